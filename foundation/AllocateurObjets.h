@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace calvane {
+
+// Hands out fixed-size elements from blocks, with recycling, so that elements
+// created and deleted often do not each go to the general allocator. Each new
+// block holds half as many elements again as the previous one, plus one.
+// Main thread only.
+class TAllocateurParBloc {
+ public:
+  TAllocateurParBloc(size_t tailleElement, int32_t nombrePremierBloc);
+  ~TAllocateurParBloc();
+  TAllocateurParBloc(const TAllocateurParBloc&) = delete;
+  TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
+
+  // The memory of one element, aligned for any fundamental type.
+  void* Allouer();
+  void Liberer(void* element);
+  // Frees every block, newest first; the next block is as large as the first one was.
+  void Clear();
+
+  // Grows the elements by `octets` and answers their previous size, where the
+  // added bytes start. Only before the first allocation.
+  size_t AjouterTaille(size_t octets);
+
+  // Appends a word that holds this allocator while an element is in use, and
+  // zero once it is given back.
+  void AjouterMotProprietaire();
+  static TAllocateurParBloc* Proprietaire(const void* element, size_t offsetProprietaire);
+  size_t OffsetProprietaire() const { return FOffsetOwner; }
+
+  size_t TailleElement() const { return FTailleBloc; }
+  int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
+  int32_t NbElementsProchaineAlloc() const { return FNbElementsProchaineAlloc; }
+
+  // Visits the used part of every block, newest block first: each element that
+  // was ever handed out, in use or recycled.
+  template <class F>
+  void PourChaqueElement(F&& f) {
+    for (TEnTeteBloc* bloc = FDernierBloc; bloc; bloc = bloc->Precedent) {
+      std::byte* fin = bloc == FDernierBloc
+                           ? FAddrElementLibre
+                           : bloc->PremierElement + bloc->NombreElements * FTailleBloc;
+      for (std::byte* e = bloc->PremierElement; e < fin; e += FTailleBloc) f(static_cast<void*>(e));
+    }
+  }
+
+ private:
+  struct TEnTeteBloc {
+    std::byte* PremierElement;
+    size_t NombreElements;
+    TEnTeteBloc* Precedent;
+  };
+  struct TElementRecycle {
+    TElementRecycle* Suivant;
+  };
+
+  void NouveauBloc();
+
+  TEnTeteBloc* FDernierBloc = nullptr;
+  int32_t FNbElemsAlloues = 0;
+  size_t FTailleBloc;
+  size_t FOffsetOwner = 0;  // 0: no owner word
+  int32_t FNombrePremierBloc;
+  int32_t FNbElementsProchaineAlloc;
+  size_t FNbElemsAvantNouvelleAlloc = 0;
+  TElementRecycle* FAddrRecyclage = nullptr;
+  std::byte* FAddrElementLibre = nullptr;
+};
+
+// Objects of class T placed in blocks. When T has a destructor to run, each
+// element carries an owner word, set while the object lives, so that
+// DetruireTousLesObjets finds the live ones.
+template <class T>
+class TAllocateurRawObjects {
+ public:
+  explicit TAllocateurRawObjects(bool destructeurNecessaire, int32_t nombrePremierBloc)
+      : FAllocateur(sizeof(T), nombrePremierBloc),
+        FDestructeurNecessaire(destructeurNecessaire || !std::is_trivially_destructible_v<T>) {
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    if (FDestructeurNecessaire) FAllocateur.AjouterMotProprietaire();
+  }
+  ~TAllocateurRawObjects() { Clear(); }
+
+  template <class... A>
+  T* AllouerObjet(A&&... args) {
+    void* memoire = FAllocateur.Allouer();
+    try {
+      return ::new (memoire) T(std::forward<A>(args)...);
+    } catch (...) {
+      FAllocateur.Liberer(memoire);
+      throw;
+    }
+  }
+
+  // Runs the destructor and gives the element back, unless the destructor
+  // already gave it back itself.
+  void DetruireObjet(T* objet) {
+    if (!objet) return;
+    objet->~T();
+    if (!FDestructeurNecessaire || EnService(objet)) FAllocateur.Liberer(objet);
+  }
+
+  void DetruireTousLesObjets() {
+    if (!FDestructeurNecessaire) return;
+    FAllocateur.PourChaqueElement([this](void* e) {
+      if (EnService(e)) DetruireObjet(static_cast<T*>(e));
+    });
+  }
+
+  void Clear() {
+    if (FAllocateur.NbElemsAlloues() > 0) DetruireTousLesObjets();
+    FAllocateur.Clear();
+  }
+
+  TAllocateurParBloc& Allocateur() { return FAllocateur; }
+
+ private:
+  bool EnService(const void* element) const {
+    return TAllocateurParBloc::Proprietaire(element, FAllocateur.OffsetProprietaire()) != nullptr;
+  }
+
+  TAllocateurParBloc FAllocateur;
+  bool FDestructeurNecessaire;
+};
+
+}  // namespace calvane
