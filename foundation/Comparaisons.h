@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace calvane {
+
+// Three-way comparisons of simple values, as the comparers of records use them:
+// each answers true when the values differ and writes -1, 0 or 1 into `resultat`.
+
+bool ComparerEntiers(int32_t a, int32_t b, int& resultat);
+bool ComparerPointeurs(uint32_t a, uint32_t b, int& resultat);
+bool ComparerOctets(uint8_t a, uint8_t b, int& resultat);
+bool ComparerBooleens(uint8_t a, uint8_t b, int& resultat);
+// First differing byte, unsigned.
+bool ComparerMemoire(const void* a, const void* b, size_t taille, int& resultat);
+bool ComparerReels(double a, double b, int& resultat);
+bool ComparerDatesHeures(double a, double b, int& resultat);
+// Equal bit patterns are equal; otherwise equal within
+// max(min(|a|, |b|) * 1e-15, 1e-15), else numeric.
+bool ComparerReels64(double a, double b, int& resultat);
+
+}  // namespace calvane

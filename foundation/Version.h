@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calvane {
+
+// A version number: byte-sized numbers, most significant first (22.0.3 is
+// {22, 0, 3}). Compared number by number; a prefix is lower (22.0 < 22.0.0).
+struct TypeVersion {
+  std::vector<uint8_t> Numeros;
+
+  TypeVersion() = default;
+  TypeVersion(std::initializer_list<uint8_t> numeros) : Numeros(numeros) {}
+  explicit TypeVersion(std::vector<uint8_t> numeros) : Numeros(std::move(numeros)) {}
+  // The first `nombre` numbers of `version`, cut or extended with zeros.
+  TypeVersion(const TypeVersion& version, int32_t nombre);
+  TypeVersion(const TypeVersion&) = default;
+  TypeVersion& operator=(const TypeVersion&) = default;
+
+  // The numbers from position `debut` (from 0), in decimal, joined by the
+  // separator; empty when `debut` is beyond the last number.
+  std::string EnChaine(std::string_view separateur = ".", int32_t debut = 0) const;
+
+  static int ComparerNumeros(const std::vector<uint8_t>& gauche,
+                             const std::vector<uint8_t>& droite);
+  static int Comparer(const TypeVersion& gauche, const TypeVersion& droite) {
+    return ComparerNumeros(gauche.Numeros, droite.Numeros);
+  }
+
+  // The first number, 0 for an empty version.
+  uint8_t VersionMajeure() const { return Numeros.empty() ? 0 : Numeros.front(); }
+
+  friend bool operator==(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) == 0; }
+  friend bool operator<(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) < 0; }
+  friend bool operator>(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) > 0; }
+  friend bool operator<=(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) <= 0; }
+  friend bool operator>=(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) >= 0; }
+};
+
+// The four-number version of a host description: its four 32-bit version cells,
+// most significant first, each giving its low byte.
+TypeVersion VersionDepuisHote(const uint32_t (&champs)[4]);
+
+}  // namespace calvane
