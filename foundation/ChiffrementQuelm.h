@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calvane {
+
+// The cipher of logins and passwords. A value is kept as an envelope: a random
+// 4-byte key, then the data padded to the next multiple of 16 strictly above its
+// length (each padding byte holds the padding length, 1 to 16), enciphered with
+// the keystream of that key. The keystream is AES-128 in counter mode under the
+// secret settings of ReglagesChiffrementQuelm, the value's key folded into the
+// counter block.
+
+// Enciphers or deciphers (the same operation) `taille` bytes with the keystream
+// of the key bytes. An odd size raises ERangeError.
+void ChiffrerBuffer(const void* entree, void* sortie, size_t taille, const uint8_t* cle,
+                    size_t tailleCle);
+
+std::vector<uint8_t> Chiffrer(const uint8_t* donnees, size_t taille);
+inline std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& donnees) {
+  return Chiffrer(donnees.data(), donnees.size());
+}
+// The envelope of the text's UTF-8 bytes.
+std::vector<uint8_t> ChiffrerChaine(std::string_view texte);
+
+// False, with an empty result, when the envelope is malformed or its padding wrong.
+bool Dechiffrer(const std::vector<uint8_t>& enveloppe, std::vector<uint8_t>& donnees);
+bool DechiffrerChaine(const std::vector<uint8_t>& enveloppe, std::string& texte);
+// The same, raising Exception "Erreur de déchiffrement." on failure.
+std::vector<uint8_t> DechiffrerOuErreur(const std::vector<uint8_t>& enveloppe);
+std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& enveloppe);
+
+}  // namespace calvane
