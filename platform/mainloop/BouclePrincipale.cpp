@@ -375,7 +375,9 @@ TBouclePrincipale::TypeIdMinuterie TBouclePrincipale::DemarrerMinuterie(
     std::chrono::milliseconds AIntervalle, bool APeriodique, std::function<void()> AAction) {
   FImpl->VerifierThreadPrincipal();
   if (!AAction) throw std::invalid_argument("TBouclePrincipale::DemarrerMinuterie : action vide");
-  gint64 intervalle = std::max<gint64>(AIntervalle.count(), 0) * 1000;
+  // Bounded so that due times cannot overflow (the bound is some seventy thousand years).
+  constexpr gint64 kIntervalleMax = G_MAXINT64 / 4000;
+  gint64 intervalle = std::clamp<gint64>(AIntervalle.count(), 0, kIntervalleMax) * 1000;
   if (APeriodique) intervalle = std::max<gint64>(intervalle, 1000);
   const TypeIdMinuterie id = ++FImpl->FDernierId;
   const gint64 echeance = g_get_monotonic_time() + intervalle;

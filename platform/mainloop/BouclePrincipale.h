@@ -17,10 +17,13 @@ namespace calvane {
 //   answers Done; when Done, wait for the next event.
 // then one more main-loop pass.
 //
-// One dispatch delivers one message: one posted item or one timer firing. Handlers may pump the
-// loop again (`TraiterUnEvenement`, `TraiterUnMessage`) to any depth while they wait; nested
-// calls deliver posted items and other timers, each exactly once. A periodic timer is not
-// delivered again while its own handler runs; it is rearmed when the handler returns.
+// One dispatch delivers one message: one posted item or one timer firing. Posted items come in
+// posting order, timers in the order they fall due; a due timer goes before the items posted
+// after it fell due, so neither kind starves the other. Handlers may pump the loop again
+// (`TraiterUnEvenement`, `TraiterUnMessage`) to any depth while they wait; nested calls deliver
+// posted items and other timers, each exactly once. A periodic timer is not delivered again
+// while its own handler runs; it is rearmed when the handler returns. Nested waits should stop
+// once `Termine` answers true: after the quit message, nothing may come to end a wait.
 //
 // Exceptions thrown by handlers are rethrown from the call that dispatched them, in order.
 // `Executer` passes every exception (from handlers, passes and hooks) to the exception hook and
@@ -29,7 +32,8 @@ namespace calvane {
 // Threads: the thread that constructs the loop is its main thread and the loop's context becomes
 // that thread's default GLib context until destruction. `Poster`, `Quitter`, `EstThreadPrincipal`
 // and `Termine` may be called from any thread; everything else only on the main thread (other
-// threads get std::logic_error), and the loop is destroyed on the main thread. Every thread that
+// threads get std::logic_error), and the loop is destroyed on the main thread, outside its own
+// handlers. Every thread that
 // posts must stop doing so before the loop is destroyed; items still queued then are dropped.
 class TBouclePrincipale {
  public:

@@ -343,6 +343,17 @@ TEST(BouclePrincipale, CancelledTimerNeverFires) {
   EXPECT_FALSE(boucle.ArreterMinuterie(a));  // a one-shot that fired is gone
 }
 
+TEST(BouclePrincipale, LongestIntervalDoesNotOverflow) {
+  TBouclePrincipale boucle;
+  bool declenchee = false;
+  const auto id =
+      boucle.DemarrerMinuterie(std::chrono::milliseconds::max(), true, [&] { declenchee = true; });
+  EXPECT_FALSE(boucle.EvenementsEnAttente());
+  EXPECT_FALSE(boucle.TraiterUnEvenement(false));
+  EXPECT_TRUE(boucle.ArreterMinuterie(id));
+  EXPECT_FALSE(declenchee);
+}
+
 TEST(BouclePrincipale, TimersFireInDueOrder) {
   TBouclePrincipale boucle;
   std::string ordre;
