@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/SerialisateursParametres.h"
+
+namespace calvane {
+
+// Values that are plain bytes (ordinals, floats, sets, 64-bit integers, GUIDs):
+// copied, written and read as their `FTaille` bytes.
+class TSerialisateurParametreRaw : public TSerialisateurParametre {
+  CALVANE_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+
+ public:
+  TSerialisateurParametreRaw() = default;
+  explicit TSerialisateurParametreRaw(int32_t taille, const TTypeParametre* type = nullptr)
+      : TSerialisateurParametre(type), FTaille(taille) {}
+
+  int32_t FTaille = 0;
+
+  std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& nom) override;
+  void CopierMemoire(const void* source, void* destination, bool libererDestination) override;
+  void ReinitialiserMemoire(void* valeur, bool liberer) override;
+  int32_t TailleMemoire() override { return FTaille; }
+};
+
+// The value of a raw serialiser that has no native type: its bytes.
+class TConteneurParametreRaw : public TConteneurParametre {
+ public:
+  TConteneurParametreRaw(std::string nom, int32_t taille);
+
+  std::vector<uint8_t> FValeur;
+};
+
+}  // namespace calvane

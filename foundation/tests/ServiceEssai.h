@@ -1,0 +1,50 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <span>
+#include <string>
+
+#include "foundation/InterfaceInvocable.h"
+
+namespace calvane {
+
+struct TypePointEssai {
+  int32_t X = 0;
+  int32_t Y = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypePointEssai, (), (X, Y))
+
+struct TypeFicheEssai {
+  std::string Nom;
+  bool Actif = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeFicheEssai, (), (Nom, Actif))
+
+struct TypeGrandEssai {
+  int32_t A = 0, B = 0, C = 0, D = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeGrandEssai, (), (A, B, C, D))
+
+// An invocable interface of the tests, with one method per way of passing values.
+#define CALVANE_METHODES_IServiceEssai(M)                                                          \
+  M(int32_t, Additionner, (int32_t, A), (int32_t, B))                                              \
+  M(void, Doubler, (int32_t&, AValeur))                                                            \
+  M(std::string, Nom)                                                                              \
+  M(void, Decrire, (const TypeGrandEssai&, ARecord), (double, AReel), (const double&, AReelConst), \
+    (TSortie<std::string>, ATexte))                                                                \
+  M(int32_t, Somme, (std::span<const int32_t>, AValeurs))                                          \
+  M(TypeFicheEssai, Fiche, (const std::string&, ANom))                                             \
+  M(TypePointEssai, Deplacer, (TypePointEssai, APoint), (int32_t, ADx))                            \
+  M(void, Echouer, (const std::string&, AMessage))
+CALVANE_INTERFACE_INVOCABLE(IServiceEssai, ::calvane::IInterface,
+                            "{6F3C2B1A-8D4E-4F5A-9B6C-7D8E9F0A1B2C}",
+                            CALVANE_METHODES_IServiceEssai);
+
+// An event interface of the tests.
+#define CALVANE_METHODES_IEvenementEssai(M) \
+  M(void, Signaler, (const std::string&, ATexte), (int32_t&, ACompteur))
+CALVANE_INTERFACE_INVOCABLE(IEvenementEssai, ::calvane::IInterface,
+                            "{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}",
+                            CALVANE_METHODES_IEvenementEssai);
+
+}  // namespace calvane
