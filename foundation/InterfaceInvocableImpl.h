@@ -213,6 +213,9 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
       CALVANE_PP_POUR_CHAQUE(CALVANE_PP_AUTORISATION, Interface, __VA_ARGS__)                \
       table.CreerEntrees = &CreerEntrees;                                                    \
       table.Executer = &Executer;                                                            \
+      table.VersIInterface = [](void* cible) -> ::calvane::IInterface* {                     \
+        return static_cast<Interface*>(cible);                                               \
+      };                                                                                     \
       return table;                                                                          \
     }                                                                                        \
   };                                                                                         \

@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+struct IInterface;
 struct TTypeParametre;
 class TConcentrateurDInterface;
 class TEntreesInterface;
@@ -93,6 +94,8 @@ struct TTableServiceInvocable {
   // Calls the method of slot `indice` on `cible`, a pointer of the interface
   // (as QueryInterface hands it out), with the arguments of the frame.
   void (*Executer)(void* cible, int32_t indice, const TCadreAppel& cadre) = nullptr;
+  // A pointer of the interface as the IInterface of the same object.
+  IInterface* (*VersIInterface)(void* cible) = nullptr;
 
   const TMethodeTable* MethodeDeNom(std::string_view nom) const;
 
