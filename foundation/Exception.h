@@ -43,5 +43,7 @@ CALVANE_EXCEPTION(EStreamError, Exception);
 CALVANE_EXCEPTION(EReadError, EStreamError);
 CALVANE_EXCEPTION(EWriteError, EStreamError);
 CALVANE_EXCEPTION(EIntfCastError, Exception);
+CALVANE_EXCEPTION(EInvalidCast, Exception);
+CALVANE_EXCEPTION(ERangeError, Exception);
 
 }  // namespace calvane
