@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace calvane {
+
+// A 16-byte identifier in the usual registry layout: Data1 to Data3 are written
+// little-endian on the wire, Data4 as it stands.
+struct TGUID {
+  uint32_t D1 = 0;
+  uint16_t D2 = 0;
+  uint16_t D3 = 0;
+  std::array<uint8_t, 8> D4{};
+
+  // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" (braces required). Usable in
+  // constant expressions, so interface identifiers are written as in their declarations.
+  static constexpr TGUID Depuis(std::string_view texte) {
+    if (texte.size() != 38 || texte[0] != '{' || texte[37] != '}' || texte[9] != '-' ||
+        texte[14] != '-' || texte[19] != '-' || texte[24] != '-')
+      throw std::invalid_argument("GUID mal formé");
+    auto chiffre = [](char c) -> uint32_t {
+      if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0');
+      if (c >= 'A' && c <= 'F') return static_cast<uint32_t>(c - 'A' + 10);
+      if (c >= 'a' && c <= 'f') return static_cast<uint32_t>(c - 'a' + 10);
+      throw std::invalid_argument("GUID mal formé");
+    };
+    auto hex = [&](size_t debut, size_t longueur) {
+      uint32_t v = 0;
+      for (size_t i = 0; i < longueur; ++i) v = v * 16 + chiffre(texte[debut + i]);
+      return v;
+    };
+    TGUID g;
+    g.D1 = hex(1, 8);
+    g.D2 = static_cast<uint16_t>(hex(10, 4));
+    g.D3 = static_cast<uint16_t>(hex(15, 4));
+    g.D4[0] = static_cast<uint8_t>(hex(20, 2));
+    g.D4[1] = static_cast<uint8_t>(hex(22, 2));
+    for (size_t i = 0; i < 6; ++i) g.D4[2 + i] = static_cast<uint8_t>(hex(25 + 2 * i, 2));
+    return g;
+  }
+
+  // Upper-case text with braces, the form the registry shows.
+  std::string Texte() const;
+  bool EstNul() const { return *this == TGUID{}; }
+
+  // The 16 bytes as they are stored and sent.
+  std::array<uint8_t, 16> Octets() const;
+  static TGUID DepuisOctets(const uint8_t* octets);
+
+  // A new random identifier (version-4 layout).
+  static TGUID Nouveau();
+
+  friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
+  friend constexpr auto operator<=>(const TGUID&, const TGUID&) = default;
+};
+
+}  // namespace calvane
+
+template <>
+struct std::hash<calvane::TGUID> {
+  size_t operator()(const calvane::TGUID& g) const noexcept {
+    uint64_t a = (uint64_t{g.D1} << 32) | (uint64_t{g.D2} << 16) | g.D3;
+    uint64_t b = 0;
+    for (uint8_t o : g.D4) b = (b << 8) | o;
+    return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull ^ b);
+  }
+};
