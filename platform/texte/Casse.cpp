@@ -20,9 +20,21 @@ icu::UnicodeString DepuisUtf8(std::string_view aTexte) {
       icu::StringPiece(aTexte.data(), static_cast<int32_t>(aTexte.size())));
 }
 
+bool EstAscii(std::string_view aTexte) {
+  for (char c : aTexte)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string EnMinuscules(std::string_view aTexte) {
+  if (EstAscii(aTexte)) {
+    std::string resultat(aTexte);
+    for (char& c : resultat)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return resultat;
+  }
   return VersUtf8(DepuisUtf8(aTexte).toLower(icu::Locale::getFrench()));
 }
 
