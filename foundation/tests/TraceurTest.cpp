@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 
 #include "foundation/TraceSimple.h"
 #include "foundation/Traceur.h"
@@ -30,6 +30,17 @@ class Traces : public ::testing::Test {
   fs::path FDossier;
 };
 
+// Whether the text matches the mask, where '9' stands for any digit.
+bool Correspond(const std::string& aTexte, const std::string& aMasque) {
+  if (aTexte.size() != aMasque.size()) return false;
+  for (size_t i = 0; i < aTexte.size(); ++i) {
+    if (aMasque[i] == '9' ? !std::isdigit(static_cast<unsigned char>(aTexte[i]))
+                          : aTexte[i] != aMasque[i])
+      return false;
+  }
+  return true;
+}
+
 std::string Memoire(TCustomTraceur& t) {
   return std::string(static_cast<TMemoryStream&>(t.Flux()).Octets());
 }
@@ -51,10 +62,7 @@ TEST(CustomTraceur, NumbersLinesAndStampsThem) {
   EXPECT_EQ(t.TracerChaine(""), "");  // not counted
   t.SetAvecDateEtHeure(true);
   std::string ligne = t.TracerChaine("septième");
-  EXPECT_TRUE(std::regex_match(
-      ligne,
-      std::regex("\\[     7 \\] \\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d \\| septième\r\n")))
-      << ligne;
+  EXPECT_TRUE(Correspond(ligne, "[     7 ] 99/99/99 99:99:99 | septième\r\n")) << ligne;
   t.SetAvecDateEtHeure(false);
   for (int i = 8; i <= 12345; ++i) t.TracerChaine("x");
   EXPECT_EQ(t.TracerChaine("y"), "[ 12346 ] y\r\n");
@@ -132,9 +140,7 @@ TEST_F(Traces, SimpleTraceStampsLinesAndDeletesItsFile) {
   trace.Activer(1);
   trace.Tracer("texte", 1);
   trace.Desactiver();
-  EXPECT_TRUE(std::regex_match(
-      Lire(fichier), std::regex("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d:\\d{3} : texte\r\n")))
-      << Lire(fichier);
+  EXPECT_TRUE(Correspond(Lire(fichier), "99/99/9999 99:99:99:999 : texte\r\n")) << Lire(fichier);
   trace.Effacer();
   EXPECT_FALSE(fs::exists(fichier));
 }
