@@ -53,7 +53,14 @@ void TypeListe<T>::FermerPlaces(int32_t APos, int32_t AN) {
 
 template <class T>
 void TypeListe<T>::Append(const T& X) {
-  Insert(FCount, X);
+  if (FItems.Longueur() == FCount) {
+    T valeur = X;  // X may live in the storage about to move
+    FItems.Redimensionner(CapaciteApresCroissance(FCount));
+    FItems.DonneesUniques()[FCount++] = std::move(valeur);
+  } else {
+    // A shared block is copied, the original staying alive with its other holder.
+    FItems.DonneesUniques()[FCount++] = X;
+  }
 }
 
 template <class T>
