@@ -38,6 +38,7 @@ class Exception : public std::exception {
 // A silent abort: ends an operation without any message being shown.
 CALVANE_EXCEPTION(EAbort, Exception);
 CALVANE_EXCEPTION(EListError, Exception);
+CALVANE_EXCEPTION(ERangeError, Exception);
 CALVANE_EXCEPTION(EConvertError, Exception);
 CALVANE_EXCEPTION(EStreamError, Exception);
 CALVANE_EXCEPTION(EReadError, EStreamError);
