@@ -1,6 +1,7 @@
 #include "foundation/Chaine.h"
 
 #include "foundation/Exception.h"
+#include "foundation/Utf16.h"
 #include "platform/texte/Casse.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Utf.h"
@@ -29,7 +30,7 @@ size_t DernierePositionSousChaine(std::string_view aSous, std::string_view s) {
 
 std::string ChaineCompleteeADroite(std::string_view s, size_t aLargeur) {
   std::string resultat(s);
-  size_t longueur = LongueurUtf16(s);
+  size_t longueur = static_cast<size_t>(LongueurUtf16(s));
   if (longueur < aLargeur) resultat.append(aLargeur - longueur, ' ');
   return resultat;
 }
@@ -56,7 +57,7 @@ void ChaineRemplacerCaracteres(std::string& s, std::string_view aCaracteres,
 void ChaineRemplir(std::string& s, char32_t c) {
   std::string unite = PointDeCodeEnUtf8(c);
   std::string resultat;
-  for (size_t n = LongueurUtf16(s); n > 0; --n) resultat += unite;
+  for (int32_t n = LongueurUtf16(s); n > 0; --n) resultat += unite;
   s = std::move(resultat);
 }
 

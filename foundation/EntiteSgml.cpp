@@ -1,6 +1,7 @@
 #include "foundation/EntiteSgml.h"
 
 #include "foundation/Exception.h"
+#include "foundation/Utf16.h"
 #include "platform/texte/Utf.h"
 
 namespace calvane {
@@ -9,7 +10,7 @@ namespace {
 
 // 1-based position of the byte in UTF-16 code units, as the messages give it.
 size_t PositionTexte(std::string_view aChaine, size_t aOctet) {
-  return LongueurUtf16(aChaine.substr(0, aOctet)) + 1;
+  return static_cast<size_t>(LongueurUtf16(aChaine.substr(0, aOctet))) + 1;
 }
 
 [[noreturn]] void NonTerminee(std::string_view aChaine, size_t aOctet) {

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "foundation/Utf16.h"
 #include "platform/texte/Encodages.h"
 #include "platform/texte/Utf.h"
 

@@ -8,29 +8,36 @@
 namespace calvane {
 namespace {
 
-TEST(Utf, ConvertsToUtf16AndBack) {
+std::u32string PointsDeCode(std::string_view aTexte) {
+  std::u32string points;
+  for (size_t i = 0; i < aTexte.size();) points += LirePointDeCode(aTexte, i);
+  return points;
+}
+
+TEST(Utf, WalksCodePointsAndWritesThemBack) {
   const std::string texte =
       "é€\xF0\x9F\x98\x80"
       "a";  // 2-, 3- and 4-byte sequences
-  std::u16string u = Utf8VersUtf16(texte);
-  EXPECT_EQ(u, (std::u16string{0x00E9, 0x20AC, 0xD83D, 0xDE00, u'a'}));
-  EXPECT_EQ(Utf16VersUtf8(u), texte);
-  EXPECT_EQ(LongueurUtf16(texte), 5u);
+  EXPECT_EQ(PointsDeCode(texte), (std::u32string{0xE9, 0x20AC, 0x1F600, U'a'}));
+  std::string reecrit;
+  for (char32_t c : PointsDeCode(texte)) AjouterPointDeCode(reecrit, c);
+  EXPECT_EQ(reecrit, texte);
+  EXPECT_EQ(PointDeCodeEnUtf8(0xD800), "\uFFFD");
+  EXPECT_EQ(PointDeCodeEnUtf8(0x110000), "\uFFFD");
 }
 
 TEST(Utf, ReplacesInvalidSequences) {
   struct Cas {
     std::string octets;
-    std::u16string attendu;
+    std::u32string attendu;
   } cas[] = {
-      {"a\xC3", u"a\uFFFD"},        // truncated at the end
-      {"\xC3(", u"\uFFFD("},        // missing continuation byte
-      {"\xC0\xAF", u"\uFFFD"},      // overlong form of "/"
-      {"\xED\xA0\x80", u"\uFFFD"},  // encoded surrogate
-      {"\xFF", u"\uFFFD"},
+      {"a\xC3", U"a\uFFFD"},        // truncated at the end
+      {"\xC3(", U"\uFFFD("},        // missing continuation byte
+      {"\xC0\xAF", U"\uFFFD"},      // overlong form of "/"
+      {"\xED\xA0\x80", U"\uFFFD"},  // encoded surrogate
+      {"\xFF", U"\uFFFD"},
   };
-  for (const auto& c : cas) EXPECT_EQ(Utf8VersUtf16(c.octets), c.attendu);
-  EXPECT_EQ(Utf16VersUtf8(std::u16string{0xD800, u'x'}), "\uFFFDx");
+  for (const auto& c : cas) EXPECT_EQ(PointsDeCode(c.octets), c.attendu);
 }
 
 TEST(Casse, MapsCaseAndRemovesAccents) {
@@ -96,6 +103,14 @@ TEST(Encodages, WritesAndReadsEachEncoding) {
   EXPECT_EQ(DecoderTexte("\x81\x9C", TypeEncodage::Windows1252), "\u0081œ");
   EXPECT_EQ(DecoderTexte("a\xE9", TypeEncodage::ASCII), "a\uFFFD");
   EXPECT_EQ(DecoderTexte(std::string("a\0b", 3), TypeEncodage::UTF16LE), "a\uFFFD");
+  // Characters past U+FFFF take a surrogate pair; a lone surrogate reads as U+FFFD.
+  const std::string paireLE("\x3D\xD8\x00\xDE", 4), paireBE("\xD8\x3D\xDE\x00", 4);
+  EXPECT_EQ(EncoderTexte("😀", TypeEncodage::UTF16LE), paireLE);
+  EXPECT_EQ(EncoderTexte("😀", TypeEncodage::UTF16BE), paireBE);
+  EXPECT_EQ(DecoderTexte(paireLE, TypeEncodage::UTF16LE), "😀");
+  EXPECT_EQ(DecoderTexte(paireBE, TypeEncodage::UTF16BE), "😀");
+  const std::string seul("\x3D\xD8\x61\x00", 4);
+  EXPECT_EQ(DecoderTexte(seul, TypeEncodage::UTF16LE), "\uFFFDa");
 }
 
 TEST(Encodages, SingleByteEncodingsUseTheNearestLetter) {

@@ -92,10 +92,19 @@ std::string EncoderTexte(std::string_view aTexte, TypeEncodage aEncodage) {
     case TypeEncodage::UTF16LE:
     case TypeEncodage::UTF16BE: {
       const bool le = aEncodage == TypeEncodage::UTF16LE;
-      for (char16_t u : Utf8VersUtf16(aTexte)) {
+      auto ajouterUnite = [&](char32_t u) {
         char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
         resultat += le ? faible : fort;
         resultat += le ? fort : faible;
+      };
+      for (size_t i = 0; i < aTexte.size();) {
+        char32_t c = LirePointDeCode(aTexte, i);
+        if (c >= 0x10000) {
+          ajouterUnite(0xD800 + ((c - 0x10000) >> 10));
+          ajouterUnite(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+          ajouterUnite(c);
+        }
       }
       return resultat;
     }
@@ -115,15 +124,23 @@ std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage) {
     case TypeEncodage::UTF16LE:
     case TypeEncodage::UTF16BE: {
       const bool le = aEncodage == TypeEncodage::UTF16LE;
-      std::u16string unites;
-      unites.reserve(aOctets.size() / 2);
-      for (size_t i = 0; i + 1 < aOctets.size(); i += 2) {
+      auto unite = [&](size_t i) -> char32_t {
         auto a = static_cast<unsigned char>(aOctets[i]);
         auto b = static_cast<unsigned char>(aOctets[i + 1]);
-        unites += static_cast<char16_t>(le ? (b << 8 | a) : (a << 8 | b));
+        return le ? (b << 8 | a) : (a << 8 | b);
+      };
+      for (size_t i = 0; i + 1 < aOctets.size(); i += 2) {
+        char32_t c = unite(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < aOctets.size()) {
+          char32_t suivante = unite(i + 2);
+          if (suivante >= 0xDC00 && suivante <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (suivante - 0xDC00);
+            i += 2;
+          }
+        }
+        // A lone surrogate comes out as U+FFFD.
+        AjouterPointDeCode(resultat, c);
       }
-      // Lone surrogates come out as U+FFFD from the conversion.
-      resultat = Utf16VersUtf8(unites);
       if (aOctets.size() % 2 != 0) AjouterPointDeCode(resultat, 0xFFFD);
       return resultat;
     }

@@ -72,41 +72,4 @@ std::string PointDeCodeEnUtf8(char32_t aPointDeCode) {
   return resultat;
 }
 
-std::u16string Utf8VersUtf16(std::string_view aTexte) {
-  std::u16string resultat;
-  resultat.reserve(aTexte.size());
-  for (size_t i = 0; i < aTexte.size();) {
-    char32_t c = LirePointDeCode(aTexte, i);
-    if (c >= 0x10000) {
-      c -= 0x10000;
-      resultat += static_cast<char16_t>(0xD800 + (c >> 10));
-      resultat += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-    } else {
-      resultat += static_cast<char16_t>(c);
-    }
-  }
-  return resultat;
-}
-
-std::string Utf16VersUtf8(std::u16string_view aTexte) {
-  std::string resultat;
-  resultat.reserve(aTexte.size());
-  for (size_t i = 0; i < aTexte.size(); ++i) {
-    char32_t c = aTexte[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < aTexte.size() && aTexte[i + 1] >= 0xDC00 &&
-        aTexte[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (aTexte[i + 1] - 0xDC00);
-      ++i;
-    }
-    AjouterPointDeCode(resultat, c);
-  }
-  return resultat;
-}
-
-size_t LongueurUtf16(std::string_view aTexte) {
-  size_t n = 0;
-  for (size_t i = 0; i < aTexte.size();) n += LirePointDeCode(aTexte, i) >= 0x10000 ? 2 : 1;
-  return n;
-}
-
 }  // namespace calvane

@@ -6,15 +6,8 @@
 
 namespace calvane {
 
-// Texts are std::string holding UTF-8. These helpers convert to and from UTF-16
-// where a format counts UTF-16 code units, and walk a text code point by code point.
-// Invalid sequences become U+FFFD.
-
-std::u16string Utf8VersUtf16(std::string_view aTexte);
-std::string Utf16VersUtf8(std::u16string_view aTexte);
-
-// Number of UTF-16 code units of the text.
-size_t LongueurUtf16(std::string_view aTexte);
+// Walks UTF-8 texts code point by code point (conversions to UTF-16 are in
+// foundation/Utf16.h). Invalid sequences become U+FFFD.
 
 // Decodes the code point that starts at aPosition and moves aPosition past it.
 // REQUIRES: aPosition < aTexte.size().
