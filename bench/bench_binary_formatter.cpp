@@ -20,20 +20,20 @@ std::vector<std::string> Chaines() {
 
 template <class Formateur>
 void EcrireEntiers(benchmark::State& state) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   for (auto _ : state) {
-    flux.Vider();
+    flux.Clear();
     Formateur formateur(flux);
     for (int32_t i = 0; i < KNombre; ++i) formateur.EcrireInteger(i);
-    benchmark::DoNotOptimize(flux.Octets().data());
+    benchmark::DoNotOptimize(flux.Memory());
   }
   state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.GetTaille());
+  state.SetBytesProcessed(state.iterations() * flux.Size());
 }
 
 template <class Formateur>
 void LireEntiers(benchmark::State& state) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   {
     Formateur formateur(flux);
     for (int32_t i = 0; i < KNombre; ++i) formateur.EcrireInteger(i);
@@ -49,26 +49,26 @@ void LireEntiers(benchmark::State& state) {
     benchmark::DoNotOptimize(somme);
   }
   state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.GetTaille());
+  state.SetBytesProcessed(state.iterations() * flux.Size());
 }
 
 template <class Formateur>
 void EcrireChaines(benchmark::State& state) {
   const std::vector<std::string> chaines = Chaines();
-  TFluxMemoire flux;
+  TMemoryStream flux;
   for (auto _ : state) {
-    flux.Vider();
+    flux.Clear();
     Formateur formateur(flux);
     for (const std::string& chaine : chaines) formateur.EcrireString(chaine);
-    benchmark::DoNotOptimize(flux.Octets().data());
+    benchmark::DoNotOptimize(flux.Memory());
   }
   state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.GetTaille());
+  state.SetBytesProcessed(state.iterations() * flux.Size());
 }
 
 template <class Formateur>
 void LireChaines(benchmark::State& state) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   {
     Formateur formateur(flux);
     for (const std::string& chaine : Chaines()) formateur.EcrireString(chaine);
@@ -85,7 +85,7 @@ void LireChaines(benchmark::State& state) {
     benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations() * KNombre);
-  state.SetBytesProcessed(state.iterations() * flux.GetTaille());
+  state.SetBytesProcessed(state.iterations() * flux.Size());
 }
 
 BENCHMARK_TEMPLATE(EcrireEntiers, TBinaryFormatter)->Unit(benchmark::kMillisecond);

@@ -270,13 +270,13 @@ int32_t TBinaryFormatter::LireGUID(TGUID& valeur) {
 
 int32_t TBinaryFormatter::EcrireBrut(const void* tampon, int32_t nombre) {
   if (nombre <= 0) return 0;
-  if (GetFlux()->Ecrire(tampon, nombre) != nombre) return EchecEcriture();
+  if (GetFlux()->Write(tampon, nombre) != nombre) return EchecEcriture();
   return nombre;
 }
 
 int32_t TBinaryFormatter::LireBrut(void* tampon, int32_t nombre) {
   if (nombre <= 0) return 0;
-  if (GetFlux()->Lire(tampon, nombre) != nombre) return EchecLecture();
+  if (GetFlux()->Read(tampon, nombre) != nombre) return EchecLecture();
   return nombre;
 }
 
@@ -295,7 +295,7 @@ int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
   EncoderLE(longueur, taille);
   const int32_t resultat = EcrireBrut(longueur, 4);
   if (resultat < 0 || taille < 1) return resultat;
-  GetFlux()->EcrireTout(valeur.data(), taille);
+  GetFlux()->WriteBuffer(valeur.data(), taille);
   return 4 + taille;
 }
 
@@ -305,33 +305,33 @@ int32_t TBinaryFormatter::LireString(std::string& valeur) {
   if (LireBrut(longueur, 4) < 0) return -1;
   const auto taille = DecoderLE<int32_t>(longueur);
   if (taille <= 0) return 4;
-  TFlux& flux = *GetFlux();
+  TStream& flux = *GetFlux();
   // The length comes from the stream: check it before allocating for it.
   if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
   valeur.resize(static_cast<size_t>(taille));
-  flux.LireTout(valeur.data(), taille);
+  flux.ReadBuffer(valeur.data(), taille);
   RendreUtf8(valeur);
   return 4 + taille;
 }
 
-int32_t TBinaryFormatter::EcrireFlux(TFlux& flux) {
-  const int64_t taille = flux.GetTaille();
+int32_t TBinaryFormatter::EcrireFlux(TStream& flux) {
+  const int64_t taille = flux.Size();
   if (taille > KLongueurMax) throw EWriteError(KErreurEcriture);
   uint8_t longueur[4];
   EncoderLE(longueur, static_cast<int32_t>(taille));
   const int32_t resultat = EcrireBrut(longueur, 4);
   if (resultat < 0 || taille < 1) return resultat;
-  GetFlux()->CopierDepuis(flux, 0);
+  GetFlux()->CopyFrom(flux, 0);
   return static_cast<int32_t>(4 + taille);
 }
 
-int32_t TBinaryFormatter::LireFlux(TFlux& flux) {
+int32_t TBinaryFormatter::LireFlux(TStream& flux) {
   uint8_t longueur[4];
   if (LireBrut(longueur, 4) < 0) return -1;
   const auto taille = DecoderLE<int32_t>(longueur);
   if (taille <= 0) return 4;
   if (taille > KLongueurMax) throw EReadError(KErreurLecture);
-  flux.CopierDepuis(*GetFlux(), taille);
+  flux.CopyFrom(*GetFlux(), taille);
   return 4 + taille;
 }
 
@@ -450,11 +450,11 @@ int32_t TBinaryFormatter::LireDonnee(void* valeur, const TInfoType& type) {
   }
 }
 
-TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(TFlux& flux) {
+TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(TStream& flux) {
   return Creer<TBinaryFormatterWithSize>(flux);
 }
 
-TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(std::unique_ptr<TFlux> flux) {
+TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(std::unique_ptr<TStream> flux) {
   return Creer<TBinaryFormatterWithSize>(std::move(flux));
 }
 
@@ -474,18 +474,18 @@ int32_t TBinaryFormatterWithSize::LireOctets(void* tampon, int32_t nombre) {
     if (GetLeverExceptions()) throw EReadError(KErreurLecture);
     // Skip the stored item so that the next one reads; a stored size that is
     // negative or runs past the end moves no further than the end, never back.
-    TFlux& flux = *GetFlux();
-    flux.SetPosition(flux.GetPosition() + std::clamp<int64_t>(stockee, 0, flux.Restant()));
+    TStream& flux = *GetFlux();
+    flux.SetPosition(flux.Position() + std::clamp<int64_t>(stockee, 0, flux.Restant()));
     return -1;
   }
   return Combiner(4, LireBrut(tampon, nombre));
 }
 
-TFluxMemoire& TBinaryFormatterWithSize::Section(int32_t niveau) {
+TMemoryStream& TBinaryFormatterWithSize::Section(int32_t niveau) {
   if (static_cast<size_t>(niveau) >= FSections.size())
-    FSections.push_back(std::make_unique<TFluxMemoire>());
-  TFluxMemoire& section = *FSections[static_cast<size_t>(niveau)];
-  section.Vider();
+    FSections.push_back(std::make_unique<TMemoryStream>());
+  TMemoryStream& section = *FSections[static_cast<size_t>(niveau)];
+  section.Clear();
   return section;
 }
 
@@ -502,7 +502,7 @@ int32_t TBinaryFormatterWithSize::FinEcritureSection() {
 }
 
 int32_t TBinaryFormatterWithSize::DebutLectureSection(std::string_view) {
-  TFluxMemoire& section = Section(FNiveau);
+  TMemoryStream& section = Section(FNiveau);
   const int32_t resultat = LireFlux(section);
   if (resultat >= 0) {
     section.SetPosition(0);
@@ -517,7 +517,7 @@ int32_t TBinaryFormatterWithSize::FinLectureSection() {
   return 0;
 }
 
-TFlux* TBinaryFormatterWithSize::GetFlux() {
+TStream* TBinaryFormatterWithSize::GetFlux() {
   return FNiveau > 0 ? FSections[static_cast<size_t>(FNiveau - 1)].get()
                      : TBinaryFormatter::GetFlux();
 }

@@ -11,11 +11,11 @@ namespace calvane {
 struct IBinaryFormatter : virtual IFormatter {
   static constexpr TGUID IID = TGUID::Depuis("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
   // A signed 32-bit size, then every byte of the stream from its beginning.
-  virtual int32_t EcrireFlux(TFlux& flux) = 0;
+  virtual int32_t EcrireFlux(TStream& flux) = 0;
   // A signed 32-bit size, then that many bytes copied into `flux` at its
   // position. A size that the stream cannot give raises EReadError in both
   // error modes, before anything is copied.
-  virtual int32_t LireFlux(TFlux& flux) = 0;
+  virtual int32_t LireFlux(TStream& flux) = 0;
 };
 
 // The binary serialisation format. Every value at its own width, little-endian,
@@ -31,8 +31,8 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
 
  public:
   TBinaryFormatter() = default;
-  explicit TBinaryFormatter(TFlux& flux) : TCustomFormateur(flux) {}
-  explicit TBinaryFormatter(std::unique_ptr<TFlux> flux) : TCustomFormateur(std::move(flux)) {}
+  explicit TBinaryFormatter(TStream& flux) : TCustomFormateur(flux) {}
+  explicit TBinaryFormatter(std::unique_ptr<TStream> flux) : TCustomFormateur(std::move(flux)) {}
 
   int32_t EcrireBoolean(bool valeur) override;
   // Any byte other than 0 reads as true.
@@ -76,8 +76,8 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t DebutLectureSection(std::string_view) override { return 0; }
   int32_t FinEcritureSection() override { return 0; }
   int32_t FinLectureSection() override { return 0; }
-  int32_t EcrireFlux(TFlux& flux) override;
-  int32_t LireFlux(TFlux& flux) override;
+  int32_t EcrireFlux(TStream& flux) override;
+  int32_t LireFlux(TStream& flux) override;
 
   // Raw bytes on the current stream, subject to the error mode.
   virtual int32_t EcrireBrut(const void* tampon, int32_t nombre);
@@ -99,17 +99,17 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
 
  public:
   TBinaryFormatterWithSize() { DesactiverSectionsObjets(); }
-  explicit TBinaryFormatterWithSize(TFlux& flux) : TBinaryFormatter(flux) {
+  explicit TBinaryFormatterWithSize(TStream& flux) : TBinaryFormatter(flux) {
     DesactiverSectionsObjets();
   }
-  explicit TBinaryFormatterWithSize(std::unique_ptr<TFlux> flux)
+  explicit TBinaryFormatterWithSize(std::unique_ptr<TStream> flux)
       : TBinaryFormatter(std::move(flux)) {
     DesactiverSectionsObjets();
   }
 
   // A counted formatter, freed on the last release of the answer.
-  static TRef<IFormatter> CreerFormateur(TFlux& flux);
-  static TRef<IFormatter> CreerFormateur(std::unique_ptr<TFlux> flux);
+  static TRef<IFormatter> CreerFormateur(TStream& flux);
+  static TRef<IFormatter> CreerFormateur(std::unique_ptr<TStream> flux);
 
   int32_t EcrireOctets(const void* tampon, int32_t nombre) override;
   int32_t LireOctets(void* tampon, int32_t nombre) override;
@@ -121,13 +121,13 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   // -1 when no section is open.
   int32_t FinEcritureSection() override;
   int32_t FinLectureSection() override;
-  TFlux* GetFlux() override;
+  TStream* GetFlux() override;
   int32_t GetTailleEnTeteElement() const override { return 4; }
 
  private:
-  TFluxMemoire& Section(int32_t niveau);
+  TMemoryStream& Section(int32_t niveau);
 
-  std::vector<std::unique_ptr<TFluxMemoire>> FSections;
+  std::vector<std::unique_ptr<TMemoryStream>> FSections;
   int32_t FNiveau = 0;
 };
 

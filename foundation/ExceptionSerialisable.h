@@ -36,8 +36,15 @@ class EExceptionSerialisable : public Exception,
   int32_t _AddRef() override { return 1; }
   int32_t _Release() override { return 1; }
 
-  void Serialiser(IFormatter& formateur) override;
-  void Deserialiser(IFormatter& formateur) override;
+  // The all-fields format: the exception writes (reads) its own fields.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation&) final {
+    Serialiser(formateur);
+  }
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation&) final {
+    Deserialiser(formateur);
+  }
+  virtual void Serialiser(IFormatter& formateur);
+  virtual void Deserialiser(IFormatter& formateur);
   // The class's meta-information. It makes nothing creatable: that is the
   // declaration's job.
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override;

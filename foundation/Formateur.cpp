@@ -66,12 +66,12 @@ void LeverTranstypage() {
 }  // namespace detail
 
 TCustomFormateur::TCustomFormateur()
-    : FFluxPossede(std::make_unique<TFluxMemoire>()), FFlux(FFluxPossede.get()) {}
+    : FFluxPossede(std::make_unique<TMemoryStream>()), FFlux(FFluxPossede.get()) {}
 
-TCustomFormateur::TCustomFormateur(TFlux& flux) : FFlux(&flux) {}
+TCustomFormateur::TCustomFormateur(TStream& flux) : FFlux(&flux) {}
 
-TCustomFormateur::TCustomFormateur(std::unique_ptr<TFlux> flux)
-    : FFluxPossede(flux ? std::move(flux) : std::make_unique<TFluxMemoire>()),
+TCustomFormateur::TCustomFormateur(std::unique_ptr<TStream> flux)
+    : FFluxPossede(flux ? std::move(flux) : std::make_unique<TMemoryStream>()),
       FFlux(FFluxPossede.get()) {}
 
 TCustomFormateur::~TCustomFormateur() = default;
@@ -250,7 +250,7 @@ void TCustomFormateur::EcrireObjet(IInterface* objet, const TCustomFormatSeriali
       TRef<IMetaInfoClasse> metaInfo = avecMetaInfo->GetMetaInfoClasse();
       EcrireMetaInfo(metaInfo.get());
     }
-    format.SerialiserInterface(objet, *this);
+    format.SerialiserInterface(*objet, *this);
   }
   if (!FSansSectionsObjets) FinEcritureSection();
 }
@@ -276,7 +276,7 @@ TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& f
   if (nomme) {
     if (!objet) throw Exception("On ne sait desérialiser que des objets interfaçables");
     try {
-      format.DeserialiserInterface(objet.get(), *this);
+      format.DeserialiserInterface(*objet, *this);
     } catch (...) {
       detail::AbandonnerInstance(objet);
       throw;

@@ -79,7 +79,7 @@ struct IFormatterTypesSimples : virtual IInterface {
   virtual int32_t FinEcritureSection() = 0;
   virtual int32_t FinLectureSection() = 0;
   // The stream being written or read (the innermost open section's buffer, if any).
-  virtual TFlux* GetFlux() = 0;
+  virtual TStream* GetFlux() = 0;
   virtual bool GetLeverExceptions() = 0;
   virtual void SetLeverExceptions(bool lever) = 0;
 };
@@ -162,7 +162,7 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   // Integers, floats, Int64, strings and classes; other kinds raise.
   int32_t EcrireDonnee(const void* valeur, const TInfoType& type) override;
   int32_t LireDonnee(void* valeur, const TInfoType& type) override;
-  TFlux* GetFlux() override { return FFlux; }
+  TStream* GetFlux() override { return FFlux; }
   bool GetLeverExceptions() override { return FLeverExceptions; }
   void SetLeverExceptions(bool lever) override { FLeverExceptions = lever; }
   TRef<IInterface> GetContexte() override { return FContexte; }
@@ -190,9 +190,9 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   // On a memory stream of its own.
   TCustomFormateur();
   // On a stream that stays the caller's.
-  explicit TCustomFormateur(TFlux& flux);
+  explicit TCustomFormateur(TStream& flux);
   // On a stream that it owns and frees.
-  explicit TCustomFormateur(std::unique_ptr<TFlux> flux);
+  explicit TCustomFormateur(std::unique_ptr<TStream> flux);
 
   // A short read or write: raises in the raising mode, else answers -1.
   int32_t EchecLecture();
@@ -200,8 +200,8 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   [[noreturn]] void LeverGenreNonGere(const TInfoType& type, bool ecriture) const;
 
  private:
-  std::unique_ptr<TFlux> FFluxPossede;
-  TFlux* FFlux;
+  std::unique_ptr<TStream> FFluxPossede;
+  TStream* FFlux;
   bool FLeverExceptions = true;
   TRef<IInterface> FContexte;
   bool FSansSectionsObjets = false;

@@ -21,6 +21,14 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
+std::string_view Vue(const Octets& o) {
+  return {reinterpret_cast<const char*>(o.data()), o.size()};
+}
+Octets Contenu(const TMemoryStream& flux) {
+  std::string_view v = flux.Octets();
+  return Octets(v.begin(), v.end());
+}
+
 // Bytes of a little-endian 32-bit value, as the size-prefixed variant puts them first.
 Octets Taille(uint32_t n) {
   return {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
@@ -125,10 +133,10 @@ std::vector<TCasValeur> CasValeurs() {
 TEST(BinaryFormatter, FixedSizeValuesAreLittleEndianAtTheirWidthAndReadBack) {
   for (const TCasValeur& cas : CasValeurs()) {
     SCOPED_TRACE(cas.nom);
-    TFluxMemoire flux;
+    TMemoryStream flux;
     TBinaryFormatter formateur(flux);
     EXPECT_EQ(cas.ecrire(formateur), static_cast<int32_t>(cas.octets.size()));
-    EXPECT_EQ(flux.Octets(), cas.octets);
+    EXPECT_EQ(Contenu(flux), cas.octets);
     flux.SetPosition(0);
     EXPECT_TRUE(cas.relireEtComparer(formateur));
     EXPECT_EQ(flux.Restant(), 0);
@@ -138,10 +146,10 @@ TEST(BinaryFormatter, FixedSizeValuesAreLittleEndianAtTheirWidthAndReadBack) {
 TEST(BinaryFormatterWithSize, FixedSizeValuesArePrecededByTheirSize) {
   for (const TCasValeur& cas : CasValeurs()) {
     SCOPED_TRACE(cas.nom);
-    TFluxMemoire flux;
+    TMemoryStream flux;
     TBinaryFormatterWithSize formateur(flux);
     EXPECT_EQ(cas.ecrire(formateur), static_cast<int32_t>(4 + cas.octets.size()));
-    EXPECT_EQ(flux.Octets(), Taille(static_cast<uint32_t>(cas.octets.size())) + cas.octets);
+    EXPECT_EQ(Contenu(flux), Taille(static_cast<uint32_t>(cas.octets.size())) + cas.octets);
     flux.SetPosition(0);
     EXPECT_TRUE(cas.relireEtComparer(formateur));
   }
@@ -166,17 +174,17 @@ TEST(BinaryFormatter, ExtendedIsTheTenByteX87Layout) {
         (std::fabs(c.valeur) < LDBL_TRUE_MIN || std::fabs(c.valeur) > LDBL_MAX))
       continue;  // not representable by this platform's long double
     SCOPED_TRACE(static_cast<double>(c.valeur));
-    TFluxMemoire flux;
+    TMemoryStream flux;
     TBinaryFormatter formateur(flux);
     formateur.EcrireExtended(c.valeur);
-    EXPECT_EQ(flux.Octets(), c.octets);
+    EXPECT_EQ(Contenu(flux), c.octets);
     flux.SetPosition(0);
     Extended lu = 42;
     EXPECT_EQ(formateur.LireExtended(lu), 10);
     EXPECT_EQ(lu, c.valeur);
     EXPECT_EQ(std::signbit(lu), std::signbit(c.valeur));
   }
-  TFluxMemoire nan(Octets{0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F});
+  TMemoryStream nan(Vue(Octets{0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F}));
   Extended lu = 0;
   TBinaryFormatter(nan).LireExtended(lu);
   EXPECT_TRUE(std::isnan(lu));
@@ -185,11 +193,11 @@ TEST(BinaryFormatter, ExtendedIsTheTenByteX87Layout) {
 TEST(BinaryFormatter, ExtendedKeepsAll64BitsOfItsSignificand) {
   if constexpr (LDBL_MANT_DIG == 64) {
     const Extended valeur = 1.0L + std::ldexp(1.0L, -63);
-    TFluxMemoire flux;
+    TMemoryStream flux;
     TBinaryFormatter formateur(flux);
     formateur.EcrireExtended(valeur);
     // This platform's long double is the x87 layout itself.
-    EXPECT_EQ(std::memcmp(flux.Octets().data(), &valeur, 10), 0);
+    EXPECT_EQ(std::memcmp(flux.Memory(), &valeur, 10), 0);
     flux.SetPosition(0);
     Extended lu = 0;
     formateur.LireExtended(lu);
@@ -201,7 +209,7 @@ TEST(BinaryFormatter, DateTimeKeepsEveryBit) {
   const TDateTime valeurs[] = {45000.123456789, -1.5,
                                std::bit_cast<double>(0x7FF8000000000123ull)};  // NaN payload
   for (TDateTime valeur : valeurs) {
-    TFluxMemoire flux;
+    TMemoryStream flux;
     TBinaryFormatter formateur(flux);
     formateur.EcrireDateTime(valeur);
     flux.SetPosition(0);
@@ -209,9 +217,9 @@ TEST(BinaryFormatter, DateTimeKeepsEveryBit) {
     formateur.LireDateTime(lu);
     EXPECT_EQ(std::bit_cast<uint64_t>(lu), std::bit_cast<uint64_t>(valeur));
   }
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter(flux).EcrireDateTime(45000.123456789);
-  EXPECT_EQ(flux.Octets(), (Octets{0xE7, 0xA6, 0x5B, 0xF3, 0x03, 0xF9, 0xE5, 0x40}));
+  EXPECT_EQ(Contenu(flux), (Octets{0xE7, 0xA6, 0x5B, 0xF3, 0x03, 0xF9, 0xE5, 0x40}));
 }
 
 // ---- Strings and streams ---------------------------------------------------------------
@@ -228,12 +236,12 @@ TEST(BinaryFormatter, StringsAreALengthThenTheirUtf8Bytes) {
   for (const auto& c : cas) {
     for (bool avecTaille : {false, true}) {
       SCOPED_TRACE(c.texte + (avecTaille ? " (with size)" : ""));
-      TFluxMemoire flux;
+      TMemoryStream flux;
       std::unique_ptr<TBinaryFormatter> formateur =
           avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
                      : std::make_unique<TBinaryFormatter>(flux);
       EXPECT_EQ(formateur->EcrireString(c.texte), static_cast<int32_t>(c.octets.size()));
-      EXPECT_EQ(flux.Octets(), c.octets);
+      EXPECT_EQ(Contenu(flux), c.octets);
       flux.SetPosition(0);
       std::string lu = "ancien";
       EXPECT_EQ(formateur->LireString(lu), static_cast<int32_t>(c.octets.size()));
@@ -243,7 +251,7 @@ TEST(BinaryFormatter, StringsAreALengthThenTheirUtf8Bytes) {
 }
 
 TEST(BinaryFormatter, StoredLengthOfZeroOrLessReadsAsEmptyAfterFourBytes) {
-  TFluxMemoire flux(Octets{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x07, 0, 0, 0});
+  TMemoryStream flux(Vue(Octets{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0x07, 0, 0, 0}));
   TBinaryFormatter formateur(flux);
   std::string lu = "ancien";
   EXPECT_EQ(formateur.LireString(lu), 4);
@@ -256,7 +264,7 @@ TEST(BinaryFormatter, StoredLengthOfZeroOrLessReadsAsEmptyAfterFourBytes) {
 
 TEST(BinaryFormatter, StringLongerThanTheStreamIsAReadErrorInBothModes) {
   for (bool lever : {true, false}) {
-    TFluxMemoire flux(Octets{0x00, 0xCA, 0x9A, 0x3B, 'a', 'b'});  // 1,000,000,000 announced
+    TMemoryStream flux(Vue(Octets{0x00, 0xCA, 0x9A, 0x3B, 'a', 'b'}));  // 1,000,000,000 announced
     TBinaryFormatter formateur(flux);
     formateur.SetLeverExceptions(lever);
     std::string lu;
@@ -266,7 +274,7 @@ TEST(BinaryFormatter, StringLongerThanTheStreamIsAReadErrorInBothModes) {
 }
 
 TEST(BinaryFormatter, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
-  TFluxMemoire flux(Octets{0x05, 0, 0, 0, 'a', 0xC3, 'b', 0xED, 0xA0});
+  TMemoryStream flux(Vue(Octets{0x05, 0, 0, 0, 'a', 0xC3, 'b', 0xED, 0xA0}));
   TBinaryFormatter formateur(flux);
   std::string lu;
   EXPECT_EQ(formateur.LireString(lu), 9);
@@ -276,23 +284,23 @@ TEST(BinaryFormatter, BytesThatAreNotUtf8ReadAsReplacementCharacters) {
 }
 
 TEST(BinaryFormatter, StreamIsWrittenWholeAndReadAtTheDestinationsPosition) {
-  TFluxMemoire source(Octets{1, 2, 3});
+  TMemoryStream source(Vue(Octets{1, 2, 3}));
   source.SetPosition(3);
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   EXPECT_EQ(formateur.EcrireFlux(source), 7);
-  EXPECT_EQ(flux.Octets(), (Octets{3, 0, 0, 0, 1, 2, 3}));
+  EXPECT_EQ(Contenu(flux), (Octets{3, 0, 0, 0, 1, 2, 3}));
   flux.SetPosition(0);
-  TFluxMemoire destination(Octets{9, 9});
+  TMemoryStream destination(Vue(Octets{9, 9}));
   destination.SetPosition(1);
   EXPECT_EQ(formateur.LireFlux(destination), 7);
-  EXPECT_EQ(destination.Octets(), (Octets{9, 1, 2, 3}));
+  EXPECT_EQ(Contenu(destination), (Octets{9, 1, 2, 3}));
 }
 
 // ---- Error mode ------------------------------------------------------------------------
 
 TEST(BinaryFormatter, ShortReadRaisesOrAnswersMinusOneLeavingTheDestination) {
-  TFluxMemoire flux(Octets{1, 2});
+  TMemoryStream flux(Vue(Octets{1, 2}));
   TBinaryFormatter formateur(flux);
   int32_t entier = 5;
   EXPECT_EQ(MessageDe([&] { formateur.LireInteger(entier); }), "Erreur de lecture du flux");
@@ -313,11 +321,11 @@ TEST(BinaryFormatter, ShortReadRaisesOrAnswersMinusOneLeavingTheDestination) {
 }
 
 // A stream that refuses writes beyond a capacity.
-class TFluxBorne : public TFluxMemoire {
+class TFluxBorne : public TMemoryStream {
  public:
   explicit TFluxBorne(int64_t capacite) : FCapacite(capacite) {}
-  int64_t Ecrire(const void* tampon, int64_t n) override {
-    return TFluxMemoire::Ecrire(tampon, std::min(n, FCapacite - GetPosition()));
+  int64_t Write(const void* tampon, int64_t n) override {
+    return TMemoryStream::Write(tampon, std::min(n, FCapacite - Position()));
   }
 
  private:
@@ -336,11 +344,11 @@ TEST(BinaryFormatter, ShortWriteRaisesOrAnswersMinusOne) {
 // ---- Size-prefixed variant -------------------------------------------------------------
 
 TEST(BinaryFormatterWithSize, IntegerReadAsTwoBytesFailsAndSkipsToTheNextItem) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatterWithSize formateur(flux);
   formateur.EcrireInteger(0x11223344);
   formateur.EcrireInteger(7);
-  EXPECT_EQ(flux.Octets(), (Octets{4, 0, 0, 0, 0x44, 0x33, 0x22, 0x11, 4, 0, 0, 0, 7, 0, 0, 0}));
+  EXPECT_EQ(Contenu(flux), (Octets{4, 0, 0, 0, 0x44, 0x33, 0x22, 0x11, 4, 0, 0, 0, 7, 0, 0, 0}));
 
   flux.SetPosition(0);
   formateur.SetLeverExceptions(false);
@@ -357,16 +365,16 @@ TEST(BinaryFormatterWithSize, IntegerReadAsTwoBytesFailsAndSkipsToTheNextItem) {
 }
 
 TEST(BinaryFormatterWithSize, NegativeStoredSizeNeverMovesBack) {
-  TFluxMemoire flux(Octets{0xF8, 0xFF, 0xFF, 0xFF, 1, 2});  // -8
+  TMemoryStream flux(Vue(Octets{0xF8, 0xFF, 0xFF, 0xFF, 1, 2}));  // -8
   TBinaryFormatterWithSize formateur(flux);
   formateur.SetLeverExceptions(false);
   int32_t valeur = 0;
   EXPECT_EQ(formateur.LireInteger(valeur), -1);
-  EXPECT_EQ(flux.GetPosition(), 4);
+  EXPECT_EQ(flux.Position(), 4);
 }
 
 TEST(BinaryFormatterWithSize, SectionsNestAsSizePrefixedBlocks) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatterWithSize formateur(flux);
   formateur.DebutEcritureSection("Externe");
   formateur.EcrireInteger(7);
@@ -375,7 +383,7 @@ TEST(BinaryFormatterWithSize, SectionsNestAsSizePrefixedBlocks) {
   EXPECT_EQ(formateur.FinEcritureSection(), 9);
   EXPECT_EQ(formateur.FinEcritureSection(), 21);
   formateur.EcrireByte(2);
-  EXPECT_EQ(flux.Octets(), (Taille(17) + Taille(4) + Octets{7, 0, 0, 0} + Taille(5) + Taille(1) +
+  EXPECT_EQ(Contenu(flux), (Taille(17) + Taille(4) + Octets{7, 0, 0, 0} + Taille(5) + Taille(1) +
                             Octets{1} + Taille(1) + Octets{2}));
 
   // Reading a section and leaving part of it unread drops the rest.
@@ -391,16 +399,16 @@ TEST(BinaryFormatterWithSize, SectionsNestAsSizePrefixedBlocks) {
 }
 
 TEST(BinaryFormatterWithSize, ClosingASectionNeverOpenedAnswersMinusOneAndWritesNothing) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatterWithSize formateur(flux);
   EXPECT_EQ(formateur.FinEcritureSection(), -1);
   EXPECT_EQ(formateur.FinLectureSection(), -1);
-  EXPECT_EQ(flux.GetTaille(), 0);
+  EXPECT_EQ(flux.Size(), 0);
   formateur.EcrireByte(3);
-  EXPECT_EQ(flux.Octets(), (Octets{1, 0, 0, 0, 3}));
+  EXPECT_EQ(Contenu(flux), (Octets{1, 0, 0, 0, 3}));
 }
 
-class TFluxTemoin : public TFluxMemoire {
+class TFluxTemoin : public TMemoryStream {
  public:
   explicit TFluxTemoin(bool& detruit) : FDetruit(detruit) {}
   ~TFluxTemoin() override { FDetruit = true; }
@@ -414,7 +422,7 @@ TEST(BinaryFormatterWithSize, CreatedFormatterGoesWithItsLastReferenceAndItsOwnS
   TRef<IFormatter> formateur =
       TBinaryFormatterWithSize::CreerFormateur(std::make_unique<TFluxTemoin>(detruit));
   formateur->EcrireInteger(1);
-  EXPECT_EQ(formateur->GetFlux()->GetTaille(), 8);
+  EXPECT_EQ(formateur->GetFlux()->Size(), 8);
   TRef<IBinaryFormatter> binaire = Interroger<IBinaryFormatter>(formateur);
   ASSERT_TRUE(binaire);
   formateur.Reset();
@@ -426,12 +434,12 @@ TEST(BinaryFormatterWithSize, CreatedFormatterGoesWithItsLastReferenceAndItsOwnS
 // ---- Values by run-time type description -----------------------------------------------
 
 TEST(BinaryFormatter, BooleanTakesOneByteAloneAndFourAsAnEnumeration) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   EXPECT_EQ(formateur.EcrireBoolean(true), 1);
   EXPECT_EQ(formateur.EcrireValeur(true), 4);
   EXPECT_EQ(formateur.EcrireValeur(TypeCouleurEssai::Bleu), 4);
-  EXPECT_EQ(flux.Octets(), (Octets{1, 1, 0, 0, 0, 2, 0, 0, 0}));
+  EXPECT_EQ(Contenu(flux), (Octets{1, 1, 0, 0, 0, 2, 0, 0, 0}));
   flux.SetPosition(1);
   bool booleen = false;
   TypeCouleurEssai couleur = TypeCouleurEssai::Rouge;
@@ -442,11 +450,11 @@ TEST(BinaryFormatter, BooleanTakesOneByteAloneAndFourAsAnEnumeration) {
 }
 
 TEST(BinaryFormatter, EnumerationOutsideItsBounds) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   const auto horsBornes = static_cast<TypeCouleurEssai>(7);
   EXPECT_THROW(formateur.EcrireValeur(horsBornes), ERangeError);
-  EXPECT_EQ(flux.GetTaille(), 0);
+  EXPECT_EQ(flux.Size(), 0);
   formateur.SetLeverExceptions(false);
   EXPECT_EQ(formateur.EcrireValeur(horsBornes), 4);  // written as it is
 
@@ -465,11 +473,11 @@ constexpr TInfoType GSousIntervalle{"TypeSousIntervalle", TypeGenre::tkInteger,
 constexpr TInfoType GEnsemble{"TypeEnsemble", TypeGenre::tkSet, {}, 0, 0, {}, &GSousIntervalle};
 
 TEST(BinaryFormatter, SetIsItsBytesFromMinDiv8ToMaxDiv8) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   const uint8_t ensemble[3] = {0x08, 0x00, 0x10};  // {3, 20}
   EXPECT_EQ(formateur.EcrireDonnee(ensemble, GEnsemble), 3);
-  EXPECT_EQ(flux.Octets(), (Octets{0x08, 0x00, 0x10}));
+  EXPECT_EQ(Contenu(flux), (Octets{0x08, 0x00, 0x10}));
   flux.SetPosition(0);
   uint8_t lu[3] = {};
   EXPECT_EQ(formateur.LireDonnee(lu, GEnsemble), 3);
@@ -482,7 +490,7 @@ TEST(BinaryFormatter, SetIsItsBytesFromMinDiv8ToMaxDiv8) {
 TEST(BinaryFormatter, SetWithABitBelowItsMinimumIsARangeErrorOnReadInBothModes) {
   for (bool lever : {true, false}) {
     for (uint8_t premier : {0x01, 0x02, 0x04}) {
-      TFluxMemoire flux(Octets{premier, 0, 0});
+      TMemoryStream flux(Vue(Octets{premier, 0, 0}));
       TBinaryFormatter formateur(flux);
       formateur.SetLeverExceptions(lever);
       uint8_t lu[3] = {};
@@ -492,12 +500,12 @@ TEST(BinaryFormatter, SetWithABitBelowItsMinimumIsARangeErrorOnReadInBothModes) 
 }
 
 TEST(BinaryFormatter, DynamicArraysAreACountThenTheirElements) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   EXPECT_EQ(formateur.EcrireValeur(std::vector<int32_t>{}), 4);
   EXPECT_EQ(formateur.EcrireValeur(std::vector<int32_t>{1, -1}), 12);
   EXPECT_EQ(formateur.EcrireValeur(std::vector<std::string>{"a", ""}), 13);
-  EXPECT_EQ(flux.Octets(), (Octets{0,    0, 0, 0, 2, 0, 0, 0, 1, 0,   0, 0, 0xFF, 0xFF, 0xFF,
+  EXPECT_EQ(Contenu(flux), (Octets{0,    0, 0, 0, 2, 0, 0, 0, 1, 0,   0, 0, 0xFF, 0xFF, 0xFF,
                                    0xFF, 2, 0, 0, 0, 1, 0, 0, 0, 'a', 0, 0, 0,    0}));
   flux.SetPosition(0);
   std::vector<int32_t> vide{9}, entiers;
@@ -511,7 +519,7 @@ TEST(BinaryFormatter, DynamicArraysAreACountThenTheirElements) {
 }
 
 TEST(BinaryFormatter, NestedArraysOfClassesReadBack) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   const std::vector<std::vector<const TClasse*>> valeur{
       {&TObjetInterfacable::ClasseStatique(), nullptr}, {}};
@@ -527,7 +535,7 @@ struct TEnregistrementNonDecrit {
 };
 
 TEST(BinaryFormatter, ArrayOfUndescribedElementsFailsBothWays) {
-  TFluxMemoire flux(Octets{0, 0, 0, 0});
+  TMemoryStream flux(Vue(Octets{0, 0, 0, 0}));
   TBinaryFormatter formateur(flux);
   std::vector<TEnregistrementNonDecrit> tableau(1);
   const std::string attendu = "Les éléments d'un tableau de type " +
@@ -535,7 +543,7 @@ TEST(BinaryFormatter, ArrayOfUndescribedElementsFailsBothWays) {
                               " n'ont pas d'informations de type à l'exécution";
   EXPECT_EQ(MessageDe([&] { formateur.EcrireValeur(tableau); }), attendu);
   EXPECT_EQ(MessageDe([&] { formateur.LireValeur(tableau); }), attendu);
-  EXPECT_EQ(flux.GetPosition(), 0);
+  EXPECT_EQ(flux.Position(), 0);
 }
 
 TEST(BinaryFormatter, ArrayCountThatTheStreamCannotHoldIsRefusedBeforeAllocating) {
@@ -553,7 +561,7 @@ TEST(BinaryFormatter, ArrayCountThatTheStreamCannotHoldIsRefusedBeforeAllocating
   for (const auto& c : cas) {
     for (bool lever : {true, false}) {
       SCOPED_TRACE(c.nom);
-      TFluxMemoire flux(c.octets);
+      TMemoryStream flux(Vue(c.octets));
       std::unique_ptr<TBinaryFormatter> formateur =
           c.avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
                        : std::make_unique<TBinaryFormatter>(flux);
@@ -566,7 +574,7 @@ TEST(BinaryFormatter, ArrayCountThatTheStreamCannotHoldIsRefusedBeforeAllocating
 }
 
 TEST(BinaryFormatter, ArrayCountThatFitsExactlyIsRead) {
-  TFluxMemoire flux(Octets{3, 0, 0, 0} + Octets(12, 1));
+  TMemoryStream flux(Vue(Octets{3, 0, 0, 0} + Octets(12, 1)));
   TBinaryFormatter formateur(flux);
   std::vector<int32_t> tableau;
   EXPECT_EQ(formateur.LireValeur(tableau), 16);
@@ -574,7 +582,7 @@ TEST(BinaryFormatter, ArrayCountThatFitsExactlyIsRead) {
 }
 
 TEST(BinaryFormatter, KindsWithoutARuleAreRefusedByName) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   const TInfoType record{"TypeRecord", TypeGenre::tkRecord};
   const TInfoType variant{"Variant", TypeGenre::tkVariant};
@@ -601,11 +609,11 @@ class TPointEssai : public TObjetInterfacable,
     TVerrouMetaInfo verrou;
     return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
   }
-  void Serialiser(IFormatter& f) override {
+  void Serialiser(IFormatter& f, const TCustomFormatSerialisation&) override {
     f.EcrireInteger(X);
     f.EcrireString(Nom);
   }
-  void Deserialiser(IFormatter& f) override {
+  void Deserialiser(IFormatter& f, const TCustomFormatSerialisation&) override {
     f.LireInteger(X);
     f.LireString(Nom);
   }
@@ -633,10 +641,10 @@ TEST(BinaryFormatter, ObjectIsItsMetaInformationNameThenItsFields) {
   TRef<TPointEssai> point = Creer<TPointEssai>();
   point->X = 258;
   point->Nom = "ab";
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   formateur.EcrireObjet(Interroger<IInterface>(point).get(), TFSTout{});
-  EXPECT_EQ(flux.Octets(), (GNomPointEssai + Octets{2, 1, 0, 0, 2, 0, 0, 0, 'a', 'b'}));
+  EXPECT_EQ(Contenu(flux), (GNomPointEssai + Octets{2, 1, 0, 0, 2, 0, 0, 0, 'a', 'b'}));
 
   flux.SetPosition(0);
   TRef<IInterface> objet = formateur.LireObjet(TFSTout{});
@@ -650,14 +658,14 @@ TEST(BinaryFormatter, ObjectIsItsMetaInformationNameThenItsFields) {
 
 TEST(BinaryFormatter, AbsentObjectIsTheStringNil) {
   for (bool avecTaille : {false, true}) {
-    TFluxMemoire flux;
+    TMemoryStream flux;
     std::unique_ptr<TBinaryFormatter> formateur =
         avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
                    : std::make_unique<TBinaryFormatter>(flux);
     formateur->EcrireObjet(nullptr, TFSTout{});
     formateur->EcrireClasse(nullptr);
     const Octets nil{0x03, 0x00, 0x00, 0x00, 0x4E, 0x49, 0x4C};
-    EXPECT_EQ(flux.Octets(), nil + nil);
+    EXPECT_EQ(Contenu(flux), nil + nil);
     flux.SetPosition(0);
     EXPECT_FALSE(formateur->LireObjet(TFSTout{}));
     const TClasse* classe = &TObjetInterfacable::ClasseStatique();
@@ -667,7 +675,7 @@ TEST(BinaryFormatter, AbsentObjectIsTheStringNil) {
 }
 
 TEST(BinaryFormatter, UnknownClassNameIsAnErrorAndAddsNothing) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter(flux).EcrireString("TCLASSEINCONNUEDUPAIR");
   for (int i = 0; i < 2; ++i) {
     flux.SetPosition(0);
@@ -685,7 +693,7 @@ TEST(BinaryFormatter, UnknownClassNameIsAnErrorAndAddsNothing) {
 
 TEST(BinaryFormatter, ClassKnownButNeverRegisteredIsNotCreated) {
   TRef<TPointNonEnregistre> point = Creer<TPointNonEnregistre>();
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   formateur.EcrireObjet(Interroger<IInterface>(point).get(), TFSTout{});
   flux.SetPosition(0);
@@ -704,7 +712,7 @@ TEST(BinaryFormatter, DataTypeNameIsNeitherAnObjectNorAClass) {
     TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{6D5A0C61-0000-4000-8000-0000000000C1}"),
                                     "ENTIERESSAIFORMATEUR");
   }
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   formateur.EcrireString("entieressaiformateur");
   flux.SetPosition(0);
@@ -717,10 +725,10 @@ TEST(BinaryFormatter, DataTypeNameIsNeitherAnObjectNorAClass) {
 }
 
 TEST(BinaryFormatter, ClassReferenceReadsBackByName) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   EXPECT_EQ(formateur.EcrireClasse(&TPointEssai::ClasseStatique()), 15);
-  EXPECT_EQ(flux.Octets(), GNomPointEssai);
+  EXPECT_EQ(Contenu(flux), GNomPointEssai);
   flux.SetPosition(0);
   const TClasse* classe = nullptr;
   EXPECT_EQ(formateur.LireClasse(classe), 15);
@@ -732,7 +740,7 @@ class TSansMetaInfo : public TObjetInterfacable {
 };
 
 TEST(BinaryFormatter, ObjectsThatCannotBeWritten) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   TRef<TSansMetaInfo> objet = Creer<TSansMetaInfo>();
   EXPECT_EQ(
@@ -746,7 +754,7 @@ TEST(BinaryFormatter, ObjectsThatCannotBeWritten) {
 TEST(BinaryFormatter, CountedObjectIsNotHandedOutAsAnOwnedInstance) {
   EnregistrerClassesEssaiFormateur();
   TRef<TPointEssai> point = Creer<TPointEssai>();
-  TFluxMemoire flux;
+  TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   formateur.EcrireObjet(Interroger<IInterface>(point).get(), TFSTout{});
   flux.SetPosition(0);

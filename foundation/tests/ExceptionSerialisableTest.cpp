@@ -15,6 +15,11 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
+Octets Contenu(const TMemoryStream& flux) {
+  std::string_view v = flux.Octets();
+  return Octets(v.begin(), v.end());
+}
+
 // A descendant with a field of its own, written after the inherited ones.
 class EExceptionEssaiAvecCode : public EExceptionSerialisableAvecTitre {
   CALVANE_EXCEPTION_SERIALISABLE(EExceptionEssaiAvecCode, EExceptionSerialisableAvecTitre)
@@ -62,12 +67,12 @@ class ExceptionSerialisable : public ::testing::Test {
   void SetUp() override { EnregistrerClassesEssaiException(); }
 
   void Ecrire(const std::exception& e) {
-    FFlux.Vider();
+    FFlux.Clear();
     EcrireException(FFormateur, e);
     FFlux.SetPosition(0);
   }
 
-  TFluxMemoire FFlux;
+  TMemoryStream FFlux;
   TBinaryFormatter FFormateur{FFlux};
 };
 
@@ -77,7 +82,7 @@ TEST_F(ExceptionSerialisable, WithTitleIsItsClassNameMessageAndTitle) {
   Octets attendu{31, 0, 0, 0};
   attendu.insert(attendu.end(), nom.begin(), nom.end());
   attendu.insert(attendu.end(), {1, 0, 0, 0, 'M', 1, 0, 0, 0, 'T'});
-  EXPECT_EQ(FFlux.Octets(), attendu);
+  EXPECT_EQ(Contenu(FFlux), attendu);
 
   std::unique_ptr<EExceptionSerialisable> lue = LireException(FFormateur);
   ASSERT_TRUE(lue);
@@ -144,7 +149,7 @@ TEST_F(ExceptionSerialisable, DeclaringAgainChangesNothing) {
 
 TEST_F(ExceptionSerialisable, TruncatedExceptionIsAReadErrorAndLeaksNothing) {
   Ecrire(EExceptionEssaiAvecCode("message", "titre", 1));
-  TFluxMemoire tronque(Octets(FFlux.Octets().begin(), FFlux.Octets().end() - 2));
+  TMemoryStream tronque(FFlux.Octets().substr(0, FFlux.Octets().size() - 2));
   TBinaryFormatter formateur(tronque);
   EXPECT_THROW(LireException(formateur), EReadError);
 }
@@ -201,7 +206,7 @@ TEST_F(ExceptionSerialisable, ReplyThatCannotBeReadRaisesTheFormatMessage) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    FFlux.Vider();
+    FFlux.Clear();
     c.ecrire(FFormateur);
     FFlux.SetPosition(0);
     try {

@@ -6,24 +6,24 @@
 namespace calvane {
 namespace {
 
-using Octets = std::vector<uint8_t>;
+using namespace std::string_view_literals;
 
 TEST(FluxMemoire, WriteAfterTheEndFillsTheGapWithZeros) {
-  TFluxMemoire flux;
+  TMemoryStream flux;
   flux.SetPosition(2);
   const uint8_t octet = 7;
-  EXPECT_EQ(flux.Ecrire(&octet, 1), 1);
-  EXPECT_EQ(flux.Octets(), (Octets{0, 0, 7}));
+  EXPECT_EQ(flux.Write(&octet, 1), 1);
+  EXPECT_EQ(flux.Octets(), ("\x00\x00\x07"sv));
   EXPECT_EQ(flux.Restant(), 0);
 }
 
 TEST(FluxMemoire, ShortReadAnswersWhatWasThereAndReadAllRaises) {
-  TFluxMemoire flux(Octets{1, 2, 3});
+  TMemoryStream flux("\x01\x02\x03"sv);
   uint8_t tampon[4] = {};
-  EXPECT_EQ(flux.Lire(tampon, 4), 3);
+  EXPECT_EQ(flux.Read(tampon, 4), 3);
   flux.SetPosition(1);
   try {
-    flux.LireTout(tampon, 3);
+    flux.ReadBuffer(tampon, 3);
     FAIL();
   } catch (const EReadError& e) {
     EXPECT_STREQ(e.what(), "Erreur de lecture du flux");
@@ -31,21 +31,21 @@ TEST(FluxMemoire, ShortReadAnswersWhatWasThereAndReadAllRaises) {
 }
 
 TEST(FluxMemoire, CopyRefusesMoreThanTheSourceHoldsBeforeWritingAnything) {
-  TFluxMemoire source(Octets{1, 2, 3});
+  TMemoryStream source("\x01\x02\x03"sv);
   source.SetPosition(1);
-  TFluxMemoire destination;
-  EXPECT_THROW(destination.CopierDepuis(source, 3), EReadError);
-  EXPECT_EQ(destination.GetTaille(), 0);
-  EXPECT_EQ(destination.CopierDepuis(source, 2), 2);
-  EXPECT_EQ(destination.Octets(), (Octets{2, 3}));
+  TMemoryStream destination;
+  EXPECT_THROW(destination.CopyFrom(source, 3), EReadError);
+  EXPECT_EQ(destination.Size(), 0);
+  EXPECT_EQ(destination.CopyFrom(source, 2), 2);
+  EXPECT_EQ(destination.Octets(), ("\x02\x03"sv));
 }
 
 TEST(FluxMemoire, CopyOfZeroTakesTheWholeSourceFromItsBeginning) {
-  TFluxMemoire source(Octets{1, 2, 3});
+  TMemoryStream source("\x01\x02\x03"sv);
   source.SetPosition(3);
-  TFluxMemoire destination;
-  EXPECT_EQ(destination.CopierDepuis(source, 0), 3);
-  EXPECT_EQ(destination.Octets(), (Octets{1, 2, 3}));
+  TMemoryStream destination;
+  EXPECT_EQ(destination.CopyFrom(source, 0), 3);
+  EXPECT_EQ(destination.Octets(), ("\x01\x02\x03"sv));
 }
 
 }  // namespace
