@@ -17,11 +17,38 @@ std::unique_ptr<TConteneurParametre> TSerialisateurParametreRaw::CreerConteneur(
 }
 
 void TSerialisateurParametreRaw::CopierMemoire(const void* source, void* destination, bool) {
-  if (FTaille > 0) std::memcpy(destination, source, static_cast<size_t>(FTaille));
+  if (FTaille > 0 && source != destination)
+    std::memcpy(destination, source, static_cast<size_t>(FTaille));
 }
 
 void TSerialisateurParametreRaw::ReinitialiserMemoire(void* valeur, bool) {
   if (FTaille > 0) std::memset(valeur, 0, static_cast<size_t>(FTaille));
+}
+
+int32_t TSerialisateurParametreRaw::EcrireValeur(const void* valeur, IFormatter& formateur, bool) {
+  return formateur.EcrireOctets(valeur, FTaille);
+}
+
+int32_t TSerialisateurParametreRaw::LireValeur(void* valeur, IFormatter& formateur, bool) {
+  return formateur.LireOctets(valeur, FTaille);
+}
+
+void TSerialisateurParametreRaw::Serialiser(IFormatter& formateur,
+                                            const TCustomFormatSerialisation& format) {
+  TSerialisateurParametre::Serialiser(formateur, format);
+  formateur.EcrireLongInt(FTaille);
+}
+
+void TSerialisateurParametreRaw::Deserialiser(IFormatter& formateur,
+                                              const TCustomFormatSerialisation& format) {
+  TSerialisateurParametre::Deserialiser(formateur, format);
+  formateur.LireLongInt(FTaille);
+  if (FTaille < 0) throw Exception("Erreur de lecture du flux");
+}
+
+void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter& formateur) {
+  TSerialisateurParametre::SerialiserPourTrace(formateur);
+  EcrireTraceEntier(formateur, "Taille", FTaille);
 }
 
 }  // namespace calvane

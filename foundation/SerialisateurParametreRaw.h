@@ -7,7 +7,7 @@ namespace calvane {
 // Values that are plain bytes (ordinals, floats, sets, 64-bit integers, GUIDs):
 // copied, written and read as their `FTaille` bytes.
 class TSerialisateurParametreRaw : public TSerialisateurParametre {
-  CALVANE_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreRaw, TSerialisateurParametre)
 
  public:
   TSerialisateurParametreRaw() = default;
@@ -20,6 +20,13 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void CopierMemoire(const void* source, void* destination, bool libererDestination) override;
   void ReinitialiserMemoire(void* valeur, bool liberer) override;
   int32_t TailleMemoire() override { return FTaille; }
+  int64_t TailleMinimaleFlux(bool) override { return FTaille; }
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  // The base's fields (none), then the size.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
 };
 
 // The value of a raw serialiser that has no native type: its bytes.

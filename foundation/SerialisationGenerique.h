@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/ObjetSerialisable.h"
 #include "foundation/TableServiceInvocable.h"
 
 namespace calvane {
@@ -14,7 +14,8 @@ namespace calvane {
 // Descriptions of invocable services: every invocable interface is described at
 // run time by its GUID, name and methods (one per slot), each method by its
 // parameters, each parameter by its frame slot, its modes and the serialiser
-// that copies, writes and reads its value. Descriptions travel between peers.
+// that copies, writes and reads its value. Descriptions travel between peers, so
+// their serialised form is a contract.
 
 // Holds one value of a parameter while a call is decoded or encoded.
 class TConteneurParametre {
@@ -36,7 +37,25 @@ class TConteneurParametre {
 class TInfoParametreServiceInvocable;
 using TListeInfoParametres = std::vector<TInfoParametreServiceInvocable*>;
 
+// Objects that write a form of themselves for traces (the trace format).
+struct IFSPourTrace : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{D4A6F564-CD4E-408B-98B6-96CCB6025934}");
+  virtual void SerialiserPourTrace(IFormatter& formateur) = 0;
+};
+
+// The trace format: an object that supports IFSPourTrace writes its trace form,
+// any other is written as in the all-fields format; reading reads nothing.
+class TFSPourTrace : public TFSTout {
+ public:
+  static const TFSPourTrace& Format();
+  void SerialiserInterface(IInterface& objet, IFormatter& formateur) const override;
+  void DeserialiserInterface(IInterface&, IFormatter&) const override {}
+};
+
 // Copies, releases, writes and reads the values of one kind of parameter.
+// Values are known by their address; the in-place flag (an object or interface
+// whose fields come back into the caller's own object) passes down to fields
+// and elements.
 struct ISerialisateurParametre : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{BAC53061-D6D5-4963-857D-48129418906F}");
   virtual std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& nom) = 0;
@@ -44,8 +63,19 @@ struct ISerialisateurParametre : virtual IInterface {
   virtual void DetruireConteneur(std::unique_ptr<TConteneurParametre> conteneur, bool liberer) = 0;
   virtual void CopierMemoire(const void* source, void* destination, bool libererDestination) = 0;
   virtual void ReinitialiserMemoire(void* valeur, bool liberer) = 0;
+  virtual int32_t ConteneurVersFormateur(TConteneurParametre& conteneur, IFormatter& formateur,
+                                         bool surPlace) = 0;
+  virtual int32_t FormateurVersConteneur(TConteneurParametre& conteneur, IFormatter& formateur,
+                                         bool surPlace) = 0;
   // Bytes that the value takes in the peers' memory and argument frames, before rounding.
   virtual int32_t TailleMemoire() = 0;
+
+  // The same writes and reads on a value known by its address.
+  virtual int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) = 0;
+  virtual int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) = 0;
+  // The fewest bytes that one value takes in a stream: what bounds the counts of
+  // arrays read from a peer.
+  virtual int64_t TailleMinimaleFlux(bool surPlace) = 0;
 };
 
 // Serialisers of records and arrays expose the descriptions of their parts.
@@ -81,8 +111,17 @@ class TInfoParametreServiceInvocable {
   void CopierMemoireEx(const void* source, void* destination, bool libererDestination);
   void ReinitialiserMemoireEx(void* valeur, bool liberer);
   void DetruireConteneurEx(std::unique_ptr<TConteneurParametre> conteneur, bool liberer);
+  int32_t ConteneurVersFormateurEx(TConteneurParametre& conteneur, IFormatter& formateur,
+                                   bool surPlace);
+  int32_t FormateurVersConteneurEx(TConteneurParametre& conteneur, IFormatter& formateur,
+                                   bool surPlace);
   int32_t TailleMemoireEx();
   int32_t TailleSurPile() { return (TailleMemoireEx() + 3) / 4 * 4; }
+
+  // Name, offset, modes (one byte), serialiser (as an object), the two flags.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  void SerialiserPourTrace(IFormatter& formateur);
 };
 
 // A list of parameter descriptions; it owns them.
@@ -97,6 +136,12 @@ struct TypeListeInfoParametresServiceInvocable {
   // from the innermost element named to the parameter of this list. A name that
   // matches nothing gives a list whose only element is null.
   TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) const;
+
+  // The count, then each description. Reading replaces the whole list.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  // A section "Parametre" per description.
+  void SerialiserPourTrace(IFormatter& formateur);
 };
 
 class TInfoMethodeServiceInvocable {
@@ -128,6 +173,11 @@ class TInfoMethodeServiceInvocable {
   TRef<ISerialisateurParametre> GetSerialisateurParametre(std::string_view nom) const;
   // False when no parameter has that name.
   bool SetSerialisateurParametre(std::string_view nom, TRef<ISerialisateurParametre> serialisateur);
+
+  // Name, frame size, result flag, authorisations, interface offset, parameters.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  void SerialiserPourTrace(IFormatter& formateur);
 };
 
 struct IInfoServiceInvocable : virtual IInterface {
@@ -141,6 +191,10 @@ struct IInfoServiceInvocable : virtual IInterface {
   // True when no parameter of any method comes back; not strict, a parameter
   // that goes and comes back is accepted.
   virtual bool EstAsynchronePossible(bool strict) = 0;
+  // GUID, name, method count, then each method.
+  virtual void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
+  virtual void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
+  virtual void SerialiserPourTrace(IFormatter& formateur) = 0;
   // The C++ of the described interface, found by its GUID; null when this
   // process does not know the interface.
   virtual const TTableServiceInvocable* GetTable() = 0;
@@ -175,6 +229,9 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
   int32_t GetNombreMethodes() override { return static_cast<int32_t>(FMethodes.size()); }
   std::string GetNomService() override { return FNom; }
   bool EstAsynchronePossible(bool strict) override;
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
   const TTableServiceInvocable* GetTable() override;
 
  protected:
@@ -183,5 +240,11 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
 
 // Ignoring ASCII case, as identifiers of interfaces are compared.
 bool MemeNomSansCasse(std::string_view a, std::string_view b);
+
+// Writes a value inside a trace section of that name.
+void EcrireTraceTexte(IFormatter& formateur, std::string_view nom, std::string_view valeur);
+void EcrireTraceEntier(IFormatter& formateur, std::string_view nom, int32_t valeur);
+void EcrireTraceBooleen(IFormatter& formateur, std::string_view nom, bool valeur);
+void EcrireTraceGuid(IFormatter& formateur, std::string_view nom, const TGUID& valeur);
 
 }  // namespace calvane

@@ -184,6 +184,7 @@ TTypeParametre DecrireRecord() {
   boost::mp11::mp_for_each<Membres>([&](auto d) {
     using D = decltype(d);
     using TypeChamp = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
+    static_assert(!TEstSpan<TypeChamp>::value, "un tableau ouvert n'est qu'un paramètre");
     const TTypeParametre& type = TypeParametre<TypeChamp>();
     const int32_t alignement =
         TEstRecordPacked<T>::value ? 1 : (type.Alignement > 8 ? 8 : type.Alignement);
@@ -249,6 +250,7 @@ TTypeParametre Decrire() {
     return t;
   } else if constexpr (TEstVector<T>::value) {
     using E = typename T::value_type;
+    static_assert(!TEstSpan<E>::value, "un tableau ouvert n'est qu'un paramètre");
     TTypeParametre t = Valeur<T>(TypeGenreParametre::TableauDynamique, "array", 4, 4);
     t.ChampsGeres = true;
     t.Element = &TypeParametre<E>();
@@ -262,6 +264,7 @@ TTypeParametre Decrire() {
     return t;
   } else if constexpr (TEstArray<T>::value) {
     using E = typename T::value_type;
+    static_assert(!TEstSpan<E>::value, "un tableau ouvert n'est qu'un paramètre");
     const TTypeParametre& element = TypeParametre<E>();
     TTypeParametre t =
         Valeur<T>(TypeGenreParametre::TableauTailleFixe, "array",
