@@ -2,8 +2,10 @@
 
 #include <cstring>
 
+#include "foundation/Chaine.h"
 #include "foundation/Exception.h"
 #include "foundation/ReglagesChiffrementQuelm.h"
+#include "foundation/Utf16.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/chiffrement/Aes128.h"
 
@@ -77,6 +79,25 @@ std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& enveloppe) {
   std::string texte;
   if (!DechiffrerChaine(enveloppe, texte)) throw Exception("Erreur de déchiffrement.");
   return texte;
+}
+
+int ComparerChiffres(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                     uint32_t drapeaux) {
+  return ComparerChainesSelon(DechiffrerChaineOuErreur(a), DechiffrerChaineOuErreur(b), drapeaux);
+}
+
+std::string DechiffrerV1(const uint8_t* valeur, size_t taille) {
+  if (taille <= kTailleCle) return {};
+  const size_t tailleTexte = (taille - kTailleCle) & ~size_t{1};
+  std::vector<uint8_t> clair(valeur + kTailleCle, valeur + kTailleCle + tailleTexte);
+  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), valeur, kTailleCle);
+  std::u16string texte;
+  for (size_t i = 0; i + 1 < clair.size(); i += 2) {
+    const char16_t c = static_cast<char16_t>(clair[i] | clair[i + 1] << 8);
+    if (c == 0) break;
+    texte += c;
+  }
+  return Utf16VersUtf8(texte);
 }
 
 }  // namespace calvane

@@ -34,4 +34,13 @@ bool DechiffrerChaine(const std::vector<uint8_t>& enveloppe, std::string& texte)
 std::vector<uint8_t> DechiffrerOuErreur(const std::vector<uint8_t>& enveloppe);
 std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& enveloppe);
 
+// Deciphers both texts and compares them by the locale with the comparison
+// flags (1 ignore case, 2 ignore accents): -1, 0 or 1.
+int ComparerChiffres(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                     uint32_t drapeaux);
+
+// The text of an older fixed-size value: a 4-byte key, then UTF-16 characters
+// enciphered without padding, the text ending at the first character 0.
+std::string DechiffrerV1(const uint8_t* valeur, size_t taille);
+
 }  // namespace calvane

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
+
+#include "foundation/Chaine.h"
+#include "platform/texte/ComparaisonLocale.h"
 
 namespace calvane {
 
@@ -35,6 +39,22 @@ bool ComparerBooleens(uint8_t a, uint8_t b, int& resultat) {
 bool ComparerMemoire(const void* a, const void* b, size_t taille, int& resultat) {
   const int c = taille == 0 ? 0 : std::memcmp(a, b, taille);
   resultat = c < 0 ? -1 : (c > 0 ? 1 : 0);
+  return resultat != 0;
+}
+
+bool ComparerChaines(std::string_view a, std::string_view b, int& resultat) {
+  auto sansSeparateurs = [](std::string_view s) {
+    std::string r(s);
+    ChaineSupprimerCaracteres(r, "-'");
+    return r;
+  };
+  resultat = ComparerChainesSelon(sansSeparateurs(a), sansSeparateurs(b), kComparaisonIgnorerCasse);
+  if (resultat == 0) resultat = ComparerChainesSelon(a, b, kComparaisonIgnorerCasse);
+  return resultat != 0;
+}
+
+bool ComparerChainesSansCasse(std::string_view a, std::string_view b, int& resultat) {
+  resultat = ComparerChainesSelon(a, b, kComparaisonIgnorerCasse);
   return resultat != 0;
 }
 

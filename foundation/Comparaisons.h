@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace calvane {
 
@@ -14,6 +15,12 @@ bool ComparerOctets(uint8_t a, uint8_t b, int& resultat);
 bool ComparerBooleens(uint8_t a, uint8_t b, int& resultat);
 // First differing byte, unsigned.
 bool ComparerMemoire(const void* a, const void* b, size_t taille, int& resultat);
+// The locale's comparison ignoring case, as a word sort: hyphens and apostrophes
+// only break ties between texts that are otherwise equal.
+bool ComparerChaines(std::string_view a, std::string_view b, int& resultat);
+// The locale's comparison ignoring case, as a string sort: hyphens and
+// apostrophes count like any other character.
+bool ComparerChainesSansCasse(std::string_view a, std::string_view b, int& resultat);
 bool ComparerReels(double a, double b, int& resultat);
 bool ComparerDatesHeures(double a, double b, int& resultat);
 // Equal bit patterns are equal; otherwise equal within

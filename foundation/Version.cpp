@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/Formateur.h"
+
 namespace calvane {
 
 TypeVersion::TypeVersion(const TypeVersion& version, int32_t nombre) {
@@ -26,6 +28,20 @@ int TypeVersion::ComparerNumeros(const std::vector<uint8_t>& gauche,
     if (gauche[i] != droite[i]) return gauche[i] < droite[i] ? -1 : 1;
   if (gauche.size() == droite.size()) return 0;
   return gauche.size() < droite.size() ? -1 : 1;
+}
+
+void TypeVersion::Serialiser(IFormatter& formateur) const {
+  formateur.EcrireLongInt(static_cast<int32_t>(Numeros.size()));
+  for (uint8_t n : Numeros) formateur.EcrireByte(n);
+}
+
+void TypeVersion::Deserialiser(IFormatter& formateur) {
+  int32_t nombre = 0;
+  formateur.LireLongInt(nombre);
+  if (nombre < 0 || nombre > formateur.GetFlux()->Restant())
+    throw EReadError("Erreur de lecture du flux");
+  Numeros.assign(static_cast<size_t>(nombre), 0);
+  for (uint8_t& n : Numeros) formateur.LireByte(n);
 }
 
 TypeVersion VersionDepuisHote(const uint32_t (&champs)[4]) {

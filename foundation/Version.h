@@ -8,6 +8,8 @@
 
 namespace calvane {
 
+struct IFormatter;
+
 // A version number: byte-sized numbers, most significant first (22.0.3 is
 // {22, 0, 3}). Compared number by number; a prefix is lower (22.0 < 22.0.0).
 struct TypeVersion {
@@ -30,6 +32,10 @@ struct TypeVersion {
   static int Comparer(const TypeVersion& gauche, const TypeVersion& droite) {
     return ComparerNumeros(gauche.Numeros, droite.Numeros);
   }
+
+  // The count as a 32-bit integer, then one byte per number.
+  void Serialiser(IFormatter& formateur) const;
+  void Deserialiser(IFormatter& formateur);
 
   // The first number, 0 for an empty version.
   uint8_t VersionMajeure() const { return Numeros.empty() ? 0 : Numeros.front(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/BinaryFormatter.h"
 #include "foundation/Comparaisons.h"
 #include "foundation/ProduitsQuelm.h"
 #include "foundation/Version.h"
@@ -53,6 +54,47 @@ TEST(TypeVersion, CutOrExtendedToACount) {
 TEST(TypeVersion, HostCellsGiveTheirLowByte) {
   const uint32_t champs[4] = {22, 300, 0x1FF, 7};
   EXPECT_EQ(VersionDepuisHote(champs).Numeros, (std::vector<uint8_t>{22, 44, 255, 7}));
+}
+
+TEST(TypeVersion, BinaryFormIsACountThenOneBytePerNumber) {
+  const TypeVersion versions[] = {{22, 0, 3}, {}, {255}};
+  for (const TypeVersion& v : versions) {
+    TMemoryStream flux;
+    TBinaryFormatter ecriture(flux);
+    v.Serialiser(ecriture);
+    std::string attendu{static_cast<char>(v.Numeros.size()), 0, 0, 0};
+    for (uint8_t n : v.Numeros) attendu += static_cast<char>(n);
+    EXPECT_EQ(flux.Octets(), attendu);
+
+    TMemoryStream lecture(flux.Octets());
+    TBinaryFormatter formateur(lecture);
+    TypeVersion relue{9, 9};
+    relue.Deserialiser(formateur);
+    EXPECT_EQ(relue.Numeros, v.Numeros);
+  }
+}
+
+TEST(TypeVersion, CountBeyondTheStreamIsRefused) {
+  TMemoryStream flux(std::string_view("\x10\x27\x00\x00\x16", 5));
+  TBinaryFormatter formateur(flux);
+  TypeVersion v;
+  EXPECT_THROW(v.Deserialiser(formateur), EReadError);
+}
+
+TEST(Comparaisons, TextsIgnoreCaseAndWordSortSetsHyphensAside) {
+  int r = 99;
+  EXPECT_FALSE(ComparerChaines("Élève", "élève", r));
+  EXPECT_EQ(r, 0);
+  EXPECT_TRUE(ComparerChaines("abc", "abd", r));
+  EXPECT_EQ(r, -1);
+  // Word sort: the hyphen does not decide before the letters do.
+  EXPECT_TRUE(ComparerChaines("co-z", "coa", r));
+  EXPECT_EQ(r, 1);
+  // String sort: the hyphen counts where it stands.
+  EXPECT_TRUE(ComparerChainesSansCasse("co-z", "coa", r));
+  EXPECT_EQ(r, -1);
+  EXPECT_TRUE(ComparerChaines("coop", "co-op", r));
+  EXPECT_FALSE(ComparerChainesSansCasse("MARIE", "marie", r));
 }
 
 TEST(Comparaisons, AnswerWhetherValuesDifferAndTheirOrder) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calvane {
+
+// An enciphered login or password (see ChiffrementQuelm.h) with the comparison
+// mode that equality tests use: flags 1 ignore case, 2 ignore accents; 0 exact.
+struct TypeValeurChiffree {
+  std::vector<uint8_t> FValeurChiffree;
+  uint32_t FModeComparaison = 0;
+
+  // Stores the envelope of the text without its surrounding blanks; mode 0.
+  void Creer(std::string_view clair);
+  // The deciphered text normalised by the mode (1 lower case, 3 lower case
+  // without accents); "Erreur de déchiffrement." when it does not decipher.
+  std::string EnClair() const;
+  // The same with the ignore-accents flag of the mode cleared.
+  std::string EnClairSensibleAuxAccents() const;
+
+  // 0 when both envelopes hold the same bytes; otherwise both texts compared by
+  // the locale with the union of both modes.
+  static int Comparer(const TypeValeurChiffree& a, const TypeValeurChiffree& b);
+  bool MemeValeurQue(const TypeValeurChiffree& autre) const { return Comparer(*this, autre) == 0; }
+  // The clear text without its surrounding blanks, compared under this value's mode.
+  bool MemeValeurQue(std::string_view clair) const;
+
+  // The envelope's bytes in upper-case hexadecimal, then the 4 bytes of the
+  // mode, least significant first, as 8 digits.
+  std::string EnChaine() const;
+  // The inverse; bad hexadecimal raises EConvertError.
+  void DepuisChaine(std::string_view texte);
+
+ protected:
+  // From an older fixed-size value: its text, trimmed, enciphered anew, mode 1.
+  void DepuisV1(const uint8_t* valeur, size_t taille);
+};
+
+struct TypeMotDePasseChiffre : TypeValeurChiffree {
+  static TypeMotDePasseChiffre DepuisV1(const std::array<uint8_t, 28>& ancienne);
+};
+
+struct TypeLoginChiffre : TypeValeurChiffree {
+  static TypeLoginChiffre DepuisV1(const std::array<uint8_t, 68>& ancienne);
+  // For the indexes of logins: the mode given replaces the union.
+  static int ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b, uint32_t mode);
+};
+
+// Removes the characters up to the space at both ends, as stored texts are trimmed.
+std::string_view ChaineSansBlancs(std::string_view texte);
+
+}  // namespace calvane
