@@ -49,6 +49,8 @@ class TConcentrateurDInterface : public TObjetInterfacable {
 
   // The described interface, as an IInterface reference; null without entries.
   TRef<IInterface> GetInterfaceConcentree();
+  // The entries as a pointer of the described interface (not counted); null without entries.
+  void* InterfaceConcentreeTypee() const { return FEntrees ? FEntrees->InterfaceTypee() : nullptr; }
 
   // Receives every call of a method of the described interface (slot 3 onwards);
   // does nothing here.

@@ -25,6 +25,20 @@ void TSerialisateurParametreRaw::ReinitialiserMemoire(void* valeur, bool) {
   if (FTaille > 0) std::memset(valeur, 0, static_cast<size_t>(FTaille));
 }
 
+bool TSerialisateurParametreRaw::Compatible(const TTypeParametre& type) const {
+  switch (type.Genre) {
+    case TypeGenreParametre::Ordinal:
+    case TypeGenreParametre::Flottant:
+    case TypeGenreParametre::Ensemble:
+    case TypeGenreParametre::Int64:
+    case TypeGenreParametre::Guid:
+    case TypeGenreParametre::RecordBrut:
+      return type.Taille == FTaille && type.TailleNative == static_cast<size_t>(FTaille);
+    default:
+      return false;
+  }
+}
+
 int32_t TSerialisateurParametreRaw::EcrireValeur(const void* valeur, IFormatter& formateur, bool) {
   return formateur.EcrireOctets(valeur, FTaille);
 }

@@ -21,6 +21,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void ReinitialiserMemoire(void* valeur, bool liberer) override;
   int32_t TailleMemoire() override { return FTaille; }
   int64_t TailleMinimaleFlux(bool) override { return FTaille; }
+  bool Compatible(const TTypeParametre& type) const override;
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
   // The base's fields (none), then the size.

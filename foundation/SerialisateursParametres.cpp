@@ -1,5 +1,6 @@
 #include "foundation/SerialisateursParametres.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "foundation/SerialisateurParametreRaw.h"
@@ -89,6 +90,10 @@ void TSerialisateurParametre::CopierMemoire(const void* source, void* destinatio
 
 void TSerialisateurParametre::ReinitialiserMemoire(void* valeur, bool liberer) {
   TypeRequis().Reinitialiser(valeur, liberer);
+}
+
+void TSerialisateurParametre::LierTypeNatif(const TTypeParametre& type) {
+  if (!FType && Compatible(type)) FType = &type;
 }
 
 void TSerialisateurParametre::SerialiserPourTrace(IFormatter& formateur) {
@@ -205,6 +210,20 @@ TSerialisateurParametreRecord::TSerialisateurParametreRecord(const TTypeParametr
         champ.Nom, champ.Offset, TypeModesParametre{}, CreerSerialisateurParametre(*champ.Type)));
 }
 
+bool TSerialisateurParametreRecord::Compatible(const TTypeParametre& type) const {
+  return type.Genre == TypeGenreParametre::Record && type.Taille == FTaille &&
+         type.Champs.size() == FInfoChamps.FInfoParametres.size();
+}
+
+void TSerialisateurParametreRecord::LierTypeNatif(const TTypeParametre& type) {
+  if (FType || !Compatible(type)) return;
+  FType = &type;
+  for (size_t i = 0; i < type.Champs.size(); ++i)
+    if (auto* champ = dynamic_cast<TSerialisateurParametre*>(
+            FInfoChamps.FInfoParametres[i]->FSerialisateur.get()))
+      champ->LierTypeNatif(*type.Champs[i].Type);
+}
+
 void* TSerialisateurParametreRecord::AdresseChamp(void* record, int32_t indice) const {
   const TTypeParametre& type = TypeRequis();
   if (type.Champs.size() != FInfoChamps.FInfoParametres.size())
@@ -278,6 +297,15 @@ ISerialisateurParametre* TSerialisateurParametreTableau::SerialisateurElement() 
   if (FInfoElement.Nombre() == 0 || !FInfoElement.Item(0)->FSerialisateur)
     throw Exception("Tableau sans description de ses éléments");
   return FInfoElement.Item(0)->FSerialisateur.get();
+}
+
+void TSerialisateurParametreTableau::LierTypeNatif(const TTypeParametre& type) {
+  if (FType || !Compatible(type) || FInfoElement.Nombre() != 1 ||
+      !FInfoElement.Item(0)->FSerialisateur)
+    return;
+  FType = &type;
+  if (auto* element = dynamic_cast<TSerialisateurParametre*>(SerialisateurElement()))
+    element->LierTypeNatif(*type.Element);
 }
 
 void TSerialisateurParametreTableau::VerifierNombre(int64_t nombre, IFormatter& formateur,
@@ -417,6 +445,22 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter& f
 }
 
 // ---- Creation
+
+void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table) {
+  const int32_t nombre =
+      std::min(description.GetNombreMethodes(), static_cast<int32_t>(table.Methodes.size()));
+  for (int32_t i = 0; i < nombre; ++i) {
+    TInfoMethodeServiceInvocable* methode = description.GetInfoMethodeDIndice(i);
+    const TMethodeTable& locale = table.Methodes[static_cast<size_t>(i)];
+    if (methode->FNom != locale.Nom ||
+        methode->GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
+      continue;
+    for (int32_t j = 0; j < methode->GetNombreParametres(); ++j)
+      if (auto* s = dynamic_cast<TSerialisateurParametre*>(
+              methode->GetIEmeInfoParametre(j)->FSerialisateur.get()))
+        s->LierTypeNatif(*locale.Parametres[static_cast<size_t>(j)].Type);
+  }
+}
 
 TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& type) {
   switch (type.Genre) {

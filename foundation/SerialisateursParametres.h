@@ -78,8 +78,13 @@ class TSerialisateurParametre : public TObjetSerialisable,
 
   // The C++ type whose values this serialiser handles; null when it came from a peer.
   const TTypeParametre* TypeNatif() const { return FType; }
+  // Gives a serialiser read from a peer the C++ type of the same value here, when
+  // the type matches what it describes (its parts included).
+  virtual void LierTypeNatif(const TTypeParametre& type);
 
  protected:
+  virtual bool Compatible(const TTypeParametre& type) const = 0;
+
   // The native type; an exception for a serialiser that has none.
   const TTypeParametre& TypeRequis() const;
 
@@ -90,6 +95,9 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreString, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::Chaine;
+  }
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
 };
@@ -98,6 +106,9 @@ class TSerialisateurParametreWideString : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreWideString, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::ChaineLarge;
+  }
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
 };
@@ -111,6 +122,9 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre {
 
   TGUID FGuid;
 
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::Interface && *type.Guid == FGuid;
+  }
   // Not in place, an object read that lacks the interface is dropped and the
   // value stays as it was.
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
@@ -127,6 +141,9 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreObject, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::Objet;
+  }
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
   int64_t TailleMinimaleFlux(bool surPlace) override { return surPlace ? 0 : 4; }
@@ -152,6 +169,8 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
   int64_t TailleMinimaleFlux(bool surPlace) override;
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  bool Compatible(const TTypeParametre& type) const override;
+  void LierTypeNatif(const TTypeParametre& type) override;
   TInfoParametreServiceInvocable* GetIemeInfoChamp(int32_t indice) const {
     return FInfoChamps.Item(indice);
   }
@@ -184,6 +203,7 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre,
     FInfoElement.Item(0)->SetSerialisateur(std::move(serialisateur));
   }
   ISerialisateurParametre* SerialisateurElement() const;
+  void LierTypeNatif(const TTypeParametre& type) override;
   TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) override {
     return FInfoElement.GetListeInfoParametreDeNom(nom);
   }
@@ -206,6 +226,9 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
  public:
   using TSerialisateurParametreTableau::TSerialisateurParametreTableau;
   int32_t TailleMemoire() override { return 4; }
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::TableauDynamique;
+  }
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
 };
@@ -215,6 +238,9 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
  public:
   using TSerialisateurParametreTableau::TSerialisateurParametreTableau;
   int32_t TailleMemoire() override { return 8; }
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::TableauOuvert;
+  }
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
   // Only into a container made by this serialiser: it holds the elements read.
   int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
@@ -233,6 +259,10 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
 
   int32_t FNombreElements = 0;
 
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::TableauTailleFixe &&
+           type.NombreElements == FNombreElements;
+  }
   int32_t TailleMemoire() override;
   int64_t TailleMinimaleFlux(bool surPlace) override;
   int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
@@ -241,6 +271,11 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
   void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
   void SerialiserPourTrace(IFormatter& formateur) override;
 };
+
+// Gives the serialisers of a description read from a peer the C++ types of the
+// interface's table (see TSerialisateurParametre::LierTypeNatif), method by
+// method where names and parameter counts agree.
+void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table);
 
 // The serialiser of a C++ type, by its kind.
 TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& type);

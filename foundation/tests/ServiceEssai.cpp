@@ -1,5 +1,7 @@
 #include "foundation/tests/ServiceEssai.h"
 
+#include "foundation/Erreur.h"
+#include "foundation/ExceptionSerialisable.h"
 #include "foundation/InterfaceInvocableImpl.h"
 
 namespace calvane {
@@ -7,5 +9,29 @@ namespace calvane {
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceEssai, CALVANE_METHODES_IServiceEssai, (Nom, 256),
                                         (Echouer, 12))
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IEvenementEssai, CALVANE_METHODES_IEvenementEssai)
+
+void TServiceEssai::Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
+                            std::string& ATexte) {
+  ATexte = std::to_string(ARecord.A + ARecord.D) + "/" + std::to_string(AReel + AReelConst);
+}
+
+int32_t TServiceEssai::Somme(std::span<const int32_t> AValeurs) {
+  int32_t s = 0;
+  for (int32_t v : AValeurs) s += v;
+  return s;
+}
+
+void TServiceEssai::Echouer(const std::string& AMessage) {
+  if (AMessage.starts_with("titre:"))
+    throw EExceptionSerialisableAvecTitre(AMessage.substr(6), "Titre");
+  throw EListError(AMessage);
+}
+
+int32_t TServiceEssai::Echanger(int32_t& AValeur, std::string& ATexte, TRef<IResultat> AResultat) {
+  ++AValeur;
+  ATexte = "n=" + std::to_string(AValeur);
+  if (AResultat) AResultat->AjouterResultat(Creer<TErreur>("vu"));
+  return AValeur * 10;
+}
 
 }  // namespace calvane

@@ -4,7 +4,9 @@
 #include <span>
 #include <string>
 
+#include "foundation/I_Resultat.h"
 #include "foundation/InterfaceInvocable.h"
+#include "foundation/ObjetInterfacable.h"
 
 namespace calvane {
 
@@ -35,7 +37,9 @@ BOOST_DESCRIBE_STRUCT(TypeGrandEssai, (), (A, B, C, D))
   M(int32_t, Somme, (std::span<const int32_t>, AValeurs))                                          \
   M(TypeFicheEssai, Fiche, (const std::string&, ANom))                                             \
   M(TypePointEssai, Deplacer, (TypePointEssai, APoint), (int32_t, ADx))                            \
-  M(void, Echouer, (const std::string&, AMessage))
+  M(void, Echouer, (const std::string&, AMessage))                                                 \
+  M(int32_t, Echanger, (int32_t&, AValeur), (TSortie<std::string>, ATexte),                        \
+    (TRef<IResultat>, AResultat))
 CALVANE_INTERFACE_INVOCABLE(IServiceEssai, ::calvane::IInterface,
                             "{6F3C2B1A-8D4E-4F5A-9B6C-7D8E9F0A1B2C}",
                             CALVANE_METHODES_IServiceEssai);
@@ -46,5 +50,27 @@ CALVANE_INTERFACE_INVOCABLE(IServiceEssai, ::calvane::IInterface,
 CALVANE_INTERFACE_INVOCABLE(IEvenementEssai, ::calvane::IInterface,
                             "{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}",
                             CALVANE_METHODES_IEvenementEssai);
+
+// The implementation of the tests.
+class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
+  CALVANE_CLASSE(TServiceEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEssai)
+
+ public:
+  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
+  void Doubler(int32_t& AValeur) override { AValeur *= 2; }
+  std::string Nom() override { return "essai"; }
+  void Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
+               std::string& ATexte) override;
+  int32_t Somme(std::span<const int32_t> AValeurs) override;
+  TypeFicheEssai Fiche(const std::string& ANom) override { return {ANom, true}; }
+  TypePointEssai Deplacer(TypePointEssai APoint, int32_t ADx) override {
+    return {APoint.X + ADx, APoint.Y};
+  }
+  // "titre:..." raises a serialisable exception with a title, anything else an EListError.
+  void Echouer(const std::string& AMessage) override;
+  // Increments the value, says it in the text, adds an error "vu" to the result.
+  int32_t Echanger(int32_t& AValeur, std::string& ATexte, TRef<IResultat> AResultat) override;
+};
 
 }  // namespace calvane

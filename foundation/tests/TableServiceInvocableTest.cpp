@@ -72,6 +72,17 @@ TEST(TableServiceInvocable, SlotsModesAndOffsetsFollowTheDeclarations) {
        0,
        {{"Result", 8, kOut}, {"APoint", 16, kEntrant}, {"ADx", 24, kEntrant}}},
       {10, "Echouer", 8, false, 8, 12, {{"AMessage", 12, kEntrant}}},
+      // An interface passed by value goes and comes back in place, in a 4-byte slot.
+      {11,
+       "Echanger",
+       16,
+       true,
+       8,
+       0,
+       {{"Result", 0, kSortant},
+        {"AValeur", 12, kVar},
+        {"ATexte", 16, kOut},
+        {"AResultat", 20, kEntrantSortant}}},
   };
   ASSERT_EQ(table.Methodes.size(), std::size(attendues));
   for (const TMethodeAttendue& a : attendues) {
@@ -132,7 +143,7 @@ TEST(TypeParametre, FieldsAreAlignedAsInThePeersRecords) {
 TEST(InfoServiceInvocableAuto, DescriptionCarriesTheTableAndItsSerialisers) {
   TRef<TInfoServiceInvocableAuto> info = TInfoServiceInvocableAuto::De<IServiceEssai>();
   EXPECT_EQ(info->GetGuidService(), IServiceEssai::IID);
-  EXPECT_EQ(info->GetNombreMethodes(), 11);
+  EXPECT_EQ(info->GetNombreMethodes(), 12);
   TInfoMethodeServiceInvocable* additionner = info->GetInfoMethodeDeNom("additionner");
   ASSERT_NE(additionner, nullptr);
   EXPECT_EQ(additionner->FNom, "Additionner");
@@ -198,31 +209,6 @@ TEST(InfoServiceInvocable, AsynchronousWhenNothingComesBack) {
   info->SetNombreMethodes(2);
   EXPECT_TRUE(info->EstAsynchronePossible(true));
 }
-
-// An implementation of the test interface.
-class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
-  CALVANE_CLASSE(TServiceEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IServiceEssai)
-
- public:
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
-  void Doubler(int32_t& AValeur) override { AValeur *= 2; }
-  std::string Nom() override { return "essai"; }
-  void Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
-               std::string& ATexte) override {
-    ATexte = std::to_string(ARecord.A + ARecord.D) + "/" + std::to_string(AReel + AReelConst);
-  }
-  int32_t Somme(std::span<const int32_t> AValeurs) override {
-    int32_t s = 0;
-    for (int32_t v : AValeurs) s += v;
-    return s;
-  }
-  TypeFicheEssai Fiche(const std::string& ANom) override { return {ANom, true}; }
-  TypePointEssai Deplacer(TypePointEssai APoint, int32_t ADx) override {
-    return {APoint.X + ADx, APoint.Y};
-  }
-  void Echouer(const std::string& AMessage) override { throw EListError(AMessage); }
-};
 
 // Records each call and replays it on a target.
 class TConcentrateurEssai : public TConcentrateurDInterface {
