@@ -216,6 +216,19 @@ TEST_F(SerialisateursParametres, MemorySizeFormatWritesOnlyTheSizeOfRecords) {
   EXPECT_EQ(Contenu(flux), Chaine("TSERIALISATEURPARAMETRERECORD") + Entier(16));
 }
 
+// In the trace format each value sits in a named section: with the size-prefixed
+// formatter, every section is one block.
+TEST_F(SerialisateursParametres, TraceFormOfARawSerialiser) {
+  TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeParametre<int16_t>());
+  TMemoryStream flux;
+  TBinaryFormatterWithSize formateur(flux);
+  TFSPourTrace::Format().SerialiserInterface(*s, formateur);
+  const Octets classe = Chaine("TSerialisateurParametreRaw");
+  const Octets taille = Entier(4) + Entier(2);
+  EXPECT_EQ(Contenu(flux), Entier(static_cast<int32_t>(classe.size())) + classe +
+                               Entier(static_cast<int32_t>(taille.size())) + taille);
+}
+
 TEST_F(SerialisateursParametres, HugeCountsInADescriptionAreRefused) {
   const Octets octets = Octets(16, 0) + Chaine("I") + Entier(0x7FFFFFFF);
   TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));

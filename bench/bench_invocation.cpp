@@ -1,0 +1,108 @@
+// Calls through a generic proxy and a skeleton on the same process (the bytes
+// are handed straight to the other side's list), and the cipher of logins.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/ChiffrementQuelm.h"
+#include "foundation/ImplServiceGestionProxies.h"
+#include "foundation/InterfaceInvocableImpl.h"
+
+namespace calvane {
+
+#define CALVANE_METHODES_IServiceMesure(M)            \
+  M(int32_t, Additionner, (int32_t, A), (int32_t, B)) \
+  M(std::string, Concatener, (const std::vector<std::string>&, AParties))
+CALVANE_INTERFACE_INVOCABLE(IServiceMesure, ::calvane::IInterface,
+                            "{5B0E2A44-1C3D-4E8F-9A7B-6C5D4E3F2A1B}",
+                            CALVANE_METHODES_IServiceMesure);
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceMesure, CALVANE_METHODES_IServiceMesure)
+
+namespace {
+
+class TServiceMesure : public TServiceInvocable, public virtual IServiceMesure {
+  CALVANE_CLASSE(TServiceMesure, TServiceInvocable)
+  CALVANE_INTERFACES(TServiceInvocable, IServiceMesure)
+
+ public:
+  using TServiceInvocable::TServiceInvocable;
+  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
+  std::string Concatener(const std::vector<std::string>& AParties) override {
+    std::string r;
+    for (const std::string& p : AParties) r += p;
+    return r;
+  }
+
+ protected:
+  void DeclarerProxies() override { RecenserInterface<IServiceMesure>(false, -1); }
+};
+
+class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurService {
+  CALVANE_CLASSE(TInvocateurDirect, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
+
+ public:
+  explicit TInvocateurDirect(TListeProxiesServicesInvocables& cible) : FCible(cible) {}
+  TOctets InvoquerService(const TGUID& service, int32_t methode, TOctets parametres, bool,
+                          uint32_t) override {
+    return FCible.InvoquerViaProxy(service, methode, nullptr, parametres, {});
+  }
+  uint32_t TypeDeClient() override { return 1; }
+  uint32_t GetAutorisationsSupplementaires() override { return 0; }
+  void SetAutorisationsSupplementaires(uint32_t) override {}
+  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
+
+ private:
+  TListeProxiesServicesInvocables& FCible;
+};
+
+struct TLien {
+  TListeProxiesServicesInvocables Serveur, Client;
+  TRef<IServiceMesure> Distant;
+  TLien() {
+    EnregistrerServicesInvocables();
+    TServiceInvocable::CreerService<TServiceGestionProxies>(Serveur, nullptr);
+    TServiceInvocable::CreerService<TServiceMesure>(Serveur);
+    RecupererProxiesDistants(Client, Creer<TInvocateurDirect>(Serveur), nullptr);
+    Distant = Client.GetProxyParInterface<IServiceMesure>();
+  }
+  ~TLien() {
+    Distant.Reset();
+    Client.Vider();
+    Serveur.Vider();
+  }
+};
+
+void AppelEntiers(benchmark::State& state) {
+  TLien lien;
+  int32_t total = 0;
+  for (auto _ : state) total += lien.Distant->Additionner(total & 0xFF, 1);
+  benchmark::DoNotOptimize(total);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(AppelEntiers);
+
+void AppelTableauDeChaines(benchmark::State& state) {
+  TLien lien;
+  std::vector<std::string> parties(static_cast<size_t>(state.range(0)), "élève ");
+  for (auto _ : state) benchmark::DoNotOptimize(lien.Distant->Concatener(parties));
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(AppelTableauDeChaines)->Arg(10)->Arg(1000);
+
+void ChiffrementLogin(benchmark::State& state) {
+  const std::string texte = "identifiant.tres.long@etablissement";
+  for (auto _ : state) {
+    std::string clair;
+    DechiffrerChaine(ChiffrerChaine(texte), clair);
+    benchmark::DoNotOptimize(clair);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(ChiffrementLogin);
+
+}  // namespace
+}  // namespace calvane
