@@ -143,6 +143,8 @@ class ProxyServiceInvocable : public ::testing::Test {
 };
 
 TEST_F(ProxyServiceInvocable, ExchangeHandsOutTheProxiesOfTheClientType) {
+  EXPECT_EQ(FVersServeur->Drapeaux, 256u);  // the exchange may run before a session key
+  EXPECT_EQ(FVersServeur->Parametres, Entier(10));
   ASSERT_TRUE(FDistant);
   EXPECT_TRUE(FClient.ProxyRecense(IServiceEssai::IID));
   EXPECT_FALSE(FClient.ProxyRecense(IServiceGestionProxies::IID));

@@ -9,6 +9,8 @@ namespace calvane {
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceEssai, CALVANE_METHODES_IServiceEssai, (Nom, 256),
                                         (Echouer, 12))
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IEvenementEssai, CALVANE_METHODES_IEvenementEssai)
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IEvenementDeriveEssai,
+                                        CALVANE_METHODES_COMPLETES_IEvenementDeriveEssai)
 
 void TServiceEssai::Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
                             std::string& ATexte) {

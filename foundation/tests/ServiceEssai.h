@@ -51,6 +51,14 @@ CALVANE_INTERFACE_INVOCABLE(IEvenementEssai, ::calvane::IInterface,
                             "{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D}",
                             CALVANE_METHODES_IEvenementEssai);
 
+// An interface that extends another: its slots follow its parent's.
+#define CALVANE_METHODES_IEvenementDeriveEssai(M) M(bool, Accepter, (uint8_t, AGenre))
+#define CALVANE_METHODES_COMPLETES_IEvenementDeriveEssai(M) \
+  CALVANE_METHODES_IEvenementEssai(M) CALVANE_METHODES_IEvenementDeriveEssai(M)
+CALVANE_INTERFACE_INVOCABLE(IEvenementDeriveEssai, IEvenementEssai,
+                            "{0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4E}",
+                            CALVANE_METHODES_IEvenementDeriveEssai);
+
 // The implementation of the tests.
 class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   CALVANE_CLASSE(TServiceEssai, TObjetInterfacable)

@@ -285,5 +285,35 @@ TEST(RegistreInterfacesInvocables, TablesAreFoundByGuidOnceBuilt) {
   EXPECT_EQ(TRegistreInterfacesInvocables::Trouver(TGUID{}), nullptr);
 }
 
+class TEvenementDerive : public TObjetInterfacable, public virtual IEvenementDeriveEssai {
+  CALVANE_CLASSE(TEvenementDerive, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IEvenementEssai, IEvenementDeriveEssai)
+
+ public:
+  void Signaler(const std::string&, int32_t& ACompteur) override { ++ACompteur; }
+  bool Accepter(uint8_t AGenre) override { return AGenre == 2; }
+};
+
+TEST(TableServiceInvocable, ExtendedInterfaceSlotsFollowItsParents) {
+  const TTableServiceInvocable& table = IEvenementDeriveEssai::Table();
+  ASSERT_EQ(table.Methodes.size(), 5u);
+  EXPECT_EQ(table.Methodes[3].Nom, "Signaler");
+  EXPECT_EQ(table.Methodes[4].Nom, "Accepter");
+  EXPECT_TRUE(table.Methodes[4].ResultatDansEax);
+
+  TRef<TConcentrateurEssai> concentrateur = Creer<TConcentrateurEssai>();
+  concentrateur->Initialiser(TInfoServiceInvocableAuto::De<IEvenementDeriveEssai>());
+  TRef<TEvenementDerive> impl = Creer<TEvenementDerive>();
+  concentrateur->Cible = static_cast<IEvenementDeriveEssai*>(impl.get());
+  TRef<IEvenementDeriveEssai> e =
+      Interroger<IEvenementDeriveEssai>(concentrateur->GetInterfaceConcentree());
+  ASSERT_TRUE(e);
+  int32_t compteur = 0;
+  e->Signaler("x", compteur);
+  EXPECT_EQ(compteur, 1);
+  EXPECT_TRUE(e->Accepter(2));
+  EXPECT_EQ(concentrateur->Slots, (std::vector<int32_t>{3, 4}));
+}
+
 }  // namespace
 }  // namespace calvane
