@@ -1,5 +1,6 @@
 #include "foundation/ChiffrementQuelm.h"
 
+#include <array>
 #include <cstring>
 
 #include "foundation/Chaine.h"
@@ -7,7 +8,6 @@
 #include "foundation/ReglagesChiffrementQuelm.h"
 #include "foundation/Utf16.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
-#include "platform/chiffrement/Aes128.h"
 
 namespace calvane {
 
@@ -16,19 +16,63 @@ namespace {
 constexpr size_t kTailleCle = 4;
 constexpr size_t kTailleBloc = 16;
 
+// The keystream generator: four state words, a step counter, a second counter
+// and a table of words drawn from the first pair of state words.
+class TGenerateur {
+ public:
+  TGenerateur(const uint8_t* cle, size_t tailleCle) : FReglages(ReglagesChiffrementQuelm()) {
+    FMots = FReglages.ValeursInitiales;
+    for (size_t i = 0; i < tailleCle; ++i) {
+      const uint16_t b = cle[i];
+      FMots[0] = static_cast<uint16_t>(Pas(FMots[0], FMots[1], FPas) + b);
+      FMots[2] = static_cast<uint16_t>(b + Pas(FMots[0], FMots[3], FPas));
+      FMots[1] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[1], FPas));
+      FMots[3] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[3], FPas));
+    }
+    FTable.resize(FReglages.TailleTable);
+    for (uint16_t& mot : FTable) mot = Pas(FMots[0], FMots[1], FPas);
+  }
+
+  uint16_t Suivant() {
+    const size_t i = Pas(FMots[2], FMots[3], FSecond) % FTable.size();
+    const uint16_t sortie = FTable[i];
+    FTable[i] = Pas(FMots[0], FMots[1], FPas);
+    return sortie;
+  }
+
+ private:
+  // x + y + c with its two bytes exchanged; x takes the old y, y the new value.
+  static uint16_t Pas(uint16_t& x, uint16_t& y, uint16_t& compteur) {
+    const uint16_t somme = static_cast<uint16_t>(x + y + compteur);
+    const uint16_t valeur = static_cast<uint16_t>((somme << 8) | (somme >> 8));
+    ++compteur;
+    x = y;
+    y = valeur;
+    return valeur;
+  }
+
+  const TReglagesChiffrementQuelm& FReglages;
+  std::array<uint16_t, 4> FMots{};
+  uint16_t FPas = 0;
+  uint16_t FSecond = 1;
+  std::vector<uint16_t> FTable;
+};
+
 }  // namespace
 
 void ChiffrerBuffer(const void* entree, void* sortie, size_t taille, const uint8_t* cle,
                     size_t tailleCle) {
   if (taille % 2 != 0)
     throw ERangeError("La mémoire tampon de chiffrement doit être de taille paire");
-  const TReglagesChiffrementQuelm& reglages = ReglagesChiffrementQuelm();
-  // The key goes into the high-order bytes of the counter block, so the counters
-  // of two keys never meet.
-  TBlocAes128 compteur = reglages.Vecteur;
-  for (size_t i = 0; i < tailleCle; ++i) compteur[i % kTailleBloc] ^= cle[i];
-  Aes128Ctr(reglages.Cle, compteur, static_cast<const uint8_t*>(entree),
-            static_cast<uint8_t*>(sortie), taille);
+  TGenerateur generateur(cle, tailleCle);
+  const auto* source = static_cast<const uint8_t*>(entree);
+  auto* destination = static_cast<uint8_t*>(sortie);
+  for (size_t i = 0; i < taille; i += 2) {
+    const uint16_t mot = static_cast<uint16_t>(source[i] | source[i + 1] << 8);
+    const uint16_t chiffre = mot ^ generateur.Suivant();
+    destination[i] = static_cast<uint8_t>(chiffre);
+    destination[i + 1] = static_cast<uint8_t>(chiffre >> 8);
+  }
 }
 
 std::vector<uint8_t> Chiffrer(const uint8_t* donnees, size_t taille) {

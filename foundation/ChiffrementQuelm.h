@@ -11,9 +11,8 @@ namespace calvane {
 // The cipher of logins and passwords. A value is kept as an envelope: a random
 // 4-byte key, then the data padded to the next multiple of 16 strictly above its
 // length (each padding byte holds the padding length, 1 to 16), enciphered with
-// the keystream of that key. The keystream is AES-128 in counter mode under the
-// secret settings of ReglagesChiffrementQuelm, the value's key folded into the
-// counter block.
+// the keystream of that key. The keystream generator is keyed by the value's
+// key bytes from the constants of ReglagesChiffrementQuelm.
 
 // Enciphers or deciphers (the same operation) `taille` bytes with the keystream
 // of the key bytes. An odd size raises ERangeError.

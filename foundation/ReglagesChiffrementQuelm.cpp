@@ -1,15 +1,12 @@
 #include "foundation/ReglagesChiffrementQuelm.h"
 
+#include <stdexcept>
+
 namespace calvane {
 
 namespace {
 
-constexpr TReglagesChiffrementQuelm kReglagesIntegres{
-    {0xDA, 0x34, 0xD5, 0x15, 0x69, 0xAA, 0x1D, 0x54, 0xA5, 0xF8, 0xD4, 0xA4, 0xC7, 0x91, 0x6C,
-     0x82},
-    {0xCC, 0x3A, 0x23, 0x7F, 0x0E, 0xB9, 0x8D, 0x9E, 0x36, 0xA7, 0xC5, 0x22, 0x98, 0x72, 0x2A,
-     0x68},
-};
+constexpr TReglagesChiffrementQuelm kReglagesIntegres{{0x6A3B, 0x1F57, 0xC2D9, 0x8E04}, 521};
 
 TReglagesChiffrementQuelm GReglages = kReglagesIntegres;
 
@@ -20,6 +17,8 @@ const TReglagesChiffrementQuelm& ReglagesChiffrementQuelm() {
 }
 
 void DefinirReglagesChiffrementQuelm(const TReglagesChiffrementQuelm& reglages) {
+  if (reglages.TailleTable == 0)
+    throw std::invalid_argument("La table du chiffrement ne peut pas être vide");
   GReglages = reglages;
 }
 

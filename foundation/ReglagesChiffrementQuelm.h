@@ -5,16 +5,18 @@
 
 namespace calvane {
 
-// The secret settings of the cipher of logins and passwords. Every component
-// that reads or writes enciphered logins and passwords must use the same values,
-// so they live here only. The built-in values are in force unless replaced
-// (before any value is enciphered or deciphered).
+// The constants of the cipher of logins and passwords: the start values of the
+// keystream generator's four state words and the size of its table. Every
+// component that reads or writes enciphered logins and passwords must use the
+// same values, so they live here only. The built-in values are in force unless
+// replaced (before any value is enciphered or deciphered).
 struct TReglagesChiffrementQuelm {
-  std::array<uint8_t, 16> Cle;      // AES-128 key of the keystream
-  std::array<uint8_t, 16> Vecteur;  // counter block into which a value's own key is folded
+  std::array<uint16_t, 4> ValeursInitiales;
+  uint16_t TailleTable;  // at least 1
 };
 
 const TReglagesChiffrementQuelm& ReglagesChiffrementQuelm();
+// Throws std::invalid_argument for a table size of 0.
 void DefinirReglagesChiffrementQuelm(const TReglagesChiffrementQuelm& reglages);
 void RetablirReglagesChiffrementQuelmIntegres();
 

@@ -20,23 +20,23 @@ TOctets Enveloppe(const TOctets& cle, TOctets remplie) {
   return enveloppe;
 }
 
-// The keystream of a key under the built-in settings: these bytes pin the secret
-// key and vector, which every reader and writer of stored values must share.
+// The keystream of a key under the built-in settings: these bytes pin the
+// generator's constants, which every reader and writer of stored values share.
 TEST(ChiffrementQuelm, KeystreamOfTheBuiltInSettings) {
   const std::string clair = "Calvane: 0123456789abcdefghijklm";
   const uint8_t cle[] = {1, 2, 3, 4};
   TOctets sortie(clair.size());
   ChiffrerBuffer(clair.data(), sortie.data(), clair.size(), cle, sizeof cle);
-  EXPECT_EQ(sortie, (TOctets{0x27, 0x02, 0x5a, 0x7b, 0x1d, 0xb6, 0xc1, 0x07, 0xfe, 0xf0, 0xd9,
-                             0xe0, 0x5d, 0xca, 0x72, 0x03, 0x60, 0x3a, 0xb6, 0x88, 0x0f, 0x61,
-                             0x80, 0x8b, 0x71, 0xfd, 0x2e, 0x4c, 0xf9, 0x5f, 0xe3, 0x83}));
+  EXPECT_EQ(sortie, (TOctets{0xc5, 0xcc, 0xa8, 0xd6, 0x51, 0x17, 0x7c, 0xca, 0x66, 0x1b, 0x7c,
+                             0x8c, 0x07, 0x8d, 0xa1, 0x58, 0x2a, 0xc3, 0x5f, 0x45, 0xbe, 0x04,
+                             0x57, 0x28, 0x31, 0x4c, 0x66, 0xda, 0xa6, 0xb5, 0x2e, 0xa9}));
   ChiffrerBuffer(sortie.data(), sortie.data(), sortie.size(), cle, sizeof cle);
   EXPECT_EQ(std::string(sortie.begin(), sortie.end()), clair);
 }
 
 TEST(ChiffrementQuelm, StoredEnvelopeDeciphers) {
-  const TOctets stockee{0x0A, 0x0B, 0x0C, 0x0D, 0x12, 0xbe, 0x72, 0x0b, 0x82, 0xe3,
-                        0xb5, 0xa9, 0x14, 0xfe, 0x75, 0x4f, 0x6b, 0x0a, 0xab, 0x48};
+  const TOctets stockee{0x0a, 0x0b, 0x0c, 0x0d, 0x36, 0x0c, 0x96, 0x19, 0x91, 0xb2,
+                        0x12, 0x37, 0xce, 0x4c, 0x3d, 0x63, 0xdf, 0xf1, 0xa5, 0x64};
   EXPECT_EQ(DechiffrerChaineOuErreur(stockee), "Élève");
 }
 
@@ -117,7 +117,7 @@ TEST(ChiffrementQuelm, OddBufferIsARangeError) {
 TEST(ChiffrementQuelm, ValuesDependOnTheSettings) {
   const TOctets enveloppe = ChiffrerChaine("secret");
   TReglagesChiffrementQuelm autres = ReglagesChiffrementQuelm();
-  autres.Cle[0] ^= 1;
+  autres.ValeursInitiales[0] ^= 1;
   DefinirReglagesChiffrementQuelm(autres);
   std::string texte;
   const bool dechiffre = DechiffrerChaine(enveloppe, texte);
