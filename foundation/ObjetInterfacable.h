@@ -56,6 +56,8 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   // Runs once the most derived class is built, before Creer or CreerPossede
   // hands the object out: the place for set-up that calls virtual operations.
   virtual void AfterConstruction() {}
+  // Frees an owned object whose set-up failed.
+  static void DetruirePossede(TObjetInterfacable* objet);
 
   // Local lookup in the class's own interface table; overridden by
   // CALVANE_INTERFACES and by classes that extend the lookup. On success `obj`
@@ -95,10 +97,15 @@ TRef<T> Creer(A&&... args) {
 // Creates an owned object: interface references never free it.
 template <class T, class... A>
 std::unique_ptr<T> CreerPossede(A&&... args) {
-  std::unique_ptr<T> p(new T(std::forward<A>(args)...));
-  static_cast<TObjetInterfacable*>(p.get())->ApresConstruction(false);
-  static_cast<TObjetInterfacable*>(p.get())->AfterConstruction();
-  return p;
+  T* p = new T(std::forward<A>(args)...);
+  static_cast<TObjetInterfacable*>(p)->ApresConstruction(false);
+  try {
+    static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+  } catch (...) {
+    TObjetInterfacable::DetruirePossede(p);
+    throw;
+  }
+  return std::unique_ptr<T>(p);
 }
 
 }  // namespace calvane

@@ -235,6 +235,8 @@ class TCustomXi : public TObjetInterfacable {
     return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Count());
   }
   void SetDernierStatut(int32_t statut) { FDernierStatut = statut; }
+  // Opens the levels begun but not yet opened (done by the first change).
+  void OuvrirTransactionEnAttente();
 
  private:
   class TAllocateur;
@@ -242,7 +244,6 @@ class TCustomXi : public TObjetInterfacable {
   friend class TEnumerateurArticles;
   friend class TInfosTransaction;
 
-  void OuvrirTransactionEnAttente();
   TArticleXi_* NouvelArticle();
   void RendreArticle(TArticleXi_* article);
   // Gives a deleted article back, or keeps it for the rollback of `transaction`.

@@ -392,6 +392,8 @@ uint32_t TXiClientServeur_::Creer(const void* enregistrement) {
   if (FDelegue) return FDelegue->Creer(enregistrement);
   uint32_t numero;
   if (FIndexIdent) {
+    // The level opens before the counter moves, so that a rollback gives it back.
+    OuvrirTransactionEnAttente();
     TTamponTemporaire tampon(*this);
     Description().Copier(tampon.get(), enregistrement);
     SetIdentArticle(tampon.get(), NouvelIdent());
