@@ -49,10 +49,74 @@ using TClassStringReprDecl = const TStringReprDecl*;
 //   template <> struct AttributsRTTI<TypeY> { using DefaultSerializer = TSerialiseurY; };
 // DefaultComparer: a class with static GetComparateur(); DefaultSerializer: a
 // class with static GetSerialiseur(); DefaultStringRepr: a TStringReprDecl
-// class, default-constructible. A specialisation may also give the kind of a
-// type with `static constexpr TypeGenreType Genre` (sets, for instance).
+// class, default-constructible. A type that is neither a described record nor
+// otherwise described gets an opaque description (a record without fields)
+// carrying its attributes; a specialisation may give another kind with
+// `static constexpr TypeGenre Genre` (sets, for instance).
 template <class T>
 struct AttributsRTTI {};
+
+// The attributes of a type as its description keeps them.
+struct TAttributsType {
+  TComparateur_ (*DeclComparateur)() = nullptr;
+  TSerialiseur_ (*DeclSerialiseur)() = nullptr;
+  TClassStringReprDecl DeclStringRepr = nullptr;
+};
+
+template <class T>
+concept AvecAttributs = requires {
+  typename AttributsRTTI<T>::DefaultComparer;
+}
+|| requires {
+  typename AttributsRTTI<T>::DefaultSerializer;
+}
+|| requires {
+  typename AttributsRTTI<T>::DefaultStringRepr;
+}
+|| requires {
+  typename T::DefaultComparer;
+}
+|| requires {
+  typename T::DefaultSerializer;
+}
+|| requires {
+  typename T::DefaultStringRepr;
+};
+
+namespace detail {
+template <class C>
+TClassStringReprDecl InstanceStringRepr() {
+  static const C instance{};
+  return &instance;
+}
+}  // namespace detail
+
+// The attributes T declares, the trait's before the type's own; null for none.
+template <class T>
+const TAttributsType* AttributsDe() {
+  if constexpr (!AvecAttributs<T>) {
+    return nullptr;
+  } else {
+    static const TAttributsType attributs = [] {
+      TAttributsType a;
+      if constexpr (requires { typename AttributsRTTI<T>::DefaultComparer; })
+        a.DeclComparateur = &AttributsRTTI<T>::DefaultComparer::GetComparateur;
+      else if constexpr (requires { typename T::DefaultComparer; })
+        a.DeclComparateur = &T::DefaultComparer::GetComparateur;
+      if constexpr (requires { typename AttributsRTTI<T>::DefaultSerializer; })
+        a.DeclSerialiseur = &AttributsRTTI<T>::DefaultSerializer::GetSerialiseur;
+      else if constexpr (requires { typename T::DefaultSerializer; })
+        a.DeclSerialiseur = &T::DefaultSerializer::GetSerialiseur;
+      if constexpr (requires { typename AttributsRTTI<T>::DefaultStringRepr; })
+        a.DeclStringRepr =
+            detail::InstanceStringRepr<typename AttributsRTTI<T>::DefaultStringRepr>();
+      else if constexpr (requires { typename T::DefaultStringRepr; })
+        a.DeclStringRepr = detail::InstanceStringRepr<typename T::DefaultStringRepr>();
+      return a;
+    }();
+    return &attributs;
+  }
+}
 
 // One process-wide answer per type description, computed on first demand by
 // Derivee::CalculerInfo(infos, taille) and kept (also when it is null).

@@ -8,6 +8,7 @@
 
 #include "foundation/InfoType.h"
 #include "platform/texte/ComparaisonLocale.h"
+#include "platform/texte/Encodages.h"
 
 namespace calvane {
 namespace {
@@ -36,22 +37,11 @@ int32_t ComparerTolerant(T a, T b) {
   return a < b ? -1 : 1;
 }
 
-// The ANSI code page of the product (Windows-1252): bytes 0x80 to 0x9F differ
-// from Latin-1.
-constexpr char16_t kCp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-std::u16string TexteCourt(const void* p) {
-  const auto* octets = static_cast<const uint8_t*>(p);
-  std::u16string s;
-  s.reserve(octets[0]);
-  for (uint8_t i = 1; i <= octets[0]; ++i) {
-    uint8_t o = octets[i];
-    s += o >= 0x80 && o < 0xA0 ? kCp1252[o - 0x80] : static_cast<char16_t>(o);
-  }
-  return s;
+// The text of a short string: a length byte, then Windows-1252 bytes.
+std::string TexteCourt(const void* p) {
+  const auto* octets = static_cast<const char*>(p);
+  return DecoderTexte(std::string_view(octets + 1, static_cast<uint8_t>(octets[0])),
+                      TypeEncodage::Windows1252);
 }
 
 // Civil month number of a date-time (days since 30 December 1899).
@@ -118,18 +108,18 @@ int32_t TBaseComparer::ComparerMois(const void* a, const void* b) {
   return Comparer(MoisDe(Lire<double>(a)), MoisDe(Lire<double>(b)));
 }
 int32_t TBaseComparer::ComparerString(const void* a, const void* b) {
-  return ComparerTextesLocale(*static_cast<const std::string*>(a),
-                              *static_cast<const std::string*>(b), false);
+  return ComparerSelonLocale(*static_cast<const std::string*>(a),
+                             *static_cast<const std::string*>(b), 0);
 }
 int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
-  return ComparerTextesLocale(*static_cast<const std::string*>(a),
-                              *static_cast<const std::string*>(b), true);
+  return ComparerSelonLocale(*static_cast<const std::string*>(a),
+                             *static_cast<const std::string*>(b), kComparaisonIgnorerCasse);
 }
 int32_t TBaseComparer::ComparerShortString(const void* a, const void* b) {
-  return ComparerTextesLocaleUtf16(TexteCourt(a), TexteCourt(b), false);
+  return ComparerSelonLocale(TexteCourt(a), TexteCourt(b), 0);
 }
 int32_t TBaseComparer::ComparerShortTexte(const void* a, const void* b) {
-  return ComparerTextesLocaleUtf16(TexteCourt(a), TexteCourt(b), true);
+  return ComparerSelonLocale(TexteCourt(a), TexteCourt(b), kComparaisonIgnorerCasse);
 }
 int32_t TBaseComparer::ComparerTGUID(const void* a, const void* b) {
   int r = std::memcmp(a, b, 16);
@@ -145,9 +135,10 @@ int32_t TBaseComparer::ComparerBlob(const void* a, const void* b) {
 }
 
 TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* infos, int32_t taille) {
-  using G = TypeGenreType;
+  using G = TypeGenre;
   if (!infos) return nullptr;
-  if (infos->DeclComparateur) return infos->DeclComparateur();
+  if (infos->Attributs && infos->Attributs->DeclComparateur)
+    return infos->Attributs->DeclComparateur();
   switch (infos->Genre) {
     case G::tkInteger:
       // As the product always did: 1 and 2 bytes unsigned, 4 bytes signed.
@@ -164,9 +155,9 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* infos, i
     case G::tkSet:
       return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
     case G::tkFloat:
-      // A Single is read in its own width, never as 8 bytes.
-      if (infos->Taille == 4) return &TBaseComparer::ComparerSingle;
-      return infos->Taille == 8 ? &TBaseComparer::ComparerReal : nullptr;
+      // Each float is read in its own width: a Single never as 8 bytes.
+      if (infos->Flottant == TypeFlottant::ftSingle) return &TBaseComparer::ComparerSingle;
+      return infos->Flottant == TypeFlottant::ftDouble ? &TBaseComparer::ComparerReal : nullptr;
     case G::tkString:
       return &TBaseComparer::ComparerShortTexte;
     case G::tkClass:

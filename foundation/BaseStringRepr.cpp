@@ -6,7 +6,7 @@ namespace calvane {
 
 TClassStringReprDecl TInfosGlobalesStringRepr::CalculerInfo(const TInfoType* infos,
                                                             int32_t /*taille*/) {
-  return infos ? infos->DeclStringRepr : nullptr;
+  return infos && infos->Attributs ? infos->Attributs->DeclStringRepr : nullptr;
 }
 
 TClassStringReprDecl StringReprDuType(const TInfoType* infos, int32_t taille) {

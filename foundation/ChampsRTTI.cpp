@@ -1,11 +1,13 @@
 #include "foundation/ChampsRTTI.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "foundation/BaseComparer.h"
 #include "foundation/BaseSerializer.h"
 #include "foundation/BaseStringRepr.h"
 #include "foundation/InfoType.h"
+#include "foundation/Utf16.h"
 
 namespace calvane {
 namespace {
@@ -19,8 +21,145 @@ std::string Minuscules(std::string_view nom) {
 
 bool Filtre(const TInfoChamp& champ, TypeModeFiltreChamps filtre) {
   if (filtre == TypeModeFiltreChamps::mfRaw) return true;
-  return !champ.Parent_Has_Repr() &&
-         (champ.FStringRepr || champ.FTypeKind != TypeGenreType::tkRecord);
+  return !champ.Parent_Has_Repr() && (champ.FStringRepr || champ.FTypeKind != TypeGenre::tkRecord);
+}
+
+template <class T>
+T Lire(const void* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+int64_t LireOrdinal(const TInfoType& type, const void* p) {
+  switch (type.Ordinal) {
+    case TypeOrdinal::otSByte:
+      return Lire<int8_t>(p);
+    case TypeOrdinal::otUByte:
+      return Lire<uint8_t>(p);
+    case TypeOrdinal::otSWord:
+      return Lire<int16_t>(p);
+    case TypeOrdinal::otUWord:
+      return Lire<uint16_t>(p);
+    case TypeOrdinal::otSLong:
+      return Lire<int32_t>(p);
+    case TypeOrdinal::otULong:
+      return Lire<uint32_t>(p);
+  }
+  return 0;
+}
+
+std::string TexteFlottant(double v) {
+  char tampon[32];
+  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, v);
+  return erreur == std::errc{} ? std::string(tampon, fin) : std::string("?");
+}
+
+int32_t TailleElement(const TInfoType& tableau) {
+  return tableau.NbElements > 0 ? tableau.Taille / tableau.NbElements : 0;
+}
+
+// The generic text of a value, from its description.
+std::string TexteValeur(const TInfoType* type, const void* p) {
+  if (!type) return {};
+  switch (type->Genre) {
+    case TypeGenre::tkInteger:
+      return std::to_string(LireOrdinal(*type, p));
+    case TypeGenre::tkEnumeration: {
+      int64_t v = LireOrdinal(*type, p);
+      if (type->NomsValeurs && v >= type->Min && v <= type->Max)
+        return std::string(type->NomsValeurs[v - type->Min]);
+      return std::to_string(v);
+    }
+    case TypeGenre::tkChar:
+      return std::string(1, Lire<char>(p));
+    case TypeGenre::tkWChar:
+      return Utf16VersUtf8(std::u16string(1, Lire<char16_t>(p)));
+    case TypeGenre::tkInt64:
+      return std::to_string(Lire<int64_t>(p));
+    case TypeGenre::tkFloat:
+      switch (type->Flottant) {
+        case TypeFlottant::ftSingle:
+          return TexteFlottant(Lire<float>(p));
+        case TypeFlottant::ftExtended:
+          return TexteFlottant(static_cast<double>(Lire<Extended>(p)));
+        default:
+          return TexteFlottant(Lire<double>(p));
+      }
+    case TypeGenre::tkUString:
+      return *static_cast<const std::string*>(p);
+    case TypeGenre::tkDynArray:
+    case TypeGenre::tkArray: {
+      bool dynamique = type->Genre == TypeGenre::tkDynArray;
+      if (!type->Element || (dynamique && !type->Tableau)) break;
+      size_t n = dynamique ? type->Tableau->Nombre(p) : static_cast<size_t>(type->NbElements);
+      std::string s = "[";
+      for (size_t i = 0; i < n; ++i) {
+        const void* e =
+            dynamique ? type->Tableau->Element(const_cast<void*>(p), i)
+                      : static_cast<const char*>(p) + i * static_cast<size_t>(TailleElement(*type));
+        s += (i ? ", " : "") + TexteValeur(type->Element, e);
+      }
+      return s + "]";
+    }
+    case TypeGenre::tkRecord:
+      if (type->NbChamps > 0) {
+        std::string s = "(";
+        for (int32_t i = 0; i < type->NbChamps; ++i) {
+          const TChampType& c = type->Champs[i];
+          s += std::string(i ? "; " : "") + std::string(c.Nom) + ": " +
+               TexteValeur(c.Type, static_cast<const char*>(p) + c.Offset);
+        }
+        return s + ")";
+      }
+      break;
+    default:
+      break;
+  }
+  return "(" + std::string(type->Nom) + ")";
+}
+
+// Whether two values are the same: strings and arrays by content, the rest by bytes.
+bool ValeursEgales(const TInfoType* type, const void* a, const void* b, int32_t taille) {
+  if (!type) return taille <= 0 || std::memcmp(a, b, static_cast<size_t>(taille)) == 0;
+  switch (type->Genre) {
+    case TypeGenre::tkUString:
+      return *static_cast<const std::string*>(a) == *static_cast<const std::string*>(b);
+    case TypeGenre::tkDynArray: {
+      if (!type->Tableau || !type->Element) return false;
+      size_t n = type->Tableau->Nombre(a);
+      if (n != type->Tableau->Nombre(b)) return false;
+      for (size_t i = 0; i < n; ++i)
+        if (!ValeursEgales(type->Element, type->Tableau->Element(const_cast<void*>(a), i),
+                           type->Tableau->Element(const_cast<void*>(b), i), type->Element->Taille))
+          return false;
+      return true;
+    }
+    case TypeGenre::tkArray:
+      if (type->Element) {
+        int32_t t = TailleElement(*type);
+        for (int32_t i = 0; i < type->NbElements; ++i)
+          if (!ValeursEgales(type->Element, static_cast<const char*>(a) + i * t,
+                             static_cast<const char*>(b) + i * t, t))
+            return false;
+        return true;
+      }
+      break;
+    case TypeGenre::tkRecord:
+      if (type->NbChamps > 0) {
+        for (int32_t i = 0; i < type->NbChamps; ++i) {
+          const TChampType& c = type->Champs[i];
+          if (!ValeursEgales(c.Type, static_cast<const char*>(a) + c.Offset,
+                             static_cast<const char*>(b) + c.Offset, c.Taille))
+            return false;
+        }
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return std::memcmp(a, b, static_cast<size_t>(taille)) == 0;
 }
 
 void Parcourir(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type, int32_t base,
@@ -28,29 +167,29 @@ void Parcourir(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type, i
 
 // Adds one description and walks into it (nested records, array elements).
 TInfoChamp* AjouterChamp(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type,
-                         int32_t offset, const std::string& nom) {
-  int32_t taille = type ? type->Taille : -1;
+                         int32_t taille, int32_t offset, const std::string& nom) {
   TInfoChamp* champ =
-      infos.Ajouter(std::make_unique<TInfoChamp>(parent, type, taille, offset, nom));
+      infos.Ajouter(std::make_unique<TInfoChamp>(parent, type, type ? taille : -1, offset, nom));
   if (!type) return champ;
-  if (type->Genre == TypeGenreType::tkRecord) {
+  if (type->Genre == TypeGenre::tkRecord) {
     Parcourir(infos, champ, type, offset, nom + ".");
-  } else if (type->Genre == TypeGenreType::tkArray && type->TypeElement) {
-    if (type->TypeIndex && !type->TypeIndex->NomsValeurs.empty()) {
-      champ->FValeursEnum = type->TypeIndex->NomsValeurs;
+  } else if (type->Genre == TypeGenre::tkArray) {
+    const TInfoType* index = type->TypeIndex;
+    if (index && index->NomsValeurs) {
+      for (int64_t v = index->Min; v <= index->Max; ++v)
+        champ->FValeursEnum.emplace_back(index->NomsValeurs[v - index->Min]);
     } else {
       for (int32_t i = 0; i < type->NbElements; ++i)
         champ->FValeursEnum.push_back(std::to_string(i));
     }
-    const TInfoType* element = type->TypeElement;
-    for (size_t i = 0; i < champ->FValeursEnum.size(); ++i) {
-      std::string nomElement = nom + "[" + champ->FValeursEnum[i] + "]";
-      AjouterChamp(infos, champ, element, offset + static_cast<int32_t>(i) * element->Taille,
-                   nomElement);
-    }
-  } else if (type->Genre == TypeGenreType::tkDynArray && !champ->FComparateur &&
-             type->TypeElement && type->TypeElement->Genre == TypeGenreType::tkInteger &&
-             type->TypeElement->Taille == 1) {
+    int32_t tailleElement = TailleElement(*type);
+    for (size_t i = 0; i < champ->FValeursEnum.size(); ++i)
+      AjouterChamp(infos, champ, type->Element, tailleElement,
+                   offset + static_cast<int32_t>(i) * tailleElement,
+                   nom + "[" + champ->FValeursEnum[i] + "]");
+  } else if (type->Genre == TypeGenre::tkDynArray && !champ->FComparateur && type->Element &&
+             type->Element->Genre == TypeGenre::tkInteger &&
+             TailleOrdinal(type->Element->Ordinal) == 1) {
     champ->FComparateur = &TBaseComparer::ComparerBlob;
   }
   return champ;
@@ -58,9 +197,11 @@ TInfoChamp* AjouterChamp(TInfosChamps& infos, TInfoChamp* parent, const TInfoTyp
 
 void Parcourir(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type, int32_t base,
                const std::string& prefixe) {
-  if (!type || type->Genre != TypeGenreType::tkRecord) return;
-  for (const TChampTypeRecord& c : type->Champs)
-    AjouterChamp(infos, parent, c.Type, base + c.Offset, prefixe + c.Nom);
+  if (!type || type->Genre != TypeGenre::tkRecord) return;
+  for (int32_t i = 0; i < type->NbChamps; ++i) {
+    const TChampType& c = type->Champs[i];
+    AjouterChamp(infos, parent, c.Type, c.Taille, base + c.Offset, prefixe + std::string(c.Nom));
+  }
 }
 
 }  // namespace
@@ -72,7 +213,7 @@ TInfoChamp::TInfoChamp(TInfoChamp* parent, const TInfoType* typeInfo, int32_t ta
       FOffset(offset),
       FSize(taille),
       FTypeInfo(typeInfo),
-      FTypeKind(typeInfo ? typeInfo->Genre : TypeGenreType::tkUnknown),
+      FTypeKind(typeInfo ? typeInfo->Genre : TypeGenre::tkUnknown),
       FComparateur(ComparateurDuType(typeInfo, taille)),
       FSerialiseur(SerialiseurDuType(typeInfo, taille)),
       FStringRepr(StringReprDuType(typeInfo, taille)) {}
@@ -87,15 +228,14 @@ std::string TInfoChamp::StrContenuChamp(const void* donnees) const {
   try {
     const void* valeur = static_cast<const char*>(donnees) + FOffset;
     if (FStringRepr) return FStringRepr->ToStringRepr(valeur);
-    if (FTypeInfo && FTypeInfo->Texte) return FTypeInfo->Texte(valeur);
-    return {};
+    return TexteValeur(FTypeInfo, valeur);
   } catch (...) {
     return "<Invalide, exception dans TInfoChamp.StrContenuChamp>";
   }
 }
 
 std::string TInfoChamp::ToString() const {
-  return FNomChamp + " @" + std::to_string(FOffset) + " : " + std::string(NomGenreType(FTypeKind));
+  return FNomChamp + " @" + std::to_string(FOffset) + " : " + std::string(NomGenre(FTypeKind));
 }
 
 TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> champ) {
@@ -137,10 +277,7 @@ std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* contenu1,
     if (c->FSize < 0) continue;
     const char* a = static_cast<const char*>(contenu1) + c->FOffset;
     const char* b = static_cast<const char*>(contenu2) + c->FOffset;
-    bool egaux = c->FTypeInfo && c->FTypeInfo->Egaux
-                     ? c->FTypeInfo->Egaux(a, b)
-                     : std::memcmp(a, b, static_cast<size_t>(c->FSize)) == 0;
-    if (!egaux) differents.push_back(c.get());
+    if (!ValeursEgales(c->FTypeInfo, a, b, c->FSize)) differents.push_back(c.get());
   }
   return differents;
 }

@@ -17,7 +17,8 @@
 
 namespace calvane {
 
-enum class TypeGenreType : uint8_t;
+enum class TypeGenre : uint8_t;
+struct TInfoType;
 class TDebugStream;
 
 CALVANE_EXCEPTION(EExceptionErreurCreationIndex, Exception);
@@ -40,7 +41,7 @@ class TInfoChamp {
   int32_t FOffset;             // from the start of the row record
   int32_t FSize;               // -1 without type information
   const TInfoType* FTypeInfo;  // may be null
-  TypeGenreType FTypeKind;
+  TypeGenre FTypeKind;
   TComparateur_ FComparateur;  // null: no comparison
   TSerialiseur_ FSerialiseur;  // null: not serialisable
   TClassStringReprDecl FStringRepr;

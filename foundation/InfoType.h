@@ -1,18 +1,10 @@
 #pragma once
 
-// Run-time descriptions of the types of row records: what the comparers,
-// serialisers and field descriptions are computed from. A record is described
-// by declaring its fields once, next to it, with BOOST_DESCRIBE_STRUCT; the
-// description of every field type follows from its C++ type.
-
-#include <array>
-#include <boost/describe/enum_to_string.hpp>
+#include <boost/core/demangle.hpp>
 #include <boost/describe/enumerators.hpp>
-#include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <charconv>
+#include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,12 +12,19 @@
 #include <vector>
 
 #include "foundation/AttributsRTTI.h"
-#include "foundation/TableauParEnum.h"
+#include "foundation/Classe.h"
 
 namespace calvane {
 
-// Kinds of types, named as the text forms of field descriptions show them.
-enum class TypeGenreType : uint8_t {
+// Days since 30 December 1899, the time of day being the fraction.
+using TDateTime = double;
+// The 80-bit extended float; ten bytes on the wire whatever the platform holds.
+using Extended = long double;
+
+// Run-time description of a type, through which a formatter writes a value that
+// it only knows by address (EcrireDonnee / LireDonnee). The kinds keep the names
+// that messages show.
+enum class TypeGenre : uint8_t {
   tkUnknown,
   tkInteger,
   tkChar,
@@ -49,330 +48,184 @@ enum class TypeGenreType : uint8_t {
   tkPointer,
   tkProcedure,
 };
-std::string_view NomGenreType(TypeGenreType genre);
+std::string_view NomGenre(TypeGenre genre);
 
-// Width and signedness of an ordinal value (integers, characters, enumerations).
+// Width and signedness of an ordinal value in memory.
 enum class TypeOrdinal : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+int32_t TailleOrdinal(TypeOrdinal ordinal);
+
+enum class TypeFlottant : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
+
+// How a formatter reaches the elements of a dynamic array held in memory.
+struct TAccesTableauDynamique {
+  size_t (*Nombre)(const void* tableau);
+  void (*Redimensionner)(void* tableau, size_t nombre);
+  void* (*Element)(void* tableau, size_t indice);
+};
 
 struct TInfoType;
 
-struct TChampTypeRecord {
-  std::string Nom;
+// One field of a record, in declaration order.
+struct TChampType {
+  std::string_view Nom;
   int32_t Offset;
-  const TInfoType* Type;
+  int32_t Taille;         // of the field in memory
+  const TInfoType* Type;  // null when the field's type has no description
 };
 
+// Memory forms: integers and enumerations at the width of `Ordinal`; floats as
+// float, double, Extended; Int64 as int64_t; strings as std::string (UTF-8);
+// classes as `const TClasse*`; sets as their bytes from the one holding element
+// Min div 8 to the one holding Max div 8 (bounds of the element type); dynamic
+// arrays as std::vector.
 struct TInfoType {
-  std::string Nom;
-  TypeGenreType Genre = TypeGenreType::tkUnknown;
-  int32_t Taille = 0;
-  TypeOrdinal Ordinal = TypeOrdinal::otSLong;
-  // Enumerations: bounds and the value names from the lowest to the highest.
-  int64_t Min = 0;
+  std::string_view Nom;
+  TypeGenre Genre = TypeGenre::tkUnknown;
+  TypeOrdinal Ordinal = TypeOrdinal::otSLong;  // integers and enumerations
+  int64_t Min = 0;                             // ordinal bounds
   int64_t Max = 0;
-  std::vector<std::string> NomsValeurs;
-  // Records: the fields in declaration order.
-  std::vector<TChampTypeRecord> Champs;
-  // Arrays: the element type; fixed arrays: the element count and, when they
-  // are indexed by an enumeration, its description.
-  const TInfoType* TypeElement = nullptr;
+  TypeFlottant Flottant = TypeFlottant::ftDouble;
+  // Element type of a set or of a dynamic array; null for an array whose
+  // elements have no description.
+  const TInfoType* Element = nullptr;
+  const TAccesTableauDynamique* Tableau = nullptr;  // dynamic arrays
+  // Records and fixed arrays (see InfoTypeRecord.h): the size in memory; the
+  // fields of a record; the element count of a fixed array (Element is the
+  // element type) and the enumeration that indexes it, if any.
+  int32_t Taille = 0;
+  const TChampType* Champs = nullptr;
+  int32_t NbChamps = 0;
   int32_t NbElements = 0;
   const TInfoType* TypeIndex = nullptr;
-  // Attributes the type carries (null when absent).
-  TComparateur_ (*DeclComparateur)() = nullptr;
-  TSerialiseur_ (*DeclSerialiseur)() = nullptr;
-  TClassStringReprDecl DeclStringRepr = nullptr;
-  // Generic text of a value, for debugging dumps.
-  std::string (*Texte)(const void* valeur) = nullptr;
-  // Whether two values are the same (strings and arrays by content).
-  bool (*Egaux)(const void* a, const void* b) = nullptr;
+  // Enumerations: the value names from Min to Max.
+  const std::string_view* NomsValeurs = nullptr;
+  // The comparer, serialiser and text form the type declares (AttributsRTTI.h).
+  const TAttributsType* Attributs = nullptr;
 };
 
+// Description of a C++ type, by specialisation. Described here: the fixed-width
+// integers, float, double, Extended, bool, the two character types,
+// std::string, class references, enumerations described with
+// BOOST_DESCRIBE_ENUM, and std::vector of any type (other than bool). Records
+// declared with BOOST_DESCRIBE_STRUCT, fixed arrays and types that carry
+// attributes are described in InfoTypeRecord.h.
+template <class T, class = void>
+struct TDescriptionType {};
+
 template <class T>
-const TInfoType* InfoType();
+concept TypeDecrit = requires {
+  { TDescriptionType<T>::Info() } -> std::same_as<const TInfoType&>;
+};
 
 namespace detail {
-
-std::string NomTypeCxx(const std::type_info& type);
-std::string TexteFlottant(double valeur);
-std::string TexteUtf16(char16_t c);
-std::string TexteOctets(const std::vector<uint8_t>& octets);
-
-template <class T>
-struct TraitsTableau {
-  static constexpr bool Est = false;
-};
-template <class T, size_t N>
-struct TraitsTableau<T[N]> {
-  static constexpr bool Est = true;
-  using Element = T;
-  using Index = void;
-  static constexpr size_t Nb = N;
-};
-template <class T, size_t N>
-struct TraitsTableau<std::array<T, N>> {
-  static constexpr bool Est = true;
-  using Element = T;
-  using Index = void;
-  static constexpr size_t Nb = N;
-};
-template <class E, class T>
-struct TraitsTableau<TTableauParEnum<E, T>> {
-  static constexpr bool Est = true;
-  using Element = T;
-  using Index = E;
-  static constexpr size_t Nb = TTableauParEnum<E, T>::Taille;
-};
-
-template <class T>
-struct TraitsVecteur {
-  static constexpr bool Est = false;
-};
-template <class T, class A>
-struct TraitsVecteur<std::vector<T, A>> {
-  static constexpr bool Est = true;
-  using Element = T;
-};
-
-template <class T>
-constexpr TypeGenreType GenreDe() {
-  using G = TypeGenreType;
-  if constexpr (requires { AttributsRTTI<T>::Genre; })
-    return AttributsRTTI<T>::Genre;
-  else if constexpr (requires { T::GenreRTTI; })
-    return T::GenreRTTI;
-  else if constexpr (std::is_same_v<T, bool> || std::is_enum_v<T>)
-    return G::tkEnumeration;
-  else if constexpr (std::is_same_v<T, char>)
-    return G::tkChar;
-  else if constexpr (std::is_same_v<T, char16_t>)
-    return G::tkWChar;
-  else if constexpr (std::is_integral_v<T>)
-    return sizeof(T) == 8 ? G::tkInt64 : G::tkInteger;
-  else if constexpr (std::is_floating_point_v<T>)
-    return G::tkFloat;
-  else if constexpr (std::is_same_v<T, std::string>)
-    return G::tkUString;
-  else if constexpr (std::is_pointer_v<T>)
-    return std::is_polymorphic_v<std::remove_pointer_t<T>> ? G::tkClass : G::tkPointer;
-  else if constexpr (TraitsTableau<T>::Est)
-    return G::tkArray;
-  else if constexpr (TraitsVecteur<T>::Est)
-    return G::tkDynArray;
-  else if constexpr (std::is_class_v<T>)
-    return G::tkRecord;
-  else
-    return G::tkUnknown;
-}
-
-template <class T>
-constexpr TypeOrdinal OrdinalDe() {
-  if constexpr (std::is_enum_v<T>) {
-    return OrdinalDe<std::make_unsigned_t<std::underlying_type_t<T>>>();
-  } else if constexpr (std::is_integral_v<T>) {
-    constexpr bool signe = std::is_signed_v<T> && !std::is_same_v<T, char>;
-    if constexpr (sizeof(T) == 1) return signe ? TypeOrdinal::otSByte : TypeOrdinal::otUByte;
-    if constexpr (sizeof(T) == 2) return signe ? TypeOrdinal::otSWord : TypeOrdinal::otUWord;
-    return signe ? TypeOrdinal::otSLong : TypeOrdinal::otULong;
-  } else {
-    return TypeOrdinal::otSLong;
-  }
-}
-
-template <class T>
-std::string NomDe() {
-  if constexpr (std::is_same_v<T, bool>)
-    return "Boolean";
-  else if constexpr (std::is_same_v<T, int8_t>)
-    return "ShortInt";
-  else if constexpr (std::is_same_v<T, uint8_t>)
-    return "Byte";
-  else if constexpr (std::is_same_v<T, int16_t>)
-    return "SmallInt";
-  else if constexpr (std::is_same_v<T, uint16_t>)
-    return "Word";
-  else if constexpr (std::is_same_v<T, int32_t>)
-    return "Integer";
-  else if constexpr (std::is_same_v<T, uint32_t>)
-    return "Cardinal";
-  else if constexpr (std::is_same_v<T, int64_t>)
-    return "Int64";
-  else if constexpr (std::is_same_v<T, uint64_t>)
-    return "UInt64";
-  else if constexpr (std::is_same_v<T, float>)
-    return "Single";
-  else if constexpr (std::is_same_v<T, double>)
-    return "Double";
-  else if constexpr (std::is_same_v<T, char>)
-    return "AnsiChar";
-  else if constexpr (std::is_same_v<T, char16_t>)
-    return "Char";
-  else if constexpr (std::is_same_v<T, std::string>)
-    return "string";
-  else
-    return NomTypeCxx(typeid(T));
-}
-
-template <class T>
-std::string Texte(const void* p) {
-  const T& v = *static_cast<const T*>(p);
-  if constexpr (std::is_same_v<T, bool>) {
-    return v ? "True" : "False";
-  } else if constexpr (std::is_enum_v<T>) {
-    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
-      if (const char* nom = boost::describe::enum_to_string(v, nullptr)) return nom;
-    }
-    return std::to_string(static_cast<int64_t>(v));
-  } else if constexpr (std::is_same_v<T, char>) {
-    return std::string(1, v);
-  } else if constexpr (std::is_same_v<T, char16_t>) {
-    return TexteUtf16(v);
-  } else if constexpr (std::is_integral_v<T>) {
-    return std::to_string(v);
-  } else if constexpr (std::is_floating_point_v<T>) {
-    return TexteFlottant(static_cast<double>(v));
-  } else if constexpr (std::is_same_v<T, std::string>) {
-    return v;
-  } else if constexpr (std::is_same_v<T, std::vector<uint8_t>>) {
-    return TexteOctets(v);
-  } else if constexpr (TraitsTableau<T>::Est || TraitsVecteur<T>::Est) {
-    using E = std::remove_cvref_t<decltype(*std::begin(v))>;
-    std::string s = "[";
-    bool premier = true;
-    for (const E& e : v) {
-      if (!premier) s += ", ";
-      premier = false;
-      s += Texte<E>(&e);
-    }
-    return s + "]";
-  } else if constexpr (boost::describe::has_describe_members<T>::value) {
-    std::string s = "(";
-    bool premier = true;
-    using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
-                                                             boost::describe::mod_inherited>;
-    boost::mp11::mp_for_each<Membres>([&](auto d) {
-      using M = std::remove_cvref_t<decltype(v.*d.pointer)>;
-      if (!premier) s += "; ";
-      premier = false;
-      s += d.name;
-      s += ": ";
-      s += Texte<M>(&(v.*d.pointer));
-    });
-    return s + ")";
-  } else {
-    return "(" + NomDe<T>() + ")";
-  }
-}
-
-template <class T>
-bool Egaux(const void* pa, const void* pb) {
-  const T& a = *static_cast<const T*>(pa);
-  const T& b = *static_cast<const T*>(pb);
-  if constexpr (std::is_trivially_copyable_v<T>) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-  } else if constexpr (TraitsTableau<T>::Est) {
-    using E = typename TraitsTableau<T>::Element;
-    auto ib = std::begin(b);
-    for (const E& e : a)
-      if (!Egaux<E>(&e, &*ib++)) return false;
-    return true;
-  } else if constexpr (boost::describe::has_describe_members<T>::value) {
-    bool egaux = true;
-    using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
-                                                             boost::describe::mod_inherited>;
-    boost::mp11::mp_for_each<Membres>([&](auto d) {
-      using M = std::remove_cvref_t<decltype(a.*d.pointer)>;
-      egaux = egaux && Egaux<M>(&(a.*d.pointer), &(b.*d.pointer));
-    });
-    return egaux;
-  } else if constexpr (requires { a == b; }) {
-    return a == b;
-  } else {
-    return false;
-  }
-}
-
-template <class C>
-TClassStringReprDecl InstanceStringRepr() {
-  static const C instance{};
-  return &instance;
-}
-
-template <class T>
-void RemplirAttributs(TInfoType& info) {
-  if constexpr (requires { typename AttributsRTTI<T>::DefaultComparer; })
-    info.DeclComparateur = &AttributsRTTI<T>::DefaultComparer::GetComparateur;
-  else if constexpr (requires { typename T::DefaultComparer; })
-    info.DeclComparateur = &T::DefaultComparer::GetComparateur;
-  if constexpr (requires { typename AttributsRTTI<T>::DefaultSerializer; })
-    info.DeclSerialiseur = &AttributsRTTI<T>::DefaultSerializer::GetSerialiseur;
-  else if constexpr (requires { typename T::DefaultSerializer; })
-    info.DeclSerialiseur = &T::DefaultSerializer::GetSerialiseur;
-  if constexpr (requires { typename AttributsRTTI<T>::DefaultStringRepr; })
-    info.DeclStringRepr = InstanceStringRepr<typename AttributsRTTI<T>::DefaultStringRepr>();
-  else if constexpr (requires { typename T::DefaultStringRepr; })
-    info.DeclStringRepr = InstanceStringRepr<typename T::DefaultStringRepr>();
-}
-
-template <class T>
-TInfoType Construire() {
-  TInfoType info;
-  info.Nom = NomDe<T>();
-  info.Genre = GenreDe<T>();
-  info.Taille = static_cast<int32_t>(sizeof(T));
-  info.Ordinal = OrdinalDe<T>();
-  info.Texte = &Texte<T>;
-  info.Egaux = &Egaux<T>;
-  RemplirAttributs<T>(info);
-  if constexpr (std::is_same_v<T, bool>) {
-    info.Max = 1;
-    info.NomsValeurs = {"False", "True"};
-  } else if constexpr (std::is_enum_v<T>) {
-    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
-      using Valeurs = boost::describe::describe_enumerators<T>;
-      bool premier = true;
-      boost::mp11::mp_for_each<Valeurs>([&](auto d) {
-        int64_t v = static_cast<int64_t>(d.value);
-        if (premier || v < info.Min) info.Min = v;
-        if (premier || v > info.Max) info.Max = v;
-        premier = false;
-      });
-      info.NomsValeurs.resize(static_cast<size_t>(info.Max - info.Min + 1));
-      boost::mp11::mp_for_each<Valeurs>([&](auto d) {
-        info.NomsValeurs[static_cast<size_t>(static_cast<int64_t>(d.value) - info.Min)] = d.name;
-      });
-    } else {
-      info.Max = (int64_t{1} << (8 * sizeof(T))) - 1;
-    }
-  } else if constexpr (TraitsTableau<T>::Est) {
-    using Tr = TraitsTableau<T>;
-    info.TypeElement = InfoType<typename Tr::Element>();
-    info.NbElements = static_cast<int32_t>(Tr::Nb);
-    if constexpr (!std::is_void_v<typename Tr::Index>)
-      info.TypeIndex = InfoType<typename Tr::Index>();
-  } else if constexpr (TraitsVecteur<T>::Est) {
-    info.TypeElement = InfoType<typename TraitsVecteur<T>::Element>();
-  } else if constexpr (boost::describe::has_describe_members<T>::value) {
-    const T exemple{};
-    const char* base = reinterpret_cast<const char*>(&exemple);
-    using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
-                                                             boost::describe::mod_inherited>;
-    boost::mp11::mp_for_each<Membres>([&](auto d) {
-      using M = std::remove_cvref_t<decltype(exemple.*d.pointer)>;
-      auto offset = reinterpret_cast<const char*>(&(exemple.*d.pointer)) - base;
-      info.Champs.push_back({d.name, static_cast<int32_t>(offset), InfoType<M>()});
-    });
-  }
-  return info;
-}
-
+inline constexpr std::string_view kNomsBooleens[] = {"False", "True"};
 }  // namespace detail
 
-// The description of T, built on first demand and kept for the process.
-template <class T>
-const TInfoType* InfoType() {
-  static const TInfoType info = detail::Construire<T>();
-  return &info;
+template <TypeDecrit T>
+const TInfoType& InfoType() {
+  return TDescriptionType<T>::Info();
 }
+
+#define CALVANE_DESCRIPTION_TYPE(Type, ...)  \
+  template <>                                \
+  struct TDescriptionType<Type> {            \
+    static const TInfoType& Info() {         \
+      static constexpr TInfoType info = [] { \
+        TInfoType i{__VA_ARGS__};            \
+        i.Taille = sizeof(Type);             \
+        return i;                            \
+      }();                                   \
+      return info;                           \
+    }                                        \
+  }
+
+CALVANE_DESCRIPTION_TYPE(int8_t, "ShortInt", TypeGenre::tkInteger, TypeOrdinal::otSByte, -128, 127);
+CALVANE_DESCRIPTION_TYPE(uint8_t, "Byte", TypeGenre::tkInteger, TypeOrdinal::otUByte, 0, 255);
+CALVANE_DESCRIPTION_TYPE(int16_t, "SmallInt", TypeGenre::tkInteger, TypeOrdinal::otSWord, -32768,
+                         32767);
+CALVANE_DESCRIPTION_TYPE(uint16_t, "Word", TypeGenre::tkInteger, TypeOrdinal::otUWord, 0, 65535);
+CALVANE_DESCRIPTION_TYPE(int32_t, "Integer", TypeGenre::tkInteger, TypeOrdinal::otSLong, INT32_MIN,
+                         INT32_MAX);
+CALVANE_DESCRIPTION_TYPE(uint32_t, "Cardinal", TypeGenre::tkInteger, TypeOrdinal::otULong, 0,
+                         UINT32_MAX);
+CALVANE_DESCRIPTION_TYPE(int64_t, "Int64", TypeGenre::tkInt64, TypeOrdinal::otSLong, INT64_MIN,
+                         INT64_MAX);
+template <>
+struct TDescriptionType<bool> {
+  static const TInfoType& Info() {
+    static constexpr TInfoType info = [] {
+      TInfoType i{"Boolean", TypeGenre::tkEnumeration, TypeOrdinal::otUByte, 0, 1};
+      i.Taille = 1;
+      i.NomsValeurs = detail::kNomsBooleens;
+      return i;
+    }();
+    return info;
+  }
+};
+CALVANE_DESCRIPTION_TYPE(char, "AnsiChar", TypeGenre::tkChar, TypeOrdinal::otUByte, 0, 255);
+CALVANE_DESCRIPTION_TYPE(char16_t, "Char", TypeGenre::tkWChar, TypeOrdinal::otUWord, 0, 65535);
+CALVANE_DESCRIPTION_TYPE(float, "Single", TypeGenre::tkFloat, {}, 0, 0, TypeFlottant::ftSingle);
+CALVANE_DESCRIPTION_TYPE(double, "Double", TypeGenre::tkFloat, {}, 0, 0, TypeFlottant::ftDouble);
+CALVANE_DESCRIPTION_TYPE(long double, "Extended", TypeGenre::tkFloat, {}, 0, 0,
+                         TypeFlottant::ftExtended);
+CALVANE_DESCRIPTION_TYPE(std::string, "string", TypeGenre::tkUString);
+CALVANE_DESCRIPTION_TYPE(const TClasse*, "TClass", TypeGenre::tkClass);
+
+#undef CALVANE_DESCRIPTION_TYPE
+
+// Enumerations described with BOOST_DESCRIBE_ENUM: bounds from their enumerators.
+template <class E>
+struct TDescriptionType<E, std::enable_if_t<boost::describe::has_describe_enumerators<E>::value>> {
+  static const TInfoType& Info() {
+    static const std::string nom = boost::core::demangle(typeid(E).name());
+    static const TInfoType info = [] {
+      using D = boost::describe::describe_enumerators<E>;
+      static_assert(boost::mp11::mp_size<D>::value > 0, "an enumeration needs enumerators");
+      int64_t min = INT64_MAX, max = INT64_MIN;
+      boost::mp11::mp_for_each<D>([&](auto e) {
+        const auto v = static_cast<int64_t>(e.value);
+        min = v < min ? v : min;
+        max = v > max ? v : max;
+      });
+      constexpr size_t taille = sizeof(E);
+      static_assert(taille == 1 || taille == 2 || taille == 4, "enumerations of 1, 2 or 4 bytes");
+      const TypeOrdinal ordinal = taille == 1   ? TypeOrdinal::otUByte
+                                  : taille == 2 ? TypeOrdinal::otUWord
+                                                : TypeOrdinal::otULong;
+      static std::vector<std::string_view> noms(static_cast<size_t>(max - min + 1));
+      boost::mp11::mp_for_each<D>(
+          [&](auto e) { noms[static_cast<size_t>(static_cast<int64_t>(e.value) - min)] = e.name; });
+      TInfoType i{nom, TypeGenre::tkEnumeration, ordinal, min, max};
+      i.Taille = static_cast<int32_t>(taille);
+      i.NomsValeurs = noms.data();
+      i.Attributs = AttributsDe<E>();
+      return i;
+    }();
+    return info;
+  }
+};
+
+template <class T>
+struct TDescriptionType<std::vector<T>, std::enable_if_t<!std::is_same_v<T, bool>>> {
+  static const TInfoType& Info() {
+    static const std::string nom = [] {
+      if constexpr (TypeDecrit<T>)
+        return "TArray<" + std::string(InfoType<T>().Nom) + ">";
+      else
+        return "TArray<" + boost::core::demangle(typeid(T).name()) + ">";
+    }();
+    static constexpr TAccesTableauDynamique acces{
+        [](const void* t) { return static_cast<const std::vector<T>*>(t)->size(); },
+        [](void* t, size_t n) { static_cast<std::vector<T>*>(t)->resize(n); },
+        [](void* t, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(t))[i]; }};
+    static const TInfoType info = [] {
+      TInfoType i{nom, TypeGenre::tkDynArray};
+      if constexpr (TypeDecrit<T>) i.Element = &InfoType<T>();
+      i.Tableau = &acces;
+      return i;
+    }();
+    return info;
+  }
+};
 
 }  // namespace calvane

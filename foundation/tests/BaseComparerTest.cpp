@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <boost/describe.hpp>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -7,7 +8,7 @@
 #include "foundation/BaseComparer.h"
 #include "foundation/BaseSerializer.h"
 #include "foundation/BaseStringRepr.h"
-#include "foundation/InfoType.h"
+#include "foundation/InfoTypeRecord.h"
 
 namespace calvane {
 namespace {
@@ -31,10 +32,11 @@ struct TypeAvecComparateur {
 };
 
 enum class TypeCouleur : uint8_t { Rouge, Vert };
+BOOST_DESCRIBE_ENUM(TypeCouleur, Rouge, Vert)
 
 template <class T>
 TComparateur_ ComparateurDe() {
-  return ComparateurDuType(InfoType<T>(), sizeof(T));
+  return ComparateurDuType(&InfoType<T>(), sizeof(T));
 }
 
 template <class T>

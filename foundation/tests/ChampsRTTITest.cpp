@@ -4,7 +4,7 @@
 
 #include "foundation/BaseComparer.h"
 #include "foundation/ChampsRTTI.h"
-#include "foundation/InfoType.h"
+#include "foundation/InfoTypeRecord.h"
 
 namespace calvane {
 namespace {
@@ -37,7 +37,7 @@ BOOST_DESCRIBE_STRUCT(TypeDoublon, (), (nom, Nom))
 
 class ChampsRTTI : public ::testing::Test {
  protected:
-  std::unique_ptr<TInfosChamps> FInfos = CreerInfosChamps(InfoType<TypePersonne>());
+  std::unique_ptr<TInfosChamps> FInfos = CreerInfosChamps(&InfoType<TypePersonne>());
 };
 
 TEST_F(ChampsRTTI, WalksNestedRecordsAndArrays) {
@@ -93,7 +93,7 @@ TEST_F(ChampsRTTI, ComparesContentsFieldByField) {
 }
 
 TEST(ChampsRTTIDoublons, SameNameUpToCaseIsRefused) {
-  EXPECT_THROW(CreerInfosChamps(InfoType<TypeDoublon>()), EListError);
+  EXPECT_THROW(CreerInfosChamps(&InfoType<TypeDoublon>()), EListError);
 }
 
 TEST_F(ChampsRTTI, FieldComparerOrdersOnNamedFields) {

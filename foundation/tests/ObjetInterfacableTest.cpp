@@ -100,6 +100,7 @@ TEST(ObjetInterfacable, AggregationMovesTheCountToTheContainer) {
   EXPECT_TRUE(Interroger<IEssai>(agrege));
   EXPECT_FALSE(Interroger<IAutre>(agrege));
   EXPECT_EQ(conteneur->CompteurReferences(), 4);
+  conteneur.Reset();  // the last release, through the aggregate, frees both
 }
 
 TEST(ObjetInterfacable, AggregatedCountedObjectGoesWithItsContainer) {

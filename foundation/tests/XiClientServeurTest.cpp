@@ -76,8 +76,8 @@ class TXiLien : public TXiClientServeur<TypeLien> {
 class XiClientServeur : public ::testing::Test {
  protected:
   void SetUp() override {
-    FAssoc.Associer(InfoType<TypeGenreRessource>(), 0, FClasses.get());
-    FAssoc.Associer(InfoType<TypeGenreRessource>(), 1, FEleves.get());
+    FAssoc.Associer(&InfoType<TypeGenreRessource>(), 0, FClasses.get());
+    FAssoc.Associer(&InfoType<TypeGenreRessource>(), 1, FEleves.get());
     for (TXiClientServeur_* t : Tables()) t->SetAssocParGenre(&FAssoc);
     for (TXiClientServeur_* t : Tables()) t->DeclarerReferencements();
     for (TXiClientServeur_* t : Tables()) t->DeclarerValeursInterdites();

@@ -303,7 +303,7 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
 TXiClientServeur_::TXiClientServeur_(const TDescriptionArticle& description)
     : TXiCourant(description) {
   TInfoChamp* ident = GetInfosChamps().GetInfoChamp("Ident");
-  if (ident && ident->FTypeInfo && ident->FTypeKind == TypeGenreType::tkInteger &&
+  if (ident && ident->FTypeInfo && ident->FTypeKind == TypeGenre::tkInteger &&
       ident->FTypeInfo->Ordinal == TypeOrdinal::otULong)
     FOffsetIdent = ident->FOffset;
 }
@@ -433,7 +433,7 @@ bool TXiClientServeur_::Supprimer(uint32_t numero) {
 std::vector<TInfoChamp*> TXiClientServeur_::ChampsReference(std::string_view nomChamp) {
   std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(nomChamp);
   bool valides = !champs.empty() && std::all_of(champs.begin(), champs.end(), [](TInfoChamp* c) {
-    return c && c->FTypeKind == TypeGenreType::tkInteger && c->FSize == 4;
+    return c && c->FTypeKind == TypeGenre::tkInteger && c->FSize == 4;
   });
   if (!valides) throw Exception("Reference champ invalide : " + std::string(nomChamp));
   return champs;

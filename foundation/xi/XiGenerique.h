@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "foundation/ChampsRTTI.h"
-#include "foundation/InfoType.h"
+#include "foundation/InfoTypeRecord.h"
 #include "foundation/xi/IndexXi.h"
 #include "foundation/xi/XiClientServeur.h"
 
@@ -58,7 +58,7 @@ class TArticle : public TArticleXi_ {
  private:
   static TDescriptionArticle Decrire() {
     TDescriptionArticle d;
-    d.TypeInfo = InfoType<T>();
+    d.TypeInfo = &InfoType<T>();
     d.TailleEnregistrement = sizeof(T);
     d.TailleArticle = sizeof(TArticle);
     // Given-back elements hold a pointer of the allocator's free list.
@@ -121,7 +121,7 @@ class TXiClientServeur : public TXiClientServeur_ {
   using TGestion = TGestionCourant<T>;
 
   static const TClasse& ClasseStatique() {
-    static const std::string nom = "TXiClientServeur<" + InfoType<T>()->Nom + ">";
+    static const std::string nom = "TXiClientServeur<" + std::string(InfoType<T>().Nom) + ">";
     static const TClasse classe{nom, &TXiClientServeur_::ClasseStatique()};
     return classe;
   }
@@ -186,7 +186,7 @@ class TXiClientServeur : public TXiClientServeur_ {
   void DeclarerReferencementParGenre(bool parIdent, bool zeroAccepte,
                                      std::string_view nomChampGenre,
                                      std::string_view nomChampNumero) {
-    TXiClientServeur_::DeclarerReferencementParGenre(InfoType<E>(), parIdent, zeroAccepte,
+    TXiClientServeur_::DeclarerReferencementParGenre(&InfoType<E>(), parIdent, zeroAccepte,
                                                      nomChampGenre, nomChampNumero);
   }
 

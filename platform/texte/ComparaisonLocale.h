@@ -5,10 +5,12 @@
 
 namespace calvane {
 
-// Linguistic comparison of texts in the user's locale (French collation), the
-// order that lists and indexes show to users. Ignoring case keeps accents
-// significant. Answers -1, 0 or 1. Usable from any thread.
-int32_t ComparerTextesLocale(std::string_view a, std::string_view b, bool ignorerCasse);
-int32_t ComparerTextesLocaleUtf16(std::u16string_view a, std::u16string_view b, bool ignorerCasse);
+// Flags of the locale comparison, with the values that stored comparison modes use.
+inline constexpr uint32_t kComparaisonIgnorerCasse = 0x1;
+inline constexpr uint32_t kComparaisonIgnorerAccents = 0x2;
+
+// Compares two UTF-8 texts by the French collation; the flags choose the strength
+// (other bits are ignored). Answers -1, 0 or 1.
+int ComparerSelonLocale(std::string_view a, std::string_view b, uint32_t aDrapeaux);
 
 }  // namespace calvane

@@ -1,0 +1,96 @@
+#include "foundation/ChaineCourte.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/Exception.h"
+#include "foundation/Utf16.h"
+
+namespace calvane {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the other bytes are their own code point.
+constexpr char16_t KAnsi80a9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t AnsiVersUnicode(uint8_t AOctet) {
+  return AOctet >= 0x80 && AOctet <= 0x9F ? KAnsi80a9F[AOctet - 0x80] : AOctet;
+}
+
+// Characters outside the code page become '?'.
+char UnicodeVersAnsi(char16_t AUnite) {
+  if (AUnite < 0x80 || (AUnite >= 0xA0 && AUnite <= 0xFF)) return static_cast<char>(AUnite);
+  for (int i = 0; i < 32; ++i) {
+    if (KAnsi80a9F[i] == AUnite) return static_cast<char>(0x80 + i);
+  }
+  return '?';
+}
+
+std::string Format(const char* AModele, int32_t ALongueur, int32_t ACapacite) {
+  std::string message = AModele;
+  message.replace(message.find("%0:d"), 4, std::to_string(ALongueur));
+  message.replace(message.find("%1:d"), 4, std::to_string(ACapacite));
+  return message;
+}
+
+}  // namespace
+
+std::string ChaineCourteVersChaine(uint16_t ALongueur, const char16_t* ACaracteres,
+                                   int32_t ACapacite) {
+  if (ALongueur > ACapacite) {
+    throw Exception(Format(
+        "Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d",
+        ALongueur, ACapacite));
+  }
+  return Utf16VersUtf8(std::u16string_view(ACaracteres, ALongueur));
+}
+
+void ChaineVersChaineCourte(std::string_view ATexte, uint16_t& ALongueur, char16_t* ACaracteres,
+                            int32_t ACapacite) {
+  const std::u16string unites = Utf8VersUtf16(ATexte);
+  size_t longueur = std::min(unites.size(), static_cast<size_t>(ACapacite));
+  // A character made of a surrogate pair is kept whole or not at all.
+  if (longueur < unites.size() && longueur > 0 && unites[longueur - 1] >= 0xD800 &&
+      unites[longueur - 1] <= 0xDBFF) {
+    --longueur;
+  }
+  std::fill(ACaracteres, ACaracteres + ACapacite, u'\0');
+  std::copy(unites.begin(), unites.begin() + longueur, ACaracteres);
+  ALongueur = static_cast<uint16_t>(longueur);
+}
+
+std::string ChaineCourteAnsiVersChaine(uint8_t ALongueur, const char* ACaracteres,
+                                       int32_t ACapacite) {
+  if (ALongueur > ACapacite) {
+    throw Exception(
+        Format("Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant "
+               "que TypeChaineCourte%1:dAnsi",
+               ALongueur, ACapacite));
+  }
+  std::u16string unites(ALongueur, u'\0');
+  for (int32_t i = 0; i < ALongueur; ++i) {
+    unites[i] = AnsiVersUnicode(static_cast<uint8_t>(ACaracteres[i]));
+  }
+  return Utf16VersUtf8(unites);
+}
+
+void ChaineVersChaineCourteAnsi(std::string_view ATexte, uint8_t& ALongueur, char* ACaracteres,
+                                int32_t ACapacite) {
+  const std::u16string unites = Utf8VersUtf16(ATexte);
+  std::fill(ACaracteres, ACaracteres + ACapacite, '\0');
+  int32_t longueur = 0;
+  for (size_t i = 0; i < unites.size() && longueur < ACapacite; ++i) {
+    ACaracteres[longueur++] = UnicodeVersAnsi(unites[i]);
+    // A surrogate pair is one character, one '?'.
+    if (unites[i] >= 0xD800 && unites[i] <= 0xDBFF && i + 1 < unites.size() &&
+        unites[i + 1] >= 0xDC00 && unites[i + 1] <= 0xDFFF) {
+      ++i;
+    }
+  }
+  ALongueur = static_cast<uint8_t>(longueur);
+}
+
+}  // namespace calvane

@@ -1,0 +1,478 @@
+#pragma once
+
+// Stable sort of arrays (TimSort: natural runs, a minimum run length, binary
+// insertion for short runs, a stack of pending runs, merges with galloping).
+// Sorted or reverse-sorted input costs one pass. Meant for the row pointers of
+// the table indexes; elements are copied as raw values.
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <type_traits>
+
+namespace calvane {
+
+class TMergeSortOutils {
+ public:
+  // Minimum run length for ALongueur ≥ 32 elements: halve while ≥ 32, plus 1
+  // when a 1-bit was shifted out.
+  static int32_t MinRunLength(int32_t ALongueur);
+  // Elements of merge storage for a need of ABesoin: the 256 kept in the
+  // working state, else the next power of two strictly above the need.
+  static size_t TailleTamponFusion(int32_t ABesoin);
+  [[noreturn]] static void LeverErreur(const char* AMessage);
+
+  static constexpr int32_t KMinMerge = 32;
+  static constexpr int32_t KMinGallop = 7;
+  static constexpr int32_t KTailleTamponInterne = 256;
+};
+
+template <class T>
+class TMergeSort : public TMergeSortOutils {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>,
+                "the merge sort moves elements as raw values");
+
+ public:
+  // AComparaison(X, Y): negative when X sorts before Y, 0 when equal, positive
+  // otherwise. Equal elements keep their order.
+  template <class Comparaison>
+  static void Sort(std::span<T> A, Comparaison&& AComparaison) {
+    SortRange(A, AComparaison, 0, static_cast<int32_t>(A.size()));
+  }
+
+  // Sorts the elements from ALo up to but excluding AHi.
+  template <class Comparaison>
+  static void SortRange(std::span<T> A, Comparaison&& AComparaison, int32_t ALo, int32_t AHi);
+
+ private:
+  template <class Comparaison>
+  class TEtat;
+};
+
+template <class T>
+template <class Comparaison>
+class TMergeSort<T>::TEtat {
+ public:
+  TEtat(T* A, Comparaison& AComparaison) : a(A), c(AComparaison) {}
+
+  static int32_t CompterRunEtRendreCroissant(T* a, int32_t ALo, int32_t AHi, Comparaison& c) {
+    int32_t runHi = ALo + 1;
+    if (runHi == AHi) return 1;
+    if (c(a[runHi++], a[ALo]) < 0) {
+      while (runHi < AHi && c(a[runHi], a[runHi - 1]) < 0) ++runHi;
+      for (int32_t bas = ALo, haut = runHi - 1; bas < haut; ++bas, --haut) {
+        const T t = a[bas];
+        a[bas] = a[haut];
+        a[haut] = t;
+      }
+    } else {
+      while (runHi < AHi && c(a[runHi], a[runHi - 1]) >= 0) ++runHi;
+    }
+    return runHi - ALo;
+  }
+
+  // Elements ALo..AStart−1 are sorted; each following one goes after the last
+  // element it does not sort before.
+  static void TriInsertionBinaire(T* a, int32_t ALo, int32_t AHi, int32_t AStart, Comparaison& c) {
+    if (AStart == ALo) ++AStart;
+    for (; AStart < AHi; ++AStart) {
+      const T pivot = a[AStart];
+      int32_t gauche = ALo;
+      int32_t droite = AStart;
+      while (gauche < droite) {
+        const int32_t milieu = gauche + (droite - gauche) / 2;
+        if (c(pivot, a[milieu]) < 0) {
+          droite = milieu;
+        } else {
+          gauche = milieu + 1;
+        }
+      }
+      std::memmove(a + gauche + 1, a + gauche, sizeof(T) * (AStart - gauche));
+      a[gauche] = pivot;
+    }
+  }
+
+  void EmpilerRun(int32_t ABase, int32_t ALongueur) {
+    FBaseRun[FNbRuns] = ABase;
+    FLongueurRun[FNbRuns] = ALongueur;
+    ++FNbRuns;
+  }
+
+  void RespecterReglesPile() {
+    while (FNbRuns > 1) {
+      int32_t n = FNbRuns - 2;
+      if (n > 0 && FLongueurRun[n - 1] <= FLongueurRun[n] + FLongueurRun[n + 1]) {
+        if (FLongueurRun[n - 1] < FLongueurRun[n + 1]) --n;
+        FusionnerA(n);
+      } else if (FLongueurRun[n] <= FLongueurRun[n + 1]) {
+        FusionnerA(n);
+      } else {
+        break;
+      }
+    }
+  }
+
+  void FusionnerTout() {
+    while (FNbRuns > 1) {
+      int32_t n = FNbRuns - 2;
+      if (n > 0 && FLongueurRun[n - 1] < FLongueurRun[n + 1]) --n;
+      FusionnerA(n);
+    }
+  }
+
+ private:
+  // Merges the runs i and i + 1 of the stack.
+  void FusionnerA(int32_t i) {
+    int32_t base1 = FBaseRun[i];
+    int32_t len1 = FLongueurRun[i];
+    const int32_t base2 = FBaseRun[i + 1];
+    int32_t len2 = FLongueurRun[i + 1];
+    FLongueurRun[i] = len1 + len2;
+    if (i == FNbRuns - 3) {
+      FBaseRun[i + 1] = FBaseRun[i + 2];
+      FLongueurRun[i + 1] = FLongueurRun[i + 2];
+    }
+    --FNbRuns;
+
+    // Skip what is already in place at both ends.
+    const int32_t k = GalopDroite(a[base2], a, base1, len1, 0);
+    base1 += k;
+    len1 -= k;
+    if (len1 == 0) return;
+    len2 = GalopGauche(a[base1 + len1 - 1], a, base2, len2, len2 - 1);
+    if (len2 == 0) return;
+    if (len1 <= len2) {
+      FusionBasse(base1, len1, base2, len2);
+    } else {
+      FusionHaute(base1, len1, base2, len2);
+    }
+  }
+
+  // Leftmost position in the sorted ABase..ABase+ALen−1 where AClef may go.
+  int32_t GalopGauche(const T& AClef, const T* ATab, int32_t ABase, int32_t ALen, int32_t AIndice) {
+    int64_t dernier = 0;
+    int64_t ofs = 1;
+    if (c(AClef, ATab[ABase + AIndice]) > 0) {
+      const int64_t maxOfs = ALen - AIndice;
+      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice + ofs]) > 0) {
+        dernier = ofs;
+        ofs = (ofs << 1) + 1;
+      }
+      if (ofs > maxOfs) ofs = maxOfs;
+      dernier += AIndice;
+      ofs += AIndice;
+    } else {
+      const int64_t maxOfs = AIndice + 1;
+      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice - ofs]) <= 0) {
+        dernier = ofs;
+        ofs = (ofs << 1) + 1;
+      }
+      if (ofs > maxOfs) ofs = maxOfs;
+      const int64_t t = dernier;
+      dernier = AIndice - ofs;
+      ofs = AIndice - t;
+    }
+    ++dernier;
+    while (dernier < ofs) {
+      const int64_t m = dernier + ((ofs - dernier) >> 1);
+      if (c(AClef, ATab[ABase + m]) > 0) {
+        dernier = m + 1;
+      } else {
+        ofs = m;
+      }
+    }
+    return static_cast<int32_t>(ofs);
+  }
+
+  // Rightmost position where AClef may go (after the elements equal to it).
+  int32_t GalopDroite(const T& AClef, const T* ATab, int32_t ABase, int32_t ALen, int32_t AIndice) {
+    int64_t dernier = 0;
+    int64_t ofs = 1;
+    if (c(AClef, ATab[ABase + AIndice]) < 0) {
+      const int64_t maxOfs = AIndice + 1;
+      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice - ofs]) < 0) {
+        dernier = ofs;
+        ofs = (ofs << 1) + 1;
+      }
+      if (ofs > maxOfs) ofs = maxOfs;
+      const int64_t t = dernier;
+      dernier = AIndice - ofs;
+      ofs = AIndice - t;
+    } else {
+      const int64_t maxOfs = ALen - AIndice;
+      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice + ofs]) >= 0) {
+        dernier = ofs;
+        ofs = (ofs << 1) + 1;
+      }
+      if (ofs > maxOfs) ofs = maxOfs;
+      dernier += AIndice;
+      ofs += AIndice;
+    }
+    ++dernier;
+    while (dernier < ofs) {
+      const int64_t m = dernier + ((ofs - dernier) >> 1);
+      if (c(AClef, ATab[ABase + m]) < 0) {
+        ofs = m;
+      } else {
+        dernier = m + 1;
+      }
+    }
+    return static_cast<int32_t>(ofs);
+  }
+
+  T* Tampon(int32_t ABesoin) {
+    if (ABesoin > FCapaciteTampon) {
+      const size_t taille = TailleTamponFusion(ABesoin);
+      FTas.reset();
+      FTas.reset(new T[taille]);
+      FTampon = FTas.get();
+      FCapaciteTampon = static_cast<int32_t>(taille > INT32_MAX ? INT32_MAX : taille);
+    }
+    return FTampon;
+  }
+
+  static void Copier(T* ADest, const T* ASource, int32_t ANombre) {
+    std::memmove(ADest, ASource, sizeof(T) * ANombre);
+  }
+
+  // Merge from the low end; the first run (the shorter) goes to the buffer.
+  void FusionBasse(int32_t base1, int32_t len1, int32_t base2, int32_t len2) {
+    T* tmp = Tampon(len1);
+    Copier(tmp, a + base1, len1);
+    int32_t curseur1 = 0;
+    int32_t curseur2 = base2;
+    int32_t dest = base1;
+    // Between two steps the buffer's remaining elements fit the gap exactly
+    // (dest + len1 = curseur2): an exception from the comparison puts them back.
+    try {
+      a[dest++] = a[curseur2++];
+      if (--len2 == 0) {
+        Copier(a + dest, tmp + curseur1, len1);
+        return;
+      }
+      if (len1 == 1) {
+        Copier(a + dest, a + curseur2, len2);
+        a[dest + len2] = tmp[curseur1];
+        return;
+      }
+      int32_t minGalop = FMinGalop;
+      while (true) {
+        int32_t nb1 = 0;
+        int32_t nb2 = 0;
+        bool fin = false;
+        do {
+          if (c(a[curseur2], tmp[curseur1]) < 0) {
+            a[dest++] = a[curseur2++];
+            ++nb2;
+            nb1 = 0;
+            if (--len2 == 0) fin = true;
+          } else {
+            a[dest++] = tmp[curseur1++];
+            ++nb1;
+            nb2 = 0;
+            if (--len1 == 1) fin = true;
+          }
+        } while (!fin && (nb1 | nb2) < minGalop);
+        if (fin) break;
+        do {
+          nb1 = GalopDroite(a[curseur2], tmp, curseur1, len1, 0);
+          if (nb1 != 0) {
+            Copier(a + dest, tmp + curseur1, nb1);
+            dest += nb1;
+            curseur1 += nb1;
+            len1 -= nb1;
+            if (len1 <= 1) {
+              fin = true;
+              break;
+            }
+          }
+          a[dest++] = a[curseur2++];
+          if (--len2 == 0) {
+            fin = true;
+            break;
+          }
+          nb2 = GalopGauche(tmp[curseur1], a, curseur2, len2, 0);
+          if (nb2 != 0) {
+            Copier(a + dest, a + curseur2, nb2);
+            dest += nb2;
+            curseur2 += nb2;
+            len2 -= nb2;
+            if (len2 == 0) {
+              fin = true;
+              break;
+            }
+          }
+          a[dest++] = tmp[curseur1++];
+          if (--len1 == 1) {
+            fin = true;
+            break;
+          }
+          --minGalop;
+        } while (nb1 >= KMinGallop || nb2 >= KMinGallop);
+        if (fin) break;
+        if (minGalop < 0) minGalop = 0;
+        minGalop += 2;
+      }
+      FMinGalop = minGalop < 1 ? 1 : minGalop;
+    } catch (...) {
+      Copier(a + dest, tmp + curseur1, len1);
+      throw;
+    }
+    if (len1 == 1) {
+      Copier(a + dest, a + curseur2, len2);
+      a[dest + len2] = tmp[curseur1];
+    } else if (len1 == 0) {
+      LeverErreur("Comparison method violates its general contract!");
+    } else {
+      Copier(a + dest, tmp + curseur1, len1);
+    }
+  }
+
+  // Merge from the high end; the second run (the shorter) goes to the buffer.
+  void FusionHaute(int32_t base1, int32_t len1, int32_t base2, int32_t len2) {
+    T* tmp = Tampon(len2);
+    Copier(tmp, a + base2, len2);
+    int32_t curseur1 = base1 + len1 - 1;
+    int32_t curseur2 = len2 - 1;
+    int32_t dest = base2 + len2 - 1;
+    // Between two steps the buffer's remaining elements tmp[0..len2) fit the
+    // gap that ends at dest: an exception from the comparison puts them back.
+    try {
+      a[dest--] = a[curseur1--];
+      if (--len1 == 0) {
+        Copier(a + dest - (len2 - 1), tmp, len2);
+        return;
+      }
+      if (len2 == 1) {
+        dest -= len1;
+        curseur1 -= len1;
+        Copier(a + dest + 1, a + curseur1 + 1, len1);
+        a[dest] = tmp[curseur2];
+        return;
+      }
+      int32_t minGalop = FMinGalop;
+      while (true) {
+        int32_t nb1 = 0;
+        int32_t nb2 = 0;
+        bool fin = false;
+        do {
+          if (c(tmp[curseur2], a[curseur1]) < 0) {
+            a[dest--] = a[curseur1--];
+            ++nb1;
+            nb2 = 0;
+            if (--len1 == 0) fin = true;
+          } else {
+            a[dest--] = tmp[curseur2--];
+            ++nb2;
+            nb1 = 0;
+            if (--len2 == 1) fin = true;
+          }
+        } while (!fin && (nb1 | nb2) < minGalop);
+        if (fin) break;
+        do {
+          nb1 = len1 - GalopDroite(tmp[curseur2], a, base1, len1, len1 - 1);
+          if (nb1 != 0) {
+            dest -= nb1;
+            curseur1 -= nb1;
+            len1 -= nb1;
+            Copier(a + dest + 1, a + curseur1 + 1, nb1);
+            if (len1 == 0) {
+              fin = true;
+              break;
+            }
+          }
+          a[dest--] = tmp[curseur2--];
+          if (--len2 == 1) {
+            fin = true;
+            break;
+          }
+          nb2 = len2 - GalopGauche(a[curseur1], tmp, 0, len2, len2 - 1);
+          if (nb2 != 0) {
+            dest -= nb2;
+            curseur2 -= nb2;
+            len2 -= nb2;
+            Copier(a + dest + 1, tmp + curseur2 + 1, nb2);
+            if (len2 <= 1) {
+              fin = true;
+              break;
+            }
+          }
+          a[dest--] = a[curseur1--];
+          if (--len1 == 0) {
+            fin = true;
+            break;
+          }
+          --minGalop;
+        } while (nb1 >= KMinGallop || nb2 >= KMinGallop);
+        if (fin) break;
+        if (minGalop < 0) minGalop = 0;
+        minGalop += 2;
+      }
+      FMinGalop = minGalop < 1 ? 1 : minGalop;
+    } catch (...) {
+      Copier(a + dest - len2 + 1, tmp, len2);
+      throw;
+    }
+    if (len2 == 1) {
+      dest -= len1;
+      curseur1 -= len1;
+      Copier(a + dest + 1, a + curseur1 + 1, len1);
+      a[dest] = tmp[curseur2];
+    } else if (len2 == 0) {
+      LeverErreur("Comparison method violates its general contract!");
+    } else {
+      Copier(a + dest - (len2 - 1), tmp, len2);
+    }
+  }
+
+  T* a;
+  Comparaison& c;
+  int32_t FMinGalop = KMinGallop;
+  // Enough for any array of up to 2^31 elements.
+  int32_t FBaseRun[85];
+  int32_t FLongueurRun[85];
+  int32_t FNbRuns = 0;
+  T FTamponInterne[KTailleTamponInterne];
+  T* FTampon = FTamponInterne;
+  int32_t FCapaciteTampon = KTailleTamponInterne;
+  std::unique_ptr<T[]> FTas;
+};
+
+template <class T>
+template <class Comparaison>
+void TMergeSort<T>::SortRange(std::span<T> A, Comparaison&& AComparaison, int32_t ALo,
+                              int32_t AHi) {
+  const auto longueur = static_cast<int64_t>(A.size());
+  if (ALo > AHi) LeverErreur("fromIndex > toIndex");
+  if (ALo < 0) LeverErreur("fromIndex < 0");
+  if (AHi > longueur) LeverErreur("toIndex > arrayLen");
+
+  using Etat = TEtat<std::remove_reference_t<Comparaison>>;
+  T* a = A.data();
+  int32_t reste = AHi - ALo;
+  if (reste < 2) return;
+  if (reste < KMinMerge) {
+    const int32_t run = Etat::CompterRunEtRendreCroissant(a, ALo, AHi, AComparaison);
+    Etat::TriInsertionBinaire(a, ALo, AHi, ALo + run, AComparaison);
+    return;
+  }
+
+  Etat etat(a, AComparaison);
+  const int32_t minRun = MinRunLength(reste);
+  do {
+    int32_t run = Etat::CompterRunEtRendreCroissant(a, ALo, AHi, AComparaison);
+    if (run < minRun) {
+      const int32_t force = reste <= minRun ? reste : minRun;
+      Etat::TriInsertionBinaire(a, ALo, ALo + force, ALo + run, AComparaison);
+      run = force;
+    }
+    etat.EmpilerRun(ALo, run);
+    etat.RespecterReglesPile();
+    ALo += run;
+    reste -= run;
+  } while (reste != 0);
+  etat.FusionnerTout();
+}
+
+}  // namespace calvane

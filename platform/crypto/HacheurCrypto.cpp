@@ -1,0 +1,75 @@
+#include "platform/crypto/HacheurCrypto.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+namespace calvane {
+
+namespace {
+
+[[noreturn]] void LeverErreurCrypto() {
+  unsigned long code = ERR_get_error();
+  char texte[256] = "erreur inconnue";
+  if (code != 0) ERR_error_string_n(code, texte, sizeof(texte));
+  ERR_clear_error();
+  throw ErreurCrypto(static_cast<uint32_t>(code), texte);
+}
+
+const EVP_MD* Methode(TypeAlgorithmeHachage aAlgorithme) {
+  switch (aAlgorithme) {
+    case TypeAlgorithmeHachage::MD5:
+      return EVP_md5();
+    case TypeAlgorithmeHachage::SHA1:
+      return EVP_sha1();
+    case TypeAlgorithmeHachage::SHA256:
+      return EVP_sha256();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+size_t TailleEmpreinte(TypeAlgorithmeHachage aAlgorithme) {
+  switch (aAlgorithme) {
+    case TypeAlgorithmeHachage::MD5:
+      return 16;
+    case TypeAlgorithmeHachage::SHA1:
+      return 20;
+    case TypeAlgorithmeHachage::SHA256:
+      return 32;
+  }
+  return 0;
+}
+
+struct THacheurCrypto::Contexte {
+  EVP_MD_CTX* ctx = nullptr;
+  ~Contexte() { EVP_MD_CTX_free(ctx); }
+};
+
+THacheurCrypto::THacheurCrypto(TypeAlgorithmeHachage aAlgorithme)
+    : FContexte(std::make_unique<Contexte>()) {
+  FContexte->ctx = EVP_MD_CTX_new();
+  const EVP_MD* methode = Methode(aAlgorithme);
+  if (FContexte->ctx == nullptr || methode == nullptr ||
+      EVP_DigestInit_ex(FContexte->ctx, methode, nullptr) != 1)
+    LeverErreurCrypto();
+}
+
+THacheurCrypto::~THacheurCrypto() = default;
+
+void THacheurCrypto::Ajouter(const void* aDonnees, size_t aTaille) {
+  if (FTermine) throw ErreurCrypto(0, "empreinte déjà calculée");
+  if (aTaille == 0) return;
+  if (EVP_DigestUpdate(FContexte->ctx, aDonnees, aTaille) != 1) LeverErreurCrypto();
+}
+
+std::vector<uint8_t> THacheurCrypto::Empreinte() {
+  if (FTermine) throw ErreurCrypto(0, "empreinte déjà calculée");
+  unsigned char tampon[EVP_MAX_MD_SIZE];
+  unsigned int taille = 0;
+  if (EVP_DigestFinal_ex(FContexte->ctx, tampon, &taille) != 1) LeverErreurCrypto();
+  FTermine = true;
+  return std::vector<uint8_t>(tampon, tampon + taille);
+}
+
+}  // namespace calvane

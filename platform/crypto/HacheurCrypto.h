@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace calvane {
+
+enum class TypeAlgorithmeHachage : uint8_t { MD5, SHA1, SHA256 };
+
+// Digest size in bytes: 16, 20 or 32.
+size_t TailleEmpreinte(TypeAlgorithmeHachage aAlgorithme);
+
+// A refusal of the cryptographic library, with its error code and text.
+class ErreurCrypto : public std::runtime_error {
+ public:
+  ErreurCrypto(uint32_t aCode, const std::string& aTexte)
+      : std::runtime_error(aTexte), FCode(aCode) {}
+  uint32_t Code() const { return FCode; }
+
+ private:
+  uint32_t FCode;
+};
+
+// One hash computation: create, add data any number of times, then take the
+// digest once. Raises ErreurCrypto when the library refuses an operation.
+class THacheurCrypto {
+ public:
+  explicit THacheurCrypto(TypeAlgorithmeHachage aAlgorithme);
+  ~THacheurCrypto();
+  THacheurCrypto(const THacheurCrypto&) = delete;
+  THacheurCrypto& operator=(const THacheurCrypto&) = delete;
+
+  void Ajouter(const void* aDonnees, size_t aTaille);
+  // Ends the computation; a second call raises.
+  std::vector<uint8_t> Empreinte();
+
+ private:
+  struct Contexte;
+  std::unique_ptr<Contexte> FContexte;
+  bool FTermine = false;
+};
+
+}  // namespace calvane

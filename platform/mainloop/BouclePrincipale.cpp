@@ -1,0 +1,429 @@
+#include "platform/mainloop/BouclePrincipale.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace calvane {
+
+namespace {
+
+void EcrireException(const std::exception_ptr& AException) {
+  try {
+    std::rethrow_exception(AException);
+  } catch (const std::exception& E) {
+    std::cerr << E.what() << std::endl;
+  } catch (...) {
+    std::cerr << "Exception inconnue" << std::endl;
+  }
+}
+
+}  // namespace
+
+// Everything the loop delivers (posted items, the quit message, timers) goes through one GSource,
+// so that one dispatch of the context delivers exactly one message, and so that posted items
+// and due timers are taken in the order in which they became ready.
+struct TBouclePrincipale::TImpl {
+  struct TMessage {
+    std::function<void()> FAction;
+    gint64 FInstant;  // monotonic time of posting
+    bool FQuitter;
+  };
+
+  struct TMinuterie {
+    std::shared_ptr<const std::function<void()>> FAction;
+    gint64 FEcheance;
+    gint64 FPeriode;  // microseconds; 0 for a one-shot timer
+  };
+
+  struct TSource {
+    GSource FBase;
+    TImpl* FImpl;
+  };
+
+  const std::thread::id FThread = std::this_thread::get_id();
+  GMainContext* FContexte = nullptr;
+  GSource* FSource = nullptr;
+
+  std::mutex FVerrou;
+  std::deque<TMessage> FFile;   // guarded by FVerrou
+  bool FQuitterEnFile = false;  // guarded by FVerrou
+  std::atomic<bool> FTermine{false};
+
+  // Main thread only. A periodic timer whose handler is running is in FMinuteries but not in
+  // FEcheances, which keeps it from firing again before the handler returns.
+  std::map<TypeIdMinuterie, TMinuterie> FMinuteries;
+  std::set<std::pair<gint64, TypeIdMinuterie>> FEcheances;
+  TypeIdMinuterie FDernierId = 0;
+
+  // Exceptions caught in dispatch and not yet rethrown, oldest first.
+  std::deque<std::exception_ptr> FExceptions;
+
+  // Held by shared pointers so that a hook may replace itself while it runs.
+  std::shared_ptr<const std::function<void()>> FCrochetBouclePrincipale;
+  std::shared_ptr<const std::function<bool()>> FCrochetIdle;
+  std::shared_ptr<const std::function<void()>> FCrochetQuitter;
+  std::shared_ptr<const std::function<void(std::exception_ptr)>> FCrochetException;
+
+  TImpl() {
+    static GSourceFuncs Fonctions = {&Preparer, &Verifier, &Distribuer, nullptr, nullptr, nullptr};
+    FContexte = g_main_context_new();
+    g_main_context_acquire(FContexte);
+    g_main_context_push_thread_default(FContexte);
+    FSource = g_source_new(&Fonctions, sizeof(TSource));
+    reinterpret_cast<TSource*>(FSource)->FImpl = this;
+    g_source_set_can_recurse(FSource, TRUE);
+    g_source_set_name(FSource, "calvane.boucle");
+    g_source_attach(FSource, FContexte);
+  }
+
+  ~TImpl() {
+    g_source_destroy(FSource);
+    g_source_unref(FSource);
+    g_main_context_pop_thread_default(FContexte);
+    g_main_context_release(FContexte);
+    g_main_context_unref(FContexte);
+  }
+
+  bool EstThreadPrincipal() const { return std::this_thread::get_id() == FThread; }
+
+  void VerifierThreadPrincipal() const {
+    if (!EstThreadPrincipal())
+      throw std::logic_error("TBouclePrincipale : appel hors du thread principal");
+  }
+
+  void Enfiler(TMessage&& AMessage) {
+    bool reveiller;
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      if (AMessage.FQuitter) {
+        if (FQuitterEnFile) return;
+        FQuitterEnFile = true;
+      }
+      AMessage.FInstant = g_get_monotonic_time();
+      reveiller = FFile.empty();
+      FFile.push_back(std::move(AMessage));
+    }
+    // The main thread checks the queue under the lock before it polls, so it needs waking only
+    // when the queue was empty, and never when it posts to itself.
+    if (reveiller && !EstThreadPrincipal()) g_main_context_wakeup(FContexte);
+  }
+
+  bool FileNonVide() {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    return !FFile.empty();
+  }
+
+  bool MinuterieDue(gint64 AMaintenant) const {
+    return !FEcheances.empty() && FEcheances.begin()->first <= AMaintenant;
+  }
+
+  bool Pret() { return MinuterieDue(g_get_monotonic_time()) || FileNonVide(); }
+
+  static TImpl* De(GSource* ASource) { return reinterpret_cast<TSource*>(ASource)->FImpl; }
+
+  static gboolean Preparer(GSource* ASource, gint* ADelai) noexcept {
+    TImpl* impl = De(ASource);
+    *ADelai = -1;
+    if (impl->FileNonVide()) {
+      *ADelai = 0;
+      return TRUE;
+    }
+    if (impl->FEcheances.empty()) return FALSE;
+    const gint64 reste = impl->FEcheances.begin()->first - g_get_monotonic_time();
+    if (reste <= 0) {
+      *ADelai = 0;
+      return TRUE;
+    }
+    // Rounded up: waking before the timer is due would only spin.
+    *ADelai = static_cast<gint>(std::min<gint64>((reste + 999) / 1000, G_MAXINT));
+    return FALSE;
+  }
+
+  static gboolean Verifier(GSource* ASource) noexcept { return De(ASource)->Pret(); }
+
+  // Called by GLib: nothing may unwind through it.
+  static gboolean Distribuer(GSource* ASource, GSourceFunc, gpointer) noexcept {
+    TImpl* impl = De(ASource);
+    try {
+      impl->DistribuerUnMessage();
+    } catch (...) {
+      impl->FExceptions.push_back(std::current_exception());
+    }
+    return G_SOURCE_CONTINUE;
+  }
+
+  void DistribuerUnMessage() {
+    const gint64 maintenant = g_get_monotonic_time();
+    const bool minuterieDue = MinuterieDue(maintenant);
+    std::optional<TMessage> message;
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      // A posted item goes first unless a timer was due before it was posted.
+      if (!FFile.empty() &&
+          (!minuterieDue || FFile.front().FInstant <= FEcheances.begin()->first)) {
+        message.emplace(std::move(FFile.front()));
+        FFile.pop_front();
+        if (message->FQuitter) FQuitterEnFile = false;
+      }
+    }
+    if (message) {
+      if (message->FQuitter)
+        PrendreQuitter();
+      else
+        message->FAction();
+    } else if (minuterieDue) {
+      Declencher(FEcheances.begin()->second);
+    }
+  }
+
+  void PrendreQuitter() {
+    const auto crochet = FCrochetQuitter;
+    if (crochet) {
+      try {
+        (*crochet)();
+      } catch (...) {
+        FTermine = true;
+        throw;
+      }
+    }
+    FTermine = true;
+  }
+
+  void Declencher(TypeIdMinuterie AId) {
+    const auto it = FMinuteries.find(AId);
+    FEcheances.erase(FEcheances.begin());
+    const auto action = it->second.FAction;
+    if (it->second.FPeriode == 0) {
+      // Gone before its handler runs: a nested wait cannot fire it again.
+      FMinuteries.erase(it);
+      (*action)();
+      return;
+    }
+    try {
+      (*action)();
+    } catch (...) {
+      Rearmer(AId);
+      throw;
+    }
+    Rearmer(AId);
+  }
+
+  void Rearmer(TypeIdMinuterie AId) {
+    const auto it = FMinuteries.find(AId);
+    if (it == FMinuteries.end()) return;  // cancelled by its handler
+    TMinuterie& minuterie = it->second;
+    const gint64 maintenant = g_get_monotonic_time();
+    // Keep the cadence; after a late firing, skip the missed periods rather than burst.
+    gint64 echeance = minuterie.FEcheance + minuterie.FPeriode;
+    if (echeance <= maintenant) echeance = maintenant + minuterie.FPeriode;
+    minuterie.FEcheance = echeance;
+    FEcheances.emplace(echeance, AId);
+  }
+
+  // One iteration of the context; AErreur receives the oldest exception caught in dispatch.
+  bool Iterer(bool AAttendre, std::exception_ptr& AErreur) {
+    const bool traite = g_main_context_iteration(FContexte, AAttendre);
+    if (!FExceptions.empty()) {
+      AErreur = FExceptions.front();
+      FExceptions.pop_front();
+    }
+    return traite;
+  }
+
+  void Signaler(const std::exception_ptr& AException) noexcept {
+    try {
+      const auto crochet = FCrochetException;
+      if (crochet)
+        (*crochet)(AException);
+      else
+        EcrireException(AException);
+    } catch (...) {
+      try {
+        EcrireException(std::current_exception());
+      } catch (...) {
+      }
+    }
+  }
+
+  // Reports AErreur when ASignaler, else rethrows it.
+  void Rendre(std::exception_ptr& AErreur, bool ASignaler) {
+    if (!AErreur) return;
+    std::exception_ptr erreur = std::move(AErreur);
+    AErreur = nullptr;
+    if (ASignaler)
+      Signaler(erreur);
+    else
+      std::rethrow_exception(erreur);
+  }
+
+  bool PasseIdle() {
+    const auto crochet = FCrochetIdle;
+    return crochet ? (*crochet)() : true;
+  }
+
+  void PasseBouclePrincipale() {
+    const auto crochet = FCrochetBouclePrincipale;
+    if (crochet) (*crochet)();
+  }
+
+  bool EvenementsEnAttente() { return Pret() || g_main_context_pending(FContexte); }
+
+  // With ASignaler (the loop's own frame), a failing step is reported and the steps after it
+  // still run: a failing idle pass counts as Done, so the loop waits instead of spinning.
+  void TraiterUnMessage(bool ASignaler) {
+    std::exception_ptr erreur;
+    const bool traite = Iterer(false, erreur);
+    Rendre(erreur, ASignaler);
+    if (traite) return;
+    bool fini = true;
+    if (ASignaler) {
+      try {
+        fini = PasseIdle();
+      } catch (...) {
+        Signaler(std::current_exception());
+      }
+    } else {
+      fini = PasseIdle();
+    }
+    if (fini && !FTermine) {
+      Iterer(true, erreur);
+      Rendre(erreur, ASignaler);
+    }
+  }
+
+  void Executer() {
+    while (!FTermine) {
+      // Separate from the message step: a main-loop pass that keeps failing must not keep the
+      // loop from handling messages.
+      if (!EvenementsEnAttente()) Proteger([this] { PasseBouclePrincipale(); });
+      TraiterUnMessage(true);
+      while (!FExceptions.empty()) {
+        const std::exception_ptr erreur = FExceptions.front();
+        FExceptions.pop_front();
+        Signaler(erreur);
+      }
+    }
+    Proteger([this] { PasseBouclePrincipale(); });
+  }
+
+  template <typename F>
+  void Proteger(F&& AEtape) {
+    try {
+      AEtape();
+    } catch (...) {
+      Signaler(std::current_exception());
+    }
+  }
+};
+
+TBouclePrincipale::TBouclePrincipale() : FImpl(std::make_unique<TImpl>()) {}
+
+TBouclePrincipale::~TBouclePrincipale() = default;
+
+void TBouclePrincipale::Poster(std::function<void()> AMessage) {
+  if (!AMessage) throw std::invalid_argument("TBouclePrincipale::Poster : message vide");
+  FImpl->Enfiler({std::move(AMessage), 0, false});
+}
+
+void TBouclePrincipale::Quitter() {
+  FImpl->Enfiler({nullptr, 0, true});
+}
+
+bool TBouclePrincipale::EstThreadPrincipal() const {
+  return FImpl->EstThreadPrincipal();
+}
+
+bool TBouclePrincipale::Termine() const {
+  return FImpl->FTermine;
+}
+
+void TBouclePrincipale::Executer() {
+  FImpl->VerifierThreadPrincipal();
+  FImpl->Executer();
+}
+
+bool TBouclePrincipale::TraiterUnEvenement(bool AAttendre) {
+  FImpl->VerifierThreadPrincipal();
+  std::exception_ptr erreur;
+  const bool traite = FImpl->Iterer(AAttendre, erreur);
+  if (erreur) std::rethrow_exception(erreur);
+  return traite;
+}
+
+void TBouclePrincipale::TraiterUnMessage() {
+  FImpl->VerifierThreadPrincipal();
+  FImpl->TraiterUnMessage(false);
+}
+
+bool TBouclePrincipale::EvenementsEnAttente() const {
+  FImpl->VerifierThreadPrincipal();
+  return FImpl->EvenementsEnAttente();
+}
+
+TBouclePrincipale::TypeIdMinuterie TBouclePrincipale::DemarrerMinuterie(
+    std::chrono::milliseconds AIntervalle, bool APeriodique, std::function<void()> AAction) {
+  FImpl->VerifierThreadPrincipal();
+  if (!AAction) throw std::invalid_argument("TBouclePrincipale::DemarrerMinuterie : action vide");
+  // Bounded so that due times cannot overflow (the bound is some seventy thousand years).
+  constexpr gint64 kIntervalleMax = G_MAXINT64 / 4000;
+  gint64 intervalle = std::clamp<gint64>(AIntervalle.count(), 0, kIntervalleMax) * 1000;
+  if (APeriodique) intervalle = std::max<gint64>(intervalle, 1000);
+  const TypeIdMinuterie id = ++FImpl->FDernierId;
+  const gint64 echeance = g_get_monotonic_time() + intervalle;
+  FImpl->FMinuteries.emplace(
+      id, TImpl::TMinuterie{std::make_shared<const std::function<void()>>(std::move(AAction)),
+                            echeance, APeriodique ? intervalle : 0});
+  FImpl->FEcheances.emplace(echeance, id);
+  return id;
+}
+
+bool TBouclePrincipale::ArreterMinuterie(TypeIdMinuterie AId) {
+  FImpl->VerifierThreadPrincipal();
+  const auto it = FImpl->FMinuteries.find(AId);
+  if (it == FImpl->FMinuteries.end()) return false;
+  FImpl->FEcheances.erase({it->second.FEcheance, AId});
+  FImpl->FMinuteries.erase(it);
+  return true;
+}
+
+namespace {
+
+template <typename F>
+std::shared_ptr<const F> Partager(F ACrochet) {
+  return ACrochet ? std::make_shared<const F>(std::move(ACrochet)) : nullptr;
+}
+
+}  // namespace
+
+void TBouclePrincipale::DefinirCrochetBouclePrincipale(std::function<void()> ACrochet) {
+  FImpl->VerifierThreadPrincipal();
+  FImpl->FCrochetBouclePrincipale = Partager(std::move(ACrochet));
+}
+
+void TBouclePrincipale::DefinirCrochetIdle(std::function<bool()> ACrochet) {
+  FImpl->VerifierThreadPrincipal();
+  FImpl->FCrochetIdle = Partager(std::move(ACrochet));
+}
+
+void TBouclePrincipale::DefinirCrochetQuitter(std::function<void()> ACrochet) {
+  FImpl->VerifierThreadPrincipal();
+  FImpl->FCrochetQuitter = Partager(std::move(ACrochet));
+}
+
+void TBouclePrincipale::DefinirCrochetException(std::function<void(std::exception_ptr)> ACrochet) {
+  FImpl->VerifierThreadPrincipal();
+  FImpl->FCrochetException = Partager(std::move(ACrochet));
+}
+
+}  // namespace calvane

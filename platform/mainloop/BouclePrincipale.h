@@ -1,0 +1,99 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace calvane {
+
+// The message loop of the main thread: posted messages, timers, a main-loop pass run whenever
+// the queue is empty, an idle pass, and a quit message.
+//
+// `Executer` runs, until the quit message has been taken:
+//   if no event is pending, run the main-loop pass;
+//   handle one message: dispatch one pending event, or when none run the idle pass, which
+//   answers Done; when Done, wait for the next event.
+// then one more main-loop pass.
+//
+// One dispatch delivers one message: one posted item or one timer firing. Posted items come in
+// posting order, timers in the order they fall due; a due timer goes before the items posted
+// after it fell due, so neither kind starves the other. Handlers may pump the loop again
+// (`TraiterUnEvenement`, `TraiterUnMessage`) to any depth while they wait; nested calls deliver
+// posted items and other timers, each exactly once. A periodic timer is not delivered again
+// while its own handler runs; it is rearmed when the handler returns. Nested waits should stop
+// once `Termine` answers true: after the quit message, nothing may come to end a wait.
+//
+// Exceptions thrown by handlers are rethrown from the call that dispatched them, in order.
+// `Executer` passes every exception (from handlers, passes and hooks) to the exception hook and
+// goes on; the default hook writes the message to stderr.
+//
+// Threads: the thread that constructs the loop is its main thread and the loop's context becomes
+// that thread's default GLib context until destruction. `Poster`, `Quitter`, `EstThreadPrincipal`
+// and `Termine` may be called from any thread; everything else only on the main thread (other
+// threads get std::logic_error), and the loop is destroyed on the main thread, outside its own
+// handlers. Every thread that
+// posts must stop doing so before the loop is destroyed; items still queued then are dropped.
+class TBouclePrincipale {
+ public:
+  using TypeIdMinuterie = std::uint64_t;
+
+  TBouclePrincipale();
+  ~TBouclePrincipale();
+  TBouclePrincipale(const TBouclePrincipale&) = delete;
+  TBouclePrincipale& operator=(const TBouclePrincipale&) = delete;
+
+  // Any thread. Queues AMessage for the main thread; messages are delivered in posting order.
+  // An empty function is refused with std::invalid_argument.
+  void Poster(std::function<void()> AMessage);
+
+  // Any thread. Posts the quit message behind the messages already queued; when it is taken,
+  // the quit hook runs and the loop is marked terminated (also when the hook throws). A second
+  // call while a quit message is still queued does nothing.
+  void Quitter();
+
+  // Any thread.
+  bool EstThreadPrincipal() const;
+  // Any thread. True once the quit message has been taken.
+  bool Termine() const;
+
+  // Main thread. Runs the loop until terminated (at once when already terminated), then one
+  // more main-loop pass. Never throws because of a handler or a hook.
+  void Executer();
+
+  // Main thread. Dispatches one pending event; when none and AAttendre, waits for one and
+  // dispatches it. Answers whether an event was dispatched (a wait may end without one when
+  // the context is woken). The exception of the dispatched handler is rethrown here.
+  bool TraiterUnEvenement(bool AAttendre);
+
+  // Main thread. Handles one message as `Executer` does: one pending event, or the idle pass
+  // followed, when it answers Done and the loop is not terminated, by a wait for the next event
+  // (which is dispatched). Exceptions propagate.
+  void TraiterUnMessage();
+
+  // Main thread. True when an event of any kind is ready to be dispatched.
+  bool EvenementsEnAttente() const;
+
+  // Main thread. Starts a timer whose first firing is AIntervalle from now (a negative interval
+  // counts as zero; a periodic interval below one millisecond counts as one millisecond).
+  // Answers its identifier, never 0.
+  TypeIdMinuterie DemarrerMinuterie(std::chrono::milliseconds AIntervalle, bool APeriodique,
+                                    std::function<void()> AAction);
+  // Main thread. Cancels the timer: it will not fire again, also when called from its own
+  // handler. Answers false when the timer is unknown or was a one-shot that already fired.
+  bool ArreterMinuterie(TypeIdMinuterie AId);
+
+  // Main thread. Hooks; an empty function removes the hook.
+  void DefinirCrochetBouclePrincipale(std::function<void()> ACrochet);
+  // Answers Done: false asks to be called again without waiting. No hook: Done.
+  void DefinirCrochetIdle(std::function<bool()> ACrochet);
+  void DefinirCrochetQuitter(std::function<void()> ACrochet);
+  void DefinirCrochetException(std::function<void(std::exception_ptr)> ACrochet);
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> FImpl;
+};
+
+}  // namespace calvane

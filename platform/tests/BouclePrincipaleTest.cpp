@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <functional>
+#include <latch>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/mainloop/BouclePrincipale.h"
+
+namespace calvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Ends a loop that would otherwise hang, so that a fault fails the test instead of blocking it.
+class TGarde {
+ public:
+  explicit TGarde(TBouclePrincipale& ABoucle)
+      : FThread([this, &ABoucle] {
+          std::unique_lock<std::mutex> verrou(FVerrou);
+          if (!FCondition.wait_for(verrou, 60s, [this] { return FFin; })) {
+            FDeclenchee = true;
+            ABoucle.Quitter();
+          }
+        }) {}
+  ~TGarde() { Arreter(); }
+
+  // Answers whether the loop had to be ended by the guard.
+  bool Arreter() {
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      FFin = true;
+    }
+    FCondition.notify_one();
+    if (FThread.joinable()) FThread.join();
+    return FDeclenchee;
+  }
+
+ private:
+  std::mutex FVerrou;
+  std::condition_variable FCondition;
+  bool FFin = false;
+  bool FDeclenchee = false;
+  std::thread FThread;
+};
+
+// Pumps the loop until APredicat holds; false when the loop was terminated first.
+bool AttendreQue(TBouclePrincipale& ABoucle, const std::function<bool()>& APredicat) {
+  while (!APredicat()) {
+    if (ABoucle.Termine()) return false;
+    ABoucle.TraiterUnEvenement(true);
+  }
+  return true;
+}
+
+std::string Message(const std::exception_ptr& AException) {
+  try {
+    std::rethrow_exception(AException);
+  } catch (const std::exception& E) {
+    return E.what();
+  } catch (...) {
+    return "?";
+  }
+}
+
+// The order in which the loop runs its hooks and handlers: P main-loop pass, I idle pass,
+// Q quit hook, [message] exception hook; the cases add their own letters.
+struct TCasTrace {
+  const char* FNom;
+  std::function<void(TBouclePrincipale&, std::string&)> FPreparer;
+  const char* FAttendu;
+};
+
+void PrintTo(const TCasTrace& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.FNom;
+}
+
+class TraceDeLaBoucle : public ::testing::TestWithParam<TCasTrace> {};
+
+TEST_P(TraceDeLaBoucle, RunsHooksInLoopOrder) {
+  TBouclePrincipale boucle;
+  std::string trace;
+  boucle.DefinirCrochetBouclePrincipale([&] { trace += 'P'; });
+  boucle.DefinirCrochetIdle([&] {
+    trace += 'I';
+    return true;
+  });
+  boucle.DefinirCrochetQuitter([&] { trace += 'Q'; });
+  boucle.DefinirCrochetException([&](std::exception_ptr E) { trace += '[' + Message(E) + ']'; });
+  GetParam().FPreparer(boucle, trace);
+  TGarde garde(boucle);
+  boucle.Executer();
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_TRUE(boucle.Termine());
+  EXPECT_EQ(trace, GetParam().FAttendu);
+}
+
+const TCasTrace CasTrace[] = {
+    {"PassOnlyWhenQueueEmpty",
+     [](TBouclePrincipale& B, std::string& T) {
+       for (int i = 0; i < 3; ++i) B.Poster([&T] { T += 'M'; });
+       B.Quitter();
+     },
+     "MMMQP"},
+    {"SecondQuitWhilePendingIgnored",
+     [](TBouclePrincipale& B, std::string&) {
+       B.Quitter();
+       B.Quitter();
+     },
+     "QP"},
+    {"IdleNotDoneCalledAgainWithoutWaiting",
+     [](TBouclePrincipale& B, std::string& T) {
+       B.DefinirCrochetIdle([&B, &T, n = 0]() mutable {
+         T += 'I';
+         if (++n < 5) return false;
+         B.Quitter();
+         return true;
+       });
+     },
+     "PIPIPIPIPIQP"},
+    {"QuitFromAnotherThreadWakesTheWait",
+     [](TBouclePrincipale& B, std::string& T) {
+       auto ouvrier = std::make_shared<std::thread>();
+       B.DefinirCrochetIdle([&B, &T, ouvrier] {
+         T += 'I';
+         if (!ouvrier->joinable()) *ouvrier = std::thread([&B] { B.Quitter(); });
+         return true;
+       });
+       B.DefinirCrochetQuitter([&T, ouvrier] {
+         T += 'Q';
+         ouvrier->join();
+       });
+     },
+     "PIQP"},
+    {"TimerWakesTheWait",
+     [](TBouclePrincipale& B, std::string& T) {
+       // Started by the idle pass, so that it cannot be due before the loop first looks.
+       B.DefinirCrochetIdle([&B, &T] {
+         T += 'I';
+         B.DemarrerMinuterie(1ms, false, [&B, &T] {
+           T += 'T';
+           B.Quitter();
+         });
+         return true;
+       });
+     },
+     "PITQP"},
+    {"ExceptionOfPostedItemReportedAndLoopGoesOn",
+     [](TBouclePrincipale& B, std::string& T) {
+       B.Poster([] { throw std::runtime_error("boum"); });
+       B.Poster([&T] { T += 'M'; });
+       B.Quitter();
+     },
+     "[boum]MQP"},
+    {"ThrowingQuitHookStillEndsTheLoop",
+     [](TBouclePrincipale& B, std::string& T) {
+       B.DefinirCrochetQuitter([&T] {
+         T += 'Q';
+         throw std::runtime_error("fin");
+       });
+       B.Quitter();
+     },
+     "Q[fin]P"},
+    {"FailingPassDoesNotStopMessages",
+     [](TBouclePrincipale& B, std::string& T) {
+       B.DefinirCrochetBouclePrincipale([&B, &T] {
+         T += 'P';
+         if (T.size() > 40) B.Quitter();  // ends a loop that would spin on the pass
+         throw std::runtime_error("passe");
+       });
+       B.DefinirCrochetIdle([&B, &T] {
+         T += 'I';
+         B.Quitter();
+         return true;
+       });
+     },
+     "P[passe]IQP[passe]"},
+    {"ThrowingIdleCountsAsDone",
+     [](TBouclePrincipale& B, std::string& T) {
+       B.DefinirCrochetIdle([&B, &T, n = 0]() mutable -> bool {
+         T += 'I';
+         if (++n > 1) return true;
+         B.DemarrerMinuterie(1ms, false, [&B, &T] {
+           T += 'T';
+           B.Quitter();
+         });
+         throw std::runtime_error("idle");
+       });
+     },
+     "PI[idle]TQP"},
+    {"NestedMessageStepRunsIdleThenWaits",
+     [](TBouclePrincipale& B, std::string& T) {
+       B.Poster([&B, &T] {
+         T += 'M';
+         B.TraiterUnMessage();
+         B.Quitter();
+       });
+       B.DefinirCrochetIdle([&B, &T] {
+         T += 'I';
+         B.Poster([&T] { T += 'N'; });
+         return true;
+       });
+     },
+     "MINQP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cas, TraceDeLaBoucle, ::testing::ValuesIn(CasTrace),
+                         [](const auto& AInfo) { return std::string(AInfo.param.FNom); });
+
+TEST(BouclePrincipale, PostsFromEightThreadsArriveOnceInPostingOrder) {
+  constexpr int kThreads = 8;
+  constexpr int kParThread = 5000;
+  TBouclePrincipale boucle;
+  std::vector<std::vector<int>> recus(kThreads);
+  int total = 0;
+  int horsThreadPrincipal = 0;
+  std::latch depart(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      depart.arrive_and_wait();
+      for (int i = 0; i < kParThread; ++i)
+        boucle.Poster([&, t, i] {
+          if (!boucle.EstThreadPrincipal()) ++horsThreadPrincipal;
+          recus[t].push_back(i);
+          if (++total == kThreads * kParThread) boucle.Quitter();
+        });
+    });
+  TGarde garde(boucle);
+  boucle.Executer();
+  for (auto& thread : threads) thread.join();
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_EQ(horsThreadPrincipal, 0);
+  std::vector<int> attendu(kParThread);
+  for (int i = 0; i < kParThread; ++i) attendu[i] = i;
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(recus[t], attendu) << "thread " << t;
+}
+
+TEST(BouclePrincipale, NestedWaitsDeliverPostsAndTimersOnce) {
+  // A posts B, B starts the one-shot timer U, U posts C, C starts the periodic timer V; each
+  // waits, nested, for what it started, so V fires five handlers deep.
+  TBouclePrincipale boucle;
+  std::map<std::string, int> vus;
+  std::map<std::string, bool> finis;
+  int profondeur = 0;
+  int profondeurMax = 0;
+  TBouclePrincipale::TypeIdMinuterie v = 0;
+
+  auto gestionnaire = [&](const std::string& ANom, std::function<void()> ACorps) {
+    return [&, ANom, ACorps] {
+      ++vus[ANom];
+      profondeurMax = std::max(profondeurMax, ++profondeur);
+      ACorps();
+      --profondeur;
+      finis[ANom] = true;
+    };
+  };
+  const auto attendre = [&](const std::function<bool()>& APredicat) {
+    EXPECT_TRUE(AttendreQue(boucle, APredicat));
+  };
+  const auto V = gestionnaire("V", [&] {
+    if (vus["V"] == 3) {
+      EXPECT_TRUE(boucle.ArreterMinuterie(v));
+    }
+  });
+  const auto C = gestionnaire("C", [&] {
+    v = boucle.DemarrerMinuterie(1ms, true, V);
+    attendre([&] { return vus["V"] >= 3; });
+  });
+  const auto U = gestionnaire("U", [&] {
+    boucle.Poster(C);
+    attendre([&] { return finis["C"]; });
+  });
+  const auto B = gestionnaire("B", [&] {
+    boucle.DemarrerMinuterie(1ms, false, U);
+    attendre([&] { return finis["U"]; });
+  });
+  const auto A = gestionnaire("A", [&] {
+    boucle.Poster(B);
+    attendre([&] { return finis["B"]; });
+    // Many periods of V later: V, still armed, would fire before this one.
+    boucle.DemarrerMinuterie(20ms, false, [&] { boucle.Quitter(); });
+  });
+  boucle.Poster(A);
+  TGarde garde(boucle);
+  boucle.Executer();
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_EQ(vus, (std::map<std::string, int>{{"A", 1}, {"B", 1}, {"C", 1}, {"U", 1}, {"V", 3}}));
+  EXPECT_EQ(profondeurMax, 5);
+}
+
+TEST(BouclePrincipale, ExceptionIsRethrownByTheNestedCallThatDispatchedIt) {
+  TBouclePrincipale boucle;
+  std::vector<std::string> signalees;
+  std::string attrapee;
+  boucle.DefinirCrochetException([&](std::exception_ptr E) { signalees.push_back(Message(E)); });
+  boucle.Poster([&] {
+    boucle.Poster([] { throw std::runtime_error("interne"); });
+    try {
+      boucle.TraiterUnEvenement(true);
+    } catch (const std::runtime_error& E) {
+      attrapee = E.what();
+    }
+    boucle.Quitter();
+    throw std::logic_error("externe");
+  });
+  boucle.Executer();
+  EXPECT_EQ(attrapee, "interne");
+  EXPECT_EQ(signalees, std::vector<std::string>{"externe"});
+}
+
+TEST(BouclePrincipale, CancelledTimerNeverFires) {
+  TBouclePrincipale boucle;
+  std::string ordre;
+  using Id = TBouclePrincipale::TypeIdMinuterie;
+  Id b = 0;
+  const Id a = boucle.DemarrerMinuterie(5ms, false, [&] {
+    ordre += 'A';
+    EXPECT_TRUE(boucle.ArreterMinuterie(b));  // cancelled by another timer's handler
+  });
+  b = boucle.DemarrerMinuterie(10ms, false, [&] { ordre += 'B'; });
+  const Id c = boucle.DemarrerMinuterie(15ms, false, [&] { ordre += 'C'; });
+  const Id d = boucle.DemarrerMinuterie(0ms, false, [&] { ordre += 'D'; });
+  boucle.DemarrerMinuterie(30ms, false, [&] { ordre += 'E'; });
+  EXPECT_TRUE(boucle.ArreterMinuterie(c));
+  EXPECT_TRUE(boucle.ArreterMinuterie(d));
+  EXPECT_FALSE(boucle.ArreterMinuterie(d));
+  EXPECT_FALSE(boucle.ArreterMinuterie(0));
+  EXPECT_FALSE(boucle.ArreterMinuterie(9999));
+
+  TGarde garde(boucle);
+  EXPECT_TRUE(AttendreQue(boucle, [&] { return ordre.find('E') != std::string::npos; }));
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_EQ(ordre, "AE");
+  EXPECT_FALSE(boucle.ArreterMinuterie(a));  // a one-shot that fired is gone
+}
+
+TEST(BouclePrincipale, LongestIntervalDoesNotOverflow) {
+  TBouclePrincipale boucle;
+  bool declenchee = false;
+  const auto id =
+      boucle.DemarrerMinuterie(std::chrono::milliseconds::max(), true, [&] { declenchee = true; });
+  EXPECT_FALSE(boucle.EvenementsEnAttente());
+  EXPECT_FALSE(boucle.TraiterUnEvenement(false));
+  EXPECT_TRUE(boucle.ArreterMinuterie(id));
+  EXPECT_FALSE(declenchee);
+}
+
+TEST(BouclePrincipale, TimersFireInDueOrder) {
+  TBouclePrincipale boucle;
+  std::string ordre;
+  boucle.DemarrerMinuterie(30ms, false, [&] { ordre += '3'; });
+  boucle.DemarrerMinuterie(10ms, false, [&] { ordre += '1'; });
+  boucle.DemarrerMinuterie(20ms, false, [&] { ordre += '2'; });
+  TGarde garde(boucle);
+  EXPECT_TRUE(AttendreQue(boucle, [&] { return ordre.size() == 3; }));
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_EQ(ordre, "123");
+}
+
+TEST(BouclePrincipale, PeriodicTimerRepeatsUntilCancelled) {
+  for (const bool parSonGestionnaire : {false, true}) {
+    SCOPED_TRACE(parSonGestionnaire ? "cancelled by its handler" : "cancelled from outside");
+    TBouclePrincipale boucle;
+    int tictacs = 0;
+    TBouclePrincipale::TypeIdMinuterie id = 0;
+    id = boucle.DemarrerMinuterie(1ms, true, [&] {
+      ++tictacs;
+      if (parSonGestionnaire && tictacs == 4) {
+        EXPECT_TRUE(boucle.ArreterMinuterie(id));
+      }
+    });
+    TGarde garde(boucle);
+    EXPECT_TRUE(AttendreQue(boucle, [&] { return tictacs >= 4; }));
+    if (!parSonGestionnaire) {
+      EXPECT_TRUE(boucle.ArreterMinuterie(id));
+    }
+    EXPECT_FALSE(boucle.ArreterMinuterie(id));
+    // Several periods later: an armed periodic timer would have fired first.
+    bool sentinelle = false;
+    boucle.DemarrerMinuterie(20ms, false, [&] { sentinelle = true; });
+    EXPECT_TRUE(AttendreQue(boucle, [&] { return sentinelle; }));
+    EXPECT_FALSE(garde.Arreter());
+    EXPECT_EQ(tictacs, 4);
+  }
+}
+
+TEST(BouclePrincipale, PeriodicTimerDoesNotFireInsideItsOwnHandler) {
+  TBouclePrincipale boucle;
+  std::string trace;
+  TBouclePrincipale::TypeIdMinuterie id = 0;
+  id = boucle.DemarrerMinuterie(1ms, true, [&] {
+    trace += 'T';
+    if (trace == "T") {
+      // Waits several periods for a later timer; the periodic one must stay quiet meanwhile.
+      bool fini = false;
+      boucle.DemarrerMinuterie(10ms, false, [&] {
+        trace += 'S';
+        fini = true;
+      });
+      AttendreQue(boucle, [&] { return fini; });
+    }
+    if (trace.size() == 4) boucle.ArreterMinuterie(id);
+  });
+  TGarde garde(boucle);
+  EXPECT_TRUE(AttendreQue(boucle, [&] { return trace.size() >= 4; }));
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_EQ(trace, "TSTT");
+}
+
+TEST(BouclePrincipale, PostedItemsDoNotStarveTimers) {
+  // An item that keeps posting itself keeps the queue full; a due timer still gets its turn.
+  TBouclePrincipale boucle;
+  int tictacs = 0;
+  int messages = 0;
+  std::function<void()> relancer = [&] {
+    ++messages;
+    if (tictacs < 3) boucle.Poster(relancer);
+  };
+  boucle.Poster(relancer);
+  const auto id = boucle.DemarrerMinuterie(1ms, true, [&] { ++tictacs; });
+  TGarde garde(boucle);
+  EXPECT_TRUE(AttendreQue(boucle, [&] { return tictacs >= 3; }));
+  EXPECT_FALSE(garde.Arreter());
+  EXPECT_GT(messages, 0);
+  EXPECT_TRUE(boucle.ArreterMinuterie(id));
+}
+
+TEST(BouclePrincipale, PendingEventsAreSeen) {
+  TBouclePrincipale boucle;
+  EXPECT_FALSE(boucle.EvenementsEnAttente());
+  boucle.Poster([] {});
+  EXPECT_TRUE(boucle.EvenementsEnAttente());
+  EXPECT_TRUE(boucle.TraiterUnEvenement(false));
+  EXPECT_FALSE(boucle.EvenementsEnAttente());
+  EXPECT_FALSE(boucle.TraiterUnEvenement(false));
+  const auto id = boucle.DemarrerMinuterie(0ms, false, [] {});
+  EXPECT_TRUE(boucle.EvenementsEnAttente());
+  EXPECT_TRUE(boucle.ArreterMinuterie(id));
+  EXPECT_FALSE(boucle.EvenementsEnAttente());
+}
+
+TEST(BouclePrincipale, MainThreadOnlyCallsRefusedOnWorkerThread) {
+  TBouclePrincipale boucle;
+  const std::pair<const char*, std::function<void()>> appels[] = {
+      {"Executer", [&] { boucle.Executer(); }},
+      {"TraiterUnEvenement", [&] { boucle.TraiterUnEvenement(false); }},
+      {"TraiterUnMessage", [&] { boucle.TraiterUnMessage(); }},
+      {"EvenementsEnAttente", [&] { boucle.EvenementsEnAttente(); }},
+      {"DemarrerMinuterie", [&] { boucle.DemarrerMinuterie(1ms, false, [] {}); }},
+      {"ArreterMinuterie", [&] { boucle.ArreterMinuterie(1); }},
+      {"DefinirCrochetIdle", [&] { boucle.DefinirCrochetIdle(nullptr); }},
+  };
+  bool principal = true;
+  std::vector<std::string> acceptes;
+  std::thread([&] {
+    principal = boucle.EstThreadPrincipal();
+    for (const auto& [nom, appel] : appels) {
+      try {
+        appel();
+        acceptes.push_back(nom);
+      } catch (const std::logic_error&) {
+      }
+    }
+    boucle.Poster([] {});  // allowed from any thread
+  }).join();
+  EXPECT_TRUE(boucle.EstThreadPrincipal());
+  EXPECT_FALSE(principal);
+  EXPECT_EQ(acceptes, std::vector<std::string>{});
+  EXPECT_TRUE(boucle.TraiterUnEvenement(false));
+}
+
+TEST(BouclePrincipale, EmptyActionsRefused) {
+  TBouclePrincipale boucle;
+  EXPECT_THROW(boucle.Poster(nullptr), std::invalid_argument);
+  EXPECT_THROW(boucle.DemarrerMinuterie(1ms, true, nullptr), std::invalid_argument);
+  EXPECT_FALSE(boucle.EvenementsEnAttente());
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/texte/Casse.h"
+#include "platform/texte/ComparaisonLocale.h"
+#include "platform/texte/Encodages.h"
+#include "platform/texte/Utf.h"
+
+namespace calvane {
+namespace {
+
+std::u32string PointsDeCode(std::string_view aTexte) {
+  std::u32string points;
+  for (size_t i = 0; i < aTexte.size();) points += LirePointDeCode(aTexte, i);
+  return points;
+}
+
+TEST(Utf, WalksCodePointsAndWritesThemBack) {
+  const std::string texte =
+      "é€\xF0\x9F\x98\x80"
+      "a";  // 2-, 3- and 4-byte sequences
+  EXPECT_EQ(PointsDeCode(texte), (std::u32string{0xE9, 0x20AC, 0x1F600, U'a'}));
+  std::string reecrit;
+  for (char32_t c : PointsDeCode(texte)) AjouterPointDeCode(reecrit, c);
+  EXPECT_EQ(reecrit, texte);
+  EXPECT_EQ(PointDeCodeEnUtf8(0xD800), "\uFFFD");
+  EXPECT_EQ(PointDeCodeEnUtf8(0x110000), "\uFFFD");
+}
+
+TEST(Utf, ReplacesInvalidSequences) {
+  struct Cas {
+    std::string octets;
+    std::u32string attendu;
+  } cas[] = {
+      {"a\xC3", U"a\uFFFD"},        // truncated at the end
+      {"\xC3(", U"\uFFFD("},        // missing continuation byte
+      {"\xC0\xAF", U"\uFFFD"},      // overlong form of "/"
+      {"\xED\xA0\x80", U"\uFFFD"},  // encoded surrogate
+      {"\xFF", U"\uFFFD"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(PointsDeCode(c.octets), c.attendu);
+}
+
+TEST(Casse, MapsCaseAndRemovesAccents) {
+  EXPECT_EQ(EnMinuscules("ÉLÈVE Œuvre"), "élève œuvre");
+  EXPECT_EQ(EnMajuscules("élève"), "ÉLÈVE");
+  EXPECT_EQ(PointDeCodeEnMajuscule(U'é'), U'É');
+  EXPECT_EQ(SansAccents("Élève à l'école ç"), "Eleve a l'ecole c");
+}
+
+TEST(ComparaisonLocale, StrengthFollowsTheFlags) {
+  struct Cas {
+    const char* a;
+    const char* b;
+    uint32_t drapeaux;
+    int attendu;
+  } cas[] = {
+      {"eleve", "élève", 0, -1},
+      {"eleve", "ELEVE", 0, -1},
+      {"eleve", "ELEVE", kComparaisonIgnorerCasse, 0},
+      {"eleve", "élève", kComparaisonIgnorerCasse, -1},
+      {"eleve", "élève", kComparaisonIgnorerAccents, 0},
+      {"eleve", "Élève", kComparaisonIgnorerAccents, -1},
+      {"eleve", "ÉLÈVE", kComparaisonIgnorerCasse | kComparaisonIgnorerAccents, 0},
+      {"b", "a", kComparaisonIgnorerCasse | kComparaisonIgnorerAccents, 1},
+      {"côte", "coté", 0, 1},  // French order compares accents from the start
+      {"zèbre", "Zebu", kComparaisonIgnorerCasse | kComparaisonIgnorerAccents, -1},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(ComparerSelonLocale(c.a, c.b, c.drapeaux), c.attendu)
+        << c.a << " / " << c.b << " / " << c.drapeaux;
+}
+
+TEST(Encodages, DetectsByteOrderMarks) {
+  struct Cas {
+    std::string octets;
+    size_t longueur;
+    TypeEncodage attendu;
+  } cas[] = {
+      {"\xEF\xBB\xBFx", 3, TypeEncodage::UTF8},   {"\xFF\xFEx\0", 2, TypeEncodage::UTF16LE},
+      {"\xFE\xFF\0x", 2, TypeEncodage::UTF16BE},  {"abc", 0, TypeEncodage::Windows1252},
+      {"\xEF\xBB", 0, TypeEncodage::Windows1252},
+  };
+  for (const auto& c : cas) {
+    TypeEncodage e = TypeEncodage::Windows1252;
+    EXPECT_EQ(DetecterPreambule(c.octets, e), c.longueur);
+    EXPECT_EQ(e, c.attendu);
+  }
+}
+
+TEST(Encodages, WritesAndReadsEachEncoding) {
+  const std::string texte = "é€a";
+  EXPECT_EQ(EncoderTexte(texte, TypeEncodage::UTF16LE), std::string("\xE9\0\xAC\x20"
+                                                                    "a\0",
+                                                                    6));
+  EXPECT_EQ(EncoderTexte(texte, TypeEncodage::UTF16BE), std::string("\0\xE9\x20\xAC\0a", 6));
+  EXPECT_EQ(EncoderTexte(texte, TypeEncodage::Windows1252),
+            "\xE9\x80"
+            "a");
+  EXPECT_EQ(EncoderTexte(texte, TypeEncodage::ASCII), "e?a");
+  for (TypeEncodage e : {TypeEncodage::UTF8, TypeEncodage::UTF16LE, TypeEncodage::UTF16BE,
+                         TypeEncodage::Windows1252})
+    EXPECT_EQ(DecoderTexte(EncoderTexte(texte, e), e), texte);
+  EXPECT_EQ(DecoderTexte("\x81\x9C", TypeEncodage::Windows1252), "\u0081œ");
+  EXPECT_EQ(DecoderTexte("a\xE9", TypeEncodage::ASCII), "a\uFFFD");
+  EXPECT_EQ(DecoderTexte(std::string("a\0b", 3), TypeEncodage::UTF16LE), "a\uFFFD");
+  // Characters past U+FFFF take a surrogate pair; a lone surrogate reads as U+FFFD.
+  const std::string paireLE("\x3D\xD8\x00\xDE", 4), paireBE("\xD8\x3D\xDE\x00", 4);
+  EXPECT_EQ(EncoderTexte("😀", TypeEncodage::UTF16LE), paireLE);
+  EXPECT_EQ(EncoderTexte("😀", TypeEncodage::UTF16BE), paireBE);
+  EXPECT_EQ(DecoderTexte(paireLE, TypeEncodage::UTF16LE), "😀");
+  EXPECT_EQ(DecoderTexte(paireBE, TypeEncodage::UTF16BE), "😀");
+  const std::string seul("\x3D\xD8\x61\x00", 4);
+  EXPECT_EQ(DecoderTexte(seul, TypeEncodage::UTF16LE), "\uFFFDa");
+}
+
+TEST(Encodages, SingleByteEncodingsUseTheNearestLetter) {
+  EXPECT_EQ(EncoderTexte("Āčœ😀", TypeEncodage::Windows1252), "Ac\x9C?");
+  EXPECT_EQ(EncoderTexte("Élève œ", TypeEncodage::ASCII), "Eleve ?");
+  EXPECT_TRUE(EstRepresentable(U'€', TypeEncodage::Windows1252));
+  EXPECT_FALSE(EstRepresentable(U'€', TypeEncodage::ASCII));
+  EXPECT_FALSE(EstRepresentable(U'Ā', TypeEncodage::Windows1252));
+}
+
+}  // namespace
+}  // namespace calvane

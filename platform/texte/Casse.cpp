@@ -1,0 +1,66 @@
+#include "platform/texte/Casse.h"
+
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace calvane {
+
+namespace {
+
+std::string VersUtf8(const icu::UnicodeString& aTexte) {
+  std::string resultat;
+  aTexte.toUTF8String(resultat);
+  return resultat;
+}
+
+icu::UnicodeString DepuisUtf8(std::string_view aTexte) {
+  return icu::UnicodeString::fromUTF8(
+      icu::StringPiece(aTexte.data(), static_cast<int32_t>(aTexte.size())));
+}
+
+bool EstAscii(std::string_view aTexte) {
+  for (char c : aTexte)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string EnMinuscules(std::string_view aTexte) {
+  if (EstAscii(aTexte)) {
+    std::string resultat(aTexte);
+    for (char& c : resultat)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return resultat;
+  }
+  return VersUtf8(DepuisUtf8(aTexte).toLower(icu::Locale::getFrench()));
+}
+
+std::string EnMajuscules(std::string_view aTexte) {
+  return VersUtf8(DepuisUtf8(aTexte).toUpper(icu::Locale::getFrench()));
+}
+
+char32_t PointDeCodeEnMajuscule(char32_t aPointDeCode) {
+  return static_cast<char32_t>(u_toupper(static_cast<UChar32>(aPointDeCode)));
+}
+
+std::string SansAccents(std::string_view aTexte) {
+  UErrorCode statut = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(statut);
+  const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(statut);
+  if (U_FAILURE(statut)) return std::string(aTexte);
+  icu::UnicodeString decompose = nfd->normalize(DepuisUtf8(aTexte), statut);
+  if (U_FAILURE(statut)) return std::string(aTexte);
+  icu::UnicodeString sansMarques;
+  for (int32_t i = 0; i < decompose.length();) {
+    UChar32 c = decompose.char32At(i);
+    if (u_charType(c) != U_NON_SPACING_MARK) sansMarques.append(c);
+    i += U16_LENGTH(c);
+  }
+  icu::UnicodeString resultat = nfc->normalize(sansMarques, statut);
+  return U_FAILURE(statut) ? VersUtf8(sansMarques) : VersUtf8(resultat);
+}
+
+}  // namespace calvane

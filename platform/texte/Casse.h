@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calvane {
+
+// Case mapping and accent removal of UTF-8 texts, with the French rules.
+
+std::string EnMinuscules(std::string_view aTexte);
+std::string EnMajuscules(std::string_view aTexte);
+
+// Upper case of one code point (simple mapping: one code point gives one).
+char32_t PointDeCodeEnMajuscule(char32_t aPointDeCode);
+
+// The text with its combining marks removed: "Élève" gives "Eleve".
+std::string SansAccents(std::string_view aTexte);
+
+}  // namespace calvane

@@ -1,0 +1,161 @@
+#include "platform/texte/Encodages.h"
+
+#include <unicode/normalizer2.h>
+
+#include "platform/texte/Utf.h"
+
+namespace calvane {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F of Windows-1252; the five holes map to
+// the C1 controls, as the system does.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+int OctetWindows1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kWindows1252[i] == c) return 0x80 + i;
+  return -1;
+}
+
+int OctetMonoOctet(char32_t c, TypeEncodage aEncodage) {
+  if (aEncodage == TypeEncodage::ASCII) return c < 0x80 ? static_cast<int>(c) : -1;
+  return OctetWindows1252(c);
+}
+
+// The nearest byte of a single-byte encoding: the character itself, else the
+// first character of its canonical decomposition (the letter without accent).
+char OctetLePlusProche(char32_t c, TypeEncodage aEncodage) {
+  int octet = OctetMonoOctet(c, aEncodage);
+  if (octet >= 0) return static_cast<char>(octet);
+  UErrorCode statut = U_ZERO_ERROR;
+  const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(statut);
+  if (U_SUCCESS(statut)) {
+    icu::UnicodeString decomposition;
+    if (nfd->getDecomposition(static_cast<UChar32>(c), decomposition) &&
+        decomposition.length() > 0) {
+      octet = OctetMonoOctet(static_cast<char32_t>(decomposition.char32At(0)), aEncodage);
+      if (octet >= 0) return static_cast<char>(octet);
+    }
+  }
+  return '?';
+}
+
+}  // namespace
+
+std::string_view Preambule(TypeEncodage aEncodage) {
+  switch (aEncodage) {
+    case TypeEncodage::UTF8:
+      return "\xEF\xBB\xBF";
+    case TypeEncodage::UTF16LE:
+      return "\xFF\xFE";
+    case TypeEncodage::UTF16BE:
+      return "\xFE\xFF";
+    default:
+      return {};
+  }
+}
+
+size_t DetecterPreambule(std::string_view aOctets, TypeEncodage& aEncodage) {
+  for (TypeEncodage e : {TypeEncodage::UTF16LE, TypeEncodage::UTF16BE, TypeEncodage::UTF8}) {
+    std::string_view marque = Preambule(e);
+    if (aOctets.substr(0, marque.size()) == marque) {
+      aEncodage = e;
+      return marque.size();
+    }
+  }
+  return 0;
+}
+
+bool EstRepresentable(char32_t c, TypeEncodage aEncodage) {
+  switch (aEncodage) {
+    case TypeEncodage::UTF8:
+    case TypeEncodage::UTF16LE:
+    case TypeEncodage::UTF16BE:
+      return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+    default:
+      return OctetMonoOctet(c, aEncodage) >= 0;
+  }
+}
+
+std::string EncoderTexte(std::string_view aTexte, TypeEncodage aEncodage) {
+  std::string resultat;
+  switch (aEncodage) {
+    case TypeEncodage::UTF8:
+      for (size_t i = 0; i < aTexte.size();)
+        AjouterPointDeCode(resultat, LirePointDeCode(aTexte, i));
+      return resultat;
+    case TypeEncodage::UTF16LE:
+    case TypeEncodage::UTF16BE: {
+      const bool le = aEncodage == TypeEncodage::UTF16LE;
+      auto ajouterUnite = [&](char32_t u) {
+        char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
+        resultat += le ? faible : fort;
+        resultat += le ? fort : faible;
+      };
+      for (size_t i = 0; i < aTexte.size();) {
+        char32_t c = LirePointDeCode(aTexte, i);
+        if (c >= 0x10000) {
+          ajouterUnite(0xD800 + ((c - 0x10000) >> 10));
+          ajouterUnite(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+          ajouterUnite(c);
+        }
+      }
+      return resultat;
+    }
+    default:
+      resultat.reserve(aTexte.size());
+      for (size_t i = 0; i < aTexte.size();)
+        resultat += OctetLePlusProche(LirePointDeCode(aTexte, i), aEncodage);
+      return resultat;
+  }
+}
+
+std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage) {
+  std::string resultat;
+  switch (aEncodage) {
+    case TypeEncodage::UTF8:
+      return EncoderTexte(aOctets, TypeEncodage::UTF8);
+    case TypeEncodage::UTF16LE:
+    case TypeEncodage::UTF16BE: {
+      const bool le = aEncodage == TypeEncodage::UTF16LE;
+      auto unite = [&](size_t i) -> char32_t {
+        auto a = static_cast<unsigned char>(aOctets[i]);
+        auto b = static_cast<unsigned char>(aOctets[i + 1]);
+        return le ? (b << 8 | a) : (a << 8 | b);
+      };
+      for (size_t i = 0; i + 1 < aOctets.size(); i += 2) {
+        char32_t c = unite(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < aOctets.size()) {
+          char32_t suivante = unite(i + 2);
+          if (suivante >= 0xDC00 && suivante <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (suivante - 0xDC00);
+            i += 2;
+          }
+        }
+        // A lone surrogate comes out as U+FFFD.
+        AjouterPointDeCode(resultat, c);
+      }
+      if (aOctets.size() % 2 != 0) AjouterPointDeCode(resultat, 0xFFFD);
+      return resultat;
+    }
+    case TypeEncodage::ASCII:
+      for (char c : aOctets)
+        AjouterPointDeCode(resultat, static_cast<unsigned char>(c) < 0x80 ? c : 0xFFFD);
+      return resultat;
+    case TypeEncodage::Windows1252:
+      for (char c : aOctets) {
+        auto o = static_cast<unsigned char>(c);
+        AjouterPointDeCode(resultat, o >= 0x80 && o < 0xA0 ? kWindows1252[o - 0x80] : o);
+      }
+      return resultat;
+  }
+  return resultat;
+}
+
+}  // namespace calvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calvane {
+
+// The byte encodings that texts are read from and written to. Internally every
+// text is UTF-8; bytes are held in std::string.
+enum class TypeEncodage : uint8_t {
+  UTF8,
+  UTF16LE,
+  UTF16BE,
+  Windows1252,  // the ANSI code page of Western European systems
+  ASCII,        // US-ASCII (code page 20127)
+};
+
+// The byte order mark of the encoding; empty for the single-byte encodings.
+std::string_view Preambule(TypeEncodage aEncodage);
+
+// Recognises a byte order mark at the start of the bytes: sets aEncodage and
+// answers the mark's length, or answers 0 and leaves aEncodage alone.
+size_t DetecterPreambule(std::string_view aOctets, TypeEncodage& aEncodage);
+
+// Whether the encoding can write the code point.
+bool EstRepresentable(char32_t aPointDeCode, TypeEncodage aEncodage);
+
+// UTF-8 text to the encoding's bytes (no byte order mark). A character that a
+// single-byte encoding lacks is written as its letter without accent when that
+// letter exists, otherwise as "?".
+std::string EncoderTexte(std::string_view aTexte, TypeEncodage aEncodage);
+
+// The encoding's bytes to UTF-8 text; invalid input becomes U+FFFD.
+std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage);
+
+}  // namespace calvane
