@@ -63,7 +63,7 @@ TEST_F(CustomXi, NoFreeNumberStaysAboveTheHighestLiveOne) {
   EXPECT_EQ(FXi->NumerosLibres().Valeurs(), std::vector<uint32_t>{2});
   EXPECT_EQ(Creer("a"), 2u);
   EXPECT_EQ(Creer("b"), 4u);
-  EXPECT_EQ(FXi->ListeNumeros(), (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(FXi->ListeNumeros().Items(), (std::vector<uint32_t>{1, 2, 3, 4}));
 }
 
 TEST_F(CustomXi, StatusOfEachChange) {
@@ -236,6 +236,39 @@ TEST_F(CustomXi, TransactionRecordEndsOneLevel) {
   transaction.Annuler();
   EXPECT_EQ(transaction.Xi(), nullptr);
   EXPECT_TRUE(FXi->ArticleExiste(1));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(CustomXi, NumberSetsFollowTheirTable) {
+  for (int i = 0; i < 5; ++i) Creer("x");
+  TEnsembleNumerosArticles ensemble(*FXi);
+  ensemble.AssignSorted({1, 3, 5});
+  FXi->Supprimer(3);
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{1, 5}));
+  FXi->DebutTransaction();
+  FXi->Supprimer(1);
+  ensemble.Add(2);
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{2, 5}));
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{1, 5}));
+  FXi->Vider();
+  EXPECT_EQ(ensemble.Count(), 0);
+}
+
+TEST_F(CustomXi, ANumberSetGoesAwayWithItsHook) {
+  size_t hooks = FXi->Hooks().size();
+  {
+    TEnsembleNumerosArticles ensemble(*FXi);
+    EXPECT_EQ(FXi->Hooks().size(), hooks + 1);
+  }
+  EXPECT_EQ(FXi->Hooks().size(), hooks);
+  Creer("x");
+  FXi->Supprimer(1);
 }
 
 }  // namespace

@@ -73,14 +73,15 @@ TEST_F(IndexXi, EqualKeysComeUniqueFirstThenByNumber) {
   uint32_t d = Creer("d", 30);
   EXPECT_THROW(Creer("e", 30, true), EExceptionCreationImpossible);  // a second unique 30
   uint32_t e = Creer("e", 31, true);
-  EXPECT_EQ(FXi->FParAgeUniquesSortis->ListeNumeros(), (std::vector<uint32_t>{c, b, a, d, e}));
+  EXPECT_EQ(FXi->FParAgeUniquesSortis->ListeNumeros().Items(),
+            (std::vector<uint32_t>{c, b, a, d, e}));
 }
 
 TEST_F(IndexXi, DescendingFieldsAndPrefixLookups) {
   uint32_t a = Creer("Alice", 30);
   uint32_t b = Creer("Bruno", 30);
   uint32_t c = Creer("Chloe", 25);
-  EXPECT_EQ(FXi->FParAge->ListeNumeros(), (std::vector<uint32_t>{c, b, a}));
+  EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{c, b, a}));
   TypePersonne cle{0, "", 30, false};
   EXPECT_EQ(FXi->FParAge->NombrePourCle(cle, 1), 2);
   EXPECT_EQ(FXi->FParAge->NumerosPourCle(cle, 1), (std::vector<uint32_t>{b, a}));
@@ -98,10 +99,10 @@ TEST_F(IndexXi, NegatedBooleanFieldIndexesExactlyTheFalseOnes) {
   Creer("b", 11, true);
   uint32_t present2 = Creer("c", 9);
   uint32_t sorti = Creer("d", 8, true);
-  EXPECT_EQ(FXi->FPresents->ListeNumeros(), (std::vector<uint32_t>{present2, present1}));
+  EXPECT_EQ(FXi->FPresents->ListeNumeros().Items(), (std::vector<uint32_t>{present2, present1}));
   Modifier(sorti, "d", 8, false);
   Modifier(present1, "a", 10, true);
-  EXPECT_EQ(FXi->FPresents->ListeNumeros(), (std::vector<uint32_t>{sorti, present2}));
+  EXPECT_EQ(FXi->FPresents->ListeNumeros().Items(), (std::vector<uint32_t>{sorti, present2}));
   EXPECT_EQ(FXi->FPresents->RangDeNumero(present1), 0);
   EXPECT_EQ(FXi->FPresents->RangDeNumero(present2), 2);
 }
@@ -112,7 +113,7 @@ TEST_F(IndexXi, MovingAKeyInAUniqueIndexKeepsTheOrder) {
   Modifier(4, "a", 0);  // last to first
   Modifier(2, "e", 0);  // in place among neighbours
   std::vector<std::string> noms;
-  for (uint32_t n : FXi->FParNom->ListeNumeros()) noms.push_back(FXi->Donnees(n).Nom);
+  for (uint32_t n : FXi->FParNom->ListeNumeros().Items()) noms.push_back(FXi->Donnees(n).Nom);
   EXPECT_EQ(noms, (std::vector<std::string>{"a", "e", "f", "z"}));
 }
 
@@ -175,22 +176,22 @@ TEST_F(IndexXi, IndexesFollowTransactions) {
   Modifier(1, "c", 3);
   Creer("d", 0);
   FXi->Supprimer(2);
-  EXPECT_EQ(FXi->FParAge->ListeNumeros(), (std::vector<uint32_t>{3, 1}));
+  EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{3, 1}));
   FXi->AnnulerTransaction();
-  EXPECT_EQ(FXi->FParAge->ListeNumeros(), (std::vector<uint32_t>{1, 2}));
-  EXPECT_EQ(FXi->FParNom->ListeNumeros(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(FXi->FParNom->ListeNumeros().Items(), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(FXi->NumeroDIdent(FXi->Donnees(2).Ident), 2u);
 }
 
 TEST_F(IndexXi, EmptyingInsideATransactionRestoresTheIndexes) {
   for (int i = 0; i < 40; ++i) Creer("n" + std::to_string(i), i % 7);
-  std::vector<uint32_t> avant = FXi->FParAge->ListeNumeros();
+  std::vector<uint32_t> avant = FXi->FParAge->ListeNumeros().Items();
   FXi->DebutTransaction();
   FXi->Vider();
   Creer("seul", 1);
   EXPECT_EQ(FXi->FParAge->Nombre(), 1);
   FXi->AnnulerTransaction();
-  EXPECT_EQ(FXi->FParAge->ListeNumeros(), avant);
+  EXPECT_EQ(FXi->FParAge->ListeNumeros().Items(), avant);
   EXPECT_EQ(FXi->FParNom->Nombre(), 40);
 }
 
@@ -211,7 +212,7 @@ TEST_F(IndexCreation, RankAndNumberSkipTheFreeNumbers) {
   ASSERT_EQ(FXi->NombreArticles(), 30u);
   TIndexCreation_& index = FXi->IndexCreation();
   EXPECT_EQ(index.NumeroParRang(10), 18u);
-  std::vector<uint32_t> vivants = FXi->ListeNumeros();
+  std::vector<uint32_t> vivants = FXi->ListeNumeros().Items();
   for (int32_t rang = 0; rang <= 31; ++rang) {
     uint32_t attendu = rang >= 1 && rang <= 30 ? vivants[static_cast<size_t>(rang - 1)] : 0;
     EXPECT_EQ(index.NumeroParRang(rang), attendu) << rang;
@@ -250,7 +251,7 @@ TEST(IndexXiModele, RandomChangesKeepEveryIndexInOrder) {
       int32_t r = cle(modele[a], modele[b]);
       return r != 0 ? r < 0 : mode(modele[a]) < mode(modele[b]);
     });
-    ASSERT_EQ(index->ListeNumeros(), attendu);
+    ASSERT_EQ(index->ListeNumeros().Items(), attendu);
   };
   for (int etape = 0; etape < 8000; ++etape) {
     int choix = static_cast<int>(alea() % 20);

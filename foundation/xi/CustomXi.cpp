@@ -59,95 +59,6 @@ class TCustomXi::TAllocateur {
   uint32_t FRestants = 0;
 };
 
-// The article list, indexed by number - 1, with an undo journal for nested
-// transactions. It grows and never shrinks except by Clear.
-class TCustomXi::TListeArticles {
- public:
-  explicit TListeArticles(TArticleXi_* const** cache) : FCache(cache) { Sync(); }
-
-  size_t Taille() const { return FItems.size(); }
-  TArticleXi_* Get(size_t i) const { return FItems[i]; }
-
-  void Set(size_t i, TArticleXi_* article) {
-    if (i == FItems.size()) {
-      Noter(TypeOp::opDel, i, nullptr);
-      FItems.push_back(article);
-    } else {
-      Noter(TypeOp::opSet, i, FItems[i]);
-      FItems[i] = article;
-    }
-    Sync();
-  }
-  void Clear() {
-    if (Journaliser()) {
-      FTransactions.back().Sauvegarde = static_cast<int64_t>(FJournal.size());
-      FJournal.push_back({TypeOp::opRestore, 0, nullptr, std::move(FItems)});
-    }
-    FItems = {};
-    Sync();
-  }
-  void InitTrans() { FTransactions.push_back({FJournal.size(), -1}); }
-  void Commit() {
-    if (FTransactions.size() == 1) {
-      FJournal.clear();
-      FTransactions.clear();
-      return;
-    }
-    TTransaction interne = FTransactions.back();
-    FTransactions.pop_back();
-    if (interne.Sauvegarde >= 0) {
-      if (FTransactions.back().Sauvegarde < 0)
-        FTransactions.back().Sauvegarde = interne.Sauvegarde;
-      else
-        FJournal[static_cast<size_t>(interne.Sauvegarde)].Sauve = {};
-    }
-  }
-  void Rollback() {
-    TTransaction t = FTransactions.back();
-    if (t.Sauvegarde >= 0) FJournal.resize(static_cast<size_t>(t.Sauvegarde) + 1);
-    while (FJournal.size() > t.PrevOp) {
-      TEntree& e = FJournal.back();
-      switch (e.Op) {
-        case TypeOp::opDel:
-          FItems.pop_back();
-          break;
-        case TypeOp::opSet:
-          FItems[e.Position] = e.Article;
-          break;
-        case TypeOp::opRestore:
-          FItems = std::move(e.Sauve);
-          break;
-      }
-      FJournal.pop_back();
-    }
-    FTransactions.pop_back();
-    Sync();
-  }
-
- private:
-  enum class TypeOp : uint8_t { opDel, opSet, opRestore };
-  struct TEntree {
-    TypeOp Op;
-    size_t Position;
-    TArticleXi_* Article;
-    std::vector<TArticleXi_*> Sauve;
-  };
-  struct TTransaction {
-    size_t PrevOp;
-    int64_t Sauvegarde;
-  };
-  bool Journaliser() const { return !FTransactions.empty() && FTransactions.back().Sauvegarde < 0; }
-  void Noter(TypeOp op, size_t position, TArticleXi_* article) {
-    if (Journaliser()) FJournal.push_back({op, position, article, {}});
-  }
-  void Sync() { *FCache = FItems.data(); }
-
-  std::vector<TArticleXi_*> FItems;
-  std::vector<TEntree> FJournal;
-  std::vector<TTransaction> FTransactions;
-  TArticleXi_* const** FCache;
-};
-
 // One open transaction level: the snapshot of the table's header, the backups
 // of the articles modified in it, and the articles created and deleted in it.
 class TInfosTransaction {
@@ -193,7 +104,7 @@ TEnumerateurArticles& TEnumerateurArticles::operator++() {
   uint32_t max = FXi->NumeroMax();
   do {
     ++FNumero;
-  } while (FNumero <= max && !FXi->FArticles[FNumero - 1]);
+  } while (FNumero <= max && !FXi->FListe.GetVal(static_cast<int32_t>(FNumero - 1)));
   if (FNumero > max) FNumero = 0;
   return *this;
 }
@@ -201,7 +112,6 @@ TEnumerateurArticles& TEnumerateurArticles::operator++() {
 TCustomXi::TCustomXi(const TDescriptionArticle& description)
     : FDescription(description),
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
-      FListe(std::make_unique<TListeArticles>(&FArticles)),
       FAllocateurArticles(
           std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 10)),
       FAllocateurBackups(
@@ -221,7 +131,7 @@ TCustomXi::~TCustomXi() {
   FIndexCreation.reset();
   if (FDescription.DestructionNecessaire) {
     for (uint32_t n = 1; n <= NumeroMax(); ++n)
-      if (TArticleXi_* a = FArticles[n - 1]) FDescription.Detruire(a);
+      if (TArticleXi_* a = FListe.GetVal(static_cast<int32_t>(n - 1))) FDescription.Detruire(a);
   }
   FDescription.Detruire(FArticleParDefaut);
   ::operator delete(FArticleParDefaut, std::align_val_t(FDescription.Alignement));
@@ -260,7 +170,7 @@ void TCustomXi::VerifierArticleExiste(uint32_t numero, bool zeroAutorise) const 
 }
 
 const TArticleXi_* TCustomXi::GetArticle(uint32_t numero, int32_t mode) const {
-  if (ArticleExiste(numero)) return FArticles[numero - 1];
+  if (ArticleExiste(numero)) return FListe.GetVal(static_cast<int32_t>(numero - 1));
   if (mode == 1) throw EExceptionArticleInexistant(this, numero);
   return mode >= 2 ? FArticleParDefaut : nullptr;
 }
@@ -271,10 +181,10 @@ bool TCustomXi::LireArticle(uint32_t numero, void* tampon) const {
   return existe;
 }
 
-std::vector<uint32_t> TCustomXi::ListeNumeros() const {
-  std::vector<uint32_t> numeros;
-  numeros.reserve(FNbArticles);
-  for (uint32_t n : *this) numeros.push_back(n);
+TypeListeCardinal TCustomXi::ListeNumeros() const {
+  TypeListeCardinal numeros;
+  numeros.Grow(static_cast<int32_t>(FNbArticles));
+  for (uint32_t n : *this) numeros.Append(n);
   return numeros;
 }
 
@@ -349,7 +259,7 @@ void TCustomXi::OuvrirTransactionEnAttente() {
   t->FNiveau = FTransaction ? FTransaction->FNiveau + 4 : 4;
   for (auto& h : FHooks) t->FEtatsHooks.emplace_back(h.get(), h->DebutTransaction());
   FNumerosLibres->InitTrans();
-  FListe->InitTrans();
+  FListe.InitTrans();
   FTransaction = t;
   FNiveauxEnAttente = 0;
 }
@@ -389,7 +299,7 @@ void TCustomXi::ValiderTransaction() {
   }
   FTransaction = englobante;
   FNumerosLibres->Commit();
-  FListe->Commit();
+  FListe.Commit();
   for (auto& [hook, etat] : t->FEtatsHooks)
     if (hook) hook->ValiderTransaction(std::move(etat));
   delete t;
@@ -413,7 +323,7 @@ void TCustomXi::AnnulerTransaction() {
     if (hook) hook->AnnulerTransaction(std::move(etat));
   FNumerosLibres->Rollback();
   RestaurerEnTete(t->FEnTete);
-  FListe->Rollback();
+  FListe.Rollback();
   delete t;
 }
 
@@ -436,7 +346,7 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
   }
   article->FNumero = numero;
   FDescription.Copier(Enregistrement(article), enregistrement);
-  FListe->Set(numero - 1, article);
+  FListe.Set(numero - 1, article);
   ++FNbArticles;
   for (auto& h : FHooks) h->ApresCreation(numero);
   FDernierStatut = kStatutCree;
@@ -449,7 +359,7 @@ bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
     FDernierStatut = kStatutModificationInexistant;
     return false;
   }
-  TArticleXi_* article = FListe->Get(numero - 1);
+  TArticleXi_* article = FListe.GetVal(numero - 1);
   void* actuel = Enregistrement(article);
   for (auto& h : FHooks) {
     if (!h->AvantModification(numero, actuel, enregistrement)) {
@@ -480,7 +390,7 @@ bool TCustomXi::Supprimer(uint32_t numero) {
     FDernierStatut = kStatutSuppressionInexistant;
     return false;
   }
-  TArticleXi_* article = FListe->Get(numero - 1);
+  TArticleXi_* article = FListe.GetVal(numero - 1);
   for (auto& h : FHooks) {
     if (!h->AvantSuppression(numero, Enregistrement(article))) {
       // Refused: the article stays and the caller is told so.
@@ -501,7 +411,7 @@ bool TCustomXi::Supprimer(uint32_t numero) {
       --candidat;
     }
   }
-  FListe->Set(numero - 1, nullptr);
+  FListe.Set(numero - 1, nullptr);
   LibererArticleSupprime(article, FTransaction);
   for (auto& h : FHooks) h->ApresSuppression(numero);
   --FNbArticles;
@@ -515,15 +425,15 @@ void TCustomXi::Vider() {
   uint32_t max = NumeroMax();
   if (FTransaction) {
     for (uint32_t n = 1; n <= max; ++n)
-      if (TArticleXi_* a = FListe->Get(n - 1)) LibererArticleSupprime(a, FTransaction);
+      if (TArticleXi_* a = FListe.GetVal(n - 1)) LibererArticleSupprime(a, FTransaction);
   } else {
     if (FDescription.DestructionNecessaire)
       for (uint32_t n = 1; n <= max; ++n)
-        if (TArticleXi_* a = FListe->Get(n - 1)) FDescription.Detruire(a);
+        if (TArticleXi_* a = FListe.GetVal(n - 1)) FDescription.Detruire(a);
     FAllocateurArticles->Clear();
   }
   FNumerosLibres->Clear();
-  FListe->Clear();
+  FListe.Clear();
   FNbArticles = 0;
 }
 
@@ -561,6 +471,33 @@ TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* nomChamp, bool 
   filtre->FVals[0] = negation ? dedans : modeNonIndexe;
   filtre->FVals[1] = negation ? modeNonIndexe : dedans;
   return {&TFiltreChampBool::Filtrer, filtre.get(), filtre};
+}
+
+namespace {
+// Binds a transactional collection of numbers to a table.
+class TWrapperCollection : public THookXi {
+ public:
+  TWrapperCollection(TCustomXi& xi, TCollection_Transactionnelle_Cardinal& collection)
+      : THookXi(xi), FCollection(collection) {}
+  void ApresSuppression(uint32_t numero) override { FCollection.SupprimerValeur(numero); }
+  void SurVidage() override { FCollection.Clear(); }
+  TEtatHookPtr DebutTransaction() override {
+    FCollection.InitTrans();
+    return nullptr;
+  }
+  void AnnulerTransaction(TEtatHookPtr) override { FCollection.Rollback(); }
+  void ValiderTransaction(TEtatHookPtr) override { FCollection.Commit(); }
+
+ private:
+  TCollection_Transactionnelle_Cardinal& FCollection;
+};
+}  // namespace
+
+TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi& xi)
+    : FXi(xi), FHook(xi.AjouterHook(CreerPossede<TWrapperCollection>(xi, *this))) {}
+
+TEnsembleNumerosArticles::~TEnsembleNumerosArticles() {
+  FXi.RetirerHook(FHook);
 }
 
 void TypeTransactionXi::Valider() {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/CollectionTransactionnelle.h"
+#include "foundation/ListeCardinal.h"
 #include "foundation/ObjetInterfacable.h"
 #include "foundation/xi/ArbreNumeros.h"
 
@@ -166,7 +168,7 @@ class TCustomXi : public TObjetInterfacable {
   // The smallest free number, else live count + 1.
   uint32_t NumeroProchainArticle() const;
   bool ArticleExiste(uint32_t numero) const {
-    return numero != 0 && numero <= NumeroMax() && FArticles[numero - 1] != nullptr;
+    return numero != 0 && numero <= NumeroMax() && FListe.GetVal(numero - 1) != nullptr;
   }
   // Raises EExceptionArticleInexistant unless live (or 0 when allowed).
   void VerifierArticleExiste(uint32_t numero, bool zeroAutorise) const;
@@ -177,13 +179,13 @@ class TCustomXi : public TObjetInterfacable {
   bool LireArticle(uint32_t numero, void* tampon) const;
   // The record of a live article, without check.
   const void* DonneesArticle(uint32_t numero) const {
-    return EnregistrementArticle(FArticles[numero - 1]);
+    return EnregistrementArticle(FListe.GetVal(numero - 1));
   }
   const void* EnregistrementArticle(const TArticleXi_* article) const {
     return reinterpret_cast<const char*>(article) + FDescription.OffsetEnregistrement;
   }
   const void* EnregistrementParDefaut() const { return EnregistrementArticle(FArticleParDefaut); }
-  std::vector<uint32_t> ListeNumeros() const;
+  TypeListeCardinal ListeNumeros() const;
   TEnumerateurArticles begin() const { return ++TEnumerateurArticles(*this); }
   TEnumerateurArticles end() const { return TEnumerateurArticles(*this, 0); }
 
@@ -240,7 +242,17 @@ class TCustomXi : public TObjetInterfacable {
 
  private:
   class TAllocateur;
-  class TListeArticles;
+  // The article list, indexed by number - 1: a transactional collection of
+  // article objects that grows and never shrinks except by Clear.
+  class TListeArticles : public TCollection_Transactionnelle<TArticleXi_*> {
+   public:
+    void Set(uint32_t indice, TArticleXi_* article) {
+      if (static_cast<int32_t>(indice) == FCount)
+        InsererA(FCount, article);
+      else
+        Remplacer(static_cast<int32_t>(indice), article);
+    }
+  };
   friend class TEnumerateurArticles;
   friend class TInfosTransaction;
 
@@ -259,8 +271,7 @@ class TCustomXi : public TObjetInterfacable {
   int32_t FDernierStatut = 0;
   THookXi* FHookRefusant = nullptr;
   std::unique_ptr<TArbreNumeros> FNumerosLibres;
-  std::unique_ptr<TListeArticles> FListe;
-  TArticleXi_* const* FArticles = nullptr;  // the list's storage, for reads
+  TListeArticles FListe;
   std::unique_ptr<TAllocateur> FAllocateurArticles;
   std::unique_ptr<TAllocateur> FAllocateurBackups;
   std::unique_ptr<TAllocateur> FAllocateurBuffers;
@@ -268,6 +279,21 @@ class TCustomXi : public TObjetInterfacable {
   std::vector<std::unique_ptr<THookXi>> FHooks;
   std::unique_ptr<TIndexCreation_> FIndexCreation;
   std::unique_ptr<TInfosChamps> FInfosChamps;
+};
+
+// A set of article numbers of one table: it follows the table's transactions
+// (once a change has opened them), loses the numbers of deleted articles and is
+// emptied with the table. It must not outlive its table.
+class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
+ public:
+  explicit TEnsembleNumerosArticles(TCustomXi& xi);
+  ~TEnsembleNumerosArticles() override;
+  TEnsembleNumerosArticles(const TEnsembleNumerosArticles&) = delete;
+  TEnsembleNumerosArticles& operator=(const TEnsembleNumerosArticles&) = delete;
+
+ private:
+  TCustomXi& FXi;
+  THookXi* FHook;
 };
 
 // One open transaction level of one table.

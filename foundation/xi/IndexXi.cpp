@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/ChampsRTTI.h"
+#include "foundation/MergeSort.h"
 #include "foundation/OptionsLibrairies.h"
 
 namespace calvane {
@@ -178,6 +179,14 @@ void TIndexComparaison_::Localiser(uint32_t numero, const void* enregistrement) 
     FLieuAncien = TypeLieu::Triee;
 }
 
+int32_t TIndexComparaison_::Ordre(uint32_t a, uint32_t b) const {
+  int32_t r = Comparer(Enr(a), Enr(b), 0);
+  if (r != 0) return r;
+  int32_t da = Decl(a), db = Decl(b);
+  if (da != db) return da < db ? -1 : 1;
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 void TIndexComparaison_::VerifierSiDemande() {
   if (OptionsLibrairies().xi.verifindexes) VerifierTri();
 }
@@ -187,11 +196,7 @@ void TIndexComparaison_::Reconstruire() {
   numeros.reserve(FXi.NombreArticles());
   for (uint32_t n : FXi)
     if (Decl(n) != modeNonIndexe) numeros.push_back(n);
-  std::stable_sort(numeros.begin(), numeros.end(), [this](uint32_t a, uint32_t b) {
-    int32_t r = Comparer(Enr(a), Enr(b), 0);
-    if (r != 0) return r < 0;
-    return Decl(a) < Decl(b);
-  });
+  TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
   FEnAttente.Clear();
   FListe.Assigner(numeros);
   FPositionCache = -1;
@@ -214,20 +219,14 @@ void TIndexComparaison_::PlacerEnAttente() {
   for (uint32_t n : FEnAttente.Valeurs())
     if (Decl(n) != modeNonIndexe) attente.push_back(n);
   FEnAttente.Clear();
-  auto avant = [this](uint32_t a, uint32_t b) {
-    int32_t r = Comparer(Enr(a), Enr(b), 0);
-    if (r != 0) return r < 0;
-    int32_t da = Decl(a), db = Decl(b);
-    if (da != db) return da < db;
-    return a < b;
-  };
-  // Pending numbers are ascending: a stable sort keeps ties by number.
-  std::stable_sort(attente.begin(), attente.end(), avant);
+  auto ordre = [this](uint32_t a, uint32_t b) { return Ordre(a, b); };
+  TMergeSort<uint32_t>::Sort(attente, ordre);
   if (static_cast<int64_t>(attente.size()) * 4 >= FListe.Count()) {
     // Many at once (a load): one merge of the two ordered sequences.
     std::vector<uint32_t> places = FListe.Valeurs();
     std::vector<uint32_t> fusion(places.size() + attente.size());
-    std::merge(places.begin(), places.end(), attente.begin(), attente.end(), fusion.begin(), avant);
+    std::merge(places.begin(), places.end(), attente.begin(), attente.end(), fusion.begin(),
+               [&](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
     FListe.Assigner(fusion);
   } else {
     for (uint32_t n : attente) FListe.Insert(Position(Enr(n), Decl(n), n), n);
@@ -358,9 +357,11 @@ int32_t TIndexComparaison_::RangDeNumero(uint32_t numero) {
   return pos + 1;
 }
 
-std::vector<uint32_t> TIndexComparaison_::ListeNumeros() {
+TypeListeCardinal TIndexComparaison_::ListeNumeros() {
   PlacerEnAttente();
-  return FListe.Valeurs();
+  TypeListeCardinal numeros;
+  numeros.SetItems(FListe.Valeurs());
+  return numeros;
 }
 
 int32_t TIndexComparaison_::Nombre() {
@@ -429,13 +430,7 @@ std::vector<uint32_t> TIndexComparaison_::NumerosFiltres(const std::vector<uint3
   std::vector<uint32_t> gardes;
   for (uint32_t n : numeros)
     if (FXi.ArticleExiste(n) && Decl(n) != modeNonIndexe) gardes.push_back(n);
-  std::stable_sort(gardes.begin(), gardes.end(), [this](uint32_t a, uint32_t b) {
-    int32_t r = Comparer(Enr(a), Enr(b), 0);
-    if (r != 0) return r < 0;
-    int32_t da = Decl(a), db = Decl(b);
-    if (da != db) return da < db;
-    return a < b;
-  });
+  TMergeSort<uint32_t>::Sort(gardes, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
   if (sansRepetition) gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
   return gardes;
 }
@@ -518,10 +513,9 @@ std::vector<uint32_t> TrierNumeros(const TCustomXi& xi, const std::vector<uint32
   for (uint32_t n : numeros)
     if (xi.ArticleExiste(n) && (!filtre || filtre(donneesFiltre, xi.DonneesArticle(n))))
       gardes.push_back(n);
-  std::stable_sort(gardes.begin(), gardes.end(), [&](uint32_t a, uint32_t b) {
+  TMergeSort<uint32_t>::Sort(gardes, [&](uint32_t a, uint32_t b) {
     int32_t r = comparaison(donneesComparaison, xi.DonneesArticle(a), xi.DonneesArticle(b), 0);
-    if (r != 0) return r < 0;
-    return a < b;
+    return r != 0 ? r : (a < b ? -1 : (a > b ? 1 : 0));
   });
   return gardes;
 }

@@ -37,7 +37,7 @@ class TIndexXi : public THookXi {
   virtual uint32_t NumeroParRang(int32_t rang) = 0;
   // 0 when the number is not in the index.
   virtual int32_t RangDeNumero(uint32_t numero) = 0;
-  virtual std::vector<uint32_t> ListeNumeros() = 0;
+  virtual TypeListeCardinal ListeNumeros() = 0;
   virtual int32_t Nombre() = 0;
 
   bool AComparaison() const { return FComparaison != nullptr; }
@@ -66,7 +66,7 @@ class TIndexCreation_ : public TIndexXi {
   bool Suivant(int32_t& rang, uint32_t& numero) override;
   uint32_t NumeroParRang(int32_t rang) override;
   int32_t RangDeNumero(uint32_t numero) override;
-  std::vector<uint32_t> ListeNumeros() override { return FXi.ListeNumeros(); }
+  TypeListeCardinal ListeNumeros() override { return FXi.ListeNumeros(); }
   int32_t Nombre() override { return static_cast<int32_t>(FXi.NombreArticles()); }
 };
 
@@ -129,7 +129,7 @@ class TIndexComparaison_ : public TIndexXi {
   bool Suivant(int32_t& rang, uint32_t& numero) override;
   uint32_t NumeroParRang(int32_t rang) override;
   int32_t RangDeNumero(uint32_t numero) override;
-  std::vector<uint32_t> ListeNumeros() override;
+  TypeListeCardinal ListeNumeros() override;
   int32_t Nombre() override;
 
   bool AvantCreation(uint32_t numero, const void* enregistrement) override;
@@ -155,6 +155,8 @@ class TIndexComparaison_ : public TIndexXi {
 
   const void* Enr(uint32_t numero) const { return FXi.DonneesArticle(numero); }
   int32_t Decl(uint32_t numero) const { return FDeclaration.Declarer(Enr(numero)); }
+  // Index order of two live entries: key, declaration, number.
+  int32_t Ordre(uint32_t a, uint32_t b) const;
   // Lower bound of (key, declaration, number) in the sorted list.
   int32_t Position(const void* cle, int32_t declaration, uint32_t numero) const;
   int32_t PositionCle(const void* cle, int32_t nbChamps) const;
