@@ -238,12 +238,6 @@ TEST_F(CustomXi, TransactionRecordEndsOneLevel) {
   EXPECT_TRUE(FXi->ArticleExiste(1));
 }
 
-}  // namespace
-}  // namespace calvane
-
-namespace calvane {
-namespace {
-
 TEST_F(CustomXi, NumberSetsFollowTheirTable) {
   for (int i = 0; i < 5; ++i) Creer("x");
   TEnsembleNumerosArticles ensemble(*FXi);
