@@ -8,6 +8,7 @@
 
 #include <array>
 #include <boost/describe/members.hpp>
+#include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -62,6 +63,9 @@ struct TDescriptionType<T, std::enable_if_t<detail::RecordDecrit<T>>> {
       boost::mp11::mp_for_each<Membres>([&](auto d) {
         using M = std::remove_cvref_t<decltype(exemple.*d.pointer)>;
         const auto offset = reinterpret_cast<const char*>(&(exemple.*d.pointer)) - base;
+        // The walks show the fields in the order of the declaration.
+        if (!c.empty() && offset < c.back().Offset)
+          throw std::logic_error("Champs de " + nom + " décrits hors de l'ordre de déclaration");
         c.push_back({d.name, static_cast<int32_t>(offset), static_cast<int32_t>(sizeof(M)),
                      detail::InfoTypeSiDecrit<M>()});
       });

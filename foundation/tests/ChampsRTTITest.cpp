@@ -35,6 +35,34 @@ struct TypeDoublon {
 };
 BOOST_DESCRIBE_STRUCT(TypeDoublon, (), (nom, Nom))
 
+struct TypeDesordre {
+  int32_t Premier;
+  int32_t Second;
+};
+BOOST_DESCRIBE_STRUCT(TypeDesordre, (), (Second, Premier))
+
+// A record shown as one text: its own fields stay out of standard dumps.
+class TReprCouple : public TStringReprDecl {
+ public:
+  std::string ToStringRepr(const void* contenu) const override;
+};
+struct TypeCouple {
+  int32_t Gauche;
+  int32_t Droite;
+  using DefaultStringRepr = TReprCouple;
+};
+BOOST_DESCRIBE_STRUCT(TypeCouple, (), (Gauche, Droite))
+std::string TReprCouple::ToStringRepr(const void* contenu) const {
+  const auto& c = *static_cast<const TypeCouple*>(contenu);
+  return std::to_string(c.Gauche) + "-" + std::to_string(c.Droite);
+}
+
+struct TypeAvecCouple {
+  TypeCouple Couple;
+  int32_t Seul;
+};
+BOOST_DESCRIBE_STRUCT(TypeAvecCouple, (), (Couple, Seul))
+
 class ChampsRTTI : public ::testing::Test {
  protected:
   std::unique_ptr<TInfosChamps> FInfos = CreerInfosChamps(&InfoType<TypePersonne>());
@@ -90,6 +118,26 @@ TEST_F(ChampsRTTI, ComparesContentsFieldByField) {
   std::vector<std::string> differents;
   for (TInfoChamp* c : FInfos->CompareContenus(&a, &b)) differents.push_back(c->FNomChamp);
   EXPECT_EQ(differents, (std::vector<std::string>{"Adresse", "Adresse.Ville"}));
+}
+
+TEST(ChampsRTTIOrdre, FieldsMustBeDescribedInTheirOrder) {
+  EXPECT_THROW(InfoType<TypeDesordre>(), std::logic_error);
+}
+
+TEST(ChampsRTTIRepr, DeclaredTextFormHidesTheFieldsBelowIt) {
+  auto infos = CreerInfosChamps(&InfoType<TypeAvecCouple>());
+  TypeAvecCouple v{{3, 4}, 5};
+  TInfoChamp* couple = infos->GetInfoChamp("Couple");
+  ASSERT_NE(couple->FStringRepr, nullptr);
+  EXPECT_EQ(couple->StrContenuChamp(&v), "3-4");
+  EXPECT_TRUE(infos->GetInfoChamp("Couple.Gauche")->Parent_Has_Repr());
+  TDebugStream standard, brut;
+  infos->AjouterStrContenu(&v, standard, TypeModeFiltreChamps::mfStd);
+  infos->AjouterStrContenu(&v, brut, TypeModeFiltreChamps::mfRaw);
+  EXPECT_EQ(TDebugStream::Decoder(standard.Octets().data(), standard.Octets().size()),
+            (std::vector<std::string>{"3-4", "5"}));
+  EXPECT_EQ(TDebugStream::Decoder(brut.Octets().data(), brut.Octets().size()),
+            (std::vector<std::string>{"3-4", "3", "4", "5"}));
 }
 
 TEST(ChampsRTTIDoublons, SameNameUpToCaseIsRefused) {

@@ -120,6 +120,15 @@ TEST_F(XiClientServeur, RolledBackCreationsGiveTheirIdentifiersBack) {
   EXPECT_EQ(FClasses->DernierIdent(), 2u);
 }
 
+TEST_F(XiClientServeur, ReadBuffersStartFromTheDefaultRow) {
+  TypeEleve tampon = Eleve("Zoé", 7);
+  tampon.NumeroGroupe[TypeMatiere::Maths] = 3;
+  FEleves->PreparerEnregistrementLecture(&tampon);
+  EXPECT_EQ(tampon.Nom, "");
+  EXPECT_EQ(tampon.NumeroClasse, 0u);
+  EXPECT_EQ(tampon.NumeroGroupe[TypeMatiere::Maths], 0u);
+}
+
 TEST_F(XiClientServeur, ChangingTheIdentifierIsRefused) {
   TypeClasse c = FClasses->Donnees(F6e);
   c.Ident = 9;

@@ -386,6 +386,10 @@ uint32_t TXiClientServeur_::IdentDeNumeroOuErreur(uint32_t numero) const {
   return IdentDeNumero(numero);
 }
 
+void TXiClientServeur_::PreparerEnregistrementLecture(void* tampon) {
+  Description().Reinitialiser(tampon);
+}
+
 uint32_t TXiClientServeur_::Creer(const void* enregistrement) {
   if (auto invalides = ReferencesInvalides(enregistrement); !invalides.empty())
     throw EExceptionReferencementInvalide(std::move(invalides));

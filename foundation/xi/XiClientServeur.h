@@ -245,6 +245,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // 0 no identifier index, 1 unique, 2 non-unique.
   virtual int32_t GenreIndexIdent();
 
+  // Resets the buffer to the default record before a stored row fills it.
+  void PreparerEnregistrementLecture(void* tampon) override;
+
   // Checks the references; with a delegate, answers its number; else gives
   // the record the next identifier and creates it. Raises
   // EExceptionReferencementInvalide or EExceptionCreationImpossible.

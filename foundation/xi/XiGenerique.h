@@ -29,6 +29,8 @@
 // Tables are made with CreerPossede<TXiEleve>(...), which completes their set-up.
 
 #include <algorithm>
+#include <boost/describe/bases.hpp>
+#include <boost/pfr/core.hpp>
 #include <initializer_list>
 #include <memory>
 #include <new>
@@ -44,9 +46,43 @@
 
 namespace calvane {
 
+namespace detail {
+
+// Fields of a member as a structure walk counts them (a C array, element by element).
+template <class M>
+constexpr size_t NbChampsAplatis() {
+  if constexpr (std::is_array_v<M>)
+    return std::extent_v<M> * NbChampsAplatis<std::remove_extent_t<M>>();
+  else
+    return 1;
+}
+
+// Whether the description lists every field of a plain record.
+template <class T>
+constexpr bool TousLesChampsDecrits() {
+  using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
+  if constexpr (!std::is_aggregate_v<T> || boost::mp11::mp_size<Bases>::value != 0) {
+    return true;
+  } else {
+    size_t n = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
+        [&](auto d) {
+          n += NbChampsAplatis<std::remove_cvref_t<decltype(std::declval<T&>().*d.pointer)>>();
+        });
+    return n == boost::pfr::tuple_size_v<T>;
+  }
+}
+
+}  // namespace detail
+
 // The article class of rows of type T: the description of the row type.
 template <class T>
 class TArticle : public TArticleXi_ {
+  static_assert(boost::describe::has_describe_members<T>::value,
+                "declare the row record's fields with BOOST_DESCRIBE_STRUCT");
+  static_assert(detail::TousLesChampsDecrits<T>(),
+                "BOOST_DESCRIBE_STRUCT must list every field of the row record");
+
  public:
   T Enregistrement{};
 
