@@ -5,28 +5,16 @@
 
 #include "foundation/Exception.h"
 #include "foundation/Utf16.h"
+#include "platform/texte/Encodages.h"
 
 namespace calvane {
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; the other bytes are their own code point.
-constexpr char16_t KAnsi80a9F[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t AnsiVersUnicode(uint8_t AOctet) {
-  return AOctet >= 0x80 && AOctet <= 0x9F ? KAnsi80a9F[AOctet - 0x80] : AOctet;
-}
-
 // Characters outside the code page become '?'.
 char UnicodeVersAnsi(char16_t AUnite) {
-  if (AUnite < 0x80 || (AUnite >= 0xA0 && AUnite <= 0xFF)) return static_cast<char>(AUnite);
-  for (int i = 0; i < 32; ++i) {
-    if (KAnsi80a9F[i] == AUnite) return static_cast<char>(0x80 + i);
-  }
-  return '?';
+  int octet = OctetWindows1252(AUnite);
+  return octet < 0 ? '?' : static_cast<char>(octet);
 }
 
 std::string Format(const char* AModele, int32_t ALongueur, int32_t ACapacite) {
@@ -72,7 +60,7 @@ std::string ChaineCourteAnsiVersChaine(uint8_t ALongueur, const char* ACaractere
   }
   std::u16string unites(ALongueur, u'\0');
   for (int32_t i = 0; i < ALongueur; ++i) {
-    unites[i] = AnsiVersUnicode(static_cast<uint8_t>(ACaracteres[i]));
+    unites[i] = CaractereWindows1252(static_cast<uint8_t>(ACaracteres[i]));
   }
   return Utf16VersUtf8(unites);
 }

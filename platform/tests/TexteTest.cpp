@@ -31,10 +31,13 @@ TEST(Utf, ReplacesInvalidSequences) {
     std::string octets;
     std::u32string attendu;
   } cas[] = {
-      {"a\xC3", U"a\uFFFD"},        // truncated at the end
-      {"\xC3(", U"\uFFFD("},        // missing continuation byte
-      {"\xC0\xAF", U"\uFFFD"},      // overlong form of "/"
-      {"\xED\xA0\x80", U"\uFFFD"},  // encoded surrogate
+      {"a\xC3", U"a\uFFFD"},                              // truncated at the end
+      {"\xC3(", U"\uFFFD("},                              // missing continuation byte
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong form of "/"
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // encoded surrogate
+      {"\xE2\x82", U"\uFFFD"},                            // truncated: one maximal subpart
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
       {"\xFF", U"\uFFFD"},
   };
   for (const auto& c : cas) EXPECT_EQ(PointsDeCode(c.octets), c.attendu);

@@ -15,13 +15,6 @@ constexpr char16_t kWindows1252[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int OctetWindows1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kWindows1252[i] == c) return 0x80 + i;
-  return -1;
-}
-
 int OctetMonoOctet(char32_t c, TypeEncodage aEncodage) {
   if (aEncodage == TypeEncodage::ASCII) return c < 0x80 ? static_cast<int>(c) : -1;
   return OctetWindows1252(c);
@@ -46,6 +39,17 @@ char OctetLePlusProche(char32_t c, TypeEncodage aEncodage) {
 }
 
 }  // namespace
+
+char16_t CaractereWindows1252(uint8_t aOctet) {
+  return aOctet >= 0x80 && aOctet < 0xA0 ? kWindows1252[aOctet - 0x80] : aOctet;
+}
+
+int OctetWindows1252(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kWindows1252[i] == c) return 0x80 + i;
+  return -1;
+}
 
 std::string_view Preambule(TypeEncodage aEncodage) {
   switch (aEncodage) {
@@ -151,7 +155,7 @@ std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage) {
     case TypeEncodage::Windows1252:
       for (char c : aOctets) {
         auto o = static_cast<unsigned char>(c);
-        AjouterPointDeCode(resultat, o >= 0x80 && o < 0xA0 ? kWindows1252[o - 0x80] : o);
+        AjouterPointDeCode(resultat, CaractereWindows1252(o));
       }
       return resultat;
   }

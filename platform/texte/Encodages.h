@@ -32,6 +32,10 @@ bool EstRepresentable(char32_t aPointDeCode, TypeEncodage aEncodage);
 // letter exists, otherwise as "?".
 std::string EncoderTexte(std::string_view aTexte, TypeEncodage aEncodage);
 
+// One Windows-1252 byte and its character; -1 for a character the code page lacks.
+char16_t CaractereWindows1252(uint8_t aOctet);
+int OctetWindows1252(char32_t aPointDeCode);
+
 // The encoding's bytes to UTF-8 text; invalid input becomes U+FFFD.
 std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage);
 

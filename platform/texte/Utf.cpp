@@ -6,45 +6,44 @@ namespace {
 
 constexpr char32_t kRemplacement = 0xFFFD;
 
-bool EstSuite(unsigned char c) {
-  return (c & 0xC0) == 0x80;
-}
-
 }  // namespace
 
+// Ill-formed input gives one U+FFFD per maximal subpart of a sequence (the
+// Unicode recommended practice): the lead byte decides the range allowed for the
+// second byte, so overlong forms, surrogates and values past U+10FFFF stop at
+// the first byte that cannot belong to a well-formed sequence.
 char32_t LirePointDeCode(std::string_view aTexte, size_t& aPosition) {
   const auto octet = [&](size_t i) { return static_cast<unsigned char>(aTexte[i]); };
-  unsigned char c = octet(aPosition);
-  size_t suite;
-  char32_t valeur;
-  char32_t minimum;
+  const unsigned char c = octet(aPosition);
   if (c < 0x80) {
     ++aPosition;
     return c;
-  } else if ((c & 0xE0) == 0xC0) {
-    suite = 1, valeur = c & 0x1F, minimum = 0x80;
-  } else if ((c & 0xF0) == 0xE0) {
-    suite = 2, valeur = c & 0x0F, minimum = 0x800;
-  } else if ((c & 0xF8) == 0xF0) {
-    suite = 3, valeur = c & 0x07, minimum = 0x10000;
+  }
+  size_t suite;
+  char32_t valeur;
+  unsigned char bas = 0x80, haut = 0xBF;  // range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    suite = 1, valeur = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    suite = 2, valeur = c & 0x0F;
+    if (c == 0xE0) bas = 0xA0;
+    if (c == 0xED) haut = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    suite = 3, valeur = c & 0x07;
+    if (c == 0xF0) bas = 0x90;
+    if (c == 0xF4) haut = 0x8F;
   } else {
     ++aPosition;
     return kRemplacement;
   }
   size_t i = 1;
-  for (; i <= suite; ++i) {
-    if (aPosition + i >= aTexte.size() || !EstSuite(octet(aPosition + i))) break;
-    valeur = (valeur << 6) | (octet(aPosition + i) & 0x3F);
+  for (; i <= suite && aPosition + i < aTexte.size(); ++i) {
+    const unsigned char o = octet(aPosition + i);
+    if (i == 1 ? (o < bas || o > haut) : (o & 0xC0) != 0x80) break;
+    valeur = (valeur << 6) | (o & 0x3F);
   }
-  if (i <= suite) {
-    // Truncated sequence: one replacement, resume at the offending byte.
-    aPosition += i;
-    return kRemplacement;
-  }
-  aPosition += suite + 1;
-  if (valeur < minimum || valeur > 0x10FFFF || (valeur >= 0xD800 && valeur <= 0xDFFF))
-    return kRemplacement;
-  return valeur;
+  aPosition += i;
+  return i <= suite ? kRemplacement : valeur;
 }
 
 void AjouterPointDeCode(std::string& aTexte, char32_t c) {
