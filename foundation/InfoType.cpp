@@ -1,6 +1,9 @@
 #include "foundation/InfoType.h"
 
 #include <array>
+#include <boost/core/demangle.hpp>
+
+#include "foundation/InfoTypeRecord.h"
 
 namespace calvane {
 
@@ -29,4 +32,20 @@ int32_t TailleOrdinal(TypeOrdinal ordinal) {
   return 4;
 }
 
+namespace detail {
+
+std::string NomCourtType(const std::type_info& type) {
+  std::string texte = boost::core::demangle(type.name());
+  // Keep the type's own name, without its namespaces (those inside template
+  // arguments stay).
+  size_t profondeur = 0, debut = 0;
+  for (size_t i = 0; i + 1 < texte.size(); ++i) {
+    if (texte[i] == '<') ++profondeur;
+    if (texte[i] == '>' && profondeur > 0) --profondeur;
+    if (profondeur == 0 && texte[i] == ':' && texte[i + 1] == ':') debut = ++i + 1;
+  }
+  return texte.substr(debut);
+}
+
+}  // namespace detail
 }  // namespace calvane

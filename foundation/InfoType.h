@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/AttributsRTTI.h"
 #include "foundation/Classe.h"
 
 namespace calvane {
@@ -62,6 +63,16 @@ struct TAccesTableauDynamique {
   void* (*Element)(void* tableau, size_t indice);
 };
 
+struct TInfoType;
+
+// One field of a record, in declaration order.
+struct TChampType {
+  std::string_view Nom;
+  int32_t Offset;
+  int32_t Taille;         // of the field in memory
+  const TInfoType* Type;  // null when the field's type has no description
+};
+
 // Memory forms: integers and enumerations at the width of `Ordinal`; floats as
 // float, double, Extended; Int64 as int64_t; strings as std::string (UTF-8);
 // classes as `const TClasse*`; sets as their bytes from the one holding element
@@ -78,12 +89,26 @@ struct TInfoType {
   // elements have no description.
   const TInfoType* Element = nullptr;
   const TAccesTableauDynamique* Tableau = nullptr;  // dynamic arrays
+  // Records and fixed arrays (see InfoTypeRecord.h): the size in memory; the
+  // fields of a record; the element count of a fixed array (Element is the
+  // element type) and the enumeration that indexes it, if any.
+  int32_t Taille = 0;
+  const TChampType* Champs = nullptr;
+  int32_t NbChamps = 0;
+  int32_t NbElements = 0;
+  const TInfoType* TypeIndex = nullptr;
+  // Enumerations: the value names from Min to Max.
+  const std::string_view* NomsValeurs = nullptr;
+  // The comparer, serialiser and text form the type declares (AttributsRTTI.h).
+  const TAttributsType* Attributs = nullptr;
 };
 
 // Description of a C++ type, by specialisation. Described here: the fixed-width
-// integers, float, double, Extended, bool, std::string, class references,
-// enumerations described with BOOST_DESCRIBE_ENUM, and std::vector of any type
-// (other than bool).
+// integers, float, double, Extended, bool, the two character types,
+// std::string, class references, enumerations described with
+// BOOST_DESCRIBE_ENUM, and std::vector of any type (other than bool). Records
+// declared with BOOST_DESCRIBE_STRUCT, fixed arrays and types that carry
+// attributes are described in InfoTypeRecord.h.
 template <class T, class = void>
 struct TDescriptionType {};
 
@@ -92,18 +117,26 @@ concept TypeDecrit = requires {
   { TDescriptionType<T>::Info() } -> std::same_as<const TInfoType&>;
 };
 
+namespace detail {
+inline constexpr std::string_view kNomsBooleens[] = {"False", "True"};
+}  // namespace detail
+
 template <TypeDecrit T>
 const TInfoType& InfoType() {
   return TDescriptionType<T>::Info();
 }
 
-#define CALVANE_DESCRIPTION_TYPE(Type, ...)         \
-  template <>                                       \
-  struct TDescriptionType<Type> {                   \
-    static const TInfoType& Info() {                \
-      static constexpr TInfoType info{__VA_ARGS__}; \
-      return info;                                  \
-    }                                               \
+#define CALVANE_DESCRIPTION_TYPE(Type, ...)  \
+  template <>                                \
+  struct TDescriptionType<Type> {            \
+    static const TInfoType& Info() {         \
+      static constexpr TInfoType info = [] { \
+        TInfoType i{__VA_ARGS__};            \
+        i.Taille = sizeof(Type);             \
+        return i;                            \
+      }();                                   \
+      return info;                           \
+    }                                        \
   }
 
 CALVANE_DESCRIPTION_TYPE(int8_t, "ShortInt", TypeGenre::tkInteger, TypeOrdinal::otSByte, -128, 127);
@@ -117,7 +150,20 @@ CALVANE_DESCRIPTION_TYPE(uint32_t, "Cardinal", TypeGenre::tkInteger, TypeOrdinal
                          UINT32_MAX);
 CALVANE_DESCRIPTION_TYPE(int64_t, "Int64", TypeGenre::tkInt64, TypeOrdinal::otSLong, INT64_MIN,
                          INT64_MAX);
-CALVANE_DESCRIPTION_TYPE(bool, "Boolean", TypeGenre::tkEnumeration, TypeOrdinal::otUByte, 0, 1);
+template <>
+struct TDescriptionType<bool> {
+  static const TInfoType& Info() {
+    static constexpr TInfoType info = [] {
+      TInfoType i{"Boolean", TypeGenre::tkEnumeration, TypeOrdinal::otUByte, 0, 1};
+      i.Taille = 1;
+      i.NomsValeurs = detail::kNomsBooleens;
+      return i;
+    }();
+    return info;
+  }
+};
+CALVANE_DESCRIPTION_TYPE(char, "AnsiChar", TypeGenre::tkChar, TypeOrdinal::otUByte, 0, 255);
+CALVANE_DESCRIPTION_TYPE(char16_t, "Char", TypeGenre::tkWChar, TypeOrdinal::otUWord, 0, 65535);
 CALVANE_DESCRIPTION_TYPE(float, "Single", TypeGenre::tkFloat, {}, 0, 0, TypeFlottant::ftSingle);
 CALVANE_DESCRIPTION_TYPE(double, "Double", TypeGenre::tkFloat, {}, 0, 0, TypeFlottant::ftDouble);
 CALVANE_DESCRIPTION_TYPE(long double, "Extended", TypeGenre::tkFloat, {}, 0, 0,
@@ -146,7 +192,14 @@ struct TDescriptionType<E, std::enable_if_t<boost::describe::has_describe_enumer
       const TypeOrdinal ordinal = taille == 1   ? TypeOrdinal::otUByte
                                   : taille == 2 ? TypeOrdinal::otUWord
                                                 : TypeOrdinal::otULong;
-      return TInfoType{nom, TypeGenre::tkEnumeration, ordinal, min, max};
+      static std::vector<std::string_view> noms(static_cast<size_t>(max - min + 1));
+      boost::mp11::mp_for_each<D>(
+          [&](auto e) { noms[static_cast<size_t>(static_cast<int64_t>(e.value) - min)] = e.name; });
+      TInfoType i{nom, TypeGenre::tkEnumeration, ordinal, min, max};
+      i.Taille = static_cast<int32_t>(taille);
+      i.NomsValeurs = noms.data();
+      i.Attributs = AttributsDe<E>();
+      return i;
     }();
     return info;
   }

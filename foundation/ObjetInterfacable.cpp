@@ -15,6 +15,10 @@ void TObjetInterfacable::operator delete(TObjetInterfacable* p, std::destroying_
   if (libererMemoire) ::operator delete(bloc);
 }
 
+void TObjetInterfacable::DetruirePossede(TObjetInterfacable* objet) {
+  delete objet;
+}
+
 bool TObjetInterfacable::TrouverInterface(const TGUID& iid, void** obj) {
   *obj = nullptr;
   if (iid == IInterface::IID) {

@@ -53,6 +53,12 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   static void operator delete(TObjetInterfacable* p, std::destroying_delete_t);
 
  protected:
+  // Runs once the most derived class is built, before Creer or CreerPossede
+  // hands the object out: the place for set-up that calls virtual operations.
+  virtual void AfterConstruction() {}
+  // Frees an owned object whose set-up failed.
+  static void DetruirePossede(TObjetInterfacable* objet);
+
   // Local lookup in the class's own interface table; overridden by
   // CALVANE_INTERFACES and by classes that extend the lookup. On success `obj`
   // holds a counted pointer.
@@ -83,15 +89,23 @@ template <class T, class... A>
 TRef<T> Creer(A&&... args) {
   T* p = new T(std::forward<A>(args)...);
   static_cast<TObjetInterfacable*>(p)->ApresConstruction(true);
-  return TRef<T>(p);
+  TRef<T> r(p);
+  static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+  return r;
 }
 
 // Creates an owned object: interface references never free it.
 template <class T, class... A>
 std::unique_ptr<T> CreerPossede(A&&... args) {
-  std::unique_ptr<T> p(new T(std::forward<A>(args)...));
-  static_cast<TObjetInterfacable*>(p.get())->ApresConstruction(false);
-  return p;
+  T* p = new T(std::forward<A>(args)...);
+  static_cast<TObjetInterfacable*>(p)->ApresConstruction(false);
+  try {
+    static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+  } catch (...) {
+    TObjetInterfacable::DetruirePossede(p);
+    throw;
+  }
+  return std::unique_ptr<T>(p);
 }
 
 }  // namespace calvane

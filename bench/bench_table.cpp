@@ -1,0 +1,180 @@
+// Tables of a million rows with three indexes (besides the identifier index):
+// creation, modification, deletion and lookups, each measured at 10k, 100k
+// and 1M rows. The time per operation ("par_op") must grow with log n only:
+// each operation makes O(log n) record comparisons. Beyond what fits in the
+// caches every comparison also costs a memory miss (indexes hold numbers and
+// compare the records they designate), which the 1M figures include.
+
+#include <benchmark/benchmark.h>
+
+#include <boost/describe.hpp>
+#include <map>
+#include <random>
+
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+struct TypeLigneBanc {
+  uint32_t Ident;
+  uint32_t Code;
+  int32_t Groupe;
+  std::string Nom;
+  bool Archive;
+};
+BOOST_DESCRIBE_STRUCT(TypeLigneBanc, (), (Ident, Code, Groupe, Nom, Archive))
+
+class TXiBanc : public TXiClientServeur<TypeLigneBanc> {
+  CALVANE_CLASSE(TXiBanc, TXiClientServeur<TypeLigneBanc>)
+
+ public:
+  TXiBanc() {
+    FParCode = CreerIndex(true, {"Code"});
+    FParGroupe = CreerIndex(false, {"Groupe", "!Code"});
+    FParNom = CreerIndex(false, {"Nom"}, "!Archive");
+  }
+  // Places the entries that wait in the non-unique indexes.
+  void Lire() {
+    benchmark::DoNotOptimize(FParGroupe->Nombre());
+    benchmark::DoNotOptimize(FParNom->Nombre());
+  }
+  TIndex* FParCode;
+  TIndex* FParGroupe;
+  TIndex* FParNom;
+};
+
+constexpr int32_t kLot = 1000;  // operations per timed batch
+
+TypeLigneBanc Ligne(uint32_t code) {
+  return {0, code, static_cast<int32_t>(code % 1000),
+          "Nom" + std::to_string(code * 7919u % 100003u), code % 5 == 0};
+}
+
+// Codes 0..n-1 in a random order.
+std::vector<uint32_t> Codes(int64_t n) {
+  std::vector<uint32_t> codes(static_cast<size_t>(n));
+  for (size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<uint32_t>(i);
+  std::shuffle(codes.begin(), codes.end(), std::mt19937(1));
+  return codes;
+}
+
+std::unique_ptr<TXiBanc> Construire(int64_t n) {
+  auto xi = CreerPossede<TXiBanc>();
+  for (uint32_t code : Codes(n)) xi->Creer(Ligne(code));
+  xi->Lire();
+  return xi;
+}
+
+// One table per size, built once and kept at that size by every benchmark.
+TXiBanc& Table(int64_t n) {
+  static std::map<int64_t, std::unique_ptr<TXiBanc>> tables;
+  auto& xi = tables[n];
+  if (!xi) xi = Construire(n);
+  return *xi;
+}
+
+void ParOp(benchmark::State& etat, int64_t operations) {
+  etat.counters["par_op"] = benchmark::Counter(
+      static_cast<double>(operations), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_ConstruireTable(benchmark::State& etat) {
+  for (auto _ : etat) benchmark::DoNotOptimize(Construire(etat.range(0)));
+  ParOp(etat, etat.iterations() * etat.range(0));
+}
+
+void BM_Creer(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  uint32_t prochain = 1u << 30;
+  std::vector<uint32_t> crees(kLot);
+  for (auto _ : etat) {
+    for (auto& n : crees) n = xi.Creer(Ligne(prochain++));
+    xi.Lire();
+    etat.PauseTiming();
+    for (uint32_t n : crees) xi.Supprimer(n);
+    etat.ResumeTiming();
+  }
+  ParOp(etat, etat.iterations() * kLot);
+}
+
+void BM_Supprimer(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  std::mt19937 alea(2);
+  std::vector<TypeLigneBanc> supprimees(kLot);
+  for (auto _ : etat) {
+    etat.PauseTiming();
+    std::vector<uint32_t> numeros;
+    while (numeros.size() < kLot) {
+      uint32_t n = 1 + alea() % xi.NumeroProchainArticle();
+      if (xi.ArticleExiste(n) && std::find(numeros.begin(), numeros.end(), n) == numeros.end())
+        numeros.push_back(n);
+    }
+    for (size_t i = 0; i < numeros.size(); ++i) supprimees[i] = xi.Donnees(numeros[i]);
+    etat.ResumeTiming();
+    for (uint32_t n : numeros) xi.Supprimer(n);
+    xi.Lire();
+    etat.PauseTiming();
+    for (auto& ligne : supprimees) xi.Creer(ligne);
+    xi.Lire();
+    etat.ResumeTiming();
+  }
+  ParOp(etat, etat.iterations() * kLot);
+}
+
+// Changes the unique key, the grouping and the name of random rows.
+void BM_Modifier(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  std::mt19937 alea(3);
+  uint32_t prochain = 1u << 31;
+  for (auto _ : etat) {
+    for (int32_t i = 0; i < kLot; ++i) {
+      uint32_t n =
+          xi.IndexCreation().NumeroParRang(1 + static_cast<int32_t>(alea() % xi.NombreArticles()));
+      TypeLigneBanc ligne = Ligne(prochain++);
+      ligne.Ident = xi.Donnees(n).Ident;
+      xi.Modifier(n, ligne);
+    }
+    xi.Lire();
+  }
+  ParOp(etat, etat.iterations() * kLot);
+}
+
+void BM_ChercherParCode(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  std::mt19937 alea(4);
+  TypeLigneBanc cle{};
+  for (auto _ : etat) {
+    for (int32_t i = 0; i < kLot; ++i) {
+      uint32_t n =
+          xi.IndexCreation().NumeroParRang(1 + static_cast<int32_t>(alea() % xi.NombreArticles()));
+      cle.Code = xi.Donnees(n).Code;
+      benchmark::DoNotOptimize(xi.FParCode->ChercherNumero(cle));
+    }
+  }
+  ParOp(etat, etat.iterations() * kLot);
+}
+
+void BM_ChercherParIdent(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  std::mt19937 alea(5);
+  for (auto _ : etat) {
+    for (int32_t i = 0; i < kLot; ++i)
+      benchmark::DoNotOptimize(xi.NumeroDIdent(1 + alea() % xi.DernierIdent()));
+  }
+  ParOp(etat, etat.iterations() * kLot);
+}
+
+void Tailles(benchmark::internal::Benchmark* b) {
+  b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ConstruireTable)->Apply(Tailles)->Iterations(1);
+BENCHMARK(BM_Creer)->Apply(Tailles);
+BENCHMARK(BM_Supprimer)->Apply(Tailles);
+BENCHMARK(BM_Modifier)->Apply(Tailles);
+BENCHMARK(BM_ChercherParCode)->Apply(Tailles);
+BENCHMARK(BM_ChercherParIdent)->Apply(Tailles);
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "foundation/xi/ArbreNumeros.h"
+
+namespace calvane {
+namespace {
+
+// Random edits mirrored on a plain vector, crossing node splits and merges.
+TEST(ArbreNumeros, PositionalEditsMatchAPlainVector) {
+  TArbreNumeros arbre;
+  std::vector<uint32_t> modele;
+  std::mt19937 alea(42);
+  for (int etape = 0; etape < 60000; ++etape) {
+    int32_t n = static_cast<int32_t>(modele.size());
+    int choix = static_cast<int>(alea() % 10);
+    if (choix < 6 || n == 0) {
+      int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(n + 1));
+      uint32_t v = alea();
+      arbre.Insert(pos, v);
+      modele.insert(modele.begin() + pos, v);
+    } else if (choix < 9) {
+      int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(n));
+      ASSERT_EQ(arbre.Delete(pos), modele[static_cast<size_t>(pos)]);
+      modele.erase(modele.begin() + pos);
+    } else {
+      int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(n));
+      uint32_t v = alea();
+      ASSERT_EQ(arbre.Set(pos, v), modele[static_cast<size_t>(pos)]);
+      modele[static_cast<size_t>(pos)] = v;
+    }
+    if (etape % 5000 == 0) {
+      ASSERT_EQ(arbre.Valeurs(), modele);
+    }
+  }
+  ASSERT_EQ(arbre.Count(), static_cast<int32_t>(modele.size()));
+  EXPECT_EQ(arbre.Valeurs(), modele);
+  for (size_t i = 0; i < modele.size(); i += 97)
+    EXPECT_EQ(arbre.Get(static_cast<int32_t>(i)), modele[i]);
+  // Emptying by deletions collapses the tree back to one leaf.
+  while (arbre.Count() > 0) arbre.Delete(arbre.Count() / 2);
+  arbre.Insert(0, 7);
+  EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{7});
+}
+
+TEST(ArbreNumeros, LowerBoundFindsTheFirstFailingPosition) {
+  TArbreNumeros arbre;
+  std::vector<uint32_t> valeurs;
+  for (uint32_t i = 0; i < 20000; ++i) valeurs.push_back(i * 2);
+  arbre.Assigner(valeurs);
+  for (uint32_t cible : {0u, 1u, 2u, 777u, 39998u, 39999u, 50000u}) {
+    bool present;
+    int32_t pos = arbre.Trouver(cible, present);
+    auto attendu = std::lower_bound(valeurs.begin(), valeurs.end(), cible) - valeurs.begin();
+    EXPECT_EQ(pos, attendu) << cible;
+    EXPECT_EQ(present, cible % 2 == 0 && cible < 40000) << cible;
+  }
+}
+
+TEST(ArbreNumeros, SetOperationsKeepAscendingUnsignedOrder) {
+  TArbreNumeros e;
+  EXPECT_TRUE(e.Ajouter(4294967295u));
+  EXPECT_TRUE(e.Ajouter(1));
+  EXPECT_TRUE(e.Ajouter(5));
+  EXPECT_FALSE(e.Ajouter(5));
+  EXPECT_EQ(e.Valeurs(), (std::vector<uint32_t>{1, 5, 4294967295u}));
+  EXPECT_TRUE(e.Contient(4294967295u));
+  EXPECT_TRUE(e.Retirer(5));
+  EXPECT_FALSE(e.Retirer(5));
+  EXPECT_EQ(e.Premier(), 1u);
+  EXPECT_EQ(e.Dernier(), 4294967295u);
+}
+
+TEST(ArbreNumeros, RollbackUndoesEveryChangeOfTheLevel) {
+  TArbreNumeros arbre;
+  std::vector<uint32_t> avant;
+  for (uint32_t i = 0; i < 3000; ++i) avant.push_back(i);
+  arbre.Assigner(avant);
+  arbre.InitTrans();
+  std::mt19937 alea(7);
+  for (int i = 0; i < 2000; ++i) {
+    int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(arbre.Count()));
+    if (i % 3 == 0)
+      arbre.Delete(pos);
+    else if (i % 3 == 1)
+      arbre.Insert(pos, 100000 + static_cast<uint32_t>(i));
+    else
+      arbre.Move(pos, static_cast<int32_t>(alea() % static_cast<uint32_t>(arbre.Count())));
+  }
+  arbre.Rollback();
+  EXPECT_EQ(arbre.Valeurs(), avant);
+  EXPECT_EQ(arbre.NiveauTransaction(), 0);
+}
+
+TEST(ArbreNumeros, ClearInsideATransactionIsUndoneWhole) {
+  TArbreNumeros arbre;
+  arbre.Assigner({1, 2, 3});
+  arbre.InitTrans();
+  arbre.Insert(3, 5);
+  arbre.Clear();
+  arbre.Insert(0, 6);
+  arbre.Rollback();
+  EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{1, 2, 3}));
+}
+
+TEST(ArbreNumeros, InnerCommitHandsChangesToTheOuterLevel) {
+  TArbreNumeros arbre;
+  arbre.InitTrans();
+  arbre.InitTrans();
+  arbre.Insert(0, 5);
+  arbre.Commit();
+  EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{5});
+  arbre.Rollback();
+  EXPECT_TRUE(arbre.Vide());
+}
+
+TEST(ArbreNumeros, NestedFullBackupsRestoreTheFirstState) {
+  TArbreNumeros arbre;
+  arbre.Assigner({1, 2});
+  arbre.InitTrans();
+  arbre.Clear();
+  arbre.Insert(0, 3);
+  arbre.InitTrans();
+  arbre.Clear();
+  arbre.Insert(0, 4);
+  arbre.Commit();
+  EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{4});
+  arbre.Rollback();
+  EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST(ArbreNumeros, BackupPassedDownToAnOuterLevelWithout) {
+  TArbreNumeros arbre;
+  arbre.Assigner({1});
+  arbre.InitTrans();
+  arbre.Insert(1, 2);
+  arbre.InitTrans();
+  arbre.Clear();
+  arbre.Insert(0, 9);
+  arbre.Commit();
+  arbre.Rollback();
+  EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{1});
+}
+
+}  // namespace
+}  // namespace calvane

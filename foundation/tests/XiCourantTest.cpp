@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+struct TypeMot {
+  uint32_t Ident;
+  std::string Texte;
+  int32_t Poids;
+};
+BOOST_DESCRIBE_STRUCT(TypeMot, (), (Ident, Texte, Poids))
+
+class TXiMot : public TXiClientServeur<TypeMot> {
+  CALVANE_CLASSE(TXiMot, TXiClientServeur<TypeMot>)
+
+ public:
+  TXiMot() { FParTexte = CreerIndex(true, {"Texte"}); }
+  TIndex* FParTexte;
+};
+
+class XiCourant : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* t : {"d", "b", "f"}) FXi->Creer(TypeMot{0, t, 1});
+  }
+  TGestionCourant<TypeMot>& G() { return FXi->Courant(); }
+
+  std::unique_ptr<TXiMot> FXi = CreerPossede<TXiMot>();
+};
+
+struct CasChercher {
+  const char* cle;
+  int32_t rang;
+  uint32_t courant;
+  int32_t statut;
+  const char* fenetre;
+};
+
+class XiCourantChercher : public XiCourant, public ::testing::WithParamInterface<CasChercher> {};
+
+TEST_P(XiCourantChercher, FindsTheFirstEntryNotBelowTheKey) {
+  const CasChercher& c = GetParam();
+  G().Fenetre().Texte = c.cle;
+  EXPECT_EQ(G().Chercher(*FXi->FParTexte), c.rang);
+  EXPECT_EQ(G().NumeroArticleCourant(), c.courant);
+  EXPECT_EQ(ContexteThreadXi(), c.statut);
+  EXPECT_EQ(G().Fenetre().Texte, c.fenetre);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, XiCourantChercher,
+                         ::testing::Values(CasChercher{"c", 2, 1, 2, "d"},
+                                           CasChercher{"D", 2, 1, 1, "d"},
+                                           CasChercher{"a", 1, 2, 2, "b"},
+                                           CasChercher{"z", 4, 0, 0, ""}));
+
+TEST_F(XiCourant, RestoreBringsBackTheSavedArticleWithItsWindow) {
+  G().AccederAuPremier(*FXi->FParTexte);
+  EXPECT_EQ(G().NumeroArticleCourant(), 2u);
+  G().Sauver();
+  G().Avancer(*FXi->FParTexte);
+  G().Avancer(*FXi->FParTexte);
+  EXPECT_EQ(G().Fenetre().Texte, "f");
+  G().Fenetre().Poids = 99;
+  EXPECT_TRUE(G().Restaurer());
+  EXPECT_EQ(G().NumeroArticleCourant(), 2u);
+  EXPECT_EQ(G().Fenetre().Texte, "b");
+  EXPECT_EQ(G().Fenetre().Poids, 1);
+  EXPECT_EQ(G().IndexCourant(), nullptr);
+}
+
+TEST_F(XiCourant, RestoreWithNothingSavedChangesNothing) {
+  G().Acceder(3);
+  G().Fenetre().Poids = 7;
+  EXPECT_FALSE(G().Restaurer());
+  EXPECT_EQ(G().NumeroArticleCourant(), 3u);
+  EXPECT_EQ(G().Fenetre().Poids, 7);
+}
+
+TEST_F(XiCourant, WalksBackwardsFromTheEnd) {
+  G().Acceder(0);
+  std::vector<std::string> vus;
+  for (bool ok = G().Reculer(*FXi->FParTexte); ok; ok = G().Reculer(*FXi->FParTexte))
+    vus.push_back(G().Fenetre().Texte);
+  EXPECT_EQ(vus, (std::vector<std::string>{"f", "d", "b"}));
+}
+
+TEST_F(XiCourant, DeletingTheCurrentArticleResetsTheWindow) {
+  G().Acceder(1);
+  FXi->Supprimer(1);
+  EXPECT_EQ(G().NumeroArticleCourant(), 0u);
+  EXPECT_EQ(G().Fenetre().Texte, "");
+  EXPECT_EQ(ContexteThreadXi(), TCustomXi::kStatutFait);
+}
+
+TEST_F(XiCourant, ModifyingTheCurrentArticleRefreshesTheWindow) {
+  G().Acceder(1);
+  TypeMot m = FXi->Donnees(1);
+  m.Poids = 5;
+  FXi->Modifier(1, m);
+  EXPECT_EQ(G().Fenetre().Poids, 5);
+}
+
+TEST_F(XiCourant, RollbackRestoresTheWindow) {
+  G().Acceder(3);
+  FXi->DebutTransaction();
+  G().Fenetre().Poids = 42;
+  FXi->Modifier(3, G().Fenetre());
+  EXPECT_EQ(FXi->Donnees(3).Poids, 42);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(G().Fenetre().Poids, 1);
+  EXPECT_EQ(G().NumeroArticleCourant(), 3u);
+}
+
+TEST_F(XiCourant, CreateAndAccessGivesTheNewArticleItsIdentifier) {
+  G().Fenetre() = TypeMot{0, "e", 3};
+  uint32_t numero = G().CreerEtAcceder();
+  EXPECT_EQ(numero, 4u);
+  EXPECT_EQ(G().NumeroArticleCourant(), 4u);
+  EXPECT_EQ(G().Fenetre().Ident, 4u);
+  EXPECT_EQ(ContexteThreadXi(), 1);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace calvane {
+
+// A sequence of 32-bit numbers (article numbers) with reading, insertion,
+// replacement and deletion by position in O(log n): a B+ tree whose inner nodes
+// count the elements below each child. The indexes keep their order in it and
+// the tables their free numbers, so that every change of a table of a million
+// rows stays logarithmic.
+//
+// Transactions nest: between InitTrans and Commit or Rollback every change is
+// journalled and Rollback undoes it; Clear inside a transaction keeps the old
+// tree whole instead of journalling element by element. Positions start at 0.
+class TArbreNumeros {
+ public:
+  TArbreNumeros();
+  ~TArbreNumeros();
+  TArbreNumeros(const TArbreNumeros&) = delete;
+  TArbreNumeros& operator=(const TArbreNumeros&) = delete;
+
+  int32_t Count() const { return FCount; }
+  bool Vide() const { return FCount == 0; }
+  uint32_t Get(int32_t position) const;
+  // 0 <= position <= Count.
+  void Insert(int32_t position, uint32_t valeur);
+  uint32_t Delete(int32_t position);
+  // Replaces the element; answers the former one.
+  uint32_t Set(int32_t position, uint32_t valeur);
+  // Moves an element so that it ends at position `vers`.
+  void Move(int32_t de, int32_t vers);
+  void Clear();
+  // Replaces the whole content, in the order given.
+  void Assigner(const std::vector<uint32_t>& valeurs);
+  std::vector<uint32_t> Valeurs() const;
+  // Copies `nombre` elements from `debut` on.
+  void Copier(int32_t debut, int32_t nombre, uint32_t* destination) const;
+
+  // First position whose element does not satisfy `avant`, which must hold for
+  // a prefix of the sequence and fail for the rest (a lower bound). Answers
+  // Count when it holds everywhere.
+  using TPredicat = bool (*)(const void* contexte, int32_t position, uint32_t valeur);
+  int32_t PremiereSans(TPredicat avant, const void* contexte) const;
+
+  // The sequence as a set of unsigned numbers kept in ascending order.
+  int32_t Trouver(uint32_t valeur, bool& present) const;
+  bool Contient(uint32_t valeur) const;
+  bool Ajouter(uint32_t valeur);
+  bool Retirer(uint32_t valeur);
+  uint32_t Premier() const { return Get(0); }
+  uint32_t Dernier() const { return Get(FCount - 1); }
+
+  void InitTrans();
+  void Commit();
+  void Rollback();
+  int32_t NiveauTransaction() const { return static_cast<int32_t>(FTransactions.size()); }
+
+  struct Noeud;
+
+ private:
+  enum class TypeOp : uint8_t { opInsert, opDel, opSet, opRestore };
+  struct TEntree {
+    TypeOp Op;
+    int32_t Position;
+    uint32_t Valeur;
+    Noeud* Sauvegarde;  // opRestore: the tree before Clear (null once released)
+    int32_t Compte;
+  };
+  struct TTransaction {
+    size_t PrevOp;
+    int64_t Sauvegarde;  // index of this transaction's full backup, -1 when none
+  };
+
+  bool Journaliser() const {
+    return !FRejeu && !FTransactions.empty() && FTransactions.back().Sauvegarde < 0;
+  }
+  void Noter(TypeOp op, int32_t position, uint32_t valeur) {
+    if (Journaliser()) FJournal.push_back({op, position, valeur, nullptr, 0});
+  }
+  void Rejouer(const TEntree& e);
+
+  Noeud* FRacine;
+  int32_t FCount = 0;
+  bool FRejeu = false;
+  std::vector<TEntree> FJournal;
+  std::vector<TTransaction> FTransactions;
+};
+
+}  // namespace calvane

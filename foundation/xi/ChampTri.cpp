@@ -1,0 +1,182 @@
+#include "foundation/xi/ChampTri.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "foundation/ChampsRTTI.h"
+#include "foundation/InfoType.h"
+#include "foundation/MergeSort.h"
+
+namespace calvane {
+namespace {
+
+TInfoChamp& Champ(TCustomXi& xi, std::string_view nom) {
+  TInfoChamp* champ = xi.GetInfosChamps().GetInfoChamp(nom);
+  if (!champ || champ->FSize <= 0)
+    throw EExceptionErreurCreationIndex("Erreur lors de la création de l'index : Champ \"" +
+                                        std::string(nom) +
+                                        "\" inexistant ou infos RTTI non renseignées ! : ");
+  return *champ;
+}
+
+int64_t LireEntier(const void* enregistrement, int32_t offset, int32_t taille) {
+  const char* p = static_cast<const char*>(enregistrement) + offset;
+  switch (taille) {
+    case 1: {
+      uint8_t v;
+      std::memcpy(&v, p, 1);
+      return v;
+    }
+    case 2: {
+      uint16_t v;
+      std::memcpy(&v, p, 2);
+      return v;
+    }
+    case 8: {
+      int64_t v;
+      std::memcpy(&v, p, 8);
+      return v;
+    }
+    default: {
+      uint32_t v;
+      std::memcpy(&v, p, 4);
+      return v;
+    }
+  }
+}
+
+void EcrireEntier(void* enregistrement, int32_t offset, int32_t taille, int64_t valeur) {
+  std::memcpy(static_cast<char*>(enregistrement) + offset, &valeur,
+              static_cast<size_t>(std::min(taille, 8)));
+}
+
+// Changes one field of an article through the table.
+template <class Ecrire>
+void ModifierChamp(TCustomXi& xi, uint32_t numero, Ecrire ecrire) {
+  void* tampon = xi.BufferTemporaire();
+  try {
+    xi.LireArticle(numero, tampon);
+    ecrire(tampon);
+    xi.Modifier(numero, tampon);
+  } catch (...) {
+    xi.LibererBufferTemporaire(tampon);
+    throw;
+  }
+  xi.LibererBufferTemporaire(tampon);
+}
+
+}  // namespace
+
+TChampTri::TChampTri(TCustomXi& xi, TFonctionComparaisonXi comparaison, const void* donnees,
+                     std::string_view champEntier)
+    : FXi(xi), FComparaison(comparaison), FDonnees(donnees) {
+  TInfoChamp& champ = Champ(xi, champEntier);
+  FOffset = champ.FOffset;
+  FTaille = champ.FSize;
+}
+
+int32_t TChampTri::ComparerArticles(uint32_t a, uint32_t b) const {
+  int32_t r = FComparaison(FDonnees, FXi.DonneesArticle(a), FXi.DonneesArticle(b), 0);
+  if (r != 0) return r;
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+int32_t TChampTri::Comparer(uint32_t a, uint32_t b) const {
+  return ComparerArticles(a, b);
+}
+
+void TChampTri::MettreAJour() {
+  if (FXi.NombreArticles() <= 1) return;
+  bool reconstruire = FNumeros.size() != FXi.NombreArticles() ||
+                      std::any_of(FNumeros.begin(), FNumeros.end(),
+                                  [&](uint32_t n) { return !FXi.ArticleExiste(n); });
+  if (reconstruire) {
+    TypeListeCardinal numeros = FXi.ListeNumeros();
+    FNumeros = numeros.Items();
+  }
+  bool ordonne = true;
+  for (size_t i = 0; ordonne && i + 1 < FNumeros.size(); ++i) {
+    uint32_t a = FNumeros[i], b = FNumeros[i + 1];
+    ordonne = LireEntier(FXi.DonneesArticle(a), FOffset, FTaille) <
+                  LireEntier(FXi.DonneesArticle(b), FOffset, FTaille) &&
+              Comparer(a, b) < 0;
+  }
+  if (ordonne) return;
+  TMergeSort<uint32_t>::Sort(FNumeros, [this](uint32_t a, uint32_t b) { return Comparer(a, b); });
+  for (size_t i = 0; i < FNumeros.size(); ++i) {
+    auto position = static_cast<int64_t>(i + 1);
+    if (LireEntier(FXi.DonneesArticle(FNumeros[i]), FOffset, FTaille) == position) continue;
+    ModifierChamp(FXi, FNumeros[i],
+                  [&](void* tampon) { EcrireEntier(tampon, FOffset, FTaille, position); });
+  }
+}
+
+TChampTriAvecParente::TChampTriAvecParente(TCustomXi& xi, TFonctionComparaisonXi comparaison,
+                                           const void* donnees, std::string_view champEntier,
+                                           std::string_view champParent)
+    : TChampTri(xi, comparaison, donnees, champEntier),
+      FOffsetParent(Champ(xi, champParent).FOffset) {}
+
+std::vector<uint32_t> TChampTriAvecParente::Ascendance(uint32_t numero) const {
+  std::vector<uint32_t> chaine;
+  std::unordered_set<uint32_t> vus;
+  while (numero != 0 && FXi.ArticleExiste(numero) && vus.insert(numero).second) {
+    chaine.push_back(numero);
+    numero = static_cast<uint32_t>(LireEntier(FXi.DonneesArticle(numero), FOffsetParent, 4));
+  }
+  return chaine;
+}
+
+int32_t TChampTriAvecParente::Comparer(uint32_t a, uint32_t b) const {
+  if (a == b) return 0;
+  std::vector<uint32_t> ca = Ascendance(a), cb = Ascendance(b);
+  if (std::find(cb.begin(), cb.end(), a) != cb.end()) return -1;  // a is an ancestor of b
+  if (std::find(ca.begin(), ca.end(), b) != ca.end()) return 1;
+  // Walk down from the roots while the two lines are the same.
+  auto ia = ca.rbegin(), ib = cb.rbegin();
+  while (ia != ca.rend() && ib != cb.rend() && *ia == *ib) ++ia, ++ib;
+  if (ia == ca.rend() || ib == cb.rend()) return ComparerArticles(a, b);
+  return ComparerArticles(*ia, *ib);
+}
+
+TCalculChampBool::TCalculChampBool(TCustomXi& xi, TFonctionChampBool fonction, const void* donnees,
+                                   std::string_view champBooleen)
+    : FXi(xi), FFonction(fonction), FDonnees(donnees), FOffset(Champ(xi, champBooleen).FOffset) {}
+
+void TCalculChampBool::Calculer(uint32_t numero) {
+  bool valeur = FFonction(FDonnees, numero, FXi.DonneesArticle(numero));
+  const auto* actuel = static_cast<const uint8_t*>(FXi.DonneesArticle(numero)) + FOffset;
+  if ((*actuel != 0) == valeur) return;
+  ModifierChamp(FXi, numero,
+                [&](void* tampon) { static_cast<uint8_t*>(tampon)[FOffset] = valeur ? 1 : 0; });
+}
+
+void TCalculChampBool::MettreAJour() {
+  for (uint32_t n : FXi.ListeNumeros()) Calculer(n);
+}
+
+TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi& xi, TFonctionChampBool fonction,
+                                                         const void* donnees,
+                                                         std::string_view champBooleen,
+                                                         std::string_view champParent)
+    : TCalculChampBool(xi, fonction, donnees, champBooleen),
+      FOffsetParent(Champ(xi, champParent).FOffset) {}
+
+void TCalculChampBoolAvecParente::MettreAJour() {
+  std::unordered_set<uint32_t> faits;
+  for (uint32_t n : FXi.ListeNumeros()) {
+    // The line from the first ancestor not yet computed down to the article.
+    std::vector<uint32_t> ligne;
+    for (uint32_t m = n; m != 0 && FXi.ArticleExiste(m) && !faits.count(m) &&
+                         std::find(ligne.begin(), ligne.end(), m) == ligne.end();
+         m = static_cast<uint32_t>(LireEntier(FXi.DonneesArticle(m), FOffsetParent, 4)))
+      ligne.push_back(m);
+    for (auto it = ligne.rbegin(); it != ligne.rend(); ++it) {
+      Calculer(*it);
+      faits.insert(*it);
+    }
+  }
+}
+
+}  // namespace calvane

@@ -1,0 +1,511 @@
+#include "foundation/xi/CustomXi.h"
+
+#include <algorithm>
+#include <new>
+#include <unordered_set>
+#include <utility>
+
+#include "foundation/ChampsRTTI.h"
+#include "foundation/InfoType.h"
+#include "foundation/OptionsLibrairies.h"
+#include "foundation/xi/IndexXi.h"
+
+namespace calvane {
+
+// Fixed-size elements in blocks of growing size (10, 16, 25...), recycled
+// through a free list, so that creating and deleting articles does not go to
+// the general allocator each time.
+class TCustomXi::TAllocateur {
+ public:
+  TAllocateur(size_t taille, size_t alignement, uint32_t premierBloc)
+      : FTaille((taille + alignement - 1) / alignement * alignement),
+        FAlignement(alignement),
+        FPremierBloc(premierBloc),
+        FProchainBloc(premierBloc) {}
+  ~TAllocateur() { Clear(); }
+
+  void* Allouer() {
+    if (FLibres) return std::exchange(FLibres, *static_cast<void**>(FLibres));
+    if (FRestants == 0) {
+      FBlocs.push_back(::operator new(FTaille* FProchainBloc, std::align_val_t(FAlignement)));
+      FSuivant = static_cast<char*>(FBlocs.back());
+      FRestants = FProchainBloc;
+      FProchainBloc += FProchainBloc / 2 + 1;
+    }
+    --FRestants;
+    return std::exchange(FSuivant, FSuivant + FTaille);
+  }
+  void Liberer(void* element) {
+    *static_cast<void**>(element) = FLibres;
+    FLibres = element;
+  }
+  // Frees every block; the elements must have been ended first.
+  void Clear() {
+    for (void* b : FBlocs) ::operator delete(b, std::align_val_t(FAlignement));
+    FBlocs.clear();
+    FLibres = nullptr;
+    FRestants = 0;
+    FProchainBloc = FPremierBloc;
+  }
+
+ private:
+  size_t FTaille;
+  size_t FAlignement;
+  uint32_t FPremierBloc;
+  uint32_t FProchainBloc;
+  std::vector<void*> FBlocs;
+  void* FLibres = nullptr;
+  char* FSuivant = nullptr;
+  uint32_t FRestants = 0;
+};
+
+// One open transaction level: the snapshot of the table's header, the backups
+// of the articles modified in it, and the articles created and deleted in it.
+class TInfosTransaction {
+ public:
+  TCustomXi::TEnTeteXi FEnTete;
+  int32_t FNiveau = 4;
+  std::vector<std::pair<TArticleXi_*, TArticleXi_*>> FBackups;  // article, copy
+  std::unordered_set<TArticleXi_*> FCrees;
+  std::vector<TArticleXi_*> FSupprimes;
+  std::vector<std::pair<THookXi*, TEtatHookPtr>> FEtatsHooks;
+};
+
+bool THookXi::AvantCreation(uint32_t, const void*) {
+  return true;
+}
+void THookXi::ApresCreation(uint32_t) {}
+bool THookXi::AvantModification(uint32_t, const void*, const void*) {
+  return true;
+}
+void THookXi::ApresModification(uint32_t) {}
+bool THookXi::AvantSuppression(uint32_t, const void*) {
+  return true;
+}
+void THookXi::ApresSuppression(uint32_t) {}
+void THookXi::SurVidage() {}
+
+namespace {
+std::string MessageArticleInexistant(const TCustomXi* table) {
+  std::string message = "Article inexistant";
+  if (OptionsLibrairies().debug && table)
+    message = std::string(table->Classe().Nom) + " " + message;
+  return message;
+}
+}  // namespace
+
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* table, uint32_t numero)
+    : Exception(MessageArticleInexistant(table)), FTable(table), FNumero(numero) {}
+
+TEnumerateurArticles::TEnumerateurArticles(const TCustomXi& xi, uint32_t numero)
+    : FXi(&xi), FNumero(numero) {}
+
+TEnumerateurArticles& TEnumerateurArticles::operator++() {
+  uint32_t max = FXi->NumeroMax();
+  do {
+    ++FNumero;
+  } while (FNumero <= max && !FXi->FListe.GetVal(static_cast<int32_t>(FNumero - 1)));
+  if (FNumero > max) FNumero = 0;
+  return *this;
+}
+
+TCustomXi::TCustomXi(const TDescriptionArticle& description)
+    : FDescription(description),
+      FNumerosLibres(std::make_unique<TArbreNumeros>()),
+      FAllocateurArticles(
+          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 10)),
+      FAllocateurBackups(
+          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 5)),
+      FAllocateurBuffers(
+          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 1)),
+      FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
+  void* memoire =
+      ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.Alignement));
+  FDescription.Construire(memoire);
+  FArticleParDefaut = static_cast<TArticleXi_*>(memoire);
+}
+
+TCustomXi::~TCustomXi() {
+  while (FTransaction || FNiveauxEnAttente > 0) AnnulerTransaction();
+  while (!FHooks.empty()) FHooks.pop_back();
+  FIndexCreation.reset();
+  if (FDescription.DestructionNecessaire) {
+    for (uint32_t n = 1; n <= NumeroMax(); ++n)
+      if (TArticleXi_* a = FListe.GetVal(static_cast<int32_t>(n - 1))) FDescription.Detruire(a);
+  }
+  FDescription.Detruire(FArticleParDefaut);
+  ::operator delete(FArticleParDefaut, std::align_val_t(FDescription.Alignement));
+}
+
+TArticleXi_* TCustomXi::NouvelArticle() {
+  void* memoire = FAllocateurArticles->Allouer();
+  FDescription.Construire(memoire);
+  return static_cast<TArticleXi_*>(memoire);
+}
+
+void TCustomXi::RendreArticle(TArticleXi_* article) {
+  FDescription.Detruire(article);
+  article->FMarque = -1;
+  FAllocateurArticles->Liberer(article);
+}
+
+void TCustomXi::LibererArticleSupprime(TArticleXi_* article, TInfosTransaction* transaction) {
+  if (!transaction) {
+    RendreArticle(article);
+  } else if (article->FMarque == transaction->FNiveau + 1) {
+    transaction->FCrees.erase(article);
+    RendreArticle(article);
+  } else {
+    transaction->FSupprimes.push_back(article);
+  }
+}
+
+uint32_t TCustomXi::NumeroProchainArticle() const {
+  return FNumerosLibres->Vide() ? FNbArticles + 1 : FNumerosLibres->Premier();
+}
+
+void TCustomXi::VerifierArticleExiste(uint32_t numero, bool zeroAutorise) const {
+  if (ArticleExiste(numero) || (numero == 0 && zeroAutorise)) return;
+  throw EExceptionArticleInexistant(this, numero);
+}
+
+const TArticleXi_* TCustomXi::GetArticle(uint32_t numero, int32_t mode) const {
+  if (ArticleExiste(numero)) return FListe.GetVal(static_cast<int32_t>(numero - 1));
+  if (mode == 1) throw EExceptionArticleInexistant(this, numero);
+  return mode >= 2 ? FArticleParDefaut : nullptr;
+}
+
+bool TCustomXi::LireArticle(uint32_t numero, void* tampon) const {
+  bool existe = ArticleExiste(numero);
+  FDescription.Copier(tampon, existe ? DonneesArticle(numero) : EnregistrementParDefaut());
+  return existe;
+}
+
+TypeListeCardinal TCustomXi::ListeNumeros() const {
+  TypeListeCardinal numeros;
+  numeros.Grow(static_cast<int32_t>(FNbArticles));
+  for (uint32_t n : *this) numeros.Append(n);
+  return numeros;
+}
+
+TInfosChamps& TCustomXi::GetInfosChamps() {
+  if (!FInfosChamps) FInfosChamps = CreerInfosChamps(FDescription.TypeInfo);
+  return *FInfosChamps;
+}
+
+THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> hook, bool enPremier) {
+  THookXi* h = hook.get();
+  FHooks.insert(enPremier ? FHooks.begin() : FHooks.end(), std::move(hook));
+  return h;
+}
+
+std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* hook) {
+  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](auto& h) { return h.get() == hook; });
+  if (it == FHooks.end()) return nullptr;
+  std::unique_ptr<THookXi> retire = std::move(*it);
+  FHooks.erase(it);
+  for (TInfosTransaction* t = FTransaction; t; t = t->FEnTete.Englobante)
+    for (auto& [h, etat] : t->FEtatsHooks)
+      if (h == hook) h = nullptr;
+  if (FHookRefusant == hook) FHookRefusant = nullptr;
+  return retire;
+}
+
+void* TCustomXi::BufferTemporaire(bool /*zero*/) {
+  void* memoire = FAllocateurBuffers->Allouer();
+  FDescription.Construire(memoire);
+  return Enregistrement(static_cast<TArticleXi_*>(memoire));
+}
+
+void TCustomXi::LibererBufferTemporaire(void* tampon, bool /*reinitialiser*/) {
+  void* article = static_cast<char*>(tampon) - FDescription.OffsetEnregistrement;
+  FDescription.Detruire(article);
+  FAllocateurBuffers->Liberer(article);
+}
+
+std::string TCustomXi::ToString() const {
+  return std::string(Classe().Nom) + " (" + std::to_string(FNbArticles) + " articles)";
+}
+
+void TCustomXi::SauverEnTete(TEnTeteXi& entete) const {
+  entete.NbArticles = FNbArticles;
+  entete.NiveauxEnAttente = FNiveauxEnAttente;
+  entete.Englobante = FTransaction;
+}
+
+void TCustomXi::RestaurerEnTete(const TEnTeteXi& entete) {
+  FNbArticles = entete.NbArticles;
+  FNiveauxEnAttente = entete.NiveauxEnAttente;
+  FTransaction = entete.Englobante;
+}
+
+void TCustomXi::PreparerEnregistrementLecture(void*) {}
+bool TCustomXi::ModificationAutorisee(uint32_t) {
+  return true;
+}
+bool TCustomXi::SuppressionAutorisee(uint32_t) {
+  return true;
+}
+
+void TCustomXi::DebutTransaction() {
+  ++FNiveauxEnAttente;
+}
+
+void TCustomXi::OuvrirTransactionEnAttente() {
+  if (FNiveauxEnAttente == 0) return;
+  --FNiveauxEnAttente;
+  auto* t = new TInfosTransaction;
+  SauverEnTete(t->FEnTete);
+  t->FNiveau = FTransaction ? FTransaction->FNiveau + 4 : 4;
+  for (auto& h : FHooks) t->FEtatsHooks.emplace_back(h.get(), h->DebutTransaction());
+  FNumerosLibres->InitTrans();
+  FListe.InitTrans();
+  FTransaction = t;
+  FNiveauxEnAttente = 0;
+}
+
+void TCustomXi::ValiderTransaction() {
+  if (FNiveauxEnAttente > 0) {
+    --FNiveauxEnAttente;
+    return;
+  }
+  TInfosTransaction* t = FTransaction;
+  if (!t) return;
+  if (t->FEnTete.NiveauxEnAttente > 0) {
+    // A level begun before the transaction opened: it shares the open one.
+    --t->FEnTete.NiveauxEnAttente;
+    return;
+  }
+  TInfosTransaction* englobante = t->FEnTete.Englobante;
+  for (auto [article, copie] : t->FBackups) {
+    article->FMarque = copie->FMarque;
+    if (!englobante || article->FMarque == englobante->FNiveau + 1 ||
+        article->FMarque == englobante->FNiveau + 2) {
+      FDescription.Detruire(copie);
+      FAllocateurBackups->Liberer(copie);
+    } else {
+      englobante->FBackups.emplace_back(article, copie);
+      article->FMarque = englobante->FNiveau + 2;
+    }
+  }
+  for (TArticleXi_* article : t->FSupprimes) LibererArticleSupprime(article, englobante);
+  for (TArticleXi_* article : t->FCrees) {
+    if (englobante) {
+      article->FMarque = englobante->FNiveau + 1;
+      englobante->FCrees.insert(article);
+    } else {
+      article->FMarque = -2;
+    }
+  }
+  FTransaction = englobante;
+  FNumerosLibres->Commit();
+  FListe.Commit();
+  for (auto& [hook, etat] : t->FEtatsHooks)
+    if (hook) hook->ValiderTransaction(std::move(etat));
+  delete t;
+}
+
+void TCustomXi::AnnulerTransaction() {
+  if (FNiveauxEnAttente > 0) {
+    --FNiveauxEnAttente;
+    return;
+  }
+  TInfosTransaction* t = FTransaction;
+  if (!t) return;
+  for (auto [article, copie] : t->FBackups) {
+    FDescription.Copier(Enregistrement(article), Enregistrement(copie));
+    article->FMarque = copie->FMarque;
+    FDescription.Detruire(copie);
+    FAllocateurBackups->Liberer(copie);
+  }
+  for (TArticleXi_* article : t->FCrees) RendreArticle(article);
+  for (auto& [hook, etat] : t->FEtatsHooks)
+    if (hook) hook->AnnulerTransaction(std::move(etat));
+  FNumerosLibres->Rollback();
+  RestaurerEnTete(t->FEnTete);
+  FListe.Rollback();
+  delete t;
+}
+
+uint32_t TCustomXi::Creer(const void* enregistrement) {
+  FHookRefusant = nullptr;
+  uint32_t numero = NumeroProchainArticle();
+  for (auto& h : FHooks) {
+    if (!h->AvantCreation(numero, enregistrement)) {
+      FHookRefusant = h.get();
+      FDernierStatut = kStatutCreationRefusee;
+      return 0;
+    }
+  }
+  OuvrirTransactionEnAttente();
+  if (!FNumerosLibres->Vide()) FNumerosLibres->Delete(0);
+  TArticleXi_* article = NouvelArticle();
+  if (FTransaction) {
+    article->FMarque = FTransaction->FNiveau + 1;
+    FTransaction->FCrees.insert(article);
+  }
+  article->FNumero = numero;
+  FDescription.Copier(Enregistrement(article), enregistrement);
+  FListe.Set(numero - 1, article);
+  ++FNbArticles;
+  for (auto& h : FHooks) h->ApresCreation(numero);
+  FDernierStatut = kStatutCree;
+  return numero;
+}
+
+bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
+  FHookRefusant = nullptr;
+  if (!ArticleExiste(numero)) {
+    FDernierStatut = kStatutModificationInexistant;
+    return false;
+  }
+  TArticleXi_* article = FListe.GetVal(numero - 1);
+  void* actuel = Enregistrement(article);
+  for (auto& h : FHooks) {
+    if (!h->AvantModification(numero, actuel, enregistrement)) {
+      FHookRefusant = h.get();
+      FDernierStatut = kStatutModificationRefusee;
+      return false;
+    }
+  }
+  OuvrirTransactionEnAttente();
+  if (FTransaction && article->FMarque != FTransaction->FNiveau + 1 &&
+      article->FMarque != FTransaction->FNiveau + 2) {
+    auto* copie = static_cast<TArticleXi_*>(FAllocateurBackups->Allouer());
+    FDescription.Construire(copie);
+    FDescription.Copier(Enregistrement(copie), actuel);
+    copie->FMarque = article->FMarque;
+    FTransaction->FBackups.emplace_back(article, copie);
+    article->FMarque = FTransaction->FNiveau + 2;
+  }
+  if (actuel != enregistrement) FDescription.Copier(actuel, enregistrement);
+  for (auto& h : FHooks) h->ApresModification(numero);
+  FDernierStatut = kStatutFait;
+  return true;
+}
+
+bool TCustomXi::Supprimer(uint32_t numero) {
+  FHookRefusant = nullptr;
+  if (!ArticleExiste(numero)) {
+    FDernierStatut = kStatutSuppressionInexistant;
+    return false;
+  }
+  TArticleXi_* article = FListe.GetVal(numero - 1);
+  for (auto& h : FHooks) {
+    if (!h->AvantSuppression(numero, Enregistrement(article))) {
+      // Refused: the article stays and the caller is told so.
+      FHookRefusant = h.get();
+      FDernierStatut = kStatutSuppressionRefusee;
+      return false;
+    }
+  }
+  OuvrirTransactionEnAttente();
+  uint32_t plusHaut = NumeroMax();
+  if (numero < plusHaut) {
+    FNumerosLibres->Ajouter(numero);
+  } else {
+    // No free number may lie above the highest live one.
+    uint32_t candidat = numero - 1;
+    while (!FNumerosLibres->Vide() && FNumerosLibres->Dernier() == candidat) {
+      FNumerosLibres->Delete(FNumerosLibres->Count() - 1);
+      --candidat;
+    }
+  }
+  FListe.Set(numero - 1, nullptr);
+  LibererArticleSupprime(article, FTransaction);
+  for (auto& h : FHooks) h->ApresSuppression(numero);
+  --FNbArticles;
+  FDernierStatut = kStatutFait;
+  return true;
+}
+
+void TCustomXi::Vider() {
+  OuvrirTransactionEnAttente();
+  for (auto& h : FHooks) h->SurVidage();
+  uint32_t max = NumeroMax();
+  if (FTransaction) {
+    for (uint32_t n = 1; n <= max; ++n)
+      if (TArticleXi_* a = FListe.GetVal(n - 1)) LibererArticleSupprime(a, FTransaction);
+  } else {
+    if (FDescription.DestructionNecessaire)
+      for (uint32_t n = 1; n <= max; ++n)
+        if (TArticleXi_* a = FListe.GetVal(n - 1)) FDescription.Detruire(a);
+    FAllocateurArticles->Clear();
+  }
+  FNumerosLibres->Clear();
+  FListe.Clear();
+  FNbArticles = 0;
+}
+
+void TCustomXi::DeclarerIndexUnique(TIndexComparaison_& index,
+                                    const TProcCorrectionDoublons& correction) {
+  std::vector<std::vector<uint32_t>> doublons = index.ChercherDoublons();
+  if (!doublons.empty() && correction) {
+    correction(doublons);
+    doublons = index.ChercherDoublons();
+  }
+  if (!doublons.empty()) throw EExceptionDetectionDoublon("");
+  index.SetDeclaration(TAuxDeclIndex::DeclIndexUnique());
+}
+
+void TCustomXi::DeclarerIndexNonUnique(TIndexComparaison_& index) {
+  if (index.Declaration().Fonction != TAuxDeclIndex::DeclIndexUnique().Fonction)
+    throw Exception("Ne gère pas encore les index non uniformes");
+  index.SetDeclaration(TAuxDeclIndex::DeclIndexNonUnique());
+}
+
+TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* nomChamp, bool unique) {
+  if (!nomChamp)
+    return unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique();
+  std::string_view nom(nomChamp);
+  bool negation = !nom.empty() && nom[0] == '!';
+  if (negation) nom.remove_prefix(1);
+  TInfoChamp* champ = GetInfosChamps().GetInfoChamp(nom);
+  if (!champ || champ->FSize != 1)
+    throw EExceptionErreurCreationIndex("Erreur lors de la création de l'index : Champ \"" +
+                                        std::string(nom) +
+                                        "\" inexistant ou infos RTTI non renseignées ! : ");
+  auto filtre = std::make_shared<TFiltreChampBool>();
+  filtre->FOffset = champ->FOffset;
+  int32_t dedans = unique ? modeUnique : modeNonUnique;
+  filtre->FVals[0] = negation ? dedans : modeNonIndexe;
+  filtre->FVals[1] = negation ? modeNonIndexe : dedans;
+  return {&TFiltreChampBool::Filtrer, filtre.get(), filtre};
+}
+
+namespace {
+// Binds a transactional collection of numbers to a table.
+class TWrapperCollection : public THookXi {
+ public:
+  TWrapperCollection(TCustomXi& xi, TCollection_Transactionnelle_Cardinal& collection)
+      : THookXi(xi), FCollection(collection) {}
+  void ApresSuppression(uint32_t numero) override { FCollection.SupprimerValeur(numero); }
+  void SurVidage() override { FCollection.Clear(); }
+  TEtatHookPtr DebutTransaction() override {
+    FCollection.InitTrans();
+    return nullptr;
+  }
+  void AnnulerTransaction(TEtatHookPtr) override { FCollection.Rollback(); }
+  void ValiderTransaction(TEtatHookPtr) override { FCollection.Commit(); }
+
+ private:
+  TCollection_Transactionnelle_Cardinal& FCollection;
+};
+}  // namespace
+
+TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi& xi)
+    : FXi(xi), FHook(xi.AjouterHook(CreerPossede<TWrapperCollection>(xi, *this))) {}
+
+TEnsembleNumerosArticles::~TEnsembleNumerosArticles() {
+  FXi.RetirerHook(FHook);
+}
+
+void TypeTransactionXi::Valider() {
+  if (TCustomXi* xi = std::exchange(FXi, nullptr)) xi->ValiderTransaction();
+}
+
+void TypeTransactionXi::Annuler() {
+  if (TCustomXi* xi = std::exchange(FXi, nullptr)) xi->AnnulerTransaction();
+}
+
+}  // namespace calvane

@@ -1,0 +1,311 @@
+#pragma once
+
+// Tables of numbered articles: fixed-layout records of one type, each held in
+// an article object and designated by its number (from 1; 0 means none), with
+// reuse of deleted numbers, hooks that observe and may refuse every change
+// (indexes are hooks), and nested lazy transactions.
+//
+// A table and its hooks are used by one thread at a time.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/CollectionTransactionnelle.h"
+#include "foundation/ListeCardinal.h"
+#include "foundation/ObjetInterfacable.h"
+#include "foundation/xi/ArbreNumeros.h"
+
+namespace calvane {
+
+struct TInfoType;
+class TInfosChamps;
+class TCustomXi;
+class TIndexCreation_;
+class TIndexComparaison_;
+class TInfosTransaction;
+
+// Header of an article object; the record follows it.
+class TArticleXi_ {
+ public:
+  // Transaction mark: level + 1 created in the transaction of that level,
+  // level + 2 backed up in it, -1 given back, -2 settled outside transactions.
+  int32_t FMarque = -2;
+  uint32_t FNumero = 0;
+};
+
+// What a table knows of its record type: filled by the article class
+// (TArticle<T>) and given to the table's constructor.
+struct TDescriptionArticle {
+  const TInfoType* TypeInfo = nullptr;
+  size_t TailleEnregistrement = 0;
+  size_t OffsetEnregistrement = 0;  // position of the record in an article object
+  size_t TailleArticle = 0;
+  size_t Alignement = alignof(std::max_align_t);
+  bool DestructionNecessaire = false;  // the record holds strings or arrays
+  // Builds an article object in raw memory (record value-initialised: zeros,
+  // false, empty); Detruire ends it.
+  void (*Construire)(void* article) = nullptr;
+  void (*Detruire)(void* article) = nullptr;
+  // Record operations.
+  void (*Copier)(void* destination, const void* source) = nullptr;
+  void (*Reinitialiser)(void* enregistrement) = nullptr;
+};
+
+// How a record enters an index: 0 not in it, 1 unique entry, 2 non-unique.
+enum TypeModeIndexation : int32_t { modeNonIndexe = 0, modeUnique = 1, modeNonUnique = 2 };
+
+using TFonctionDeclaration = int32_t (*)(const void* donnees, const void* enregistrement);
+
+// The declaration of an index's entries: a function with its data; the
+// optional possession keeps that data alive as long as the declaration.
+struct TDeclarationIndex {
+  TFonctionDeclaration Fonction = nullptr;
+  const void* Donnees = nullptr;
+  std::shared_ptr<const void> Possession;
+
+  int32_t Declarer(const void* enregistrement) const { return Fonction(Donnees, enregistrement); }
+};
+
+// State a hook keeps across one transaction level.
+class TEtatHook {
+ public:
+  virtual ~TEtatHook() = default;
+};
+using TEtatHookPtr = std::unique_ptr<TEtatHook>;
+
+// Observer of every change of a table, owned by the table (created with
+// CreerPossede and given to AjouterHook). A hook refuses a change by answering
+// false before it; refusals leave no trace in the table.
+class THookXi : public TObjetInterfacable {
+  CALVANE_CLASSE(THookXi, TObjetInterfacable)
+
+ public:
+  explicit THookXi(TCustomXi& xi) : FXi(xi) {}
+
+  TCustomXi& Xi() const { return FXi; }
+
+  virtual bool AvantCreation(uint32_t numero, const void* enregistrement);
+  virtual void ApresCreation(uint32_t numero);
+  virtual bool AvantModification(uint32_t numero, const void* ancien, const void* nouveau);
+  virtual void ApresModification(uint32_t numero);
+  virtual bool AvantSuppression(uint32_t numero, const void* enregistrement);
+  virtual void ApresSuppression(uint32_t numero);
+  virtual void SurVidage();
+  // Called when the table opens a transaction level; the state comes back to
+  // AnnulerTransaction or ValiderTransaction when the level ends.
+  virtual TEtatHookPtr DebutTransaction() = 0;
+  virtual void AnnulerTransaction(TEtatHookPtr etat) = 0;
+  virtual void ValiderTransaction(TEtatHookPtr etat) = 0;
+
+ protected:
+  TCustomXi& FXi;
+};
+
+CALVANE_EXCEPTION(EExceptionDetectionDoublon, Exception);
+
+// An article number that designates no live article. Keeps the table and the number.
+class EExceptionArticleInexistant : public Exception {
+  CALVANE_CLASSE(EExceptionArticleInexistant, Exception)
+
+ public:
+  EExceptionArticleInexistant(const TCustomXi* table, uint32_t numero);
+  const TCustomXi* FTable;
+  uint32_t FNumero;
+};
+
+// Live article numbers in ascending order, for range-for.
+class TEnumerateurArticles {
+ public:
+  explicit TEnumerateurArticles(const TCustomXi& xi, uint32_t numero = 0);
+  uint32_t operator*() const { return FNumero; }
+  TEnumerateurArticles& operator++();
+  bool operator!=(const TEnumerateurArticles& autre) const { return FNumero != autre.FNumero; }
+
+ private:
+  const TCustomXi* FXi;
+  uint32_t FNumero;
+};
+
+class TCustomXi : public TObjetInterfacable {
+  CALVANE_CLASSE(TCustomXi, TObjetInterfacable)
+
+ public:
+  // Result of the last change (DernierStatut).
+  static constexpr int32_t kStatutCree = 1;
+  static constexpr int32_t kStatutFait = 0;  // modified or deleted
+  static constexpr int32_t kStatutCreationRefusee = -2;
+  static constexpr int32_t kStatutSuppressionInexistant = -3;
+  static constexpr int32_t kStatutModificationInexistant = -4;
+  static constexpr int32_t kStatutModificationRefusee = -5;
+  static constexpr int32_t kStatutSuppressionRefusee = -6;
+
+  explicit TCustomXi(const TDescriptionArticle& description);
+  ~TCustomXi() override;
+
+  // Transactions nest and open lazily: DebutTransaction only counts a level;
+  // the first change opens it. Each Valider/Annuler ends one level.
+  virtual void ValiderTransaction();
+  virtual void AnnulerTransaction();
+  // Answers the new number, 0 when a hook refuses (status -2).
+  virtual uint32_t Creer(const void* enregistrement);
+  // False when the number is not live (-4) or a hook refuses (-5).
+  virtual bool Modifier(uint32_t numero, const void* enregistrement);
+  // Called before a buffer is filled from a stored row; nothing here.
+  virtual void PreparerEnregistrementLecture(void* tampon);
+  // False when the number is not live (-3) or a hook refuses (-6): the article stays.
+  virtual bool Supprimer(uint32_t numero);
+  virtual bool ModificationAutorisee(uint32_t numero);
+  virtual bool SuppressionAutorisee(uint32_t numero);
+  virtual void DebutTransaction();
+  // Deletes every article; the last status is left as it was.
+  virtual void Vider();
+
+  uint32_t NombreArticles() const { return FNbArticles; }
+  // The smallest free number, else live count + 1.
+  uint32_t NumeroProchainArticle() const;
+  bool ArticleExiste(uint32_t numero) const {
+    return numero != 0 && numero <= NumeroMax() && FListe.GetVal(numero - 1) != nullptr;
+  }
+  // Raises EExceptionArticleInexistant unless live (or 0 when allowed).
+  void VerifierArticleExiste(uint32_t numero, bool zeroAutorise) const;
+  // For a missing article, mode 0 answers null, mode 1 raises, modes 2 and 3
+  // answer the default article (all-zero record).
+  const TArticleXi_* GetArticle(uint32_t numero, int32_t mode) const;
+  // Copies the record (the default record when absent); true when live.
+  bool LireArticle(uint32_t numero, void* tampon) const;
+  // The record of a live article, without check.
+  const void* DonneesArticle(uint32_t numero) const {
+    return EnregistrementArticle(FListe.GetVal(numero - 1));
+  }
+  const void* EnregistrementArticle(const TArticleXi_* article) const {
+    return reinterpret_cast<const char*>(article) + FDescription.OffsetEnregistrement;
+  }
+  const void* EnregistrementParDefaut() const { return EnregistrementArticle(FArticleParDefaut); }
+  TypeListeCardinal ListeNumeros() const;
+  TEnumerateurArticles begin() const { return ++TEnumerateurArticles(*this); }
+  TEnumerateurArticles end() const { return TEnumerateurArticles(*this, 0); }
+
+  const TDescriptionArticle& Description() const { return FDescription; }
+  // Field descriptions of the record, built on first use. A table may change
+  // the comparer of a field before it declares its indexes.
+  TInfosChamps& GetInfosChamps();
+
+  // Hooks are asked in registration order; `enPremier` puts one before the others.
+  THookXi* AjouterHook(std::unique_ptr<THookXi> hook, bool enPremier = false);
+  std::unique_ptr<THookXi> RetirerHook(THookXi* hook);
+  const std::vector<std::unique_ptr<THookXi>>& Hooks() const { return FHooks; }
+
+  // Declaration by a Boolean field: with no name, the plain declaration
+  // (unique or not); "Champ" indexes the articles whose field is true, "!Champ"
+  // those whose field is false.
+  TDeclarationIndex CreerFiltreChampBooleen(const char* nomChamp, bool unique);
+  // Makes the index unique; duplicates found first go to the correction
+  // procedure, and any that remain raise EExceptionDetectionDoublon.
+  using TProcCorrectionDoublons = std::function<void(const std::vector<std::vector<uint32_t>>&)>;
+  void DeclarerIndexUnique(TIndexComparaison_& index,
+                           const TProcCorrectionDoublons& correction = nullptr);
+  void DeclarerIndexNonUnique(TIndexComparaison_& index);
+
+  // Scratch record buffers; each one is value-initialised and must be given back.
+  void* BufferTemporaire(bool zero = true);
+  void LibererBufferTemporaire(void* tampon, bool reinitialiser = true);
+
+  TIndexCreation_& IndexCreation() const { return *FIndexCreation; }
+  const TArbreNumeros& NumerosLibres() const { return *FNumerosLibres; }
+  int32_t DernierStatut() const { return FDernierStatut; }
+  THookXi* HookRefusant() const { return FHookRefusant; }
+  // The table's text form (class name and article count).
+  virtual std::string ToString() const;
+
+ protected:
+  // The part of the table that a transaction snapshot keeps and a rollback restores.
+  struct TEnTeteXi {
+    uint32_t NbArticles = 0;
+    uint32_t NiveauxEnAttente = 0;
+    TInfosTransaction* Englobante = nullptr;
+    uint32_t DernierIdent = 0;
+  };
+  virtual void SauverEnTete(TEnTeteXi& entete) const;
+  virtual void RestaurerEnTete(const TEnTeteXi& entete);
+
+  // Numbers up to this one are live or free.
+  uint32_t NumeroMax() const {
+    return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Count());
+  }
+  void SetDernierStatut(int32_t statut) { FDernierStatut = statut; }
+  // Opens the levels begun but not yet opened (done by the first change).
+  void OuvrirTransactionEnAttente();
+
+ private:
+  class TAllocateur;
+  // The article list, indexed by number - 1: a transactional collection of
+  // article objects that grows and never shrinks except by Clear.
+  class TListeArticles : public TCollection_Transactionnelle<TArticleXi_*> {
+   public:
+    void Set(uint32_t indice, TArticleXi_* article) {
+      if (static_cast<int32_t>(indice) == FCount)
+        InsererA(FCount, article);
+      else
+        Remplacer(static_cast<int32_t>(indice), article);
+    }
+  };
+  friend class TEnumerateurArticles;
+  friend class TInfosTransaction;
+
+  TArticleXi_* NouvelArticle();
+  void RendreArticle(TArticleXi_* article);
+  // Gives a deleted article back, or keeps it for the rollback of `transaction`.
+  void LibererArticleSupprime(TArticleXi_* article, TInfosTransaction* transaction);
+  void* Enregistrement(TArticleXi_* article) const {
+    return reinterpret_cast<char*>(article) + FDescription.OffsetEnregistrement;
+  }
+
+  TDescriptionArticle FDescription;
+  uint32_t FNbArticles = 0;
+  uint32_t FNiveauxEnAttente = 0;
+  TInfosTransaction* FTransaction = nullptr;
+  int32_t FDernierStatut = 0;
+  THookXi* FHookRefusant = nullptr;
+  std::unique_ptr<TArbreNumeros> FNumerosLibres;
+  TListeArticles FListe;
+  std::unique_ptr<TAllocateur> FAllocateurArticles;
+  std::unique_ptr<TAllocateur> FAllocateurBackups;
+  std::unique_ptr<TAllocateur> FAllocateurBuffers;
+  TArticleXi_* FArticleParDefaut = nullptr;
+  std::vector<std::unique_ptr<THookXi>> FHooks;
+  std::unique_ptr<TIndexCreation_> FIndexCreation;
+  std::unique_ptr<TInfosChamps> FInfosChamps;
+};
+
+// A set of article numbers of one table: it follows the table's transactions
+// (once a change has opened them), loses the numbers of deleted articles and is
+// emptied with the table. It must not outlive its table.
+class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
+ public:
+  explicit TEnsembleNumerosArticles(TCustomXi& xi);
+  ~TEnsembleNumerosArticles() override;
+  TEnsembleNumerosArticles(const TEnsembleNumerosArticles&) = delete;
+  TEnsembleNumerosArticles& operator=(const TEnsembleNumerosArticles&) = delete;
+
+ private:
+  TCustomXi& FXi;
+  THookXi* FHook;
+};
+
+// One open transaction level of one table.
+class TypeTransactionXi {
+ public:
+  explicit TypeTransactionXi(TCustomXi* xi = nullptr) : FXi(xi) {}
+  void Valider();
+  void Annuler();
+  TCustomXi* Xi() const { return FXi; }
+
+ private:
+  TCustomXi* FXi;
+};
+
+}  // namespace calvane

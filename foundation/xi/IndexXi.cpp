@@ -1,0 +1,523 @@
+#include "foundation/xi/IndexXi.h"
+
+#include <algorithm>
+
+#include "foundation/ChampsRTTI.h"
+#include "foundation/MergeSort.h"
+#include "foundation/OptionsLibrairies.h"
+
+namespace calvane {
+namespace {
+
+int32_t Unique(const void*, const void*) {
+  return modeUnique;
+}
+int32_t NonUnique(const void*, const void*) {
+  return modeNonUnique;
+}
+
+int32_t ComparerParChamps(const void* donnees, const void* a, const void* b, int32_t nbChamps) {
+  return static_cast<const TComparateurChamps*>(donnees)->ComparerArticles(a, b, nbChamps);
+}
+
+}  // namespace
+
+TDeclarationIndex TAuxDeclIndex::DeclIndexUnique() {
+  return {&Unique, nullptr, nullptr};
+}
+TDeclarationIndex TAuxDeclIndex::DeclIndexNonUnique() {
+  return {&NonUnique, nullptr, nullptr};
+}
+
+int32_t TFiltreChampBool::Filtrer(const void* donnees, const void* enregistrement) {
+  const auto* filtre = static_cast<const TFiltreChampBool*>(donnees);
+  uint8_t octet = static_cast<const uint8_t*>(enregistrement)[filtre->FOffset] & 0x7F;
+  return filtre->FVals[octet != 0 ? 1 : 0];
+}
+
+// Creation index --------------------------------------------------------------
+
+bool TIndexCreation_::Suivant(int32_t& rang, uint32_t& numero) {
+  bool libre;
+  // Live numbers up to the current one: those not free, whether it still lives or not.
+  int32_t libresJusquA = FXi.NumerosLibres().Trouver(numero + 1, libre);
+  rang = static_cast<int32_t>(numero) - libresJusquA + 1;
+  numero = NumeroParRang(rang);
+  return numero != 0;
+}
+
+uint32_t TIndexCreation_::NumeroParRang(int32_t rang) {
+  if (rang <= 0 || static_cast<uint32_t>(rang) > FXi.NombreArticles()) return 0;
+  const TArbreNumeros& libres = FXi.NumerosLibres();
+  if (libres.Vide()) return static_cast<uint32_t>(rang);
+  auto k = static_cast<uint32_t>(rang);
+  if (k >= libres.Dernier()) return k + static_cast<uint32_t>(libres.Count());
+  // j free numbers lie below the answer: the first j where at least k numbers
+  // below the j-th free number are not free.
+  int32_t j = libres.PremiereSans(
+      [](const void* ctx, int32_t pos, uint32_t libreJ) {
+        return libreJ - 1 - static_cast<uint32_t>(pos) < *static_cast<const uint32_t*>(ctx);
+      },
+      &k);
+  return k + static_cast<uint32_t>(j);
+}
+
+int32_t TIndexCreation_::RangDeNumero(uint32_t numero) {
+  if (!FXi.ArticleExiste(numero)) return 0;
+  bool libre;
+  return static_cast<int32_t>(numero) - FXi.NumerosLibres().Trouver(numero, libre);
+}
+
+// Comparison index ------------------------------------------------------------
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
+                                       std::unique_ptr<TComparateurChamps> comparateur)
+    : TIndexXi(xi, &ComparerParChamps, comparateur.get()),
+      FDeclaration(std::move(declaration)),
+      FComparateur(std::move(comparateur)),
+      FChampsCle(FComparateur->GetChamps()) {
+  Reconstruire();
+}
+
+TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
+                                       TFonctionComparaisonXi comparaison, const void* donnees,
+                                       std::vector<TInfoChamp*> champsCle)
+    : TIndexXi(xi, comparaison, donnees),
+      FDeclaration(std::move(declaration)),
+      FChampsCle(std::move(champsCle)) {
+  Reconstruire();
+}
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+TIndexComparaison_* TIndexComparaison_::CreateSurChamps(
+    TCustomXi& xi, TDeclarationIndex declaration, std::unique_ptr<TComparateurChamps> comparateur) {
+  return static_cast<TIndexComparaison_*>(xi.AjouterHook(
+      CreerPossede<TIndexComparaison_>(xi, std::move(declaration), std::move(comparateur))));
+}
+
+TIndexComparaison_* TIndexComparaison_::CreateSurComparateur(TCustomXi& xi,
+                                                             TDeclarationIndex declaration,
+                                                             TFonctionComparaisonXi comparaison,
+                                                             const void* donnees,
+                                                             std::vector<TInfoChamp*> champsCle) {
+  return static_cast<TIndexComparaison_*>(xi.AjouterHook(CreerPossede<TIndexComparaison_>(
+      xi, std::move(declaration), comparaison, donnees, std::move(champsCle))));
+}
+
+bool TIndexComparaison_::DeclarationSimple() const {
+  return FDeclaration.Fonction == &Unique || FDeclaration.Fonction == &NonUnique;
+}
+
+bool TIndexComparaison_::EstUnique() const {
+  return FDeclaration.Fonction == &Unique;
+}
+
+std::string TIndexComparaison_::ToString() const {
+  if (FComparateur) return FComparateur->ToString();
+  std::string s = "[";
+  for (size_t i = 0; i < FChampsCle.size(); ++i)
+    s += (i ? ", " : "") + (FChampsCle[i] ? FChampsCle[i]->FNomChamp : std::string("(nil)"));
+  return s + "]";
+}
+
+std::string TIndexComparaisonInterne_::ToString() const {
+  return "IndexReferencement : " + TIndexComparaison_::ToString();
+}
+
+int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero) const {
+  TCible cible{cle, declaration, numero, 0, this};
+  return FListe.PremiereSans(
+      [](const void* ctx, int32_t, uint32_t e) {
+        const auto& c = *static_cast<const TCible*>(ctx);
+        // Whether entry e sorts before the target (key, declaration, number).
+        int32_t r = c.Index->Comparer(c.Cle, c.Index->Enr(e), 0);
+        if (r != 0) return r > 0;
+        int32_t d = c.Index->Decl(e);
+        if (d != c.Declaration) return c.Declaration > d;
+        return c.Numero > e;
+      },
+      &cible);
+}
+
+int32_t TIndexComparaison_::PositionCle(const void* cle, int32_t nbChamps) const {
+  TCible cible{cle, 0, 0, nbChamps, this};
+  return FListe.PremiereSans(
+      [](const void* ctx, int32_t, uint32_t e) {
+        const auto& c = *static_cast<const TCible*>(ctx);
+        return c.Index->Comparer(c.Cle, c.Index->Enr(e), c.NbChamps) > 0;
+      },
+      &cible);
+}
+
+bool TIndexComparaison_::DoublonUnique(const void* cle, int32_t position, uint32_t numero) const {
+  auto conflit = [&](int32_t p) {
+    if (p < 0 || p >= FListe.Count()) return false;
+    uint32_t e = FListe.Get(p);
+    return e != numero && Decl(e) == modeUnique && Comparer(cle, Enr(e), 0) == 0;
+  };
+  if (conflit(position - 1) || conflit(position)) return true;
+  // When the entry at the position is the article itself, look past it.
+  return position < FListe.Count() && FListe.Get(position) == numero && conflit(position + 1);
+}
+
+void TIndexComparaison_::Localiser(uint32_t numero, const void* enregistrement) {
+  int32_t declaration = FDeclaration.Declarer(enregistrement);
+  FLieuAncien = TypeLieu::Nulle;
+  if (declaration == modeNonIndexe) return;
+  if (declaration == modeNonUnique && FEnAttente.Contient(numero)) {
+    FLieuAncien = TypeLieu::EnAttente;
+    return;
+  }
+  if (FPositionCache >= 0 && FPositionCache < FListe.Count() &&
+      FListe.Get(FPositionCache) == numero) {
+    FPositionAncien = FPositionCache;
+  } else {
+    FPositionAncien = Position(enregistrement, declaration, numero);
+  }
+  if (FPositionAncien < FListe.Count() && FListe.Get(FPositionAncien) == numero)
+    FLieuAncien = TypeLieu::Triee;
+}
+
+int32_t TIndexComparaison_::Ordre(uint32_t a, uint32_t b) const {
+  int32_t r = Comparer(Enr(a), Enr(b), 0);
+  if (r != 0) return r;
+  int32_t da = Decl(a), db = Decl(b);
+  if (da != db) return da < db ? -1 : 1;
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+void TIndexComparaison_::VerifierSiDemande() {
+  if (OptionsLibrairies().xi.verifindexes) VerifierTri();
+}
+
+void TIndexComparaison_::Reconstruire() {
+  std::vector<uint32_t> numeros;
+  numeros.reserve(FXi.NombreArticles());
+  for (uint32_t n : FXi)
+    if (Decl(n) != modeNonIndexe) numeros.push_back(n);
+  TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
+  FEnAttente.Clear();
+  FListe.Assigner(numeros);
+  FPositionCache = -1;
+}
+
+void TIndexComparaison_::PlacerEnAttente() {
+  int32_t k = FEnAttente.Count();
+  if (k == 0) return;
+  VerifierSiDemande();
+  FPositionCache = -1;
+  if (k == 1) {
+    uint32_t n = FEnAttente.Delete(0);
+    int32_t d = Decl(n);
+    if (d != modeNonIndexe) FListe.Insert(Position(Enr(n), d, n), n);
+    VerifierSiDemande();
+    return;
+  }
+  std::vector<uint32_t> attente;
+  attente.reserve(static_cast<size_t>(k));
+  for (uint32_t n : FEnAttente.Valeurs())
+    if (Decl(n) != modeNonIndexe) attente.push_back(n);
+  FEnAttente.Clear();
+  auto ordre = [this](uint32_t a, uint32_t b) { return Ordre(a, b); };
+  TMergeSort<uint32_t>::Sort(attente, ordre);
+  if (static_cast<int64_t>(attente.size()) * 4 >= FListe.Count()) {
+    // Many at once (a load): one merge of the two ordered sequences.
+    std::vector<uint32_t> places = FListe.Valeurs();
+    std::vector<uint32_t> fusion(places.size() + attente.size());
+    std::merge(places.begin(), places.end(), attente.begin(), attente.end(), fusion.begin(),
+               [&](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
+    FListe.Assigner(fusion);
+  } else {
+    for (uint32_t n : attente) FListe.Insert(Position(Enr(n), Decl(n), n), n);
+  }
+  VerifierSiDemande();
+}
+
+void TIndexComparaison_::SetDeclaration(TDeclarationIndex declaration) {
+  FDeclaration = std::move(declaration);
+  Reconstruire();
+}
+
+bool TIndexComparaison_::AvantCreation(uint32_t numero, const void* enregistrement) {
+  FDeclNouveau = FDeclaration.Declarer(enregistrement);
+  if (FDeclNouveau != modeUnique) return true;
+  FPositionNouveau = Position(enregistrement, modeUnique, numero);
+  return !DoublonUnique(enregistrement, FPositionNouveau, numero);
+}
+
+void TIndexComparaison_::ApresCreation(uint32_t numero) {
+  if (FDeclNouveau == modeUnique) {
+    FListe.Insert(FPositionNouveau, numero);
+    FPositionCache = FPositionNouveau;
+    VerifierSiDemande();
+  } else if (FDeclNouveau == modeNonUnique) {
+    FEnAttente.Ajouter(numero);
+  }
+}
+
+bool TIndexComparaison_::AvantModification(uint32_t numero, const void* ancien,
+                                           const void* nouveau) {
+  int32_t declAncien = FDeclaration.Declarer(ancien);
+  FDeclNouveau = FDeclaration.Declarer(nouveau);
+  if (declAncien == FDeclNouveau &&
+      (FDeclNouveau == modeNonIndexe || Comparer(ancien, nouveau, 0) == 0)) {
+    FLieuAncien = TypeLieu::Nulle;
+    FDeclNouveau = -1;  // nothing to do
+    return true;
+  }
+  Localiser(numero, ancien);
+  if (FDeclNouveau != modeUnique) return true;
+  FPositionNouveau = Position(nouveau, modeUnique, numero);
+  return !DoublonUnique(nouveau, FPositionNouveau, numero);
+}
+
+void TIndexComparaison_::ApresModification(uint32_t numero) {
+  if (FDeclNouveau < 0) return;
+  if (FLieuAncien == TypeLieu::EnAttente) {
+    if (FDeclNouveau == modeNonUnique) return;
+    FEnAttente.Retirer(numero);
+  } else if (FLieuAncien == TypeLieu::Triee) {
+    if (FDeclNouveau == modeUnique) {
+      // The kept position was computed with the old entry still in place.
+      int32_t vers = FPositionNouveau - (FPositionAncien < FPositionNouveau ? 1 : 0);
+      FListe.Move(FPositionAncien, vers);
+      FPositionCache = vers;
+      VerifierSiDemande();
+      return;
+    }
+    FListe.Delete(FPositionAncien);
+  }
+  FPositionCache = -1;
+  if (FDeclNouveau == modeUnique) {
+    FListe.Insert(FPositionNouveau, numero);
+    FPositionCache = FPositionNouveau;
+    VerifierSiDemande();
+  } else if (FDeclNouveau == modeNonUnique) {
+    FEnAttente.Ajouter(numero);
+  }
+}
+
+bool TIndexComparaison_::AvantSuppression(uint32_t numero, const void* enregistrement) {
+  Localiser(numero, enregistrement);
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(uint32_t numero) {
+  if (FLieuAncien == TypeLieu::EnAttente)
+    FEnAttente.Retirer(numero);
+  else if (FLieuAncien == TypeLieu::Triee)
+    FListe.Delete(FPositionAncien);
+  FPositionCache = -1;
+}
+
+void TIndexComparaison_::SurVidage() {
+  FListe.Clear();
+  FEnAttente.Clear();
+  FPositionCache = -1;
+}
+
+TEtatHookPtr TIndexComparaison_::DebutTransaction() {
+  FListe.InitTrans();
+  FEnAttente.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::AnnulerTransaction(TEtatHookPtr) {
+  FEnAttente.Rollback();
+  FListe.Rollback();
+  FPositionCache = -1;
+}
+
+void TIndexComparaison_::ValiderTransaction(TEtatHookPtr) {
+  FEnAttente.Commit();
+  FListe.Commit();
+}
+
+uint32_t TIndexComparaison_::NumeroParRang(int32_t rang) {
+  PlacerEnAttente();
+  if (rang <= 0 || rang > FListe.Count()) return 0;
+  return FListe.Get(rang - 1);
+}
+
+int32_t TIndexComparaison_::RangDeNumero(uint32_t numero) {
+  PlacerEnAttente();
+  int32_t n = FListe.Count();
+  if (FPositionCache >= 0 && FPositionCache < n) {
+    if (FListe.Get(FPositionCache) == numero) return FPositionCache + 1;
+    if (FPositionCache + 1 < n && FListe.Get(FPositionCache + 1) == numero)
+      return ++FPositionCache + 1;
+  }
+  if (!FXi.ArticleExiste(numero)) return 0;
+  int32_t d = Decl(numero);
+  if (d == modeNonIndexe) return 0;
+  int32_t pos = Position(Enr(numero), d, numero);
+  if (pos >= n || FListe.Get(pos) != numero) return 0;
+  FPositionCache = pos;
+  return pos + 1;
+}
+
+TypeListeCardinal TIndexComparaison_::ListeNumeros() {
+  PlacerEnAttente();
+  TypeListeCardinal numeros;
+  numeros.SetItems(FListe.Valeurs());
+  return numeros;
+}
+
+int32_t TIndexComparaison_::Nombre() {
+  PlacerEnAttente();
+  return FListe.Count();
+}
+
+bool TIndexComparaison_::Suivant(int32_t& rang, uint32_t& numero) {
+  PlacerEnAttente();
+  int32_t ancien = rang++;
+  if (ancien >= 1 && ancien <= FListe.Count() && FListe.Get(ancien - 1) == numero) {
+    numero = NumeroParRang(rang);
+  } else if (int32_t r = numero ? RangDeNumero(numero) : 0; r > 0) {
+    rang = std::max(rang, r + 1);
+    numero = NumeroParRang(rang);
+  } else {
+    // The current article left the index: the iteration ends.
+    numero = 0;
+  }
+  return numero != 0;
+}
+
+int32_t TIndexComparaison_::RangPourCle(const void* cle, int32_t nbChamps, bool& trouve) {
+  PlacerEnAttente();
+  int32_t pos = PositionCle(cle, nbChamps);
+  trouve = pos < FListe.Count() && Comparer(cle, Enr(FListe.Get(pos)), nbChamps) == 0;
+  if (trouve) FPositionCache = pos;
+  return pos + 1;
+}
+
+uint32_t TIndexComparaison_::ChercherNumero(const void* cle, int32_t nbChamps) {
+  bool trouve;
+  int32_t rang = RangPourCle(cle, nbChamps, trouve);
+  return trouve ? FListe.Get(rang - 1) : 0;
+}
+
+int32_t TIndexComparaison_::NombrePourCle(const void* cle, int32_t nbChamps) {
+  PlacerEnAttente();
+  int32_t debut = PositionCle(cle, nbChamps);
+  TCible cible{cle, 0, 0, nbChamps, this};
+  int32_t fin = FListe.PremiereSans(
+      [](const void* ctx, int32_t, uint32_t e) {
+        const auto& c = *static_cast<const TCible*>(ctx);
+        return c.Index->Comparer(c.Cle, c.Index->Enr(e), c.NbChamps) >= 0;
+      },
+      &cible);
+  return fin - debut;
+}
+
+std::vector<uint32_t> TIndexComparaison_::NumerosPourCle(const void* cle, int32_t nbChamps) {
+  int32_t nombre = NombrePourCle(cle, nbChamps);
+  std::vector<uint32_t> numeros(static_cast<size_t>(nombre));
+  FListe.Copier(PositionCle(cle, nbChamps), nombre, numeros.data());
+  return numeros;
+}
+
+std::vector<const TArticleXi_*> TIndexComparaison_::ArticlesPourCle(const void* cle,
+                                                                    int32_t nbChamps) {
+  std::vector<const TArticleXi_*> articles;
+  for (uint32_t n : NumerosPourCle(cle, nbChamps)) articles.push_back(FXi.GetArticle(n, 0));
+  return articles;
+}
+
+std::vector<uint32_t> TIndexComparaison_::NumerosFiltres(const std::vector<uint32_t>& numeros,
+                                                         bool sansRepetition) {
+  std::vector<uint32_t> gardes;
+  for (uint32_t n : numeros)
+    if (FXi.ArticleExiste(n) && Decl(n) != modeNonIndexe) gardes.push_back(n);
+  TMergeSort<uint32_t>::Sort(gardes, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
+  if (sansRepetition) gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
+  return gardes;
+}
+
+std::vector<std::vector<uint32_t>> TIndexComparaison_::ChercherDoublons() {
+  PlacerEnAttente();
+  std::vector<std::vector<uint32_t>> groupes;
+  std::vector<uint32_t> numeros = FListe.Valeurs();
+  for (size_t i = 0; i + 1 < numeros.size();) {
+    size_t j = i + 1;
+    while (j < numeros.size() && Comparer(Enr(numeros[i]), Enr(numeros[j]), 0) == 0) ++j;
+    if (j - i > 1)
+      groupes.emplace_back(numeros.begin() + static_cast<ptrdiff_t>(i),
+                           numeros.begin() + static_cast<ptrdiff_t>(j));
+    i = j;
+  }
+  return groupes;
+}
+
+void TIndexComparaison_::VerifierTri() {
+  std::vector<uint32_t> numeros = FListe.Valeurs();
+  for (size_t i = 0; i + 1 < numeros.size(); ++i) {
+    uint32_t a = numeros[i], b = numeros[i + 1];
+    int32_t r = Comparer(Enr(a), Enr(b), 0);
+    if (r > 0) throw Exception("Erreur de tri !");
+    if (r < 0) continue;
+    int32_t da = Decl(a), db = Decl(b);
+    if (da > db) throw Exception("Erreur de tri (mode indexation) !");
+    if (da == modeUnique && db == modeUnique) throw Exception("Erreur de tri (doublon) !");
+    if (da == db && a > b) throw Exception("Erreur de tri (numéros articles sur tri non unique)");
+  }
+}
+
+// Iteration -------------------------------------------------------------------
+
+bool TIterateurIndex::InitialiserSurCle(TIndexComparaison_& index, const void* cle,
+                                        int32_t nbChamps) {
+  bool trouve;
+  FIndex = &index;
+  FXi = &index.Xi();
+  FRang = index.RangPourCle(cle, nbChamps, trouve);
+  FNumero = index.NumeroParRang(FRang);
+  FEtat = TypeEtat::NonDemarre;
+  return trouve;
+}
+
+void TIterateurIndex::InitialiserAuDebut(TIndexXi& index) {
+  FIndex = &index;
+  FXi = &index.Xi();
+  FRang = 1;
+  FNumero = index.NumeroParRang(1);
+  FEtat = TypeEtat::NonDemarre;
+}
+
+bool TIterateurIndex::Suivant() {
+  switch (FEtat) {
+    case TypeEtat::NonDemarre:
+      FEtat = FNumero != 0 && FXi->ArticleExiste(FNumero) ? TypeEtat::EnCours : TypeEtat::Fini;
+      break;
+    case TypeEtat::EnCours:
+      if (!FIndex->Suivant(FRang, FNumero)) FEtat = TypeEtat::Fini;
+      break;
+    case TypeEtat::Fini:
+      break;
+  }
+  return FEtat == TypeEtat::EnCours;
+}
+
+bool TIterateurIndex::SuivantAvecCopie(void* tampon) {
+  if (!Suivant()) return false;
+  FXi->LireArticle(FNumero, tampon);
+  return true;
+}
+
+std::vector<uint32_t> TrierNumeros(const TCustomXi& xi, const std::vector<uint32_t>& numeros,
+                                   TFiltreArticle filtre, const void* donneesFiltre,
+                                   TFonctionComparaisonXi comparaison,
+                                   const void* donneesComparaison) {
+  std::vector<uint32_t> gardes;
+  for (uint32_t n : numeros)
+    if (xi.ArticleExiste(n) && (!filtre || filtre(donneesFiltre, xi.DonneesArticle(n))))
+      gardes.push_back(n);
+  TMergeSort<uint32_t>::Sort(gardes, [&](uint32_t a, uint32_t b) {
+    int32_t r = comparaison(donneesComparaison, xi.DonneesArticle(a), xi.DonneesArticle(b), 0);
+    return r != 0 ? r : (a < b ? -1 : (a > b ? 1 : 0));
+  });
+  return gardes;
+}
+
+}  // namespace calvane

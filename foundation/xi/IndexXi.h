@@ -1,0 +1,220 @@
+#pragma once
+
+// Indexes of a table: hooks that keep the table's article numbers in an order
+// and answer lookups by key, by rank (from 1) and by number. Every table has a
+// creation index (ascending numbers, computed from the free numbers); tables
+// declare comparison indexes over their fields, unique or not, optionally
+// restricted by a declaration. Unique entries are placed at once; non-unique
+// ones wait in a pending set and are merged in one sorted pass on the next read.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/xi/CustomXi.h"
+
+namespace calvane {
+
+class TInfoChamp;
+class TComparateurChamps;
+
+// Compares two records on the first `nbChamps` key fields (0: all of them).
+using TFonctionComparaisonXi = int32_t (*)(const void* donnees, const void* a, const void* b,
+                                           int32_t nbChamps);
+
+class TIndexXi : public THookXi {
+  CALVANE_CLASSE(TIndexXi, THookXi)
+
+ public:
+  TIndexXi(TCustomXi& xi, TFonctionComparaisonXi comparaison, const void* donnees)
+      : THookXi(xi), FComparaison(comparaison), FDonneesComparaison(donnees) {}
+
+  // Steps from the entry (rang, numero) to the next one; numero becomes 0 at
+  // the end. Answers whether there is a next entry.
+  virtual bool Suivant(int32_t& rang, uint32_t& numero) = 0;
+  // 0 when the rank is out of range.
+  virtual uint32_t NumeroParRang(int32_t rang) = 0;
+  // 0 when the number is not in the index.
+  virtual int32_t RangDeNumero(uint32_t numero) = 0;
+  virtual TypeListeCardinal ListeNumeros() = 0;
+  virtual int32_t Nombre() = 0;
+
+  bool AComparaison() const { return FComparaison != nullptr; }
+  int32_t Comparer(const void* a, const void* b, int32_t nbChamps) const {
+    return FComparaison(FDonneesComparaison, a, b, nbChamps);
+  }
+
+  TEtatHookPtr DebutTransaction() override { return nullptr; }
+  void AnnulerTransaction(TEtatHookPtr) override {}
+  void ValiderTransaction(TEtatHookPtr) override {}
+
+ protected:
+  TFonctionComparaisonXi FComparaison;
+  const void* FDonneesComparaison;
+};
+
+// Rank k designates the k-th positive integer that is not a free number.
+class TIndexCreation_ : public TIndexXi {
+  CALVANE_CLASSE(TIndexCreation_, TIndexXi)
+
+ public:
+  explicit TIndexCreation_(TCustomXi& xi) : TIndexXi(xi, nullptr, nullptr) {}
+
+  // Goes on with the next live number after the current one, also when the
+  // current article has just been deleted.
+  bool Suivant(int32_t& rang, uint32_t& numero) override;
+  uint32_t NumeroParRang(int32_t rang) override;
+  int32_t RangDeNumero(uint32_t numero) override;
+  TypeListeCardinal ListeNumeros() override { return FXi.ListeNumeros(); }
+  int32_t Nombre() override { return static_cast<int32_t>(FXi.NombreArticles()); }
+};
+
+// The two plain declarations.
+struct TAuxDeclIndex {
+  static TDeclarationIndex DeclIndexUnique();
+  static TDeclarationIndex DeclIndexNonUnique();
+};
+
+// Declaration by a Boolean field: FVals[field] gives the entry's mode.
+struct TFiltreChampBool {
+  int32_t FOffset = 0;
+  int32_t FVals[2] = {0, 0};
+  static int32_t Filtrer(const void* donnees, const void* enregistrement);
+};
+
+class TIndexComparaison_ : public TIndexXi {
+  CALVANE_CLASSE(TIndexComparaison_, TIndexXi)
+
+ public:
+  // On a field comparer, which the index owns; the key fields are the comparer's.
+  TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
+                     std::unique_ptr<TComparateurChamps> comparateur);
+  // On a comparison function that the caller keeps alive.
+  TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
+                     TFonctionComparaisonXi comparaison, const void* donnees,
+                     std::vector<TInfoChamp*> champsCle);
+  ~TIndexComparaison_() override;
+
+  // Creates the index, fills it from the table's articles and registers it as a hook.
+  static TIndexComparaison_* CreateSurChamps(TCustomXi& xi, TDeclarationIndex declaration,
+                                             std::unique_ptr<TComparateurChamps> comparateur);
+  static TIndexComparaison_* CreateSurComparateur(TCustomXi& xi, TDeclarationIndex declaration,
+                                                  TFonctionComparaisonXi comparaison,
+                                                  const void* donnees,
+                                                  std::vector<TInfoChamp*> champsCle);
+
+  // Rank of the first entry whose key is not below `cle` on its first
+  // `nbChamps` fields; `trouve` tells whether that entry's key is equal.
+  int32_t RangPourCle(const void* cle, int32_t nbChamps, bool& trouve);
+  // The first entry with an equal key, 0 when none.
+  uint32_t ChercherNumero(const void* cle, int32_t nbChamps);
+  int32_t NombrePourCle(const void* cle, int32_t nbChamps);
+  std::vector<uint32_t> NumerosPourCle(const void* cle, int32_t nbChamps);
+  std::vector<const TArticleXi_*> ArticlesPourCle(const void* cle, int32_t nbChamps);
+  // The live numbers that the declaration accepts, in index order.
+  std::vector<uint32_t> NumerosFiltres(const std::vector<uint32_t>& numeros, bool sansRepetition);
+  // Groups of consecutive entries with equal keys.
+  std::vector<std::vector<uint32_t>> ChercherDoublons();
+  // Raises when the order is broken.
+  void VerifierTri();
+  void SetDeclaration(TDeclarationIndex declaration);
+  const TDeclarationIndex& Declaration() const { return FDeclaration; }
+  bool DeclarationSimple() const;
+  bool EstUnique() const;
+  const std::vector<TInfoChamp*>& ChampsCle() const { return FChampsCle; }
+  const TComparateurChamps* Comparateur() const { return FComparateur.get(); }
+  virtual std::string ToString() const;
+
+  bool Suivant(int32_t& rang, uint32_t& numero) override;
+  uint32_t NumeroParRang(int32_t rang) override;
+  int32_t RangDeNumero(uint32_t numero) override;
+  TypeListeCardinal ListeNumeros() override;
+  int32_t Nombre() override;
+
+  bool AvantCreation(uint32_t numero, const void* enregistrement) override;
+  void ApresCreation(uint32_t numero) override;
+  bool AvantModification(uint32_t numero, const void* ancien, const void* nouveau) override;
+  void ApresModification(uint32_t numero) override;
+  bool AvantSuppression(uint32_t numero, const void* enregistrement) override;
+  void ApresSuppression(uint32_t numero) override;
+  void SurVidage() override;
+  TEtatHookPtr DebutTransaction() override;
+  void AnnulerTransaction(TEtatHookPtr etat) override;
+  void ValiderTransaction(TEtatHookPtr etat) override;
+
+ private:
+  enum class TypeLieu : uint8_t { Nulle, EnAttente, Triee };
+  struct TCible {
+    const void* Cle;
+    int32_t Declaration;
+    uint32_t Numero;
+    int32_t NbChamps;
+    const TIndexComparaison_* Index;
+  };
+
+  const void* Enr(uint32_t numero) const { return FXi.DonneesArticle(numero); }
+  int32_t Decl(uint32_t numero) const { return FDeclaration.Declarer(Enr(numero)); }
+  // Index order of two live entries: key, declaration, number.
+  int32_t Ordre(uint32_t a, uint32_t b) const;
+  // Lower bound of (key, declaration, number) in the sorted list.
+  int32_t Position(const void* cle, int32_t declaration, uint32_t numero) const;
+  int32_t PositionCle(const void* cle, int32_t nbChamps) const;
+  // Whether a unique entry other than `numero` has this key next to `position`.
+  bool DoublonUnique(const void* cle, int32_t position, uint32_t numero) const;
+  void Localiser(uint32_t numero, const void* enregistrement);
+  void PlacerEnAttente();
+  void Reconstruire();
+  void VerifierSiDemande();
+
+  TDeclarationIndex FDeclaration;
+  std::unique_ptr<TComparateurChamps> FComparateur;
+  std::vector<TInfoChamp*> FChampsCle;
+  TArbreNumeros FListe;
+  TArbreNumeros FEnAttente;
+  int32_t FPositionCache = -1;
+  // The change in progress.
+  int32_t FDeclNouveau = 0;
+  TypeLieu FLieuAncien = TypeLieu::Nulle;
+  int32_t FPositionAncien = 0;
+  int32_t FPositionNouveau = 0;
+};
+
+// An index made for the search of the articles that reference another one.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+  CALVANE_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
+
+ public:
+  using TIndexComparaison_::TIndexComparaison_;
+  std::string ToString() const override;
+};
+
+// Walks an index: not started, running, finished.
+struct TIterateurIndex {
+  enum class TypeEtat : uint8_t { NonDemarre, EnCours, Fini };
+
+  TypeEtat FEtat = TypeEtat::Fini;
+  int32_t FRang = 0;
+  uint32_t FNumero = 0;
+  TIndexXi* FIndex = nullptr;
+  TCustomXi* FXi = nullptr;
+
+  // Positions on the first entry not below the key; answers whether its key is equal.
+  bool InitialiserSurCle(TIndexComparaison_& index, const void* cle, int32_t nbChamps);
+  void InitialiserAuDebut(TIndexXi& index);
+  // True while there is a current article; the first call confirms the
+  // positioned one.
+  bool Suivant();
+  bool SuivantAvecCopie(void* tampon);
+};
+
+// Filter and comparison of article objects for TrierNumeros.
+using TFiltreArticle = bool (*)(const void* donnees, const void* enregistrement);
+// Sorts the live numbers that pass the filter (all when none) by the
+// comparison, ties by ascending number; stable.
+std::vector<uint32_t> TrierNumeros(const TCustomXi& xi, const std::vector<uint32_t>& numeros,
+                                   TFiltreArticle filtre, const void* donneesFiltre,
+                                   TFonctionComparaisonXi comparaison,
+                                   const void* donneesComparaison);
+
+}  // namespace calvane

@@ -1,0 +1,164 @@
+#include "foundation/xi/XiCourant.h"
+
+#include "foundation/xi/IndexXi.h"
+
+namespace calvane {
+
+int32_t& ContexteThreadXi() {
+  thread_local int32_t statut = 0;
+  return statut;
+}
+
+void TypePile::Add(uint32_t numero) {
+  if (static_cast<size_t>(FCount) == FItems.size())
+    FItems.resize(FItems.empty() ? 10 : static_cast<size_t>(FCount + FCount / 2 + 1));
+  FItems[static_cast<size_t>(FCount++)] = numero;
+}
+
+TGestionCourant_::TGestionCourant_(TXiCourant& xi, void* fenetre)
+    : FXi(xi), FPointeurFenetre(fenetre) {
+  FPileSauvegarde.Init();
+}
+
+TGestionCourant_::~TGestionCourant_() {
+  FPileSauvegarde.Init();
+}
+
+void TGestionCourant_::ReinitialiserFenetre() {
+  FXi.Description().Copier(FPointeurFenetre, FXi.EnregistrementParDefaut());
+}
+
+bool TGestionCourant_::AccederNumero(uint32_t numero) {
+  FNumeroArticleCourant = numero;
+  if (FXi.ArticleExiste(numero)) {
+    const void* enregistrement = FXi.DonneesArticle(numero);
+    bool autreCle = FIndexCourant && FIndexCourant->AComparaison() &&
+                    FIndexCourant->Comparer(FPointeurFenetre, enregistrement, 0) != 0;
+    ContexteThreadXi() = autreCle ? 2 : 1;
+    FXi.Description().Copier(FPointeurFenetre, enregistrement);
+    return true;
+  }
+  FNumeroArticleCourant = 0;
+  ContexteThreadXi() = 0;
+  ReinitialiserFenetre();
+  return false;
+}
+
+bool TGestionCourant_::Acceder(uint32_t numero) {
+  FIndexCourant = nullptr;
+  return AccederNumero(numero);
+}
+
+bool TGestionCourant_::AccederParRang(TIndexXi& index, int32_t rang) {
+  FIndexCourant = &index;
+  return AccederNumero(index.NumeroParRang(rang));
+}
+
+bool TGestionCourant_::Avancer(TIndexXi& index) {
+  return AccederParRang(index, index.RangDeNumero(FNumeroArticleCourant) + 1);
+}
+
+bool TGestionCourant_::Reculer(TIndexXi& index) {
+  int32_t rang = index.RangDeNumero(FNumeroArticleCourant);
+  // Without a current article in the index, back from the index's end.
+  return AccederParRang(index, rang > 0 ? rang - 1 : index.Nombre());
+}
+
+int32_t TGestionCourant_::Chercher(TIndexComparaison_& index) {
+  bool trouve;
+  int32_t rang = index.RangPourCle(FPointeurFenetre, 0, trouve);
+  AccederParRang(index, rang);
+  return rang;
+}
+
+uint32_t TGestionCourant_::CreerEtAcceder() {
+  uint32_t numero = FXi.Creer(FPointeurFenetre);
+  if (numero != 0) {
+    Acceder(numero);
+  } else {
+    ContexteThreadXi() = FXi.DernierStatut();
+  }
+  return numero;
+}
+
+bool TGestionCourant_::AnnulerModifications() {
+  return Acceder(FNumeroArticleCourant);
+}
+
+void TGestionCourant_::Sauver() {
+  FPileSauvegarde.Add(FNumeroArticleCourant);
+}
+
+bool TGestionCourant_::Restaurer() {
+  if (FPileSauvegarde.FCount == 0) return false;
+  FIndexCourant = nullptr;
+  AccederNumero(FPileSauvegarde.Remove());
+  return true;
+}
+
+TXiCourant::~TXiCourant() = default;
+
+std::unique_ptr<TGestionCourant_> TXiCourant::CreerGestionCourant() {
+  return nullptr;
+}
+
+void TXiCourant::AfterConstruction() {
+  TCustomXi::AfterConstruction();
+  FGestionCourant = CreerGestionCourant();
+}
+
+uint32_t TXiCourant::Creer(const void* enregistrement) {
+  uint32_t numero = TCustomXi::Creer(enregistrement);
+  if (FGestionCourant) {
+    FGestionCourant->FIndexCourant = nullptr;
+    ContexteThreadXi() = DernierStatut();
+  }
+  return numero;
+}
+
+bool TXiCourant::Modifier(uint32_t numero, const void* enregistrement) {
+  bool modifie = TCustomXi::Modifier(numero, enregistrement);
+  if (TGestionCourant_* g = FGestionCourant.get()) {
+    if (modifie && numero == g->FNumeroArticleCourant) {
+      if (enregistrement != g->FPointeurFenetre)
+        Description().Copier(g->FPointeurFenetre, enregistrement);
+      g->FIndexCourant = nullptr;
+    }
+    ContexteThreadXi() = DernierStatut();
+  }
+  return modifie;
+}
+
+bool TXiCourant::Supprimer(uint32_t numero) {
+  bool supprime = TCustomXi::Supprimer(numero);
+  if (TGestionCourant_* g = FGestionCourant.get()) {
+    if (supprime && numero == g->FNumeroArticleCourant) {
+      g->FNumeroArticleCourant = 0;
+      g->FIndexCourant = nullptr;
+      g->ReinitialiserFenetre();
+    }
+    ContexteThreadXi() = DernierStatut();
+  }
+  return supprime;
+}
+
+void TXiCourant::AnnulerTransaction() {
+  TCustomXi::AnnulerTransaction();
+  if (TGestionCourant_* g = FGestionCourant.get()) {
+    g->FIndexCourant = nullptr;
+    g->AccederNumero(g->FNumeroArticleCourant);
+    ContexteThreadXi() = DernierStatut();
+  }
+}
+
+void TXiCourant::Vider() {
+  TCustomXi::Vider();
+  if (TGestionCourant_* g = FGestionCourant.get()) {
+    g->FNumeroArticleCourant = 0;
+    g->FIndexCourant = nullptr;
+    g->ReinitialiserFenetre();
+    ContexteThreadXi() = DernierStatut();
+  }
+}
+
+}  // namespace calvane

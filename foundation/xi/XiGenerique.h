@@ -1,0 +1,248 @@
+#pragma once
+
+// The typed face of the table model: a table of rows of type T is a
+// TXiClientServeur<T>. The row record declares its fields once with
+// BOOST_DESCRIBE_STRUCT; indexes and references are then declared by field
+// name. Everything below is a thin typed layer over the non-template classes.
+//
+//   struct TypeEleve {
+//     uint32_t Ident;
+//     std::string Nom;
+//     uint32_t NumeroClasse;
+//     bool Sorti;
+//   };
+//   BOOST_DESCRIBE_STRUCT(TypeEleve, (), (Ident, Nom, NumeroClasse, Sorti))
+//
+//   class TXiEleve : public TXiClientServeur<TypeEleve> {
+//     CALVANE_CLASSE(TXiEleve, TXiClientServeur<TypeEleve>)
+//    public:
+//     explicit TXiEleve(TXiClasse& classes) : FClasses(classes) {
+//       FIndexNom = CreerIndex(false, {"Nom"});
+//       FIndexPresents = CreerIndex(true, {"Nom"}, "!Sorti");
+//     }
+//     void DeclarerReferencements() override {
+//       DeclarerReferencement("NumeroClasse", &FClasses, true);
+//     }
+//     ...
+//   };
+//
+// Tables are made with CreerPossede<TXiEleve>(...), which completes their set-up.
+
+#include <algorithm>
+#include <boost/describe/bases.hpp>
+#include <boost/pfr/core.hpp>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/ChampsRTTI.h"
+#include "foundation/InfoTypeRecord.h"
+#include "foundation/xi/IndexXi.h"
+#include "foundation/xi/XiClientServeur.h"
+
+namespace calvane {
+
+namespace detail {
+
+// Fields of a member as a structure walk counts them (a C array, element by element).
+template <class M>
+constexpr size_t NbChampsAplatis() {
+  if constexpr (std::is_array_v<M>)
+    return std::extent_v<M> * NbChampsAplatis<std::remove_extent_t<M>>();
+  else
+    return 1;
+}
+
+// Whether the description lists every field of a plain record.
+template <class T>
+constexpr bool TousLesChampsDecrits() {
+  using Bases = boost::describe::describe_bases<T, boost::describe::mod_any_access>;
+  if constexpr (!std::is_aggregate_v<T> || boost::mp11::mp_size<Bases>::value != 0) {
+    return true;
+  } else {
+    size_t n = 0;
+    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
+        [&](auto d) {
+          n += NbChampsAplatis<std::remove_cvref_t<decltype(std::declval<T&>().*d.pointer)>>();
+        });
+    return n == boost::pfr::tuple_size_v<T>;
+  }
+}
+
+}  // namespace detail
+
+// The article class of rows of type T: the description of the row type.
+template <class T>
+class TArticle : public TArticleXi_ {
+  static_assert(boost::describe::has_describe_members<T>::value,
+                "declare the row record's fields with BOOST_DESCRIBE_STRUCT");
+  static_assert(detail::TousLesChampsDecrits<T>(),
+                "BOOST_DESCRIBE_STRUCT must list every field of the row record");
+
+ public:
+  T Enregistrement{};
+
+  static const TDescriptionArticle& Description() {
+    static const TDescriptionArticle description = Decrire();
+    return description;
+  }
+
+ private:
+  static TDescriptionArticle Decrire() {
+    TDescriptionArticle d;
+    d.TypeInfo = &InfoType<T>();
+    d.TailleEnregistrement = sizeof(T);
+    d.TailleArticle = sizeof(TArticle);
+    // Given-back elements hold a pointer of the allocator's free list.
+    d.Alignement = std::max(alignof(TArticle), alignof(void*));
+    const TArticle exemple;
+    d.OffsetEnregistrement = static_cast<size_t>(
+        reinterpret_cast<const char*>(&exemple.Enregistrement) -
+        reinterpret_cast<const char*>(static_cast<const TArticleXi_*>(&exemple)));
+    d.DestructionNecessaire = !std::is_trivially_destructible_v<T>;
+    d.Construire = [](void* p) { new (p) TArticle(); };
+    d.Detruire = [](void* p) { static_cast<TArticle*>(p)->~TArticle(); };
+    d.Copier = [](void* destination, const void* source) {
+      *static_cast<T*>(destination) = *static_cast<const T*>(source);
+    };
+    d.Reinitialiser = [](void* p) { *static_cast<T*>(p) = T{}; };
+    return d;
+  }
+};
+
+// The current row of a table: its window is a T.
+template <class T>
+class TGestionCourant : public TGestionCourant_ {
+ public:
+  explicit TGestionCourant(TXiCourant& xi) : TGestionCourant_(xi, &FFenetre) {}
+  T& Fenetre() { return FFenetre; }
+
+ private:
+  T FFenetre{};
+};
+
+// A comparison index of rows of type T, with typed keys.
+template <class T>
+class TIndexComparaison : public TIndexComparaison_ {
+ public:
+  using TIndexComparaison_::ChercherNumero;
+  using TIndexComparaison_::NombrePourCle;
+  using TIndexComparaison_::NumerosPourCle;
+  using TIndexComparaison_::RangPourCle;
+  using TIndexComparaison_::TIndexComparaison_;
+
+  uint32_t ChercherNumero(const T& cle, int32_t nbChamps = 0) {
+    return TIndexComparaison_::ChercherNumero(&cle, nbChamps);
+  }
+  int32_t NombrePourCle(const T& cle, int32_t nbChamps = 0) {
+    return TIndexComparaison_::NombrePourCle(&cle, nbChamps);
+  }
+  std::vector<uint32_t> NumerosPourCle(const T& cle, int32_t nbChamps = 0) {
+    return TIndexComparaison_::NumerosPourCle(&cle, nbChamps);
+  }
+  int32_t RangPourCle(const T& cle, int32_t nbChamps, bool& trouve) {
+    return TIndexComparaison_::RangPourCle(&cle, nbChamps, trouve);
+  }
+};
+
+template <class T>
+class TXiClientServeur : public TXiClientServeur_ {
+ public:
+  using TypeArticle = T;
+  using TIndex = TIndexComparaison<T>;
+  using TGestion = TGestionCourant<T>;
+
+  static const TClasse& ClasseStatique() {
+    static const std::string nom = "TXiClientServeur<" + std::string(InfoType<T>().Nom) + ">";
+    static const TClasse classe{nom, &TXiClientServeur_::ClasseStatique()};
+    return classe;
+  }
+  const TClasse& Classe() const override { return ClasseStatique(); }
+
+  TXiClientServeur() : TXiClientServeur_(TArticle<T>::Description()) {}
+
+  using TXiClientServeur_::Creer;
+  using TXiClientServeur_::LireArticle;
+  using TXiClientServeur_::Modifier;
+  uint32_t Creer(const T& enregistrement) { return TXiClientServeur_::Creer(&enregistrement); }
+  bool Modifier(uint32_t numero, const T& enregistrement) {
+    return TXiClientServeur_::Modifier(numero, &enregistrement);
+  }
+
+  // The row of a live article, without check.
+  const T& Donnees(uint32_t numero) const { return *static_cast<const T*>(DonneesArticle(numero)); }
+  // Copies the row; raises EExceptionArticleInexistant when missing.
+  void LireArticle(uint32_t numero, T& enregistrement) const {
+    VerifierArticleExiste(numero, false);
+    enregistrement = Donnees(numero);
+  }
+  // False, with the default row, when missing.
+  bool LireArticleSiExistant(uint32_t numero, T& enregistrement) const {
+    return TXiClientServeur_::LireArticle(numero, &enregistrement);
+  }
+  // The row, or for a missing article: mode 0 null, 1 raises, 2 and 3 the default row.
+  const T* Article(uint32_t numero, int32_t mode) const {
+    const TArticleXi_* a = GetArticle(numero, mode);
+    return a ? static_cast<const T*>(EnregistrementArticle(a)) : nullptr;
+  }
+  const T& ArticleParDefaut() const { return *static_cast<const T*>(EnregistrementParDefaut()); }
+
+  TGestion& Courant() const { return static_cast<TGestion&>(*GestionCourant()); }
+
+  // An index over the named fields ("!" before a name: descending; dotted
+  // names reach nested records). With a Boolean field name, only the rows
+  // whose field is true ("!Champ": false) are in it.
+  TIndex* CreerIndex(bool unique, std::initializer_list<std::string_view> champs,
+                     const char* champBooleen = nullptr) {
+    return Ajouter(CreerFiltreChampBooleen(champBooleen, unique), champs);
+  }
+  // An index whose entries the table's predicate declares, row by row:
+  // modeNonIndexe, modeUnique or modeNonUnique.
+  template <class Table>
+  TIndex* CreerIndexFiltre(std::initializer_list<std::string_view> champs,
+                           int32_t (Table::*predicat)(const T&) const) {
+    struct TPredicat {
+      const Table* FTable;
+      int32_t (Table::*FPredicat)(const T&) const;
+    };
+    auto p = std::make_shared<TPredicat>(TPredicat{static_cast<const Table*>(this), predicat});
+    TDeclarationIndex declaration{
+        [](const void* donnees, const void* enregistrement) {
+          auto* d = static_cast<const TPredicat*>(donnees);
+          return (d->FTable->*(d->FPredicat))(*static_cast<const T*>(enregistrement));
+        },
+        p.get(), p};
+    return Ajouter(std::move(declaration), champs);
+  }
+  template <class E>
+  void DeclarerReferencementParGenre(bool parIdent, bool zeroAccepte,
+                                     std::string_view nomChampGenre,
+                                     std::string_view nomChampNumero) {
+    TXiClientServeur_::DeclarerReferencementParGenre(&InfoType<E>(), parIdent, zeroAccepte,
+                                                     nomChampGenre, nomChampNumero);
+  }
+
+ protected:
+  std::unique_ptr<TGestionCourant_> CreerGestionCourant() override {
+    return std::make_unique<TGestion>(*this);
+  }
+  std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool unique) override {
+    return CreerPossede<TIndex>(
+        *this, unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+        TComparateurChamps::CreerDepuisChamps({"Ident"}, GetInfosChamps()));
+  }
+
+ private:
+  TIndex* Ajouter(TDeclarationIndex declaration, std::initializer_list<std::string_view> champs) {
+    std::vector<std::string> noms(champs.begin(), champs.end());
+    auto comparateur = TComparateurChamps::CreerDepuisChamps(noms, GetInfosChamps());
+    return static_cast<TIndex*>(
+        AjouterHook(CreerPossede<TIndex>(*this, std::move(declaration), std::move(comparateur))));
+  }
+};
+
+}  // namespace calvane
