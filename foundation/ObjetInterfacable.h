@@ -70,7 +70,7 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   template <class T, class... A>
   friend std::unique_ptr<T> CreerPossede(A&&... args);
 
-  void ApresConstruction(bool compte) {
+  void MarquerConstruit(bool compte) {
     FCompte = compte;
     FConstruit = true;
   }
@@ -88,7 +88,7 @@ class TObjetInterfacable : public virtual IAvecConteneur {
 template <class T, class... A>
 TRef<T> Creer(A&&... args) {
   T* p = new T(std::forward<A>(args)...);
-  static_cast<TObjetInterfacable*>(p)->ApresConstruction(true);
+  static_cast<TObjetInterfacable*>(p)->MarquerConstruit(true);
   TRef<T> r(p);
   static_cast<TObjetInterfacable*>(p)->AfterConstruction();
   return r;
@@ -98,7 +98,7 @@ TRef<T> Creer(A&&... args) {
 template <class T, class... A>
 std::unique_ptr<T> CreerPossede(A&&... args) {
   T* p = new T(std::forward<A>(args)...);
-  static_cast<TObjetInterfacable*>(p)->ApresConstruction(false);
+  static_cast<TObjetInterfacable*>(p)->MarquerConstruit(false);
   try {
     static_cast<TObjetInterfacable*>(p)->AfterConstruction();
   } catch (...) {

@@ -5,7 +5,6 @@
 namespace calvane {
 
 TRef<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() {
-  if (ClasseFabriquee() == &Classe()) return DeclarerMetaInfo(Classe(), Fabrique());
   TVerrouMetaInfo verrou;
   return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
 }

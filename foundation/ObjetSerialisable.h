@@ -42,7 +42,8 @@ class TObjetSerialisable : public TObjetInterfacable,
 
   void Serialiser(IFormatter&, const TCustomFormatSerialisation&) override {}
   void Deserialiser(IFormatter&, const TCustomFormatSerialisation&) override {}
-  // Declares the object's class on first use.
+  // The class's meta-information. Writing an object makes nothing creatable:
+  // only DeclarerMetaInfo, called by its unit's registration function, does.
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override;
 
   // The Boolean false that opens the fields of many classes (one byte 00), and its read.
@@ -69,12 +70,6 @@ class TObjetSerialisable : public TObjetInterfacable,
     if (compte || T::kToujoursCompte) return Interroger<IInterface>(Creer<T>());
     return TRef<IInterface>(static_cast<IInterface*>(CreerPossede<T>().release()));
   }
-
- protected:
-  // The factory of the class that declared it with CALVANE_OBJET_SERIALISABLE,
-  // and that class; a class that did not declare one cannot be created by name.
-  virtual TFabrique Fabrique() const { return nullptr; }
-  virtual const TClasse* ClasseFabriquee() const { return nullptr; }
 };
 
 // Creates objects of one class through its factory.
@@ -97,16 +92,8 @@ class TInstanciateurObjetSerialisable : public TCustomInstanciateur,
 
 }  // namespace calvane
 
-// First in the body of a concrete serialisable class: its class descriptor and
-// its factory. Leaves the access at private.
-#define CALVANE_OBJET_SERIALISABLE(NomClasse, ClasseParente)              \
-  CALVANE_CLASSE(NomClasse, ClasseParente)                                \
- protected:                                                               \
-  ::calvane::TObjetSerialisable::TFabrique Fabrique() const override {    \
-    return &::calvane::TObjetSerialisable::template Fabriquer<NomClasse>; \
-  }                                                                       \
-  const ::calvane::TClasse* ClasseFabriquee() const override {            \
-    return &ClasseStatique();                                             \
-  }                                                                       \
-                                                                          \
- private:
+// First in the body of a concrete serialisable class: its class descriptor.
+// Leaves the access at private. The class becomes creatable by name through
+// TObjetSerialisable::DeclarerMetaInfo<NomClasse>() in its unit's registration.
+#define CALVANE_OBJET_SERIALISABLE(NomClasse, ClasseParente) \
+  CALVANE_CLASSE(NomClasse, ClasseParente)
