@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "foundation/Exception.h"
+#include "foundation/Formateur.h"
 #include "foundation/Utf16.h"
+#include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
 
 namespace calvane {
@@ -79,6 +81,56 @@ void ChaineVersChaineCourteAnsi(std::string_view ATexte, uint8_t& ALongueur, cha
     }
   }
   ALongueur = static_cast<uint8_t>(longueur);
+}
+
+namespace {
+
+// The text of a short string known by address: its length, then its units.
+std::string TexteChaineCourte(const void* AChaine, int32_t ACapacite) {
+  const auto* octets = static_cast<const char*>(AChaine);
+  uint16_t longueur;
+  std::memcpy(&longueur, octets, sizeof longueur);
+  return ChaineCourteVersChaine(
+      longueur, reinterpret_cast<const char16_t*>(octets + sizeof longueur), ACapacite);
+}
+
+std::string TexteChaineCourteAnsi(const void* AChaine, int32_t ACapacite) {
+  const auto* octets = static_cast<const char*>(AChaine);
+  return ChaineCourteAnsiVersChaine(static_cast<uint8_t>(octets[0]), octets + 1, ACapacite);
+}
+
+}  // namespace
+
+int32_t ComparerChaineCourte(const void* a, const void* b, int32_t ACapacite) {
+  return ComparerSelonLocale(TexteChaineCourte(a, ACapacite), TexteChaineCourte(b, ACapacite),
+                             kComparaisonIgnorerCasse);
+}
+
+int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, uint16_t& ALongueur,
+                               char16_t* ACaracteres, int32_t ACapacite,
+                               IFormatterTypesSimples& AFormateur) {
+  if (AMode == TypeModeSerialisation::mSerialise)
+    return AFormateur.EcrireString(ChaineCourteVersChaine(ALongueur, ACaracteres, ACapacite));
+  std::string texte;
+  const int32_t resultat = AFormateur.LireString(texte);
+  if (resultat >= 0) ChaineVersChaineCourte(texte, ALongueur, ACaracteres, ACapacite);
+  return resultat;
+}
+
+int32_t ComparerChaineCourteAnsi(const void* a, const void* b, int32_t ACapacite) {
+  return ComparerSelonLocale(TexteChaineCourteAnsi(a, ACapacite),
+                             TexteChaineCourteAnsi(b, ACapacite), kComparaisonIgnorerCasse);
+}
+
+int32_t SerialiserChaineCourteAnsi(TypeModeSerialisation AMode, uint8_t& ALongueur,
+                                   char* ACaracteres, int32_t ACapacite,
+                                   IFormatterTypesSimples& AFormateur) {
+  if (AMode == TypeModeSerialisation::mSerialise)
+    return AFormateur.EcrireString(ChaineCourteAnsiVersChaine(ALongueur, ACaracteres, ACapacite));
+  std::string texte;
+  const int32_t resultat = AFormateur.LireString(texte);
+  if (resultat >= 0) ChaineVersChaineCourteAnsi(texte, ALongueur, ACaracteres, ACapacite);
+  return resultat;
 }
 
 }  // namespace calvane
