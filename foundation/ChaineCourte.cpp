@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "foundation/Exception.h"
+#include "foundation/Format.h"
 #include "foundation/Formateur.h"
 #include "foundation/Utf16.h"
 #include "platform/texte/ComparaisonLocale.h"
@@ -19,21 +20,14 @@ char UnicodeVersAnsi(char16_t AUnite) {
   return octet < 0 ? '?' : static_cast<char>(octet);
 }
 
-std::string Format(const char* AModele, int32_t ALongueur, int32_t ACapacite) {
-  std::string message = AModele;
-  message.replace(message.find("%0:d"), 4, std::to_string(ALongueur));
-  message.replace(message.find("%1:d"), 4, std::to_string(ACapacite));
-  return message;
-}
-
 }  // namespace
 
 std::string ChaineCourteVersChaine(uint16_t ALongueur, const char16_t* ACaracteres,
                                    int32_t ACapacite) {
   if (ALongueur > ACapacite) {
-    throw Exception(Format(
+    throw Exception(Formater(
         "Une chaîne courte de taille %0:d ne peut être traitée en tant que TypeChaineCourte%1:d",
-        ALongueur, ACapacite));
+        {ALongueur, ACapacite}));
   }
   return Utf16VersUtf8(std::u16string_view(ACaracteres, ALongueur));
 }
@@ -56,9 +50,9 @@ std::string ChaineCourteAnsiVersChaine(uint8_t ALongueur, const char* ACaractere
                                        int32_t ACapacite) {
   if (ALongueur > ACapacite) {
     throw Exception(
-        Format("Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant "
-               "que TypeChaineCourte%1:dAnsi",
-               ALongueur, ACapacite));
+        Formater("Une chaîne courte ANSI de taille %0:d ne peut être traitée en tant "
+                 "que TypeChaineCourte%1:dAnsi",
+                 {ALongueur, ACapacite}));
   }
   std::u16string unites(ALongueur, u'\0');
   for (int32_t i = 0; i < ALongueur; ++i) {

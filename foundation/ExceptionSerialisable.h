@@ -141,9 +141,8 @@ std::unique_ptr<EExceptionSerialisable> LireException(IFormatter& formateur);
 inline constexpr std::string_view KFormatErreurInterne = "Erreur interne [0x%0:.8x] : %1:s";
 
 // A new exception (not raised) whose message is `format` applied to the code
-// (argument 0) and to the system's text for it (argument 1). The format takes
-// %d, %u, %x (upper-case digits) and %s, with an optional argument index
-// ("%1:"), "-" for left alignment, a width and a precision.
+// (argument 0, an unsigned 32-bit integer) and to the system's text for it
+// (argument 1), in the syntax of Formater.
 Exception ExceptionErreurSysteme(std::string_view format, uint32_t code);
 // The same with the calling thread's last system error (errno).
 Exception ExceptionDerniereErreurSysteme(std::string_view format);

@@ -81,8 +81,8 @@ void TTraceSimple::Activer(int32_t aNiveau) {
   if (aNiveau == FNiveauActivation) return;
   FNiveauActivation = aNiveau;
   if (FTracesControle)
-    EcrireLigne(aNiveau <= 0 ? "Trace désactivée."
-                             : "Trace activée (" + std::to_string(aNiveau) + ").");
+    EcrireLigne(aNiveau <= 0 ? std::string("Trace désactivée.")
+                             : Formater("Trace activée (%d).", {aNiveau}));
 }
 
 void TTraceSimple::Desactiver() {
@@ -98,6 +98,12 @@ void TTraceSimple::TracerSi(const std::string& aTrace, bool aCond, int32_t aNive
   if (aCond) Tracer(aTrace, aNiveau);
 }
 
+void TTraceSimple::FormatterEtTracer(std::string_view aFormat,
+                                     std::initializer_list<TArgumentFormat> aArguments,
+                                     int32_t aNiveau) {
+  if (FNiveauActivation >= aNiveau) EcrireLigne(Formater(aFormat, aArguments));
+}
+
 void TTraceSimple::Effacer() {
   std::error_code erreur;
   std::filesystem::remove(GetNomFichier(), erreur);
@@ -110,6 +116,13 @@ void TTraceSimple::Activer(const std::string& aNomTrace, int32_t aNiveau) {
 void TTraceSimple::Tracer(const std::string& aNomTrace, const std::string& aTrace,
                           int32_t aNiveau) {
   AgirSurTrace(aNomTrace, [&](TTraceSimple& t) { t.Tracer(aTrace, aNiveau); });
+}
+
+void TTraceSimple::FormatterEtTracer(const std::string& aNomTrace, std::string_view aFormat,
+                                     std::initializer_list<TArgumentFormat> aArguments,
+                                     int32_t aNiveau) {
+  AgirSurTrace(aNomTrace,
+               [&](TTraceSimple& t) { t.FormatterEtTracer(aFormat, aArguments, aNiveau); });
 }
 
 void TTraceSimple::EcrireLigne(const std::string& aTexte) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include "foundation/Format.h"
 
 namespace calvane {
 
@@ -29,6 +33,10 @@ class TTraceSimple {
   // Written when the activation level is at least aNiveau.
   void Tracer(const std::string& aTrace, int32_t aNiveau = 1);
   void TracerSi(const std::string& aTrace, bool aCond, int32_t aNiveau = 1);
+  // Formats with Formater, only when the line is written; a bad format raises
+  // EConvertError.
+  void FormatterEtTracer(std::string_view aFormat,
+                         std::initializer_list<TArgumentFormat> aArguments, int32_t aNiveau = 1);
   void Indenter() { FNiveauIndentation += 2; }
   void Desindenter() {
     if (FNiveauIndentation > 1) FNiveauIndentation -= 2;
@@ -45,6 +53,8 @@ class TTraceSimple {
   // happens when there is none.
   static void Activer(const std::string& aNomTrace, int32_t aNiveau);
   static void Tracer(const std::string& aNomTrace, const std::string& aTrace, int32_t aNiveau);
+  static void FormatterEtTracer(const std::string& aNomTrace, std::string_view aFormat,
+                                std::initializer_list<TArgumentFormat> aArguments, int32_t aNiveau);
 
  private:
   void EcrireLigne(const std::string& aTexte);

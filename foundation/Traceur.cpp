@@ -51,9 +51,7 @@ std::string TCustomTraceur::TracerChaine(const std::string& aTexte) {
   std::string ligne;
   ++FLigneCourante;
   if (FAvecNumerosDeLigne) {
-    char numero[32];
-    std::snprintf(numero, sizeof(numero), "[ %5d ] ", FLigneCourante);
-    ligne += numero;
+    ligne += Formater("[ %5d ] ", {FLigneCourante});
   }
   if (FAvecDateEtHeure) ligne += DateHeureLocaleTrace(false) + " | ";
   if (FIndentation > 0) {
@@ -78,6 +76,11 @@ std::string TCustomTraceur::TracerChaine(const std::string& aTexte) {
   FStream->WriteBuffer(ligne);
   if (FOnTraceChangeEvent) FOnTraceChangeEvent(*this, ligne);
   return ligne;
+}
+
+std::string TCustomTraceur::TracerChaine(std::string_view aFormat,
+                                         std::initializer_list<TArgumentFormat> aArguments) {
+  return TracerChaine(Formater(aFormat, aArguments));
 }
 
 std::string TCustomTraceur::TracerFinParagraphe(int32_t) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/Flux.h"
+#include "foundation/Format.h"
 
 namespace calvane {
 
@@ -29,6 +30,9 @@ class TCustomTraceur {
   virtual std::string TracerDebutParagraphe(int32_t aTypeParagraphe, const std::string& aNom);
   // Nothing is written for an inactive tracer or an empty text.
   virtual std::string TracerChaine(const std::string& aTexte);
+  // Formats with Formater (a bad format raises EConvertError), then as above.
+  virtual std::string TracerChaine(std::string_view aFormat,
+                                   std::initializer_list<TArgumentFormat> aArguments);
   // Writes nothing here.
   virtual std::string TracerFinParagraphe(int32_t aTypeParagraphe);
   // Traces name + " = " + value.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/Exception.h"
 #include "foundation/TraceSimple.h"
 #include "foundation/Traceur.h"
 
@@ -132,6 +133,31 @@ TEST_F(Traces, SimpleTraceWritesByLevelWithControlLines) {
             "Trace désactivée.\r\n");
   TTraceSimple::Tracer("essai", "trace détruite", 0);  // no longer listed: nothing happens
   EXPECT_EQ(Lire(fichier).find("détruite"), std::string::npos);
+}
+
+TEST(CustomTraceur, FormatsThenTracesLikeAText) {
+  TCustomTraceur t;
+  t.SetIndentation(1);
+  EXPECT_EQ(t.TracerChaine("%s = %.3d", {"n°", 7}), "  n° = 007\r\n");
+  EXPECT_THROW(t.TracerChaine("%d", {"pas un nombre"}), EConvertError);
+  t.SetActif(false);
+  EXPECT_EQ(t.TracerChaine("%s", {"inactif"}), "");
+  EXPECT_EQ(Memoire(t), "\xEF\xBB\xBF  n° = 007\r\n");
+}
+
+TEST_F(Traces, SimpleTraceFormatsOnlyTheLinesItWrites) {
+  const fs::path fichier = FDossier / "format.log";
+  {
+    TTraceSimple trace("formats", false, 2, false, fichier.string());
+    trace.Activer(1);
+    trace.FormatterEtTracer("%d/%s", {1, "un"}, 1);
+    // Not written, so not formatted: the missing argument goes unnoticed.
+    EXPECT_NO_THROW(trace.FormatterEtTracer("%d/%s", {}, 2));
+    TTraceSimple::FormatterEtTracer("formats", "%1:s %0:x", {255, "par nom"}, 1);
+    TTraceSimple::FormatterEtTracer("absente", "%d", {}, 1);
+    EXPECT_THROW(trace.FormatterEtTracer("%d", {}, 1), EConvertError);
+  }
+  EXPECT_EQ(Lire(fichier), "1/un\r\npar nom FF\r\n");
 }
 
 TEST_F(Traces, SimpleTraceStampsLinesAndDeletesItsFile) {
