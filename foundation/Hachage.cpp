@@ -1,12 +1,12 @@
 #include "foundation/Hachage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 
 #include "foundation/Exception.h"
 #include "foundation/Flux.h"
+#include "foundation/Format.h"
 
 namespace calvane {
 
@@ -23,9 +23,8 @@ void Calculer(TypeAlgorithmeHachage aAlgorithme, size_t aTailleAttendue, uint8_t
     aAjouterDonnees(hacheur);
     empreinte = hacheur.Empreinte();
   } catch (const ErreurCrypto& e) {
-    char code[16];
-    std::snprintf(code, sizeof(code), "%.8x", e.Code());
-    throw Exception(std::string("Échec de l'opération de hachage (0x") + code + ") : " + e.what());
+    throw Exception(Formater("Échec de l'opération de hachage (0x%0:.8x) : %1:s",
+                             {static_cast<uint32_t>(e.Code()), e.what()}));
   }
   if (empreinte.size() != aTailleAttendue)
     throw Exception("La valeur de hachage n'a pas la taille attendue");
