@@ -1,9 +1,11 @@
 // Tables of a million rows with three indexes (besides the identifier index):
 // creation, modification, deletion and lookups, each measured at 10k, 100k
 // and 1M rows. The time per operation ("par_op") must grow with log n only:
-// each operation makes O(log n) record comparisons. Beyond what fits in the
-// caches every comparison also costs a memory miss (indexes hold numbers and
-// compare the records they designate), which the 1M figures include.
+// each operation makes O(log n) comparisons. Indexes hold numbers, each with a
+// 64-bit prefix of its leading integer key fields, and compare prefixes first:
+// a record (a memory miss beyond what fits in the caches) is read only on a
+// prefix tie or when the first key field has no prefix, as Nom here (compared
+// in the locale), whose index still reads O(log n) records per placement.
 
 #include <benchmark/benchmark.h>
 

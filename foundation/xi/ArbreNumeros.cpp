@@ -25,14 +25,16 @@ using Noeud = TArbreNumeros::Noeud;
 struct Feuille : Noeud {
   Feuille() : Noeud(true) {}
   uint32_t v[kFeuille];
+  uint64_t k[kFeuille];
 };
 
 struct Interne : Noeud {
   Interne() : Noeud(false) {}
   int32_t total = 0;
   Noeud* e[kInterne];
-  int32_t c[kInterne];   // elements below each child
-  uint32_t p[kInterne];  // first element below each child
+  int32_t c[kInterne];    // elements below each child
+  uint32_t p[kInterne];   // first element below each child
+  uint64_t pk[kInterne];  // and its key
 };
 
 Feuille* F(Noeud* n) {
@@ -54,6 +56,9 @@ int32_t Total(const Noeud* n) {
 uint32_t PremierDe(const Noeud* n) {
   return n->feuille ? F(n)->v[0] : I(n)->p[0];
 }
+uint64_t CleDuPremier(const Noeud* n) {
+  return n->feuille ? F(n)->k[0] : I(n)->pk[0];
+}
 
 void Liberer(Noeud* n) {
   if (!n) return;
@@ -69,6 +74,7 @@ void PoserEnfant(Interne* n, int32_t i, Noeud* enfant) {
   n->e[i] = enfant;
   n->c[i] = Total(enfant);
   n->p[i] = PremierDe(enfant);
+  n->pk[i] = CleDuPremier(enfant);
 }
 
 void OuvrirCase(Interne* n, int32_t i) {
@@ -76,6 +82,7 @@ void OuvrirCase(Interne* n, int32_t i) {
   std::memmove(&n->e[i + 1], &n->e[i], sizeof(Noeud*) * static_cast<size_t>(k));
   std::memmove(&n->c[i + 1], &n->c[i], sizeof(int32_t) * static_cast<size_t>(k));
   std::memmove(&n->p[i + 1], &n->p[i], sizeof(uint32_t) * static_cast<size_t>(k));
+  std::memmove(&n->pk[i + 1], &n->pk[i], sizeof(uint64_t) * static_cast<size_t>(k));
   ++n->n;
 }
 
@@ -84,6 +91,7 @@ void FermerCase(Interne* n, int32_t i) {
   std::memmove(&n->e[i], &n->e[i + 1], sizeof(Noeud*) * static_cast<size_t>(k));
   std::memmove(&n->c[i], &n->c[i + 1], sizeof(int32_t) * static_cast<size_t>(k));
   std::memmove(&n->p[i], &n->p[i + 1], sizeof(uint32_t) * static_cast<size_t>(k));
+  std::memmove(&n->pk[i], &n->pk[i + 1], sizeof(uint64_t) * static_cast<size_t>(k));
   --n->n;
 }
 
@@ -94,12 +102,15 @@ void RecalculerTotal(Interne* n) {
 }
 
 // Inserts and answers the new right sibling when the node had to split.
-Noeud* Inserer(Noeud* noeud, int32_t pos, uint32_t valeur) {
+Noeud* Inserer(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t cle) {
   if (noeud->feuille) {
     Feuille* f = F(noeud);
     if (f->n < kFeuille) {
-      std::memmove(&f->v[pos + 1], &f->v[pos], sizeof(uint32_t) * static_cast<size_t>(f->n - pos));
+      auto k = static_cast<size_t>(f->n - pos);
+      std::memmove(&f->v[pos + 1], &f->v[pos], sizeof(uint32_t) * k);
+      std::memmove(&f->k[pos + 1], &f->k[pos], sizeof(uint64_t) * k);
       f->v[pos] = valeur;
+      f->k[pos] = cle;
       ++f->n;
       return nullptr;
     }
@@ -107,19 +118,21 @@ Noeud* Inserer(Noeud* noeud, int32_t pos, uint32_t valeur) {
     int32_t moitie = kFeuille / 2;
     droite->n = kFeuille - moitie;
     std::memcpy(droite->v, &f->v[moitie], sizeof(uint32_t) * static_cast<size_t>(droite->n));
+    std::memcpy(droite->k, &f->k[moitie], sizeof(uint64_t) * static_cast<size_t>(droite->n));
     f->n = moitie;
     if (pos <= moitie)
-      Inserer(f, pos, valeur);
+      Inserer(f, pos, valeur, cle);
     else
-      Inserer(droite, pos - moitie, valeur);
+      Inserer(droite, pos - moitie, valeur, cle);
     return droite;
   }
   Interne* n = I(noeud);
   int32_t i = 0;
   while (i < n->n - 1 && pos > n->c[i]) pos -= n->c[i++];
-  Noeud* nouveau = Inserer(n->e[i], pos, valeur);
+  Noeud* nouveau = Inserer(n->e[i], pos, valeur, cle);
   n->c[i] = Total(n->e[i]);
   n->p[i] = PremierDe(n->e[i]);
+  n->pk[i] = CleDuPremier(n->e[i]);
   ++n->total;
   if (!nouveau) return nullptr;
   if (n->n < kInterne) {
@@ -133,6 +146,7 @@ Noeud* Inserer(Noeud* noeud, int32_t pos, uint32_t valeur) {
   std::memcpy(droite->e, &n->e[moitie], sizeof(Noeud*) * static_cast<size_t>(droite->n));
   std::memcpy(droite->c, &n->c[moitie], sizeof(int32_t) * static_cast<size_t>(droite->n));
   std::memcpy(droite->p, &n->p[moitie], sizeof(uint32_t) * static_cast<size_t>(droite->n));
+  std::memcpy(droite->pk, &n->pk[moitie], sizeof(uint64_t) * static_cast<size_t>(droite->n));
   n->n = moitie;
   Interne* cible = i + 1 <= moitie ? n : droite;
   int32_t j = i + 1 <= moitie ? i + 1 : i + 1 - moitie;
@@ -156,6 +170,8 @@ void Reequilibrer(Interne* n, int32_t i) {
   if (gauche->feuille) {
     std::memcpy(&F(gauche)->v[gauche->n], F(droite)->v,
                 sizeof(uint32_t) * static_cast<size_t>(droite->n));
+    std::memcpy(&F(gauche)->k[gauche->n], F(droite)->k,
+                sizeof(uint64_t) * static_cast<size_t>(droite->n));
     gauche->n += droite->n;
     delete F(droite);
   } else {
@@ -164,6 +180,7 @@ void Reequilibrer(Interne* n, int32_t i) {
     std::memcpy(&ig->e[ig->n], id->e, sizeof(Noeud*) * static_cast<size_t>(id->n));
     std::memcpy(&ig->c[ig->n], id->c, sizeof(int32_t) * static_cast<size_t>(id->n));
     std::memcpy(&ig->p[ig->n], id->p, sizeof(uint32_t) * static_cast<size_t>(id->n));
+    std::memcpy(&ig->pk[ig->n], id->pk, sizeof(uint64_t) * static_cast<size_t>(id->n));
     ig->n += id->n;
     ig->total += id->total;
     delete id;
@@ -172,19 +189,22 @@ void Reequilibrer(Interne* n, int32_t i) {
   PoserEnfant(n, g, gauche);
 }
 
-uint32_t Supprimer(Noeud* noeud, int32_t pos) {
+// Answers the element and its key.
+uint32_t Supprimer(Noeud* noeud, int32_t pos, uint64_t& cle) {
   if (noeud->feuille) {
     Feuille* f = F(noeud);
     uint32_t v = f->v[pos];
-    std::memmove(&f->v[pos], &f->v[pos + 1],
-                 sizeof(uint32_t) * static_cast<size_t>(f->n - pos - 1));
+    cle = f->k[pos];
+    auto k = static_cast<size_t>(f->n - pos - 1);
+    std::memmove(&f->v[pos], &f->v[pos + 1], sizeof(uint32_t) * k);
+    std::memmove(&f->k[pos], &f->k[pos + 1], sizeof(uint64_t) * k);
     --f->n;
     return v;
   }
   Interne* n = I(noeud);
   int32_t i = 0;
   while (pos >= n->c[i]) pos -= n->c[i++];
-  uint32_t v = Supprimer(n->e[i], pos);
+  uint32_t v = Supprimer(n->e[i], pos, cle);
   --n->total;
   if (Total(n->e[i]) == 0) {
     Liberer(n->e[i]);
@@ -193,24 +213,34 @@ uint32_t Supprimer(Noeud* noeud, int32_t pos) {
   }
   n->c[i] = Total(n->e[i]);
   n->p[i] = PremierDe(n->e[i]);
+  n->pk[i] = CleDuPremier(n->e[i]);
   Reequilibrer(n, i);
   return v;
 }
 
-uint32_t Remplacer(Noeud* noeud, int32_t pos, uint32_t valeur) {
-  if (noeud->feuille) return std::exchange(F(noeud)->v[pos], valeur);
+// Answers the former element; `cle` is exchanged with the former key.
+uint32_t Remplacer(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t& cle) {
+  if (noeud->feuille) {
+    std::swap(F(noeud)->k[pos], cle);
+    return std::exchange(F(noeud)->v[pos], valeur);
+  }
   Interne* n = I(noeud);
   int32_t i = 0;
   while (pos >= n->c[i]) pos -= n->c[i++];
-  uint32_t v = Remplacer(n->e[i], pos, valeur);
+  uint32_t v = Remplacer(n->e[i], pos, valeur, cle);
   n->p[i] = PremierDe(n->e[i]);
+  n->pk[i] = CleDuPremier(n->e[i]);
   return v;
 }
 
-void Copie(const Noeud* noeud, int32_t debut, int32_t nombre, uint32_t*& dest) {
+void Copie(const Noeud* noeud, int32_t debut, int32_t nombre, uint32_t*& dest, uint64_t*& cles) {
   if (noeud->feuille) {
     std::memcpy(dest, &F(noeud)->v[debut], sizeof(uint32_t) * static_cast<size_t>(nombre));
     dest += nombre;
+    if (cles) {
+      std::memcpy(cles, &F(noeud)->k[debut], sizeof(uint64_t) * static_cast<size_t>(nombre));
+      cles += nombre;
+    }
     return;
   }
   const Interne* n = I(noeud);
@@ -220,7 +250,7 @@ void Copie(const Noeud* noeud, int32_t debut, int32_t nombre, uint32_t*& dest) {
       continue;
     }
     int32_t k = std::min(nombre, n->c[i] - debut);
-    Copie(n->e[i], debut, k, dest);
+    Copie(n->e[i], debut, k, dest, cles);
     nombre -= k;
     debut = 0;
   }
@@ -235,20 +265,29 @@ TArbreNumeros::~TArbreNumeros() {
   for (TEntree& e : FJournal) Liberer(e.Sauvegarde);
 }
 
-uint32_t TArbreNumeros::Get(int32_t pos) const {
-  const Noeud* noeud = FRacine;
+namespace {
+const Feuille* FeuilleDe(const Noeud* noeud, int32_t& pos) {
   while (!noeud->feuille) {
     const Interne* n = I(noeud);
     int32_t i = 0;
     while (pos >= n->c[i]) pos -= n->c[i++];
     noeud = n->e[i];
   }
-  return F(noeud)->v[pos];
+  return F(noeud);
+}
+}  // namespace
+
+uint32_t TArbreNumeros::Get(int32_t pos) const {
+  return FeuilleDe(FRacine, pos)->v[pos];
 }
 
-void TArbreNumeros::Insert(int32_t pos, uint32_t valeur) {
-  Noter(TypeOp::opDel, pos, valeur);
-  if (Noeud* droite = Inserer(FRacine, pos, valeur)) {
+uint64_t TArbreNumeros::Cle(int32_t pos) const {
+  return FeuilleDe(FRacine, pos)->k[pos];
+}
+
+void TArbreNumeros::Insert(int32_t pos, uint32_t valeur, uint64_t cle) {
+  Noter(TypeOp::opDel, pos, valeur, cle);
+  if (Noeud* droite = Inserer(FRacine, pos, valeur, cle)) {
     auto* racine = new Interne;
     racine->n = 2;
     PoserEnfant(racine, 0, FRacine);
@@ -260,7 +299,12 @@ void TArbreNumeros::Insert(int32_t pos, uint32_t valeur) {
 }
 
 uint32_t TArbreNumeros::Delete(int32_t pos) {
-  uint32_t v = Supprimer(FRacine, pos);
+  uint64_t cle;
+  return Delete(pos, cle);
+}
+
+uint32_t TArbreNumeros::Delete(int32_t pos, uint64_t& cle) {
+  uint32_t v = Supprimer(FRacine, pos, cle);
   --FCount;
   while (!FRacine->feuille && FRacine->n == 1) {
     Noeud* seul = I(FRacine)->e[0];
@@ -271,25 +315,27 @@ uint32_t TArbreNumeros::Delete(int32_t pos) {
     delete I(FRacine);
     FRacine = new Feuille;
   }
-  Noter(TypeOp::opInsert, pos, v);
+  Noter(TypeOp::opInsert, pos, v, cle);
   return v;
 }
 
-uint32_t TArbreNumeros::Set(int32_t pos, uint32_t valeur) {
-  uint32_t ancien = Remplacer(FRacine, pos, valeur);
-  Noter(TypeOp::opSet, pos, ancien);
+uint32_t TArbreNumeros::Set(int32_t pos, uint32_t valeur, uint64_t cle) {
+  uint32_t ancien = Remplacer(FRacine, pos, valeur, cle);
+  Noter(TypeOp::opSet, pos, ancien, cle);
   return ancien;
 }
 
 void TArbreNumeros::Move(int32_t de, int32_t vers) {
   if (de == vers) return;
-  Insert(vers, Delete(de));
+  uint64_t cle;
+  uint32_t v = Delete(de, cle);
+  Insert(vers, v, cle);
 }
 
 void TArbreNumeros::Clear() {
   if (Journaliser()) {
     FTransactions.back().Sauvegarde = static_cast<int64_t>(FJournal.size());
-    FJournal.push_back({TypeOp::opRestore, 0, 0, FRacine, FCount});
+    FJournal.push_back({TypeOp::opRestore, 0, 0, 0, FRacine, FCount});
   } else {
     Liberer(FRacine);
   }
@@ -297,7 +343,8 @@ void TArbreNumeros::Clear() {
   FCount = 0;
 }
 
-void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs) {
+void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs,
+                             const std::vector<uint64_t>& cles) {
   Clear();
   if (valeurs.empty()) return;
   // Built bottom-up: leaves filled to 7/8, then each level of inner nodes.
@@ -307,6 +354,10 @@ void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs) {
     auto* f = new Feuille;
     f->n = static_cast<int32_t>(std::min<size_t>(kRemplissage, valeurs.size() - i));
     std::memcpy(f->v, &valeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->n));
+    if (cles.empty())
+      std::fill_n(f->k, f->n, 0);
+    else
+      std::memcpy(f->k, &cles[i], sizeof(uint64_t) * static_cast<size_t>(f->n));
     niveau.push_back(f);
   }
   while (niveau.size() > 1) {
@@ -331,8 +382,9 @@ std::vector<uint32_t> TArbreNumeros::Valeurs() const {
   return v;
 }
 
-void TArbreNumeros::Copier(int32_t debut, int32_t nombre, uint32_t* destination) const {
-  if (nombre > 0) Copie(FRacine, debut, nombre, destination);
+void TArbreNumeros::Copier(int32_t debut, int32_t nombre, uint32_t* destination,
+                           uint64_t* cles) const {
+  if (nombre > 0) Copie(FRacine, debut, nombre, destination, cles);
 }
 
 int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const {
@@ -348,10 +400,10 @@ int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const
     }
     // The last child whose first element still satisfies the predicate.
     int32_t bas = 0, haut = n->n - 1;
-    if (!avant(contexte, debuts[0], n->p[0])) return base;
+    if (!avant(contexte, debuts[0], n->p[0], n->pk[0])) return base;
     while (bas < haut) {
       int32_t milieu = (bas + haut + 1) / 2;
-      if (avant(contexte, debuts[milieu], n->p[milieu]))
+      if (avant(contexte, debuts[milieu], n->p[milieu], n->pk[milieu]))
         bas = milieu;
       else
         haut = milieu - 1;
@@ -363,7 +415,7 @@ int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const
   int32_t bas = 0, haut = f->n;
   while (bas < haut) {
     int32_t milieu = (bas + haut) / 2;
-    if (avant(contexte, base + milieu, f->v[milieu]))
+    if (avant(contexte, base + milieu, f->v[milieu], f->k[milieu]))
       bas = milieu + 1;
     else
       haut = milieu;
@@ -372,9 +424,9 @@ int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const
 }
 
 int32_t TArbreNumeros::Trouver(uint32_t valeur, bool& present) const {
-  int32_t pos = PremiereSans(
-      [](const void* ctx, int32_t, uint32_t v) { return v < *static_cast<const uint32_t*>(ctx); },
-      &valeur);
+  int32_t pos = PremiereSans([](const void* ctx, int32_t, uint32_t v,
+                                uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
+                             &valeur);
   present = pos < FCount && Get(pos) == valeur;
   return pos;
 }
@@ -433,13 +485,13 @@ void TArbreNumeros::Commit() {
 void TArbreNumeros::Rejouer(const TEntree& e) {
   switch (e.Op) {
     case TypeOp::opInsert:
-      Insert(e.Position, e.Valeur);
+      Insert(e.Position, e.Valeur, e.Cle);
       break;
     case TypeOp::opDel:
       Delete(e.Position);
       break;
     case TypeOp::opSet:
-      Set(e.Position, e.Valeur);
+      Set(e.Position, e.Valeur, e.Cle);
       break;
     case TypeOp::opRestore:
       Liberer(FRacine);

@@ -12,6 +12,13 @@ namespace calvane {
 // the tables their free numbers, so that every change of a table of a million
 // rows stays logarithmic.
 //
+// Each element carries a 64-bit key beside it (0 unless given), stored in the
+// leaves next to the element and copied in the inner nodes next to the first
+// element of each child, so that a search reads keys without leaving the tree.
+// The tree only keeps keys: it is up to its user to give the right key
+// whenever an element is placed (Insert, Set, Assigner); Move, the journal and
+// Rollback carry each element with its key.
+//
 // Transactions nest: between InitTrans and Commit or Rollback every change is
 // journalled and Rollback undoes it; Clear inside a transaction keeps the old
 // tree whole instead of journalling element by element. Positions start at 0.
@@ -25,24 +32,27 @@ class TArbreNumeros {
   int32_t Count() const { return FCount; }
   bool Vide() const { return FCount == 0; }
   uint32_t Get(int32_t position) const;
+  uint64_t Cle(int32_t position) const;
   // 0 <= position <= Count.
-  void Insert(int32_t position, uint32_t valeur);
+  void Insert(int32_t position, uint32_t valeur, uint64_t cle = 0);
   uint32_t Delete(int32_t position);
-  // Replaces the element; answers the former one.
-  uint32_t Set(int32_t position, uint32_t valeur);
+  uint32_t Delete(int32_t position, uint64_t& cle);
+  // Replaces the element and its key; answers the former element.
+  uint32_t Set(int32_t position, uint32_t valeur, uint64_t cle = 0);
   // Moves an element so that it ends at position `vers`.
   void Move(int32_t de, int32_t vers);
   void Clear();
-  // Replaces the whole content, in the order given.
-  void Assigner(const std::vector<uint32_t>& valeurs);
+  // Replaces the whole content, in the order given; `cles` is empty (keys 0)
+  // or gives one key per element.
+  void Assigner(const std::vector<uint32_t>& valeurs, const std::vector<uint64_t>& cles = {});
   std::vector<uint32_t> Valeurs() const;
-  // Copies `nombre` elements from `debut` on.
-  void Copier(int32_t debut, int32_t nombre, uint32_t* destination) const;
+  // Copies `nombre` elements from `debut` on, and their keys when `cles` is given.
+  void Copier(int32_t debut, int32_t nombre, uint32_t* destination, uint64_t* cles = nullptr) const;
 
   // First position whose element does not satisfy `avant`, which must hold for
   // a prefix of the sequence and fail for the rest (a lower bound). Answers
   // Count when it holds everywhere.
-  using TPredicat = bool (*)(const void* contexte, int32_t position, uint32_t valeur);
+  using TPredicat = bool (*)(const void* contexte, int32_t position, uint32_t valeur, uint64_t cle);
   int32_t PremiereSans(TPredicat avant, const void* contexte) const;
 
   // The sequence as a set of unsigned numbers kept in ascending order.
@@ -66,6 +76,7 @@ class TArbreNumeros {
     TypeOp Op;
     int32_t Position;
     uint32_t Valeur;
+    uint64_t Cle;
     Noeud* Sauvegarde;  // opRestore: the tree before Clear (null once released)
     int32_t Compte;
   };
@@ -77,8 +88,8 @@ class TArbreNumeros {
   bool Journaliser() const {
     return !FRejeu && !FTransactions.empty() && FTransactions.back().Sauvegarde < 0;
   }
-  void Noter(TypeOp op, int32_t position, uint32_t valeur) {
-    if (Journaliser()) FJournal.push_back({op, position, valeur, nullptr, 0});
+  void Noter(TypeOp op, int32_t position, uint32_t valeur, uint64_t cle) {
+    if (Journaliser()) FJournal.push_back({op, position, valeur, cle, nullptr, 0});
   }
   void Rejouer(const TEntree& e);
 

@@ -1,7 +1,9 @@
 #include "foundation/xi/IndexXi.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "foundation/BaseComparer.h"
 #include "foundation/ChampsRTTI.h"
 #include "foundation/MergeSort.h"
 #include "foundation/OptionsLibrairies.h"
@@ -14,6 +16,21 @@ int32_t Unique(const void*, const void*) {
 }
 int32_t NonUnique(const void*, const void*) {
   return modeNonUnique;
+}
+
+// The comparers that order their field as an integer: width in bytes and
+// signedness; 0 bytes for any other.
+std::pair<int32_t, bool> LectureEntiere(TComparateur_ comparateur) {
+  using B = TBaseComparer;
+  if (comparateur == &B::ComparerByte || comparateur == &B::ComparerBoolean ||
+      comparateur == &B::ComparerAnsiChar)
+    return {1, false};
+  if (comparateur == &B::ComparerWord || comparateur == &B::ComparerChar) return {2, false};
+  if (comparateur == &B::ComparerCardinal) return {4, false};
+  if (comparateur == &B::ComparerInteger || comparateur == &B::ComparerLongInt) return {4, true};
+  if (comparateur == &B::ComparerInt64) return {8, true};
+  if (comparateur == &B::ComparerTObject) return {static_cast<int32_t>(sizeof(uintptr_t)), false};
+  return {0, false};
 }
 
 int32_t ComparerParChamps(const void* donnees, const void* a, const void* b, int32_t nbChamps) {
@@ -55,7 +72,7 @@ uint32_t TIndexCreation_::NumeroParRang(int32_t rang) {
   // j free numbers lie below the answer: the first j where at least k numbers
   // below the j-th free number are not free.
   int32_t j = libres.PremiereSans(
-      [](const void* ctx, int32_t pos, uint32_t libreJ) {
+      [](const void* ctx, int32_t pos, uint32_t libreJ, uint64_t) {
         return libreJ - 1 - static_cast<uint32_t>(pos) < *static_cast<const uint32_t*>(ctx);
       },
       &k);
@@ -76,6 +93,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declarat
       FDeclaration(std::move(declaration)),
       FComparateur(std::move(comparateur)),
       FChampsCle(FComparateur->GetChamps()) {
+  PreparerPrefixe();
   Reconstruire();
 }
 
@@ -85,6 +103,7 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declarat
     : TIndexXi(xi, comparaison, donnees),
       FDeclaration(std::move(declaration)),
       FChampsCle(std::move(champsCle)) {
+  PreparerPrefixe();
   Reconstruire();
 }
 
@@ -125,13 +144,60 @@ std::string TIndexComparaisonInterne_::ToString() const {
   return "IndexReferencement : " + TIndexComparaison_::ToString();
 }
 
+void TIndexComparaison_::PreparerPrefixe() {
+  FChampsPrefixe.clear();
+  FMasques.assign(1, 0);
+  int32_t bits = 0;
+  for (int32_t i = 0; FComparateur && i < FComparateur->FNbChamps; ++i) {
+    const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
+    auto [octets, signe] = LectureEntiere(c.FComparateur);
+    if (octets == 0 || bits + octets * 8 > 64) break;
+    FChampsPrefixe.push_back({c.FOffset, octets, signe, c.FInverse});
+    bits += octets * 8;
+    FMasques.push_back(~uint64_t{0} << (64 - bits));
+  }
+}
+
+uint64_t TIndexComparaison_::Prefixe(const void* enregistrement) const {
+  uint64_t prefixe = 0;
+  int32_t bits = 0;
+  for (const TChampPrefixe& c : FChampsPrefixe) {
+    int32_t largeur = c.Octets * 8;
+    uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
+    uint64_t v = 0;  // little-endian, as the comparers read it
+    std::memcpy(&v, static_cast<const char*>(enregistrement) + c.Offset,
+                static_cast<size_t>(c.Octets));
+    if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
+    if (c.Inverse) v = ~v & tous;
+    bits += largeur;
+    prefixe |= v << (64 - bits);
+  }
+  return prefixe;
+}
+
+TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* cle, int32_t nbChamps,
+                                                     int32_t declaration, uint32_t numero) const {
+  int32_t tous = FComparateur ? FComparateur->FNbChamps : -1;
+  int32_t compares = nbChamps > 0 && nbChamps < tous ? nbChamps : tous;
+  auto m = static_cast<size_t>(compares);
+  bool exacte = compares >= 0 && m < FMasques.size();
+  uint64_t masque = exacte ? FMasques[m] : FMasques.back();
+  return {cle, declaration, numero, nbChamps, this, masque, Prefixe(cle) & masque, exacte};
+}
+
+int32_t TIndexComparaison_::ComparerCible(const TCible& c, uint32_t e, uint64_t cle) {
+  cle &= c.Masque;
+  if (c.Prefixe != cle) return c.Prefixe < cle ? -1 : 1;
+  return c.Exacte ? 0 : c.Index->Comparer(c.Cle, c.Index->Enr(e), c.NbChamps);
+}
+
 int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero) const {
-  TCible cible{cle, declaration, numero, 0, this};
+  TCible cible = Cible(cle, 0, declaration, numero);
   return FListe.PremiereSans(
-      [](const void* ctx, int32_t, uint32_t e) {
+      [](const void* ctx, int32_t, uint32_t e, uint64_t cleE) {
         const auto& c = *static_cast<const TCible*>(ctx);
         // Whether entry e sorts before the target (key, declaration, number).
-        int32_t r = c.Index->Comparer(c.Cle, c.Index->Enr(e), 0);
+        int32_t r = ComparerCible(c, e, cleE);
         if (r != 0) return r > 0;
         int32_t d = c.Index->Decl(e);
         if (d != c.Declaration) return c.Declaration > d;
@@ -141,11 +207,10 @@ int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint3
 }
 
 int32_t TIndexComparaison_::PositionCle(const void* cle, int32_t nbChamps) const {
-  TCible cible{cle, 0, 0, nbChamps, this};
+  TCible cible = Cible(cle, nbChamps, 0, 0);
   return FListe.PremiereSans(
-      [](const void* ctx, int32_t, uint32_t e) {
-        const auto& c = *static_cast<const TCible*>(ctx);
-        return c.Index->Comparer(c.Cle, c.Index->Enr(e), c.NbChamps) > 0;
+      [](const void* ctx, int32_t, uint32_t e, uint64_t cleE) {
+        return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) > 0;
       },
       &cible);
 }
@@ -197,8 +262,10 @@ void TIndexComparaison_::Reconstruire() {
   for (uint32_t n : FXi)
     if (Decl(n) != modeNonIndexe) numeros.push_back(n);
   TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
+  std::vector<uint64_t> prefixes(numeros.size());
+  for (size_t i = 0; i < numeros.size(); ++i) prefixes[i] = Prefixe(Enr(numeros[i]));
   FEnAttente.Clear();
-  FListe.Assigner(numeros);
+  FListe.Assigner(numeros, prefixes);
   FPositionCache = -1;
 }
 
@@ -210,7 +277,7 @@ void TIndexComparaison_::PlacerEnAttente() {
   if (k == 1) {
     uint32_t n = FEnAttente.Delete(0);
     int32_t d = Decl(n);
-    if (d != modeNonIndexe) FListe.Insert(Position(Enr(n), d, n), n);
+    if (d != modeNonIndexe) FListe.Insert(Position(Enr(n), d, n), n, Prefixe(Enr(n)));
     VerifierSiDemande();
     return;
   }
@@ -222,14 +289,33 @@ void TIndexComparaison_::PlacerEnAttente() {
   auto ordre = [this](uint32_t a, uint32_t b) { return Ordre(a, b); };
   TMergeSort<uint32_t>::Sort(attente, ordre);
   if (static_cast<int64_t>(attente.size()) * 4 >= FListe.Count()) {
-    // Many at once (a load): one merge of the two ordered sequences.
-    std::vector<uint32_t> places = FListe.Valeurs();
-    std::vector<uint32_t> fusion(places.size() + attente.size());
-    std::merge(places.begin(), places.end(), attente.begin(), attente.end(), fusion.begin(),
-               [&](uint32_t a, uint32_t b) { return ordre(a, b) < 0; });
-    FListe.Assigner(fusion);
+    // Many at once (a load): one merge of the two ordered sequences, by
+    // prefix first.
+    struct TEntree {
+      uint32_t Numero;
+      uint64_t Prefixe;
+    };
+    auto n = static_cast<size_t>(FListe.Count());
+    std::vector<uint32_t> numeros(n);
+    std::vector<uint64_t> prefixes(n);
+    FListe.Copier(0, FListe.Count(), numeros.data(), prefixes.data());
+    std::vector<TEntree> places(n), nouvelles, fusion(n + attente.size());
+    for (size_t i = 0; i < n; ++i) places[i] = {numeros[i], prefixes[i]};
+    for (uint32_t a : attente) nouvelles.push_back({a, Prefixe(Enr(a))});
+    std::merge(places.begin(), places.end(), nouvelles.begin(), nouvelles.end(), fusion.begin(),
+               [&](const TEntree& a, const TEntree& b) {
+                 if (a.Prefixe != b.Prefixe) return a.Prefixe < b.Prefixe;
+                 return ordre(a.Numero, b.Numero) < 0;
+               });
+    numeros.resize(fusion.size());
+    prefixes.resize(fusion.size());
+    for (size_t i = 0; i < fusion.size(); ++i) {
+      numeros[i] = fusion[i].Numero;
+      prefixes[i] = fusion[i].Prefixe;
+    }
+    FListe.Assigner(numeros, prefixes);
   } else {
-    for (uint32_t n : attente) FListe.Insert(Position(Enr(n), Decl(n), n), n);
+    for (uint32_t a : attente) FListe.Insert(Position(Enr(a), Decl(a), a), a, Prefixe(Enr(a)));
   }
   VerifierSiDemande();
 }
@@ -248,7 +334,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t numero, const void* enregistreme
 
 void TIndexComparaison_::ApresCreation(uint32_t numero) {
   if (FDeclNouveau == modeUnique) {
-    FListe.Insert(FPositionNouveau, numero);
+    FListe.Insert(FPositionNouveau, numero, Prefixe(Enr(numero)));
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
@@ -280,8 +366,10 @@ void TIndexComparaison_::ApresModification(uint32_t numero) {
   } else if (FLieuAncien == TypeLieu::Triee) {
     if (FDeclNouveau == modeUnique) {
       // The kept position was computed with the old entry still in place.
+      // Not Move: the entry takes the prefix of its new record.
       int32_t vers = FPositionNouveau - (FPositionAncien < FPositionNouveau ? 1 : 0);
-      FListe.Move(FPositionAncien, vers);
+      FListe.Delete(FPositionAncien);
+      FListe.Insert(vers, numero, Prefixe(Enr(numero)));
       FPositionCache = vers;
       VerifierSiDemande();
       return;
@@ -290,7 +378,7 @@ void TIndexComparaison_::ApresModification(uint32_t numero) {
   }
   FPositionCache = -1;
   if (FDeclNouveau == modeUnique) {
-    FListe.Insert(FPositionNouveau, numero);
+    FListe.Insert(FPositionNouveau, numero, Prefixe(Enr(numero)));
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
@@ -387,7 +475,8 @@ bool TIndexComparaison_::Suivant(int32_t& rang, uint32_t& numero) {
 int32_t TIndexComparaison_::RangPourCle(const void* cle, int32_t nbChamps, bool& trouve) {
   PlacerEnAttente();
   int32_t pos = PositionCle(cle, nbChamps);
-  trouve = pos < FListe.Count() && Comparer(cle, Enr(FListe.Get(pos)), nbChamps) == 0;
+  trouve = pos < FListe.Count() &&
+           ComparerCible(Cible(cle, nbChamps, 0, 0), FListe.Get(pos), FListe.Cle(pos)) == 0;
   if (trouve) FPositionCache = pos;
   return pos + 1;
 }
@@ -401,11 +490,10 @@ uint32_t TIndexComparaison_::ChercherNumero(const void* cle, int32_t nbChamps) {
 int32_t TIndexComparaison_::NombrePourCle(const void* cle, int32_t nbChamps) {
   PlacerEnAttente();
   int32_t debut = PositionCle(cle, nbChamps);
-  TCible cible{cle, 0, 0, nbChamps, this};
+  TCible cible = Cible(cle, nbChamps, 0, 0);
   int32_t fin = FListe.PremiereSans(
-      [](const void* ctx, int32_t, uint32_t e) {
-        const auto& c = *static_cast<const TCible*>(ctx);
-        return c.Index->Comparer(c.Cle, c.Index->Enr(e), c.NbChamps) >= 0;
+      [](const void* ctx, int32_t, uint32_t e, uint64_t cleE) {
+        return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) >= 0;
       },
       &cible);
   return fin - debut;
@@ -451,7 +539,11 @@ std::vector<std::vector<uint32_t>> TIndexComparaison_::ChercherDoublons() {
 }
 
 void TIndexComparaison_::VerifierTri() {
-  std::vector<uint32_t> numeros = FListe.Valeurs();
+  std::vector<uint32_t> numeros(static_cast<size_t>(FListe.Count()));
+  std::vector<uint64_t> prefixes(numeros.size());
+  FListe.Copier(0, FListe.Count(), numeros.data(), prefixes.data());
+  for (size_t i = 0; i < numeros.size(); ++i)
+    if (prefixes[i] != Prefixe(Enr(numeros[i]))) throw Exception("Erreur de tri (préfixe) !");
   for (size_t i = 0; i + 1 < numeros.size(); ++i) {
     uint32_t a = numeros[i], b = numeros[i + 1];
     int32_t r = Comparer(Enr(a), Enr(b), 0);

@@ -6,6 +6,23 @@
 // declare comparison indexes over their fields, unique or not, optionally
 // restricted by a declaration. Unique entries are placed at once; non-unique
 // ones wait in a pending set and are merged in one sorted pass on the next read.
+//
+// Prefix keys: a comparison index whose leading key fields compare as plain
+// integers (bytes, Booleans, words, cardinals, integers, Int64, class
+// references, ascending or descending) packs them, from the top bit down and
+// while they fit, into a 64-bit prefix that orders like those fields. Each
+// number in the sorted list carries the prefix of its record beside it in the
+// tree, so that a search decides from prefixes alone and reads a record only
+// when the prefixes are equal and do not hold every compared field: at 1M rows
+// each record read is a memory miss.
+// Invariant: the key beside each number in the sorted list is Prefixe() of that
+// article's current record. It is taken from the stored record whenever a
+// number is placed (creation, modification, pending merge, rebuild); a
+// modification that keeps the index order keeps the key fields equal, hence
+// the prefix; a rollback restores the records and the tree with its keys
+// together. Other first fields (strings, floats, custom comparers) and indexes
+// on a comparison function have no prefix: every key is 0 and every
+// comparison reads the records, as it always did.
 
 #include <cstdint>
 #include <memory>
@@ -151,7 +168,23 @@ class TIndexComparaison_ : public TIndexXi {
     uint32_t Numero;
     int32_t NbChamps;
     const TIndexComparaison_* Index;
+    uint64_t Masque = 0;   // prefix bits of the fields that the search compares
+    uint64_t Prefixe = 0;  // the target's prefix, masked
+    bool Exacte = false;   // every compared field is in the prefix
   };
+  // One field packed in the prefix: `Octets` bytes read unsigned, the sign bit
+  // flipped for signed integers, all bits for a descending field.
+  struct TChampPrefixe {
+    int32_t Offset;
+    int32_t Octets;
+    bool Signe;
+    bool Inverse;
+  };
+  TCible Cible(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero) const;
+  // Sign of the comparison of the target with entry e on the target's fields.
+  static int32_t ComparerCible(const TCible& c, uint32_t e, uint64_t cle);
+  void PreparerPrefixe();
+  uint64_t Prefixe(const void* enregistrement) const;
 
   const void* Enr(uint32_t numero) const { return FXi.DonneesArticle(numero); }
   int32_t Decl(uint32_t numero) const { return FDeclaration.Declarer(Enr(numero)); }
@@ -170,7 +203,9 @@ class TIndexComparaison_ : public TIndexXi {
   TDeclarationIndex FDeclaration;
   std::unique_ptr<TComparateurChamps> FComparateur;
   std::vector<TInfoChamp*> FChampsCle;
-  TArbreNumeros FListe;
+  TArbreNumeros FListe;  // numbers in index order, each with its prefix
+  std::vector<TChampPrefixe> FChampsPrefixe;
+  std::vector<uint64_t> FMasques;  // [m]: prefix bits of the first m packed fields
   TArbreNumeros FEnAttente;
   int32_t FPositionCache = -1;
   // The change in progress.
