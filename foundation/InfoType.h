@@ -13,6 +13,7 @@
 
 #include "foundation/AttributsRTTI.h"
 #include "foundation/Classe.h"
+#include "foundation/Ensemble.h"
 
 namespace calvane {
 
@@ -106,7 +107,8 @@ struct TInfoType {
 // Description of a C++ type, by specialisation. Described here: the fixed-width
 // integers, float, double, Extended, bool, the two character types,
 // std::string, class references, enumerations described with
-// BOOST_DESCRIBE_ENUM, and std::vector of any type (other than bool). Records
+// BOOST_DESCRIBE_ENUM, sets (TEnsemble) and std::vector of any type (other than
+// bool). Records
 // declared with BOOST_DESCRIBE_STRUCT, fixed arrays and types that carry
 // attributes are described in InfoTypeRecord.h.
 template <class T, class = void>
@@ -199,6 +201,49 @@ struct TDescriptionType<E, std::enable_if_t<boost::describe::has_describe_enumer
       i.Taille = static_cast<int32_t>(taille);
       i.NomsValeurs = noms.data();
       i.Attributs = AttributsDe<E>();
+      return i;
+    }();
+    return info;
+  }
+};
+
+// Sets: the element type is described with the set's own bounds, which is all
+// that a formatter needs to know the set's bytes.
+template <class E, E Min, E Max>
+struct TDescriptionType<TEnsemble<E, Min, Max>> {
+  static const TInfoType& Info() {
+    using S = TEnsemble<E, Min, Max>;
+    // A formatter reads and writes the set's bytes where the set lies.
+    static_assert(sizeof(S) == S::kTaille && std::is_standard_layout_v<S>);
+    static const std::string nomElement = [] {
+      if constexpr (TypeDecrit<E>)
+        return std::string(InfoType<E>().Nom);
+      else
+        return boost::core::demangle(typeid(E).name());
+    }();
+    static const std::string nom = "set of " + nomElement;
+    static const TInfoType element = [] {
+      constexpr bool signe =
+          std::is_signed_v<typename std::conditional_t<std::is_enum_v<E>, std::underlying_type<E>,
+                                                       std::type_identity<E>>::type>;
+      constexpr TypeOrdinal ordinal =
+          sizeof(E) == 1   ? (signe ? TypeOrdinal::otSByte : TypeOrdinal::otUByte)
+          : sizeof(E) == 2 ? (signe ? TypeOrdinal::otSWord : TypeOrdinal::otUWord)
+                           : (signe ? TypeOrdinal::otSLong : TypeOrdinal::otULong);
+      TInfoType i{nomElement, std::is_enum_v<E> ? TypeGenre::tkEnumeration : TypeGenre::tkInteger,
+                  ordinal, S::kMin, S::kMax};
+      i.Taille = static_cast<int32_t>(sizeof(E));
+      if constexpr (TypeDecrit<E> && std::is_enum_v<E>) {
+        const TInfoType& enumeration = InfoType<E>();
+        if (enumeration.NomsValeurs && enumeration.Min <= S::kMin && S::kMax <= enumeration.Max)
+          i.NomsValeurs = enumeration.NomsValeurs + (S::kMin - enumeration.Min);
+      }
+      return i;
+    }();
+    static const TInfoType info = [] {
+      TInfoType i{nom, TypeGenre::tkSet};
+      i.Element = &element;
+      i.Taille = static_cast<int32_t>(S::kTaille);
       return i;
     }();
     return info;

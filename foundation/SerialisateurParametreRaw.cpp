@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/Exception.h"
+
 namespace calvane {
 
 TConteneurParametreRaw::TConteneurParametreRaw(std::string nom, int32_t taille)
@@ -16,20 +18,30 @@ std::unique_ptr<TConteneurParametre> TSerialisateurParametreRaw::CreerConteneur(
   return std::make_unique<TConteneurParametreRaw>(nom, FTaille);
 }
 
+bool TSerialisateurParametreRaw::EstEnsemble() const {
+  return FType && FType->Genre == TypeGenreParametre::Ensemble &&
+         FType->TailleNative <= static_cast<size_t>(FTaille) && FTaille <= kTailleTampon;
+}
+
+size_t TSerialisateurParametreRaw::TailleValeur() const {
+  return FType ? FType->TailleNative : static_cast<size_t>(FTaille > 0 ? FTaille : 0);
+}
+
 void TSerialisateurParametreRaw::CopierMemoire(const void* source, void* destination, bool) {
-  if (FTaille > 0 && source != destination)
-    std::memcpy(destination, source, static_cast<size_t>(FTaille));
+  if (TailleValeur() > 0 && source != destination) std::memcpy(destination, source, TailleValeur());
 }
 
 void TSerialisateurParametreRaw::ReinitialiserMemoire(void* valeur, bool) {
-  if (FTaille > 0) std::memset(valeur, 0, static_cast<size_t>(FTaille));
+  if (TailleValeur() > 0) std::memset(valeur, 0, TailleValeur());
 }
 
 bool TSerialisateurParametreRaw::Compatible(const TTypeParametre& type) const {
   switch (type.Genre) {
+    case TypeGenreParametre::Ensemble:
+      // A set of 3 bytes travels in 4.
+      return type.Taille == FTaille && type.TailleNative <= static_cast<size_t>(FTaille);
     case TypeGenreParametre::Ordinal:
     case TypeGenreParametre::Flottant:
-    case TypeGenreParametre::Ensemble:
     case TypeGenreParametre::Int64:
     case TypeGenreParametre::Guid:
     case TypeGenreParametre::RecordBrut:
@@ -40,11 +52,23 @@ bool TSerialisateurParametreRaw::Compatible(const TTypeParametre& type) const {
 }
 
 int32_t TSerialisateurParametreRaw::EcrireValeur(const void* valeur, IFormatter& formateur, bool) {
-  return formateur.EcrireOctets(valeur, FTaille);
+  if (!EstEnsemble()) return formateur.EcrireOctets(valeur, FTaille);
+  // A value shorter than its bytes on the wire (a set of 3 bytes): zero padding.
+  uint8_t octets[kTailleTampon] = {};
+  std::memcpy(octets, valeur, FType->TailleNative);
+  return formateur.EcrireOctets(octets, FTaille);
 }
 
 int32_t TSerialisateurParametreRaw::LireValeur(void* valeur, IFormatter& formateur, bool) {
-  return formateur.LireOctets(valeur, FTaille);
+  if (!EstEnsemble()) return formateur.LireOctets(valeur, FTaille);
+  // Read aside: the padding is dropped, and a set with a bit outside its bounds
+  // is refused before it reaches the value.
+  uint8_t octets[kTailleTampon];
+  const int32_t resultat = formateur.LireOctets(octets, FTaille);
+  if (resultat <= 0) return resultat;
+  if (!FType->OctetsValides(octets)) throw ERangeError("Erreur de lecture du flux");
+  std::memcpy(valeur, octets, FType->TailleNative);
+  return resultat;
 }
 
 void TSerialisateurParametreRaw::Serialiser(IFormatter& formateur,

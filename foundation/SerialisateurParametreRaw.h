@@ -28,6 +28,14 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
   void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
   void SerialiserPourTrace(IFormatter& formateur) override;
+
+ private:
+  // Sets, the only values read aside, take at most 32 bytes.
+  static constexpr int32_t kTailleTampon = 32;
+  // A set of this process: written with its padding, checked when read.
+  bool EstEnsemble() const;
+  // The bytes of a value in memory: the native type's when there is one.
+  size_t TailleValeur() const;
 };
 
 // The value of a raw serialiser that has no native type: its bytes.

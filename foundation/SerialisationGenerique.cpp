@@ -4,20 +4,6 @@
 
 namespace calvane {
 
-namespace {
-
-// TypeModesParametre as the formatters describe a set: one byte.
-const TInfoType& InfoTypeModes() {
-  static constexpr TInfoType element{"TypeModeParametre", TypeGenre::tkEnumeration,
-                                     TypeOrdinal::otUByte, 0, 2};
-  static constexpr TInfoType ensemble{
-      "TypeModesParametre",   TypeGenre::tkSet, TypeOrdinal::otUByte, 0, 0,
-      TypeFlottant::ftDouble, &element};
-  return ensemble;
-}
-
-}  // namespace
-
 bool MemeNomSansCasse(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -99,7 +85,7 @@ void TInfoParametreServiceInvocable::Serialiser(IFormatter& formateur,
                                                 const TCustomFormatSerialisation& format) {
   formateur.EcrireString(FNom);
   formateur.EcrireLongInt(FOffset);
-  formateur.EcrireByte(FModes.Bits);
+  formateur.EcrireByte(FModes.Octets()[0]);
   formateur.EcrireObjet(FSerialisateur.get(), format);
   formateur.EcrireBoolean(FNePasLibererLaValeur);
   formateur.EcrireBoolean(FPlusieursParametres);
@@ -109,7 +95,13 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter& formateur,
                                                   const TCustomFormatSerialisation& format) {
   formateur.LireString(FNom);
   formateur.LireLongInt(FOffset);
-  formateur.LireByte(FModes.Bits);
+  uint8_t modes = 0;
+  if (formateur.LireByte(modes) > 0) {
+    // A mode this side does not know would be dropped silently: refuse it.
+    if (!TypeModesParametre::OctetsValides(std::span<const uint8_t, 1>(&modes, 1)))
+      throw ERangeError("Erreur de lecture du flux");
+    FModes = TypeModesParametre::DepuisOctets(std::span<const uint8_t, 1>(&modes, 1));
+  }
   TRef<IInterface> serialisateur = formateur.LireObjet(format);
   FSerialisateur = Interroger<ISerialisateurParametre>(serialisateur);
   formateur.LireBoolean(FNePasLibererLaValeur);
@@ -121,7 +113,7 @@ void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter& formateur) 
   EcrireTraceTexte(formateur, "Nom", FNom);
   EcrireTraceEntier(formateur, "Offset", FOffset);
   formateur.DebutEcritureSection("Modes");
-  formateur.EcrireDonnee(&FModes.Bits, InfoTypeModes());
+  formateur.EcrireValeur(FModes);
   formateur.FinEcritureSection();
   formateur.DebutEcritureSection("Serialisateur");
   if (TRef<IFSPourTrace> trace = Interroger<IFSPourTrace>(FSerialisateur))

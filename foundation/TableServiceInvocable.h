@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/Ensemble.h"
 #include "foundation/Guid.h"
 
 namespace calvane {
@@ -20,22 +20,7 @@ class TEntreesInterface;
 // The modes of a parameter: a set of TypeModeParametre, one byte on the wire
 // (bit n for the mode of ordinal n).
 enum TypeModeParametre : uint8_t { mpEntrant = 0, mpSortant = 1, mpParReference = 2 };
-
-struct TypeModesParametre {
-  uint8_t Bits = 0;
-
-  constexpr TypeModesParametre() = default;
-  constexpr TypeModesParametre(std::initializer_list<TypeModeParametre> modes) {
-    for (TypeModeParametre m : modes) Bits = static_cast<uint8_t>(Bits | (1u << m));
-  }
-  static constexpr TypeModesParametre DepuisOctet(uint8_t bits) {
-    TypeModesParametre m;
-    m.Bits = bits;
-    return m;
-  }
-  constexpr bool Contient(TypeModeParametre m) const { return (Bits >> m) & 1u; }
-  friend constexpr bool operator==(TypeModesParametre, TypeModesParametre) = default;
-};
+using TypeModesParametre = TEnsemble<TypeModeParametre, mpEntrant, mpParReference>;
 
 // The arguments of one call as the concentrator and the skeletons see them: one
 // address per parameter of the method's description, in its order (the result

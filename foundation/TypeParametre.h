@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "foundation/Ensemble.h"
 #include "foundation/ObjetInterfacable.h"
 
 namespace calvane {
@@ -83,6 +84,10 @@ struct TTypeParametre {
   // Records: the fields in declaration order.
   std::vector<TChampRecord> Champs;
 
+  // Sets: true when the bytes of a set (TailleNative of them) set no bit outside
+  // the set's bounds.
+  bool (*OctetsValides)(const uint8_t* octets) = nullptr;
+
   // Float values never come back in the result register.
   bool EstFlottant() const { return Genre == TypeGenreParametre::Flottant; }
 };
@@ -143,6 +148,11 @@ template <class T>
 struct TEstVector : std::false_type {};
 template <class E>
 struct TEstVector<std::vector<E>> : std::true_type {};
+
+template <class T>
+struct TEstEnsemble : std::false_type {};
+template <class E, E Min, E Max>
+struct TEstEnsemble<TEnsemble<E, Min, Max>> : std::true_type {};
 
 template <class T>
 struct TEstArray : std::false_type {};
@@ -210,6 +220,17 @@ TTypeParametre Decrire() {
     return Valeur<T>(TypeGenreParametre::Flottant, "Single", 4, 4);
   } else if constexpr (std::is_same_v<T, double>) {
     return Valeur<T>(TypeGenreParametre::Flottant, "Double", 8, 8);
+  } else if constexpr (TEstEnsemble<T>::value) {
+    // The peers hold a set of 3 bytes in 4, the last one padding; sets of 1, 2
+    // and 4 bytes are aligned on their size, larger ones on bytes.
+    static_assert(sizeof(T) == T::kTaille);
+    constexpr int32_t taille = T::kTaille == 3 ? 4 : static_cast<int32_t>(T::kTaille);
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Ensemble, "set", taille,
+                                 taille == 1 || taille == 2 || taille == 4 ? taille : 1);
+    t.OctetsValides = [](const uint8_t* octets) {
+      return T::OctetsValides(std::span<const uint8_t, T::kTaille>(octets, T::kTaille));
+    };
+    return t;
   } else if constexpr (std::is_same_v<T, TGUID>) {
     return Valeur<T>(TypeGenreParametre::Guid, "TGUID", 16, 4);
   } else if constexpr (std::is_same_v<T, std::string>) {

@@ -467,10 +467,8 @@ TEST(BinaryFormatter, EnumerationOutsideItsBounds) {
   }
 }
 
-// A set of the subrange 3..20.
-constexpr TInfoType GSousIntervalle{"TypeSousIntervalle", TypeGenre::tkInteger,
-                                    TypeOrdinal::otUByte, 3, 20};
-constexpr TInfoType GEnsemble{"TypeEnsemble", TypeGenre::tkSet, {}, 0, 0, {}, &GSousIntervalle};
+// A set of the subrange 3..20, written from raw bytes.
+const TInfoType& GEnsemble = InfoType<TEnsemble<uint8_t, 3, 20>>();
 
 TEST(BinaryFormatter, SetIsItsBytesFromMinDiv8ToMaxDiv8) {
   TMemoryStream flux;

@@ -175,6 +175,28 @@ TEST_F(SerialisateursParametres, DescriptionOfAnInterfaceByteForByte) {
   EXPECT_EQ(Contenu(flux), attendu);
 }
 
+// A parameter description as a peer sends it: name, offset, modes byte, serialiser
+// (here none: "NIL"), then two Booleans.
+TEST_F(SerialisateursParametres, ModesWithAnUnknownBitAreRefused) {
+  struct TCas {
+    uint8_t Modes;
+    bool Accepte;
+  };
+  for (const TCas c : {TCas{0x07, true}, TCas{0x00, true}, TCas{0x08, false}, TCas{0x80, false}}) {
+    const Octets octets = Chaine("A") + Entier(12) + Octets{c.Modes} + Chaine("NIL") + Octets{0, 0};
+    TMemoryStream flux(
+        std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+    TBinaryFormatter formateur(flux);
+    TInfoParametreServiceInvocable p;
+    if (c.Accepte) {
+      p.Deserialiser(formateur, TFSTout::Format());
+      EXPECT_EQ(p.FModes.Octets()[0], c.Modes);
+    } else {
+      EXPECT_THROW(p.Deserialiser(formateur, TFSTout::Format()), ERangeError) << int(c.Modes);
+    }
+  }
+}
+
 TEST_F(SerialisateursParametres, DescriptionsRoundTripByteForByte) {
   TRef<TInfoServiceInvocableAuto> info = TInfoServiceInvocableAuto::De<IServiceEssai>();
   TMemoryStream premier;

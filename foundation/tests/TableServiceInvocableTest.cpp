@@ -105,9 +105,9 @@ TEST(TableServiceInvocable, SlotsModesAndOffsetsFollowTheDeclarations) {
 }
 
 TEST(TableServiceInvocable, ModesBitsAreTheWireByte) {
-  EXPECT_EQ(kVar.Bits, 7);
-  EXPECT_EQ(kOut.Bits, 6);
-  EXPECT_EQ(kEntrantSortant.Bits, 3);
+  EXPECT_EQ(kVar.Octets()[0], 7);
+  EXPECT_EQ(kOut.Octets()[0], 6);
+  EXPECT_EQ(kEntrantSortant.Octets()[0], 3);
 }
 
 TEST(TypeParametre, PeersLayoutOfRecords) {
