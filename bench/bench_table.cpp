@@ -2,10 +2,10 @@
 // creation, modification, deletion and lookups, each measured at 10k, 100k
 // and 1M rows. The time per operation ("par_op") must grow with log n only:
 // each operation makes O(log n) comparisons. Indexes hold numbers, each with a
-// 64-bit prefix of its leading integer key fields, and compare prefixes first:
-// a record (a memory miss beyond what fits in the caches) is read only on a
-// prefix tie or when the first key field has no prefix, as Nom here (compared
-// in the locale), whose index still reads O(log n) records per placement.
+// 64-bit prefix of its leading key fields (integers, or the first bytes of a
+// text's collation sort key), and compare prefixes first: a record (a memory
+// miss beyond what fits in the caches) is read only on a prefix tie, as among
+// the names here that share "Nom" and their first digits.
 
 #include <benchmark/benchmark.h>
 

@@ -46,13 +46,15 @@ class TXiCle : public TXiClientServeur<TypeCle> {
 };
 
 // Rows that differ in every field kind: negative and extreme integers, four-
-// byte values above 2^31, both Booleans, strings sharing long prefixes. Entier
-// is unique: bits 12-14 of eight spread values.
+// byte values above 2^31, both Booleans, strings sharing more than a prefix's
+// worth of sort key, differing by case only (equal: strings ignore case) or by
+// accents. Entier is unique: bits 12-14 of eight spread values.
 std::vector<TypeCle> Lignes() {
   const int32_t entiers[] = {0, -1, 1, INT_MIN, INT_MAX, -300, 300, -100000};
   const uint32_t cardinaux[] = {0, 1, 0x80000000u, 0xFFFFFFFFu, 7, 0x7FFFFFFFu, 1, 0x80000001u};
-  const char* textes[] = {"abcdefghij1", "abcdefghij2", "abcdefghij", "ABCDEFGHIJ1", "b", "",
-                          "abcdefgh",    "abcdefghij1"};
+  const char* textes[] = {
+      "abcdefghij1", "abcdefghij2", "abcdefghij", "ABCDEFGHIJ1", "b",     "",
+      "abcdefgh",    "abcdefghij1", "élève",      "ÉLÈVE",       "eleve", "côte"};
   std::vector<TypeCle> lignes;
   for (uint32_t i = 0; i < 64; ++i) {
     TypeCle l{};
@@ -62,7 +64,7 @@ std::vector<TypeCle> Lignes() {
     l.Mot = static_cast<uint16_t>(i % 5 == 0 ? 0xFFFF : i * 1000);
     l.Octet = static_cast<uint8_t>(i % 4 == 0 ? 0xFF : i);
     l.Couleur = static_cast<TypeCouleur>(i % 3);
-    l.Texte = textes[(i * 5) % 8];
+    l.Texte = textes[(i * 5) % 12];
     l.Reel = static_cast<double>(entiers[i % 8]) / 3;
     lignes.push_back(l);
   }
@@ -93,7 +95,8 @@ void VerifierIndex(TXiCle& xi, TXiCle::TIndex& index, const std::string& context
   }
 }
 
-// A new key for a row: far from the old one, so that a stale prefix would sort it elsewhere.
+// A new key for a row: far from the old one, so that a stale prefix would sort
+// it elsewhere (a text loses its first byte, which may leave it ill-formed).
 TypeCle Deplacee(TypeCle l, uint32_t graine) {
   l.Entier = static_cast<int32_t>(~static_cast<uint32_t>(l.Entier) - graine);
   l.Cardinal = ~l.Cardinal;
@@ -156,12 +159,16 @@ TEST_P(IndexPrefixe, SearchesAndOrderFollowKeyChangesAndRollbacks) {
   xi->Supprimer(numeros[1]);
   VerifierIndex(*xi, index, "inner transaction");
   xi->AnnulerTransaction();
-  for (size_t i = 0; i < numeros.size(); ++i)
+  for (size_t i = 0; i < numeros.size(); ++i) {
     ASSERT_EQ(xi->Donnees(numeros[i]).Entier, milieu[i].Entier);
+    ASSERT_EQ(xi->Donnees(numeros[i]).Texte, milieu[i].Texte);
+  }
   VerifierIndex(*xi, index, "inner rolled back");
   xi->AnnulerTransaction();
-  for (size_t i = 0; i < numeros.size(); ++i)
+  for (size_t i = 0; i < numeros.size(); ++i) {
     ASSERT_EQ(xi->Donnees(numeros[i]).Entier, avant[i].Entier);
+    ASSERT_EQ(xi->Donnees(numeros[i]).Texte, avant[i].Texte);
+  }
   VerifierIndex(*xi, index, "outer rolled back");
 
   // A modification committed inside nested levels stays, with its new key.
@@ -188,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasIndex{"Texte", false, {"Texte"}},
                       TCasIndex{"EntierPuisTexte", false, {"Entier", "Texte"}},
                       TCasIndex{"Reel", false, {"Reel"}},
-                      TCasIndex{"TextePuisEntier", false, {"Texte", "Entier"}}),
+                      TCasIndex{"TextePuisEntier", false, {"Texte", "Entier"}},
+                      TCasIndex{"TexteInversePuisEntierUnique", true, {"!Texte", "Entier"}},
+                      // Text after integers: the bytes left of its sort key.
+                      TCasIndex{"BooleenPuisTexte", false, {"Booleen", "Texte"}},
+                      TCasIndex{"OctetTexteInverseEntier", false, {"Octet", "!Texte", "Entier"}},
+                      TCasIndex{"EntierInversePuisTexteUnique", true, {"!Entier", "Texte"}}),
     [](const auto& info) { return std::string(info.param.Nom); });
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "foundation/ChampsRTTI.h"
 #include "foundation/MergeSort.h"
 #include "foundation/OptionsLibrairies.h"
+#include "platform/texte/ComparaisonLocale.h"
+#include "platform/texte/Encodages.h"
 
 namespace calvane {
 namespace {
@@ -31,6 +33,17 @@ std::pair<int32_t, bool> LectureEntiere(TComparateur_ comparateur) {
   if (comparateur == &B::ComparerInt64) return {8, true};
   if (comparateur == &B::ComparerTObject) return {static_cast<int32_t>(sizeof(uintptr_t)), false};
   return {0, false};
+}
+
+// The comparers that order their field as a text in the locale: whether the
+// field is a short string, and the comparison flags.
+bool LectureTexte(TComparateur_ comparateur, bool& court, uint32_t& drapeaux) {
+  using B = TBaseComparer;
+  court = comparateur == &B::ComparerShortString || comparateur == &B::ComparerShortTexte;
+  drapeaux = comparateur == &B::ComparerTexte || comparateur == &B::ComparerShortTexte
+                 ? kComparaisonIgnorerCasse
+                 : 0;
+  return court || comparateur == &B::ComparerString || comparateur == &B::ComparerTexte;
 }
 
 int32_t ComparerParChamps(const void* donnees, const void* a, const void* b, int32_t nbChamps) {
@@ -147,14 +160,25 @@ std::string TIndexComparaisonInterne_::ToString() const {
 void TIndexComparaison_::PreparerPrefixe() {
   FChampsPrefixe.clear();
   FMasques.assign(1, 0);
+  FNbChampsEntiers = 0;
   int32_t bits = 0;
   for (int32_t i = 0; FComparateur && i < FComparateur->FNbChamps; ++i) {
     const TypeComparateur& c = FComparateur->FComparateurs[static_cast<size_t>(i)];
     auto [octets, signe] = LectureEntiere(c.FComparateur);
+    bool court = false;
+    uint32_t drapeaux = 0;
+    if (octets == 0 && bits < 64 && LectureTexte(c.FComparateur, court, drapeaux)) {
+      // The rest of the prefix; a sort key is cut, so nothing can follow.
+      TypeChampPrefixe type = court ? TypeChampPrefixe::TexteCourt : TypeChampPrefixe::Texte;
+      FChampsPrefixe.push_back({c.FOffset, (64 - bits) / 8, false, c.FInverse, type, drapeaux});
+      FMasques.push_back(~uint64_t{0});
+      break;
+    }
     if (octets == 0 || bits + octets * 8 > 64) break;
     FChampsPrefixe.push_back({c.FOffset, octets, signe, c.FInverse});
     bits += octets * 8;
     FMasques.push_back(~uint64_t{0} << (64 - bits));
+    FNbChampsEntiers = FChampsPrefixe.size();
   }
 }
 
@@ -164,9 +188,18 @@ uint64_t TIndexComparaison_::Prefixe(const void* enregistrement) const {
   for (const TChampPrefixe& c : FChampsPrefixe) {
     int32_t largeur = c.Octets * 8;
     uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
-    uint64_t v = 0;  // little-endian, as the comparers read it
-    std::memcpy(&v, static_cast<const char*>(enregistrement) + c.Offset,
-                static_cast<size_t>(c.Octets));
+    const char* champ = static_cast<const char*>(enregistrement) + c.Offset;
+    uint64_t v = 0;
+    if (c.Type == TypeChampPrefixe::Texte) {
+      v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), c.Drapeaux) >> (64 - largeur);
+    } else if (c.Type == TypeChampPrefixe::TexteCourt) {
+      // A length byte, then Windows-1252 bytes, as the comparer reads it.
+      std::string texte = DecoderTexte(std::string_view(champ + 1, static_cast<uint8_t>(champ[0])),
+                                       TypeEncodage::Windows1252);
+      v = ClePrefixeTri(texte, c.Drapeaux) >> (64 - largeur);
+    } else {
+      std::memcpy(&v, champ, static_cast<size_t>(c.Octets));  // little-endian, as compared
+    }
     if (c.Signe) v ^= uint64_t{1} << (largeur - 1);
     if (c.Inverse) v = ~v & tous;
     bits += largeur;
@@ -180,7 +213,7 @@ TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* cle, int32_t nb
   int32_t tous = FComparateur ? FComparateur->FNbChamps : -1;
   int32_t compares = nbChamps > 0 && nbChamps < tous ? nbChamps : tous;
   auto m = static_cast<size_t>(compares);
-  bool exacte = compares >= 0 && m < FMasques.size();
+  bool exacte = compares >= 0 && m <= FNbChampsEntiers;
   uint64_t masque = exacte ? FMasques[m] : FMasques.back();
   return {cle, declaration, numero, nbChamps, this, masque, Prefixe(cle) & masque, exacte};
 }

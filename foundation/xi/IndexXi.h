@@ -10,7 +10,12 @@
 // Prefix keys: a comparison index whose leading key fields compare as plain
 // integers (bytes, Booleans, words, cardinals, integers, Int64, class
 // references, ascending or descending) packs them, from the top bit down and
-// while they fit, into a 64-bit prefix that orders like those fields. Each
+// while they fit, into a 64-bit prefix that orders like those fields. A text
+// field compared in the locale (strings and short strings, with or without
+// case) fills the bytes left with the first bytes of its collation sort key
+// (same collator and flags as the comparison), which order like the texts but
+// not strictly: such a field never counts as held whole, and ends the
+// prefix. Each
 // number in the sorted list carries the prefix of its record beside it in the
 // tree, so that a search decides from prefixes alone and reads a record only
 // when the prefixes are equal and do not hold every compared field: at 1M rows
@@ -20,9 +25,10 @@
 // number is placed (creation, modification, pending merge, rebuild); a
 // modification that keeps the index order keeps the key fields equal, hence
 // the prefix; a rollback restores the records and the tree with its keys
-// together. Other first fields (strings, floats, custom comparers) and indexes
-// on a comparison function have no prefix: every key is 0 and every
-// comparison reads the records, as it always did.
+// together; texts that compare equal have equal sort keys, hence equal
+// prefixes. Other first fields (floats, custom comparers) and indexes on a
+// comparison function have no prefix: every key is 0 and every comparison
+// reads the records, as it always did.
 
 #include <cstdint>
 #include <memory>
@@ -173,12 +179,16 @@ class TIndexComparaison_ : public TIndexXi {
     bool Exacte = false;   // every compared field is in the prefix
   };
   // One field packed in the prefix: `Octets` bytes read unsigned, the sign bit
-  // flipped for signed integers, all bits for a descending field.
+  // flipped for signed integers, all bits for a descending field; for a text,
+  // the first `Octets` bytes of its sort key.
+  enum class TypeChampPrefixe : uint8_t { Entier, Texte, TexteCourt };
   struct TChampPrefixe {
     int32_t Offset;
     int32_t Octets;
     bool Signe;
     bool Inverse;
+    TypeChampPrefixe Type = TypeChampPrefixe::Entier;
+    uint32_t Drapeaux = 0;  // of the locale comparison, for a text
   };
   TCible Cible(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero) const;
   // Sign of the comparison of the target with entry e on the target's fields.
@@ -206,6 +216,7 @@ class TIndexComparaison_ : public TIndexXi {
   TArbreNumeros FListe;  // numbers in index order, each with its prefix
   std::vector<TChampPrefixe> FChampsPrefixe;
   std::vector<uint64_t> FMasques;  // [m]: prefix bits of the first m packed fields
+  size_t FNbChampsEntiers = 0;     // leading fields held whole in the prefix
   TArbreNumeros FEnAttente;
   int32_t FPositionCache = -1;
   // The change in progress.

@@ -73,6 +73,78 @@ TEST(ComparaisonLocale, StrengthFollowsTheFlags) {
         << c.a << " / " << c.b << " / " << c.drapeaux;
 }
 
+// The sort-key prefix may only decide where the comparison would decide the
+// same way: a smaller prefix means a smaller text, equal texts share a prefix.
+TEST(ComparaisonLocale, SortKeyPrefixAgreesWithTheComparison) {
+  const std::string textes[] = {"",
+                                "a",
+                                "A",
+                                "à",
+                                "b",
+                                "eleve",
+                                "élève",
+                                "ELEVE",
+                                "Élève",
+                                "côte",
+                                "coté",
+                                "cote",
+                                "Côté",
+                                "abcdefghijklmnop1",
+                                "abcdefghijklmnop2",
+                                "ABCDEFGHIJKLMNOP1",
+                                "abcdéfghijklmnop1",
+                                "abcdefghijklmnop",
+                                "Nom12345",
+                                "Nom12346",
+                                "Nom 1",
+                                "œuvre",
+                                "oeuvre",
+                                "straße",
+                                "strasse",
+                                std::string("a\0b", 3),
+                                "\xF0\x9F\x98\x80",
+                                "\xC3",          // truncated sequence
+                                "a\x80z",        // lone continuation byte
+                                "\xED\xA0\x80",  // encoded surrogate
+                                "\xFF\xFE"
+                                "a"};
+  for (uint32_t drapeaux = 0; drapeaux < 4; ++drapeaux) {
+    for (const std::string& a : textes) {
+      for (const std::string& b : textes) {
+        int r = ComparerSelonLocale(a, b, drapeaux);
+        uint64_t pa = ClePrefixeTri(a, drapeaux), pb = ClePrefixeTri(b, drapeaux);
+        SCOPED_TRACE(::testing::Message() << '"' << a << "\" / \"" << b << "\" flags " << drapeaux);
+        if (r == 0) {
+          EXPECT_EQ(pa, pb);
+        }
+        if (pa < pb) {
+          EXPECT_LT(r, 0);
+        }
+        if (pa > pb) {
+          EXPECT_GT(r, 0);
+        }
+      }
+    }
+  }
+}
+
+TEST(ComparaisonLocale, SortKeyPrefixCases) {
+  const uint32_t casse = kComparaisonIgnorerCasse, accents = kComparaisonIgnorerAccents;
+  // Decided by the prefix.
+  EXPECT_LT(ClePrefixeTri("", 0), ClePrefixeTri("a", 0));
+  EXPECT_LT(ClePrefixeTri("a", 0), ClePrefixeTri("b", 0));
+  EXPECT_LT(ClePrefixeTri("eleve", casse), ClePrefixeTri("élève", casse));
+  EXPECT_GT(ClePrefixeTri("b", casse | accents), ClePrefixeTri("À", casse | accents));
+  // Equal texts under the flags: equal prefixes.
+  EXPECT_EQ(ClePrefixeTri("eleve", casse), ClePrefixeTri("ELEVE", casse));
+  EXPECT_EQ(ClePrefixeTri("eleve", accents), ClePrefixeTri("élève", accents));
+  EXPECT_EQ(ClePrefixeTri("Élève", casse | accents), ClePrefixeTri("eleve", casse | accents));
+  EXPECT_LT(ClePrefixeTri("a", 0), ClePrefixeTri("A", 0));  // case counts within the prefix
+  // A difference beyond the prefix: a tie that the comparison settles.
+  EXPECT_EQ(ClePrefixeTri("abcdefghijklmnop1", 0), ClePrefixeTri("abcdefghijklmnop2", 0));
+  EXPECT_LT(ComparerSelonLocale("abcdefghijklmnop1", "abcdefghijklmnop2", 0), 0);
+}
+
 TEST(Encodages, DetectsByteOrderMarks) {
   struct Cas {
     std::string octets;

@@ -1,10 +1,12 @@
 #include "platform/texte/ComparaisonLocale.h"
 
 #include <unicode/ucol.h>
+#include <unicode/ustring.h>
 
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace calvane {
 
@@ -35,19 +37,52 @@ UCollator* CreerCollateur(uint32_t aDrapeaux) {
   return c;
 }
 
-}  // namespace
-
-int ComparerSelonLocale(std::string_view a, std::string_view b, uint32_t aDrapeaux) {
-  // Collators are costly to open and not shared between threads: one per thread and mode.
+// The collator of the flags. Collators are costly to open and not shared
+// between threads: one per thread and mode, used by comparisons and sort keys
+// alike so that both follow the same settings.
+UCollator* CollateurDe(uint32_t aDrapeaux) {
   thread_local std::array<Collateur, 4> collateurs;
   const uint32_t mode = aDrapeaux & (kComparaisonIgnorerCasse | kComparaisonIgnorerAccents);
   Collateur& collateur = collateurs[mode];
   if (!collateur) collateur.reset(CreerCollateur(mode));
+  return collateur.get();
+}
+
+}  // namespace
+
+int ComparerSelonLocale(std::string_view a, std::string_view b, uint32_t aDrapeaux) {
+  UCollator* collateur = CollateurDe(aDrapeaux);
   UErrorCode statut = U_ZERO_ERROR;
-  UCollationResult r = ucol_strcollUTF8(collateur.get(), a.data(), static_cast<int32_t>(a.size()),
+  UCollationResult r = ucol_strcollUTF8(collateur, a.data(), static_cast<int32_t>(a.size()),
                                         b.data(), static_cast<int32_t>(b.size()), &statut);
   if (U_FAILURE(statut)) throw std::runtime_error("Échec de la comparaison de chaînes");
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+uint64_t ClePrefixeTri(std::string_view texte, uint32_t aDrapeaux) {
+  UCollator* collateur = CollateurDe(aDrapeaux);
+  // To UTF-16 as the comparison reads UTF-8: each ill-formed sequence becomes U+FFFD.
+  thread_local std::vector<UChar> utf16;
+  utf16.resize(texte.size() + 1);
+  UErrorCode statut = U_ZERO_ERROR;
+  int32_t longueur = 0;
+  u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &longueur, texte.data(),
+                       static_cast<int32_t>(texte.size()), 0xFFFD, nullptr, &statut);
+  if (U_FAILURE(statut)) throw std::runtime_error("Échec de la conversion de chaîne");
+  // The whole key (ICU leaves a short buffer's content undefined), zero-padded;
+  // a key holds no zero byte before its end, so padding keeps the order.
+  thread_local std::vector<uint8_t> cle;
+  cle.assign(64, 0);
+  int32_t taille = ucol_getSortKey(collateur, utf16.data(), longueur, cle.data(),
+                                   static_cast<int32_t>(cle.size()));
+  if (taille <= 0) throw std::runtime_error("Échec du calcul de la clé de tri");
+  if (static_cast<size_t>(taille) > cle.size()) {
+    cle.assign(static_cast<size_t>(taille), 0);
+    ucol_getSortKey(collateur, utf16.data(), longueur, cle.data(), taille);
+  }
+  uint64_t prefixe = 0;
+  for (size_t i = 0; i < 8; ++i) prefixe = prefixe << 8 | cle[i];
+  return prefixe;
 }
 
 }  // namespace calvane
