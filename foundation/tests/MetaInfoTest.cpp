@@ -65,16 +65,14 @@ TEST(ListeMetaInfo, UnknownNameAddsNothing) {
 }
 
 TEST(ListeMetaInfo, InstantiatorAttachedAsExtensionCreatesTheClass) {
-  TVerrouMetaInfo verrou;
-  TRef<IMetaInfoClasse> meta =
-      TSingletonMetaInfo::GetMetaInfoClasse(&TEnfantEssai::ClasseStatique());
+  TListeMetaInfo liste;
+  TRef<IMetaInfoClasse> meta = liste.GetMetaInfoClasse(&TEnfantEssai::ClasseStatique());
   TRef<TInstanciateurObjet<TEnfantEssai>> instanciateur =
       Creer<TInstanciateurObjet<TEnfantEssai>>();
   ASSERT_TRUE(meta->AjouterExtension(IInstanciateur::IID, instanciateur.get()));
   EXPECT_FALSE(meta->AjouterExtension(IInstanciateur::IID,
                                       Creer<TInstanciateurObjet<TEnfantEssai>>().get()));
-  TRef<IInstanciateur> trouve =
-      Interroger<IInstanciateur>(TSingletonMetaInfo::GetMetaInfoParNom("TENFANTESSAI"));
+  TRef<IInstanciateur> trouve = Interroger<IInstanciateur>(liste.GetMetaInfoParNom("TENFANTESSAI"));
   ASSERT_TRUE(trouve);
   TRef<IInterface> objet = trouve->InstancierInterface();
   ASSERT_TRUE(objet);
