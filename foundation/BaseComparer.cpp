@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/AccesMemoire.h"
 #include "foundation/InfoType.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
@@ -14,20 +15,13 @@ namespace calvane {
 namespace {
 
 template <class T>
-T Lire(const void* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-template <class T>
 int32_t Comparer(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 template <class T>
 int32_t ComparerValeurs(const void* a, const void* b) {
-  return Comparer(Lire<T>(a), Lire<T>(b));
+  return Comparer(Charger<T>(a), Charger<T>(b));
 }
 
 template <class T>
@@ -98,14 +92,15 @@ int32_t TBaseComparer::ComparerDouble(const void* a, const void* b) {
 }
 int32_t TBaseComparer::ComparerReal(const void* a, const void* b) {
   if (std::memcmp(a, b, sizeof(double)) == 0) return 0;
-  return ComparerTolerant(Lire<double>(a), Lire<double>(b));
+  return ComparerTolerant(Charger<double>(a), Charger<double>(b));
 }
 int32_t TBaseComparer::ComparerSingle(const void* a, const void* b) {
   if (std::memcmp(a, b, sizeof(float)) == 0) return 0;
-  return ComparerTolerant(static_cast<double>(Lire<float>(a)), static_cast<double>(Lire<float>(b)));
+  return ComparerTolerant(static_cast<double>(Charger<float>(a)),
+                          static_cast<double>(Charger<float>(b)));
 }
 int32_t TBaseComparer::ComparerMois(const void* a, const void* b) {
-  return Comparer(MoisDe(Lire<double>(a)), MoisDe(Lire<double>(b)));
+  return Comparer(MoisDe(Charger<double>(a)), MoisDe(Charger<double>(b)));
 }
 int32_t TBaseComparer::ComparerString(const void* a, const void* b) {
   return ComparerSelonLocale(*static_cast<const std::string*>(a),

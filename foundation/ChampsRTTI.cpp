@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "foundation/AccesMemoire.h"
 #include "foundation/BaseComparer.h"
 #include "foundation/BaseSerializer.h"
 #include "foundation/BaseStringRepr.h"
@@ -24,27 +25,20 @@ bool Filtre(const TInfoChamp& champ, TypeModeFiltreChamps filtre) {
   return !champ.Parent_Has_Repr() && (champ.FStringRepr || champ.FTypeKind != TypeGenre::tkRecord);
 }
 
-template <class T>
-T Lire(const void* p) {
-  T v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
 int64_t LireOrdinal(const TInfoType& type, const void* p) {
   switch (type.Ordinal) {
     case TypeOrdinal::otSByte:
-      return Lire<int8_t>(p);
+      return Charger<int8_t>(p);
     case TypeOrdinal::otUByte:
-      return Lire<uint8_t>(p);
+      return Charger<uint8_t>(p);
     case TypeOrdinal::otSWord:
-      return Lire<int16_t>(p);
+      return Charger<int16_t>(p);
     case TypeOrdinal::otUWord:
-      return Lire<uint16_t>(p);
+      return Charger<uint16_t>(p);
     case TypeOrdinal::otSLong:
-      return Lire<int32_t>(p);
+      return Charger<int32_t>(p);
     case TypeOrdinal::otULong:
-      return Lire<uint32_t>(p);
+      return Charger<uint32_t>(p);
   }
   return 0;
 }
@@ -72,19 +66,19 @@ std::string TexteValeur(const TInfoType* type, const void* p) {
       return std::to_string(v);
     }
     case TypeGenre::tkChar:
-      return std::string(1, Lire<char>(p));
+      return std::string(1, Charger<char>(p));
     case TypeGenre::tkWChar:
-      return Utf16VersUtf8(std::u16string(1, Lire<char16_t>(p)));
+      return Utf16VersUtf8(std::u16string(1, Charger<char16_t>(p)));
     case TypeGenre::tkInt64:
-      return std::to_string(Lire<int64_t>(p));
+      return std::to_string(Charger<int64_t>(p));
     case TypeGenre::tkFloat:
       switch (type->Flottant) {
         case TypeFlottant::ftSingle:
-          return TexteFlottant(Lire<float>(p));
+          return TexteFlottant(Charger<float>(p));
         case TypeFlottant::ftExtended:
-          return TexteFlottant(static_cast<double>(Lire<Extended>(p)));
+          return TexteFlottant(static_cast<double>(Charger<Extended>(p)));
         default:
-          return TexteFlottant(Lire<double>(p));
+          return TexteFlottant(Charger<double>(p));
       }
     case TypeGenre::tkUString:
       return *static_cast<const std::string*>(p);

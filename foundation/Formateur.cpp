@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "foundation/AccesMemoire.h"
 #include "foundation/Instanciateur.h"
 #include "foundation/ListeMetaInfo.h"
 
@@ -12,18 +13,6 @@ namespace {
 constexpr const char* KErreurLecture = "Erreur de lecture du flux";
 constexpr const char* KErreurEcriture = "Erreur d'écriture dans le flux";
 constexpr std::string_view KNil = "NIL";
-
-template <class T>
-T Charger(const void* adresse) {
-  T v;
-  std::memcpy(&v, adresse, sizeof v);
-  return v;
-}
-
-template <class T>
-void Ranger(void* adresse, T v) {
-  std::memcpy(adresse, &v, sizeof v);
-}
 
 // Reads a value into a temporary and stores it only when the read succeeded.
 template <class T, class Lecture>

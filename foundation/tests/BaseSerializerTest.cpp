@@ -7,16 +7,10 @@
 #include "foundation/BaseSerializer.h"
 #include "foundation/BinaryFormatter.h"
 #include "foundation/InfoTypeRecord.h"
+#include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
 namespace {
-
-using Octets = std::vector<uint8_t>;
-
-Octets Contenu(const TMemoryStream& flux) {
-  std::string_view v = flux.Octets();
-  return Octets(v.begin(), v.end());
-}
 
 template <class T>
 TSerialiseur_ SerialiseurDe() {

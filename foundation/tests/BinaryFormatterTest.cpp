@@ -11,6 +11,7 @@
 #include "foundation/FSTout.h"
 #include "foundation/Instanciateur.h"
 #include "foundation/ListeMetaInfo.h"
+#include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
 
@@ -19,23 +20,9 @@ BOOST_DESCRIBE_ENUM(TypeCouleurEssai, Rouge, Vert, Bleu)
 
 namespace {
 
-using Octets = std::vector<uint8_t>;
-
-std::string_view Vue(const Octets& o) {
-  return {reinterpret_cast<const char*>(o.data()), o.size()};
-}
-Octets Contenu(const TMemoryStream& flux) {
-  std::string_view v = flux.Octets();
-  return Octets(v.begin(), v.end());
-}
-
 // Bytes of a little-endian 32-bit value, as the size-prefixed variant puts them first.
 Octets Taille(uint32_t n) {
-  return {uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
-}
-Octets operator+(Octets a, const Octets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+  return Entier(static_cast<int32_t>(n));
 }
 
 std::string MessageDe(const std::function<void()>& action) {

@@ -12,6 +12,7 @@
 #include "foundation/InterfaceInvocableImpl.h"
 #include "foundation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/SerialisateurParametreRaw.h"
+#include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
 
@@ -44,20 +45,9 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IEnsembleEssai, CALVANE_METHODES_IEnsemb
 
 namespace {
 
-using Octets = std::vector<uint8_t>;
-
 template <class S>
 Octets OctetsDe(const S& ensemble) {
   return Octets(ensemble.Octets().begin(), ensemble.Octets().end());
-}
-
-Octets Contenu(const TMemoryStream& flux) {
-  std::string_view v = flux.Octets();
-  return Octets(v.begin(), v.end());
-}
-
-std::string_view Vue(const Octets& o) {
-  return {reinterpret_cast<const char*>(o.data()), o.size()};
 }
 
 // ---- The template

@@ -9,16 +9,10 @@
 #include "foundation/ExceptionSerialisable.h"
 #include "foundation/ListeMetaInfo.h"
 #include "foundation/RuzException.h"
+#include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
 namespace {
-
-using Octets = std::vector<uint8_t>;
-
-Octets Contenu(const TMemoryStream& flux) {
-  std::string_view v = flux.Octets();
-  return Octets(v.begin(), v.end());
-}
 
 // A descendant with a field of its own, written after the inherited ones.
 class EExceptionEssaiAvecCode : public EExceptionSerialisableAvecTitre {

@@ -8,24 +8,11 @@
 #include "foundation/Erreur.h"
 #include "foundation/ExceptionSerialisable.h"
 #include "foundation/ImplServiceGestionProxies.h"
+#include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/ServiceEssai.h"
 
 namespace calvane {
 namespace {
-
-using Octets = std::vector<uint8_t>;
-
-Octets operator+(Octets a, const Octets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Octets Entier(int32_t n) {
-  const auto u = static_cast<uint32_t>(n);
-  return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
-Octets Chaine(std::string_view s) {
-  return Entier(static_cast<int32_t>(s.size())) + Octets(s.begin(), s.end());
-}
 
 // Stands for a link: hands the call to the other side's list and brings its
 // result back, or the exception it raised, written and read as a peer does.

@@ -8,6 +8,7 @@
 #include "foundation/InfoServiceInvocableAuto.h"
 #include "foundation/InterfaceInvocableImpl.h"
 #include "foundation/SerialisateurParametreRaw.h"
+#include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/ServiceEssai.h"
 
 namespace calvane {
@@ -20,24 +21,6 @@ CALVANE_INTERFACE_INVOCABLE(IDescriptionEssai, ::calvane::IInterface,
 CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IDescriptionEssai, CALVANE_METHODES_IDescriptionEssai)
 
 namespace {
-
-using Octets = std::vector<uint8_t>;
-
-Octets Contenu(const TMemoryStream& flux) {
-  std::string_view v = flux.Octets();
-  return Octets(v.begin(), v.end());
-}
-Octets operator+(Octets a, const Octets& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-Octets Entier(int32_t n) {
-  const auto u = static_cast<uint32_t>(n);
-  return {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)};
-}
-Octets Chaine(std::string_view s) {
-  return Entier(static_cast<int32_t>(s.size())) + Octets(s.begin(), s.end());
-}
 
 template <class T>
 Octets Ecrire(const T& valeur, bool surPlace = false) {
