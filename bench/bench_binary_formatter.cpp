@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/BinaryFormatter.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "foundation/EnsembleCardinal.h"
-#include "foundation/ListeCardinal.h"
+#include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/collections/ListeCardinal.h"
 
 namespace calvane {
 namespace {

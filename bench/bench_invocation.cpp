@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ChiffrementQuelm.h"
-#include "foundation/ImplServiceGestionProxies.h"
-#include "foundation/InterfaceInvocableImpl.h"
+#include "foundation/chiffrement/ChiffrementQuelm.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/InterfaceInvocableImpl.h"
 
 namespace calvane {
 

@@ -19,7 +19,7 @@ foreach(fichier IN LISTS fichiers)
   math(EXPR index "${index} + 1")
 endforeach()
 string(CONCAT contenu "// Generated at build time from resource files; do not edit.\n"
-  "#include \"foundation/Ressources.h\"\n\n"
+  "#include \"foundation/texte/Ressources.h\"\n\n"
   "namespace {\n\n${tableaux}\n}  // namespace\n\n"
   "namespace calvane {\n\n"
   "void ${FONCTION}(TypeModule aModule) {\n  (void)aModule;\n${enregistrements}}\n\n"

@@ -2,7 +2,7 @@
 # resource named after its file name without extension ("CHAINES.xml" gives
 # "CHAINES"). The generated source defines
 #   void calvane::<function>(calvane::TypeModule)
-# which adds them to that module (see foundation/Ressources.h); the program calls
+# which adds them to that module (see foundation/texte/Ressources.h); the program calls
 # it at start-up.
 set(CALVANE_SCRIPT_RESSOURCES ${CMAKE_CURRENT_LIST_DIR}/GenererRessources.cmake)
 

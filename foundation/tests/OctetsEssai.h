@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Flux.h"
+#include "foundation/serialisation/Flux.h"
 
 namespace calvane {
 

@@ -1,8 +1,8 @@
 #include "foundation/tests/ServiceEssai.h"
 
-#include "foundation/Erreur.h"
-#include "foundation/ExceptionSerialisable.h"
-#include "foundation/InterfaceInvocableImpl.h"
+#include "foundation/erreurs/Erreur.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/InterfaceInvocableImpl.h"
 
 namespace calvane {
 

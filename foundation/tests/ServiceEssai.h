@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "foundation/I_Resultat.h"
-#include "foundation/InterfaceInvocable.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/erreurs/I_Resultat.h"
+#include "foundation/invocation/InterfaceInvocable.h"
+#include "foundation/objet/ObjetInterfacable.h"
 
 namespace calvane {
 

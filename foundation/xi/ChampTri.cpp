@@ -4,9 +4,9 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "foundation/ChampsRTTI.h"
-#include "foundation/InfoType.h"
-#include "foundation/MergeSort.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/collections/MergeSort.h"
 
 namespace calvane {
 namespace {

@@ -5,9 +5,9 @@
 #include <unordered_set>
 #include <utility>
 
-#include "foundation/ChampsRTTI.h"
-#include "foundation/InfoType.h"
-#include "foundation/OptionsLibrairies.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/xi/IndexXi.h"
 
 namespace calvane {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/CollectionTransactionnelle.h"
-#include "foundation/ListeCardinal.h"
-#include "foundation/ObjetInterfacable.h"
+#include "foundation/collections/CollectionTransactionnelle.h"
+#include "foundation/collections/ListeCardinal.h"
+#include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/xi/ArbreNumeros.h"
 
 namespace calvane {

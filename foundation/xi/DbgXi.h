@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/ChampsRTTI.h"
+#include "foundation/serialisation/ChampsRTTI.h"
 
 namespace calvane {
 

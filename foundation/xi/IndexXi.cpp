@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/BaseComparer.h"
-#include "foundation/ChampsRTTI.h"
-#include "foundation/MergeSort.h"
-#include "foundation/OptionsLibrairies.h"
+#include "foundation/serialisation/BaseComparer.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/collections/MergeSort.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
 

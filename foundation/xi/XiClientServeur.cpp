@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/ChampsRTTI.h"
-#include "foundation/InfoType.h"
-#include "foundation/OptionsLibrairies.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/xi/IndexXi.h"
 
 namespace calvane {

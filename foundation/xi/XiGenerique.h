@@ -39,8 +39,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/ChampsRTTI.h"
-#include "foundation/InfoTypeRecord.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/xi/IndexXi.h"
 #include "foundation/xi/XiClientServeur.h"
 

@@ -1,0 +1,147 @@
+#include "foundation/chiffrement/ChiffrementQuelm.h"
+
+#include <array>
+#include <cstring>
+
+#include "foundation/texte/Chaine.h"
+#include "foundation/erreurs/Exception.h"
+#include "foundation/chiffrement/ReglagesChiffrementQuelm.h"
+#include "foundation/texte/Utf16.h"
+#include "platform/aleatoire/OctetsAleatoires.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr size_t kTailleCle = 4;
+constexpr size_t kTailleBloc = 16;
+
+// The keystream generator: four state words, a step counter, a second counter
+// and a table of words drawn from the first pair of state words.
+class TGenerateur {
+ public:
+  TGenerateur(const uint8_t* cle, size_t tailleCle) : FReglages(ReglagesChiffrementQuelm()) {
+    FMots = FReglages.ValeursInitiales;
+    for (size_t i = 0; i < tailleCle; ++i) {
+      const uint16_t b = cle[i];
+      FMots[0] = static_cast<uint16_t>(Pas(FMots[0], FMots[1], FPas) + b);
+      FMots[2] = static_cast<uint16_t>(b + Pas(FMots[0], FMots[3], FPas));
+      FMots[1] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[1], FPas));
+      FMots[3] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[3], FPas));
+    }
+    FTable.resize(FReglages.TailleTable);
+    for (uint16_t& mot : FTable) mot = Pas(FMots[0], FMots[1], FPas);
+  }
+
+  uint16_t Suivant() {
+    const size_t i = Pas(FMots[2], FMots[3], FSecond) % FTable.size();
+    const uint16_t sortie = FTable[i];
+    FTable[i] = Pas(FMots[0], FMots[1], FPas);
+    return sortie;
+  }
+
+ private:
+  // x + y + c with its two bytes exchanged; x takes the old y, y the new value.
+  static uint16_t Pas(uint16_t& x, uint16_t& y, uint16_t& compteur) {
+    const uint16_t somme = static_cast<uint16_t>(x + y + compteur);
+    const uint16_t valeur = static_cast<uint16_t>((somme << 8) | (somme >> 8));
+    ++compteur;
+    x = y;
+    y = valeur;
+    return valeur;
+  }
+
+  const TReglagesChiffrementQuelm& FReglages;
+  std::array<uint16_t, 4> FMots{};
+  uint16_t FPas = 0;
+  uint16_t FSecond = 1;
+  std::vector<uint16_t> FTable;
+};
+
+}  // namespace
+
+void ChiffrerBuffer(const void* entree, void* sortie, size_t taille, const uint8_t* cle,
+                    size_t tailleCle) {
+  if (taille % 2 != 0)
+    throw ERangeError("La mémoire tampon de chiffrement doit être de taille paire");
+  TGenerateur generateur(cle, tailleCle);
+  const auto* source = static_cast<const uint8_t*>(entree);
+  auto* destination = static_cast<uint8_t*>(sortie);
+  for (size_t i = 0; i < taille; i += 2) {
+    const uint16_t mot = static_cast<uint16_t>(source[i] | source[i + 1] << 8);
+    const uint16_t chiffre = mot ^ generateur.Suivant();
+    destination[i] = static_cast<uint8_t>(chiffre);
+    destination[i + 1] = static_cast<uint8_t>(chiffre >> 8);
+  }
+}
+
+std::vector<uint8_t> Chiffrer(const uint8_t* donnees, size_t taille) {
+  const size_t remplissage = kTailleBloc - taille % kTailleBloc;  // 1 to 16
+  std::vector<uint8_t> enveloppe(kTailleCle + taille + remplissage,
+                                 static_cast<uint8_t>(remplissage));
+  RemplirOctetsAleatoires(enveloppe.data(), kTailleCle);
+  if (taille > 0) std::memcpy(enveloppe.data() + kTailleCle, donnees, taille);
+  uint8_t* corps = enveloppe.data() + kTailleCle;
+  ChiffrerBuffer(corps, corps, enveloppe.size() - kTailleCle, enveloppe.data(), kTailleCle);
+  return enveloppe;
+}
+
+std::vector<uint8_t> ChiffrerChaine(std::string_view texte) {
+  return Chiffrer(reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
+}
+
+bool Dechiffrer(const std::vector<uint8_t>& enveloppe, std::vector<uint8_t>& donnees) {
+  donnees.clear();
+  if (enveloppe.size() <= kTailleCle || (enveloppe.size() - kTailleCle) % kTailleBloc != 0)
+    return false;
+  std::vector<uint8_t> clair(enveloppe.begin() + kTailleCle, enveloppe.end());
+  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), enveloppe.data(), kTailleCle);
+  const size_t remplissage = clair.back();
+  if (remplissage < 1 || remplissage > kTailleBloc || remplissage > clair.size()) return false;
+  // Every padding byte must hold the padding length, the first one included.
+  for (size_t i = clair.size() - remplissage; i < clair.size(); ++i)
+    if (clair[i] != remplissage) return false;
+  clair.resize(clair.size() - remplissage);
+  donnees = std::move(clair);
+  return true;
+}
+
+bool DechiffrerChaine(const std::vector<uint8_t>& enveloppe, std::string& texte) {
+  std::vector<uint8_t> donnees;
+  const bool ok = Dechiffrer(enveloppe, donnees);
+  texte.assign(donnees.begin(), donnees.end());
+  return ok;
+}
+
+std::vector<uint8_t> DechiffrerOuErreur(const std::vector<uint8_t>& enveloppe) {
+  std::vector<uint8_t> donnees;
+  if (!Dechiffrer(enveloppe, donnees)) throw Exception("Erreur de déchiffrement.");
+  return donnees;
+}
+
+std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& enveloppe) {
+  std::string texte;
+  if (!DechiffrerChaine(enveloppe, texte)) throw Exception("Erreur de déchiffrement.");
+  return texte;
+}
+
+int ComparerChiffres(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+                     uint32_t drapeaux) {
+  return ComparerChainesSelon(DechiffrerChaineOuErreur(a), DechiffrerChaineOuErreur(b), drapeaux);
+}
+
+std::string DechiffrerV1(const uint8_t* valeur, size_t taille) {
+  if (taille <= kTailleCle) return {};
+  const size_t tailleTexte = (taille - kTailleCle) & ~size_t{1};
+  std::vector<uint8_t> clair(valeur + kTailleCle, valeur + kTailleCle + tailleTexte);
+  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), valeur, kTailleCle);
+  std::u16string texte;
+  for (size_t i = 0; i + 1 < clair.size(); i += 2) {
+    const char16_t c = static_cast<char16_t>(clair[i] | clair[i + 1] << 8);
+    if (c == 0) break;
+    texte += c;
+  }
+  return Utf16VersUtf8(texte);
+}
+
+}  // namespace calvane

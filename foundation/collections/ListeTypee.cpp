@@ -1,0 +1,11 @@
+#include "foundation/collections/ListeTypee.h"
+
+#include "foundation/erreurs/Exception.h"
+
+namespace calvane {
+
+void LeverErreurIntervalle() {
+  throw ERangeError("Range check error");
+}
+
+}  // namespace calvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/erreurs/Resultat.h"
+
+namespace calvane {
+
+// An error that is a result rather than an exception, chainable under a parent error.
+struct IErreur : virtual IResultat {
+  static constexpr TGUID IID = TGUID::Depuis("{7EDE7C0D-59E9-48A2-9F86-DB5750D81117}");
+  // Adds this error under `parent`, first creating the parent as a TErreur with
+  // `message` when it is null.
+  virtual void AttacherA(TRef<IErreur>& parent, std::string_view message) = 0;
+};
+
+class TErreur_ : public TResultat, public virtual IErreur {
+  CALVANE_OBJET_SERIALISABLE(TErreur_, TResultat)
+  CALVANE_INTERFACES(TResultat, IErreur)
+
+ public:
+  bool EstErreur() override { return true; }
+  void AttacherA(TRef<IErreur>& parent, std::string_view message) override;
+  // AttacherA on an error that may be null: nothing for null.
+  static void AttacherA(const TRef<IErreur>& erreur, TRef<IErreur>& parent,
+                        std::string_view message);
+};
+
+class TErreur : public TErreur_ {
+  CALVANE_OBJET_SERIALISABLE(TErreur, TErreur_)
+
+ public:
+  TErreur() = default;
+  explicit TErreur(std::string message) : FMessage(std::move(message)) {}
+
+  std::string GetMessage() override { return FMessage; }
+  // The result's fields, then the message.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+
+ private:
+  std::string FMessage;
+};
+
+class TErreurAnnulation : public TErreur {
+  CALVANE_OBJET_SERIALISABLE(TErreurAnnulation, TErreur)
+
+ public:
+  using TErreur::TErreur;
+  bool EstAnnulation() override { return true; }
+};
+
+// Declares the error classes of this unit. Called once at start-up.
+void EnregistrerClassesErreur();
+
+}  // namespace calvane

@@ -1,0 +1,28 @@
+#include "foundation/invocation/InfoServiceInvocableAuto.h"
+
+#include "foundation/invocation/SerialisateursParametres.h"
+
+namespace calvane {
+
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TTableServiceInvocable& table) {
+  FGuid = table.Guid;
+  FNom = table.Nom;
+  FTable = &table;
+  for (const TMethodeTable& source : table.Methodes) {
+    auto methode = std::make_unique<TInfoMethodeServiceInvocable>();
+    methode->FNom = source.Nom;
+    methode->FTaillePile = source.TaillePile;
+    methode->FResultatDansEax = source.ResultatDansEax;
+    methode->FAutorisationsSpeciales = source.AutorisationsSpeciales;
+    methode->FOffsetInterface = source.OffsetInterface;
+    for (const TParametreTable& p : source.Parametres) {
+      auto info = std::make_unique<TInfoParametreServiceInvocable>(
+          p.Nom, p.Offset, p.Modes, CreerSerialisateurParametre(*p.Type));
+      info->FPlusieursParametres = p.PlusieursParametres;
+      methode->FInfoParametres.FInfoParametres.push_back(std::move(info));
+    }
+    FMethodes.push_back(std::move(methode));
+  }
+}
+
+}  // namespace calvane

@@ -1,0 +1,230 @@
+#pragma once
+
+// The implementation side of an invocable interface, included by the one source
+// file that implements the interface's table (see InterfaceInvocable.h):
+//
+//   CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceEssai, CALVANE_METHODES_IServiceEssai)
+//
+// or, with special authorisations of some methods (flags sent with their calls):
+//
+//   CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceGestionProxies,
+//       CALVANE_METHODES_IServiceGestionProxies, (RecupererProxies, 256))
+//
+// It defines I::Table(): the description table, the proxy entries (each method
+// packs the addresses of its arguments and calls the concentrator) and the
+// skeleton (a switch on the slot that calls the method with the arguments of a
+// frame). The per-method code is one small function and one case; the templates
+// below are instantiated once per signature.
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/objet/ConcentrateurDInterface.h"
+#include "foundation/invocation/InterfaceInvocable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/invocation/TypeParametre.h"
+
+namespace calvane::detail {
+
+template <class T>
+struct TDeclarationDe {
+  using Type = std::remove_cvref_t<T>;
+  static constexpr TypeDeclarationParametre Genre = [] {
+    if constexpr (TEstSpan<Type>::value) {
+      return TypeDeclarationParametre::Const;  // an open array is declared const
+    } else if constexpr (std::is_lvalue_reference_v<T> &&
+                         std::is_const_v<std::remove_reference_t<T>>) {
+      return TypeDeclarationParametre::Const;
+    } else if constexpr (std::is_lvalue_reference_v<T>) {
+      return TypeDeclarationParametre::Var;
+    } else if constexpr (TEstTRef<Type>::value || kEstObjet<Type>) {
+      return TypeDeclarationParametre::Adresse;
+    } else {
+      return TypeDeclarationParametre::Valeur;
+    }
+  }();
+};
+
+template <class T>
+struct TDeclarationDe<TSortie<T>> {
+  using Type = T;
+  static constexpr TypeDeclarationParametre Genre = TypeDeclarationParametre::Sortie;
+};
+
+template <class R>
+const TTypeParametre* TypeResultat() {
+  static_assert(!std::is_reference_v<R>, "un résultat de méthode invocable est une valeur");
+  if constexpr (std::is_void_v<R>)
+    return nullptr;
+  else
+    return &TypeParametre<std::remove_cv_t<R>>();
+}
+
+// One method of a list: its name, its parameter names (each followed by a zero
+// byte) and the function that declares it to a table with its types.
+struct TMethodeDeclaree {
+  const char* Nom;
+  const char* NomsParametres;
+  void (*Declarer)(TTableServiceInvocable& table, const char* nom, const char* noms);
+};
+
+template <class R, class... P>
+void DeclarerMethode(TTableServiceInvocable& table, const char* nom, const char* noms) {
+  std::array<TDeclarationParametre, sizeof...(P)> declarations{TDeclarationParametre{
+      {}, TDeclarationDe<P>::Genre, &TypeParametre<typename TDeclarationDe<P>::Type>()}...};
+  for (TDeclarationParametre& d : declarations) {
+    d.Nom = noms;
+    noms += d.Nom.size() + 1;
+  }
+  table.AjouterMethode(nom, TypeResultat<R>(), declarations);
+}
+
+template <class P>
+std::remove_reference_t<P>& Argument(void* adresse) {
+  return *static_cast<std::remove_reference_t<P>*>(adresse);
+}
+
+template <class I, class C, class R, class... P, size_t... Is>
+[[gnu::noinline]] void ExecuterAvec(I* objet, R (C::*methode)(P...), const TCadreAppel& cadre,
+                                    std::index_sequence<Is...>) {
+  if constexpr (std::is_void_v<R>)
+    (objet->*methode)(Argument<P>(cadre[Is])...);
+  else
+    *static_cast<R*>(cadre[0]) = (objet->*methode)(Argument<P>(cadre[Is + 1])...);
+}
+
+template <class I, class C, class R, class... P>
+void Executer(I* objet, R (C::*methode)(P...), const TCadreAppel& cadre) {
+  ExecuterAvec(objet, methode, cadre, std::index_sequence_for<P...>{});
+}
+
+template <class T>
+void* VersAdresse(T* adresse) {
+  return const_cast<void*>(static_cast<const void*>(adresse));
+}
+
+}  // namespace calvane::detail
+
+namespace calvane {
+
+namespace detail {
+
+// Packs the addresses of the arguments (and of the result) and hands the call to
+// the concentrator; one instance per signature, shared by every interface.
+template <class R, class... P>
+[[gnu::noinline]] R Appeler(TEntreesInterface& entrees, int32_t indice, P*... adresses) {
+  if constexpr (std::is_void_v<R>) {
+    void* valeurs[] = {VersAdresse(adresses)..., nullptr};
+    entrees.Invoquer(indice, TCadreAppel{valeurs, sizeof...(P)});
+  } else {
+    R resultat{};
+    void* valeurs[] = {&resultat, VersAdresse(adresses)...};
+    entrees.Invoquer(indice, TCadreAppel{valeurs, sizeof...(P) + 1});
+    return resultat;
+  }
+}
+
+}  // namespace detail
+
+// The entries of one interface: TEntreesInterface plus the generated methods.
+template <class I>
+class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
+ public:
+  using TEntreesInterface::TEntreesInterface;
+  void* InterfaceTypee() override { return static_cast<I*>(this); }
+};
+
+}  // namespace calvane
+
+#define CALVANE_PP_DEPLIER(...) __VA_ARGS__
+#define CALVANE_PP_APPELER(macro, ...) macro(__VA_ARGS__)
+
+#define CALVANE_PP_SLOT(Resultat, Nom, ...) kSlot_##Nom,
+
+// (type, name) → ", &name", ", type", "name" "\0".
+#define CALVANE_PP_ADRESSE(donnee, parametre) \
+  , &CALVANE_PP_APPELER(CALVANE_PP_SECOND, CALVANE_PP_DEPLIER parametre)
+#define CALVANE_PP_TYPE(donnee, parametre) \
+  , CALVANE_PP_APPELER(CALVANE_PP_PREMIER, CALVANE_PP_DEPLIER parametre)
+#define CALVANE_PP_NOM(donnee, parametre)                                                 \
+  CALVANE_PP_APPELER(CALVANE_PP_CHAINE,                                                   \
+                     CALVANE_PP_APPELER(CALVANE_PP_SECOND, CALVANE_PP_DEPLIER parametre)) \
+  "\0"
+
+#define CALVANE_PP_ENTREE(Resultat, Nom, ...)                                              \
+  Resultat Nom(CALVANE_PP_LISTE(CALVANE_PP_DECLARER_PARAMETRE, _, __VA_ARGS__)) override { \
+    return ::calvane::detail::Appeler<Resultat>(                                           \
+        *this, kSlot_##Nom CALVANE_PP_POUR_CHAQUE(CALVANE_PP_ADRESSE, _, __VA_ARGS__));    \
+  }
+
+#define CALVANE_PP_CAS(Resultat, Nom, ...)                      \
+  case kSlot_##Nom:                                             \
+    ::calvane::detail::Executer(objet, &Interface::Nom, cadre); \
+    return;
+
+#define CALVANE_PP_DECLARATION(Resultat, Nom, ...)                                         \
+  {#Nom, "" CALVANE_PP_POUR_CHAQUE(CALVANE_PP_NOM, _, __VA_ARGS__),                        \
+   &::calvane::detail::DeclarerMethode<Resultat CALVANE_PP_POUR_CHAQUE(CALVANE_PP_TYPE, _, \
+                                                                       __VA_ARGS__)>},
+
+#define CALVANE_PP_AUTORISATION(Interface_, autorisation) \
+  CALVANE_PP_APPELER(CALVANE_PP_AUTORISATION_I, Interface_, CALVANE_PP_DEPLIER autorisation)
+#define CALVANE_PP_AUTORISATION_I(Interface_, Nom, valeur) \
+  static_cast<void>(&Interface_::Nom);                     \
+  table.DefinirAutorisations(#Nom, valeur);
+
+#define CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(I, METHODES, ...)                            \
+  namespace {                                                                                \
+  struct TImplementationInvocable_##I {                                                      \
+    using Interface = I;                                                                     \
+    enum : int32_t { kSlotPrecedent = 2, METHODES(CALVANE_PP_SLOT) };                        \
+                                                                                             \
+    class TEntrees final : public ::calvane::TEntreesInterfaceDe<I> {                        \
+     public:                                                                                 \
+      using ::calvane::TEntreesInterfaceDe<I>::TEntreesInterfaceDe;                          \
+      METHODES(CALVANE_PP_ENTREE)                                                            \
+    };                                                                                       \
+                                                                                             \
+    static std::unique_ptr<::calvane::TEntreesInterface> CreerEntrees(                       \
+        ::calvane::TConcentrateurDInterface& concentrateur) {                                \
+      return std::make_unique<TEntrees>(concentrateur);                                      \
+    }                                                                                        \
+                                                                                             \
+    static void Executer(void* cible, int32_t indice, const ::calvane::TCadreAppel& cadre) { \
+      Interface* objet = static_cast<Interface*>(cible);                                     \
+      switch (indice) {                                                                      \
+        METHODES(CALVANE_PP_CAS)                                                             \
+        default:                                                                             \
+          break;                                                                             \
+      }                                                                                      \
+      ::calvane::detail::MethodeInconnue(Interface::IID, indice);                            \
+    }                                                                                        \
+                                                                                             \
+    static ::calvane::TTableServiceInvocable Construire() {                                  \
+      static constexpr ::calvane::detail::TMethodeDeclaree kMethodes[] = {                   \
+          METHODES(CALVANE_PP_DECLARATION){nullptr, nullptr, nullptr}};                      \
+      ::calvane::TTableServiceInvocable table;                                               \
+      table.Commencer(Interface::IID, #I, nullptr);                                          \
+      for (const ::calvane::detail::TMethodeDeclaree* m = kMethodes; m->Nom; ++m)            \
+        m->Declarer(table, m->Nom, m->NomsParametres);                                       \
+      CALVANE_PP_POUR_CHAQUE(CALVANE_PP_AUTORISATION, Interface, __VA_ARGS__)                \
+      table.CreerEntrees = &CreerEntrees;                                                    \
+      table.Executer = &Executer;                                                            \
+      table.VersIInterface = [](void* cible) -> ::calvane::IInterface* {                     \
+        return static_cast<Interface*>(cible);                                               \
+      };                                                                                     \
+      return table;                                                                          \
+    }                                                                                        \
+  };                                                                                         \
+  }                                                                                          \
+  const ::calvane::TTableServiceInvocable& I::Table() {                                      \
+    static const ::calvane::TTableServiceInvocable table =                                   \
+        TImplementationInvocable_##I::Construire();                                          \
+    static const bool enregistree =                                                          \
+        (::calvane::TRegistreInterfacesInvocables::Enregistrer(table), true);                \
+    static_cast<void>(enregistree);                                                          \
+    return table;                                                                            \
+  }

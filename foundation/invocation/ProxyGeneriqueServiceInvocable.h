@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/objet/ConcentrateurDInterface.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
+
+namespace calvane {
+
+class TProxyGeneriqueServiceInvocable;
+
+// The concentrator of a generic proxy: every call made on the service interface
+// is marshalled and sent through the proxy's invoker. Aggregated into the proxy:
+// its counting and queries are the proxy's.
+class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
+  CALVANE_CLASSE(TConcentrateurServiceInvocable, TConcentrateurDInterface)
+
+ public:
+  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& proxy) : FProxy(proxy) {}
+  void Invoquer(int32_t indice, const TCadreAppel& cadre) override;
+
+ private:
+  TProxyGeneriqueServiceInvocable& FProxy;
+};
+
+// A proxy that implements the described interface: calls made on it are sent
+// through its invoker (the parameters that go, in order; then those that come
+// back, in reverse order), and Executer runs an incoming call on the
+// implementation through the interface's skeleton. Written as the base's fields
+// then the description, so that the peer rebuilds it.
+class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
+                                        public virtual IAvecInfoServiceInvocable {
+  CALVANE_OBJET_SERIALISABLE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
+
+ public:
+  TProxyGeneriqueServiceInvocable();
+  TProxyGeneriqueServiceInvocable(TRef<IInfoServiceInvocable> description, bool asynchronePossible,
+                                  int32_t typesDeClient);
+  ~TProxyGeneriqueServiceInvocable() override;
+
+  // The proxy of interface I over its description table.
+  template <class I>
+  static TRef<TProxyGeneriqueServiceInvocable> De(bool asynchronePossible, int32_t typesDeClient);
+
+  TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
+  // True when no parameter of any method comes back (strict).
+  bool EstAsynchronePossible() { return FDescription && FDescription->EstAsynchronePossible(true); }
+  int32_t NombreMethodes() override { return FDescription ? FDescription->GetNombreMethodes() : 0; }
+
+  TOctets Executer(int32_t methode, const TRef<IInterface>& contexte,
+                   const TOctets& parametres) override;
+
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
+
+ protected:
+  // Its own interfaces, then the service interface through the concentrator.
+  bool TrouverInterface(const TGUID& iid, void** obj) override;
+
+ private:
+  friend class TConcentrateurServiceInvocable;
+
+  void Initialiser(TRef<IInfoServiceInvocable> description);
+  // Sends the call of a method made on the service interface.
+  void AppelerADistance(int32_t indice, const TCadreAppel& cadre);
+  TInfoMethodeServiceInvocable& Methode(int32_t indice);
+
+  TRef<IInfoServiceInvocable> FDescription;
+  std::unique_ptr<TConcentrateurServiceInvocable> FConcentrateur;
+};
+
+}  // namespace calvane
+
+#include "foundation/invocation/InfoServiceInvocableAuto.h"
+
+namespace calvane {
+
+template <class I>
+TRef<TProxyGeneriqueServiceInvocable> TProxyGeneriqueServiceInvocable::De(bool asynchronePossible,
+                                                                          int32_t typesDeClient) {
+  return Creer<TProxyGeneriqueServiceInvocable>(TInfoServiceInvocableAuto::De<I>(),
+                                                asynchronePossible, typesDeClient);
+}
+
+}  // namespace calvane

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "foundation/serialisation/SerialisationGenerique.h"
+
+namespace calvane {
+
+using TOctets = std::vector<uint8_t>;
+
+// The manager of the annex data that travel with each call (implemented by the
+// owner of a proxy list, outside this layer).
+struct IGestionDonneesAnnexes : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{92CBCDB6-8F4A-44B7-BB23-2BEBB36FE65E}");
+  // The annex bytes of an outgoing call.
+  virtual TOctets GetDonneesAnnexes() = 0;
+  // Opens the work context of an incoming call; answers its state.
+  virtual TRef<IInterface> DebutAppel(const TOctets& donneesAnnexes) = 0;
+  virtual void FinAppel(const TRef<IInterface>& etat, bool succes) = 0;
+};
+
+// The sending side of a proxy: sends a call to the peer.
+struct IInvocateurService : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{CE9E0713-0EB7-4B55-BEE5-1635DC1EADD8}");
+  // The result bytes of the call; empty for an asynchronous call.
+  virtual TOctets InvoquerService(const TGUID& service, int32_t methode, TOctets parametres,
+                                  bool asynchrone, uint32_t drapeaux) = 0;
+  // The client type of the link.
+  virtual uint32_t TypeDeClient() = 0;
+  // Flags added to those of every call.
+  virtual uint32_t GetAutorisationsSupplementaires() = 0;
+  virtual void SetAutorisationsSupplementaires(uint32_t autorisations) = 0;
+  // The context given to the formatters that encode and decode the calls.
+  virtual TRef<IInterface> GetContexteSerialisation() = 0;
+  virtual TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() = 0;
+  virtual void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> gestion) = 0;
+};
+
+// Names a service's interface by GUID, sends calls to the peer through its
+// invoker, or runs incoming calls on the local implementation.
+struct IProxyServiceInvocable : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{B670E164-117C-42AD-A167-7BED7ED77EDA}");
+  virtual TGUID GetGuidService() = 0;
+  virtual TRef<IInterface> GetImplementation() = 0;
+  virtual void SetImplementation(TRef<IInterface> implementation) = 0;
+  // The client types to which the proxy is handed out (-1: every type).
+  virtual int32_t GetTypesDeClient() = 0;
+  virtual bool GetAsynchronePossible() = 0;
+  virtual TRef<IInvocateurService> GetInvocateur() = 0;
+  virtual void SetInvocateur(TRef<IInvocateurService> invocateur) = 0;
+  // Runs one incoming call on the implementation: the result bytes.
+  virtual TOctets Executer(int32_t methode, const TRef<IInterface>& contexte,
+                           const TOctets& parametres) = 0;
+};
+
+using TypeTableauProxies = std::vector<TRef<IProxyServiceInvocable>>;
+
+// Base of the proxies. Written as its service GUID then AsynchronePossible; the
+// implementation, the mask and the invoker stay on their side (a proxy read from
+// a peer has the mask -1 and no invoker).
+class TProxyServiceInvocable : public TObjetSerialisable,
+                               public virtual IProxyServiceInvocable,
+                               public virtual IFSPourTrace {
+  CALVANE_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
+  CALVANE_INTERFACES(TObjetSerialisable, IProxyServiceInvocable, IFSPourTrace)
+
+ public:
+  static constexpr bool kToujoursCompte = true;
+
+  TProxyServiceInvocable() = default;
+  TProxyServiceInvocable(const TGUID& guidService, bool asynchronePossible, int32_t typesDeClient)
+      : FGuidService(guidService),
+        FTypesDeClient(typesDeClient),
+        FAsynchronePossible(asynchronePossible) {}
+
+  TGUID GetGuidService() override { return FGuidService; }
+  TRef<IInterface> GetImplementation() override { return FImplementation; }
+  void SetImplementation(TRef<IInterface> implementation) override {
+    FImplementation = std::move(implementation);
+  }
+  int32_t GetTypesDeClient() override { return FTypesDeClient; }
+  bool GetAsynchronePossible() override { return FAsynchronePossible; }
+  TRef<IInvocateurService> GetInvocateur() override { return FInvocateur; }
+  void SetInvocateur(TRef<IInvocateurService> invocateur) override {
+    FInvocateur = std::move(invocateur);
+  }
+
+  // Has the invoker send a call with the special authorisations as flags.
+  TOctets InvoquerParInvocateur(int32_t methode, TOctets parametres, uint32_t autorisations);
+  virtual int32_t NombreMethodes() = 0;
+
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  // "Classe", "Service", "AsynchronePossible".
+  void SerialiserPourTrace(IFormatter& formateur) override;
+
+ protected:
+  TGUID FGuidService;
+  TRef<IInterface> FImplementation;
+  int32_t FTypesDeClient = -1;
+  bool FAsynchronePossible = false;
+  TRef<IInvocateurService> FInvocateur;
+};
+
+// The proxies of a base or of a peer, by service GUID.
+class TListeProxiesServicesInvocables {
+ public:
+  TListeProxiesServicesInvocables();
+  ~TListeProxiesServicesInvocables();
+  TListeProxiesServicesInvocables(const TListeProxiesServicesInvocables&) = delete;
+  TListeProxiesServicesInvocables& operator=(const TListeProxiesServicesInvocables&) = delete;
+
+  bool ProxyRecense(const TGUID& guidService) const;
+  // "Service non recensé {...}" for an unknown GUID.
+  TRef<IProxyServiceInvocable> GetProxy(const TGUID& guidService) const;
+  // Adds or replaces; null removes the entry.
+  void SetProxy(const TGUID& guidService, TRef<IProxyServiceInvocable> proxy);
+  void AjouterProxy(const TRef<IProxyServiceInvocable>& proxy);
+  void Vider();
+
+  // The proxy of the interface, through its implementation when it has one;
+  // null when that does not answer I.
+  template <class I>
+  TRef<I> GetProxyParInterface() const {
+    TRef<IProxyServiceInvocable> proxy = GetProxy(I::IID);
+    TRef<IInterface> implementation = proxy->GetImplementation();
+    return implementation ? Interroger<I>(implementation) : Interroger<I>(proxy);
+  }
+
+  // The proxies whose mask has a bit in common with the client type; -1 gives all.
+  TypeTableauProxies TableauProxies(int32_t typeDeClient) const;
+
+  // Runs an incoming call: the proxy of the service executes it, inside the
+  // work context of the annex-data manager when one is set.
+  TOctets InvoquerViaProxy(const TGUID& guidService, int32_t methode,
+                           const TRef<IInterface>& contexte, const TOctets& parametres,
+                           const TOctets& donneesAnnexes);
+
+  const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() const { return FGestionDonneesAnnexes; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> gestion) {
+    FGestionDonneesAnnexes = std::move(gestion);
+  }
+
+ private:
+  std::map<TGUID, TRef<IProxyServiceInvocable>> FProxies;
+  TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
+  TGUID FIdentifiantReseau;
+};
+
+}  // namespace calvane

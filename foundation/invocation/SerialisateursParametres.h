@@ -1,0 +1,287 @@
+#pragma once
+
+#include "foundation/serialisation/SerialisationGenerique.h"
+#include "foundation/invocation/TypeParametre.h"
+
+namespace calvane {
+
+// The parameter serialisers of remote invocations, one class per kind of value.
+// A serialiser built here for a C++ type knows that type (TypeNatif) and works
+// on its native values; one read from a peer describes the peer's value and can
+// be written back, but holds no value of this process (raw and string ones
+// excepted: their values need no type).
+//
+// Values on the wire:
+//   raw           its bytes                        (EcrireOctets)
+//   string        length and UTF-8 bytes           (EcrireString)
+//   wide string   the same, converted to UTF-8
+//   interface     the object whole (name and fields), or its fields alone in place
+//   object        the instance whole, or its fields alone in place
+//   record        each field in declaration order
+//   dynamic array count (LongInt), then each element
+//   open array    count - 1 (LongInt), then each element
+//   fixed array   each element, no count
+
+// A container that owns one native value of its type.
+class TConteneurParametreNatif : public TConteneurParametre {
+ public:
+  TConteneurParametreNatif(std::string nom, const TTypeParametre& type);
+  ~TConteneurParametreNatif() override;
+
+ private:
+  const TTypeParametre& FType;
+};
+
+// Memory-size estimates write only what a value's size needs.
+struct IFSJustePourTailleMemoire : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{DBEA9D74-394D-432C-9693-05C901AE209B}");
+  virtual void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
+  virtual void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
+};
+
+// The all-fields format, except for objects that support IFSJustePourTailleMemoire.
+class TFSJustePourTailleMemoire : public TFSTout {
+ public:
+  static const TFSJustePourTailleMemoire& Format();
+  void SerialiserInterface(IInterface& objet, IFormatter& formateur) const override;
+  void DeserialiserInterface(IInterface& objet, IFormatter& formateur) const override;
+};
+
+class TSerialisateurParametre : public TObjetSerialisable,
+                                public virtual ISerialisateurParametre,
+                                public virtual IFSPourTrace {
+  CALVANE_CLASSE(TSerialisateurParametre, TObjetSerialisable)
+  CALVANE_INTERFACES(TObjetSerialisable, ISerialisateurParametre, IFSPourTrace)
+
+ public:
+  // Serialisers are shared by descriptions: always counted.
+  static constexpr bool kToujoursCompte = true;
+
+  explicit TSerialisateurParametre(const TTypeParametre* type = nullptr) : FType(type) {}
+
+  std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& nom) override;
+  void DetruireConteneur(std::unique_ptr<TConteneurParametre> conteneur, bool liberer) override;
+  void CopierMemoire(const void* source, void* destination, bool libererDestination) override;
+  void ReinitialiserMemoire(void* valeur, bool liberer) override;
+  int32_t ConteneurVersFormateur(TConteneurParametre& conteneur, IFormatter& formateur,
+                                 bool surPlace) override {
+    return EcrireValeur(conteneur.AdresseValeur(), formateur, surPlace);
+  }
+  int32_t FormateurVersConteneur(TConteneurParametre& conteneur, IFormatter& formateur,
+                                 bool surPlace) override {
+    return LireValeur(conteneur.AdresseValeur(), formateur, surPlace);
+  }
+  int32_t TailleMemoire() override { return 4; }
+  int64_t TailleMinimaleFlux(bool) override { return 4; }
+  // The class name in a section "Classe".
+  void SerialiserPourTrace(IFormatter& formateur) override;
+
+  // The C++ type whose values this serialiser handles; null when it came from a peer.
+  const TTypeParametre* TypeNatif() const { return FType; }
+  // Gives a serialiser read from a peer the C++ type of the same value here, when
+  // the type matches what it describes (its parts included).
+  virtual void LierTypeNatif(const TTypeParametre& type);
+
+ protected:
+  virtual bool Compatible(const TTypeParametre& type) const = 0;
+
+  // The native type; an exception for a serialiser that has none.
+  const TTypeParametre& TypeRequis() const;
+
+  const TTypeParametre* FType;
+};
+
+class TSerialisateurParametreString : public TSerialisateurParametre {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreString, TSerialisateurParametre)
+ public:
+  using TSerialisateurParametre::TSerialisateurParametre;
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::Chaine;
+  }
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+};
+
+class TSerialisateurParametreWideString : public TSerialisateurParametre {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreWideString, TSerialisateurParametre)
+ public:
+  using TSerialisateurParametre::TSerialisateurParametre;
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::ChaineLarge;
+  }
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+};
+
+class TSerialisateurParametreInterface : public TSerialisateurParametre {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreInterface, TSerialisateurParametre)
+ public:
+  TSerialisateurParametreInterface() = default;
+  TSerialisateurParametreInterface(const TGUID& guid, const TTypeParametre* type)
+      : TSerialisateurParametre(type), FGuid(guid) {}
+
+  TGUID FGuid;
+
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::Interface && *type.Guid == FGuid;
+  }
+  // Not in place, an object read that lacks the interface is dropped and the
+  // value stays as it was.
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  int64_t TailleMinimaleFlux(bool surPlace) override { return surPlace ? 0 : 4; }
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
+};
+
+// Object parameters hold instances that belong to whoever holds the parameter:
+// an object read whole is owned by the reader.
+class TSerialisateurParametreObject : public TSerialisateurParametre {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreObject, TSerialisateurParametre)
+ public:
+  using TSerialisateurParametre::TSerialisateurParametre;
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::Objet;
+  }
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  int64_t TailleMinimaleFlux(bool surPlace) override { return surPlace ? 0 : 4; }
+};
+
+class TSerialisateurParametreRecord : public TSerialisateurParametre,
+                                      public virtual ISerialisateurAvecSousParametres,
+                                      public virtual IFSJustePourTailleMemoire {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreRecord, TSerialisateurParametre)
+  CALVANE_INTERFACES(TSerialisateurParametre, ISerialisateurAvecSousParametres,
+                     IFSJustePourTailleMemoire)
+
+ public:
+  TSerialisateurParametreRecord() = default;
+  // One field description per field of the type: its name, its offset in the
+  // peers' layout and the serialiser of its type.
+  explicit TSerialisateurParametreRecord(const TTypeParametre& type);
+
+  int32_t FTaille = 0;
+  TypeListeInfoParametresServiceInvocable FInfoChamps;
+
+  int32_t TailleMemoire() override { return FTaille; }
+  int64_t TailleMinimaleFlux(bool surPlace) override;
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  bool Compatible(const TTypeParametre& type) const override;
+  void LierTypeNatif(const TTypeParametre& type) override;
+  TInfoParametreServiceInvocable* GetIemeInfoChamp(int32_t indice) const {
+    return FInfoChamps.Item(indice);
+  }
+  void CreerInfoChamps(int32_t nombre) { FInfoChamps.CreerInfoParametres(nombre); }
+  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) override {
+    return FInfoChamps.GetListeInfoParametreDeNom(nom);
+  }
+  // The size, then the field descriptions; memory-size estimates write the size only.
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
+
+ private:
+  void* AdresseChamp(void* record, int32_t indice) const;
+};
+
+// Arrays: one element description named "Elements", standing for every element.
+class TSerialisateurParametreTableau : public TSerialisateurParametre,
+                                       public virtual ISerialisateurAvecSousParametres {
+  CALVANE_CLASSE(TSerialisateurParametreTableau, TSerialisateurParametre)
+  CALVANE_INTERFACES(TSerialisateurParametre, ISerialisateurAvecSousParametres)
+
+ public:
+  explicit TSerialisateurParametreTableau(const TTypeParametre* type = nullptr,
+                                          TRef<ISerialisateurParametre> element = nullptr);
+
+  TypeListeInfoParametresServiceInvocable FInfoElement;
+
+  void SetSerialisateurElement(TRef<ISerialisateurParametre> serialisateur) {
+    FInfoElement.Item(0)->SetSerialisateur(std::move(serialisateur));
+  }
+  ISerialisateurParametre* SerialisateurElement() const;
+  void LierTypeNatif(const TTypeParametre& type) override;
+  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) override {
+    return FInfoElement.GetListeInfoParametreDeNom(nom);
+  }
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
+
+ protected:
+  int32_t EcrireElements(void* tableau, size_t nombre, IFormatter& formateur, bool surPlace);
+  int32_t LireElements(void* tableau, size_t nombre, IFormatter& formateur, bool surPlace);
+  // Refuses, before anything is allocated, a count that the stream cannot hold:
+  // negative, more memory than four times the stream, or more elements than the
+  // bytes left can carry.
+  void VerifierNombre(int64_t nombre, IFormatter& formateur, bool surPlace);
+};
+
+class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreTableauDynamique,
+                             TSerialisateurParametreTableau)
+ public:
+  using TSerialisateurParametreTableau::TSerialisateurParametreTableau;
+  int32_t TailleMemoire() override { return 4; }
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::TableauDynamique;
+  }
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+};
+
+class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreTableauOuvert, TSerialisateurParametreTableau)
+ public:
+  using TSerialisateurParametreTableau::TSerialisateurParametreTableau;
+  int32_t TailleMemoire() override { return 8; }
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::TableauOuvert;
+  }
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  // Only into a container made by this serialiser: it holds the elements read.
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  // An open array holds the caller's elements: nothing to release.
+  void ReinitialiserMemoire(void*, bool) override {}
+};
+
+class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreTableau {
+  CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreTableauTailleFixe,
+                             TSerialisateurParametreTableau)
+ public:
+  TSerialisateurParametreTableauTailleFixe() = default;
+  TSerialisateurParametreTableauTailleFixe(const TTypeParametre* type,
+                                           TRef<ISerialisateurParametre> element, int32_t nombre)
+      : TSerialisateurParametreTableau(type, std::move(element)), FNombreElements(nombre) {}
+
+  int32_t FNombreElements = 0;
+
+  bool Compatible(const TTypeParametre& type) const override {
+    return type.Genre == TypeGenreParametre::TableauTailleFixe &&
+           type.NombreElements == FNombreElements;
+  }
+  int32_t TailleMemoire() override;
+  int64_t TailleMinimaleFlux(bool surPlace) override;
+  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void SerialiserPourTrace(IFormatter& formateur) override;
+};
+
+// Gives the serialisers of a description read from a peer the C++ types of the
+// interface's table (see TSerialisateurParametre::LierTypeNatif), method by
+// method where names and parameter counts agree.
+void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table);
+
+// The serialiser of a C++ type, by its kind.
+TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& type);
+
+// Declares the serialiser classes, so that descriptions read from a peer can be
+// created. Called once at start-up, in the order of the start-up registrations.
+void EnregistrerSerialisateursParametres();
+
+}  // namespace calvane

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/collections/Ensemble.h"
+#include "foundation/objet/Guid.h"
+
+namespace calvane {
+
+struct IInterface;
+struct TTypeParametre;
+class TConcentrateurDInterface;
+class TEntreesInterface;
+
+// The modes of a parameter: a set of TypeModeParametre, one byte on the wire
+// (bit n for the mode of ordinal n).
+enum TypeModeParametre : uint8_t { mpEntrant = 0, mpSortant = 1, mpParReference = 2 };
+using TypeModesParametre = TEnsemble<TypeModeParametre, mpEntrant, mpParReference>;
+
+// The arguments of one call as the concentrator and the skeletons see them: one
+// address per parameter of the method's description, in its order (the result
+// first for a function).
+struct TCadreAppel {
+  void* const* Valeurs = nullptr;
+  size_t Nombre = 0;
+
+  void* operator[](size_t i) const { return Valeurs[i]; }
+};
+
+// How the declaration of a parameter passes it; the modes and the frame slot follow.
+enum class TypeDeclarationParametre : uint8_t {
+  Valeur,   // a plain value
+  Adresse,  // an interface or object passed by value
+  Var,
+  Const,
+  Sortie,  // out
+};
+
+struct TDeclarationParametre {
+  std::string_view Nom;
+  TypeDeclarationParametre Declaration;
+  const TTypeParametre* Type;
+};
+
+struct TParametreTable {
+  std::string Nom;
+  int32_t Offset = 0;
+  TypeModesParametre Modes;
+  const TTypeParametre* Type = nullptr;
+  bool PlusieursParametres = false;  // an open array: two slots of the frame
+};
+
+struct TMethodeTable {
+  std::string Nom;
+  int32_t TaillePile = 0;
+  bool ResultatDansEax = false;
+  uint32_t AutorisationsSpeciales = 0;
+  int32_t OffsetInterface = 0;
+  std::vector<TParametreTable> Parametres;  // "Result" first for a function
+};
+
+// The description table of one invocable interface: its GUID and name, and one
+// entry per slot (0 to 2 are QueryInterface, _AddRef and _Release), with each
+// parameter's modes, frame offset and type computed by the rules that peers
+// share. It also carries the two generated pieces of C++ that make calls
+// concrete: the proxy entries (an object of the interface whose methods reach a
+// concentrator) and the skeleton (a call of slot N on an implementation).
+struct TTableServiceInvocable {
+  TGUID Guid;
+  std::string Nom;
+  std::vector<TMethodeTable> Methodes;
+  std::unique_ptr<TEntreesInterface> (*CreerEntrees)(TConcentrateurDInterface& concentrateur) =
+      nullptr;
+  // Calls the method of slot `indice` on `cible`, a pointer of the interface
+  // (as QueryInterface hands it out), with the arguments of the frame.
+  void (*Executer)(void* cible, int32_t indice, const TCadreAppel& cadre) = nullptr;
+  // A pointer of the interface as the IInterface of the same object.
+  IInterface* (*VersIInterface)(void* cible) = nullptr;
+
+  const TMethodeTable* MethodeDeNom(std::string_view nom) const;
+
+  // Builds the table: the parent's methods (or the three of the base interface),
+  // then each declared method; the parameter rules are applied here.
+  void Commencer(const TGUID& guid, std::string nom, const TTableServiceInvocable* parent);
+  void AjouterMethode(std::string_view nom, const TTypeParametre* resultat,
+                      std::span<const TDeclarationParametre> parametres);
+  // Special authorisations of a method, sent as flags with each of its calls.
+  void DefinirAutorisations(std::string_view nom, uint32_t autorisations);
+};
+
+// The tables known to the process, by interface GUID: how a description read
+// from a peer finds the C++ of its interface. A table registers itself the first
+// time it is built; units register theirs at start-up so that descriptions that
+// arrive first find them.
+class TRegistreInterfacesInvocables {
+ public:
+  TRegistreInterfacesInvocables() = delete;
+  static void Enregistrer(const TTableServiceInvocable& table);
+  static const TTableServiceInvocable* Trouver(const TGUID& guid);
+};
+
+namespace detail {
+// A slot that the skeleton of the interface does not have.
+[[noreturn]] void MethodeInconnue(const TGUID& guid, int32_t indice);
+}  // namespace detail
+
+}  // namespace calvane

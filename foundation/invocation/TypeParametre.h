@@ -1,0 +1,353 @@
+#pragma once
+
+#include <array>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstdint>
+#include <new>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "foundation/collections/Ensemble.h"
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+// What a C++ type is to remote invocation: its kind, and the size and alignment
+// that the peers' 32-bit argument frames and records give it (these numbers are
+// part of the descriptions that peers exchange), with the operations on the
+// native value that the parameter serialisers need. One per type, made on first
+// use by TypeParametre<T>().
+enum class TypeGenreParametre : uint8_t {
+  Ordinal,     // integers up to 32 bits, characters, enumerations, Boolean
+  Flottant,    // single, double
+  Ensemble,    // sets
+  Int64,       // 64-bit integers
+  Guid,        // the GUID record, kept as its 16 bytes
+  RecordBrut,  // a record kept as its raw bytes
+  Record,
+  TableauTailleFixe,
+  Chaine,
+  ChaineLarge,
+  Interface,
+  Objet,
+  TableauDynamique,
+  TableauOuvert,
+};
+
+struct TTypeParametre;
+
+struct TChampRecord {
+  std::string Nom;
+  const TTypeParametre* Type;
+  int32_t Offset;                  // in the peers' layout of the record
+  void* (*Adresse)(void* record);  // the field in the native record
+};
+
+struct TTypeParametre {
+  TypeGenreParametre Genre;
+  std::string Nom;
+  int32_t Taille = 0;        // memory size in the peers' terms
+  int32_t Alignement = 1;    // alignment inside the peers' records
+  bool ChampsGeres = false;  // holds strings, interfaces or dynamic arrays
+
+  // The native value.
+  size_t TailleNative = 0;
+  void (*Construire)(void* adresse) = nullptr;
+  void (*Detruire)(void* adresse) = nullptr;
+  void (*Copier)(const void* source, void* destination) = nullptr;
+  // Back to the empty value; an object is freed when `liberer` is set.
+  void (*Reinitialiser)(void* adresse, bool liberer) = nullptr;
+
+  // Interfaces: the expected interface; the held interface (not counted); stores
+  // a counted pointer of the expected interface, as QueryInterface handed it out.
+  const TGUID* Guid = nullptr;
+  IInterface* (*LireInterface)(const void* adresse) = nullptr;
+  void (*AdopterInterface)(void* adresse, void* interfaceTypee) = nullptr;
+
+  // Objects: the held object; stores an object, false when it is not of the class.
+  TObjetInterfacable* (*LireObjet)(const void* adresse) = nullptr;
+  bool (*AffecterObjet)(void* adresse, TObjetInterfacable* objet) = nullptr;
+
+  // Arrays: the element type, the fixed count, the element count, resizing (only
+  // dynamic arrays and the storage of open arrays read from a formatter), the
+  // address of an element.
+  const TTypeParametre* Element = nullptr;
+  int32_t NombreElements = 0;
+  size_t (*Nombre)(const void* adresse) = nullptr;
+  void (*Redimensionner)(void* adresse, size_t nombre) = nullptr;
+  void* (*AdresseElement)(void* adresse, size_t indice) = nullptr;
+
+  // Records: the fields in declaration order.
+  std::vector<TChampRecord> Champs;
+
+  // Sets: true when the bytes of a set (TailleNative of them) set no bit outside
+  // the set's bounds.
+  bool (*OctetsValides)(const uint8_t* octets) = nullptr;
+
+  // Float values never come back in the result register.
+  bool EstFlottant() const { return Genre == TypeGenreParametre::Flottant; }
+};
+
+template <class T>
+const TTypeParametre& TypeParametre();
+
+// A record kept as its raw bytes rather than field by field (records whose
+// fields overlap). Specialise with `: std::true_type`.
+template <class T>
+struct TEstRecordBrut : std::false_type {};
+
+// Records whose peers' layout is packed. Specialise with `: std::true_type`.
+template <class T>
+struct TEstRecordPacked : std::false_type {};
+
+namespace detail {
+
+template <class T>
+void Construire(void* a) {
+  ::new (a) T();
+}
+template <class T>
+void Detruire(void* a) {
+  static_cast<T*>(a)->~T();
+}
+template <class T>
+void Copier(const void* s, void* d) {
+  *static_cast<T*>(d) = *static_cast<const T*>(s);
+}
+template <class T>
+void Reinitialiser(void* a, bool) {
+  *static_cast<T*>(a) = T();
+}
+
+template <class T>
+TTypeParametre Valeur(TypeGenreParametre genre, std::string nom, int32_t taille,
+                      int32_t alignement) {
+  TTypeParametre t;
+  t.Genre = genre;
+  t.Nom = std::move(nom);
+  t.Taille = taille;
+  t.Alignement = alignement;
+  t.TailleNative = sizeof(T);
+  t.Construire = &Construire<T>;
+  t.Detruire = &Detruire<T>;
+  t.Copier = &Copier<T>;
+  t.Reinitialiser = &Reinitialiser<T>;
+  return t;
+}
+
+template <class T>
+struct TEstTRef : std::false_type {};
+template <class I>
+struct TEstTRef<TRef<I>> : std::true_type {};
+
+template <class T>
+struct TEstVector : std::false_type {};
+template <class E>
+struct TEstVector<std::vector<E>> : std::true_type {};
+
+template <class T>
+struct TEstEnsemble : std::false_type {};
+template <class E, E Min, E Max>
+struct TEstEnsemble<TEnsemble<E, Min, Max>> : std::true_type {};
+
+template <class T>
+struct TEstArray : std::false_type {};
+template <class E, size_t N>
+struct TEstArray<std::array<E, N>> : std::true_type {};
+
+template <class T>
+struct TEstSpan : std::false_type {};
+template <class E>
+struct TEstSpan<std::span<const E>> : std::true_type {};
+
+template <class T>
+constexpr bool kEstObjet =
+    std::is_pointer_v<T>&& std::is_base_of_v<TObjetInterfacable, std::remove_pointer_t<T>>;
+
+// The value that an open-array parameter holds on the side that reads it: the
+// view handed to the method, over storage of its own.
+template <class E>
+struct TValeurTableauOuvert {
+  std::span<const E> Vue;
+  std::vector<E>* Stockage = nullptr;
+
+  TValeurTableauOuvert() = default;
+  TValeurTableauOuvert(const TValeurTableauOuvert&) = delete;
+  TValeurTableauOuvert& operator=(const TValeurTableauOuvert&) = delete;
+  ~TValeurTableauOuvert() { delete Stockage; }
+};
+
+template <class T, class D>
+void* AdresseChamp(void* record) {
+  return &(static_cast<T*>(record)->*D::pointer);
+}
+
+template <class T>
+TTypeParametre DecrireRecord() {
+  using Membres = boost::describe::describe_members<T, boost::describe::mod_public>;
+  TTypeParametre t = Valeur<T>(TypeGenreParametre::Record, "record", 0, 1);
+  int32_t position = 0;
+  boost::mp11::mp_for_each<Membres>([&](auto d) {
+    using D = decltype(d);
+    using TypeChamp = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
+    static_assert(!TEstSpan<TypeChamp>::value, "un tableau ouvert n'est qu'un paramètre");
+    const TTypeParametre& type = TypeParametre<TypeChamp>();
+    const int32_t alignement =
+        TEstRecordPacked<T>::value ? 1 : (type.Alignement > 8 ? 8 : type.Alignement);
+    position = (position + alignement - 1) / alignement * alignement;
+    t.Champs.push_back({D::name, &type, position, &AdresseChamp<T, D>});
+    position += type.Taille;
+    if (alignement > t.Alignement) t.Alignement = alignement;
+    t.ChampsGeres = t.ChampsGeres || type.ChampsGeres;
+  });
+  t.Taille = (position + t.Alignement - 1) / t.Alignement * t.Alignement;
+  return t;
+}
+
+template <class T>
+TTypeParametre Decrire() {
+  if constexpr (std::is_same_v<T, bool>) {
+    return Valeur<T>(TypeGenreParametre::Ordinal, "Boolean", 1, 1);
+  } else if constexpr ((std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) <= 4) {
+    return Valeur<T>(TypeGenreParametre::Ordinal, "ordinal", sizeof(T), sizeof(T));
+  } else if constexpr (std::is_integral_v<T> && sizeof(T) == 8) {
+    return Valeur<T>(TypeGenreParametre::Int64, "Int64", 8, 8);
+  } else if constexpr (std::is_same_v<T, float>) {
+    return Valeur<T>(TypeGenreParametre::Flottant, "Single", 4, 4);
+  } else if constexpr (std::is_same_v<T, double>) {
+    return Valeur<T>(TypeGenreParametre::Flottant, "Double", 8, 8);
+  } else if constexpr (TEstEnsemble<T>::value) {
+    // The peers hold a set of 3 bytes in 4, the last one padding; sets of 1, 2
+    // and 4 bytes are aligned on their size, larger ones on bytes.
+    static_assert(sizeof(T) == T::kTaille);
+    constexpr int32_t taille = T::kTaille == 3 ? 4 : static_cast<int32_t>(T::kTaille);
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Ensemble, "set", taille,
+                                 taille == 1 || taille == 2 || taille == 4 ? taille : 1);
+    t.OctetsValides = [](const uint8_t* octets) {
+      return T::OctetsValides(std::span<const uint8_t, T::kTaille>(octets, T::kTaille));
+    };
+    return t;
+  } else if constexpr (std::is_same_v<T, TGUID>) {
+    return Valeur<T>(TypeGenreParametre::Guid, "TGUID", 16, 4);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Chaine, "string", 4, 4);
+    t.ChampsGeres = true;
+    return t;
+  } else if constexpr (std::is_same_v<T, std::u16string>) {
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::ChaineLarge, "WideString", 4, 4);
+    t.ChampsGeres = true;
+    return t;
+  } else if constexpr (TEstTRef<T>::value) {
+    using I = std::remove_pointer_t<decltype(std::declval<T>().get())>;
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Interface, "interface", 4, 4);
+    t.ChampsGeres = true;
+    t.Guid = &I::IID;
+    t.LireInterface = [](const void* a) -> IInterface* {
+      return static_cast<IInterface*>(static_cast<const T*>(a)->get());
+    };
+    t.AdopterInterface = [](void* a, void* typee) {
+      *static_cast<T*>(a) = T::Adopter(static_cast<I*>(typee));
+    };
+    return t;
+  } else if constexpr (kEstObjet<T>) {
+    using C = std::remove_pointer_t<T>;
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Objet, "class", 4, 4);
+    t.Reinitialiser = [](void* a, bool liberer) {
+      C*& objet = *static_cast<C**>(a);
+      if (liberer && objet) objet->Liberer();
+      objet = nullptr;
+    };
+    t.LireObjet = [](const void* a) -> TObjetInterfacable* { return *static_cast<C* const*>(a); };
+    t.AffecterObjet = [](void* a, TObjetInterfacable* objet) {
+      C* typee = dynamic_cast<C*>(objet);
+      if (objet && !typee) return false;
+      *static_cast<C**>(a) = typee;
+      return true;
+    };
+    return t;
+  } else if constexpr (TEstVector<T>::value) {
+    using E = typename T::value_type;
+    static_assert(!TEstSpan<E>::value, "un tableau ouvert n'est qu'un paramètre");
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::TableauDynamique, "array", 4, 4);
+    t.ChampsGeres = true;
+    t.Element = &TypeParametre<E>();
+    t.Nombre = [](const void* a) { return static_cast<const T*>(a)->size(); };
+    t.Redimensionner = [](void* a, size_t n) {
+      T& v = *static_cast<T*>(a);
+      v.clear();
+      v.resize(n);
+    };
+    t.AdresseElement = [](void* a, size_t i) -> void* { return &(*static_cast<T*>(a))[i]; };
+    return t;
+  } else if constexpr (TEstArray<T>::value) {
+    using E = typename T::value_type;
+    static_assert(!TEstSpan<E>::value, "un tableau ouvert n'est qu'un paramètre");
+    const TTypeParametre& element = TypeParametre<E>();
+    TTypeParametre t =
+        Valeur<T>(TypeGenreParametre::TableauTailleFixe, "array",
+                  element.Taille * static_cast<int32_t>(std::tuple_size_v<T>), element.Alignement);
+    t.ChampsGeres = element.ChampsGeres;
+    t.Element = &element;
+    t.NombreElements = static_cast<int32_t>(std::tuple_size_v<T>);
+    t.Nombre = [](const void*) { return std::tuple_size_v<T>; };
+    t.AdresseElement = [](void* a, size_t i) -> void* { return &(*static_cast<T*>(a))[i]; };
+    return t;
+  } else if constexpr (TEstSpan<T>::value) {
+    using E = std::remove_const_t<typename T::element_type>;
+    using V = TValeurTableauOuvert<E>;
+    static_assert(std::is_standard_layout_v<V>);
+    TTypeParametre t;
+    t.Genre = TypeGenreParametre::TableauOuvert;
+    t.Nom = "open array";
+    t.Taille = 8;
+    t.Alignement = 4;
+    t.TailleNative = sizeof(V);
+    t.Construire = &Construire<V>;
+    t.Detruire = &Detruire<V>;
+    // What an open array holds is the caller's: nothing is owned or copied.
+    t.Copier = [](const void* s, void* d) {
+      *static_cast<std::span<const E>*>(d) = *static_cast<const std::span<const E>*>(s);
+    };
+    t.Reinitialiser = [](void*, bool) {};
+    t.Element = &TypeParametre<E>();
+    // A frame holds the view itself; only a container made here holds the storage around it.
+    t.Nombre = [](const void* a) { return static_cast<const std::span<const E>*>(a)->size(); };
+    t.Redimensionner = [](void* a, size_t n) {
+      V& v = *reinterpret_cast<V*>(a);
+      if (!v.Stockage) v.Stockage = new std::vector<E>;
+      v.Stockage->clear();
+      v.Stockage->resize(n);
+      v.Vue = *v.Stockage;
+    };
+    t.AdresseElement = [](void* a, size_t i) -> void* {
+      return const_cast<E*>(&(*static_cast<std::span<const E>*>(a))[i]);
+    };
+    return t;
+  } else if constexpr (boost::describe::has_describe_members<T>::value) {
+    if constexpr (TEstRecordBrut<T>::value) {
+      TTypeParametre t = DecrireRecord<T>();
+      t.Genre = TypeGenreParametre::RecordBrut;
+      t.Champs.clear();
+      return t;
+    } else {
+      return DecrireRecord<T>();
+    }
+  } else {
+    static_assert(sizeof(T) == 0, "type sans description pour l'invocation à distance");
+  }
+}
+
+}  // namespace detail
+
+template <class T>
+const TTypeParametre& TypeParametre() {
+  static_assert(!std::is_reference_v<T> && !std::is_const_v<T>);
+  static const TTypeParametre type = detail::Decrire<T>();
+  return type;
+}
+
+}  // namespace calvane

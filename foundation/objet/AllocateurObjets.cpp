@@ -1,0 +1,102 @@
+#include "foundation/objet/AllocateurObjets.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace calvane {
+
+namespace {
+
+constexpr size_t kAlignement = alignof(std::max_align_t);
+
+constexpr size_t Arrondir(size_t taille) {
+  return (taille + kAlignement - 1) / kAlignement * kAlignement;
+}
+
+}  // namespace
+
+TAllocateurParBloc::TAllocateurParBloc(size_t tailleElement, int32_t nombrePremierBloc)
+    : FTailleBloc(Arrondir(tailleElement < sizeof(void*) ? sizeof(void*) : tailleElement)),
+      FNombrePremierBloc(nombrePremierBloc < 1 ? 1 : nombrePremierBloc),
+      FNbElementsProchaineAlloc(FNombrePremierBloc) {}
+
+TAllocateurParBloc::~TAllocateurParBloc() {
+  Clear();
+}
+
+size_t TAllocateurParBloc::AjouterTaille(size_t octets) {
+  if (FDernierBloc) throw std::logic_error("Taille d'élément changée après une allocation");
+  const size_t precedente = FTailleBloc;
+  FTailleBloc = Arrondir(FTailleBloc + octets);
+  return precedente;
+}
+
+void TAllocateurParBloc::AjouterMotProprietaire() {
+  if (FOffsetOwner == 0) FOffsetOwner = AjouterTaille(sizeof(TAllocateurParBloc*));
+}
+
+TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* element,
+                                                     size_t offsetProprietaire) {
+  if (offsetProprietaire == 0) return nullptr;
+  TAllocateurParBloc* proprietaire;
+  std::memcpy(&proprietaire, static_cast<const std::byte*>(element) + offsetProprietaire,
+              sizeof proprietaire);
+  return proprietaire;
+}
+
+void TAllocateurParBloc::NouveauBloc() {
+  const size_t nombre = static_cast<size_t>(FNbElementsProchaineAlloc);
+  // The header sits at the start of the block, padded so that elements stay aligned.
+  auto* memoire =
+      static_cast<std::byte*>(::operator new(Arrondir(sizeof(TEnTeteBloc)) + nombre * FTailleBloc));
+  auto* bloc =
+      ::new (memoire) TEnTeteBloc{memoire + Arrondir(sizeof(TEnTeteBloc)), nombre, FDernierBloc};
+  FDernierBloc = bloc;
+  FAddrElementLibre = bloc->PremierElement;
+  FNbElemsAvantNouvelleAlloc = nombre;
+  FNbElementsProchaineAlloc += FNbElementsProchaineAlloc / 2 + 1;
+}
+
+void* TAllocateurParBloc::Allouer() {
+  std::byte* element;
+  if (FAddrRecyclage) {
+    element = reinterpret_cast<std::byte*>(FAddrRecyclage);
+    FAddrRecyclage = FAddrRecyclage->Suivant;
+  } else {
+    if (FNbElemsAvantNouvelleAlloc == 0) NouveauBloc();
+    element = FAddrElementLibre;
+    FAddrElementLibre += FTailleBloc;
+    --FNbElemsAvantNouvelleAlloc;
+  }
+  ++FNbElemsAlloues;
+  if (FOffsetOwner != 0) {
+    TAllocateurParBloc* moi = this;
+    std::memcpy(element + FOffsetOwner, &moi, sizeof moi);
+  }
+  return element;
+}
+
+void TAllocateurParBloc::Liberer(void* element) {
+  if (!element) return;
+  auto* octets = static_cast<std::byte*>(element);
+  if (FOffsetOwner != 0) std::memset(octets + FOffsetOwner, 0, sizeof(TAllocateurParBloc*));
+  auto* recycle = reinterpret_cast<TElementRecycle*>(octets);
+  recycle->Suivant = FAddrRecyclage;
+  FAddrRecyclage = recycle;
+  --FNbElemsAlloues;
+}
+
+void TAllocateurParBloc::Clear() {
+  while (FDernierBloc) {
+    TEnTeteBloc* bloc = FDernierBloc;
+    FDernierBloc = bloc->Precedent;
+    ::operator delete(static_cast<void*>(bloc));
+  }
+  FNbElemsAlloues = 0;
+  FNbElementsProchaineAlloc = FNombrePremierBloc;
+  FNbElemsAvantNouvelleAlloc = 0;
+  FAddrRecyclage = nullptr;
+  FAddrElementLibre = nullptr;
+}
+
+}  // namespace calvane

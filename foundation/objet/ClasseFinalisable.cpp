@@ -1,0 +1,42 @@
+#include "foundation/objet/ClasseFinalisable.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace calvane {
+
+namespace {
+
+struct TListeFinalisation {
+  std::vector<TClasseFinalisable::TFinaliseur> classes;
+  ~TListeFinalisation() { TClasseFinalisable::FinaliserTout(); }
+};
+
+TListeFinalisation& Liste() {
+  static TListeFinalisation liste;
+  return liste;
+}
+
+}  // namespace
+
+void TClasseFinalisable::EnregistrerPourFinalisation(TFinaliseur finaliseur) {
+  Liste().classes.push_back(finaliseur);
+}
+
+void TClasseFinalisable::FinaliserTout() {
+  auto& classes = Liste().classes;
+  int tours = 0;
+  while (!classes.empty()) {
+    TFinaliseur finaliseur = classes.back();
+    classes.pop_back();
+    const std::size_t tailleApresRetrait = classes.size();
+    try {
+      finaliseur();
+    } catch (...) {
+    }
+    if (classes.size() > tailleApresRetrait && ++tours > 100) break;
+  }
+  classes.clear();
+}
+
+}  // namespace calvane

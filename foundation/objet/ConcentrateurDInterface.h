@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/serialisation/SerialisationGenerique.h"
+
+namespace calvane {
+
+class TConcentrateurDInterface;
+
+// The object that a concentrator hands out as the described interface: every
+// method of the interface reaches the concentrator's Invoquer with its slot and
+// the addresses of its arguments; its counting and queries are the
+// concentrator's. One generated class per interface (InterfaceInvocableImpl.h).
+class TEntreesInterface : public virtual IInterface {
+ public:
+  explicit TEntreesInterface(TConcentrateurDInterface& concentrateur)
+      : FConcentrateur(concentrateur) {}
+  virtual ~TEntreesInterface() = default;
+
+  THResult QueryInterface(const TGUID& iid, void** obj) override;
+  int32_t _AddRef() override;
+  int32_t _Release() override;
+
+  // This object as a pointer of the described interface.
+  virtual void* InterfaceTypee() = 0;
+
+  // What every generated method does: hands its slot and arguments to the concentrator.
+  void Invoquer(int32_t indice, const TCadreAppel& cadre);
+
+ private:
+  TConcentrateurDInterface& FConcentrateur;
+};
+
+// Implements at run time an interface known by its description: every call of a
+// method of the described interface reaches Invoquer with its slot, and a call
+// can be replayed unchanged on another implementation of the same interface.
+class TConcentrateurDInterface : public TObjetInterfacable {
+  CALVANE_CLASSE(TConcentrateurDInterface, TObjetInterfacable)
+
+ public:
+  TConcentrateurDInterface();
+  ~TConcentrateurDInterface() override;
+
+  // Keeps the description and makes the entries of its interface (none when this
+  // process does not know the interface).
+  void Initialiser(TRef<IInfoServiceInvocable> description);
+  IInfoServiceInvocable* Description() const { return FDescription.get(); }
+
+  // The described interface, as an IInterface reference; null without entries.
+  TRef<IInterface> GetInterfaceConcentree();
+  // The entries as a pointer of the described interface (not counted); null without entries.
+  void* InterfaceConcentreeTypee() const { return FEntrees ? FEntrees->InterfaceTypee() : nullptr; }
+
+  // Receives every call of a method of the described interface (slot 3 onwards);
+  // does nothing here.
+  virtual void Invoquer(int32_t indice, const TCadreAppel& cadre);
+
+  // Calls the method of that slot on `cible`, a pointer of the described
+  // interface, with the same arguments.
+  void TransmettreAppel(void* cible, int32_t indice, const TCadreAppel& cadre);
+
+ protected:
+  // Its own interfaces first; then the description's interface gives the entries.
+  bool TrouverInterface(const TGUID& iid, void** obj) override;
+
+ private:
+  TRef<IInfoServiceInvocable> FDescription;
+  std::unique_ptr<TEntreesInterface> FEntrees;
+};
+
+}  // namespace calvane

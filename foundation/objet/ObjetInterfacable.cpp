@@ -1,0 +1,79 @@
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+TObjetInterfacable::~TObjetInterfacable() {
+  FConteneur = nullptr;
+}
+
+void TObjetInterfacable::operator delete(TObjetInterfacable* p, std::destroying_delete_t) {
+  p->FDestruction = true;
+  p->FCompte = false;
+  const bool libererMemoire = p->FCompteur == 0;
+  void* bloc = dynamic_cast<void*>(p);
+  p->~TObjetInterfacable();
+  if (libererMemoire) ::operator delete(bloc);
+}
+
+void TObjetInterfacable::DetruirePossede(TObjetInterfacable* objet) {
+  delete objet;
+}
+
+bool TObjetInterfacable::TrouverInterface(const TGUID& iid, void** obj) {
+  *obj = nullptr;
+  if (iid == IInterface::IID) {
+    *obj = static_cast<IInterface*>(this);
+  } else if (iid == IAvecConteneur::IID) {
+    *obj = static_cast<IAvecConteneur*>(this);
+  } else {
+    return false;
+  }
+  _AddRef();
+  return true;
+}
+
+THResult TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
+  if (FDeleguerInterrogation && FConteneur) return FConteneur->QueryInterface(iid, obj);
+  *obj = nullptr;
+  return TrouverInterface(iid, obj) ? S_OK_ : E_NOINTERFACE_;
+}
+
+int32_t TObjetInterfacable::_AddRef() {
+  if (FConteneur) return FConteneur->_AddRef();
+  return ++FCompteur;
+}
+
+int32_t TObjetInterfacable::_Release() {
+  TRef<IInterface> conteneurTemporaire;
+  int32_t resultat;
+  if (FConteneur) {
+    conteneurTemporaire = FConteneur;
+    resultat = FConteneur->_Release() - 1;
+  } else {
+    resultat = --FCompteur;
+  }
+  if (resultat == 0 && FCompte && FConstruit) delete this;
+  return resultat;  // the temporary reference goes last and may free the container
+}
+
+TRef<IInterface> TObjetInterfacable::GetConteneur() {
+  return TRef<IInterface>(FConteneur);
+}
+
+bool TObjetInterfacable::SetConteneur(IInterface* conteneur, bool deleguerInterrogation) {
+  if (FConteneur) return false;
+  FConteneur = conteneur;
+  for (int32_t i = 0; i < FCompteur; ++i) conteneur->_AddRef();
+  FCompteur = 0;
+  FDeleguerInterrogation = deleguerInterrogation;
+  return true;
+}
+
+void TObjetInterfacable::Liberer() {
+  if (!FConstruit || FConteneur || FCompteur != 0)
+    FCompte = true;
+  else
+    delete this;
+}
+
+}  // namespace calvane

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <new>
+
+#include "foundation/objet/Interface.h"
+
+namespace calvane {
+
+// Lets an object be aggregated into a container that carries its counting.
+struct IAvecConteneur : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{9F05F894-1D75-4419-9290-49726A62FAA8}");
+  virtual TRef<IInterface> GetConteneur() = 0;
+  // Fails (false) when a container is already set.
+  virtual bool SetConteneur(IInterface* conteneur, bool deleguerInterrogation) = 0;
+};
+
+// Base object of the system. Created either counted (freed on its last release,
+// see Creer) or owned (freed by its owner, see CreerPossede); interface
+// references never free an owned object. Aggregated into a container, it counts
+// through the container and may delegate its interface queries to it.
+// Counts are not atomic: an object is used by one thread at a time.
+//
+// Derived classes inherit their interfaces virtually (`public virtual IFoo`) and
+// list them with CALVANE_INTERFACES; the class descriptor comes from CALVANE_CLASSE.
+class TObjetInterfacable : public virtual IAvecConteneur {
+ public:
+  TObjetInterfacable() = default;
+  TObjetInterfacable(const TObjetInterfacable&) = delete;
+  TObjetInterfacable& operator=(const TObjetInterfacable&) = delete;
+  virtual ~TObjetInterfacable();
+
+  static const TClasse& ClasseStatique() {
+    static const TClasse classe{"TObjetInterfacable", nullptr};
+    return classe;
+  }
+  virtual const TClasse& Classe() const { return ClasseStatique(); }
+
+  THResult QueryInterface(const TGUID& iid, void** obj) override;
+  int32_t _AddRef() override;
+  int32_t _Release() override;
+  TRef<IInterface> GetConteneur() override;
+  bool SetConteneur(IInterface* conteneur, bool deleguerInterrogation) override;
+
+  bool EstReferenceUneSeuleFois() const { return FCompteur == 1; }
+  int32_t CompteurReferences() const { return FCompteur; }
+  bool EstCompte() const { return FCompte; }
+  // Frees the object now when nothing holds it, else leaves it to its last release.
+  void Liberer();
+
+  // Explicit destruction while interface references remain keeps the memory, so
+  // that those later releases never touch freed memory.
+  static void operator delete(TObjetInterfacable* p, std::destroying_delete_t);
+
+ protected:
+  // Runs once the most derived class is built, before Creer or CreerPossede
+  // hands the object out: the place for set-up that calls virtual operations.
+  virtual void AfterConstruction() {}
+  // Frees an owned object whose set-up failed.
+  static void DetruirePossede(TObjetInterfacable* objet);
+
+  // Local lookup in the class's own interface table; overridden by
+  // CALVANE_INTERFACES and by classes that extend the lookup. On success `obj`
+  // holds a counted pointer.
+  virtual bool TrouverInterface(const TGUID& iid, void** obj);
+
+ private:
+  template <class T, class... A>
+  friend TRef<T> Creer(A&&... args);
+  template <class T, class... A>
+  friend std::unique_ptr<T> CreerPossede(A&&... args);
+
+  void MarquerConstruit(bool compte) {
+    FCompte = compte;
+    FConstruit = true;
+  }
+
+  int32_t FCompteur = 0;
+  IInterface* FConteneur = nullptr;
+  bool FDeleguerInterrogation = false;
+  bool FCompte = false;
+  bool FConstruit = false;
+  bool FDestruction = false;
+};
+
+// Creates a counted object: freed on its last release. A constructor may hand
+// out and drop references to the object; it is not freed before it is built.
+template <class T, class... A>
+TRef<T> Creer(A&&... args) {
+  T* p = new T(std::forward<A>(args)...);
+  static_cast<TObjetInterfacable*>(p)->MarquerConstruit(true);
+  TRef<T> r(p);
+  static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+  return r;
+}
+
+// Creates an owned object: interface references never free it.
+template <class T, class... A>
+std::unique_ptr<T> CreerPossede(A&&... args) {
+  T* p = new T(std::forward<A>(args)...);
+  static_cast<TObjetInterfacable*>(p)->MarquerConstruit(false);
+  try {
+    static_cast<TObjetInterfacable*>(p)->AfterConstruction();
+  } catch (...) {
+    TObjetInterfacable::DetruirePossede(p);
+    throw;
+  }
+  return std::unique_ptr<T>(p);
+}
+
+}  // namespace calvane
+
+// Lists the interfaces a class implements on top of those of its base. Place it
+// in the class body; it leaves the access at private.
+#define CALVANE_INTERFACES(ClasseBase, ...)                                          \
+ protected:                                                                          \
+  bool TrouverInterface(const ::calvane::TGUID& iid, void** obj) override {          \
+    if (::calvane::detail::RepondreParmi<__VA_ARGS__>(*this, iid, obj)) return true; \
+    return ClasseBase::TrouverInterface(iid, obj);                                   \
+  }                                                                                  \
+                                                                                     \
+ private:
+
+namespace calvane::detail {
+template <class Objet, class... I>
+struct RepondreParmiAide {
+  static bool Repondre(Objet& objet, const TGUID& iid, void** obj) {
+    return ((iid == I::IID ? (*obj = static_cast<I*>(&objet), objet._AddRef(), true) : false) ||
+            ...);
+  }
+};
+template <class... I, class Objet>
+bool RepondreParmi(Objet& objet, const TGUID& iid, void** obj) {
+  return RepondreParmiAide<Objet, I...>::Repondre(objet, iid, obj);
+}
+}  // namespace calvane::detail

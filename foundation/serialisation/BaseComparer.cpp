@@ -1,0 +1,171 @@
+#include "foundation/serialisation/BaseComparer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/AccesMemoire.h"
+#include "foundation/serialisation/InfoType.h"
+#include "platform/texte/ComparaisonLocale.h"
+#include "platform/texte/Encodages.h"
+
+namespace calvane {
+namespace {
+
+template <class T>
+int32_t Comparer(T a, T b) {
+  return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+template <class T>
+int32_t ComparerValeurs(const void* a, const void* b) {
+  return Comparer(Charger<T>(a), Charger<T>(b));
+}
+
+template <class T>
+int32_t ComparerTolerant(T a, T b) {
+  T tolerance = std::max(T(1e-12), std::min(std::fabs(a), std::fabs(b)) * T(1e-12));
+  if (std::fabs(a - b) <= tolerance) return 0;
+  return a < b ? -1 : 1;
+}
+
+// The text of a short string: a length byte, then Windows-1252 bytes.
+std::string TexteCourt(const void* p) {
+  const auto* octets = static_cast<const char*>(p);
+  return DecoderTexte(std::string_view(octets + 1, static_cast<uint8_t>(octets[0])),
+                      TypeEncodage::Windows1252);
+}
+
+// Civil month number of a date-time (days since 30 December 1899).
+int64_t MoisDe(double dateHeure) {
+  int64_t z = static_cast<int64_t>(std::trunc(dateHeure)) - 25569 + 719468;  // days from 0000-03-01
+  int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
+  int64_t doe = z - ere * 146097;
+  int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  int64_t annee = yoe + ere * 400;
+  int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  int64_t mp = (5 * doy + 2) / 153;
+  int64_t mois = mp < 10 ? mp + 3 : mp - 9;
+  if (mois <= 2) ++annee;
+  return annee * 12 + mois;
+}
+
+}  // namespace
+
+int32_t TBaseComparer::ComparerAnsiChar(const void* a, const void* b) {
+  return ComparerValeurs<uint8_t>(a, b);
+}
+int32_t TBaseComparer::ComparerBoolean(const void* a, const void* b) {
+  return ComparerValeurs<uint8_t>(a, b);
+}
+int32_t TBaseComparer::ComparerByte(const void* a, const void* b) {
+  return ComparerValeurs<uint8_t>(a, b);
+}
+int32_t TBaseComparer::ComparerChar(const void* a, const void* b) {
+  return ComparerValeurs<uint16_t>(a, b);
+}
+int32_t TBaseComparer::ComparerWord(const void* a, const void* b) {
+  return ComparerValeurs<uint16_t>(a, b);
+}
+int32_t TBaseComparer::ComparerCardinal(const void* a, const void* b) {
+  return ComparerValeurs<uint32_t>(a, b);
+}
+int32_t TBaseComparer::ComparerInteger(const void* a, const void* b) {
+  return ComparerValeurs<int32_t>(a, b);
+}
+int32_t TBaseComparer::ComparerLongInt(const void* a, const void* b) {
+  return ComparerValeurs<int32_t>(a, b);
+}
+int32_t TBaseComparer::ComparerInt64(const void* a, const void* b) {
+  return ComparerValeurs<int64_t>(a, b);
+}
+int32_t TBaseComparer::ComparerTObject(const void* a, const void* b) {
+  return ComparerValeurs<uintptr_t>(a, b);
+}
+int32_t TBaseComparer::ComparerDate(const void* a, const void* b) {
+  return ComparerValeurs<double>(a, b);
+}
+int32_t TBaseComparer::ComparerDouble(const void* a, const void* b) {
+  return ComparerValeurs<double>(a, b);
+}
+int32_t TBaseComparer::ComparerReal(const void* a, const void* b) {
+  if (std::memcmp(a, b, sizeof(double)) == 0) return 0;
+  return ComparerTolerant(Charger<double>(a), Charger<double>(b));
+}
+int32_t TBaseComparer::ComparerSingle(const void* a, const void* b) {
+  if (std::memcmp(a, b, sizeof(float)) == 0) return 0;
+  return ComparerTolerant(static_cast<double>(Charger<float>(a)),
+                          static_cast<double>(Charger<float>(b)));
+}
+int32_t TBaseComparer::ComparerMois(const void* a, const void* b) {
+  return Comparer(MoisDe(Charger<double>(a)), MoisDe(Charger<double>(b)));
+}
+int32_t TBaseComparer::ComparerString(const void* a, const void* b) {
+  return ComparerSelonLocale(*static_cast<const std::string*>(a),
+                             *static_cast<const std::string*>(b), 0);
+}
+int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
+  return ComparerSelonLocale(*static_cast<const std::string*>(a),
+                             *static_cast<const std::string*>(b), kComparaisonIgnorerCasse);
+}
+int32_t TBaseComparer::ComparerShortString(const void* a, const void* b) {
+  return ComparerSelonLocale(TexteCourt(a), TexteCourt(b), 0);
+}
+int32_t TBaseComparer::ComparerShortTexte(const void* a, const void* b) {
+  return ComparerSelonLocale(TexteCourt(a), TexteCourt(b), kComparaisonIgnorerCasse);
+}
+int32_t TBaseComparer::ComparerTGUID(const void* a, const void* b) {
+  int r = std::memcmp(a, b, 16);
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+int32_t TBaseComparer::ComparerBlob(const void* a, const void* b) {
+  const auto& x = *static_cast<const std::vector<uint8_t>*>(a);
+  const auto& y = *static_cast<const std::vector<uint8_t>*>(b);
+  if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
+  if (x.empty()) return 0;
+  int r = std::memcmp(x.data(), y.data(), x.size());
+  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* infos, int32_t taille) {
+  using G = TypeGenre;
+  if (!infos) return nullptr;
+  if (infos->Attributs && infos->Attributs->DeclComparateur)
+    return infos->Attributs->DeclComparateur();
+  switch (infos->Genre) {
+    case G::tkInteger:
+      // As the product always did: 1 and 2 bytes unsigned, 4 bytes signed.
+      if (taille == 1) return &TBaseComparer::ComparerByte;
+      if (taille == 2) return &TBaseComparer::ComparerWord;
+      if (taille == 4) return &TBaseComparer::ComparerInteger;
+      return nullptr;
+    case G::tkChar:
+      // A one-byte character is compared in its own width.
+      return &TBaseComparer::ComparerAnsiChar;
+    case G::tkWChar:
+      return &TBaseComparer::ComparerChar;
+    case G::tkEnumeration:
+    case G::tkSet:
+      return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
+    case G::tkFloat:
+      // Each float is read in its own width: a Single never as 8 bytes.
+      if (infos->Flottant == TypeFlottant::ftSingle) return &TBaseComparer::ComparerSingle;
+      return infos->Flottant == TypeFlottant::ftDouble ? &TBaseComparer::ComparerReal : nullptr;
+    case G::tkString:
+      return &TBaseComparer::ComparerShortTexte;
+    case G::tkClass:
+      return &TBaseComparer::ComparerTObject;
+    case G::tkUString:
+      return &TBaseComparer::ComparerTexte;
+    default:
+      return nullptr;
+  }
+}
+
+TComparateur_ ComparateurDuType(const TInfoType* infos, int32_t taille) {
+  return TInfosGlobalesComparateurs::GetInfo(infos, taille);
+}
+
+}  // namespace calvane

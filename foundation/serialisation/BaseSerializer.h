@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/serialisation/AttributsRTTI.h"
+
+namespace calvane {
+
+// Ready-made serialisation functions: mSerialise writes the value with the
+// formatter's write operation, mDeserialise reads it back; each answers the
+// formatter's byte count (or -1 in the non-raising error mode).
+struct TBaseSerialiseur {
+  static int32_t SerialiserBool(TypeModeSerialisation mode, void* contenu,
+                                IFormatterTypesSimples& formateur);
+  static int32_t SerialiserChar(TypeModeSerialisation mode, void* contenu,
+                                IFormatterTypesSimples& formateur);
+  static int32_t SerialiserInteger(TypeModeSerialisation mode, void* contenu,
+                                   IFormatterTypesSimples& formateur);
+  static int32_t SerialiserWord(TypeModeSerialisation mode, void* contenu,
+                                IFormatterTypesSimples& formateur);
+  static int32_t SerialiserCardinal(TypeModeSerialisation mode, void* contenu,
+                                    IFormatterTypesSimples& formateur);
+  static int32_t SerialiserReal(TypeModeSerialisation mode, void* contenu,
+                                IFormatterTypesSimples& formateur);
+  static int32_t SerialiserTDateTime(TypeModeSerialisation mode, void* contenu,
+                                     IFormatterTypesSimples& formateur);
+  static int32_t SerialiserString(TypeModeSerialisation mode, void* contenu,
+                                  IFormatterTypesSimples& formateur);
+  static int32_t SerialiserShortString(TypeModeSerialisation mode, void* contenu,
+                                       IFormatterTypesSimples& formateur);
+
+  // The default format of narrower values: integers travel as 4 bytes and
+  // floats as 8, but are read from and stored into the field's own width.
+  static int32_t SerialiserShortIntEnLongInt(TypeModeSerialisation mode, void* contenu,
+                                             IFormatterTypesSimples& formateur);
+  static int32_t SerialiserByteEnLongInt(TypeModeSerialisation mode, void* contenu,
+                                         IFormatterTypesSimples& formateur);
+  static int32_t SerialiserSmallIntEnLongInt(TypeModeSerialisation mode, void* contenu,
+                                             IFormatterTypesSimples& formateur);
+  static int32_t SerialiserWordEnLongInt(TypeModeSerialisation mode, void* contenu,
+                                         IFormatterTypesSimples& formateur);
+  static int32_t SerialiserSingleEnReal(TypeModeSerialisation mode, void* contenu,
+                                        IFormatterTypesSimples& formateur);
+  // A one-byte character travels as a 16-bit character.
+  static int32_t SerialiserAnsiChar(TypeModeSerialisation mode, void* contenu,
+                                    IFormatterTypesSimples& formateur);
+};
+
+// Base of the classes named by a DefaultSerializer attribute.
+struct TSerializerDecl : TBaseSerialiseur {};
+
+// The serialiser registry: the type's DefaultSerializer when it has one, else a
+// default by kind; null when the type is not serialisable.
+class TInfosGlobalesSerialiseurs
+    : public TSingletonInfosGlobales<TInfosGlobalesSerialiseurs, TSerialiseur_> {
+ public:
+  static TSerialiseur_ CalculerInfo(const TInfoType* infos, int32_t taille);
+};
+
+TSerialiseur_ SerialiseurDuType(const TInfoType* infos, int32_t taille);
+
+}  // namespace calvane

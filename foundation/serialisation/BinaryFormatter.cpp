@@ -1,0 +1,525 @@
+#include "foundation/serialisation/BinaryFormatter.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace calvane {
+
+namespace {
+
+constexpr const char* KErreurLecture = "Erreur de lecture du flux";
+constexpr const char* KErreurEcriture = "Erreur d'écriture dans le flux";
+constexpr int64_t KLongueurMax = std::numeric_limits<int32_t>::max() - 4;
+
+// The byte primitives of the format: little-endian at an explicit width.
+template <class T>
+void EncoderLE(uint8_t* octets, T valeur) {
+  using U = std::make_unsigned_t<T>;
+  const auto u = static_cast<U>(valeur);
+  for (size_t i = 0; i < sizeof(T); ++i) octets[i] = static_cast<uint8_t>(u >> (8 * i));
+}
+
+template <class T>
+T DecoderLE(const uint8_t* octets) {
+  using U = std::make_unsigned_t<T>;
+  U u = 0;
+  for (size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>(u | (U{octets[i]} << (8 * i)));
+  return static_cast<T>(u);
+}
+
+// x87 extended: 64-bit significand with its integer bit, then the sign and a
+// 15-bit exponent biased by 16383. Built from the value, so it holds whatever
+// the platform's long double is.
+void EncoderExtended(uint8_t* octets, Extended valeur) {
+  uint64_t mantisse = 0;
+  uint16_t exposant = 0;
+  if (std::isnan(valeur)) {
+    exposant = 0x7FFF;
+    mantisse = 0xC000000000000000ull;
+  } else if (std::isinf(valeur)) {
+    exposant = 0x7FFF;
+    mantisse = 0x8000000000000000ull;
+  } else if (valeur != 0) {
+    int e = 0;
+    const Extended m = std::frexp(std::fabs(valeur), &e);  // |valeur| = m * 2^e, m in [0.5, 1)
+    mantisse = static_cast<uint64_t>(std::ldexp(m, 64));
+    int32_t biaise = e - 1 + 16383;
+    if (biaise <= 0) {  // denormal: the exponent field stays 0
+      const int32_t decalage = 1 - biaise;
+      mantisse = decalage >= 64 ? 0 : mantisse >> decalage;
+      biaise = 0;
+    } else if (biaise >= 0x7FFF) {
+      biaise = 0x7FFF;
+      mantisse = 0x8000000000000000ull;
+    }
+    exposant = static_cast<uint16_t>(biaise);
+  }
+  if (std::signbit(valeur)) exposant |= 0x8000;
+  EncoderLE(octets, mantisse);
+  EncoderLE(octets + 8, exposant);
+}
+
+Extended DecoderExtended(const uint8_t* octets) {
+  const auto mantisse = DecoderLE<uint64_t>(octets);
+  const auto champ = DecoderLE<uint16_t>(octets + 8);
+  const bool negatif = (champ & 0x8000) != 0;
+  const int32_t exposant = champ & 0x7FFF;
+  Extended valeur;
+  if (exposant == 0x7FFF)
+    valeur = (mantisse << 1) == 0 ? std::numeric_limits<Extended>::infinity()
+                                  : std::numeric_limits<Extended>::quiet_NaN();
+  else
+    valeur =
+        std::ldexp(static_cast<Extended>(mantisse), (exposant == 0 ? 1 : exposant) - 16383 - 63);
+  return negatif ? -valeur : valeur;
+}
+
+// Length of the well-formed UTF-8 sequence at `p`, 0 when it is not one.
+size_t SequenceUtf8(const unsigned char* p, size_t reste) {
+  const unsigned char c = p[0];
+  if (c < 0x80) return 1;
+  auto suite = [&](size_t i, unsigned char min = 0x80, unsigned char max = 0xBF) {
+    return i < reste && p[i] >= min && p[i] <= max;
+  };
+  if (c >= 0xC2 && c <= 0xDF) return suite(1) ? 2 : 0;
+  if (c == 0xE0) return suite(1, 0xA0) && suite(2) ? 3 : 0;
+  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return suite(1) && suite(2) ? 3 : 0;
+  if (c == 0xED) return suite(1, 0x80, 0x9F) && suite(2) ? 3 : 0;
+  if (c == 0xF0) return suite(1, 0x90) && suite(2) && suite(3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return suite(1) && suite(2) && suite(3) ? 4 : 0;
+  if (c == 0xF4) return suite(1, 0x80, 0x8F) && suite(2) && suite(3) ? 4 : 0;
+  return 0;
+}
+
+// Strings hold UTF-8: what a peer sends that is not is replaced, byte by byte,
+// by U+FFFD.
+void RendreUtf8(std::string& texte) {
+  const auto* p = reinterpret_cast<const unsigned char*>(texte.data());
+  const size_t taille = texte.size();
+  size_t i = 0;
+  while (i < taille) {
+    const size_t n = SequenceUtf8(p + i, taille - i);
+    if (n == 0) break;
+    i += n;
+  }
+  if (i == taille) return;
+  std::string corrige(texte, 0, i);
+  while (i < taille) {
+    const size_t n = SequenceUtf8(p + i, taille - i);
+    if (n == 0) {
+      corrige += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      corrige.append(texte, i, n);
+      i += n;
+    }
+  }
+  texte = std::move(corrige);
+}
+
+uint32_t ChargerOrdinal(const void* valeur, TypeOrdinal ordinal) {
+  switch (TailleOrdinal(ordinal)) {
+    case 1:
+      return *static_cast<const uint8_t*>(valeur);
+    case 2: {
+      uint16_t v;
+      std::memcpy(&v, valeur, sizeof v);
+      return v;
+    }
+    default: {
+      uint32_t v;
+      std::memcpy(&v, valeur, sizeof v);
+      return v;
+    }
+  }
+}
+
+void RangerOrdinal(void* valeur, TypeOrdinal ordinal, uint32_t v) {
+  switch (TailleOrdinal(ordinal)) {
+    case 1:
+      *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(v);
+      break;
+    case 2: {
+      const auto w = static_cast<uint16_t>(v);
+      std::memcpy(valeur, &w, sizeof w);
+      break;
+    }
+    default:
+      std::memcpy(valeur, &v, sizeof v);
+      break;
+  }
+}
+
+// The byte span of a set and the bits of its first and last bytes that stand
+// for no element.
+struct TEtendueEnsemble {
+  int32_t Taille;
+  uint8_t HorsBornesPremier;
+  uint8_t HorsBornesDernier;
+
+  explicit TEtendueEnsemble(const TInfoType& element)
+      : Taille(static_cast<int32_t>(element.Max / 8 - element.Min / 8 + 1)),
+        HorsBornesPremier(static_cast<uint8_t>((1u << (element.Min % 8)) - 1)),
+        HorsBornesDernier(static_cast<uint8_t>(~((2u << (element.Max % 8)) - 1))) {}
+
+  bool Valide(const uint8_t* octets) const {
+    return (octets[0] & HorsBornesPremier) == 0 && (octets[Taille - 1] & HorsBornesDernier) == 0;
+  }
+};
+
+const TInfoType& ElementEnsemble(const TInfoType& type) {
+  if (!type.Element || type.Element->Min < 0 || type.Element->Max < type.Element->Min ||
+      type.Element->Max > 255)
+    throw Exception("L'ensemble " + std::string(type.Nom) + " n'a pas de bornes valides");
+  return *type.Element;
+}
+
+[[noreturn]] void LeverTableauNonDecrit(const TInfoType& type) {
+  throw Exception("Les éléments d'un tableau de type " + std::string(type.Nom) +
+                  " n'ont pas d'informations de type à l'exécution");
+}
+
+}  // namespace
+
+// Fixed-size values: their little-endian bytes through EcrireOctets / LireOctets.
+#define CALVANE_ENTIER_BINAIRE(Nom, Type)                      \
+  int32_t TBinaryFormatter::Ecrire##Nom(Type valeur) {         \
+    uint8_t octets[sizeof(Type)];                              \
+    EncoderLE(octets, valeur);                                 \
+    return EcrireOctets(octets, sizeof(Type));                 \
+  }                                                            \
+  int32_t TBinaryFormatter::Lire##Nom(Type& valeur) {          \
+    uint8_t octets[sizeof(Type)];                              \
+    const int32_t resultat = LireOctets(octets, sizeof(Type)); \
+    if (resultat >= 0) valeur = DecoderLE<Type>(octets);       \
+    return resultat;                                           \
+  }
+
+CALVANE_ENTIER_BINAIRE(Char, char16_t)
+CALVANE_ENTIER_BINAIRE(ShortInt, int8_t)
+CALVANE_ENTIER_BINAIRE(SmallInt, int16_t)
+CALVANE_ENTIER_BINAIRE(Integer, int32_t)
+CALVANE_ENTIER_BINAIRE(Int64, int64_t)
+CALVANE_ENTIER_BINAIRE(Byte, uint8_t)
+CALVANE_ENTIER_BINAIRE(Word, uint16_t)
+CALVANE_ENTIER_BINAIRE(Cardinal, uint32_t)
+
+#undef CALVANE_ENTIER_BINAIRE
+
+int32_t TBinaryFormatter::EcrireBoolean(bool valeur) {
+  const uint8_t octet = valeur ? 1 : 0;
+  return EcrireOctets(&octet, 1);
+}
+
+int32_t TBinaryFormatter::LireBoolean(bool& valeur) {
+  uint8_t octet = 0;
+  const int32_t resultat = LireOctets(&octet, 1);
+  if (resultat >= 0) valeur = octet != 0;
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireSingle(float valeur) {
+  return EcrireCardinal(std::bit_cast<uint32_t>(valeur));
+}
+
+int32_t TBinaryFormatter::LireSingle(float& valeur) {
+  uint32_t bits = 0;
+  const int32_t resultat = LireCardinal(bits);
+  if (resultat >= 0) valeur = std::bit_cast<float>(bits);
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireDouble(double valeur) {
+  return EcrireInt64(std::bit_cast<int64_t>(valeur));
+}
+
+int32_t TBinaryFormatter::LireDouble(double& valeur) {
+  int64_t bits = 0;
+  const int32_t resultat = LireInt64(bits);
+  if (resultat >= 0) valeur = std::bit_cast<double>(bits);
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireExtended(Extended valeur) {
+  uint8_t octets[10];
+  EncoderExtended(octets, valeur);
+  return EcrireOctets(octets, 10);
+}
+
+int32_t TBinaryFormatter::LireExtended(Extended& valeur) {
+  uint8_t octets[10];
+  const int32_t resultat = LireOctets(octets, 10);
+  if (resultat >= 0) valeur = DecoderExtended(octets);
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireGUID(const TGUID& valeur) {
+  const auto octets = valeur.Octets();
+  return EcrireOctets(octets.data(), 16);
+}
+
+int32_t TBinaryFormatter::LireGUID(TGUID& valeur) {
+  uint8_t octets[16];
+  const int32_t resultat = LireOctets(octets, 16);
+  if (resultat >= 0) valeur = TGUID::DepuisOctets(octets);
+  return resultat;
+}
+
+int32_t TBinaryFormatter::EcrireBrut(const void* tampon, int32_t nombre) {
+  if (nombre <= 0) return 0;
+  if (GetFlux()->Write(tampon, nombre) != nombre) return EchecEcriture();
+  return nombre;
+}
+
+int32_t TBinaryFormatter::LireBrut(void* tampon, int32_t nombre) {
+  if (nombre <= 0) return 0;
+  if (GetFlux()->Read(tampon, nombre) != nombre) return EchecLecture();
+  return nombre;
+}
+
+int32_t TBinaryFormatter::EcrireOctets(const void* tampon, int32_t nombre) {
+  return EcrireBrut(tampon, nombre);
+}
+
+int32_t TBinaryFormatter::LireOctets(void* tampon, int32_t nombre) {
+  return LireBrut(tampon, nombre);
+}
+
+int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
+  if (static_cast<int64_t>(valeur.size()) > KLongueurMax) throw EWriteError(KErreurEcriture);
+  const auto taille = static_cast<int32_t>(valeur.size());
+  uint8_t longueur[4];
+  EncoderLE(longueur, taille);
+  const int32_t resultat = EcrireBrut(longueur, 4);
+  if (resultat < 0 || taille < 1) return resultat;
+  GetFlux()->WriteBuffer(valeur.data(), taille);
+  return 4 + taille;
+}
+
+int32_t TBinaryFormatter::LireString(std::string& valeur) {
+  valeur.clear();
+  uint8_t longueur[4];
+  if (LireBrut(longueur, 4) < 0) return -1;
+  const auto taille = DecoderLE<int32_t>(longueur);
+  if (taille <= 0) return 4;
+  TStream& flux = *GetFlux();
+  // The length comes from the stream: check it before allocating for it.
+  if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
+  valeur.resize(static_cast<size_t>(taille));
+  flux.ReadBuffer(valeur.data(), taille);
+  RendreUtf8(valeur);
+  return 4 + taille;
+}
+
+int32_t TBinaryFormatter::EcrireFlux(TStream& flux) {
+  const int64_t taille = flux.Size();
+  if (taille > KLongueurMax) throw EWriteError(KErreurEcriture);
+  uint8_t longueur[4];
+  EncoderLE(longueur, static_cast<int32_t>(taille));
+  const int32_t resultat = EcrireBrut(longueur, 4);
+  if (resultat < 0 || taille < 1) return resultat;
+  GetFlux()->CopyFrom(flux, 0);
+  return static_cast<int32_t>(4 + taille);
+}
+
+int32_t TBinaryFormatter::LireFlux(TStream& flux) {
+  uint8_t longueur[4];
+  if (LireBrut(longueur, 4) < 0) return -1;
+  const auto taille = DecoderLE<int32_t>(longueur);
+  if (taille <= 0) return 4;
+  if (taille > KLongueurMax) throw EReadError(KErreurLecture);
+  flux.CopyFrom(*GetFlux(), taille);
+  return 4 + taille;
+}
+
+int64_t TBinaryFormatter::TailleMinimale(const TInfoType& type) const {
+  const int64_t enTete = GetTailleEnTeteElement();
+  int64_t taille = 1;
+  switch (type.Genre) {
+    case TypeGenre::tkEnumeration:
+      taille = 4 + enTete;
+      break;
+    case TypeGenre::tkSet:
+      taille = (type.Element ? type.Element->Max / 8 - type.Element->Min / 8 + 1 : 1) + enTete;
+      break;
+    case TypeGenre::tkInteger:
+      taille = TailleOrdinal(type.Ordinal) + enTete;
+      break;
+    case TypeGenre::tkInt64:
+      taille = 8 + enTete;
+      break;
+    case TypeGenre::tkFloat:
+      switch (type.Flottant) {
+        case TypeFlottant::ftSingle:
+          taille = 4 + enTete;
+          break;
+        case TypeFlottant::ftDouble:
+          taille = 8 + enTete;
+          break;
+        case TypeFlottant::ftExtended:
+          taille = 10 + enTete;
+          break;
+        case TypeFlottant::ftComp:
+        case TypeFlottant::ftCurr:
+          break;  // they take no bytes: count at least one so that a count stays bounded
+      }
+      break;
+    case TypeGenre::tkUString:
+    case TypeGenre::tkClass:
+      taille = 4;
+      break;
+    case TypeGenre::tkDynArray:
+      taille = 4 + enTete;
+      break;
+    default:
+      break;
+  }
+  return std::max<int64_t>(1, taille);
+}
+
+int32_t TBinaryFormatter::EcrireDonnee(const void* valeur, const TInfoType& type) {
+  switch (type.Genre) {
+    case TypeGenre::tkEnumeration: {
+      const uint32_t ordinal = ChargerOrdinal(valeur, type.Ordinal);
+      if (GetLeverExceptions() && (ordinal < type.Min || ordinal > type.Max))
+        throw ERangeError(KErreurEcriture);
+      return EcrireLongWord(ordinal);
+    }
+    case TypeGenre::tkSet: {
+      const TEtendueEnsemble etendue(ElementEnsemble(type));
+      if (GetLeverExceptions() && !etendue.Valide(static_cast<const uint8_t*>(valeur)))
+        throw ERangeError(KErreurEcriture);
+      return EcrireOctets(valeur, etendue.Taille);
+    }
+    case TypeGenre::tkDynArray: {
+      if (!type.Element || !type.Tableau) LeverTableauNonDecrit(type);
+      const size_t nombre = type.Tableau->Nombre(valeur);
+      if (nombre > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        throw EWriteError(KErreurEcriture);
+      int32_t total = EcrireLongInt(static_cast<int32_t>(nombre));
+      void* tableau = const_cast<void*>(valeur);
+      for (size_t i = 0; i < nombre; ++i)
+        total = Combiner(total, EcrireDonnee(type.Tableau->Element(tableau, i), *type.Element));
+      return total;
+    }
+    default:
+      return TCustomFormateur::EcrireDonnee(valeur, type);
+  }
+}
+
+int32_t TBinaryFormatter::LireDonnee(void* valeur, const TInfoType& type) {
+  switch (type.Genre) {
+    case TypeGenre::tkEnumeration: {
+      uint32_t ordinal = 0;
+      const int32_t resultat = LireLongWord(ordinal);
+      if (resultat <= 0) return resultat;
+      if (ordinal < static_cast<uint32_t>(type.Min) || ordinal > static_cast<uint32_t>(type.Max))
+        throw ERangeError(KErreurLecture);
+      RangerOrdinal(valeur, type.Ordinal, ordinal);
+      return resultat;
+    }
+    case TypeGenre::tkSet: {
+      const TEtendueEnsemble etendue(ElementEnsemble(type));
+      uint8_t octets[32];
+      const int32_t resultat = LireOctets(octets, etendue.Taille);
+      if (resultat <= 0) return resultat;
+      if (!etendue.Valide(octets)) throw ERangeError(KErreurLecture);
+      std::memcpy(valeur, octets, static_cast<size_t>(etendue.Taille));
+      return resultat;
+    }
+    case TypeGenre::tkDynArray: {
+      if (!type.Element || !type.Tableau) LeverTableauNonDecrit(type);
+      int32_t nombre = 0;
+      int32_t total = LireLongInt(nombre);
+      if (total < 0) nombre = 0;
+      // The count comes from the stream: each element takes at least a few
+      // bytes, so a count that the rest of the stream cannot hold is corrupt.
+      if (nombre < 0 || nombre > GetFlux()->Restant() / TailleMinimale(*type.Element))
+        throw EReadError(KErreurLecture);
+      type.Tableau->Redimensionner(valeur, static_cast<size_t>(nombre));
+      for (int32_t i = 0; i < nombre; ++i)
+        total = Combiner(total, LireDonnee(type.Tableau->Element(valeur, static_cast<size_t>(i)),
+                                           *type.Element));
+      return total;
+    }
+    default:
+      return TCustomFormateur::LireDonnee(valeur, type);
+  }
+}
+
+TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(TStream& flux) {
+  return Creer<TBinaryFormatterWithSize>(flux);
+}
+
+TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(std::unique_ptr<TStream> flux) {
+  return Creer<TBinaryFormatterWithSize>(std::move(flux));
+}
+
+int32_t TBinaryFormatterWithSize::EcrireOctets(const void* tampon, int32_t nombre) {
+  uint8_t taille[4];
+  EncoderLE(taille, nombre);
+  const int32_t resultat = EcrireBrut(taille, 4);
+  if (resultat < 0) return resultat;
+  return Combiner(resultat, EcrireBrut(tampon, nombre));
+}
+
+int32_t TBinaryFormatterWithSize::LireOctets(void* tampon, int32_t nombre) {
+  uint8_t taille[4];
+  if (LireBrut(taille, 4) < 0) return -1;
+  const auto stockee = DecoderLE<int32_t>(taille);
+  if (stockee != nombre) {
+    if (GetLeverExceptions()) throw EReadError(KErreurLecture);
+    // Skip the stored item so that the next one reads; a stored size that is
+    // negative or runs past the end moves no further than the end, never back.
+    TStream& flux = *GetFlux();
+    flux.SetPosition(flux.Position() + std::clamp<int64_t>(stockee, 0, flux.Restant()));
+    return -1;
+  }
+  return Combiner(4, LireBrut(tampon, nombre));
+}
+
+TMemoryStream& TBinaryFormatterWithSize::Section(int32_t niveau) {
+  if (static_cast<size_t>(niveau) >= FSections.size())
+    FSections.push_back(std::make_unique<TMemoryStream>());
+  TMemoryStream& section = *FSections[static_cast<size_t>(niveau)];
+  section.Clear();
+  return section;
+}
+
+int32_t TBinaryFormatterWithSize::DebutEcritureSection(std::string_view) {
+  Section(FNiveau);
+  ++FNiveau;
+  return 0;
+}
+
+int32_t TBinaryFormatterWithSize::FinEcritureSection() {
+  if (FNiveau == 0) return -1;
+  --FNiveau;
+  return EcrireFlux(*FSections[static_cast<size_t>(FNiveau)]);
+}
+
+int32_t TBinaryFormatterWithSize::DebutLectureSection(std::string_view) {
+  TMemoryStream& section = Section(FNiveau);
+  const int32_t resultat = LireFlux(section);
+  if (resultat >= 0) {
+    section.SetPosition(0);
+    ++FNiveau;
+  }
+  return resultat;
+}
+
+int32_t TBinaryFormatterWithSize::FinLectureSection() {
+  if (FNiveau == 0) return -1;
+  --FNiveau;
+  return 0;
+}
+
+TStream* TBinaryFormatterWithSize::GetFlux() {
+  return FNiveau > 0 ? FSections[static_cast<size_t>(FNiveau - 1)].get()
+                     : TBinaryFormatter::GetFlux();
+}
+
+}  // namespace calvane

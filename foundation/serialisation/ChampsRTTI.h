@@ -1,0 +1,148 @@
+#pragma once
+
+// Field descriptions of row records: one description per field, per element
+// of a fixed array and per field of a nested record, each with its place in
+// the record and the comparer, serialiser and text form of its type. Field
+// comparers, which order rows on a list of named fields, are built on them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "foundation/serialisation/AttributsRTTI.h"
+#include "foundation/erreurs/Exception.h"
+
+namespace calvane {
+
+enum class TypeGenre : uint8_t;
+struct TInfoType;
+class TDebugStream;
+
+CALVANE_EXCEPTION(EExceptionErreurCreationIndex, Exception);
+CALVANE_EXCEPTION(EEncodingError, Exception);
+
+class TInfoChamp {
+ public:
+  TInfoChamp(TInfoChamp* parent, const TInfoType* typeInfo, int32_t taille, int32_t offset,
+             std::string nom);
+
+  // Whether an enclosing field (parent, grandparent...) has a text form.
+  bool Parent_Has_Repr() const;
+  // Text of the field's value in the row record at `donnees`.
+  std::string StrContenuChamp(const void* donnees) const;
+  // "Nom @offset : tkKind".
+  std::string ToString() const;
+
+  std::string FNomChamp;       // nested names joined by ".", elements as Nom[v]
+  TInfoChamp* FParent;         // enclosing record or array field, null at the top
+  int32_t FOffset;             // from the start of the row record
+  int32_t FSize;               // -1 without type information
+  const TInfoType* FTypeInfo;  // may be null
+  TypeGenre FTypeKind;
+  TComparateur_ FComparateur;  // null: no comparison
+  TSerialiseur_ FSerialiseur;  // null: not serialisable
+  TClassStringReprDecl FStringRepr;
+  std::vector<std::string> FValeursEnum;  // index names of a one-dimension array field
+};
+
+// Which descriptions a debugging dump shows: every one, or only those whose
+// text stands by itself.
+enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
+
+class TInfosChamps {
+ public:
+  TInfosChamps() = default;
+  TInfosChamps(const TInfosChamps&) = delete;
+  TInfosChamps& operator=(const TInfosChamps&) = delete;
+
+  // Lookup without regard to case; null when absent.
+  TInfoChamp* GetInfoChamp(std::string_view nomChamp) const;
+  // A name holding "[*]" designates every element of an array field (null
+  // where an element has no description); otherwise the one field (or null).
+  std::vector<TInfoChamp*> GetChamps(std::string_view nomChamp) const;
+  std::vector<TInfoChamp*> GetListeChamps() const;
+  // Descriptions whose values differ between two rows, in creation order.
+  std::vector<TInfoChamp*> CompareContenus(const void* contenu1, const void* contenu2) const;
+  std::vector<std::string> StrContenu(const void* donnees, bool avecNomChamp) const;
+  std::string ToString() const;
+
+  void AjouterNomsChamps(TDebugStream& liste, TypeModeFiltreChamps filtre) const;
+  void AjouterStrContenu(const void* donnees, TDebugStream& liste,
+                         TypeModeFiltreChamps filtre) const;
+  void AjouterContenuInexistant(TDebugStream& liste, TypeModeFiltreChamps filtre) const;
+
+  // Adds a description; a second one with the same lower-cased name is an error.
+  TInfoChamp* Ajouter(std::unique_ptr<TInfoChamp> champ);
+
+ private:
+  std::unordered_map<std::string, TInfoChamp*> FChampsParNom;
+  std::vector<std::unique_ptr<TInfoChamp>> FChamps;
+};
+
+// The description set of a record type, walked once from its type description.
+std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* typeInfo);
+
+// One criterion of a field comparer.
+struct TypeComparateur {
+  TInfoChamp* FField = nullptr;
+  int32_t FOffset = 0;
+  TComparateur_ FComparateur = nullptr;
+  bool FInverse = false;
+
+  int32_t AppliquerComparateur(const void* a, const void* b) const {
+    int32_t r =
+        FComparateur(static_cast<const char*>(a) + FOffset, static_cast<const char*>(b) + FOffset);
+    return FInverse ? -r : r;
+  }
+  std::string ToString() const;
+};
+
+// Compares two rows on an ordered list of fields, each ascending or, named
+// with a leading "!", descending.
+class TComparateurChamps {
+ public:
+  // Raises EExceptionErreurCreationIndex for an unknown field or a field
+  // without comparer.
+  static std::unique_ptr<TComparateurChamps> CreerDepuisChamps(
+      const std::vector<std::string>& champs, const TInfosChamps& infosChamps);
+  static std::unique_ptr<TComparateurChamps> CreerDepuisInfosChamps(
+      const std::vector<TInfoChamp*>& tableauChamps);
+
+  // The first non-zero criterion; only the first `niveau` criteria when niveau > 0.
+  int32_t ComparerArticles(const void* enregistrement1, const void* enregistrement2,
+                           int32_t niveau) const {
+    int32_t n = niveau > 0 && niveau < FNbChamps ? niveau : FNbChamps;
+    for (int32_t i = 0; i < n; ++i)
+      if (int32_t r = FComparateurs[static_cast<size_t>(i)].AppliquerComparateur(enregistrement1,
+                                                                                 enregistrement2))
+        return r;
+    return 0;
+  }
+  std::vector<TInfoChamp*> CompareContenus_(const void* contenu1, const void* contenu2) const;
+  std::vector<TInfoChamp*> CompareContenusGaranti_(const void* contenu1,
+                                                   const void* contenu2) const;
+  std::vector<TInfoChamp*> GetChamps() const;
+  std::string ToString() const;
+
+  std::vector<TypeComparateur> FComparateurs;
+  int32_t FNbChamps = 0;
+};
+
+// A byte stream of strings, each a signed 32-bit little-endian byte count
+// followed by its UTF-8 bytes.
+class TDebugStream {
+ public:
+  void AjouterChaine(std::string_view chaine);
+  const std::vector<uint8_t>& Octets() const { return FOctets; }
+  // Reads the strings back; a negative count ends the reading, a remainder of
+  // fewer than 4 bytes is ignored, a count beyond the buffer raises EEncodingError.
+  static std::vector<std::string> Decoder(const uint8_t* octets, size_t taille);
+
+ private:
+  std::vector<uint8_t> FOctets;
+};
+
+}  // namespace calvane

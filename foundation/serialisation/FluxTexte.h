@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/texte/EntiteSgml.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/texte/Ressources.h"
+#include "platform/texte/Encodages.h"
+
+namespace calvane {
+
+CALVANE_EXCEPTION(EResNotFound, Exception);
+
+// Streams that read (and, in memory, write) whole texts. LireContenu reads the
+// whole stream from its start: the encoding is the one of the byte order mark
+// when there is one (the mark is skipped), else aEncodageParDefaut; it answers
+// the size in bytes.
+
+class TFichierTexte : public TFileStream {
+ public:
+  using TFileStream::TFileStream;
+  int64_t LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut);
+};
+
+class TFluxMemoireTexte : public TMemoryStream {
+ public:
+  int64_t LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut);
+  // Empties the stream, writes the encoding's byte order mark (when it has one)
+  // then the text; answers the number of bytes written. An empty text leaves the
+  // stream empty.
+  int64_t EcrireContenu(std::string_view aTexte, TypeEncodage aEncodage);
+};
+
+// A raw-data resource of a module, read-only. Raises EResNotFound when the module
+// has no such resource.
+class TRessourceTexte : public TCustomMemoryStream {
+ public:
+  TRessourceTexte(TypeModule aModule, std::string_view aNom);
+  int64_t LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut);
+};
+
+// "&" "<" ">" as entities, and the double quote when aAvecGuillemets.
+std::string EchapperXml(std::string_view aTexte, bool aAvecGuillemets);
+// Every character that the encoding cannot write replaced by its entity.
+std::string EncoderEntitesHorsEncodage(std::string_view aTexte, TypeEncodage aEncodage,
+                                       const TEntitesSgml& aEntites);
+// Named entities to numeric ones, then numeric ones to their characters; with
+// aGarderAscii, entities of characters below 128 stay entities (with their names
+// when they have one). Raises EConvertError as the entity table does.
+std::string DecoderEntites(std::string_view aTexte, const TEntitesSgml& aEntites,
+                           bool aGarderAscii);
+// Every CR LF becomes "<br>" CR LF.
+std::string RetoursLigneVersHtml(std::string_view aTexte);
+
+// CR LF is the product's line break, the default here whatever the system.
+enum class TypeStyleRetourLigne : uint8_t { LF, CRLF };
+// Every line break (CR LF, CR or LF) in the given style.
+std::string NormaliserRetoursLigne(std::string_view aTexte,
+                                   TypeStyleRetourLigne aStyle = TypeStyleRetourLigne::CRLF);
+
+}  // namespace calvane

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/serialisation/Flux.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/objet/MetaInfo.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/serialisation/Serialisation.h"
+
+namespace calvane {
+
+// Typed values to bytes and back. Every write answers the number of bytes
+// written and every read the number consumed. With the error mode on (the
+// default) a short write raises EWriteError "Erreur d'écriture dans le flux" and
+// a short read EReadError "Erreur de lecture du flux"; with it off they answer
+// -1 instead. A failed read leaves its destination as it was (a string read
+// empties it first). Values are read back in the order they were written.
+struct IFormatterTypesSimples : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}");
+
+  virtual int32_t EcrireBoolean(bool valeur) = 0;
+  virtual int32_t LireBoolean(bool& valeur) = 0;
+  virtual int32_t EcrireChar(char16_t valeur) = 0;  // one UTF-16 code unit
+  virtual int32_t LireChar(char16_t& valeur) = 0;
+  virtual int32_t EcrireShortInt(int8_t valeur) = 0;
+  virtual int32_t LireShortInt(int8_t& valeur) = 0;
+  virtual int32_t EcrireSmallInt(int16_t valeur) = 0;
+  virtual int32_t LireSmallInt(int16_t& valeur) = 0;
+  virtual int32_t EcrireInteger(int32_t valeur) = 0;
+  virtual int32_t LireInteger(int32_t& valeur) = 0;
+  virtual int32_t EcrireInt64(int64_t valeur) = 0;
+  virtual int32_t LireInt64(int64_t& valeur) = 0;
+  int32_t EcrireLongInt(int32_t valeur) { return EcrireInteger(valeur); }
+  int32_t LireLongInt(int32_t& valeur) { return LireInteger(valeur); }
+  virtual int32_t EcrireByte(uint8_t valeur) = 0;
+  virtual int32_t LireByte(uint8_t& valeur) = 0;
+  virtual int32_t EcrireWord(uint16_t valeur) = 0;
+  virtual int32_t LireWord(uint16_t& valeur) = 0;
+  virtual int32_t EcrireCardinal(uint32_t valeur) = 0;
+  virtual int32_t LireCardinal(uint32_t& valeur) = 0;
+  int32_t EcrireLongWord(uint32_t valeur) { return EcrireCardinal(valeur); }
+  int32_t LireLongWord(uint32_t& valeur) { return LireCardinal(valeur); }
+  virtual int32_t EcrireSingle(float valeur) = 0;
+  virtual int32_t LireSingle(float& valeur) = 0;
+  virtual int32_t EcrireDouble(double valeur) = 0;
+  virtual int32_t LireDouble(double& valeur) = 0;
+  virtual int32_t EcrireExtended(Extended valeur) = 0;
+  virtual int32_t LireExtended(Extended& valeur) = 0;
+  int32_t EcrireReal(double valeur) { return EcrireDouble(valeur); }
+  int32_t LireReal(double& valeur) { return LireDouble(valeur); }
+  virtual int32_t EcrireDateTime(TDateTime valeur) = 0;
+  virtual int32_t LireDateTime(TDateTime& valeur) = 0;
+  virtual int32_t EcrireString(std::string_view valeur) = 0;  // UTF-8
+  virtual int32_t LireString(std::string& valeur) = 0;
+  // A class by its meta-information name; null for none.
+  virtual int32_t EcrireClasse(const TClasse* classe) = 0;
+  virtual int32_t LireClasse(const TClasse*& classe) = 0;
+  virtual int32_t EcrireGUID(const TGUID& valeur) = 0;
+  virtual int32_t LireGUID(TGUID& valeur) = 0;
+  virtual int32_t EcrireOctets(const void* tampon, int32_t nombre) = 0;
+  virtual int32_t LireOctets(void* tampon, int32_t nombre) = 0;
+  // A value known by its address and its run-time type description.
+  virtual int32_t EcrireDonnee(const void* valeur, const TInfoType& type) = 0;
+  virtual int32_t LireDonnee(void* valeur, const TInfoType& type) = 0;
+  // The same for a value whose C++ type is described (see InfoType.h).
+  template <TypeDecrit T>
+  int32_t EcrireValeur(const T& valeur) {
+    return EcrireDonnee(&valeur, InfoType<T>());
+  }
+  template <TypeDecrit T>
+  int32_t LireValeur(T& valeur) {
+    return LireDonnee(&valeur, InfoType<T>());
+  }
+  virtual int32_t DebutEcritureSection(std::string_view nom) = 0;
+  virtual int32_t DebutLectureSection(std::string_view nom) = 0;
+  virtual int32_t FinEcritureSection() = 0;
+  virtual int32_t FinLectureSection() = 0;
+  // The stream being written or read (the innermost open section's buffer, if any).
+  virtual TStream* GetFlux() = 0;
+  virtual bool GetLeverExceptions() = 0;
+  virtual void SetLeverExceptions(bool lever) = 0;
+};
+
+namespace detail {
+// True for an instance that its reader owns (an exception, an object created
+// owned), false for a counted object.
+bool EstInstancePossedee(IInterface* instance);
+// Drops the reference and frees the instance when its reader owns it.
+void AbandonnerInstance(TRef<IInterface>& instance);
+[[noreturn]] void LeverSansIInterface(std::string_view nomClasse);
+[[noreturn]] void LeverTranstypage();
+}  // namespace detail
+
+struct IFormatter : virtual IFormatterTypesSimples {
+  static constexpr TGUID IID = TGUID::Depuis("{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}");
+
+  // A context attached by the caller and read back by deserialisers.
+  virtual TRef<IInterface> GetContexte() = 0;
+  virtual void SetContexte(TRef<IInterface> contexte) = 0;
+
+  // An object as its meta-information name ("NIL" for none) followed by the
+  // fields that the format class writes. It must implement IAvecMetaInfoClasse.
+  virtual void EcrireObjet(IInterface* objet, const TCustomFormatSerialisation& format) = 0;
+  // Creates the object named in the stream through the instantiator registered
+  // for that name, then reads its fields. A name that is not registered, or that
+  // has no instantiator, raises EReadError: nothing is created and nothing is
+  // added to the registry. Null for "NIL". An object that is not counted belongs to the
+  // caller: read such objects with LireInstance.
+  virtual TRef<IInterface> LireObjet(const TCustomFormatSerialisation& format) = 0;
+
+  // EcrireObjet of any instance; one that implements no interface is an error.
+  template <class T>
+  void EcrireInstance(const T* instance, const TCustomFormatSerialisation& format) {
+    if (!instance) return EcrireObjet(nullptr, format);
+    auto* i = dynamic_cast<IInterface*>(const_cast<T*>(instance));
+    if (!i) {
+      if constexpr (requires { instance->Classe().Nom; })
+        detail::LeverSansIInterface(instance->Classe().Nom);
+      else
+        detail::LeverSansIInterface(typeid(*instance).name());
+    }
+    EcrireObjet(i, format);
+  }
+  // LireObjet of an instance that the caller then owns (an exception, an object
+  // whose instantiator creates it owned). An object that is counted, or that is
+  // not a T, raises EInvalidCast and is not kept.
+  template <class T>
+  std::unique_ptr<T> LireInstance(const TCustomFormatSerialisation& format) {
+    TRef<IInterface> objet = LireObjet(format);
+    if (!objet) return nullptr;
+    T* instance = dynamic_cast<T*>(objet.get());
+    if (!instance || !detail::EstInstancePossedee(objet.get())) {
+      detail::AbandonnerInstance(objet);
+      detail::LeverTranstypage();
+    }
+    objet.Reset();
+    return std::unique_ptr<T>(instance);
+  }
+};
+
+// Base of the formatters: error mode, stream, context, and the algorithms that
+// do not depend on the representation (objects, meta-information, classes,
+// values by type description). Created owned (CreerPossede, or on the stack):
+// handing it out as IFormatter does not give it away.
+class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
+  CALVANE_CLASSE(TCustomFormateur, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IFormatterTypesSimples, IFormatter)
+
+ public:
+  ~TCustomFormateur() override;
+
+  int32_t EcrireDateTime(TDateTime valeur) override { return EcrireDouble(valeur); }
+  int32_t LireDateTime(TDateTime& valeur) override { return LireDouble(valeur); }
+  int32_t EcrireClasse(const TClasse* classe) override;
+  int32_t LireClasse(const TClasse*& classe) override;
+  // One byte at a time through EcrireByte / LireByte.
+  int32_t EcrireOctets(const void* tampon, int32_t nombre) override;
+  int32_t LireOctets(void* tampon, int32_t nombre) override;
+  // Integers, floats, Int64, strings and classes; other kinds raise.
+  int32_t EcrireDonnee(const void* valeur, const TInfoType& type) override;
+  int32_t LireDonnee(void* valeur, const TInfoType& type) override;
+  TStream* GetFlux() override { return FFlux; }
+  bool GetLeverExceptions() override { return FLeverExceptions; }
+  void SetLeverExceptions(bool lever) override { FLeverExceptions = lever; }
+  TRef<IInterface> GetContexte() override { return FContexte; }
+  void SetContexte(TRef<IInterface> contexte) override { FContexte = std::move(contexte); }
+  void EcrireObjet(IInterface* objet, const TCustomFormatSerialisation& format) override;
+  TRef<IInterface> LireObjet(const TCustomFormatSerialisation& format) override;
+
+  // The name of a meta-information ("NIL" for none), inside a section
+  // "NomMetaInfo" unless object sections are off.
+  virtual int32_t EcrireMetaInfo(IMetaInfo* metaInfo);
+  // Null for "NIL"; a name that is not registered raises EReadError.
+  virtual int32_t LireMetaInfo(TRef<IMetaInfo>& metaInfo);
+  virtual int32_t GetTailleEnTeteElement() const { return 0; }
+  virtual int32_t GetTailleSupplementaire() const { return 0; }
+
+  // Objects and meta-information are then written and read without sections.
+  void DesactiverSectionsObjets() { FSansSectionsObjets = true; }
+
+  // A total of parts: a part that failed (-1) makes the total -1.
+  static int32_t Combiner(int32_t total, int32_t partie) {
+    return total < 0 || partie < 0 ? -1 : total + partie;
+  }
+
+ protected:
+  // On a memory stream of its own.
+  TCustomFormateur();
+  // On a stream that stays the caller's.
+  explicit TCustomFormateur(TStream& flux);
+  // On a stream that it owns and frees.
+  explicit TCustomFormateur(std::unique_ptr<TStream> flux);
+
+  // A short read or write: raises in the raising mode, else answers -1.
+  int32_t EchecLecture();
+  int32_t EchecEcriture();
+  [[noreturn]] void LeverGenreNonGere(const TInfoType& type, bool ecriture) const;
+
+ private:
+  std::unique_ptr<TStream> FFluxPossede;
+  TStream* FFlux;
+  bool FLeverExceptions = true;
+  TRef<IInterface> FContexte;
+  bool FSansSectionsObjets = false;
+};
+
+}  // namespace calvane

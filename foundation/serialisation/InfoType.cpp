@@ -1,0 +1,51 @@
+#include "foundation/serialisation/InfoType.h"
+
+#include <array>
+#include <boost/core/demangle.hpp>
+
+#include "foundation/serialisation/InfoTypeRecord.h"
+
+namespace calvane {
+
+std::string_view NomGenre(TypeGenre genre) {
+  static constexpr std::array<std::string_view, 22> noms{
+      "tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",
+      "tkSet",     "tkClass",    "tkMethod",  "tkWChar",       "tkLString", "tkWString",
+      "tkVariant", "tkArray",    "tkRecord",  "tkInterface",   "tkInt64",   "tkDynArray",
+      "tkUString", "tkClassRef", "tkPointer", "tkProcedure"};
+  const auto i = static_cast<size_t>(genre);
+  return i < noms.size() ? noms[i] : noms[0];
+}
+
+int32_t TailleOrdinal(TypeOrdinal ordinal) {
+  switch (ordinal) {
+    case TypeOrdinal::otSByte:
+    case TypeOrdinal::otUByte:
+      return 1;
+    case TypeOrdinal::otSWord:
+    case TypeOrdinal::otUWord:
+      return 2;
+    case TypeOrdinal::otSLong:
+    case TypeOrdinal::otULong:
+      return 4;
+  }
+  return 4;
+}
+
+namespace detail {
+
+std::string NomCourtType(const std::type_info& type) {
+  std::string texte = boost::core::demangle(type.name());
+  // Keep the type's own name, without its namespaces (those inside template
+  // arguments stay).
+  size_t profondeur = 0, debut = 0;
+  for (size_t i = 0; i + 1 < texte.size(); ++i) {
+    if (texte[i] == '<') ++profondeur;
+    if (texte[i] == '>' && profondeur > 0) --profondeur;
+    if (profondeur == 0 && texte[i] == ':' && texte[i + 1] == ':') debut = ++i + 1;
+  }
+  return texte.substr(debut);
+}
+
+}  // namespace detail
+}  // namespace calvane

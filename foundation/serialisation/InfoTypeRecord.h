@@ -1,0 +1,122 @@
+#pragma once
+
+// Descriptions of row records and of the types their fields use beyond the
+// simple ones: records declared with BOOST_DESCRIBE_STRUCT (their fields in the
+// order of the declaration), fixed arrays (C arrays, std::array and
+// TTableauParEnum) and types that carry attributes. Include it wherever a row
+// record is declared.
+
+#include <array>
+#include <boost/describe/members.hpp>
+#include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/collections/TableauParEnum.h"
+
+namespace calvane {
+
+namespace detail {
+
+// The type's name without its namespaces.
+std::string NomCourtType(const std::type_info& type);
+
+template <class T>
+concept RecordDecrit = boost::describe::has_describe_members<T>::value && !std::is_enum_v<T>;
+
+template <class M>
+const TInfoType* InfoTypeSiDecrit() {
+  if constexpr (TypeDecrit<M>)
+    return &InfoType<M>();
+  else
+    return nullptr;
+}
+
+template <class T, class Element, class Index, size_t N>
+const TInfoType& InfoTableauFixe() {
+  static const std::string nom = NomCourtType(typeid(T));
+  static const TInfoType info = [] {
+    TInfoType i{nom, TypeGenre::tkArray};
+    i.Element = InfoTypeSiDecrit<Element>();
+    i.Taille = static_cast<int32_t>(sizeof(T));
+    i.NbElements = static_cast<int32_t>(N);
+    if constexpr (!std::is_void_v<Index>) i.TypeIndex = &InfoType<Index>();
+    return i;
+  }();
+  return info;
+}
+
+}  // namespace detail
+
+template <class T>
+struct TDescriptionType<T, std::enable_if_t<detail::RecordDecrit<T>>> {
+  static const TInfoType& Info() {
+    static const std::string nom = detail::NomCourtType(typeid(T));
+    static const std::vector<TChampType> champs = [] {
+      std::vector<TChampType> c;
+      const T exemple{};
+      const char* base = reinterpret_cast<const char*>(&exemple);
+      using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
+                                                               boost::describe::mod_inherited>;
+      boost::mp11::mp_for_each<Membres>([&](auto d) {
+        using M = std::remove_cvref_t<decltype(exemple.*d.pointer)>;
+        const auto offset = reinterpret_cast<const char*>(&(exemple.*d.pointer)) - base;
+        // The walks show the fields in the order of the declaration.
+        if (!c.empty() && offset < c.back().Offset)
+          throw std::logic_error("Champs de " + nom + " décrits hors de l'ordre de déclaration");
+        c.push_back({d.name, static_cast<int32_t>(offset), static_cast<int32_t>(sizeof(M)),
+                     detail::InfoTypeSiDecrit<M>()});
+      });
+      return c;
+    }();
+    static const TInfoType info = [] {
+      TInfoType i{nom, TypeGenre::tkRecord};
+      i.Taille = static_cast<int32_t>(sizeof(T));
+      i.Champs = champs.data();
+      i.NbChamps = static_cast<int32_t>(champs.size());
+      i.Attributs = AttributsDe<T>();
+      return i;
+    }();
+    return info;
+  }
+};
+
+template <class T, size_t N>
+struct TDescriptionType<T[N]> {
+  static const TInfoType& Info() { return detail::InfoTableauFixe<T[N], T, void, N>(); }
+};
+
+template <class T, size_t N>
+struct TDescriptionType<std::array<T, N>> {
+  static const TInfoType& Info() { return detail::InfoTableauFixe<std::array<T, N>, T, void, N>(); }
+};
+
+template <class E, class T>
+struct TDescriptionType<TTableauParEnum<E, T>> {
+  static const TInfoType& Info() {
+    return detail::InfoTableauFixe<TTableauParEnum<E, T>, T, E, TTableauParEnum<E, T>::Taille>();
+  }
+};
+
+// A type that only declares attributes: opaque (a record without fields unless
+// the trait names another kind).
+template <class T>
+struct TDescriptionType<
+    T, std::enable_if_t<AvecAttributs<T> && !detail::RecordDecrit<T> && !std::is_enum_v<T>>> {
+  static const TInfoType& Info() {
+    static const std::string nom = detail::NomCourtType(typeid(T));
+    static const TInfoType info = [] {
+      TypeGenre genre = TypeGenre::tkRecord;
+      if constexpr (requires { AttributsRTTI<T>::Genre; }) genre = AttributsRTTI<T>::Genre;
+      TInfoType i{nom, genre};
+      i.Taille = static_cast<int32_t>(sizeof(T));
+      i.Attributs = AttributsDe<T>();
+      return i;
+    }();
+    return info;
+  }
+};
+
+}  // namespace calvane

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/AllocateurObjets.h"
+
+namespace calvane {
+namespace {
+
+TEST(AllocateurParBloc, BlocksGrowByHalfPlusOneAndRestartAfterClear) {
+  TAllocateurParBloc allocateur(24, 10);
+  // The size of the block that the n-th allocation opens, read from the count
+  // announced for the block after it.
+  std::vector<int32_t> blocs;
+  int32_t annonce = allocateur.NbElementsProchaineAlloc();
+  for (int i = 0; i < 89; ++i) {
+    allocateur.Allouer();
+    if (allocateur.NbElementsProchaineAlloc() != annonce) {
+      blocs.push_back(annonce);
+      annonce = allocateur.NbElementsProchaineAlloc();
+    }
+  }
+  EXPECT_EQ(blocs, (std::vector<int32_t>{10, 16, 25, 38}));
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 89);
+
+  allocateur.Clear();
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 0);
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 10);
+  allocateur.Allouer();
+  EXPECT_EQ(allocateur.NbElementsProchaineAlloc(), 16);
+}
+
+TEST(AllocateurParBloc, GivenBackElementIsHandedOutNext) {
+  TAllocateurParBloc allocateur(8, 4);
+  void* a = allocateur.Allouer();
+  void* b = allocateur.Allouer();
+  void* c = allocateur.Allouer();
+  allocateur.Liberer(b);
+  EXPECT_EQ(allocateur.NbElemsAlloues(), 2);
+  EXPECT_EQ(allocateur.Allouer(), b);
+  allocateur.Liberer(a);
+  allocateur.Liberer(c);
+  EXPECT_EQ(allocateur.Allouer(), c);  // last given back, first handed out
+  EXPECT_EQ(allocateur.Allouer(), a);
+}
+
+TEST(AllocateurParBloc, ElementsDoNotOverlap) {
+  TAllocateurParBloc allocateur(3, 2);
+  std::set<uintptr_t> adresses;
+  for (int i = 0; i < 50; ++i) {
+    auto* p = static_cast<unsigned char*>(allocateur.Allouer());
+    for (size_t o = 0; o < allocateur.TailleElement(); ++o) p[o] = static_cast<unsigned char>(i);
+    adresses.insert(reinterpret_cast<uintptr_t>(p));
+  }
+  ASSERT_EQ(adresses.size(), 50u);
+  uintptr_t precedente = 0;
+  for (uintptr_t a : adresses) {
+    if (precedente) {
+      EXPECT_GE(a - precedente, allocateur.TailleElement());
+    }
+    EXPECT_EQ(a % alignof(std::max_align_t), 0u);
+    precedente = a;
+  }
+}
+
+TEST(AllocateurParBloc, OwnerWordIsSetWhileInUse) {
+  TAllocateurParBloc allocateur(16, 4);
+  const size_t precedente = allocateur.TailleElement();
+  allocateur.AjouterMotProprietaire();
+  EXPECT_EQ(allocateur.OffsetProprietaire(), precedente);
+  void* e = allocateur.Allouer();
+  EXPECT_EQ(TAllocateurParBloc::Proprietaire(e, allocateur.OffsetProprietaire()), &allocateur);
+  allocateur.Liberer(e);
+  EXPECT_EQ(TAllocateurParBloc::Proprietaire(e, allocateur.OffsetProprietaire()), nullptr);
+}
+
+struct TTrace {
+  std::vector<std::string>* Journal;
+  std::string Nom;
+  TTrace(std::vector<std::string>* journal, std::string nom)
+      : Journal(journal), Nom(std::move(nom)) {}
+  ~TTrace() { Journal->push_back(Nom); }
+};
+
+TEST(AllocateurRawObjects, DestroyAllRunsEachLiveDestructorOnce) {
+  std::vector<std::string> journal;
+  TAllocateurRawObjects<TTrace> allocateur(true, 2);
+  TTrace* a = allocateur.AllouerObjet(&journal, "a");
+  allocateur.AllouerObjet(&journal, "b");
+  TTrace* c = allocateur.AllouerObjet(&journal, "c");
+  allocateur.AllouerObjet(&journal, "d");
+  allocateur.DetruireObjet(a);
+  EXPECT_EQ(journal, std::vector<std::string>{"a"});
+  EXPECT_EQ(allocateur.AllouerObjet(&journal, "e"), reinterpret_cast<TTrace*>(a));
+  allocateur.DetruireObjet(c);
+
+  journal.clear();
+  allocateur.DetruireTousLesObjets();
+  std::multiset<std::string> detruits(journal.begin(), journal.end());
+  EXPECT_EQ(detruits, (std::multiset<std::string>{"b", "d", "e"}));
+  EXPECT_EQ(allocateur.Allocateur().NbElemsAlloues(), 0);
+
+  journal.clear();
+  allocateur.Clear();
+  EXPECT_TRUE(journal.empty());
+}
+
+TEST(AllocateurRawObjects, ClearDestroysLiveObjectsThenFreesBlocks) {
+  std::vector<std::string> journal;
+  {
+    TAllocateurRawObjects<TTrace> allocateur(false, 3);
+    for (int i = 0; i < 7; ++i) allocateur.AllouerObjet(&journal, std::to_string(i));
+  }
+  EXPECT_EQ(journal.size(), 7u);
+}
+
+TEST(AllocateurRawObjects, PlainValuesNeedNoOwnerWord) {
+  TAllocateurRawObjects<int> allocateur(false, 4);
+  EXPECT_EQ(allocateur.Allocateur().OffsetProprietaire(), 0u);
+  int* v = allocateur.AllouerObjet(7);
+  EXPECT_EQ(*v, 7);
+  allocateur.DetruireObjet(v);
+  EXPECT_EQ(allocateur.Allocateur().NbElemsAlloues(), 0);
+}
+
+}  // namespace
+}  // namespace calvane

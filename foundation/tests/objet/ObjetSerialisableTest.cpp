@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/objet/ObjetSerialisable.h"
+
+namespace calvane {
+namespace {
+
+class TNoteEssai : public TObjetSerialisable {
+  CALVANE_OBJET_SERIALISABLE(TNoteEssai, TObjetSerialisable)
+
+ public:
+  int32_t Valeur = 0;
+  void Serialiser(IFormatter& f, const TCustomFormatSerialisation& format) override {
+    TObjetSerialisable::Serialiser(f, format);
+    f.EcrireInteger(Valeur);
+  }
+  void Deserialiser(IFormatter& f, const TCustomFormatSerialisation& format) override {
+    TObjetSerialisable::Deserialiser(f, format);
+    f.LireInteger(Valeur);
+  }
+};
+
+class TNoteNonDeclaree : public TNoteEssai {
+  CALVANE_OBJET_SERIALISABLE(TNoteNonDeclaree, TNoteEssai)
+};
+
+TEST(ObjetSerialisable, DeclaredClassComesBackWithItsFields) {
+  TObjetSerialisable::DeclarerMetaInfo<TNoteEssai>();
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  TRef<TNoteEssai> note = Creer<TNoteEssai>();
+  note->Valeur = 17;
+  formateur.EcrireObjet(static_cast<IFSTout*>(note.get()), TFSTout::Format());
+  flux.SetPosition(0);
+  std::unique_ptr<TNoteEssai> relue = formateur.LireInstance<TNoteEssai>(TFSTout::Format());
+  ASSERT_TRUE(relue);
+  EXPECT_EQ(relue->Valeur, 17);
+}
+
+TEST(ObjetSerialisable, WritingAnObjectDoesNotMakeItsClassCreatable) {
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  TRef<TNoteNonDeclaree> note = Creer<TNoteNonDeclaree>();
+  formateur.EcrireObjet(static_cast<IFSTout*>(note.get()), TFSTout::Format());
+  flux.SetPosition(0);
+  EXPECT_THROW(formateur.LireInstance<TNoteNonDeclaree>(TFSTout::Format()), EReadError);
+}
+
+}  // namespace
+}  // namespace calvane

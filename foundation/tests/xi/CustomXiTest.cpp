@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+struct TypeLigne {
+  std::string Nom;
+  int32_t Valeur;
+};
+BOOST_DESCRIBE_STRUCT(TypeLigne, (), (Nom, Valeur))
+
+// Refuses what it is told to refuse and counts the changes it saw.
+class THookEssai : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool AvantCreation(uint32_t, const void*) override { return !FRefuser; }
+  bool AvantSuppression(uint32_t, const void*) override { return !FRefuser; }
+  void ApresSuppression(uint32_t numero) override { FSupprimes.push_back(numero); }
+  TEtatHookPtr DebutTransaction() override { return nullptr; }
+  void AnnulerTransaction(TEtatHookPtr) override {}
+  void ValiderTransaction(TEtatHookPtr) override {}
+
+  bool FRefuser = false;
+  std::vector<uint32_t> FSupprimes;
+};
+
+class CustomXi : public ::testing::Test {
+ protected:
+  uint32_t Creer(std::string nom, int32_t valeur = 0) {
+    TypeLigne ligne{std::move(nom), valeur};
+    return FXi->Creer(&ligne);
+  }
+  const TypeLigne& Ligne(uint32_t numero) {
+    return *static_cast<const TypeLigne*>(FXi->DonneesArticle(numero));
+  }
+  std::vector<std::string> Noms() {
+    std::vector<std::string> noms;
+    for (uint32_t n : *FXi) noms.push_back(Ligne(n).Nom);
+    return noms;
+  }
+
+  std::unique_ptr<TCustomXi> FXi = CreerPossede<TCustomXi>(TArticle<TypeLigne>::Description());
+};
+
+TEST_F(CustomXi, DeletedNumbersAreReusedSmallestFirst) {
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Creer("x"), static_cast<uint32_t>(i));
+  FXi->Supprimer(2);
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 2u);
+  EXPECT_EQ(Creer("y"), 2u);
+  FXi->Supprimer(3);
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 3u);
+  EXPECT_TRUE(FXi->NumerosLibres().Vide());
+}
+
+TEST_F(CustomXi, NoFreeNumberStaysAboveTheHighestLiveOne) {
+  for (int i = 1; i <= 5; ++i) Creer("x");
+  for (uint32_t n : {2u, 4u, 5u}) EXPECT_TRUE(FXi->Supprimer(n));
+  EXPECT_EQ(FXi->NumerosLibres().Valeurs(), std::vector<uint32_t>{2});
+  EXPECT_EQ(Creer("a"), 2u);
+  EXPECT_EQ(Creer("b"), 4u);
+  EXPECT_EQ(FXi->ListeNumeros().Items(), (std::vector<uint32_t>{1, 2, 3, 4}));
+}
+
+TEST_F(CustomXi, StatusOfEachChange) {
+  EXPECT_EQ(Creer("a"), 1u);
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutCree);
+  TypeLigne ligne{"b", 2};
+  EXPECT_TRUE(FXi->Modifier(1, &ligne));
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutFait);
+  EXPECT_FALSE(FXi->Modifier(7, &ligne));
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutModificationInexistant);
+  EXPECT_FALSE(FXi->Supprimer(0));
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutSuppressionInexistant);
+  EXPECT_TRUE(FXi->Supprimer(1));
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutFait);
+}
+
+TEST_F(CustomXi, RefusedCreationLeavesNoTrace) {
+  Creer("a");
+  auto* hook = static_cast<THookEssai*>(FXi->AjouterHook(CreerPossede<THookEssai>(*FXi)));
+  hook->FRefuser = true;
+  EXPECT_EQ(Creer("b"), 0u);
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutCreationRefusee);
+  EXPECT_EQ(FXi->HookRefusant(), hook);
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 2u);
+  EXPECT_EQ(FXi->NombreArticles(), 1u);
+}
+
+// A deletion a hook refuses must say so and keep the article.
+TEST_F(CustomXi, RefusedDeletionAnswersFailureAndKeepsTheArticle) {
+  Creer("a");
+  Creer("b");
+  auto* hook = static_cast<THookEssai*>(FXi->AjouterHook(CreerPossede<THookEssai>(*FXi)));
+  hook->FRefuser = true;
+  EXPECT_FALSE(FXi->Supprimer(1));
+  EXPECT_EQ(FXi->DernierStatut(), TCustomXi::kStatutSuppressionRefusee);
+  EXPECT_EQ(FXi->HookRefusant(), hook);
+  EXPECT_TRUE(FXi->ArticleExiste(1));
+  EXPECT_EQ(Ligne(1).Nom, "a");
+  EXPECT_TRUE(hook->FSupprimes.empty());
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 3u);
+}
+
+TEST_F(CustomXi, ReadsOfMissingArticlesByMode) {
+  Creer("a", 1);
+  EXPECT_EQ(FXi->GetArticle(2, 0), nullptr);
+  EXPECT_THROW(FXi->GetArticle(2, 1), EExceptionArticleInexistant);
+  const TArticleXi_* defaut = FXi->GetArticle(2, 2);
+  EXPECT_EQ(FXi->EnregistrementArticle(defaut), FXi->EnregistrementParDefaut());
+  TypeLigne lue{"garbage", 9};
+  EXPECT_FALSE(FXi->LireArticle(2, &lue));
+  EXPECT_EQ(lue.Nom, "");
+  EXPECT_EQ(lue.Valeur, 0);
+  EXPECT_NO_THROW(FXi->VerifierArticleExiste(0, true));
+  EXPECT_THROW(FXi->VerifierArticleExiste(0, false), EExceptionArticleInexistant);
+}
+
+TEST_F(CustomXi, MissingArticleMessageNamesTheTableInDebug) {
+  try {
+    FXi->VerifierArticleExiste(4, false);
+    FAIL();
+  } catch (const EExceptionArticleInexistant& e) {
+    EXPECT_EQ(e.Message(), "Article inexistant");
+    EXPECT_EQ(e.FNumero, 4u);
+    EXPECT_EQ(e.FTable, FXi.get());
+  }
+  OptionsLibrairies().debug = true;
+  EXPECT_EQ(EExceptionArticleInexistant(FXi.get(), 4).Message(), "TCustomXi Article inexistant");
+  OptionsLibrairies().debug = false;
+}
+
+TEST_F(CustomXi, InnerCommitLeavesTheChangeUndoable) {
+  Creer("avant");
+  FXi->DebutTransaction();
+  FXi->DebutTransaction();
+  TypeLigne apres{"apres", 1};
+  FXi->Modifier(1, &apres);
+  FXi->ValiderTransaction();
+  EXPECT_EQ(Ligne(1).Nom, "apres");
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Ligne(1).Nom, "avant");
+  // Both levels are closed: a further change stays.
+  FXi->Modifier(1, &apres);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Ligne(1).Nom, "apres");
+}
+
+TEST_F(CustomXi, RollbackOfASharedLevelLeavesTheOuterOnePending) {
+  Creer("avant");
+  FXi->DebutTransaction();
+  FXi->DebutTransaction();
+  TypeLigne apres{"apres", 1};
+  FXi->Modifier(1, &apres);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Ligne(1).Nom, "avant");
+  // The outer level is still begun: the next change can be rolled back.
+  FXi->Modifier(1, &apres);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Ligne(1).Nom, "avant");
+}
+
+TEST_F(CustomXi, RollbackBringsBackDeletedAndRemovesCreatedArticles) {
+  Creer("a", 1);
+  Creer("b", 2);
+  Creer("c", 3);
+  FXi->DebutTransaction();
+  FXi->Supprimer(2);
+  FXi->Supprimer(3);
+  EXPECT_EQ(Creer("d"), 2u);
+  uint32_t cree = Creer("e");
+  FXi->Supprimer(cree);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(Ligne(2).Valeur, 2);
+  EXPECT_EQ(FXi->NombreArticles(), 3u);
+  EXPECT_TRUE(FXi->NumerosLibres().Vide());
+  EXPECT_EQ(Creer("f"), 4u);
+}
+
+TEST_F(CustomXi, NestedLevelsCommitIntoTheEnclosingOne) {
+  Creer("a");
+  FXi->DebutTransaction();
+  Creer("b");
+  FXi->DebutTransaction();
+  TypeLigne x{"x", 0};
+  FXi->Modifier(1, &x);
+  FXi->Modifier(2, &x);
+  FXi->Supprimer(1);
+  FXi->ValiderTransaction();
+  EXPECT_EQ(Noms(), std::vector<std::string>{"x"});
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(Noms(), std::vector<std::string>{"a"});
+}
+
+TEST_F(CustomXi, EmptyingInsideATransactionIsRolledBack) {
+  for (int i = 0; i < 50; ++i) Creer("n" + std::to_string(i), i);
+  FXi->Supprimer(10);
+  FXi->DebutTransaction();
+  FXi->Vider();
+  EXPECT_EQ(FXi->NombreArticles(), 0u);
+  EXPECT_EQ(Creer("nouveau"), 1u);
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(FXi->NombreArticles(), 49u);
+  EXPECT_FALSE(FXi->ArticleExiste(10));
+  for (uint32_t n : *FXi) EXPECT_EQ(Ligne(n).Valeur, static_cast<int32_t>(n - 1));
+  EXPECT_EQ(FXi->NumeroProchainArticle(), 10u);
+}
+
+TEST_F(CustomXi, UnbalancedRollbackChangesNothing) {
+  Creer("a");
+  FXi->DebutTransaction();
+  FXi->Supprimer(1);
+  FXi->ValiderTransaction();
+  FXi->AnnulerTransaction();  // nothing left open: no effect
+  EXPECT_EQ(FXi->NombreArticles(), 0u);
+}
+
+TEST_F(CustomXi, DestroyingATableRollsBackItsOpenTransactions) {
+  Creer("a");
+  FXi->DebutTransaction();
+  Creer("b");
+  FXi->Supprimer(1);
+  FXi.reset();  // no leak, no double release (checked under the sanitizers)
+}
+
+TEST_F(CustomXi, TransactionRecordEndsOneLevel) {
+  Creer("a");
+  FXi->DebutTransaction();
+  TypeTransactionXi transaction(FXi.get());
+  FXi->Supprimer(1);
+  transaction.Annuler();
+  EXPECT_EQ(transaction.Xi(), nullptr);
+  EXPECT_TRUE(FXi->ArticleExiste(1));
+}
+
+TEST_F(CustomXi, NumberSetsFollowTheirTable) {
+  for (int i = 0; i < 5; ++i) Creer("x");
+  TEnsembleNumerosArticles ensemble(*FXi);
+  ensemble.AssignSorted({1, 3, 5});
+  FXi->Supprimer(3);
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{1, 5}));
+  FXi->DebutTransaction();
+  FXi->Supprimer(1);
+  ensemble.Add(2);
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{2, 5}));
+  FXi->AnnulerTransaction();
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{1, 5}));
+  FXi->Vider();
+  EXPECT_EQ(ensemble.Count(), 0);
+}
+
+TEST_F(CustomXi, ANumberSetGoesAwayWithItsHook) {
+  size_t hooks = FXi->Hooks().size();
+  {
+    TEnsembleNumerosArticles ensemble(*FXi);
+    EXPECT_EQ(FXi->Hooks().size(), hooks + 1);
+  }
+  EXPECT_EQ(FXi->Hooks().size(), hooks);
+  Creer("x");
+  FXi->Supprimer(1);
+}
+
+}  // namespace
+}  // namespace calvane

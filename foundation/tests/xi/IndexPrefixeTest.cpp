@@ -1,0 +1,207 @@
+// Indexes keep a prefix of each entry's leading key fields beside its number;
+// a prefix left stale by a change of the row would misplace searches. These
+// tests change keys (directly and by rollback) and then search and walk the
+// index, without the order check, so that only the observable results count.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/describe.hpp>
+#include <climits>
+#include <random>
+
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+enum class TypeCouleur : uint8_t { Rouge, Vert, Bleu };
+BOOST_DESCRIBE_ENUM(TypeCouleur, Rouge, Vert, Bleu)
+
+struct TypeCle {
+  uint32_t Ident;
+  int32_t Entier;
+  uint32_t Cardinal;  // four-byte integers compare signed
+  bool Booleen;
+  uint16_t Mot;
+  uint8_t Octet;
+  TypeCouleur Couleur;
+  std::string Texte;
+  double Reel;
+};
+BOOST_DESCRIBE_STRUCT(TypeCle, (),
+                      (Ident, Entier, Cardinal, Booleen, Mot, Octet, Couleur, Texte, Reel))
+
+class TXiCle : public TXiClientServeur<TypeCle> {
+  CALVANE_CLASSE(TXiCle, TXiClientServeur<TypeCle>)
+
+ public:
+  TXiCle(bool unique, const std::vector<std::string>& champs)
+      : FIndex(static_cast<TIndex*>(TIndexComparaison_::CreateSurChamps(
+            *this, unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+            TComparateurChamps::CreerDepuisChamps(champs, GetInfosChamps())))) {}
+
+  TIndex* FIndex;
+};
+
+// Rows that differ in every field kind: negative and extreme integers, four-
+// byte values above 2^31, both Booleans, strings sharing more than a prefix's
+// worth of sort key, differing by case only (equal: strings ignore case) or by
+// accents. Entier is unique: bits 12-14 of eight spread values.
+std::vector<TypeCle> Lignes() {
+  const int32_t entiers[] = {0, -1, 1, INT_MIN, INT_MAX, -300, 300, -100000};
+  const uint32_t cardinaux[] = {0, 1, 0x80000000u, 0xFFFFFFFFu, 7, 0x7FFFFFFFu, 1, 0x80000001u};
+  const char* textes[] = {
+      "abcdefghij1", "abcdefghij2", "abcdefghij", "ABCDEFGHIJ1", "b",     "",
+      "abcdefgh",    "abcdefghij1", "élève",      "ÉLÈVE",       "eleve", "côte"};
+  std::vector<TypeCle> lignes;
+  for (uint32_t i = 0; i < 64; ++i) {
+    TypeCle l{};
+    l.Entier = static_cast<int32_t>(static_cast<uint32_t>(entiers[i % 8]) ^ ((i / 8) << 12));
+    l.Cardinal = cardinaux[(i * 3) % 8];
+    l.Booleen = i % 3 == 0;
+    l.Mot = static_cast<uint16_t>(i % 5 == 0 ? 0xFFFF : i * 1000);
+    l.Octet = static_cast<uint8_t>(i % 4 == 0 ? 0xFF : i);
+    l.Couleur = static_cast<TypeCouleur>(i % 3);
+    l.Texte = textes[(i * 5) % 12];
+    l.Reel = static_cast<double>(entiers[i % 8]) / 3;
+    lignes.push_back(l);
+  }
+  return lignes;
+}
+
+// The index must list the live rows in its comparer's order, ties by number,
+// and find each row's key on its first field and on all of them.
+void VerifierIndex(TXiCle& xi, TXiCle::TIndex& index, const std::string& contexte) {
+  SCOPED_TRACE(contexte);
+  std::vector<uint32_t> attendu = xi.ListeNumeros().Items();
+  const TComparateurChamps& cmp = *index.Comparateur();
+  std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
+    return cmp.ComparerArticles(xi.DonneesArticle(a), xi.DonneesArticle(b), 0) < 0;
+  });
+  ASSERT_EQ(index.ListeNumeros().Items(), attendu);
+  for (uint32_t n : attendu) {
+    const TypeCle& ligne = xi.Donnees(n);
+    for (int32_t nbChamps : {0, 1}) {
+      std::vector<uint32_t> egaux;
+      for (uint32_t m : attendu)
+        if (cmp.ComparerArticles(&ligne, xi.DonneesArticle(m), nbChamps) == 0) egaux.push_back(m);
+      ASSERT_EQ(index.NumerosPourCle(ligne, nbChamps), egaux) << "article " << n;
+      ASSERT_EQ(index.ChercherNumero(ligne, nbChamps), egaux.front());
+    }
+    ASSERT_EQ(index.RangDeNumero(n),
+              std::find(attendu.begin(), attendu.end(), n) - attendu.begin() + 1);
+  }
+}
+
+// A new key for a row: far from the old one, so that a stale prefix would sort
+// it elsewhere (a text loses its first byte, which may leave it ill-formed).
+TypeCle Deplacee(TypeCle l, uint32_t graine) {
+  l.Entier = static_cast<int32_t>(~static_cast<uint32_t>(l.Entier) - graine);
+  l.Cardinal = ~l.Cardinal;
+  l.Booleen = !l.Booleen;
+  l.Mot = static_cast<uint16_t>(l.Mot ^ 0xA5A5);
+  l.Octet = static_cast<uint8_t>(~l.Octet);
+  l.Couleur = static_cast<TypeCouleur>((static_cast<int>(l.Couleur) + 1) % 3);
+  l.Texte = l.Texte.empty() ? "abcdefghij0" : l.Texte.substr(1);
+  l.Reel = -l.Reel - 1;
+  return l;
+}
+
+struct TCasIndex {
+  const char* Nom;
+  bool Unique;
+  std::vector<std::string> Champs;
+};
+void PrintTo(const TCasIndex& cas, std::ostream* flux) {
+  *flux << cas.Nom;
+}
+
+// A unique index may refuse the new key; the row then stays as it was.
+void Modifier(TXiCle& xi, uint32_t numero, const TypeCle& ligne) {
+  try {
+    xi.Modifier(numero, ligne);
+  } catch (const EExceptionModificationImpossible&) {
+  }
+}
+
+class IndexPrefixe : public ::testing::TestWithParam<TCasIndex> {
+ protected:
+  std::unique_ptr<TXiCle> FXi = CreerPossede<TXiCle>(GetParam().Unique, GetParam().Champs);
+};
+
+TEST_P(IndexPrefixe, SearchesAndOrderFollowKeyChangesAndRollbacks) {
+  auto& xi = FXi;
+  TXiCle::TIndex& index = *xi->FIndex;
+  std::vector<TypeCle> lignes = Lignes();
+  std::shuffle(lignes.begin(), lignes.end(), std::mt19937(7));
+  std::vector<uint32_t> numeros;
+  for (const TypeCle& l : lignes) numeros.push_back(xi->Creer(l));
+  VerifierIndex(*xi, index, "created");
+
+  std::mt19937 alea(11);
+  for (size_t i = 0; i < numeros.size(); i += 3)
+    Modifier(*xi, numeros[i], Deplacee(xi->Donnees(numeros[i]), alea() % 50));
+  VerifierIndex(*xi, index, "modified");
+
+  std::vector<TypeCle> avant;
+  for (uint32_t n : numeros) avant.push_back(xi->Donnees(n));
+  xi->DebutTransaction();
+  for (size_t i = 0; i < numeros.size(); i += 2)
+    Modifier(*xi, numeros[i], Deplacee(xi->Donnees(numeros[i]), 1));
+  VerifierIndex(*xi, index, "outer transaction");
+  std::vector<TypeCle> milieu;
+  for (uint32_t n : numeros) milieu.push_back(xi->Donnees(n));
+  xi->DebutTransaction();
+  for (size_t i = 0; i < numeros.size(); i += 3)
+    Modifier(*xi, numeros[i], Deplacee(xi->Donnees(numeros[i]), 2));
+  xi->Supprimer(numeros[1]);
+  VerifierIndex(*xi, index, "inner transaction");
+  xi->AnnulerTransaction();
+  for (size_t i = 0; i < numeros.size(); ++i) {
+    ASSERT_EQ(xi->Donnees(numeros[i]).Entier, milieu[i].Entier);
+    ASSERT_EQ(xi->Donnees(numeros[i]).Texte, milieu[i].Texte);
+  }
+  VerifierIndex(*xi, index, "inner rolled back");
+  xi->AnnulerTransaction();
+  for (size_t i = 0; i < numeros.size(); ++i) {
+    ASSERT_EQ(xi->Donnees(numeros[i]).Entier, avant[i].Entier);
+    ASSERT_EQ(xi->Donnees(numeros[i]).Texte, avant[i].Texte);
+  }
+  VerifierIndex(*xi, index, "outer rolled back");
+
+  // A modification committed inside nested levels stays, with its new key.
+  xi->DebutTransaction();
+  xi->DebutTransaction();
+  Modifier(*xi, numeros[0], Deplacee(xi->Donnees(numeros[0]), 3));
+  xi->ValiderTransaction();
+  xi->ValiderTransaction();
+  VerifierIndex(*xi, index, "committed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, IndexPrefixe,
+    ::testing::Values(TCasIndex{"Entier", false, {"Entier"}},
+                      TCasIndex{"EntierUnique", true, {"Entier"}},
+                      TCasIndex{"EntierInverseUnique", true, {"!Entier"}},
+                      TCasIndex{"Cardinal", false, {"Cardinal"}},
+                      TCasIndex{"BooleenPuisEntier", false, {"Booleen", "!Entier"}},
+                      TCasIndex{"BooleenPuisEntierUnique", true, {"Booleen", "!Entier"}},
+                      TCasIndex{"MotOctetCouleur", false, {"Mot", "!Octet", "Couleur", "Entier"}},
+                      // 64 bits filled by the first two; the third is read in the rows.
+                      TCasIndex{"PrefixePlein", false, {"Cardinal", "!Entier", "Octet"}},
+                      TCasIndex{"PrefixePleinUnique", true, {"Cardinal", "!Entier", "Octet"}},
+                      TCasIndex{"Texte", false, {"Texte"}},
+                      TCasIndex{"EntierPuisTexte", false, {"Entier", "Texte"}},
+                      TCasIndex{"Reel", false, {"Reel"}},
+                      TCasIndex{"TextePuisEntier", false, {"Texte", "Entier"}},
+                      TCasIndex{"TexteInversePuisEntierUnique", true, {"!Texte", "Entier"}},
+                      // Text after integers: the bytes left of its sort key.
+                      TCasIndex{"BooleenPuisTexte", false, {"Booleen", "Texte"}},
+                      TCasIndex{"OctetTexteInverseEntier", false, {"Octet", "!Texte", "Entier"}},
+                      TCasIndex{"EntierInversePuisTexteUnique", true, {"!Entier", "Texte"}}),
+    [](const auto& info) { return std::string(info.param.Nom); });
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <boost/describe.hpp>
+
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/xi/XiGenerique.h"
+
+namespace calvane {
+namespace {
+
+enum class TypeGenreRessource : uint8_t { GR_Classe, GR_Eleve, GR_Aucun };
+BOOST_DESCRIBE_ENUM(TypeGenreRessource, GR_Classe, GR_Eleve, GR_Aucun)
+
+enum class TypeMatiere : uint8_t { Maths, Lettres };
+BOOST_DESCRIBE_ENUM(TypeMatiere, Maths, Lettres)
+
+struct TypeClasse {
+  uint32_t Ident;
+  std::string Nom;
+};
+BOOST_DESCRIBE_STRUCT(TypeClasse, (), (Ident, Nom))
+
+struct TypeEleve {
+  uint32_t Ident;
+  std::string Nom;
+  uint32_t NumeroClasse;
+  uint32_t NumeroParrain;
+  uint32_t IdentClasseOrigine;
+  TTableauParEnum<TypeMatiere, uint32_t> NumeroGroupe;
+};
+BOOST_DESCRIBE_STRUCT(TypeEleve, (),
+                      (Ident, Nom, NumeroClasse, NumeroParrain, IdentClasseOrigine, NumeroGroupe))
+
+struct TypeLien {
+  uint32_t Ident;
+  TypeGenreRessource Genre;
+  uint32_t NumeroRessource;
+};
+BOOST_DESCRIBE_STRUCT(TypeLien, (), (Ident, Genre, NumeroRessource))
+
+class TXiClasse : public TXiClientServeur<TypeClasse> {
+  CALVANE_CLASSE(TXiClasse, TXiClientServeur<TypeClasse>)
+
+ public:
+  TXiClasse() { FParNom = CreerIndex(true, {"Nom"}); }
+  TIndex* FParNom;
+};
+
+class TXiEleve : public TXiClientServeur<TypeEleve> {
+  CALVANE_CLASSE(TXiEleve, TXiClientServeur<TypeEleve>)
+
+ public:
+  explicit TXiEleve(TXiClasse& classes) : FClasses(classes) {
+    FParClasse = CreerIndex(false, {"NumeroClasse", "Nom"});
+  }
+  void DeclarerReferencements() override {
+    DeclarerReferencement("NumeroClasse", &FClasses, false);
+    DeclarerReferencement("NumeroParrain", this, true);
+    DeclarerReferencementParIdent("IdentClasseOrigine", &FClasses, true);
+    DeclarerReferencement("NumeroGroupe[*]", &FClasses, true);
+  }
+  TXiClasse& FClasses;
+  TIndex* FParClasse;
+};
+
+class TXiLien : public TXiClientServeur<TypeLien> {
+  CALVANE_CLASSE(TXiLien, TXiClientServeur<TypeLien>)
+
+ public:
+  void DeclarerReferencements() override {
+    DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "Genre", "NumeroRessource");
+  }
+};
+
+// The steps a base takes at start-up, in its order.
+class XiClientServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FAssoc.Associer(&InfoType<TypeGenreRessource>(), 0, FClasses.get());
+    FAssoc.Associer(&InfoType<TypeGenreRessource>(), 1, FEleves.get());
+    for (TXiClientServeur_* t : Tables()) t->SetAssocParGenre(&FAssoc);
+    for (TXiClientServeur_* t : Tables()) t->DeclarerReferencements();
+    for (TXiClientServeur_* t : Tables()) t->DeclarerValeursInterdites();
+    F6e = FClasses->Creer(TypeClasse{0, "6e"});
+    F5e = FClasses->Creer(TypeClasse{0, "5e"});
+  }
+  std::vector<TXiClientServeur_*> Tables() { return {FClasses.get(), FEleves.get(), FLiens.get()}; }
+  TypeEleve Eleve(std::string nom, uint32_t classe) {
+    TypeEleve e{};
+    e.Nom = std::move(nom);
+    e.NumeroClasse = classe;
+    return e;
+  }
+
+  TAssocParGenreValeurEtTable FAssoc;
+  std::unique_ptr<TXiClasse> FClasses = CreerPossede<TXiClasse>();
+  std::unique_ptr<TXiEleve> FEleves = CreerPossede<TXiEleve>(*FClasses);
+  std::unique_ptr<TXiLien> FLiens = CreerPossede<TXiLien>();
+  uint32_t F6e = 0, F5e = 0;
+};
+
+TEST_F(XiClientServeur, IdentifiersAreGivenByTheTable) {
+  TypeClasse c{500, "4e"};
+  uint32_t numero = FClasses->Creer(c);
+  EXPECT_EQ(FClasses->Donnees(numero).Ident, 3u);
+  EXPECT_EQ(FClasses->NumeroDIdent(3), numero);
+  EXPECT_EQ(FClasses->IdentDeNumero(numero), 3u);
+  EXPECT_EQ(FClasses->NumeroDIdent(500), 0u);
+  EXPECT_THROW(FClasses->Creer(TypeClasse{0, "4E"}), EExceptionCreationImpossible);
+  EXPECT_EQ(FClasses->DernierIdent(), 3u);
+  EXPECT_EQ(FClasses->NumeroDIdentOuErreur(0), 0u);
+  EXPECT_THROW(FClasses->NumeroDIdentOuErreur(77), EExceptionArticleInexistant);
+  EXPECT_THROW(FClasses->IdentDeNumeroOuErreur(77), EExceptionArticleInexistant);
+}
+
+TEST_F(XiClientServeur, RolledBackCreationsGiveTheirIdentifiersBack) {
+  FClasses->DebutTransaction();
+  FClasses->Creer(TypeClasse{0, "4e"});
+  FClasses->AnnulerTransaction();
+  EXPECT_EQ(FClasses->DernierIdent(), 2u);
+}
+
+TEST_F(XiClientServeur, ReadBuffersStartFromTheDefaultRow) {
+  TypeEleve tampon = Eleve("Zoé", 7);
+  tampon.NumeroGroupe[TypeMatiere::Maths] = 3;
+  FEleves->PreparerEnregistrementLecture(&tampon);
+  EXPECT_EQ(tampon.Nom, "");
+  EXPECT_EQ(tampon.NumeroClasse, 0u);
+  EXPECT_EQ(tampon.NumeroGroupe[TypeMatiere::Maths], 0u);
+}
+
+TEST_F(XiClientServeur, ChangingTheIdentifierIsRefused) {
+  TypeClasse c = FClasses->Donnees(F6e);
+  c.Ident = 9;
+  try {
+    FClasses->Modifier(F6e, c);
+    FAIL();
+  } catch (const EExceptionModificationIdent& e) {
+    EXPECT_EQ(e.Message(), "Tentative de modification d'un champ protégé (ident)");
+  }
+  EXPECT_EQ(FClasses->Donnees(F6e).Ident, 1u);
+}
+
+TEST_F(XiClientServeur, InvalidReferencesAreRefusedBeforeCreation) {
+  EXPECT_THROW(FEleves->Creer(Eleve("Zoé", 0)), EExceptionReferencementInvalide);
+  EXPECT_THROW(FEleves->Creer(Eleve("Zoé", 9)), EExceptionReferencementInvalide);
+  TypeEleve e = Eleve("Zoé", F6e);
+  e.IdentClasseOrigine = 2;  // the Ident of 5e
+  e.NumeroGroupe[TypeMatiere::Lettres] = 9;
+  OptionsLibrairies().debug = true;
+  try {
+    FEleves->Creer(e);
+    FAIL();
+  } catch (const EExceptionReferencementInvalide& ex) {
+    EXPECT_EQ(ex.Message(),
+              "Erreur de référencement : TXiEleve : (null_ok) NumeroGroupe[Lettres] -> TXiClasse");
+  }
+  OptionsLibrairies().debug = false;
+  e.NumeroGroupe[TypeMatiere::Lettres] = F5e;
+  uint32_t numero = FEleves->Creer(e);
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+  EXPECT_EQ(FEleves->ReferencesSortantes()[2]->NumeroReference(&FEleves->Donnees(numero)), F5e);
+}
+
+TEST_F(XiClientServeur, UnchangedReferencesAreNotCheckedAgain) {
+  uint32_t zoe = FEleves->Creer(Eleve("Zoé", F5e));
+  // The class goes without the reference check (as a repair could do).
+  ASSERT_TRUE(FClasses->TCustomXi::Supprimer(F5e));
+  TypeEleve e = FEleves->Donnees(zoe);
+  e.Nom = "Zoë";
+  EXPECT_TRUE(FEleves->Modifier(zoe, e));
+  e.NumeroClasse = 7;
+  EXPECT_THROW(FEleves->Modifier(zoe, e), EExceptionReferencementInvalide);
+  EXPECT_EQ(FEleves->Donnees(zoe).Nom, "Zoë");
+}
+
+TEST_F(XiClientServeur, AReferencedArticleCannotBeDeleted) {
+  uint32_t zoe = FEleves->Creer(Eleve("Zoé", F6e));
+  TypeEleve filleul = Eleve("Léo", F6e);
+  filleul.NumeroParrain = zoe;
+  uint32_t leo = FEleves->Creer(filleul);
+  try {
+    FClasses->Supprimer(F6e);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& e) {
+    EXPECT_EQ(e.Message(), "Tentative de suppression d'un article référencé");
+    EXPECT_EQ(e.FTable, FClasses.get());
+    EXPECT_EQ(e.FNumeroArticle, F6e);
+  }
+  EXPECT_THROW(FEleves->Supprimer(zoe), EExceptionReferencementArticleSurSuppression);
+  EXPECT_TRUE(FClasses->ArticleExiste(F6e));
+  EXPECT_TRUE(FEleves->ArticleExiste(zoe));
+  EXPECT_TRUE(FEleves->ArticleExiste(leo));
+  EXPECT_EQ(FClasses->NombreReferencements(F6e), 2);
+  EXPECT_EQ(FClasses->ArticlesReferencantDepuisTable(F6e, FEleves.get()),
+            (std::vector<uint32_t>{zoe, leo}));
+  EXPECT_TRUE(FClasses->EstReferenceDepuisTable(F6e, FEleves.get()));
+  EXPECT_FALSE(FClasses->EstReferenceHorsTables(F6e, {FEleves.get()}));
+  EXPECT_FALSE(FClasses->EstReference(F5e));
+}
+
+TEST_F(XiClientServeur, DeletionMessageListsTheReferencesInDebug) {
+  uint32_t zoe = FEleves->Creer(Eleve("Zoé", F6e));
+  TypeEleve e = Eleve("Léo", F5e);
+  e.IdentClasseOrigine = FClasses->IdentDeNumero(F6e);
+  uint32_t leo = FEleves->Creer(e);
+  OptionsLibrairies().debug = true;
+  try {
+    FClasses->Supprimer(F6e);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& ex) {
+    EXPECT_EQ(ex.Message(),
+              "Tentative de suppression d'un article référencé : TXiEleve : NumeroClasse -> "
+              "TXiClasse[" +
+                  std::to_string(zoe) +
+                  "], TXiEleve : (par_ident, null_ok) IdentClasseOrigine -> TXiClasse[" +
+                  std::to_string(leo) + "]");
+    EXPECT_EQ(ex.FReferencements.size(), 2u);
+  }
+  OptionsLibrairies().debug = false;
+}
+
+TEST_F(XiClientServeur, AnArticleReferencedOnlyByItselfCanBeDeleted) {
+  uint32_t zoe = FEleves->Creer(Eleve("Zoé", F6e));
+  TypeEleve e = FEleves->Donnees(zoe);
+  e.NumeroParrain = zoe;
+  FEleves->Modifier(zoe, e);
+  EXPECT_TRUE(FEleves->Supprimer(zoe));
+  EXPECT_TRUE(FClasses->Supprimer(F6e));
+  EXPECT_THROW(FClasses->Supprimer(F6e), EExceptionArticleInexistant);
+}
+
+TEST_F(XiClientServeur, ByKindReferencesFollowTheKindsTable) {
+  uint32_t zoe = FEleves->Creer(Eleve("Zoé", F6e));
+  EXPECT_NO_THROW(FLiens->Creer(TypeLien{0, TypeGenreRessource::GR_Aucun, 12345}));
+  EXPECT_THROW(FLiens->Creer(TypeLien{0, TypeGenreRessource::GR_Classe, 99}),
+               EExceptionReferencementInvalide);
+  FLiens->Creer(TypeLien{0, TypeGenreRessource::GR_Eleve, zoe});
+  EXPECT_THROW(FEleves->Supprimer(zoe), EExceptionReferencementArticleSurSuppression);
+  EXPECT_FALSE(FClasses->EstReferenceDepuisTable(F5e, FLiens.get()));
+  EXPECT_EQ(FLiens->ReferencesSortantes()[0]->ToString(),
+            "TXiLien : NumeroRessource -> Table du genre Genre");
+}
+
+TEST_F(XiClientServeur, ForbiddenValuesAreRefused) {
+  FEleves->DeclarerValeurInterdite("NumeroClasse", F5e);
+  EXPECT_THROW(FEleves->Creer(Eleve("Zoé", F5e)), EExceptionReferencementInvalide);
+  EXPECT_NO_THROW(FEleves->Creer(Eleve("Zoé", F6e)));
+  FLiens->DeclarerValeurInterditeParGenre("NumeroRessource", 0, F6e);
+  EXPECT_THROW(FLiens->Creer(TypeLien{0, TypeGenreRessource::GR_Classe, F6e}),
+               EExceptionReferencementInvalide);
+  try {
+    FEleves->DeclarerValeurInterdite("Inconnu", 1);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Reference champ invalide : Inconnu");
+  }
+  try {
+    FClasses->DeclarerValeurInterdite("Ident", 1);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Referencement non declare sur champ : Ident");
+  }
+}
+
+TEST_F(XiClientServeur, SearchIndexIsTheTablesOwnWhenOneLeadsWithTheField) {
+  const auto& refs = FEleves->ReferencesSortantes();
+  ASSERT_EQ(refs.size(), 5u);  // NumeroGroupe[*] gives one per element
+  auto* parClasse = static_cast<TImplReferencement*>(refs[0].get());
+  EXPECT_EQ(parClasse->FIndexRecherche_, FEleves->FParClasse);
+  auto* parParrain = static_cast<TImplReferencement*>(refs[1].get());
+  EXPECT_EQ(parParrain->FIndexRecherche_->ToString(), "IndexReferencement : [NumeroParrain]");
+  EXPECT_EQ(refs[4]->ToString(), "TXiEleve : (null_ok) NumeroGroupe[Lettres] -> TXiClasse");
+}
+
+class TDelegueEssai : public TObjetInterfacable, public virtual IPersistanceXi {
+  CALVANE_CLASSE(TDelegueEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IPersistanceXi)
+
+ public:
+  uint32_t Creer(const void*) override { return ++FCreations + 40; }
+  bool Modifier(uint32_t, const void*) override { return ++FModifications > 0; }
+  bool Supprimer(uint32_t) override { return ++FSuppressions > 0; }
+  void GetNom(std::string& nom) override { nom = "essai"; }
+  int FCreations = 0, FModifications = 0, FSuppressions = 0;
+};
+
+TEST_F(XiClientServeur, ADelegateCarriesOutTheCheckedChanges) {
+  TRef<TDelegueEssai> delegue = Creer<TDelegueEssai>();
+  TRef<IXiClientServeur> xi = Interroger<IXiClientServeur>(FEleves.get());
+  ASSERT_TRUE(xi);
+  xi->SetDelegueModifications(TRef<IPersistanceXi>(delegue.get()));
+  EXPECT_EQ(FEleves->Creer(Eleve("Zoé", F6e)), 41u);
+  EXPECT_EQ(FEleves->DernierIdent(), 0u);
+  EXPECT_EQ(FEleves->NombreArticles(), 0u);
+  EXPECT_THROW(FEleves->Creer(Eleve("Zoé", 0)), EExceptionReferencementInvalide);
+  EXPECT_EQ(delegue->FCreations, 1);
+  FEleves->SetDelegueModifications(nullptr);
+  uint32_t zoe = FEleves->Creer(Eleve("Zoé", F6e));
+  FEleves->SetDelegueModifications(TRef<IPersistanceXi>(delegue.get()));
+  EXPECT_TRUE(FEleves->Supprimer(zoe));
+  EXPECT_EQ(delegue->FSuppressions, 1);
+  EXPECT_TRUE(FEleves->ArticleExiste(zoe));
+  EXPECT_THROW(FClasses->Supprimer(F6e), EExceptionReferencementArticleSurSuppression);
+  FEleves->SetDelegueModifications(nullptr);
+}
+
+uint32_t Decaler(void* decalage, TXiClientServeur_*, uint32_t valeur, bool, bool) {
+  return valeur + *static_cast<uint32_t*>(decalage);
+}
+
+TEST_F(XiClientServeur, TransformRenumbersAReference) {
+  TypeEleve e = Eleve("Zoé", F6e);
+  uint32_t decalage = 10;
+  FEleves->ReferencesSortantes()[0]->Transformer(&e, &Decaler, &decalage);
+  EXPECT_EQ(e.NumeroClasse, F6e + 10);
+}
+
+TEST(XiClientServeurOrdre, TablesGoInAnyOrder) {
+  auto classes = CreerPossede<TXiClasse>();
+  auto eleves = CreerPossede<TXiEleve>(*classes);
+  eleves->DeclarerReferencements();
+  uint32_t c = classes->Creer(TypeClasse{0, "6e"});
+  TypeEleve e{};
+  e.NumeroClasse = c;
+  eleves->Creer(e);
+  classes.reset();
+  // The reference to the destroyed table now designates no table.
+  EXPECT_TRUE(eleves->ReferencesSortantes()[0]->EstValide(&e));
+  eleves.reset();
+}
+
+}  // namespace
+}  // namespace calvane

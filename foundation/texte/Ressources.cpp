@@ -1,0 +1,279 @@
+#include "foundation/texte/Ressources.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "foundation/texte/Utf16.h"
+#include "platform/texte/Encodages.h"
+#include "platform/texte/Utf.h"
+
+namespace calvane {
+
+namespace {
+
+std::string NomNormalise(std::string_view aNom) {
+  std::string nom(aNom);
+  for (char& c : nom)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return nom;
+}
+
+struct TModule {
+  TypeModule Handle = 0;
+  std::string Chemin;
+  TypeModule ModuleRessources = 0;
+  bool RessourcesSeulement = false;
+  std::map<std::string, std::string_view> Donnees;
+  std::vector<std::unique_ptr<std::string>> DonneesPossedees;
+  std::map<int32_t, std::string> Chaines;
+  bool ChainesExplicites = false;
+  bool ChainesDepuisDrc = false;
+};
+
+struct TRegistre {
+  std::mutex Verrou;
+  std::vector<std::unique_ptr<TModule>> Modules;
+  TypeModule Prochain = 2;
+
+  TRegistre() {
+    auto principal = std::make_unique<TModule>();
+    principal->Handle = 1;
+    principal->Chemin = "/proc/self/exe";
+    Modules.push_back(std::move(principal));
+  }
+
+  TModule* Trouver(TypeModule aModule) {
+    for (auto& m : Modules)
+      if (m->Handle == aModule) return m.get();
+    return nullptr;
+  }
+};
+
+TRegistre& Registre() {
+  static TRegistre registre;
+  return registre;
+}
+
+// Decodes the escapes of a declared value from just after its opening quote;
+// stops at the closing quote.
+std::string LireValeurDeclaree(std::string_view aTexte, size_t aPosition) {
+  std::u16string valeur;
+  auto ajouterPointDeCode = [&](size_t& p) {
+    valeur += Utf8VersUtf16(PointDeCodeEnUtf8(LirePointDeCode(aTexte, p)));
+  };
+  while (aPosition < aTexte.size() && aTexte[aPosition] != '"') {
+    if (aTexte[aPosition] != '\\') {
+      ajouterPointDeCode(aPosition);
+      continue;
+    }
+    if (++aPosition >= aTexte.size()) break;
+    switch (aTexte[aPosition]) {
+      case 'r':
+        valeur += u'\r';
+        ++aPosition;
+        break;
+      case 'n':
+        valeur += u'\n';
+        ++aPosition;
+        break;
+      case 't':
+        valeur += u'\t';
+        ++aPosition;
+        break;
+      case 'x': {
+        ++aPosition;
+        char16_t code = 0;
+        for (size_t n = 0; n < 4 && aPosition < aTexte.size(); ++n, ++aPosition) {
+          char h = aTexte[aPosition];
+          int v = h >= '0' && h <= '9'   ? h - '0'
+                  : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                  : h >= 'A' && h <= 'F' ? h - 'A' + 10
+                                         : -1;
+          if (v < 0) break;
+          code = static_cast<char16_t>(code * 16 + v);
+        }
+        valeur += code;
+        break;
+      }
+      default:
+        ajouterPointDeCode(aPosition);
+    }
+  }
+  // Line breaks as CR LF: lone CR or LF become CR LF.
+  std::string texte = Utf16VersUtf8(valeur);
+  std::string resultat;
+  for (size_t i = 0; i < texte.size(); ++i) {
+    if (texte[i] == '\r') {
+      resultat += "\r\n";
+      if (i + 1 < texte.size() && texte[i + 1] == '\n') ++i;
+    } else if (texte[i] == '\n') {
+      resultat += "\r\n";
+    } else {
+      resultat += texte[i];
+    }
+  }
+  return resultat;
+}
+
+}  // namespace
+
+TypeModule TRessources::ModulePrincipal() {
+  return 1;
+}
+
+std::vector<TypeModule> TRessources::Modules() {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  std::vector<TypeModule> modules;
+  for (auto& m : r.Modules)
+    if (!m->RessourcesSeulement) modules.push_back(m->Handle);
+  return modules;
+}
+
+TypeModule TRessources::AjouterModule(const std::string& aChemin, bool aRessourcesSeulement) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  auto module = std::make_unique<TModule>();
+  module->Handle = r.Prochain++;
+  module->Chemin = aChemin;
+  module->RessourcesSeulement = aRessourcesSeulement;
+  r.Modules.push_back(std::move(module));
+  return r.Modules.back()->Handle;
+}
+
+void TRessources::RetirerModule(TypeModule aModule) {
+  if (aModule == ModulePrincipal()) return;
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  std::erase_if(r.Modules, [&](auto& m) { return m->Handle == aModule; });
+  for (auto& m : r.Modules)
+    if (m->ModuleRessources == aModule) m->ModuleRessources = 0;
+}
+
+bool TRessources::ModuleExiste(TypeModule aModule) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  return r.Trouver(aModule) != nullptr;
+}
+
+std::string TRessources::CheminModule(TypeModule aModule) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  TModule* m = r.Trouver(aModule);
+  return m ? m->Chemin : std::string();
+}
+
+void TRessources::AttacherModuleDeRessources(TypeModule aModule, TypeModule aModuleRessources) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  if (TModule* m = r.Trouver(aModule)) m->ModuleRessources = aModuleRessources;
+}
+
+TypeModule TRessources::ModuleDeRessources(TypeModule aModule) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  TModule* m = r.Trouver(aModule);
+  return m && m->ModuleRessources != 0 ? m->ModuleRessources : aModule;
+}
+
+void TRessources::AjouterDonneesBrutes(TypeModule aModule, std::string_view aNom,
+                                       std::string_view aOctets, bool aStatique) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  TModule* m = r.Trouver(aModule);
+  if (!m) return;
+  if (!aStatique) {
+    m->DonneesPossedees.push_back(std::make_unique<std::string>(aOctets));
+    aOctets = *m->DonneesPossedees.back();
+  }
+  m->Donnees[NomNormalise(aNom)] = aOctets;
+  m->ChainesDepuisDrc = false;
+}
+
+std::optional<std::string_view> TRessources::DonneesBrutes(TypeModule aModule,
+                                                           std::string_view aNom) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  TModule* m = r.Trouver(aModule);
+  if (!m) return std::nullopt;
+  auto i = m->Donnees.find(NomNormalise(aNom));
+  if (i == m->Donnees.end()) return std::nullopt;
+  return i->second;
+}
+
+void TRessources::AjouterChaine(TypeModule aModule, int32_t aIdentifiant, std::string aTexte) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  TModule* m = r.Trouver(aModule);
+  if (!m) return;
+  if (!m->ChainesExplicites) m->Chaines.clear();
+  m->ChainesExplicites = true;
+  m->Chaines[aIdentifiant] = std::move(aTexte);
+}
+
+std::optional<std::string> TRessources::Chaine(TypeModule aModule, int32_t aIdentifiant) {
+  TRegistre& r = Registre();
+  std::lock_guard verrou(r.Verrou);
+  TModule* m = r.Trouver(aModule);
+  if (!m) return std::nullopt;
+  if (!m->ChainesExplicites && !m->ChainesDepuisDrc) {
+    m->ChainesDepuisDrc = true;
+    m->Chaines.clear();
+    if (auto drc = m->Donnees.find("DRC"); drc != m->Donnees.end())
+      for (auto& d : AnalyserDeclarationsRessources(TexteDeclarationsRessources(drc->second)))
+        m->Chaines.emplace(d.Identifiant, std::move(d.Valeur));
+  }
+  auto i = m->Chaines.find(aIdentifiant);
+  if (i == m->Chaines.end()) return std::nullopt;
+  return i->second;
+}
+
+std::string TexteDeclarationsRessources(std::string_view aOctets) {
+  TypeEncodage encodage = TypeEncodage::Windows1252;
+  size_t marque = DetecterPreambule(aOctets, encodage);
+  return DecoderTexte(aOctets.substr(marque), encodage);
+}
+
+std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string_view aTexte) {
+  std::vector<TypeDeclarationRessource> declarations;
+  std::unordered_map<std::string_view, size_t> valeurs;  // name -> position after the quote
+  for (size_t debut = 0; debut < aTexte.size();) {
+    size_t fin = aTexte.find('\n', debut);
+    if (fin == std::string_view::npos) fin = aTexte.size();
+    std::string_view ligne = aTexte.substr(debut, fin - debut);
+    if (ligne.starts_with("#define ")) {
+      std::string_view reste = ligne.substr(8);
+      size_t espace = reste.find(' ');
+      if (espace != std::string_view::npos && espace > 0) {
+        TypeDeclarationRessource d;
+        d.Nom = std::string(reste.substr(0, espace));
+        std::string_view chiffres = reste.substr(espace + 1, 5);
+        bool negatif = !chiffres.empty() && chiffres[0] == '-';
+        for (char c : chiffres.substr(negatif ? 1 : 0)) {
+          if (c < '0' || c > '9') break;
+          d.Identifiant = d.Identifiant * 10 + (c - '0');
+        }
+        if (negatif) d.Identifiant = -d.Identifiant;
+        declarations.push_back(std::move(d));
+      }
+    } else if (ligne.starts_with('\t')) {
+      size_t virgule = ligne.find(",\t");
+      if (virgule != std::string_view::npos) {
+        std::string_view nom = ligne.substr(1, virgule - 1);
+        size_t valeur = virgule + 2;
+        if (valeur < ligne.size() && ligne[valeur] == 'L') ++valeur;
+        if (valeur < ligne.size() && ligne[valeur] == '"') valeurs.emplace(nom, debut + valeur + 1);
+      }
+    }
+    debut = fin + 1;
+  }
+  for (auto& d : declarations)
+    if (auto i = valeurs.find(d.Nom); i != valeurs.end())
+      d.Valeur = LireValeurDeclaree(aTexte, i->second);
+  return declarations;
+}
+
+}  // namespace calvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "foundation/serialisation/Flux.h"
+#include "foundation/texte/Format.h"
+
+namespace calvane {
+
+// Writes an indented, optionally numbered and time-stamped UTF-8 text into a file
+// (or into memory when no file can be used) and tells a listener of every line.
+// Base of the structured tracers that write paragraphs and attributes. Each
+// operation answers the text that it wrote.
+class TCustomTraceur {
+ public:
+  using TypeEvenementTrace = std::function<void(TCustomTraceur&, const std::string& aLigne)>;
+
+  // With a name, the file is opened for writing with others denied writing and
+  // traces go to its end (it is created when missing); when that fails, and
+  // without a name, traces go to memory.
+  explicit TCustomTraceur(const std::string& aNomFichier = {});
+  virtual ~TCustomTraceur() = default;
+  TCustomTraceur(const TCustomTraceur&) = delete;
+  TCustomTraceur& operator=(const TCustomTraceur&) = delete;
+
+  // Traces the name; the type is ignored here.
+  virtual std::string TracerDebutParagraphe(int32_t aTypeParagraphe, const std::string& aNom);
+  // Nothing is written for an inactive tracer or an empty text.
+  virtual std::string TracerChaine(const std::string& aTexte);
+  // Formats with Formater (a bad format raises EConvertError), then as above.
+  virtual std::string TracerChaine(std::string_view aFormat,
+                                   std::initializer_list<TArgumentFormat> aArguments);
+  // Writes nothing here.
+  virtual std::string TracerFinParagraphe(int32_t aTypeParagraphe);
+  // Traces name + " = " + value.
+  virtual std::string TracerAttribut(const std::string& aNom, const std::string& aValeur);
+
+  bool Actif() const { return FActif; }
+  void SetActif(bool aActif) { FActif = aActif; }
+  int32_t Indentation() const { return FIndentation; }
+  void SetIndentation(int32_t aIndentation) { FIndentation = aIndentation < 0 ? 0 : aIndentation; }
+  int32_t TailleIndent() const { return FTailleIndent; }
+  void SetTailleIndent(int32_t aTaille) {
+    FTailleIndent = aTaille < 1 ? 1 : (aTaille > 8 ? 8 : aTaille);
+  }
+  bool AvecNumerosDeLigne() const { return FAvecNumerosDeLigne; }
+  void SetAvecNumerosDeLigne(bool a) { FAvecNumerosDeLigne = a; }
+  bool AvecDateEtHeure() const { return FAvecDateEtHeure; }
+  void SetAvecDateEtHeure(bool a) { FAvecDateEtHeure = a; }
+  void SetOnTraceChangeEvent(TypeEvenementTrace aEvenement) {
+    FOnTraceChangeEvent = std::move(aEvenement);
+  }
+
+  // The stream written to (a file stream, or a memory stream).
+  TStream& Flux() { return *FStream; }
+
+ private:
+  bool FActif = true;
+  int32_t FIndentation = 0;
+  int32_t FTailleIndent = 2;
+  std::unique_ptr<TStream> FStream;
+  int32_t FLigneCourante = 0;
+  bool FAvecNumerosDeLigne = false;
+  bool FAvecDateEtHeure = false;
+  TypeEvenementTrace FOnTraceChangeEvent;
+};
+
+// Local time of now as "dd/mm/yy hh:nn:ss" (aAvecSiecleEtMillisecondes:
+// "dd/mm/yyyy hh:nn:ss:zzz").
+std::string DateHeureLocaleTrace(bool aAvecSiecleEtMillisecondes);
+
+}  // namespace calvane

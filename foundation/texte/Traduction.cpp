@@ -1,0 +1,316 @@
+#include "foundation/texte/Traduction.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "foundation/objet/ClasseFinalisable.h"
+#include "foundation/texte/EntiteSgml.h"
+#include "foundation/serialisation/FluxTexte.h"
+#include "platform/processus/ThreadPrincipal.h"
+#include "platform/texte/Utf.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::string_view kCleLocaleModule = "ChangementDeLangue_RS_LocaleModuleDeRessources";
+constexpr int32_t kIdRessourceModule = 65535;
+constexpr size_t kLongueurMaxChaineTable = 4096;
+
+std::string Guillemets(std::string_view aTexte) {
+  return "\"" + std::string(aTexte) + "\"";
+}
+
+void Tracer(TCustomTraceur* aTraceur, const std::string& aTexte) {
+  if (aTraceur) aTraceur->TracerChaine(aTexte);
+}
+
+bool LireFichier(const std::string& aNom, std::string& aOctets) {
+  std::ifstream fichier(aNom, std::ios::binary);
+  if (!fichier) return false;
+  aOctets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+  return !fichier.bad();
+}
+
+// Cuts a text to its first aMaximum UTF-16 code units.
+std::string Tronquer(std::string aTexte, size_t aMaximum) {
+  size_t unites = 0;
+  for (size_t i = 0; i < aTexte.size();) {
+    size_t debut = i;
+    unites += LirePointDeCode(aTexte, i) >= 0x10000 ? 2 : 1;
+    if (unites > aMaximum) {
+      aTexte.resize(debut);
+      break;
+    }
+  }
+  return aTexte;
+}
+
+}  // namespace
+
+// TDictionnaireTraductions
+
+TDictionnaireTraductions::TDictionnaireTraductions(const std::string& aNomFichierDrc,
+                                                   std::unique_ptr<TCustomTraceur> aTraceur)
+    : FTraceur(std::move(aTraceur)), FNomFichierDrcACharger(aNomFichierDrc) {
+  std::lock_guard verrou(FSectionCritique);
+  FModule = TRessources::ModuleDeRessources(TRessources::ModulePrincipal());
+  FTraductions = ChargerTraductionsModule(FModule);
+  ChargerDRC(*FTraductions);
+}
+
+TDictionnaireTraductions::~TDictionnaireTraductions() = default;
+
+std::unique_ptr<TTableTraductions> TDictionnaireTraductions::ChargerTraductionsModule(
+    TypeModule aModule) {
+  auto table = std::make_unique<TTableTraductions>();
+  auto ressource = TRessources::DonneesBrutes(aModule, "CHAINES");
+  if (!ressource) return table;
+  std::string texte;
+  TypeEncodage encodage = TypeEncodage::UTF8;
+  size_t marque = DetecterPreambule(*ressource, encodage);
+  texte = DecoderTexte(ressource->substr(marque), TypeEncodage::UTF8);
+
+  static const TEntitesXml entites;
+  constexpr std::string_view kDebutCle = "cle=\"";
+  constexpr std::string_view kFinValeur = "</chaine>";
+  for (size_t p = texte.find(kDebutCle); p != std::string::npos; p = texte.find(kDebutCle, p)) {
+    size_t debutCle = p + kDebutCle.size();
+    size_t finCle = texte.find('"', debutCle);
+    if (finCle == std::string::npos) break;
+    std::string_view cleBrute = std::string_view(texte).substr(debutCle, finCle - debutCle);
+    if (!cleBrute.empty() && (cleBrute.front() == ' ' || cleBrute.back() == ' '))
+      Tracer(FTraceur.get(),
+             "    Il y a des espaces en début ou en fin de la clé " + Guillemets(cleBrute));
+    std::string cle = DecoderEntites(cleBrute, entites, false);
+    std::string valeur;
+    p = finCle + 1;
+    if (p >= texte.size() || texte[p] != '/') {
+      size_t debutValeur = texte.find('>', p);
+      if (debutValeur == std::string::npos) break;
+      ++debutValeur;
+      size_t finValeur = texte.find(kFinValeur, debutValeur);
+      if (finValeur == std::string::npos) break;
+      valeur = DecoderEntites(NormaliserRetoursLigne(std::string_view(texte).substr(
+                                  debutValeur, finValeur - debutValeur)),
+                              entites, false);
+      p = finValeur + kFinValeur.size();
+    }
+    table->CreerTraduction(cle, 0, 0, valeur);
+  }
+  return table;
+}
+
+void TDictionnaireTraductions::ChargerDRC(TTableTraductions& aTable) {
+  bool tracerSansTraduction = false;
+  bool comparerValeurs = false;
+  if (FTraceur) {
+    if (TTraduction* locale = aTable.ChercherTraduction(kCleLocaleModule)) {
+      tracerSansTraduction = true;
+      comparerValeurs = locale->Valeur() != "1036";
+    }
+  }
+  const TypeModule principal = TRessources::ModulePrincipal();
+  if (!FNomFichierDrcACharger.empty()) {
+    Tracer(FTraceur.get(), "Analyse du fichier DRC " + FNomFichierDrcACharger);
+    std::string octets;
+    if (LireFichier(FNomFichierDrcACharger, octets))
+      AnalyserDRC(aTable, TexteDeclarationsRessources(octets), principal, tracerSansTraduction,
+                  comparerValeurs);
+  }
+  for (TypeModule module : TRessources::Modules()) {
+    auto drc = TRessources::DonneesBrutes(module, "DRC");
+    if (!drc) continue;
+    if (FTraceur) {
+      char handle[32];
+      std::snprintf(handle, sizeof(handle), "%llx", static_cast<unsigned long long>(module));
+      Tracer(FTraceur.get(), std::string("Analyse du DRC en ressource dans le module $") + handle +
+                                 " (" + TRessources::CheminModule(module) + ")");
+    }
+    AnalyserDRC(aTable, TexteDeclarationsRessources(*drc), module,
+                tracerSansTraduction && module == principal, comparerValeurs);
+  }
+}
+
+void TDictionnaireTraductions::AnalyserDRC(TTableTraductions& aTable, std::string_view aTexte,
+                                           TypeModule aModule, bool aTracerSansTraduction,
+                                           bool aComparerValeurs) {
+  for (const TypeDeclarationRessource& d : AnalyserDeclarationsRessources(aTexte)) {
+    if (TTraduction* traduction = aTable.ChercherTraduction(d.Nom)) {
+      if (traduction->IdRessource() != 0) throw Exception("Chaîne de ressource dupliquée " + d.Nom);
+      aTable.ModifierTraduction(*traduction, d.Identifiant, aModule);
+      if (aComparerValeurs && d.Valeur != traduction->Valeur()) {
+        Tracer(FTraceur.get(), "    La chaîne de ressource " + d.Nom +
+                                   " n'a pas la même valeur dans le code et dans la base de "
+                                   "traductions");
+        Tracer(FTraceur.get(), "        Valeur dans le code : " + Guillemets(d.Valeur));
+        Tracer(FTraceur.get(), "        Valeur dans la base : " + Guillemets(traduction->Valeur()));
+      }
+    } else if (!d.Valeur.empty()) {
+      aTable.CreerTraduction(d.Nom, d.Identifiant, aModule, d.Valeur);
+      if (aTracerSansTraduction)
+        Tracer(FTraceur.get(),
+               "    Chaîne de ressource inconnue " + d.Nom + ", valeur " + d.Valeur);
+    }
+  }
+}
+
+bool TDictionnaireTraductions::PreparerChangementDeLangue(TypeModule aModule) {
+  std::lock_guard verrou(FSectionCritique);
+  std::unique_ptr<TTableTraductions> table = ChargerTraductionsModule(aModule);
+  // A module without translations of its own is refused.
+  if (table->NombreArticles() == 0) return false;
+  ChargerDRC(*table);
+  FNouvellesTraductions = std::move(table);
+  FNouveauModule = aModule;
+  return true;
+}
+
+void TDictionnaireTraductions::ValiderChangementDeLangue(TypeModule) {
+  std::lock_guard verrou(FSectionCritique);
+  if (!FNouvellesTraductions) return;
+  FTraductions = std::move(FNouvellesTraductions);
+  FModule = FNouveauModule;
+  FNouveauModule = 0;
+}
+
+std::string TDictionnaireTraductions::Traduction(const std::string& aCle) {
+  std::lock_guard verrou(FSectionCritique);
+  TTraduction* t = FTraductions->ChercherTraduction(aCle);
+  return t ? t->Valeur() : std::string();
+}
+
+std::string TDictionnaireTraductions::TraductionRessource(int32_t aIdRessource,
+                                                          TypeModule aModule) {
+  std::lock_guard verrou(FSectionCritique);
+  TTraduction* t = FTraductions->ChercherTraduction(aIdRessource, aModule);
+  return t ? t->Valeur() : std::string();
+}
+
+void TDictionnaireTraductions::PersonnaliserTraductions(
+    IPersonnalisationTraductions& aPersonnalisation) {
+  std::lock_guard verrou(FSectionCritique);
+  FTraductions->PersonnaliserTraductions(aPersonnalisation);
+}
+
+bool TDictionnaireTraductions::ModuleRessourcesCharge() {
+  std::lock_guard verrou(FSectionCritique);
+  if (FModule == TRessources::ModulePrincipal()) return false;
+  if (!FTraductions->ChercherTraduction(kIdRessourceModule, TRessources::ModulePrincipal()))
+    return false;
+  TTraduction* locale = FTraductions->ChercherTraduction(kCleLocaleModule);
+  return locale && !locale->Valeur().empty();
+}
+
+TypeModule TDictionnaireTraductions::Module() {
+  std::lock_guard verrou(FSectionCritique);
+  return FModule;
+}
+
+size_t TDictionnaireTraductions::NombreTraductions() {
+  std::lock_guard verrou(FSectionCritique);
+  return FTraductions->NombreArticles();
+}
+
+// Process-wide dictionary
+
+namespace {
+
+struct TEtatSingleton {
+  std::mutex Verrou;
+  TRef<IDictionnaireTraductions> Dictionnaire;
+  bool EnCreation = false;
+  bool Finalise = false;
+  bool FinalisationEnregistree = false;
+  std::string NomFichierDrc;
+  TSingletonDictionnaireTraductions::TypeAbonnement Abonnement = nullptr;
+};
+
+TEtatSingleton& EtatSingleton() {
+  static TEtatSingleton etat;
+  return etat;
+}
+
+}  // namespace
+
+TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnaire() {
+  TEtatSingleton& etat = EtatSingleton();
+  std::string nomFichierDrc;
+  {
+    std::lock_guard verrou(etat.Verrou);
+    if (etat.Dictionnaire || etat.Finalise || etat.EnCreation || !EstThreadPrincipalProcessus())
+      return etat.Dictionnaire;
+    etat.EnCreation = true;
+    nomFichierDrc = etat.NomFichierDrc;
+  }
+  // Created without the lock: loading may resolve resource texts, which then come
+  // from the string tables.
+  TRef<IDictionnaireTraductions> dictionnaire;
+  try {
+    dictionnaire = Creer<TDictionnaireTraductions>(nomFichierDrc);
+  } catch (...) {
+    std::lock_guard verrou(etat.Verrou);
+    etat.EnCreation = false;
+    throw;
+  }
+  TypeAbonnement abonnement;
+  bool enregistrer;
+  {
+    std::lock_guard verrou(etat.Verrou);
+    etat.EnCreation = false;
+    if (etat.Finalise) return nullptr;
+    etat.Dictionnaire = dictionnaire;
+    abonnement = etat.Abonnement;
+    enregistrer = !etat.FinalisationEnregistree;
+    etat.FinalisationEnregistree = true;
+  }
+  if (abonnement) abonnement(dictionnaire.get(), true);
+  if (enregistrer) TClasseFinalisable::EnregistrerPourFinalisation(&Finaliser);
+  return dictionnaire;
+}
+
+void TSingletonDictionnaireTraductions::Finaliser() {
+  TEtatSingleton& etat = EtatSingleton();
+  TRef<IDictionnaireTraductions> dictionnaire;
+  TypeAbonnement abonnement;
+  {
+    std::lock_guard verrou(etat.Verrou);
+    dictionnaire = std::move(etat.Dictionnaire);
+    etat.Dictionnaire = nullptr;
+    etat.Finalise = true;
+    abonnement = etat.Abonnement;
+  }
+  if (abonnement && dictionnaire) abonnement(dictionnaire.get(), false);
+}
+
+void TSingletonDictionnaireTraductions::SetAbonnementChangementDeLangue(
+    TypeAbonnement aAbonnement) {
+  TEtatSingleton& etat = EtatSingleton();
+  std::lock_guard verrou(etat.Verrou);
+  etat.Abonnement = aAbonnement;
+}
+
+void SetNomFichierDrc(const std::string& aNom) {
+  TEtatSingleton& etat = EtatSingleton();
+  std::lock_guard verrou(etat.Verrou);
+  etat.NomFichierDrc = aNom;
+}
+
+std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule) {
+  if (TRef<IDictionnaireTraductions> dictionnaire =
+          TSingletonDictionnaireTraductions::GetDictionnaire())
+    return dictionnaire->TraductionRessource(aIdRessource, aModule);
+  return Tronquer(TRessources::Chaine(aModule, aIdRessource).value_or(std::string()),
+                  kLongueurMaxChaineTable);
+}
+
+void VerifierModuleRessourcesCharge() {
+  TRef<IDictionnaireTraductions> dictionnaire =
+      TSingletonDictionnaireTraductions::GetDictionnaire();
+  if (!dictionnaire || !dictionnaire->ModuleRessourcesCharge())
+    throw Exception("Installation incorrecte : impossible de charger le module de ressources.");
+}
+
+}  // namespace calvane

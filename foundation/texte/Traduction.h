@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/texte/Ressources.h"
+#include "foundation/texte/TableTraductions.h"
+#include "foundation/texte/Traceur.h"
+
+namespace calvane {
+
+// A listener of language changes: prepares the switch to a resource module and
+// answers whether it accepts it, then makes the prepared state current.
+struct INotifiableChangementDeLangue : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{6A839580-0498-4E00-B216-1882F1485993}");
+  virtual bool PreparerChangementDeLangue(TypeModule aModule) = 0;
+  virtual void ValiderChangementDeLangue(TypeModule aModule) = 0;
+};
+
+// The translations through which every resource text of the program is resolved.
+struct IDictionnaireTraductions : virtual INotifiableChangementDeLangue {
+  static constexpr TGUID IID = TGUID::Depuis("{78D992CA-0BA9-4117-9B85-4B7B3A511AAF}");
+  // The text of the key (without regard to case); empty when none.
+  virtual std::string Traduction(const std::string& aCle) = 0;
+  // The text of a resource string; empty when it has no translation.
+  virtual std::string TraductionRessource(int32_t aIdRessource, TypeModule aModule) = 0;
+  virtual void PersonnaliserTraductions(IPersonnalisationTraductions& aPersonnalisation) = 0;
+  // Whether a resource module of another language gives the texts.
+  virtual bool ModuleRessourcesCharge() = 0;
+};
+
+// The translations of the current resource module (the "CHAINES" resource) bound
+// to the identifiers of the resource strings (the "DRC" declarations). Every
+// operation takes the dictionary's lock, so texts may be resolved from any thread.
+class TDictionnaireTraductions : public TObjetInterfacable,
+                                 public virtual IDictionnaireTraductions {
+  CALVANE_CLASSE(TDictionnaireTraductions, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IDictionnaireTraductions, INotifiableChangementDeLangue)
+
+ public:
+  // Loads the translations of the program's resource module, then binds the
+  // declarations of aNomFichierDrc (when given) and of every module.
+  // aTraceur (optional) receives diagnostics.
+  explicit TDictionnaireTraductions(const std::string& aNomFichierDrc = {},
+                                    std::unique_ptr<TCustomTraceur> aTraceur = nullptr);
+  ~TDictionnaireTraductions() override;
+
+  // Loads aModule's translations into a new table; false, dropping it, when it is
+  // empty; otherwise it replaces any table prepared earlier.
+  bool PreparerChangementDeLangue(TypeModule aModule) override;
+  // The prepared table and its module become current; nothing when none is prepared.
+  void ValiderChangementDeLangue(TypeModule aModule) override;
+  std::string Traduction(const std::string& aCle) override;
+  std::string TraductionRessource(int32_t aIdRessource, TypeModule aModule) override;
+  void PersonnaliserTraductions(IPersonnalisationTraductions& aPersonnalisation) override;
+  bool ModuleRessourcesCharge() override;
+
+  TypeModule Module();
+  size_t NombreTraductions();
+
+ private:
+  std::unique_ptr<TTableTraductions> ChargerTraductionsModule(TypeModule aModule);
+  void ChargerDRC(TTableTraductions& aTable);
+  void AnalyserDRC(TTableTraductions& aTable, std::string_view aTexte, TypeModule aModule,
+                   bool aTracerSansTraduction, bool aComparerValeurs);
+
+  std::recursive_mutex FSectionCritique;
+  std::unique_ptr<TCustomTraceur> FTraceur;
+  std::unique_ptr<TTableTraductions> FTraductions;
+  std::unique_ptr<TTableTraductions> FNouvellesTraductions;
+  TypeModule FModule = 0;
+  TypeModule FNouveauModule = 0;
+  std::string FNomFichierDrcACharger;
+};
+
+// The process-wide dictionary.
+class TSingletonDictionnaireTraductions {
+ public:
+  TSingletonDictionnaireTraductions() = delete;
+
+  // The dictionary, created on first call on the main thread with the declaration
+  // file of SetNomFichierDrc. Null on other threads before that, and while it is
+  // being created (its creation loads resource texts).
+  static TRef<IDictionnaireTraductions> GetDictionnaire();
+  // Unsubscribes and drops the dictionary; no dictionary is made afterwards.
+  static void Finaliser();
+
+  // The way the language switching subscribes (true) or unsubscribes a listener;
+  // set by that unit at start-up.
+  using TypeAbonnement = void (*)(INotifiableChangementDeLangue* aNotifiable, bool aAbonner);
+  static void SetAbonnementChangementDeLangue(TypeAbonnement aAbonnement);
+};
+
+// The declaration file that the next created dictionary reads.
+void SetNomFichierDrc(const std::string& aNom);
+
+// Every resource text is loaded here: through the dictionary when it exists (an
+// identifier without translation then gives an empty text), else from the
+// module's string table (4,096 characters at most).
+std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule);
+
+// Start-up check of a program that runs in another language: raises Exception
+// "Installation incorrecte : impossible de charger le module de ressources."
+// unless the dictionary exists and its resource module is loaded.
+void VerifierModuleRessourcesCharge();
+
+}  // namespace calvane
