@@ -115,6 +115,10 @@ std::string Attribut(const TNoeudXml& ANoeud, std::string_view ANom) {
 
 void Lire(TProprietes& AProps, const TNoeudXml& ANode) {
   for (TNoeudXml fils = ANode.PremierFils(); fils; fils = fils.Suivant()) {
+    // Blank text between elements is layout (an indented file), not content.
+    if (fils.Type() == TypeNoeudXml::Texte &&
+        fils.Valeur().find_first_not_of(" \t\r\n") == std::string::npos)
+      continue;
     const std::string nom = fils.NomLocal();
     const auto type = fils.Type() == TypeNoeudXml::Element ? TypeDepuisNom(nom) : std::nullopt;
     if (!type) throw EExceptionSauvegardeurXML(Formater("Tag de type inconnu : %s", {nom}));

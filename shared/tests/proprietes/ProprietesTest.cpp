@@ -309,7 +309,7 @@ TEST(SauvegardeurXML, WritesEveryKind) {
 
 TEST(SauvegardeurXML, ReadsLenientTextsAndRefusesBadOnes) {
   TDocumentXml doc = TDocumentXml::Charger(
-      "<O><Set nom=\"s\">a5ffzz</Set><Boolean nom=\"b\" val=\"TRUE\"/>"
+      "<O>\r\n\t<Set nom=\"s\">a5ffzz</Set><Boolean nom=\"b\" val=\"TRUE\"/>"
       "<Boolean nom=\"n\" val=\"2\"/><String nom=\"t\">x\ny</String>"
       "<Cardinal nom=\"c\" val=\"4294967297\"/><Integer nom=\"g.h\" val=\"3\"/></O>");
   TProprietes props;
@@ -334,6 +334,7 @@ TEST(SauvegardeurXML, ReadsLenientTextsAndRefusesBadOnes) {
       {"<O><Integer nom=\"e\"/></O>", false},
       {"<O><Double nom=\"e\" val=\"1\"/></O>", true},
       {"<O>texte</O>", true},
+      {"<O><!--c--></O>", true},
       {"<O><Proprietes nom=\"p\"><Double nom=\"e\" val=\"1\"/></Proprietes></O>", true},
   };
   for (const Cas& c : cas) {
