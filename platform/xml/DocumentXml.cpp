@@ -363,7 +363,8 @@ TDocumentXml TDocumentXml::Charger(std::string_view AContenu, const TLimitesLect
   std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> contexte(xmlNewParserCtxt(),
                                                                         &xmlFreeParserCtxt);
   if (!contexte) throw EXmlPlateforme("analyseur XML impossible");
-  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                      (ALimites.FSansBlancs ? XML_PARSE_NOBLANKS : 0);
   xmlDocPtr doc = xmlCtxtReadMemory(contexte.get(), AContenu.data(),
                                     static_cast<int>(AContenu.size()), nullptr, nullptr, options);
   if (!doc) {
@@ -469,11 +470,23 @@ std::string TDocumentXml::EnTexte(bool AIndenter, bool ALignesCRLF) const {
 void TDocumentXml::Enregistrer(const std::string& ANomFichier, bool AIndenter,
                                bool ALignesCRLF) const {
   const std::string texte = EnTexte(AIndenter, ALignesCRLF);
-  std::ofstream fichier(ANomFichier, std::ios::binary | std::ios::trunc);
-  if (!fichier) throw EXmlPlateforme("fichier XML non enregistré : " + ANomFichier);
-  fichier.write(texte.data(), static_cast<std::streamsize>(texte.size()));
-  fichier.close();
-  if (!fichier) throw EXmlPlateforme("fichier XML non enregistré : " + ANomFichier);
+  const std::string temporaire = ANomFichier + ".tmp";
+  {
+    std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
+    fichier.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+    fichier.close();
+    if (!fichier) {
+      std::error_code ignore;
+      std::filesystem::remove(temporaire, ignore);
+      throw EXmlPlateforme("fichier XML non enregistré : " + ANomFichier);
+    }
+  }
+  std::error_code erreur;
+  std::filesystem::rename(temporaire, ANomFichier, erreur);
+  if (erreur) {
+    std::filesystem::remove(temporaire, erreur);
+    throw EXmlPlateforme("fichier XML non enregistré : " + ANomFichier);
+  }
 }
 
 }  // namespace calvane

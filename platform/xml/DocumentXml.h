@@ -33,6 +33,8 @@ enum class TypeNoeudXml : uint8_t {
 struct TLimitesLectureXml {
   size_t FTailleMax = size_t{32} << 20;
   int FProfondeurMax = 200;
+  // Drops blank text between elements (for files whose layout is rewritten on save).
+  bool FSansBlancs = false;
 };
 
 struct TDonneesDocumentXml;
@@ -128,6 +130,8 @@ class TDocumentXml {
   // character references, so that a laid-out file reads well (a reader takes them back as
   // line feeds, as XML wants).
   std::string EnTexte(bool AIndenter = false, bool ALignesCRLF = false) const;
+  // Writes a temporary file beside the target, then renames it: a failure leaves the old
+  // file whole.
   void Enregistrer(const std::string& ANomFichier, bool AIndenter = false,
                    bool ALignesCRLF = false) const;
 

@@ -100,6 +100,27 @@ TNoeudXml XmlAjouterElementEntier(TNoeudXml APere, std::string_view ANom, int32_
   return XmlAjouterElementTexte(APere, ANom, std::to_string(AValeur));
 }
 
+std::string XmlLitteralXPath(std::string_view ATexte) {
+  if (ATexte.find('"') == std::string_view::npos) return "\"" + std::string(ATexte) + "\"";
+  if (ATexte.find('\'') == std::string_view::npos) return "'" + std::string(ATexte) + "'";
+  std::string litteral = "concat(";
+  size_t debut = 0;
+  while (debut < ATexte.size()) {
+    const size_t guillemet = ATexte.find('"', debut);
+    if (guillemet != debut) {
+      const size_t fin = guillemet == std::string_view::npos ? ATexte.size() : guillemet;
+      litteral += "\"" + std::string(ATexte.substr(debut, fin - debut)) + "\",";
+      debut = fin;
+    }
+    if (debut < ATexte.size()) {
+      litteral += "'\"',";
+      ++debut;
+    }
+  }
+  litteral.back() = ')';
+  return litteral;
+}
+
 // ---- TXMLFormateur ----
 
 int32_t TXMLFormateur::Indentation(const TNoeudXml& ADOMNode) {

@@ -37,6 +37,10 @@ TNoeudXml XmlAjouterElementTexte(TNoeudXml APere, std::string_view ANom, std::st
 TNoeudXml XmlAjouterElementBooleen(TNoeudXml APere, std::string_view ANom, bool AValeur);
 TNoeudXml XmlAjouterElementEntier(TNoeudXml APere, std::string_view ANom, int32_t AValeur);
 
+// The text as an XPath string literal, whatever quotes it holds: between double quotes, or
+// single quotes, or as a concat() of pieces when it holds both.
+std::string XmlLitteralXPath(std::string_view ATexte);
+
 // Edits a DOM tree keeping it laid out for people: one element per line, indented with tabs
 // (CR LF + depth tabs before each child, CR LF + the parent's depth in tabs before the closing
 // tag), a comment kept with the element it heads.

@@ -160,6 +160,20 @@ TEST(XMLUtils, ReadsTypedValuesWithDefaults) {
   EXPECT_TRUE(XmlNoeudExiste(r, "s/b"));
 }
 
+TEST(XMLUtils, QuotesAnyTextAsAnXPathLiteral) {
+  TDocumentXml doc = TDocumentXml::Charger("<r/>");
+  TNoeudXml r = doc.ElementDocument();
+  const std::vector<std::string> textes = {"simple", "a\"b", "a'b", "\"'\"", "x\"]|//*|y'", ""};
+  for (const std::string& texte : textes) XmlAjouterElementTexte(r, "e", texte);
+  for (const std::string& texte : textes) {
+    const auto trouves = r.SelectionnerNoeuds("e[text()=" + XmlLitteralXPath(texte) + "]");
+    if (texte.empty()) continue;  // an empty element has no text node to compare
+    ASSERT_EQ(trouves.size(), 1u) << texte;
+    EXPECT_EQ(trouves[0].Texte(), texte);
+  }
+  EXPECT_EQ(XmlLitteralXPath("a\"b'c"), "concat(\"a\",'\"',\"b'c\")");
+}
+
 TEST(XMLUtils, WritesAttributesAndValueElements) {
   TDocumentXml doc = TDocumentXml::Charger("<r/>");
   TNoeudXml r = doc.ElementDocument();
