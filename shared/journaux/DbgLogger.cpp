@@ -22,7 +22,8 @@ class TIndentObject : public TObjetInterfacable, public virtual IIndentInterface
 }  // namespace
 
 TBaseDbgLogger::TBaseDbgLogger()
-    : TLogger(std::make_unique<TDbgStorage>()), FDbgStorage(static_cast<TDbgStorage&>(Storage())) {}
+    : TLogger(std::make_unique<TDbgStorage>()),
+      FDbgStorage(static_cast<TDbgStorage&>(TLogger::Storage())) {}
 
 void TBaseDbgLogger::Dump(const std::string& aFileName) {
   std::ofstream fichier(aFileName, std::ios::binary | std::ios::trunc);
