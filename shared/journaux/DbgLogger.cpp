@@ -57,7 +57,7 @@ TRef<IIndentInterface> TDbgIndenter::push(std::string_view aStr) {
   }
   FIndentStr += "  ";
   FBlockNames.emplace_back(aStr);
-  return TRef<IIndentInterface>(new TIndentObject(*this));
+  return Creer<TIndentObject>(*this);
 }
 
 void TDbgIndenter::FermerBloc() {

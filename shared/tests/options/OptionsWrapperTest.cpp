@@ -150,7 +150,7 @@ TEST_F(OptionsWrapperTest, ShowsValuesAndTypes) {
 
 TEST_F(OptionsWrapperTest, OtherKindsGoThroughTheEditor) {
   auto wrapper = Wrapper();
-  TRef<TSaisieEssai> saisie(new TSaisieEssai);
+  TRef<TSaisieEssai> saisie = Creer<TSaisieEssai>();
   wrapper->SetOptionSaisiesDiverses(saisie);
   wrapper->Initialiser();
   EXPECT_TRUE(wrapper->EditerOptionNumero(1, nullptr));
