@@ -9,6 +9,7 @@
 #include "foundation/texte/Format.h"
 #include "platform/processus/Processus.h"
 #include "platform/xml/DocumentXml.h"
+#include "shared/messages/I_MessageSimple.h"
 #include "shared/proprietes/EncodageSetOf.h"
 #include "shared/proprietes/SauvegardeurXML.h"
 
@@ -50,8 +51,11 @@ class TEnvironnementProcessus : public TEnvironnementOptions {
     return std::filesystem::path(CheminExecutable()).stem().string();
   }
   bool AvecArguments() const override { return ArgumentsProcessus().size() > 1; }
-  // No message implementation here: the question gets the default answer, Yes.
-  bool Confirmer(const std::string&) const override { return true; }
+  // An error-styled Yes/No box with an empty caption.
+  bool Confirmer(const std::string& AMessage) const override {
+    return MessageSimple(1, AMessage, "", KGenreMessageErreur, KBoutonsOuiNon, 0, false, true) ==
+           KReponseOui;
+  }
 };
 
 }  // namespace
