@@ -1,9 +1,12 @@
 #include "shared/application/LigneDeCommande.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "foundation/texte/Format.h"
+#include "platform/fichiers/Partition.h"
 #include "platform/processus/Processus.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
 
@@ -81,6 +84,16 @@ std::string TLancementADistance::FormatterParametres(std::string_view AExeDistan
                                                      std::string_view AContexte) {
   return Formater("-%s -%s \"%s\" -%s \"%s\"",
                   {"CopieLocale", "ExeOriginal", AExeDistant, "Contexte", AContexte});
+}
+
+const TLancementADistance& TSingletonLancementADistance::GetLancementADistance() {
+  static const TLancementADistance lancement = [] {
+    const std::string dossier = std::filesystem::path(CheminExecutable()).parent_path().string();
+    const bool distant = OptionsCommunProduits().TestLancementADistance ||
+                         (!dossier.empty() && EstSurDisqueDistant(dossier));
+    return TLancementADistance(TLigneDeCommande::Processus(), distant);
+  }();
+  return lancement;
 }
 
 }  // namespace calvane

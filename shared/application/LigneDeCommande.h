@@ -63,4 +63,26 @@ class TLancementADistance {
   std::string FExeOriginalDistant;
 };
 
+// The process's one TLancementADistance, made on first use from the process's command line,
+// the folder of its executable and the common option TestLancementADistance. Main thread.
+class TSingletonLancementADistance {
+ public:
+  TSingletonLancementADistance() = delete;
+  static const TLancementADistance& GetLancementADistance();
+  static bool EstLanceSurDisqueDistant() {
+    return GetLancementADistance().EstLanceSurDisqueDistant();
+  }
+  static bool EstInitialementLanceSurDisqueDistant() {
+    return GetLancementADistance().EstInitialementLanceSurDisqueDistant();
+  }
+  static std::string ExeOriginalDistant() { return GetLancementADistance().ExeOriginalDistant(); }
+  static std::string LigneDeCommandeOriginale() {
+    return GetLancementADistance().LigneDeCommandeOriginale();
+  }
+  // AContexte: the name of the current execution context.
+  static std::string FormatterParametres(std::string_view AExeDistant, std::string_view AContexte) {
+    return TLancementADistance::FormatterParametres(AExeDistant, AContexte);
+  }
+};
+
 }  // namespace calvane

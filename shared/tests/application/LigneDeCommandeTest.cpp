@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/fichiers/Partition.h"
 #include "shared/application/LigneDeCommande.h"
 
 namespace calvane {
@@ -50,6 +51,17 @@ TEST(LancementADistance, RebuildsTheOriginalCommandLine) {
   EXPECT_EQ(lancement.LigneDeCommandeOriginale(), "P -Port 8080 ");
   EXPECT_EQ(TLancementADistance::FormatterParametres("\\\\srv\\p.exe", "Ctx"),
             "-CopieLocale -ExeOriginal \"\\\\srv\\p.exe\" -Contexte \"Ctx\"");
+}
+
+TEST(LancementADistance, TheProcessIsNotALocalCopy) {
+  EXPECT_FALSE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
+  EXPECT_EQ(TSingletonLancementADistance::ExeOriginalDistant(), "");
+  EXPECT_FALSE(TLigneDeCommande::Processus().ParamStr(0).empty());
+}
+
+TEST(LancementADistance, LocalAndMissingPathsAreNotNetworkDrives) {
+  EXPECT_FALSE(EstSurDisqueDistant("/proc"));
+  EXPECT_FALSE(EstSurDisqueDistant("/chemin/inexistant"));
 }
 
 }  // namespace
