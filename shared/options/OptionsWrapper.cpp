@@ -115,6 +115,18 @@ void TOptionsWrapper::Bind(std::string_view APathProp, bool& AVal, bool AValDef,
   BindValeur(APathProp, AVal, AValDef, ADescr, AMode);
 }
 
+void TOptionsWrapper::Bind(std::string_view APathProp, TProprietes& AVal,
+                           const TProprietes& AValDef, std::string_view ADescr,
+                           TypeModeLiaison AMode) {
+  if (AMode == TypeModeLiaison::mlValidWrapper) {
+    FValeurOptions.Lier(APathProp, AVal, TypeSensLiaison::sLire);
+    return;
+  }
+  FValeurOptions.Ajouter(APathProp, AVal.CreerCopie());
+  FValeursParDefaut.Ajouter(APathProp, AValDef.CreerCopie());
+  Enregistrer(APathProp, ADescr);
+}
+
 void TOptionsWrapper::BindEnum(std::string_view APathProp, uint8_t& AVal, uint8_t AValDef,
                                std::string_view ADescr, TypeModeLiaison AMode,
                                const TInfoType* ATypeInfoEnum) {

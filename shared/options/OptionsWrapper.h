@@ -93,6 +93,9 @@ class TOptionsWrapper {
             std::string_view ADescr, TypeModeLiaison AMode);
   void Bind(std::string_view APathProp, bool& AVal, bool AValDef, std::string_view ADescr,
             TypeModeLiaison AMode);
+  // A nested set, bound by deep copies.
+  void Bind(std::string_view APathProp, TProprietes& AVal, const TProprietes& AValDef,
+            std::string_view ADescr, TypeModeLiaison AMode);
   // An enumeration's ordinal byte; ATypeInfoEnum may be null.
   void BindEnum(std::string_view APathProp, uint8_t& AVal, uint8_t AValDef, std::string_view ADescr,
                 TypeModeLiaison AMode, const TInfoType* ATypeInfoEnum);

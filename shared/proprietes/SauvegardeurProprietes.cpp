@@ -531,6 +531,16 @@ void TProprietes::Lier(std::string_view APathProp, std::vector<std::string>& AVa
   else if (ProprieteExiste(APathProp))
     AVal = GetAvecException(APathProp).EnStrings();
 }
+void TProprietes::Lier(std::string_view APathProp, TProprietes& AVal, TypeSensLiaison AMode) {
+  if (AMode == TypeSensLiaison::sEcrire) {
+    Ajouter(APathProp, AVal.CreerCopie());
+  } else if (ProprieteExiste(APathProp)) {
+    const TProprietes* stocke = GetAvecException(APathProp).EnProprietes();
+    if (stocke == &AVal) return;
+    AVal.FProps = std::move(stocke->CreerCopie()->FProps);
+  }
+}
+
 void TProprietes::LierEnum(std::string_view APathProp, uint8_t& AVal, TypeSensLiaison AMode) {
   if (AMode == TypeSensLiaison::sEcrire)
     Ajouter(APathProp, static_cast<int32_t>(AVal));

@@ -202,6 +202,8 @@ class TProprietes {
   void Lier(std::string_view APathProp, bool& AVal, TypeSensLiaison AMode);
   void Lier(std::string_view APathProp, std::vector<int32_t>& AVal, TypeSensLiaison AMode);
   void Lier(std::string_view APathProp, std::vector<std::string>& AVal, TypeSensLiaison AMode);
+  // A nested set is stored, and read back, as a deep copy.
+  void Lier(std::string_view APathProp, TProprietes& AVal, TypeSensLiaison AMode);
   void LierEnum(std::string_view APathProp, uint8_t& AVal, TypeSensLiaison AMode);
   void LierSet(std::string_view APathProp, void* ASet, TypeSensLiaison AMode, int32_t ATaille);
   void LierBlob(std::string_view APathProp, TStream& AStream, TypeSensLiaison AMode);

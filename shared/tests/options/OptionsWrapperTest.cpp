@@ -170,6 +170,25 @@ TEST_F(OptionsWrapperTest, BindingAPathTwiceFails) {
   EXPECT_THROW(wrapper.Initialiser(), EListError);
 }
 
+TEST_F(OptionsWrapperTest, SubTreesAndNestedSets) {
+  struct TArbre : TOptionsWrapper {
+    void BindOptions(TypeModeLiaison AMode) override {
+      AddSubTree("Groupe.Vide");
+      Bind("Groupe.Props", FProps, FDefaut, "p", AMode);
+    }
+    TProprietes FProps, FDefaut;
+  } wrapper;
+  wrapper.FProps.Ajouter("X", 1);
+  wrapper.Initialiser();
+  EXPECT_EQ(wrapper.NbOptions(), 1);
+  EXPECT_EQ(wrapper.GetStrIdentifiant(0), "Groupe.Props.X");
+  EXPECT_TRUE(wrapper.ValeurOptions().ProprieteExiste("Groupe.Vide"));
+  EXPECT_THROW(wrapper.GetEstValeurParDefaut(0), EExceptionProprieteInexistante);
+  wrapper.FProps.Vider();
+  wrapper.Valider();
+  EXPECT_EQ(wrapper.FProps.Get("X", 0), 1);
+}
+
 TEST_F(OptionsWrapperTest, FileNameAndRoundTrip) {
   auto wrapper = Wrapper();
   EXPECT_EQ(wrapper->FichierSauvegarde(), FDossier.string() + "/OptionsX_Prog_POD.xml");

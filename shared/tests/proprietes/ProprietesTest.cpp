@@ -162,6 +162,41 @@ TEST(Proprietes, CopiesAndUpdates) {
   EXPECT_EQ(ref.Get("N.X", ""), "y");
 }
 
+TEST(Proprietes, BindsVariables) {
+  TProprietes props;
+  int32_t entier = 3;
+  std::string texte = "t";
+  std::vector<int32_t> tableau = {1, 2};
+  uint8_t ordinal = 0x12;
+  TProprietes sous;
+  sous.Ajouter("X", 1);
+  props.Lier("E", entier, TypeSensLiaison::sEcrire);
+  props.Lier("T", texte, TypeSensLiaison::sEcrire);
+  props.Lier("A", tableau, TypeSensLiaison::sEcrire);
+  props.LierEnum("O", ordinal, TypeSensLiaison::sEcrire);
+  props.Lier("S", sous, TypeSensLiaison::sEcrire);
+  sous.Affecter("X", 2);  // the stored set is a copy
+  EXPECT_EQ(props.Get("S.X", 0), 1);
+  props.Affecter("O", 0x1234);
+  entier = 0;
+  texte.clear();
+  tableau.clear();
+  int64_t absent = 9;
+  props.Lier("E", entier, TypeSensLiaison::sLire);
+  props.Lier("T", texte, TypeSensLiaison::sLire);
+  props.Lier("A", tableau, TypeSensLiaison::sLire);
+  props.LierEnum("O", ordinal, TypeSensLiaison::sLire);
+  props.Lier("S", sous, TypeSensLiaison::sLire);
+  props.Lier("Absent", absent, TypeSensLiaison::sLire);
+  EXPECT_EQ(entier, 3);
+  EXPECT_EQ(texte, "t");
+  EXPECT_EQ(tableau, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(ordinal, 0x34);
+  EXPECT_EQ(sous.Get("X", 0), 1);
+  EXPECT_EQ(absent, 9);
+  EXPECT_THROW(props.Lier("T", entier, TypeSensLiaison::sLire), EExceptionProprieteTypeMismatch);
+}
+
 TEST(ValeurProp, ComparesByKind) {
   struct Cas {
     const char* nom;
