@@ -1,5 +1,6 @@
 #include "shared/proprietes/SauvegardeurXML.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -113,7 +114,11 @@ std::string Attribut(const TNoeudXml& ANoeud, std::string_view ANom) {
   return ANoeud.Attribut(ANom);
 }
 
-void Lire(TProprietes& AProps, const TNoeudXml& ANode) {
+// Nesting of sets read from a file, by elements and by dotted names together: deeper trees
+// are refused before they are built.
+constexpr int KProfondeurMax = 64;
+
+void Lire(TProprietes& AProps, const TNoeudXml& ANode, int AProfondeur) {
   for (TNoeudXml fils = ANode.PremierFils(); fils; fils = fils.Suivant()) {
     // Blank text between elements is layout (an indented file), not content.
     if (fils.Type() == TypeNoeudXml::Texte &&
@@ -160,12 +165,16 @@ void Lire(TProprietes& AProps, const TNoeudXml& ANode) {
       }
       case TypeTypeProp::tvProprietes: {
         auto sous = std::make_unique<TProprietes>();
-        Lire(*sous, fils);
+        Lire(*sous, fils, AProfondeur + 1);
         valeur = TypeValeurProp(std::move(sous));
         break;
       }
     }
-    AProps.SetValeur(fils.Attribut("nom"), std::move(valeur), false);
+    const std::string nomPropriete = fils.Attribut("nom");
+    const auto points = std::count(nomPropriete.begin(), nomPropriete.end(), '.');
+    if (AProfondeur + points > KProfondeurMax)
+      throw EExceptionSauvegardeurXML(Formater("Propriété trop profonde : %s", {nomPropriete}));
+    AProps.SetValeur(nomPropriete, std::move(valeur), false);
   }
 }
 
@@ -219,7 +228,7 @@ void Ecrire(const TProprietes& AProps, TNoeudXml ANode) {
 
 int32_t TSauvegardeurXML::Lire(TProprietes& AProps) {
   AProps.Vider();
-  calvane::Lire(AProps, FNode);
+  calvane::Lire(AProps, FNode, 0);
   return 0;
 }
 

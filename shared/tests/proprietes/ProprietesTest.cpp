@@ -388,6 +388,28 @@ TEST(SauvegardeurXML, ReadsLenientTextsAndRefusesBadOnes) {
   }
 }
 
+TEST(SauvegardeurXML, RefusesTreesTooDeep) {
+  std::string chemin = "a";
+  for (int i = 0; i < 100000; ++i) chemin += ".a";
+  TProprietes lu;
+  EXPECT_THROW(TSauvegardeurXML::LireXML(
+                   lu, TDocumentXml::Charger("<O><Integer nom=\"" + chemin + "\" val=\"1\"/></O>")
+                           .ElementDocument()),
+               EExceptionSauvegardeurXML);
+  std::string imbrique, fin;
+  for (int i = 0; i < 40; ++i) {
+    imbrique += "<Proprietes nom=\"p\">";
+    fin += "</Proprietes>";
+  }
+  const std::string profond = "<O>" + imbrique + "<Integer nom=\"" + chemin.substr(0, 61) +
+                              "\" val=\"1\"/>" + fin + "</O>";  // 40 levels + 30 dots
+  EXPECT_THROW(TSauvegardeurXML::LireXML(lu, TDocumentXml::Charger(profond).ElementDocument()),
+               EExceptionSauvegardeurXML);
+  const std::string admis = "<O>" + imbrique + "<Integer nom=\"" + chemin.substr(0, 41) +
+                            "\" val=\"1\"/>" + fin + "</O>";  // 40 levels + 20 dots
+  EXPECT_NO_THROW(TSauvegardeurXML::LireXML(lu, TDocumentXml::Charger(admis).ElementDocument()));
+}
+
 TEST(SauvegardeurXML, UpdatesKnownLeavesAndKeepsUnknownOnes) {
   TProprietes ref;
   ref.Ajouter("A", 1);
