@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "foundation/serialisation/Flux.h"
+#include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
 
@@ -38,6 +39,9 @@ void TBaseDbgLogger::Silent() {
 }
 void TBaseDbgLogger::ToDebugString() {
   FDbgStorage.SetSortie(std::make_unique<TDebugStorage>());
+}
+void TBaseDbgLogger::ToDialog() {
+  ToSortie([](const std::string& aLigne) { MessageInformationTitre(aLigne, "Debug log"); });
 }
 void TBaseDbgLogger::ToSortie(TStringBuffer::TypeSortie aSortie) {
   FDbgStorage.SetSortie(std::make_unique<TStringBuffer>(std::move(aSortie)));

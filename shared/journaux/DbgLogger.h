@@ -26,7 +26,9 @@ class TBaseDbgLogger : public TLogger {
   void Dump(const std::string& aFileName);
   void Silent();
   void ToDebugString();
-  // Each line to a sink of the caller's (a memo, a message box).
+  // Each line in an information message box titled "Debug log".
+  void ToDialog();
+  // Each line to a sink of the caller's (a memo of a screen).
   void ToSortie(TStringBuffer::TypeSortie aSortie);
   TDbgStorage& Storage() { return FDbgStorage; }
 

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/Flux.h"
 #include "shared/journaux/DbgLogger.h"
 #include "shared/journaux/Logger.h"
+#include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
 namespace {
@@ -115,6 +117,34 @@ TEST(DbgLogger, UntaggedObjectsWriteNothing) {
   EXPECT_EQ(lignes, std::vector<std::string>{"*** oui"});
   logger.Untag(&objet);
   EXPECT_TRUE(logger.isNotTagged(&objet));
+}
+
+class TBoiteEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+ public:
+  int32_t MessageSimple(int32_t, const std::string& AMessage, const std::string& ATitre,
+                        int32_t ATypeMessage, uint16_t, int32_t, bool, bool) override {
+    FVus.push_back(ATitre + ":" + AMessage + ":" + std::to_string(ATypeMessage));
+    return KReponseOK;
+  }
+  int32_t MessageTemporise(const std::string&, const std::string&, int32_t, int32_t, uint16_t,
+                           bool) override {
+    return 0;
+  }
+  std::vector<std::string> FVus;
+};
+
+TEST(DbgLogger, ShowsEachLineInAMessageBox) {
+  const auto boite = Creer<TBoiteEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(boite)));
+  {
+    TDebugLogger logger;
+    logger.ToDialog();
+    logger.logln("a");
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  EXPECT_EQ(boite->FVus, std::vector<std::string>{"Debug log:*** a:3"});
 }
 
 TEST(DbgLogger, DumpsTheMemoryCopy) {
