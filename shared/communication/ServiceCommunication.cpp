@@ -146,6 +146,15 @@ bool TServiceCommunication::Executer() {
                       std::to_string(FProfondeur));
   FReveilEnAttente->store(false);
   if (FThread) FThread->RecupererParamPourService(FListeTravail);
+  if (FListeTravail.empty()) return true;
+  // After this idle pass the loop sleeps until the next message, although what
+  // was delivered here (or in a wait nested in a delivery) may have ended the
+  // wait that runs the loop: one more message lets that wait look again.
+  struct TReveil {
+    ~TReveil() {
+      if (TBouclePrincipale* boucle = TServicesApplication::Boucle()) boucle->Poster([] {});
+    }
+  } reveil;
   while (!FListeTravail.empty()) {
     TypeParamServiceCommunication param = std::move(FListeTravail.front());
     FListeTravail.pop_front();
