@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
 #include "shared/tests/communication/CanalEssai.h"
 #include "shared/tests/communication/ServiceCanalEssai.h"
@@ -147,6 +148,35 @@ INSTANTIATE_TEST_SUITE_P(Cas, MessageIncorrectTest,
                          [](const testing::TestParamInfo<CasMessage>& AInfo) {
                            return std::string(AInfo.param.nom);
                          });
+
+TEST_F(InterlocuteurServiceCommunicationTest, NegotiatedClosingRunsTheCallThenClosesBothSides) {
+  DonnerCleDeSession();
+  TOctets parametres = {1, 0, 0, 0, 2, 0, 0, 0}, annexes, resultat;
+  FDistant->InvoquerADistance(kCleListeProxiesPropre, IServiceCanalEssai::IID, kSlotAdditionner,
+                              parametres, annexes, kFlagFermetureNegociee, true, resultat);
+  // Either side may close first; neither reports anything but the negotiated closing.
+  EXPECT_TRUE(FEnv.Pomper([&] {
+    return FAbonneServeur->Deconnexions == 1 && FAbonneClient->Deconnexions == 1 &&
+           FClient->TableauInterlocuteurs().empty() && FServeur->TableauInterlocuteurs().empty();
+  }));
+  for (const auto* abonne : {FAbonneServeur.get(), FAbonneClient.get()})
+    for (const std::string& erreur : abonne->Erreurs)
+      EXPECT_EQ(erreur, "Fermeture négociée du canal de communication.");
+}
+
+TEST(InterfacesAbonnes, SlotsFollowTheDeclarationOrder) {
+  const std::vector<std::string> attendus = {
+      "SurDemarrage",    "SurOuvertureCanal",   "SurFermetureCanal",
+      "SurEnvoiDonnees", "SurReceptionDonnees", "SurDiffusionParametre",
+      "SurTrace",        "SurErreur",           "SurArret"};
+  const TTableServiceInvocable& table = IAbonneServiceCommunication::Table();
+  ASSERT_EQ(table.Methodes.size(), 3 + attendus.size());
+  for (size_t i = 0; i < attendus.size(); ++i) EXPECT_EQ(table.Methodes[3 + i].Nom, attendus[i]);
+  const TTableServiceInvocable& application = IAbonneInterlocuteurServiceCommunication::Table();
+  ASSERT_EQ(application.Methodes.size(), 9u);
+  EXPECT_EQ(application.Methodes[3].Nom, "SurConnexion");
+  EXPECT_EQ(application.Methodes[8].Nom, "SurFinAttenteAppelSynchrone");
+}
 
 TEST_F(InterlocuteurServiceCommunicationTest, ClosingTheClientDisconnectsTheServersPeer) {
   FClient->SetActif(false);
