@@ -365,6 +365,34 @@ TEST_F(ThreadCommunicationTest, ClosingRequestReportsItsReasonThenCloses) {
   EXPECT_EQ(De(gpErreur)[0].StrMessage, "raison");
 }
 
+TEST_F(ThreadCommunicationTest, StopSparingWritesClosesIdleChannelsAndKeepsTheBusyOne) {
+  DemarrerServeur();
+  const int occupe = Connecter();
+  const TypeCanal canalOccupe = CanalOuvert(0);
+  Connecter();
+  const TypeCanal canalLibre = CanalOuvert(1);
+  // More than the socket buffers hold while the peer does not read.
+  TypeOctetsTube gros(8 * 1024 * 1024, 1);
+  FServeur->FThread->DemanderEnvoiDonnees(canalOccupe, gros, 5);
+  FServeur->FThread->DemanderArret(true);
+  ASSERT_TRUE(Attendre([&] { return Compter(gpFermetureCanal, canalLibre) == 1; }));
+  EXPECT_EQ(Compter(gpFermetureCanal, canalOccupe), 0u);
+  std::vector<uint8_t> tampon(1 << 16);
+  size_t lus = 0;
+  while (lus < 8 * 1024 * 1024 + 8) {
+    const ssize_t n = ::read(occupe, tampon.data(), tampon.size());
+    ASSERT_GT(n, 0);
+    lus += static_cast<size_t>(n);
+  }
+  ASSERT_TRUE(Attendre([&] { return Compter(gpEnvoiDonnees) == 1; }));
+  EXPECT_EQ(Compter(gpFermetureCanal, canalOccupe), 0u);
+  // The written channel stays until its peer goes; then the thread ends.
+  ::shutdown(occupe, SHUT_RDWR);
+  ASSERT_TRUE(Attendre([&] { return Compter(gpArret) == 1; }));
+  EXPECT_EQ(Compter(gpFermetureCanal, canalOccupe), 1u);
+  EXPECT_EQ(Compter(gpErreur), 0u);
+}
+
 TEST_F(ThreadCommunicationTest, PeerOfAnotherUserIsRefused) {
   Demarrer(CreerPointDAttacheServeurTubes(kNom, ::geteuid() + 1));
   Connecter();

@@ -68,7 +68,13 @@ struct TThreadCommunication::TImpl {
   }
 
   ~TImpl() {
-    if (FThread.joinable()) FThread.join();
+    if (FThread.joinable()) {
+      // Never wait for a thread that was not asked to stop.
+      TypeParamServiceCommunication arret;
+      arret.Genre = gpArret;
+      Demander(std::move(arret));
+      FThread.join();
+    }
     ::close(FEvenementService);
   }
 

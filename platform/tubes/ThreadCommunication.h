@@ -57,7 +57,7 @@ class TThreadCommunication {
   // The thread starts at once.
   TThreadCommunication(std::shared_ptr<TPointDAttacheTubes> APointDAttache,
                        std::function<void()> AReveil);
-  // Waits for the thread's end; call it after gpArret was collected, or after a stop.
+  // Stops the thread without sparing writes when it still runs, and waits for its end.
   ~TThreadCommunication();
   TThreadCommunication(const TThreadCommunication&) = delete;
   TThreadCommunication& operator=(const TThreadCommunication&) = delete;
