@@ -164,6 +164,17 @@ TEST_F(InterlocuteurServiceCommunicationTest, NegotiatedClosingRunsTheCallThenCl
       EXPECT_EQ(erreur, "Fermeture négociée du canal de communication.");
 }
 
+TEST_F(InterlocuteurServiceCommunicationTest, ReplyThatNoCallAwaitsIsDropped) {
+  DonnerCleDeSession();
+  const auto& distantServeur = dynamic_cast<TInterlocuteurDistantServiceCommunication&>(
+      *FServeur->TableauInterlocuteurs().at(0));
+  TOctets reponse = ConstruireMessageCanal(0, 999, 1, TGUID{}, {1, 2, 3});
+  FServeur->ServiceCommunication().EnvoyerDonnees(distantServeur.Canal(), reponse, 0);
+  EXPECT_EQ(FProxy->Additionner(4, 5), 9);  // comes after the stray reply
+  EXPECT_EQ(FAbonneClient->Deconnexions, 0);
+  EXPECT_TRUE(FAbonneClient->Erreurs.empty());
+}
+
 TEST(InterfacesAbonnes, SlotsFollowTheDeclarationOrder) {
   const std::vector<std::string> attendus = {
       "SurDemarrage",    "SurOuvertureCanal",   "SurFermetureCanal",
