@@ -33,6 +33,7 @@ class InterlocuteurServiceCommunicationTest : public testing::Test {
     FClient = CreerInterlocuteurLocalServiceCommunication(
         0, CreerPointDAttacheClientTube(kNomTubeEssai), 128);
     FClient->Abonnes()->Abonner(FAbonneClient);
+    FServiceClient = TServiceInvocable::CreerService<TServiceCanalEssai>(*FClient->ListeProxies());
     FClient->SetActif(true);
     ASSERT_TRUE(FEnv.Pomper(
         [&] { return FAbonneClient->Connexions == 1 && FAbonneServeur->Connexions == 1; }));
@@ -46,6 +47,7 @@ class InterlocuteurServiceCommunicationTest : public testing::Test {
     FClient->SetActif(false);
     FServeur->SetActif(false);
     FServeur->ListeProxies()->Vider();
+    FClient->ListeProxies()->Vider();
   }
 
   void DonnerCleDeSession() {
@@ -59,7 +61,7 @@ class InterlocuteurServiceCommunicationTest : public testing::Test {
 
   TEnvironnementCanal FEnv;
   TRef<IInterlocuteurLocalServiceCommunication> FServeur, FClient;
-  TRef<TServiceCanalEssai> FService;
+  TRef<TServiceCanalEssai> FService, FServiceClient;
   TRef<TAbonneInterlocuteursEssai> FAbonneServeur = Creer<TAbonneInterlocuteursEssai>();
   TRef<TAbonneInterlocuteursEssai> FAbonneClient = Creer<TAbonneInterlocuteursEssai>();
   TRef<IInterlocuteur> FDistant;
@@ -173,6 +175,21 @@ TEST_F(InterlocuteurServiceCommunicationTest, ReplyThatNoCallAwaitsIsDropped) {
   EXPECT_EQ(FProxy->Additionner(4, 5), 9);  // comes after the stray reply
   EXPECT_EQ(FAbonneClient->Deconnexions, 0);
   EXPECT_TRUE(FAbonneClient->Erreurs.empty());
+}
+
+TEST_F(InterlocuteurServiceCommunicationTest, CallMadeWhileACallWaitsGetsItsOwnReply) {
+  DonnerCleDeSession();
+  TRef<IServiceCanalEssai> versClient = FServeur->TableauInterlocuteurs()
+                                            .at(0)
+                                            ->ListeProxies()
+                                            ->GetProxyParInterface<IServiceCanalEssai>();
+  ASSERT_TRUE(versClient);
+  // The server's method calls the client back while the client waits for it.
+  FService->Rappel = [&](int32_t A) { return versClient->Additionner(A, 1) * 10; };
+  EXPECT_EQ(FProxy->Relayer(4), 50);
+  FService->Rappel = nullptr;
+  EXPECT_EQ(FAbonneClient->Debuts, FAbonneClient->Fins);
+  EXPECT_EQ(FAbonneServeur->Debuts, FAbonneServeur->Fins);
 }
 
 TEST(InterfacesAbonnes, SlotsFollowTheDeclarationOrder) {
