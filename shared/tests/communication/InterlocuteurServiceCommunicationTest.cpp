@@ -20,6 +20,18 @@ TEST(MessageCanal, HeaderLayout) {
   EXPECT_TRUE(MessageCanalCorrect(message));
 }
 
+TEST(CleFixe, BuiltInKeyEnciphersAsThePeersDo) {
+  TRef<TDonneesPartageesInterlocuteursServiceCommunication> donnees =
+      Creer<TDonneesPartageesInterlocuteursServiceCommunication>(128, TGUID{}, nullptr);
+  const TOctets chiffre = donnees->Chiffrer({'a', 'b', 'c'}, kFlagCleFixe);
+  EXPECT_EQ(chiffre, (TOctets{0xea, 0xe1, 0xf2, 0x05, 0x16, 0x89, 0x00, 0x84, 0x7c, 0x16, 0x33,
+                              0xd0, 0xfc, 0xd0, 0x80, 0xd7}));
+  EXPECT_EQ(donnees->Dechiffrer(chiffre, kFlagCleFixe), (TOctets{'a', 'b', 'c'}));
+  EXPECT_THROW(donnees->Chiffrer({1}, 0), Exception);  // no session key yet
+  donnees->GetCleChiffrement();
+  EXPECT_NE(donnees->Chiffrer({'a', 'b', 'c'}, 0), chiffre);
+}
+
 // A server and a client interlocutor in this process, over a real channel.
 class InterlocuteurServiceCommunicationTest : public testing::Test {
  protected:
