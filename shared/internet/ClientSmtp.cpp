@@ -8,7 +8,7 @@
 #include "platform/reseau/SocketTcp.h"
 #include "platform/texte/Encodages.h"
 #include "platform/tls/SessionTLS.h"
-#include "shared/internet/UrlDecomposee.h"
+#include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
 

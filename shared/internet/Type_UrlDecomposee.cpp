@@ -1,4 +1,4 @@
-#include "shared/internet/UrlDecomposee.h"
+#include "shared/internet/Type_UrlDecomposee.h"
 
 #include <array>
 #include <cctype>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/serialisation/Flux.h"
-#include "shared/internet/UrlDecomposee.h"
+#include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
 namespace {
