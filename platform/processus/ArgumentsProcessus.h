@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace calvane {
+
+// The words of the process's command line, the program's path first (read from
+// /proc/self/cmdline; empty when it cannot be read).
+std::vector<std::string> ArgumentsProcessus();
+
+}  // namespace calvane
