@@ -1,5 +1,6 @@
 #include "platform/processus/ArgumentsProcessus.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -18,6 +19,12 @@ std::vector<std::string> ArgumentsProcessus() {
     debut = fin + 1;
   }
   return mots;
+}
+
+std::string CheminProgramme() {
+  std::error_code erreur;
+  const auto chemin = std::filesystem::read_symlink("/proc/self/exe", erreur);
+  return erreur ? std::string() : chemin.string();
 }
 
 }  // namespace calvane

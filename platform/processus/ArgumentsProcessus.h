@@ -9,4 +9,7 @@ namespace calvane {
 // /proc/self/cmdline; empty when it cannot be read).
 std::vector<std::string> ArgumentsProcessus();
 
+// The full path of the running program (empty when it cannot be read).
+std::string CheminProgramme();
+
 }  // namespace calvane

@@ -4,7 +4,7 @@
 
 #include "foundation/objet/ClasseFinalisable.h"
 #include "foundation/texte/Format.h"
-#include "foundation/texte/Ressources.h"
+#include "platform/processus/ArgumentsProcessus.h"
 
 namespace calvane {
 
@@ -95,9 +95,7 @@ void TSingletonSessionWinHttp::DesabonnerPourReinit(const TRef<IAbonneReinitWinh
 }
 
 std::string TSingletonSessionWinHttp::AgentUtilisateur() {
-  return std::filesystem::path(TRessources::CheminModule(TRessources::ModulePrincipal()))
-      .stem()
-      .string();
+  return std::filesystem::path(CheminProgramme()).stem().string();
 }
 
 void TSingletonSessionWinHttp::Finaliser() {
