@@ -7,6 +7,7 @@
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/SerialisationGenerique.h"
+#include "shared/langue/ChangementDeLangue.h"
 
 namespace calvane {
 
@@ -33,6 +34,9 @@ std::vector<TEtape>& Etapes() {
       {"FSPourTrace", [] { Declarer(1); }, {}},
       {"ObjetSerialisable", [] { Declarer(2); }, {}},
       {"SerialisateurParametreRaw", [] { Declarer(3); }, {}},
+      // Text loading goes straight to the translation dictionary, which follows
+      // the language changes.
+      {"HooksTraduction", [] { InitialiserChangementDeLangue(); }, {}},
       {"FSElements", [] { Declarer(4); }, {}},
       {"CustomParametre", [] { Declarer(5, 2); }, {}},
       {"ParametreBooleen", [] { Declarer(7); }, {}},
