@@ -210,6 +210,26 @@ void TMagasinCles::EcrireValeur(const std::string& ACle, const std::string& ANom
   });
 }
 
+std::vector<std::pair<std::string, std::string>> TMagasinCles::ListerValeurs(
+    const std::string& ACle) const {
+  TVerrou verrou(FFichier, LOCK_SH);
+  const TypeCles cles = Lire();
+  std::vector<std::pair<std::string, std::string>> valeurs;
+  const auto cle = cles.find(NormaliserCle(ACle));
+  if (cle != cles.end())
+    for (const auto& [minuscule, nomEtValeur] : cle->second) valeurs.push_back(nomEtValeur);
+  return valeurs;
+}
+
+bool TMagasinCles::SupprimerValeur(const std::string& ACle, const std::string& ANom) {
+  bool supprimee = false;
+  Modifier([&](TypeCles& ACles) {
+    const auto cle = ACles.find(NormaliserCle(ACle));
+    if (cle != ACles.end()) supprimee = cle->second.erase(Minuscules(ANom)) > 0;
+  });
+  return supprimee;
+}
+
 std::string FichierRacineRegistre(const std::string& ARacine) {
   return DossierConfiguration() + "/registre/" + ARacine + ".reg";
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace calvane {
 
@@ -30,6 +32,10 @@ class TMagasinCles {
   // Removes the key, its values and its sub-keys.
   void SupprimerCle(const std::string& ACle);
   std::optional<std::string> LireValeur(const std::string& ACle, const std::string& ANom) const;
+  // The values of the key (names as written), in order of their lower-cased names.
+  std::vector<std::pair<std::string, std::string>> ListerValeurs(const std::string& ACle) const;
+  // False when the value was absent.
+  bool SupprimerValeur(const std::string& ACle, const std::string& ANom);
   // Creates the key when missing.
   void EcrireValeur(const std::string& ACle, const std::string& ANom, const std::string& AValeur);
   const std::string& Fichier() const { return FFichier; }
