@@ -258,4 +258,39 @@ void TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande(std::vector<std::strin
   MotsDEssai() = std::move(AMots);
 }
 
+TypeParamConfigAdminWindows RequeteGestionServiceWindows(TypeGenreActionServiceWindows AAction,
+                                                         IParametresServicesNT& AParametres,
+                                                         const std::string& ANomApplication,
+                                                         bool ASilencieux) {
+  TypeParamConfigAdminWindows requete;
+  requete.Titre = "Gestion des services Windows";
+  requete.ModeSilencieux = ASilencieux;
+  auto& service = requete.ServiceWindows;
+  service.Action = AAction;
+  service.NomApplication = ANomApplication;
+  service.Identifiant = AParametres.Identifiant();
+  service.Titre = AParametres.Titre();
+  service.Description = AParametres.Description();
+  service.Executable = AParametres.Executable();
+  service.LigneDeCommande = AParametres.LigneDeCommande();
+  service.Groupe = AParametres.Groupe();
+  service.Dependances = AParametres.Dependances();
+  return requete;
+}
+
+TypeParamConfigAdminWindows RequeteInstallationServiceWindows(IParametresServicesNT& AParametres,
+                                                              const std::string& ANomApplication,
+                                                              bool ASilencieux, bool ADemarrer) {
+  return RequeteGestionServiceWindows(ADemarrer ? GASW_CreationDemarrage : GASW_Creation,
+                                      AParametres, ANomApplication, ASilencieux);
+}
+
+TypeParamConfigAdminWindows RequeteServiceWindows(TypeGenreActionServiceWindows AAction,
+                                                  const std::string& AIdentifiant,
+                                                  bool ASilencieux) {
+  const auto parametres =
+      Creer<TParametresServiceNTStd>(AIdentifiant, "", "", "", "", "", std::vector<std::string>{});
+  return RequeteGestionServiceWindows(AAction, *parametres, "", ASilencieux);
+}
+
 }  // namespace calvane

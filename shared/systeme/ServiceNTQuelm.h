@@ -8,6 +8,7 @@
 
 #include "foundation/objet/Interface.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
+#include "shared/systeme/Type_ParamConfigAdminWindows.h"
 
 namespace calvane {
 
@@ -57,5 +58,21 @@ class TSingletonServiceNTQuelm {
   // For tests: the command-line words used instead of the process's.
   static void DefinirMotsLigneDeCommande(std::vector<std::string> AMots);
 };
+
+// The Windows-settings requests that manage a service (to be applied by the
+// administration program in its elevated mode): title "Gestion des services
+// Windows", no page, no proxy, no address; the action, the application name and
+// the description's seven values.
+TypeParamConfigAdminWindows RequeteGestionServiceWindows(TypeGenreActionServiceWindows AAction,
+                                                         IParametresServicesNT& AParametres,
+                                                         const std::string& ANomApplication,
+                                                         bool ASilencieux);
+TypeParamConfigAdminWindows RequeteInstallationServiceWindows(IParametresServicesNT& AParametres,
+                                                              const std::string& ANomApplication,
+                                                              bool ASilencieux, bool ADemarrer);
+// GASW_Suppression, GASW_Demarrage or GASW_Arret of the service named alone.
+TypeParamConfigAdminWindows RequeteServiceWindows(TypeGenreActionServiceWindows AAction,
+                                                  const std::string& AIdentifiant,
+                                                  bool ASilencieux);
 
 }  // namespace calvane

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shared/systeme/QSRegistry.h"
 #include "foundation/erreurs/Exception.h"
+#include "shared/systeme/QSRegistry.h"
 #include "shared/tests/systeme/DossierEssai.h"
 
 namespace calvane {

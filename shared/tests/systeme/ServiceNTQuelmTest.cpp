@@ -120,3 +120,29 @@ TEST_F(ServiceNTQuelm, StopReasonsHaveTheirExitCodes) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(RequetesServiceWindows, CarryTheDescriptionAndRoundTripAsText) {
+  const auto parametres = Creer<TParametresServiceNTStd>(
+      "ServeurX", "Serveur X", "Desc; avec point-virgule", "/opt/x/serveur", "-Serveur \"a\"",
+      "CALVANE", std::vector<std::string>{"HTTP"});
+  const auto requete = RequeteInstallationServiceWindows(*parametres, "Admin", true, true);
+  EXPECT_EQ(requete.Titre, "Gestion des services Windows");
+  EXPECT_TRUE(requete.ModeSilencieux);
+  EXPECT_TRUE(requete.Affichages.Vide());
+  EXPECT_EQ(requete.ServiceWindows.Action, GASW_CreationDemarrage);
+  EXPECT_EQ(requete.ServiceWindows.Dependances, std::vector<std::string>{"HTTP"});
+  EXPECT_EQ(
+      TypeParamConfigAdminWindowsH::DepuisTexte(TypeParamConfigAdminWindowsH::EnTexte(requete)),
+      requete);
+  const auto arret = RequeteServiceWindows(GASW_Arret, "ServeurX", false);
+  EXPECT_EQ(arret.ServiceWindows.Identifiant, "ServeurX");
+  EXPECT_EQ(arret.ServiceWindows.Executable, "");
+  EXPECT_EQ(TypeParamConfigAdminWindowsH::EnTexte(arret),
+            "CAW1;0;00;Gestion des services Windows;;;;0;;;GASW_Arret;;ServeurX;;;;;;;;");
+}
+
+}  // namespace
+}  // namespace calvane
