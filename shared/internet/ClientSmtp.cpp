@@ -183,12 +183,10 @@ std::string TClientSmtp::EchangeTLS() {
 }
 
 std::string TClientSmtp::EnvoyerCommande(std::string_view ACommande, std::string_view ACodeAttendu,
-                                         bool ASecret, bool AReponseVideRefusee) {
+                                         bool ASecret, bool AReponseVideRefusee, bool ADonnees) {
   VerifierInterruption();
   // An address or a name holding a line break would smuggle a command in.
-  const std::string_view sansFin =
-      ACommande.ends_with("\r\n.") ? ACommande.substr(0, 0) : ACommande;
-  if (sansFin.find_first_of("\r\n") != std::string_view::npos)
+  if (!ADonnees && ACommande.find_first_of("\r\n") != std::string_view::npos)
     throw Exception("Echec de l'échange SMTP. Message du serveur : (commande invalide)");
   std::string octets = EncoderTexte(ACommande, TypeEncodage::ASCII);
   octets += "\r\n";
@@ -339,7 +337,7 @@ std::string TClientSmtp::EnvoyerRcptTo(const std::string& ADestinataire) {
 }
 
 std::string TClientSmtp::EnvoyerDonnees(const std::string& ADonnees) {
-  return EnvoyerCommande(DonneesSmtpAvecPoints(ADonnees) + ".", "250");
+  return EnvoyerCommande(DonneesSmtpAvecPoints(ADonnees) + ".", "250", false, false, true);
 }
 
 void TClientSmtp::Deconnecter() {

@@ -91,7 +91,8 @@ class TClientSmtp {
 
  private:
   std::string EnvoyerCommande(std::string_view ACommande, std::string_view ACodeAttendu,
-                              bool ASecret = false, bool AReponseVideRefusee = false);
+                              bool ASecret = false, bool AReponseVideRefusee = false,
+                              bool ADonnees = false);
   std::string LireReponseEnClair();
   std::string EchangeTLS();
   void EtapeAttente(uint32_t ADebut);
