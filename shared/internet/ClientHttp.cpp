@@ -1,8 +1,12 @@
 #include "shared/internet/ClientHttp.h"
 
+#include <chrono>
+#include <thread>
+
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Format.h"
 #include "platform/http/RequeteCurl.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
@@ -15,13 +19,14 @@ constexpr size_t KTailleEntetesMessage = 4096;
 
 }  // namespace
 
-TClientHttp::TClientHttp(std::string AServeur, uint16_t APortTcp)
-    : FServeur(std::move(AServeur)), FPortTcp(APortTcp) {}
+TClientHttp::TClientHttp(std::string AServeur, uint16_t APortTcp, TBouclePrincipale* ABoucle)
+    : FServeur(std::move(AServeur)), FPortTcp(APortTcp), FBoucle(ABoucle) {}
 
 TRequeteHttp::TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode,
                            std::string AParamUrl, bool AHttps, bool APragmaNoCache,
                            std::string AVersionHttp)
-    : FMethode(std::move(AMethode)),
+    : FBoucle(AClientHttp.Boucle()),
+      FMethode(std::move(AMethode)),
       FVersionHttpAttendue(std::move(AVersionHttp)),
       FPragmaNoCache(APragmaNoCache) {
   std::string hote = AClientHttp.Serveur();
@@ -58,7 +63,34 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
   requete.DelaiReception = FDelaiReception;
 
   FReponse.clear();
-  TypeReponseHttpBrute reponse = ExecuterRequeteHttp(requete, &FInterrompue);
+  TypeReponseHttpBrute reponse;
+  if (FBoucle) {
+    // The exchange runs on a worker thread that hands back only plain values; the
+    // main loop keeps running meanwhile and is woken when the answer is there.
+    std::atomic<bool> termine{false};
+    TBouclePrincipale* boucle = FBoucle;
+    std::thread fil([&reponse, &termine, requete = std::move(requete), boucle, this] {
+      TypeReponseHttpBrute resultat = ExecuterRequeteHttp(requete, &FInterrompue);
+      reponse = std::move(resultat);
+      termine = true;
+      boucle->Poster([] {});
+    });
+    try {
+      while (!termine) {
+        if (FBoucle->Termine()) FInterrompue = true;
+        FBoucle->TraiterUnEvenement(!FBoucle->Termine());
+        if (FBoucle->Termine() && !termine)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    } catch (...) {
+      FInterrompue = true;
+      fil.join();
+      throw;
+    }
+    fil.join();
+  } else {
+    reponse = ExecuterRequeteHttp(requete, &FInterrompue);
+  }
   if (reponse.Interrompue) throw EAbort("");
   if (!reponse.Succes) throw EExceptionWinhttp(reponse.CodeErreur);
   FReponse = std::move(reponse.Corps);

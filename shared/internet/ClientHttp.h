@@ -6,20 +6,27 @@
 
 namespace calvane {
 
-// A connection to one server (scheme chosen per request).
+class TBouclePrincipale;
+
+// A connection to one server (scheme chosen per request). With a main loop, the
+// requests run on a worker thread while the calling (main) thread keeps running
+// its loop; without one, they block the calling thread.
 class TClientHttp {
  public:
-  TClientHttp(std::string AServeur, uint16_t APortTcp);
+  TClientHttp(std::string AServeur, uint16_t APortTcp, TBouclePrincipale* ABoucle = nullptr);
   const std::string& Serveur() const { return FServeur; }
   uint16_t PortTcp() const { return FPortTcp; }
+  TBouclePrincipale* Boucle() const { return FBoucle; }
 
  private:
   std::string FServeur;
   uint16_t FPortTcp;
+  TBouclePrincipale* FBoucle;
 };
 
-// One request on a client: sends a body and collects the whole answer. Blocking:
-// Executer returns when the answer is complete; another thread may interrupt it.
+// One request on a client: sends a body and collects the whole answer. Executer
+// returns when the answer is complete; another thread may interrupt it, and the end
+// of the main loop interrupts a request waiting on it.
 // The proxy is the one of TSingletonSessionWinHttp at the time of Executer.
 class TRequeteHttp {
  public:
@@ -46,6 +53,7 @@ class TRequeteHttp {
   const std::string& TousLesEntetesReponse() const { return FTousLesEntetesReponse; }
 
  private:
+  TBouclePrincipale* FBoucle;
   std::string FUrl;
   std::string FMethode;
   std::string FVersionHttpAttendue;

@@ -184,3 +184,39 @@ TEST_F(ClientHttp, InterruptionEndsTheWaitWithAnAbort) {
 
 }  // namespace
 }  // namespace calvane
+
+#include "platform/mainloop/BouclePrincipale.h"
+
+namespace calvane {
+namespace {
+
+TEST(ClientHttpAvecBoucle, TheMainLoopKeepsRunningWhileTheRequestWaits) {
+  TBouclePrincipale boucle;
+  TServeurEssai lent([](TConnexionEssai& c) {
+    c.LireJusquA("\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    c.Ecrire("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\nfin");
+  });
+  int minuteries = 0;
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(20), true, [&] { ++minuteries; });
+  TClientHttp client("127.0.0.1", lent.Port(), &boucle);
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  requete.Executer("", "", false);
+  EXPECT_EQ(requete.Reponse(), "fin");
+  EXPECT_GT(minuteries, 3);
+}
+
+TEST(ClientHttpAvecBoucle, TheEndOfTheMainLoopInterruptsTheRequest) {
+  TBouclePrincipale boucle;
+  TServeurEssai muet([](TConnexionEssai& c) {
+    c.LireJusquA("\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  });
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), false, [&] { boucle.Quitter(); });
+  TClientHttp client("127.0.0.1", muet.Port(), &boucle);
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  EXPECT_THROW(requete.Executer("", "", false), EAbort);
+}
+
+}  // namespace
+}  // namespace calvane
