@@ -264,3 +264,30 @@ TEST_F(ClientSmtp, SilentServerTimesOut) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(ClientSmtpHostile, AReplyThatNeverEndsIsRefusedOnceTooLong) {
+  TServeurEssai bavard([](TConnexionEssai& c) {
+    const std::string bloc(64 * 1024, 'x');
+    for (int i = 0; i < 24; ++i) c.Ecrire(bloc);
+  });
+  TypeParametresSmtp p;
+  p.Confirmes = true;
+  p.NomServeur = "127.0.0.1";
+  p.PortTcpServeur = bavard.Port();
+  p.NomExpediteur = "n";
+  p.AdresseExpediteur = "a@b.test";
+  p.TimeOut = 10000;
+  TClientSmtp client(p, nullptr);
+  try {
+    client.DebutSessionSmtp();
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Echec de l'échange SMTP. Message du serveur : (réponse trop longue)");
+  }
+}
+
+}  // namespace
+}  // namespace calvane
