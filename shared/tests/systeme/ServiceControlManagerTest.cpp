@@ -58,18 +58,18 @@ TEST(ServiceControlManager, ServiceListNumbersFromOne) {
 
 TEST(ServiceControlManager, StartsAndStopsAServiceProgram) {
   TDossierEssai dossier;
-  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT("Dormeur", "dormeur", "", "/bin/sleep",
-                                                         "30", "", {}));
+  // The switch added for services ends up as the shell's $0.
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT("Dormeur", "dormeur", "", "/bin/sh",
+                                                         "-c \"exec sleep 30\"", "", {}));
   EXPECT_EQ(TServiceControlManager::EtatDuServiceNT("Dormeur"), 1u);
   // The program never reports itself running: the start stays pending and fails.
   uint32_t etat = 4, code = 99;
-  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, KSansAttente));
+  const auto attente = [](uint32_t) { std::this_thread::sleep_for(std::chrono::milliseconds(50)); };
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, attente));
   EXPECT_EQ(etat, 2u);
   EXPECT_EQ(code, 0u);
   etat = 1;
-  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, [](uint32_t) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }));
+  EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, attente));
   EXPECT_EQ(etat, 1u);
   etat = 0;
   EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, KSansAttente));
