@@ -4,7 +4,7 @@
 
 #include "foundation/objet/ClasseFinalisable.h"
 #include "foundation/texte/Format.h"
-#include "platform/processus/ArgumentsProcessus.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 
@@ -95,7 +95,7 @@ void TSingletonSessionWinHttp::DesabonnerPourReinit(const TRef<IAbonneReinitWinh
 }
 
 std::string TSingletonSessionWinHttp::AgentUtilisateur() {
-  return std::filesystem::path(CheminProgramme()).stem().string();
+  return std::filesystem::path(CheminExecutable()).stem().string();
 }
 
 void TSingletonSessionWinHttp::Finaliser() {

@@ -7,7 +7,7 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Traceur.h"
-#include "platform/processus/ArgumentsProcessus.h"
+#include "platform/processus/Processus.h"
 #include "platform/texte/Encodages.h"
 
 namespace calvane {
@@ -89,7 +89,7 @@ void TModuleDeRessources::AttacherATousLesModules() {
 }
 
 TChangementDeLangue::TChangementDeLangue() {
-  const std::filesystem::path programme(CheminProgramme());
+  const std::filesystem::path programme(CheminExecutable());
   FDossierApplication = programme.parent_path().string();
   FFichierLng = std::filesystem::path(programme).replace_extension(".lng").string();
 }

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "foundation/objet/ClasseFinalisable.h"
-#include "platform/processus/ArgumentsProcessus.h"
+#include "platform/processus/Processus.h"
 #include "platform/services/DispatcheurService.h"
 #include "platform/services/TableServices.h"
 #include "shared/systeme/ServiceControlManager.h"
