@@ -8,7 +8,8 @@ namespace calvane {
 // without what travels beside it, such as a parameter's name).
 struct IFSElements : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{AAFF827C-3801-422D-9B48-C8EE525F3E50}");
-  virtual void SerialiserElements(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) = 0;
+  virtual void SerialiserElements(IFormatter& AFormateur,
+                                  const TCustomFormatSerialisation& AFormat) = 0;
   virtual void DeserialiserElements(IFormatter& AFormateur,
                                     const TCustomFormatSerialisation& AFormat) = 0;
 };
@@ -16,7 +17,8 @@ struct IFSElements : virtual IInterface {
 // Objects that write their own form for the copies that undo a transaction.
 struct IFSRollbackTransaction : virtual IFSElements {
   static constexpr TGUID IID = TGUID::Depuis("{950F3C2A-D23D-4E2A-8E52-F6DE9C56AF95}");
-  virtual void SerialiserRollback(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) = 0;
+  virtual void SerialiserRollback(IFormatter& AFormateur,
+                                  const TCustomFormatSerialisation& AFormat) = 0;
   virtual void DeserialiserRollback(IFormatter& AFormateur,
                                     const TCustomFormatSerialisation& AFormat) = 0;
 };
