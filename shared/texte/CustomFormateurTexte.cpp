@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "foundation/serialisation/AccesMemoire.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"
@@ -199,6 +200,56 @@ int32_t TCustomFormateurTexte::LireGUID(TGUID& AValeur) {
     throw EConvertError(Formater(ChaineRessource(kSMauvaisFormat), {}));
   }
   return lu;
+}
+
+namespace {
+
+// The ordinal stored at the enumeration's width (1, 2 or 4 bytes).
+int64_t ChargerOrdinal(const void* valeur, const TInfoType& type) {
+  switch (TailleOrdinal(type.Ordinal)) {
+    case 1:
+      return Charger<uint8_t>(valeur);
+    case 2:
+      return Charger<uint16_t>(valeur);
+    default:
+      return Charger<uint32_t>(valeur);
+  }
+}
+
+void RangerOrdinal(void* valeur, const TInfoType& type, int64_t ordinal) {
+  switch (TailleOrdinal(type.Ordinal)) {
+    case 1:
+      return Ranger(valeur, static_cast<uint8_t>(ordinal));
+    case 2:
+      return Ranger(valeur, static_cast<uint16_t>(ordinal));
+    default:
+      return Ranger(valeur, static_cast<uint32_t>(ordinal));
+  }
+}
+
+}  // namespace
+
+int32_t TCustomFormateurTexte::EcrireDonnee(const void* AValeur, const TInfoType& AType) {
+  if (AType.Genre != TypeGenre::tkEnumeration || !AType.NomsValeurs)
+    return TCustomFormateur::EcrireDonnee(AValeur, AType);
+  const int64_t ordinal = ChargerOrdinal(AValeur, AType);
+  if (ordinal < AType.Min || ordinal > AType.Max)
+    throw ERangeError("Erreur d'écriture dans le flux");
+  return EcrireTexte(AType.NomsValeurs[ordinal - AType.Min]);
+}
+
+int32_t TCustomFormateurTexte::LireDonnee(void* AValeur, const TInfoType& AType) {
+  if (AType.Genre != TypeGenre::tkEnumeration || !AType.NomsValeurs)
+    return TCustomFormateur::LireDonnee(AValeur, AType);
+  std::string jeton;
+  const int32_t lu = LireJeton(jeton);
+  if (lu <= 0) return lu;
+  for (int64_t ordinal = AType.Min; ordinal <= AType.Max; ++ordinal)
+    if (AType.NomsValeurs[ordinal - AType.Min] == jeton) {
+      RangerOrdinal(AValeur, AType, ordinal);
+      return lu;
+    }
+  throw ERangeError("Erreur de lecture du flux");
 }
 
 void EnregistrerCustomFormateurTexte() {

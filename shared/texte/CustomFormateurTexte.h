@@ -50,6 +50,9 @@ class TCustomFormateurTexte : public TCustomFormateur {
   int32_t LireString(std::string& AValeur) override;
   int32_t EcrireGUID(const TGUID& AValeur) override { return EcrireTexte(AValeur.Texte()); }
   int32_t LireGUID(TGUID& AValeur) override;
+  // Enumerations by the name of their value; other kinds as in the base.
+  int32_t EcrireDonnee(const void* AValeur, const TInfoType& AType) override;
+  int32_t LireDonnee(void* AValeur, const TInfoType& AType) override;
   int32_t DebutEcritureSection(std::string_view) override { return 0; }
   int32_t DebutLectureSection(std::string_view) override { return 0; }
   int32_t FinEcritureSection() override { return 0; }

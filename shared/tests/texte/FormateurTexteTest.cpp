@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <boost/describe/enum.hpp>
 #include <deque>
 
 #include "foundation/parametres/Parametre.h"
@@ -100,6 +101,29 @@ TEST(CustomFormateurTexte, TokensReadBackOrRefused) {
   EXPECT_THROW(f.LireCardinal(cardinal), EConvertError);
   EXPECT_EQ(f.LireCardinal(cardinal), 0);  // no token: unchanged
   EXPECT_EQ(cardinal, 3u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+enum class TypeCouleurEssai : uint8_t { Rouge, Vert };
+BOOST_DESCRIBE_ENUM(TypeCouleurEssai, Rouge, Vert)
+
+TEST(CustomFormateurTexte, EnumerationsByTheNameOfTheirValue) {
+  TMemoryStream flux;
+  TFormateurTexte f(TypeEncodage::UTF8, flux, "", "");
+  f.EcrireValeur(TypeCouleurEssai::Vert);
+  EXPECT_EQ(flux.Octets(), "Vert\r\n");
+  const auto horsLimites = static_cast<TypeCouleurEssai>(7);
+  EXPECT_THROW(f.EcrireValeur(horsLimites), ERangeError);
+  TLecteurJetons lecteur({"Rouge", "Bleu"});
+  TypeCouleurEssai couleur = TypeCouleurEssai::Vert;
+  lecteur.LireValeur(couleur);
+  EXPECT_EQ(couleur, TypeCouleurEssai::Rouge);
+  EXPECT_THROW(lecteur.LireValeur(couleur), ERangeError);
 }
 
 }  // namespace
