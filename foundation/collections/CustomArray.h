@@ -213,6 +213,14 @@ class TTableauValeurs : public TCustomArray {
   void SetElementParametre(int32_t I, ICustomParametre* AParametre) {
     SetElement(I, Convertir<IP>(AParametre)->GetValeur());
   }
+  void InsererParametre(ICustomParametre* AParametre, int32_t I) {
+    Inserer(Convertir<IP>(AParametre)->GetValeur(), I);
+  }
+  bool ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin,
+                         int32_t ADepart, int32_t& AIndice, IInterface* AParam) const {
+    return Chercher(Convertir<IP>(AParametre)->GetValeur(), AMode, AVersLaFin, ADepart, AIndice,
+                    AParam);
+  }
   int32_t AjouterParametre(ICustomParametre* AParametre) {
     return Ajouter(Convertir<IP>(AParametre)->GetValeur());
   }

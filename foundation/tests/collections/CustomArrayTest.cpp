@@ -156,3 +156,24 @@ TEST(CustomArray, SortThatMeetsIncomparableElementsDoesNotClaimSorted) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(CustomArray, ParametersOfTheElementKindOnly) {
+  auto tableau = CreerPossede<TArrayOfString>();
+  tableau->AjouterParametre(CreerParametreString("b", "AValeur").get());
+  tableau->InsererParametre(CreerParametreString("a", "AValeur").get(), 0);
+  TRef<IParametreString> lu = CreerParametreString("", "");
+  tableau->GetElementParametre(1, lu.get());
+  EXPECT_EQ(lu->GetValeur(), "b");
+  int32_t indice = -1;
+  EXPECT_TRUE(
+      tableau->ChercherParametre(CreerParametreString("B", "").get(), 0, true, 0, indice, nullptr));
+  EXPECT_EQ(indice, 1);
+  EXPECT_THROW(tableau->AjouterParametre(CreerParametreCardinal(1, "").get()), EIntfCastError);
+  EXPECT_EQ(tableau->SupprimerParametre(CreerParametreString("A", "").get(), -1), 1);
+}
+
+}  // namespace
+}  // namespace calvane
