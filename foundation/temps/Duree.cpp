@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/calcul/Mathematique.h"
+#include "foundation/serialisation/AccesMemoire.h"
 
 namespace calvane {
 
@@ -76,6 +77,10 @@ int32_t TypeDuree::Div(TypeDuree A, TypeDuree B) {
 int32_t TComparerDuree::ComparerDurees(const TypeDuree& A, const TypeDuree& B) {
   if (std::memcmp(&A.FValeur, &B.FValeur, sizeof(double)) == 0) return 0;
   return A.ComparerAvec(B);
+}
+
+int32_t TComparerDuree::ComparerDurees(const void* A, const void* B) {
+  return ComparerDurees(Charger<TypeDuree>(A), Charger<TypeDuree>(B));
 }
 
 }  // namespace calvane

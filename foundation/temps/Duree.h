@@ -2,15 +2,20 @@
 
 #include <cstdint>
 
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/InfoType.h"
 
 namespace calvane {
+
+struct TComparerDuree;
 
 // A duration in days (1.0 = 24 hours), on the scale of date-times so that a
 // date-time plus a duration is a date-time. May be negative; a quiet NaN means
 // no valid duration; the infinities are valid values.
 struct TypeDuree {
   double FValeur = 0;
+
+  using DefaultComparer = TComparerDuree;
 
   TypeDuree() = default;
   explicit TypeDuree(double AJours) : FValeur(AJours) {}
@@ -66,11 +71,13 @@ inline TDateTime operator+(TDateTime ADate, TypeDuree ADuree) {
 }
 
 // The comparer declared for durations.
-class TComparerDuree {
- public:
-  TComparerDuree() = delete;
+struct TComparerDuree : TComparerDecl {
   // 0 for identical bit patterns, otherwise the tolerant comparison.
   static int32_t ComparerDurees(const TypeDuree& A, const TypeDuree& B);
+  static int32_t ComparerDurees(const void* A, const void* B);
+  static TComparateur_ GetComparateur() {
+    return static_cast<int32_t (*)(const void*, const void*)>(&ComparerDurees);
+  }
 };
 
 }  // namespace calvane

@@ -169,3 +169,16 @@ TEST(FormateurDuree, DebuggingForm) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(Duree, DeclaresItsComparer) {
+  const TAttributsType* attributs = AttributsDe<TypeDuree>();
+  ASSERT_TRUE(attributs && attributs->DeclComparateur);
+  const TypeDuree a(1.0), b(2.0);
+  EXPECT_EQ(attributs->DeclComparateur()(&a, &b), -1);
+}
+
+}  // namespace
+}  // namespace calvane
