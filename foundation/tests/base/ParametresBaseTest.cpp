@@ -112,3 +112,43 @@ TEST(PublisherParametresBase, PathOfABlockEvent) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+using namespace essai;
+
+// A stored record that writes a header byte before the block's fields.
+class TPersistanceAvecEntete : public TPersistanceEssai,
+                               public virtual IEnAttendantPassageDeTousLesParametresSousCrc {
+  CALVANE_CLASSE(TPersistanceAvecEntete, TPersistanceEssai)
+  CALVANE_INTERFACES(TPersistanceEssai, IEnAttendantPassageDeTousLesParametresSousCrc)
+
+ public:
+  void EcrireEntete(IFormatter& AFormateur) override { AFormateur.EcrireByte(0xEE); }
+  void LireEntete(IFormatter& AFormateur) override { AFormateur.LireByte(FEnteteLue); }
+  uint8_t FEnteteLue = 0;
+};
+
+TEST(ParametresBasePersistance, StoredFormHasTheRecordsHeaderThenTheFields) {
+  TRef<TPersistanceAvecEntete> persistance = Creer<TPersistanceAvecEntete>();
+  auto parametres = CreerPossede<TParametresEssai>();
+  parametres->SetPersistance(persistance);
+  parametres->FDuree = 3;
+  parametres->FLibelle = "x";
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), parametres.get(), f);
+  const std::string attendu("\xEE\x03\x00\x00\x00\x01\x00\x00\x00x", 10);
+  EXPECT_EQ(flux.Octets(), attendu);
+  flux.Seek(0, TypeOrigineFlux::Debut);
+  auto lus = CreerPossede<TParametresEssai>();
+  lus->SetPersistance(persistance);
+  Deserialiser(TFSPersistanceParametresBase::Format(), lus.get(), f);
+  EXPECT_EQ(persistance->FEnteteLue, 0xEE);
+  EXPECT_EQ(lus->FDuree, 3u);
+  EXPECT_EQ(lus->FLibelle, "x");
+}
+
+}  // namespace
+}  // namespace calvane
