@@ -2,7 +2,7 @@
 
 #include <cstdio>
 #include <map>
-#include <mutex>
+#include <vector>
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Traduction.h"
@@ -11,16 +11,6 @@
 namespace calvane {
 
 namespace {
-
-struct TDeclarees {
-  std::mutex Verrou;
-  std::map<std::pair<TypeModule, int32_t>, std::string> Noms;
-};
-
-TDeclarees& Declarees() {
-  static TDeclarees declarees;
-  return declarees;
-}
 
 std::string ValeurEchappee(std::string_view AValeur) {
   std::string texte;
@@ -73,11 +63,14 @@ std::string DeclarationsDrc(std::span<const TChaineRessource> AChaines) {
 }
 
 void DeclarerChainesRessources(std::span<const TChaineRessource> AChaines, TypeModule AModule) {
-  TDeclarees& declarees = Declarees();
-  std::lock_guard verrou(declarees.Verrou);
+  // What the module already declares, so that a unit registered twice adds nothing.
+  std::string drc(TRessources::DonneesBrutes(AModule, "DRC").value_or(std::string_view()));
+  std::map<int32_t, std::string> declarees;
+  for (auto& d : AnalyserDeclarationsRessources(TexteDeclarationsRessources(drc)))
+    declarees.emplace(d.Identifiant, std::move(d.Nom));
   std::vector<TChaineRessource> nouvelles;
   for (const TChaineRessource& c : AChaines) {
-    auto [i, ajoutee] = declarees.Noms.emplace(std::pair(AModule, c.Identifiant), c.Nom);
+    auto [i, ajoutee] = declarees.emplace(c.Identifiant, c.Nom);
     if (!ajoutee) {
       if (i->second != c.Nom)
         throw Exception("Identifiant de chaîne de ressource " + std::to_string(c.Identifiant) +
@@ -87,7 +80,6 @@ void DeclarerChainesRessources(std::span<const TChaineRessource> AChaines, TypeM
     nouvelles.push_back(c);
   }
   if (nouvelles.empty()) return;
-  std::string drc(TRessources::DonneesBrutes(AModule, "DRC").value_or(std::string_view()));
   if (!drc.empty() && drc.back() != '\n') drc += '\n';
   TRessources::AjouterDonneesBrutes(AModule, "DRC", drc + DeclarationsDrc(nouvelles));
 }

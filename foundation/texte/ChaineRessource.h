@@ -27,8 +27,10 @@ std::string ChaineRessource(const TChaineRessource& AChaine,
 // Adds the strings' declarations to the module's "DRC" resource, which gives
 // its string table and lets the dictionary bind translations to the names.
 // Declaring a string again changes nothing; an identifier already declared
-// under another name raises Exception. Called by each unit's registration,
-// before the dictionary is created.
+// under another name raises Exception. Called by each unit's registration on
+// the main thread at start-up, before the dictionary is created. The module's
+// declarations are read as Windows-1252 unless they start with a byte order
+// mark; those added here are plain ASCII.
 void DeclarerChainesRessources(std::span<const TChaineRessource> AChaines,
                                TypeModule AModule = TRessources::ModulePrincipal());
 
