@@ -4,9 +4,11 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "foundation/collections/MergeSort.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/InfoType.h"
-#include "foundation/collections/MergeSort.h"
+#include "foundation/texte/Format.h"
+#include "foundation/xi/ChainesXi.h"
 
 namespace calvane {
 namespace {
@@ -14,9 +16,8 @@ namespace {
 TInfoChamp& Champ(TCustomXi& xi, std::string_view nom) {
   TInfoChamp* champ = xi.GetInfosChamps().GetInfoChamp(nom);
   if (!champ || champ->FSize <= 0)
-    throw EExceptionErreurCreationIndex("Erreur lors de la création de l'index : Champ \"" +
-                                        std::string(nom) +
-                                        "\" inexistant ou infos RTTI non renseignées ! : ");
+    throw EExceptionErreurCreationIndex(
+        Formater(ChaineRessource(kSErreurCreationIndex), {std::string(nom)}));
   return *champ;
 }
 

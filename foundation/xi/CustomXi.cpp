@@ -5,9 +5,11 @@
 #include <unordered_set>
 #include <utility>
 
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/InfoType.h"
-#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/texte/Format.h"
+#include "foundation/xi/ChainesXi.h"
 #include "foundation/xi/IndexXi.h"
 
 namespace calvane {
@@ -87,7 +89,7 @@ void THookXi::SurVidage() {}
 
 namespace {
 std::string MessageArticleInexistant(const TCustomXi* table) {
-  std::string message = "Article inexistant";
+  std::string message = ChaineRessource(kSArticleInexistant);
   if (OptionsLibrairies().debug && table)
     message = std::string(table->Classe().Nom) + " " + message;
   return message;
@@ -462,9 +464,8 @@ TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* nomChamp, bool 
   if (negation) nom.remove_prefix(1);
   TInfoChamp* champ = GetInfosChamps().GetInfoChamp(nom);
   if (!champ || champ->FSize != 1)
-    throw EExceptionErreurCreationIndex("Erreur lors de la création de l'index : Champ \"" +
-                                        std::string(nom) +
-                                        "\" inexistant ou infos RTTI non renseignées ! : ");
+    throw EExceptionErreurCreationIndex(
+        Formater(ChaineRessource(kSErreurCreationIndex), {std::string(nom)}));
   auto filtre = std::make_shared<TFiltreChampBool>();
   filtre->FOffset = champ->FOffset;
   int32_t dedans = unique ? modeUnique : modeNonUnique;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/InfoType.h"
-#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/xi/ChainesXi.h"
 #include "foundation/xi/IndexXi.h"
 
 namespace calvane {
@@ -258,7 +259,7 @@ std::vector<int32_t> TReferencementParGenre::GenresVers(TXiClientServeur_* desti
 
 namespace {
 std::string MessageReferencementInvalide(const std::vector<TReferencement*>& references) {
-  std::string message = "Erreur de référencement";
+  std::string message = ChaineRessource(kSErreurReferencement);
   if (OptionsLibrairies().debug) {
     message += " :";
     for (size_t i = 0; i < references.size(); ++i)
@@ -268,7 +269,7 @@ std::string MessageReferencementInvalide(const std::vector<TReferencement*>& ref
 }
 
 std::string MessageCreationImpossible(const TCustomXi* table) {
-  std::string message = "Erreur : création de l'article impossible";
+  std::string message = ChaineRessource(kSCreationImpossible);
   if (OptionsLibrairies().debug && table) message += "\n\r" + table->ToString();
   return message;
 }
@@ -284,7 +285,7 @@ EExceptionCreationImpossible::EExceptionCreationImpossible(const TCustomXi* tabl
 
 EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
     TXiClientServeur_* table, uint32_t numero)
-    : EOperationImpossibleCS("Tentative de suppression d'un article référencé"),
+    : EOperationImpossibleCS(ChaineRessource(kSSuppressionArticleReference)),
       FTable(table),
       FNumeroArticle(numero) {
   if (!OptionsLibrairies().debug) return;

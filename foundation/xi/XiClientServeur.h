@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/xi/ChainesXi.h"
 #include "foundation/xi/XiCourant.h"
 
 namespace calvane {
@@ -201,8 +202,7 @@ class EExceptionModificationIdent : public Exception {
   CALVANE_CLASSE(EExceptionModificationIdent, Exception)
 
  public:
-  EExceptionModificationIdent()
-      : Exception("Tentative de modification d'un champ protégé (ident)") {}
+  EExceptionModificationIdent() : Exception(ChaineRessource(kSModificationIdent)) {}
 };
 
 class EExceptionModificationImpossible : public EOperationImpossibleCS {
@@ -210,7 +210,7 @@ class EExceptionModificationImpossible : public EOperationImpossibleCS {
 
  public:
   EExceptionModificationImpossible()
-      : EOperationImpossibleCS("Erreur : modification de l'article impossible") {}
+      : EOperationImpossibleCS(ChaineRessource(kSModificationImpossible)) {}
 };
 
 class EExceptionCreationImpossible : public EOperationImpossibleCS {

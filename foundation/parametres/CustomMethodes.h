@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/serialisation/Formateur.h"
+
+namespace calvane {
+
+// Base of the value methods: for one simple value type, how to clear a value,
+// whether it is the null value, how two values compare (-1, 0, 1; mode 1
+// reverses), how it is written and read (the same in every format) and which
+// meta-information names the type. Class-level only. Each kind declares:
+//   using TypeValeur = T;
+//   static void Vider(T& AValeur, bool ALiberer);
+//   static bool EstValeurNulle(const T& AValeur);
+//   static int32_t Comparer(const T& AValeur1, const T& AValeur2, int32_t AMode, IInterface*
+//   AParam); static void Serialiser(const T& AValeur, IFormatter& AFormateur, const
+//   TCustomFormatSerialisation& AFormat); static T Deserialiser(IFormatter& AFormateur, const
+//   TCustomFormatSerialisation& AFormat); static TRef<IMetaInfo> DeclarerMetaInfo();  // callers
+//   hold TVerrouMetaInfo
+class TCustomMethodes {
+ public:
+  TCustomMethodes() = delete;
+
+ protected:
+  // The sign of a natural-order comparison, reversed in mode 1.
+  static int32_t Signe(int32_t AComparaison, int32_t AMode) {
+    return AMode == 1 ? -AComparaison : AComparaison;
+  }
+  template <class T>
+  static int32_t Ordre(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
+  // Element by element, then the shorter first.
+  template <class T>
+  static int32_t OrdreTableaux(const std::vector<T>& a, const std::vector<T>& b) {
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
+      if (int32_t c = Ordre(a[i], b[i])) return c;
+    return Ordre(a.size(), b.size());
+  }
+  // A count read from the stream, refused (empty array) when unread, negative
+  // or larger than what the stream still holds at `ATailleElement` bytes each.
+  static int32_t LireNombreElements(IFormatter& AFormateur, int32_t ATailleElement);
+};
+
+}  // namespace calvane

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/tests/base/BaseEssai.h"
+
+namespace calvane {
+namespace {
+
+using namespace essai;
+
+struct TJournal {
+  std::vector<std::string> Lignes;
+  void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any&) {
+    std::string ligne;
+    for (const auto& s : AEvenement) ligne += (ligne.empty() ? "" : " ") + s;
+    Lignes.push_back(ligne);
+  }
+  TypeCallbackNotification Callback() {
+    return TypeCallbackNotification::Methode<&TJournal::Recevoir>(this);
+  }
+};
+
+class TGestionnaireEssai : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
+  void InitialiserArticlesReference(bool) override { FAppels.push_back("Reference"); }
+  void InitialiserArticlesObligatoires(bool) override { FAppels.push_back("Obligatoires"); }
+  void InitialiserArticlesParDefaut(uint32_t n) override {
+    FAppels.push_back("ParDefaut " + std::to_string(n));
+    throw Exception("échec");
+  }
+  std::vector<std::string>& FAppels;
+};
+
+class BaseXi : public ::testing::Test {
+ protected:
+  std::unique_ptr<TBaseEssai> FBase = CreerBaseXi<TBaseEssai>();
+};
+
+TEST_F(BaseXi, TablesByExactClassOrDescendant) {
+  EXPECT_EQ(FBase->NombreTables(), 3);
+  EXPECT_EQ(FBase->GetTableFromType(TXiA::ClasseStatique()), FBase->FA);
+  EXPECT_EQ(FBase->GetTableDeClasseOuDescendante(TXiADerivee::ClasseStatique()), FBase->FADerivee);
+  EXPECT_EQ(FBase->GetTableFromType(TXiADeriveeEncore::ClasseStatique()), nullptr);
+  EXPECT_EQ(FBase->GetTableDeClasseOuDescendante(TXiADeriveeEncore::ClasseStatique()), nullptr);
+  EXPECT_EQ(FBase->GetTableDeClasseOuDescendante(TXiClientServeur_::ClasseStatique()), FBase->FA);
+  EXPECT_EQ(FBase->FParametres->Publisher(), &FBase->Publisher());
+  EXPECT_EQ(FBase->ParametreCreation(), 7);
+}
+
+TEST_F(BaseXi, InitialArticlesWithVerificationOnlyNeverMakeTheDefaults) {
+  std::vector<std::string> appels;
+  FBase->DeclarerGestionnaireArticlesInitiaux(TXiA::ClasseStatique(),
+                                              Creer<TGestionnaireEssai>(appels));
+  FBase->FA->Creer(TypeArticleA{0, "x"});
+  FBase->InitialiserArticles(&TXiA::ClasseStatique(), true);
+  EXPECT_EQ(appels, (std::vector<std::string>{"Reference", "Obligatoires"}));
+  appels.clear();
+  FBase->InitialiserArticles(nullptr, false);  // the failure is swallowed
+  EXPECT_EQ(appels, (std::vector<std::string>{"Reference", "Obligatoires", "ParDefaut 1"}));
+}
+
+TEST_F(BaseXi, TableEventsReachSubscribersWithoutTableAndNothingWhileSimulating) {
+  TJournal sansTable, surB;
+  ASSERT_TRUE(FBase->Publisher().AbonnerATable(nullptr, cNotifGenerique, 0, sansTable.Callback()));
+  std::any arg;
+  FBase->Publisher().NotifierTable(FBase->FA, cNotifApresCreation, arg, 12);
+  EXPECT_EQ(sansTable.Lignes, std::vector<std::string>{"TXiA ApresCreation 12"});
+
+  ASSERT_TRUE(
+      FBase->Publisher().DesabonnerDeTable(nullptr, cNotifGenerique, 0, sansTable.Callback()));
+  ASSERT_TRUE(FBase->Publisher().AbonnerATable(FBase->FB, cNotifGenerique, 0, surB.Callback()));
+  FBase->Publisher().NotifierTable(FBase->FA, cNotifApresCreation, arg, 13);  // nobody on A
+  FBase->Publisher().NotifierTable(FBase->FB, cNotifApresSuppression, arg, 2);
+  EXPECT_EQ(surB.Lignes, std::vector<std::string>{"ApresSuppression 2"});
+
+  TRef<TBaseTransEssai> baseTrans = Creer<TBaseTransEssai>();
+  baseTrans->FSimulation = true;
+  TSetupBaseXi::SetBaseTrans(*FBase, baseTrans);
+  EXPECT_TRUE(FBase->EstEnSimulation());
+  FBase->Publisher().NotifierTable(FBase->FB, cNotifApresSuppression, arg, 3);
+  FBase->Publisher().BloquerApi();
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
+  EXPECT_EQ(surB.Lignes.size(), 1u);
+}
+
+TEST_F(BaseXi, InhibitingTheBaseSilencesTablesBlocksAndApi) {
+  TJournal tout;
+  FBase->Publisher().AbonnerATout(tout.Callback());
+  FBase->Publisher().AbonnerATable(nullptr, cNotifGenerique, 0, tout.Callback());
+  std::any arg;
+  FBase->Publisher().InhiberEvenementsBase();
+  FBase->Publisher().NotifierTable(FBase->FA, cNotifApresCreation, arg, 1);
+  FBase->Publisher().NotifierParametreBase(*FBase->FParametres, cNotifApresModification, arg, "X");
+  FBase->Publisher().NotifierApi("O", cNotifGenerique, arg, 0);
+  EXPECT_TRUE(tout.Lignes.empty());
+  FBase->Publisher().DesinhiberEvenementsBase();
+  FBase->Publisher().NotifierParametreBase(*FBase->FParametres, cNotifApresModification, arg, "X");
+  EXPECT_EQ(tout.Lignes,
+            std::vector<std::string>{"PARAMBASE TParametresEssai ApresModification X"});
+}
+
+TEST_F(BaseXi, BaseTransactionCommitsAndRollsBackEveryTable) {
+  TypeTransactionBaseXi transaction;
+  TSetupBaseXi::Debuter(*FBase, transaction);
+  ASSERT_EQ(transaction.FTransactions.size(), 3u);
+  const uint32_t a = FBase->FA->Creer(TypeArticleA{0, "a"});
+  FBase->FB->Creer(TypeArticleB{0, a});
+  transaction.Annuler();
+  EXPECT_EQ(FBase->FA->NombreArticles(), 0u);
+  EXPECT_EQ(FBase->FB->NombreArticles(), 0u);
+  EXPECT_TRUE(transaction.FTransactions.empty());
+
+  TSetupBaseXi::Debuter(*FBase, transaction);
+  FBase->FA->Creer(TypeArticleA{0, "b"});
+  transaction.Valider();
+  EXPECT_EQ(FBase->FA->NombreArticles(), 1u);
+  EXPECT_EQ(transaction.FSingletons, nullptr);
+}
+
+TEST_F(BaseXi, OrphanArticlesGoReferencedOnesStay) {
+  const uint32_t garde = FBase->FA->Creer(TypeArticleA{0, "garde"});
+  FBase->FA->Creer(TypeArticleA{0, "orphelin"});
+  FBase->FB->Creer(TypeArticleB{0, garde});
+  FBase->FSansOrphelins = {&TXiA::ClasseStatique()};
+  FBase->SupprimerArticlesOrphelins();
+  EXPECT_EQ(FBase->FA->NombreArticles(), 1u);
+  EXPECT_TRUE(FBase->FA->ArticleExiste(garde));
+  FBase->Vider();
+  EXPECT_EQ(FBase->FA->NombreArticles(), 0u);
+}
+
+TEST_F(BaseXi, OwnedAttachedObjectsGoWithTheBase) {
+  struct TCache : TObjetInterfacable {
+    explicit TCache(int* ADetruits) : FDetruits(ADetruits) {}
+    ~TCache() override { ++*FDetruits; }
+    int* FDetruits;
+  };
+  int detruits = 0;
+  TObjetInterfacable* cache = CreerPossede<TCache>(&detruits).release();
+  FBase->AttacherObjet(TObjetInterfacable::ClasseStatique(), cache, true);
+  EXPECT_EQ(FBase->ObjetAttache(TObjetInterfacable::ClasseStatique()), cache);
+  FBase.reset();
+  EXPECT_EQ(detruits, 1);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "foundation/collections/Mapping.h"
+#include "foundation/collections/MappingCardinalInteger.h"
+#include "foundation/collections/MappingCardinalListeCardinal.h"
+
+namespace calvane {
+namespace {
+
+template <class It>
+std::vector<typename It::TypeCourant> Tout(It iterateur) {
+  std::vector<typename It::TypeCourant> elements;
+  for (const auto& e : iterateur) elements.push_back(e);
+  return elements;
+}
+
+TEST(Mapping, KeysInOrderBothWays) {
+  MappingCardinalInteger m;
+  m.Init(false);
+  for (uint32_t k : {5u, 1u, 3u}) m.SetValue(k, static_cast<int32_t>(k) * 10);
+  EXPECT_EQ(Tout(m.Keys()), (std::vector<uint32_t>{1, 3, 5}));
+  EXPECT_EQ(Tout(m.Keys(false, true)), (std::vector<uint32_t>{5, 3, 1}));
+  EXPECT_EQ(Tout(m.Values()), (std::vector<int32_t>{10, 30, 50}));
+  MappingCardinalInteger vide;
+  vide.Init(true);
+  EXPECT_TRUE(Tout(vide.Keys()).empty());
+  EXPECT_TRUE(Tout(vide.Keys(true, true)).empty());
+}
+
+TEST(Mapping, DeletedSlotIsReused) {
+  MappingCardinalInteger m;
+  m.Init(false);
+  for (uint32_t k : {5u, 1u, 3u}) m.SetValue(k, 1);
+  m.DelKey(3);
+  EXPECT_EQ(m.Count(), 2);
+  m.SetValue(7, 1);
+  EXPECT_EQ(m.NombreSlots(), 3);
+  EXPECT_EQ(Tout(m.Keys()), (std::vector<uint32_t>{1, 5, 7}));
+  m.DelKey(42);
+  EXPECT_EQ(m.Count(), 3);
+}
+
+TEST(Mapping, MissingKeyGivesTheEmptyValue) {
+  MappingCardinalListeCardinal m;
+  m.Init(false);
+  EXPECT_EQ(m.GetValue(9).Count(), 0);
+  TypeListeCardinal liste;
+  liste.Append(4);
+  EXPECT_FALSE(m.TryGetValue(9, liste));
+  EXPECT_EQ(liste.Count(), 1);
+  MappingCardinalInteger n;
+  EXPECT_EQ(n.GetValue(9), 0);
+}
+
+TEST(Mapping, InverseLookupOrdersByValueThenKey) {
+  MappingCardinalInteger m;
+  m.Init(true);
+  m.SetValue(1, 30);
+  m.SetValue(2, 10);
+  m.SetValue(3, 20);
+  EXPECT_EQ(Tout(m.Keys(true)), (std::vector<uint32_t>{2, 3, 1}));
+  m.SetValue(2, 40);  // the entry moves in the value index
+  EXPECT_EQ(Tout(m.Keys(true)), (std::vector<uint32_t>{3, 1, 2}));
+  m.DelKey(1);
+  EXPECT_EQ(Tout(m.Keys(true, true)), (std::vector<uint32_t>{2, 3}));
+  MappingCardinalInteger sans;
+  sans.Init(false);
+  sans.SetValue(1, 30);
+  sans.SetValue(2, 10);
+  EXPECT_EQ(Tout(sans.Keys(true)), (std::vector<uint32_t>{1, 2}));
+}
+
+TEST(Mapping, CopiesAndEnumerationsAreSnapshots) {
+  MappingCardinalInteger m;
+  m.Init(true);
+  m.SetValue(1, 1);
+  m.SetValue(2, 2);
+  const MappingCardinalInteger copie = m;
+  auto cles = m.Keys();
+  m.SetValue(0, 5);
+  m.DelKey(2);
+  EXPECT_EQ(Tout(cles), (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(copie.Count(), 2);
+  EXPECT_EQ(copie.GetValue(2), 2);
+  MappingCardinalInteger independant;
+  independant.Assign(m);
+  m.SetValue(1, 99);
+  EXPECT_EQ(independant.GetValue(1), 1);
+  EXPECT_TRUE(independant.LookupInverse());
+}
+
+TEST(Mapping, ListValuesCompareByCountFirst) {
+  TypeListeCardinal courte, longue;
+  courte.Append(9);
+  longue.Append({1, 1});
+  EXPECT_EQ(TOrdreMapping<TypeListeCardinal>::Comparer(courte, longue), -1);
+  MappingCardinalListeCardinal m;
+  m.Init(true);
+  m.SetValue(1, longue);
+  m.SetValue(2, courte);
+  EXPECT_EQ(Tout(m.Keys(true)), (std::vector<uint32_t>{2, 1}));
+}
+
+TEST(Mapping, SetValuedMappingAddsToTheKeysSet) {
+  TMapping<uint32_t, TypeEnsembleCardinal> m;
+  m.Init(false);
+  m.AddTo(4, 7);
+  m.AddTo(4, 3);
+  EXPECT_EQ(m.GetValue(4).Items(), (std::vector<uint32_t>{3, 7}));
+}
+
+}  // namespace
+}  // namespace calvane
