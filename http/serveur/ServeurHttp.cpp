@@ -194,7 +194,9 @@ bool TServeurHttp::Executer() {
     }
   }
   appels.insert(appels.end(), FDifferes.begin(), FDifferes.end());
-  for (const TAppel& appel : appels) {
+  // Index loop: a request without body goes on to its handling within this pass.
+  for (size_t indice = 0; indice < appels.size(); ++indice) {
+    const TAppel appel = appels[indice];
     TEchangeServeurHttp& echange = *appel.Echange;
     if (!FFile || !FEchanges.contains(echange.GetIdRequete())) continue;
     bool executer = true;
@@ -219,7 +221,11 @@ bool TServeurHttp::Executer() {
                                 [&](const TAppel& A) { return A.Echange == appel.Echange; });
     if (!echange.ReponseDifferee) {
       if (differe != FDifferes.end()) FDifferes.erase(differe);
-      Signaler(appel);
+      if (appel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes &&
+          echange.GetStatutBrut() == 0 && echange.GetRequete().SansCorps)
+        appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, appel.Echange});
+      else
+        Signaler(appel);
     } else if (differe == FDifferes.end()) {
       echange.DebutDifferee = Tic();
       FDifferes.push_back(appel);

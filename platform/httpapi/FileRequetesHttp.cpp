@@ -383,6 +383,7 @@ class TSession : public TSessionBase {
     requeteApi->DistanteIPv4 = distante.IPv4;
     requeteApi->Https = FHttps;
     requeteApi->PrefixeUrl = prefixe->Texte;
+    requeteApi->SansCorps = sansCorps;
     std::string nomHote = HoteSansPort(hote);
     if (!EstHoteValide(nomHote)) nomHote = locale.IPv4 ? locale.IP : "[" + locale.IP + "]";
     requeteApi->UrlComplete = std::string(FHttps ? "https://" : "http://") + nomHote + ":" +

@@ -59,6 +59,8 @@ struct TRequeteHttpApi {
   bool DistanteIPv4 = true;
   bool Https = false;
   std::string PrefixeUrl;  // the registered prefix that took the request
+  // The request has no body: the main thread may go on without asking for it.
+  bool SansCorps = false;
 };
 
 // The reply, sent whole in one write. The listener adds nothing but Content-Length when the
