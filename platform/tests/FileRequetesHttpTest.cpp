@@ -83,6 +83,7 @@ TEST_F(FileRequetesHttpTest, HandsHeadersOverAndSendsTheReplyOnAKeptAliveConnect
     ASSERT_EQ(appel.Genre, TAppelHttpApi::TypeGenre::EntetesRecues);
     ASSERT_TRUE(appel.Requete);
     EXPECT_EQ(appel.Requete->Verbe, "GET");
+    EXPECT_TRUE(appel.Requete->SansCorps);
     EXPECT_EQ(appel.Requete->Cible, "/page?x=1");
     EXPECT_EQ(appel.Requete->UrlComplete, "http://exemple:" + std::to_string(FPort) + "/page?x=1");
     EXPECT_EQ(appel.Requete->AdresseDistante, "127.0.0.1");
@@ -204,6 +205,7 @@ TEST_F(FileRequetesHttpTest, BodyIsReadOnlyWhenAskedAndArrivesWhole) {
   client.EnvoyerBrut("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 40000\r\n\r\n" + corps);
   TAppelHttpApi entetes = Attendre();
   ASSERT_EQ(entetes.Genre, TAppelHttpApi::TypeGenre::EntetesRecues);
+  EXPECT_FALSE(entetes.Requete->SansCorps);
   EXPECT_TRUE(AucunAppel());
   FFile->LireCorps(entetes.IdRequete, 40000);
   TAppelHttpApi suite = Attendre();
