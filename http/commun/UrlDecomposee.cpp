@@ -29,6 +29,7 @@ TypeUrlDecomposee TypeUrlDecomposee::Decomposer(std::string_view AUrl) {
       url.MotDePasse = std::string(identite.substr(deuxPoints + 1));
     autorite = autorite.substr(arobase + 1);
   }
+  if (autorite.empty()) throw EUrlDecomposee("URL incorrecte : " + std::string(AUrl));
   size_t finHote = autorite.front() == '[' ? autorite.find(']') : 0;
   size_t deuxPoints = autorite.find(':', finHote == std::string_view::npos ? 0 : finHote);
   url.NomServeur = std::string(autorite.substr(0, deuxPoints));
