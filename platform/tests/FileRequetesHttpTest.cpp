@@ -355,5 +355,27 @@ TEST_F(FileRequetesHttpTest, HttpsWithoutAReadableKeyIsRefused) {
   }
 }
 
+TEST_F(FileRequetesHttpTest, MalformedRequestsGet400AndTheConnectionCloses) {
+  Ouvrir();
+  for (const char* brut : {"GARBAGE\r\n\r\n", "GET http://ailleurs/ HTTP/1.1\r\nHost: h\r\n\r\n",
+                           "GET / HTTP/1.1\r\nContent-Length: -5\r\n\r\n"}) {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut(brut);
+    EXPECT_EQ(client.LireReponse().Statut, 400) << brut;
+    EXPECT_TRUE(client.FermeeParLeServeur()) << brut;
+  }
+  EXPECT_TRUE(AucunAppel());
+}
+
+TEST_F(FileRequetesHttpTest, SilentConnectionIsClosedAfterTheDelay) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.DelaiInactiviteMs = 200;
+  Ouvrir(reglages);
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHo");
+  EXPECT_TRUE(client.FermeeParLeServeur());
+  EXPECT_TRUE(AucunAppel());
+}
+
 }  // namespace
 }  // namespace calvane
