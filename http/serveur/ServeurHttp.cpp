@@ -235,6 +235,7 @@ bool TServeurHttp::Executer() {
 }
 
 void TServeurHttp::Signaler(const TAppel& AAppel) {
+  if (!FFile) return;  // stopped by a handler meanwhile
   TEchangeServeurHttp& echange = *AAppel.Echange;
   if (AAppel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes &&
       echange.GetStatutBrut() == 0) {
@@ -246,6 +247,7 @@ void TServeurHttp::Signaler(const TAppel& AAppel) {
 
 void TServeurHttp::Envoyer(TEchangeServeurHttp& AEchange) {
   TRef<TEchangeServeurHttp> garde(&AEchange);
+  if (!FFile) return;
   FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.PreparerReponse());
   FEchanges.erase(AEchange.GetIdRequete());
   LibererEchange(AEchange);

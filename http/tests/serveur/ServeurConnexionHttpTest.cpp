@@ -345,3 +345,35 @@ TEST(ConsultationJournalTest, RefusedFromAnotherAddress) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Stops its own server while handling a request.
+class TTraitementArret : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementArret(TServeurHttp*& AServeur) : FServeur(AServeur) {}
+  void ComposerReponse(IConnexionHttp&) override { FServeur->SetActif(false); }
+
+ private:
+  TServeurHttp*& FServeur;
+};
+
+TEST_F(ServeurConnexionHttpTest, HandlerMayStopItsServer) {
+  TServeurHttp* serveur = nullptr;
+  FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/arret",
+                           std::make_unique<TTraitementArret>(serveur));
+  Demarrer();
+  serveur = FServeur.get();
+  bool ferme = false;
+  AvecClient([&] {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /arret HTTP/1.1\r\nHost: h\r\n\r\n");
+    ferme = client.FermeeParLeServeur();
+  });
+  EXPECT_TRUE(ferme);
+  EXPECT_FALSE(FServeur->GetActif());
+}
+
+}  // namespace
+}  // namespace calvane
