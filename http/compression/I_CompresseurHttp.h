@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/objet/Interface.h"
+#include "http/compression/FormatCompressionHttp.h"
+
+namespace calvane {
+
+// A compressor of reply bodies.
+struct ICompresseurHttp : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{1FA5FC8D-A3C6-46DD-BABD-8DDBFF95BA0B}");
+  // This compressor produces that coding for that client.
+  virtual bool AccepteFormat(const std::string& AFormat, const std::string& AUserAgent) = 0;
+  // Whether to use this compressor for a "*" entry of the list.
+  virtual bool AccepteJoker(const TListeFormatsCompressionHttp& AListe,
+                            const std::string& AUserAgent) = 0;
+  // Compresses the bytes of a text in place (the text is a byte buffer here).
+  virtual void CompresserChaine(std::string& ATexte) = 0;
+  virtual void Compresser(std::string& AOctets) = 0;
+};
+
+}  // namespace calvane

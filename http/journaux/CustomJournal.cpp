@@ -1,0 +1,184 @@
+#include "http/journaux/CustomJournal.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "foundation/erreurs/Exception.h"
+#include "http/commun/DateHeure.h"
+
+namespace calvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The table of journals by name (main thread only).
+std::map<std::string, TCustomJournal*>& TableJournaux() {
+  static std::map<std::string, TCustomJournal*> table;
+  return table;
+}
+
+}  // namespace
+
+std::string NomFichierDate(TDateTime ADate, bool AQuotidien) {
+  TypeDateHeureDecodee d = DecoderDateHeure(ADate);
+  char texte[16];
+  if (AQuotidien)
+    std::snprintf(texte, sizeof texte, "%04d-%02d-%02d", d.Annee, d.Mois, d.Jour);
+  else
+    std::snprintf(texte, sizeof texte, "%04d-%02d", d.Annee, d.Mois);
+  return texte;
+}
+
+TStream& TCacheFormateurFichierTexte::GetFlux(const std::string& ANomFichier) {
+  if (!FFlux || ANomFichier != FNomFichier) {
+    FFlux.reset();
+    FNomFichier.clear();
+    if (!fs::exists(ANomFichier)) TFileStream creation(ANomFichier, TypeOuvertureFichier::Creer);
+    FFlux = std::make_unique<TFileStream>(ANomFichier, TypeOuvertureFichier::LectureEcriture);
+    FFlux->Seek(0, TypeOrigineFlux::Fin);
+    FNomFichier = ANomFichier;
+  }
+  return *FFlux;
+}
+
+TCustomJournal::TCustomJournal(std::string ANom, bool AAdministrable, int32_t ATailleMaxMo,
+                               bool AActif, std::string AChemin)
+    : FNom(std::move(ANom)),
+      FChemin(std::move(AChemin)),
+      FActif(AActif),
+      FTailleMaxMo(ATailleMaxMo),
+      FAdministrable(AAdministrable) {
+  std::replace(FChemin.begin(), FChemin.end(), '\\', '/');
+  size_t barre = FChemin.rfind('/');
+  FDossier = barre == std::string::npos ? std::string() : FChemin.substr(0, barre + 1);
+  FExtension = barre == std::string::npos ? FChemin : FChemin.substr(barre + 1);
+  TableJournaux()[FNom] = this;
+}
+
+TCustomJournal::~TCustomJournal() {
+  auto& table = TableJournaux();
+  auto trouve = table.find(FNom);
+  if (trouve != table.end() && trouve->second == this) table.erase(trouve);
+}
+
+TCustomJournal* TCustomJournal::GetJournalParNom(const std::string& ANom) {
+  auto& table = TableJournaux();
+  auto trouve = table.find(ANom);
+  return trouve == table.end() ? nullptr : trouve->second;
+}
+
+void TCustomJournal::TracerDansJournal(const std::string& ANom, const std::string& ATexte) {
+  if (TCustomJournal* journal = GetJournalParNom(ANom)) journal->Tracer(ATexte);
+}
+
+void TCustomJournal::Tracer(const std::string& ATexte) {
+  if (FActif) EcrireLigne(ATexte);
+}
+
+TDateTime TCustomJournal::Maintenant() {
+  return MaintenantLocal();
+}
+
+TStream& TCustomJournal::GetFlux() {
+  if (!FCache) FCache = std::make_unique<TCacheFormateurFichierTexte>(GetEntete());
+  std::string fichier = GetNomFichierCourant();
+  fs::path dossier = fs::path(fichier).parent_path();
+  if (!dossier.empty()) fs::create_directories(dossier);
+  if (!fs::exists(fichier)) Purger();
+  return FCache->GetFlux(fichier);
+}
+
+void TCustomJournal::EcrireTexte(const std::string& ATexte) {
+  TStream& flux = GetFlux();
+  if (flux.Size() == 0 && !FCache->Entete().empty()) flux.WriteBuffer(FCache->Entete());
+  flux.WriteBuffer(ATexte);
+}
+
+std::vector<std::string> TCustomJournal::GetListeFichiers() {
+  std::vector<std::string> noms;
+  std::error_code erreur;
+  for (const auto& entree : fs::directory_iterator(FDossier.empty() ? "." : FDossier, erreur)) {
+    if (!entree.is_regular_file(erreur)) continue;
+    std::string nom = entree.path().filename().string();
+    if (nom.size() >= FExtension.size() && nom.ends_with(FExtension))
+      noms.push_back(nom.substr(0, nom.size() - FExtension.size()));
+  }
+  std::sort(noms.begin(), noms.end());
+  noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
+  return noms;
+}
+
+std::string TCustomJournal::GetCheminFichier(const std::string& ANom) {
+  return FDossier + ANom + FExtension;
+}
+
+void TCustomJournal::SupprimerFichier(const std::string& ANom) {
+  std::string chemin = GetCheminFichier(ANom);
+  if (FCache && FCache->NomFichier() == chemin) FCache.reset();
+  std::error_code erreur;
+  fs::remove(chemin, erreur);
+}
+
+bool TCustomJournal::Purger() {
+  if (FTailleMaxMo <= 0) return false;
+  try {
+    std::vector<std::string> fichiers = GetListeFichiers();
+    std::vector<uint64_t> tailles;
+    uint64_t total = 0;
+    for (const std::string& nom : fichiers) {
+      tailles.push_back(fs::file_size(GetCheminFichier(nom)));
+      total += tailles.back();
+    }
+    uint64_t limite = static_cast<uint64_t>(FTailleMaxMo) * 1048576;
+    bool supprime = false;
+    for (size_t i = 0; i < fichiers.size() && total > limite; ++i) {
+      SupprimerFichier(fichiers[i]);
+      total -= tailles[i];
+      supprime = true;
+    }
+    return supprime;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(std::string ANom, bool AAdministrable,
+                                                           int32_t ATailleMaxMo,
+                                                           bool ATracerActivation, bool AHorodate,
+                                                           bool AQuotidien, std::string AChemin)
+    : TCustomJournal(std::move(ANom), AAdministrable, ATailleMaxMo, false, std::move(AChemin)),
+      FQuotidien(AQuotidien),
+      FHorodate(AHorodate),
+      FTracerActivation(ATracerActivation) {}
+
+std::string TJournalHttpPeriodiqueSimple::GetNomFichierCourant() {
+  return GetCheminFichier(NomFichierDate(Maintenant(), FQuotidien));
+}
+
+void TJournalHttpPeriodiqueSimple::EcrireLigne(const std::string& ATexte) {
+  try {
+    std::string ligne;
+    if (FHorodate) {
+      TypeDateHeureDecodee d = DecoderDateHeure(Maintenant());
+      char horodate[32];
+      std::snprintf(horodate, sizeof horodate, "%02d/%02d/%04d %02d:%02d:%02d:%03d", d.Jour, d.Mois,
+                    d.Annee, d.Heure, d.Minute, d.Seconde, d.Milli);
+      ligne = std::string(horodate) + " : " + GetIndentation() + ATexte;
+    } else {
+      ligne = GetIndentation() + ATexte;
+    }
+    EcrireTexte(ligne + "\r\n");
+  } catch (const std::exception&) {
+  }
+}
+
+void TJournalHttpPeriodiqueSimple::SetActif(bool AActif) {
+  bool change = AActif != GetActif();
+  TCustomJournal::SetActif(AActif);
+  if (FTracerActivation && change) EcrireLigne(AActif ? "Trace activée" : "Trace désactivée");
+}
+
+}  // namespace calvane

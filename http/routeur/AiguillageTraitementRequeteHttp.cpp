@@ -1,0 +1,144 @@
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
+
+#include "platform/texte/Casse.h"
+
+namespace calvane {
+
+namespace {
+
+int ValeurHexa(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string RemplacerTout(std::string_view ATexte, std::string_view ADe, std::string_view AVers) {
+  std::string resultat;
+  size_t debut = 0;
+  for (size_t position; (position = ATexte.find(ADe, debut)) != std::string_view::npos;
+       debut = position + ADe.size()) {
+    resultat += ATexte.substr(debut, position - debut);
+    resultat += AVers;
+  }
+  resultat += ATexte.substr(debut);
+  return resultat;
+}
+
+}  // namespace
+
+std::string EchapperUrl(std::string_view ATexte, uint32_t ADrapeaux) {
+  static constexpr char C_Hexa[] = "0123456789ABCDEF";
+  bool segment = ADrapeaux & URL_ESCAPE_SEGMENT_ONLY;
+  bool pourcent = ADrapeaux & URL_ESCAPE_PERCENT;
+  std::string resultat;
+  resultat.reserve(ATexte.size() * 3 + 1);
+  bool suite = false;  // past "?" or "#": left as it is
+  for (char caractere : ATexte) {
+    unsigned char c = static_cast<unsigned char>(caractere);
+    if (!segment && (c == '?' || c == '#')) suite = true;
+    bool echapper =
+        !suite && (c <= 0x20 || c >= 0x7F ||
+                   std::string_view("\"<>[\\]^`{|}").find(caractere) != std::string_view::npos ||
+                   (pourcent && c == '%') || (segment && (c == '/' || c == '?' || c == '#')));
+    if (echapper) {
+      resultat += '%';
+      resultat += C_Hexa[c >> 4];
+      resultat += C_Hexa[c & 0xF];
+    } else {
+      resultat += caractere;
+    }
+  }
+  return resultat;
+}
+
+std::string DesechapperUrl(std::string_view ATexte, uint32_t) {
+  std::string resultat;
+  resultat.reserve(ATexte.size());
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] == '%' && i + 2 < ATexte.size() && ValeurHexa(ATexte[i + 1]) >= 0 &&
+        ValeurHexa(ATexte[i + 2]) >= 0) {
+      resultat += static_cast<char>(ValeurHexa(ATexte[i + 1]) * 16 + ValeurHexa(ATexte[i + 2]));
+      i += 2;
+    } else {
+      resultat += ATexte[i];
+    }
+  }
+  return resultat;
+}
+
+std::string EncoderUrl(std::string_view ATexte) {
+  return EchapperUrl(ATexte, URL_ESCAPE_PERCENT);
+}
+
+std::string DecoderUrl(std::string_view ATexte) {
+  return DesechapperUrl(ATexte, 0);
+}
+
+std::string EncoderParametreUrl(std::string_view ATexte) {
+  return RemplacerTout(EchapperUrl(ATexte, URL_ESCAPE_PERCENT | URL_ESCAPE_SEGMENT_ONLY), "%20",
+                       "+");
+}
+
+std::string DecoderParametreUrl(std::string_view ATexte) {
+  return DecoderUrl(RemplacerTout(ATexte, "+", "%20"));
+}
+
+std::string RetirerParametresUrl(std::string_view AUrl) {
+  return std::string(AUrl.substr(0, AUrl.find('?')));
+}
+
+void ExtraireParametreUrl(std::string_view ANom, std::string& AUrl, bool ADecoder,
+                          std::string& AValeur) {
+  std::string marqueur = "?" + std::string(ANom) + "=";
+  size_t position = AUrl.find(marqueur);
+  if (position == std::string::npos) {
+    marqueur[0] = '&';
+    position = AUrl.find(marqueur);
+  }
+  AValeur.clear();
+  if (position == std::string::npos) return;
+  size_t debut = position + marqueur.size();
+  size_t et = AUrl.find('&', debut);
+  AValeur = AUrl.substr(debut, et == std::string::npos ? std::string::npos : et - debut);
+  if (et != std::string::npos)
+    AUrl = AUrl.substr(0, position + 1) + AUrl.substr(et + 1);
+  else
+    AUrl.resize(position);
+  if (ADecoder) AValeur = DecoderParametreUrl(AValeur);
+}
+
+bool ConcatenerUrl(std::string_view ABase, std::string_view AChemin, std::string& AUrl) {
+  AUrl.clear();
+  if (AChemin.empty() || AChemin.front() != '/') return false;
+  size_t question = ABase.find('?');
+  std::string base(ABase.substr(0, question));
+  std::string parametres =
+      question == std::string_view::npos ? std::string() : std::string(ABase.substr(question + 1));
+  if (!base.empty() && base.back() == '/') base.pop_back();
+  std::string chemin(AChemin);
+  size_t debut = 0;
+  while (!parametres.empty() && debut <= parametres.size()) {
+    size_t et = parametres.find('&', debut);
+    std::string piece =
+        parametres.substr(debut, et == std::string::npos ? std::string::npos : et - debut);
+    std::string valeur;
+    ExtraireParametreUrl(piece.substr(0, piece.find('=')), chemin, false, valeur);
+    if (et == std::string::npos) break;
+    debut = et + 1;
+  }
+  AUrl = base + chemin;
+  if (!parametres.empty()) AUrl += (AUrl.find('?') != std::string::npos ? "&" : "?") + parametres;
+  return !AUrl.empty();
+}
+
+std::string TLienUrlTraitementRequeteHttp::TransformerUrl(std::string_view AUrl) {
+  std::string url(AUrl);
+  for (char& c : url)
+    if (c == '\\') c = '/';
+  url = EnMinuscules(url);
+  if (url.empty() || url.front() != '/') url.insert(url.begin(), '/');
+  return url;
+}
+
+}  // namespace calvane

@@ -1,0 +1,68 @@
+#include "http/routeur/TraitementRequeteHttpFichier.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "http/commun/DateHeure.h"
+#include "http/mime/MIME.h"
+#include "http/utilitaires/UtilitaireConnexionHttp.h"
+
+namespace calvane {
+
+namespace fs = std::filesystem;
+
+TDateTime DateFichier(const std::string& ANomFichier) {
+  auto ecriture = fs::last_write_time(ANomFichier);
+  auto systeme = std::chrono::file_clock::to_sys(ecriture);
+  auto secondes =
+      std::chrono::duration_cast<std::chrono::seconds>(systeme.time_since_epoch()).count();
+  return UtcVersLocal(25569.0 + static_cast<double>(secondes) / 86400.0);
+}
+
+std::string TTraitementRequeteHttpFichier::GetNomFichier(IConnexionHttp&) {
+  return {};
+}
+
+bool TTraitementRequeteHttpFichier::EstModifie(IConnexionHttp& AConnexion,
+                                               const std::string& ANomFichier) {
+  std::string entete = AConnexion.GetEnteteParNom("If-Modified-Since");
+  if (entete.empty()) return true;
+  try {
+    TDateTime depuis = TUtilitaireConnexionHttp::RFC1123_StrToDate(entete);
+    return DateFichier(ANomFichier) > depuis + 0.5 / 86400.0;
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+std::string TTraitementRequeteHttpFichier::GetTypeMIME(const std::string& AExtension) {
+  return TTypesMIMECourants::StrMIMEPourLExtension(AExtension.substr(0, 20));
+}
+
+void TTraitementRequeteHttpFichier::SetTypeMIME(IConnexionHttp& AConnexion,
+                                                const std::string& ATypeMime) {
+  AConnexion.SetContentType(ATypeMime);
+}
+
+void TTraitementRequeteHttpFichier::ReponseCachable(IConnexionHttp& AConnexion,
+                                                    const std::string&) {
+  AConnexion.SansCache();
+}
+
+void TTraitementRequeteHttpFichier::ComposerReponse(IConnexionHttp& AConnexion) {
+  AConnexion.SetCharset("");
+  std::string nom = GetNomFichier(AConnexion);
+  std::error_code erreur;
+  if (nom.empty() || !fs::is_regular_file(nom, erreur)) return AConnexion.RepondreNonTrouve();
+  auto flux = std::make_unique<TFileStream>(nom, TypeOuvertureFichier::Lecture);
+  if (!EstModifie(AConnexion, nom)) return AConnexion.RepondreNonModifie();
+  AConnexion.SetFluxReponse(std::move(flux));
+  std::string extension = fs::path(nom).extension().string();
+  if (!extension.empty()) extension.erase(0, 1);
+  SetTypeMIME(AConnexion, GetTypeMIME(extension));
+  AConnexion.SetLastModified(DateFichier(nom));
+  ReponseCachable(AConnexion, nom);
+}
+
+}  // namespace calvane

@@ -1,0 +1,201 @@
+#include "http/serveur/ServeurConnexionHttp.h"
+
+#include <strings.h>
+
+#include "http/mime/MIME.h"
+
+namespace calvane {
+
+TServeurConnexionHttp::TServeurConnexionHttp(std::string APrefixeUrl,
+                                             TGestionnaireJournauxHttp* AJournaux,
+                                             TGestionnaireCompresseursHttp* ACompresseurs,
+                                             TAiguilleurHttp* AAiguilleur,
+                                             TBouclePrincipale* ABoucle,
+                                             TReglagesFileRequetesHttp AReglages)
+    : TServeurHttp(std::move(APrefixeUrl), ABoucle, AReglages),
+      Aiguilleur(AAiguilleur),
+      GestionnaireCompresseurs(ACompresseurs),
+      GestionnaireJournaux(AJournaux),
+      TypesMIMECompressibles{TTypesMIME::C_ApplicationMsWord(),
+                             TTypesMIME::C_ApplicationMsExcel(),
+                             TTypesMIME::C_ApplicationMsPowerPoint(),
+                             TTypesMIME::C_ApplicationJavascript(),
+                             TTypesMIME::C_ApplicationJSON(),
+                             "application/xhtml+xml",
+                             TTypesMIME::C_ImageBmp(),
+                             TTypesMIME::C_ImagePng(),
+                             TTypesMIME::C_ImageXIcon(),
+                             TTypesMIME::C_ImageGif(),
+                             TTypesMIME::C_ImageTiff(),
+                             TTypesMIME::C_TexteCss(),
+                             TTypesMIME::C_TexteHtml(),
+                             TTypesMIME::C_TextePlain()} {}
+
+TRef<TEchangeServeurHttp> TServeurConnexionHttp::CreerEchange() {
+  TRef<TEchangeConnexionHttp> echange = Creer<TEchangeConnexionHttp>(Racine);
+  if (!NomServeur().empty()) echange->SetEnteteReponse(C_EnteteReponseServer, NomServeur());
+  return echange;
+}
+
+void TServeurConnexionHttp::Journaliser(std::unique_ptr<TEvenementHttp> AEvenement) {
+  if (GestionnaireJournaux)
+    GestionnaireJournaux->EnregistrerPuisLibererEvenement(std::move(AEvenement));
+}
+
+void TServeurConnexionHttp::PreparerEntetesReponse(TEchangeConnexionHttp& AEchange) {
+  bool fermer = strcasecmp(AEchange.GetEnteteRequete(1).c_str(), "close") == 0;
+  if (ModeConnexion == 1)
+    AEchange.SetConnection("keep-alive");
+  else if (fermer)
+    AEchange.SetConnection("close");
+  else if (ModeConnexion == 2)
+    AEchange.Deconnecter = true;
+  AEchange.SetContentType("text/html");
+  AEchange.SetCharset("utf-8");
+  AEchange.SansCache();
+}
+
+void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchangeBrut) {
+  auto& echange = static_cast<TEchangeConnexionHttp&>(AEchangeBrut);
+  TRef<IConnexionHttp> connexion(&echange);
+  if (!Aiguilleur) throw Exception("Aiguilleur non assigné");
+  try {
+    echange.DecoderRequete();
+    Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(connexion));
+    if (TraceDeclencheur) TraceDeclencheur->TracerDeclencheur(echange.GetVerbeStr(), echange);
+    PreparerEntetesReponse(echange);
+    if (!Racine.empty() && echange.GetCheminTraitement().empty()) {
+      TypeUrlDecomposee url = echange.UrlDecomposee();
+      url.ParamUrl += "/";
+      echange.RedirigerPermanent(url.Recomposer());
+      FinaliserReponse(echange, true);
+      return;
+    }
+    if (echange.GetVerbe() == HTTP_VERB::HttpVerbPOST) {
+      TTraitementRequeteHttp* traitement = nullptr;
+      int64_t longueur = echange.GetContentLength();
+      if (Aiguilleur->RechercherTraitement(TypeGenreRequeteHttp::GRH_Post,
+                                           echange.GetCheminTraitement(), traitement)) {
+        if (longueur <= traitement->TailleMaxContenuReception &&
+            traitement->VerifierPost(echange)) {
+          echange.TailleMaxCorps =
+              static_cast<uint64_t>(std::max<int64_t>(0, traitement->TailleMaxContenuReception));
+          return;
+        }
+        if (echange.GetSuivi().Erreur.empty())
+          echange.GetSuivi().Erreur =
+              longueur > traitement->TailleMaxContenuReception
+                  ? "content-length header trop grand : " + std::to_string(longueur)
+                  : "Echec VerifierPost";
+        echange.RepondreInterdit();
+      } else {
+        echange.RepondreNonTrouve();
+      }
+      FinaliserReponse(echange, true);
+    }
+  } catch (const std::exception& AErreur) {
+    echange.GetSuivi().MessageException = AErreur.what();
+    echange.RepondreErreurInterne(AErreur.what());
+  }
+  if (echange.GetStatut() != 0) Journaliser(std::make_unique<TEnvoiReponseHttp>(connexion));
+}
+
+void TServeurConnexionHttp::RefuserCorpsTropGrand(TEchangeServeurHttp& AEchangeBrut) {
+  auto& echange = static_cast<TEchangeConnexionHttp&>(AEchangeBrut);
+  if (echange.GetSuivi().Erreur.empty())
+    echange.GetSuivi().Erreur =
+        "content-length header trop grand : " + std::to_string(echange.CorpsRecu().size());
+  echange.RepondreInterdit();
+  FinaliserReponse(echange, true);
+  Journaliser(std::make_unique<TEnvoiReponseHttp>(TRef<IConnexionHttp>(&echange)));
+}
+
+void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
+  auto& echange = static_cast<TEchangeConnexionHttp&>(AEchangeBrut);
+  TRef<IConnexionHttp> connexion(&echange);
+  try {
+    echange.SetCodeReponse(200, "OK");
+    HTTP_VERB verbe = echange.GetVerbe();
+    if (verbe != HTTP_VERB::HttpVerbGET && verbe != HTTP_VERB::HttpVerbHEAD &&
+        verbe != HTTP_VERB::HttpVerbPOST) {
+      echange.SetCodeReponse(501, "501 Unimplemented");
+      echange.SetCorpsReponse("501 Unimplemented", "text/plain");
+    } else {
+      if (verbe == HTTP_VERB::HttpVerbPOST && !echange.ReponseDifferee) {
+        Journaliser(std::make_unique<TReceptionDonneesRequeteHttp>(connexion));
+        if (TraceDeclencheur) TraceDeclencheur->TracerDeclencheur("PostedData", echange);
+      }
+      TTraitementRequeteHttp* traitement = nullptr;
+      TypeGenreRequeteHttp genre = verbe == HTTP_VERB::HttpVerbPOST ? TypeGenreRequeteHttp::GRH_Post
+                                                                    : TypeGenreRequeteHttp::GRH_Get;
+      if (Aiguilleur->RechercherTraitement(genre, echange.GetCheminTraitement(), traitement)) {
+        traitement->VerifierEtComposerReponse(echange);
+        if (echange.ReponseDifferee && echange.GetStatut() != 200) echange.ReponseDifferee = false;
+        if (echange.ReponseDifferee) return;
+      } else {
+        echange.RepondreNonTrouve();
+      }
+      FinaliserReponse(echange, verbe != HTTP_VERB::HttpVerbHEAD);
+    }
+  } catch (const std::exception& AErreur) {
+    echange.GetSuivi().MessageException = AErreur.what();
+    echange.RepondreErreurInterne(AErreur.what());
+    echange.ReponseDifferee = false;
+  }
+  Journaliser(std::make_unique<TEnvoiReponseHttp>(connexion));
+}
+
+void TServeurConnexionHttp::FinaliserReponse(TEchangeConnexionHttp& AEchange, bool AAvecCorps) {
+  if (!AEchange.GetFluxReponse() && !AEchange.GetTexteReponse().empty()) {
+    AEchange.SetFluxReponse(std::make_unique<TMemoryStream>(AEchange.GetTexteReponse()));
+    AEchange.SetCharset("utf-8");
+  }
+  if (TStream* flux = AEchange.GetFluxReponse()) {
+    if (!GestionnaireCompresseurs) {
+      std::string octets(static_cast<size_t>(flux->Size()), '\0');
+      flux->SetPosition(0);
+      if (!octets.empty()) flux->ReadBuffer(octets.data(), static_cast<int64_t>(octets.size()));
+      if (AAvecCorps)
+        AEchange.SetCorpsReponse(std::move(octets),
+                                 AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+      else
+        AEchange.SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(octets.size()));
+    } else {
+      bool actif = GestionnaireCompresseurs->Actif;
+      std::string type = AEchange.GetContentType();
+      bool compressible = type.empty();
+      for (const std::string& mime : TypesMIMECompressibles)
+        if (strcasecmp(mime.c_str(), type.c_str()) == 0) compressible = true;
+      if (!compressible) GestionnaireCompresseurs->Actif = false;
+      std::unique_ptr<TMemoryStream> sortie;
+      bool compresse = false;
+      std::string format;
+      bool reussi = false;
+      try {
+        reussi =
+            GestionnaireCompresseurs->CompresserStream(*flux, sortie, compresse, format, AEchange);
+      } catch (...) {
+        GestionnaireCompresseurs->Actif = actif;
+        throw;
+      }
+      GestionnaireCompresseurs->Actif = actif;
+      if (reussi) {
+        std::string octets(sortie->Octets());
+        if (AAvecCorps)
+          AEchange.SetCorpsReponse(std::move(octets),
+                                   AEchange.GetEnteteReponse(C_EnteteReponseContentType));
+        else
+          AEchange.SetEnteteReponse(C_EnteteReponseContentLength, std::to_string(octets.size()));
+        if (compresse) AEchange.SetEnteteReponse(C_EnteteReponseContentEncoding, format);
+      } else {
+        AEchange.RepondreNonAcceptable();
+      }
+    }
+  }
+  if (AEchange.GetCorpsReponse().empty()) {
+    AEchange.SetCharset("");
+    AEchange.SetContentType("");
+  }
+}
+
+}  // namespace calvane

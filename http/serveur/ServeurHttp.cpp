@@ -1,0 +1,265 @@
+#include "http/serveur/ServeurHttp.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+
+namespace calvane {
+
+namespace {
+
+uint32_t Tic() {
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count());
+}
+
+std::string MessageArret(uint32_t ACode, const std::string& AMessageSysteme,
+                         const std::string& AComplement) {
+  char code[16];
+  std::snprintf(code, sizeof code, "%.8x", ACode);
+  std::string texte =
+      "Arrêt du serveur HTTP (0x" + std::string(code) + ") : " + AMessageSysteme + ".";
+  if (!AComplement.empty()) texte += "\r\n" + AComplement;
+  return texte;
+}
+
+}  // namespace
+
+EExceptionServeurHttp::EExceptionServeurHttp(uint32_t ACode, const std::string& AMessageSysteme,
+                                             const std::string& AComplement)
+    : Exception(MessageArret(ACode, AMessageSysteme, AComplement)), FCode(ACode) {}
+
+// Shared with the wake-ups posted from the listening thread, which may outlive the server.
+struct TServeurHttp::TEtatReveil {
+  std::atomic<bool> Demande{false};
+  TServeurHttp* Serveur = nullptr;  // main thread only; null once the server is gone
+  TBouclePrincipale* Boucle = nullptr;
+};
+
+TServeurHttp::TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
+                           TReglagesFileRequetesHttp AReglages)
+    : FPrefixeUrl(std::move(APrefixeUrl)),
+      FBoucle(ABoucle),
+      FReglages(AReglages),
+      FReveil(std::make_shared<TEtatReveil>()) {
+  FReveil->Serveur = this;
+  FReveil->Boucle = ABoucle;
+}
+
+TServeurHttp::~TServeurHttp() {
+  SetActif(false);
+  FReveil->Serveur = nullptr;
+  if (FBoucle && FMinuterie) FBoucle->ArreterMinuterie(FMinuterie);
+}
+
+void TServeurHttp::SetPrefixeUrl(const std::string& APrefixeUrl,
+                                 const std::string& AFichierCertificat,
+                                 const std::string& AFichierCle) {
+  FPrefixeUrl = APrefixeUrl;
+  FFichierCertificat = AFichierCertificat;
+  FFichierCle = AFichierCle;
+}
+
+uint16_t TServeurHttp::PortEcoute() const {
+  return FFile ? FFile->PortDuPrefixe(FPrefixeUrl) : 0;
+}
+
+void TServeurHttp::SetActif(bool AActif) {
+  if (AActif == GetActif()) return;
+  if (AActif) {
+    std::weak_ptr<TEtatReveil> etat = FReveil;
+    auto reveil = [etat] {
+      auto partage = etat.lock();
+      if (!partage || !partage->Boucle || partage->Demande.exchange(true)) return;
+      partage->Boucle->Poster([partage] {
+        partage->Demande = false;
+        if (partage->Serveur) partage->Serveur->Pomper();
+      });
+    };
+    auto file = std::make_unique<TFileRequetesHttp>(FReglages, reveil);
+    try {
+      file->AjouterUrl(FPrefixeUrl, FFichierCertificat, FFichierCle);
+      file->Demarrer();
+      FFile = std::move(file);
+      FNotifierEcoute = true;
+    } catch (const EFileRequetesHttp& AErreur) {
+      std::string complement;
+      if (AErreur.Code() == C_CodeAccesRefuse || AErreur.Code() == C_CodeConflitPartage ||
+          AErreur.Code() == C_CodeDejaExistant)
+        complement = "Les raisons possibles sont :\r\n- Le préfixe d'URL " + FPrefixeUrl +
+                     " n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n- Une autre "
+                     "application écoute actuellement sur la même adresse";
+      FExceptionEnAttente =
+          EExceptionServeurHttp(AErreur.Code(), AErreur.what(), complement).Message();
+    }
+    reveil();
+    return;
+  }
+  FDifferes.clear();
+  FFile->Arreter();
+  FFile.reset();
+  for (auto& [id, echange] : FEchanges) LibererEchange(*echange);
+  FEchanges.clear();
+}
+
+bool TServeurHttp::Entrer() {
+  if (FReentrance != 0) return false;
+  ++FReentrance;
+  return true;
+}
+
+void TServeurHttp::Sortir() {
+  if (FReentrance > 0) --FReentrance;
+}
+
+void TServeurHttp::Pomper() {
+  if (!Entrer()) return;
+  try {
+    Executer();
+  } catch (...) {
+    Sortir();
+    throw;
+  }
+  Sortir();
+  ProgrammerPompe();
+}
+
+void TServeurHttp::ProgrammerPompe() {
+  if (!FBoucle || FDifferes.empty() || FMinuterie) return;
+  std::weak_ptr<TEtatReveil> etat = FReveil;
+  FMinuterie = FBoucle->DemarrerMinuterie(std::chrono::milliseconds(10), false, [etat] {
+    auto partage = etat.lock();
+    if (!partage || !partage->Serveur) return;
+    partage->Serveur->FMinuterie = 0;
+    partage->Serveur->Pomper();
+  });
+}
+
+TRef<TEchangeServeurHttp> TServeurHttp::CreerEchange() {
+  TRef<TEchangeServeurHttp> echange = Creer<TEchangeServeurHttp>();
+  if (!FNomServeur.empty()) echange->SetEnteteReponse(C_EnteteReponseServer, FNomServeur);
+  return echange;
+}
+
+void TServeurHttp::RefuserCorpsTropGrand(TEchangeServeurHttp& AEchange) {
+  AEchange.SetStatutEtRaison(403, "Forbidden");
+  AEchange.SetCorpsReponse("", "");
+}
+
+void TServeurHttp::SurException(const std::string&) {}
+
+bool TServeurHttp::Executer() {
+  if (!FExceptionEnAttente.empty()) {
+    std::string message = std::exchange(FExceptionEnAttente, {});
+    if (GetActif()) SetActif(false);
+    for (auto& abonne : FSurException) abonne(message);
+    SurException(message);
+    return true;
+  }
+  if (!FFile) return true;
+  if (FNotifierEcoute) {
+    FNotifierEcoute = false;
+    for (auto& abonne : FSurActivation) abonne();
+    SurActivation();
+  }
+  std::vector<TAppel> appels;
+  for (TAppelHttpApi& recu : FFile->RecupererAppels()) {
+    switch (recu.Genre) {
+      case TAppelHttpApi::TypeGenre::EntetesRecues: {
+        TRef<TEchangeServeurHttp> echange = CreerEchange();
+        echange->SetRequete(std::move(recu.Requete));
+        FEchanges[recu.IdRequete] = echange;
+        appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes, echange});
+        break;
+      }
+      case TAppelHttpApi::TypeGenre::CorpsRecu: {
+        auto trouve = FEchanges.find(recu.IdRequete);
+        if (trouve == FEchanges.end()) break;
+        TRef<TEchangeServeurHttp> echange = trouve->second;
+        echange->AjouterCorpsRecu(recu.Corps);
+        if (recu.CorpsTropGrand) {
+          RefuserCorpsTropGrand(*echange);
+          echange->Deconnecter = true;
+          Envoyer(*echange);
+        } else {
+          appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, echange});
+        }
+        break;
+      }
+      case TAppelHttpApi::TypeGenre::Abandonnee:
+        Oublier(recu.IdRequete);
+        break;
+    }
+  }
+  appels.insert(appels.end(), FDifferes.begin(), FDifferes.end());
+  // Index loop: a request without body goes on to its handling within this pass.
+  for (size_t indice = 0; indice < appels.size(); ++indice) {
+    const TAppel appel = appels[indice];
+    TEchangeServeurHttp& echange = *appel.Echange;
+    if (!FFile || !FEchanges.contains(echange.GetIdRequete())) continue;
+    bool executer = true;
+    if (echange.ReponseDifferee && echange.DureeMaxDifferee != 0 &&
+        static_cast<uint32_t>(Tic() - echange.DebutDifferee) > echange.DureeMaxDifferee) {
+      echange.ReponseDifferee = false;
+      echange.RepondreErreurInterne("");
+      executer = false;
+    }
+    if (executer) {
+      try {
+        if (appel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes)
+          VerifierEntetes(echange);
+        else
+          TraiterRequete(echange);
+      } catch (const std::exception& AErreur) {
+        echange.ReponseDifferee = false;
+        echange.RepondreErreurInterne(AErreur.what());
+      }
+    }
+    auto differe = std::find_if(FDifferes.begin(), FDifferes.end(),
+                                [&](const TAppel& A) { return A.Echange == appel.Echange; });
+    if (!echange.ReponseDifferee) {
+      if (differe != FDifferes.end()) FDifferes.erase(differe);
+      if (appel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes &&
+          echange.GetStatutBrut() == 0 && echange.GetRequete().SansCorps)
+        appels.push_back({TypeGenreAppelThreadPrincServeurHttp::atpTraiterRequete, appel.Echange});
+      else
+        Signaler(appel);
+    } else if (differe == FDifferes.end()) {
+      echange.DebutDifferee = Tic();
+      FDifferes.push_back(appel);
+    }
+  }
+  return true;
+}
+
+void TServeurHttp::Signaler(const TAppel& AAppel) {
+  if (!FFile) return;  // stopped by a handler meanwhile
+  TEchangeServeurHttp& echange = *AAppel.Echange;
+  if (AAppel.Genre == TypeGenreAppelThreadPrincServeurHttp::atpVerifierEntetes &&
+      echange.GetStatutBrut() == 0) {
+    FFile->LireCorps(echange.GetIdRequete(), echange.TailleMaxCorps);
+    return;
+  }
+  Envoyer(echange);
+}
+
+void TServeurHttp::Envoyer(TEchangeServeurHttp& AEchange) {
+  TRef<TEchangeServeurHttp> garde(&AEchange);
+  if (!FFile) return;
+  FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.PreparerReponse());
+  FEchanges.erase(AEchange.GetIdRequete());
+  LibererEchange(AEchange);
+}
+
+void TServeurHttp::Oublier(uint64_t AIdRequete) {
+  auto trouve = FEchanges.find(AIdRequete);
+  if (trouve == FEchanges.end()) return;
+  TRef<TEchangeServeurHttp> echange = trouve->second;
+  std::erase_if(FDifferes, [&](const TAppel& A) { return A.Echange == echange; });
+  FEchanges.erase(trouve);
+  LibererEchange(*echange);
+}
+
+}  // namespace calvane

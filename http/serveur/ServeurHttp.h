@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "http/echanges/EchangeServeurHttp.h"
+#include "platform/httpapi/FileRequetesHttp.h"
+#include "platform/mainloop/BouclePrincipale.h"
+
+namespace calvane {
+
+// The listening could not start or stopped on a failure.
+class EExceptionServeurHttp : public Exception {
+  CALVANE_CLASSE(EExceptionServeurHttp, Exception)
+
+ public:
+  // "Arrêt du serveur HTTP (0x%0:.8x) : %1:s." then, when given, CR LF and the complement.
+  EExceptionServeurHttp(uint32_t ACode, const std::string& AMessageSysteme,
+                        const std::string& AComplement = {});
+  uint32_t Code() const { return FCode; }
+
+ private:
+  uint32_t FCode;
+};
+
+enum class TypeGenreAppelThreadPrincServeurHttp : uint8_t { atpVerifierEntetes, atpTraiterRequete };
+
+// Serves HTTP through the request queue of platform/httpapi. The listening thread does the
+// I/O; everything here runs on the main thread: each request whose headers (then whose
+// body) have arrived is queued as a main-thread call, and the pump (Executer) runs the calls
+// and answers them. A call whose exchange defers its reply is run again at every pump, for at
+// most the exchange's DureeMaxDifferee.
+//
+// With a main loop, the listening thread wakes it and the pump runs from posted messages (and
+// from a short timer while replies are deferred); without one, the owner calls Executer.
+class TServeurHttp : public TObjetInterfacable {
+  CALVANE_CLASSE(TServeurHttp, TObjetInterfacable)
+
+ public:
+  TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
+               TReglagesFileRequetesHttp AReglages = {});
+  ~TServeurHttp() override;
+
+  // Takes effect at the next start. An https prefix needs the PEM certificate and key.
+  void SetPrefixeUrl(const std::string& APrefixeUrl, const std::string& AFichierCertificat = {},
+                     const std::string& AFichierCle = {});
+  const std::string& PrefixeUrl() const { return FPrefixeUrl; }
+  void SetNomServeur(const std::string& ANom) { FNomServeur = ANom; }
+  const std::string& NomServeur() const { return FNomServeur; }
+
+  bool GetActif() const { return FFile != nullptr; }
+  // Start: a failure is reported at the next pump through the exception event. Stop:
+  // synchronous; requests in flight and deferred ones are dropped without a reply.
+  void SetActif(bool AActif);
+  // The port listened to (useful with port 0); 0 when stopped.
+  uint16_t PortEcoute() const;
+
+  void AjouterSurException(std::function<void(const std::string&)> AAbonne) {
+    FSurException.push_back(std::move(AAbonne));
+  }
+  void AjouterSurActivation(std::function<void()> AAbonne) {
+    FSurActivation.push_back(std::move(AAbonne));
+  }
+
+  // The pump; answers true.
+  bool Executer();
+  bool Entrer();
+  void Sortir();
+
+  size_t NombreEchanges() const { return FEchanges.size(); }
+
+ protected:
+  virtual TRef<TEchangeServeurHttp> CreerEchange();
+  virtual void LibererEchange(TEchangeServeurHttp&) {}
+  virtual void VerifierEntetes(TEchangeServeurHttp&) {}
+  virtual void TraiterRequete(TEchangeServeurHttp& AEchange) = 0;
+  // A body went past the exchange's TailleMaxCorps while it was read: base 403.
+  virtual void RefuserCorpsTropGrand(TEchangeServeurHttp& AEchange);
+  virtual void SurException(const std::string& AMessage);
+  virtual void SurActivation() {}
+
+ private:
+  struct TAppel {
+    TypeGenreAppelThreadPrincServeurHttp Genre;
+    TRef<TEchangeServeurHttp> Echange;
+  };
+  struct TEtatReveil;
+
+  void Signaler(const TAppel& AAppel);
+  void Envoyer(TEchangeServeurHttp& AEchange);
+  void Oublier(uint64_t AIdRequete);
+  void Pomper();
+  void ProgrammerPompe();
+
+  std::string FPrefixeUrl;
+  std::string FFichierCertificat;
+  std::string FFichierCle;
+  std::string FNomServeur;
+  TBouclePrincipale* FBoucle;
+  TReglagesFileRequetesHttp FReglages;
+  std::unique_ptr<TFileRequetesHttp> FFile;
+  std::shared_ptr<TEtatReveil> FReveil;
+  TBouclePrincipale::TypeIdMinuterie FMinuterie = 0;
+  std::map<uint64_t, TRef<TEchangeServeurHttp>> FEchanges;
+  std::vector<TAppel> FDifferes;
+  std::vector<std::function<void(const std::string&)>> FSurException;
+  std::vector<std::function<void()>> FSurActivation;
+  std::string FExceptionEnAttente;
+  bool FNotifierEcoute = false;
+  int FReentrance = 0;
+};
+
+}  // namespace calvane

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "http/compression/CompresseurHttp.h"
+#include "http/compression/GestionnaireCompresseursHttp.h"
+#include "http/tests/EchangeEssai.h"
+#include "platform/compression/Deflate.h"
+
+namespace calvane {
+namespace {
+
+struct TCasCompression {
+  const char* Nom;
+  const char* AcceptEncoding;
+  const char* UserAgent;
+  bool Actif;
+  bool Reussi;
+  const char* Format;  // empty: sent unchanged
+};
+
+class GestionnaireCompresseursTest : public ::testing::TestWithParam<TCasCompression> {};
+
+TEST_P(GestionnaireCompresseursTest, ChoosesTheCodingTheClientAccepts) {
+  const TCasCompression& cas = GetParam();
+  TGestionnaireCompresseursHttp gestionnaire;
+  gestionnaire.AjouterCompresseur(Creer<TZCompresseurHttp>());
+  gestionnaire.Actif = cas.Actif;
+  TRequeteEssai requete;
+  requete.Entetes = {{"Accept-Encoding", cas.AcceptEncoding}, {"User-Agent", cas.UserAgent}};
+  TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+  std::string corps(5000, 'a');
+  TMemoryStream entree(corps);
+  std::unique_ptr<TMemoryStream> sortie;
+  bool compresse = true;
+  std::string format = "?";
+  bool reussi = gestionnaire.CompresserStream(entree, sortie, compresse, format, *echange);
+  ASSERT_TRUE(sortie);
+  EXPECT_EQ(reussi, cas.Reussi);
+  if (!reussi) return;
+  EXPECT_EQ(format, cas.Format);
+  EXPECT_EQ(compresse, !std::string(cas.Format).empty());
+  std::string octets(sortie->Octets());
+  if (compresse)
+    EXPECT_EQ(InflateBrut(octets, 1 << 20), corps);
+  else
+    EXPECT_EQ(octets, corps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, GestionnaireCompresseursTest,
+    ::testing::Values(
+        TCasCompression{"GzipDeflate", "gzip, deflate", "", true, true, "deflate"},
+        TCasCompression{"GzipSeul", "gzip", "", true, true, ""},
+        TCasCompression{"AncienIE", "deflate", "Mozilla/4.0 (compatible; MSIE 6.0)", true, true,
+                        ""},
+        TCasCompression{"AncienSafari", "deflate", "Safari Version/4.0", true, true, ""},
+        TCasCompression{"IdentiteExclue", "identity;q=0", "", true, false, ""},
+        TCasCompression{"IdentitePreferee", "deflate;q=0.3, identity", "", true, true, ""},
+        TCasCompression{"Joker", "*", "", true, true, "deflate"},
+        TCasCompression{"InactifJoker", "*", "", false, true, ""},
+        TCasCompression{"InactifDeflate", "deflate", "", false, true, ""},
+        TCasCompression{"InactifSansIdentite", "deflate, identity;q=0", "", false, false, ""}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST(GestionnaireCompresseursTest, EmptyStreamIsNotCompressed) {
+  TGestionnaireCompresseursHttp gestionnaire;
+  gestionnaire.AjouterCompresseur(Creer<TZCompresseurHttp>());
+  gestionnaire.Actif = true;
+  TRequeteEssai requete;
+  requete.Entetes = {{"Accept-Encoding", "deflate"}};
+  TMemoryStream entree;
+  std::unique_ptr<TMemoryStream> sortie;
+  bool compresse = true;
+  std::string format;
+  EXPECT_TRUE(
+      gestionnaire.CompresserStream(entree, sortie, compresse, format, *EchangeEssai(requete)));
+  EXPECT_FALSE(compresse);
+  EXPECT_EQ(sortie->Size(), 0);
+}
+
+TEST(ZCompresseurTest, RawDeflateRoundTripsAndRefusesDamage) {
+  TRef<TZCompresseurHttp> compresseur = Creer<TZCompresseurHttp>();
+  std::string octets = "Bonjour, bonjour, bonjour !";
+  std::string original = octets;
+  compresseur->Compresser(octets);
+  // A raw stream: no zlib header (0x78) in front.
+  ASSERT_FALSE(octets.empty());
+  EXPECT_NE(static_cast<unsigned char>(octets[0]), 0x78);
+  compresseur->Decompresser(octets);
+  EXPECT_EQ(octets, original);
+  std::string abime = "\xff\xff\xff";
+  EXPECT_THROW(compresseur->Decompresser(abime), ECompressionHttp);
+  std::string vide;
+  compresseur->Compresser(vide);
+  compresseur->Decompresser(vide);
+  EXPECT_EQ(vide, "");
+}
+
+TEST(ZCompresseurTest, InflateStopsAtItsLimit) {
+  TRef<TZCompresseurHttp> compresseur = Creer<TZCompresseurHttp>();
+  std::string bombe(1 << 20, '\0');
+  compresseur->Compresser(bombe);
+  EXPECT_LT(bombe.size(), 5000u);
+  EXPECT_THROW(compresseur->Decompresser(bombe, 1000), ECompressionHttp);
+}
+
+}  // namespace
+}  // namespace calvane

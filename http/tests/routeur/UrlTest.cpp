@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
+
+namespace calvane {
+namespace {
+
+TEST(ExtraireParametreUrlTest, TakesTheParameterOutOfTheUrl) {
+  struct {
+    const char* Nom;
+    const char* Url;
+    bool Decoder;
+    const char* Valeur;
+    const char* Reste;
+  } cas[] = {
+      {"x", "/p?x=1&y=2", true, "1", "/p?y=2"},
+      {"y", "/p?x=1&y=2", true, "2", "/p?x=1"},
+      {"z", "/p?x=1", true, "", "/p?x=1"},
+      {"b", "/p?a=1&b=x+y&c=3", true, "x y", "/p?a=1&c=3"},
+      {"b", "/p?b=x%2By", false, "x%2By", "/p"},
+      {"b", "/p?b=x%2By", true, "x+y", "/p"},
+  };
+  for (const auto& c : cas) {
+    std::string url = c.Url, valeur;
+    ExtraireParametreUrl(c.Nom, url, c.Decoder, valeur);
+    EXPECT_EQ(valeur, c.Valeur) << c.Url << " " << c.Nom;
+    EXPECT_EQ(url, c.Reste) << c.Url << " " << c.Nom;
+  }
+}
+
+TEST(ConcatenerUrlTest, BaseParametersReplaceThoseOfThePath) {
+  std::string url;
+  EXPECT_TRUE(ConcatenerUrl("/app/?a=1&b=2", "/page?b=9&c=3", url));
+  EXPECT_EQ(url, "/app/page?c=3&a=1&b=2");
+  EXPECT_TRUE(ConcatenerUrl("/app/", "/page", url));
+  EXPECT_EQ(url, "/app/page");
+  EXPECT_TRUE(ConcatenerUrl("https://h/cas?service=1", "/x", url));
+  EXPECT_EQ(url, "https://h/cas/x?service=1");
+  EXPECT_FALSE(ConcatenerUrl("/app/", "page", url));
+  EXPECT_EQ(url, "");
+}
+
+TEST(EchappementUrlTest, EscapesAndUnescapesAsTheShellDoes) {
+  EXPECT_EQ(EncoderUrl("/a b/é%?x y"), "/a%20b/%C3%A9%25?x y");
+  EXPECT_EQ(EncoderParametreUrl("a b/c?d&e"), "a+b%2Fc%3Fd&e");
+  EXPECT_EQ(DecoderUrl("/log%2Ehtml%zz%4"), "/log.html%zz%4");
+  EXPECT_EQ(DecoderParametreUrl("x+y%2B"), "x y+");
+  EXPECT_EQ(DecoderUrl(EncoderUrl("été <b>")), "été <b>");
+  EXPECT_EQ(RetirerParametresUrl("/p?x=1"), "/p");
+  EXPECT_EQ(RetirerParametresUrl("/p"), "/p");
+}
+
+}  // namespace
+}  // namespace calvane

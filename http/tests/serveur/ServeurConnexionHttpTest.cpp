@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "http/compression/CompresseurHttp.h"
+#include "http/journaux/JournalHttpCommun.h"
+#include "http/journaux/TraitementRequeteConsultationJournalHttp.h"
+#include "http/serveur/ServeurConnexionHttp.h"
+#include "http/tests/EchangeEssai.h"
+#include "platform/compression/Deflate.h"
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/xml/VerificationXml.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TTraitementTexte : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementTexte(std::string ATexte) : FTexte(std::move(ATexte)) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override { AConnexion.SetTexteReponse(FTexte); }
+
+ private:
+  std::string FTexte;
+};
+
+// Defers its first two runs, then answers.
+class TTraitementDiffere : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    if (++FPassages < 3) return AConnexion.SetReponseDifferee(true);
+    AConnexion.SetReponseDifferee(false);
+    AConnexion.SetTexteReponse("enfin");
+  }
+  int FPassages = 0;
+};
+
+class TTraitementPanne : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(IConnexionHttp&) override { throw Exception("panne <x>"); }
+};
+
+class TTraitementEcho : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    AConnexion.SetTexteReponse("reçu " + std::to_string(AConnexion.GetCorps().size()));
+  }
+};
+
+class ServeurConnexionHttpTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() /
+               ("calvane-serveur-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(FDossier);
+    FAiguilleur = Creer<TAiguilleurHttp>();
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/page",
+                             std::make_unique<TTraitementTexte>(std::string(2000, 'B')));
+    auto differe = std::make_unique<TTraitementDiffere>();
+    FDiffere = differe.get();
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/differe", std::move(differe));
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/panne",
+                             std::make_unique<TTraitementPanne>());
+    auto echo = std::make_unique<TTraitementEcho>();
+    echo->TailleMaxContenuReception = 100;
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Post, "/envoi", std::move(echo));
+    FEvenements = Creer<TJournalHttpEvenements>("Evenements", "", true, 100, true,
+                                                (FDossier / "Evenements").string() + "/.log");
+    FEvenements->SetActif(true);
+    FJournaux.AjouterJournal(FEvenements);
+    FListe.AjouterJournal(FEvenements, "");
+    FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "log.html",
+                             std::make_unique<TTraitementRequeteConsultationJournalHttp>(FListe));
+    FCompresseurs.AjouterCompresseur(Creer<TZCompresseurHttp>());
+    FCompresseurs.Actif = true;
+  }
+
+  void TearDown() override {
+    FServeur.reset();
+    fs::remove_all(FDossier);
+  }
+
+  void Demarrer(const std::string& APrefixe = "http://+:0/", const std::string& ARacine = {}) {
+    FServeur = std::make_unique<TServeurConnexionHttp>(APrefixe, &FJournaux, &FCompresseurs,
+                                                       FAiguilleur.get(), &FBoucle);
+    FServeur->Racine = ARacine;
+    FServeur->SetNomServeur("ServeurHttpCalvane");
+    FServeur->SetActif(true);
+    ASSERT_TRUE(FServeur->GetActif());
+    FPort = FServeur->PortEcoute();
+  }
+
+  // Runs the client on its own thread while this (main) thread pumps the loop.
+  void AvecClient(const std::function<void()>& AClient) {
+    std::atomic<bool> fini = false;
+    std::string erreur;
+    std::thread client([&] {
+      try {
+        AClient();
+      } catch (const std::exception& AErreur) {
+        erreur = AErreur.what();
+      }
+      fini = true;
+      FBoucle.Poster([] {});
+    });
+    auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fini && std::chrono::steady_clock::now() < limite) FBoucle.TraiterUnEvenement(true);
+    client.join();
+    EXPECT_EQ(erreur, "");
+  }
+
+  TReponseClientHttp Requete(const std::string& ATexte, const std::string& AHote = "127.0.0.1",
+                             bool AHead = false) {
+    TReponseClientHttp reponse;
+    AvecClient([&] {
+      TClientHttpSimple client(AHote, FPort);
+      client.EnvoyerBrut(ATexte);
+      reponse = client.LireReponse(AHead);
+    });
+    return reponse;
+  }
+
+  std::string JournalEvenements() {
+    std::ifstream flux(FEvenements->GetNomFichierCourant(), std::ios::binary);
+    std::stringstream texte;
+    texte << flux.rdbuf();
+    return texte.str();
+  }
+
+  fs::path FDossier;
+  TBouclePrincipale FBoucle;
+  TRef<TAiguilleurHttp> FAiguilleur;
+  TTraitementDiffere* FDiffere = nullptr;
+  TRef<TJournalHttpEvenements> FEvenements;
+  TGestionnaireJournauxHttp FJournaux;
+  TListeJournauxHttp FListe{nullptr};
+  TGestionnaireCompresseursHttp FCompresseurs;
+  std::unique_ptr<TServeurConnexionHttp> FServeur;
+  uint16_t FPort = 0;
+};
+
+TEST_F(ServeurConnexionHttpTest, GetWithoutBodyIsAnsweredAtOnce) {
+  Demarrer();
+  TReponseClientHttp reponse = Requete("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Raison, "OK");
+  EXPECT_EQ(reponse.Corps, std::string(2000, 'B'));
+  EXPECT_EQ(reponse.Entete("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_EQ(reponse.Entete("Cache-Control"), "no-cache");
+  EXPECT_EQ(reponse.Entete("Server"), "ServeurHttpCalvane");
+  EXPECT_FALSE(reponse.AEntete("Content-Encoding"));
+  EXPECT_EQ(FServeur->NombreEchanges(), 0u);
+  std::string journal = JournalEvenements();
+  EXPECT_NE(journal.find("IP=\"127.0.0.1\" M=\"GET\" URI=\"\\\\page\" />"), std::string::npos)
+      << journal;
+  EXPECT_TRUE(EstXmlBienForme(journal));
+}
+
+TEST_F(ServeurConnexionHttpTest, HeadersLargerThan16KBAreRead) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("GET /page HTTP/1.1\r\nHost: h\r\nX-Grand: " + std::string(20000, 'g') + "\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+}
+
+TEST_F(ServeurConnexionHttpTest, PostToAnUnroutedPathGets404BeforeItsBody) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("POST /ailleurs HTTP/1.1\r\nHost: h\r\nContent-Length: 1000000\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 404);
+  EXPECT_NE(reponse.Corps.find("<H1>Not Found</H1>"), std::string::npos);
+}
+
+TEST_F(ServeurConnexionHttpTest, PostOneByteOverTheHandlerLimitGets403) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("POST /envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 101\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 403);
+  EXPECT_NE(JournalEvenements().find("ERR=\"content-length header trop grand : 101\""),
+            std::string::npos);
+  reponse = Requete("POST /envoi HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\n" +
+                    std::string(100, 'p'));
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Corps, "reçu 100");
+}
+
+TEST_F(ServeurConnexionHttpTest, ChunkedBodyOverTheHandlerLimitGets403) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("POST /envoi HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n96\r\n" +
+              std::string(150, 'p') + "\r\n0\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 403);
+  EXPECT_NE(JournalEvenements().find("ERR=\"content-length header trop grand"), std::string::npos);
+}
+
+TEST_F(ServeurConnexionHttpTest, PutGets501Unimplemented) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("PUT /page HTTP/1.1\r\nHost: h\r\nContent-Length: 1\r\n\r\nx");
+  EXPECT_EQ(reponse.Statut, 501);
+  EXPECT_EQ(reponse.Raison, "501 Unimplemented");
+  EXPECT_EQ(reponse.Corps, "501 Unimplemented");
+  EXPECT_EQ(reponse.Entete("Content-Type"), "text/plain");
+}
+
+TEST_F(ServeurConnexionHttpTest, DeflateWhenTheClientAcceptsIt) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("GET /page HTTP/1.1\r\nHost: h\r\nAccept-Encoding: gzip, deflate\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("Content-Encoding"), "deflate");
+  EXPECT_LT(reponse.Corps.size(), 2000u);
+  EXPECT_EQ(InflateBrut(reponse.Corps, 1 << 20), std::string(2000, 'B'));
+  reponse = Requete("GET /page HTTP/1.1\r\nHost: h\r\nAccept-Encoding: identity;q=0\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 406);
+}
+
+TEST_F(ServeurConnexionHttpTest, HeadGetsTheLengthWithoutTheBody) {
+  Demarrer();
+  TReponseClientHttp reponse = Requete(
+      "HEAD /page HTTP/1.1\r\nHost: h\r\nAccept-Encoding: deflate\r\n\r\n", "127.0.0.1", true);
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("Content-Encoding"), "deflate");
+  EXPECT_EQ(reponse.Entete("Content-Length"),
+            std::to_string(DeflateBrut(std::string(2000, 'B')).size()));
+  EXPECT_EQ(reponse.Corps, "");
+}
+
+TEST_F(ServeurConnexionHttpTest, EscapedPathReachesTheJournalPage) {
+  Demarrer();
+  TReponseClientHttp reponse = Requete("GET /log%2Ehtml HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_NE(
+      reponse.Corps.find("<B>Journaux disponibles : </B><BR>- <a href=/log%2Ehtml?n=Evenements>"),
+      std::string::npos)
+      << reponse.Corps;
+}
+
+TEST_F(ServeurConnexionHttpTest, ClientAtTheIPv6LoopbackPassesTheLocalList) {
+  Demarrer();
+  TReponseClientHttp reponse =
+      Requete("GET /log.html?n=Evenements HTTP/1.1\r\nHost: h\r\n\r\n", "::1");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_NE(reponse.Corps.find("Journal : <B>Evenements</B>"), std::string::npos) << reponse.Corps;
+}
+
+TEST_F(ServeurConnexionHttpTest, JournalFileIsServedButNotAPathOutsideIt) {
+  Demarrer();
+  Requete("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
+  std::string jour = fs::path(FEvenements->GetNomFichierCourant()).stem().string();
+  TReponseClientHttp reponse =
+      Requete("GET /log.html?n=Evenements&d=" + jour + " HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("Content-Type"), "text/xml; charset=UTF-8");
+  EXPECT_TRUE(EstXmlBienForme(reponse.Corps)) << reponse.Corps;
+  for (const char* d : {"../x", "..", "a%20b", "%2E%2E%2Fx", "a%5Cb", "x%2F..%2F..%2Fy"}) {
+    reponse =
+        Requete("GET /log.html?n=Evenements&d=" + std::string(d) + " HTTP/1.1\r\nHost: h\r\n\r\n");
+    EXPECT_EQ(reponse.Statut, 404) << d;
+  }
+}
+
+TEST_F(ServeurConnexionHttpTest, DeferredReplyGoesOutAtALaterPump) {
+  Demarrer();
+  TReponseClientHttp reponse = Requete("GET /differe HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Corps, "enfin");
+  EXPECT_EQ(FDiffere->FPassages, 3);
+}
+
+TEST_F(ServeurConnexionHttpTest, HandlerFailureGives500WithTheMessage) {
+  Demarrer();
+  TReponseClientHttp reponse = Requete("GET /panne HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 500);
+  EXPECT_NE(reponse.Corps.find("<p>panne &lt;x&gt;</p>"), std::string::npos);
+  EXPECT_NE(JournalEvenements().find("E=\"panne &lt;x&gt;\""), std::string::npos);
+}
+
+TEST_F(ServeurConnexionHttpTest, RootWithoutItsFinalSlashIsRedirected) {
+  Demarrer("http://+:0/console/", "/console");
+  TReponseClientHttp reponse = Requete("GET /console?x=1 HTTP/1.1\r\nHost: exemple\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 301);
+  EXPECT_EQ(reponse.Entete("Location"),
+            "http://exemple:" + std::to_string(FPort) + "/console/?x=1");
+  reponse = Requete("GET /console/page HTTP/1.1\r\nHost: exemple\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+}
+
+TEST_F(ServeurConnexionHttpTest, ConnectionModeTwoClosesAfterTheReply) {
+  Demarrer();
+  FServeur->ModeConnexion = 2;
+  bool ferme = false;
+  AvecClient([&] {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
+    client.LireReponse();
+    ferme = client.FermeeParLeServeur();
+  });
+  EXPECT_TRUE(ferme);
+}
+
+TEST_F(ServeurConnexionHttpTest, KeptAliveConnectionServesSeveralRequests) {
+  Demarrer();
+  std::vector<int> statuts;
+  AvecClient([&] {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    for (const char* chemin : {"/page", "/inconnu", "/page"}) {
+      client.EnvoyerBrut(std::string("GET ") + chemin + " HTTP/1.1\r\nHost: h\r\n\r\n");
+      statuts.push_back(client.LireReponse().Statut);
+    }
+  });
+  EXPECT_EQ(statuts, (std::vector<int>{200, 404, 200}));
+}
+
+TEST_F(ServeurConnexionHttpTest, PortAlreadyTakenIsReportedThroughTheExceptionEvent) {
+  Demarrer();
+  std::string prefixe = "http://+:" + std::to_string(FPort) + "/";
+  TServeurConnexionHttp second(prefixe, nullptr, nullptr, FAiguilleur.get(), &FBoucle);
+  std::string message;
+  second.AjouterSurException([&](const std::string& AMessage) { message = AMessage; });
+  second.SetActif(true);
+  EXPECT_FALSE(second.GetActif());
+  while (message.empty() && FBoucle.TraiterUnEvenement(false)) {
+  }
+  EXPECT_EQ(message.rfind("Arrêt du serveur HTTP (0x00000020) : ", 0), 0u) << message;
+  EXPECT_NE(message.find("Le préfixe d'URL " + prefixe + " n'est pas réservé"), std::string::npos);
+}
+
+TEST(ConsultationJournalTest, RefusedFromAnotherAddress) {
+  TListeJournauxHttp liste(nullptr);
+  TTraitementRequeteConsultationJournalHttp page(liste);
+  TRequeteEssai requete;
+  requete.Cible = "/log.html";
+  requete.AdresseDistante = "192.0.2.1";
+  auto echange = EchangeEssai(requete);
+  page.VerifierEtComposerReponse(*echange);
+  EXPECT_EQ(echange->GetStatut(), 403);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Stops its own server while handling a request.
+class TTraitementArret : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementArret(TServeurHttp*& AServeur) : FServeur(AServeur) {}
+  void ComposerReponse(IConnexionHttp&) override { FServeur->SetActif(false); }
+
+ private:
+  TServeurHttp*& FServeur;
+};
+
+TEST_F(ServeurConnexionHttpTest, HandlerMayStopItsServer) {
+  TServeurHttp* serveur = nullptr;
+  FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/arret",
+                           std::make_unique<TTraitementArret>(serveur));
+  Demarrer();
+  serveur = FServeur.get();
+  bool ferme = false;
+  AvecClient([&] {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /arret HTTP/1.1\r\nHost: h\r\n\r\n");
+    ferme = client.FermeeParLeServeur();
+  });
+  EXPECT_TRUE(ferme);
+  EXPECT_FALSE(FServeur->GetActif());
+}
+
+}  // namespace
+}  // namespace calvane

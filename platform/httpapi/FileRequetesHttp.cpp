@@ -1,0 +1,642 @@
+#include "platform/httpapi/FileRequetesHttp.h"
+
+#include <algorithm>
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <cctype>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+namespace calvane {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr size_t C_TaillePieceCorps = 16384;
+
+std::string Minuscules(std::string_view ATexte) {
+  std::string resultat(ATexte);
+  for (char& c : resultat) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return resultat;
+}
+
+// A header value or reason phrase may not end the header block early.
+std::string SansRuptureDeLigne(std::string_view ATexte) {
+  std::string resultat;
+  resultat.reserve(ATexte.size());
+  for (char c : ATexte)
+    if (c != '\r' && c != '\n' && c != '\0') resultat += c;
+  return resultat;
+}
+
+bool EstHoteValide(std::string_view AHote) {
+  if (AHote.empty() || AHote.size() > 255) return false;
+  return std::all_of(AHote.begin(), AHote.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' ||
+           c == '[' || c == ']';
+  });
+}
+
+// The host part of a Host header value, without its port.
+std::string HoteSansPort(std::string_view AHote) {
+  if (!AHote.empty() && AHote.front() == '[') {
+    size_t fin = AHote.find(']');
+    return std::string(AHote.substr(0, fin == std::string_view::npos ? AHote.size() : fin + 1));
+  }
+  size_t deuxPoints = AHote.find(':');
+  return std::string(AHote.substr(0, deuxPoints));
+}
+
+struct TAdresseTexte {
+  std::string IP;
+  std::string Port;
+  bool IPv4 = true;
+};
+
+TAdresseTexte TexteDeAdresse(const tcp::endpoint& APoint) {
+  TAdresseTexte resultat;
+  asio::ip::address adresse = APoint.address();
+  if (adresse.is_v6() && adresse.to_v6().is_v4_mapped())
+    adresse = asio::ip::make_address_v4(asio::ip::v4_mapped, adresse.to_v6());
+  resultat.IPv4 = adresse.is_v4();
+  resultat.IP = adresse.to_string();
+  resultat.Port = std::to_string(APoint.port());
+  return resultat;
+}
+
+struct TPrefixe {
+  std::string Texte;  // as registered
+  bool Https = false;
+  int GenreHote = 0;  // 0 "+", 1 a named host, 2 "*"
+  std::string Hote;   // lower case, for a named host
+  uint16_t Port = 0;
+  std::string Chemin;  // lower case, ends with "/"
+};
+
+bool AnalyserPrefixe(const std::string& ATexte, TPrefixe& APrefixe) {
+  std::string texte = Minuscules(ATexte);
+  size_t debut;
+  if (texte.rfind("http://", 0) == 0) {
+    APrefixe.Https = false;
+    debut = 7;
+  } else if (texte.rfind("https://", 0) == 0) {
+    APrefixe.Https = true;
+    debut = 8;
+  } else {
+    return false;
+  }
+  size_t barre = texte.find('/', debut);
+  if (barre == std::string::npos || texte.back() != '/') return false;
+  std::string hotePort = texte.substr(debut, barre - debut);
+  size_t deuxPoints = hotePort.rfind(':');
+  if (deuxPoints == std::string::npos || deuxPoints == 0) return false;
+  std::string hote = hotePort.substr(0, deuxPoints);
+  std::string port = hotePort.substr(deuxPoints + 1);
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  unsigned long valeurPort = std::stoul(port);
+  if (valeurPort > 65535) return false;
+  if (hote == "+") {
+    APrefixe.GenreHote = 0;
+  } else if (hote == "*") {
+    APrefixe.GenreHote = 2;
+  } else {
+    if (!EstHoteValide(hote)) return false;
+    APrefixe.GenreHote = 1;
+    APrefixe.Hote = hote;
+  }
+  APrefixe.Texte = ATexte;
+  APrefixe.Port = static_cast<uint16_t>(valeurPort);
+  APrefixe.Chemin = texte.substr(barre);
+  return true;
+}
+
+std::string ReponseBrute(uint16_t AStatut, std::string_view ARaison, bool AFermer) {
+  std::string corps = "<HTML><HEAD><TITLE>" + std::string(ARaison) + "</TITLE></HEAD><BODY><H1>" +
+                      std::string(ARaison) + "</H1></BODY></HTML>";
+  std::string texte =
+      "HTTP/1.1 " + std::to_string(AStatut) + " " + std::string(ARaison) +
+      "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n";
+  if (AFermer) texte += "Connection: close\r\n";
+  return texte + "\r\n" + corps;
+}
+
+}  // namespace
+
+struct TPortEcoute;
+class TSessionBase;
+
+struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp::TImpl> {
+  TImpl(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil)
+      : Reglages(AReglages), Reveil(std::move(AReveil)) {}
+
+  TReglagesFileRequetesHttp Reglages;
+  std::function<void()> Reveil;
+
+  std::mutex VerrouAppels;  // guards Appels
+  std::vector<TAppelHttpApi> Appels;
+
+  mutable std::mutex VerrouPrefixes;  // guards Prefixes and Ports' prefix lists
+  std::vector<TPrefixe> Prefixes;
+
+  std::atomic<uint64_t> ProchainId{1};
+  std::atomic<uint32_t> Connexions{0};
+  std::atomic<uint32_t> AppelsEnCours{0};
+  std::atomic<bool> EnMarche{false};
+
+  // Listening thread only: the sessions whose request the main thread holds.
+  std::unordered_map<uint64_t, std::shared_ptr<TSessionBase>> Sessions;
+
+  std::thread Thread;
+  asio::io_context Contexte{1};
+  // Declared after the context: closed before it goes.
+  std::map<uint16_t, std::unique_ptr<TPortEcoute>> Ports;
+
+  void Poster(TAppelHttpApi AAppel) {
+    {
+      std::lock_guard<std::mutex> verrou(VerrouAppels);
+      Appels.push_back(std::move(AAppel));
+    }
+    if (Reveil) Reveil();
+  }
+
+  // The prefix that takes a request, if any.
+  std::optional<TPrefixe> Trouver(uint16_t APort, bool AHttps, std::string_view AHote,
+                                  std::string_view AChemin) const {
+    std::string chemin = Minuscules(AChemin);
+    std::string hote = Minuscules(HoteSansPort(AHote));
+    std::lock_guard<std::mutex> verrou(VerrouPrefixes);
+    const TPrefixe* meilleur = nullptr;
+    for (const TPrefixe& prefixe : Prefixes) {
+      if (prefixe.Port != APort || prefixe.Https != AHttps) continue;
+      if (prefixe.GenreHote == 1 && prefixe.Hote != hote) continue;
+      bool correspond = chemin.rfind(prefixe.Chemin, 0) == 0 || chemin + "/" == prefixe.Chemin;
+      if (!correspond) continue;
+      if (!meilleur || prefixe.GenreHote < meilleur->GenreHote ||
+          (prefixe.GenreHote == meilleur->GenreHote &&
+           prefixe.Chemin.size() > meilleur->Chemin.size()))
+        meilleur = &prefixe;
+    }
+    if (!meilleur) return std::nullopt;
+    return *meilleur;
+  }
+
+  void Accepter(TPortEcoute& APort);
+};
+
+struct TPortEcoute {
+  explicit TPortEcoute(asio::io_context& AContexte) : Accepteur(AContexte) {}
+  tcp::acceptor Accepteur;
+  bool Https = false;
+  uint16_t Port = 0;
+  std::unique_ptr<asio::ssl::context> ContexteTls;
+};
+
+// One connection. Reads a request's headers, hands them over, then reads the body or writes
+// the reply when the main thread says so, and starts again on a kept-alive connection.
+class TSessionBase : public std::enable_shared_from_this<TSessionBase> {
+ public:
+  explicit TSessionBase(TFileRequetesHttp::TImpl& AFile) : FFile(AFile) { ++FFile.Connexions; }
+  virtual ~TSessionBase() {
+    if (FAttendPrincipal) --FFile.AppelsEnCours;
+    --FFile.Connexions;
+  }
+  virtual void Demarrer() = 0;
+  virtual void LireCorps(uint64_t ATailleMax) = 0;
+  virtual void Envoyer(TReponseHttpApi AReponse) = 0;
+  virtual void Fermer() = 0;
+  // The main thread let the request go: nothing more is owed to it.
+  void Oublier() {
+    LibererAttente();
+    FRequeteOuverte = false;
+  }
+
+ protected:
+  // The connection went while the main thread held the request: tell it to forget it.
+  void Perdue() {
+    if (FRequeteOuverte) {
+      FRequeteOuverte = false;
+      LibererAttente();
+      TAppelHttpApi appel;
+      appel.Genre = TAppelHttpApi::TypeGenre::Abandonnee;
+      appel.IdRequete = FIdRequete;
+      FFile.Poster(std::move(appel));
+      FFile.Sessions.erase(FIdRequete);  // may free this session: last statement
+    }
+  }
+  void LibererAttente() {
+    if (FAttendPrincipal) {
+      FAttendPrincipal = false;
+      --FFile.AppelsEnCours;
+    }
+  }
+  TFileRequetesHttp::TImpl& FFile;
+  bool FAttendPrincipal = false;
+  // The main thread holds the request (from its headers to its reply).
+  bool FRequeteOuverte = false;
+  uint64_t FIdRequete = 0;
+};
+
+template <class TFlux>
+class TSession : public TSessionBase {
+ public:
+  TSession(TFileRequetesHttp::TImpl& AFile, TFlux AFlux, uint16_t APort, bool AHttps)
+      : TSessionBase(AFile), FFlux(std::move(AFlux)), FPort(APort), FHttps(AHttps) {}
+
+  void Demarrer() override {
+    if constexpr (std::is_same_v<TFlux, beast::tcp_stream>) {
+      LireEntetes();
+    } else {
+      beast::get_lowest_layer(FFlux).expires_after(Delai());
+      FFlux.async_handshake(asio::ssl::stream_base::server,
+                            [soi = Soi()](beast::error_code AErreur) {
+                              if (AErreur) return soi->Fermer();
+                              soi->LireEntetes();
+                            });
+    }
+  }
+
+  void LireCorps(uint64_t ATailleMax) override {
+    LibererAttente();
+    if (!FAnalyseur) return Fermer();
+    FCorps.clear();
+    FTailleMaxCorps = ATailleMax;
+    if (!FAnalyseur->content_length())
+      FTailleMaxCorps =
+          std::min<uint64_t>(FTailleMaxCorps, FFile.Reglages.TailleMaxCorpsSansLongueur);
+    LirePieceCorps();
+  }
+
+  void Envoyer(TReponseHttpApi AReponse) override {
+    LibererAttente();
+    if (!FAnalyseur) return Fermer();
+    auto garde = shared_from_this();
+    FFile.Sessions.erase(FIdRequete);
+    FRequeteOuverte = false;
+    auto& requete = FAnalyseur->get();
+    bool garder = !AReponse.Deconnecter && requete.keep_alive() && FAnalyseur->is_done();
+    std::string texte;
+    texte.reserve(256 + AReponse.Corps.size());
+    texte += requete.version() == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+    texte += std::to_string(AReponse.Statut) + " " + SansRuptureDeLigne(AReponse.Raison) + "\r\n";
+    bool longueur = false, connexion = false;
+    for (auto& [nom, valeur] : AReponse.Entetes) {
+      std::string nomPropre = SansRuptureDeLigne(nom);
+      std::string nomMinuscule = Minuscules(nomPropre);
+      if (nomPropre.empty() || nomPropre.find(':') != std::string::npos) continue;
+      if (nomMinuscule == "connection") {
+        if (Minuscules(valeur) == "close") garder = false;
+        if (!garder) continue;  // replaced below
+        connexion = true;
+      }
+      if (nomMinuscule == "content-length") longueur = true;
+      texte += nomPropre + ": " + SansRuptureDeLigne(valeur) + "\r\n";
+    }
+    if (!longueur) texte += "Content-Length: " + std::to_string(AReponse.Corps.size()) + "\r\n";
+    if (!garder)
+      texte += "Connection: close\r\n";
+    else if (!connexion && requete.version() == 10)
+      texte += "Connection: keep-alive\r\n";
+    texte += "\r\n";
+    if (requete.method() != http::verb::head) texte += AReponse.Corps;
+    EcrireEtContinuer(std::move(texte), garder);
+  }
+
+  void Fermer() override {
+    beast::error_code ignore;
+    beast::get_lowest_layer(FFlux).socket().shutdown(tcp::socket::shutdown_both, ignore);
+    beast::get_lowest_layer(FFlux).close();
+  }
+
+ private:
+  using TAnalyseur = http::request_parser<http::buffer_body>;
+
+  std::shared_ptr<TSession> Soi() { return std::static_pointer_cast<TSession>(shared_from_this()); }
+  std::chrono::milliseconds Delai() const {
+    return std::chrono::milliseconds(FFile.Reglages.DelaiInactiviteMs);
+  }
+
+  void LireEntetes() {
+    FAnalyseur.emplace();
+    FAnalyseur->header_limit(FFile.Reglages.TailleMaxEntetes);
+    FAnalyseur->body_limit(std::numeric_limits<uint64_t>::max());
+    beast::get_lowest_layer(FFlux).expires_after(Delai());
+    http::async_read_header(
+        FFlux, FTampon, *FAnalyseur,
+        [soi = Soi()](beast::error_code AErreur, size_t) { soi->SurEntetes(AErreur); });
+  }
+
+  void SurEntetes(beast::error_code AErreur) {
+    if (AErreur == http::error::header_limit)
+      return EcrireEtContinuer(ReponseBrute(431, "Request Header Fields Too Large", true), false);
+    if (AErreur) {
+      if (AErreur == http::error::end_of_stream || AErreur == asio::error::eof ||
+          AErreur == beast::error::timeout || FTampon.size() == 0)
+        return Fermer();
+      return EcrireEtContinuer(ReponseBrute(400, "Bad Request", true), false);
+    }
+    beast::get_lowest_layer(FFlux).expires_never();
+    auto& requete = FAnalyseur->get();
+    std::string_view cible(requete.target().data(), requete.target().size());
+    std::string_view chemin = cible.substr(0, cible.find('?'));
+    std::string_view hote(requete[http::field::host].data(), requete[http::field::host].size());
+    bool sansCorps = FAnalyseur->is_done();
+    if (cible.empty() || cible.front() != '/')
+      return EcrireEtContinuer(ReponseBrute(400, "Bad Request", true), false);
+    auto prefixe = FFile.Trouver(FPort, FHttps, hote, chemin);
+    bool garder = sansCorps && requete.keep_alive();
+    if (!prefixe) return EcrireEtContinuer(ReponseBrute(404, "Not Found", !garder), garder);
+    if (FFile.AppelsEnCours >= FFile.Reglages.MaxAppelsEnAttente)
+      return EcrireEtContinuer(ReponseBrute(503, "Service Unavailable", true), false);
+
+    auto requeteApi = std::make_unique<TRequeteHttpApi>();
+    FIdRequete = FFile.ProchainId++;
+    requeteApi->IdRequete = FIdRequete;
+    requeteApi->Verbe = std::string(requete.method_string());
+    requeteApi->VersionMajeure = static_cast<uint16_t>(requete.version() / 10);
+    requeteApi->VersionMineure = static_cast<uint16_t>(requete.version() % 10);
+    requeteApi->Cible = std::string(cible);
+    for (auto& champ : requete)
+      requeteApi->Entetes.emplace_back(std::string(champ.name_string()),
+                                       std::string(champ.value()));
+    beast::error_code ignore;
+    auto& socket = beast::get_lowest_layer(FFlux).socket();
+    TAdresseTexte locale = TexteDeAdresse(socket.local_endpoint(ignore));
+    TAdresseTexte distante = TexteDeAdresse(socket.remote_endpoint(ignore));
+    requeteApi->AdresseLocale = locale.IP;
+    requeteApi->PortLocal = locale.Port;
+    requeteApi->LocaleIPv4 = locale.IPv4;
+    requeteApi->AdresseDistante = distante.IP;
+    requeteApi->PortDistant = distante.Port;
+    requeteApi->DistanteIPv4 = distante.IPv4;
+    requeteApi->Https = FHttps;
+    requeteApi->PrefixeUrl = prefixe->Texte;
+    requeteApi->SansCorps = sansCorps;
+    std::string nomHote = HoteSansPort(hote);
+    if (!EstHoteValide(nomHote)) nomHote = locale.IPv4 ? locale.IP : "[" + locale.IP + "]";
+    requeteApi->UrlComplete = std::string(FHttps ? "https://" : "http://") + nomHote + ":" +
+                              std::to_string(FPort) + std::string(cible);
+
+    FFile.Sessions[FIdRequete] = shared_from_this();
+    FAttendPrincipal = true;
+    FRequeteOuverte = true;
+    ++FFile.AppelsEnCours;
+    TAppelHttpApi appel;
+    appel.Genre = TAppelHttpApi::TypeGenre::EntetesRecues;
+    appel.IdRequete = FIdRequete;
+    appel.Requete = std::move(requeteApi);
+    FFile.Poster(std::move(appel));
+  }
+
+  void LirePieceCorps() {
+    if (FAnalyseur->is_done()) return CorpsTermine(false);
+    FAnalyseur->get().body().data = FPiece;
+    FAnalyseur->get().body().size = C_TaillePieceCorps;
+    beast::get_lowest_layer(FFlux).expires_after(Delai());
+    http::async_read(FFlux, FTampon, *FAnalyseur, [soi = Soi()](beast::error_code AErreur, size_t) {
+      if (AErreur == http::error::need_buffer) AErreur = {};
+      if (AErreur) {
+        soi->Fermer();
+        return soi->Perdue();
+      }
+      size_t lus = C_TaillePieceCorps - soi->FAnalyseur->get().body().size;
+      if (soi->FCorps.size() + lus > soi->FTailleMaxCorps) return soi->CorpsTermine(true);
+      soi->FCorps.append(soi->FPiece, lus);
+      soi->LirePieceCorps();
+    });
+  }
+
+  void CorpsTermine(bool ATropGrand) {
+    beast::get_lowest_layer(FFlux).expires_never();
+    FAttendPrincipal = true;
+    ++FFile.AppelsEnCours;
+    TAppelHttpApi appel;
+    appel.Genre = TAppelHttpApi::TypeGenre::CorpsRecu;
+    appel.IdRequete = FIdRequete;
+    appel.Corps = std::move(FCorps);
+    appel.CorpsTropGrand = ATropGrand;
+    FCorps.clear();
+    FFile.Poster(std::move(appel));
+  }
+
+  void EcrireEtContinuer(std::string ATexte, bool AGarder) {
+    FEnvoi = std::move(ATexte);
+    beast::get_lowest_layer(FFlux).expires_after(Delai());
+    asio::async_write(FFlux, asio::buffer(FEnvoi),
+                      [soi = Soi(), AGarder](beast::error_code AErreur, size_t) {
+                        soi->FEnvoi.clear();
+                        if (AErreur) return soi->Fermer();
+                        if (AGarder) return soi->LireEntetes();
+                        soi->Terminer();
+                      });
+  }
+
+  void Terminer() {
+    if constexpr (std::is_same_v<TFlux, beast::tcp_stream>) {
+      Fermer();
+    } else {
+      beast::get_lowest_layer(FFlux).expires_after(std::chrono::seconds(5));
+      FFlux.async_shutdown([soi = Soi()](beast::error_code) { soi->Fermer(); });
+    }
+  }
+
+  TFlux FFlux;
+  uint16_t FPort;
+  bool FHttps;
+  beast::flat_buffer FTampon;
+  std::optional<TAnalyseur> FAnalyseur;
+  uint64_t FTailleMaxCorps = 0;
+  std::string FCorps;
+  char FPiece[C_TaillePieceCorps];
+  std::string FEnvoi;
+};
+
+void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
+  APort.Accepteur.async_accept([this, &APort](beast::error_code AErreur, tcp::socket ASocket) {
+    if (AErreur == asio::error::operation_aborted || !APort.Accepteur.is_open()) return;
+    if (!AErreur) {
+      if (Connexions >= Reglages.MaxConnexions) {
+        auto socket = std::make_shared<tcp::socket>(std::move(ASocket));
+        auto texte = std::make_shared<std::string>(ReponseBrute(503, "Service Unavailable", true));
+        asio::async_write(*socket, asio::buffer(*texte),
+                          [socket, texte](beast::error_code, size_t) {
+                            beast::error_code ignore;
+                            socket->shutdown(tcp::socket::shutdown_both, ignore);
+                          });
+      } else if (APort.Https) {
+        using TFluxTls = beast::ssl_stream<beast::tcp_stream>;
+        std::make_shared<TSession<TFluxTls>>(
+            *this, TFluxTls(beast::tcp_stream(std::move(ASocket)), *APort.ContexteTls), APort.Port,
+            true)
+            ->Demarrer();
+      } else {
+        std::make_shared<TSession<beast::tcp_stream>>(*this, beast::tcp_stream(std::move(ASocket)),
+                                                      APort.Port, false)
+            ->Demarrer();
+      }
+    }
+    Accepter(APort);
+  });
+}
+
+TFileRequetesHttp::TFileRequetesHttp(TReglagesFileRequetesHttp AReglages,
+                                     std::function<void()> AReveil)
+    : FImpl(std::make_shared<TImpl>(AReglages, std::move(AReveil))) {}
+
+TFileRequetesHttp::~TFileRequetesHttp() {
+  Arreter();
+}
+
+void TFileRequetesHttp::AjouterUrl(const std::string& APrefixe,
+                                   const std::string& AFichierCertificat,
+                                   const std::string& AFichierCle) {
+  TPrefixe prefixe;
+  if (!AnalyserPrefixe(APrefixe, prefixe))
+    throw EFileRequetesHttp(C_CodeParametreInvalide, "Préfixe d'URL incorrect : " + APrefixe);
+  std::lock_guard<std::mutex> verrou(FImpl->VerrouPrefixes);
+  for (const TPrefixe& existant : FImpl->Prefixes)
+    if (existant.Https == prefixe.Https && existant.Port == prefixe.Port &&
+        existant.GenreHote == prefixe.GenreHote && existant.Hote == prefixe.Hote &&
+        existant.Chemin == prefixe.Chemin && prefixe.Port != 0)
+      throw EFileRequetesHttp(C_CodeDejaExistant, "Préfixe d'URL déjà enregistré : " + APrefixe);
+  auto port = FImpl->Ports.find(prefixe.Port);
+  if (prefixe.Port == 0 || port == FImpl->Ports.end()) {
+    auto ecoute = std::make_unique<TPortEcoute>(FImpl->Contexte);
+    ecoute->Https = prefixe.Https;
+    if (prefixe.Https) {
+      try {
+        ecoute->ContexteTls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+        ecoute->ContexteTls->set_options(
+            asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+            asio::ssl::context::no_tlsv1_1 | asio::ssl::context::single_dh_use);
+        ecoute->ContexteTls->use_certificate_chain_file(AFichierCertificat);
+        ecoute->ContexteTls->use_private_key_file(AFichierCle, asio::ssl::context::pem);
+      } catch (const std::exception& AErreur) {
+        throw EFileRequetesHttp(C_CodeAccesRefuse, "Certificat ou clé illisible pour " + APrefixe +
+                                                       " : " + AErreur.what());
+      }
+    }
+    beast::error_code erreur;
+    auto& accepteur = ecoute->Accepteur;
+    tcp::endpoint point(asio::ip::address_v6::any(), prefixe.Port);
+    accepteur.open(point.protocol(), erreur);
+    if (!erreur) {
+      accepteur.set_option(asio::ip::v6_only(false), erreur);
+    } else {
+      point = tcp::endpoint(asio::ip::address_v4::any(), prefixe.Port);
+      accepteur.open(point.protocol(), erreur);
+    }
+    if (!erreur) accepteur.set_option(asio::socket_base::reuse_address(true), erreur);
+    if (!erreur) accepteur.bind(point, erreur);
+    if (!erreur) accepteur.listen(asio::socket_base::max_listen_connections, erreur);
+    if (erreur) {
+      uint32_t code =
+          erreur == asio::error::access_denied ? C_CodeAccesRefuse : C_CodeConflitPartage;
+      throw EFileRequetesHttp(code,
+                              "Écoute impossible pour " + APrefixe + " : " + erreur.message());
+    }
+    ecoute->Port = accepteur.local_endpoint().port();
+    prefixe.Port = ecoute->Port;
+    if (FImpl->EnMarche)
+      asio::post(FImpl->Contexte, [impl = FImpl.get(), e = ecoute.get()] { impl->Accepter(*e); });
+    FImpl->Ports[prefixe.Port] = std::move(ecoute);
+  } else if (port->second->Https != prefixe.Https) {
+    throw EFileRequetesHttp(C_CodeConflitPartage,
+                            "Le port est déjà écouté par l'autre protocole : " + APrefixe);
+  }
+  FImpl->Prefixes.push_back(prefixe);
+}
+
+void TFileRequetesHttp::RetirerUrl(const std::string& APrefixe) {
+  std::lock_guard<std::mutex> verrou(FImpl->VerrouPrefixes);
+  std::erase_if(FImpl->Prefixes, [&](const TPrefixe& p) { return p.Texte == APrefixe; });
+}
+
+uint16_t TFileRequetesHttp::PortDuPrefixe(const std::string& APrefixe) const {
+  std::lock_guard<std::mutex> verrou(FImpl->VerrouPrefixes);
+  for (const TPrefixe& prefixe : FImpl->Prefixes)
+    if (prefixe.Texte == APrefixe) return prefixe.Port;
+  return 0;
+}
+
+void TFileRequetesHttp::Demarrer() {
+  if (FImpl->EnMarche) return;
+  FImpl->EnMarche = true;
+  for (auto& [numero, port] : FImpl->Ports) FImpl->Accepter(*port);
+  FImpl->Thread = std::thread([impl = FImpl.get()] {
+    auto garde = asio::make_work_guard(impl->Contexte);
+    impl->Contexte.run();
+  });
+}
+
+void TFileRequetesHttp::Arreter() {
+  if (!FImpl->EnMarche) return;
+  FImpl->Contexte.stop();
+  if (FImpl->Thread.joinable()) FImpl->Thread.join();
+  FImpl->EnMarche = false;
+  FImpl->Sessions.clear();
+  for (auto& [numero, port] : FImpl->Ports) {
+    beast::error_code ignore;
+    port->Accepteur.close(ignore);
+  }
+}
+
+bool TFileRequetesHttp::Actif() const {
+  return FImpl->EnMarche;
+}
+
+std::vector<TAppelHttpApi> TFileRequetesHttp::RecupererAppels() {
+  std::lock_guard<std::mutex> verrou(FImpl->VerrouAppels);
+  return std::exchange(FImpl->Appels, {});
+}
+
+void TFileRequetesHttp::LireCorps(uint64_t AIdRequete, uint64_t ATailleMax) {
+  asio::post(FImpl->Contexte, [impl = FImpl.get(), AIdRequete, ATailleMax] {
+    auto trouve = impl->Sessions.find(AIdRequete);
+    if (trouve == impl->Sessions.end()) return;
+    trouve->second->LireCorps(ATailleMax);
+  });
+}
+
+void TFileRequetesHttp::EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse) {
+  asio::post(FImpl->Contexte,
+             [impl = FImpl.get(), AIdRequete, reponse = std::move(AReponse)]() mutable {
+               auto trouve = impl->Sessions.find(AIdRequete);
+               if (trouve == impl->Sessions.end()) return;
+               trouve->second->Envoyer(std::move(reponse));
+             });
+}
+
+void TFileRequetesHttp::Abandonner(uint64_t AIdRequete) {
+  asio::post(FImpl->Contexte, [impl = FImpl.get(), AIdRequete] {
+    auto trouve = impl->Sessions.find(AIdRequete);
+    if (trouve == impl->Sessions.end()) return;
+    auto session = std::move(trouve->second);
+    impl->Sessions.erase(trouve);
+    session->Oublier();
+    session->Fermer();
+  });
+}
+
+const TReglagesFileRequetesHttp& TFileRequetesHttp::Reglages() const {
+  return FImpl->Reglages;
+}
+
+uint32_t TFileRequetesHttp::NombreConnexions() const {
+  return FImpl->Connexions;
+}
+
+}  // namespace calvane

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace calvane {
+
+// Failure of the listener: Code keeps the system's meaning (5 access denied, 32 sharing
+// violation, 87 invalid parameter, 183 already exists, or an errno of the socket layer).
+class EFileRequetesHttp : public std::runtime_error {
+ public:
+  EFileRequetesHttp(uint32_t ACode, std::string AMessage)
+      : std::runtime_error(AMessage), FCode(ACode) {}
+  uint32_t Code() const { return FCode; }
+
+ private:
+  uint32_t FCode;
+};
+
+inline constexpr uint32_t C_CodeAccesRefuse = 5;
+inline constexpr uint32_t C_CodeConflitPartage = 32;
+inline constexpr uint32_t C_CodeParametreInvalide = 87;
+inline constexpr uint32_t C_CodeDejaExistant = 183;
+
+// Limits of the listener. Every one of them bounds what a client can make it hold.
+struct TReglagesFileRequetesHttp {
+  // Bytes of the request line and headers together.
+  uint32_t TailleMaxEntetes = 65536;
+  // A body whose length is not announced (chunked) is refused beyond this size.
+  uint64_t TailleMaxCorpsSansLongueur = 10485760;
+  // Connections open at once; a connection beyond it gets 503 and is closed.
+  uint32_t MaxConnexions = 1024;
+  // Requests handed to the main thread and not answered yet; beyond it, 503.
+  uint32_t MaxAppelsEnAttente = 1024;
+  // A connection that sends nothing for this long (between or inside requests) is closed.
+  uint32_t DelaiInactiviteMs = 120000;
+};
+
+// A request as the listener hands it over once its headers have arrived.
+struct TRequeteHttpApi {
+  uint64_t IdRequete = 0;
+  std::string Verbe;  // as received: "GET", "POST", "PUT"...
+  uint16_t VersionMajeure = 1;
+  uint16_t VersionMineure = 1;
+  std::string Cible;        // the request target as received (path and query)
+  std::string UrlComplete;  // scheme://host:port + target, the host from the Host header
+  std::vector<std::pair<std::string, std::string>> Entetes;
+  std::string AdresseLocale;
+  std::string PortLocal;
+  bool LocaleIPv4 = true;
+  std::string AdresseDistante;  // an IPv4 client of a dual-stack socket is given as IPv4 text
+  std::string PortDistant;
+  bool DistanteIPv4 = true;
+  bool Https = false;
+  std::string PrefixeUrl;  // the registered prefix that took the request
+  // The request has no body: the main thread may go on without asking for it.
+  bool SansCorps = false;
+};
+
+// The reply, sent whole in one write. The listener adds nothing but Content-Length when the
+// headers hold none; for HEAD no body is sent whatever the headers say.
+struct TReponseHttpApi {
+  uint16_t Statut = 200;
+  std::string Raison;
+  std::vector<std::pair<std::string, std::string>> Entetes;
+  std::string Corps;
+  bool Deconnecter = false;
+};
+
+// What the listener asks of the main thread.
+struct TAppelHttpApi {
+  // Abandonnee: the connection of a request that the main thread holds has gone (the
+  // client left while its body was read); the main thread only forgets the request.
+  enum class TypeGenre : uint8_t { EntetesRecues, CorpsRecu, Abandonnee };
+  TypeGenre Genre = TypeGenre::EntetesRecues;
+  uint64_t IdRequete = 0;
+  std::unique_ptr<TRequeteHttpApi> Requete;  // EntetesRecues only
+  std::string Corps;                         // CorpsRecu only
+  bool CorpsTropGrand = false;               // CorpsRecu: reading stopped at the limit
+};
+
+// The substitute of the system's HTTP server interface: one listening thread with its own
+// event loop owns the sockets, parses requests and writes replies. Requests are matched
+// against registered URL prefixes ("http://+:8080/chemin/", "https://+:443/"; "+" or "*"
+// for every host name, any other host compared with the Host header; the longest matching
+// path wins); a request outside every prefix is answered 404 by the listener itself.
+//
+// Each request crosses to the main thread twice: once its headers have arrived
+// (EntetesRecues), and, when the main thread asks for it with LireCorps, once its body has
+// been read in pieces of 16 KB (CorpsRecu). The main thread answers with EnvoyerReponse at
+// either step. Calls queue under a lock; each new call runs the wake-up function given at
+// construction, from the listening thread. An exchange is thus owned by the listening thread
+// while it reads or writes and by the main thread in between; only owned bytes cross.
+//
+// Threads: Recuperer*, LireCorps, EnvoyerReponse and Abandonner may be called from any
+// thread; the other operations from the thread that owns the queue.
+class TFileRequetesHttp {
+ public:
+  TFileRequetesHttp(TReglagesFileRequetesHttp AReglages, std::function<void()> AReveil);
+  ~TFileRequetesHttp();
+  TFileRequetesHttp(const TFileRequetesHttp&) = delete;
+  TFileRequetesHttp& operator=(const TFileRequetesHttp&) = delete;
+
+  // Registers a prefix and opens its port when no other prefix holds it yet. Port 0 takes a
+  // free port (see PortDuPrefixe). An https prefix needs the PEM certificate and key the first
+  // time its port is opened. Raises EFileRequetesHttp: 183 for a prefix already registered,
+  // 32 for a port taken by the other scheme or another program, 87 for a malformed prefix,
+  // 5 when the port may not be opened or the certificate cannot be read.
+  void AjouterUrl(const std::string& APrefixe, const std::string& AFichierCertificat = {},
+                  const std::string& AFichierCle = {});
+  void RetirerUrl(const std::string& APrefixe);
+  // The port actually listened to for a registered prefix; 0 when unknown.
+  uint16_t PortDuPrefixe(const std::string& APrefixe) const;
+
+  // Starts the listening thread; Arreter closes every socket and waits for the thread to end.
+  // Requests in flight are dropped without a reply.
+  void Demarrer();
+  void Arreter();
+  bool Actif() const;
+
+  std::vector<TAppelHttpApi> RecupererAppels();
+  void LireCorps(uint64_t AIdRequete, uint64_t ATailleMax);
+  void EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse);
+  // Drops a request without answering it: its connection is closed.
+  void Abandonner(uint64_t AIdRequete);
+
+  const TReglagesFileRequetesHttp& Reglages() const;
+  // Connections open now (for tests and supervision).
+  uint32_t NombreConnexions() const;
+
+  struct TImpl;  // the listening side, private to the source
+
+ private:
+  std::shared_ptr<TImpl> FImpl;
+};
+
+}  // namespace calvane

@@ -1,0 +1,381 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/httpapi/FileRequetesHttp.h"
+
+namespace calvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A listener on a free port of this machine and the main-thread side of its calls.
+class FileRequetesHttpTest : public ::testing::Test {
+ protected:
+  void Ouvrir(TReglagesFileRequetesHttp AReglages = {}) {
+    FFile = std::make_unique<TFileRequetesHttp>(AReglages, [this] {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      ++FReveils;
+      FCondition.notify_all();
+    });
+    FFile->AjouterUrl("http://+:0/");
+    FPort = FFile->PortDuPrefixe("http://+:0/");
+    FFile->Demarrer();
+  }
+  void TearDown() override {
+    if (FFile) FFile->Arreter();
+  }
+
+  // Waits for the next call of the listener (fails the test after 10 s).
+  TAppelHttpApi Attendre() {
+    auto limite = std::chrono::steady_clock::now() + 10s;
+    while (true) {
+      if (FAppels.empty()) {
+        for (auto& appel : FFile->RecupererAppels()) FAppels.push_back(std::move(appel));
+      }
+      if (!FAppels.empty()) {
+        TAppelHttpApi appel = std::move(FAppels.front());
+        FAppels.erase(FAppels.begin());
+        return appel;
+      }
+      if (std::chrono::steady_clock::now() > limite) {
+        ADD_FAILURE() << "aucun appel du thread d'écoute";
+        return {};
+      }
+      std::unique_lock<std::mutex> verrou(FVerrou);
+      FCondition.wait_for(verrou, 20ms);
+    }
+  }
+
+  // True when no call arrives for a short while.
+  bool AucunAppel() {
+    std::this_thread::sleep_for(200ms);
+    return FFile->RecupererAppels().empty() && FAppels.empty();
+  }
+
+  static TReponseHttpApi Reponse(uint16_t AStatut, std::string ARaison, std::string ACorps) {
+    TReponseHttpApi reponse;
+    reponse.Statut = AStatut;
+    reponse.Raison = std::move(ARaison);
+    reponse.Corps = std::move(ACorps);
+    return reponse;
+  }
+
+  std::unique_ptr<TFileRequetesHttp> FFile;
+  uint16_t FPort = 0;
+  std::mutex FVerrou;
+  std::condition_variable FCondition;
+  int FReveils = 0;
+  std::vector<TAppelHttpApi> FAppels;
+};
+
+TEST_F(FileRequetesHttpTest, HandsHeadersOverAndSendsTheReplyOnAKeptAliveConnection) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  for (int tour = 0; tour < 2; ++tour) {
+    client.EnvoyerBrut("GET /page?x=1 HTTP/1.1\r\nHost: exemple:80\r\nX-Essai: a\r\n\r\n");
+    TAppelHttpApi appel = Attendre();
+    ASSERT_EQ(appel.Genre, TAppelHttpApi::TypeGenre::EntetesRecues);
+    ASSERT_TRUE(appel.Requete);
+    EXPECT_EQ(appel.Requete->Verbe, "GET");
+    EXPECT_TRUE(appel.Requete->SansCorps);
+    EXPECT_EQ(appel.Requete->Cible, "/page?x=1");
+    EXPECT_EQ(appel.Requete->UrlComplete, "http://exemple:" + std::to_string(FPort) + "/page?x=1");
+    EXPECT_EQ(appel.Requete->AdresseDistante, "127.0.0.1");
+    EXPECT_TRUE(appel.Requete->DistanteIPv4);
+    EXPECT_EQ(appel.Requete->PortLocal, std::to_string(FPort));
+    EXPECT_EQ(appel.Requete->Entetes.back(), (std::pair<std::string, std::string>{"X-Essai", "a"}));
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(299, "Raison A Moi", "corps"));
+    TReponseClientHttp reponse = client.LireReponse();
+    EXPECT_EQ(reponse.Statut, 299);
+    EXPECT_EQ(reponse.Raison, "Raison A Moi");
+    EXPECT_EQ(reponse.Corps, "corps");
+    EXPECT_EQ(reponse.Entete("Content-Length"), "5");
+  }
+}
+
+TEST_F(FileRequetesHttpTest, ClientOfTheIPv6LoopbackIsReportedAsIPv6) {
+  Ouvrir();
+  TClientHttpSimple client("::1", FPort);
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  ASSERT_TRUE(appel.Requete);
+  EXPECT_EQ(appel.Requete->AdresseDistante, "::1");
+  EXPECT_FALSE(appel.Requete->DistanteIPv4);
+  EXPECT_EQ(appel.Requete->UrlComplete.rfind("http://h:", 0), 0u);
+}
+
+TEST_F(FileRequetesHttpTest, RequestsOutsideEveryPrefixGet404FromTheListener) {
+  FFile = std::make_unique<TFileRequetesHttp>(TReglagesFileRequetesHttp{}, [] {});
+  FFile->AjouterUrl("http://+:0/admin/");
+  FPort = FFile->PortDuPrefixe("http://+:0/admin/");
+  FFile->Demarrer();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET /autre HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(client.LireReponse().Statut, 404);
+  // The connection stays usable after a refusal of a request without body.
+  client.EnvoyerBrut("GET /administration HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(client.LireReponse().Statut, 404);
+  EXPECT_TRUE(AucunAppel());
+}
+
+TEST_F(FileRequetesHttpTest, LongestPathWinsAndTheBarePrefixPathMatches) {
+  FFile = std::make_unique<TFileRequetesHttp>(TReglagesFileRequetesHttp{}, [] {});
+  FFile->AjouterUrl("http://+:0/");
+  FPort = FFile->PortDuPrefixe("http://+:0/");
+  std::string court = "http://+:" + std::to_string(FPort) + "/a/";
+  std::string long_ = "http://+:" + std::to_string(FPort) + "/a/b/";
+  FFile->AjouterUrl(long_);
+  FFile->AjouterUrl(court);
+  FFile->Demarrer();
+  struct {
+    const char* Cible;
+    std::string Attendu;
+  } cas[] = {
+      {"/a/b/c", long_}, {"/A/B/", long_}, {"/a/b", long_}, {"/a/x", court}, {"/x", "http://+:0/"}};
+  TClientHttpSimple client("127.0.0.1", FPort);
+  for (const auto& c : cas) {
+    client.EnvoyerBrut(std::string("GET ") + c.Cible + " HTTP/1.1\r\nHost: h\r\n\r\n");
+    TAppelHttpApi appel = Attendre();
+    ASSERT_TRUE(appel.Requete) << c.Cible;
+    EXPECT_EQ(appel.Requete->PrefixeUrl, c.Attendu) << c.Cible;
+    FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", ""));
+    client.LireReponse();
+  }
+}
+
+TEST_F(FileRequetesHttpTest, RefusesADuplicatePrefixAndTheOtherSchemeOnATakenPort) {
+  Ouvrir();
+  std::string prefixe = "http://+:" + std::to_string(FPort) + "/x/";
+  FFile->AjouterUrl(prefixe);
+  try {
+    FFile->AjouterUrl("HTTP://+:" + std::to_string(FPort) + "/X/");
+    ADD_FAILURE() << "doublon accepté";
+  } catch (const EFileRequetesHttp& AErreur) {
+    EXPECT_EQ(AErreur.Code(), C_CodeDejaExistant);
+  }
+  try {
+    FFile->AjouterUrl("https://+:" + std::to_string(FPort) + "/y/");
+    ADD_FAILURE() << "autre protocole accepté";
+  } catch (const EFileRequetesHttp& AErreur) {
+    EXPECT_EQ(AErreur.Code(), C_CodeConflitPartage);
+  }
+  for (const char* mauvais : {"ftp://+:80/", "http://+:80", "http://+/", "http://+:99999/"}) {
+    try {
+      FFile->AjouterUrl(mauvais);
+      ADD_FAILURE() << mauvais;
+    } catch (const EFileRequetesHttp& AErreur) {
+      EXPECT_EQ(AErreur.Code(), C_CodeParametreInvalide) << mauvais;
+    }
+  }
+}
+
+TEST_F(FileRequetesHttpTest, ReadsHeadersLargerThan16KB) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  std::string grand(20000, 'v');
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\nX-Grand: " + grand + "\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  ASSERT_TRUE(appel.Requete);
+  EXPECT_EQ(appel.Requete->Entetes.back().second, grand);
+}
+
+TEST_F(FileRequetesHttpTest, HeadersOverTheLimitAreRefused) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.TailleMaxEntetes = 1000;
+  Ouvrir(reglages);
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\nX-Grand: " + std::string(2000, 'v') +
+                     "\r\n\r\n");
+  EXPECT_EQ(client.LireReponse().Statut, 431);
+  EXPECT_TRUE(client.FermeeParLeServeur());
+  EXPECT_TRUE(AucunAppel());
+}
+
+TEST_F(FileRequetesHttpTest, BodyIsReadOnlyWhenAskedAndArrivesWhole) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  std::string corps;
+  for (int i = 0; i < 40000; ++i) corps += static_cast<char>('a' + i % 26);
+  client.EnvoyerBrut("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 40000\r\n\r\n" + corps);
+  TAppelHttpApi entetes = Attendre();
+  ASSERT_EQ(entetes.Genre, TAppelHttpApi::TypeGenre::EntetesRecues);
+  EXPECT_FALSE(entetes.Requete->SansCorps);
+  EXPECT_TRUE(AucunAppel());
+  FFile->LireCorps(entetes.IdRequete, 40000);
+  TAppelHttpApi suite = Attendre();
+  ASSERT_EQ(suite.Genre, TAppelHttpApi::TypeGenre::CorpsRecu);
+  EXPECT_EQ(suite.IdRequete, entetes.IdRequete);
+  EXPECT_FALSE(suite.CorpsTropGrand);
+  EXPECT_EQ(suite.Corps, corps);
+  FFile->EnvoyerReponse(suite.IdRequete, Reponse(200, "OK", "vu"));
+  EXPECT_EQ(client.LireReponse().Corps, "vu");
+}
+
+TEST_F(FileRequetesHttpTest, AnswerBeforeTheBodyClosesTheConnection) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 10\r\n\r\n");
+  TAppelHttpApi entetes = Attendre();
+  FFile->EnvoyerReponse(entetes.IdRequete, Reponse(403, "Forbidden", ""));
+  TReponseClientHttp reponse = client.LireReponse();
+  EXPECT_EQ(reponse.Statut, 403);
+  EXPECT_EQ(reponse.Entete("Connection"), "close");
+  EXPECT_TRUE(client.FermeeParLeServeur());
+}
+
+TEST_F(FileRequetesHttpTest, ChunkedBodyStopsAtTheLimit) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.TailleMaxCorpsSansLongueur = 50000;
+  Ouvrir(reglages);
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("POST /p HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n");
+  TAppelHttpApi entetes = Attendre();
+  FFile->LireCorps(entetes.IdRequete, 10485760);
+  std::string morceau = "8000\r\n" + std::string(0x8000, 'z') + "\r\n";
+  for (int i = 0; i < 3; ++i) client.EnvoyerBrut(morceau);
+  TAppelHttpApi suite = Attendre();
+  ASSERT_EQ(suite.Genre, TAppelHttpApi::TypeGenre::CorpsRecu);
+  EXPECT_TRUE(suite.CorpsTropGrand);
+  EXPECT_LE(suite.Corps.size(), 50000u);
+}
+
+TEST_F(FileRequetesHttpTest, ClientLeavingDuringTheBodyIsReportedAsAbandoned) {
+  Ouvrir();
+  uint64_t id = 0;
+  {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("POST /p HTTP/1.1\r\nHost: h\r\nContent-Length: 100\r\n\r\nabc");
+    id = Attendre().IdRequete;
+    FFile->LireCorps(id, 100);
+  }
+  TAppelHttpApi appel = Attendre();
+  EXPECT_EQ(appel.Genre, TAppelHttpApi::TypeGenre::Abandonnee);
+  EXPECT_EQ(appel.IdRequete, id);
+}
+
+TEST_F(FileRequetesHttpTest, HeadGetsTheLengthButNoBody) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("HEAD / HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  TReponseHttpApi reponse = Reponse(200, "OK", "");
+  reponse.Entetes = {{"Content-Length", "1234"}};
+  FFile->EnvoyerReponse(appel.IdRequete, reponse);
+  TReponseClientHttp lue = client.LireReponse(true);
+  EXPECT_EQ(lue.Entete("Content-Length"), "1234");
+  // Nothing follows: the next request on the connection is answered normally.
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  FFile->EnvoyerReponse(Attendre().IdRequete, Reponse(200, "OK", "x"));
+  EXPECT_EQ(client.LireReponse().Corps, "x");
+}
+
+TEST_F(FileRequetesHttpTest, DisconnectFlagClosesAfterTheReply) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  TReponseHttpApi reponse = Reponse(200, "OK", "fin");
+  reponse.Deconnecter = true;
+  reponse.Entetes = {{"Connection", "keep-alive"}};
+  FFile->EnvoyerReponse(Attendre().IdRequete, reponse);
+  TReponseClientHttp lue = client.LireReponse();
+  EXPECT_EQ(lue.Corps, "fin");
+  EXPECT_EQ(lue.Entete("Connection"), "close");
+  EXPECT_TRUE(client.FermeeParLeServeur());
+}
+
+TEST_F(FileRequetesHttpTest, LineBreaksCannotSplitTheReplyHeaders) {
+  Ouvrir();
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  TReponseHttpApi reponse = Reponse(302, "Found\r\nX-Raison: 1", "");
+  reponse.Entetes = {{"Location", "/a\r\nSet-Cookie: x=1"}};
+  FFile->EnvoyerReponse(Attendre().IdRequete, reponse);
+  TReponseClientHttp lue = client.LireReponse();
+  EXPECT_EQ(lue.Entete("Location"), "/aSet-Cookie: x=1");
+  EXPECT_FALSE(lue.AEntete("Set-Cookie"));
+  EXPECT_FALSE(lue.AEntete("X-Raison"));
+}
+
+TEST_F(FileRequetesHttpTest, QueuedCallsAreBounded) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.MaxAppelsEnAttente = 1;
+  Ouvrir(reglages);
+  TClientHttpSimple premier("127.0.0.1", FPort);
+  premier.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  TClientHttpSimple second("127.0.0.1", FPort);
+  second.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(second.LireReponse().Statut, 503);
+  FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", ""));
+  EXPECT_EQ(premier.LireReponse().Statut, 200);
+}
+
+TEST_F(FileRequetesHttpTest, LiveConnectionsAreBounded) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.MaxConnexions = 1;
+  Ouvrir(reglages);
+  TClientHttpSimple premier("127.0.0.1", FPort);
+  premier.EnvoyerBrut("GET / HTTP/1.1\r\nHost: h\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  TClientHttpSimple second("127.0.0.1", FPort);
+  EXPECT_EQ(second.LireReponse().Statut, 503);
+  FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", ""));
+  EXPECT_EQ(premier.LireReponse().Statut, 200);
+}
+
+TEST_F(FileRequetesHttpTest, HttpsPortServesWithTheConfiguredCertificate) {
+  FFile = std::make_unique<TFileRequetesHttp>(TReglagesFileRequetesHttp{}, [] {});
+  std::string certificat = std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem";
+  FFile->AjouterUrl("https://+:0/", certificat, std::string(CALVANE_TEST_DATA) + "/cle-essai.pem");
+  FPort = FFile->PortDuPrefixe("https://+:0/");
+  FFile->Demarrer();
+  TClientHttpSimple client("127.0.0.1", FPort, true, certificat);
+  client.EnvoyerBrut("GET /s HTTP/1.1\r\nHost: localhost\r\n\r\n");
+  TAppelHttpApi appel = Attendre();
+  ASSERT_TRUE(appel.Requete);
+  EXPECT_TRUE(appel.Requete->Https);
+  EXPECT_EQ(appel.Requete->UrlComplete, "https://localhost:" + std::to_string(FPort) + "/s");
+  FFile->EnvoyerReponse(appel.IdRequete, Reponse(200, "OK", "sûr"));
+  EXPECT_EQ(client.LireReponse().Corps, "sûr");
+}
+
+TEST_F(FileRequetesHttpTest, HttpsWithoutAReadableKeyIsRefused) {
+  TFileRequetesHttp file(TReglagesFileRequetesHttp{}, [] {});
+  try {
+    file.AjouterUrl("https://+:0/", "/inexistant.pem", "/inexistant.pem");
+    ADD_FAILURE();
+  } catch (const EFileRequetesHttp& AErreur) {
+    EXPECT_EQ(AErreur.Code(), C_CodeAccesRefuse);
+  }
+}
+
+TEST_F(FileRequetesHttpTest, MalformedRequestsGet400AndTheConnectionCloses) {
+  Ouvrir();
+  for (const char* brut : {"GARBAGE\r\n\r\n", "GET http://ailleurs/ HTTP/1.1\r\nHost: h\r\n\r\n",
+                           "GET / HTTP/1.1\r\nContent-Length: -5\r\n\r\n"}) {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut(brut);
+    EXPECT_EQ(client.LireReponse().Statut, 400) << brut;
+    EXPECT_TRUE(client.FermeeParLeServeur()) << brut;
+  }
+  EXPECT_TRUE(AucunAppel());
+}
+
+TEST_F(FileRequetesHttpTest, SilentConnectionIsClosedAfterTheDelay) {
+  TReglagesFileRequetesHttp reglages;
+  reglages.DelaiInactiviteMs = 200;
+  Ouvrir(reglages);
+  TClientHttpSimple client("127.0.0.1", FPort);
+  client.EnvoyerBrut("GET / HTTP/1.1\r\nHo");
+  EXPECT_TRUE(client.FermeeParLeServeur());
+  EXPECT_TRUE(AucunAppel());
+}
+
+}  // namespace
+}  // namespace calvane
