@@ -34,6 +34,7 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
   bool FRefus = false;
   bool FConnecte = false;
   bool FFerme = false;
+  bool FFermerApresEcriture = false;
   uint16_t FPortLocal = 0;
   std::string FAdresseDistante;
 
@@ -86,6 +87,12 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
       std::lock_guard verrou(FVerrou);
       if (FAEnvoyer.empty() || FFerme || !FConnecte) {
         FEcritureEnCours = false;
+        if (FFermerApresEcriture && !FFerme) {
+          asio::post(FContexte, [self = shared_from_this()] {
+            self->Terminer(asio::error::operation_aborted);
+          });
+          return;
+        }
         if (FRefus && FAEnvoyer.empty()) {
           FRefus = false;
           Poster([](TEtat& AEtat) {
@@ -171,6 +178,14 @@ size_t TSocketClientTcp::Envoyer(const uint8_t* AOctets, size_t ATaille) {
 void TSocketClientTcp::Fermer() {
   asio::post(FEtat->FContexte, [etat = FEtat->shared_from_this()] {
     etat->FResolveur.cancel();
+    {
+      std::lock_guard verrou(etat->FVerrou);
+      // What was taken for sending leaves first.
+      if (etat->FEcritureEnCours) {
+        etat->FFermerApresEcriture = true;
+        return;
+      }
+    }
     etat->Terminer(asio::error::operation_aborted);
   });
 }

@@ -41,6 +41,7 @@ class TSocketClientTcp {
   // Queues bytes for sending; answers how many were taken (fewer once the
   // queue is full, then SurEcriture follows when it has drained).
   size_t Envoyer(const uint8_t* AOctets, size_t ATaille);
+  // Closes once the bytes already taken have been sent.
   void Fermer();
 
   bool Connecte() const;
