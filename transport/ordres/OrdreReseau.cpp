@@ -138,6 +138,7 @@ TOrdreDeclencherException::TOrdreDeclencherException(const std::exception& AExce
 TRef<IResultat> TOrdreDeclencherException::Traiter() {
   if (!FException) throw EExceptionSerialisable();
   FException->Lever();
+  return {};  // Lever always raises
 }
 
 void TOrdreDeclencherException::EcrireRequete(IFormatter& AFormateur) {
