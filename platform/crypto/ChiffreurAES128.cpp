@@ -25,13 +25,19 @@ struct TLibererContexte {
 };
 
 std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
-                                 const TChiffreurAES128::TypeCle& AVecteur,
-                                 const std::vector<uint8_t>& ADonnees, bool AChiffrer) {
+                                 const TChiffreurAES128::TypeCle& AVecteur, TypeModeAES AMode,
+                                 const std::vector<uint8_t>& ADonnees, bool AChiffrer,
+                                 bool APadding = true) {
+  if (!APadding && ADonnees.size() % 16 != 0)
+    throw ErreurCrypto(0, "taille non multiple de 16 sans remplissage");
   if (ADonnees.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 32))
     throw ErreurCrypto(0, "données trop longues pour le chiffrement");
   std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte> contexte(EVP_CIPHER_CTX_new());
-  if (!contexte || EVP_CipherInit_ex(contexte.get(), EVP_aes_128_cbc(), nullptr, ACle.data(),
-                                     AVecteur.data(), AChiffrer ? 1 : 0) != 1)
+  if (!contexte ||
+      EVP_CipherInit_ex(contexte.get(),
+                        AMode == TypeModeAES::ECB ? EVP_aes_128_ecb() : EVP_aes_128_cbc(), nullptr,
+                        ACle.data(), AVecteur.data(), AChiffrer ? 1 : 0) != 1 ||
+      EVP_CIPHER_CTX_set_padding(contexte.get(), APadding ? 1 : 0) != 1)
     LeverErreurChiffrement();
   std::vector<uint8_t> resultat(ADonnees.size() + 16);
   int ecrits = 0, fin = 0;
@@ -45,18 +51,35 @@ std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
 
 }  // namespace
 
-TChiffreurAES128::TChiffreurAES128(const TypeCle& ACle) : FCle(ACle) {}
+TChiffreurAES128::TChiffreurAES128(const TypeCle& ACle, TypeModeAES AMode)
+    : FCle(ACle), FMode(AMode) {}
 
-TChiffreurAES128::TChiffreurAES128() {
+TChiffreurAES128::TChiffreurAES128(TypeModeAES AMode) : FMode(AMode) {
   RemplirOctetsAleatoires(FCle.data(), FCle.size());
 }
 
+TChiffreurAES128::TypeCle TChiffreurAES128::GenererVecteurInitialisation() {
+  TypeCle vecteur{};
+  RemplirOctetsAleatoires(vecteur.data(), vecteur.size());
+  return vecteur;
+}
+
 std::vector<uint8_t> TChiffreurAES128::Chiffrer(const std::vector<uint8_t>& ADonnees) const {
-  return Transformer(FCle, FVecteur, ADonnees, true);
+  return Transformer(FCle, FVecteur, FMode, ADonnees, true);
 }
 
 std::vector<uint8_t> TChiffreurAES128::Dechiffrer(const std::vector<uint8_t>& ADonnees) const {
-  return Transformer(FCle, FVecteur, ADonnees, false);
+  return Transformer(FCle, FVecteur, FMode, ADonnees, false);
+}
+
+std::vector<uint8_t> TChiffreurAES128::ChiffrerPaddingMaison(
+    const std::vector<uint8_t>& ADonnees) const {
+  return Transformer(FCle, FVecteur, FMode, ADonnees, true, false);
+}
+
+std::vector<uint8_t> TChiffreurAES128::DechiffrerPaddingMaison(
+    const std::vector<uint8_t>& ADonnees) const {
+  return Transformer(FCle, FVecteur, FMode, ADonnees, false, false);
 }
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,26 +9,46 @@
 
 namespace calvane {
 
-// AES-128 in CBC mode with PKCS#7 padding (1 to 16 bytes added). Every
-// encipherment starts from the initialisation vector, all zeros unless set.
-// Raises ErreurCrypto on any failure, a wrong padding among them.
+// The chaining modes, numbered as the key's mode parameter is on the wire.
+enum class TypeModeAES : uint32_t { CBC = 1, ECB = 2 };
+
+// AES-128 with PKCS#7 padding (1 to 16 bytes added), in CBC mode unless told
+// otherwise. Every encipherment starts from the initialisation vector, all
+// zeros unless set. Raises ErreurCrypto on any failure, a wrong padding among
+// them.
 class TChiffreurAES128 {
  public:
   using TypeCle = std::array<uint8_t, 16>;
 
-  explicit TChiffreurAES128(const TypeCle& ACle);
+  explicit TChiffreurAES128(const TypeCle& ACle, TypeModeAES AMode = TypeModeAES::CBC);
   // A random key.
-  TChiffreurAES128();
+  explicit TChiffreurAES128(TypeModeAES AMode = TypeModeAES::CBC);
 
   const TypeCle& GetCle() const { return FCle; }
+  TypeModeAES GetMode() const { return FMode; }
+  const TypeCle& GetVecteurInitialisation() const { return FVecteur; }
   void SetVecteurInitialisation(const TypeCle& AVecteur) { FVecteur = AVecteur; }
+  static TypeCle GenererVecteurInitialisation();
+
+  // Size after PKCS#7 padding: (size OR 15) + 1.
+  static size_t TailleAvecPadding(size_t ATailleSansPadding) {
+    return (ATailleSansPadding | 15) + 1;
+  }
+  // The size rounded up to a multiple of 16, no extra block.
+  static size_t TailleAvecPaddingMaison(size_t ATailleSansPadding) {
+    return (ATailleSansPadding + 15) & ~static_cast<size_t>(15);
+  }
 
   std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& ADonnees) const;
   std::vector<uint8_t> Dechiffrer(const std::vector<uint8_t>& ADonnees) const;
+  // Without padding: the size must be a multiple of 16 and is kept.
+  std::vector<uint8_t> ChiffrerPaddingMaison(const std::vector<uint8_t>& ADonnees) const;
+  std::vector<uint8_t> DechiffrerPaddingMaison(const std::vector<uint8_t>& ADonnees) const;
 
  private:
   TypeCle FCle{};
   TypeCle FVecteur{};
+  TypeModeAES FMode = TypeModeAES::CBC;
 };
 
 }  // namespace calvane

@@ -35,5 +35,38 @@ TEST(ChiffreurAES128, RefusesTruncatedData) {
                ErreurCrypto);
 }
 
+TEST(ChiffreurAES128, EnciphersTheKnownEcbBlock) {
+  const TChiffreurAES128::TypeCle cle = {0x2b, 0x7e, 0x15, 0x16, 0x28, 0xae, 0xd2, 0xa6,
+                                         0xab, 0xf7, 0x15, 0x88, 0x09, 0xcf, 0x4f, 0x3c};
+  TChiffreurAES128 chiffreur(cle, TypeModeAES::ECB);
+  EXPECT_EQ(chiffreur.GetMode(), TypeModeAES::ECB);
+  const std::vector<uint8_t> clair = {0x6b, 0xc1, 0xbe, 0xe2, 0x2e, 0x40, 0x9f, 0x96,
+                                      0xe9, 0x3d, 0x7e, 0x11, 0x73, 0x93, 0x17, 0x2a};
+  EXPECT_EQ(chiffreur.ChiffrerPaddingMaison(clair),
+            (std::vector<uint8_t>{0x3a, 0xd7, 0x7b, 0xb4, 0x0d, 0x7a, 0x36, 0x60, 0xa8, 0x9e, 0xca,
+                                  0xf3, 0x24, 0x66, 0xef, 0x97}));
+}
+
+TEST(ChiffreurAES128, PaddedSizes) {
+  const struct {
+    size_t FTaille, FAvecPadding, FMaison;
+  } cas[] = {{0, 16, 0}, {1, 16, 16}, {15, 16, 16}, {16, 32, 16}, {17, 32, 32}, {31, 32, 32}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(TChiffreurAES128::TailleAvecPadding(c.FTaille), c.FAvecPadding) << c.FTaille;
+    EXPECT_EQ(TChiffreurAES128::TailleAvecPaddingMaison(c.FTaille), c.FMaison) << c.FTaille;
+  }
+}
+
+TEST(ChiffreurAES128, WithoutPaddingKeepsWholeBlocksAndRefusesOthers) {
+  TChiffreurAES128 chiffreur;
+  chiffreur.SetVecteurInitialisation(TChiffreurAES128::GenererVecteurInitialisation());
+  const std::vector<uint8_t> clair(32, 0x41);
+  const std::vector<uint8_t> chiffre = chiffreur.ChiffrerPaddingMaison(clair);
+  EXPECT_EQ(chiffre.size(), 32u);
+  EXPECT_NE(chiffre, clair);
+  EXPECT_EQ(chiffreur.DechiffrerPaddingMaison(chiffre), clair);
+  EXPECT_THROW(chiffreur.ChiffrerPaddingMaison(std::vector<uint8_t>(20)), ErreurCrypto);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+namespace calvane {
+
+// The kind of process at either end of a client/server link.
+enum class TypeGenreProcess : uint8_t {
+  GP_Inconnu = 0,
+  GP_Controleur = 1,
+  GP_Serveur = 2,
+  GP_Client = 3,
+  GP_ServeurHttp = 4,
+  GP_Relais = 5,
+  GP_ServiceWeb = 6,
+};
+
+// The country a program is distributed in, as host descriptions name it.
+enum class TypePaysDistribution : uint8_t {
+  FRANCE = 0,
+  ITALIE = 1,
+  BELGIQUE = 2,
+  SUISSE = 3,
+  PAYSBAS = 4,
+  ALLEMAGNE = 5,
+  ANGLETERRE = 6,
+  MAROC = 7,
+};
+
+// The cause of an orderly disconnection, sent to the peer and raised locally.
+enum class TypeModeDeconnexionApplicatif : uint8_t {
+  MDA_Aucun = 0,
+  MDA_Silencieux = 1,
+  MDA_DeconnexionParAdministrateur = 2,
+  MDA_ArretFonctionServeur = 4,
+  MDA_ProduitsIncompatibles = 5,
+  MDA_VersionsIncompatibles = 6,
+  MDA_DistributionsIncompatibles = 7,
+  MDA_AdresseIpInterdite = 8,
+  MDA_AdresseIpInterditeACeTypeDeClient = 9,
+  MDA_AdresseIpBlacklistee = 10,
+  MDA_DeconnexionParAdministrateurAvantRedemarrage = 11,
+  MDA_DeconnexionSurMiseEnVeille = 12,
+  MDA_DeconnexionSurChangementSessionWindows = 13,
+  MDA_TypeClientIncompatible = 14,
+};
+
+enum class TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
+
+// Identifiers of the control messages and login orders.
+inline constexpr uint32_t CM_ENVOYER_HOST = 0x6;
+inline constexpr uint32_t CM_DECONNEXION = 0xA0001;
+inline constexpr uint32_t CM_RECONNEXION = 0xA0002;
+inline constexpr uint32_t CM_ENVOYER_OrdreReseau = 0x70003;
+inline constexpr uint32_t CM_REPONDRE_OrdreReseau = 0x70004;
+inline constexpr uint32_t CM_ENVOYER_IDENT_CONNEXION = 0x110002;
+inline constexpr uint32_t CM_DEBUT_REQUETE = 0x70010;
+inline constexpr uint32_t CM_FIN_REQUETE = 0x70011;
+inline constexpr uint32_t CM_REPONDRE_TRAITEMENT_LONG = 0xC0002;
+inline constexpr uint32_t CM_TRAITEMENT_LONG_MODIFIE = 0xC0003;
+inline constexpr uint32_t CM_DEMANDER_LOGIN = 0x40001;
+inline constexpr uint32_t CM_ANNULER_LOGIN = 0x40002;
+inline constexpr uint32_t CM_REPONDRE_LOGIN = 0x40003;
+inline constexpr uint32_t CM_DEMANDER_IDENTIFICATION = 0x40101;
+inline constexpr uint32_t CM_REPONDRE_IDENTIFICATION = 0x40102;
+inline constexpr uint32_t CM_DEMANDER_AUTHENTIFICATION = 0x40103;
+inline constexpr uint32_t CM_REPONDRE_AUTHENTIFICATION = 0x40104;
+
+}  // namespace calvane

@@ -1,0 +1,172 @@
+#include "transport/ordres/OrdreReseau.h"
+
+#include <algorithm>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Flux.h"
+
+namespace calvane {
+
+namespace {
+
+// Byte strings of an order never exceed a frame; read in pieces so that a
+// hostile length allocates no more than the stream holds.
+constexpr int32_t kTailleMaxOctets = 0xC800000;
+
+void EcrireOctets(IFormatter& AFormateur, const std::vector<uint8_t>& AOctets) {
+  AFormateur.EcrireInteger(static_cast<int32_t>(AOctets.size()));
+  if (!AOctets.empty())
+    AFormateur.EcrireOctets(AOctets.data(), static_cast<int32_t>(AOctets.size()));
+}
+
+std::vector<uint8_t> LireOctets(IFormatter& AFormateur) {
+  int32_t taille = 0;
+  AFormateur.LireInteger(taille);
+  if (taille < 0 || taille > kTailleMaxOctets) throw EReadError("Taille erronée !");
+  std::vector<uint8_t> octets;
+  constexpr int32_t kMorceau = 64 * 1024;
+  while (static_cast<int32_t>(octets.size()) < taille) {
+    const int32_t morceau = std::min(kMorceau, taille - static_cast<int32_t>(octets.size()));
+    const size_t debut = octets.size();
+    octets.resize(debut + static_cast<size_t>(morceau));
+    AFormateur.LireOctets(octets.data() + debut, morceau);
+  }
+  return octets;
+}
+
+void EcrireResultat(IFormatter& AFormateur, const TRef<IResultat>& AResultat) {
+  AFormateur.EcrireObjet(AResultat ? Interroger<IInterface>(AResultat).get() : nullptr,
+                         TFSTout::Format());
+}
+
+TRef<IResultat> LireResultat(IFormatter& AFormateur) {
+  return Interroger<IResultat>(AFormateur.LireObjet(TFSTout::Format()));
+}
+
+}  // namespace
+
+const TFSModeRequete& TFSModeRequete::Format() {
+  static const TFSModeRequete format;
+  return format;
+}
+
+void TFSModeRequete::SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSModeRequete> mode = Interroger<IFSModeRequete>(&AObjet))
+    return mode->EcrireRequete(AFormateur);
+  TFSTout::Format().SerialiserInterface(AObjet, AFormateur);
+}
+
+void TFSModeRequete::DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSModeRequete> mode = Interroger<IFSModeRequete>(&AObjet))
+    return mode->LireRequete(AFormateur);
+  TFSTout::Format().DeserialiserInterface(AObjet, AFormateur);
+}
+
+const TFSModeReponse& TFSModeReponse::Format() {
+  static const TFSModeReponse format;
+  return format;
+}
+
+void TFSModeReponse::SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSModeReponse> mode = Interroger<IFSModeReponse>(&AObjet))
+    return mode->EcrireReponse(AFormateur);
+  TFSTout::Format().SerialiserInterface(AObjet, AFormateur);
+}
+
+void TFSModeReponse::DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSModeReponse> mode = Interroger<IFSModeReponse>(&AObjet))
+    return mode->LireReponse(AFormateur);
+  TFSTout::Format().DeserialiserInterface(AObjet, AFormateur);
+}
+
+void TOrdreReseau::EcrireReponse(IFormatter& AFormateur) {
+  EcrireResultat(AFormateur, FResultat);
+}
+
+void TOrdreReseau::LireReponse(IFormatter& AFormateur) {
+  FResultat = LireResultat(AFormateur);
+}
+
+void TOrdreReseau::ExecuterLocalement() {
+  AvantExecution();
+  FResultat = Traiter();
+  ApresExecution();
+}
+
+TRef<IResultat> TOrdreInvocationService::Traiter() {
+  if (!FAiguillage) throw calvane::Exception("Erreur interne : Pas de gestionnaire d'invocation");
+  FOctetsReponse = FAiguillage(FOctetsRequete);
+  return {};
+}
+
+void TOrdreInvocationService::EcrireRequete(IFormatter& AFormateur) {
+  EcrireOctets(AFormateur, FOctetsRequete);
+}
+
+void TOrdreInvocationService::LireRequete(IFormatter& AFormateur) {
+  FOctetsRequete = LireOctets(AFormateur);
+}
+
+void TOrdreInvocationService::EcrireReponse(IFormatter& AFormateur) {
+  TRequeteReseau::EcrireReponse(AFormateur);
+  EcrireOctets(AFormateur, FOctetsReponse);
+}
+
+void TOrdreInvocationService::LireReponse(IFormatter& AFormateur) {
+  TRequeteReseau::LireReponse(AFormateur);
+  FOctetsReponse = LireOctets(AFormateur);
+}
+
+TOrdreDeclencherException::TOrdreDeclencherException(const std::exception& AException) {
+  // The written form of an exception, read back, is a serialisable copy of the
+  // same class; a class that cannot be re-created keeps its message.
+  try {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    EcrireException(formateur, AException);
+    flux.SetPosition(0);
+    FException = LireException(formateur);
+  } catch (const calvane::Exception&) {
+    FException.reset();
+  }
+  if (!FException) FException = std::make_unique<EExceptionSerialisable>(AException.what());
+}
+
+TRef<IResultat> TOrdreDeclencherException::Traiter() {
+  if (!FException) throw EExceptionSerialisable();
+  FException->Lever();
+  return {};  // Lever always raises
+}
+
+void TOrdreDeclencherException::EcrireRequete(IFormatter& AFormateur) {
+  EcrireException(AFormateur, FException
+                                  ? static_cast<const std::exception&>(*FException)
+                                  : static_cast<const std::exception&>(EExceptionSerialisable()));
+}
+
+void TOrdreDeclencherException::LireRequete(IFormatter& AFormateur) {
+  FException = LireException(AFormateur);
+  if (!FException) throw EReadError("L'exception lue n'est pas sérialisable");
+}
+
+void TOrdreDeclencherException::EcrireReponse(IFormatter& AFormateur) {
+  TCommandeReseau::EcrireReponse(AFormateur);
+  EcrireRequete(AFormateur);
+}
+
+void TOrdreDeclencherException::LireReponse(IFormatter& AFormateur) {
+  TCommandeReseau::LireReponse(AFormateur);
+  LireRequete(AFormateur);
+}
+
+void EnregistrerClassesOrdreReseau() {
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerClassesResultat();
+  TObjetSerialisable::DeclarerMetaInfo<TOrdreInvocationService>();
+  TObjetSerialisable::DeclarerMetaInfo<TOrdreDeclencherException>();
+}
+
+}  // namespace calvane

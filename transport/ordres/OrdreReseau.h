@@ -1,0 +1,132 @@
+#pragma once
+
+// Orders: serialisable objects that one peer sends to the other to have them
+// run there. An order travels as its class name followed by its request part
+// (to the receiver) or by its reply part (back to the sender).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/I_Resultat.h"
+#include "foundation/objet/ObjetSerialisable.h"
+#include "foundation/serialisation/Formateur.h"
+
+namespace calvane {
+
+struct IFSModeRequete : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{5B0E2D1A-8C47-4F3E-9A61-2E7D4C9B1F03}");
+  virtual void EcrireRequete(IFormatter& AFormateur) = 0;
+  virtual void LireRequete(IFormatter& AFormateur) = 0;
+};
+
+struct IFSModeReponse : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{A3C91F64-27B5-4D08-B8E2-6F14D0A7C925}");
+  virtual void EcrireReponse(IFormatter& AFormateur) = 0;
+  virtual void LireReponse(IFormatter& AFormateur) = 0;
+};
+
+// Request mode: objects that have a request part write (read) it; any other
+// object is written whole.
+class TFSModeRequete : public TCustomFormatSerialisation {
+ public:
+  static const TFSModeRequete& Format();
+  void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+  void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+};
+
+class TFSModeReponse : public TCustomFormatSerialisation {
+ public:
+  static const TFSModeReponse& Format();
+  void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+  void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+};
+
+class TOrdreReseau : public TObjetSerialisable,
+                     public virtual IFSModeRequete,
+                     public virtual IFSModeReponse {
+  CALVANE_OBJET_SERIALISABLE(TOrdreReseau, TObjetSerialisable)
+  CALVANE_INTERFACES(TObjetSerialisable, IFSModeRequete, IFSModeReponse)
+
+ public:
+  // Runs the order on the receiving side.
+  virtual TRef<IResultat> Traiter() = 0;
+  // Request part: nothing. Reply part: the result as one object (nil allowed).
+  void EcrireRequete(IFormatter&) override {}
+  void LireRequete(IFormatter&) override {}
+  void EcrireReponse(IFormatter& AFormateur) override;
+  void LireReponse(IFormatter& AFormateur) override;
+  virtual void AvantExecution() {}
+  virtual void ApresExecution() {}
+  // The reply of an order sent without waiting: nothing by default.
+  virtual void TraiterReponseAsynchrone() {}
+
+  // Before-execution hook, Traiter, the result kept, after-execution hook.
+  void ExecuterLocalement();
+
+  bool FReponseAttendue = true;
+  int32_t FIdentConnexion = 0;
+  TRef<IResultat> FResultat;
+};
+
+class TRequeteReseau : public TOrdreReseau {
+  CALVANE_OBJET_SERIALISABLE(TRequeteReseau, TOrdreReseau)
+};
+
+class TCommandeReseau : public TOrdreReseau {
+  CALVANE_OBJET_SERIALISABLE(TCommandeReseau, TOrdreReseau)
+
+ public:
+  TCommandeReseau() { FReponseAttendue = false; }
+};
+
+// A service invocation: the invocation record out, the reply record back.
+class TOrdreInvocationService final : public TRequeteReseau {
+  CALVANE_OBJET_SERIALISABLE(TOrdreInvocationService, TRequeteReseau)
+
+ public:
+  // What runs the invocation record on the receiving side and answers the reply record.
+  using TypeAiguillage = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)>;
+
+  TRef<IResultat> Traiter() override;
+  // A 32-bit length, then the bytes.
+  void EcrireRequete(IFormatter& AFormateur) override;
+  void LireRequete(IFormatter& AFormateur) override;
+  // The result, then the reply bytes in the same form.
+  void EcrireReponse(IFormatter& AFormateur) override;
+  void LireReponse(IFormatter& AFormateur) override;
+
+  std::vector<uint8_t> FOctetsRequete;
+  std::vector<uint8_t> FOctetsReponse;
+  TypeAiguillage FAiguillage;
+};
+
+// Carries an exception raised on the peer; running it raises it here.
+class TOrdreDeclencherException final : public TCommandeReseau {
+  CALVANE_OBJET_SERIALISABLE(TOrdreDeclencherException, TCommandeReseau)
+
+ public:
+  TOrdreDeclencherException() = default;
+  // Any exception: one that is not serialisable travels as an
+  // EExceptionSerialisable with the same message.
+  explicit TOrdreDeclencherException(const std::exception& AException);
+
+  TRef<IResultat> Traiter() override;
+  void TraiterReponseAsynchrone() override { Traiter(); }
+  void EcrireRequete(IFormatter& AFormateur) override;
+  void LireRequete(IFormatter& AFormateur) override;
+  void EcrireReponse(IFormatter& AFormateur) override;
+  void LireReponse(IFormatter& AFormateur) override;
+
+  const EExceptionSerialisable* Exception() const { return FException.get(); }
+
+ private:
+  std::unique_ptr<EExceptionSerialisable> FException;
+};
+
+// Start-up step of the unit: makes the order classes creatable by name.
+void EnregistrerClassesOrdreReseau();
+
+}  // namespace calvane

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/application/ServicesApplication.h"
+#include "transport/chiffrement/ChiffreurClientServeur.h"
+#include "transport/communication/CommunicationTcp.h"
+#include "transport/tests/CodecIndependant.h"
+
+namespace calvane {
+namespace {
+
+using Octets = std::vector<uint8_t>;
+
+// A socket in memory: the test plays the peer through its events.
+struct TSocketEssai : ISocketClientTcp {
+  void Connecter(const std::string& AHote, uint16_t APort) override {
+    FHote = AHote;
+    FPort = APort;
+  }
+  size_t Envoyer(const uint8_t* AOctets, size_t ATaille) override {
+    const size_t pris = std::min(ATaille, FAccepte);
+    FAccepte -= pris;
+    FEnvoye.insert(FEnvoye.end(), AOctets, AOctets + pris);
+    return pris;
+  }
+  void Fermer() override {
+    ++FFermetures;
+    FConnecte = false;
+  }
+  bool Connecte() const override { return FConnecte; }
+  uint16_t PortLocal() const override { return FPortLocal; }
+  std::string AdresseDistante() const override { return FAdresseDistante; }
+
+  TEvenementsSocketClientTcp FEvenements;
+  std::string FHote;
+  uint16_t FPort = 0;
+  size_t FAccepte = SIZE_MAX;
+  Octets FEnvoye;
+  int FFermetures = 0;
+  bool FConnecte = false;
+  uint16_t FPortLocal = 50000;
+  std::string FAdresseDistante = "10.0.0.2";
+};
+
+class CommunicationTcp : public testing::Test {
+ protected:
+  CommunicationTcp()
+      : FClient([this](TEvenementsSocketClientTcp AEvenements) {
+          auto socket = std::make_unique<TSocketEssai>();
+          socket->FEvenements = std::move(AEvenements);
+          FSocket = socket.get();
+          return socket;
+        }) {
+    TServicesApplication::Installer(&FBoucle);
+    FClient.FAdresseDistant = "10.0.0. 2";
+    FClient.FPortDistant = "49200";
+    FClient.FSurMauvaisFormatEchangeDonnees = [this](const std::string&, const std::string&,
+                                                     const std::string& ARaison) {
+      FMauvais.push_back(ARaison + (FClient.Actif() ? " (actif)" : ""));
+    };
+  }
+  ~CommunicationTcp() override { TServicesApplication::Installer(nullptr); }
+
+  void Connecter() {
+    ASSERT_TRUE(FClient.Activer());
+    FSocket->FConnecte = true;
+    FSocket->FEvenements.SurConnexion();
+  }
+
+  // The peer sends an order.
+  void Recevoir(uint32_t AIdent, Octets AOctets, int32_t AConnexion = 5,
+                const TypeInfosFluxDonnees& AFlux = {}) {
+    FSocket->FEvenements.SurDonnees(AppliquerFormatEmission(
+        AFlux, ConstruireTrameOrdre(AIdent, {AConnexion, TypeGenreEchange::GE_Unique},
+                                    {std::move(AOctets)})));
+  }
+
+  // What the client sent, decoded by the peer.
+  std::vector<TypeOrdreRecu> Envoyes(const TypeInfosFluxDonnees& AFlux = {}) {
+    TBufferDynamique buffer;
+    buffer.Put(FSocket->FEnvoye.data(), FSocket->FEnvoye.size());
+    std::vector<TypeOrdreRecu> ordres;
+    TraiterReception(
+        buffer, AFlux, [] { return true; },
+        [&](const TypeOrdreRecu& AOrdre) {
+          ordres.push_back(AOrdre);
+          return true;
+        },
+        [](const std::string& ARaison) { ADD_FAILURE() << ARaison; });
+    return ordres;
+  }
+
+  TBouclePrincipale FBoucle;
+  TSocketEssai* FSocket = nullptr;
+  TCommunicationTcpClient FClient;
+  std::vector<std::string> FMauvais;
+};
+
+TEST_F(CommunicationTcp, ConnectsWithoutBlanksAndTakesItsIdentifiersOnce) {
+  int connexions = 0, pretes = 0;
+  FClient.FSurConnexion = [&](TCommunicationTcpClient&, int32_t, int32_t) { ++connexions; };
+  FClient.FSurCommunicationPrete = [&](int32_t, int32_t AConnexion, int32_t AServeur, int32_t) {
+    ++pretes;
+    EXPECT_EQ(AConnexion, 5);
+    EXPECT_EQ(AServeur, 9);
+  };
+  Connecter();
+  EXPECT_EQ(FSocket->FHote, "10.0.0.2");
+  EXPECT_EQ(FSocket->FPort, 49200);
+  EXPECT_EQ(connexions, 1);
+  Recevoir(CM_ENVOYER_IDENT_CONNEXION, {0, 0, 0, 0, 5, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0});
+  EXPECT_EQ(FClient.IdentConnexionDirecte(), 5);
+  EXPECT_EQ(FClient.IdentConnexionServeurDonnees(), 9);
+  Recevoir(CM_ENVOYER_IDENT_CONNEXION, {0, 0, 0, 0, 5, 0, 0, 0});
+  EXPECT_EQ(pretes, 1);
+  const auto envoyes = Envoyes();
+  ASSERT_EQ(envoyes.size(), 1u);
+  EXPECT_EQ(envoyes[0].IdentOrdre, CM_ENVOYER_HOST);
+  EXPECT_EQ(envoyes[0].InfosEchange, (TypeInfosEchange{5, TypeGenreEchange::GE_Unique}));
+  EXPECT_TRUE(FMauvais.empty());
+}
+
+TEST_F(CommunicationTcp, SocketConnectedToItselfIsClosedSilently) {
+  int connexions = 0;
+  FClient.FSurConnexion = [&](TCommunicationTcpClient&, int32_t, int32_t) { ++connexions; };
+  ASSERT_TRUE(FClient.Activer());
+  FSocket->FPortLocal = 49200;
+  FSocket->FAdresseDistante = "127.0.0.1";
+  FSocket->FEvenements.SurConnexion();
+  EXPECT_EQ(connexions, 0);
+  EXPECT_EQ(FSocket->FFermetures, 1);
+  EXPECT_FALSE(FClient.Connecte());
+}
+
+TEST_F(CommunicationTcp, BadExchangeClosesTheConnectionBeforeItIsReported) {
+  Connecter();
+  Recevoir(CM_REPONDRE_TRAITEMENT_LONG, {1, 2, 3});
+  EXPECT_EQ(
+      FMauvais,
+      (std::vector<std::string>{
+          "Taille erronée (3 hors de [1,1])pour ordre CM_REPONDRE_TRAITEMENT_LONG (0xC0002)"}));
+  EXPECT_FALSE(FClient.Actif());
+  EXPECT_EQ(FSocket->FFermetures, 1);
+}
+
+TEST_F(CommunicationTcp, BytesTheSocketRefusesWaitAndKeepTheirOrder) {
+  Connecter();
+  FSocket->FAccepte = 10;
+  FClient.EnvoyerOrdre(FClient.DuClientOuAuClient(5), 0x111, {Octets(3000, 1)});
+  FClient.EnvoyerOrdre(FClient.DuClientOuAuClient(5), 0x222, {Octets(10, 2)});
+  FClient.EnvoyerOrdre(TCommunicationIp::AToutLeMondeConnecte(),
+                       0x333);  // not for a client to send
+  EXPECT_EQ(FSocket->FEnvoye.size(), 10u);
+  FSocket->FAccepte = SIZE_MAX;
+  FSocket->FEvenements.SurEcriture();
+  const auto envoyes = Envoyes();
+  ASSERT_EQ(envoyes.size(), 2u);
+  EXPECT_EQ(envoyes[0].IdentOrdre, 0x111u);
+  EXPECT_EQ(envoyes[1].IdentOrdre, 0x222u);
+}
+
+TEST_F(CommunicationTcp, EncipheredFramesUntilDeactivation) {
+  Connecter();
+  TypeInfosFluxDonnees session;
+  session.Chiffrer("{session}");
+  FClient.SetInfosFlux(session);
+  FClient.EnvoyerOrdre(FClient.DuClientOuAuClient(5), 0x10);
+  ASSERT_EQ(FSocket->FEnvoye[1], kFormatTrameChiffre);
+  EXPECT_EQ(Envoyes(session).at(0).IdentOrdre, 0x10u);
+  int debuts = 0;
+  FClient.FOnReceptionDebutRequete = [&](int32_t AEmetteur) { debuts += AEmetteur; };
+  Recevoir(CM_DEBUT_REQUETE, {7, 0, 0, 0}, 5, session);
+  EXPECT_EQ(debuts, 7);
+  FClient.Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
+  EXPECT_EQ(FClient.GetInfosFlux().Format[0].Format, kFormatTrameClair);
+  EXPECT_EQ(FClient.GetInfosFlux().Format[1].Format, kFormatTrameClair);
+}
+
+TEST_F(CommunicationTcp, LoginMessagesAsThePeerDecodesThem) {
+  Connecter();
+  TypeLoginChiffre login, etendu;
+  login.Creer("Prof");
+  etendu.Creer("Lycee");
+  TypeMotDePasseChiffre motDePasse, motDePasseEtendu;
+  motDePasse.Creer("secret");
+  motDePasseEtendu.Creer("autre");
+  FClient.DemanderLogin(9, 5, 2);
+  FClient.DemanderIdentification(5, TypeModeDeLogin::ML_ModeEnseignant, login, etendu);
+  const TypeChallenge challenge = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  FClient.DemanderAuthentification(5, challenge, login, motDePasse, etendu, motDePasseEtendu);
+  const auto envoyes = Envoyes();
+  ASSERT_EQ(envoyes.size(), 3u);
+  EXPECT_EQ(envoyes[0].Octets, (Octets{9, 0, 0, 0, 2, 0, 0, 0}));
+
+  // The mode byte, then the block of the 16 mask bytes: 32 padded bytes and the header.
+  ASSERT_EQ(envoyes[1].Octets.size(), 1u + 72u);
+  EXPECT_EQ(envoyes[1].Octets[0], 1);
+  const auto masque =
+      essai::DechiffrerBloc(TChiffreurClientServeur::TexteCleLogins("prof", "lycee"),
+                            Octets(envoyes[1].Octets.begin() + 1, envoyes[1].Octets.end()));
+  ASSERT_TRUE(masque);
+  EXPECT_EQ(*masque, Octets(FClient.MasqueCryptage().begin(), FClient.MasqueCryptage().end()));
+  std::set<int> positions;
+  for (uint8_t octet : *masque) positions.insert(octet & 31);
+  EXPECT_EQ(positions.size(), 16u);
+
+  ASSERT_EQ(envoyes[2].Octets.size(), 104u);
+  const auto reponse = essai::DechiffrerBloc(
+      TChiffreurClientServeur::TexteCleLoginsMotsDePasse("Prof", "secret", "Lycee", "autre"),
+      envoyes[2].Octets);
+  ASSERT_TRUE(reponse);
+  ASSERT_EQ(reponse->size(), 48u);
+  for (size_t k = 0; k < 16; ++k) EXPECT_EQ((*reponse)[(*masque)[k] & 31], challenge[k]) << k;
+  EXPECT_EQ(Octets(reponse->begin() + 32, reponse->end()),
+            Octets(FClient.Challenge().begin(), FClient.Challenge().end()));
+}
+
+TEST_F(CommunicationTcp, SynchronousOrderEndsByAnswerOrDelay) {
+  Connecter();
+  EXPECT_FALSE(FClient.EnvoyerOrdreSynchrone(FClient.DuClientOuAuClient(5), 0x50, 0, 50));
+  FBoucle.Poster([this] { Recevoir(CM_REPONDRE_TRAITEMENT_LONG, {1}); });
+  EXPECT_TRUE(FClient.EnvoyerOrdreSynchrone(FClient.DuClientOuAuClient(5), 0x50, 0, 0));
+  EXPECT_TRUE(FClient.FTraitementLongAccepte);
+  FBoucle.Poster([this] { FSocket->FEvenements.SurFermeture(); });
+  EXPECT_FALSE(FClient.EnvoyerOrdreSynchrone(FClient.DuClientOuAuClient(5), 0x50, 0, 0));
+  EXPECT_FALSE(FClient.Actif());
+}
+
+TEST_F(CommunicationTcp, UnlockingClearsTheLockEvenWhenItsEventRaises) {
+  FClient.VerrouillerMaJBase();
+  EXPECT_TRUE(FClient.GetMaJBaseVerrouillee());
+  FClient.FOnDeverrouillageMaJBase = [](bool) { throw std::runtime_error("échec"); };
+  EXPECT_THROW(FClient.DeverrouillerMaJBase(true), std::runtime_error);
+  EXPECT_FALSE(FClient.GetMaJBaseVerrouillee());
+}
+
+}  // namespace
+}  // namespace calvane
