@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/texte/Utf16.h"
+
 namespace calvane {
 
 namespace {
@@ -75,49 +77,6 @@ Extended DecoderExtended(const uint8_t* octets) {
     valeur =
         std::ldexp(static_cast<Extended>(mantisse), (exposant == 0 ? 1 : exposant) - 16383 - 63);
   return negatif ? -valeur : valeur;
-}
-
-// Length of the well-formed UTF-8 sequence at `p`, 0 when it is not one.
-size_t SequenceUtf8(const unsigned char* p, size_t reste) {
-  const unsigned char c = p[0];
-  if (c < 0x80) return 1;
-  auto suite = [&](size_t i, unsigned char min = 0x80, unsigned char max = 0xBF) {
-    return i < reste && p[i] >= min && p[i] <= max;
-  };
-  if (c >= 0xC2 && c <= 0xDF) return suite(1) ? 2 : 0;
-  if (c == 0xE0) return suite(1, 0xA0) && suite(2) ? 3 : 0;
-  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return suite(1) && suite(2) ? 3 : 0;
-  if (c == 0xED) return suite(1, 0x80, 0x9F) && suite(2) ? 3 : 0;
-  if (c == 0xF0) return suite(1, 0x90) && suite(2) && suite(3) ? 4 : 0;
-  if (c >= 0xF1 && c <= 0xF3) return suite(1) && suite(2) && suite(3) ? 4 : 0;
-  if (c == 0xF4) return suite(1, 0x80, 0x8F) && suite(2) && suite(3) ? 4 : 0;
-  return 0;
-}
-
-// Strings hold UTF-8: what a peer sends that is not is replaced, byte by byte,
-// by U+FFFD.
-void RendreUtf8(std::string& texte) {
-  const auto* p = reinterpret_cast<const unsigned char*>(texte.data());
-  const size_t taille = texte.size();
-  size_t i = 0;
-  while (i < taille) {
-    const size_t n = SequenceUtf8(p + i, taille - i);
-    if (n == 0) break;
-    i += n;
-  }
-  if (i == taille) return;
-  std::string corrige(texte, 0, i);
-  while (i < taille) {
-    const size_t n = SequenceUtf8(p + i, taille - i);
-    if (n == 0) {
-      corrige += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      corrige.append(texte, i, n);
-      i += n;
-    }
-  }
-  texte = std::move(corrige);
 }
 
 uint32_t ChargerOrdinal(const void* valeur, TypeOrdinal ordinal) {
@@ -310,7 +269,7 @@ int32_t TBinaryFormatter::LireString(std::string& valeur) {
   if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
   valeur.resize(static_cast<size_t>(taille));
   flux.ReadBuffer(valeur.data(), taille);
-  RendreUtf8(valeur);
+  RendreUtf8Valide(valeur);
   return 4 + taille;
 }
 
