@@ -16,11 +16,6 @@ constexpr std::align_val_t kAlignement{alignof(std::max_align_t)};
   throw Exception("Erreur de lecture du flux");
 }
 
-// An object read into an interface is held by references from then on.
-void RendreCompte(IInterface* objet) {
-  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet); o && !o->EstCompte()) o->Liberer();
-}
-
 }  // namespace
 
 TConteneurParametreNatif::TConteneurParametreNatif(std::string nom, const TTypeParametre& type)
@@ -144,12 +139,11 @@ int32_t TSerialisateurParametreInterface::LireValeur(void* valeur, IFormatter& f
       TFSTout::Format().DeserialiserInterface(*objet, formateur);
     return 0;
   }
-  TRef<IInterface> objet = formateur.LireObjet(TFSTout::Format());
+  TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
   if (!objet) {
     type.Reinitialiser(valeur, false);
     return 0;
   }
-  RendreCompte(objet.get());
   void* typee = nullptr;
   if (objet->QueryInterface(FGuid, &typee) == S_OK_ && typee) type.AdopterInterface(valeur, typee);
   return 0;
