@@ -6,6 +6,12 @@
 
 namespace calvane {
 
+namespace {
+// With the error mode off, the most numbers that a short stream may still give
+// (as zeros).
+constexpr int32_t KNombreMaxNumerosIllisibles = 255;
+}  // namespace
+
 TypeVersion::TypeVersion(const TypeVersion& version, int32_t nombre) {
   Numeros.assign(static_cast<size_t>(std::max(nombre, 0)), 0);
   std::copy_n(version.Numeros.begin(), std::min(Numeros.size(), version.Numeros.size()),
@@ -37,9 +43,14 @@ void TypeVersion::Serialiser(IFormatter& formateur) const {
 
 void TypeVersion::Deserialiser(IFormatter& formateur) {
   int32_t nombre = 0;
-  formateur.LireLongInt(nombre);
-  if (nombre < 0 || nombre > formateur.GetFlux()->Restant())
-    throw EReadError("Erreur de lecture du flux");
+  if (formateur.LireLongInt(nombre) < 0) nombre = 0;
+  // The count comes from the stream. More numbers than bytes left cannot read:
+  // an error in the raising mode; with the error mode off the numbers that do
+  // not read stay 0, as long as the count is one a version can have.
+  if (nombre < 0 || nombre > formateur.GetFlux()->Restant()) {
+    if (formateur.GetLeverExceptions()) throw EReadError("Erreur de lecture du flux");
+    if (nombre < 0 || nombre > KNombreMaxNumerosIllisibles) nombre = 0;
+  }
   Numeros.assign(static_cast<size_t>(nombre), 0);
   for (uint8_t& n : Numeros) formateur.LireByte(n);
 }

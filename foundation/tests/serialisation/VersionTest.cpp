@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Comparaisons.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/Version.h"
 
 namespace calvane {
@@ -79,6 +79,28 @@ TEST(TypeVersion, CountBeyondTheStreamIsRefused) {
   TBinaryFormatter formateur(flux);
   TypeVersion v;
   EXPECT_THROW(v.Deserialiser(formateur), EReadError);
+}
+
+TEST(TypeVersion, WithTheErrorModeOffACountBeyondTheStreamGivesZeros) {
+  const struct {
+    const char* Cas;
+    std::string Octets;
+    TypeVersion Attendue;
+  } cas[] = {
+      {"four numbers, none there", std::string("\x04\0\0\0", 4), TypeVersion{0, 0, 0, 0}},
+      {"three numbers, one there", std::string("\x03\0\0\0\x16", 5), TypeVersion{22, 0, 0}},
+      {"a count no version has", std::string("\xFF\xFF\xFF\x7F", 4), TypeVersion{}},
+      {"a negative count", std::string("\xFF\xFF\xFF\xFF", 4), TypeVersion{}},
+      {"no count", std::string("\x04\0", 2), TypeVersion{}},
+  };
+  for (const auto& c : cas) {
+    TMemoryStream flux(c.Octets);
+    TBinaryFormatter formateur(flux);
+    formateur.SetLeverExceptions(false);
+    TypeVersion v{1, 2};
+    EXPECT_NO_THROW(v.Deserialiser(formateur)) << c.Cas;
+    EXPECT_EQ(v.Numeros, c.Attendue.Numeros) << c.Cas;
+  }
 }
 
 TEST(Comparaisons, TextsIgnoreCaseAndWordSortSetsHyphensAside) {
