@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Comparaisons.h"
@@ -150,6 +153,24 @@ TEST(Comparaisons, Reals64AreEqualWithinTheirTolerance) {
     EXPECT_EQ(ComparerReels64(c.A, c.B, r), c.Attendu != 0) << c.A << " " << c.B;
     EXPECT_EQ(r, c.Attendu) << c.A << " " << c.B;
   }
+}
+
+TEST(Comparaisons, RealsOrderNaNAfterEveryNumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double valeurs[] = {-inf, -1.0, 0.0, 1.0, inf, nan, -nan};
+  for (auto* comparer : {&ComparerReels, &ComparerDatesHeures, &ComparerReels64})
+    for (double a : valeurs)
+      for (double b : valeurs) {
+        int ab = 9, ba = 9;
+        const bool differe = comparer(a, b, ab);
+        EXPECT_EQ(differe, ab != 0);
+        comparer(b, a, ba);
+        EXPECT_EQ(ba, -ab) << a << " " << b;
+        if (std::isnan(a)) {
+          EXPECT_EQ(ab, std::isnan(b) ? 0 : 1) << b;
+        }
+      }
 }
 
 TEST(ProduitsQuelm, ProductNames) {
