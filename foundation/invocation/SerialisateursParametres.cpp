@@ -440,11 +440,48 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter& f
 
 // ---- Creation
 
+namespace {
+
+// The serialiser handles values of exactly this local type, and so do those of
+// its fields and elements.
+bool SerialisateurConforme(ISerialisateurParametre* serialisateur, const TTypeParametre& type) {
+  auto* s = dynamic_cast<TSerialisateurParametre*>(serialisateur);
+  if (!s || s->TypeNatif() != &type) return false;
+  if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s)) {
+    if (record->FInfoChamps.FInfoParametres.size() != type.Champs.size()) return false;
+    for (size_t i = 0; i < type.Champs.size(); ++i)
+      if (!SerialisateurConforme(record->FInfoChamps.FInfoParametres[i]->FSerialisateur.get(),
+                                 *type.Champs[i].Type))
+        return false;
+  }
+  if (auto* tableau = dynamic_cast<TSerialisateurParametreTableau*>(s)) {
+    if (!type.Element || tableau->FInfoElement.Nombre() != 1) return false;
+    if (!SerialisateurConforme(tableau->FInfoElement.Item(0)->FSerialisateur.get(), *type.Element))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool MethodeConforme(const TInfoMethodeServiceInvocable& methode, const TMethodeTable& locale) {
+  if (methode.FNom != locale.Nom ||
+      methode.GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
+    return false;
+  for (int32_t j = 0; j < methode.GetNombreParametres(); ++j) {
+    const TInfoParametreServiceInvocable& p = *methode.GetIEmeInfoParametre(j);
+    const TParametreTable& l = locale.Parametres[static_cast<size_t>(j)];
+    if (!(p.FModes == l.Modes) || !SerialisateurConforme(p.FSerialisateur.get(), *l.Type))
+      return false;
+  }
+  return true;
+}
+
 void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table) {
-  const int32_t nombre =
-      std::min(description.GetNombreMethodes(), static_cast<int32_t>(table.Methodes.size()));
-  for (int32_t i = 0; i < nombre; ++i) {
+  for (int32_t i = 0; i < description.GetNombreMethodes(); ++i) {
     TInfoMethodeServiceInvocable* methode = description.GetInfoMethodeDIndice(i);
+    methode->FConforme = false;
+    if (static_cast<size_t>(i) >= table.Methodes.size()) continue;
     const TMethodeTable& locale = table.Methodes[static_cast<size_t>(i)];
     if (methode->FNom != locale.Nom ||
         methode->GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
@@ -453,6 +490,7 @@ void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvo
       if (auto* s = dynamic_cast<TSerialisateurParametre*>(
               methode->GetIEmeInfoParametre(j)->FSerialisateur.get()))
         s->LierTypeNatif(*locale.Parametres[static_cast<size_t>(j)].Type);
+    methode->FConforme = MethodeConforme(*methode, locale);
   }
 }
 
