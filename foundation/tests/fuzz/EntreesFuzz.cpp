@@ -1,6 +1,7 @@
 #include "foundation/tests/fuzz/EntreesFuzz.h"
 
 #include <boost/describe/enum.hpp>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/SerialisateursParametres.h"
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/serialisation/Version.h"
@@ -272,13 +274,23 @@ void TextesEtEntites(std::span<const uint8_t> AOctets) {
   });
 }
 
-// Formatting models and the UTF-16 order of any bytes.
+// Formatting models, and the orders of what rows read from outside may hold:
+// the UTF-16 order of any bytes and the float comparers on any bit patterns
+// must stay antisymmetric.
 void ModelesEtOrdre(std::span<const uint8_t> AOctets) {
   const std::string_view texte = Vue(AOctets);
   Essayer([&] { Formater(texte, {1, -2.5, "abc", 7u, int64_t{-8}}); });
   const std::string_view a = texte.substr(0, texte.size() / 2);
   const std::string_view b = texte.substr(texte.size() / 2);
   if (ComparerUtf16(a, b) != -ComparerUtf16(b, a)) __builtin_trap();
+  if (AOctets.size() >= 16) {
+    double x, y;
+    std::memcpy(&x, AOctets.data(), 8);
+    std::memcpy(&y, AOctets.data() + 8, 8);
+    for (auto* comparer : {&TBaseComparer::ComparerDouble, &TBaseComparer::ComparerReal,
+                           &TBaseComparer::ComparerMois})
+      if (comparer(&x, &y) != -comparer(&y, &x) || comparer(&x, &x) != 0) __builtin_trap();
+  }
 }
 
 constexpr TEntreeFuzz KEntrees[] = {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
@@ -301,6 +302,31 @@ TEST_F(SerialisateursParametres, BindingMarksWhichMethodsMatchTheLocalDeclaratio
   pair->FMethodes.back()->FNom = "EnPlus";
   LierTypesNatifs(*pair, IServiceEssai::Table());
   EXPECT_FALSE(pair->FMethodes.back()->FConforme);
+}
+
+// An exception object where a counted object is expected: nothing would free it.
+Octets ExceptionIntruse() {
+  return Chaine("EEXCEPTIONSERIALISABLE") + Chaine("intrus");
+}
+
+TEST_F(SerialisateursParametres, ExceptionReadAsAParameterSerialiserIsFreedAndRefused) {
+  EnregistrerClassesExceptionSerialisable();
+  const Octets octets = Chaine("A") + Entier(12) + Octets{1} + ExceptionIntruse() + Octets{0, 0};
+  TMemoryStream flux(Vue(octets));
+  TBinaryFormatter formateur(flux);
+  TInfoParametreServiceInvocable parametre;
+  EXPECT_THROW(parametre.Deserialiser(formateur, TFSTout::Format()), EReadError);
+  EXPECT_FALSE(parametre.FSerialisateur);
+}
+
+TEST_F(SerialisateursParametres, ExceptionReadAsAnInterfaceParameterIsFreedAndRefused) {
+  EnregistrerClassesExceptionSerialisable();
+  TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeParametre<TRef<IResultat>>());
+  TMemoryStream flux(Vue(ExceptionIntruse()));
+  TBinaryFormatter formateur(flux);
+  TRef<IResultat> valeur;
+  EXPECT_THROW(s->LireValeur(&valeur, formateur, false), EReadError);
+  EXPECT_FALSE(valeur);
 }
 
 }  // namespace
