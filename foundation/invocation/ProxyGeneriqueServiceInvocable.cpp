@@ -85,11 +85,16 @@ TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::Methode(int32_t i
 }
 
 TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeConformeDIndice(
-    int32_t indice) {
+    int32_t indice, const TTableServiceInvocable* table) {
   TInfoMethodeServiceInvocable& methode = Methode(indice);
   // A description from a peer whose method differs from the local declaration
   // would read or write outside the call's values: refused before any is touched.
-  if (!methode.FConforme)
+  // With the table at hand the check is made again, not taken from the mark.
+  const bool conforme =
+      table ? static_cast<size_t>(indice) < table->Methodes.size() &&
+                  MethodeConforme(methode, table->Methodes[static_cast<size_t>(indice)])
+            : methode.FConforme;
+  if (!conforme)
     throw Exception("La méthode " + methode.FNom + " de l'interface " + FGuidService.Texte() +
                     " ne correspond pas à sa déclaration dans ce programme");
   return methode;
@@ -130,13 +135,9 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
   if (!table) throw Exception("Interface inconnue de ce programme : " + FGuidService.Texte());
-  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice);
   // The skeleton calls the local method with the containers' values: their
   // count and each one's type (so its size) must be the declaration's.
-  if (static_cast<size_t>(indice) >= table->Methodes.size() ||
-      !MethodeConforme(methode, table->Methodes[static_cast<size_t>(indice)]))
-    throw Exception("La méthode " + methode.FNom + " de l'interface " + FGuidService.Texte() +
-                    " ne correspond pas à sa déclaration dans ce programme");
+  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice, table);
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
