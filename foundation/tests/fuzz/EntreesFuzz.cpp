@@ -210,7 +210,34 @@ void DescriptionsServices(std::span<const uint8_t> AOctets) {
   });
 }
 
-// An incoming call on the test service through the skeleton: the first byte is
+// The test interface with bodies that only look at their arguments: what the
+// skeleton decodes is under test, not the arithmetic of the test service.
+class TServiceNeutre : public TObjetInterfacable, public virtual IServiceEssai {
+  CALVANE_CLASSE(TServiceNeutre, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEssai)
+
+ public:
+  int32_t Additionner(int32_t A, int32_t B) override { return A ^ B; }
+  void Doubler(int32_t& AValeur) override { AValeur = ~AValeur; }
+  std::string Nom() override { return "neutre"; }
+  void Decrire(const TypeGrandEssai& ARecord, double, const double&, std::string& ATexte) override {
+    ATexte = std::to_string(ARecord.A ^ ARecord.D);
+  }
+  int32_t Somme(std::span<const int32_t> AValeurs) override {
+    return static_cast<int32_t>(AValeurs.size());
+  }
+  TypeFicheEssai Fiche(const std::string& ANom) override { return {ANom, true}; }
+  TypePointEssai Deplacer(TypePointEssai APoint, int32_t ADx) override {
+    return {APoint.X ^ ADx, APoint.Y};
+  }
+  void Echouer(const std::string& AMessage) override { throw EListError(AMessage); }
+  int32_t Echanger(int32_t& AValeur, std::string& ATexte, TRef<IResultat> AResultat) override {
+    ATexte = std::to_string(AValeur);
+    return AResultat ? AResultat->NombreResultats() : 0;
+  }
+};
+
+// An incoming call on the test interface through the skeleton: the first byte is
 // the slot, the rest the parameters.
 void ParametresSquelette(std::span<const uint8_t> AOctets) {
   Enregistrer();
@@ -218,7 +245,7 @@ void ParametresSquelette(std::span<const uint8_t> AOctets) {
   Essayer([&] {
     TRef<TProxyGeneriqueServiceInvocable> proxy =
         TProxyGeneriqueServiceInvocable::De<IServiceEssai>(false, 10);
-    TRef<TServiceEssai> service = Creer<TServiceEssai>();
+    TRef<TServiceNeutre> service = Creer<TServiceNeutre>();
     proxy->SetImplementation(Interroger<IInterface>(static_cast<IServiceEssai*>(service.get())));
     const TOctets parametres(AOctets.begin() + 1, AOctets.end());
     proxy->Executer(AOctets[0] % 16, nullptr, parametres);
