@@ -161,8 +161,10 @@ TEST_F(Resultats, ExceptionCarryingAResultCrossesAsItsClass) {
 
 // Results each holding the next one, `niveaux` deep, the last holding nothing.
 Octets ResultatsImbriques(int32_t niveaux) {
+  const Octets niveau = Chaine("TRESULTAT") + Entier(1);
   Octets octets;
-  for (int32_t i = 0; i < niveaux; ++i) octets = octets + Chaine("TRESULTAT") + Entier(1);
+  octets.reserve(niveau.size() * static_cast<size_t>(niveaux) + 7);
+  for (int32_t i = 0; i < niveaux; ++i) octets.insert(octets.end(), niveau.begin(), niveau.end());
   return octets + Chaine("NIL");
 }
 
