@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace calvane {
+
+// For tests: one accepted connection of a TServeurEssai, read and written by the
+// test's script, in clear or through TLS once DemarrerTLS has run.
+class TConnexionEssai {
+ public:
+  virtual ~TConnexionEssai() = default;
+  // A line without its CR LF; empty when the peer closed or nothing came within 5 s.
+  virtual std::string LireLigne() = 0;
+  // Everything up to and including AFin; what came when the peer closed first.
+  virtual std::string LireJusquA(std::string_view AFin) = 0;
+  virtual void Ecrire(std::string_view AOctets) = 0;
+  virtual void DemarrerTLS(const std::string& AFichierCertificat,
+                           const std::string& AFichierCle) = 0;
+  virtual void Fermer() = 0;
+};
+
+// For tests: a TCP server on the loopback address and a port of the system's
+// choice, serving connections one after the other with a script, on its own thread.
+class TServeurEssai {
+ public:
+  using TypeScript = std::function<void(TConnexionEssai&)>;
+  explicit TServeurEssai(TypeScript AScript);
+  ~TServeurEssai();
+  TServeurEssai(const TServeurEssai&) = delete;
+  TServeurEssai& operator=(const TServeurEssai&) = delete;
+
+  uint16_t Port() const;
+
+ private:
+  struct TImpl;
+  std::unique_ptr<TImpl> FImpl;
+};
+
+}  // namespace calvane

@@ -1,0 +1,187 @@
+#include "platform/http/RequeteCurl.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace calvane {
+
+namespace {
+
+constexpr size_t KTailleMaximaleEntetes = 1 << 20;
+
+struct TContexte {
+  const TypeRequeteHttpBrute* Requete;
+  const std::atomic<bool>* Interruption;
+  TypeReponseHttpBrute* Reponse;
+  bool TropGrand = false;
+};
+
+size_t SurCorps(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte) {
+  auto* contexte = static_cast<TContexte*>(AContexte);
+  const size_t taille = ATaille * ANombre;
+  if (contexte->Reponse->Corps.size() + taille > contexte->Requete->TailleMaximaleReponse) {
+    contexte->TropGrand = true;
+    return 0;
+  }
+  contexte->Reponse->Corps.append(AOctets, taille);
+  return taille;
+}
+
+size_t SurEntete(char* AOctets, size_t ATaille, size_t ANombre, void* AContexte) {
+  auto* contexte = static_cast<TContexte*>(AContexte);
+  TypeReponseHttpBrute& reponse = *contexte->Reponse;
+  const size_t taille = ATaille * ANombre;
+  const std::string ligne(AOctets, taille);
+  if (ligne.starts_with("HTTP/")) {
+    // A new answer (after 100 Continue, a proxy's CONNECT or a redirection).
+    reponse.Entetes.clear();
+    reponse.TypeMime.clear();
+    std::string texte = ligne;
+    while (!texte.empty() && (texte.back() == '\n' || texte.back() == '\r')) texte.pop_back();
+    const size_t espace1 = texte.find(' ');
+    reponse.Version = texte.substr(0, espace1);
+    if (espace1 != std::string::npos) {
+      const size_t espace2 = texte.find(' ', espace1 + 1);
+      reponse.Statut = texte.substr(espace1 + 1, espace2 - espace1 - 1);
+      reponse.TexteStatut = espace2 == std::string::npos ? "" : texte.substr(espace2 + 1);
+    }
+  } else if (ligne.size() > 13 && curl_strnequal(ligne.c_str(), "Content-Type:", 13)) {
+    std::string valeur = ligne.substr(13);
+    while (!valeur.empty() && (valeur.front() == ' ' || valeur.front() == '\t')) valeur.erase(0, 1);
+    while (!valeur.empty() && (valeur.back() == '\n' || valeur.back() == '\r')) valeur.pop_back();
+    reponse.TypeMime = valeur;
+  }
+  if (reponse.Entetes.size() + taille > KTailleMaximaleEntetes) return 0;
+  reponse.Entetes += ligne;
+  return taille;
+}
+
+int SurProgression(void* AContexte, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto* contexte = static_cast<TContexte*>(AContexte);
+  return contexte->Interruption && contexte->Interruption->load() ? 1 : 0;
+}
+
+uint32_t CodeDe(CURLcode ACode) {
+  switch (ACode) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return 12002;
+    case CURLE_URL_MALFORMAT:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return 12005;
+    case CURLE_COULDNT_RESOLVE_HOST:
+      return 12007;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return 12180;
+    case CURLE_COULDNT_CONNECT:
+      return 12029;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+      return 12030;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_WRITE_ERROR:
+      return 12152;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+      return 12175;
+    default:
+      return 0;
+  }
+}
+
+std::string ListeSansProxy(std::string AListe) {
+  for (char& c : AListe)
+    if (c == ';' || c == ' ' || c == '\t') c = ',';
+  return AListe;
+}
+
+void InitialiserCurl() {
+  static std::once_flag fait;
+  std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
+                                         const std::atomic<bool>* AInterruption) {
+  InitialiserCurl();
+  TypeReponseHttpBrute reponse;
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    reponse.TexteErreur = "curl_easy_init";
+    return reponse;
+  }
+  TContexte contexte{&ARequete, AInterruption, &reponse};
+  curl_slist* entetes = nullptr;
+  size_t debut = 0;
+  const std::string& supplementaires = ARequete.EntetesSupplementaires;
+  while (debut < supplementaires.size()) {
+    size_t fin = supplementaires.find("\r\n", debut);
+    if (fin == std::string::npos) fin = supplementaires.size();
+    if (fin > debut)
+      entetes = curl_slist_append(entetes, supplementaires.substr(debut, fin - debut).c_str());
+    debut = fin + 2;
+  }
+  if (ARequete.PragmaNoCache) {
+    entetes = curl_slist_append(entetes, "Pragma: no-cache");
+    entetes = curl_slist_append(entetes, "Cache-Control: no-cache");
+  }
+  // The body is sent whole with its length; no "Expect: 100-continue" round trip.
+  entetes = curl_slist_append(entetes, "Expect:");
+
+  curl_easy_setopt(curl, CURLOPT_URL, ARequete.Url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, ARequete.Methode.c_str());
+  if (ARequete.Methode == "HEAD") curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+  if (!ARequete.Corps.empty() || ARequete.Methode == "POST" || ARequete.Methode == "PUT") {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, ARequete.Corps.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(ARequete.Corps.size()));
+  }
+  curl_easy_setopt(
+      curl, CURLOPT_HTTP_VERSION,
+      ARequete.VersionHttp == "HTTP/1.0" ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, entetes);
+  if (!ARequete.AgentUtilisateur.empty())
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, ARequete.AgentUtilisateur.c_str());
+  if (ARequete.GenreProxy == 1) {
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+  } else if (ARequete.GenreProxy == 3) {
+    curl_easy_setopt(curl, CURLOPT_PROXY, ARequete.ServeurProxy.c_str());
+    const std::string sansProxy = ListeSansProxy(ARequete.PasDeProxyPour);
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, sansProxy.c_str());
+  }
+  curl_easy_setopt(
+      curl, CURLOPT_CONNECTTIMEOUT_MS,
+      static_cast<long>(ARequete.DelaiConnexion > 0 ? ARequete.DelaiConnexion : 60000));
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(
+      curl, CURLOPT_LOW_SPEED_TIME,
+      static_cast<long>(ARequete.DelaiReception > 0 ? (ARequete.DelaiReception + 999) / 1000 : 30));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, SurCorps);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &contexte);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, SurEntete);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &contexte);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SurProgression);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &contexte);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+  const CURLcode code = curl_easy_perform(curl);
+  if (code == CURLE_OK) {
+    reponse.Succes = true;
+  } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+    reponse.Interrompue = true;
+  } else {
+    reponse.CodeErreur = contexte.TropGrand ? 12152 : CodeDe(code);
+    reponse.TexteErreur = contexte.TropGrand ? "réponse trop grande" : curl_easy_strerror(code);
+  }
+  curl_slist_free_all(entetes);
+  curl_easy_cleanup(curl);
+  return reponse;
+}
+
+}  // namespace calvane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace calvane {
+
+// The full path of the running executable; empty when it cannot be read.
+std::string CheminExecutable();
+
+// The words of the process's command line, the program first (at most 4096 words of at most
+// 64 KiB in all are read).
+std::vector<std::string> ArgumentsProcessus();
+
+}  // namespace calvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace calvane {
+
+// A refusal of the TLS library, with its text.
+class ErreurTLS : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum TypeEtatSessionTLS : uint8_t { estNonInitialisee, estNegociation, estEtablie, estFermee };
+
+// What the session waits for from its user.
+enum TypeEtatEchangeTLS : uint8_t {
+  eetHorsEchange,     // nothing: the exchange is over
+  eetPreteAEnvoyer,   // bytes are ready: take them with OctetsAEnvoyer and send them
+  eetAttenteDonnees,  // bytes from the peer are needed: give them with DonnerOctetsRecus
+  eetDonneesRecues,   // deciphered bytes are ready: take them with DonneesDechiffrees
+};
+
+// A TLS session that owns no socket: the caller moves bytes between the session
+// and the network, driven by the exchange state (memory BIOs underneath).
+//
+// A client checks the peer's certificate chain against the system's trusted
+// authorities (SSL_CERT_FILE / SSL_CERT_DIR override them) and its name against the
+// host name; a failed check ends the handshake with ErreurTLS.
+class TSessionTLS {
+ public:
+  TSessionTLS();
+  ~TSessionTLS();
+  TSessionTLS(const TSessionTLS&) = delete;
+  TSessionTLS& operator=(const TSessionTLS&) = delete;
+
+  // Starts a client handshake with ANomServeur.
+  void InitialiserClient(const std::string& ANomServeur);
+  // Starts a server handshake with a PEM certificate and key (files).
+  void InitialiserServeur(const std::string& AFichierCertificat, const std::string& AFichierCle);
+
+  TypeEtatSessionTLS Etat() const { return FEtat; }
+  TypeEtatEchangeTLS EtatEchange() const { return FEtatEchange; }
+
+  std::string OctetsAEnvoyer();
+  void DonnerOctetsRecus(std::string_view AOctets);
+  std::string DonneesDechiffrees();
+  // The caller expects more deciphered data (a reply not complete yet).
+  void AttendreMessageSuivant();
+  // Enciphers application data; the bytes are then ready to send, and the session
+  // waits for the peer's answer.
+  void Chiffrer(std::string_view ADonnees);
+  // Sends the closing notice.
+  void Finaliser();
+  // Drops the session without any exchange.
+  void Abandonner();
+  // Protocol and cipher, for traces.
+  std::string Description() const;
+
+ private:
+  void Avancer();
+  void Recalculer();
+  struct TImpl;
+  std::unique_ptr<TImpl> FImpl;
+  TypeEtatSessionTLS FEtat = estNonInitialisee;
+  TypeEtatEchangeTLS FEtatEchange = eetHorsEchange;
+  std::string FDechiffre;
+  bool FAttendReponse = false;
+};
+
+}  // namespace calvane

@@ -1,0 +1,223 @@
+#include "platform/tubes/PointDAttacheTubes.h"
+
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/crypto/HacheurCrypto.h"
+
+namespace calvane {
+
+namespace {
+
+std::string DossierExecution() {
+  if (const char* dossier = std::getenv("CALVANE_RUN_DIR"); dossier && *dossier) return dossier;
+  if (const char* xdg = std::getenv("XDG_RUNTIME_DIR"); xdg && *xdg)
+    return std::string(xdg) + "/calvane";
+  return "/tmp/calvane-" + std::to_string(geteuid());
+}
+
+int AdresseDe(const std::string& AChemin, sockaddr_un& AAdresse) {
+  std::memset(&AAdresse, 0, sizeof(AAdresse));
+  AAdresse.sun_family = AF_UNIX;
+  if (AChemin.size() >= sizeof(AAdresse.sun_path)) return ENAMETOOLONG;
+  std::memcpy(AAdresse.sun_path, AChemin.data(), AChemin.size());
+  return 0;
+}
+
+void FermerDescripteur(int& ADescripteur) {
+  if (ADescripteur >= 0) ::close(ADescripteur);
+  ADescripteur = -1;
+}
+
+class TPointDAttacheServeur : public TPointDAttacheTubes {
+ public:
+  TPointDAttacheServeur(std::string_view ANom, uint32_t AUtilisateur)
+      : FChemin(CheminSocketTube(ANom)), FUtilisateur(AUtilisateur) {}
+  ~TPointDAttacheServeur() override { Fermer(); }
+
+  int Ouvrir() override {
+    if (FEcoute >= 0) return 0;
+    if (int code = PreparerDossierExecution()) return code;
+    sockaddr_un adresse;
+    if (int code = AdresseDe(FChemin, adresse)) return code;
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (sock < 0) return errno;
+    // A socket left by a program that ended is replaced; one that still answers is not.
+    struct stat etat;
+    if (::lstat(FChemin.c_str(), &etat) == 0) {
+      if (!S_ISSOCK(etat.st_mode)) {
+        ::close(sock);
+        return EEXIST;
+      }
+      const int essai = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+      const bool vivant =
+          essai >= 0 &&
+          ::connect(essai, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) == 0;
+      if (essai >= 0) ::close(essai);
+      if (vivant) {
+        ::close(sock);
+        return EADDRINUSE;
+      }
+      ::unlink(FChemin.c_str());
+    }
+    const mode_t masque = ::umask(0177);
+    const int lie = ::bind(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse));
+    ::umask(masque);
+    if (lie != 0 || ::listen(sock, 16) != 0) {
+      const int code = errno;
+      ::close(sock);
+      return code;
+    }
+    FEcoute = sock;
+    return 0;
+  }
+
+  int Terminer() override { return Fermer(); }
+  int EvenementConnexion() override { return FEcoute; }
+
+  int Fermer() override {
+    if (FEcoute < 0) return 0;
+    FermerDescripteur(FEcoute);
+    if (::unlink(FChemin.c_str()) != 0 && errno != ENOENT) return errno;
+    return 0;
+  }
+
+  int AccepterConnexion(TypeCanal& ACanal) override {
+    ACanal = kCanalAucun;
+    const int sock = ::accept4(FEcoute, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (sock < 0) return errno;
+    ucred identite{};
+    socklen_t taille = sizeof(identite);
+    if (::getsockopt(sock, SOL_SOCKET, SO_PEERCRED, &identite, &taille) != 0 ||
+        identite.uid != FUtilisateur) {
+      ::close(sock);
+      return EACCES;
+    }
+    ACanal = static_cast<TypeCanal>(sock);
+    return 0;
+  }
+
+  int FermerCanal(TypeCanal ACanal) override {
+    if (ACanal == kCanalAucun) return 0;
+    return ::close(static_cast<int>(ACanal)) == 0 ? 0 : errno;
+  }
+
+ private:
+  std::string FChemin;
+  uint32_t FUtilisateur;
+  int FEcoute = -1;
+};
+
+class TPointDAttacheClient : public TPointDAttacheTubes {
+ public:
+  explicit TPointDAttacheClient(std::string_view ANom) : FChemin(CheminSocketTube(ANom)) {}
+  ~TPointDAttacheClient() override { Fermer(); }
+
+  int Ouvrir() override {
+    Fermer();
+    sockaddr_un adresse;
+    if (int code = AdresseDe(FChemin, adresse)) return code;
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0) return errno;
+    if (::connect(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) != 0 ||
+        ::fcntl(sock, F_SETFL, O_NONBLOCK) != 0) {
+      const int code = errno;
+      ::close(sock);
+      return code;
+    }
+    const int evenement = ::eventfd(1, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (evenement < 0) {
+      const int code = errno;
+      ::close(sock);
+      return code;
+    }
+    FSocket = sock;
+    FEvenement = evenement;
+    return 0;
+  }
+
+  int Terminer() override { return Fermer(); }
+  int EvenementConnexion() override { return FEvenement; }
+
+  int Fermer() override {
+    FermerDescripteur(FEvenement);
+    FermerDescripteur(FSocket);
+    return 0;
+  }
+
+  int AccepterConnexion(TypeCanal& ACanal) override {
+    ACanal = kCanalAucun;
+    if (FSocket < 0) return EBADF;
+    FermerDescripteur(FEvenement);
+    ACanal = static_cast<TypeCanal>(FSocket);
+    FSocket = -1;
+    return 0;
+  }
+
+  int FermerCanal(TypeCanal ACanal) override {
+    if (ACanal == kCanalAucun) return 0;
+    return ::close(static_cast<int>(ACanal)) == 0 ? 0 : errno;
+  }
+
+ private:
+  std::string FChemin;
+  int FSocket = -1;
+  int FEvenement = -1;
+};
+
+}  // namespace
+
+std::string CheminSocketTube(std::string_view ANomTube) {
+  std::string_view nom = ANomTube;
+  constexpr std::string_view kPrefixe = "\\\\.\\pipe\\";
+  if (nom.substr(0, kPrefixe.size()) == kPrefixe) nom.remove_prefix(kPrefixe.size());
+  std::string fichier;
+  for (char c : nom.substr(0, 48)) {
+    const bool garde = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '.' || c == '-' || c == '_';
+    fichier += garde ? c : '_';
+  }
+  THacheurCrypto hacheur(TypeAlgorithmeHachage::SHA256);
+  hacheur.Ajouter(ANomTube.data(), ANomTube.size());
+  const std::vector<uint8_t> empreinte = hacheur.Empreinte();
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  fichier += '-';
+  for (size_t i = 0; i < 8; ++i) {
+    fichier += kChiffres[empreinte[i] >> 4];
+    fichier += kChiffres[empreinte[i] & 15];
+  }
+  return DossierExecution() + "/" + fichier + ".sock";
+}
+
+int PreparerDossierExecution() {
+  const std::string dossier = DossierExecution();
+  if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  struct stat etat;
+  if (::lstat(dossier.c_str(), &etat) != 0) return errno;
+  if (!S_ISDIR(etat.st_mode) || etat.st_uid != ::geteuid() || (etat.st_mode & 0077) != 0)
+    return EPERM;
+  return 0;
+}
+
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube) {
+  return CreerPointDAttacheServeurTubes(ANomTube, ::geteuid());
+}
+
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube,
+                                                                    uint32_t AUtilisateurAutorise) {
+  return std::make_unique<TPointDAttacheServeur>(ANomTube, AUtilisateurAutorise);
+}
+
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheClientTube(std::string_view ANomTube) {
+  return std::make_unique<TPointDAttacheClient>(ANomTube);
+}
+
+}  // namespace calvane

@@ -1,0 +1,114 @@
+#include "shared/application/ServicesApplication.h"
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <vector>
+
+#include "platform/mainloop/BouclePrincipale.h"
+
+namespace calvane {
+
+namespace {
+
+struct TRegistre {
+  TBouclePrincipale* Boucle = nullptr;
+  std::array<std::array<std::vector<IServiceQuelm*>, 3>, 2> Listes;
+  std::function<void(std::exception_ptr)> GestionErreur;
+
+  bool Contient(IServiceQuelm* AService) const {
+    for (const auto& priorites : Listes)
+      for (const auto& liste : priorites)
+        if (std::find(liste.begin(), liste.end(), AService) != liste.end()) return true;
+    return false;
+  }
+};
+
+TRegistre& Registre() {
+  static TRegistre registre;
+  return registre;
+}
+
+void Signaler(std::exception_ptr AErreur) {
+  if (Registre().GestionErreur) {
+    Registre().GestionErreur(AErreur);
+    return;
+  }
+  try {
+    std::rethrow_exception(AErreur);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << std::endl;
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void TServicesApplication::Installer(TBouclePrincipale* ABoucle) {
+  TRegistre& registre = Registre();
+  if (registre.Boucle) {
+    registre.Boucle->DefinirCrochetIdle(nullptr);
+    registre.Boucle->DefinirCrochetBouclePrincipale(nullptr);
+  }
+  registre.Boucle = ABoucle;
+  if (!ABoucle) return;
+  // A failing service must not end the wait that is pumping the loop.
+  ABoucle->DefinirCrochetIdle([] {
+    try {
+      Invoquer(dsiIdle);
+    } catch (...) {
+      Signaler(std::current_exception());
+    }
+    return true;
+  });
+  ABoucle->DefinirCrochetBouclePrincipale([] {
+    try {
+      Invoquer(dsiBouclePrincApp);
+    } catch (...) {
+      Signaler(std::current_exception());
+    }
+  });
+}
+
+TBouclePrincipale* TServicesApplication::Boucle() {
+  return Registre().Boucle;
+}
+
+bool TServicesApplication::Ajouter(IServiceQuelm* AService,
+                                   TypeDeclenchementServiceQuelm ADeclenchement,
+                                   TypePrioriteServiceQuelm APriorite, bool AActiverService) {
+  const bool nouveau = !Enlever(AService);
+  Registre().Listes[ADeclenchement][APriorite].push_back(AService);
+  if (AActiverService) AService->SetActif(true);
+  return nouveau;
+}
+
+bool TServicesApplication::Enlever(IServiceQuelm* AService) {
+  bool trouve = false;
+  for (auto& priorites : Registre().Listes)
+    for (auto& liste : priorites) trouve = std::erase(liste, AService) > 0 || trouve;
+  return trouve;
+}
+
+void TServicesApplication::Invoquer(TypeDeclenchementServiceQuelm ADeclenchement) {
+  for (size_t priorite = 0; priorite < 3; ++priorite) {
+    const std::vector<IServiceQuelm*> instantane = Registre().Listes[ADeclenchement][priorite];
+    for (IServiceQuelm* service : instantane) {
+      if (!Registre().Contient(service)) continue;  // removed by a service run before it
+      if (!service->GetActif() || !service->EstPret()) continue;
+      try {
+        service->Executer();
+      } catch (...) {
+        service->FinExecution();
+        throw;
+      }
+      service->FinExecution();
+    }
+  }
+}
+
+void TServicesApplication::DefinirGestionErreur(std::function<void(std::exception_ptr)> AGestion) {
+  Registre().GestionErreur = std::move(AGestion);
+}
+
+}  // namespace calvane

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+// Under which identifier, title, description, program, command line, group and
+// dependencies a service is installed.
+struct IParametresServicesNT : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{EEF86A50-6129-4117-A006-BE19E2768419}");
+  virtual std::string Identifiant() = 0;
+  virtual std::string Titre() = 0;
+  virtual std::string Description() = 0;
+  virtual std::string Executable() = 0;
+  virtual std::string LigneDeCommande() = 0;
+  virtual std::string Groupe() = 0;
+  virtual std::vector<std::string> Dependances() = 0;
+};
+
+// The stored values; the title is left to the descendants.
+class TParametresServiceNT : public TObjetInterfacable, public virtual IParametresServicesNT {
+  CALVANE_CLASSE(TParametresServiceNT, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IParametresServicesNT)
+
+ public:
+  TParametresServiceNT(std::string AIdentifiant, std::string ADescription, std::string AExecutable,
+                       std::string ALigneDeCommande, std::string AGroupe,
+                       std::vector<std::string> ADependances);
+
+  std::string Identifiant() override { return FIdentifiant; }
+  std::string Description() override { return FDescription; }
+  std::string Executable() override { return FExecutable; }
+  std::string LigneDeCommande() override { return FLigneDeCommande; }
+  std::string Groupe() override { return FGroupe; }
+  std::vector<std::string> Dependances() override { return FDependances; }
+
+ protected:
+  std::string FIdentifiant;
+  std::string FDescription;
+  std::string FExecutable;
+  std::string FLigneDeCommande;
+  std::string FGroupe;
+  std::vector<std::string> FDependances;
+};
+
+// The title given at creation.
+class TParametresServiceNTStd : public TParametresServiceNT {
+  CALVANE_CLASSE(TParametresServiceNTStd, TParametresServiceNT)
+ public:
+  TParametresServiceNTStd(std::string AIdentifiant, std::string ATitre, std::string ADescription,
+                          std::string AExecutable, std::string ALigneDeCommande,
+                          std::string AGroupe, std::vector<std::string> ADependances);
+  std::string Titre() override { return FTitre; }
+
+ private:
+  std::string FTitre;
+};
+
+}  // namespace calvane

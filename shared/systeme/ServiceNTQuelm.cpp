@@ -1,0 +1,296 @@
+#include "shared/systeme/ServiceNTQuelm.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "foundation/objet/ClasseFinalisable.h"
+#include "platform/processus/Processus.h"
+#include "platform/services/DispatcheurService.h"
+#include "platform/services/TableServices.h"
+#include "shared/systeme/ServiceControlManager.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr uint32_t KControleArret = 1;
+constexpr uint32_t KAccepteArret = 1;
+
+std::optional<std::vector<std::string>>& MotsDEssai() {
+  static std::optional<std::vector<std::string>> mots;
+  return mots;
+}
+
+std::vector<std::string> Mots() {
+  return MotsDEssai() ? *MotsDEssai() : ArgumentsProcessus();
+}
+
+}  // namespace
+
+uint32_t CodeSortieRaisonArret(TypeRaisonArretServiceNT ARaison) {
+  switch (ARaison) {
+    case RA_MiseAJour:
+      return 1000;
+    case RA_TropInstancesLancees:
+      return 1001;
+    case RA_ServeurMemeContexteExecution:
+      return 1002;
+    case RA_FichierControleIncorrect:
+      return 1003;
+    case RA_NonSpecifiee:
+      break;
+  }
+  return 0;
+}
+
+bool CommutateurServicePresent(const std::vector<std::string>& AMots) {
+  for (size_t i = 1; i < AMots.size(); ++i) {
+    const std::string& mot = AMots[i];
+    if (mot.size() != 4 || (mot[0] != '-' && mot[0] != '/')) continue;
+    std::string nom = mot.substr(1);
+    for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (nom == "svc") return true;
+  }
+  return false;
+}
+
+class TServiceNTQuelm {
+ public:
+  TServiceNTQuelm(TRef<IParametresServicesNT> AParametres, uint32_t AEstimation,
+                  std::function<void()> AQuitter)
+      : FEstLance(CommutateurServicePresent(Mots())),
+        FParametresServiceNT(std::move(AParametres)),
+        FIdentifiant(FParametresServiceNT ? FParametresServiceNT->Identifiant() : std::string()),
+        FEstimationTempsArret(AEstimation),
+        FQuitter(std::move(AQuitter)) {}
+
+  ~TServiceNTQuelm() { AttendreFinDispatcheur(); }
+
+  void DemarrerDispatcheur() {
+    FEvenementThreadDemarre = false;
+    FStartThread = std::thread([this] {
+      const uint32_t retour = LancerDispatcheurService(
+          FIdentifiant, [this] { RoutinePrincipale(); },
+          [this](uint32_t AControle) { GestionnaireControle(AControle); });
+      std::lock_guard verrou(FVerrou);
+      FReturnValue = retour;
+      FDispatcheurTermine = true;
+      FSignal.notify_all();
+    });
+    std::unique_lock verrou(FVerrou);
+    if (!FSignal.wait_for(verrou, std::chrono::milliseconds(1000),
+                          [this] { return FEvenementThreadDemarre; }))
+      throw Exception("Erreur d'initialisation du service.");
+  }
+
+  void SetStatutDemarre() {
+    std::lock_guard verrou(FVerrou);
+    if (!FStatutEnregistre || FStatut.Etat == SERVICE_ARRETE ||
+        FStatut.Etat == SERVICE_ARRET_EN_COURS)
+      return;
+    FStatut.Etat = SERVICE_DEMARRE;
+    FStatut.CodeSortie = 0;
+    FStatut.PointDeControle = 0;
+    FStatut.IndicationAttente = 0;
+    Signaler();
+  }
+
+  void SetStatutArretEnCours(uint32_t AIndication) {
+    std::lock_guard verrou(FVerrou);
+    if (!FStatutEnregistre || FStatut.Etat == SERVICE_ARRETE ||
+        FStatut.Etat == SERVICE_ARRET_EN_COURS)
+      return;
+    FStatut.Etat = SERVICE_ARRET_EN_COURS;
+    FStatut.CodeSortie = 0;
+    FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
+    FStatut.PointDeControle = 0;
+    FStatut.IndicationAttente =
+        AIndication == 0 && FEstimationTempsArret != 0 ? FEstimationTempsArret : AIndication;
+    Signaler();
+  }
+
+  void SignalerFin() {
+    {
+      std::lock_guard verrou(FVerrou);
+      if (!FStatutEnregistre) return;
+      FStatut.Etat = SERVICE_ARRETE;
+      FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
+      Signaler();
+    }
+    TerminerDispatcheurService();
+    AttendreFinDispatcheur();
+  }
+
+  void SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {
+    std::lock_guard verrou(FVerrou);
+    FRaisonArret = ARaison;
+  }
+
+  bool EstLance() const { return FEstLance; }
+  const std::string& Identifiant() const { return FIdentifiant; }
+  void ResetParametres() { FParametresServiceNT = nullptr; }
+  TypeStatutService Statut() {
+    std::lock_guard verrou(FVerrou);
+    return FStatut;
+  }
+
+ private:
+  // On the dispatcher's thread, when the service manager calls the service.
+  void RoutinePrincipale() {
+    std::lock_guard verrou(FVerrou);
+    FStatut = {};
+    FStatut.Type = 48;
+    FStatut.Etat = SERVICE_DEMARRAGE_EN_COURS;
+    FStatut.ControlesAcceptes = KAccepteArret;
+    FStatutEnregistre = true;
+    Signaler();
+    FEvenementThreadDemarre = true;
+    FSignal.notify_all();
+  }
+
+  void GestionnaireControle(uint32_t AControle) {
+    if (AControle != KControleArret) return;
+    {
+      std::lock_guard verrou(FVerrou);
+      if (FStatut.Etat != SERVICE_ARRETE && FStatut.Etat != SERVICE_ARRET_EN_COURS) {
+        FStatut.Etat = SERVICE_ARRET_EN_COURS;
+        FStatut.CodeSortieSpecifique = CodeSortieRaisonArret(FRaisonArret);
+        FStatut.IndicationAttente = FEstimationTempsArret;
+        Signaler();
+      }
+    }
+    if (FQuitter) FQuitter();
+  }
+
+  // Under FVerrou.
+  void Signaler() { SignalerStatutService(FIdentifiant, FStatut); }
+
+  void AttendreFinDispatcheur() {
+    if (!FStartThread.joinable()) return;
+    std::unique_lock verrou(FVerrou);
+    const bool termine = FSignal.wait_for(verrou, std::chrono::milliseconds(5000),
+                                          [this] { return FDispatcheurTermine; });
+    verrou.unlock();
+    if (termine)
+      FStartThread.join();
+    else
+      FStartThread.detach();
+  }
+
+  const bool FEstLance;
+  TRef<IParametresServicesNT> FParametresServiceNT;
+  const std::string FIdentifiant;
+  const uint32_t FEstimationTempsArret;
+  std::function<void()> FQuitter;
+
+  // Shared with the dispatcher's thread.
+  std::mutex FVerrou;
+  std::condition_variable FSignal;
+  TypeStatutService FStatut;
+  bool FStatutEnregistre = false;
+  TypeRaisonArretServiceNT FRaisonArret = RA_NonSpecifiee;
+  bool FEvenementThreadDemarre = false;
+  bool FDispatcheurTermine = false;
+  uint32_t FReturnValue = 0;
+  std::thread FStartThread;
+};
+
+namespace {
+
+std::unique_ptr<TServiceNTQuelm>& Instance() {
+  static std::unique_ptr<TServiceNTQuelm> instance;
+  return instance;
+}
+
+}  // namespace
+
+void TSingletonServiceNTQuelm::Demarrer(TRef<IParametresServicesNT> AParametresServiceNT,
+                                        uint32_t AEstimationTempsArret,
+                                        std::function<void()> AQuitter) {
+  Finaliser();
+  Instance() = std::make_unique<TServiceNTQuelm>(std::move(AParametresServiceNT),
+                                                 AEstimationTempsArret, std::move(AQuitter));
+  TClasseFinalisable::EnregistrerPourFinalisation(&TSingletonServiceNTQuelm::Finaliser);
+  if (Instance()->EstLance()) Instance()->DemarrerDispatcheur();
+}
+
+bool TSingletonServiceNTQuelm::EstLance() {
+  return Instance() ? Instance()->EstLance() : CommutateurServicePresent(Mots());
+}
+
+bool TSingletonServiceNTQuelm::EstInstalle() {
+  return Instance() && TServiceControlManager::ServiceNTEstInstalle(Instance()->Identifiant());
+}
+
+uint32_t TSingletonServiceNTQuelm::Etat() {
+  return Instance() ? TServiceControlManager::EtatDuServiceNT(Instance()->Identifiant()) : 0;
+}
+
+void TSingletonServiceNTQuelm::SetStatutDemarre() {
+  if (Instance()) Instance()->SetStatutDemarre();
+}
+
+void TSingletonServiceNTQuelm::SetStatutArretEnCours(uint32_t AdwWaitHint) {
+  if (Instance()) Instance()->SetStatutArretEnCours(AdwWaitHint);
+}
+
+void TSingletonServiceNTQuelm::SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {
+  if (Instance()) Instance()->SignalerRaisonArret(ARaison);
+}
+
+void TSingletonServiceNTQuelm::SignalerFinApplicationAuServiceControlManager() {
+  if (Instance()) Instance()->SignalerFin();
+}
+
+void TSingletonServiceNTQuelm::ResetParametresServiceNT() {
+  if (Instance()) Instance()->ResetParametres();
+}
+
+void TSingletonServiceNTQuelm::Finaliser() {
+  if (Instance()) Instance()->SignalerFin();
+  Instance().reset();
+}
+
+void TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande(std::vector<std::string> AMots) {
+  MotsDEssai() = std::move(AMots);
+}
+
+TypeParamConfigAdminWindows RequeteGestionServiceWindows(TypeGenreActionServiceWindows AAction,
+                                                         IParametresServicesNT& AParametres,
+                                                         const std::string& ANomApplication,
+                                                         bool ASilencieux) {
+  TypeParamConfigAdminWindows requete;
+  requete.Titre = "Gestion des services Windows";
+  requete.ModeSilencieux = ASilencieux;
+  auto& service = requete.ServiceWindows;
+  service.Action = AAction;
+  service.NomApplication = ANomApplication;
+  service.Identifiant = AParametres.Identifiant();
+  service.Titre = AParametres.Titre();
+  service.Description = AParametres.Description();
+  service.Executable = AParametres.Executable();
+  service.LigneDeCommande = AParametres.LigneDeCommande();
+  service.Groupe = AParametres.Groupe();
+  service.Dependances = AParametres.Dependances();
+  return requete;
+}
+
+TypeParamConfigAdminWindows RequeteInstallationServiceWindows(IParametresServicesNT& AParametres,
+                                                              const std::string& ANomApplication,
+                                                              bool ASilencieux, bool ADemarrer) {
+  return RequeteGestionServiceWindows(ADemarrer ? GASW_CreationDemarrage : GASW_Creation,
+                                      AParametres, ANomApplication, ASilencieux);
+}
+
+TypeParamConfigAdminWindows RequeteServiceWindows(TypeGenreActionServiceWindows AAction,
+                                                  const std::string& AIdentifiant,
+                                                  bool ASilencieux) {
+  const auto parametres =
+      Creer<TParametresServiceNTStd>(AIdentifiant, "", "", "", "", "", std::vector<std::string>{});
+  return RequeteGestionServiceWindows(AAction, *parametres, "", ASilencieux);
+}
+
+}  // namespace calvane

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "shared/communication/ServiceCommunication.h"
+#include "shared/tests/communication/CanalEssai.h"
+#include "shared/tests/communication/ServiceCanalEssai.h"
+
+namespace calvane {
+namespace {
+
+// Records the notifications as text; may empty the received bytes.
+class TAbonneTrace : public TAbonneServiceCommunication {
+  CALVANE_CLASSE(TAbonneTrace, TAbonneServiceCommunication)
+
+ public:
+  explicit TAbonneTrace(bool AVider = false) : FVider(AVider) {}
+  void SurDemarrage() override { Trace.push_back("demarrage"); }
+  void SurOuvertureCanal(uint64_t ACanal) override {
+    Canal = ACanal;
+    Trace.push_back("ouverture");
+  }
+  void SurFermetureCanal(uint64_t) override { Trace.push_back("fermeture"); }
+  void SurReceptionDonnees(uint64_t, TOctets& ADonnees) override {
+    Trace.push_back("reception " + std::to_string(ADonnees.size()));
+    if (FVider) ADonnees.clear();
+  }
+  void SurDiffusionParametre(uint64_t ACanal, TRef<IInterface> AParametre) override {
+    Trace.push_back(std::string("diffusion ") + std::to_string(ACanal) +
+                    (AParametre ? " parametre" : " nul"));
+  }
+  void SurErreur(uint64_t, const std::string& AMessage) override {
+    Trace.push_back("erreur " + AMessage);
+  }
+  void SurArret() override { Trace.push_back("arret"); }
+
+  std::vector<std::string> Trace;
+  uint64_t Canal = 0;
+
+ private:
+  bool FVider;
+};
+
+class ServiceCommunicationTest : public testing::Test {
+ protected:
+  void SetUp() override { EnregistrerEssaisCommunication(); }
+
+  TEnvironnementCanal FEnv;
+};
+
+TEST_F(ServiceCommunicationTest, InactiveServiceBroadcastsAtOnceAndDropsData) {
+  std::unique_ptr<TServiceCommunication> service = CreerPossede<TServiceCommunication>();
+  TRef<TAbonneTrace> abonne = Creer<TAbonneTrace>();
+  service->Abonnes()->Abonner(abonne);
+  service->DiffuserParametre(7, Creer<TAbonneTrace>());
+  EXPECT_EQ(abonne->Trace, std::vector<std::string>{"diffusion 7 parametre"});
+  TOctets donnees = {1, 2};
+  service->EnvoyerDonnees(7, donnees, 1);
+  EXPECT_TRUE(donnees.empty());
+}
+
+TEST_F(ServiceCommunicationTest, StartFailureRaisesTheErrorsAndLeavesTheServiceInactive) {
+  std::unique_ptr<TServiceCommunication> service = CreerPossede<TServiceCommunication>();
+  service->SetPointDAttache(CreerPointDAttacheClientTube(kNomTubeEssai));
+  try {
+    service->SetActif(true);
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message().rfind("Communication impossible (0x00000002) : ", 0), 0u) << e.Message();
+  }
+  EXPECT_FALSE(service->GetActif());
+}
+
+TEST_F(ServiceCommunicationTest, CallNumbersStartAtOne) {
+  std::unique_ptr<TServiceCommunication> service = CreerPossede<TServiceCommunication>();
+  EXPECT_EQ(service->NumeroAppelSuivant(), 1);
+  EXPECT_EQ(service->NumeroAppelSuivant(), 2);
+}
+
+TEST_F(ServiceCommunicationTest, SubscriberThatTakesTheBytesLeavesAnEmptyArrayToTheNext) {
+  std::unique_ptr<TServiceCommunication> serveur = CreerPossede<TServiceCommunication>();
+  serveur->SetPointDAttache(CreerPointDAttacheServeurTubes(kNomTubeEssai));
+  TRef<TAbonneTrace> premier = Creer<TAbonneTrace>(true), second = Creer<TAbonneTrace>();
+  serveur->Abonnes()->Abonner(premier);
+  serveur->Abonnes()->Abonner(second);
+  serveur->SetActif(true);
+  std::unique_ptr<TServiceCommunication> client = CreerPossede<TServiceCommunication>();
+  client->SetPointDAttache(CreerPointDAttacheClientTube(kNomTubeEssai));
+  TRef<TAbonneTrace> abonneClient = Creer<TAbonneTrace>();
+  client->Abonnes()->Abonner(abonneClient);
+  client->SetActif(true);
+  ASSERT_TRUE(FEnv.Pomper([&] { return abonneClient->Trace.size() >= 2; }));
+  TOctets donnees = {1, 2, 3};
+  client->EnvoyerDonnees(abonneClient->Canal, donnees, 0);
+  ASSERT_TRUE(FEnv.Pomper([&] { return second->Trace.size() >= 3; }));
+  EXPECT_EQ(premier->Trace.back(), "reception 3");
+  EXPECT_EQ(second->Trace.back(), "reception 0");
+  client->SetActif(false);
+  EXPECT_EQ(abonneClient->Trace.back(), "arret");
+  serveur->SetActif(false);
+  EXPECT_FALSE(serveur->GetActif());
+}
+
+}  // namespace
+}  // namespace calvane

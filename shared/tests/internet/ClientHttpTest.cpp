@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "platform/essai/ServeurEssai.h"
+#include "shared/internet/ClientHttp.h"
+#include "shared/internet/SessionWinHttp.h"
+#include "shared/internet/Type_UrlDecomposee.h"
+
+namespace calvane {
+namespace {
+
+// A server that records each request (head and body) and answers a fixed text.
+struct TServeurHttpEssai {
+  std::mutex Verrou;
+  std::vector<std::string> Requetes;
+  std::string Reponse;
+  std::unique_ptr<TServeurEssai> Serveur;
+
+  explicit TServeurHttpEssai(std::string AReponse) : Reponse(std::move(AReponse)) {
+    Serveur = std::make_unique<TServeurEssai>([this](TConnexionEssai& c) {
+      std::string requete = c.LireJusquA("\r\n\r\n");
+      if (const size_t p = requete.find("Content-Length: "); p != std::string::npos) {
+        const size_t longueur = std::stoul(requete.substr(p + 16));
+        std::string corps;
+        while (corps.size() < longueur) {
+          const std::string morceau = c.LireJusquA(std::string(1, '\n'));
+          if (morceau.empty()) break;
+          corps += morceau;
+        }
+        requete += corps;
+      }
+      {
+        std::lock_guard verrou(Verrou);
+        Requetes.push_back(requete);
+      }
+      c.Ecrire(Reponse);
+    });
+  }
+  std::string Premiere() {
+    std::lock_guard verrou(Verrou);
+    return Requetes.empty() ? std::string() : Requetes.front();
+  }
+};
+
+class ClientHttp : public ::testing::Test {
+ protected:
+  void TearDown() override { TSingletonSessionWinHttp::Finaliser(); }
+};
+
+TEST_F(ClientHttp, StatusHeadersAndBodyComeBack) {
+  TServeurHttpEssai serveur(
+      "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nX-Essai: 1\r\n"
+      "Content-Length: 7\r\nConnection: close\r\n\r\nbonjour");
+  TClientHttp client("127.0.0.1", serveur.Serveur->Port());
+  TRequeteHttp requete(client, "GET", "/chemin?x=1", false, true, "HTTP/1.1");
+  requete.Executer("", "X-Demande: oui\r\n", true);
+  EXPECT_EQ(requete.StatutReponse(), "200");
+  EXPECT_EQ(requete.StrStatutReponse(), "OK");
+  EXPECT_EQ(requete.VersionReponse(), "HTTP/1.1");
+  EXPECT_EQ(requete.TypeMimeReponse(), "text/plain; charset=utf-8");
+  EXPECT_EQ(requete.Reponse(), "bonjour");
+  EXPECT_TRUE(requete.TousLesEntetesReponse().starts_with("HTTP/1.1 200 OK\r\n"));
+  EXPECT_NE(requete.TousLesEntetesReponse().find("X-Essai: 1\r\n"), std::string::npos);
+  const std::string recue = serveur.Premiere();
+  EXPECT_TRUE(recue.starts_with("GET /chemin?x=1 HTTP/1.1\r\n")) << recue;
+  EXPECT_NE(recue.find("X-Demande: oui\r\n"), std::string::npos);
+  EXPECT_NE(recue.find("Pragma: no-cache\r\n"), std::string::npos);
+  EXPECT_NE(recue.find("User-Agent: calvane_shared_tests\r\n"), std::string::npos);
+}
+
+TEST_F(ClientHttp, BodyIsSentWhole) {
+  TServeurHttpEssai serveur("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+  TClientHttp client("127.0.0.1", serveur.Serveur->Port());
+  TRequeteHttp requete(client, "POST", "/f", false, false, "HTTP/1.1");
+  requete.Executer("a=1&b=\xc3\xa9\n", "Content-Type: application/x-www-form-urlencoded", false);
+  EXPECT_EQ(requete.StatutReponse(), "204");
+  EXPECT_TRUE(serveur.Premiere().ends_with("\r\n\r\na=1&b=\xc3\xa9\n")) << serveur.Premiere();
+}
+
+TEST_F(ClientHttp, OldSquidProxyRefusingWindowsAuthenticationIsNamed) {
+  TServeurHttpEssai serveur(
+      "HTTP/1.0 407 Proxy Authentication Required\r\nProxy-Authenticate: NTLM\r\n"
+      "Via: 1.0 cache (squid/2.6.STABLE21)\r\nContent-Length: 0\r\n\r\n");
+  TClientHttp client("127.0.0.1", serveur.Serveur->Port());
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  try {
+    requete.Executer("", "", true);
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_TRUE(e.Message().starts_with(
+        "L'authentification Windows a échoué car vous utilisez la version 2.6 de Squid qui ne "
+        "gère pas HTTP version 1.1\r\nEntêtes HTTP :\r\nHTTP/1.0 407"))
+        << e.Message();
+  }
+}
+
+TEST_F(ClientHttp, VersionCheckCases) {
+  const std::string ntlm = "HTTP/1.0 407 x\r\nProxy-Authenticate: NTLM\r\n\r\n";
+  EXPECT_NO_THROW(VerifierVersionHttpReponse("HTTP/1.1", "HTTP/1.1", "407", ntlm));
+  EXPECT_NO_THROW(VerifierVersionHttpReponse("HTTP/1.1", "HTTP/1.0", "200", ntlm));
+  EXPECT_NO_THROW(VerifierVersionHttpReponse("HTTP/1.1", "HTTP/1.0", "407",
+                                             "HTTP/1.0 407 x\r\nProxy-Authenticate: Basic\r\n"));
+  try {
+    VerifierVersionHttpReponse("HTTP/1.1", "HTTP/1.0", "407", ntlm);
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(),
+              "L'authentification Windows a échoué car vous utilisez un proxy qui ne gère pas "
+              "HTTP version 1.1\r\nEntêtes HTTP :\r\n" +
+                  ntlm);
+  }
+}
+
+TEST_F(ClientHttp, RequestsGoThroughTheConfiguredProxy) {
+  TServeurHttpEssai proxy("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+  struct TAbonne : TObjetInterfacable, virtual IAbonneReinitWinhttp {
+    CALVANE_INTERFACES(TObjetInterfacable, IAbonneReinitWinhttp)
+   public:
+    int Appels = 0;
+    void SurReinitParamWinhttp() override { ++Appels; }
+  };
+  const auto abonne = Creer<TAbonne>();
+  TSingletonSessionWinHttp::AbonnerPourReinit(abonne);
+  TSingletonSessionWinHttp::Reinitialiser(
+      {ACCES_PROXY_NOMME, "127.0.0.1:" + std::to_string(proxy.Serveur->Port()), ""});
+  EXPECT_EQ(abonne->Appels, 1);
+  TClientHttp client("serveur.invalid", 80);
+  TRequeteHttp requete(client, "GET", "/page", false, false, "HTTP/1.1");
+  requete.Executer("", "", false);
+  EXPECT_EQ(requete.Reponse(), "ok");
+  EXPECT_TRUE(proxy.Premiere().starts_with("GET http://serveur.invalid/page HTTP/1.1\r\n"))
+      << "[" << proxy.Premiere() << "]";
+  TSingletonSessionWinHttp::DesabonnerPourReinit(abonne);
+  TSingletonSessionWinHttp::Reinitialiser({});
+  EXPECT_EQ(abonne->Appels, 1);
+}
+
+TEST_F(ClientHttp, FailuresCarryTheirCode) {
+  uint16_t port;
+  {
+    TServeurEssai ferme([](TConnexionEssai&) {});
+    port = ferme.Port();
+  }
+  TClientHttp client("127.0.0.1", port);
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  try {
+    requete.Executer("", "", false);
+    FAIL();
+  } catch (const EExceptionWinhttp& e) {
+    EXPECT_EQ(e.Code(), 12029u);
+    EXPECT_EQ(e.Message(),
+              "Échec de la requête http (0x00002EFD) : La connexion avec le serveur n'a pas pu "
+              "être établie.");
+  }
+}
+
+TEST_F(ClientHttp, ErrorTexts) {
+  EXPECT_EQ(MessageErreurWinhttp(0), "Échec de la requête http");
+  EXPECT_EQ(MessageErreurWinhttp(12178),
+            "Échec de la requête http (0x00002F92) : Auncun proxy n'a pu être localisé pour "
+            "l'URL spécifiée.");
+  EXPECT_EQ(MessageErreurWinhttp(1),
+            "Échec de la requête http (0x00000001) : Erreur non précisée.");
+}
+
+TEST_F(ClientHttp, InterruptionEndsTheWaitWithAnAbort) {
+  TServeurEssai muet([](TConnexionEssai& c) {
+    c.LireJusquA("\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  });
+  TClientHttp client("127.0.0.1", muet.Port());
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  std::thread interrupteur([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    requete.Interrompre();
+  });
+  EXPECT_THROW(requete.Executer("", "", false), EAbort);
+  interrupteur.join();
+}
+
+}  // namespace
+}  // namespace calvane
+
+#include "platform/mainloop/BouclePrincipale.h"
+
+namespace calvane {
+namespace {
+
+TEST(ClientHttpAvecBoucle, TheMainLoopKeepsRunningWhileTheRequestWaits) {
+  TBouclePrincipale boucle;
+  TServeurEssai lent([](TConnexionEssai& c) {
+    c.LireJusquA("\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    c.Ecrire("HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\nfin");
+  });
+  int minuteries = 0;
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(20), true, [&] { ++minuteries; });
+  TClientHttp client("127.0.0.1", lent.Port(), &boucle);
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  requete.Executer("", "", false);
+  EXPECT_EQ(requete.Reponse(), "fin");
+  EXPECT_GT(minuteries, 3);
+}
+
+TEST(ClientHttpAvecBoucle, TheEndOfTheMainLoopInterruptsTheRequest) {
+  TBouclePrincipale boucle;
+  TServeurEssai muet([](TConnexionEssai& c) {
+    c.LireJusquA("\r\n\r\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  });
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), false, [&] { boucle.Quitter(); });
+  TClientHttp client("127.0.0.1", muet.Port(), &boucle);
+  TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
+  EXPECT_THROW(requete.Executer("", "", false), EAbort);
+}
+
+}  // namespace
+}  // namespace calvane

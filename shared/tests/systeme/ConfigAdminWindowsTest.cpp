@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "shared/systeme/ConfigAdminWindows.h"
+#include "shared/tests/systeme/DossierEssai.h"
+
+namespace calvane {
+namespace {
+
+TEST(ConfigAdminWindows, MachineProxyIsKeptInTheRegistryStore) {
+  TDossierEssai dossier;
+  TypeInfoProxyHttp lu{7, "x", "y"};
+  LireProxyWinHttp(lu);
+  EXPECT_EQ(lu, TypeInfoProxyHttp{});
+  const TypeInfoProxyHttp proxy{ACCES_PROXY_NOMME, "proxy.lycee:3128", "localhost;*.lycee"};
+  EXPECT_TRUE(EcrireProxyWinHttp(proxy));
+  LireProxyWinHttp(lu);
+  EXPECT_EQ(lu, proxy);
+}
+
+}  // namespace
+}  // namespace calvane

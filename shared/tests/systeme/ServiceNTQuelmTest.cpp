@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "platform/services/TableServices.h"
+#include "shared/systeme/ServiceControlManager.h"
+#include "shared/systeme/ServiceNTQuelm.h"
+#include "shared/tests/systeme/DossierEssai.h"
+
+namespace calvane {
+namespace {
+
+TRef<IParametresServicesNT> Parametres() {
+  return Creer<TParametresServiceNTStd>("ServeurEssai", "Serveur d'essai", "", "/x", "", "",
+                                        std::vector<std::string>{});
+}
+
+class ServiceNTQuelm : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    TSingletonServiceNTQuelm::Finaliser();
+    TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({});
+    ::unsetenv("CALVANE_SERVICE");
+  }
+};
+
+TEST_F(ServiceNTQuelm, SwitchIsFoundInAnyCaseAmongAllWords) {
+  struct Cas {
+    std::vector<std::string> mots;
+    bool attendu;
+  } cas[] = {
+      {{"prog", "-svc"}, true}, {{"prog", "/SVC"}, true}, {{"prog", "--", "-Svc"}, true},
+      {{"prog", "svc"}, false}, {{"-svc"}, false},        {{"prog", "-svcx"}, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(CommutateurServicePresent(c.mots), c.attendu) << c.mots.back();
+}
+
+TEST_F(ServiceNTQuelm, ServiceModeOutsideTheServiceManagerFailsAfterOneSecond) {
+  TDossierEssai dossier;
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({"serveur", "-svc"});
+  const auto debut = std::chrono::steady_clock::now();
+  try {
+    TSingletonServiceNTQuelm::Demarrer(Parametres(), 10000, [] {});
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Erreur d'initialisation du service.");
+  }
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(1000));
+  EXPECT_TRUE(TSingletonServiceNTQuelm::EstLance());
+}
+
+TEST_F(ServiceNTQuelm, WithoutTheSwitchNothingIsReported) {
+  TDossierEssai dossier;
+  TServiceControlManager::InstallerServiceNT("ServeurEssai", "t", "", "/x", "", "", {});
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({"serveur"});
+  TSingletonServiceNTQuelm::Demarrer(Parametres(), 0, [] {});
+  EXPECT_FALSE(TSingletonServiceNTQuelm::EstLance());
+  TSingletonServiceNTQuelm::SetStatutDemarre();
+  EXPECT_EQ(TSingletonServiceNTQuelm::Etat(), 1u);
+  EXPECT_TRUE(TSingletonServiceNTQuelm::EstInstalle());
+}
+
+// The process plays a service started by the manager: the dispatcher calls it.
+TEST_F(ServiceNTQuelm, ReportsItsStatesAndEndsOnAStopRequest) {
+  TDossierEssai dossier;
+  TServiceControlManager::InstallerServiceNT("ServeurEssai", "t", "", "/x", "", "", {});
+  TTableServices table;
+  ::setenv("CALVANE_SERVICE", "ServeurEssai", 1);
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({"serveur", "-svc"});
+  std::atomic<int> quitter{0};
+  TSingletonServiceNTQuelm::Demarrer(Parametres(), 10000, [&] { ++quitter; });
+  EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 2u);
+  TSingletonServiceNTQuelm::SetStatutDemarre();
+  EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 4u);
+
+  TSingletonServiceNTQuelm::SignalerRaisonArret(RA_MiseAJour);
+  std::raise(SIGTERM);
+  for (int i = 0; i < 200 && quitter == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(quitter, 1);
+  auto entree = table.Lire("ServeurEssai");
+  EXPECT_EQ(entree->Etat, 3u);
+  EXPECT_EQ(entree->IndicationAttente, 10000u);
+  EXPECT_EQ(entree->CodeSortieSpecifique, 1000u);
+  // Running is never reported once stopping.
+  TSingletonServiceNTQuelm::SetStatutDemarre();
+  EXPECT_EQ(table.Lire("ServeurEssai")->Etat, 3u);
+
+  TSingletonServiceNTQuelm::SignalerFinApplicationAuServiceControlManager();
+  entree = table.Lire("ServeurEssai");
+  EXPECT_EQ(entree->Etat, 1u);
+  EXPECT_EQ(entree->CodeSortieSpecifique, 1000u);
+}
+
+TEST_F(ServiceNTQuelm, StopPendingTakesTheEstimateWhenNoHintIsGiven) {
+  TDossierEssai dossier;
+  TServiceControlManager::InstallerServiceNT("ServeurEssai", "t", "", "/x", "", "", {});
+  TTableServices table;
+  ::setenv("CALVANE_SERVICE", "ServeurEssai", 1);
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({"serveur", "-svc"});
+  TSingletonServiceNTQuelm::Demarrer(Parametres(), 10000, [] {});
+  TSingletonServiceNTQuelm::SetStatutArretEnCours(0);
+  EXPECT_EQ(table.Lire("ServeurEssai")->IndicationAttente, 10000u);
+  TSingletonServiceNTQuelm::SignalerFinApplicationAuServiceControlManager();
+  EXPECT_EQ(table.Lire("ServeurEssai")->CodeSortieSpecifique, 0u);
+}
+
+TEST_F(ServiceNTQuelm, StopReasonsHaveTheirExitCodes) {
+  EXPECT_EQ(CodeSortieRaisonArret(RA_NonSpecifiee), 0u);
+  EXPECT_EQ(CodeSortieRaisonArret(RA_MiseAJour), 1000u);
+  EXPECT_EQ(CodeSortieRaisonArret(RA_TropInstancesLancees), 1001u);
+  EXPECT_EQ(CodeSortieRaisonArret(RA_ServeurMemeContexteExecution), 1002u);
+  EXPECT_EQ(CodeSortieRaisonArret(RA_FichierControleIncorrect), 1003u);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(RequetesServiceWindows, CarryTheDescriptionAndRoundTripAsText) {
+  const auto parametres = Creer<TParametresServiceNTStd>(
+      "ServeurX", "Serveur X", "Desc; avec point-virgule", "/opt/x/serveur", "-Serveur \"a\"",
+      "CALVANE", std::vector<std::string>{"HTTP"});
+  const auto requete = RequeteInstallationServiceWindows(*parametres, "Admin", true, true);
+  EXPECT_EQ(requete.Titre, "Gestion des services Windows");
+  EXPECT_TRUE(requete.ModeSilencieux);
+  EXPECT_TRUE(requete.Affichages.Vide());
+  EXPECT_EQ(requete.ServiceWindows.Action, GASW_CreationDemarrage);
+  EXPECT_EQ(requete.ServiceWindows.Dependances, std::vector<std::string>{"HTTP"});
+  EXPECT_EQ(
+      TypeParamConfigAdminWindowsH::DepuisTexte(TypeParamConfigAdminWindowsH::EnTexte(requete)),
+      requete);
+  const auto arret = RequeteServiceWindows(GASW_Arret, "ServeurX", false);
+  EXPECT_EQ(arret.ServiceWindows.Identifiant, "ServeurX");
+  EXPECT_EQ(arret.ServiceWindows.Executable, "");
+  EXPECT_EQ(TypeParamConfigAdminWindowsH::EnTexte(arret),
+            "CAW1;0;00;Gestion des services Windows;;;;0;;;GASW_Arret;;ServeurX;;;;;;;;");
+}
+
+}  // namespace
+}  // namespace calvane
