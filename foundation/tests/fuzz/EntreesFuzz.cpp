@@ -23,6 +23,7 @@
 #include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"
+#include "platform/xml/DocumentXml.h"
 
 namespace calvane::fuzz {
 
@@ -276,8 +277,20 @@ void Chiffrement(std::span<const uint8_t> AOctets) {
   });
 }
 
+// The binary form of a version, or its XML form when the first byte says so.
 void Versions(std::span<const uint8_t> AOctets) {
   if (AOctets.empty()) return;
+  if (AOctets[0] & 0x80) {
+    Essayer([&] {
+      try {
+        TypeVersion version;
+        version.DeserialiserDepuisXml(
+            TDocumentXml::Charger(Vue(AOctets.subspan(1))).ElementDocument());
+      } catch (const EXmlPlateforme&) {
+      }
+    });
+    return;
+  }
   TMemoryStream flux(Vue(AOctets.subspan(1)));
   std::unique_ptr<TBinaryFormatter> f = Formateur(AOctets[0], flux);
   Essayer([&] {

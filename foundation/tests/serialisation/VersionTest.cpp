@@ -7,6 +7,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Comparaisons.h"
 #include "foundation/serialisation/Version.h"
+#include "platform/xml/DocumentXml.h"
 
 namespace calvane {
 namespace {
@@ -103,6 +104,33 @@ TEST(TypeVersion, WithTheErrorModeOffACountBeyondTheStreamGivesZeros) {
     TypeVersion v{1, 2};
     EXPECT_NO_THROW(v.Deserialiser(formateur)) << c.Cas;
     EXPECT_EQ(v.Numeros, c.Attendue.Numeros) << c.Cas;
+  }
+}
+
+TEST(TypeVersion, XmlFormIsOneNumeroElementPerNumberAndReplacesTheOldOne) {
+  TDocumentXml document = TDocumentXml::Charger("<Base><Nom>b</Nom></Base>");
+  TNoeudXml base = document.ElementDocument();
+  TypeVersion{1, 2}.SerialiserDansXml(base);
+  const TNoeudXml element = TypeVersion{22, 0, 3}.SerialiserDansXml(base);
+  EXPECT_EQ(element.Nom(), "TypeVersion");
+  EXPECT_EQ(document.EnTexte(),
+            "<?xml version=\"1.0\" "
+            "encoding=\"UTF-8\"?>\n<Base><Nom>b</Nom><TypeVersion><Numero>22</Numero>"
+            "<Numero>0</Numero><Numero>3</Numero></TypeVersion></Base>\n");
+  TypeVersion relue{9};
+  relue.DeserialiserDepuisXml(base);
+  EXPECT_EQ(relue, (TypeVersion{22, 0, 3}));
+  // Without the element the version is empty.
+  relue.DeserialiserDepuisXml(base.SelectionnerNoeud("Nom"));
+  EXPECT_TRUE(relue.Numeros.empty());
+}
+
+TEST(TypeVersion, XmlNumbersThatAreNotOneByteAreRefused) {
+  for (const char* numero : {"256", "-1", "1a", "0x1", "99999999999"}) {
+    TDocumentXml document = TDocumentXml::Charger(std::string("<B><TypeVersion><Numero>") + numero +
+                                                  "</Numero></TypeVersion></B>");
+    TypeVersion v;
+    EXPECT_THROW(v.DeserialiserDepuisXml(document.ElementDocument()), EConvertError) << numero;
   }
 }
 
