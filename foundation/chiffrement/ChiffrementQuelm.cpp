@@ -3,9 +3,9 @@
 #include <array>
 #include <cstring>
 
-#include "foundation/texte/Chaine.h"
-#include "foundation/erreurs/Exception.h"
 #include "foundation/chiffrement/ReglagesChiffrementQuelm.h"
+#include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 
@@ -98,9 +98,12 @@ bool Dechiffrer(const std::vector<uint8_t>& enveloppe, std::vector<uint8_t>& don
   ChiffrerBuffer(clair.data(), clair.data(), clair.size(), enveloppe.data(), kTailleCle);
   const size_t remplissage = clair.back();
   if (remplissage < 1 || remplissage > kTailleBloc || remplissage > clair.size()) return false;
-  // Every padding byte must hold the padding length, the first one included.
-  for (size_t i = clair.size() - remplissage; i < clair.size(); ++i)
-    if (clair[i] != remplissage) return false;
+  // The last byte is the count; from three padding bytes on, those between the
+  // first and the last must repeat it (the first is not checked, as every
+  // reader of stored values does).
+  if (remplissage >= 3)
+    for (size_t i = clair.size() - remplissage + 1; i + 1 < clair.size(); ++i)
+      if (clair[i] != remplissage) return false;
   clair.resize(clair.size() - remplissage);
   donnees = std::move(clair);
   return true;
@@ -110,6 +113,9 @@ bool DechiffrerChaine(const std::vector<uint8_t>& enveloppe, std::string& texte)
   std::vector<uint8_t> donnees;
   const bool ok = Dechiffrer(enveloppe, donnees);
   texte.assign(donnees.begin(), donnees.end());
+  // The bytes come from outside: ill-formed UTF-8 is replaced as in every other
+  // text read, before it reaches the locale comparison or anything else.
+  RendreUtf8Valide(texte);
   return ok;
 }
 

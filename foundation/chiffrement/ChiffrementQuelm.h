@@ -28,6 +28,7 @@ std::vector<uint8_t> ChiffrerChaine(std::string_view texte);
 
 // False, with an empty result, when the envelope is malformed or its padding wrong.
 bool Dechiffrer(const std::vector<uint8_t>& enveloppe, std::vector<uint8_t>& donnees);
+// The text form: bytes that are not UTF-8 come back as U+FFFD each.
 bool DechiffrerChaine(const std::vector<uint8_t>& enveloppe, std::string& texte);
 // The same, raising Exception "Erreur de déchiffrement." on failure.
 std::vector<uint8_t> DechiffrerOuErreur(const std::vector<uint8_t>& enveloppe);

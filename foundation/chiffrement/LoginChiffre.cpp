@@ -1,8 +1,8 @@
 #include "foundation/chiffrement/LoginChiffre.h"
 
-#include "foundation/texte/Chaine.h"
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/Hexa.h"
 #include "platform/texte/ComparaisonLocale.h"
 
@@ -74,6 +74,11 @@ TypeLoginChiffre TypeLoginChiffre::DepuisV1(const std::array<uint8_t, 68>& ancie
   TypeLoginChiffre v;
   v.TypeValeurChiffree::DepuisV1(ancienne.data(), ancienne.size());
   return v;
+}
+
+void TypeLoginChiffre::Creer(std::string_view clair) {
+  TypeValeurChiffree::Creer(clair);
+  FModeComparaison = kComparaisonIgnorerCasse;
 }
 
 int TypeLoginChiffre::ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b,

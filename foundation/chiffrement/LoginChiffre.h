@@ -45,6 +45,8 @@ struct TypeMotDePasseChiffre : TypeValeurChiffree {
 };
 
 struct TypeLoginChiffre : TypeValeurChiffree {
+  // Logins are created ignoring case: the envelope of the trimmed text, mode 1.
+  void Creer(std::string_view clair);
   static TypeLoginChiffre DepuisV1(const std::array<uint8_t, 68>& ancienne);
   // For the indexes of logins: the mode given replaces the union.
   static int ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b, uint32_t mode);

@@ -13,7 +13,7 @@ void TResultat::Deserialiser(IFormatter& formateur, const TCustomFormatSerialisa
   // Each object takes at least the length of its name.
   if (nombre > formateur.GetFlux()->Restant() / 4) throw EReadError("Erreur de lecture du flux");
   for (int32_t i = 0; i < nombre; ++i) {
-    TRef<IInterface> objet = formateur.LireObjet(format);
+    TRef<IInterface> objet = LireObjetCompte(formateur, format);
     if (TRef<IResultat> resultat = Interroger<IResultat>(objet)) AjouterResultat(resultat);
   }
 }
@@ -65,7 +65,7 @@ void EResultat::Serialiser(IFormatter& formateur) {
 
 void EResultat::Deserialiser(IFormatter& formateur) {
   EExceptionSerialisable::Deserialiser(formateur);
-  TRef<IInterface> objet = formateur.LireObjet(TFSTout::Format());
+  TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
   FResultat = Interroger<IResultat>(objet);
   if (FResultat) SetMessage(FResultat->GetMessage());
 }

@@ -15,6 +15,7 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TTableServiceInvocabl
     methode->FResultatDansEax = source.ResultatDansEax;
     methode->FAutorisationsSpeciales = source.AutorisationsSpeciales;
     methode->FOffsetInterface = source.OffsetInterface;
+    methode->FConforme = true;  // made from the declaration itself
     for (const TParametreTable& p : source.Parametres) {
       auto info = std::make_unique<TInfoParametreServiceInvocable>(
           p.Nom, p.Offset, p.Modes, CreerSerialisateurParametre(*p.Type));

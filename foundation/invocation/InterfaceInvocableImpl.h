@@ -207,7 +207,7 @@ class TEntreesInterfaceDe : public TEntreesInterface, public virtual I {
       static constexpr ::calvane::detail::TMethodeDeclaree kMethodes[] = {                   \
           METHODES(CALVANE_PP_DECLARATION){nullptr, nullptr, nullptr}};                      \
       ::calvane::TTableServiceInvocable table;                                               \
-      table.Commencer(Interface::IID, #I, nullptr);                                          \
+      table.Commencer(Interface::IID, #I);                                                   \
       for (const ::calvane::detail::TMethodeDeclaree* m = kMethodes; m->Nom; ++m)            \
         m->Declarer(table, m->Nom, m->NomsParametres);                                       \
       CALVANE_PP_POUR_CHAQUE(CALVANE_PP_AUTORISATION, Interface, __VA_ARGS__)                \

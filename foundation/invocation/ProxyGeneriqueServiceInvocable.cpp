@@ -1,7 +1,7 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 
-#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/invocation/SerialisateursParametres.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
 
@@ -84,8 +84,26 @@ TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::Methode(int32_t i
   return *FDescription->GetInfoMethodeDIndice(indice);
 }
 
-void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCadreAppel& cadre) {
+TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeConformeDIndice(
+    int32_t indice, const TTableServiceInvocable* table) {
   TInfoMethodeServiceInvocable& methode = Methode(indice);
+  // A description from a peer whose method differs from the local declaration
+  // would read or write outside the call's values: refused before any is touched.
+  // With the table at hand the check is made again, not taken from the mark.
+  const bool conforme =
+      table ? static_cast<size_t>(indice) < table->Methodes.size() &&
+                  MethodeConforme(methode, table->Methodes[static_cast<size_t>(indice)])
+            : methode.FConforme;
+  if (!conforme)
+    throw Exception("La méthode " + methode.FNom + " de l'interface " + FGuidService.Texte() +
+                    " ne correspond pas à sa déclaration dans ce programme");
+  return methode;
+}
+
+void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCadreAppel& cadre) {
+  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice);
+  if (cadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
+    detail::MethodeInconnue(FGuidService, indice);
   const TRef<IInterface> contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
 
   TMemoryStream fluxParametres;
@@ -117,7 +135,9 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
   if (!table) throw Exception("Interface inconnue de ce programme : " + FGuidService.Texte());
-  TInfoMethodeServiceInvocable& methode = Methode(indice);
+  // The skeleton calls the local method with the containers' values: their
+  // count and each one's type (so its size) must be the declaration's.
+  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice, table);
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/objet/ConcentrateurDInterface.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
+#include "foundation/objet/ConcentrateurDInterface.h"
 
 namespace calvane {
 
@@ -65,6 +65,10 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   // Sends the call of a method made on the service interface.
   void AppelerADistance(int32_t indice, const TCadreAppel& cadre);
   TInfoMethodeServiceInvocable& Methode(int32_t indice);
+  // The method, refused with an Exception when it does not match its local
+  // declaration: checked against `table` when given, else the binding's mark.
+  TInfoMethodeServiceInvocable& MethodeConformeDIndice(
+      int32_t indice, const TTableServiceInvocable* table = nullptr);
 
   TRef<IInfoServiceInvocable> FDescription;
   std::unique_ptr<TConcentrateurServiceInvocable> FConcentrateur;

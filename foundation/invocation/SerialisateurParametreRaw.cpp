@@ -60,6 +60,13 @@ int32_t TSerialisateurParametreRaw::EcrireValeur(const void* valeur, IFormatter&
 }
 
 int32_t TSerialisateurParametreRaw::LireValeur(void* valeur, IFormatter& formateur, bool) {
+  if (FType && FType->Booleen && FTaille == 1) {
+    // A peer's Boolean may be any byte; a C++ bool holds only 0 or 1.
+    uint8_t octet = 0;
+    const int32_t resultat = formateur.LireOctets(&octet, 1);
+    if (resultat > 0) *static_cast<bool*>(valeur) = octet != 0;
+    return resultat;
+  }
   if (!EstEnsemble()) return formateur.LireOctets(valeur, FTaille);
   // Read aside: the padding is dropped, and a set with a bit outside its bounds
   // is refused before it reaches the value.

@@ -16,11 +16,6 @@ constexpr std::align_val_t kAlignement{alignof(std::max_align_t)};
   throw Exception("Erreur de lecture du flux");
 }
 
-// An object read into an interface is held by references from then on.
-void RendreCompte(IInterface* objet) {
-  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet); o && !o->EstCompte()) o->Liberer();
-}
-
 }  // namespace
 
 TConteneurParametreNatif::TConteneurParametreNatif(std::string nom, const TTypeParametre& type)
@@ -144,12 +139,11 @@ int32_t TSerialisateurParametreInterface::LireValeur(void* valeur, IFormatter& f
       TFSTout::Format().DeserialiserInterface(*objet, formateur);
     return 0;
   }
-  TRef<IInterface> objet = formateur.LireObjet(TFSTout::Format());
+  TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
   if (!objet) {
     type.Reinitialiser(valeur, false);
     return 0;
   }
-  RendreCompte(objet.get());
   void* typee = nullptr;
   if (objet->QueryInterface(FGuid, &typee) == S_OK_ && typee) type.AdopterInterface(valeur, typee);
   return 0;
@@ -446,11 +440,48 @@ void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter& f
 
 // ---- Creation
 
+namespace {
+
+// The serialiser handles values of exactly this local type, and so do those of
+// its fields and elements.
+bool SerialisateurConforme(ISerialisateurParametre* serialisateur, const TTypeParametre& type) {
+  auto* s = dynamic_cast<TSerialisateurParametre*>(serialisateur);
+  if (!s || s->TypeNatif() != &type) return false;
+  if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s)) {
+    if (record->FInfoChamps.FInfoParametres.size() != type.Champs.size()) return false;
+    for (size_t i = 0; i < type.Champs.size(); ++i)
+      if (!SerialisateurConforme(record->FInfoChamps.FInfoParametres[i]->FSerialisateur.get(),
+                                 *type.Champs[i].Type))
+        return false;
+  }
+  if (auto* tableau = dynamic_cast<TSerialisateurParametreTableau*>(s)) {
+    if (!type.Element || tableau->FInfoElement.Nombre() != 1) return false;
+    if (!SerialisateurConforme(tableau->FInfoElement.Item(0)->FSerialisateur.get(), *type.Element))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool MethodeConforme(const TInfoMethodeServiceInvocable& methode, const TMethodeTable& locale) {
+  if (methode.FNom != locale.Nom ||
+      methode.GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
+    return false;
+  for (int32_t j = 0; j < methode.GetNombreParametres(); ++j) {
+    const TInfoParametreServiceInvocable& p = *methode.GetIEmeInfoParametre(j);
+    const TParametreTable& l = locale.Parametres[static_cast<size_t>(j)];
+    if (!(p.FModes == l.Modes) || !SerialisateurConforme(p.FSerialisateur.get(), *l.Type))
+      return false;
+  }
+  return true;
+}
+
 void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table) {
-  const int32_t nombre =
-      std::min(description.GetNombreMethodes(), static_cast<int32_t>(table.Methodes.size()));
-  for (int32_t i = 0; i < nombre; ++i) {
+  for (int32_t i = 0; i < description.GetNombreMethodes(); ++i) {
     TInfoMethodeServiceInvocable* methode = description.GetInfoMethodeDIndice(i);
+    methode->FConforme = false;
+    if (static_cast<size_t>(i) >= table.Methodes.size()) continue;
     const TMethodeTable& locale = table.Methodes[static_cast<size_t>(i)];
     if (methode->FNom != locale.Nom ||
         methode->GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
@@ -459,6 +490,7 @@ void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvo
       if (auto* s = dynamic_cast<TSerialisateurParametre*>(
               methode->GetIEmeInfoParametre(j)->FSerialisateur.get()))
         s->LierTypeNatif(*locale.Parametres[static_cast<size_t>(j)].Type);
+    methode->FConforme = MethodeConforme(*methode, locale);
   }
 }
 

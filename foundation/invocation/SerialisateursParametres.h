@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/serialisation/SerialisationGenerique.h"
 #include "foundation/invocation/TypeParametre.h"
+#include "foundation/serialisation/SerialisationGenerique.h"
 
 namespace calvane {
 
@@ -274,8 +274,15 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
 
 // Gives the serialisers of a description read from a peer the C++ types of the
 // interface's table (see TSerialisateurParametre::LierTypeNatif), method by
-// method where names and parameter counts agree.
+// method where names and parameter counts agree, and marks each method as
+// matching its local declaration or not (FConforme). Methods the table does not
+// have never match.
 void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table);
+
+// True when every parameter of the description has the local declaration's
+// mode and a serialiser bound to the local type, its parts included: then the
+// values it reads and writes are exactly the frame's.
+bool MethodeConforme(const TInfoMethodeServiceInvocable& methode, const TMethodeTable& locale);
 
 // The serialiser of a C++ type, by its kind.
 TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& type);

@@ -73,18 +73,13 @@ const TMethodeTable* TTableServiceInvocable::MethodeDeNom(std::string_view nom) 
   return nullptr;
 }
 
-void TTableServiceInvocable::Commencer(const TGUID& guid, std::string nom,
-                                       const TTableServiceInvocable* parent) {
+void TTableServiceInvocable::Commencer(const TGUID& guid, std::string nom) {
   Guid = guid;
   Nom = std::move(nom);
-  if (parent) {
-    Methodes = parent->Methodes;
-  } else {
-    Methodes.clear();
-    Methodes.push_back({"QueryInterface", 12, false, 0, 0, {}});
-    Methodes.push_back({"_AddRef", 4, false, 0, 0, {}});
-    Methodes.push_back({"_Release", 4, false, 0, 0, {}});
-  }
+  Methodes.clear();
+  Methodes.push_back({"QueryInterface", 12, false, 0, 0, {}});
+  Methodes.push_back({"_AddRef", 4, false, 0, 0, {}});
+  Methodes.push_back({"_Release", 4, false, 0, 0, {}});
 }
 
 void TTableServiceInvocable::AjouterMethode(std::string_view nom, const TTypeParametre* resultat,

@@ -84,9 +84,10 @@ struct TTableServiceInvocable {
 
   const TMethodeTable* MethodeDeNom(std::string_view nom) const;
 
-  // Builds the table: the parent's methods (or the three of the base interface),
-  // then each declared method; the parameter rules are applied here.
-  void Commencer(const TGUID& guid, std::string nom, const TTableServiceInvocable* parent);
+  // Builds the table: the three methods of the base interface, then each
+  // declared method (an extended interface's list holds its parent's methods
+  // first); the parameter rules are applied here.
+  void Commencer(const TGUID& guid, std::string nom);
   void AjouterMethode(std::string_view nom, const TTypeParametre* resultat,
                       std::span<const TDeclarationParametre> parametres);
   // Special authorisations of a method, sent as flags with each of its calls.

@@ -88,6 +88,9 @@ struct TTypeParametre {
   // the set's bounds.
   bool (*OctetsValides)(const uint8_t* octets) = nullptr;
 
+  // A C++ bool: one byte that may hold only 0 or 1.
+  bool Booleen = false;
+
   // Float values never come back in the result register.
   bool EstFlottant() const { return Genre == TypeGenreParametre::Flottant; }
 };
@@ -211,7 +214,9 @@ TTypeParametre DecrireRecord() {
 template <class T>
 TTypeParametre Decrire() {
   if constexpr (std::is_same_v<T, bool>) {
-    return Valeur<T>(TypeGenreParametre::Ordinal, "Boolean", 1, 1);
+    TTypeParametre t = Valeur<T>(TypeGenreParametre::Ordinal, "Boolean", 1, 1);
+    t.Booleen = true;
+    return t;
   } else if constexpr ((std::is_integral_v<T> || std::is_enum_v<T>)&&sizeof(T) <= 4) {
     return Valeur<T>(TypeGenreParametre::Ordinal, "ordinal", sizeof(T), sizeof(T));
   } else if constexpr (std::is_integral_v<T> && sizeof(T) == 8) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/serialisation/AccesMemoire.h"
@@ -16,6 +17,12 @@ namespace {
 
 template <class T>
 int32_t Comparer(T a, T b) {
+  if constexpr (std::is_floating_point_v<T>) {
+    // A NaN (a row read from outside may hold one) sorts after every number and
+    // equals any other NaN, so that floats keep a total order and indexes stay sorted.
+    const bool nanA = std::isnan(a), nanB = std::isnan(b);
+    if (nanA || nanB) return nanA == nanB ? 0 : (nanA ? 1 : -1);
+  }
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
@@ -26,6 +33,7 @@ int32_t ComparerValeurs(const void* a, const void* b) {
 
 template <class T>
 int32_t ComparerTolerant(T a, T b) {
+  if (!std::isfinite(a) || !std::isfinite(b)) return Comparer(a, b);
   T tolerance = std::max(T(1e-12), std::min(std::fabs(a), std::fabs(b)) * T(1e-12));
   if (std::fabs(a - b) <= tolerance) return 0;
   return a < b ? -1 : 1;
@@ -100,7 +108,12 @@ int32_t TBaseComparer::ComparerSingle(const void* a, const void* b) {
                           static_cast<double>(Charger<float>(b)));
 }
 int32_t TBaseComparer::ComparerMois(const void* a, const void* b) {
-  return Comparer(MoisDe(Charger<double>(a)), MoisDe(Charger<double>(b)));
+  const double dateA = Charger<double>(a), dateB = Charger<double>(b);
+  // Beyond any calendar (NaN, infinities, absurd magnitudes): as plain values.
+  constexpr double KJoursMax = 1e12;
+  if (!(std::fabs(dateA) < KJoursMax) || !(std::fabs(dateB) < KJoursMax))
+    return Comparer(dateA, dateB);
+  return Comparer(MoisDe(dateA), MoisDe(dateB));
 }
 int32_t TBaseComparer::ComparerString(const void* a, const void* b) {
   return ComparerSelonLocale(*static_cast<const std::string*>(a),

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "foundation/texte/Utf16.h"
+
 namespace calvane {
 
 namespace {
@@ -13,6 +15,9 @@ namespace {
 constexpr const char* KErreurLecture = "Erreur de lecture du flux";
 constexpr const char* KErreurEcriture = "Erreur d'écriture dans le flux";
 constexpr int64_t KLongueurMax = std::numeric_limits<int32_t>::max() - 4;
+// Elements that take no bytes in the stream (comp, currency): what a count of
+// them may ask to allocate.
+constexpr int64_t KNombreMaxElementsSansOctets = 65536;
 
 // The byte primitives of the format: little-endian at an explicit width.
 template <class T>
@@ -33,7 +38,17 @@ T DecoderLE(const uint8_t* octets) {
 // x87 extended: 64-bit significand with its integer bit, then the sign and a
 // 15-bit exponent biased by 16383. Built from the value, so it holds whatever
 // the platform's long double is.
+// Where long double is that very layout, its bits are copied as they are, so
+// that NaN payloads and every other pattern survive, as for Single and Double.
+constexpr bool KExtendedNatif = std::numeric_limits<Extended>::digits == 64 &&
+                                std::numeric_limits<Extended>::max_exponent == 16384 &&
+                                sizeof(Extended) >= 10 && std::endian::native == std::endian::little;
+
 void EncoderExtended(uint8_t* octets, Extended valeur) {
+  if constexpr (KExtendedNatif) {
+    std::memcpy(octets, &valeur, 10);
+    return;
+  }
   uint64_t mantisse = 0;
   uint16_t exposant = 0;
   if (std::isnan(valeur)) {
@@ -63,6 +78,11 @@ void EncoderExtended(uint8_t* octets, Extended valeur) {
 }
 
 Extended DecoderExtended(const uint8_t* octets) {
+  if constexpr (KExtendedNatif) {
+    Extended valeur{};
+    std::memcpy(&valeur, octets, 10);
+    return valeur;
+  }
   const auto mantisse = DecoderLE<uint64_t>(octets);
   const auto champ = DecoderLE<uint16_t>(octets + 8);
   const bool negatif = (champ & 0x8000) != 0;
@@ -75,49 +95,6 @@ Extended DecoderExtended(const uint8_t* octets) {
     valeur =
         std::ldexp(static_cast<Extended>(mantisse), (exposant == 0 ? 1 : exposant) - 16383 - 63);
   return negatif ? -valeur : valeur;
-}
-
-// Length of the well-formed UTF-8 sequence at `p`, 0 when it is not one.
-size_t SequenceUtf8(const unsigned char* p, size_t reste) {
-  const unsigned char c = p[0];
-  if (c < 0x80) return 1;
-  auto suite = [&](size_t i, unsigned char min = 0x80, unsigned char max = 0xBF) {
-    return i < reste && p[i] >= min && p[i] <= max;
-  };
-  if (c >= 0xC2 && c <= 0xDF) return suite(1) ? 2 : 0;
-  if (c == 0xE0) return suite(1, 0xA0) && suite(2) ? 3 : 0;
-  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return suite(1) && suite(2) ? 3 : 0;
-  if (c == 0xED) return suite(1, 0x80, 0x9F) && suite(2) ? 3 : 0;
-  if (c == 0xF0) return suite(1, 0x90) && suite(2) && suite(3) ? 4 : 0;
-  if (c >= 0xF1 && c <= 0xF3) return suite(1) && suite(2) && suite(3) ? 4 : 0;
-  if (c == 0xF4) return suite(1, 0x80, 0x8F) && suite(2) && suite(3) ? 4 : 0;
-  return 0;
-}
-
-// Strings hold UTF-8: what a peer sends that is not is replaced, byte by byte,
-// by U+FFFD.
-void RendreUtf8(std::string& texte) {
-  const auto* p = reinterpret_cast<const unsigned char*>(texte.data());
-  const size_t taille = texte.size();
-  size_t i = 0;
-  while (i < taille) {
-    const size_t n = SequenceUtf8(p + i, taille - i);
-    if (n == 0) break;
-    i += n;
-  }
-  if (i == taille) return;
-  std::string corrige(texte, 0, i);
-  while (i < taille) {
-    const size_t n = SequenceUtf8(p + i, taille - i);
-    if (n == 0) {
-      corrige += "\xEF\xBF\xBD";
-      ++i;
-    } else {
-      corrige.append(texte, i, n);
-      i += n;
-    }
-  }
-  texte = std::move(corrige);
 }
 
 uint32_t ChargerOrdinal(const void* valeur, TypeOrdinal ordinal) {
@@ -214,10 +191,10 @@ int32_t TBinaryFormatter::EcrireBoolean(bool valeur) {
   return EcrireOctets(&octet, 1);
 }
 
-int32_t TBinaryFormatter::LireBoolean(bool& valeur) {
+int32_t TBinaryFormatter::LireBoolean(uint8_t& valeur) {
   uint8_t octet = 0;
   const int32_t resultat = LireOctets(&octet, 1);
-  if (resultat >= 0) valeur = octet != 0;
+  if (resultat >= 0) valeur = octet;
   return resultat;
 }
 
@@ -310,7 +287,7 @@ int32_t TBinaryFormatter::LireString(std::string& valeur) {
   if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
   valeur.resize(static_cast<size_t>(taille));
   flux.ReadBuffer(valeur.data(), taille);
-  RendreUtf8(valeur);
+  RendreUtf8Valide(valeur);
   return 4 + taille;
 }
 
@@ -335,49 +312,43 @@ int32_t TBinaryFormatter::LireFlux(TStream& flux) {
   return 4 + taille;
 }
 
-int64_t TBinaryFormatter::TailleMinimale(const TInfoType& type) const {
+int64_t TBinaryFormatter::TailleMinimale(const TInfoType& type) {
+  // A fixed-size value takes its bytes; in the size-prefixed variant with the
+  // error mode off, one whose stored size differs is skipped after its 4-byte
+  // size alone, which may stand for 0 bytes.
   const int64_t enTete = GetTailleEnTeteElement();
-  int64_t taille = 1;
+  auto fixe = [&](int64_t taille) {
+    return enTete > 0 && !GetLeverExceptions() ? enTete : taille + enTete;
+  };
   switch (type.Genre) {
     case TypeGenre::tkEnumeration:
-      taille = 4 + enTete;
-      break;
+    case TypeGenre::tkDynArray:  // the count
+      return fixe(4);
     case TypeGenre::tkSet:
-      taille = (type.Element ? type.Element->Max / 8 - type.Element->Min / 8 + 1 : 1) + enTete;
-      break;
+      return fixe(type.Element ? type.Element->Max / 8 - type.Element->Min / 8 + 1 : 1);
     case TypeGenre::tkInteger:
-      taille = TailleOrdinal(type.Ordinal) + enTete;
-      break;
+      return fixe(TailleOrdinal(type.Ordinal));
     case TypeGenre::tkInt64:
-      taille = 8 + enTete;
-      break;
+      return fixe(8);
     case TypeGenre::tkFloat:
       switch (type.Flottant) {
         case TypeFlottant::ftSingle:
-          taille = 4 + enTete;
-          break;
+          return fixe(4);
         case TypeFlottant::ftDouble:
-          taille = 8 + enTete;
-          break;
+          return fixe(8);
         case TypeFlottant::ftExtended:
-          taille = 10 + enTete;
-          break;
+          return fixe(10);
         case TypeFlottant::ftComp:
         case TypeFlottant::ftCurr:
-          break;  // they take no bytes: count at least one so that a count stays bounded
+          return 0;  // written and read as nothing
       }
-      break;
+      return 1;
     case TypeGenre::tkUString:
     case TypeGenre::tkClass:
-      taille = 4;
-      break;
-    case TypeGenre::tkDynArray:
-      taille = 4 + enTete;
-      break;
+      return 4;  // a length, never size-prefixed
     default:
-      break;
+      return 1;
   }
-  return std::max<int64_t>(1, taille);
 }
 
 int32_t TBinaryFormatter::EcrireDonnee(const void* valeur, const TInfoType& type) {
@@ -435,10 +406,17 @@ int32_t TBinaryFormatter::LireDonnee(void* valeur, const TInfoType& type) {
       int32_t nombre = 0;
       int32_t total = LireLongInt(nombre);
       if (total < 0) nombre = 0;
-      // The count comes from the stream: each element takes at least a few
-      // bytes, so a count that the rest of the stream cannot hold is corrupt.
-      if (nombre < 0 || nombre > GetFlux()->Restant() / TailleMinimale(*type.Element))
-        throw EReadError(KErreurLecture);
+      // The count comes from the stream: a count that the rest of the stream
+      // cannot hold, at the fewest bytes an element of that kind takes, is
+      // corrupt; it is refused before anything is allocated.
+      const int64_t minimum = TailleMinimale(*type.Element);
+      const int64_t maximum =
+          minimum > 0 ? GetFlux()->Restant() / minimum : KNombreMaxElementsSansOctets;
+      if (nombre < 0 || nombre > maximum) {
+        if (GetLeverExceptions()) throw EReadError(KErreurLecture);
+        type.Tableau->Redimensionner(valeur, 0);
+        return -1;
+      }
       type.Tableau->Redimensionner(valeur, static_cast<size_t>(nombre));
       for (int32_t i = 0; i < nombre; ++i)
         total = Combiner(total, LireDonnee(type.Tableau->Element(valeur, static_cast<size_t>(i)),
@@ -502,6 +480,8 @@ int32_t TBinaryFormatterWithSize::FinEcritureSection() {
 }
 
 int32_t TBinaryFormatterWithSize::DebutLectureSection(std::string_view) {
+  // Each level copies the rest of its block: bound the nesting.
+  VerifierProfondeur(FNiveau + 1);
   TMemoryStream& section = Section(FNiveau);
   const int32_t resultat = LireFlux(section);
   if (resultat >= 0) {

@@ -34,9 +34,9 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   explicit TBinaryFormatter(TStream& flux) : TCustomFormateur(flux) {}
   explicit TBinaryFormatter(std::unique_ptr<TStream> flux) : TCustomFormateur(std::move(flux)) {}
 
+  using IFormatterTypesSimples::LireBoolean;
   int32_t EcrireBoolean(bool valeur) override;
-  // Any byte other than 0 reads as true.
-  int32_t LireBoolean(bool& valeur) override;
+  int32_t LireBoolean(uint8_t& valeur) override;
   int32_t EcrireChar(char16_t valeur) override;
   int32_t LireChar(char16_t& valeur) override;
   int32_t EcrireShortInt(int8_t valeur) override;
@@ -69,7 +69,8 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // Adds to the base: enumerations (Boolean included) as 4-byte LongWords,
   // bounds checked; sets as their bytes from Min div 8 to Max div 8, stray bits
   // checked; dynamic arrays as a LongInt count then the elements. A count that
-  // the rest of the stream cannot hold raises EReadError before any allocation.
+  // the rest of the stream cannot hold raises EReadError before any allocation,
+  // or with the error mode off answers -1 and leaves the array empty.
   int32_t EcrireDonnee(const void* valeur, const TInfoType& type) override;
   int32_t LireDonnee(void* valeur, const TInfoType& type) override;
   int32_t DebutEcritureSection(std::string_view) override { return 0; }
@@ -84,8 +85,9 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   virtual int32_t LireBrut(void* tampon, int32_t nombre);
 
  private:
-  // The fewest bytes that one element of this type takes in the stream.
-  int64_t TailleMinimale(const TInfoType& type) const;
+  // The fewest bytes that one element of this type takes in the stream, in the
+  // current error mode.
+  int64_t TailleMinimale(const TInfoType& type);
 };
 
 // The size-prefixed variant: every fixed-size value is preceded by its size as
@@ -116,7 +118,8 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   // Writes until the matching end go to a buffer of their own; the end writes
   // that buffer as one block. The name is not stored.
   int32_t DebutEcritureSection(std::string_view nom) override;
-  // Reads one block and goes on reading from its beginning.
+  // Reads one block and goes on reading from its beginning; nesting deeper
+  // than the maximum depth raises EReadError.
   int32_t DebutLectureSection(std::string_view nom) override;
   // -1 when no section is open.
   int32_t FinEcritureSection() override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
@@ -14,6 +15,14 @@ namespace {
 
 template <class T>
 bool Comparer(T a, T b, int& resultat) {
+  if constexpr (std::is_floating_point_v<T>) {
+    // NaN after every number and equal to any NaN: a total order whatever was read.
+    const bool nanA = std::isnan(a), nanB = std::isnan(b);
+    if (nanA || nanB) {
+      resultat = nanA == nanB ? 0 : (nanA ? 1 : -1);
+      return resultat != 0;
+    }
+  }
   resultat = a < b ? -1 : (b < a ? 1 : 0);
   return resultat != 0;
 }
@@ -71,6 +80,7 @@ bool ComparerReels64(double a, double b, int& resultat) {
     resultat = 0;
     return false;
   }
+  if (!std::isfinite(a) || !std::isfinite(b)) return Comparer(a, b, resultat);
   const double tolerance = std::max(std::min(std::fabs(a), std::fabs(b)) * 1e-15, 1e-15);
   if (std::fabs(a - b) <= tolerance) {
     resultat = 0;

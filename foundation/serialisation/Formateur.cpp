@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "foundation/serialisation/AccesMemoire.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/serialisation/AccesMemoire.h"
 
 namespace calvane {
 
@@ -53,6 +53,17 @@ void LeverTranstypage() {
 }
 
 }  // namespace detail
+
+TRef<IInterface> LireObjetCompte(IFormatter& formateur, const TCustomFormatSerialisation& format) {
+  TRef<IInterface> objet = formateur.LireObjet(format);
+  if (!objet || !detail::EstInstancePossedee(objet.get())) return objet;
+  if (auto* o = dynamic_cast<TObjetInterfacable*>(objet.get())) {
+    o->Liberer();  // counted from now on
+    return objet;
+  }
+  detail::AbandonnerInstance(objet);
+  throw EReadError(KErreurLecture);
+}
 
 TCustomFormateur::TCustomFormateur()
     : FFluxPossede(std::make_unique<TMemoryStream>()), FFlux(FFluxPossede.get()) {}
@@ -202,8 +213,7 @@ int32_t TCustomFormateur::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
   TVerrouMetaInfo verrou;
   metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
   if (!metaInfo)
-    throw EReadError("Les méta-informations de nom \"" + nom +
-                     "\" sont incomplètes ou manquantes.");
+    throw Exception("Les méta-informations de nom \"" + nom + "\" sont incomplètes ou manquantes.");
   return resultat;
 }
 
@@ -244,7 +254,18 @@ void TCustomFormateur::EcrireObjet(IInterface* objet, const TCustomFormatSeriali
   if (!FSansSectionsObjets) FinEcritureSection();
 }
 
+void TCustomFormateur::VerifierProfondeur(int32_t profondeur) const {
+  if (profondeur > FProfondeurMaximale) throw EReadError(KErreurLecture);
+}
+
 TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& format) {
+  // Objects read their fields, which may be objects: bound the recursion.
+  struct TNiveau {
+    int32_t& Profondeur;
+    explicit TNiveau(int32_t& profondeur) : Profondeur(++profondeur) {}
+    ~TNiveau() { --Profondeur; }
+  } niveau(FProfondeurObjets);
+  VerifierProfondeur(FProfondeurObjets);
   if (!FSansSectionsObjets) DebutLectureSection("Objet");
   TRef<IInterface> objet;
   bool nomme = false;
@@ -256,8 +277,8 @@ TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& f
       // Only a class registered with an instantiator may be created from a name.
       TRef<IInstanciateur> instanciateur = Interroger<IInstanciateur>(metaInfo);
       if (!instanciateur)
-        throw EReadError("Pas d'instanciateur pour les méta-informations de nom " +
-                         metaInfo->GetNom());
+        throw Exception("Pas d'instanciateur pour les méta-informations de nom " +
+                        metaInfo->GetNom());
       objet = instanciateur->InstancierInterface();
       nomme = true;
     }

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/serialisation/Flux.h"
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/objet/MetaInfo.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Serialisation.h"
 
 namespace calvane {
@@ -22,7 +22,15 @@ struct IFormatterTypesSimples : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}");
 
   virtual int32_t EcrireBoolean(bool valeur) = 0;
-  virtual int32_t LireBoolean(bool& valeur) = 0;
+  // The byte as read: 02 stays 02, so a value passed on is written back unchanged.
+  virtual int32_t LireBoolean(uint8_t& valeur) = 0;
+  // Into a C++ bool, which holds only 0 or 1: any byte other than 0 is true.
+  int32_t LireBoolean(bool& valeur) {
+    uint8_t octet = 0;
+    const int32_t resultat = LireBoolean(octet);
+    if (resultat >= 0) valeur = octet != 0;
+    return resultat;
+  }
   virtual int32_t EcrireChar(char16_t valeur) = 0;  // one UTF-16 code unit
   virtual int32_t LireChar(char16_t& valeur) = 0;
   virtual int32_t EcrireShortInt(int8_t valeur) = 0;
@@ -106,9 +114,10 @@ struct IFormatter : virtual IFormatterTypesSimples {
   virtual void EcrireObjet(IInterface* objet, const TCustomFormatSerialisation& format) = 0;
   // Creates the object named in the stream through the instantiator registered
   // for that name, then reads its fields. A name that is not registered, or that
-  // has no instantiator, raises EReadError: nothing is created and nothing is
+  // has no instantiator, raises Exception: nothing is created and nothing is
   // added to the registry. Null for "NIL". An object that is not counted belongs to the
-  // caller: read such objects with LireInstance.
+  // caller: read such objects with LireInstance. Objects nested deeper than the
+  // formatter's maximum depth raise EReadError.
   virtual TRef<IInterface> LireObjet(const TCustomFormatSerialisation& format) = 0;
 
   // EcrireObjet of any instance; one that implements no interface is an error.
@@ -140,6 +149,16 @@ struct IFormatter : virtual IFormatterTypesSimples {
     return std::unique_ptr<T>(instance);
   }
 };
+
+// LireObjet where a counted interface is expected (a result, a serialiser, an
+// interface parameter): an owned object becomes counted, freed with its last
+// reference; an exception, which nothing would free, is freed and the input
+// refused with EReadError.
+TRef<IInterface> LireObjetCompte(IFormatter& formateur, const TCustomFormatSerialisation& format);
+
+// How deep objects (results and errors included) and sections may nest in what
+// a formatter reads, unless its owner sets another bound.
+inline constexpr int32_t KProfondeurMaximaleParDefaut = 64;
 
 // Base of the formatters: error mode, stream, context, and the algorithms that
 // do not depend on the representation (objects, meta-information, classes,
@@ -173,13 +192,18 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   // The name of a meta-information ("NIL" for none), inside a section
   // "NomMetaInfo" unless object sections are off.
   virtual int32_t EcrireMetaInfo(IMetaInfo* metaInfo);
-  // Null for "NIL"; a name that is not registered raises EReadError.
+  // Null for "NIL"; a name that is not registered raises Exception.
   virtual int32_t LireMetaInfo(TRef<IMetaInfo>& metaInfo);
   virtual int32_t GetTailleEnTeteElement() const { return 0; }
   virtual int32_t GetTailleSupplementaire() const { return 0; }
 
   // Objects and meta-information are then written and read without sections.
   void DesactiverSectionsObjets() { FSansSectionsObjets = true; }
+
+  // The deepest nesting of objects and sections that a read accepts; deeper
+  // input raises EReadError before it is followed.
+  int32_t GetProfondeurMaximale() const { return FProfondeurMaximale; }
+  void SetProfondeurMaximale(int32_t profondeur) { FProfondeurMaximale = profondeur; }
 
   // A total of parts: a part that failed (-1) makes the total -1.
   static int32_t Combiner(int32_t total, int32_t partie) {
@@ -198,6 +222,8 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   int32_t EchecLecture();
   int32_t EchecEcriture();
   [[noreturn]] void LeverGenreNonGere(const TInfoType& type, bool ecriture) const;
+  // Raises EReadError when `profondeur` levels are more than the maximum.
+  void VerifierProfondeur(int32_t profondeur) const;
 
  private:
   std::unique_ptr<TStream> FFluxPossede;
@@ -205,6 +231,8 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   bool FLeverExceptions = true;
   TRef<IInterface> FContexte;
   bool FSansSectionsObjets = false;
+  int32_t FProfondeurMaximale = KProfondeurMaximaleParDefaut;
+  int32_t FProfondeurObjets = 0;
 };
 
 }  // namespace calvane

@@ -102,7 +102,7 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter& formateur,
       throw ERangeError("Erreur de lecture du flux");
     FModes = TypeModesParametre::DepuisOctets(std::span<const uint8_t, 1>(&modes, 1));
   }
-  TRef<IInterface> serialisateur = formateur.LireObjet(format);
+  TRef<IInterface> serialisateur = LireObjetCompte(formateur, format);
   FSerialisateur = Interroger<ISerialisateurParametre>(serialisateur);
   formateur.LireBoolean(FNePasLibererLaValeur);
   formateur.LireBoolean(FPlusieursParametres);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "foundation/objet/ObjetSerialisable.h"
 
 namespace calvane {
 
@@ -152,6 +152,10 @@ class TInfoMethodeServiceInvocable {
   uint32_t FAutorisationsSpeciales = 0;
   int32_t FOffsetInterface = 0;
   TypeListeInfoParametresServiceInvocable FInfoParametres;
+  // True once checked against the local declaration of the method: names,
+  // parameter count, modes and every serialiser bound to the local type. Calls
+  // of a method that does not match are refused; not serialised.
+  bool FConforme = false;
 
   int32_t CreerInfoParametres(int32_t nombre) {
     return FInfoParametres.CreerInfoParametres(nombre);

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "foundation/serialisation/Formateur.h"
+#include "platform/xml/DocumentXml.h"
 
 namespace calvane {
+
+namespace {
+// With the error mode off, the most numbers that a short stream may still give
+// (as zeros).
+constexpr int32_t KNombreMaxNumerosIllisibles = 255;
+}  // namespace
 
 TypeVersion::TypeVersion(const TypeVersion& version, int32_t nombre) {
   Numeros.assign(static_cast<size_t>(std::max(nombre, 0)), 0);
@@ -37,11 +44,44 @@ void TypeVersion::Serialiser(IFormatter& formateur) const {
 
 void TypeVersion::Deserialiser(IFormatter& formateur) {
   int32_t nombre = 0;
-  formateur.LireLongInt(nombre);
-  if (nombre < 0 || nombre > formateur.GetFlux()->Restant())
-    throw EReadError("Erreur de lecture du flux");
+  if (formateur.LireLongInt(nombre) < 0) nombre = 0;
+  // The count comes from the stream. More numbers than bytes left cannot read:
+  // an error in the raising mode; with the error mode off the numbers that do
+  // not read stay 0, as long as the count is one a version can have.
+  if (nombre < 0 || nombre > formateur.GetFlux()->Restant()) {
+    if (formateur.GetLeverExceptions()) throw EReadError("Erreur de lecture du flux");
+    if (nombre < 0 || nombre > KNombreMaxNumerosIllisibles) nombre = 0;
+  }
   Numeros.assign(static_cast<size_t>(nombre), 0);
   for (uint8_t& n : Numeros) formateur.LireByte(n);
+}
+
+TNoeudXml TypeVersion::SerialiserDansXml(const TNoeudXml& ANoeud) const {
+  TNoeudXml noeud = ANoeud;
+  for (const TNoeudXml& ancien : noeud.SelectionnerNoeuds("TypeVersion")) noeud.RetirerFils(ancien);
+  TNoeudXml version = noeud.CreerElement("TypeVersion");
+  for (uint8_t n : Numeros) {
+    TNoeudXml numero = version.CreerElement("Numero");
+    numero.AjouterFils(numero.CreerTexte(std::to_string(n)));
+    version.AjouterFils(numero);
+  }
+  noeud.AjouterFils(version);
+  return version;
+}
+
+void TypeVersion::DeserialiserDepuisXml(const TNoeudXml& ANoeud) {
+  std::vector<uint8_t> numeros;
+  for (const TNoeudXml& texte : ANoeud.SelectionnerNoeuds("TypeVersion/Numero/text()")) {
+    // Outside text: a number of one byte, nothing else.
+    const std::string valeur = texte.Valeur();
+    int32_t n = 0;
+    if (valeur.empty() || valeur.size() > 3) n = -1;
+    for (char c : valeur) n = c >= '0' && c <= '9' && n >= 0 ? n * 10 + (c - '0') : -1;
+    if (n < 0 || n > 255)
+      throw EConvertError("'" + valeur + "' n'est pas une valeur entière valide");
+    numeros.push_back(static_cast<uint8_t>(n));
+  }
+  Numeros = std::move(numeros);
 }
 
 TypeVersion VersionDepuisHote(const uint32_t (&champs)[4]) {

@@ -9,6 +9,7 @@
 namespace calvane {
 
 struct IFormatter;
+class TNoeudXml;
 
 // A version number: byte-sized numbers, most significant first (22.0.3 is
 // {22, 0, 3}). Compared number by number; a prefix is lower (22.0 < 22.0.0).
@@ -36,6 +37,15 @@ struct TypeVersion {
   // The count as a 32-bit integer, then one byte per number.
   void Serialiser(IFormatter& formateur) const;
   void Deserialiser(IFormatter& formateur);
+
+  // Replaces every child element "TypeVersion" of the node by a new one, last
+  // among its children, holding one element "Numero" per number whose text is
+  // the number in decimal; answers the new element.
+  TNoeudXml SerialiserDansXml(const TNoeudXml& ANoeud) const;
+  // The texts of "TypeVersion/Numero" under the node, in order; without that
+  // child the version is empty. A text that is not a number from 0 to 255
+  // raises EConvertError.
+  void DeserialiserDepuisXml(const TNoeudXml& ANoeud);
 
   // The first number, 0 for an empty version.
   uint8_t VersionMajeure() const { return Numeros.empty() ? 0 : Numeros.front(); }

@@ -188,7 +188,8 @@ std::string ChaineVersNomDeFichier(std::string_view s) {
 
 std::string ChaineSelonModeComparaison(std::string_view s, uint32_t aMode) {
   if (aMode == 1) return EnMinuscules(s);
-  if (aMode == 3) return ChaineSelonEncodage(EnMinuscules(s), TypeEncodage::ASCII);
+  // One character for one before the code page drops what it cannot hold.
+  if (aMode == 3) return ChaineSelonEncodage(EnMinusculesSimples(s), TypeEncodage::ASCII);
   return std::string(s);
 }
 

@@ -11,8 +11,12 @@ namespace calvane {
 
 namespace {
 
-// Widths, precisions and indexes above this are taken for a mistake.
-constexpr int64_t KNombreMaximal = 1'000'000;
+// Widths, precisions and indexes above this are taken for a mistake: with the
+// bound on the whole text, a model cannot make a text out of all proportion
+// with itself and its arguments.
+constexpr int64_t KNombreMaximal = 4096;
+// The longest text that one call produces.
+constexpr size_t KLongueurMaximale = size_t{64} << 20;
 
 // Characters of a UTF-8 text: bytes that do not continue a sequence.
 size_t NombreCaracteres(std::string_view aTexte) {
@@ -183,10 +187,10 @@ class TFormateur {
     for (FPosition = 0; FPosition < FModele.size();) {
       const size_t pourcent = FModele.find('%', FPosition);
       if (pourcent == std::string_view::npos) {
-        FResultat.append(FModele.substr(FPosition));
+        Ajouter(FModele.substr(FPosition));
         break;
       }
-      FResultat.append(FModele.substr(FPosition, pourcent - FPosition));
+      Ajouter(FModele.substr(FPosition, pourcent - FPosition));
       FDebut = pourcent;
       FPosition = pourcent + 1;
       if (Courant() == '%') {
@@ -274,7 +278,13 @@ class TFormateur {
       const std::string marge(static_cast<size_t>(*largeur) - caracteres, ' ');
       valeur = aGauche ? valeur + marge : marge + valeur;
     }
-    FResultat += valeur;
+    Ajouter(valeur);
+  }
+
+  void Ajouter(std::string_view aTexte) {
+    if (aTexte.size() > KLongueurMaximale - FResultat.size())
+      throw EConvertError("Texte formaté trop long");
+    FResultat.append(aTexte);
   }
 
   std::string Valeur(char aType, int32_t aPrecision) {

@@ -16,6 +16,39 @@ char16_t PremiereUnite(char32_t ACp) {
                        : static_cast<char16_t>(0xD800 + ((ACp - 0x10000) >> 10));
 }
 
+// Length of the well-formed UTF-8 sequence at `p`, 0 when it is not one.
+size_t SequenceUtf8(const unsigned char* p, size_t reste) {
+  const unsigned char c = p[0];
+  if (c < 0x80) return 1;
+  auto suite = [&](size_t i, unsigned char min = 0x80, unsigned char max = 0xBF) {
+    return i < reste && p[i] >= min && p[i] <= max;
+  };
+  if (c >= 0xC2 && c <= 0xDF) return suite(1) ? 2 : 0;
+  if (c == 0xE0) return suite(1, 0xA0) && suite(2) ? 3 : 0;
+  if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return suite(1) && suite(2) ? 3 : 0;
+  if (c == 0xED) return suite(1, 0x80, 0x9F) && suite(2) ? 3 : 0;
+  if (c == 0xF0) return suite(1, 0x90) && suite(2) && suite(3) ? 4 : 0;
+  if (c >= 0xF1 && c <= 0xF3) return suite(1) && suite(2) && suite(3) ? 4 : 0;
+  if (c == 0xF4) return suite(1, 0x80, 0x8F) && suite(2) && suite(3) ? 4 : 0;
+  return 0;
+}
+
+// Decodes the character at `APosition` as RendreUtf8Valide would leave it: a
+// byte that starts no well-formed sequence is one U+FFFD.
+char32_t PointDeCodeRemplace(std::string_view ATexte, size_t& APosition) {
+  const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data()) + APosition;
+  const size_t n = SequenceUtf8(p, ATexte.size() - APosition);
+  if (n == 0) {
+    ++APosition;
+    return KRemplacement;
+  }
+  APosition += n;
+  if (n == 1) return p[0];
+  char32_t cp = p[0] & (0xFF >> (n + 1));
+  for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (p[k] & 0x3F);
+  return cp;
+}
+
 }  // namespace
 
 std::u16string Utf8VersUtf16(std::string_view ATexte) {
@@ -66,24 +99,50 @@ int32_t ComparerUtf16(std::string_view A, std::string_view B) {
   const size_t commun = std::min(A.size(), B.size());
   size_t i = 0;
   while (i < commun && A[i] == B[i]) ++i;
-  if (i == A.size() || i == B.size()) {
-    return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
-  }
-  const size_t difference = i;
-  // Back to the start of the character in which the texts part.
-  while (i > 0 && (static_cast<uint8_t>(A[i]) & 0xC0) == 0x80) --i;
+  if (i == A.size() && i == B.size()) return 0;
+  // Back to a character boundary of both texts: just after an ASCII byte, which
+  // no sequence, well-formed or not, runs over.
+  while (i > 0 && static_cast<uint8_t>(A[i - 1]) >= 0x80) --i;
+  // Then compare what the decoder gives, so that ill-formed bytes order as the
+  // U+FFFD that replaces them when they are read.
   size_t posA = i;
   size_t posB = i;
-  const char32_t cpA = LirePointDeCode(A, posA);
-  const char32_t cpB = LirePointDeCode(B, posB);
-  if (cpA != cpB) {
+  while (posA < A.size() && posB < B.size()) {
+    const char32_t cpA = PointDeCodeRemplace(A, posA);
+    const char32_t cpB = PointDeCodeRemplace(B, posB);
+    if (cpA == cpB) continue;
     const char16_t uA = PremiereUnite(cpA);
     const char16_t uB = PremiereUnite(cpB);
     if (uA != uB) return uA < uB ? -1 : 1;
     return cpA < cpB ? -1 : 1;
   }
-  // Ill-formed text on both sides decoded as U+FFFD: order by the bytes.
-  return static_cast<uint8_t>(A[difference]) < static_cast<uint8_t>(B[difference]) ? -1 : 1;
+  if (posA < A.size()) return 1;
+  if (posB < B.size()) return -1;
+  return 0;
+}
+
+void RendreUtf8Valide(std::string& ATexte) {
+  const auto* p = reinterpret_cast<const unsigned char*>(ATexte.data());
+  const size_t taille = ATexte.size();
+  size_t i = 0;
+  while (i < taille) {
+    const size_t n = SequenceUtf8(p + i, taille - i);
+    if (n == 0) break;
+    i += n;
+  }
+  if (i == taille) return;
+  std::string corrige(ATexte, 0, i);
+  while (i < taille) {
+    const size_t n = SequenceUtf8(p + i, taille - i);
+    if (n == 0) {
+      corrige += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      corrige.append(ATexte, i, n);
+      i += n;
+    }
+  }
+  ATexte = std::move(corrige);
 }
 
 }  // namespace calvane

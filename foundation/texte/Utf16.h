@@ -15,12 +15,18 @@ std::u16string Utf8VersUtf16(std::string_view ATexte);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16VersUtf8(std::u16string_view ATexte);
 
+// Replaces what is not well-formed UTF-8, byte by byte, by U+FFFD: what every
+// reader of outside text does before the text reaches anything else.
+void RendreUtf8Valide(std::string& ATexte);
+
 // Number of UTF-16 code units that ATexte takes.
 int32_t LongueurUtf16(std::string_view ATexte);
 
 // Ordinal comparison of the UTF-16 code units of two UTF-8 texts: −1, 0 or 1.
 // It differs from a byte comparison only between characters above U+FFFF and
-// characters U+E000..U+FFFF (a surrogate sorts before U+E000).
+// characters U+E000..U+FFFF (a surrogate sorts before U+E000). Ill-formed
+// bytes compare as the U+FFFD that RendreUtf8Valide puts in their place, so the
+// order stays antisymmetric and transitive whatever the bytes.
 int32_t ComparerUtf16(std::string_view A, std::string_view B);
 
 }  // namespace calvane

@@ -45,6 +45,8 @@ TEST(Utf, ReplacesInvalidSequences) {
 
 TEST(Casse, MapsCaseAndRemovesAccents) {
   EXPECT_EQ(EnMinuscules("ÉLÈVE Œuvre"), "élève œuvre");
+  EXPECT_EQ(EnMinusculesSimples("ÉLÈVE Œuvre"), "élève œuvre");
+  EXPECT_EQ(EnMinusculesSimples("İ"), "i");  // no combining dot added
   EXPECT_EQ(EnMajuscules("élève"), "ÉLÈVE");
   EXPECT_EQ(PointDeCodeEnMajuscule(U'é'), U'É');
   EXPECT_EQ(SansAccents("Élève à l'école ç"), "Eleve a l'ecole c");

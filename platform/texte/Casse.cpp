@@ -38,6 +38,17 @@ std::string EnMinuscules(std::string_view aTexte) {
   return VersUtf8(DepuisUtf8(aTexte).toLower(icu::Locale::getFrench()));
 }
 
+std::string EnMinusculesSimples(std::string_view aTexte) {
+  const icu::UnicodeString texte = DepuisUtf8(aTexte);
+  icu::UnicodeString resultat;
+  for (int32_t i = 0; i < texte.length();) {
+    const UChar32 c = texte.char32At(i);
+    resultat.append(u_tolower(c));
+    i += U16_LENGTH(c);
+  }
+  return VersUtf8(resultat);
+}
+
 std::string EnMajuscules(std::string_view aTexte) {
   return VersUtf8(DepuisUtf8(aTexte).toUpper(icu::Locale::getFrench()));
 }

@@ -8,6 +8,9 @@ namespace calvane {
 // Case mapping and accent removal of UTF-8 texts, with the French rules.
 
 std::string EnMinuscules(std::string_view aTexte);
+// Lower case one code point at a time (simple mapping): "İ" gives "i", never
+// "i" and a combining dot.
+std::string EnMinusculesSimples(std::string_view aTexte);
 std::string EnMajuscules(std::string_view aTexte);
 
 // Upper case of one code point (simple mapping: one code point gives one).

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
-#include "foundation/erreurs/Exception.h"
 #include "foundation/chiffrement/ReglagesChiffrementQuelm.h"
+#include "foundation/erreurs/Exception.h"
 
 namespace calvane {
 namespace {
@@ -80,11 +80,9 @@ TEST(ChiffrementQuelm, MalformedEnvelopesAreRefused) {
       {"last byte 0", Enveloppe(cle, remplie("abcdefghijklmno", {0}))},
       {"last byte 17", Enveloppe(cle, remplie("abcdefghijklmno", {17}))},
       {"17 over a single block", Enveloppe(cle, remplie("", TOctets(16, 17)))},
-      // Every padding byte counts, the first one included.
-      {"first of two padding bytes wrong", Enveloppe(cle, remplie("abcdefghijklmn", {0, 2}))},
-      {"first of five padding bytes wrong",
-       Enveloppe(cle, remplie("abcdefghijk", {4, 5, 5, 5, 5}))},
       {"middle padding byte wrong", Enveloppe(cle, remplie("abcdefghijk", {5, 5, 1, 5, 5}))},
+      {"second padding byte wrong", Enveloppe(cle, remplie("abcdefghijk", {5, 4, 5, 5, 5}))},
+      {"one before the last wrong", Enveloppe(cle, remplie("abcdefghijk", {5, 5, 5, 0, 5}))},
   };
   for (const auto& c : cas) {
     TOctets donnees{1};
@@ -101,6 +99,30 @@ TEST(ChiffrementQuelm, MalformedEnvelopesAreRefused) {
   EXPECT_TRUE(DechiffrerChaine(bonne, texte));
   EXPECT_EQ(texte, "abcdefghijklmn");
   EXPECT_EQ(DechiffrerOuErreur(Enveloppe(cle, TOctets(16, 16))), TOctets{});
+}
+
+TEST(ChiffrementQuelm, PaddingIsCheckedFromItsSecondByteAndFromThreeBytesOn) {
+  const TOctets cle{9, 8, 7, 6};
+  auto remplie = [](std::string donnees, std::vector<uint8_t> remplissage) {
+    TOctets r(donnees.begin(), donnees.end());
+    r.insert(r.end(), remplissage.begin(), remplissage.end());
+    return r;
+  };
+  // The first padding byte is not checked; below three bytes only the count is.
+  const struct {
+    const char* Cas;
+    TOctets Remplie;
+    const char* Donnees;
+  } cas[] = {
+      {"first of two padding bytes other", remplie("abcdefghijklmn", {0, 2}), "abcdefghijklmn"},
+      {"first of five padding bytes other", remplie("abcdefghijk", {4, 5, 5, 5, 5}), "abcdefghijk"},
+      {"first of three padding bytes other", remplie("abcdefghijklm", {9, 3, 3}), "abcdefghijklm"},
+  };
+  for (const auto& c : cas) {
+    std::string texte;
+    EXPECT_TRUE(DechiffrerChaine(Enveloppe(cle, c.Remplie), texte)) << c.Cas;
+    EXPECT_EQ(texte, c.Donnees) << c.Cas;
+  }
 }
 
 TEST(ChiffrementQuelm, OddBufferIsARangeError) {

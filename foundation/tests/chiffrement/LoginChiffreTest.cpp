@@ -3,8 +3,8 @@
 #include <string>
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
-#include "foundation/erreurs/Exception.h"
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/erreurs/Exception.h"
 
 namespace calvane {
 namespace {
@@ -31,10 +31,36 @@ TEST(LoginChiffre, CreatedFromTheTrimmedTextInExactMode) {
   EXPECT_FALSE(mdp.MemeValeurQue("secret"));
 }
 
+TEST(LoginChiffre, LoginsAreCreatedIgnoringCase) {
+  TypeLoginChiffre login;
+  login.Creer(" Dupont ");
+  EXPECT_EQ(login.FModeComparaison, 1u);
+  EXPECT_EQ(login.EnClair(), "dupont");
+  EXPECT_TRUE(login.MemeValeurQue("DUPONT"));
+}
+
+TEST(LoginChiffre, DecipheredIllFormedTextIsReplacedLikeAnyTextRead) {
+  // A peer's envelope whose bytes are not UTF-8: each bad byte reads as U+FFFD.
+  const std::string brut = "a\xC3(\xFF";
+  TypeMotDePasseChiffre mdp;
+  mdp.FValeurChiffree = ChiffrerChaine(brut);
+  EXPECT_EQ(mdp.EnClair(), "a\xEF\xBF\xBD(\xEF\xBF\xBD");
+  std::string texte;
+  EXPECT_TRUE(DechiffrerChaine(mdp.FValeurChiffree, texte));
+  EXPECT_EQ(texte, "a\xEF\xBF\xBD(\xEF\xBF\xBD");
+  mdp.FModeComparaison = 3;
+  EXPECT_EQ(mdp.EnClair(), "a?(?");
+  EXPECT_TRUE(mdp.MemeValeurQue("A\xEF\xBF\xBD(\xEF\xBF\xBD"));
+  // The raw bytes stay what the envelope holds.
+  EXPECT_EQ(DechiffrerOuErreur(mdp.FValeurChiffree),
+            std::vector<uint8_t>(brut.begin(), brut.end()));
+}
+
 TEST(LoginChiffre, ComparisonsUseTheUnionOfBothModes) {
   TypeLoginChiffre a, b;
   a.Creer("Martin");
   b.Creer("MARTIN");
+  a.FModeComparaison = b.FModeComparaison = 0;
   EXPECT_NE(TypeValeurChiffree::Comparer(a, b), 0);
   b.FModeComparaison = 1;
   EXPECT_EQ(TypeValeurChiffree::Comparer(a, b), 0);

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/Resultat.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
 namespace {
@@ -156,6 +157,62 @@ TEST_F(Resultats, ExceptionCarryingAResultCrossesAsItsClass) {
   ASSERT_TRUE(annulation->GetResultat());
   EXPECT_TRUE(annulation->GetResultat()->EstAnnulation());
   EXPECT_THROW(relue->Lever(), EResultatAnnulation);
+}
+
+// Results each holding the next one, `niveaux` deep, the last holding nothing.
+Octets ResultatsImbriques(int32_t niveaux) {
+  const Octets niveau = Chaine("TRESULTAT") + Entier(1);
+  Octets octets;
+  octets.reserve(niveau.size() * static_cast<size_t>(niveaux) + 7);
+  for (int32_t i = 0; i < niveaux; ++i) octets.insert(octets.end(), niveau.begin(), niveau.end());
+  return octets + Chaine("NIL");
+}
+
+TEST_F(Resultats, NestingUpToTheMaximumDepthReads) {
+  const Octets octets = ResultatsImbriques(KProfondeurMaximaleParDefaut - 1);
+  TMemoryStream flux(Vue(octets));
+  TBinaryFormatter formateur(flux);
+  TRef<IResultat> r = Interroger<IResultat>(formateur.LireObjet(TFSTout::Format()));
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetTousLesResultats().size(), size_t(KProfondeurMaximaleParDefaut - 2));
+}
+
+TEST_F(Resultats, NestingDeeperThanTheMaximumIsAReadErrorNotAStackOverflow) {
+  for (int32_t niveaux : {KProfondeurMaximaleParDefaut + 1, 25000}) {
+    SCOPED_TRACE(niveaux);
+    const Octets octets = ResultatsImbriques(niveaux);
+    TMemoryStream flux(Vue(octets));
+    TBinaryFormatter formateur(flux);
+    EXPECT_THROW(formateur.LireObjet(TFSTout::Format()), EReadError);
+  }
+  // The bound is the reader's setting.
+  const Octets octets = ResultatsImbriques(5);
+  TMemoryStream flux(Vue(octets));
+  TBinaryFormatter formateur(flux);
+  formateur.SetProfondeurMaximale(4);
+  EXPECT_THROW(formateur.LireObjet(TFSTout::Format()), EReadError);
+}
+
+TEST_F(Resultats, ExceptionWhereAResultIsExpectedIsFreedAndRefused) {
+  TMemoryStream exception;
+  TBinaryFormatter ecriture(exception);
+  EcrireException(ecriture, Exception("intrus"));
+  const std::string_view intrus = exception.Octets();
+  const struct {
+    const char* Cas;
+    Octets Fixture;
+  } cas[] = {
+      {"sub-result", Chaine("TRESULTAT") + Entier(1) + Octets(intrus.begin(), intrus.end())},
+      {"result of an exception",
+       Chaine("ERESULTAT") + Chaine("m") + Octets(intrus.begin(), intrus.end())},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    TMemoryStream flux(Vue(c.Fixture));
+    TBinaryFormatter formateur(flux);
+    // Under AddressSanitizer a leaked exception fails the run.
+    EXPECT_THROW(formateur.LireObjet(TFSTout::Format()), EReadError);
+  }
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/SerialisateurParametreRaw.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/ServiceEssai.h"
 
@@ -128,6 +129,61 @@ class ProxyServiceInvocable : public ::testing::Test {
   TRef<TInvocateurBoucle> FVersServeur;
   TRef<IServiceEssai> FDistant;
 };
+
+// The description of IServiceEssai as a peer sends it, with Additionner's first
+// parameter declared as 64 raw bytes where this program has a 4-byte Integer.
+TRef<TInfoServiceInvocable> DescriptionDuPairDivergente() {
+  TRef<TInfoServiceInvocableAuto> locale = TInfoServiceInvocableAuto::De<IServiceEssai>();
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  locale->Serialiser(ecriture, TFSTout::Format());
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(flux);
+  TRef<TInfoServiceInvocable> pair = Creer<TInfoServiceInvocable>();
+  pair->Deserialiser(lecture, TFSTout::Format());
+  pair->GetInfoMethodeDeNom("Additionner")
+      ->SetSerialisateurParametre("A", Creer<TSerialisateurParametreRaw>(64));
+  return pair;
+}
+
+const std::string GRefusAdditionner =
+    "La méthode Additionner de l'interface {6F3C2B1A-8D4E-4F5A-9B6C-7D8E9F0A1B2C} ne "
+    "correspond pas à sa déclaration dans ce programme";
+
+TEST_F(ProxyServiceInvocable, CallOfAMethodThatDiffersFromThePeersIsRefusedBeforeItsValuesAreRead) {
+  TRef<TProxyGeneriqueServiceInvocable> proxy =
+      Creer<TProxyGeneriqueServiceInvocable>(DescriptionDuPairDivergente(), false, 10);
+  proxy->SetInvocateur(FVersServeur);
+  TRef<IServiceEssai> service = Interroger<IServiceEssai>(proxy);
+  ASSERT_TRUE(service);
+  FVersServeur->Parametres = {0xEE};
+  try {
+    service->Additionner(2, 3);  // 64 bytes would be read from a 4-byte argument
+    ADD_FAILURE() << "called";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), GRefusAdditionner);
+  }
+  EXPECT_EQ(FVersServeur->Parametres, TOctets{0xEE});  // nothing was sent
+  // The methods that match still go.
+  EXPECT_EQ(service->Nom(), "essai");
+}
+
+TEST_F(ProxyServiceInvocable, SkeletonRefusesACallWhoseDescriptionDiffersFromTheDeclaration) {
+  TRef<TProxyGeneriqueServiceInvocable> proxy =
+      Creer<TProxyGeneriqueServiceInvocable>(DescriptionDuPairDivergente(), false, 10);
+  proxy->SetImplementation(Interroger<IInterface>(static_cast<IServiceEssai*>(FService.get())));
+  const TOctets parametres = Octets(64, 1);
+  try {
+    proxy->Executer(3, nullptr, parametres);
+    ADD_FAILURE() << "called";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), GRefusAdditionner);
+  }
+  // Even when a description claims to match, the skeleton checks it again.
+  proxy->GetInfoServiceInvocable()->GetInfoMethodeDIndice(3)->FConforme = true;
+  EXPECT_THROW(proxy->Executer(3, nullptr, parametres), Exception);
+  EXPECT_EQ(proxy->Executer(5, nullptr, {}), Chaine("essai"));
+}
 
 TEST_F(ProxyServiceInvocable, ExchangeHandsOutTheProxiesOfTheClientType) {
   EXPECT_EQ(FVersServeur->Drapeaux, 256u);  // the exchange may run before a session key

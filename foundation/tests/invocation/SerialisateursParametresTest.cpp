@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/ServiceEssai.h"
 
@@ -241,6 +243,90 @@ TEST_F(SerialisateursParametres, HugeCountsInADescriptionAreRefused) {
   TRef<TInfoServiceInvocable> info = Creer<TInfoServiceInvocable>();
   EXPECT_THROW(info->Deserialiser(formateur, TFSTout::Format()), Exception);
   EXPECT_LE(info->GetNombreMethodes(), 0);
+}
+
+TEST_F(SerialisateursParametres, BooleanBytesOtherThanZeroOrOneReadAsTrue) {
+  // A C++ bool holds 0 or 1 only: the byte is read, then converted.
+  EXPECT_TRUE(Lire<bool>(Octets{2}));
+  EXPECT_TRUE(Lire<bool>(Octets{0xFF}));
+  EXPECT_FALSE(Lire<bool>(Octets{0}));
+  const TypeFicheEssai fiche = Lire<TypeFicheEssai>(Chaine("a") + Octets{0x80});
+  EXPECT_TRUE(fiche.Actif);
+}
+
+// The description of IServiceEssai as a peer would send it, changed by `modifier`.
+TRef<TInfoServiceInvocable> DescriptionDuPair(
+    const std::function<void(TInfoServiceInvocable&)>& modifier) {
+  TRef<TInfoServiceInvocableAuto> locale = TInfoServiceInvocableAuto::De<IServiceEssai>();
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  locale->Serialiser(ecriture, TFSTout::Format());
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(flux);
+  TRef<TInfoServiceInvocable> pair = Creer<TInfoServiceInvocable>();
+  pair->Deserialiser(lecture, TFSTout::Format());
+  modifier(*pair);
+  return pair;
+}
+
+TEST_F(SerialisateursParametres, BindingMarksWhichMethodsMatchTheLocalDeclaration) {
+  TRef<TInfoServiceInvocable> pair = DescriptionDuPair([](TInfoServiceInvocable& d) {
+    // An Integer declared as 64 raw bytes.
+    d.GetInfoMethodeDeNom("Additionner")
+        ->SetSerialisateurParametre("A", Creer<TSerialisateurParametreRaw>(64));
+    // A record field of another size.
+    d.GetInfoMethodeDeNom("Deplacer")
+        ->SetSerialisateurParametre("APoint.X", Creer<TSerialisateurParametreRaw>(2));
+    // An array element of another size.
+    d.GetInfoMethodeDeNom("Somme")->SetSerialisateurParametre("AValeurs.Elements",
+                                                              Creer<TSerialisateurParametreRaw>(8));
+    // A parameter that goes where the local one also comes back.
+    d.GetInfoMethodeDeNom("Doubler")->GetInfoParametre("AValeur")->FModes = {mpEntrant};
+    // A string where the local result is a record.
+    d.GetInfoMethodeDeNom("Fiche")->SetSerialisateurParametre(
+        "Result", Creer<TSerialisateurParametreString>());
+  });
+  LierTypesNatifs(*pair, IServiceEssai::Table());
+  const struct {
+    const char* Methode;
+    bool Conforme;
+  } cas[] = {
+      {"Additionner", false}, {"Deplacer", false}, {"Somme", false},
+      {"Doubler", false},     {"Fiche", false},    {"Nom", true},
+      {"Decrire", true},      {"Echanger", true},  {"Echouer", true},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(pair->GetInfoMethodeDeNom(c.Methode)->FConforme, c.Conforme) << c.Methode;
+  // Methods the local interface does not have never match.
+  pair->SetNombreMethodes(pair->GetNombreMethodes() + 1);
+  pair->FMethodes.back()->FNom = "EnPlus";
+  LierTypesNatifs(*pair, IServiceEssai::Table());
+  EXPECT_FALSE(pair->FMethodes.back()->FConforme);
+}
+
+// An exception object where a counted object is expected: nothing would free it.
+Octets ExceptionIntruse() {
+  return Chaine("EEXCEPTIONSERIALISABLE") + Chaine("intrus");
+}
+
+TEST_F(SerialisateursParametres, ExceptionReadAsAParameterSerialiserIsFreedAndRefused) {
+  EnregistrerClassesExceptionSerialisable();
+  const Octets octets = Chaine("A") + Entier(12) + Octets{1} + ExceptionIntruse() + Octets{0, 0};
+  TMemoryStream flux(Vue(octets));
+  TBinaryFormatter formateur(flux);
+  TInfoParametreServiceInvocable parametre;
+  EXPECT_THROW(parametre.Deserialiser(formateur, TFSTout::Format()), EReadError);
+  EXPECT_FALSE(parametre.FSerialisateur);
+}
+
+TEST_F(SerialisateursParametres, ExceptionReadAsAnInterfaceParameterIsFreedAndRefused) {
+  EnregistrerClassesExceptionSerialisable();
+  TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeParametre<TRef<IResultat>>());
+  TMemoryStream flux(Vue(ExceptionIntruse()));
+  TBinaryFormatter formateur(flux);
+  TRef<IResultat> valeur;
+  EXPECT_THROW(s->LireValeur(&valeur, formateur, false), EReadError);
+  EXPECT_FALSE(valeur);
 }
 
 }  // namespace

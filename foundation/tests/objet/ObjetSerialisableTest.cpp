@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
-#include "foundation/objet/ObjetSerialisable.h"
 
 namespace calvane {
 namespace {
@@ -45,7 +45,13 @@ TEST(ObjetSerialisable, WritingAnObjectDoesNotMakeItsClassCreatable) {
   TRef<TNoteNonDeclaree> note = Creer<TNoteNonDeclaree>();
   formateur.EcrireObjet(static_cast<IFSTout*>(note.get()), TFSTout::Format());
   flux.SetPosition(0);
-  EXPECT_THROW(formateur.LireInstance<TNoteNonDeclaree>(TFSTout::Format()), EReadError);
+  try {
+    formateur.LireInstance<TNoteNonDeclaree>(TFSTout::Format());
+    ADD_FAILURE() << "created";
+  } catch (const Exception& e) {
+    EXPECT_EQ(dynamic_cast<const EReadError*>(&e), nullptr);  // a plain exception
+    EXPECT_NE(e.Message().find("Pas d'instanciateur"), std::string::npos) << e.Message();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <boost/describe.hpp>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +99,48 @@ TEST(BaseComparer, RealToleratesRoundingOnly) {
   EXPECT_EQ(TBaseComparer::ComparerReal(&a, &b), 0);
   EXPECT_EQ(TBaseComparer::ComparerReal(&a, &c), -1);
   EXPECT_EQ(TBaseComparer::ComparerDouble(&a, &b), -1);
+}
+
+TEST(BaseComparer, FloatComparersAreAnOrderEvenWithNaN) {
+  // NaN after every number and equal to any other NaN, whatever its payload.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double autreNan = std::bit_cast<double>(0xFFF8000000000123ull);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double valeurs[] = {-inf, -1e300, -1.0, 0.0, 45292.0, 1.0, 1e300, inf, nan, autreNan};
+  const struct {
+    const char* Nom;
+    TComparateur_ Comparateur;
+  } comparateurs[] = {
+      {"Double", &TBaseComparer::ComparerDouble},
+      {"Date", &TBaseComparer::ComparerDate},
+      {"Real", &TBaseComparer::ComparerReal},
+      {"Mois", &TBaseComparer::ComparerMois},
+  };
+  for (const auto& c : comparateurs) {
+    for (double a : valeurs) {
+      for (double b : valeurs) {
+        const int32_t ab = c.Comparateur(&a, &b);
+        EXPECT_EQ(c.Comparateur(&b, &a), -ab) << c.Nom << " " << a << " " << b;
+        if (std::isnan(a)) {
+          EXPECT_EQ(ab, std::isnan(b) ? 0 : 1) << c.Nom << " " << b;
+        }
+        for (double d : valeurs)
+          if (ab <= 0 && c.Comparateur(&b, &d) <= 0) {
+            EXPECT_LE(c.Comparateur(&a, &d), 0) << c.Nom << " " << a << " " << b << " " << d;
+          }
+      }
+    }
+  }
+  const float valeursSingle[] = {-1.0f, 2.0f, std::numeric_limits<float>::quiet_NaN(),
+                                 -std::numeric_limits<float>::quiet_NaN()};
+  for (float a : valeursSingle)
+    for (float b : valeursSingle) {
+      const int32_t ab = TBaseComparer::ComparerSingle(&a, &b);
+      EXPECT_EQ(TBaseComparer::ComparerSingle(&b, &a), -ab) << a << " " << b;
+      if (std::isnan(a)) {
+        EXPECT_EQ(ab, std::isnan(b) ? 0 : 1) << b;
+      }
+    }
 }
 
 TEST(BaseComparer, MonthComparisonIgnoresTheDay) {

@@ -7,10 +7,10 @@
 #include <functional>
 #include <limits>
 
-#include "foundation/serialisation/BinaryFormatter.h"
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
@@ -23,6 +23,18 @@ namespace {
 // Bytes of a little-endian 32-bit value, as the size-prefixed variant puts them first.
 Octets Taille(uint32_t n) {
   return Entier(static_cast<int32_t>(n));
+}
+
+// True when the action raises a plain Exception, not a read error.
+bool LeveExceptionSimple(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EReadError&) {
+    return false;
+  } catch (const Exception&) {
+    return true;
+  }
+  return false;
 }
 
 std::string MessageDe(const std::function<void()>& action) {
@@ -190,6 +202,40 @@ TEST(BinaryFormatter, ExtendedKeepsAll64BitsOfItsSignificand) {
     formateur.LireExtended(lu);
     EXPECT_EQ(lu, valeur);
   }
+}
+
+TEST(BinaryFormatter, ExtendedKeepsEveryBitIncludingNaNPayloads) {
+  if constexpr (LDBL_MANT_DIG == 64) {
+    const Octets cas[] = {
+        {1, 2, 3, 4, 5, 6, 7, 0xC0, 0xFF, 0x7F},  // quiet NaN with a payload
+        {9, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF},  // signalling NaN, negative
+        {0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0xFF},  // the default NaN, negative
+    };
+    for (const Octets& octets : cas) {
+      TMemoryStream flux(Vue(octets));
+      TBinaryFormatter formateur(flux);
+      Extended lu = 0;
+      EXPECT_EQ(formateur.LireExtended(lu), 10);
+      EXPECT_TRUE(std::isnan(lu));
+      TMemoryStream sortie;
+      TBinaryFormatter(sortie).EcrireExtended(lu);
+      EXPECT_EQ(Contenu(sortie), octets);
+    }
+  }
+}
+
+TEST(BinaryFormatter, BooleanByteIsStoredAsRead) {
+  TMemoryStream flux(Vue(Octets{2, 2, 0}));
+  TBinaryFormatter formateur(flux);
+  uint8_t octet = 0;
+  EXPECT_EQ(formateur.LireBoolean(octet), 1);
+  EXPECT_EQ(octet, 2);
+  // A C++ bool holds only 0 or 1: the byte is converted.
+  bool booleen = false;
+  EXPECT_EQ(formateur.LireBoolean(booleen), 1);
+  EXPECT_TRUE(booleen);
+  EXPECT_EQ(formateur.LireBoolean(booleen), 1);
+  EXPECT_FALSE(booleen);
 }
 
 TEST(BinaryFormatter, DateTimeKeepsEveryBit) {
@@ -385,6 +431,24 @@ TEST(BinaryFormatterWithSize, SectionsNestAsSizePrefixedBlocks) {
   EXPECT_EQ(octet, 2);
 }
 
+TEST(BinaryFormatterWithSize, SectionsNestedDeeperThanTheMaximumAreAReadError) {
+  // Each level is a block that holds the next one: a size, then the rest.
+  auto imbriquees = [](int32_t niveaux) {
+    Octets octets = Entier(0);
+    for (int32_t i = 1; i < niveaux; ++i)
+      octets = Entier(static_cast<int32_t>(octets.size())) + octets;
+    return octets;
+  };
+  for (int32_t maximum : {KProfondeurMaximaleParDefaut, 3}) {
+    SCOPED_TRACE(maximum);
+    TMemoryStream flux(Vue(imbriquees(maximum + 1)));
+    TBinaryFormatterWithSize formateur(flux);
+    formateur.SetProfondeurMaximale(maximum);
+    for (int32_t i = 0; i < maximum; ++i) ASSERT_GE(formateur.DebutLectureSection("S"), 0);
+    EXPECT_THROW(formateur.DebutLectureSection("S"), EReadError);
+  }
+}
+
 TEST(BinaryFormatterWithSize, ClosingASectionNeverOpenedAnswersMinusOneAndWritesNothing) {
   TMemoryStream flux;
   TBinaryFormatterWithSize formateur(flux);
@@ -544,18 +608,71 @@ TEST(BinaryFormatter, ArrayCountThatTheStreamCannotHoldIsRefusedBeforeAllocating
        Taille(4) + Octets{2, 0, 0, 0} + Taille(4) + Octets{1, 0, 0, 0} + Octets(7, 0), true},
   };
   for (const auto& c : cas) {
-    for (bool lever : {true, false}) {
-      SCOPED_TRACE(c.nom);
-      TMemoryStream flux(Vue(c.octets));
-      std::unique_ptr<TBinaryFormatter> formateur =
-          c.avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
-                       : std::make_unique<TBinaryFormatter>(flux);
-      formateur->SetLeverExceptions(lever);
-      std::vector<int32_t> tableau{5};
-      EXPECT_EQ(MessageDe([&] { formateur->LireValeur(tableau); }), "Erreur de lecture du flux");
-      EXPECT_EQ(tableau, std::vector<int32_t>{5});
-    }
+    SCOPED_TRACE(c.nom);
+    TMemoryStream flux(Vue(c.octets));
+    std::unique_ptr<TBinaryFormatter> formateur =
+        c.avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
+                     : std::make_unique<TBinaryFormatter>(flux);
+    std::vector<int32_t> tableau{5};
+    EXPECT_EQ(MessageDe([&] { formateur->LireValeur(tableau); }), "Erreur de lecture du flux");
+    EXPECT_EQ(tableau, std::vector<int32_t>{5});
   }
+}
+
+TEST(BinaryFormatter, WithTheErrorModeOffAnImpossibleCountAnswersMinusOneAndReadingGoesOn) {
+  struct {
+    const char* nom;
+    Octets octets;
+  } const cas[] = {
+      {"100 strings in nothing", Octets{0x64, 0, 0, 0}},
+      {"a million Integers in 100 bytes", Octets{0x40, 0x42, 0x0F, 0x00} + Octets(100, 0)},
+      {"negative count", Octets{0xFF, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TMemoryStream flux(Vue(c.octets + Entier(7)));
+    TBinaryFormatter formateur(flux);
+    formateur.SetLeverExceptions(false);
+    std::vector<std::string> tableau{"x"};
+    EXPECT_EQ(formateur.LireValeur(tableau), -1);
+    EXPECT_TRUE(tableau.empty());
+    EXPECT_EQ(flux.Position(), 4);
+  }
+}
+
+TEST(BinaryFormatter, ArraysOfElementsThatTakeNoBytesReadBack) {
+  // Comp elements write and read nothing: two of them are the count alone.
+  static constexpr TInfoType comp{"Comp", TypeGenre::tkFloat,  TypeOrdinal::otSLong, 0,
+                                  0,      TypeFlottant::ftComp};
+  TInfoType tableauComp = InfoType<std::vector<int64_t>>();
+  tableauComp.Element = &comp;
+  for (bool avecTaille : {false, true}) {
+    TMemoryStream flux;
+    std::unique_ptr<TBinaryFormatter> formateur =
+        avecTaille ? std::make_unique<TBinaryFormatterWithSize>(flux)
+                   : std::make_unique<TBinaryFormatter>(flux);
+    std::vector<int64_t> ecrit{1, 2};
+    formateur->EcrireDonnee(&ecrit, tableauComp);
+    EXPECT_EQ(Contenu(flux), avecTaille ? Taille(4) + Entier(2) : Entier(2));
+    flux.SetPosition(0);
+    std::vector<int64_t> lu;
+    EXPECT_GE(formateur->LireDonnee(&lu, tableauComp), 4);
+    EXPECT_EQ(lu.size(), 2u);
+  }
+}
+
+TEST(BinaryFormatterWithSize, WithTheErrorModeOffSkippedElementsCountOnlyTheirSize) {
+  // Two Integers stored with a size of 0: each is skipped after its 4-byte size,
+  // and the value that follows the array still reads.
+  TMemoryStream flux(Vue(Taille(4) + Entier(2) + Taille(0) + Taille(0) + Taille(4) + Entier(9)));
+  TBinaryFormatterWithSize formateur(flux);
+  formateur.SetLeverExceptions(false);
+  std::vector<int32_t> tableau;
+  EXPECT_EQ(formateur.LireValeur(tableau), -1);
+  EXPECT_EQ(tableau.size(), 2u);
+  int32_t suivant = 0;
+  EXPECT_EQ(formateur.LireInteger(suivant), 8);
+  EXPECT_EQ(suivant, 9);
 }
 
 TEST(BinaryFormatter, ArrayCountThatFitsExactlyIsRead) {
@@ -670,7 +787,9 @@ TEST(BinaryFormatter, UnknownClassNameIsAnErrorAndAddsNothing) {
               "manquantes.");
     flux.SetPosition(0);
     const TClasse* classe = nullptr;
-    EXPECT_THROW(formateur.LireClasse(classe), EReadError);
+    EXPECT_TRUE(LeveExceptionSimple([&] { formateur.LireClasse(classe); }));
+    flux.SetPosition(0);
+    EXPECT_TRUE(LeveExceptionSimple([&] { formateur.LireObjet(TFSTout{}); }));
     TVerrouMetaInfo verrou;
     EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom("TCLASSEINCONNUEDUPAIR"));
   }
@@ -682,7 +801,7 @@ TEST(BinaryFormatter, ClassKnownButNeverRegisteredIsNotCreated) {
   TBinaryFormatter formateur(flux);
   formateur.EcrireObjet(Interroger<IInterface>(point).get(), TFSTout{});
   flux.SetPosition(0);
-  EXPECT_THROW(formateur.LireObjet(TFSTout{}), EReadError);
+  EXPECT_TRUE(LeveExceptionSimple([&] { formateur.LireObjet(TFSTout{}); }));
   flux.SetPosition(0);
   EXPECT_EQ(MessageDe([&] { formateur.LireObjet(TFSTout{}); }),
             "Pas d'instanciateur pour les méta-informations de nom TPOINTNONENREGISTRE");

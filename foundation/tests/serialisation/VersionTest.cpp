@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Comparaisons.h"
-#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/Version.h"
+#include "platform/xml/DocumentXml.h"
 
 namespace calvane {
 namespace {
@@ -81,6 +85,55 @@ TEST(TypeVersion, CountBeyondTheStreamIsRefused) {
   EXPECT_THROW(v.Deserialiser(formateur), EReadError);
 }
 
+TEST(TypeVersion, WithTheErrorModeOffACountBeyondTheStreamGivesZeros) {
+  const struct {
+    const char* Cas;
+    std::string Octets;
+    TypeVersion Attendue;
+  } cas[] = {
+      {"four numbers, none there", std::string("\x04\0\0\0", 4), TypeVersion{0, 0, 0, 0}},
+      {"three numbers, one there", std::string("\x03\0\0\0\x16", 5), TypeVersion{22, 0, 0}},
+      {"a count no version has", std::string("\xFF\xFF\xFF\x7F", 4), TypeVersion{}},
+      {"a negative count", std::string("\xFF\xFF\xFF\xFF", 4), TypeVersion{}},
+      {"no count", std::string("\x04\0", 2), TypeVersion{}},
+  };
+  for (const auto& c : cas) {
+    TMemoryStream flux(c.Octets);
+    TBinaryFormatter formateur(flux);
+    formateur.SetLeverExceptions(false);
+    TypeVersion v{1, 2};
+    EXPECT_NO_THROW(v.Deserialiser(formateur)) << c.Cas;
+    EXPECT_EQ(v.Numeros, c.Attendue.Numeros) << c.Cas;
+  }
+}
+
+TEST(TypeVersion, XmlFormIsOneNumeroElementPerNumberAndReplacesTheOldOne) {
+  TDocumentXml document = TDocumentXml::Charger("<Base><Nom>b</Nom></Base>");
+  TNoeudXml base = document.ElementDocument();
+  TypeVersion{1, 2}.SerialiserDansXml(base);
+  const TNoeudXml element = TypeVersion{22, 0, 3}.SerialiserDansXml(base);
+  EXPECT_EQ(element.Nom(), "TypeVersion");
+  EXPECT_EQ(document.EnTexte(),
+            "<?xml version=\"1.0\" "
+            "encoding=\"UTF-8\"?>\n<Base><Nom>b</Nom><TypeVersion><Numero>22</Numero>"
+            "<Numero>0</Numero><Numero>3</Numero></TypeVersion></Base>\n");
+  TypeVersion relue{9};
+  relue.DeserialiserDepuisXml(base);
+  EXPECT_EQ(relue, (TypeVersion{22, 0, 3}));
+  // Without the element the version is empty.
+  relue.DeserialiserDepuisXml(base.SelectionnerNoeud("Nom"));
+  EXPECT_TRUE(relue.Numeros.empty());
+}
+
+TEST(TypeVersion, XmlNumbersThatAreNotOneByteAreRefused) {
+  for (const char* numero : {"256", "-1", "1a", "0x1", "99999999999"}) {
+    TDocumentXml document = TDocumentXml::Charger(std::string("<B><TypeVersion><Numero>") + numero +
+                                                  "</Numero></TypeVersion></B>");
+    TypeVersion v;
+    EXPECT_THROW(v.DeserialiserDepuisXml(document.ElementDocument()), EConvertError) << numero;
+  }
+}
+
 TEST(Comparaisons, TextsIgnoreCaseAndWordSortSetsHyphensAside) {
   int r = 99;
   EXPECT_FALSE(ComparerChaines("Élève", "élève", r));
@@ -128,6 +181,24 @@ TEST(Comparaisons, Reals64AreEqualWithinTheirTolerance) {
     EXPECT_EQ(ComparerReels64(c.A, c.B, r), c.Attendu != 0) << c.A << " " << c.B;
     EXPECT_EQ(r, c.Attendu) << c.A << " " << c.B;
   }
+}
+
+TEST(Comparaisons, RealsOrderNaNAfterEveryNumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double valeurs[] = {-inf, -1.0, 0.0, 1.0, inf, nan, -nan};
+  for (auto* comparer : {&ComparerReels, &ComparerDatesHeures, &ComparerReels64})
+    for (double a : valeurs)
+      for (double b : valeurs) {
+        int ab = 9, ba = 9;
+        const bool differe = comparer(a, b, ab);
+        EXPECT_EQ(differe, ab != 0);
+        comparer(b, a, ba);
+        EXPECT_EQ(ba, -ab) << a << " " << b;
+        if (std::isnan(a)) {
+          EXPECT_EQ(ab, std::isnan(b) ? 0 : 1) << b;
+        }
+      }
 }
 
 TEST(ProduitsQuelm, ProductNames) {

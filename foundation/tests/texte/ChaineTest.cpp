@@ -100,6 +100,9 @@ TEST(Chaine, ReducesTextsForFileNamesAndComparisons) {
   EXPECT_EQ(ChaineSelonModeComparaison("ÉLÈVE", 1), "élève");
   EXPECT_EQ(ChaineSelonModeComparaison("ÉLÈVE", 3), "eleve");
   EXPECT_EQ(ChaineSelonModeComparaison("ÉLÈVE", 2), "ÉLÈVE");
+  // One character for one in mode 3: a capital I with a dot is one letter.
+  EXPECT_EQ(ChaineSelonModeComparaison("İLE", 3), "ile");
+  EXPECT_EQ(ChaineSelonModeComparaison("İ", 3).size(), 1u);
   EXPECT_TRUE(ContientCaracteresNonAscii("é"));
   EXPECT_FALSE(ContientCaracteresNonAscii("e~"));
   EXPECT_EQ(ChaineSelonEncodage("a€ā", TypeEncodage::Windows1252), "a€a");

@@ -173,7 +173,16 @@ TEST(Formater, RefusesBadFormatsAndArguments) {
       {"unfinished specifier", [] { return Formater("%5", {1}); },
        "Format '%5' incorrect ou incompatible avec l'argument"},
       {"absurd width", [] { return Formater("%99999999d", {1}); },
-       "Format '%9999999' incorrect ou incompatible avec l'argument"},
+       "Format '%9999' incorrect ou incompatible avec l'argument"},
+      {"width past the bound", [] { return Formater("%4097d", {1}); },
+       "Format '%4097' incorrect ou incompatible avec l'argument"},
+      {"precision past the bound", [] { return Formater("%.4097f", {1.5}); },
+       "Format '%.4097' incorrect ou incompatible avec l'argument"},
+      {"width past the bound from an argument",
+       [] {
+         return Formater("%*d", {5000, 1});
+       },
+       "Format '%*d' incorrect ou incompatible avec l'argument"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -184,6 +193,16 @@ TEST(Formater, RefusesBadFormatsAndArguments) {
       EXPECT_EQ(e.Message(), c.attendu);
     }
   }
+}
+
+TEST(Formater, WhatOneModelProducesIsBounded) {
+  // The widest specifiers are still written...
+  EXPECT_EQ(Formater("%4096d", {1}).size(), 4096u);
+  EXPECT_EQ(Formater("%.4096f", {0.5}).size(), 4098u);
+  // ...but a text larger than the bound is refused before it is built whole.
+  std::string grand(size_t{40} << 20, 'a');
+  EXPECT_EQ(Formater("%s", {grand}).size(), grand.size());
+  EXPECT_THROW(Formater("%s%s", {grand, grand}), EConvertError);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "foundation/texte/Utf16.h"
 
 namespace calvane {
@@ -58,6 +60,50 @@ TEST(Utf16, ComparesByUtf16CodeUnits) {
     EXPECT_EQ(ComparerUtf16(c.a, c.b), c.attendu) << c.a << " / " << c.b;
     EXPECT_EQ(ComparerUtf16(c.b, c.a), -c.attendu) << c.b << " / " << c.a;
   }
+}
+
+TEST(Utf16, IllFormedBytesOrderAsTheirReplacement) {
+  struct Cas {
+    std::string a, b;
+    int32_t attendu;
+  };
+  const Cas cas[] = {
+      // A stray continuation byte is U+FFFD, after U+00E9 whichever side is read first.
+      {"a\x80", "a\xC3\xA9", 1},
+      {"\xC3", "\xEF\xBF\xBD", 0},  // a truncated sequence equals its replacement
+      {"\xC3(", "\xC3\xA9", 1},
+      {"\xF0\x9F", "\xEF\xBF\xBD\xEF\xBF\xBD", 0},
+      {"x\xFF", "x\xF0\x9F\x98\x80", 1},  // U+FFFD after a surrogate's first unit
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(ComparerUtf16(c.a, c.b), c.attendu) << c.a << " / " << c.b;
+    EXPECT_EQ(ComparerUtf16(c.b, c.a), -c.attendu) << c.b << " / " << c.a;
+  }
+}
+
+TEST(Utf16, OrderOfAnyBytesIsTheOrderOfTheirReplacedForms) {
+  const char octets[] = {'a', '\x80', '\xA9', '\xBF', '\xC3', '\xEF', '\xF0', '\x9F'};
+  std::mt19937 alea(7);
+  auto texte = [&] {
+    std::string t(alea() % 5, ' ');
+    for (char& c : t) c = octets[alea() % sizeof octets];
+    return t;
+  };
+  for (int essai = 0; essai < 20000; ++essai) {
+    const std::string a = texte(), b = texte();
+    std::string va = a, vb = b;
+    RendreUtf8Valide(va);
+    RendreUtf8Valide(vb);
+    const int32_t r = ComparerUtf16(a, b);
+    ASSERT_EQ(ComparerUtf16(b, a), -r) << a << " / " << b;
+    ASSERT_EQ(ComparerUtf16(va, vb), r) << a << " / " << b;
+  }
+}
+
+TEST(Utf16, ReplacesEachIllFormedByte) {
+  std::string t = "a\xC3(\xF0\x9F\x98\xE2\x82\xAC";
+  RendreUtf8Valide(t);
+  EXPECT_EQ(t, "a\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xE2\x82\xAC");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// One libFuzzer target: CALVANE_CIBLE_FUZZ names its entry (EntreesFuzz.h).
+
+#include <cstddef>
+#include <cstdint>
+
+#include "foundation/tests/fuzz/EntreesFuzz.h"
+
+#ifndef CALVANE_CIBLE_FUZZ
+#error "CALVANE_CIBLE_FUZZ names the entry of this target"
+#endif
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
+  static const calvane::fuzz::TEntreeFuzz* const entree =
+      calvane::fuzz::EntreeFuzz(CALVANE_CIBLE_FUZZ);
+  if (!entree) __builtin_trap();
+  entree->Executer({AOctets, ATaille});
+  return 0;
+}
