@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "application/contexte/I_ContexteExecution.h"
 #include "foundation/erreurs/Exception.h"
+#include "shared/application/I_ContexteExecution.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/LigneDeCommande.h"
 
 namespace calvane {
@@ -38,6 +39,15 @@ TEST(ContexteExecutionTest, TheFolderEndsWithOneDelimiterAndDefaultsToPlannings)
   EXPECT_EQ(contexte->GetDossier(), "/base/Plannings/Nom/");
   contexte->SetDescription("le lycée");
   EXPECT_EQ(contexte->GetDescription(), "le lycée");
+}
+
+TEST(ContexteExecutionTest, TheHttpServersContextIsNamedAndDescribed) {
+  TRef<IContexteExecution> contexte;
+  CreerContexteExecutionServeurHttp(CreerInformationApplicationServeurHttp({}), "Lycee", contexte);
+  ASSERT_TRUE(contexte);
+  EXPECT_EQ(contexte->GetNom(), "Lycee");
+  EXPECT_EQ(contexte->GetDescription(), "CALVANE.ruz");
+  EXPECT_TRUE(contexte->GetDossier().ends_with("/Serveurs/Lycee/")) << contexte->GetDossier();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "application/contexte/I_ContexteExecution.h"
+#include "shared/application/I_ContexteExecution.h"
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
