@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace calvane {
 
 // Development switches of the libraries. Off in production; the option
@@ -8,9 +10,49 @@ struct TypeOptionsLibrairies {
   // More detail in refusal messages.
   bool debug = false;
   struct {
+    bool actif = false;
+  } trace;
+  struct {
+    bool debugxi = false;
+    bool decalagenumeros = false;
+    bool verifximodifie = false;
     // Indexes check their order after each change (slow).
     bool verifindexes = false;
+    bool IgnoreCheckCurrent = true;
   } xi;
+  struct {
+    bool asm_int_3 = false;
+  } assertions;
+  struct {
+    bool affichageTrace = false;
+    bool verificationpostlecture = false;
+    bool boitechecktransactionclient = false;
+    bool NouvelleBaseCommeExemple = false;
+  } netbase;
+  struct {
+    bool coutVerificateurs = false;
+  } database;
+  struct {
+    bool tracer = false;
+    bool tracerpileappel = false;
+    int32_t profondeurpileappels = -1;
+  } resultatbase;
+  struct {
+    bool TracesThreadEcoute = false;
+    bool ActiverKeepAlive = true;
+  } serveurhttp;
+  struct {
+    int32_t TaillePaquetsFlux = 64;
+    bool TraceChargementBase = false;
+    bool TraceEvenementsCommunication = false;
+  } reseau;
+  struct {
+    bool CalculEmpreinteFluxComplet = false;
+    bool TraceCalculFluxMinimal = false;
+  } GestionTransfertFlux;
+  struct {
+    int32_t DelaiEditabiliteDoubleClicMultilignes = 160;
+  } GuiQuelm;
 };
 
 // The process-wide option record (main thread).

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace calvane {
 
@@ -34,21 +36,45 @@ TVerrouNomme::~TVerrouNomme() {
   Liberer();
 }
 
-void TVerrouNomme::Acquerir() {
+void TVerrouNomme::Acquerir(std::chrono::milliseconds ADelaiMax) {
+  if (!EssayerAcquerir(ADelaiMax))
+    throw EVerrouNomme("verrou non obtenu dans le délai : " + FNomFichier);
+}
+
+bool TVerrouNomme::EssayerAcquerir(std::chrono::milliseconds ADelaiMax) {
   if (FDescripteur >= 0) throw EVerrouNomme("verrou déjà tenu : " + FNomFichier);
   const int descripteur =
-      ::open(FNomFichier.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+      ::open(FNomFichier.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (descripteur < 0)
     throw EVerrouNomme("verrou impossible : " + FNomFichier + " : " + std::strerror(errno));
-  // Every account may take the lock, whatever the creator's umask.
-  ::fchmod(descripteur, 0666);
-  while (::flock(descripteur, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    const int erreur = errno;
+  struct stat etat {};
+  if (::fstat(descripteur, &etat) != 0 || etat.st_uid != ::geteuid() || !S_ISREG(etat.st_mode)) {
     ::close(descripteur);
-    throw EVerrouNomme("verrou impossible : " + FNomFichier + " : " + std::strerror(erreur));
+    throw EVerrouNomme("verrou refusé, fichier d'un autre compte : " + FNomFichier);
+  }
+  // A file left open by an older version is closed to the other accounts.
+  if ((etat.st_mode & 0077) != 0) ::fchmod(descripteur, 0600);
+  const auto limite = std::chrono::steady_clock::now() + ADelaiMax;
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    if (::flock(descripteur, LOCK_EX | LOCK_NB) == 0) break;
+    const int erreur = errno;
+    if (erreur == EINTR) continue;
+    if (erreur != EWOULDBLOCK) {
+      ::close(descripteur);
+      throw EVerrouNomme("verrou impossible : " + FNomFichier + " : " + std::strerror(erreur));
+    }
+    const auto maintenant = std::chrono::steady_clock::now();
+    if (maintenant >= limite) {
+      ::close(descripteur);
+      return false;
+    }
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(pause, limite - maintenant));
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
   }
   FDescripteur = descripteur;
+  return true;
 }
 
 void TVerrouNomme::Liberer() {

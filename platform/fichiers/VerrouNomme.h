@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,9 +13,10 @@ class EVerrouNomme : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A lock shared by every process of the machine under one name: an exclusive flock on a
-// lock file named after it in a folder. The file is readable and writable by every account,
-// so that any process may take the lock.
+// A lock shared by the processes of the machine under one name: an exclusive flock on a
+// lock file named after it in a folder. The file is open to its owner's account only, and a
+// lock file that belongs to another account is refused, so that no other account can hold
+// the lock to stall its users.
 class TVerrouNomme {
  public:
   // ADossier: an existing folder; the name may hold any character (it is made a file name).
@@ -23,9 +25,14 @@ class TVerrouNomme {
   TVerrouNomme(const TVerrouNomme&) = delete;
   TVerrouNomme& operator=(const TVerrouNomme&) = delete;
 
-  // Blocks until the lock is held (EVerrouNomme when the file cannot be opened). Not
-  // re-entrant within one object.
-  void Acquerir();
+  static constexpr std::chrono::milliseconds KDelaiParDefaut{5000};
+
+  // Waits at most ADelaiMax for the lock; EVerrouNomme when it is not held by then, or when
+  // the file cannot be opened or belongs to another account. Not re-entrant within one object.
+  void Acquerir(std::chrono::milliseconds ADelaiMax = KDelaiParDefaut);
+  // The same, answering false instead of raising when the wait ends without the lock.
+  bool EssayerAcquerir(std::chrono::milliseconds ADelaiMax);
+  bool Tenu() const { return FDescripteur >= 0; }
   void Liberer();
   const std::string& NomFichier() const { return FNomFichier; }
 
@@ -37,7 +44,11 @@ class TVerrouNomme {
 // Holds the lock for a scope.
 class TGardeVerrouNomme {
  public:
-  explicit TGardeVerrouNomme(TVerrouNomme& AVerrou) : FVerrou(AVerrou) { FVerrou.Acquerir(); }
+  explicit TGardeVerrouNomme(TVerrouNomme& AVerrou,
+                             std::chrono::milliseconds ADelaiMax = TVerrouNomme::KDelaiParDefaut)
+      : FVerrou(AVerrou) {
+    FVerrou.Acquerir(ADelaiMax);
+  }
   ~TGardeVerrouNomme() { FVerrou.Liberer(); }
   TGardeVerrouNomme(const TGardeVerrouNomme&) = delete;
   TGardeVerrouNomme& operator=(const TGardeVerrouNomme&) = delete;

@@ -4,6 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "platform/dossiers/Dossiers.h"
+#include "shared/application/I_ContexteExecution.h"
+
 namespace calvane {
 
 namespace {
@@ -180,6 +183,14 @@ TInformationApplicationCV::TInformationApplicationCV(const TypeVersion& AVersion
 
 TRef<IInformationApplication> CreerInformationApplicationServeurHttp(const TypeVersion& AVersion) {
   return Creer<TInformationApplicationCV>(AVersion, GA_TRELVIX);
+}
+
+void CreerContexteExecutionServeurHttp(const TRef<IInformationApplication>& /*AInformation*/,
+                                       const std::string& ANom,
+                                       TRef<IContexteExecution>& AContexte) {
+  AContexte = CreerContexteServeur(ANom, DossierDonneesProgramme());
+  std::string mot = "CALVANE";
+  AContexte->SetDescription(NomCompletGenre(PQS_CALVANE, GA_TRELVIX, mot));
 }
 
 }  // namespace calvane

@@ -93,4 +93,12 @@ class TInformationApplicationCV : public TInformationApplicationCustomMrv {
 // The information of the HTTP server program (genre 4).
 TRef<IInformationApplication> CreerInformationApplicationServeurHttp(const TypeVersion& AVersion);
 
+struct IContexteExecution;
+// The execution context of an HTTP server under the program data folder, named by ANom, else
+// by the command line's "Serveur", else by the default name; described by the full name of
+// the HTTP server program.
+void CreerContexteExecutionServeurHttp(const TRef<IInformationApplication>& AInformation,
+                                       const std::string& ANom,
+                                       TRef<IContexteExecution>& AContexte);
+
 }  // namespace calvane

@@ -55,7 +55,7 @@ void TServicesApplication::Installer(TBouclePrincipale* ABoucle) {
   // A failing service must not end the wait that is pumping the loop.
   ABoucle->DefinirCrochetIdle([] {
     try {
-      Invoquer(dsiIdle);
+      return Invoquer(dsiIdle);
     } catch (...) {
       Signaler(std::current_exception());
     }
@@ -90,21 +90,32 @@ bool TServicesApplication::Enlever(IServiceQuelm* AService) {
   return trouve;
 }
 
-void TServicesApplication::Invoquer(TypeDeclenchementServiceQuelm ADeclenchement) {
+bool TServicesApplication::Invoquer(TypeDeclenchementServiceQuelm ADeclenchement) {
+  bool reponse = true;
   for (size_t priorite = 0; priorite < 3; ++priorite) {
-    const std::vector<IServiceQuelm*> instantane = Registre().Listes[ADeclenchement][priorite];
-    for (IServiceQuelm* service : instantane) {
-      if (!Registre().Contient(service)) continue;  // removed by a service run before it
-      if (!service->GetActif() || !service->EstPret()) continue;
+    const std::vector<IServiceQuelm*> copie = Registre().Listes[ADeclenchement][priorite];
+    for (IServiceQuelm* service : copie) {
+      // Services are held uncounted: one removed by a service run before it may be gone.
+      if (!Registre().Contient(service)) continue;
+      if (!service->GetActif() || !service->Entrer()) continue;
+      bool resultat;
       try {
-        service->Executer();
+        resultat = service->Executer();
       } catch (...) {
-        service->FinExecution();
+        service->Sortir();
         throw;
       }
-      service->FinExecution();
+      service->Sortir();
+      reponse = resultat && reponse;
     }
   }
+  return reponse;
+}
+
+void TServicesApplication::Arreter() {
+  for (const auto& priorites : Registre().Listes)
+    for (const auto& liste : priorites)
+      for (IServiceQuelm* service : std::vector<IServiceQuelm*>(liste)) service->SetActif(false);
 }
 
 void TServicesApplication::DefinirGestionErreur(std::function<void(std::exception_ptr)> AGestion) {

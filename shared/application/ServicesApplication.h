@@ -12,18 +12,19 @@ class TBouclePrincipale;
 
 // A service of the main loop: run on each pass of its trigger while active.
 struct IServiceQuelm : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{3B7C55E1-8F0A-4C6D-9E21-6A4F0D2B8C17}");
+  static constexpr TGUID IID = TGUID::Depuis("{1C4FC6CA-13B2-43DA-896D-A8534D13CB79}");
   virtual bool GetActif() = 0;
-  virtual void SetActif(bool AActif) = 0;
-  // The run step.
+  virtual void SetActif(bool AValeur) = 0;
+  // The run step; false asks to be run again without waiting (meaningful for dsiIdle).
   virtual bool Executer() = 0;
-  // May run now.
-  virtual bool EstPret() = 0;
-  // After the run step, also when it raised.
-  virtual void FinExecution() = 0;
+  // The re-entrance test: true, taking the guard, when the service may run now.
+  virtual bool Entrer() = 0;
+  // Releases the guard taken by Entrer; runs after Executer, also when it raised.
+  virtual void Sortir() = 0;
 };
 
-enum TypeDeclenchementServiceQuelm : uint8_t { dsiIdle, dsiBouclePrincApp };
+// dsiBouclePrincApp: a pass of the main loop with an empty queue; dsiIdle: the idle step.
+enum TypeDeclenchementServiceQuelm : uint8_t { dsiBouclePrincApp, dsiIdle };
 enum TypePrioriteServiceQuelm : uint8_t { psiEnPremier, psiIndifferent, psiEnDernier };
 
 // The registry of the main-loop services of the process, and the loop they run
@@ -43,9 +44,13 @@ class TServicesApplication {
   static bool Ajouter(IServiceQuelm* AService, TypeDeclenchementServiceQuelm ADeclenchement,
                       TypePrioriteServiceQuelm APriorite, bool AActiverService);
   static bool Enlever(IServiceQuelm* AService);
-  // For each priority, each service of a snapshot still registered: when active
-  // and ready, Executer then FinExecution.
-  static void Invoquer(TypeDeclenchementServiceQuelm ADeclenchement);
+  // One pass: for priority 0, 1 then 2, each service of a copy of the list taken
+  // when that priority starts, still registered, active and entered: Executer then
+  // Sortir. True when every service that ran answered true. An exception of
+  // Executer ends the pass (after Sortir) and goes to the caller.
+  static bool Invoquer(TypeDeclenchementServiceQuelm ADeclenchement);
+  // Switches every registered service off; they stay registered.
+  static void Arreter();
 
   // Where the failures of the services run from the loop go (stderr by default).
   static void DefinirGestionErreur(std::function<void(std::exception_ptr)> AGestion);
@@ -58,17 +63,17 @@ class TServiceQuelmNonReentrant : public TObjetInterfacable, public virtual ISer
 
  public:
   bool GetActif() override { return FActif; }
-  void SetActif(bool AActif) override { FActif = AActif; }
-  bool EstPret() override {
-    if (FEnCours) return false;
-    FEnCours = true;
+  void SetActif(bool AValeur) override { FActif = AValeur; }
+  bool Entrer() override {
+    if (FGarde != 0) return false;
+    FGarde = 1;
     return true;
   }
-  void FinExecution() override { FEnCours = false; }
+  void Sortir() override { --FGarde; }
 
  private:
   bool FActif = false;
-  bool FEnCours = false;
+  int32_t FGarde = 0;
 };
 
 }  // namespace calvane

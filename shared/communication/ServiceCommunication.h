@@ -103,11 +103,11 @@ class TServiceCommunication : public TObjetInterfacable, public virtual IService
   const TRef<IInvocateurMultipleInterface>& Abonnes() const { return FAbonnes; }
 
   bool Executer() override;
-  bool EstPret() override {
+  bool Entrer() override {
     ++FProfondeur;
     return true;
   }
-  void FinExecution() override { --FProfondeur; }
+  void Sortir() override { --FProfondeur; }
 
  private:
   void CreerThread();

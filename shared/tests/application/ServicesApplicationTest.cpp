@@ -18,15 +18,16 @@ class TServiceTrace : public TServiceQuelmNonReentrant {
     FTrace.push_back(FNom);
     if (Action) Action();
     if (Echouer) throw Exception("échec " + FNom);
-    return true;
+    return Reponse;
   }
-  void FinExecution() override {
+  void Sortir() override {
     FTrace.push_back("fin " + FNom);
-    TServiceQuelmNonReentrant::FinExecution();
+    TServiceQuelmNonReentrant::Sortir();
   }
 
   std::function<void()> Action;
   bool Echouer = false;
+  bool Reponse = true;
 
  private:
   std::vector<std::string>& FTrace;
@@ -88,6 +89,63 @@ TEST_F(ServicesApplicationTest, ServiceRemovedDuringAPassIsNotRun) {
   FA->Action = [this] { TServicesApplication::Enlever(FB.get()); };
   TServicesApplication::Invoquer(dsiIdle);
   EXPECT_EQ(FTrace, (std::vector<std::string>{"a", "fin a"}));
+}
+
+TEST_F(ServicesApplicationTest, PrioritiesRunFirstThenIndifferentThenLast) {
+  TServicesApplication::Ajouter(FA.get(), dsiBouclePrincApp, psiEnDernier, true);
+  TServicesApplication::Ajouter(FB.get(), dsiBouclePrincApp, psiIndifferent, true);
+  TServicesApplication::Ajouter(FC.get(), dsiBouclePrincApp, psiEnPremier, true);
+  EXPECT_TRUE(TServicesApplication::Invoquer(dsiBouclePrincApp));
+  EXPECT_EQ(FTrace, (std::vector<std::string>{"c", "fin c", "b", "fin b", "a", "fin a"}));
+}
+
+TEST_F(ServicesApplicationTest, APassAnswersFalseWhenAServiceThatRanAnsweredFalse) {
+  EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));  // nothing registered for it
+  TServicesApplication::Ajouter(FA.get(), dsiIdle, psiEnPremier, true);
+  TServicesApplication::Ajouter(FB.get(), dsiIdle, psiEnDernier, true);
+  FA->Reponse = false;
+  EXPECT_FALSE(TServicesApplication::Invoquer(dsiIdle));
+  EXPECT_EQ(FTrace, (std::vector<std::string>{"a", "fin a", "b", "fin b"}));
+  FA->SetActif(false);  // an inactive service does not count
+  EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));
+}
+
+TEST_F(ServicesApplicationTest, AServiceThatRemovesItselfEndsItsRunAndIsNotRunAgain) {
+  TServicesApplication::Ajouter(FA.get(), dsiIdle, psiIndifferent, true);
+  FA->Action = [this] { EXPECT_TRUE(TServicesApplication::Enlever(FA.get())); };
+  TServicesApplication::Invoquer(dsiIdle);
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_EQ(FTrace, (std::vector<std::string>{"a", "fin a"}));
+}
+
+TEST_F(ServicesApplicationTest, AServiceRegisteredDuringAPassRunsWhenItsListIsCopiedLater) {
+  TServicesApplication::Ajouter(FA.get(), dsiIdle, psiIndifferent, true);
+  FA->Action = [this] {
+    FA->Action = nullptr;
+    TServicesApplication::Ajouter(FB.get(), dsiIdle, psiEnDernier, true);    // copied later
+    TServicesApplication::Ajouter(FC.get(), dsiIdle, psiIndifferent, true);  // already copied
+  };
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_EQ(FTrace, (std::vector<std::string>{"a", "fin a", "b", "fin b"}));
+}
+
+TEST_F(ServicesApplicationTest, StoppingSwitchesEveryServiceOffButKeepsThemRegistered) {
+  TServicesApplication::Ajouter(FA.get(), dsiIdle, psiIndifferent, true);
+  TServicesApplication::Ajouter(FB.get(), dsiBouclePrincApp, psiEnPremier, true);
+  TServicesApplication::Arreter();
+  EXPECT_FALSE(FA->GetActif());
+  EXPECT_FALSE(FB->GetActif());
+  TServicesApplication::Invoquer(dsiIdle);
+  TServicesApplication::Invoquer(dsiBouclePrincApp);
+  EXPECT_TRUE(FTrace.empty());
+  EXPECT_FALSE(TServicesApplication::Ajouter(FA.get(), dsiIdle, psiIndifferent, true));
+}
+
+TEST_F(ServicesApplicationTest, TheGuardIsTakenOnceAndReleasedBySortir) {
+  EXPECT_TRUE(FA->Entrer());
+  EXPECT_FALSE(FA->Entrer());
+  FA->TServiceQuelmNonReentrant::Sortir();
+  EXPECT_TRUE(FA->Entrer());
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "shared/resultats/ExceptionsServices.h"
+
+#include "foundation/serialisation/Formateur.h"
+
+namespace calvane {
+
+TExceptionMauvaisGenreDeRessource::TExceptionMauvaisGenreDeRessource(const std::string& AMessage)
+    : EExceptionSerialisable(AMessage.empty()
+                                 ? "Le genre de la ressource est incompatible avec la modification"
+                                 : AMessage) {}
+
+void TExceptionFichierExistant::Serialiser(IFormatter& AFormateur) {
+  EExceptionSerialisable::Serialiser(AFormateur);
+  AFormateur.EcrireDateTime(FDateFichier);
+}
+
+void TExceptionFichierExistant::Deserialiser(IFormatter& AFormateur) {
+  EExceptionSerialisable::Deserialiser(AFormateur);
+  AFormateur.LireDateTime(FDateFichier);
+}
+
+void EnregistrerClassesExceptionsServices() {
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EArgumentInvalide>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EOperationNonApplicable>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EEtapeRefusee>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EErreurAnormale>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<TExceptionMauvaisGenreDeRessource>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<TExceptionFichierExistant>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/RuzException.h"
+#include "foundation/serialisation/InfoType.h"
+
+namespace calvane {
+
+// Exceptions the services raise and send back to a remote caller. Each writes its message,
+// then its own fields.
+
+class EArgumentInvalide : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EArgumentInvalide, EExceptionSerialisable)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+class EOperationNonApplicable : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EOperationNonApplicable, EExceptionSerialisable)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+class EEtapeRefusee : public EOperationNonApplicable {
+  CALVANE_EXCEPTION_SERIALISABLE(EEtapeRefusee, EOperationNonApplicable)
+ public:
+  using EOperationNonApplicable::EOperationNonApplicable;
+};
+
+class EErreurAnormale : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(EErreurAnormale, EExceptionSerialisable)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+class TExceptionMauvaisGenreDeRessource : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(TExceptionMauvaisGenreDeRessource, EExceptionSerialisable)
+ public:
+  TExceptionMauvaisGenreDeRessource() = default;
+  // An empty message gives the standard one.
+  explicit TExceptionMauvaisGenreDeRessource(const std::string& AMessage);
+};
+
+class TExceptionFichierExistant : public EExceptionSerialisable {
+  CALVANE_EXCEPTION_SERIALISABLE(TExceptionFichierExistant, EExceptionSerialisable)
+ public:
+  TExceptionFichierExistant() = default;
+  TExceptionFichierExistant(std::string AMessage, TDateTime ADateFichier)
+      : EExceptionSerialisable(std::move(AMessage)), FDateFichier(ADateFichier) {}
+
+  TDateTime DateFichier() const { return FDateFichier; }
+  void Serialiser(IFormatter& AFormateur) override;
+  void Deserialiser(IFormatter& AFormateur) override;
+
+ private:
+  TDateTime FDateFichier = 0;
+};
+
+// Marks the server as having to stop: raised again wherever a received invocation or order
+// would otherwise turn it into an answer.
+class EExceptionArretServeurNecessaire : public EExceptionSerialisable,
+                                         public virtual IArretServeurNecessaire {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionArretServeurNecessaire, EExceptionSerialisable)
+  CALVANE_INTERFACES(EExceptionSerialisable, IArretServeurNecessaire)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
+};
+
+// Declares the classes of this unit so that a peer's exception of these classes is re-created.
+// Called once at start-up.
+void EnregistrerClassesExceptionsServices();
+
+}  // namespace calvane

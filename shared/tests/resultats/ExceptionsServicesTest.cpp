@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "shared/resultats/ExceptionsServices.h"
+
+namespace calvane {
+namespace {
+
+class ExceptionsServicesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerClassesExceptionsServices();
+  }
+  std::unique_ptr<EExceptionSerialisable> AllerRetour(const std::exception& AException) {
+    FFlux.Clear();
+    EcrireException(FFormateur, AException);
+    FOctets = Contenu(FFlux);
+    FFlux.SetPosition(0);
+    return LireException(FFormateur);
+  }
+  TMemoryStream FFlux;
+  TBinaryFormatter FFormateur{FFlux};
+  Octets FOctets;
+};
+
+TEST_F(ExceptionsServicesTest, AnExistingFileKeepsItsDateAcrossTheLink) {
+  auto relue = AllerRetour(TExceptionFichierExistant("existe", 45000.5));
+  const Octets date{0, 0, 0, 0, 16, 249, 229, 64};  // 45000.5, little-endian
+  EXPECT_EQ(FOctets, Chaine("TEXCEPTIONFICHIEREXISTANT") + Chaine("existe") + date);
+  auto* fichier = dynamic_cast<TExceptionFichierExistant*>(relue.get());
+  ASSERT_NE(fichier, nullptr);
+  EXPECT_EQ(fichier->Message(), "existe");
+  EXPECT_EQ(fichier->DateFichier(), 45000.5);
+}
+
+TEST_F(ExceptionsServicesTest, EachClassComesBackAsItself) {
+  auto relue = AllerRetour(EEtapeRefusee("refusée"));
+  EXPECT_THROW(relue->Lever(), EEtapeRefusee);
+  EXPECT_THROW(AllerRetour(EArgumentInvalide("a"))->Lever(), EArgumentInvalide);
+  EXPECT_THROW(AllerRetour(EErreurAnormale("a"))->Lever(), EErreurAnormale);
+  auto arret = AllerRetour(EExceptionArretServeurNecessaire("stop"));
+  EXPECT_NE(Interroger<IArretServeurNecessaire>(
+                static_cast<IInterface*>(static_cast<IFSTout*>(arret.get()))),
+            nullptr);
+}
+
+TEST_F(ExceptionsServicesTest, AWrongKindOfResourceHasAStandardMessage) {
+  EXPECT_EQ(TExceptionMauvaisGenreDeRessource("").Message(),
+            "Le genre de la ressource est incompatible avec la modification");
+  EXPECT_EQ(TExceptionMauvaisGenreDeRessource("autre").Message(), "autre");
+}
+
+}  // namespace
+}  // namespace calvane
