@@ -63,13 +63,13 @@ int32_t TCustomFormateurTexte::EcrireBoolean(bool AValeur) {
   return EcrireJeton(AValeur ? "true" : "false");
 }
 
-int32_t TCustomFormateurTexte::LireBoolean(bool& AValeur) {
+int32_t TCustomFormateurTexte::LireBoolean(uint8_t& AValeur) {
   std::string jeton;
   int32_t lus = LireJeton(jeton);
   if (jeton == "true")
-    AValeur = true;
+    AValeur = 1;
   else if (jeton == "false")
-    AValeur = false;
+    AValeur = 0;
   else
     throw EConvertError("'" + jeton + "' n'est pas une valeur booléenne");
   return lus;

@@ -25,7 +25,8 @@ class TCustomFormateurTexte : public TCustomFormateur {
   virtual int32_t LireJeton(std::string& ATexte);
 
   int32_t EcrireBoolean(bool AValeur) override;
-  int32_t LireBoolean(bool& AValeur) override;
+  using IFormatterTypesSimples::LireBoolean;
+  int32_t LireBoolean(uint8_t& AValeur) override;
   int32_t EcrireChar(char16_t AValeur) override;
   int32_t LireChar(char16_t& AValeur) override;
   int32_t EcrireShortInt(int8_t AValeur) override { return EcrireEntier(AValeur); }

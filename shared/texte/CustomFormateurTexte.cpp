@@ -65,14 +65,14 @@ int32_t TCustomFormateurTexte::EcrireTexte(std::string_view ATexte) {
   return static_cast<int32_t>(ecrits);
 }
 
-int32_t TCustomFormateurTexte::LireBoolean(bool& AValeur) {
+int32_t TCustomFormateurTexte::LireBoolean(uint8_t& AValeur) {
   std::string jeton;
   const int32_t lu = LireJeton(jeton);
   if (lu <= 0) return lu;
   if (jeton == "true")
-    AValeur = true;
+    AValeur = 1;
   else if (jeton == "false")
-    AValeur = false;
+    AValeur = 0;
   else
     throw EConvertError(Formater(ChaineRessource(kSPasBooleen), {jeton}));
   return lu;

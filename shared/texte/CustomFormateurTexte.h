@@ -21,7 +21,8 @@ class TCustomFormateurTexte : public TCustomFormateur {
 
  public:
   int32_t EcrireBoolean(bool AValeur) override { return EcrireTexte(AValeur ? "true" : "false"); }
-  int32_t LireBoolean(bool& AValeur) override;
+  using IFormatterTypesSimples::LireBoolean;
+  int32_t LireBoolean(uint8_t& AValeur) override;
   int32_t EcrireChar(char16_t AValeur) override;
   int32_t LireChar(char16_t& AValeur) override;
   int32_t EcrireShortInt(int8_t AValeur) override { return EcrireEntier(AValeur); }
