@@ -12,15 +12,8 @@ namespace calvane {
 // Base of the value methods: for one simple value type, how to clear a value,
 // whether it is the null value, how two values compare (-1, 0, 1; mode 1
 // reverses), how it is written and read (the same in every format) and which
-// meta-information names the type. Class-level only. Each kind declares:
-//   using TypeValeur = T;
-//   static void Vider(T& AValeur, bool ALiberer);
-//   static bool EstValeurNulle(const T& AValeur);
-//   static int32_t Comparer(const T& AValeur1, const T& AValeur2, int32_t AMode, IInterface*
-//   AParam); static void Serialiser(const T& AValeur, IFormatter& AFormateur, const
-//   TCustomFormatSerialisation& AFormat); static T Deserialiser(IFormatter& AFormateur, const
-//   TCustomFormatSerialisation& AFormat); static TRef<IMetaInfo> DeclarerMetaInfo();  // callers
-//   hold TVerrouMetaInfo
+// meta-information names the type. Class-level only. Each kind declares its
+// operations with CALVANE_METHODES_VALEUR.
 class TCustomMethodes {
  public:
   TCustomMethodes() = delete;
@@ -47,3 +40,18 @@ class TCustomMethodes {
 };
 
 }  // namespace calvane
+
+// The class-level operations of the value methods of one value type; callers of
+// DeclarerMetaInfo hold TVerrouMetaInfo.
+#define CALVANE_METHODES_VALEUR(...)                                                             \
+ public:                                                                                         \
+  using TypeValeur = __VA_ARGS__;                                                                \
+  static void Vider(TypeValeur& AValeur, bool ALiberer);                                         \
+  static bool EstValeurNulle(const TypeValeur& AValeur);                                         \
+  static int32_t Comparer(const TypeValeur& AValeur1, const TypeValeur& AValeur2, int32_t AMode, \
+                          IInterface* AParam);                                                   \
+  static void Serialiser(const TypeValeur& AValeur, IFormatter& AFormateur,                      \
+                         const TCustomFormatSerialisation& AFormat);                             \
+  static TypeValeur Deserialiser(IFormatter& AFormateur,                                         \
+                                 const TCustomFormatSerialisation& AFormat);                     \
+  static TRef<IMetaInfo> DeclarerMetaInfo();

@@ -8,19 +8,9 @@
 
 namespace calvane {
 
+// The value methods of the data type TBYTEDYNARRAY.
 class TMethodesByteArray : public TCustomMethodes {
- public:
-  using TypeValeur = std::vector<uint8_t>;
-
-  static void Vider(TypeValeur& AValeur, bool ALiberer);
-  static bool EstValeurNulle(const TypeValeur& AValeur);
-  static int32_t Comparer(const TypeValeur& AValeur1, const TypeValeur& AValeur2, int32_t AMode,
-                          IInterface* AParam);
-  static void Serialiser(const TypeValeur& AValeur, IFormatter& AFormateur,
-                         const TCustomFormatSerialisation& AFormat);
-  static TypeValeur Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
-  // The data type TBYTEDYNARRAY; callers hold TVerrouMetaInfo.
-  static TRef<IMetaInfo> DeclarerMetaInfo();
+  CALVANE_METHODES_VALEUR(std::vector<uint8_t>)
 };
 
 }  // namespace calvane

@@ -4,19 +4,9 @@
 
 namespace calvane {
 
+// The value methods of the data type REAL.
 class TMethodesReal : public TCustomMethodes {
- public:
-  using TypeValeur = double;
-
-  static void Vider(TypeValeur& AValeur, bool ALiberer);
-  static bool EstValeurNulle(const TypeValeur& AValeur);
-  static int32_t Comparer(const TypeValeur& AValeur1, const TypeValeur& AValeur2, int32_t AMode,
-                          IInterface* AParam);
-  static void Serialiser(const TypeValeur& AValeur, IFormatter& AFormateur,
-                         const TCustomFormatSerialisation& AFormat);
-  static TypeValeur Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
-  // The data type REAL; callers hold TVerrouMetaInfo.
-  static TRef<IMetaInfo> DeclarerMetaInfo();
+  CALVANE_METHODES_VALEUR(double)
 };
 
 }  // namespace calvane

@@ -1,6 +1,5 @@
 #include "http/commun/DateHeure.h"
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -38,10 +37,6 @@ void CivilDepuisJours(int64_t AJours, int& AAnnee, int& AMois, int& AJour) {
 
 int64_t MillisDepuis(TDateTime ADate) {
   return static_cast<int64_t>(std::llround(ADate * C_MillisParJour));
-}
-
-TDateTime DepuisMillis(int64_t AMillis) {
-  return static_cast<double>(AMillis) / C_MillisParJour;
 }
 
 }  // namespace
@@ -102,14 +97,6 @@ TDateTime UtcVersLocal(TDateTime AUtc) {
   TDateTime locale = AUtc + decalage / 1440.0;
   // Around a change of offset, the offset at the local moment decides.
   return AUtc + DecalageUtcMinutes(locale) / 1440.0;
-}
-
-TDateTime MaintenantLocal() {
-  auto maintenant = std::chrono::system_clock::now();
-  int64_t millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count();
-  TDateTime utc = C_JoursEpoqueUnix + DepuisMillis(millis);
-  return UtcVersLocal(utc);
 }
 
 }  // namespace calvane

@@ -19,7 +19,6 @@ TypeDateHeureDecodee DecoderDateHeure(TDateTime ADate);
 // Conversions by the machine's time zone (the TZ variable when set).
 TDateTime LocalVersUtc(TDateTime ALocale);
 TDateTime UtcVersLocal(TDateTime AUtc);
-TDateTime MaintenantLocal();
 // The machine's offset from universal time, in minutes, at that local moment.
 int DecalageUtcMinutes(TDateTime ALocale);
 

@@ -17,10 +17,10 @@ std::string_view Rogner(std::string_view ATexte) {
 bool TPlageAdressesIp::Initialiser(std::string_view ATexte) {
   size_t tiret = ATexte.find('-');
   if (tiret != std::string_view::npos) {
-    FDebut = TIPAddress::Parse(ATexte.substr(0, tiret));
-    FFin = TIPAddress::Parse(ATexte.substr(tiret + 1));
+    FDebut = AnalyserAdresseIPStricte(ATexte.substr(0, tiret));
+    FFin = AnalyserAdresseIPStricte(ATexte.substr(tiret + 1));
   } else {
-    FDebut = TIPAddress::Parse(ATexte);
+    FDebut = AnalyserAdresseIPStricte(ATexte);
     FFin = FDebut;
   }
   return FDebut && FFin;
@@ -28,7 +28,8 @@ bool TPlageAdressesIp::Initialiser(std::string_view ATexte) {
 
 bool TPlageAdressesIp::Contient(const std::optional<TIPAddress>& AAdresse) const {
   if (!FDebut || !FFin || !AAdresse) return false;
-  return FDebut->Valeur() <= AAdresse->Valeur() && AAdresse->Valeur() <= FFin->Valeur();
+  const uint32_t valeur = ValeurOrdonnee(*AAdresse);
+  return ValeurOrdonnee(*FDebut) <= valeur && valeur <= ValeurOrdonnee(*FFin);
 }
 
 bool TPlagesAdressesIp::Initialiser(std::string_view ATexte) {

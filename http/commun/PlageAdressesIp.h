@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "http/commun/IPAddress.h"
+#include "http/commun/AdresseIP.h"
 
 namespace calvane {
 
-// One inclusive range of IPv4 addresses: "a.b.c.d" or "a.b.c.d-e.f.g.h".
+// One inclusive range of IPv4 addresses: "a.b.c.d" or "a.b.c.d-e.f.g.h", each in the strict
+// dotted form.
 class TPlageAdressesIp {
  public:
   bool Initialiser(std::string_view ATexte);

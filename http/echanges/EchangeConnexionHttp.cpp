@@ -36,7 +36,7 @@ void TEchangeConnexionHttp::DecoderRequete() {
   const TRequeteHttpApi& requete = GetRequete();
   FLocale = {requete.AdresseLocale, requete.PortLocal, requete.LocaleIPv4};
   FDistante = {requete.AdresseDistante, requete.PortDistant, requete.DistanteIPv4};
-  FUrl = TypeUrlDecomposee::Decomposer(requete.UrlComplete);
+  FUrl.SetUrlComplete(requete.UrlComplete);
 }
 
 int64_t TEchangeConnexionHttp::GetContentLength() const {

@@ -5,10 +5,10 @@
 #include <string>
 #include <typeindex>
 
-#include "http/commun/IPAddress.h"
-#include "http/commun/UrlDecomposee.h"
+#include "http/commun/AdresseIP.h"
 #include "http/echanges/EchangeServeurHttp.h"
 #include "http/echanges/I_ConnexionHttp.h"
+#include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
 
@@ -24,7 +24,7 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   explicit TEchangeConnexionHttp(std::string ARacine = {});
   ~TEchangeConnexionHttp() override;
 
-  // Reads the addresses and the URL of the request; raises EUrlDecomposee for a URL that
+  // Reads the addresses and the URL of the request; raises EExceptionWinhttp for a URL that
   // cannot be decomposed.
   void DecoderRequete();
   // Content-Length read as a 64-bit integer; 0 when absent or unreadable, the largest value

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "foundation/erreurs/Exception.h"
+#include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
 
 namespace calvane {
@@ -79,7 +80,7 @@ void TCustomJournal::Tracer(const std::string& ATexte) {
 }
 
 TDateTime TCustomJournal::Maintenant() {
-  return MaintenantLocal();
+  return TUtilitaireDateTime::Maintenant();
 }
 
 TStream& TCustomJournal::GetFlux() {

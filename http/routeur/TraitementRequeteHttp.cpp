@@ -36,7 +36,7 @@ void TTraitementRequeteHttp::DefinirProxysDeConfiance(const std::string& ATexte)
 
 std::string TTraitementRequeteHttp::AdresseClientEffective(IConnexionHttp& AConnexion) const {
   std::string adresse = AConnexion.GetAdresseIP();
-  if (!FProxysDeConfiance || !FProxysDeConfiance->Contient(TIPAddress::Parse(adresse)))
+  if (!FProxysDeConfiance || !FProxysDeConfiance->Contient(AnalyserAdresseIPStricte(adresse)))
     return adresse;
   std::string entete = AConnexion.GetXForwardedFor();
   std::vector<std::string> entrees;
@@ -50,7 +50,7 @@ std::string TTraitementRequeteHttp::AdresseClientEffective(IConnexionHttp& AConn
   }
   for (auto entree = entrees.rbegin(); entree != entrees.rend(); ++entree) {
     if (entree->empty()) continue;
-    if (!FProxysDeConfiance->Contient(TIPAddress::Parse(*entree))) return *entree;
+    if (!FProxysDeConfiance->Contient(AnalyserAdresseIPStricte(*entree))) return *entree;
     adresse = *entree;
   }
   // Every hop is a trusted proxy: the leftmost one made the request.
@@ -60,11 +60,11 @@ std::string TTraitementRequeteHttp::AdresseClientEffective(IConnexionHttp& AConn
 bool TTraitementRequeteHttp::Verifier(IConnexionHttp& AConnexion) {
   if (!FIpsAutorisees) return true;
   std::string adresse = AConnexion.GetAdresseIP();
-  if (FIpsAutorisees->Contient(TIPAddress::Parse(adresse))) return true;
+  if (FIpsAutorisees->Contient(AnalyserAdresseIPStricte(adresse))) return true;
   if (AConnexion.EstIPv6() && adresse == "::1" && FIpsAutorisees->Contient(TIPAddress::Loopback()))
     return true;
-  if (FProxysDeConfiance && FProxysDeConfiance->Contient(TIPAddress::Parse(adresse)) &&
-      FIpsAutorisees->Contient(TIPAddress::Parse(AdresseClientEffective(AConnexion))))
+  if (FProxysDeConfiance && FProxysDeConfiance->Contient(AnalyserAdresseIPStricte(adresse)) &&
+      FIpsAutorisees->Contient(AnalyserAdresseIPStricte(AdresseClientEffective(AConnexion))))
     return true;
   AConnexion.RepondreInterdit();
   return false;

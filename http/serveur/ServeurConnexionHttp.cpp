@@ -67,7 +67,9 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchangeBrut) {
     if (!Racine.empty() && echange.GetCheminTraitement().empty()) {
       TypeUrlDecomposee url = echange.UrlDecomposee();
       url.ParamUrl += "/";
-      echange.RedirigerPermanent(url.Recomposer());
+      std::string adresse;
+      url.TryGetUrlComplete(adresse);
+      echange.RedirigerPermanent(adresse);
       FinaliserReponse(echange, true);
       return;
     }

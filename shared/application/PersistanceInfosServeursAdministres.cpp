@@ -85,6 +85,24 @@ std::vector<TNoeudXml> Serveurs(const TDocumentXml& ADocument, std::string_view 
   return ADocument.ElementDocument().SelectionnerNoeuds(chemin);
 }
 
+// The entries whose program file still exists, in file order, each with its node. The
+// others are removed from the document, which is saved when one was removed.
+std::vector<std::pair<TNoeudXml, TypeInfosServeurAdministre>> LireEntrees(
+    TDocumentXml& ADocument, const std::string& ANomFichier, const std::string& AVersion) {
+  std::vector<std::pair<TNoeudXml, TypeInfosServeurAdministre>> entrees;
+  bool retiree = false;
+  for (TNoeudXml serveur : Serveurs(ADocument)) {
+    if (!ProgrammePresent(XmlLireTexte(serveur, "CHEMINCOMPLETEXE", ""))) {
+      serveur.Parent().RetirerFils(serveur);
+      retiree = true;
+      continue;
+    }
+    entrees.emplace_back(serveur, Lire(serveur));
+  }
+  if (retiree) Enregistrer(ADocument, ANomFichier, AVersion);
+  return entrees;
+}
+
 }  // namespace
 
 TPersistanceInfosServeursAdministres::TPersistanceInfosServeursAdministres(
@@ -105,12 +123,10 @@ std::string TPersistanceInfosServeursAdministres::NomMutex(std::string_view AMot
 std::vector<TypeInfosServeurAdministre>
 TPersistanceInfosServeursAdministres::GetInfosServeursAdministres() {
   TGardeVerrouNomme garde(FMutex);
-  const TDocumentXml document = Charger(FNomFichier);
+  TDocumentXml document = Charger(FNomFichier);
   std::vector<TypeInfosServeurAdministre> infos;
-  for (const TNoeudXml& serveur : Serveurs(document)) {
-    TypeInfosServeurAdministre entree = Lire(serveur);
-    if (ProgrammePresent(entree.CheminCompletExe)) infos.push_back(std::move(entree));
-  }
+  for (auto& [serveur, entree] : LireEntrees(document, FNomFichier, FVersionParametres))
+    infos.push_back(std::move(entree));
   return infos;
 }
 
@@ -120,8 +136,7 @@ bool TPersistanceInfosServeursAdministres::AjouterInfosServeur(
   TGardeVerrouNomme garde(FMutex);
   TDocumentXml document = Charger(FNomFichier);
   const std::string identifiant = EnMinuscules(AInfos.IdentifiantServiceWindows);
-  for (TNoeudXml serveur : Serveurs(document)) {
-    const TypeInfosServeurAdministre entree = Lire(serveur);
+  for (auto& [serveur, entree] : LireEntrees(document, FNomFichier, FVersionParametres)) {
     if (EnMinuscules(entree.IdentifiantServiceWindows) != identifiant) continue;
     if (entree.Nom == AInfos.Nom && entree.Descriptif == AInfos.Descriptif &&
         entree.NomTubeNomme == AInfos.NomTubeNomme &&

@@ -38,9 +38,9 @@ class TPersistanceInfosServeursAdministres {
   static std::string NomMutex(std::string_view AMotProduit, std::string_view AIDComposant,
                               const TypeVersion& AVersion, std::string_view APays);
 
-  // The entries in file order. An entry whose program file cannot be found is left out of
-  // the answer but kept in the file: a program being replaced or on a drive not yet mounted
-  // must not lose its entry.
+  // The entries in file order. An entry whose program file no longer exists is removed from
+  // the file (saved then) and left out; a file that exists but cannot be examined counts as
+  // present. Adding a server reads the entries the same way first.
   std::vector<TypeInfosServeurAdministre> GetInfosServeursAdministres();
   // Adds or replaces the entry of the identifier (ignoring case); false when an identical
   // entry is already there or the file could not be saved. AAncienneVersion receives the

@@ -26,8 +26,6 @@ constexpr TChaineRessource kSMauvaisFormat{"CustomFormateurTexte_SMauvaisFormat"
                                            "Mauvais format"};
 constexpr TChaineRessource kSPasEntier{"CustomFormateurTexte_SPasEntier", 62005,
                                        "'%s' n'est pas une valeur entière correcte"};
-constexpr TChaineRessource kSPasReel{"CustomFormateurTexte_SPasReel", 62006,
-                                     "'%s' n'est pas une valeur à virgule flottante correcte"};
 
 constexpr std::chrono::year_month_day kOrigine{std::chrono::year(1899), std::chrono::December,
                                                std::chrono::day(30)};
@@ -40,9 +38,10 @@ std::string TexteReel(T valeur) {
 }
 
 template <class T>
-bool LireReel(const std::string& texte, T& valeur) {
-  auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  return erreur == std::errc() && fin == texte.data() + texte.size();
+void LireReel(const std::string& texte, T& valeur) {
+  T lu{};
+  auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), lu);
+  if (erreur == std::errc() && fin == texte.data() + texte.size()) valeur = lu;
 }
 
 }  // namespace
@@ -54,6 +53,12 @@ TCustomFormateurTexte::TCustomFormateurTexte(TypeEncodage AEncodage, std::unique
 TCustomFormateurTexte::TCustomFormateurTexte(TypeEncodage AEncodage, TStream& AFlux,
                                              std::string AEntete)
     : TCustomFormateur(AFlux), FEncodage(AEncodage), FEntete(std::move(AEntete)) {}
+
+TCustomFormateurTexte::TCustomFormateurTexte(TypeEncodage AEncodage, std::string AEntete,
+                                             bool ALeverExceptions, TStream& AFlux)
+    : TCustomFormateurTexte(AEncodage, AFlux, std::move(AEntete)) {
+  SetLeverExceptions(ALeverExceptions);
+}
 
 int32_t TCustomFormateurTexte::EcrireTexte(std::string_view ATexte) {
   if (ATexte.empty()) return 0;
@@ -119,12 +124,13 @@ int32_t TCustomFormateurTexte::EcrireExtended(Extended AValeur) {
 }
 
 // Reals are read at the target's own precision, so that a value written by
-// this formatter reads back exactly.
+// this formatter reads back exactly; a token that is no real leaves the target
+// unchanged.
 int32_t TCustomFormateurTexte::LireSingle(float& AValeur) {
   std::string jeton;
   const int32_t lu = LireJeton(jeton);
   if (lu <= 0) return lu;
-  if (!LireReel(jeton, AValeur)) throw EConvertError(Formater(ChaineRessource(kSPasReel), {jeton}));
+  LireReel(jeton, AValeur);
   return lu;
 }
 
@@ -132,7 +138,7 @@ int32_t TCustomFormateurTexte::LireDouble(double& AValeur) {
   std::string jeton;
   const int32_t lu = LireJeton(jeton);
   if (lu <= 0) return lu;
-  if (!LireReel(jeton, AValeur)) throw EConvertError(Formater(ChaineRessource(kSPasReel), {jeton}));
+  LireReel(jeton, AValeur);
   return lu;
 }
 
@@ -140,7 +146,7 @@ int32_t TCustomFormateurTexte::LireExtended(Extended& AValeur) {
   std::string jeton;
   const int32_t lu = LireJeton(jeton);
   if (lu <= 0) return lu;
-  if (!LireReel(jeton, AValeur)) throw EConvertError(Formater(ChaineRessource(kSPasReel), {jeton}));
+  LireReel(jeton, AValeur);
   return lu;
 }
 
@@ -253,9 +259,8 @@ int32_t TCustomFormateurTexte::LireDonnee(void* AValeur, const TInfoType& AType)
 }
 
 void EnregistrerCustomFormateurTexte() {
-  static constexpr TChaineRessource kChaines[] = {kSPasBooleen,        kSNombreCaracteres,
-                                                  kSDebordementEntier, kSMauvaisFormat,
-                                                  kSPasEntier,         kSPasReel};
+  static constexpr TChaineRessource kChaines[] = {
+      kSPasBooleen, kSNombreCaracteres, kSDebordementEntier, kSMauvaisFormat, kSPasEntier};
   DeclarerChainesRessources(kChaines);
 }
 

@@ -15,7 +15,8 @@ namespace calvane {
 // as decimal separator, date-times as "yyyy-mm-ddThh:nn:ss", GUIDs with
 // braces, texts as themselves. The header text goes before the first token of
 // an empty stream. Reads take one token (LireJeton, which reads nothing here)
-// and convert it back; a read that gets no token leaves its target unchanged.
+// and convert it back; a read that gets no token leaves its target unchanged,
+// and so does a real read from a token that is no real.
 class TCustomFormateurTexte : public TCustomFormateur {
   CALVANE_CLASSE(TCustomFormateurTexte, TCustomFormateur)
 
@@ -69,10 +70,16 @@ class TCustomFormateurTexte : public TCustomFormateur {
     return 0;
   }
 
+  const std::string& Entete() const { return FEntete; }
+  TypeEncodage Encodage() const { return FEncodage; }
+
  protected:
   TCustomFormateurTexte(TypeEncodage AEncodage, std::unique_ptr<TStream> AFlux,
                         std::string AEntete);
   TCustomFormateurTexte(TypeEncodage AEncodage, TStream& AFlux, std::string AEntete);
+  // On a stream that stays the caller's, raising errors or not.
+  TCustomFormateurTexte(TypeEncodage AEncodage, std::string AEntete, bool ALeverExceptions,
+                        TStream& AFlux);
 
   template <class T>
   int32_t EcrireEntier(T AValeur) {

@@ -12,8 +12,29 @@ TFormateurTexte::TFormateurTexte(TypeEncodage AEncodage, TStream& AFlux, std::st
     : TCustomFormateurTexte(AEncodage, AFlux, std::move(AEntete)),
       FUniteIndentation(std::move(AUniteIndentation)) {}
 
+TFormateurTexte::TFormateurTexte(TypeEncodage AEncodage, std::string AUniteIndentation,
+                                 std::string AEntete, bool ALeverExceptions, TStream& AFlux)
+    : TCustomFormateurTexte(AEncodage, std::move(AEntete), ALeverExceptions, AFlux),
+      FUniteIndentation(std::move(AUniteIndentation)) {}
+
 int32_t TFormateurTexte::EcrireTexte(std::string_view ATexte) {
   return TCustomFormateurTexte::EcrireTexte(FIndentationCourante + std::string(ATexte) + "\r\n");
+}
+
+int32_t TFormateurTexte::LireJeton(std::string& ATexte) {
+  ATexte.clear();
+  TStream& flux = *GetFlux();
+  int32_t lus = 0;
+  char c;
+  while (flux.Read(&c, 1) == 1) {
+    ++lus;
+    if (c == '\n') break;
+    if (ATexte.size() >= TailleMaxLigne) return EchecLecture();
+    ATexte += c;
+  }
+  if (!ATexte.empty() && ATexte.back() == '\r') ATexte.pop_back();
+  if (Encodage() != TypeEncodage::UTF8) ATexte = DecoderTexte(ATexte, Encodage());
+  return lus;
 }
 
 int32_t TFormateurTexte::DebutEcritureSection(std::string_view ANom) {

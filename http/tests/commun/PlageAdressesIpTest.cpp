@@ -6,16 +6,17 @@ namespace calvane {
 namespace {
 
 bool Contient(const TPlagesAdressesIp& APlages, const char* AAdresse) {
-  return APlages.Contient(TIPAddress::Parse(AAdresse));
+  return APlages.Contient(AnalyserAdresseIPStricte(AAdresse));
 }
 
 TEST(IPAddressTest, ReadsOnlyTheStrictDottedForm) {
-  EXPECT_EQ(TIPAddress::Parse(" 10. 1.2.3")->Valeur(), 0x0A010203u);
-  EXPECT_EQ(TIPAddress::Parse("255.255.255.255")->Valeur(), 0xFFFFFFFFu);
+  EXPECT_EQ(ValeurOrdonnee(*AnalyserAdresseIPStricte(" 10. 1.2.3")), 0x0A010203u);
+  EXPECT_EQ(AnalyserAdresseIPStricte(" 10. 1.2.3")->ToString(), "10.1.2.3");
+  EXPECT_EQ(ValeurOrdonnee(*AnalyserAdresseIPStricte("255.255.255.255")), 0xFFFFFFFFu);
   for (const char* mauvais : {"", "1.2.3", "1.2.3.4.5", "256.1.1.1", "127.1", "0x7f.0.0.1", "::1",
                               "1..2.3", "1.2.3.4 x", "1.2.3.0004"})
-    EXPECT_FALSE(TIPAddress::Parse(mauvais)) << mauvais;
-  EXPECT_EQ(TIPAddress(0xC0000201).EnChaine(), "192.0.2.1");
+    EXPECT_FALSE(AnalyserAdresseIPStricte(mauvais)) << mauvais;
+  EXPECT_EQ(ValeurOrdonnee(TIPAddress(TypeAddressIPV4InBytes{192, 0, 2, 1})), 0xC0000201u);
 }
 
 TEST(PlagesAdressesIpTest, SinglesAndRanges) {

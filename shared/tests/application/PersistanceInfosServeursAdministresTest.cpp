@@ -75,17 +75,29 @@ TEST_F(ServeursAdministresTest, WritesTheFileFormat) {
             "Global\\CalvaneServeur240FR");
 }
 
-TEST_F(ServeursAdministresTest, AMissingProgramIsLeftOutButKept) {
+TEST_F(ServeursAdministresTest, AnEntryWhoseProgramWasDeletedLeavesTheListAndTheFile) {
   const std::string chemin = Programme("s1");
   TypeVersion ancienne;
   FListe->AjouterInfosServeur(Infos("S1", chemin, {1}), ancienne);
   FListe->AjouterInfosServeur(Infos("S2", Programme("s2"), {1}), ancienne);
   EXPECT_EQ(Identifiants(), (std::vector<std::string>{"S1", "S2"}));
-  fs::rename(chemin, chemin + ".maj");
+  fs::remove(chemin);
   EXPECT_EQ(Identifiants(), std::vector<std::string>{"S2"});
-  EXPECT_NE(Contenu().find("<IDENTIFIANTSERVICEWINDOWS>S1<"), std::string::npos);
-  fs::rename(chemin + ".maj", chemin);
-  EXPECT_EQ(Identifiants(), (std::vector<std::string>{"S1", "S2"}));
+  EXPECT_EQ(Contenu().find("<IDENTIFIANTSERVICEWINDOWS>S1<"), std::string::npos);
+  EXPECT_NE(Contenu().find("<IDENTIFIANTSERVICEWINDOWS>S2<"), std::string::npos);
+  // The program coming back does not bring its entry back.
+  Programme("s1");
+  EXPECT_EQ(Identifiants(), std::vector<std::string>{"S2"});
+}
+
+TEST_F(ServeursAdministresTest, AddingAServerPrunesEntriesOfDeletedPrograms) {
+  const std::string chemin = Programme("s1");
+  TypeVersion ancienne;
+  FListe->AjouterInfosServeur(Infos("S1", chemin, {1}), ancienne);
+  fs::remove(chemin);
+  ASSERT_TRUE(FListe->AjouterInfosServeur(Infos("S2", Programme("s2"), {1}), ancienne));
+  EXPECT_EQ(Contenu().find("<IDENTIFIANTSERVICEWINDOWS>S1<"), std::string::npos);
+  EXPECT_EQ(Identifiants(), std::vector<std::string>{"S2"});
 }
 
 TEST_F(ServeursAdministresTest, AddingTheSameServerTwiceWritesNothing) {

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/erreurs/Exception.h"
-#include "http/commun/DateHeure.h"
-#include "http/formateurs/FormateurTexte.h"
+#include "foundation/serialisation/Flux.h"
+#include "shared/texte/FormateurTexte.h"
 
 namespace calvane {
 namespace {
+
+// 26 June 2014 at 10:20:30.
+constexpr TDateTime kDateEssai = 41816.0 + (10 * 3600 + 20 * 60 + 30) / 86400.0;
 
 enum class TypeCouleurEssai : uint8_t { Rouge, Vert, Bleu };
 
@@ -26,7 +31,7 @@ TEST(FormateurTexteTest, HeaderOnceThenOneValuePerLine) {
   formateur.Indenter();
   formateur.EcrireInteger(-42);
   formateur.EcrireDouble(1.5);
-  formateur.EcrireDateTime(EncoderDateHeure(2014, 6, 26, 10, 20, 30));
+  formateur.EcrireDateTime(kDateEssai);
   uint8_t couleur = 2;
   formateur.EcrireDonnee(&couleur, InfoCouleur());
   formateur.EcrireString("");
@@ -47,7 +52,7 @@ TEST(FormateurTexteTest, ValuesReadBack) {
   EXPECT_EQ(petit, 300);
   TDateTime date = 0;
   formateur.LireDateTime(date);
-  EXPECT_DOUBLE_EQ(date, EncoderDateHeure(2014, 6, 26, 10, 20, 30));
+  EXPECT_DOUBLE_EQ(date, kDateEssai);
   uint8_t couleur = 0;
   formateur.LireDonnee(&couleur, InfoCouleur());
   EXPECT_EQ(couleur, 1);
