@@ -207,9 +207,10 @@ TEST_F(CommunicationTcp, LoginMessagesAsThePeerDecodesThem) {
   for (uint8_t octet : *masque) positions.insert(octet & 31);
   EXPECT_EQ(positions.size(), 16u);
 
+  // Logins compare ignoring case, so their key text holds them lower-cased.
   ASSERT_EQ(envoyes[2].Octets.size(), 104u);
   const auto reponse = essai::DechiffrerBloc(
-      TChiffreurClientServeur::TexteCleLoginsMotsDePasse("Prof", "secret", "Lycee", "autre"),
+      TChiffreurClientServeur::TexteCleLoginsMotsDePasse("prof", "secret", "lycee", "autre"),
       envoyes[2].Octets);
   ASSERT_TRUE(reponse);
   ASSERT_EQ(reponse->size(), 48u);
