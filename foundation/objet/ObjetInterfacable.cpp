@@ -6,13 +6,18 @@ TObjetInterfacable::~TObjetInterfacable() {
   FConteneur = nullptr;
 }
 
-void TObjetInterfacable::operator delete(TObjetInterfacable* p, std::destroying_delete_t) {
-  p->FDestruction = true;
-  p->FCompte = false;
-  const bool libererMemoire = p->FCompteur == 0;
-  void* bloc = dynamic_cast<void*>(p);
-  p->~TObjetInterfacable();
-  if (libererMemoire) ::operator delete(bloc);
+void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t) {
+  AObjet->FDestruction = true;
+  AObjet->FCompte = false;
+  if (AObjet->FCompteur != 0) {
+    AObjet->FDestructionDifferee = true;
+    return;
+  }
+  // Releases made by the destructors count down without destroying again.
+  AObjet->FDestructionDifferee = false;
+  void* bloc = dynamic_cast<void*>(AObjet);
+  AObjet->~TObjetInterfacable();
+  ::operator delete(bloc);
 }
 
 void TObjetInterfacable::DetruirePossede(TObjetInterfacable* objet) {
@@ -52,7 +57,7 @@ int32_t TObjetInterfacable::_Release() {
   } else {
     resultat = --FCompteur;
   }
-  if (resultat == 0 && FCompte && FConstruit) delete this;
+  if (resultat == 0 && ((FCompte && FConstruit) || FDestructionDifferee)) delete this;
   return resultat;  // the temporary reference goes last and may free the container
 }
 

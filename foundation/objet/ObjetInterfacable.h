@@ -48,9 +48,15 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   // Frees the object now when nothing holds it, else leaves it to its last release.
   void Liberer();
 
-  // Explicit destruction while interface references remain keeps the memory, so
-  // that those later releases never touch freed memory.
-  static void operator delete(TObjetInterfacable* p, std::destroying_delete_t);
+  // True once destruction has started, including a destruction deferred to the
+  // last release.
+  bool EnDestruction() const { return FDestruction; }
+
+  // Explicit destruction while interface references remain marks the object as
+  // being destroyed and leaves it whole: later releases only count down, and
+  // the last one runs the destructor and frees the memory. Those references
+  // thus never call into a destroyed object.
+  static void operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t);
 
  protected:
   // Runs once the most derived class is built, before Creer or CreerPossede
@@ -81,6 +87,7 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   bool FCompte = false;
   bool FConstruit = false;
   bool FDestruction = false;
+  bool FDestructionDifferee = false;  // the last release completes the destruction
 };
 
 // Creates a counted object: freed on its last release. A constructor may hand
