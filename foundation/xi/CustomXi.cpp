@@ -2,62 +2,16 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/InfoType.h"
-#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/xi/IndexXi.h"
 
 namespace calvane {
-
-// Fixed-size elements in blocks of growing size (10, 16, 25...), recycled
-// through a free list, so that creating and deleting articles does not go to
-// the general allocator each time.
-class TCustomXi::TAllocateur {
- public:
-  TAllocateur(size_t taille, size_t alignement, uint32_t premierBloc)
-      : FTaille((taille + alignement - 1) / alignement * alignement),
-        FAlignement(alignement),
-        FPremierBloc(premierBloc),
-        FProchainBloc(premierBloc) {}
-  ~TAllocateur() { Clear(); }
-
-  void* Allouer() {
-    if (FLibres) return std::exchange(FLibres, *static_cast<void**>(FLibres));
-    if (FRestants == 0) {
-      FBlocs.push_back(::operator new(FTaille* FProchainBloc, std::align_val_t(FAlignement)));
-      FSuivant = static_cast<char*>(FBlocs.back());
-      FRestants = FProchainBloc;
-      FProchainBloc += FProchainBloc / 2 + 1;
-    }
-    --FRestants;
-    return std::exchange(FSuivant, FSuivant + FTaille);
-  }
-  void Liberer(void* element) {
-    *static_cast<void**>(element) = FLibres;
-    FLibres = element;
-  }
-  // Frees every block; the elements must have been ended first.
-  void Clear() {
-    for (void* b : FBlocs) ::operator delete(b, std::align_val_t(FAlignement));
-    FBlocs.clear();
-    FLibres = nullptr;
-    FRestants = 0;
-    FProchainBloc = FPremierBloc;
-  }
-
- private:
-  size_t FTaille;
-  size_t FAlignement;
-  uint32_t FPremierBloc;
-  uint32_t FProchainBloc;
-  std::vector<void*> FBlocs;
-  void* FLibres = nullptr;
-  char* FSuivant = nullptr;
-  uint32_t FRestants = 0;
-};
 
 // One open transaction level: the snapshot of the table's header, the backups
 // of the articles modified in it, and the articles created and deleted in it.
@@ -112,13 +66,13 @@ TEnumerateurArticles& TEnumerateurArticles::operator++() {
 TCustomXi::TCustomXi(const TDescriptionArticle& description)
     : FDescription(description),
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
-      FAllocateurArticles(
-          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 10)),
-      FAllocateurBackups(
-          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 5)),
-      FAllocateurBuffers(
-          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 1)),
+      FAllocateurArticles(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 10)),
+      FAllocateurBackups(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 5)),
+      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 1)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
+  // The block allocator aligns its elements for any fundamental type, no more.
+  if (FDescription.Alignement > alignof(std::max_align_t))
+    throw std::logic_error("Alignement d'article non pris en charge");
   void* memoire =
       ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.Alignement));
   FDescription.Construire(memoire);

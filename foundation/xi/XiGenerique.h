@@ -98,6 +98,8 @@ class TArticle : public TArticleXi_ {
     d.TailleEnregistrement = sizeof(T);
     d.TailleArticle = sizeof(TArticle);
     // Given-back elements hold a pointer of the allocator's free list.
+    static_assert(alignof(TArticle) <= alignof(std::max_align_t),
+                  "the article allocator aligns for fundamental types only");
     d.Alignement = std::max(alignof(TArticle), alignof(void*));
     const TArticle exemple;
     d.OffsetEnregistrement = static_cast<size_t>(
