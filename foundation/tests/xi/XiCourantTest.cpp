@@ -18,8 +18,16 @@ class TXiMot : public TXiClientServeur<TypeMot> {
   CALVANE_CLASSE(TXiMot, TXiClientServeur<TypeMot>)
 
  public:
-  TXiMot() { FParTexte = CreerIndex(true, {"Texte"}); }
+  TXiMot() {
+    FParTexte = CreerIndex(true, {"Texte"});
+    FLourds = CreerIndexFiltre({"Texte"}, &TXiMot::ModeLourds);
+  }
+  // Only the words heavier than 1 are in FLourds.
+  int32_t ModeLourds(const TypeMot& AMot) const {
+    return AMot.Poids > 1 ? modeUnique : modeNonIndexe;
+  }
   TIndex* FParTexte;
+  TIndex* FLourds;
 };
 
 class XiCourant : public ::testing::Test {
@@ -86,6 +94,25 @@ TEST_F(XiCourant, WalksBackwardsFromTheEnd) {
   for (bool ok = G().Reculer(*FXi->FParTexte); ok; ok = G().Reculer(*FXi->FParTexte))
     vus.push_back(G().Fenetre().Texte);
   EXPECT_EQ(vus, (std::vector<std::string>{"f", "d", "b"}));
+}
+
+TEST_F(XiCourant, BackwardsOnAFilteredIndexStartsFromTheTablesLiveCount) {
+  FXi->Creer(TypeMot{0, "c", 5});
+  FXi->Creer(TypeMot{0, "e", 5});
+  ASSERT_EQ(FXi->FLourds->Nombre(), 2);
+  // Five live articles: rank 5 is beyond the filtered index, so nothing becomes current,
+  // whether there was no current article or one that the index leaves out.
+  for (uint32_t depart : {0u, 1u}) {
+    G().Acceder(depart);
+    EXPECT_FALSE(G().Reculer(*FXi->FLourds)) << depart;
+    EXPECT_EQ(G().NumeroArticleCourant(), 0u) << depart;
+    EXPECT_EQ(ContexteThreadXi(), 0) << depart;
+  }
+  // From an article of the index, one step back along it.
+  G().Acceder(5);
+  ASSERT_EQ(G().Fenetre().Texte, "e");
+  EXPECT_TRUE(G().Reculer(*FXi->FLourds));
+  EXPECT_EQ(G().Fenetre().Texte, "c");
 }
 
 TEST_F(XiCourant, DeletingTheCurrentArticleResetsTheWindow) {
