@@ -10,9 +10,10 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "platform/erreurs/Exception.h"
 
 namespace calvane {
 
@@ -99,7 +100,7 @@ struct TBouclePrincipale::TImpl {
 
   void VerifierThreadPrincipal() const {
     if (!EstThreadPrincipal())
-      throw std::logic_error("TBouclePrincipale : appel hors du thread principal");
+      throw EErreurPlateforme("TBouclePrincipale : appel hors du thread principal");
   }
 
   void Enfiler(TMessage&& AMessage) {
@@ -332,7 +333,7 @@ TBouclePrincipale::TBouclePrincipale() : FImpl(std::make_unique<TImpl>()) {}
 TBouclePrincipale::~TBouclePrincipale() = default;
 
 void TBouclePrincipale::Poster(std::function<void()> AMessage) {
-  if (!AMessage) throw std::invalid_argument("TBouclePrincipale::Poster : message vide");
+  if (!AMessage) throw EErreurPlateforme("TBouclePrincipale::Poster : message vide");
   FImpl->Enfiler({std::move(AMessage), 0, false});
 }
 
@@ -374,7 +375,7 @@ bool TBouclePrincipale::EvenementsEnAttente() const {
 TBouclePrincipale::TypeIdMinuterie TBouclePrincipale::DemarrerMinuterie(
     std::chrono::milliseconds AIntervalle, bool APeriodique, std::function<void()> AAction) {
   FImpl->VerifierThreadPrincipal();
-  if (!AAction) throw std::invalid_argument("TBouclePrincipale::DemarrerMinuterie : action vide");
+  if (!AAction) throw EErreurPlateforme("TBouclePrincipale::DemarrerMinuterie : action vide");
   // Bounded so that due times cannot overflow (the bound is some seventy thousand years).
   constexpr gint64 kIntervalleMax = G_MAXINT64 / 4000;
   gint64 intervalle = std::clamp<gint64>(AIntervalle.count(), 0, kIntervalleMax) * 1000;

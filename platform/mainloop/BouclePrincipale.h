@@ -32,7 +32,7 @@ namespace calvane {
 // Threads: the thread that constructs the loop is its main thread and the loop's context becomes
 // that thread's default GLib context until destruction. `Poster`, `Quitter`, `EstThreadPrincipal`
 // and `Termine` may be called from any thread; everything else only on the main thread (other
-// threads get std::logic_error), and the loop is destroyed on the main thread, outside its own
+// threads get EErreurPlateforme), and the loop is destroyed on the main thread, outside its own
 // handlers. Every thread that
 // posts must stop doing so before the loop is destroyed; items still queued then are dropped.
 class TBouclePrincipale {
@@ -45,7 +45,7 @@ class TBouclePrincipale {
   TBouclePrincipale& operator=(const TBouclePrincipale&) = delete;
 
   // Any thread. Queues AMessage for the main thread; messages are delivered in posting order.
-  // An empty function is refused with std::invalid_argument.
+  // An empty function is refused with EErreurPlateforme.
   void Poster(std::function<void()> AMessage);
 
   // Any thread. Posts the quit message behind the messages already queued; when it is taken,

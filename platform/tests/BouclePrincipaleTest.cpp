@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
@@ -467,7 +468,7 @@ TEST(BouclePrincipale, MainThreadOnlyCallsRefusedOnWorkerThread) {
       try {
         appel();
         acceptes.push_back(nom);
-      } catch (const std::logic_error&) {
+      } catch (const EErreurPlateforme&) {
       }
     }
     boucle.Poster([] {});  // allowed from any thread
@@ -480,8 +481,8 @@ TEST(BouclePrincipale, MainThreadOnlyCallsRefusedOnWorkerThread) {
 
 TEST(BouclePrincipale, EmptyActionsRefused) {
   TBouclePrincipale boucle;
-  EXPECT_THROW(boucle.Poster(nullptr), std::invalid_argument);
-  EXPECT_THROW(boucle.DemarrerMinuterie(1ms, true, nullptr), std::invalid_argument);
+  EXPECT_THROW(boucle.Poster(nullptr), EErreurPlateforme);
+  EXPECT_THROW(boucle.DemarrerMinuterie(1ms, true, nullptr), EErreurPlateforme);
   EXPECT_FALSE(boucle.EvenementsEnAttente());
 }
 
