@@ -43,20 +43,23 @@ TDictionnaireExtensions& Instance() {
 
 void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& guid,
                                                         TRef<IInterface> interface_) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonDictionnaireExtensions::AjouterExtension");
   Instance().AjouterExtension(guid, std::move(interface_));
 }
 
 void TSingletonDictionnaireExtensions::AjouterExtensions(std::initializer_list<TGUID> guids,
                                                          TRef<IInterface> interface_) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonDictionnaireExtensions::AjouterExtensions");
   for (const TGUID& guid : guids) Instance().AjouterExtension(guid, interface_);
 }
 
 TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& guid) {
-  if (!EstThreadPrincipalProcessus()) return nullptr;
+  if (!EstThreadPrincipal()) return nullptr;
   return Instance().GetExtension(guid);
 }
 
 void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& guid) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonDictionnaireExtensions::SupprimerExtension");
   Instance().SupprimerExtension(guid);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/objet/ClasseFinalisable.h"
+#include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
 
@@ -80,18 +81,22 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo) {
 
 TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& guid, const std::string& nom,
                                                 const std::vector<std::string>& autresNoms) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfo");
   return Liste().GetMetaInfo(guid, nom, autresNoms);
 }
 
 TRef<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* classe) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfoClasse");
   return Liste().GetMetaInfoClasse(classe);
 }
 
 TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& nom) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfoParNom");
   return Liste().GetMetaInfoParNom(nom);
 }
 
 TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetGuidMetaInfo");
   return Liste().GetGuidMetaInfo(metaInfo);
 }
 

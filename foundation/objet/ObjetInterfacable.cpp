@@ -1,5 +1,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 
+#include "platform/processus/ThreadPrincipal.h"
+
 namespace calvane {
 
 TObjetInterfacable::~TObjetInterfacable() {
@@ -44,11 +46,13 @@ THResult TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
 }
 
 int32_t TObjetInterfacable::_AddRef() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TObjetInterfacable::_AddRef");
   if (FConteneur) return FConteneur->_AddRef();
   return ++FCompteur;
 }
 
 int32_t TObjetInterfacable::_Release() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TObjetInterfacable::_Release");
   TRef<IInterface> conteneurTemporaire;
   int32_t resultat;
   if (FConteneur) {
