@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "platform/fichiers/Fichier.h"
@@ -39,6 +40,10 @@ struct CasPartage {
   TypePartageFichier partageDemande;
   bool accepte;
 };
+
+void PrintTo(const CasPartage& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.nom;
+}
 
 class FichierPartage : public Fichier, public ::testing::WithParamInterface<CasPartage> {};
 
