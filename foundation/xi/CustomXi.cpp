@@ -10,6 +10,7 @@
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/xi/IndexXi.h"
+#include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
 
@@ -148,12 +149,14 @@ TInfosChamps& TCustomXi::GetInfosChamps() {
 }
 
 THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> hook, bool enPremier) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AjouterHook");
   THookXi* h = hook.get();
   FHooks.insert(enPremier ? FHooks.begin() : FHooks.end(), std::move(hook));
   return h;
 }
 
 std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* hook) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::RetirerHook");
   auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](auto& h) { return h.get() == hook; });
   if (it == FHooks.end()) return nullptr;
   std::unique_ptr<THookXi> retire = std::move(*it);
@@ -202,6 +205,7 @@ bool TCustomXi::SuppressionAutorisee(uint32_t) {
 }
 
 void TCustomXi::DebutTransaction() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::DebutTransaction");
   ++FNiveauxEnAttente;
 }
 
@@ -212,13 +216,14 @@ void TCustomXi::OuvrirTransactionEnAttente() {
   SauverEnTete(t->FEnTete);
   t->FNiveau = FTransaction ? FTransaction->FNiveau + 4 : 4;
   for (auto& h : FHooks) t->FEtatsHooks.emplace_back(h.get(), h->DebutTransaction());
-  FNumerosLibres->InitTrans();
+  FNumerosLibres->DebutTransaction();
   FListe.InitTrans();
   FTransaction = t;
   FNiveauxEnAttente = 0;
 }
 
 void TCustomXi::ValiderTransaction() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::ValiderTransaction");
   if (FNiveauxEnAttente > 0) {
     --FNiveauxEnAttente;
     return;
@@ -252,7 +257,7 @@ void TCustomXi::ValiderTransaction() {
     }
   }
   FTransaction = englobante;
-  FNumerosLibres->Commit();
+  FNumerosLibres->ValiderTransaction();
   FListe.Commit();
   for (auto& [hook, etat] : t->FEtatsHooks)
     if (hook) hook->ValiderTransaction(std::move(etat));
@@ -260,6 +265,7 @@ void TCustomXi::ValiderTransaction() {
 }
 
 void TCustomXi::AnnulerTransaction() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AnnulerTransaction");
   if (FNiveauxEnAttente > 0) {
     --FNiveauxEnAttente;
     return;
@@ -275,13 +281,14 @@ void TCustomXi::AnnulerTransaction() {
   for (TArticleXi_* article : t->FCrees) RendreArticle(article);
   for (auto& [hook, etat] : t->FEtatsHooks)
     if (hook) hook->AnnulerTransaction(std::move(etat));
-  FNumerosLibres->Rollback();
+  FNumerosLibres->AnnulerTransaction();
   RestaurerEnTete(t->FEnTete);
   FListe.Rollback();
   delete t;
 }
 
 uint32_t TCustomXi::Creer(const void* enregistrement) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Creer");
   FHookRefusant = nullptr;
   uint32_t numero = NumeroProchainArticle();
   for (auto& h : FHooks) {
@@ -292,7 +299,7 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
     }
   }
   OuvrirTransactionEnAttente();
-  if (!FNumerosLibres->Vide()) FNumerosLibres->Delete(0);
+  if (!FNumerosLibres->Vide()) FNumerosLibres->Supprimer(0);
   TArticleXi_* article = NouvelArticle();
   if (FTransaction) {
     article->FMarque = FTransaction->FNiveau + 1;
@@ -308,6 +315,7 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
 }
 
 bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Modifier");
   FHookRefusant = nullptr;
   if (!ArticleExiste(numero)) {
     FDernierStatut = kStatutModificationInexistant;
@@ -339,6 +347,7 @@ bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
 }
 
 bool TCustomXi::Supprimer(uint32_t numero) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Supprimer");
   FHookRefusant = nullptr;
   if (!ArticleExiste(numero)) {
     FDernierStatut = kStatutSuppressionInexistant;
@@ -361,7 +370,7 @@ bool TCustomXi::Supprimer(uint32_t numero) {
     // No free number may lie above the highest live one.
     uint32_t candidat = numero - 1;
     while (!FNumerosLibres->Vide() && FNumerosLibres->Dernier() == candidat) {
-      FNumerosLibres->Delete(FNumerosLibres->Count() - 1);
+      FNumerosLibres->Supprimer(FNumerosLibres->Nombre() - 1);
       --candidat;
     }
   }
@@ -374,6 +383,7 @@ bool TCustomXi::Supprimer(uint32_t numero) {
 }
 
 void TCustomXi::Vider() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Vider");
   OuvrirTransactionEnAttente();
   for (auto& h : FHooks) h->SurVidage();
   uint32_t max = NumeroMax();
@@ -386,7 +396,7 @@ void TCustomXi::Vider() {
         if (TArticleXi_* a = FListe.GetVal(n - 1)) FDescription.Detruire(a);
     FAllocateurArticles->Clear();
   }
-  FNumerosLibres->Clear();
+  FNumerosLibres->Vider();
   FListe.Clear();
   FNbArticles = 0;
 }

@@ -235,7 +235,7 @@ class TCustomXi : public TObjetInterfacable {
 
   // Numbers up to this one are live or free.
   uint32_t NumeroMax() const {
-    return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Count());
+    return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Nombre());
   }
   void SetDernierStatut(int32_t statut) { FDernierStatut = statut; }
   // Opens the levels begun but not yet opened (done by the first change).
