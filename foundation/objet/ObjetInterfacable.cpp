@@ -22,16 +22,16 @@ void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destro
   ::operator delete(bloc);
 }
 
-void TObjetInterfacable::DetruirePossede(TObjetInterfacable* objet) {
-  delete objet;
+void TObjetInterfacable::DetruirePossede(TObjetInterfacable* AObjet) {
+  delete AObjet;
 }
 
-bool TObjetInterfacable::TrouverInterface(const TGUID& iid, void** obj) {
-  *obj = nullptr;
-  if (iid == IInterface::IID) {
-    *obj = static_cast<IInterface*>(this);
-  } else if (iid == IAvecConteneur::IID) {
-    *obj = static_cast<IAvecConteneur*>(this);
+bool TObjetInterfacable::TrouverInterface(const TGUID& AIid, void** AObj) {
+  *AObj = nullptr;
+  if (AIid == IInterface::IID) {
+    *AObj = static_cast<IInterface*>(this);
+  } else if (AIid == IAvecConteneur::IID) {
+    *AObj = static_cast<IAvecConteneur*>(this);
   } else {
     return false;
   }
@@ -39,10 +39,10 @@ bool TObjetInterfacable::TrouverInterface(const TGUID& iid, void** obj) {
   return true;
 }
 
-THResult TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
-  if (FDeleguerInterrogation && FConteneur) return FConteneur->QueryInterface(iid, obj);
-  *obj = nullptr;
-  return TrouverInterface(iid, obj) ? S_OK_ : E_NOINTERFACE_;
+THResult TObjetInterfacable::QueryInterface(const TGUID& AIid, void** AObj) {
+  if (FDeleguerInterrogation && FConteneur) return FConteneur->QueryInterface(AIid, AObj);
+  *AObj = nullptr;
+  return TrouverInterface(AIid, AObj) ? S_OK_ : E_NOINTERFACE_;
 }
 
 int32_t TObjetInterfacable::_AddRef() {
@@ -69,12 +69,12 @@ TRef<IInterface> TObjetInterfacable::GetConteneur() {
   return TRef<IInterface>(FConteneur);
 }
 
-bool TObjetInterfacable::SetConteneur(IInterface* conteneur, bool deleguerInterrogation) {
+bool TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADeleguerInterrogation) {
   if (FConteneur) return false;
-  FConteneur = conteneur;
-  for (int32_t i = 0; i < FCompteur; ++i) conteneur->_AddRef();
+  FConteneur = AConteneur;
+  for (int32_t i = 0; i < FCompteur; ++i) AConteneur->_AddRef();
   FCompteur = 0;
-  FDeleguerInterrogation = deleguerInterrogation;
+  FDeleguerInterrogation = ADeleguerInterrogation;
   return true;
 }
 
