@@ -60,25 +60,25 @@ class TEnsemble {
   static constexpr int32_t kBase = kMin / 8 * 8;
 
   constexpr TEnsemble() = default;
-  constexpr TEnsemble(std::initializer_list<E> elements) {
-    for (E e : elements) Inclure(e);
+  constexpr TEnsemble(std::initializer_list<E> AElements) {
+    for (E e : AElements) Inclure(e);
   }
 
   // An element outside Min..Max raises ERangeError.
-  constexpr TEnsemble& Inclure(E e) {
-    const int32_t v = Ordinal(e);
+  constexpr TEnsemble& Inclure(E AElement) {
+    const int32_t v = Ordinal(AElement);
     if (v < kMin || v > kMax) LeverErreurIntervalle();
     FOctets[Octet(v)] = static_cast<uint8_t>(FOctets[Octet(v)] | Bit(v));
     return *this;
   }
-  constexpr TEnsemble& Exclure(E e) {
-    const int32_t v = Ordinal(e);
+  constexpr TEnsemble& Exclure(E AElement) {
+    const int32_t v = Ordinal(AElement);
     if (v >= kMin && v <= kMax)
       FOctets[Octet(v)] = static_cast<uint8_t>(FOctets[Octet(v)] & ~Bit(v));
     return *this;
   }
-  constexpr bool Contient(E e) const {
-    const int32_t v = Ordinal(e);
+  constexpr bool Contient(E AElement) const {
+    const int32_t v = Ordinal(AElement);
     return v >= kMin && v <= kMax && (FOctets[Octet(v)] & Bit(v)) != 0;
   }
 
@@ -94,48 +94,57 @@ class TEnsemble {
     return n;
   }
 
-  constexpr TEnsemble& operator+=(const TEnsemble& b) {
+  constexpr TEnsemble& operator+=(const TEnsemble& ADroite) {
     for (size_t i = 0; i < kTaille; ++i)
-      FOctets[i] = static_cast<uint8_t>(FOctets[i] | b.FOctets[i]);
+      FOctets[i] = static_cast<uint8_t>(FOctets[i] | ADroite.FOctets[i]);
     return *this;
   }
-  constexpr TEnsemble& operator-=(const TEnsemble& b) {
+  constexpr TEnsemble& operator-=(const TEnsemble& ADroite) {
     for (size_t i = 0; i < kTaille; ++i)
-      FOctets[i] = static_cast<uint8_t>(FOctets[i] & ~b.FOctets[i]);
+      FOctets[i] = static_cast<uint8_t>(FOctets[i] & ~ADroite.FOctets[i]);
     return *this;
   }
-  constexpr TEnsemble& operator*=(const TEnsemble& b) {
+  constexpr TEnsemble& operator*=(const TEnsemble& ADroite) {
     for (size_t i = 0; i < kTaille; ++i)
-      FOctets[i] = static_cast<uint8_t>(FOctets[i] & b.FOctets[i]);
+      FOctets[i] = static_cast<uint8_t>(FOctets[i] & ADroite.FOctets[i]);
     return *this;
   }
   // Union, difference, intersection.
-  friend constexpr TEnsemble operator+(TEnsemble a, const TEnsemble& b) { return a += b; }
-  friend constexpr TEnsemble operator-(TEnsemble a, const TEnsemble& b) { return a -= b; }
-  friend constexpr TEnsemble operator*(TEnsemble a, const TEnsemble& b) { return a *= b; }
+  friend constexpr TEnsemble operator+(TEnsemble AGauche, const TEnsemble& ADroite) {
+    return AGauche += ADroite;
+  }
+  friend constexpr TEnsemble operator-(TEnsemble AGauche, const TEnsemble& ADroite) {
+    return AGauche -= ADroite;
+  }
+  friend constexpr TEnsemble operator*(TEnsemble AGauche, const TEnsemble& ADroite) {
+    return AGauche *= ADroite;
+  }
 
   friend constexpr bool operator==(const TEnsemble&, const TEnsemble&) = default;
   // Subset and superset.
-  friend constexpr bool operator<=(const TEnsemble& a, const TEnsemble& b) {
+  friend constexpr bool operator<=(const TEnsemble& AGauche, const TEnsemble& ADroite) {
     for (size_t i = 0; i < kTaille; ++i)
-      if (a.FOctets[i] & ~b.FOctets[i]) return false;
+      if (AGauche.FOctets[i] & ~ADroite.FOctets[i]) return false;
     return true;
   }
-  friend constexpr bool operator>=(const TEnsemble& a, const TEnsemble& b) { return b <= a; }
+  friend constexpr bool operator>=(const TEnsemble& AGauche, const TEnsemble& ADroite) {
+    return ADroite <= AGauche;
+  }
 
   // The wire layout.
   constexpr std::span<const uint8_t, kTaille> Octets() const {
     return std::span<const uint8_t, kTaille>(FOctets);
   }
   // True when no bit outside Min..Max is set.
-  static constexpr bool OctetsValides(std::span<const uint8_t, kTaille> octets) {
-    return (octets[0] & kHorsBornesPremier) == 0 && (octets[kTaille - 1] & kHorsBornesDernier) == 0;
+  static constexpr bool OctetsValides(std::span<const uint8_t, kTaille> AOctets) {
+    return (AOctets[0] & kHorsBornesPremier) == 0 &&
+           (AOctets[kTaille - 1] & kHorsBornesDernier) == 0;
   }
   // The set of these bytes; bits outside Min..Max are dropped (check them first
   // with OctetsValides where they must be refused).
-  static constexpr TEnsemble DepuisOctets(std::span<const uint8_t, kTaille> octets) {
+  static constexpr TEnsemble DepuisOctets(std::span<const uint8_t, kTaille> AOctets) {
     TEnsemble e;
-    for (size_t i = 0; i < kTaille; ++i) e.FOctets[i] = octets[i];
+    for (size_t i = 0; i < kTaille; ++i) e.FOctets[i] = AOctets[i];
     e.FOctets[0] = static_cast<uint8_t>(e.FOctets[0] & ~kHorsBornesPremier);
     e.FOctets[kTaille - 1] = static_cast<uint8_t>(e.FOctets[kTaille - 1] & ~kHorsBornesDernier);
     return e;
@@ -158,14 +167,14 @@ class TEnsemble {
       ++*this;
       return avant;
     }
-    friend constexpr bool operator==(const Iterateur& a, const Iterateur& b) {
-      return a.FOrdinal == b.FOrdinal;
+    friend constexpr bool operator==(const Iterateur& AGauche, const Iterateur& ADroite) {
+      return AGauche.FOrdinal == ADroite.FOrdinal;
     }
 
    private:
     friend class TEnsemble;
-    constexpr Iterateur(const TEnsemble* ensemble, int32_t ordinal)
-        : FEnsemble(ensemble), FOrdinal(ordinal) {}
+    constexpr Iterateur(const TEnsemble* AEnsemble, int32_t AOrdinal)
+        : FEnsemble(AEnsemble), FOrdinal(AOrdinal) {}
     const TEnsemble* FEnsemble = nullptr;
     int32_t FOrdinal = kMax + 1;
   };
@@ -176,14 +185,18 @@ class TEnsemble {
   static constexpr uint8_t kHorsBornesPremier = static_cast<uint8_t>((1u << (kMin % 8)) - 1);
   static constexpr uint8_t kHorsBornesDernier = static_cast<uint8_t>(~((2u << (kMax % 8)) - 1));
 
-  static constexpr int32_t Ordinal(E e) { return static_cast<int32_t>(e); }
-  static constexpr size_t Octet(int32_t v) { return static_cast<size_t>((v - kBase) / 8); }
-  static constexpr uint8_t Bit(int32_t v) { return static_cast<uint8_t>(1u << (v % 8)); }
+  static constexpr int32_t Ordinal(E AElement) { return static_cast<int32_t>(AElement); }
+  static constexpr size_t Octet(int32_t AValeur) {
+    return static_cast<size_t>((AValeur - kBase) / 8);
+  }
+  static constexpr uint8_t Bit(int32_t AValeur) {
+    return static_cast<uint8_t>(1u << (AValeur % 8));
+  }
 
   // The first member from ordinal v on; kMax + 1 when there is none.
-  constexpr int32_t Suivant(int32_t v) const {
-    for (; v <= kMax; ++v)
-      if (FOctets[Octet(v)] & Bit(v)) return v;
+  constexpr int32_t Suivant(int32_t AValeur) const {
+    for (; AValeur <= kMax; ++AValeur)
+      if (FOctets[Octet(AValeur)] & Bit(AValeur)) return AValeur;
     return kMax + 1;
   }
 

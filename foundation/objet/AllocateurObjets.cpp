@@ -9,25 +9,25 @@ namespace {
 
 constexpr size_t kAlignement = alignof(std::max_align_t);
 
-constexpr size_t Arrondir(size_t taille) {
-  return (taille + kAlignement - 1) / kAlignement * kAlignement;
+constexpr size_t Arrondir(size_t ATaille) {
+  return (ATaille + kAlignement - 1) / kAlignement * kAlignement;
 }
 
 }  // namespace
 
-TAllocateurParBloc::TAllocateurParBloc(size_t tailleElement, int32_t nombrePremierBloc)
-    : FTailleBloc(Arrondir(tailleElement < sizeof(void*) ? sizeof(void*) : tailleElement)),
-      FNombrePremierBloc(nombrePremierBloc < 1 ? 1 : nombrePremierBloc),
+TAllocateurParBloc::TAllocateurParBloc(size_t ATailleElement, int32_t ANombrePremierBloc)
+    : FTailleBloc(Arrondir(ATailleElement < sizeof(void*) ? sizeof(void*) : ATailleElement)),
+      FNombrePremierBloc(ANombrePremierBloc < 1 ? 1 : ANombrePremierBloc),
       FNbElementsProchaineAlloc(FNombrePremierBloc) {}
 
 TAllocateurParBloc::~TAllocateurParBloc() {
   Clear();
 }
 
-size_t TAllocateurParBloc::AjouterTaille(size_t octets) {
+size_t TAllocateurParBloc::AjouterTaille(size_t AOctets) {
   if (FDernierBloc) throw std::logic_error("Taille d'élément changée après une allocation");
   const size_t precedente = FTailleBloc;
-  FTailleBloc = Arrondir(FTailleBloc + octets);
+  FTailleBloc = Arrondir(FTailleBloc + AOctets);
   return precedente;
 }
 
@@ -35,11 +35,11 @@ void TAllocateurParBloc::AjouterMotProprietaire() {
   if (FOffsetOwner == 0) FOffsetOwner = AjouterTaille(sizeof(TAllocateurParBloc*));
 }
 
-TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* element,
-                                                     size_t offsetProprietaire) {
-  if (offsetProprietaire == 0) return nullptr;
+TAllocateurParBloc* TAllocateurParBloc::Proprietaire(const void* AElement,
+                                                     size_t AOffsetProprietaire) {
+  if (AOffsetProprietaire == 0) return nullptr;
   TAllocateurParBloc* proprietaire;
-  std::memcpy(&proprietaire, static_cast<const std::byte*>(element) + offsetProprietaire,
+  std::memcpy(&proprietaire, static_cast<const std::byte*>(AElement) + AOffsetProprietaire,
               sizeof proprietaire);
   return proprietaire;
 }
@@ -76,9 +76,9 @@ void* TAllocateurParBloc::Allouer() {
   return element;
 }
 
-void TAllocateurParBloc::Liberer(void* element) {
-  if (!element) return;
-  auto* octets = static_cast<std::byte*>(element);
+void TAllocateurParBloc::Liberer(void* AElement) {
+  if (!AElement) return;
+  auto* octets = static_cast<std::byte*>(AElement);
   if (FOffsetOwner != 0) std::memset(octets + FOffsetOwner, 0, sizeof(TAllocateurParBloc*));
   auto* recycle = reinterpret_cast<TElementRecycle*>(octets);
   recycle->Suivant = FAddrRecyclage;

@@ -14,25 +14,25 @@ namespace calvane {
 // Main thread only.
 class TAllocateurParBloc {
  public:
-  TAllocateurParBloc(size_t tailleElement, int32_t nombrePremierBloc);
+  TAllocateurParBloc(size_t ATailleElement, int32_t ANombrePremierBloc);
   ~TAllocateurParBloc();
   TAllocateurParBloc(const TAllocateurParBloc&) = delete;
   TAllocateurParBloc& operator=(const TAllocateurParBloc&) = delete;
 
   // The memory of one element, aligned for any fundamental type.
   void* Allouer();
-  void Liberer(void* element);
+  void Liberer(void* AElement);
   // Frees every block, newest first; the next block is as large as the first one was.
   void Clear();
 
   // Grows the elements by `octets` and answers their previous size, where the
   // added bytes start. Only before the first allocation.
-  size_t AjouterTaille(size_t octets);
+  size_t AjouterTaille(size_t AOctets);
 
   // Appends a word that holds this allocator while an element is in use, and
   // zero once it is given back.
   void AjouterMotProprietaire();
-  static TAllocateurParBloc* Proprietaire(const void* element, size_t offsetProprietaire);
+  static TAllocateurParBloc* Proprietaire(const void* AElement, size_t AOffsetProprietaire);
   size_t OffsetProprietaire() const { return FOffsetOwner; }
 
   size_t TailleElement() const { return FTailleBloc; }
@@ -42,12 +42,13 @@ class TAllocateurParBloc {
   // Visits the used part of every block, newest block first: each element that
   // was ever handed out, in use or recycled.
   template <class F>
-  void PourChaqueElement(F&& f) {
+  void PourChaqueElement(F&& AAction) {
     for (TEnTeteBloc* bloc = FDernierBloc; bloc; bloc = bloc->Precedent) {
       std::byte* fin = bloc == FDernierBloc
                            ? FAddrElementLibre
                            : bloc->PremierElement + bloc->NombreElements * FTailleBloc;
-      for (std::byte* e = bloc->PremierElement; e < fin; e += FTailleBloc) f(static_cast<void*>(e));
+      for (std::byte* e = bloc->PremierElement; e < fin; e += FTailleBloc)
+        AAction(static_cast<void*>(e));
     }
   }
 
@@ -80,19 +81,19 @@ class TAllocateurParBloc {
 template <class T>
 class TAllocateurRawObjects {
  public:
-  explicit TAllocateurRawObjects(bool destructeurNecessaire, int32_t nombrePremierBloc)
-      : FAllocateur(sizeof(T), nombrePremierBloc),
-        FDestructeurNecessaire(destructeurNecessaire || !std::is_trivially_destructible_v<T>) {
+  explicit TAllocateurRawObjects(bool ADestructeurNecessaire, int32_t ANombrePremierBloc)
+      : FAllocateur(sizeof(T), ANombrePremierBloc),
+        FDestructeurNecessaire(ADestructeurNecessaire || !std::is_trivially_destructible_v<T>) {
     static_assert(alignof(T) <= alignof(std::max_align_t));
     if (FDestructeurNecessaire) FAllocateur.AjouterMotProprietaire();
   }
   ~TAllocateurRawObjects() { Clear(); }
 
   template <class... A>
-  T* AllouerObjet(A&&... args) {
+  T* AllouerObjet(A&&... AArgs) {
     void* memoire = FAllocateur.Allouer();
     try {
-      return ::new (memoire) T(std::forward<A>(args)...);
+      return ::new (memoire) T(std::forward<A>(AArgs)...);
     } catch (...) {
       FAllocateur.Liberer(memoire);
       throw;
@@ -101,16 +102,16 @@ class TAllocateurRawObjects {
 
   // Runs the destructor and gives the element back, unless the destructor
   // already gave it back itself.
-  void DetruireObjet(T* objet) {
-    if (!objet) return;
-    objet->~T();
-    if (!FDestructeurNecessaire || EnService(objet)) FAllocateur.Liberer(objet);
+  void DetruireObjet(T* AObjet) {
+    if (!AObjet) return;
+    AObjet->~T();
+    if (!FDestructeurNecessaire || EnService(AObjet)) FAllocateur.Liberer(AObjet);
   }
 
   void DetruireTousLesObjets() {
     if (!FDestructeurNecessaire) return;
-    FAllocateur.PourChaqueElement([this](void* e) {
-      if (EnService(e)) DetruireObjet(static_cast<T*>(e));
+    FAllocateur.PourChaqueElement([this](void* AElement) {
+      if (EnService(AElement)) DetruireObjet(static_cast<T*>(AElement));
     });
   }
 
@@ -122,8 +123,8 @@ class TAllocateurRawObjects {
   TAllocateurParBloc& Allocateur() { return FAllocateur; }
 
  private:
-  bool EnService(const void* element) const {
-    return TAllocateurParBloc::Proprietaire(element, FAllocateur.OffsetProprietaire()) != nullptr;
+  bool EnService(const void* AElement) const {
+    return TAllocateurParBloc::Proprietaire(AElement, FAllocateur.OffsetProprietaire()) != nullptr;
   }
 
   TAllocateurParBloc FAllocateur;

@@ -19,8 +19,8 @@ TListeFinalisation& Liste() {
 
 }  // namespace
 
-void TClasseFinalisable::EnregistrerPourFinalisation(TFinaliseur finaliseur) {
-  Liste().classes.push_back(finaliseur);
+void TClasseFinalisable::EnregistrerPourFinalisation(TFinaliseur AFinaliseur) {
+  Liste().classes.push_back(AFinaliseur);
 }
 
 void TClasseFinalisable::FinaliserTout() {

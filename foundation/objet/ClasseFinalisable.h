@@ -11,7 +11,7 @@ class TClasseFinalisable {
 
   TClasseFinalisable() = delete;
 
-  static void EnregistrerPourFinalisation(TFinaliseur finaliseur);
+  static void EnregistrerPourFinalisation(TFinaliseur AFinaliseur);
   // Runs the finalisers, last registered first, swallowing their exceptions. A
   // finaliser may register again; after 100 rounds in which the list grew back,
   // finalisation stops.

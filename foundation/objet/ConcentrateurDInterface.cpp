@@ -2,8 +2,8 @@
 
 namespace calvane {
 
-THResult TEntreesInterface::QueryInterface(const TGUID& iid, void** obj) {
-  return FConcentrateur.QueryInterface(iid, obj);
+THResult TEntreesInterface::QueryInterface(const TGUID& AIid, void** AObj) {
+  return FConcentrateur.QueryInterface(AIid, AObj);
 }
 
 int32_t TEntreesInterface::_AddRef() {
@@ -14,18 +14,18 @@ int32_t TEntreesInterface::_Release() {
   return FConcentrateur._Release();
 }
 
-void TEntreesInterface::Invoquer(int32_t indice, const TCadreAppel& cadre) {
+void TEntreesInterface::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
   // The concentrator may be released by the call it receives.
   TRef<IInterface> garde(static_cast<IInterface*>(this));
-  FConcentrateur.Invoquer(indice, cadre);
+  FConcentrateur.Invoquer(AIndice, ACadre);
 }
 
 TConcentrateurDInterface::TConcentrateurDInterface() = default;
 TConcentrateurDInterface::~TConcentrateurDInterface() = default;
 
-void TConcentrateurDInterface::Initialiser(TRef<IInfoServiceInvocable> description) {
+void TConcentrateurDInterface::Initialiser(TRef<IInfoServiceInvocable> ADescription) {
   FEntrees.reset();
-  FDescription = std::move(description);
+  FDescription = std::move(ADescription);
   if (!FDescription) return;
   const TTableServiceInvocable* table = FDescription->GetTable();
   if (table && table->CreerEntrees) FEntrees = table->CreerEntrees(*this);
@@ -38,19 +38,19 @@ TRef<IInterface> TConcentrateurDInterface::GetInterfaceConcentree() {
 
 void TConcentrateurDInterface::Invoquer(int32_t, const TCadreAppel&) {}
 
-void TConcentrateurDInterface::TransmettreAppel(void* cible, int32_t indice,
-                                                const TCadreAppel& cadre) {
+void TConcentrateurDInterface::TransmettreAppel(void* ACible, int32_t AIndice,
+                                                const TCadreAppel& ACadre) {
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
   if (!table || !table->Executer)
     throw Exception("Interface inconnue de ce programme : " +
                     (FDescription ? FDescription->GetGuidService().Texte() : std::string()));
-  table->Executer(cible, indice, cadre);
+  table->Executer(ACible, AIndice, ACadre);
 }
 
-bool TConcentrateurDInterface::TrouverInterface(const TGUID& iid, void** obj) {
-  if (TObjetInterfacable::TrouverInterface(iid, obj)) return true;
-  if (FEntrees && FDescription && iid == FDescription->GetGuidService()) {
-    *obj = FEntrees->InterfaceTypee();
+bool TConcentrateurDInterface::TrouverInterface(const TGUID& AIid, void** AObj) {
+  if (TObjetInterfacable::TrouverInterface(AIid, AObj)) return true;
+  if (FEntrees && FDescription && AIid == FDescription->GetGuidService()) {
+    *AObj = FEntrees->InterfaceTypee();
     _AddRef();
     return true;
   }

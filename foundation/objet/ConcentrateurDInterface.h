@@ -14,11 +14,11 @@ class TConcentrateurDInterface;
 // concentrator's. One generated class per interface (InterfaceInvocableImpl.h).
 class TEntreesInterface : public virtual IInterface {
  public:
-  explicit TEntreesInterface(TConcentrateurDInterface& concentrateur)
-      : FConcentrateur(concentrateur) {}
+  explicit TEntreesInterface(TConcentrateurDInterface& AConcentrateur)
+      : FConcentrateur(AConcentrateur) {}
   virtual ~TEntreesInterface() = default;
 
-  THResult QueryInterface(const TGUID& iid, void** obj) override;
+  THResult QueryInterface(const TGUID& AIid, void** AObj) override;
   int32_t _AddRef() override;
   int32_t _Release() override;
 
@@ -26,7 +26,7 @@ class TEntreesInterface : public virtual IInterface {
   virtual void* InterfaceTypee() = 0;
 
   // What every generated method does: hands its slot and arguments to the concentrator.
-  void Invoquer(int32_t indice, const TCadreAppel& cadre);
+  void Invoquer(int32_t AIndice, const TCadreAppel& ACadre);
 
  private:
   TConcentrateurDInterface& FConcentrateur;
@@ -44,7 +44,7 @@ class TConcentrateurDInterface : public TObjetInterfacable {
 
   // Keeps the description and makes the entries of its interface (none when this
   // process does not know the interface).
-  void Initialiser(TRef<IInfoServiceInvocable> description);
+  void Initialiser(TRef<IInfoServiceInvocable> ADescription);
   IInfoServiceInvocable* Description() const { return FDescription.get(); }
 
   // The described interface, as an IInterface reference; null without entries.
@@ -54,15 +54,15 @@ class TConcentrateurDInterface : public TObjetInterfacable {
 
   // Receives every call of a method of the described interface (slot 3 onwards);
   // does nothing here.
-  virtual void Invoquer(int32_t indice, const TCadreAppel& cadre);
+  virtual void Invoquer(int32_t AIndice, const TCadreAppel& ACadre);
 
   // Calls the method of that slot on `cible`, a pointer of the described
   // interface, with the same arguments.
-  void TransmettreAppel(void* cible, int32_t indice, const TCadreAppel& cadre);
+  void TransmettreAppel(void* ACible, int32_t AIndice, const TCadreAppel& ACadre);
 
  protected:
   // Its own interfaces first; then the description's interface gives the entries.
-  bool TrouverInterface(const TGUID& iid, void** obj) override;
+  bool TrouverInterface(const TGUID& AIid, void** AObj) override;
 
  private:
   TRef<IInfoServiceInvocable> FDescription;

@@ -7,18 +7,18 @@
 
 namespace calvane {
 
-void TDictionnaireExtensions::AjouterExtension(const TGUID& guid, TRef<IInterface> interface_) {
-  if (!FExtensions.try_emplace(guid, std::move(interface_)).second)
+void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, TRef<IInterface> AInterface) {
+  if (!FExtensions.try_emplace(AGuid, std::move(AInterface)).second)
     throw EListError("Doublons non autorisés");
 }
 
-TRef<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& guid) const {
-  auto it = FExtensions.find(guid);
+TRef<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) const {
+  auto it = FExtensions.find(AGuid);
   return it == FExtensions.end() ? nullptr : it->second;
 }
 
-void TDictionnaireExtensions::SupprimerExtension(const TGUID& guid) {
-  auto it = FExtensions.find(guid);
+void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
+  auto it = FExtensions.find(AGuid);
   if (it == FExtensions.end()) return;
   TRef<IInterface> interface_ = std::move(it->second);
   FExtensions.erase(it);
@@ -41,23 +41,26 @@ TDictionnaireExtensions& Instance() {
 }
 }  // namespace
 
-void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& guid,
-                                                        TRef<IInterface> interface_) {
-  Instance().AjouterExtension(guid, std::move(interface_));
+void TSingletonDictionnaireExtensions::AjouterExtension(const TGUID& AGuid,
+                                                        TRef<IInterface> AInterface) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonDictionnaireExtensions::AjouterExtension");
+  Instance().AjouterExtension(AGuid, std::move(AInterface));
 }
 
-void TSingletonDictionnaireExtensions::AjouterExtensions(std::initializer_list<TGUID> guids,
-                                                         TRef<IInterface> interface_) {
-  for (const TGUID& guid : guids) Instance().AjouterExtension(guid, interface_);
+void TSingletonDictionnaireExtensions::AjouterExtensions(std::initializer_list<TGUID> AGuids,
+                                                         TRef<IInterface> AInterface) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonDictionnaireExtensions::AjouterExtensions");
+  for (const TGUID& guid : AGuids) Instance().AjouterExtension(guid, AInterface);
 }
 
-TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& guid) {
-  if (!EstThreadPrincipalProcessus()) return nullptr;
-  return Instance().GetExtension(guid);
+TRef<IInterface> TSingletonDictionnaireExtensions::GetExtension(const TGUID& AGuid) {
+  if (!EstThreadPrincipal()) return nullptr;
+  return Instance().GetExtension(AGuid);
 }
 
-void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& guid) {
-  Instance().SupprimerExtension(guid);
+void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonDictionnaireExtensions::SupprimerExtension");
+  Instance().SupprimerExtension(AGuid);
 }
 
 void TSingletonDictionnaireExtensions::Finaliser() {

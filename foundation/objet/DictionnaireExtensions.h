@@ -11,10 +11,10 @@ namespace calvane {
 class TDictionnaireExtensions {
  public:
   // Throws EListError "Doublons non autorisés" when the GUID is taken; the first stays.
-  void AjouterExtension(const TGUID& guid, TRef<IInterface> interface_);
-  TRef<IInterface> GetExtension(const TGUID& guid) const;
+  void AjouterExtension(const TGUID& AGuid, TRef<IInterface> AInterface);
+  TRef<IInterface> GetExtension(const TGUID& AGuid) const;
   // Removes the GUID and every other GUID registered with the same interface.
-  void SupprimerExtension(const TGUID& guid);
+  void SupprimerExtension(const TGUID& AGuid);
 
  private:
   std::unordered_map<TGUID, TRef<IInterface>> FExtensions;
@@ -26,10 +26,10 @@ class TSingletonDictionnaireExtensions {
  public:
   TSingletonDictionnaireExtensions() = delete;
 
-  static void AjouterExtension(const TGUID& guid, TRef<IInterface> interface_);
-  static void AjouterExtensions(std::initializer_list<TGUID> guids, TRef<IInterface> interface_);
-  static TRef<IInterface> GetExtension(const TGUID& guid);
-  static void SupprimerExtension(const TGUID& guid);
+  static void AjouterExtension(const TGUID& AGuid, TRef<IInterface> AInterface);
+  static void AjouterExtensions(std::initializer_list<TGUID> AGuids, TRef<IInterface> AInterface);
+  static TRef<IInterface> GetExtension(const TGUID& AGuid);
+  static void SupprimerExtension(const TGUID& AGuid);
   static void Finaliser();
 
   // Typed form of the accessors: the registered interface as I, null when none;
@@ -40,8 +40,8 @@ class TSingletonDictionnaireExtensions {
   }
 
   template <class I>
-  static void Ajouter(TRef<I> interface_) {
-    AjouterExtension(I::IID, Interroger<IInterface>(interface_));
+  static void Ajouter(TRef<I> AInterface) {
+    AjouterExtension(I::IID, Interroger<IInterface>(AInterface));
   }
 };
 

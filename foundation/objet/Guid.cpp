@@ -24,12 +24,13 @@ std::array<uint8_t, 16> TGUID::Octets() const {
   return o;
 }
 
-TGUID TGUID::DepuisOctets(const uint8_t* o) {
+TGUID TGUID::DepuisOctets(const uint8_t* AOctets) {
   TGUID g;
-  g.D1 = uint32_t{o[0]} | uint32_t{o[1]} << 8 | uint32_t{o[2]} << 16 | uint32_t{o[3]} << 24;
-  g.D2 = static_cast<uint16_t>(o[4] | o[5] << 8);
-  g.D3 = static_cast<uint16_t>(o[6] | o[7] << 8);
-  for (int i = 0; i < 8; ++i) g.D4[i] = o[8 + i];
+  g.D1 = uint32_t{AOctets[0]} | uint32_t{AOctets[1]} << 8 | uint32_t{AOctets[2]} << 16 |
+         uint32_t{AOctets[3]} << 24;
+  g.D2 = static_cast<uint16_t>(AOctets[4] | AOctets[5] << 8);
+  g.D3 = static_cast<uint16_t>(AOctets[6] | AOctets[7] << 8);
+  for (int i = 0; i < 8; ++i) g.D4[i] = AOctets[8 + i];
   return g;
 }
 

@@ -19,19 +19,21 @@ struct TGUID {
 
   // Parses "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" (braces required). Usable in
   // constant expressions, so interface identifiers are written as in their declarations.
-  static constexpr TGUID Depuis(std::string_view texte) {
-    if (texte.size() != 38 || texte[0] != '{' || texte[37] != '}' || texte[9] != '-' ||
-        texte[14] != '-' || texte[19] != '-' || texte[24] != '-')
+  static constexpr TGUID Depuis(std::string_view ATexte) {
+    if (ATexte.size() != 38 || ATexte[0] != '{' || ATexte[37] != '}' || ATexte[9] != '-' ||
+        ATexte[14] != '-' || ATexte[19] != '-' || ATexte[24] != '-')
       throw std::invalid_argument("GUID mal formé");
-    auto chiffre = [](char c) -> uint32_t {
-      if (c >= '0' && c <= '9') return static_cast<uint32_t>(c - '0');
-      if (c >= 'A' && c <= 'F') return static_cast<uint32_t>(c - 'A' + 10);
-      if (c >= 'a' && c <= 'f') return static_cast<uint32_t>(c - 'a' + 10);
+    auto chiffre = [](char ACaractere) -> uint32_t {
+      if (ACaractere >= '0' && ACaractere <= '9') return static_cast<uint32_t>(ACaractere - '0');
+      if (ACaractere >= 'A' && ACaractere <= 'F')
+        return static_cast<uint32_t>(ACaractere - 'A' + 10);
+      if (ACaractere >= 'a' && ACaractere <= 'f')
+        return static_cast<uint32_t>(ACaractere - 'a' + 10);
       throw std::invalid_argument("GUID mal formé");
     };
-    auto hex = [&](size_t debut, size_t longueur) {
+    auto hex = [&](size_t ADebut, size_t ALongueur) {
       uint32_t v = 0;
-      for (size_t i = 0; i < longueur; ++i) v = v * 16 + chiffre(texte[debut + i]);
+      for (size_t i = 0; i < ALongueur; ++i) v = v * 16 + chiffre(ATexte[ADebut + i]);
       return v;
     };
     TGUID g;
@@ -50,7 +52,7 @@ struct TGUID {
 
   // The 16 bytes as they are stored and sent.
   std::array<uint8_t, 16> Octets() const;
-  static TGUID DepuisOctets(const uint8_t* octets);
+  static TGUID DepuisOctets(const uint8_t* AOctets);
 
   // A new random identifier (version-4 layout).
   static TGUID Nouveau();
@@ -63,10 +65,10 @@ struct TGUID {
 
 template <>
 struct std::hash<calvane::TGUID> {
-  size_t operator()(const calvane::TGUID& g) const noexcept {
-    uint64_t a = (uint64_t{g.D1} << 32) | (uint64_t{g.D2} << 16) | g.D3;
+  size_t operator()(const calvane::TGUID& AGuid) const noexcept {
+    uint64_t a = (uint64_t{AGuid.D1} << 32) | (uint64_t{AGuid.D2} << 16) | AGuid.D3;
     uint64_t b = 0;
-    for (uint8_t o : g.D4) b = (b << 8) | o;
+    for (uint8_t o : AGuid.D4) b = (b << 8) | o;
     return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull ^ b);
   }
 };

@@ -18,7 +18,7 @@ class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanci
   CALVANE_INTERFACES(TObjetInterfacable, IInstanciateur)
 
  public:
-  explicit TCustomInstanciateur(const TClasse& classe) : FClasse(classe) {}
+  explicit TCustomInstanciateur(const TClasse& AClasse) : FClasse(AClasse) {}
   const TClasse& ClasseInstanciee() const { return FClasse; }
   TRef<IInterface> InstancierInterface() override { return nullptr; }
 

@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "foundation/objet/ClasseFinalisable.h"
+#include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
 
 namespace {
 
-std::string Majuscules(std::string_view texte) {
-  std::string r(texte);
-  std::transform(r.begin(), r.end(), r.begin(),
-                 [](unsigned char c) { return static_cast<char>(c < 0x80 ? std::toupper(c) : c); });
+std::string Majuscules(std::string_view ATexte) {
+  std::string r(ATexte);
+  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char ACaractere) {
+    return static_cast<char>(ACaractere < 0x80 ? std::toupper(ACaractere) : ACaractere);
+  });
   return r;
 }
 
@@ -36,63 +38,67 @@ TRef<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() {
   return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
 }
 
-TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& guid, const std::string& nom,
-                                            const std::vector<std::string>& autresNoms) {
-  if (auto it = FAssocGuidInterface.find(guid); it != FAssocGuidInterface.end()) return it->second;
-  TRef<IMetaInfo> metaInfo = Creer<TMetaInfo>(guid, nom, true);
-  FAssocGuidInterface.emplace(guid, metaInfo);
-  FAssocStringInterface[Majuscules(nom)].push_back(metaInfo);
-  for (const std::string& autre : autresNoms)
+TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
+                                            const std::vector<std::string>& AAutresNoms) {
+  if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end()) return it->second;
+  TRef<IMetaInfo> metaInfo = Creer<TMetaInfo>(AGuid, ANom, true);
+  FAssocGuidInterface.emplace(AGuid, metaInfo);
+  FAssocStringInterface[Majuscules(ANom)].push_back(metaInfo);
+  for (const std::string& autre : AAutresNoms)
     FAssocStringInterface[Majuscules(autre)].push_back(metaInfo);
   return metaInfo;
 }
 
-TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* classe) {
-  if (!classe) return nullptr;
-  const std::string nom = Majuscules(classe->Nom);
+TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
+  if (!AClasse) return nullptr;
+  const std::string nom = Majuscules(AClasse->Nom);
   if (auto it = FAssocStringInterface.find(nom); it != FAssocStringInterface.end()) {
     for (const TRef<IMetaInfo>& candidat : it->second) {
       TRef<IMetaInfoClasse> metaClasse = Interroger<IMetaInfoClasse>(candidat);
-      if (metaClasse && metaClasse->GetClasse() == classe) return metaClasse;
+      if (metaClasse && metaClasse->GetClasse() == AClasse) return metaClasse;
     }
   }
-  TRef<IMetaInfoClasse> parent = GetMetaInfoClasse(classe->Parent);
-  TRef<IMetaInfoClasse> metaClasse = Creer<TMetaInfoClasse>(nom, std::move(parent), classe);
+  TRef<IMetaInfoClasse> parent = GetMetaInfoClasse(AClasse->Parent);
+  TRef<IMetaInfoClasse> metaClasse = Creer<TMetaInfoClasse>(nom, std::move(parent), AClasse);
   FAssocStringInterface[nom].push_back(metaClasse);
   return metaClasse;
 }
 
-TRef<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const std::string& nom) const {
-  auto it = FAssocStringInterface.find(Majuscules(nom));
+TRef<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const std::string& ANom) const {
+  auto it = FAssocStringInterface.find(Majuscules(ANom));
   if (it == FAssocStringInterface.end() || it->second.size() != 1) return nullptr;
   return it->second.front();
 }
 
-TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo) {
-  TRef<ICacheGuid> cache = Convertir<ICacheGuid>(metaInfo);
+TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
+  TRef<ICacheGuid> cache = Convertir<ICacheGuid>(AMetaInfo);
   if (cache->GetGuidConnu()) return cache->GetGuid();
   TGUID guid = TGUID::Nouveau();
-  FAssocGuidInterface.emplace(guid, TRef<IMetaInfo>(metaInfo));
+  FAssocGuidInterface.emplace(guid, TRef<IMetaInfo>(AMetaInfo));
   cache->SetGuid(guid);
   cache->SetGuidConnu(true);
   return guid;
 }
 
-TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& guid, const std::string& nom,
-                                                const std::vector<std::string>& autresNoms) {
-  return Liste().GetMetaInfo(guid, nom, autresNoms);
+TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
+                                                const std::vector<std::string>& AAutresNoms) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfo");
+  return Liste().GetMetaInfo(AGuid, ANom, AAutresNoms);
 }
 
-TRef<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* classe) {
-  return Liste().GetMetaInfoClasse(classe);
+TRef<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfoClasse");
+  return Liste().GetMetaInfoClasse(AClasse);
 }
 
-TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& nom) {
-  return Liste().GetMetaInfoParNom(nom);
+TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& ANom) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfoParNom");
+  return Liste().GetMetaInfoParNom(ANom);
 }
 
-TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* metaInfo) {
-  return Liste().GetGuidMetaInfo(metaInfo);
+TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetGuidMetaInfo");
+  return Liste().GetGuidMetaInfo(AMetaInfo);
 }
 
 void TSingletonMetaInfo::EntrerSectionCritique() {

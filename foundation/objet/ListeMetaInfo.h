@@ -17,14 +17,14 @@ class TMetaInfo : public TObjetInterfacableExtensible,
   CALVANE_INTERFACES(TObjetInterfacableExtensible, ICacheGuid, IAvecMetaInfoClasse, IMetaInfo)
 
  public:
-  TMetaInfo(const TGUID& guid, std::string nom, bool guidConnu)
-      : FGuid(guid), FGuidConnu(guidConnu), FNom(std::move(nom)) {}
+  TMetaInfo(const TGUID& AGuid, std::string ANom, bool AGuidConnu)
+      : FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(std::move(ANom)) {}
 
   std::string GetNom() override { return FNom; }
   TGUID GetGuid() override { return FGuid; }
-  void SetGuid(const TGUID& guid) override { FGuid = guid; }
+  void SetGuid(const TGUID& AGuid) override { FGuid = AGuid; }
   bool GetGuidConnu() override { return FGuidConnu; }
-  void SetGuidConnu(bool connu) override { FGuidConnu = connu; }
+  void SetGuidConnu(bool AConnu) override { FGuidConnu = AConnu; }
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override;
 
  private:
@@ -38,8 +38,8 @@ class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse {
   CALVANE_INTERFACES(TMetaInfo, IMetaInfoClasse)
 
  public:
-  TMetaInfoClasse(std::string nom, TRef<IMetaInfoClasse> parent, const TClasse* classe)
-      : TMetaInfo(TGUID{}, std::move(nom), false), FClasse(classe), FParent(std::move(parent)) {}
+  TMetaInfoClasse(std::string ANom, TRef<IMetaInfoClasse> AParent, const TClasse* AClasse)
+      : TMetaInfo(TGUID{}, std::move(ANom), false), FClasse(AClasse), FParent(std::move(AParent)) {}
 
   const TClasse* GetClasse() override { return FClasse; }
   TRef<IMetaInfoClasse> GetMetaInfoParent() override { return FParent; }
@@ -54,14 +54,14 @@ class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse {
 class TListeMetaInfo {
  public:
   // The data type under `guid`, declared with these names on first use.
-  TRef<IMetaInfo> GetMetaInfo(const TGUID& guid, const std::string& nom,
-                              const std::vector<std::string>& autresNoms = {});
+  TRef<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
+                              const std::vector<std::string>& AAutresNoms = {});
   // The class's meta-information, made with its ancestors' on first use.
-  TRef<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* classe);
+  TRef<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
   // The one meta-information known under the name (any case); null when none or
   // several. Looking up an unknown name adds nothing.
-  TRef<IMetaInfo> GetMetaInfoParNom(const std::string& nom) const;
-  TGUID GetGuidMetaInfo(IMetaInfo* metaInfo);
+  TRef<IMetaInfo> GetMetaInfoParNom(const std::string& ANom) const;
+  TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
 
  private:
   std::unordered_map<std::string, std::vector<TRef<IMetaInfo>>> FAssocStringInterface;
@@ -75,11 +75,11 @@ class TSingletonMetaInfo {
  public:
   TSingletonMetaInfo() = delete;
 
-  static TRef<IMetaInfo> GetMetaInfo(const TGUID& guid, const std::string& nom,
-                                     const std::vector<std::string>& autresNoms = {});
-  static TRef<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* classe);
-  static TRef<IMetaInfo> GetMetaInfoParNom(const std::string& nom);
-  static TGUID GetGuidMetaInfo(IMetaInfo* metaInfo);
+  static TRef<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
+                                     const std::vector<std::string>& AAutresNoms = {});
+  static TRef<IMetaInfoClasse> GetMetaInfoClasse(const TClasse* AClasse);
+  static TRef<IMetaInfo> GetMetaInfoParNom(const std::string& ANom);
+  static TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
 
   static void EntrerSectionCritique();
   static void SortirSectionCritique();

@@ -29,9 +29,9 @@ struct IAvecMetaInfoClasse : virtual IInterface {
 struct ICacheGuid : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{47298CCE-EEB3-4DE8-9E02-82E05759F2D2}");
   virtual TGUID GetGuid() = 0;
-  virtual void SetGuid(const TGUID& guid) = 0;
+  virtual void SetGuid(const TGUID& AGuid) = 0;
   virtual bool GetGuidConnu() = 0;
-  virtual void SetGuidConnu(bool connu) = 0;
+  virtual void SetGuidConnu(bool AConnu) = 0;
 };
 
 }  // namespace calvane

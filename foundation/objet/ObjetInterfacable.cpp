@@ -1,30 +1,37 @@
 #include "foundation/objet/ObjetInterfacable.h"
 
+#include "platform/processus/ThreadPrincipal.h"
+
 namespace calvane {
 
 TObjetInterfacable::~TObjetInterfacable() {
   FConteneur = nullptr;
 }
 
-void TObjetInterfacable::operator delete(TObjetInterfacable* p, std::destroying_delete_t) {
-  p->FDestruction = true;
-  p->FCompte = false;
-  const bool libererMemoire = p->FCompteur == 0;
-  void* bloc = dynamic_cast<void*>(p);
-  p->~TObjetInterfacable();
-  if (libererMemoire) ::operator delete(bloc);
+void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t) {
+  AObjet->FDestruction = true;
+  AObjet->FCompte = false;
+  if (AObjet->FCompteur != 0) {
+    AObjet->FDestructionDifferee = true;
+    return;
+  }
+  // Releases made by the destructors count down without destroying again.
+  AObjet->FDestructionDifferee = false;
+  void* bloc = dynamic_cast<void*>(AObjet);
+  AObjet->~TObjetInterfacable();
+  ::operator delete(bloc);
 }
 
-void TObjetInterfacable::DetruirePossede(TObjetInterfacable* objet) {
-  delete objet;
+void TObjetInterfacable::DetruirePossede(TObjetInterfacable* AObjet) {
+  delete AObjet;
 }
 
-bool TObjetInterfacable::TrouverInterface(const TGUID& iid, void** obj) {
-  *obj = nullptr;
-  if (iid == IInterface::IID) {
-    *obj = static_cast<IInterface*>(this);
-  } else if (iid == IAvecConteneur::IID) {
-    *obj = static_cast<IAvecConteneur*>(this);
+bool TObjetInterfacable::TrouverInterface(const TGUID& AIid, void** AObj) {
+  *AObj = nullptr;
+  if (AIid == IInterface::IID) {
+    *AObj = static_cast<IInterface*>(this);
+  } else if (AIid == IAvecConteneur::IID) {
+    *AObj = static_cast<IAvecConteneur*>(this);
   } else {
     return false;
   }
@@ -32,18 +39,20 @@ bool TObjetInterfacable::TrouverInterface(const TGUID& iid, void** obj) {
   return true;
 }
 
-THResult TObjetInterfacable::QueryInterface(const TGUID& iid, void** obj) {
-  if (FDeleguerInterrogation && FConteneur) return FConteneur->QueryInterface(iid, obj);
-  *obj = nullptr;
-  return TrouverInterface(iid, obj) ? S_OK_ : E_NOINTERFACE_;
+THResult TObjetInterfacable::QueryInterface(const TGUID& AIid, void** AObj) {
+  if (FDeleguerInterrogation && FConteneur) return FConteneur->QueryInterface(AIid, AObj);
+  *AObj = nullptr;
+  return TrouverInterface(AIid, AObj) ? S_OK_ : E_NOINTERFACE_;
 }
 
 int32_t TObjetInterfacable::_AddRef() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TObjetInterfacable::_AddRef");
   if (FConteneur) return FConteneur->_AddRef();
   return ++FCompteur;
 }
 
 int32_t TObjetInterfacable::_Release() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TObjetInterfacable::_Release");
   TRef<IInterface> conteneurTemporaire;
   int32_t resultat;
   if (FConteneur) {
@@ -52,7 +61,7 @@ int32_t TObjetInterfacable::_Release() {
   } else {
     resultat = --FCompteur;
   }
-  if (resultat == 0 && FCompte && FConstruit) delete this;
+  if (resultat == 0 && ((FCompte && FConstruit) || FDestructionDifferee)) delete this;
   return resultat;  // the temporary reference goes last and may free the container
 }
 
@@ -60,12 +69,12 @@ TRef<IInterface> TObjetInterfacable::GetConteneur() {
   return TRef<IInterface>(FConteneur);
 }
 
-bool TObjetInterfacable::SetConteneur(IInterface* conteneur, bool deleguerInterrogation) {
+bool TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADeleguerInterrogation) {
   if (FConteneur) return false;
-  FConteneur = conteneur;
-  for (int32_t i = 0; i < FCompteur; ++i) conteneur->_AddRef();
+  FConteneur = AConteneur;
+  for (int32_t i = 0; i < FCompteur; ++i) AConteneur->_AddRef();
   FCompteur = 0;
-  FDeleguerInterrogation = deleguerInterrogation;
+  FDeleguerInterrogation = ADeleguerInterrogation;
   return true;
 }
 

@@ -12,7 +12,7 @@ struct IAvecConteneur : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{9F05F894-1D75-4419-9290-49726A62FAA8}");
   virtual TRef<IInterface> GetConteneur() = 0;
   // Fails (false) when a container is already set.
-  virtual bool SetConteneur(IInterface* conteneur, bool deleguerInterrogation) = 0;
+  virtual bool SetConteneur(IInterface* AConteneur, bool ADeleguerInterrogation) = 0;
 };
 
 // Base object of the system. Created either counted (freed on its last release,
@@ -36,11 +36,11 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   }
   virtual const TClasse& Classe() const { return ClasseStatique(); }
 
-  THResult QueryInterface(const TGUID& iid, void** obj) override;
+  THResult QueryInterface(const TGUID& AIid, void** AObj) override;
   int32_t _AddRef() override;
   int32_t _Release() override;
   TRef<IInterface> GetConteneur() override;
-  bool SetConteneur(IInterface* conteneur, bool deleguerInterrogation) override;
+  bool SetConteneur(IInterface* AConteneur, bool ADeleguerInterrogation) override;
 
   bool EstReferenceUneSeuleFois() const { return FCompteur == 1; }
   int32_t CompteurReferences() const { return FCompteur; }
@@ -48,30 +48,36 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   // Frees the object now when nothing holds it, else leaves it to its last release.
   void Liberer();
 
-  // Explicit destruction while interface references remain keeps the memory, so
-  // that those later releases never touch freed memory.
-  static void operator delete(TObjetInterfacable* p, std::destroying_delete_t);
+  // True once destruction has started, including a destruction deferred to the
+  // last release.
+  bool EnDestruction() const { return FDestruction; }
+
+  // Explicit destruction while interface references remain marks the object as
+  // being destroyed and leaves it whole: later releases only count down, and
+  // the last one runs the destructor and frees the memory. Those references
+  // thus never call into a destroyed object.
+  static void operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t);
 
  protected:
   // Runs once the most derived class is built, before Creer or CreerPossede
   // hands the object out: the place for set-up that calls virtual operations.
   virtual void AfterConstruction() {}
   // Frees an owned object whose set-up failed.
-  static void DetruirePossede(TObjetInterfacable* objet);
+  static void DetruirePossede(TObjetInterfacable* AObjet);
 
   // Local lookup in the class's own interface table; overridden by
   // CALVANE_INTERFACES and by classes that extend the lookup. On success `obj`
   // holds a counted pointer.
-  virtual bool TrouverInterface(const TGUID& iid, void** obj);
+  virtual bool TrouverInterface(const TGUID& AIid, void** AObj);
 
  private:
   template <class T, class... A>
-  friend TRef<T> Creer(A&&... args);
+  friend TRef<T> Creer(A&&... AArgs);
   template <class T, class... A>
-  friend std::unique_ptr<T> CreerPossede(A&&... args);
+  friend std::unique_ptr<T> CreerPossede(A&&... AArgs);
 
-  void MarquerConstruit(bool compte) {
-    FCompte = compte;
+  void MarquerConstruit(bool ACompte) {
+    FCompte = ACompte;
     FConstruit = true;
   }
 
@@ -81,13 +87,14 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   bool FCompte = false;
   bool FConstruit = false;
   bool FDestruction = false;
+  bool FDestructionDifferee = false;  // the last release completes the destruction
 };
 
 // Creates a counted object: freed on its last release. A constructor may hand
 // out and drop references to the object; it is not freed before it is built.
 template <class T, class... A>
-TRef<T> Creer(A&&... args) {
-  T* p = new T(std::forward<A>(args)...);
+TRef<T> Creer(A&&... AArgs) {
+  T* p = new T(std::forward<A>(AArgs)...);
   static_cast<TObjetInterfacable*>(p)->MarquerConstruit(true);
   TRef<T> r(p);
   static_cast<TObjetInterfacable*>(p)->AfterConstruction();
@@ -96,8 +103,8 @@ TRef<T> Creer(A&&... args) {
 
 // Creates an owned object: interface references never free it.
 template <class T, class... A>
-std::unique_ptr<T> CreerPossede(A&&... args) {
-  T* p = new T(std::forward<A>(args)...);
+std::unique_ptr<T> CreerPossede(A&&... AArgs) {
+  T* p = new T(std::forward<A>(AArgs)...);
   static_cast<TObjetInterfacable*>(p)->MarquerConstruit(false);
   try {
     static_cast<TObjetInterfacable*>(p)->AfterConstruction();
@@ -124,13 +131,13 @@ std::unique_ptr<T> CreerPossede(A&&... args) {
 namespace calvane::detail {
 template <class Objet, class... I>
 struct RepondreParmiAide {
-  static bool Repondre(Objet& objet, const TGUID& iid, void** obj) {
-    return ((iid == I::IID ? (*obj = static_cast<I*>(&objet), objet._AddRef(), true) : false) ||
+  static bool Repondre(Objet& AObjet, const TGUID& AIid, void** AObj) {
+    return ((AIid == I::IID ? (*AObj = static_cast<I*>(&AObjet), AObjet._AddRef(), true) : false) ||
             ...);
   }
 };
 template <class... I, class Objet>
-bool RepondreParmi(Objet& objet, const TGUID& iid, void** obj) {
-  return RepondreParmiAide<Objet, I...>::Repondre(objet, iid, obj);
+bool RepondreParmi(Objet& AObjet, const TGUID& AIid, void** AObj) {
+  return RepondreParmiAide<Objet, I...>::Repondre(AObjet, AIid, AObj);
 }
 }  // namespace calvane::detail

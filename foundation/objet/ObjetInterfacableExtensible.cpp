@@ -13,32 +13,33 @@ TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
   FExtensions.reset();
 }
 
-bool TObjetInterfacableExtensible::AjouterExtension(const TGUID& guid, IAvecConteneur* extension) {
+bool TObjetInterfacableExtensible::AjouterExtension(const TGUID& AGuid,
+                                                    IAvecConteneur* AExtension) {
   if (!FExtensions) FExtensions = std::make_unique<std::unordered_map<TGUID, TExtension>>();
-  if (!extension || FExtensions->contains(guid)) return false;
+  if (!AExtension || FExtensions->contains(AGuid)) return false;
   void* demandee = nullptr;
-  if (extension->QueryInterface(guid, &demandee) != S_OK_ || !demandee) return false;
+  if (AExtension->QueryInterface(AGuid, &demandee) != S_OK_ || !demandee) return false;
   // QueryInterface counted the reference on the extension itself; hand it back
   // before the count moves to this object.
-  IInterface* identite = static_cast<IInterface*>(extension);
+  IInterface* identite = static_cast<IInterface*>(AExtension);
   identite->_Release();
-  if (!extension->SetConteneur(static_cast<IInterfaceExtensible*>(this), true)) return false;
-  FExtensions->emplace(guid, TExtension{identite, demandee});
+  if (!AExtension->SetConteneur(static_cast<IInterfaceExtensible*>(this), true)) return false;
+  FExtensions->emplace(AGuid, TExtension{identite, demandee});
   return true;
 }
 
-bool TObjetInterfacableExtensible::TrouverInterface(const TGUID& iid, void** obj) {
-  if (iid == IInterfaceExtensible::IID) {
-    *obj = static_cast<IInterfaceExtensible*>(this);
+bool TObjetInterfacableExtensible::TrouverInterface(const TGUID& AIid, void** AObj) {
+  if (AIid == IInterfaceExtensible::IID) {
+    *AObj = static_cast<IInterfaceExtensible*>(this);
     _AddRef();
     return true;
   }
-  if (TObjetInterfacable::TrouverInterface(iid, obj)) return true;
+  if (TObjetInterfacable::TrouverInterface(AIid, AObj)) return true;
   if (!FExtensions) return false;
-  auto it = FExtensions->find(iid);
+  auto it = FExtensions->find(AIid);
   if (it == FExtensions->end()) return false;
   it->second.identite->_AddRef();
-  *obj = it->second.interfaceDemandee;
+  *AObj = it->second.interfaceDemandee;
   return true;
 }
 

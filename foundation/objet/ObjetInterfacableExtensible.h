@@ -11,7 +11,7 @@ struct IInterfaceExtensible : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{E9500582-8844-43F5-AF12-3923B0E5892D}");
   // Attaches an extension under a GUID that it implements; it is aggregated into
   // this object. False when the GUID is taken or the extension has a container.
-  virtual bool AjouterExtension(const TGUID& guid, IAvecConteneur* extension) = 0;
+  virtual bool AjouterExtension(const TGUID& AGuid, IAvecConteneur* AExtension) = 0;
 };
 
 // An interfaced object to which other objects are attached at run time, each
@@ -23,11 +23,11 @@ class TObjetInterfacableExtensible : public TObjetInterfacable,
 
  public:
   ~TObjetInterfacableExtensible() override;
-  bool AjouterExtension(const TGUID& guid, IAvecConteneur* extension) override;
+  bool AjouterExtension(const TGUID& AGuid, IAvecConteneur* AExtension) override;
 
  protected:
   // The class's own interfaces first, then the extension attached under exactly `iid`.
-  bool TrouverInterface(const TGUID& iid, void** obj) override;
+  bool TrouverInterface(const TGUID& AIid, void** AObj) override;
 
  private:
   struct TExtension {

@@ -9,15 +9,15 @@ TRef<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() {
   return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
 }
 
-TRef<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfo(const TClasse& classe,
-                                                           TFabrique fabrique) {
+TRef<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfo(const TClasse& AClasse,
+                                                           TFabrique AFabrique) {
   TVerrouMetaInfo verrou;
-  TRef<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&classe);
-  if (fabrique && !Interroger<IInstanciateur>(metaInfo)) {
+  TRef<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&AClasse);
+  if (AFabrique && !Interroger<IInstanciateur>(metaInfo)) {
     metaInfo->AjouterExtension(IInstanciateur::IID,
-                               Creer<TInstanciateurObjetSerialisable>(classe, fabrique).get());
+                               Creer<TInstanciateurObjetSerialisable>(AClasse, AFabrique).get());
     metaInfo->AjouterExtension(IInstanciateurObjetSerialisable::IID,
-                               Creer<TInstanciateurObjetSerialisable>(classe, fabrique).get());
+                               Creer<TInstanciateurObjetSerialisable>(AClasse, AFabrique).get());
   }
   return metaInfo;
 }

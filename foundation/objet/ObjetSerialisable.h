@@ -2,17 +2,17 @@
 
 #include <type_traits>
 
-#include "foundation/serialisation/FSTout.h"
-#include "foundation/serialisation/Formateur.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/MetaInfo.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/serialisation/Formateur.h"
 
 namespace calvane {
 
 // Creates instances of a serialisable class, counted or owned as asked.
 struct IInstanciateurObjetSerialisable : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{A664AAF8-770B-407F-A93F-BDA33DEF5137}");
-  virtual TRef<IInterface> Instancier(bool compte) = 0;
+  virtual TRef<IInterface> Instancier(bool ACompte) = 0;
 };
 
 class TObjetSerialisable;
@@ -36,7 +36,7 @@ class TObjetSerialisable : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IFSTout, IAvecMetaInfoClasse)
 
  public:
-  using TFabrique = TRef<IInterface> (*)(bool compte);
+  using TFabrique = TRef<IInterface> (*)(bool ACompte);
 
   static constexpr bool kToujoursCompte = false;
 
@@ -47,12 +47,12 @@ class TObjetSerialisable : public TObjetInterfacable,
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override;
 
   // The Boolean false that opens the fields of many classes (one byte 00), and its read.
-  static int32_t EcrireEnTeteSerialisation(IFormatter& formateur) {
-    return formateur.EcrireBoolean(false);
+  static int32_t EcrireEnTeteSerialisation(IFormatter& AFormateur) {
+    return AFormateur.EcrireBoolean(false);
   }
-  static int32_t LireEnTeteSerialisation(IFormatter& formateur) {
+  static int32_t LireEnTeteSerialisation(IFormatter& AFormateur) {
     bool ignore = false;
-    return formateur.LireBoolean(ignore);
+    return AFormateur.LireBoolean(ignore);
   }
 
   // Makes class T creatable by name: its meta-information gets instantiators
@@ -63,11 +63,11 @@ class TObjetSerialisable : public TObjetInterfacable,
     static_assert(std::is_base_of_v<TObjetSerialisable, T>);
     return DeclarerMetaInfo(T::ClasseStatique(), &T::template Fabriquer<T>);
   }
-  static TRef<IMetaInfoClasse> DeclarerMetaInfo(const TClasse& classe, TFabrique fabrique);
+  static TRef<IMetaInfoClasse> DeclarerMetaInfo(const TClasse& AClasse, TFabrique AFabrique);
 
   template <class T>
-  static TRef<IInterface> Fabriquer(bool compte) {
-    if (compte || T::kToujoursCompte) return Interroger<IInterface>(Creer<T>());
+  static TRef<IInterface> Fabriquer(bool ACompte) {
+    if (ACompte || T::kToujoursCompte) return Interroger<IInterface>(Creer<T>());
     return TRef<IInterface>(static_cast<IInterface*>(CreerPossede<T>().release()));
   }
 };
@@ -79,12 +79,12 @@ class TInstanciateurObjetSerialisable : public TCustomInstanciateur,
   CALVANE_INTERFACES(TCustomInstanciateur, IInstanciateurObjetSerialisable)
 
  public:
-  TInstanciateurObjetSerialisable(const TClasse& classe, TObjetSerialisable::TFabrique fabrique)
-      : TCustomInstanciateur(classe), FFabrique(fabrique) {}
+  TInstanciateurObjetSerialisable(const TClasse& AClasse, TObjetSerialisable::TFabrique AFabrique)
+      : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
 
   // Not counted, unless the class always is.
   TRef<IInterface> InstancierInterface() override { return FFabrique(false); }
-  TRef<IInterface> Instancier(bool compte) override { return FFabrique(compte); }
+  TRef<IInterface> Instancier(bool ACompte) override { return FFabrique(ACompte); }
 
  private:
   TObjetSerialisable::TFabrique FFabrique;

@@ -11,8 +11,8 @@ uint8_t GPaysDistribution = 0;
 
 }  // namespace
 
-std::string NomProduit(TypeProduitQuelmSorbalint produit) {
-  switch (produit) {
+std::string NomProduit(TypeProduitQuelmSorbalint AProduit) {
+  switch (AProduit) {
     case PQS_ZAV:
       return "ZAV";
     case PQS_CALVANE:
@@ -28,18 +28,18 @@ uint8_t PaysDistribution() {
   return GPaysDistribution;
 }
 
-void DefinirPaysDistribution(uint8_t pays) {
-  GPaysDistribution = pays;
+void DefinirPaysDistribution(uint8_t APays) {
+  GPaysDistribution = APays;
 }
 
 void ReinitialiserPaysDistribution() {
   GPaysDistribution = 0;
 }
 
-std::string CodePays(uint8_t pays) {
+std::string CodePays(uint8_t APays) {
   static constexpr std::array<std::string_view, 8> kCodes{"fr", "it", "be", "ch",
                                                           "nl", "al", "en", "ar"};
-  const uint8_t indice = pays & 0x7F;
+  const uint8_t indice = APays & 0x7F;
   return indice < kCodes.size() ? std::string(kCodes[indice]) : std::string();
 }
 

@@ -18,16 +18,16 @@ enum TypeProduitQuelmSorbalint : uint8_t {
 };
 
 // The display name of a product: "ZAV", "CALVANE", "ORVELANDISKAR"; empty for the others.
-std::string NomProduit(TypeProduitQuelmSorbalint produit);
+std::string NomProduit(TypeProduitQuelmSorbalint AProduit);
 
 // The country the program is distributed in: a process-wide byte, 0 at start-up,
 // whose low seven bits select the country.
 uint8_t PaysDistribution();
-void DefinirPaysDistribution(uint8_t pays);
+void DefinirPaysDistribution(uint8_t APays);
 void ReinitialiserPaysDistribution();
 // Two-letter code of a country value ("fr", "it", "be", "ch", "nl", "al", "en",
 // "ar"); empty for an unknown one.
-std::string CodePays(uint8_t pays);
+std::string CodePays(uint8_t APays);
 std::string CodePaysDistribution();
 
 }  // namespace calvane

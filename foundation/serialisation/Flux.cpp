@@ -1,11 +1,6 @@
 #include "foundation/serialisation/Flux.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -114,88 +109,36 @@ void TCustomMemoryStream::SetSize(int64_t) {
 TFileStream::TFileStream(const std::string& aNomFichier, TypeOuvertureFichier aOuverture,
                          TypePartageFichier aPartage)
     : FNomFichier(aNomFichier) {
-  int drapeaux = O_CLOEXEC;
-  switch (aOuverture) {
-    case TypeOuvertureFichier::Creer:
-      drapeaux |= O_RDWR | O_CREAT;
-      break;
-    case TypeOuvertureFichier::Lecture:
-      drapeaux |= O_RDONLY;
-      break;
-    case TypeOuvertureFichier::Ecriture:
-      drapeaux |= O_WRONLY;
-      break;
-    case TypeOuvertureFichier::LectureEcriture:
-      drapeaux |= O_RDWR;
-      break;
-  }
-  const bool creer = aOuverture == TypeOuvertureFichier::Creer;
-  FDescripteur = ::open(aNomFichier.c_str(), drapeaux, 0666);
-  int verrou = 0;
-  if (aPartage == TypePartageFichier::Exclusif ||
-      (aPartage == TypePartageFichier::RefuserEcriture &&
-       aOuverture != TypeOuvertureFichier::Lecture))
-    verrou = LOCK_EX;
-  else if (aPartage == TypePartageFichier::RefuserEcriture)
-    verrou = LOCK_SH;
-  std::string cause = std::strerror(errno);
-  if (FDescripteur >= 0 && verrou != 0 && ::flock(FDescripteur, verrou | LOCK_NB) != 0) {
-    cause = "le fichier est utilisé par un autre processus";
-    ::close(FDescripteur);
-    FDescripteur = -1;
-  }
-  // The file is emptied only once the lock is held, never under another user's feet.
-  if (FDescripteur >= 0 && creer && ::ftruncate(FDescripteur, 0) != 0) {
-    cause = std::strerror(errno);
-    ::close(FDescripteur);
-    FDescripteur = -1;
-  }
-  if (FDescripteur < 0) {
-    if (creer) throw EFCreateError("Impossible de créer le fichier " + aNomFichier + ". " + cause);
-    throw EFOpenError("Impossible d'ouvrir le fichier " + aNomFichier + ". " + cause);
-  }
+  std::string cause;
+  if (FFichier.Ouvrir(aNomFichier, aOuverture, aPartage, cause)) return;
+  if (aOuverture == TypeOuvertureFichier::Creer)
+    throw EFCreateError("Impossible de créer le fichier " + aNomFichier + ". " + cause);
+  throw EFOpenError("Impossible d'ouvrir le fichier " + aNomFichier + ". " + cause);
 }
 
-TFileStream::~TFileStream() {
-  if (FDescripteur >= 0) ::close(FDescripteur);
-}
+TFileStream::~TFileStream() = default;
 
 int64_t TFileStream::Read(void* aTampon, int64_t aNombre) {
-  int64_t total = 0;
-  auto* tampon = static_cast<char*>(aTampon);
-  while (total < aNombre) {
-    ssize_t n = ::read(FDescripteur, tampon + total, static_cast<size_t>(aNombre - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
+  return FFichier.Lire(aTampon, aNombre);
 }
 
 int64_t TFileStream::Write(const void* aTampon, int64_t aNombre) {
-  int64_t total = 0;
-  const auto* tampon = static_cast<const char*>(aTampon);
-  while (total < aNombre) {
-    ssize_t n = ::write(FDescripteur, tampon + total, static_cast<size_t>(aNombre - total));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    total += n;
-  }
-  return total;
+  return FFichier.Ecrire(aTampon, aNombre);
 }
 
 int64_t TFileStream::Seek(int64_t aDecalage, TypeOrigineFlux aOrigine) {
-  int origine = aOrigine == TypeOrigineFlux::Debut     ? SEEK_SET
-                : aOrigine == TypeOrigineFlux::Courant ? SEEK_CUR
-                                                       : SEEK_END;
-  off_t position = ::lseek(FDescripteur, aDecalage, origine);
+  const TypeOrigineFichier origine = aOrigine == TypeOrigineFlux::Debut ? TypeOrigineFichier::Debut
+                                     : aOrigine == TypeOrigineFlux::Courant
+                                         ? TypeOrigineFichier::Courant
+                                         : TypeOrigineFichier::Fin;
+  const int64_t position = FFichier.Positionner(aDecalage, origine);
   if (position < 0) throw EStreamError("Erreur de positionnement dans " + FNomFichier);
   return position;
 }
 
 void TFileStream::SetSize(int64_t aTaille) {
   int64_t position = Position();
-  if (::ftruncate(FDescripteur, aTaille) != 0)
+  if (!FFichier.Tronquer(aTaille))
     throw EWriteError("Impossible de modifier la taille de " + FNomFichier);
   if (position > aTaille) SetPosition(aTaille);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/erreurs/Exception.h"
+#include "platform/fichiers/Fichier.h"
 
 namespace calvane {
 
@@ -91,12 +92,6 @@ class TCustomMemoryStream : public TStream {
   int64_t FPosition = 0;
 };
 
-enum class TypeOuvertureFichier : uint8_t { Creer, Lecture, Ecriture, LectureEcriture };
-
-// What other openers of the file may do meanwhile; kept with advisory locks
-// (flock), so it binds only the openers that ask for a sharing mode too.
-enum class TypePartageFichier : uint8_t { Libre, RefuserEcriture, Exclusif };
-
 // A stream over a file. Creer creates the file or empties it. Raises EFCreateError
 // or EFOpenError when the file cannot be had in the mode asked for.
 class TFileStream : public TStream {
@@ -116,7 +111,7 @@ class TFileStream : public TStream {
 
  private:
   std::string FNomFichier;
-  int FDescripteur = -1;
+  TFichier FFichier;
 };
 
 }  // namespace calvane

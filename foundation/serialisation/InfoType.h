@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/serialisation/AttributsRTTI.h"
-#include "foundation/objet/Classe.h"
+#include "platform/objet/Classe.h"
 #include "foundation/collections/Ensemble.h"
 
 namespace calvane {

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "foundation/objet/ClasseFinalisable.h"
-#include "foundation/texte/EntiteSgml.h"
 #include "foundation/serialisation/FluxTexte.h"
+#include "foundation/texte/EntiteSgml.h"
 #include "platform/processus/ThreadPrincipal.h"
 #include "platform/texte/Utf.h"
 
@@ -240,8 +240,8 @@ TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
   std::string nomFichierDrc;
   {
     std::lock_guard verrou(etat.Verrou);
-    if (etat.Dictionnaire || etat.Finalise || etat.EnCreation || !EstThreadPrincipalProcessus())
-      return etat.Dictionnaire;
+    if (!EstThreadPrincipal()) return nullptr;
+    if (etat.Dictionnaire || etat.Finalise || etat.EnCreation) return etat.Dictionnaire;
     etat.EnCreation = true;
     nomFichierDrc = etat.NomFichierDrc;
   }
@@ -299,9 +299,16 @@ void SetNomFichierDrc(const std::string& aNom) {
 }
 
 std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule) {
-  if (TRef<IDictionnaireTraductions> dictionnaire =
-          TSingletonDictionnaireTraductions::GetDictionnaire())
+  if (!EstThreadPrincipal()) {
+    // Reference counts belong to the main thread: other threads read the dictionary under
+    // the lock that keeps it from being finalised, without counting a reference.
+    TEtatSingleton& etat = EtatSingleton();
+    std::lock_guard verrou(etat.Verrou);
+    if (etat.Dictionnaire) return etat.Dictionnaire->TraductionRessource(aIdRessource, aModule);
+  } else if (TRef<IDictionnaireTraductions> dictionnaire =
+                 TSingletonDictionnaireTraductions::GetDictionnaire()) {
     return dictionnaire->TraductionRessource(aIdRessource, aModule);
+  }
   return Tronquer(TRessources::Chaine(aModule, aIdRessource).value_or(std::string()),
                   kLongueurMaxChaineTable);
 }

@@ -82,8 +82,9 @@ class TSingletonDictionnaireTraductions {
   TSingletonDictionnaireTraductions() = delete;
 
   // The dictionary, created on first call on the main thread with the declaration
-  // file of SetNomFichierDrc. Null on other threads before that, and while it is
-  // being created (its creation loads resource texts).
+  // file of SetNomFichierDrc. Null while it is being created (its creation loads
+  // resource texts), and always null on other threads, which may not count references
+  // (ChargerChaineRessource reads it for them).
   static TRef<IDictionnaireTraductions> GetDictionnaire();
   // Unsubscribes and drops the dictionary; no dictionary is made afterwards.
   static void Finaliser();

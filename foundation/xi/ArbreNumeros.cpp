@@ -13,9 +13,9 @@ constexpr int32_t kRemplissage = kFeuille * 7 / 8;
 }  // namespace
 
 struct TArbreNumeros::Noeud {
-  int32_t n = 0;
-  bool feuille;
-  explicit Noeud(bool f) : feuille(f) {}
+  int32_t Nombre = 0;
+  bool EstFeuille;
+  explicit Noeud(bool AEstFeuille) : EstFeuille(AEstFeuille) {}
 };
 
 namespace {
@@ -24,130 +24,138 @@ using Noeud = TArbreNumeros::Noeud;
 
 struct Feuille : Noeud {
   Feuille() : Noeud(true) {}
-  uint32_t v[kFeuille];
-  uint64_t k[kFeuille];
+  uint32_t Valeurs[kFeuille];
+  uint64_t Cles[kFeuille];
 };
 
 struct Interne : Noeud {
   Interne() : Noeud(false) {}
-  int32_t total = 0;
-  Noeud* e[kInterne];
-  int32_t c[kInterne];    // elements below each child
-  uint32_t p[kInterne];   // first element below each child
-  uint64_t pk[kInterne];  // and its key
+  int32_t Somme = 0;  // elements below the node
+  Noeud* Enfants[kInterne];
+  int32_t Comptes[kInterne];        // elements below each child
+  uint32_t Premiers[kInterne];      // first element below each child
+  uint64_t ClesPremiers[kInterne];  // and its key
 };
 
-Feuille* F(Noeud* n) {
+Feuille* CommeFeuille(Noeud* n) {
   return static_cast<Feuille*>(n);
 }
-Interne* I(Noeud* n) {
+Interne* CommeInterne(Noeud* n) {
   return static_cast<Interne*>(n);
 }
-const Feuille* F(const Noeud* n) {
+const Feuille* CommeFeuille(const Noeud* n) {
   return static_cast<const Feuille*>(n);
 }
-const Interne* I(const Noeud* n) {
+const Interne* CommeInterne(const Noeud* n) {
   return static_cast<const Interne*>(n);
 }
 
 int32_t Total(const Noeud* n) {
-  return n->feuille ? n->n : I(n)->total;
+  return n->EstFeuille ? n->Nombre : CommeInterne(n)->Somme;
 }
 uint32_t PremierDe(const Noeud* n) {
-  return n->feuille ? F(n)->v[0] : I(n)->p[0];
+  return n->EstFeuille ? CommeFeuille(n)->Valeurs[0] : CommeInterne(n)->Premiers[0];
 }
 uint64_t CleDuPremier(const Noeud* n) {
-  return n->feuille ? F(n)->k[0] : I(n)->pk[0];
+  return n->EstFeuille ? CommeFeuille(n)->Cles[0] : CommeInterne(n)->ClesPremiers[0];
 }
 
 void Liberer(Noeud* n) {
   if (!n) return;
-  if (n->feuille) {
-    delete F(n);
+  if (n->EstFeuille) {
+    delete CommeFeuille(n);
     return;
   }
-  for (int32_t i = 0; i < n->n; ++i) Liberer(I(n)->e[i]);
-  delete I(n);
+  for (int32_t i = 0; i < n->Nombre; ++i) Liberer(CommeInterne(n)->Enfants[i]);
+  delete CommeInterne(n);
 }
 
 void PoserEnfant(Interne* n, int32_t i, Noeud* enfant) {
-  n->e[i] = enfant;
-  n->c[i] = Total(enfant);
-  n->p[i] = PremierDe(enfant);
-  n->pk[i] = CleDuPremier(enfant);
+  n->Enfants[i] = enfant;
+  n->Comptes[i] = Total(enfant);
+  n->Premiers[i] = PremierDe(enfant);
+  n->ClesPremiers[i] = CleDuPremier(enfant);
 }
 
 void OuvrirCase(Interne* n, int32_t i) {
-  int32_t k = n->n - i;
-  std::memmove(&n->e[i + 1], &n->e[i], sizeof(Noeud*) * static_cast<size_t>(k));
-  std::memmove(&n->c[i + 1], &n->c[i], sizeof(int32_t) * static_cast<size_t>(k));
-  std::memmove(&n->p[i + 1], &n->p[i], sizeof(uint32_t) * static_cast<size_t>(k));
-  std::memmove(&n->pk[i + 1], &n->pk[i], sizeof(uint64_t) * static_cast<size_t>(k));
-  ++n->n;
+  int32_t k = n->Nombre - i;
+  std::memmove(&n->Enfants[i + 1], &n->Enfants[i], sizeof(Noeud*) * static_cast<size_t>(k));
+  std::memmove(&n->Comptes[i + 1], &n->Comptes[i], sizeof(int32_t) * static_cast<size_t>(k));
+  std::memmove(&n->Premiers[i + 1], &n->Premiers[i], sizeof(uint32_t) * static_cast<size_t>(k));
+  std::memmove(&n->ClesPremiers[i + 1], &n->ClesPremiers[i],
+               sizeof(uint64_t) * static_cast<size_t>(k));
+  ++n->Nombre;
 }
 
 void FermerCase(Interne* n, int32_t i) {
-  int32_t k = n->n - i - 1;
-  std::memmove(&n->e[i], &n->e[i + 1], sizeof(Noeud*) * static_cast<size_t>(k));
-  std::memmove(&n->c[i], &n->c[i + 1], sizeof(int32_t) * static_cast<size_t>(k));
-  std::memmove(&n->p[i], &n->p[i + 1], sizeof(uint32_t) * static_cast<size_t>(k));
-  std::memmove(&n->pk[i], &n->pk[i + 1], sizeof(uint64_t) * static_cast<size_t>(k));
-  --n->n;
+  int32_t k = n->Nombre - i - 1;
+  std::memmove(&n->Enfants[i], &n->Enfants[i + 1], sizeof(Noeud*) * static_cast<size_t>(k));
+  std::memmove(&n->Comptes[i], &n->Comptes[i + 1], sizeof(int32_t) * static_cast<size_t>(k));
+  std::memmove(&n->Premiers[i], &n->Premiers[i + 1], sizeof(uint32_t) * static_cast<size_t>(k));
+  std::memmove(&n->ClesPremiers[i], &n->ClesPremiers[i + 1],
+               sizeof(uint64_t) * static_cast<size_t>(k));
+  --n->Nombre;
 }
 
 void RecalculerTotal(Interne* n) {
   int32_t t = 0;
-  for (int32_t i = 0; i < n->n; ++i) t += n->c[i];
-  n->total = t;
+  for (int32_t i = 0; i < n->Nombre; ++i) t += n->Comptes[i];
+  n->Somme = t;
 }
 
 // Inserts and answers the new right sibling when the node had to split.
-Noeud* Inserer(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t cle) {
-  if (noeud->feuille) {
-    Feuille* f = F(noeud);
-    if (f->n < kFeuille) {
-      auto k = static_cast<size_t>(f->n - pos);
-      std::memmove(&f->v[pos + 1], &f->v[pos], sizeof(uint32_t) * k);
-      std::memmove(&f->k[pos + 1], &f->k[pos], sizeof(uint64_t) * k);
-      f->v[pos] = valeur;
-      f->k[pos] = cle;
-      ++f->n;
+Noeud* InsererDans(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t cle) {
+  if (noeud->EstFeuille) {
+    Feuille* f = CommeFeuille(noeud);
+    if (f->Nombre < kFeuille) {
+      auto k = static_cast<size_t>(f->Nombre - pos);
+      std::memmove(&f->Valeurs[pos + 1], &f->Valeurs[pos], sizeof(uint32_t) * k);
+      std::memmove(&f->Cles[pos + 1], &f->Cles[pos], sizeof(uint64_t) * k);
+      f->Valeurs[pos] = valeur;
+      f->Cles[pos] = cle;
+      ++f->Nombre;
       return nullptr;
     }
     auto* droite = new Feuille;
     int32_t moitie = kFeuille / 2;
-    droite->n = kFeuille - moitie;
-    std::memcpy(droite->v, &f->v[moitie], sizeof(uint32_t) * static_cast<size_t>(droite->n));
-    std::memcpy(droite->k, &f->k[moitie], sizeof(uint64_t) * static_cast<size_t>(droite->n));
-    f->n = moitie;
+    droite->Nombre = kFeuille - moitie;
+    std::memcpy(droite->Valeurs, &f->Valeurs[moitie],
+                sizeof(uint32_t) * static_cast<size_t>(droite->Nombre));
+    std::memcpy(droite->Cles, &f->Cles[moitie],
+                sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
+    f->Nombre = moitie;
     if (pos <= moitie)
-      Inserer(f, pos, valeur, cle);
+      InsererDans(f, pos, valeur, cle);
     else
-      Inserer(droite, pos - moitie, valeur, cle);
+      InsererDans(droite, pos - moitie, valeur, cle);
     return droite;
   }
-  Interne* n = I(noeud);
+  Interne* n = CommeInterne(noeud);
   int32_t i = 0;
-  while (i < n->n - 1 && pos > n->c[i]) pos -= n->c[i++];
-  Noeud* nouveau = Inserer(n->e[i], pos, valeur, cle);
-  n->c[i] = Total(n->e[i]);
-  n->p[i] = PremierDe(n->e[i]);
-  n->pk[i] = CleDuPremier(n->e[i]);
-  ++n->total;
+  while (i < n->Nombre - 1 && pos > n->Comptes[i]) pos -= n->Comptes[i++];
+  Noeud* nouveau = InsererDans(n->Enfants[i], pos, valeur, cle);
+  n->Comptes[i] = Total(n->Enfants[i]);
+  n->Premiers[i] = PremierDe(n->Enfants[i]);
+  n->ClesPremiers[i] = CleDuPremier(n->Enfants[i]);
+  ++n->Somme;
   if (!nouveau) return nullptr;
-  if (n->n < kInterne) {
+  if (n->Nombre < kInterne) {
     OuvrirCase(n, i + 1);
     PoserEnfant(n, i + 1, nouveau);
     return nullptr;
   }
   auto* droite = new Interne;
   int32_t moitie = kInterne / 2;
-  droite->n = kInterne - moitie;
-  std::memcpy(droite->e, &n->e[moitie], sizeof(Noeud*) * static_cast<size_t>(droite->n));
-  std::memcpy(droite->c, &n->c[moitie], sizeof(int32_t) * static_cast<size_t>(droite->n));
-  std::memcpy(droite->p, &n->p[moitie], sizeof(uint32_t) * static_cast<size_t>(droite->n));
-  std::memcpy(droite->pk, &n->pk[moitie], sizeof(uint64_t) * static_cast<size_t>(droite->n));
-  n->n = moitie;
+  droite->Nombre = kInterne - moitie;
+  std::memcpy(droite->Enfants, &n->Enfants[moitie],
+              sizeof(Noeud*) * static_cast<size_t>(droite->Nombre));
+  std::memcpy(droite->Comptes, &n->Comptes[moitie],
+              sizeof(int32_t) * static_cast<size_t>(droite->Nombre));
+  std::memcpy(droite->Premiers, &n->Premiers[moitie],
+              sizeof(uint32_t) * static_cast<size_t>(droite->Nombre));
+  std::memcpy(droite->ClesPremiers, &n->ClesPremiers[moitie],
+              sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
+  n->Nombre = moitie;
   Interne* cible = i + 1 <= moitie ? n : droite;
   int32_t j = i + 1 <= moitie ? i + 1 : i + 1 - moitie;
   OuvrirCase(cible, j);
@@ -159,30 +167,34 @@ Noeud* Inserer(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t cle) {
 
 // Merges the child at i with a neighbour when it has become sparse.
 void Reequilibrer(Interne* n, int32_t i) {
-  Noeud* enfant = n->e[i];
-  int32_t minimum = enfant->feuille ? kFeuille / 4 : kInterne / 4;
-  int32_t capacite = enfant->feuille ? kFeuille : kInterne;
-  if (enfant->n >= minimum || n->n < 2) return;
-  int32_t g = i + 1 < n->n ? i : i - 1;  // merge children g and g + 1
-  Noeud* gauche = n->e[g];
-  Noeud* droite = n->e[g + 1];
-  if (gauche->n + droite->n > capacite) return;
-  if (gauche->feuille) {
-    std::memcpy(&F(gauche)->v[gauche->n], F(droite)->v,
-                sizeof(uint32_t) * static_cast<size_t>(droite->n));
-    std::memcpy(&F(gauche)->k[gauche->n], F(droite)->k,
-                sizeof(uint64_t) * static_cast<size_t>(droite->n));
-    gauche->n += droite->n;
-    delete F(droite);
+  Noeud* enfant = n->Enfants[i];
+  int32_t minimum = enfant->EstFeuille ? kFeuille / 4 : kInterne / 4;
+  int32_t capacite = enfant->EstFeuille ? kFeuille : kInterne;
+  if (enfant->Nombre >= minimum || n->Nombre < 2) return;
+  int32_t g = i + 1 < n->Nombre ? i : i - 1;  // merge children g and g + 1
+  Noeud* gauche = n->Enfants[g];
+  Noeud* droite = n->Enfants[g + 1];
+  if (gauche->Nombre + droite->Nombre > capacite) return;
+  if (gauche->EstFeuille) {
+    std::memcpy(&CommeFeuille(gauche)->Valeurs[gauche->Nombre], CommeFeuille(droite)->Valeurs,
+                sizeof(uint32_t) * static_cast<size_t>(droite->Nombre));
+    std::memcpy(&CommeFeuille(gauche)->Cles[gauche->Nombre], CommeFeuille(droite)->Cles,
+                sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
+    gauche->Nombre += droite->Nombre;
+    delete CommeFeuille(droite);
   } else {
-    Interne* ig = I(gauche);
-    Interne* id = I(droite);
-    std::memcpy(&ig->e[ig->n], id->e, sizeof(Noeud*) * static_cast<size_t>(id->n));
-    std::memcpy(&ig->c[ig->n], id->c, sizeof(int32_t) * static_cast<size_t>(id->n));
-    std::memcpy(&ig->p[ig->n], id->p, sizeof(uint32_t) * static_cast<size_t>(id->n));
-    std::memcpy(&ig->pk[ig->n], id->pk, sizeof(uint64_t) * static_cast<size_t>(id->n));
-    ig->n += id->n;
-    ig->total += id->total;
+    Interne* ig = CommeInterne(gauche);
+    Interne* id = CommeInterne(droite);
+    std::memcpy(&ig->Enfants[ig->Nombre], id->Enfants,
+                sizeof(Noeud*) * static_cast<size_t>(id->Nombre));
+    std::memcpy(&ig->Comptes[ig->Nombre], id->Comptes,
+                sizeof(int32_t) * static_cast<size_t>(id->Nombre));
+    std::memcpy(&ig->Premiers[ig->Nombre], id->Premiers,
+                sizeof(uint32_t) * static_cast<size_t>(id->Nombre));
+    std::memcpy(&ig->ClesPremiers[ig->Nombre], id->ClesPremiers,
+                sizeof(uint64_t) * static_cast<size_t>(id->Nombre));
+    ig->Nombre += id->Nombre;
+    ig->Somme += id->Somme;
     delete id;
   }
   FermerCase(n, g + 1);
@@ -190,67 +202,69 @@ void Reequilibrer(Interne* n, int32_t i) {
 }
 
 // Answers the element and its key.
-uint32_t Supprimer(Noeud* noeud, int32_t pos, uint64_t& cle) {
-  if (noeud->feuille) {
-    Feuille* f = F(noeud);
-    uint32_t v = f->v[pos];
-    cle = f->k[pos];
-    auto k = static_cast<size_t>(f->n - pos - 1);
-    std::memmove(&f->v[pos], &f->v[pos + 1], sizeof(uint32_t) * k);
-    std::memmove(&f->k[pos], &f->k[pos + 1], sizeof(uint64_t) * k);
-    --f->n;
+uint32_t SupprimerDans(Noeud* noeud, int32_t pos, uint64_t& cle) {
+  if (noeud->EstFeuille) {
+    Feuille* f = CommeFeuille(noeud);
+    uint32_t v = f->Valeurs[pos];
+    cle = f->Cles[pos];
+    auto k = static_cast<size_t>(f->Nombre - pos - 1);
+    std::memmove(&f->Valeurs[pos], &f->Valeurs[pos + 1], sizeof(uint32_t) * k);
+    std::memmove(&f->Cles[pos], &f->Cles[pos + 1], sizeof(uint64_t) * k);
+    --f->Nombre;
     return v;
   }
-  Interne* n = I(noeud);
+  Interne* n = CommeInterne(noeud);
   int32_t i = 0;
-  while (pos >= n->c[i]) pos -= n->c[i++];
-  uint32_t v = Supprimer(n->e[i], pos, cle);
-  --n->total;
-  if (Total(n->e[i]) == 0) {
-    Liberer(n->e[i]);
+  while (pos >= n->Comptes[i]) pos -= n->Comptes[i++];
+  uint32_t v = SupprimerDans(n->Enfants[i], pos, cle);
+  --n->Somme;
+  if (Total(n->Enfants[i]) == 0) {
+    Liberer(n->Enfants[i]);
     FermerCase(n, i);
     return v;
   }
-  n->c[i] = Total(n->e[i]);
-  n->p[i] = PremierDe(n->e[i]);
-  n->pk[i] = CleDuPremier(n->e[i]);
+  n->Comptes[i] = Total(n->Enfants[i]);
+  n->Premiers[i] = PremierDe(n->Enfants[i]);
+  n->ClesPremiers[i] = CleDuPremier(n->Enfants[i]);
   Reequilibrer(n, i);
   return v;
 }
 
 // Answers the former element; `cle` is exchanged with the former key.
-uint32_t Remplacer(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t& cle) {
-  if (noeud->feuille) {
-    std::swap(F(noeud)->k[pos], cle);
-    return std::exchange(F(noeud)->v[pos], valeur);
+uint32_t RemplacerDans(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t& cle) {
+  if (noeud->EstFeuille) {
+    std::swap(CommeFeuille(noeud)->Cles[pos], cle);
+    return std::exchange(CommeFeuille(noeud)->Valeurs[pos], valeur);
   }
-  Interne* n = I(noeud);
+  Interne* n = CommeInterne(noeud);
   int32_t i = 0;
-  while (pos >= n->c[i]) pos -= n->c[i++];
-  uint32_t v = Remplacer(n->e[i], pos, valeur, cle);
-  n->p[i] = PremierDe(n->e[i]);
-  n->pk[i] = CleDuPremier(n->e[i]);
+  while (pos >= n->Comptes[i]) pos -= n->Comptes[i++];
+  uint32_t v = RemplacerDans(n->Enfants[i], pos, valeur, cle);
+  n->Premiers[i] = PremierDe(n->Enfants[i]);
+  n->ClesPremiers[i] = CleDuPremier(n->Enfants[i]);
   return v;
 }
 
 void Copie(const Noeud* noeud, int32_t debut, int32_t nombre, uint32_t*& dest, uint64_t*& cles) {
-  if (noeud->feuille) {
-    std::memcpy(dest, &F(noeud)->v[debut], sizeof(uint32_t) * static_cast<size_t>(nombre));
+  if (noeud->EstFeuille) {
+    std::memcpy(dest, &CommeFeuille(noeud)->Valeurs[debut],
+                sizeof(uint32_t) * static_cast<size_t>(nombre));
     dest += nombre;
     if (cles) {
-      std::memcpy(cles, &F(noeud)->k[debut], sizeof(uint64_t) * static_cast<size_t>(nombre));
+      std::memcpy(cles, &CommeFeuille(noeud)->Cles[debut],
+                  sizeof(uint64_t) * static_cast<size_t>(nombre));
       cles += nombre;
     }
     return;
   }
-  const Interne* n = I(noeud);
-  for (int32_t i = 0; i < n->n && nombre > 0; ++i) {
-    if (debut >= n->c[i]) {
-      debut -= n->c[i];
+  const Interne* n = CommeInterne(noeud);
+  for (int32_t i = 0; i < n->Nombre && nombre > 0; ++i) {
+    if (debut >= n->Comptes[i]) {
+      debut -= n->Comptes[i];
       continue;
     }
-    int32_t k = std::min(nombre, n->c[i] - debut);
-    Copie(n->e[i], debut, k, dest, cles);
+    int32_t k = std::min(nombre, n->Comptes[i] - debut);
+    Copie(n->Enfants[i], debut, k, dest, cles);
     nombre -= k;
     debut = 0;
   }
@@ -267,97 +281,97 @@ TArbreNumeros::~TArbreNumeros() {
 
 namespace {
 const Feuille* FeuilleDe(const Noeud* noeud, int32_t& pos) {
-  while (!noeud->feuille) {
-    const Interne* n = I(noeud);
+  while (!noeud->EstFeuille) {
+    const Interne* n = CommeInterne(noeud);
     int32_t i = 0;
-    while (pos >= n->c[i]) pos -= n->c[i++];
-    noeud = n->e[i];
+    while (pos >= n->Comptes[i]) pos -= n->Comptes[i++];
+    noeud = n->Enfants[i];
   }
-  return F(noeud);
+  return CommeFeuille(noeud);
 }
 }  // namespace
 
-uint32_t TArbreNumeros::Get(int32_t pos) const {
-  return FeuilleDe(FRacine, pos)->v[pos];
+uint32_t TArbreNumeros::Lire(int32_t pos) const {
+  return FeuilleDe(FRacine, pos)->Valeurs[pos];
 }
 
 uint64_t TArbreNumeros::Cle(int32_t pos) const {
-  return FeuilleDe(FRacine, pos)->k[pos];
+  return FeuilleDe(FRacine, pos)->Cles[pos];
 }
 
-void TArbreNumeros::Insert(int32_t pos, uint32_t valeur, uint64_t cle) {
-  Noter(TypeOp::opDel, pos, valeur, cle);
-  if (Noeud* droite = Inserer(FRacine, pos, valeur, cle)) {
+void TArbreNumeros::Inserer(int32_t pos, uint32_t valeur, uint64_t cle) {
+  Noter(TypeOp::opSuppression, pos, valeur, cle);
+  if (Noeud* droite = InsererDans(FRacine, pos, valeur, cle)) {
     auto* racine = new Interne;
-    racine->n = 2;
+    racine->Nombre = 2;
     PoserEnfant(racine, 0, FRacine);
     PoserEnfant(racine, 1, droite);
     RecalculerTotal(racine);
     FRacine = racine;
   }
-  ++FCount;
+  ++FNombre;
 }
 
-uint32_t TArbreNumeros::Delete(int32_t pos) {
+uint32_t TArbreNumeros::Supprimer(int32_t pos) {
   uint64_t cle;
-  return Delete(pos, cle);
+  return Supprimer(pos, cle);
 }
 
-uint32_t TArbreNumeros::Delete(int32_t pos, uint64_t& cle) {
-  uint32_t v = Supprimer(FRacine, pos, cle);
-  --FCount;
-  while (!FRacine->feuille && FRacine->n == 1) {
-    Noeud* seul = I(FRacine)->e[0];
-    delete I(FRacine);
+uint32_t TArbreNumeros::Supprimer(int32_t pos, uint64_t& cle) {
+  uint32_t v = SupprimerDans(FRacine, pos, cle);
+  --FNombre;
+  while (!FRacine->EstFeuille && FRacine->Nombre == 1) {
+    Noeud* seul = CommeInterne(FRacine)->Enfants[0];
+    delete CommeInterne(FRacine);
     FRacine = seul;
   }
-  if (!FRacine->feuille && FRacine->n == 0) {
-    delete I(FRacine);
+  if (!FRacine->EstFeuille && FRacine->Nombre == 0) {
+    delete CommeInterne(FRacine);
     FRacine = new Feuille;
   }
-  Noter(TypeOp::opInsert, pos, v, cle);
+  Noter(TypeOp::opInsertion, pos, v, cle);
   return v;
 }
 
-uint32_t TArbreNumeros::Set(int32_t pos, uint32_t valeur, uint64_t cle) {
-  uint32_t ancien = Remplacer(FRacine, pos, valeur, cle);
-  Noter(TypeOp::opSet, pos, ancien, cle);
+uint32_t TArbreNumeros::Remplacer(int32_t pos, uint32_t valeur, uint64_t cle) {
+  uint32_t ancien = RemplacerDans(FRacine, pos, valeur, cle);
+  Noter(TypeOp::opRemplacement, pos, ancien, cle);
   return ancien;
 }
 
-void TArbreNumeros::Move(int32_t de, int32_t vers) {
+void TArbreNumeros::Deplacer(int32_t de, int32_t vers) {
   if (de == vers) return;
   uint64_t cle;
-  uint32_t v = Delete(de, cle);
-  Insert(vers, v, cle);
+  uint32_t v = Supprimer(de, cle);
+  Inserer(vers, v, cle);
 }
 
-void TArbreNumeros::Clear() {
+void TArbreNumeros::Vider() {
   if (Journaliser()) {
     FTransactions.back().Sauvegarde = static_cast<int64_t>(FJournal.size());
-    FJournal.push_back({TypeOp::opRestore, 0, 0, 0, FRacine, FCount});
+    FJournal.push_back({TypeOp::opRestauration, 0, 0, 0, FRacine, FNombre});
   } else {
     Liberer(FRacine);
   }
   FRacine = new Feuille;
-  FCount = 0;
+  FNombre = 0;
 }
 
 void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs,
                              const std::vector<uint64_t>& cles) {
-  Clear();
+  Vider();
   if (valeurs.empty()) return;
   // Built bottom-up: leaves filled to 7/8, then each level of inner nodes.
-  delete F(FRacine);
+  delete CommeFeuille(FRacine);
   std::vector<Noeud*> niveau;
   for (size_t i = 0; i < valeurs.size(); i += kRemplissage) {
     auto* f = new Feuille;
-    f->n = static_cast<int32_t>(std::min<size_t>(kRemplissage, valeurs.size() - i));
-    std::memcpy(f->v, &valeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->n));
+    f->Nombre = static_cast<int32_t>(std::min<size_t>(kRemplissage, valeurs.size() - i));
+    std::memcpy(f->Valeurs, &valeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->Nombre));
     if (cles.empty())
-      std::fill_n(f->k, f->n, 0);
+      std::fill_n(f->Cles, f->Nombre, 0);
     else
-      std::memcpy(f->k, &cles[i], sizeof(uint64_t) * static_cast<size_t>(f->n));
+      std::memcpy(f->Cles, &cles[i], sizeof(uint64_t) * static_cast<size_t>(f->Nombre));
     niveau.push_back(f);
   }
   while (niveau.size() > 1) {
@@ -366,19 +380,19 @@ void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs,
     for (size_t i = 0; i < niveau.size(); i += kParParent) {
       auto* n = new Interne;
       size_t fin = std::min(niveau.size(), i + kParParent);
-      for (size_t j = i; j < fin; ++j) PoserEnfant(n, n->n++, niveau[j]);
+      for (size_t j = i; j < fin; ++j) PoserEnfant(n, n->Nombre++, niveau[j]);
       RecalculerTotal(n);
       parents.push_back(n);
     }
     niveau = std::move(parents);
   }
   FRacine = niveau[0];
-  FCount = static_cast<int32_t>(valeurs.size());
+  FNombre = static_cast<int32_t>(valeurs.size());
 }
 
 std::vector<uint32_t> TArbreNumeros::Valeurs() const {
-  std::vector<uint32_t> v(static_cast<size_t>(FCount));
-  Copier(0, FCount, v.data());
+  std::vector<uint32_t> v(static_cast<size_t>(FNombre));
+  Copier(0, FNombre, v.data());
   return v;
 }
 
@@ -390,32 +404,32 @@ void TArbreNumeros::Copier(int32_t debut, int32_t nombre, uint32_t* destination,
 int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const {
   const Noeud* noeud = FRacine;
   int32_t base = 0;
-  while (!noeud->feuille) {
-    const Interne* n = I(noeud);
+  while (!noeud->EstFeuille) {
+    const Interne* n = CommeInterne(noeud);
     int32_t debuts[kInterne];
     int32_t d = base;
-    for (int32_t i = 0; i < n->n; ++i) {
+    for (int32_t i = 0; i < n->Nombre; ++i) {
       debuts[i] = d;
-      d += n->c[i];
+      d += n->Comptes[i];
     }
     // The last child whose first element still satisfies the predicate.
-    int32_t bas = 0, haut = n->n - 1;
-    if (!avant(contexte, debuts[0], n->p[0], n->pk[0])) return base;
+    int32_t bas = 0, haut = n->Nombre - 1;
+    if (!avant(contexte, debuts[0], n->Premiers[0], n->ClesPremiers[0])) return base;
     while (bas < haut) {
       int32_t milieu = (bas + haut + 1) / 2;
-      if (avant(contexte, debuts[milieu], n->p[milieu], n->pk[milieu]))
+      if (avant(contexte, debuts[milieu], n->Premiers[milieu], n->ClesPremiers[milieu]))
         bas = milieu;
       else
         haut = milieu - 1;
     }
     base = debuts[bas];
-    noeud = n->e[bas];
+    noeud = n->Enfants[bas];
   }
-  const Feuille* f = F(noeud);
-  int32_t bas = 0, haut = f->n;
+  const Feuille* f = CommeFeuille(noeud);
+  int32_t bas = 0, haut = f->Nombre;
   while (bas < haut) {
     int32_t milieu = (bas + haut) / 2;
-    if (avant(contexte, base + milieu, f->v[milieu], f->k[milieu]))
+    if (avant(contexte, base + milieu, f->Valeurs[milieu], f->Cles[milieu]))
       bas = milieu + 1;
     else
       haut = milieu;
@@ -427,7 +441,7 @@ int32_t TArbreNumeros::Trouver(uint32_t valeur, bool& present) const {
   int32_t pos = PremiereSans([](const void* ctx, int32_t, uint32_t v,
                                 uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
                              &valeur);
-  present = pos < FCount && Get(pos) == valeur;
+  present = pos < FNombre && Lire(pos) == valeur;
   return pos;
 }
 
@@ -438,29 +452,29 @@ bool TArbreNumeros::Contient(uint32_t valeur) const {
 }
 
 bool TArbreNumeros::Ajouter(uint32_t valeur) {
-  if (FCount == 0 || Dernier() < valeur) {
-    Insert(FCount, valeur);
+  if (FNombre == 0 || Dernier() < valeur) {
+    Inserer(FNombre, valeur);
     return true;
   }
   bool present;
   int32_t pos = Trouver(valeur, present);
   if (present) return false;
-  Insert(pos, valeur);
+  Inserer(pos, valeur);
   return true;
 }
 
 bool TArbreNumeros::Retirer(uint32_t valeur) {
   bool present;
   int32_t pos = Trouver(valeur, present);
-  if (present) Delete(pos);
+  if (present) Supprimer(pos);
   return present;
 }
 
-void TArbreNumeros::InitTrans() {
+void TArbreNumeros::DebutTransaction() {
   FTransactions.push_back({FJournal.size(), -1});
 }
 
-void TArbreNumeros::Commit() {
+void TArbreNumeros::ValiderTransaction() {
   if (FTransactions.size() == 1) {
     for (TEntree& e : FJournal) Liberer(e.Sauvegarde);
     FJournal.clear();
@@ -484,24 +498,24 @@ void TArbreNumeros::Commit() {
 
 void TArbreNumeros::Rejouer(const TEntree& e) {
   switch (e.Op) {
-    case TypeOp::opInsert:
-      Insert(e.Position, e.Valeur, e.Cle);
+    case TypeOp::opInsertion:
+      Inserer(e.Position, e.Valeur, e.Cle);
       break;
-    case TypeOp::opDel:
-      Delete(e.Position);
+    case TypeOp::opSuppression:
+      Supprimer(e.Position);
       break;
-    case TypeOp::opSet:
-      Set(e.Position, e.Valeur, e.Cle);
+    case TypeOp::opRemplacement:
+      Remplacer(e.Position, e.Valeur, e.Cle);
       break;
-    case TypeOp::opRestore:
+    case TypeOp::opRestauration:
       Liberer(FRacine);
       FRacine = e.Sauvegarde;
-      FCount = e.Compte;
+      FNombre = e.Compte;
       break;
   }
 }
 
-void TArbreNumeros::Rollback() {
+void TArbreNumeros::AnnulerTransaction() {
   TTransaction t = FTransactions.back();
   FRejeu = true;
   if (t.Sauvegarde >= 0) {
@@ -510,7 +524,7 @@ void TArbreNumeros::Rollback() {
       Liberer(FJournal[i].Sauvegarde);
     FJournal.resize(static_cast<size_t>(t.Sauvegarde) + 1);
   }
-  while (FJournal.size() > t.PrevOp) {
+  while (FJournal.size() > t.DebutJournal) {
     TEntree e = FJournal.back();
     FJournal.pop_back();
     Rejouer(e);

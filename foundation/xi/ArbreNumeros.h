@@ -16,12 +16,13 @@ namespace calvane {
 // leaves next to the element and copied in the inner nodes next to the first
 // element of each child, so that a search reads keys without leaving the tree.
 // The tree only keeps keys: it is up to its user to give the right key
-// whenever an element is placed (Insert, Set, Assigner); Move, the journal and
-// Rollback carry each element with its key.
+// whenever an element is placed (Inserer, Remplacer, Assigner); Deplacer, the journal
+// and AnnulerTransaction carry each element with its key.
 //
-// Transactions nest: between InitTrans and Commit or Rollback every change is
-// journalled and Rollback undoes it; Clear inside a transaction keeps the old
-// tree whole instead of journalling element by element. Positions start at 0.
+// Transactions nest: between DebutTransaction and ValiderTransaction or
+// AnnulerTransaction every change is journalled and AnnulerTransaction undoes it; Vider inside a
+// transaction keeps the old tree whole instead of journalling element by element. Positions start
+// at 0.
 class TArbreNumeros {
  public:
   TArbreNumeros();
@@ -29,19 +30,19 @@ class TArbreNumeros {
   TArbreNumeros(const TArbreNumeros&) = delete;
   TArbreNumeros& operator=(const TArbreNumeros&) = delete;
 
-  int32_t Count() const { return FCount; }
-  bool Vide() const { return FCount == 0; }
-  uint32_t Get(int32_t position) const;
+  int32_t Nombre() const { return FNombre; }
+  bool Vide() const { return FNombre == 0; }
+  uint32_t Lire(int32_t position) const;
   uint64_t Cle(int32_t position) const;
-  // 0 <= position <= Count.
-  void Insert(int32_t position, uint32_t valeur, uint64_t cle = 0);
-  uint32_t Delete(int32_t position);
-  uint32_t Delete(int32_t position, uint64_t& cle);
+  // 0 <= position <= Nombre.
+  void Inserer(int32_t position, uint32_t valeur, uint64_t cle = 0);
+  uint32_t Supprimer(int32_t position);
+  uint32_t Supprimer(int32_t position, uint64_t& cle);
   // Replaces the element and its key; answers the former element.
-  uint32_t Set(int32_t position, uint32_t valeur, uint64_t cle = 0);
+  uint32_t Remplacer(int32_t position, uint32_t valeur, uint64_t cle = 0);
   // Moves an element so that it ends at position `vers`.
-  void Move(int32_t de, int32_t vers);
-  void Clear();
+  void Deplacer(int32_t de, int32_t vers);
+  void Vider();
   // Replaces the whole content, in the order given; `cles` is empty (keys 0)
   // or gives one key per element.
   void Assigner(const std::vector<uint32_t>& valeurs, const std::vector<uint64_t>& cles = {});
@@ -51,7 +52,7 @@ class TArbreNumeros {
 
   // First position whose element does not satisfy `avant`, which must hold for
   // a prefix of the sequence and fail for the rest (a lower bound). Answers
-  // Count when it holds everywhere.
+  // Nombre when it holds everywhere.
   using TPredicat = bool (*)(const void* contexte, int32_t position, uint32_t valeur, uint64_t cle);
   int32_t PremiereSans(TPredicat avant, const void* contexte) const;
 
@@ -60,28 +61,28 @@ class TArbreNumeros {
   bool Contient(uint32_t valeur) const;
   bool Ajouter(uint32_t valeur);
   bool Retirer(uint32_t valeur);
-  uint32_t Premier() const { return Get(0); }
-  uint32_t Dernier() const { return Get(FCount - 1); }
+  uint32_t Premier() const { return Lire(0); }
+  uint32_t Dernier() const { return Lire(FNombre - 1); }
 
-  void InitTrans();
-  void Commit();
-  void Rollback();
+  void DebutTransaction();
+  void ValiderTransaction();
+  void AnnulerTransaction();
   int32_t NiveauTransaction() const { return static_cast<int32_t>(FTransactions.size()); }
 
   struct Noeud;
 
  private:
-  enum class TypeOp : uint8_t { opInsert, opDel, opSet, opRestore };
+  enum class TypeOp : uint8_t { opInsertion, opSuppression, opRemplacement, opRestauration };
   struct TEntree {
     TypeOp Op;
     int32_t Position;
     uint32_t Valeur;
     uint64_t Cle;
-    Noeud* Sauvegarde;  // opRestore: the tree before Clear (null once released)
+    Noeud* Sauvegarde;  // opRestauration: the tree before Vider (null once released)
     int32_t Compte;
   };
   struct TTransaction {
-    size_t PrevOp;
+    size_t DebutJournal;
     int64_t Sauvegarde;  // index of this transaction's full backup, -1 when none
   };
 
@@ -94,7 +95,7 @@ class TArbreNumeros {
   void Rejouer(const TEntree& e);
 
   Noeud* FRacine;
-  int32_t FCount = 0;
+  int32_t FNombre = 0;
   bool FRejeu = false;
   std::vector<TEntree> FJournal;
   std::vector<TTransaction> FTransactions;

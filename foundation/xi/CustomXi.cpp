@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
@@ -11,55 +12,9 @@
 #include "foundation/texte/Format.h"
 #include "foundation/xi/ChainesXi.h"
 #include "foundation/xi/IndexXi.h"
+#include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
-
-// Fixed-size elements in blocks of growing size (10, 16, 25...), recycled
-// through a free list, so that creating and deleting articles does not go to
-// the general allocator each time.
-class TCustomXi::TAllocateur {
- public:
-  TAllocateur(size_t taille, size_t alignement, uint32_t premierBloc)
-      : FTaille((taille + alignement - 1) / alignement * alignement),
-        FAlignement(alignement),
-        FPremierBloc(premierBloc),
-        FProchainBloc(premierBloc) {}
-  ~TAllocateur() { Clear(); }
-
-  void* Allouer() {
-    if (FLibres) return std::exchange(FLibres, *static_cast<void**>(FLibres));
-    if (FRestants == 0) {
-      FBlocs.push_back(::operator new(FTaille* FProchainBloc, std::align_val_t(FAlignement)));
-      FSuivant = static_cast<char*>(FBlocs.back());
-      FRestants = FProchainBloc;
-      FProchainBloc += FProchainBloc / 2 + 1;
-    }
-    --FRestants;
-    return std::exchange(FSuivant, FSuivant + FTaille);
-  }
-  void Liberer(void* element) {
-    *static_cast<void**>(element) = FLibres;
-    FLibres = element;
-  }
-  // Frees every block; the elements must have been ended first.
-  void Clear() {
-    for (void* b : FBlocs) ::operator delete(b, std::align_val_t(FAlignement));
-    FBlocs.clear();
-    FLibres = nullptr;
-    FRestants = 0;
-    FProchainBloc = FPremierBloc;
-  }
-
- private:
-  size_t FTaille;
-  size_t FAlignement;
-  uint32_t FPremierBloc;
-  uint32_t FProchainBloc;
-  std::vector<void*> FBlocs;
-  void* FLibres = nullptr;
-  char* FSuivant = nullptr;
-  uint32_t FRestants = 0;
-};
 
 // One open transaction level: the snapshot of the table's header, the backups
 // of the articles modified in it, and the articles created and deleted in it.
@@ -114,13 +69,13 @@ TEnumerateurArticles& TEnumerateurArticles::operator++() {
 TCustomXi::TCustomXi(const TDescriptionArticle& description)
     : FDescription(description),
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
-      FAllocateurArticles(
-          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 10)),
-      FAllocateurBackups(
-          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 5)),
-      FAllocateurBuffers(
-          std::make_unique<TAllocateur>(description.TailleArticle, description.Alignement, 1)),
+      FAllocateurArticles(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 10)),
+      FAllocateurBackups(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 5)),
+      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 1)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
+  // The block allocator aligns its elements for any fundamental type, no more.
+  if (FDescription.Alignement > alignof(std::max_align_t))
+    throw std::logic_error("Alignement d'article non pris en charge");
   void* memoire =
       ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.Alignement));
   FDescription.Construire(memoire);
@@ -196,12 +151,14 @@ TInfosChamps& TCustomXi::GetInfosChamps() {
 }
 
 THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> hook, bool enPremier) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AjouterHook");
   THookXi* h = hook.get();
   FHooks.insert(enPremier ? FHooks.begin() : FHooks.end(), std::move(hook));
   return h;
 }
 
 std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* hook) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::RetirerHook");
   auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](auto& h) { return h.get() == hook; });
   if (it == FHooks.end()) return nullptr;
   std::unique_ptr<THookXi> retire = std::move(*it);
@@ -250,6 +207,7 @@ bool TCustomXi::SuppressionAutorisee(uint32_t) {
 }
 
 void TCustomXi::DebutTransaction() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::DebutTransaction");
   ++FNiveauxEnAttente;
 }
 
@@ -260,13 +218,14 @@ void TCustomXi::OuvrirTransactionEnAttente() {
   SauverEnTete(t->FEnTete);
   t->FNiveau = FTransaction ? FTransaction->FNiveau + 4 : 4;
   for (auto& h : FHooks) t->FEtatsHooks.emplace_back(h.get(), h->DebutTransaction());
-  FNumerosLibres->InitTrans();
+  FNumerosLibres->DebutTransaction();
   FListe.InitTrans();
   FTransaction = t;
   FNiveauxEnAttente = 0;
 }
 
 void TCustomXi::ValiderTransaction() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::ValiderTransaction");
   if (FNiveauxEnAttente > 0) {
     --FNiveauxEnAttente;
     return;
@@ -300,7 +259,7 @@ void TCustomXi::ValiderTransaction() {
     }
   }
   FTransaction = englobante;
-  FNumerosLibres->Commit();
+  FNumerosLibres->ValiderTransaction();
   FListe.Commit();
   for (auto& [hook, etat] : t->FEtatsHooks)
     if (hook) hook->ValiderTransaction(std::move(etat));
@@ -308,6 +267,7 @@ void TCustomXi::ValiderTransaction() {
 }
 
 void TCustomXi::AnnulerTransaction() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AnnulerTransaction");
   if (FNiveauxEnAttente > 0) {
     --FNiveauxEnAttente;
     return;
@@ -323,13 +283,14 @@ void TCustomXi::AnnulerTransaction() {
   for (TArticleXi_* article : t->FCrees) RendreArticle(article);
   for (auto& [hook, etat] : t->FEtatsHooks)
     if (hook) hook->AnnulerTransaction(std::move(etat));
-  FNumerosLibres->Rollback();
+  FNumerosLibres->AnnulerTransaction();
   RestaurerEnTete(t->FEnTete);
   FListe.Rollback();
   delete t;
 }
 
 uint32_t TCustomXi::Creer(const void* enregistrement) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Creer");
   FHookRefusant = nullptr;
   uint32_t numero = NumeroProchainArticle();
   for (auto& h : FHooks) {
@@ -340,7 +301,7 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
     }
   }
   OuvrirTransactionEnAttente();
-  if (!FNumerosLibres->Vide()) FNumerosLibres->Delete(0);
+  if (!FNumerosLibres->Vide()) FNumerosLibres->Supprimer(0);
   TArticleXi_* article = NouvelArticle();
   if (FTransaction) {
     article->FMarque = FTransaction->FNiveau + 1;
@@ -356,6 +317,7 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
 }
 
 bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Modifier");
   FHookRefusant = nullptr;
   if (!ArticleExiste(numero)) {
     FDernierStatut = kStatutModificationInexistant;
@@ -387,6 +349,7 @@ bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
 }
 
 bool TCustomXi::Supprimer(uint32_t numero) {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Supprimer");
   FHookRefusant = nullptr;
   if (!ArticleExiste(numero)) {
     FDernierStatut = kStatutSuppressionInexistant;
@@ -409,7 +372,7 @@ bool TCustomXi::Supprimer(uint32_t numero) {
     // No free number may lie above the highest live one.
     uint32_t candidat = numero - 1;
     while (!FNumerosLibres->Vide() && FNumerosLibres->Dernier() == candidat) {
-      FNumerosLibres->Delete(FNumerosLibres->Count() - 1);
+      FNumerosLibres->Supprimer(FNumerosLibres->Nombre() - 1);
       --candidat;
     }
   }
@@ -422,6 +385,7 @@ bool TCustomXi::Supprimer(uint32_t numero) {
 }
 
 void TCustomXi::Vider() {
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Vider");
   OuvrirTransactionEnAttente();
   for (auto& h : FHooks) h->SurVidage();
   uint32_t max = NumeroMax();
@@ -434,7 +398,7 @@ void TCustomXi::Vider() {
         if (TArticleXi_* a = FListe.GetVal(n - 1)) FDescription.Detruire(a);
     FAllocateurArticles->Clear();
   }
-  FNumerosLibres->Clear();
+  FNumerosLibres->Vider();
   FListe.Clear();
   FNbArticles = 0;
 }

@@ -16,6 +16,7 @@
 
 #include "foundation/collections/CollectionTransactionnelle.h"
 #include "foundation/collections/ListeCardinal.h"
+#include "foundation/objet/AllocateurObjets.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/xi/ArbreNumeros.h"
 
@@ -234,14 +235,13 @@ class TCustomXi : public TObjetInterfacable {
 
   // Numbers up to this one are live or free.
   uint32_t NumeroMax() const {
-    return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Count());
+    return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Nombre());
   }
   void SetDernierStatut(int32_t statut) { FDernierStatut = statut; }
   // Opens the levels begun but not yet opened (done by the first change).
   void OuvrirTransactionEnAttente();
 
  private:
-  class TAllocateur;
   // The article list, indexed by number - 1: a transactional collection of
   // article objects that grows and never shrinks except by Clear.
   class TListeArticles : public TCollection_Transactionnelle<TArticleXi_*> {
@@ -272,9 +272,9 @@ class TCustomXi : public TObjetInterfacable {
   THookXi* FHookRefusant = nullptr;
   std::unique_ptr<TArbreNumeros> FNumerosLibres;
   TListeArticles FListe;
-  std::unique_ptr<TAllocateur> FAllocateurArticles;
-  std::unique_ptr<TAllocateur> FAllocateurBackups;
-  std::unique_ptr<TAllocateur> FAllocateurBuffers;
+  std::unique_ptr<TAllocateurParBloc> FAllocateurArticles;
+  std::unique_ptr<TAllocateurParBloc> FAllocateurBackups;
+  std::unique_ptr<TAllocateurParBloc> FAllocateurBuffers;
   TArticleXi_* FArticleParDefaut = nullptr;
   std::vector<std::unique_ptr<THookXi>> FHooks;
   std::unique_ptr<TIndexCreation_> FIndexCreation;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "foundation/serialisation/BaseComparer.h"
-#include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/collections/MergeSort.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/serialisation/BaseComparer.h"
+#include "foundation/serialisation/ChampsRTTI.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
 
@@ -81,7 +81,7 @@ uint32_t TIndexCreation_::NumeroParRang(int32_t rang) {
   const TArbreNumeros& libres = FXi.NumerosLibres();
   if (libres.Vide()) return static_cast<uint32_t>(rang);
   auto k = static_cast<uint32_t>(rang);
-  if (k >= libres.Dernier()) return k + static_cast<uint32_t>(libres.Count());
+  if (k >= libres.Dernier()) return k + static_cast<uint32_t>(libres.Nombre());
   // j free numbers lie below the answer: the first j where at least k numbers
   // below the j-th free number are not free.
   int32_t j = libres.PremiereSans(
@@ -218,10 +218,12 @@ TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* cle, int32_t nb
   return {cle, declaration, numero, nbChamps, this, masque, Prefixe(cle) & masque, exacte};
 }
 
-int32_t TIndexComparaison_::ComparerCible(const TCible& c, uint32_t e, uint64_t cle) {
-  cle &= c.Masque;
-  if (c.Prefixe != cle) return c.Prefixe < cle ? -1 : 1;
-  return c.Exacte ? 0 : c.Index->Comparer(c.Cle, c.Index->Enr(e), c.NbChamps);
+int32_t TIndexComparaison_::ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle) {
+  ACle &= ACible.Masque;
+  if (ACible.Prefixe != ACle) return ACible.Prefixe < ACle ? -1 : 1;
+  return ACible.Exacte ? 0
+                       : ACible.Index->Comparer(ACible.Cle, ACible.Index->EnregistrementDe(ANumero),
+                                                ACible.NbChamps);
 }
 
 int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero) const {
@@ -232,7 +234,7 @@ int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint3
         // Whether entry e sorts before the target (key, declaration, number).
         int32_t r = ComparerCible(c, e, cleE);
         if (r != 0) return r > 0;
-        int32_t d = c.Index->Decl(e);
+        int32_t d = c.Index->DeclarationDe(e);
         if (d != c.Declaration) return c.Declaration > d;
         return c.Numero > e;
       },
@@ -250,13 +252,14 @@ int32_t TIndexComparaison_::PositionCle(const void* cle, int32_t nbChamps) const
 
 bool TIndexComparaison_::DoublonUnique(const void* cle, int32_t position, uint32_t numero) const {
   auto conflit = [&](int32_t p) {
-    if (p < 0 || p >= FListe.Count()) return false;
-    uint32_t e = FListe.Get(p);
-    return e != numero && Decl(e) == modeUnique && Comparer(cle, Enr(e), 0) == 0;
+    if (p < 0 || p >= FListe.Nombre()) return false;
+    uint32_t e = FListe.Lire(p);
+    return e != numero && DeclarationDe(e) == modeUnique &&
+           Comparer(cle, EnregistrementDe(e), 0) == 0;
   };
   if (conflit(position - 1) || conflit(position)) return true;
   // When the entry at the position is the article itself, look past it.
-  return position < FListe.Count() && FListe.Get(position) == numero && conflit(position + 1);
+  return position < FListe.Nombre() && FListe.Lire(position) == numero && conflit(position + 1);
 }
 
 void TIndexComparaison_::Localiser(uint32_t numero, const void* enregistrement) {
@@ -267,22 +270,22 @@ void TIndexComparaison_::Localiser(uint32_t numero, const void* enregistrement) 
     FLieuAncien = TypeLieu::EnAttente;
     return;
   }
-  if (FPositionCache >= 0 && FPositionCache < FListe.Count() &&
-      FListe.Get(FPositionCache) == numero) {
+  if (FPositionCache >= 0 && FPositionCache < FListe.Nombre() &&
+      FListe.Lire(FPositionCache) == numero) {
     FPositionAncien = FPositionCache;
   } else {
     FPositionAncien = Position(enregistrement, declaration, numero);
   }
-  if (FPositionAncien < FListe.Count() && FListe.Get(FPositionAncien) == numero)
+  if (FPositionAncien < FListe.Nombre() && FListe.Lire(FPositionAncien) == numero)
     FLieuAncien = TypeLieu::Triee;
 }
 
-int32_t TIndexComparaison_::Ordre(uint32_t a, uint32_t b) const {
-  int32_t r = Comparer(Enr(a), Enr(b), 0);
-  if (r != 0) return r;
-  int32_t da = Decl(a), db = Decl(b);
-  if (da != db) return da < db ? -1 : 1;
-  return a < b ? -1 : (a > b ? 1 : 0);
+int32_t TIndexComparaison_::Ordre(uint32_t ANumero1, uint32_t ANumero2) const {
+  int32_t comparaison = Comparer(EnregistrementDe(ANumero1), EnregistrementDe(ANumero2), 0);
+  if (comparaison != 0) return comparaison;
+  int32_t declaration1 = DeclarationDe(ANumero1), declaration2 = DeclarationDe(ANumero2);
+  if (declaration1 != declaration2) return declaration1 < declaration2 ? -1 : 1;
+  return ANumero1 < ANumero2 ? -1 : (ANumero1 > ANumero2 ? 1 : 0);
 }
 
 void TIndexComparaison_::VerifierSiDemande() {
@@ -293,48 +296,49 @@ void TIndexComparaison_::Reconstruire() {
   std::vector<uint32_t> numeros;
   numeros.reserve(FXi.NombreArticles());
   for (uint32_t n : FXi)
-    if (Decl(n) != modeNonIndexe) numeros.push_back(n);
+    if (DeclarationDe(n) != modeNonIndexe) numeros.push_back(n);
   TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
   std::vector<uint64_t> prefixes(numeros.size());
-  for (size_t i = 0; i < numeros.size(); ++i) prefixes[i] = Prefixe(Enr(numeros[i]));
-  FEnAttente.Clear();
+  for (size_t i = 0; i < numeros.size(); ++i) prefixes[i] = Prefixe(EnregistrementDe(numeros[i]));
+  FEnAttente.Vider();
   FListe.Assigner(numeros, prefixes);
   FPositionCache = -1;
 }
 
 void TIndexComparaison_::PlacerEnAttente() {
-  int32_t k = FEnAttente.Count();
+  int32_t k = FEnAttente.Nombre();
   if (k == 0) return;
   VerifierSiDemande();
   FPositionCache = -1;
   if (k == 1) {
-    uint32_t n = FEnAttente.Delete(0);
-    int32_t d = Decl(n);
-    if (d != modeNonIndexe) FListe.Insert(Position(Enr(n), d, n), n, Prefixe(Enr(n)));
+    uint32_t n = FEnAttente.Supprimer(0);
+    int32_t d = DeclarationDe(n);
+    if (d != modeNonIndexe)
+      FListe.Inserer(Position(EnregistrementDe(n), d, n), n, Prefixe(EnregistrementDe(n)));
     VerifierSiDemande();
     return;
   }
   std::vector<uint32_t> attente;
   attente.reserve(static_cast<size_t>(k));
   for (uint32_t n : FEnAttente.Valeurs())
-    if (Decl(n) != modeNonIndexe) attente.push_back(n);
-  FEnAttente.Clear();
+    if (DeclarationDe(n) != modeNonIndexe) attente.push_back(n);
+  FEnAttente.Vider();
   auto ordre = [this](uint32_t a, uint32_t b) { return Ordre(a, b); };
   TMergeSort<uint32_t>::Sort(attente, ordre);
-  if (static_cast<int64_t>(attente.size()) * 4 >= FListe.Count()) {
+  if (static_cast<int64_t>(attente.size()) * 4 >= FListe.Nombre()) {
     // Many at once (a load): one merge of the two ordered sequences, by
     // prefix first.
     struct TEntree {
       uint32_t Numero;
       uint64_t Prefixe;
     };
-    auto n = static_cast<size_t>(FListe.Count());
+    auto n = static_cast<size_t>(FListe.Nombre());
     std::vector<uint32_t> numeros(n);
     std::vector<uint64_t> prefixes(n);
-    FListe.Copier(0, FListe.Count(), numeros.data(), prefixes.data());
+    FListe.Copier(0, FListe.Nombre(), numeros.data(), prefixes.data());
     std::vector<TEntree> places(n), nouvelles, fusion(n + attente.size());
     for (size_t i = 0; i < n; ++i) places[i] = {numeros[i], prefixes[i]};
-    for (uint32_t a : attente) nouvelles.push_back({a, Prefixe(Enr(a))});
+    for (uint32_t a : attente) nouvelles.push_back({a, Prefixe(EnregistrementDe(a))});
     std::merge(places.begin(), places.end(), nouvelles.begin(), nouvelles.end(), fusion.begin(),
                [&](const TEntree& a, const TEntree& b) {
                  if (a.Prefixe != b.Prefixe) return a.Prefixe < b.Prefixe;
@@ -348,7 +352,9 @@ void TIndexComparaison_::PlacerEnAttente() {
     }
     FListe.Assigner(numeros, prefixes);
   } else {
-    for (uint32_t a : attente) FListe.Insert(Position(Enr(a), Decl(a), a), a, Prefixe(Enr(a)));
+    for (uint32_t a : attente)
+      FListe.Inserer(Position(EnregistrementDe(a), DeclarationDe(a), a), a,
+                     Prefixe(EnregistrementDe(a)));
   }
   VerifierSiDemande();
 }
@@ -367,7 +373,7 @@ bool TIndexComparaison_::AvantCreation(uint32_t numero, const void* enregistreme
 
 void TIndexComparaison_::ApresCreation(uint32_t numero) {
   if (FDeclNouveau == modeUnique) {
-    FListe.Insert(FPositionNouveau, numero, Prefixe(Enr(numero)));
+    FListe.Inserer(FPositionNouveau, numero, Prefixe(EnregistrementDe(numero)));
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
@@ -401,17 +407,17 @@ void TIndexComparaison_::ApresModification(uint32_t numero) {
       // The kept position was computed with the old entry still in place.
       // Not Move: the entry takes the prefix of its new record.
       int32_t vers = FPositionNouveau - (FPositionAncien < FPositionNouveau ? 1 : 0);
-      FListe.Delete(FPositionAncien);
-      FListe.Insert(vers, numero, Prefixe(Enr(numero)));
+      FListe.Supprimer(FPositionAncien);
+      FListe.Inserer(vers, numero, Prefixe(EnregistrementDe(numero)));
       FPositionCache = vers;
       VerifierSiDemande();
       return;
     }
-    FListe.Delete(FPositionAncien);
+    FListe.Supprimer(FPositionAncien);
   }
   FPositionCache = -1;
   if (FDeclNouveau == modeUnique) {
-    FListe.Insert(FPositionNouveau, numero, Prefixe(Enr(numero)));
+    FListe.Inserer(FPositionNouveau, numero, Prefixe(EnregistrementDe(numero)));
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
@@ -428,52 +434,52 @@ void TIndexComparaison_::ApresSuppression(uint32_t numero) {
   if (FLieuAncien == TypeLieu::EnAttente)
     FEnAttente.Retirer(numero);
   else if (FLieuAncien == TypeLieu::Triee)
-    FListe.Delete(FPositionAncien);
+    FListe.Supprimer(FPositionAncien);
   FPositionCache = -1;
 }
 
 void TIndexComparaison_::SurVidage() {
-  FListe.Clear();
-  FEnAttente.Clear();
+  FListe.Vider();
+  FEnAttente.Vider();
   FPositionCache = -1;
 }
 
 TEtatHookPtr TIndexComparaison_::DebutTransaction() {
-  FListe.InitTrans();
-  FEnAttente.InitTrans();
+  FListe.DebutTransaction();
+  FEnAttente.DebutTransaction();
   return nullptr;
 }
 
 void TIndexComparaison_::AnnulerTransaction(TEtatHookPtr) {
-  FEnAttente.Rollback();
-  FListe.Rollback();
+  FEnAttente.AnnulerTransaction();
+  FListe.AnnulerTransaction();
   FPositionCache = -1;
 }
 
 void TIndexComparaison_::ValiderTransaction(TEtatHookPtr) {
-  FEnAttente.Commit();
-  FListe.Commit();
+  FEnAttente.ValiderTransaction();
+  FListe.ValiderTransaction();
 }
 
 uint32_t TIndexComparaison_::NumeroParRang(int32_t rang) {
   PlacerEnAttente();
-  if (rang <= 0 || rang > FListe.Count()) return 0;
-  return FListe.Get(rang - 1);
+  if (rang <= 0 || rang > FListe.Nombre()) return 0;
+  return FListe.Lire(rang - 1);
 }
 
 int32_t TIndexComparaison_::RangDeNumero(uint32_t numero) {
   PlacerEnAttente();
-  int32_t n = FListe.Count();
+  int32_t n = FListe.Nombre();
   if (FPositionCache >= 0 && FPositionCache < n) {
-    if (FListe.Get(FPositionCache) == numero) return FPositionCache + 1;
-    if (FPositionCache + 1 < n && FListe.Get(FPositionCache + 1) == numero)
+    if (FListe.Lire(FPositionCache) == numero) return FPositionCache + 1;
+    if (FPositionCache + 1 < n && FListe.Lire(FPositionCache + 1) == numero)
       return ++FPositionCache + 1;
   }
   if (!FXi.ArticleExiste(numero)) return 0;
-  int32_t d = Decl(numero);
+  int32_t d = DeclarationDe(numero);
   if (d == modeNonIndexe) return 0;
-  int32_t pos = Position(Enr(numero), d, numero);
-  if (pos >= n || FListe.Get(pos) != numero) return 0;
+  int32_t pos = Position(EnregistrementDe(numero), d, numero);
+  if (pos >= n || FListe.Lire(pos) != numero) return 0;
   FPositionCache = pos;
   return pos + 1;
 }
@@ -487,13 +493,13 @@ TypeListeCardinal TIndexComparaison_::ListeNumeros() {
 
 int32_t TIndexComparaison_::Nombre() {
   PlacerEnAttente();
-  return FListe.Count();
+  return FListe.Nombre();
 }
 
 bool TIndexComparaison_::Suivant(int32_t& rang, uint32_t& numero) {
   PlacerEnAttente();
   int32_t ancien = rang++;
-  if (ancien >= 1 && ancien <= FListe.Count() && FListe.Get(ancien - 1) == numero) {
+  if (ancien >= 1 && ancien <= FListe.Nombre() && FListe.Lire(ancien - 1) == numero) {
     numero = NumeroParRang(rang);
   } else if (int32_t r = numero ? RangDeNumero(numero) : 0; r > 0) {
     rang = std::max(rang, r + 1);
@@ -508,8 +514,8 @@ bool TIndexComparaison_::Suivant(int32_t& rang, uint32_t& numero) {
 int32_t TIndexComparaison_::RangPourCle(const void* cle, int32_t nbChamps, bool& trouve) {
   PlacerEnAttente();
   int32_t pos = PositionCle(cle, nbChamps);
-  trouve = pos < FListe.Count() &&
-           ComparerCible(Cible(cle, nbChamps, 0, 0), FListe.Get(pos), FListe.Cle(pos)) == 0;
+  trouve = pos < FListe.Nombre() &&
+           ComparerCible(Cible(cle, nbChamps, 0, 0), FListe.Lire(pos), FListe.Cle(pos)) == 0;
   if (trouve) FPositionCache = pos;
   return pos + 1;
 }
@@ -517,7 +523,7 @@ int32_t TIndexComparaison_::RangPourCle(const void* cle, int32_t nbChamps, bool&
 uint32_t TIndexComparaison_::ChercherNumero(const void* cle, int32_t nbChamps) {
   bool trouve;
   int32_t rang = RangPourCle(cle, nbChamps, trouve);
-  return trouve ? FListe.Get(rang - 1) : 0;
+  return trouve ? FListe.Lire(rang - 1) : 0;
 }
 
 int32_t TIndexComparaison_::NombrePourCle(const void* cle, int32_t nbChamps) {
@@ -550,7 +556,7 @@ std::vector<uint32_t> TIndexComparaison_::NumerosFiltres(const std::vector<uint3
                                                          bool sansRepetition) {
   std::vector<uint32_t> gardes;
   for (uint32_t n : numeros)
-    if (FXi.ArticleExiste(n) && Decl(n) != modeNonIndexe) gardes.push_back(n);
+    if (FXi.ArticleExiste(n) && DeclarationDe(n) != modeNonIndexe) gardes.push_back(n);
   TMergeSort<uint32_t>::Sort(gardes, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
   if (sansRepetition) gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
   return gardes;
@@ -562,7 +568,9 @@ std::vector<std::vector<uint32_t>> TIndexComparaison_::ChercherDoublons() {
   std::vector<uint32_t> numeros = FListe.Valeurs();
   for (size_t i = 0; i + 1 < numeros.size();) {
     size_t j = i + 1;
-    while (j < numeros.size() && Comparer(Enr(numeros[i]), Enr(numeros[j]), 0) == 0) ++j;
+    while (j < numeros.size() &&
+           Comparer(EnregistrementDe(numeros[i]), EnregistrementDe(numeros[j]), 0) == 0)
+      ++j;
     if (j - i > 1)
       groupes.emplace_back(numeros.begin() + static_cast<ptrdiff_t>(i),
                            numeros.begin() + static_cast<ptrdiff_t>(j));
@@ -572,17 +580,18 @@ std::vector<std::vector<uint32_t>> TIndexComparaison_::ChercherDoublons() {
 }
 
 void TIndexComparaison_::VerifierTri() {
-  std::vector<uint32_t> numeros(static_cast<size_t>(FListe.Count()));
+  std::vector<uint32_t> numeros(static_cast<size_t>(FListe.Nombre()));
   std::vector<uint64_t> prefixes(numeros.size());
-  FListe.Copier(0, FListe.Count(), numeros.data(), prefixes.data());
+  FListe.Copier(0, FListe.Nombre(), numeros.data(), prefixes.data());
   for (size_t i = 0; i < numeros.size(); ++i)
-    if (prefixes[i] != Prefixe(Enr(numeros[i]))) throw Exception("Erreur de tri (préfixe) !");
+    if (prefixes[i] != Prefixe(EnregistrementDe(numeros[i])))
+      throw Exception("Erreur de tri (préfixe) !");
   for (size_t i = 0; i + 1 < numeros.size(); ++i) {
     uint32_t a = numeros[i], b = numeros[i + 1];
-    int32_t r = Comparer(Enr(a), Enr(b), 0);
+    int32_t r = Comparer(EnregistrementDe(a), EnregistrementDe(b), 0);
     if (r > 0) throw Exception("Erreur de tri !");
     if (r < 0) continue;
-    int32_t da = Decl(a), db = Decl(b);
+    int32_t da = DeclarationDe(a), db = DeclarationDe(b);
     if (da > db) throw Exception("Erreur de tri (mode indexation) !");
     if (da == modeUnique && db == modeUnique) throw Exception("Erreur de tri (doublon) !");
     if (da == db && a > b) throw Exception("Erreur de tri (numéros articles sur tri non unique)");

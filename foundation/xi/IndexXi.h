@@ -42,9 +42,9 @@ namespace calvane {
 class TInfoChamp;
 class TComparateurChamps;
 
-// Compares two records on the first `nbChamps` key fields (0: all of them).
-using TFonctionComparaisonXi = int32_t (*)(const void* donnees, const void* a, const void* b,
-                                           int32_t nbChamps);
+// Compares two records on the first `ANbChamps` key fields (0: all of them).
+using TFonctionComparaisonXi = int32_t (*)(const void* ADonnees, const void* AEnregistrement1,
+                                           const void* AEnregistrement2, int32_t ANbChamps);
 
 class TIndexXi : public THookXi {
   CALVANE_CLASSE(TIndexXi, THookXi)
@@ -64,8 +64,9 @@ class TIndexXi : public THookXi {
   virtual int32_t Nombre() = 0;
 
   bool AComparaison() const { return FComparaison != nullptr; }
-  int32_t Comparer(const void* a, const void* b, int32_t nbChamps) const {
-    return FComparaison(FDonneesComparaison, a, b, nbChamps);
+  int32_t Comparer(const void* AEnregistrement1, const void* AEnregistrement2,
+                   int32_t ANbChamps) const {
+    return FComparaison(FDonneesComparaison, AEnregistrement1, AEnregistrement2, ANbChamps);
   }
 
   TEtatHookPtr DebutTransaction() override { return nullptr; }
@@ -191,15 +192,18 @@ class TIndexComparaison_ : public TIndexXi {
     uint32_t Drapeaux = 0;  // of the locale comparison, for a text
   };
   TCible Cible(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero) const;
-  // Sign of the comparison of the target with entry e on the target's fields.
-  static int32_t ComparerCible(const TCible& c, uint32_t e, uint64_t cle);
+  // Sign of the comparison of the target with the entry ANumero (prefix ACle) on the
+  // target's fields.
+  static int32_t ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle);
   void PreparerPrefixe();
   uint64_t Prefixe(const void* enregistrement) const;
 
-  const void* Enr(uint32_t numero) const { return FXi.DonneesArticle(numero); }
-  int32_t Decl(uint32_t numero) const { return FDeclaration.Declarer(Enr(numero)); }
+  const void* EnregistrementDe(uint32_t ANumero) const { return FXi.DonneesArticle(ANumero); }
+  int32_t DeclarationDe(uint32_t ANumero) const {
+    return FDeclaration.Declarer(EnregistrementDe(ANumero));
+  }
   // Index order of two live entries: key, declaration, number.
-  int32_t Ordre(uint32_t a, uint32_t b) const;
+  int32_t Ordre(uint32_t ANumero1, uint32_t ANumero2) const;
   // Lower bound of (key, declaration, number) in the sorted list.
   int32_t Position(const void* cle, int32_t declaration, uint32_t numero) const;
   int32_t PositionCle(const void* cle, int32_t nbChamps) const;

@@ -60,8 +60,9 @@ bool TGestionCourant_::Avancer(TIndexXi& index) {
 
 bool TGestionCourant_::Reculer(TIndexXi& index) {
   int32_t rang = index.RangDeNumero(FNumeroArticleCourant);
-  // Without a current article in the index, back from the index's end.
-  return AccederParRang(index, rang > 0 ? rang - 1 : index.Nombre());
+  // Without a current article in the index, the rank is the table's live count, which a
+  // filtered index may not reach: then no article becomes current.
+  return AccederParRang(index, rang > 0 ? rang - 1 : static_cast<int32_t>(FXi.NombreArticles()));
 }
 
 int32_t TGestionCourant_::Chercher(TIndexComparaison_& index) {

@@ -98,6 +98,8 @@ class TArticle : public TArticleXi_ {
     d.TailleEnregistrement = sizeof(T);
     d.TailleArticle = sizeof(TArticle);
     // Given-back elements hold a pointer of the allocator's free list.
+    static_assert(alignof(TArticle) <= alignof(std::max_align_t),
+                  "the article allocator aligns for fundamental types only");
     d.Alignement = std::max(alignof(TArticle), alignof(void*));
     const TArticle exemple;
     d.OffsetEnregistrement = static_cast<size_t>(
@@ -165,9 +167,6 @@ class TXiClientServeur : public TXiClientServeur_ {
 
   TXiClientServeur() : TXiClientServeur_(TArticle<T>::Description()) {}
 
-  using TXiClientServeur_::Creer;
-  using TXiClientServeur_::LireArticle;
-  using TXiClientServeur_::Modifier;
   uint32_t Creer(const T& enregistrement) { return TXiClientServeur_::Creer(&enregistrement); }
   bool Modifier(uint32_t numero, const T& enregistrement) {
     return TXiClientServeur_::Modifier(numero, &enregistrement);
@@ -227,6 +226,12 @@ class TXiClientServeur : public TXiClientServeur_ {
   }
 
  protected:
+  // The untyped entry points stay with the table classes: users of a table see only the
+  // typed ones, so that a row of another type cannot be handed in.
+  using TXiClientServeur_::Creer;
+  using TXiClientServeur_::LireArticle;
+  using TXiClientServeur_::Modifier;
+
   std::unique_ptr<TGestionCourant_> CreerGestionCourant() override {
     return std::make_unique<TGestion>(*this);
   }

@@ -3,7 +3,8 @@
 #include <openssl/rand.h>
 
 #include <climits>
-#include <stdexcept>
+
+#include "platform/erreurs/Exception.h"
 
 namespace calvane {
 
@@ -11,7 +12,7 @@ void RemplirOctetsAleatoires(uint8_t* destination, size_t taille) {
   while (taille > 0) {
     int morceau = taille > INT_MAX ? INT_MAX : static_cast<int>(taille);
     if (RAND_bytes(destination, morceau) != 1)
-      throw std::runtime_error("Le générateur aléatoire n'a pas pu fournir d'octets");
+      throw EErreurPlateforme("Le générateur aléatoire n'a pas pu fournir d'octets");
     destination += morceau;
     taille -= static_cast<size_t>(morceau);
   }

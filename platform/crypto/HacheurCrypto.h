@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/erreurs/Exception.h"
 
 namespace calvane {
 
@@ -15,10 +16,12 @@ enum class TypeAlgorithmeHachage : uint8_t { MD5, SHA1, SHA256 };
 size_t TailleEmpreinte(TypeAlgorithmeHachage aAlgorithme);
 
 // A refusal of the cryptographic library, with its error code and text.
-class ErreurCrypto : public std::runtime_error {
+class ErreurCrypto : public EErreurPlateforme {
+  CALVANE_CLASSE(ErreurCrypto, EErreurPlateforme)
+
  public:
-  ErreurCrypto(uint32_t aCode, const std::string& aTexte)
-      : std::runtime_error(aTexte), FCode(aCode) {}
+  ErreurCrypto(uint32_t ACode, const std::string& ATexte)
+      : EErreurPlateforme(ATexte), FCode(ACode) {}
   uint32_t Code() const { return FCode; }
 
  private:

@@ -10,9 +10,11 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <thread>
 #include <utility>
+
+#include "platform/erreurs/Exception.h"
+#include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
 
@@ -28,18 +30,69 @@ void EcrireException(const std::exception_ptr& AException) {
   }
 }
 
+struct TMessage {
+  TTache FAction;
+  gint64 FInstant;  // monotonic time of posting
+  bool FQuitter;
+};
+
 }  // namespace
+
+// The queue of posted messages, shared by the loop and its posting handles. Guarded by FVerrou;
+// once closed (the loop destroyed), it takes nothing more.
+struct TPosteBoucle::TFile {
+  explicit TFile(GMainContext* AContexte) : FContexte(g_main_context_ref(AContexte)) {}
+  ~TFile() { g_main_context_unref(FContexte); }
+  TFile(const TFile&) = delete;
+  TFile& operator=(const TFile&) = delete;
+
+  // False, leaving AMessage to the caller, when the queue is closed.
+  bool Enfiler(TMessage& AMessage) {
+    bool reveiller;
+    {
+      std::lock_guard<std::mutex> verrou(FVerrou);
+      if (FFermee) return false;
+      if (AMessage.FQuitter) {
+        if (FQuitterEnFile) return true;
+        FQuitterEnFile = true;
+      }
+      AMessage.FInstant = g_get_monotonic_time();
+      reveiller = FMessages.empty();
+      FMessages.push_back(std::move(AMessage));
+    }
+    // The main thread checks the queue under the lock before it polls, so it needs waking only
+    // when the queue was empty, and never when it posts to itself. The context is held by this
+    // queue, so waking it is safe even while the loop is being destroyed.
+    if (reveiller && std::this_thread::get_id() != FThreadBoucle) g_main_context_wakeup(FContexte);
+    return true;
+  }
+
+  // Closes the queue; answers what it still held, for the caller to drop outside the lock.
+  std::deque<TMessage> Fermer() {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    FFermee = true;
+    return std::exchange(FMessages, {});
+  }
+
+  GMainContext* const FContexte;
+  const std::thread::id FThreadBoucle = std::this_thread::get_id();
+  std::mutex FVerrou;
+  std::deque<TMessage> FMessages;  // guarded by FVerrou
+  bool FQuitterEnFile = false;     // guarded by FVerrou
+  bool FFermee = false;            // guarded by FVerrou
+};
+
+bool TPosteBoucle::Poster(TTache ATache) const {
+  if (!ATache) throw EErreurPlateforme("TPosteBoucle::Poster : message vide");
+  if (!FFile) return false;
+  TMessage message{std::move(ATache), 0, false};
+  return FFile->Enfiler(message);
+}
 
 // Everything the loop delivers (posted items, the quit message, timers) goes through one GSource,
 // so that one dispatch of the context delivers exactly one message, and so that posted items
 // and due timers are taken in the order in which they became ready.
 struct TBouclePrincipale::TImpl {
-  struct TMessage {
-    std::function<void()> FAction;
-    gint64 FInstant;  // monotonic time of posting
-    bool FQuitter;
-  };
-
   struct TMinuterie {
     std::shared_ptr<const std::function<void()>> FAction;
     gint64 FEcheance;
@@ -52,12 +105,10 @@ struct TBouclePrincipale::TImpl {
   };
 
   const std::thread::id FThread = std::this_thread::get_id();
+  const std::thread::id FThreadPrecedent = DefinirThreadPrincipal(FThread);
   GMainContext* FContexte = nullptr;
   GSource* FSource = nullptr;
-
-  std::mutex FVerrou;
-  std::deque<TMessage> FFile;   // guarded by FVerrou
-  bool FQuitterEnFile = false;  // guarded by FVerrou
+  std::shared_ptr<TPosteBoucle::TFile> FFile;
   std::atomic<bool> FTermine{false};
 
   // Main thread only. A periodic timer whose handler is running is in FMinuteries but not in
@@ -85,43 +136,31 @@ struct TBouclePrincipale::TImpl {
     g_source_set_can_recurse(FSource, TRUE);
     g_source_set_name(FSource, "calvane.boucle");
     g_source_attach(FSource, FContexte);
+    FFile = std::make_shared<TPosteBoucle::TFile>(FContexte);
   }
 
   ~TImpl() {
+    // Handles may outlive the loop: from now on they drop what they post. What is still queued
+    // goes here, on the main thread.
+    FFile->Fermer();
     g_source_destroy(FSource);
     g_source_unref(FSource);
     g_main_context_pop_thread_default(FContexte);
     g_main_context_release(FContexte);
     g_main_context_unref(FContexte);
+    RetablirThreadPrincipal(FThread, FThreadPrecedent);
   }
 
   bool EstThreadPrincipal() const { return std::this_thread::get_id() == FThread; }
 
   void VerifierThreadPrincipal() const {
     if (!EstThreadPrincipal())
-      throw std::logic_error("TBouclePrincipale : appel hors du thread principal");
-  }
-
-  void Enfiler(TMessage&& AMessage) {
-    bool reveiller;
-    {
-      std::lock_guard<std::mutex> verrou(FVerrou);
-      if (AMessage.FQuitter) {
-        if (FQuitterEnFile) return;
-        FQuitterEnFile = true;
-      }
-      AMessage.FInstant = g_get_monotonic_time();
-      reveiller = FFile.empty();
-      FFile.push_back(std::move(AMessage));
-    }
-    // The main thread checks the queue under the lock before it polls, so it needs waking only
-    // when the queue was empty, and never when it posts to itself.
-    if (reveiller && !EstThreadPrincipal()) g_main_context_wakeup(FContexte);
+      throw EErreurPlateforme("TBouclePrincipale : appel hors du thread principal");
   }
 
   bool FileNonVide() {
-    std::lock_guard<std::mutex> verrou(FVerrou);
-    return !FFile.empty();
+    std::lock_guard<std::mutex> verrou(FFile->FVerrou);
+    return !FFile->FMessages.empty();
   }
 
   bool MinuterieDue(gint64 AMaintenant) const {
@@ -168,13 +207,14 @@ struct TBouclePrincipale::TImpl {
     const bool minuterieDue = MinuterieDue(maintenant);
     std::optional<TMessage> message;
     {
-      std::lock_guard<std::mutex> verrou(FVerrou);
+      std::lock_guard<std::mutex> verrou(FFile->FVerrou);
+      std::deque<TMessage>& messages = FFile->FMessages;
       // A posted item goes first unless a timer was due before it was posted.
-      if (!FFile.empty() &&
-          (!minuterieDue || FFile.front().FInstant <= FEcheances.begin()->first)) {
-        message.emplace(std::move(FFile.front()));
-        FFile.pop_front();
-        if (message->FQuitter) FQuitterEnFile = false;
+      if (!messages.empty() &&
+          (!minuterieDue || messages.front().FInstant <= FEcheances.begin()->first)) {
+        message.emplace(std::move(messages.front()));
+        messages.pop_front();
+        if (message->FQuitter) FFile->FQuitterEnFile = false;
       }
     }
     if (message) {
@@ -331,13 +371,19 @@ TBouclePrincipale::TBouclePrincipale() : FImpl(std::make_unique<TImpl>()) {}
 
 TBouclePrincipale::~TBouclePrincipale() = default;
 
-void TBouclePrincipale::Poster(std::function<void()> AMessage) {
-  if (!AMessage) throw std::invalid_argument("TBouclePrincipale::Poster : message vide");
-  FImpl->Enfiler({std::move(AMessage), 0, false});
+void TBouclePrincipale::Poster(TTache AMessage) {
+  if (!AMessage) throw EErreurPlateforme("TBouclePrincipale::Poster : message vide");
+  TMessage message{std::move(AMessage), 0, false};
+  FImpl->FFile->Enfiler(message);
+}
+
+TPosteBoucle TBouclePrincipale::Poste() const {
+  return TPosteBoucle(FImpl->FFile);
 }
 
 void TBouclePrincipale::Quitter() {
-  FImpl->Enfiler({nullptr, 0, true});
+  TMessage message{nullptr, 0, true};
+  FImpl->FFile->Enfiler(message);
 }
 
 bool TBouclePrincipale::EstThreadPrincipal() const {
@@ -374,7 +420,7 @@ bool TBouclePrincipale::EvenementsEnAttente() const {
 TBouclePrincipale::TypeIdMinuterie TBouclePrincipale::DemarrerMinuterie(
     std::chrono::milliseconds AIntervalle, bool APeriodique, std::function<void()> AAction) {
   FImpl->VerifierThreadPrincipal();
-  if (!AAction) throw std::invalid_argument("TBouclePrincipale::DemarrerMinuterie : action vide");
+  if (!AAction) throw EErreurPlateforme("TBouclePrincipale::DemarrerMinuterie : action vide");
   // Bounded so that due times cannot overflow (the bound is some seventy thousand years).
   constexpr gint64 kIntervalleMax = G_MAXINT64 / 4000;
   gint64 intervalle = std::clamp<gint64>(AIntervalle.count(), 0, kIntervalleMax) * 1000;

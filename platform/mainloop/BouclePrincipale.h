@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/mainloop/Tache.h"
+
 namespace calvane {
 
 // The message loop of the main thread: posted messages, timers, a main-loop pass run whenever
@@ -29,12 +31,31 @@ namespace calvane {
 // `Executer` passes every exception (from handlers, passes and hooks) to the exception hook and
 // goes on; the default hook writes the message to stderr.
 //
-// Threads: the thread that constructs the loop is its main thread and the loop's context becomes
-// that thread's default GLib context until destruction. `Poster`, `Quitter`, `EstThreadPrincipal`
-// and `Termine` may be called from any thread; everything else only on the main thread (other
-// threads get std::logic_error), and the loop is destroyed on the main thread, outside its own
-// handlers. Every thread that
-// posts must stop doing so before the loop is destroyed; items still queued then are dropped.
+// Threads: the thread that constructs the loop is its main thread (the process's main thread,
+// see ThreadPrincipal.h, until the loop is destroyed) and the loop's context becomes that
+// thread's default GLib context until destruction. `Poster`, `Poste`, `Quitter`,
+// `EstThreadPrincipal` and `Termine` may be called from any thread; everything else only on the
+// main thread (other threads get EErreurPlateforme), and the loop is destroyed on the main
+// thread, outside its own handlers. Threads that may outlive the loop post through a
+// `TPosteBoucle`; items still queued when the loop is destroyed are dropped, and so are those
+// posted after.
+class TBouclePrincipale;
+
+// A counted handle to post to a loop from any thread; it may outlive the loop.
+class TPosteBoucle {
+ public:
+  TPosteBoucle() = default;
+  // Queues ATache as TBouclePrincipale::Poster does. Once the loop is destroyed (or with an
+  // empty handle) the task is dropped, destroyed on the calling thread, and the answer is false.
+  bool Poster(TTache ATache) const;
+
+ private:
+  friend class TBouclePrincipale;
+  struct TFile;
+  explicit TPosteBoucle(std::shared_ptr<TFile> AFile) : FFile(std::move(AFile)) {}
+  std::shared_ptr<TFile> FFile;
+};
+
 class TBouclePrincipale {
  public:
   using TypeIdMinuterie = std::uint64_t;
@@ -45,8 +66,10 @@ class TBouclePrincipale {
   TBouclePrincipale& operator=(const TBouclePrincipale&) = delete;
 
   // Any thread. Queues AMessage for the main thread; messages are delivered in posting order.
-  // An empty function is refused with std::invalid_argument.
-  void Poster(std::function<void()> AMessage);
+  // An empty task is refused with EErreurPlateforme.
+  void Poster(TTache AMessage);
+  // Any thread. A handle for posting that stays safe to use after the loop is destroyed.
+  TPosteBoucle Poste() const;
 
   // Any thread. Posts the quit message behind the messages already queued; when it is taken,
   // the quit hook runs and the loop is marked terminated (also when the hook throws). A second

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <latch>
@@ -13,7 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/ThreadPrincipal.h"
 
 namespace calvane {
 namespace {
@@ -467,7 +470,7 @@ TEST(BouclePrincipale, MainThreadOnlyCallsRefusedOnWorkerThread) {
       try {
         appel();
         acceptes.push_back(nom);
-      } catch (const std::logic_error&) {
+      } catch (const EErreurPlateforme&) {
       }
     }
     boucle.Poster([] {});  // allowed from any thread
@@ -478,10 +481,84 @@ TEST(BouclePrincipale, MainThreadOnlyCallsRefusedOnWorkerThread) {
   EXPECT_TRUE(boucle.TraiterUnEvenement(false));
 }
 
+TEST(BouclePrincipale, PostedTasksAreMovedNotCopied) {
+  TBouclePrincipale boucle;
+  auto octets = std::make_unique<std::string>("octets");
+  const std::string* adresse = octets.get();
+  std::string recu;
+  const std::string* adresseRecue = nullptr;
+  std::thread([&] {
+    boucle.Poster([&, octets = std::move(octets)] {
+      recu = *octets;
+      adresseRecue = octets.get();
+    });
+  }).join();
+  EXPECT_TRUE(boucle.TraiterUnEvenement(false));
+  EXPECT_EQ(recu, "octets");
+  EXPECT_EQ(adresseRecue, adresse);  // the same buffer, handed over
+}
+
+// Notes its destruction, to tell when a dropped task goes.
+struct TTemoin {
+  explicit TTemoin(std::atomic<int>* ADetruits) : FDetruits(ADetruits) {}
+  TTemoin(TTemoin&& AAutre) noexcept : FDetruits(std::exchange(AAutre.FDetruits, nullptr)) {}
+  ~TTemoin() {
+    if (FDetruits) ++*FDetruits;
+  }
+  std::atomic<int>* FDetruits;
+};
+
+TEST(BouclePrincipale, PostingThroughAHandleAfterTheLoopIsGoneDropsTheTask) {
+  std::atomic<int> detruits = 0;
+  bool execute = false;
+  TPosteBoucle poste;
+  {
+    TBouclePrincipale boucle;
+    poste = boucle.Poste();
+    EXPECT_TRUE(poste.Poster([&execute] { execute = true; }));
+    EXPECT_TRUE(boucle.TraiterUnEvenement(false));
+    EXPECT_TRUE(execute);
+    // Still queued when the loop goes: dropped, never run.
+    EXPECT_TRUE(poste.Poster([&execute, temoin = TTemoin(&detruits)] { execute = false; }));
+  }
+  EXPECT_EQ(detruits, 1);
+  bool accepte = true;
+  std::thread([&] {
+    accepte = poste.Poster([&execute, temoin = TTemoin(&detruits)] { execute = false; });
+  }).join();
+  EXPECT_FALSE(accepte);
+  EXPECT_EQ(detruits, 2);
+  EXPECT_TRUE(execute);
+  EXPECT_FALSE(TPosteBoucle().Poster([] {}));
+}
+
+TEST(BouclePrincipale, ItsThreadIsTheProcessMainThreadWhileItLives) {
+  std::thread([] {
+    EXPECT_FALSE(EstThreadPrincipal());
+    {
+      TBouclePrincipale boucle;
+      EXPECT_TRUE(EstThreadPrincipal());
+      EXPECT_TRUE(boucle.EstThreadPrincipal());
+    }
+    EXPECT_FALSE(EstThreadPrincipal());
+  }).join();
+  EXPECT_TRUE(EstThreadPrincipal());
+}
+
+#ifndef NDEBUG
+TEST(BouclePrincipaleDeathTest, MainThreadCheckStopsAWorkerThread) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  TBouclePrincipale boucle;
+  EXPECT_DEATH(std::thread([] { CALVANE_VERIFIER_THREAD_PRINCIPAL("Essai"); }).join(),
+               "Essai : appel hors du thread principal");
+  CALVANE_VERIFIER_THREAD_PRINCIPAL("Essai");  // on the main thread: goes on
+}
+#endif
+
 TEST(BouclePrincipale, EmptyActionsRefused) {
   TBouclePrincipale boucle;
-  EXPECT_THROW(boucle.Poster(nullptr), std::invalid_argument);
-  EXPECT_THROW(boucle.DemarrerMinuterie(1ms, true, nullptr), std::invalid_argument);
+  EXPECT_THROW(boucle.Poster(nullptr), EErreurPlateforme);
+  EXPECT_THROW(boucle.DemarrerMinuterie(1ms, true, nullptr), EErreurPlateforme);
   EXPECT_FALSE(boucle.EvenementsEnAttente());
 }
 

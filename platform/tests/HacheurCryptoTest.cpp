@@ -53,6 +53,7 @@ TEST(HacheurCrypto, RefusesUseAfterTheDigest) {
   h.Empreinte();
   EXPECT_THROW(h.Ajouter("a", 1), ErreurCrypto);
   EXPECT_THROW(h.Empreinte(), ErreurCrypto);
+  EXPECT_THROW(h.Empreinte(), Exception);  // the root of every error, the platform's too
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 
 #include <array>
 #include <memory>
-#include <stdexcept>
 #include <vector>
+
+#include "platform/erreurs/Exception.h"
 
 namespace calvane {
 
@@ -20,7 +21,7 @@ using Collateur = std::unique_ptr<UCollator, LibererCollateur>;
 UCollator* CreerCollateur(uint32_t aDrapeaux) {
   UErrorCode statut = U_ZERO_ERROR;
   UCollator* c = ucol_open("fr", &statut);
-  if (U_FAILURE(statut)) throw std::runtime_error("Collation française indisponible");
+  if (U_FAILURE(statut)) throw EErreurPlateforme("Collation française indisponible");
   const bool casse = aDrapeaux & kComparaisonIgnorerCasse;
   const bool accents = aDrapeaux & kComparaisonIgnorerAccents;
   if (casse && accents) {
@@ -55,7 +56,7 @@ int ComparerSelonLocale(std::string_view a, std::string_view b, uint32_t aDrapea
   UErrorCode statut = U_ZERO_ERROR;
   UCollationResult r = ucol_strcollUTF8(collateur, a.data(), static_cast<int32_t>(a.size()),
                                         b.data(), static_cast<int32_t>(b.size()), &statut);
-  if (U_FAILURE(statut)) throw std::runtime_error("Échec de la comparaison de chaînes");
+  if (U_FAILURE(statut)) throw EErreurPlateforme("Échec de la comparaison de chaînes");
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
@@ -68,14 +69,14 @@ uint64_t ClePrefixeTri(std::string_view texte, uint32_t aDrapeaux) {
   int32_t longueur = 0;
   u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &longueur, texte.data(),
                        static_cast<int32_t>(texte.size()), 0xFFFD, nullptr, &statut);
-  if (U_FAILURE(statut)) throw std::runtime_error("Échec de la conversion de chaîne");
+  if (U_FAILURE(statut)) throw EErreurPlateforme("Échec de la conversion de chaîne");
   // The whole key (ICU leaves a short buffer's content undefined), zero-padded;
   // a key holds no zero byte before its end, so padding keeps the order.
   thread_local std::vector<uint8_t> cle;
   cle.assign(64, 0);
   int32_t taille = ucol_getSortKey(collateur, utf16.data(), longueur, cle.data(),
                                    static_cast<int32_t>(cle.size()));
-  if (taille <= 0) throw std::runtime_error("Échec du calcul de la clé de tri");
+  if (taille <= 0) throw EErreurPlateforme("Échec du calcul de la clé de tri");
   if (static_cast<size_t>(taille) > cle.size()) {
     cle.assign(static_cast<size_t>(taille), 0);
     ucol_getSortKey(collateur, utf16.data(), longueur, cle.data(), taille);

@@ -131,6 +131,49 @@ TEST(ObjetInterfacable, LibererWithReferencesLeftOnlyMarks) {
   EXPECT_TRUE(detruit2);
 }
 
+// Counts its destructions and, while being destroyed, hands out and drops a
+// reference to itself, as a destructor that unsubscribes may do.
+class TEssaiCompteDestructions : public TObjetInterfacable, public virtual IEssai {
+  CALVANE_CLASSE(TEssaiCompteDestructions, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IEssai)
+
+ public:
+  explicit TEssaiCompteDestructions(int* ADestructions) : FDestructions(ADestructions) {}
+  ~TEssaiCompteDestructions() override {
+    ++*FDestructions;
+    TRef<IEssai> soiMeme(this);
+  }
+  int Valeur() override { return *FDestructions; }
+
+ private:
+  int* FDestructions;
+};
+
+TEST(ObjetInterfacable, OwnedObjectDestroyedWithReferencesLeftGoesOnTheLastRelease) {
+  int destructions = 0;
+  auto possede = CreerPossede<TEssaiCompteDestructions>(&destructions);
+  TRef<IEssai> premiere = Interroger<IEssai>(possede.get());
+  TRef<IEssai> seconde = premiere;
+  TObjetInterfacable* objet = possede.get();
+  possede.reset();
+  EXPECT_EQ(destructions, 0);
+  EXPECT_TRUE(objet->EnDestruction());
+  // Still whole: calls through the remaining references reach the object.
+  EXPECT_EQ(premiere->Valeur(), 0);
+  EXPECT_TRUE(Interroger<IEssai>(premiere));
+  seconde.Reset();
+  EXPECT_EQ(destructions, 0);
+  premiere.Reset();
+  EXPECT_EQ(destructions, 1);
+}
+
+TEST(ObjetInterfacable, OwnedObjectWithoutReferencesIsDestroyedOnceAtOnce) {
+  int destructions = 0;
+  auto possede = CreerPossede<TEssaiCompteDestructions>(&destructions);
+  possede.reset();
+  EXPECT_EQ(destructions, 1);
+}
+
 std::vector<int>* GOrdre = nullptr;
 void FinaliserUn() {
   GOrdre->push_back(1);

@@ -20,29 +20,29 @@ TEST(ArbreNumeros, PositionalEditsMatchAPlainVector) {
     if (choix < 6 || n == 0) {
       int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(n + 1));
       uint32_t v = alea();
-      arbre.Insert(pos, v);
+      arbre.Inserer(pos, v);
       modele.insert(modele.begin() + pos, v);
     } else if (choix < 9) {
       int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(n));
-      ASSERT_EQ(arbre.Delete(pos), modele[static_cast<size_t>(pos)]);
+      ASSERT_EQ(arbre.Supprimer(pos), modele[static_cast<size_t>(pos)]);
       modele.erase(modele.begin() + pos);
     } else {
       int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(n));
       uint32_t v = alea();
-      ASSERT_EQ(arbre.Set(pos, v), modele[static_cast<size_t>(pos)]);
+      ASSERT_EQ(arbre.Remplacer(pos, v), modele[static_cast<size_t>(pos)]);
       modele[static_cast<size_t>(pos)] = v;
     }
     if (etape % 5000 == 0) {
       ASSERT_EQ(arbre.Valeurs(), modele);
     }
   }
-  ASSERT_EQ(arbre.Count(), static_cast<int32_t>(modele.size()));
+  ASSERT_EQ(arbre.Nombre(), static_cast<int32_t>(modele.size()));
   EXPECT_EQ(arbre.Valeurs(), modele);
   for (size_t i = 0; i < modele.size(); i += 97)
-    EXPECT_EQ(arbre.Get(static_cast<int32_t>(i)), modele[i]);
+    EXPECT_EQ(arbre.Lire(static_cast<int32_t>(i)), modele[i]);
   // Emptying by deletions collapses the tree back to one leaf.
-  while (arbre.Count() > 0) arbre.Delete(arbre.Count() / 2);
-  arbre.Insert(0, 7);
+  while (arbre.Nombre() > 0) arbre.Supprimer(arbre.Nombre() / 2);
+  arbre.Inserer(0, 7);
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{7});
 }
 
@@ -79,18 +79,18 @@ TEST(ArbreNumeros, RollbackUndoesEveryChangeOfTheLevel) {
   std::vector<uint32_t> avant;
   for (uint32_t i = 0; i < 3000; ++i) avant.push_back(i);
   arbre.Assigner(avant);
-  arbre.InitTrans();
+  arbre.DebutTransaction();
   std::mt19937 alea(7);
   for (int i = 0; i < 2000; ++i) {
-    int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(arbre.Count()));
+    int32_t pos = static_cast<int32_t>(alea() % static_cast<uint32_t>(arbre.Nombre()));
     if (i % 3 == 0)
-      arbre.Delete(pos);
+      arbre.Supprimer(pos);
     else if (i % 3 == 1)
-      arbre.Insert(pos, 100000 + static_cast<uint32_t>(i));
+      arbre.Inserer(pos, 100000 + static_cast<uint32_t>(i));
     else
-      arbre.Move(pos, static_cast<int32_t>(alea() % static_cast<uint32_t>(arbre.Count())));
+      arbre.Deplacer(pos, static_cast<int32_t>(alea() % static_cast<uint32_t>(arbre.Nombre())));
   }
-  arbre.Rollback();
+  arbre.AnnulerTransaction();
   EXPECT_EQ(arbre.Valeurs(), avant);
   EXPECT_EQ(arbre.NiveauTransaction(), 0);
 }
@@ -98,50 +98,50 @@ TEST(ArbreNumeros, RollbackUndoesEveryChangeOfTheLevel) {
 TEST(ArbreNumeros, ClearInsideATransactionIsUndoneWhole) {
   TArbreNumeros arbre;
   arbre.Assigner({1, 2, 3});
-  arbre.InitTrans();
-  arbre.Insert(3, 5);
-  arbre.Clear();
-  arbre.Insert(0, 6);
-  arbre.Rollback();
+  arbre.DebutTransaction();
+  arbre.Inserer(3, 5);
+  arbre.Vider();
+  arbre.Inserer(0, 6);
+  arbre.AnnulerTransaction();
   EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{1, 2, 3}));
 }
 
 TEST(ArbreNumeros, InnerCommitHandsChangesToTheOuterLevel) {
   TArbreNumeros arbre;
-  arbre.InitTrans();
-  arbre.InitTrans();
-  arbre.Insert(0, 5);
-  arbre.Commit();
+  arbre.DebutTransaction();
+  arbre.DebutTransaction();
+  arbre.Inserer(0, 5);
+  arbre.ValiderTransaction();
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{5});
-  arbre.Rollback();
+  arbre.AnnulerTransaction();
   EXPECT_TRUE(arbre.Vide());
 }
 
 TEST(ArbreNumeros, NestedFullBackupsRestoreTheFirstState) {
   TArbreNumeros arbre;
   arbre.Assigner({1, 2});
-  arbre.InitTrans();
-  arbre.Clear();
-  arbre.Insert(0, 3);
-  arbre.InitTrans();
-  arbre.Clear();
-  arbre.Insert(0, 4);
-  arbre.Commit();
+  arbre.DebutTransaction();
+  arbre.Vider();
+  arbre.Inserer(0, 3);
+  arbre.DebutTransaction();
+  arbre.Vider();
+  arbre.Inserer(0, 4);
+  arbre.ValiderTransaction();
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{4});
-  arbre.Rollback();
+  arbre.AnnulerTransaction();
   EXPECT_EQ(arbre.Valeurs(), (std::vector<uint32_t>{1, 2}));
 }
 
 TEST(ArbreNumeros, BackupPassedDownToAnOuterLevelWithout) {
   TArbreNumeros arbre;
   arbre.Assigner({1});
-  arbre.InitTrans();
-  arbre.Insert(1, 2);
-  arbre.InitTrans();
-  arbre.Clear();
-  arbre.Insert(0, 9);
-  arbre.Commit();
-  arbre.Rollback();
+  arbre.DebutTransaction();
+  arbre.Inserer(1, 2);
+  arbre.DebutTransaction();
+  arbre.Vider();
+  arbre.Inserer(0, 9);
+  arbre.ValiderTransaction();
+  arbre.AnnulerTransaction();
   EXPECT_EQ(arbre.Valeurs(), std::vector<uint32_t>{1});
 }
 

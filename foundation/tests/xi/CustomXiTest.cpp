@@ -220,12 +220,36 @@ TEST_F(CustomXi, UnbalancedRollbackChangesNothing) {
   EXPECT_EQ(FXi->NombreArticles(), 0u);
 }
 
+// Tells, through an outside journal, which transaction levels its table ended and how.
+class THookJournal : public THookXi {
+ public:
+  THookJournal(TCustomXi& AXi, std::vector<std::string>* AJournal)
+      : THookXi(AXi), FJournal(AJournal) {}
+  TEtatHookPtr DebutTransaction() override {
+    FJournal->push_back("debut");
+    return nullptr;
+  }
+  void AnnulerTransaction(TEtatHookPtr) override {
+    FJournal->push_back("annulation " + std::to_string(FXi.NombreArticles()));
+  }
+  void ValiderTransaction(TEtatHookPtr) override { FJournal->push_back("validation"); }
+
+ private:
+  std::vector<std::string>* FJournal;
+};
+
 TEST_F(CustomXi, DestroyingATableRollsBackItsOpenTransactions) {
+  std::vector<std::string> journal;
+  FXi->AjouterHook(CreerPossede<THookJournal>(*FXi, &journal));
   Creer("a");
   FXi->DebutTransaction();
   Creer("b");
+  FXi->DebutTransaction();
   FXi->Supprimer(1);
-  FXi.reset();  // no leak, no double release (checked under the sanitizers)
+  FXi.reset();  // also no leak, no double release (checked under the sanitizers)
+  // Both levels rolled back, innermost first; a hook hears of a level before the table
+  // undoes it, so the outer one sees the deleted article back.
+  EXPECT_EQ(journal, (std::vector<std::string>{"debut", "debut", "annulation 1", "annulation 2"}));
 }
 
 TEST_F(CustomXi, TransactionRecordEndsOneLevel) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe.hpp>
+#include <ostream>
+#include <string>
 
 #include "foundation/xi/XiGenerique.h"
 
@@ -18,9 +20,47 @@ class TXiMot : public TXiClientServeur<TypeMot> {
   CALVANE_CLASSE(TXiMot, TXiClientServeur<TypeMot>)
 
  public:
-  TXiMot() { FParTexte = CreerIndex(true, {"Texte"}); }
+  TXiMot() {
+    FParTexte = CreerIndex(true, {"Texte"});
+    FLourds = CreerIndexFiltre({"Texte"}, &TXiMot::ModeLourds);
+  }
+  // Only the words heavier than 1 are in FLourds.
+  int32_t ModeLourds(const TypeMot& AMot) const {
+    return AMot.Poids > 1 ? modeUnique : modeNonIndexe;
+  }
   TIndex* FParTexte;
+  TIndex* FLourds;
 };
+
+// What a user of a typed table may hand to it.
+template <class Table, class Ligne>
+concept CreeDepuis = requires(Table& ATable, const Ligne& ALigne) {
+  ATable.Creer(ALigne);
+};
+template <class Table, class Ligne>
+concept CreeDepuisAdresse = requires(Table& ATable, const Ligne& ALigne) {
+  ATable.Creer(&ALigne);
+};
+template <class Table, class Ligne>
+concept ModifieDepuisAdresse = requires(Table& ATable, const Ligne& ALigne) {
+  ATable.Modifier(1u, &ALigne);
+};
+template <class Table, class Ligne>
+concept LitVersAdresse = requires(Table& ATable, Ligne& ALigne) {
+  ATable.LireArticle(1u, &ALigne);
+};
+
+struct TypeAutre {
+  int32_t Valeur;
+};
+static_assert(CreeDepuis<TXiMot, TypeMot>);
+static_assert(!CreeDepuis<TXiMot, TypeAutre>);
+// The untyped entry points are not part of a typed table's face: a row of another type,
+// or of the right one, cannot go in or out by address.
+static_assert(!CreeDepuisAdresse<TXiMot, TypeAutre>);
+static_assert(!CreeDepuisAdresse<TXiMot, TypeMot>);
+static_assert(!ModifieDepuisAdresse<TXiMot, TypeAutre>);
+static_assert(!LitVersAdresse<TXiMot, TypeAutre>);
 
 class XiCourant : public ::testing::Test {
  protected:
@@ -33,12 +73,17 @@ class XiCourant : public ::testing::Test {
 };
 
 struct CasChercher {
+  const char* nom;
   const char* cle;
   int32_t rang;
   uint32_t courant;
   int32_t statut;
   const char* fenetre;
 };
+
+void PrintTo(const CasChercher& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.nom;
+}
 
 class XiCourantChercher : public XiCourant, public ::testing::WithParamInterface<CasChercher> {};
 
@@ -52,10 +97,13 @@ TEST_P(XiCourantChercher, FindsTheFirstEntryNotBelowTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, XiCourantChercher,
-                         ::testing::Values(CasChercher{"c", 2, 1, 2, "d"},
-                                           CasChercher{"D", 2, 1, 1, "d"},
-                                           CasChercher{"a", 1, 2, 2, "b"},
-                                           CasChercher{"z", 4, 0, 0, ""}));
+                         ::testing::Values(CasChercher{"BetweenTwoEntries", "c", 2, 1, 2, "d"},
+                                           CasChercher{"EqualKey", "D", 2, 1, 1, "d"},
+                                           CasChercher{"BeforeTheFirst", "a", 1, 2, 2, "b"},
+                                           CasChercher{"BeyondTheLast", "z", 4, 0, 0, ""}),
+                         [](const ::testing::TestParamInfo<CasChercher>& AInfo) {
+                           return std::string(AInfo.param.nom);
+                         });
 
 TEST_F(XiCourant, RestoreBringsBackTheSavedArticleWithItsWindow) {
   G().AccederAuPremier(*FXi->FParTexte);
@@ -86,6 +134,25 @@ TEST_F(XiCourant, WalksBackwardsFromTheEnd) {
   for (bool ok = G().Reculer(*FXi->FParTexte); ok; ok = G().Reculer(*FXi->FParTexte))
     vus.push_back(G().Fenetre().Texte);
   EXPECT_EQ(vus, (std::vector<std::string>{"f", "d", "b"}));
+}
+
+TEST_F(XiCourant, BackwardsOnAFilteredIndexStartsFromTheTablesLiveCount) {
+  FXi->Creer(TypeMot{0, "c", 5});
+  FXi->Creer(TypeMot{0, "e", 5});
+  ASSERT_EQ(FXi->FLourds->Nombre(), 2);
+  // Five live articles: rank 5 is beyond the filtered index, so nothing becomes current,
+  // whether there was no current article or one that the index leaves out.
+  for (uint32_t depart : {0u, 1u}) {
+    G().Acceder(depart);
+    EXPECT_FALSE(G().Reculer(*FXi->FLourds)) << depart;
+    EXPECT_EQ(G().NumeroArticleCourant(), 0u) << depart;
+    EXPECT_EQ(ContexteThreadXi(), 0) << depart;
+  }
+  // From an article of the index, one step back along it.
+  G().Acceder(5);
+  ASSERT_EQ(G().Fenetre().Texte, "e");
+  EXPECT_TRUE(G().Reculer(*FXi->FLourds));
+  EXPECT_EQ(G().Fenetre().Texte, "c");
 }
 
 TEST_F(XiCourant, DeletingTheCurrentArticleResetsTheWindow) {
