@@ -90,10 +90,14 @@ std::remove_reference_t<P>& Argument(void* adresse) {
 template <class I, class C, class R, class... P, size_t... Is>
 [[gnu::noinline]] void ExecuterAvec(I* objet, R (C::*methode)(P...), const TCadreAppel& cadre,
                                     std::index_sequence<Is...>) {
+  // Converting to the method's class first (through a virtual base, maybe) spares
+  // GCC a temporary that it wrongly reports as maybe uninitialised once optimised
+  // with the sanitizers.
+  C* cible = objet;
   if constexpr (std::is_void_v<R>)
-    (objet->*methode)(Argument<P>(cadre[Is])...);
+    (cible->*methode)(Argument<P>(cadre[Is])...);
   else
-    *static_cast<R*>(cadre[0]) = (objet->*methode)(Argument<P>(cadre[Is + 1])...);
+    *static_cast<R*>(cadre[0]) = (cible->*methode)(Argument<P>(cadre[Is + 1])...);
 }
 
 template <class I, class C, class R, class... P>
