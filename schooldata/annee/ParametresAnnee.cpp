@@ -10,6 +10,7 @@
 #include "foundation/parametres/MethodesInteger.h"
 #include "foundation/parametres/MethodesString.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/VacancesScolaires.h"
 
 namespace calvane {
 
@@ -291,8 +292,18 @@ void TParametresAnnee::RecalculerValeursDerivees() {
 void TParametresAnnee::InitialiserValeursParDefaut() {
   using namespace std::chrono;
   const year_month_day aujourdhui{floor<days>(system_clock::now())};
-  const TDateTime premiere = EncoderDate(static_cast<int32_t>(aujourdhui.year()), 9, 1);
-  InitialiserDepuisDates(premiere, premiere + 363, false);
+  InitialiserParDefautPourAnnee(static_cast<int32_t>(aujourdhui.year()), true, FichierVacances(),
+                                FErreurVacances);
+}
+
+void TParametresAnnee::InitialiserParDefautPourAnnee(int32_t AAnnee, bool AFrance,
+                                                     const std::string& AFichier,
+                                                     std::string& AErreur) {
+  TDateTime premiere, derniere;
+  bool depuisVacances;
+  DatesAnneeScolaireParDefaut(AAnnee, AFrance, AFichier, premiere, derniere, depuisVacances,
+                              AErreur);
+  InitialiserDepuisDates(premiere, derniere, depuisVacances);
 }
 
 void TParametresAnnee::InitialiserDepuisDates(TDateTime APremiereDate, TDateTime ADerniereDate,

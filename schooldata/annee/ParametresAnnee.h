@@ -72,9 +72,14 @@ class TParametresAnnee : public TParametresMrv {
   void DeserialiserPersistance(IFormatter& AFormateur,
                                const TCustomFormatSerialisation& AFormat) override;
 
-  // Dates of a new base: 1 September of today's year for 364 days, moved to the grid's first
-  // weekday.
+  // Dates of a new base from the holidays file beside the program, else 1
+  // September of today's year for 364 days moved to the grid's first weekday.
   void InitialiserValeursParDefaut() override;
+  // The same for a given year and holidays file; a file that cannot be read
+  // leaves its name and error in AErreur, for the caller's journal.
+  void InitialiserParDefautPourAnnee(int32_t AAnnee, bool AFrance, const std::string& AFichier,
+                                     std::string& AErreur);
+  const std::string& ErreurVacances() const { return FErreurVacances; }
   // The same from given dates; AFixees when they come from the holidays and stay as given.
   void InitialiserDepuisDates(TDateTime APremiereDate, TDateTime ADerniereDate, bool AFixees,
                               uint32_t ANombreSemaines = 36);
@@ -105,6 +110,7 @@ class TParametresAnnee : public TParametresMrv {
   TDateTime FDateNotationDebut = 0;
   TDateTime FDateNotationFin = 0;
   std::string FAnneeScolaire;
+  std::string FErreurVacances;
 
   TypeDomaine FDomaineAnneeScolaire;
   TDateTime FDateDebutPremiereSemaine = 0;

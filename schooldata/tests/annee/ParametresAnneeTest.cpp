@@ -72,6 +72,20 @@ TEST_F(ParametresAnnee, WeekOneStartsOnTheGridsFirstWeekday) {
   EXPECT_EQ(annee->GetPremiereDate(), mercredi);
 }
 
+TEST_F(ParametresAnnee, NewBaseTakesItsDatesFromTheHolidays) {
+  auto annee = CreerPossede<TParametresAnnee>(*FGrille);
+  std::string erreur;
+  annee->InitialiserParDefautPourAnnee(2014, true, std::string(CALVANE_TEST_DATA) + "/vacances.xml",
+                                       erreur);
+  EXPECT_EQ(annee->GetPremiereDate(), EncoderDate(2014, 9, 1));
+  EXPECT_EQ(annee->GetDerniereDate(), EncoderDate(2015, 7, 4));
+  EXPECT_TRUE(erreur.empty());
+  // Without holidays: 1 September 2015 (a Tuesday) moves to the Monday after.
+  annee->InitialiserParDefautPourAnnee(2015, false, "", erreur);
+  EXPECT_EQ(annee->GetPremiereDate(), EncoderDate(2015, 9, 7));
+  EXPECT_EQ(annee->GetDerniereDate(), EncoderDate(2015, 9, 7) + 363);
+}
+
 TEST_F(ParametresAnnee, LongOrInvertedYearsAreCutToFiftyTwoWeeksAndRecorded) {
   for (int32_t decalage : {400, -10}) {
     SCOPED_TRACE(decalage);
