@@ -303,7 +303,9 @@ void TParametresAnnee::InitialiserParDefautPourAnnee(int32_t AAnnee, bool AFranc
   bool depuisVacances;
   DatesAnneeScolaireParDefaut(AAnnee, AFrance, AFichier, premiere, derniere, depuisVacances,
                               AErreur);
-  InitialiserDepuisDates(premiere, derniere, depuisVacances);
+  InitialiserDepuisDates(
+      premiere, derniere, depuisVacances,
+      static_cast<uint32_t>(RemplirParametresSelonPays().NombreSemainesParDefaut));
 }
 
 void TParametresAnnee::InitialiserDepuisDates(TDateTime APremiereDate, TDateTime ADerniereDate,

@@ -178,6 +178,14 @@ int32_t Modulo7(int32_t n) {
 }
 }  // namespace
 
+TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays) {
+  TypeGrilleParDefaut grille;
+  grille.PlacesParSequence = APays.PlacesParSequenceDef;
+  grille.SequencesParJour = APays.SequencesParJourDef;
+  grille.JoursLibres = APays.JoursLibresDef;
+  return grille;
+}
+
 bool TParametresGrille::GetJoursOuvres(int32_t AIndiceJoursOuvres) const {
   return Element(FJoursOuvres, AIndiceJoursOuvres);
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/ParametresSelonPays.h"
 
 namespace calvane {
 
@@ -17,11 +18,11 @@ struct TypeGrilleParDefaut {
   TypeDuree DureeSequence = TypeDuree::Heures(1);
   uint32_t PremierJourSemaine = 2;  // Monday
   std::array<bool, 7> JoursOuvres = {true, true, true, true, true, true, false};
-  // The afternoons of days 2 and 5.
-  std::array<std::array<bool, 7>, 2> JoursLibres = {
-      {{false, false, false, false, false, false, false},
-       {false, false, true, false, false, true, false}}};
+  TypeDemiJoursLibres JoursLibres{};
 };
+
+// Monday to Saturday, sequences of one hour, sizes and free half-days of the country.
+TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays);
 
 // The weekly grid of a base: how a day is cut into sequences and places,
 // which days are worked, the lunch break, the free half-days; and the sizes
@@ -99,7 +100,9 @@ class TParametresGrille : public TParametresMrv {
   void DeserialiserPersistance(IFormatter& AFormateur,
                                const TCustomFormatSerialisation& AFormat) override;
 
-  void InitialiserValeursParDefaut() override { InitialiserDepuis(TypeGrilleParDefaut()); }
+  void InitialiserValeursParDefaut() override {
+    InitialiserDepuis(DefinirGrilleParDefaut(RemplirParametresSelonPays()));
+  }
   // Applies a default grid without recording anything.
   void InitialiserDepuis(const TypeGrilleParDefaut& ADefaut);
   void AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) override;
