@@ -63,3 +63,37 @@ TEST(Couleurs, HueLightnessSaturation) {
 
 }  // namespace
 }  // namespace calvane
+
+#include "schooldata/valeurs/DateEffet.h"
+
+namespace calvane {
+namespace {
+
+TEST(DateEffet, AnnualAndBetween) {
+  TypeDateEffet d;
+  d.InitAnnuel(true);
+  EXPECT_TRUE(d.EstAnnuel());
+  EXPECT_TRUE(d.PermetAction);
+  const TypeDateEffet entre = TypeDateEffet::MakeEntre(41883, 41900);
+  EXPECT_FALSE(entre.EstAnnuel());
+  d.InitApres(41883, true);
+  EXPECT_TRUE(d.AdapterAmbiguites);
+  EXPECT_FALSE(d.MemesDates(entre));
+  d.FinDateEffet = 41900;
+  EXPECT_TRUE(d.MemesDates(entre));
+}
+
+TEST(GenrePeriode, NamesAndFrequencies) {
+  std::string nom = "avant";
+  NomGenrePeriode(7, nom);
+  EXPECT_EQ(nom, "avant");
+  NomGenrePeriode(SemaineAB, nom);
+  EXPECT_EQ(nom, "SemaineAB");
+  EXPECT_EQ(GenrePeriodeDeFrequence(1), SemaineA);
+  EXPECT_EQ(GenrePeriodeDeFrequence(0), SemaineAB);
+  EXPECT_EQ(FrequenceDeGenrePeriode(SemaineQ), 0);
+  EXPECT_EQ(FrequenceDeGenrePeriode(SemaineB), 2);
+}
+
+}  // namespace
+}  // namespace calvane
