@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/serialisation/Flux.h"
 #include "foundation/tests/base/BaseEssai.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/grille/ParametresGrille.h"
@@ -207,6 +208,30 @@ TEST_F(ParametresGrille, WeekdaysOutsideTheWeekOrAWeekWithoutWorkingDayAreRefuse
   EXPECT_EQ(FGrille->GetJoursParSemaine(), 1u);
   EXPECT_THROW(FGrille->SetJoursOuvres(7, true), ERangeError);
   EXPECT_EQ(FPersistance->FModifications.size(), 5u);
+}
+
+TEST_F(ParametresGrille, StoredFieldsInTheirFixedOrderAndLoadingRecomputes) {
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), FGrille.get(), f);
+  const std::string octets(flux.Octets());
+  ASSERT_EQ(octets.size(), 117u);
+  // Places per sequence, sequences per day, one hour as a real, Monday, then the working days.
+  EXPECT_EQ(octets.substr(0, 31), std::string("\x02\x00\x00\x00\x0A\x00\x00\x00"
+                                              "\x55\x55\x55\x55\x55\x55\xA5\x3F"
+                                              "\x02\x00\x00\x00"
+                                              "\x01\x01\x01\x01\x01\x01\x00"
+                                              "\x00\x00\x08\x00\x00\x00",
+                                              31));
+  // The half-day split of absences comes last.
+  EXPECT_EQ(octets.substr(113), std::string("\x0A\x00\x00\x00", 4));
+
+  flux.Seek(0, TypeOrigineFlux::Debut);
+  auto lue = CreerPossede<TParametresGrille>();
+  Deserialiser(TFSPersistanceParametresBase::Format(), lue.get(), f);
+  EXPECT_EQ(lue->GetPlacesParSemaine(), 120u);
+  EXPECT_EQ(lue->GetFinServiceDemiPension(2), 9u);
+  EXPECT_TRUE(lue->GetJoursLibres(ApresMidi, 5));
 }
 
 TEST_F(ParametresGrille, DaysOfTheGridWeek) {
