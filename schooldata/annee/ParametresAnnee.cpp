@@ -131,6 +131,62 @@ void DomainesFrequencesParDefaut(TypeDomainesFrequences& ADomaines,
   }
 }
 
+TypeFrequencePlace AutreFrequence(TypeFrequencePlace AFrequence) {
+  return AFrequence == QZ1 ? QZ2 : QZ1;
+}
+
+namespace {
+TypeFrequencePlace FrequenceAlternee(const TypeDomainesFrequences& ADomaines, int32_t ASemaine) {
+  if (ADomaines[QZ1].Contient(ASemaine)) return QZ1;
+  if (ADomaines[QZ2].Contient(ASemaine)) return QZ2;
+  return H;
+}
+
+void Placer(TypeDomainesFrequences& ADomaines, int32_t ASemaine, TypeFrequencePlace AFrequence) {
+  ADomaines[AFrequence].AjouterSemaine(ASemaine);
+  ADomaines[AutreFrequence(AFrequence)].EnleverSemaine(ASemaine);
+  ADomaines[H].AjouterSemaine(ASemaine);
+}
+}  // namespace
+
+void AffecterFrequenceSemaine(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                              TypeFrequencePlace AFrequence, const TypeDomaine& ASemainesExclues,
+                              bool ARealterner) {
+  if (ASemainesExclues.Contient(ASemaine)) return;
+  Placer(ADomaines, ASemaine, AFrequence);
+  if (ARealterner) RealternerFrequences(ADomaines, ASemaine, 52, ASemainesExclues);
+}
+
+void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ADebut, int32_t AFin,
+                          const TypeDomaine& ASemainesExclues) {
+  TypeFrequencePlace precedente = H;
+  for (int32_t s = ADebut; s >= 1; --s) {
+    precedente = FrequenceAlternee(ADomaines, s);
+    if (precedente != H) break;
+  }
+  for (int32_t s = ADebut + 1; s <= AFin; ++s) {
+    if (ASemainesExclues.Contient(s)) continue;
+    precedente = AutreFrequence(precedente);
+    Placer(ADomaines, s, precedente);
+  }
+}
+
+void AjouterSemainesAuxFrequences(TypeDomainesFrequences& ADomaines,
+                                  const TypeDomaine& ANouvelles) {
+  for (int32_t s = 1; s <= 52; ++s) {
+    if (!ANouvelles.Contient(s)) continue;
+    TypeFrequencePlace frequence = QZ1;
+    for (int32_t avant = s - 1; avant >= 1; --avant)
+      if (ADomaines[H].Contient(avant)) {
+        frequence = AutreFrequence(FrequenceAlternee(ADomaines, avant));
+        break;
+      }
+    ADomaines[frequence].AjouterSemaine(s);
+    ADomaines[AutreFrequence(frequence)].EnleverSemaine(s);
+  }
+  ADomaines[H].AjouterDomaine(ANouvelles);
+}
+
 TypeCallbackNotification TParametresAnnee::Abonnement() {
   return TypeCallbackNotification::Methode<&TParametresAnnee::PremierJourSemaineModifie>(this);
 }

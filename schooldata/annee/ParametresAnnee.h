@@ -26,6 +26,21 @@ using TypeDomainesFrequences = std::array<TypeDomaine, 3>;
 void DomainesFrequencesParDefaut(TypeDomainesFrequences& ADomaines,
                                  const TypeDomaine& ASemainesExclues);
 
+// QZ1 and QZ2 swap; H gives QZ1.
+TypeFrequencePlace AutreFrequence(TypeFrequencePlace AFrequence);
+// Puts a week in QZ1 or QZ2 (and H) unless excluded; with ARealterner, the
+// weeks after it alternate again up to week 52.
+void AffecterFrequenceSemaine(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                              TypeFrequencePlace AFrequence, const TypeDomaine& ASemainesExclues,
+                              bool ARealterner);
+// From the frequency of the nearest alternating week at or before ADebut, the
+// weeks after it up to AFin alternate, excluded weeks left alone.
+void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ADebut, int32_t AFin,
+                          const TypeDomaine& ASemainesExclues);
+// Each new week takes the other frequency of the nearest earlier week of H;
+// they join H only once all are placed.
+void AjouterSemainesAuxFrequences(TypeDomainesFrequences& ADomaines, const TypeDomaine& ANouvelles);
+
 // The school year of a base: its first and last dates, the week alternation,
 // the ends of the grading periods; and the first day of week 1, taken from
 // the grid's first weekday.

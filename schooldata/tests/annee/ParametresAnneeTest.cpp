@@ -147,3 +147,32 @@ TEST_F(ParametresAnnee, WeekSetsAreRecordedAsTheirWord) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(FrequencesAnnee, AlternationOfWeeks) {
+  EXPECT_EQ(AutreFrequence(H), QZ1);
+  EXPECT_EQ(AutreFrequence(QZ1), QZ2);
+
+  // H = 1..10 alternating, week 10 in QZ2: new weeks 11 and 12 both look
+  // back at week 10 only, so both go to QZ1.
+  TypeDomainesFrequences domaines;
+  DomainesFrequencesParDefaut(domaines, TypeDomaine::Plein() - Semaines(1, 10));
+  EXPECT_TRUE(domaines[QZ2].Contient(10));
+  AjouterSemainesAuxFrequences(domaines, Semaines(11, 12));
+  EXPECT_EQ(domaines[QZ1] * Semaines(11, 12), Semaines(11, 12));
+  EXPECT_EQ(domaines[H], Semaines(1, 12));
+
+  // Week 3 moved to QZ2, the weeks after it alternate again; excluded week
+  // 5 keeps its frequency and the alternation goes on past it.
+  DomainesFrequencesParDefaut(domaines, TypeDomaine::Plein() - Semaines(1, 8));
+  AffecterFrequenceSemaine(domaines, 3, QZ2, Semaines(5, 5), true);
+  EXPECT_EQ(domaines[QZ2] * Semaines(1, 8), Semaines(2, 3) + Semaines(6, 6) + Semaines(8, 8));
+  EXPECT_EQ(domaines[QZ1] * Semaines(1, 8), Semaines(1, 1) + Semaines(4, 5) + Semaines(7, 7));
+  AffecterFrequenceSemaine(domaines, 5, QZ2, Semaines(5, 5), false);
+  EXPECT_TRUE(domaines[QZ1].Contient(5));
+}
+
+}  // namespace
+}  // namespace calvane
