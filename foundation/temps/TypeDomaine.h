@@ -3,6 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace calvane {
 
@@ -30,7 +33,57 @@ struct TypeDomaine {
   void AjouterIntervalle(int32_t ASemaineDebut, int32_t ASemaineFin);
 
   friend bool operator==(const TypeDomaine& A, const TypeDomaine& B) { return A.Mot() == B.Mot(); }
+  // Inclusion: no week of A outside B.
+  friend bool operator<=(const TypeDomaine& A, const TypeDomaine& B) {
+    return (A.Mot() & ~B.Mot()) == 0;
+  }
+  friend bool operator>=(const TypeDomaine& A, const TypeDomaine& B) { return B <= A; }
+  friend TypeDomaine operator+(const TypeDomaine& A, const TypeDomaine& B) {
+    return DepuisMot(A.Mot() | B.Mot());
+  }
+  friend TypeDomaine operator-(const TypeDomaine& A, const TypeDomaine& B) {
+    return DepuisMot(A.Mot() & ~B.Mot());
+  }
+  friend TypeDomaine operator*(const TypeDomaine& A, const TypeDomaine& B) {
+    return DepuisMot(A.Mot() & B.Mot());
+  }
+  // Orders sets as their words: a later week outweighs all earlier ones.
+  static int64_t Comparer(const TypeDomaine& A, const TypeDomaine& B) {
+    return static_cast<int64_t>(A.Mot()) - static_cast<int64_t>(B.Mot());
+  }
+
+  void AjouterDomaine(const TypeDomaine& ADomaine) { *this = *this + ADomaine; }
+  void EnleverDomaine(const TypeDomaine& ADomaine) { *this = *this - ADomaine; }
+  void Intersecter(const TypeDomaine& ADomaine) { *this = *this * ADomaine; }
+  bool EstDisjoint(const TypeDomaine& ADomaine) const { return (Mot() & ADomaine.Mot()) == 0; }
+  int32_t NombreSemaines() const;
+  // 0 when empty.
+  int32_t PremiereSemaine() const;
+  int32_t DerniereSemaine() const;
+
+  // "[1..4,6]": runs of two or more weeks as first..last, ascending, "[]" when empty.
+  std::string ToString() const;
+  // Empties the set, then adds the pieces read; false at the first piece that
+  // is empty, not an integer or outside 1..52 (earlier pieces stay).
+  bool FromString(std::string_view AChaine);
 };
 static_assert(sizeof(TypeDomaine) == 8);
+
+using TDomaineDynArray = std::vector<TypeDomaine>;
+
+// The ARang-th smallest week (from 1); 0 when there is none.
+int32_t SemaineDeRang(const TypeDomaine& ADomaine, int32_t ARang);
+// First and last week of the first run of consecutive weeks, and whether the
+// set is that run alone; 0, 0 and false for the empty set.
+void PremierIntervalle(const TypeDomaine& ADomaine, int32_t& APremiere, int32_t& ADerniere,
+                       bool& AUnSeul);
+// One set per maximal run, ascending.
+TDomaineDynArray EnIntervalles(const TypeDomaine& ADomaine);
+// -1, 0 or 1 following TypeDomaine::Comparer.
+int32_t ComparerDomaines(const TypeDomaine& A, const TypeDomaine& B);
+
+struct IFormatter;
+// Mode 0 writes the set as one 64-bit integer, mode 1 reads it back; other modes do nothing.
+void SerialiserDomaine(int32_t AMode, TypeDomaine& AContenu, IFormatter& AFormateur);
 
 }  // namespace calvane

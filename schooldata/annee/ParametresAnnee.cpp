@@ -1,0 +1,436 @@
+#include "schooldata/annee/ParametresAnnee.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "foundation/parametres/MethodesBooleen.h"
+#include "foundation/parametres/MethodesCardinal.h"
+#include "foundation/parametres/MethodesDateTime.h"
+#include "foundation/parametres/MethodesInt64.h"
+#include "foundation/parametres/MethodesInteger.h"
+#include "foundation/parametres/MethodesString.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/VacancesScolaires.h"
+
+namespace calvane {
+
+namespace {
+using T = TypeValeurParametre;
+using M = TModificateur<TParametresAnnee>;
+using S = std::span<const int32_t>;
+using V = const TValeurParametre&;
+
+double Dbl(V v) {
+  return std::get<double>(v);
+}
+
+const std::vector<M>& Modificateurs() {
+  static const std::vector<M> table = {
+      {0,
+       "DomaineFrequence",
+       {"FrequencePlace"},
+       T::Int64,
+       false,
+       {},
+       [](TParametresAnnee& a, S s, V v) {
+         a.SetDomaineFrequence(s[0],
+                               TypeDomaine::DepuisMot(static_cast<uint64_t>(std::get<int64_t>(v))));
+       }},
+      {1,
+       "CouleurFrequence",
+       {"FrequencePlace"},
+       T::Integer,
+       false,
+       "CouleurFrequence",
+       [](TParametresAnnee& a, S s, V v) { a.SetCouleurFrequence(s[0], std::get<int32_t>(v)); }},
+      {2,
+       "FrequencesActives",
+       {},
+       T::Booleen,
+       false,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetFrequencesActives(std::get<bool>(v)); }},
+      {3,
+       "PremiereDate",
+       {},
+       T::DateTime,
+       true,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetPremiereDate(Dbl(v)); }},
+      {4,
+       "DerniereDate",
+       {},
+       T::DateTime,
+       true,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetDerniereDate(Dbl(v)); }},
+      {5,
+       "NombreSemaines",
+       {},
+       T::Cardinal,
+       false,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetNombreSemaines(std::get<uint32_t>(v)); }},
+      {6,
+       "DateFinPeriodeNotation",
+       {"Periode"},
+       T::DateTime,
+       false,
+       {},
+       [](TParametresAnnee& a, S s, V v) { a.SetDateFinPeriodeNotation(s[0], Dbl(v)); }},
+      {7,
+       "DateNotationDebut",
+       {},
+       T::DateTime,
+       false,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetDateNotationDebut(Dbl(v)); }},
+      {8,
+       "DateNotationFin",
+       {},
+       T::DateTime,
+       false,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetDateNotationFin(Dbl(v)); }},
+      {9,
+       "AnneeScolaire",
+       {},
+       T::String,
+       false,
+       {},
+       [](TParametresAnnee& a, S, V v) { a.SetAnneeScolaire(std::get<std::string>(v)); }},
+  };
+  return table;
+}
+
+const M& Mod(int32_t ANumero) {
+  return Modificateurs()[static_cast<size_t>(ANumero)];
+}
+
+template <class C>
+auto& Element(C& ATableau, int32_t AIndice) {
+  if (AIndice < 0 || static_cast<size_t>(AIndice) >= ATableau.size())
+    throw ERangeError("Range check error");
+  return ATableau[static_cast<size_t>(AIndice)];
+}
+
+int32_t Modulo7(int32_t n) {
+  return ((n % 7) + 7) % 7;
+}
+}  // namespace
+
+void DomainesFrequencesParDefaut(TypeDomainesFrequences& ADomaines,
+                                 const TypeDomaine& ASemainesExclues) {
+  ADomaines = {};
+  ADomaines[H] = TypeDomaine::Plein() - ASemainesExclues;
+  bool premiere = true;
+  for (int32_t s = 1; s <= 52; ++s) {
+    if (!ADomaines[H].Contient(s)) continue;
+    ADomaines[premiere ? QZ1 : QZ2].AjouterSemaine(s);
+    premiere = !premiere;
+  }
+}
+
+TypeFrequencePlace AutreFrequence(TypeFrequencePlace AFrequence) {
+  return AFrequence == QZ1 ? QZ2 : QZ1;
+}
+
+namespace {
+TypeFrequencePlace FrequenceAlternee(const TypeDomainesFrequences& ADomaines, int32_t ASemaine) {
+  if (ADomaines[QZ1].Contient(ASemaine)) return QZ1;
+  if (ADomaines[QZ2].Contient(ASemaine)) return QZ2;
+  return H;
+}
+
+void Placer(TypeDomainesFrequences& ADomaines, int32_t ASemaine, TypeFrequencePlace AFrequence) {
+  ADomaines[AFrequence].AjouterSemaine(ASemaine);
+  ADomaines[AutreFrequence(AFrequence)].EnleverSemaine(ASemaine);
+  ADomaines[H].AjouterSemaine(ASemaine);
+}
+}  // namespace
+
+void AffecterFrequenceSemaine(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                              TypeFrequencePlace AFrequence, const TypeDomaine& ASemainesExclues,
+                              bool ARealterner) {
+  if (ASemainesExclues.Contient(ASemaine)) return;
+  Placer(ADomaines, ASemaine, AFrequence);
+  if (ARealterner) RealternerFrequences(ADomaines, ASemaine, 52, ASemainesExclues);
+}
+
+void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ADebut, int32_t AFin,
+                          const TypeDomaine& ASemainesExclues) {
+  TypeFrequencePlace precedente = H;
+  for (int32_t s = ADebut; s >= 1; --s) {
+    precedente = FrequenceAlternee(ADomaines, s);
+    if (precedente != H) break;
+  }
+  for (int32_t s = ADebut + 1; s <= AFin; ++s) {
+    if (ASemainesExclues.Contient(s)) continue;
+    precedente = AutreFrequence(precedente);
+    Placer(ADomaines, s, precedente);
+  }
+}
+
+void AjouterSemainesAuxFrequences(TypeDomainesFrequences& ADomaines,
+                                  const TypeDomaine& ANouvelles) {
+  for (int32_t s = 1; s <= 52; ++s) {
+    if (!ANouvelles.Contient(s)) continue;
+    TypeFrequencePlace frequence = QZ1;
+    for (int32_t avant = s - 1; avant >= 1; --avant)
+      if (ADomaines[H].Contient(avant)) {
+        frequence = AutreFrequence(FrequenceAlternee(ADomaines, avant));
+        break;
+      }
+    ADomaines[frequence].AjouterSemaine(s);
+    ADomaines[AutreFrequence(frequence)].EnleverSemaine(s);
+  }
+  ADomaines[H].AjouterDomaine(ANouvelles);
+}
+
+TypeCallbackNotification TParametresAnnee::Abonnement() {
+  return TypeCallbackNotification::Methode<&TParametresAnnee::PremierJourSemaineModifie>(this);
+}
+
+TParametresAnnee::TParametresAnnee(TParametresGrille& AGrille) : FGrille(AGrille) {
+  if (TPublisherParametresBase* publisher = FGrille.Publisher())
+    publisher->GestionAbonnementParametreBase(true, FGrille, cNotifApresModification,
+                                              "PremierJourSemaine", Abonnement());
+}
+
+TParametresAnnee::~TParametresAnnee() {
+  if (TPublisherParametresBase* publisher = FGrille.Publisher())
+    publisher->GestionAbonnementParametreBase(false, FGrille, cNotifApresModification,
+                                              "PremierJourSemaine", Abonnement());
+}
+
+void TParametresAnnee::PremierJourSemaineModifie(TPublisher&, const TypeSegments&, std::any&) {
+  RecalculerValeursDerivees();
+}
+
+TypeDomaine TParametresAnnee::GetDomaineFrequence(int32_t AFrequencePlace) const {
+  return Element(FDomaineFrequence, AFrequencePlace);
+}
+int32_t TParametresAnnee::GetCouleurFrequence(int32_t AFrequencePlace) const {
+  return Element(FCouleurFrequence, AFrequencePlace);
+}
+TDateTime TParametresAnnee::GetDateFinPeriodeNotation(int32_t APeriode) const {
+  return Element(FDateFinPeriodeNotation, APeriode);
+}
+
+void TParametresAnnee::SetDomaineFrequence(int32_t AFrequencePlace,
+                                           const TypeDomaine& ADomaineFrequence) {
+  const int32_t selecteurs[] = {AFrequencePlace};
+  Modifier(Mod(0), selecteurs, Element(FDomaineFrequence, AFrequencePlace), ADomaineFrequence);
+}
+void TParametresAnnee::SetCouleurFrequence(int32_t AFrequencePlace, int32_t ACouleurFrequence) {
+  const int32_t selecteurs[] = {AFrequencePlace};
+  Modifier(Mod(1), selecteurs, Element(FCouleurFrequence, AFrequencePlace), ACouleurFrequence);
+}
+void TParametresAnnee::SetFrequencesActives(bool AFrequencesActives) {
+  Modifier(Mod(2), {}, FFrequencesActives, AFrequencesActives);
+}
+void TParametresAnnee::SetPremiereDate(TDateTime APremiereDate) {
+  Modifier(Mod(3), {}, FPremiereDate, APremiereDate);
+}
+void TParametresAnnee::SetDerniereDate(TDateTime ADerniereDate) {
+  Modifier(Mod(4), {}, FDerniereDate, ADerniereDate);
+}
+void TParametresAnnee::SetNombreSemaines(uint32_t ANombreSemaines) {
+  Modifier(Mod(5), {}, FNombreSemaines, ANombreSemaines);
+}
+void TParametresAnnee::SetDateFinPeriodeNotation(int32_t APeriode,
+                                                 TDateTime ADateFinPeriodeNotation) {
+  const int32_t selecteurs[] = {APeriode};
+  Modifier(Mod(6), selecteurs, Element(FDateFinPeriodeNotation, APeriode), ADateFinPeriodeNotation);
+}
+void TParametresAnnee::SetDateNotationDebut(TDateTime ADateNotationDebut) {
+  Modifier(Mod(7), {}, FDateNotationDebut, ADateNotationDebut);
+}
+void TParametresAnnee::SetDateNotationFin(TDateTime ADateNotationFin) {
+  Modifier(Mod(8), {}, FDateNotationFin, ADateNotationFin);
+}
+void TParametresAnnee::SetAnneeScolaire(const std::string& AAnneeScolaire) {
+  Modifier(Mod(9), {}, FAnneeScolaire, AAnneeScolaire);
+}
+
+void TParametresAnnee::AppliquerModification(int32_t AIndice,
+                                             const TDictionnaireParametres& AParametres) {
+  Rejouer<TParametresAnnee>(*this, Modificateurs(), AIndice, AParametres);
+}
+
+void TParametresAnnee::Serialiser(IFormatter& AFormateur,
+                                  const TCustomFormatSerialisation& AFormat) {
+  TParametresBase::Serialiser(AFormateur, AFormat);
+  for (const TypeDomaine& d : FDomaineFrequence)
+    TMethodesInt64::Serialiser(static_cast<int64_t>(d.Mot()), AFormateur, AFormat);
+  for (int32_t c : FCouleurFrequence) TMethodesInteger::Serialiser(c, AFormateur, AFormat);
+  TMethodesBooleen::Serialiser(FFrequencesActives, AFormateur, AFormat);
+  TMethodesDateTime::Serialiser(FPremiereDate, AFormateur, AFormat);
+  TMethodesDateTime::Serialiser(FDerniereDate, AFormateur, AFormat);
+  TMethodesCardinal::Serialiser(FNombreSemaines, AFormateur, AFormat);
+  for (TDateTime d : FDateFinPeriodeNotation) TMethodesDateTime::Serialiser(d, AFormateur, AFormat);
+  TMethodesDateTime::Serialiser(FDateNotationDebut, AFormateur, AFormat);
+  TMethodesDateTime::Serialiser(FDateNotationFin, AFormateur, AFormat);
+  TMethodesString::Serialiser(FAnneeScolaire, AFormateur, AFormat);
+}
+
+void TParametresAnnee::Deserialiser(IFormatter& AFormateur,
+                                    const TCustomFormatSerialisation& AFormat) {
+  TParametresBase::Deserialiser(AFormateur, AFormat);
+  for (TypeDomaine& d : FDomaineFrequence)
+    d = TypeDomaine::DepuisMot(
+        static_cast<uint64_t>(TMethodesInt64::Deserialiser(AFormateur, AFormat)));
+  for (int32_t& c : FCouleurFrequence) c = TMethodesInteger::Deserialiser(AFormateur, AFormat);
+  FFrequencesActives = TMethodesBooleen::Deserialiser(AFormateur, AFormat);
+  FPremiereDate = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FDerniereDate = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FNombreSemaines = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
+  for (TDateTime& d : FDateFinPeriodeNotation)
+    d = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FDateNotationDebut = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FDateNotationFin = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FAnneeScolaire = TMethodesString::Deserialiser(AFormateur, AFormat);
+}
+
+void TParametresAnnee::SerialiserRollback(IFormatter& AFormateur,
+                                          const TCustomFormatSerialisation& AFormat) {
+  Serialiser(AFormateur, AFormat);
+  TMethodesInt64::Serialiser(static_cast<int64_t>(FDomaineAnneeScolaire.Mot()), AFormateur,
+                             AFormat);
+  TMethodesDateTime::Serialiser(FDateDebutPremiereSemaine, AFormateur, AFormat);
+  TMethodesDateTime::Serialiser(FDateFinDerniereSemaine, AFormateur, AFormat);
+  TMethodesCardinal::Serialiser(FNumeroDerniereSemaine, AFormateur, AFormat);
+}
+
+void TParametresAnnee::DeserialiserRollback(IFormatter& AFormateur,
+                                            const TCustomFormatSerialisation& AFormat) {
+  Deserialiser(AFormateur, AFormat);
+  FDomaineAnneeScolaire = TypeDomaine::DepuisMot(
+      static_cast<uint64_t>(TMethodesInt64::Deserialiser(AFormateur, AFormat)));
+  FDateDebutPremiereSemaine = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FDateFinDerniereSemaine = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
+  FNumeroDerniereSemaine = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
+}
+
+void TParametresAnnee::DeserialiserPersistance(IFormatter& AFormateur,
+                                               const TCustomFormatSerialisation& AFormat) {
+  Deserialiser(AFormateur, AFormat);
+  RecalculerValeursDerivees();
+}
+
+void TParametresAnnee::RecalculerValeursDerivees() {
+  const int32_t premierJour = static_cast<int32_t>(FGrille.GetPremierJourSemaine());
+  // The grid refuses a first weekday outside 1..7, so both walks end within a week.
+  const TDateTime debut =
+      JoursEntiers(FPremiereDate) - Modulo7(JourDeSemaine(FPremiereDate) - premierJour);
+  TDateTime fin =
+      JoursEntiers(FDerniereDate) + Modulo7(premierJour - 1 - JourDeSemaine(FDerniereDate));
+  ModifierDerivee(FDateDebutPremiereSemaine, debut);
+  if (fin - debut >= 364 || FDerniereDate < FPremiereDate) {
+    fin = debut + 363;
+    ModifierDerivee(FDateFinDerniereSemaine, fin);
+    // Recorded like any change; the recomputation that follows finds the year in bounds.
+    SetDerniereDate(fin);
+    return;
+  }
+  ModifierDerivee(FDateFinDerniereSemaine, fin);
+  const uint32_t derniere = static_cast<uint32_t>(
+      TMethodesCalendrier::NumeroSemaine(FDateFinDerniereSemaine, FDateDebutPremiereSemaine));
+  ModifierDerivee(FNumeroDerniereSemaine, derniere);
+  TypeDomaine domaine;
+  if (derniere > 51)
+    domaine = TypeDomaine::Plein();
+  else
+    domaine.AjouterIntervalle(1, static_cast<int32_t>(derniere));
+  ModifierDerivee(FDomaineAnneeScolaire, domaine);
+}
+
+void TParametresAnnee::InitialiserValeursParDefaut() {
+  using namespace std::chrono;
+  const year_month_day aujourdhui{floor<days>(system_clock::now())};
+  InitialiserParDefautPourAnnee(static_cast<int32_t>(aujourdhui.year()), true, FichierVacances(),
+                                FErreurVacances);
+}
+
+void TParametresAnnee::InitialiserParDefautPourAnnee(int32_t AAnnee, bool AFrance,
+                                                     const std::string& AFichier,
+                                                     std::string& AErreur) {
+  TDateTime premiere, derniere;
+  bool depuisVacances;
+  DatesAnneeScolaireParDefaut(AAnnee, AFrance, AFichier, premiere, derniere, depuisVacances,
+                              AErreur);
+  InitialiserDepuisDates(
+      premiere, derniere, depuisVacances,
+      static_cast<uint32_t>(RemplirParametresSelonPays().NombreSemainesParDefaut));
+}
+
+void TParametresAnnee::InitialiserDepuisDates(TDateTime APremiereDate, TDateTime ADerniereDate,
+                                              bool AFixees, uint32_t ANombreSemaines) {
+  FPremiereDate = APremiereDate;
+  FDerniereDate = ADerniereDate;
+  if (!AFixees) {
+    const int32_t decalage = Modulo7(static_cast<int32_t>(FGrille.GetPremierJourSemaine()) -
+                                     JourDeSemaine(FPremiereDate));
+    FPremiereDate += decalage;
+    FDerniereDate += decalage;
+  }
+  RecalculerValeursDerivees();
+  FNombreSemaines = ANombreSemaines;
+  DomainesFrequencesParDefaut(FDomaineFrequence, TypeDomaine::Plein() - FDomaineAnneeScolaire);
+  FCouleurFrequence = {0, 3718890, 16763289};
+  FFrequencesActives = true;
+  const int32_t d = JoursEntiers(FDerniereDate) - JoursEntiers(FPremiereDate);
+  // A quarter of the span for the first trimester, not a third.
+  FDateFinPeriodeNotation[PremierTrimestre] = FPremiereDate + d / 4;
+  FDateFinPeriodeNotation[SecondTrimestre] = FPremiereDate + 2 * (d / 4);
+  FDateFinPeriodeNotation[TroisiemeTrimestre] = FDerniereDate;
+  FDateFinPeriodeNotation[PremierSemestre] = FPremiereDate + d / 2;
+  FDateFinPeriodeNotation[SecondSemestre] = FDerniereDate;
+  FDateFinPeriodeNotation[PeriodeContinue] = FDerniereDate;
+  FDateNotationDebut = FPremiereDate;
+  FDateNotationFin = FDerniereDate;
+  FAnneeScolaire = TMethodesCalendrier::StrAnneeScolaire(FPremiereDate);
+}
+
+bool TParametresAnnee::DateDansAnnee(TDateTime ADate) const {
+  return FPremiereDate <= ADate && ADate <= FDerniereDate;
+}
+
+int32_t TParametresAnnee::NumeroSemaineDeDate(TDateTime ADate, bool& AValide) const {
+  AValide = DateDansAnnee(ADate);
+  if (ADate < FDateDebutPremiereSemaine) {
+    AValide = false;
+    return 1;
+  }
+  if (JoursEntiers(ADate) > FDateFinDerniereSemaine) {
+    AValide = false;
+    return static_cast<int32_t>(FNumeroDerniereSemaine);
+  }
+  return TMethodesCalendrier::NumeroSemaine(ADate, FDateDebutPremiereSemaine);
+}
+
+TDateTime TParametresAnnee::DateDebutSemaine(int32_t ANumero) const {
+  return ANumero <= 0 ? 0 : FDateDebutPremiereSemaine + 7.0 * (ANumero - 1);
+}
+
+TDateTime TParametresAnnee::DateFinSemaine(int32_t ANumero) const {
+  return ANumero <= 0 ? 0 : DateDebutSemaine(ANumero) + 6;
+}
+
+void TParametresAnnee::BornesDomaine(const TypeDomaine& ADomaine, TDateTime& ADebut,
+                                     TDateTime& AFin) const {
+  if (ADomaine.EstVide()) {
+    ADebut = AFin = FDerniereDate;
+    return;
+  }
+  ADebut = std::max(FPremiereDate, DateDebutSemaine(ADomaine.PremiereSemaine()));
+  AFin = std::min(FDerniereDate, FDateDebutPremiereSemaine + 7.0 * ADomaine.DerniereSemaine() - 1);
+}
+
+int32_t TParametresAnnee::FrequenceDeSemaine(int32_t ASemaine) const {
+  if (FDomaineFrequence[QZ1].Contient(ASemaine)) return QZ1;
+  if (FDomaineFrequence[QZ2].Contient(ASemaine)) return QZ2;
+  return H;
+}
+
+}  // namespace calvane

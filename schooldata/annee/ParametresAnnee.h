@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/grille/ParametresGrille.h"
+
+namespace calvane {
+
+enum TypeFrequencePlace : uint8_t { H, QZ1, QZ2 };
+enum TypePeriodeNotationOfficielle : uint8_t {
+  PremierTrimestre,
+  SecondTrimestre,
+  TroisiemeTrimestre,
+  PremierSemestre,
+  SecondSemestre,
+  PeriodeContinue
+};
+
+using TypeDomainesFrequences = std::array<TypeDomaine, 3>;
+
+// H: the full set minus the excluded weeks; its weeks alternate QZ1, QZ2, ...
+void DomainesFrequencesParDefaut(TypeDomainesFrequences& ADomaines,
+                                 const TypeDomaine& ASemainesExclues);
+
+// QZ1 and QZ2 swap; H gives QZ1.
+TypeFrequencePlace AutreFrequence(TypeFrequencePlace AFrequence);
+// Puts a week in QZ1 or QZ2 (and H) unless excluded; with ARealterner, the
+// weeks after it alternate again up to week 52.
+void AffecterFrequenceSemaine(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                              TypeFrequencePlace AFrequence, const TypeDomaine& ASemainesExclues,
+                              bool ARealterner);
+// From the frequency of the nearest alternating week at or before ADebut, the
+// weeks after it up to AFin alternate, excluded weeks left alone.
+void RealternerFrequences(TypeDomainesFrequences& ADomaines, int32_t ADebut, int32_t AFin,
+                          const TypeDomaine& ASemainesExclues);
+// Each new week takes the other frequency of the nearest earlier week of H;
+// they join H only once all are placed.
+void AjouterSemainesAuxFrequences(TypeDomainesFrequences& ADomaines, const TypeDomaine& ANouvelles);
+
+// The school year of a base: its first and last dates, the week alternation,
+// the ends of the grading periods; and the first day of week 1, taken from
+// the grid's first weekday.
+class TParametresAnnee : public TParametresMrv {
+  CALVANE_CLASSE(TParametresAnnee, TParametresMrv)
+
+ public:
+  // Follows the grid's first weekday while the block lives.
+  explicit TParametresAnnee(TParametresGrille& AGrille);
+  ~TParametresAnnee() override;
+
+  TypeDomaine GetDomaineFrequence(int32_t AFrequencePlace) const;
+  int32_t GetCouleurFrequence(int32_t AFrequencePlace) const;
+  bool GetFrequencesActives() const { return FFrequencesActives; }
+  TDateTime GetPremiereDate() const { return FPremiereDate; }
+  TDateTime GetDerniereDate() const { return FDerniereDate; }
+  uint32_t GetNombreSemaines() const { return FNombreSemaines; }
+  TDateTime GetDateFinPeriodeNotation(int32_t APeriode) const;
+  TDateTime GetDateNotationDebut() const { return FDateNotationDebut; }
+  TDateTime GetDateNotationFin() const { return FDateNotationFin; }
+  const std::string& GetAnneeScolaire() const { return FAnneeScolaire; }
+  TypeDomaine GetDomaineAnneeScolaire() const { return FDomaineAnneeScolaire; }
+  TDateTime GetDateDebutPremiereSemaine() const { return FDateDebutPremiereSemaine; }
+  TDateTime GetDateFinDerniereSemaine() const { return FDateFinDerniereSemaine; }
+  uint32_t GetNumeroDerniereSemaine() const { return FNumeroDerniereSemaine; }
+
+  void SetDomaineFrequence(int32_t AFrequencePlace, const TypeDomaine& ADomaineFrequence);
+  void SetCouleurFrequence(int32_t AFrequencePlace, int32_t ACouleurFrequence);
+  void SetFrequencesActives(bool AFrequencesActives);
+  void SetPremiereDate(TDateTime APremiereDate);
+  void SetDerniereDate(TDateTime ADerniereDate);
+  void SetNombreSemaines(uint32_t ANombreSemaines);
+  void SetDateFinPeriodeNotation(int32_t APeriode, TDateTime ADateFinPeriodeNotation);
+  void SetDateNotationDebut(TDateTime ADateNotationDebut);
+  void SetDateNotationFin(TDateTime ADateNotationFin);
+  void SetAnneeScolaire(const std::string& AAnneeScolaire);
+
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserRollback(IFormatter& AFormateur,
+                          const TCustomFormatSerialisation& AFormat) override;
+  void DeserialiserRollback(IFormatter& AFormateur,
+                            const TCustomFormatSerialisation& AFormat) override;
+  void DeserialiserPersistance(IFormatter& AFormateur,
+                               const TCustomFormatSerialisation& AFormat) override;
+
+  // Dates of a new base from the holidays file beside the program, else 1
+  // September of today's year for 364 days moved to the grid's first weekday.
+  void InitialiserValeursParDefaut() override;
+  // The same for a given year and holidays file; a file that cannot be read
+  // leaves its name and error in AErreur, for the caller's journal.
+  void InitialiserParDefautPourAnnee(int32_t AAnnee, bool AFrance, const std::string& AFichier,
+                                     std::string& AErreur);
+  const std::string& ErreurVacances() const { return FErreurVacances; }
+  // The same from given dates; AFixees when they come from the holidays and stay as given.
+  void InitialiserDepuisDates(TDateTime APremiereDate, TDateTime ADerniereDate, bool AFixees,
+                              uint32_t ANombreSemaines = 36);
+  void AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) override;
+  void RecalculerValeursDerivees() override;
+
+  bool DateDansAnnee(TDateTime ADate) const;
+  // 1 before the first week and the last week after it, with AValide false.
+  int32_t NumeroSemaineDeDate(TDateTime ADate, bool& AValide) const;
+  TDateTime DateDebutSemaine(int32_t ANumero) const;
+  TDateTime DateFinSemaine(int32_t ANumero) const;
+  // The empty set gives DerniereDate twice.
+  void BornesDomaine(const TypeDomaine& ADomaine, TDateTime& ADebut, TDateTime& AFin) const;
+  int32_t FrequenceDeSemaine(int32_t ASemaine) const;
+
+ private:
+  void PremierJourSemaineModifie(TPublisher&, const TypeSegments&, std::any&);
+  TypeCallbackNotification Abonnement();
+
+  TParametresGrille& FGrille;
+  TypeDomainesFrequences FDomaineFrequence{};
+  std::array<int32_t, 3> FCouleurFrequence{};
+  bool FFrequencesActives = false;
+  TDateTime FPremiereDate = 0;
+  TDateTime FDerniereDate = 0;
+  uint32_t FNombreSemaines = 0;
+  std::array<TDateTime, 6> FDateFinPeriodeNotation{};
+  TDateTime FDateNotationDebut = 0;
+  TDateTime FDateNotationFin = 0;
+  std::string FAnneeScolaire;
+  std::string FErreurVacances;
+
+  TypeDomaine FDomaineAnneeScolaire;
+  TDateTime FDateDebutPremiereSemaine = 0;
+  TDateTime FDateFinDerniereSemaine = 0;
+  uint32_t FNumeroDerniereSemaine = 0;
+};
+
+}  // namespace calvane

@@ -1,0 +1,112 @@
+#include "schooldata/calendrier/IntervalDateTime.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "schooldata/calendrier/MethodesCalendrier.h"
+
+namespace calvane {
+
+TypeIntervalDateTime CreerIntervalle(TDateTime ADebut, TDateTime AFin) {
+  return {ADebut, AFin};
+}
+
+bool DateDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
+  return ADebut <= ADate && ADate <= AFin;
+}
+
+bool IntervallesSeChevauchent(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B) {
+  return A.DateDebut <= B.DateFin && B.DateDebut <= A.DateFin;
+}
+
+TypeIntervalDateTime IntersectionIntervalles(const TypeIntervalDateTime& A,
+                                             const TypeIntervalDateTime& B) {
+  return {std::max(A.DateDebut, B.DateDebut), std::min(A.DateFin, B.DateFin)};
+}
+
+bool IntervalleChevaucheListe(const TypeIntervalDateTime& AIntervalle,
+                              const TTableauIntervalDateTime& ATableau) {
+  return std::any_of(ATableau.begin(), ATableau.end(), [&](const TypeIntervalDateTime& i) {
+    return IntervallesSeChevauchent(AIntervalle, i);
+  });
+}
+
+TypeDomaine DomaineDepuisIntervalles(const TTableauIntervalDateTime& ATableau,
+                                     TDateTime APremierJour) {
+  TypeDomaine domaine;
+  for (const TypeIntervalDateTime& i : ATableau)
+    domaine.AjouterDomaine(
+        TMethodesDomaine::CreerDepuisDates(i.DateDebut, i.DateFin, APremierJour));
+  return domaine;
+}
+
+int32_t NombreJoursIntervalles(const TTableauIntervalDateTime& ATableau) {
+  int32_t total = 0;
+  for (const TypeIntervalDateTime& i : ATableau)
+    total += static_cast<int32_t>(std::trunc(i.DateFin - i.DateDebut));
+  return total;
+}
+
+TTableauIntervalDateTime NormaliserIntervalles(const TTableauIntervalDateTime& ATableau) {
+  if (ATableau.size() < 2) return ATableau;
+  TTableauIntervalDateTime tries = ATableau;
+  std::stable_sort(tries.begin(), tries.end());
+  TTableauIntervalDateTime resultat;
+  for (size_t i = 0; i < tries.size();) {
+    TypeIntervalDateTime courant = tries[i++];
+    while (i < tries.size() && tries[i].DateDebut - 1 <= courant.DateFin)
+      courant.DateFin = std::max(courant.DateFin, tries[i++].DateFin);
+    resultat.push_back(courant);
+  }
+  return resultat;
+}
+
+TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDateTime& A,
+                                                      const TTableauIntervalDateTime& B) {
+  if (A.empty() || B.empty()) return {};
+  const TTableauIntervalDateTime a = NormaliserIntervalles(A), b = NormaliserIntervalles(B);
+  TTableauIntervalDateTime resultat;
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (a[i].DateFin >= b[j].DateDebut && a[i].DateDebut <= b[j].DateFin)
+      resultat.push_back(IntersectionIntervalles(a[i], b[j]));
+    const bool avancerA = a[i].DateFin <= b[j].DateFin;
+    const bool avancerB = b[j].DateFin <= a[i].DateFin;
+    if (avancerA) ++i;
+    if (avancerB) ++j;
+  }
+  return NormaliserIntervalles(resultat);
+}
+
+TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateTime& A,
+                                                     const TTableauIntervalDateTime& B) {
+  if (A.empty() || B.empty()) return A;
+  const TTableauIntervalDateTime a = NormaliserIntervalles(A), b = NormaliserIntervalles(B);
+  TTableauIntervalDateTime morceaux;
+  size_t j = 0;
+  for (const TypeIntervalDateTime& courant : a) {
+    TDateTime debut = courant.DateDebut;
+    bool fait = false;
+    while (!fait && j < b.size()) {
+      const TypeIntervalDateTime& retire = b[j];
+      if (retire.DateDebut > courant.DateFin) {
+        morceaux.push_back({debut, courant.DateFin});
+        fait = true;
+        break;
+      }
+      if (retire.DateDebut > courant.DateDebut)
+        morceaux.push_back({debut, std::trunc(retire.DateDebut - 1)});
+      else if (retire.DateDebut == courant.DateDebut)
+        debut = retire.DateDebut + 1;
+      if (retire.DateFin >= courant.DateFin)
+        fait = true;
+      else if (retire.DateFin > courant.DateDebut)
+        debut = std::trunc(retire.DateFin + 1);
+      if (retire.DateFin < courant.DateFin) ++j;
+    }
+    if (!fait) morceaux.push_back({debut, courant.DateFin});
+  }
+  return NormaliserIntervalles(morceaux);
+}
+
+}  // namespace calvane

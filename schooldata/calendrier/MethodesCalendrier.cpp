@@ -1,0 +1,120 @@
+#include "schooldata/calendrier/MethodesCalendrier.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace calvane {
+
+namespace {
+using namespace std::chrono;
+
+constexpr sys_days kOrigine = sys_days{year{1899} / December / 30};
+
+// The remainder in 0..6 whatever the sign.
+int32_t Modulo7(int32_t n) {
+  return ((n % 7) + 7) % 7;
+}
+}  // namespace
+
+TDateTime EncoderDate(int32_t AAnnee, int32_t AMois, int32_t AJour) {
+  const sys_days jour{year{AAnnee} / month{static_cast<unsigned>(AMois)} /
+                      day{static_cast<unsigned>(AJour)}};
+  return static_cast<TDateTime>((jour - kOrigine).count());
+}
+
+int32_t JoursEntiers(TDateTime ADate) {
+  return static_cast<int32_t>(std::trunc(ADate));
+}
+
+void DecoderDate(TDateTime ADate, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) {
+  const year_month_day ymd{kOrigine + days{JoursEntiers(ADate)}};
+  AAnnee = static_cast<int32_t>(ymd.year());
+  AMois = static_cast<int32_t>(static_cast<unsigned>(ymd.month()));
+  AJour = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
+}
+
+int32_t JourDeSemaine(TDateTime ADate) {
+  // 30 December 1899 was a Saturday (7).
+  return Modulo7(JoursEntiers(ADate) + 6) + 1;
+}
+
+int32_t SemaineCalendaire(TDateTime ADate) {
+  const sys_days jour = kOrigine + days{JoursEntiers(ADate)};
+  // The ISO week belongs to the year of its Thursday.
+  const int32_t lundiAZero = Modulo7(JourDeSemaine(ADate) - 2);
+  const sys_days jeudi = jour - days{lundiAZero} + days{3};
+  const year_month_day ymd{jeudi};
+  const sys_days premierJanvier{ymd.year() / January / 1};
+  return static_cast<int32_t>((jeudi - premierJanvier).count() / 7 + 1);
+}
+
+void TMethodesCalendrier::DateEnSemaineEtJour(TDateTime ADate, TDateTime ADatePremierJourSemaine1,
+                                              int32_t& ASemaine, int32_t& AJour) {
+  const int32_t n = JoursEntiers(ADate) - JoursEntiers(ADatePremierJourSemaine1);
+  const int32_t quotient = n >= 0 ? n / 7 : -((-n + 6) / 7);
+  ASemaine = quotient + 1;
+  AJour = n - 7 * quotient;
+}
+
+int32_t TMethodesCalendrier::NumeroSemaine(TDateTime ADate, TDateTime ADatePremierJourSemaine1) {
+  int32_t semaine, jour;
+  DateEnSemaineEtJour(ADate, ADatePremierJourSemaine1, semaine, jour);
+  return semaine;
+}
+
+TDateTime TMethodesCalendrier::Date(int32_t ANumeroSemaine, int32_t AJourSemaine,
+                                    TDateTime ADatePremierJourSemaine1) {
+  return ADatePremierJourSemaine1 + 7.0 * (ANumeroSemaine - 1) +
+         Modulo7(AJourSemaine - JourDeSemaine(ADatePremierJourSemaine1));
+}
+
+std::string TMethodesCalendrier::NumeroSemaineEnChaine(int32_t ANumeroSemaine,
+                                                       TDateTime ADatePremierJourSemaine1,
+                                                       bool ACalendaire) {
+  if (!ACalendaire) return std::to_string(ANumeroSemaine);
+  return std::to_string(SemaineCalendaire(ADatePremierJourSemaine1 + 7.0 * (ANumeroSemaine - 1)));
+}
+
+std::string TMethodesCalendrier::StrAnneeScolaire(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return std::to_string(annee) + "-" + std::to_string(annee + 1);
+}
+
+TypeDomaine TMethodesDomaine::CreerDepuisDate(TDateTime ADate, TDateTime APremiereDate,
+                                              bool AOnRemplit, bool ADateComprise) {
+  const int32_t semaine = TMethodesCalendrier::NumeroSemaine(ADate, APremiereDate);
+  TypeDomaine domaine;
+  if (semaine <= 0) return domaine;
+  if (semaine > 52) return AOnRemplit ? TypeDomaine::Plein() : domaine;
+  if (AOnRemplit)
+    domaine.AjouterIntervalle(1, ADateComprise ? semaine : semaine - 1);
+  else
+    domaine.AjouterSemaine(semaine);
+  return domaine;
+}
+
+TypeDomaine TMethodesDomaine::CreerDepuisDates(TDateTime ADateDebut, TDateTime ADateFin,
+                                               TDateTime APremiereDate) {
+  const int32_t a = TMethodesCalendrier::NumeroSemaine(ADateDebut, APremiereDate);
+  const int32_t b = TMethodesCalendrier::NumeroSemaine(ADateFin, APremiereDate);
+  TypeDomaine domaine;
+  if (a < 1 || a > 52 || b < 1 || b > 52) return domaine;
+  domaine.AjouterIntervalle(std::min(a, b), std::max(a, b));
+  return domaine;
+}
+
+std::string TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& ADomaine,
+                                                  TDateTime APremiereDate,
+                                                  bool AAvecSemainesCalendaires) {
+  const int32_t premiere = ADomaine.PremiereSemaine();
+  const int32_t derniere = ADomaine.DerniereSemaine();
+  std::string texte = "semaine " + TMethodesCalendrier::NumeroSemaineEnChaine(
+                                       premiere, APremiereDate, AAvecSemainesCalendaires);
+  if (derniere != premiere)
+    texte += " - " + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate,
+                                                                AAvecSemainesCalendaires);
+  return texte;
+}
+
+}  // namespace calvane

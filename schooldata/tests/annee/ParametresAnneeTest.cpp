@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "foundation/tests/base/BaseEssai.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+
+namespace calvane {
+namespace {
+
+using namespace essai;
+
+class TPublisherEssai : public TPublisherParametresBase {
+ public:
+  bool EvenementsInhibes() override { return false; }
+};
+
+TypeDomaine Semaines(int32_t ADebut, int32_t AFin, int32_t APas = 1) {
+  TypeDomaine domaine;
+  for (int32_t s = ADebut; s <= AFin; s += APas) domaine.AjouterSemaine(s);
+  return domaine;
+}
+
+class ParametresAnnee : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FGrille->InitialiserValeursParDefaut();
+    FGrille->SetPublisher(&FPublisher);
+    FAnnee = CreerPossede<TParametresAnnee>(*FGrille);
+    FAnnee->SetPublisher(&FPublisher);
+    // 1 Sep 2014 is a Monday: a year of 36 weeks.
+    FAnnee->InitialiserDepuisDates(EncoderDate(2014, 9, 1), EncoderDate(2015, 5, 9), true);
+    FAnnee->SetBaseTrans(FBaseTrans);
+    FAnnee->SetPersistance(FPersistance);
+  }
+
+  TRef<TBaseTransEssai> FBaseTrans = Creer<TBaseTransEssai>();
+  TRef<TPersistanceEssai> FPersistance = Creer<TPersistanceEssai>();
+  TPublisherEssai FPublisher;
+  std::unique_ptr<TParametresGrille> FGrille = CreerPossede<TParametresGrille>();
+  std::unique_ptr<TParametresAnnee> FAnnee;
+};
+
+TEST_F(ParametresAnnee, DefaultsOfAThirtySixWeekYear) {
+  EXPECT_EQ(FAnnee->GetNumeroDerniereSemaine(), 36u);
+  EXPECT_EQ(FAnnee->GetDomaineAnneeScolaire(), Semaines(1, 36));
+  EXPECT_EQ(FAnnee->GetDomaineFrequence(H), Semaines(1, 36));
+  EXPECT_EQ(FAnnee->GetDomaineFrequence(QZ1), Semaines(1, 35, 2));
+  EXPECT_EQ(FAnnee->GetDomaineFrequence(QZ2), Semaines(2, 36, 2));
+  EXPECT_EQ(FAnnee->GetCouleurFrequence(QZ1), 3718890);
+  EXPECT_EQ(FAnnee->GetNombreSemaines(), 36u);
+  EXPECT_EQ(FAnnee->GetAnneeScolaire(), "2014-2015");
+  // d = 250 days: a quarter is 62, a half 125.
+  const TDateTime premiere = EncoderDate(2014, 9, 1);
+  EXPECT_EQ(FAnnee->GetDateFinPeriodeNotation(PremierTrimestre), premiere + 62);
+  EXPECT_EQ(FAnnee->GetDateFinPeriodeNotation(SecondTrimestre), premiere + 124);
+  EXPECT_EQ(FAnnee->GetDateFinPeriodeNotation(PremierSemestre), premiere + 125);
+  EXPECT_EQ(FAnnee->GetDateFinPeriodeNotation(TroisiemeTrimestre), FAnnee->GetDerniereDate());
+  EXPECT_EQ(FAnnee->FrequenceDeSemaine(40), H);
+}
+
+TEST_F(ParametresAnnee, WeekOneStartsOnTheGridsFirstWeekday) {
+  const TDateTime mercredi = EncoderDate(2014, 9, 3);
+  FAnnee->SetPremiereDate(mercredi);
+  EXPECT_EQ(FAnnee->GetDateDebutPremiereSemaine(), mercredi - 2);
+  EXPECT_EQ(FAnnee->GetDateFinDerniereSemaine(), EncoderDate(2015, 5, 10));  // a Sunday
+
+  // Default dates move to the first weekday unless they come from the holidays.
+  auto annee = CreerPossede<TParametresAnnee>(*FGrille);
+  annee->InitialiserDepuisDates(mercredi, mercredi + 363, false);
+  EXPECT_EQ(annee->GetPremiereDate(), mercredi + 5);
+  annee->InitialiserDepuisDates(mercredi, mercredi + 300, true);
+  EXPECT_EQ(annee->GetPremiereDate(), mercredi);
+}
+
+TEST_F(ParametresAnnee, NewBaseTakesItsDatesFromTheHolidays) {
+  auto annee = CreerPossede<TParametresAnnee>(*FGrille);
+  std::string erreur;
+  annee->InitialiserParDefautPourAnnee(2014, true, std::string(CALVANE_TEST_DATA) + "/vacances.xml",
+                                       erreur);
+  EXPECT_EQ(annee->GetPremiereDate(), EncoderDate(2014, 9, 1));
+  EXPECT_EQ(annee->GetDerniereDate(), EncoderDate(2015, 7, 4));
+  EXPECT_TRUE(erreur.empty());
+  // Without holidays: 1 September 2015 (a Tuesday) moves to the Monday after.
+  annee->InitialiserParDefautPourAnnee(2015, false, "", erreur);
+  EXPECT_EQ(annee->GetPremiereDate(), EncoderDate(2015, 9, 7));
+  EXPECT_EQ(annee->GetDerniereDate(), EncoderDate(2015, 9, 7) + 363);
+}
+
+TEST_F(ParametresAnnee, LongOrInvertedYearsAreCutToFiftyTwoWeeksAndRecorded) {
+  for (int32_t decalage : {400, -10}) {
+    SCOPED_TRACE(decalage);
+    FPersistance->FModifications.clear();
+    FAnnee->SetDerniereDate(FAnnee->GetPremiereDate() + decalage);
+    const TDateTime fin = FAnnee->GetDateDebutPremiereSemaine() + 363;
+    EXPECT_EQ(FAnnee->GetDateFinDerniereSemaine(), fin);
+    EXPECT_EQ(FAnnee->GetDerniereDate(), fin);
+    EXPECT_EQ(FAnnee->GetNumeroDerniereSemaine(), 52u);
+    EXPECT_EQ(FAnnee->GetDomaineAnneeScolaire(), TypeDomaine::Plein());
+    ASSERT_EQ(FPersistance->FModifications.size(), 2u);
+    EXPECT_EQ(FPersistance->FModifications[1].Indice, 4);
+    EXPECT_EQ(FPersistance->FModifications[1].Parametres[0]->GetNom(), "ADerniereDate");
+  }
+}
+
+TEST_F(ParametresAnnee, FollowsTheGridsFirstWeekday) {
+  TRef<ITransactionBase> t;
+  FBaseTrans->CreerTransaction(false, t);
+  FGrille->SetPremierJourSemaine(1);  // Sunday
+  EXPECT_EQ(FAnnee->GetDateDebutPremiereSemaine(), EncoderDate(2014, 8, 31));
+  t->Rollback();
+  EXPECT_EQ(FAnnee->GetDateDebutPremiereSemaine(), EncoderDate(2014, 9, 1));
+}
+
+TEST_F(ParametresAnnee, WeeksOfDates) {
+  bool valide;
+  EXPECT_EQ(FAnnee->NumeroSemaineDeDate(EncoderDate(2014, 9, 10), valide), 2);
+  EXPECT_TRUE(valide);
+  EXPECT_EQ(FAnnee->NumeroSemaineDeDate(EncoderDate(2015, 8, 1), valide), 36);
+  EXPECT_FALSE(valide);
+  EXPECT_EQ(FAnnee->NumeroSemaineDeDate(EncoderDate(2014, 8, 1), valide), 1);
+  EXPECT_FALSE(valide);
+  EXPECT_EQ(FAnnee->DateDebutSemaine(0), 0);
+  EXPECT_EQ(FAnnee->DateFinSemaine(2), EncoderDate(2014, 9, 14));
+  TDateTime debut, fin;
+  FAnnee->BornesDomaine(TypeDomaine::Vide(), debut, fin);
+  EXPECT_EQ(debut, FAnnee->GetDerniereDate());
+  EXPECT_EQ(fin, FAnnee->GetDerniereDate());
+  FAnnee->BornesDomaine(Semaines(2, 3), debut, fin);
+  EXPECT_EQ(debut, EncoderDate(2014, 9, 8));
+  EXPECT_EQ(fin, EncoderDate(2014, 9, 21));
+}
+
+TEST_F(ParametresAnnee, WeekSetsAreRecordedAsTheirWord) {
+  FAnnee->SetDomaineFrequence(QZ1, Semaines(3, 4));
+  ASSERT_EQ(FPersistance->FModifications.size(), 1u);
+  const auto& p = FPersistance->FModifications[0].Parametres;
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0]->GetNom(), "AFrequencePlaceDomaineFrequence");
+  EXPECT_EQ(p[1]->GetNom(), "ADomaineFrequence");
+  TDictionnaireParametres dictionnaire;
+  for (const auto& parametre : p) dictionnaire.Ajouter(parametre);
+  EXPECT_EQ(dictionnaire.GetInt64("ADomaineFrequence"), 0x18);
+  auto autre = CreerPossede<TParametresAnnee>(*FGrille);
+  autre->AppliquerModification(0, dictionnaire);
+  EXPECT_EQ(autre->GetDomaineFrequence(QZ1), Semaines(3, 4));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(FrequencesAnnee, AlternationOfWeeks) {
+  EXPECT_EQ(AutreFrequence(H), QZ1);
+  EXPECT_EQ(AutreFrequence(QZ1), QZ2);
+
+  // H = 1..10 alternating, week 10 in QZ2: new weeks 11 and 12 both look
+  // back at week 10 only, so both go to QZ1.
+  TypeDomainesFrequences domaines;
+  DomainesFrequencesParDefaut(domaines, TypeDomaine::Plein() - Semaines(1, 10));
+  EXPECT_TRUE(domaines[QZ2].Contient(10));
+  AjouterSemainesAuxFrequences(domaines, Semaines(11, 12));
+  EXPECT_EQ(domaines[QZ1] * Semaines(11, 12), Semaines(11, 12));
+  EXPECT_EQ(domaines[H], Semaines(1, 12));
+
+  // Week 3 moved to QZ2, the weeks after it alternate again; excluded week
+  // 5 keeps its frequency and the alternation goes on past it.
+  DomainesFrequencesParDefaut(domaines, TypeDomaine::Plein() - Semaines(1, 8));
+  AffecterFrequenceSemaine(domaines, 3, QZ2, Semaines(5, 5), true);
+  EXPECT_EQ(domaines[QZ2] * Semaines(1, 8), Semaines(2, 3) + Semaines(6, 6) + Semaines(8, 8));
+  EXPECT_EQ(domaines[QZ1] * Semaines(1, 8), Semaines(1, 1) + Semaines(4, 5) + Semaines(7, 7));
+  AffecterFrequenceSemaine(domaines, 5, QZ2, Semaines(5, 5), false);
+  EXPECT_TRUE(domaines[QZ1].Contient(5));
+}
+
+}  // namespace
+}  // namespace calvane

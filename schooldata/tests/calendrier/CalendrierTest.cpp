@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "schooldata/calendrier/IntervalDateTime.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+
+namespace calvane {
+namespace {
+
+TDateTime Sep(int32_t AJour) {
+  return EncoderDate(2014, 9, AJour);
+}
+
+TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
+  TypeDomaine domaine;
+  domaine.AjouterIntervalle(ADebut, AFin);
+  return domaine;
+}
+
+TEST(Dates, PlatformWeekdaysStartOnSunday) {
+  EXPECT_EQ(EncoderDate(1899, 12, 30), 0);
+  EXPECT_EQ(JourDeSemaine(0), 7);
+  EXPECT_EQ(JourDeSemaine(Sep(1)), 2);  // a Monday
+  EXPECT_EQ(JourDeSemaine(Sep(7) + 0.75), 1);
+  EXPECT_EQ(SemaineCalendaire(Sep(1)), 36);
+  EXPECT_EQ(SemaineCalendaire(EncoderDate(2016, 1, 1)), 53);
+  EXPECT_EQ(SemaineCalendaire(EncoderDate(2014, 12, 29)), 1);
+}
+
+TEST(MethodesCalendrier, WeekAndDayAroundTheFirstDay) {
+  struct Cas {
+    int32_t decalage, semaine, jour;
+  };
+  const Cas cas[] = {{0, 1, 0}, {-1, 0, 6}, {-7, 0, 0}, {-8, -1, 6}, {13, 2, 6}, {14, 3, 0}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.decalage);
+    int32_t semaine, jour;
+    // The time of day is dropped on both sides.
+    TMethodesCalendrier::DateEnSemaineEtJour(Sep(1) + c.decalage + 0.9, Sep(1) + 0.2, semaine,
+                                             jour);
+    EXPECT_EQ(semaine, c.semaine);
+    EXPECT_EQ(jour, c.jour);
+  }
+}
+
+TEST(MethodesCalendrier, DateOfAWeekdayInsideASchoolWeek) {
+  EXPECT_EQ(TMethodesCalendrier::Date(1, 1, Sep(1)), Sep(7));  // Sunday six days later
+  EXPECT_EQ(TMethodesCalendrier::Date(2, 2, Sep(1)), Sep(8));
+  EXPECT_EQ(TMethodesCalendrier::StrAnneeScolaire(EncoderDate(2013, 10, 2)), "2013-2014");
+  EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(2, Sep(1), true), "37");
+  EXPECT_EQ(TMethodesCalendrier::NumeroSemaineEnChaine(2, Sep(1), false), "2");
+}
+
+TEST(MethodesDomaine, WeekSetsFromDates) {
+  const TDateTime premier = Sep(1);
+  const TDateTime semaine60 = premier + 7 * 59;
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(semaine60, premier, true, true),
+            TypeDomaine::Plein());
+  EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(semaine60, premier, false, true).EstVide());
+  EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(premier, premier, true, false).EstVide());
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, true, true), Semaines(1, 3));
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, false, true), Semaines(3, 3));
+  EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(premier - 1, premier, true, true).EstVide());
+
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDates(premier + 7 * 8, premier + 7 * 3, premier),
+            Semaines(4, 9));
+  EXPECT_TRUE(TMethodesDomaine::CreerDepuisDates(premier, premier + 7 * 52, premier).EstVide());
+
+  TypeDomaine d = Semaines(3, 4);
+  d.AjouterSemaine(7);
+  EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(d, premier, false), "semaine 3 - 7");
+  EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(Semaines(5, 5), premier, false), "semaine 5");
+}
+
+using Liste = TTableauIntervalDateTime;
+
+TEST(Intervalles, ListAlgorithms) {
+  struct Cas {
+    const char* nom;
+    Liste resultat, attendu;
+  };
+  const Cas cas[] = {
+      {"adjacent merged",
+       NormaliserIntervalles({{Sep(11), Sep(20)}, {Sep(1), Sep(10)}}),
+       {{Sep(1), Sep(20)}}},
+      {"gap kept",
+       NormaliserIntervalles({{Sep(1), Sep(10)}, {Sep(12), Sep(20)}}),
+       {{Sep(1), Sep(10)}, {Sep(12), Sep(20)}}},
+      {"minus inside",
+       SoustraireListesIntervalles({{Sep(1), Sep(30)}}, {{Sep(10), Sep(12)}}),
+       {{Sep(1), Sep(9)}, {Sep(13), Sep(30)}}},
+      {"minus covering",
+       SoustraireListesIntervalles({{Sep(10), Sep(20)}}, {{Sep(5), Sep(25)}}),
+       {}},
+      {"minus tail",
+       SoustraireListesIntervalles({{Sep(1), Sep(30)}}, {{Sep(20), EncoderDate(2014, 10, 10)}}),
+       {{Sep(1), Sep(19)}}},
+      {"minus same start",
+       SoustraireListesIntervalles({{Sep(1), Sep(30)}}, {{Sep(1), Sep(3)}}),
+       {{Sep(4), Sep(30)}}},
+      {"minus two",
+       SoustraireListesIntervalles({{Sep(1), Sep(30)}}, {{Sep(5), Sep(6)}, {Sep(20), Sep(21)}}),
+       {{Sep(1), Sep(4)}, {Sep(7), Sep(19)}, {Sep(22), Sep(30)}}},
+      {"minus nothing", SoustraireListesIntervalles({{Sep(1), Sep(3)}}, {}), {{Sep(1), Sep(3)}}},
+      {"intersect",
+       IntersecterListesIntervalles({{Sep(1), Sep(10)}, {Sep(20), Sep(30)}}, {{Sep(5), Sep(25)}}),
+       {{Sep(5), Sep(10)}, {Sep(20), Sep(25)}}},
+      {"intersect empty", IntersecterListesIntervalles({}, {{Sep(5), Sep(25)}}), {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(c.resultat, c.attendu);
+  }
+}
+
+TEST(Intervalles, DaysAndWeeks) {
+  EXPECT_EQ(NombreJoursIntervalles({{Sep(3), Sep(3)}, {Sep(1), Sep(11)}}), 10);
+  EXPECT_EQ(DomaineDepuisIntervalles({{Sep(1), Sep(2)}, {Sep(15), Sep(30)}}, Sep(1)),
+            Semaines(1, 1) + Semaines(3, 5));
+  EXPECT_TRUE(IntervalleChevaucheListe({Sep(10), Sep(10)}, {{Sep(1), Sep(2)}, {Sep(10), Sep(12)}}));
+  EXPECT_FALSE(IntervalleChevaucheListe({Sep(9), Sep(9)}, {{Sep(1), Sep(2)}, {Sep(10), Sep(12)}}));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "schooldata/collections/AssociationCardinalObjet.h"
+
+namespace calvane {
+namespace {
+
+// Counts how many of its kind are alive.
+struct TCompte {
+  explicit TCompte(int& AVivants) : FVivants(AVivants) { ++FVivants; }
+  ~TCompte() { --FVivants; }
+  int& FVivants;
+};
+
+TEST(MultiAssociationCardinalObjet, RemovingAKeyFreesEachOfItsValues) {
+  int vivants = 0;
+  TMultiAssociationCardinalObjet<TCompte> association(true);
+  auto* a = new TCompte(vivants);
+  auto* b = new TCompte(vivants);
+  association.SetAssocies(5, a, true);
+  association.SetAssocies(5, b, true);
+  association.SetAssocies(5, a, true);
+  association.SetAssocies(7, a, true);
+  EXPECT_EQ(association.ValeursDe(5).size(), 2u);
+  EXPECT_EQ(association.NombreCles(), 2);
+  EXPECT_EQ(association.Supprimer(5), 2);
+  EXPECT_EQ(vivants, 1);  // a is still held by key 7
+  EXPECT_EQ(association.GetValeur(7), a);
+  association.SetAssocies(7, a, false);
+  EXPECT_EQ(vivants, 0);
+  EXPECT_FALSE(association.ContientCle(7));
+}
+
+TEST(AssociationCardinalObjet, OneValuePerKey) {
+  int vivants = 0;
+  {
+    TAssociationCardinalObjet<TCompte> association(true);
+    association.SetValeur(3, nullptr);  // the absent value on a missing key
+    EXPECT_EQ(association.NombreCles(), 0);
+    association.SetValeur(3, new TCompte(vivants));
+    association.SetValeur(3, new TCompte(vivants));
+    EXPECT_EQ(vivants, 1);
+    association.SetValeur(4, new TCompte(vivants));
+    EXPECT_EQ(association.NombreCles(), 2);
+  }
+  EXPECT_EQ(vivants, 0);
+  TCompte garde(vivants);
+  {
+    TAssociationCardinalObjet<TCompte> empruntees(false);
+    empruntees.SetValeur(1, &garde);
+    EXPECT_EQ(empruntees.Supprimer(1), 1);
+  }
+  EXPECT_EQ(vivants, 1);
+}
+
+}  // namespace
+}  // namespace calvane

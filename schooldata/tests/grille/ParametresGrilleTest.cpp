@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/tests/base/BaseEssai.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/grille/ParametresGrille.h"
+
+namespace calvane {
+namespace {
+
+using namespace essai;
+
+class TPublisherEssai : public TPublisherParametresBase {
+ public:
+  bool EvenementsInhibes() override { return false; }
+};
+
+// A grid block with the defaults, attached to a transactional base, a
+// recording persistence and a publisher whose events are collected.
+class ParametresGrille : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FGrille->InitialiserValeursParDefaut();
+    FGrille->SetBaseTrans(FBaseTrans);
+    FGrille->SetPersistance(FPersistance);
+    FGrille->SetPublisher(&FPublisher);
+    FPublisher.AbonnerATout(TypeCallbackNotification::Methode<&ParametresGrille::Recevoir>(this));
+  }
+  void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any&) {
+    FEvenements.push_back(AEvenement);
+  }
+  TRef<ITransactionBase> Debuter() {
+    TRef<ITransactionBase> t;
+    FBaseTrans->CreerTransaction(false, t);
+    return t;
+  }
+  size_t Copies(const TRef<ITransactionBase>& t) {
+    return dynamic_cast<TTransactionEssai*>(t.get())->NombreInfos();
+  }
+  std::vector<std::string> NomsEnregistres(size_t AIndice) {
+    std::vector<std::string> noms;
+    for (const auto& p : FPersistance->FModifications.at(AIndice).Parametres)
+      noms.push_back(p->GetNom());
+    return noms;
+  }
+
+  TRef<TBaseTransEssai> FBaseTrans = Creer<TBaseTransEssai>();
+  TRef<TPersistanceEssai> FPersistance = Creer<TPersistanceEssai>();
+  TPublisherEssai FPublisher;
+  std::unique_ptr<TParametresGrille> FGrille = CreerPossede<TParametresGrille>();
+  std::vector<TypeSegments> FEvenements;
+};
+
+TEST_F(ParametresGrille, DefaultGrid) {
+  struct Cas {
+    const char* nom;
+    uint32_t valeur, attendu;
+  };
+  const TParametresGrille& g = *FGrille;
+  const Cas cas[] = {
+      {"PlacesParJour", g.GetPlacesParJour(), 20},
+      {"JoursParSemaine", g.GetJoursParSemaine(), 6},
+      {"PlacesParSemaine", g.GetPlacesParSemaine(), 120},
+      {"BitsetsParSemaineMoins1", g.GetBitsetsParSemaineMoins1(), 3},
+      {"BitsetsParSemaine", g.GetBitsetsParSemaine(), 4},
+      {"DureePlaceEnMinutes", g.GetDureePlaceEnMinutes(), 30},
+      {"DureeSequenceEnMinutes", g.GetDureeSequenceEnMinutes(), 60},
+      {"PlacesParSemaineComplete", g.GetPlacesParSemaineComplete(), 140},
+      {"DebutDemiPension", g.GetDebutDemiPension(), 8},
+      {"FinDemiPension", g.GetFinDemiPension(), 10},
+      {"PlaceDemiJourneeAbsence", g.GetPlaceDemiJourneeAbsence(), 10},
+      {"PremierJourSemaine", g.GetPremierJourSemaine(), 2},
+      {"DebutServiceDemiPension 3", g.GetDebutServiceDemiPension(3), 8},
+      {"FinServiceDemiPension 3", g.GetFinServiceDemiPension(3), 9},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(c.valeur, c.attendu);
+  }
+  EXPECT_TRUE(g.GetJoursLibres(ApresMidi, 2));
+  EXPECT_FALSE(g.GetJoursLibres(Matin, 2));
+  EXPECT_TRUE(g.GetJoursConcernesDemiPension(5));
+  EXPECT_FALSE(g.GetJoursConcernesDemiPension(6));
+  EXPECT_FALSE(g.GetJourneeContinue());
+  EXPECT_TRUE(FPersistance->FModifications.empty());
+}
+
+TEST_F(ParametresGrille, SizesOfOtherGrids) {
+  // 4 days of 16 places: 64 places take three words.
+  FGrille->SetSequencesParJour(8);
+  FGrille->SetJoursOuvres(4, false);
+  FGrille->SetJoursOuvres(5, false);
+  EXPECT_EQ(FGrille->GetPlacesParSemaine(), 64u);
+  EXPECT_EQ(FGrille->GetBitsetsParSemaine(), 3u);
+
+  // Two sequences of two hours: four hours fill the day, so it is continuous.
+  TypeGrilleParDefaut deuxSequences;
+  deuxSequences.SequencesParJour = 2;
+  deuxSequences.DureeSequence = TypeDuree::Heures(2);
+  auto grille = CreerPossede<TParametresGrille>();
+  grille->InitialiserDepuis(deuxSequences);
+  EXPECT_EQ(grille->GetPlacesParJour(), 4u);
+  EXPECT_TRUE(grille->GetJourneeContinue());
+  EXPECT_EQ(grille->GetDebutDemiPension(), 4u);
+  EXPECT_EQ(grille->GetFinDemiPension(), 4u);
+
+  auto vide = CreerPossede<TParametresGrille>();
+  EXPECT_EQ(vide->NombrePlacesDeDuree(TypeDuree::Heures(1)), 2147483647);
+  EXPECT_EQ(FGrille->NombrePlacesDeDuree(TypeDuree::Minutes(95)), 3);
+}
+
+TEST_F(ParametresGrille, SameValueTwiceTakesOneSnapshotAndOneRecord) {
+  TRef<ITransactionBase> t = Debuter();
+  FGrille->SetDebutDemiPension(7);
+  FGrille->SetDebutDemiPension(7);
+  EXPECT_EQ(Copies(t), 1u);
+  ASSERT_EQ(FPersistance->FModifications.size(), 1u);
+  EXPECT_EQ(FPersistance->FModifications[0].Indice, 7);
+  EXPECT_EQ(NomsEnregistres(0), std::vector<std::string>{"ADebutDemiPension"});
+}
+
+TEST_F(ParametresGrille, RollbackRestoresStoredAndDerivedValues) {
+  TRef<ITransactionBase> t = Debuter();
+  FGrille->SetPlacesParSequence(4);
+  FGrille->SetSequencesParJour(5);
+  EXPECT_EQ(Copies(t), 1u);
+  EXPECT_EQ(FGrille->GetDureePlaceEnMinutes(), 15u);
+  EXPECT_EQ(FGrille->GetPlacesParSemaine(), 120u);
+  FGrille->SetSequencesParJour(6);
+  EXPECT_EQ(FGrille->GetPlacesParSemaine(), 144u);
+  t->Rollback();
+  EXPECT_EQ(FGrille->GetPlacesParSequence(), 2u);
+  EXPECT_EQ(FGrille->GetSequencesParJour(), 10u);
+  EXPECT_EQ(FGrille->GetDureePlaceEnMinutes(), 30u);
+  EXPECT_EQ(FGrille->GetPlacesParSemaine(), 120u);
+  EXPECT_EQ(FGrille->GetBitsetsParSemaine(), 4u);
+}
+
+TEST_F(ParametresGrille, SelectorsAreRecordedBeforeTheValue) {
+  FGrille->SetJoursLibres(Matin, 3, true);
+  FGrille->SetJoursOuvres(6, true);
+  ASSERT_EQ(FPersistance->FModifications.size(), 2u);
+  EXPECT_EQ(FPersistance->FModifications[0].Indice, 15);
+  EXPECT_EQ(NomsEnregistres(0),
+            (std::vector<std::string>{"ADemiJourneeJoursLibres", "AJourSemaineJoursLibres",
+                                      "AJoursLibres"}));
+  EXPECT_EQ(NomsEnregistres(1),
+            (std::vector<std::string>{"AIndiceJoursOuvresJoursOuvres", "AJoursOuvres"}));
+  EXPECT_EQ(FGrille->GetJoursParSemaine(), 7u);
+  ASSERT_EQ(FEvenements.size(), 1u);
+  EXPECT_EQ(FEvenements[0].back(), "JOURSOUVRES");
+}
+
+TEST_F(ParametresGrille, ReplayByNumberRunsTheWholeSetter) {
+  TDictionnaireParametres dictionnaire;
+  dictionnaire.Ajouter(CreerParametreCardinal(1, "APremierJourSemaine").get());
+  FGrille->AppliquerModification(3, dictionnaire);
+  EXPECT_EQ(FGrille->GetPremierJourSemaine(), 1u);
+  ASSERT_EQ(FEvenements.size(), 1u);
+  EXPECT_EQ(FEvenements[0], (TypeSegments{"PARAMBASE", "TParametresGrille", "ApresModification",
+                                          "PremierJourSemaine"}));
+  EXPECT_EQ(FPersistance->FModifications.size(), 1u);
+
+  FGrille->AppliquerModification(3, dictionnaire);  // unchanged: nothing at all
+  EXPECT_EQ(FEvenements.size(), 1u);
+  FGrille->AppliquerModification(19, dictionnaire);  // no such setter
+  EXPECT_EQ(FPersistance->FModifications.size(), 1u);
+
+  TDictionnaireParametres selecteurs;
+  selecteurs.Ajouter(CreerParametreInteger(2, "AIndiceServiceDPEffectifServiceDemiPension").get());
+  selecteurs.Ajouter(CreerParametreCardinal(30, "AEffectifServiceDemiPension").get());
+  FGrille->AppliquerModification(11, selecteurs);
+  EXPECT_EQ(FGrille->GetEffectifServiceDemiPension(2), 30u);
+}
+
+TEST_F(ParametresGrille, ReplayWithAMissingNameRaises) {
+  TDictionnaireParametres dictionnaire;
+  dictionnaire.Ajouter(CreerParametreCardinal(3, "APlacesParSequence").get());
+  try {
+    FGrille->AppliquerModification(1, dictionnaire);
+    FAIL();
+  } catch (const EExceptionLectureFichier& e) {
+    EXPECT_EQ(e.Message(), "Nom de paramètres inconnu");
+  }
+  EXPECT_EQ(FGrille->GetSequencesParJour(), 10u);
+}
+
+TEST_F(ParametresGrille, WithoutPersistanceStoresAndNotifiesButRecordsNothing) {
+  FGrille->SetPersistance(nullptr);
+  FGrille->SetPremierJourSemaine(3);
+  EXPECT_EQ(FGrille->GetPremierJourSemaine(), 3u);
+  EXPECT_EQ(FEvenements.size(), 1u);
+  EXPECT_TRUE(FPersistance->FModifications.empty());
+}
+
+TEST_F(ParametresGrille, WeekdaysOutsideTheWeekOrAWeekWithoutWorkingDayAreRefused) {
+  for (uint32_t jour : {0u, 8u, 4000000000u}) {
+    SCOPED_TRACE(jour);
+    EXPECT_THROW(FGrille->SetPremierJourSemaine(jour), ERangeError);
+    TDictionnaireParametres dictionnaire;
+    dictionnaire.Ajouter(CreerParametreCardinal(jour, "APremierJourSemaine").get());
+    EXPECT_THROW(FGrille->AppliquerModification(3, dictionnaire), ERangeError);
+  }
+  EXPECT_EQ(FGrille->GetPremierJourSemaine(), 2u);
+  for (int32_t d = 0; d < 5; ++d) FGrille->SetJoursOuvres(d, false);
+  EXPECT_THROW(FGrille->SetJoursOuvres(5, false), ERangeError);
+  EXPECT_EQ(FGrille->GetJoursParSemaine(), 1u);
+  EXPECT_THROW(FGrille->SetJoursOuvres(7, true), ERangeError);
+  EXPECT_EQ(FPersistance->FModifications.size(), 5u);
+}
+
+TEST_F(ParametresGrille, StoredFieldsInTheirFixedOrderAndLoadingRecomputes) {
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), FGrille.get(), f);
+  const std::string octets(flux.Octets());
+  ASSERT_EQ(octets.size(), 117u);
+  // Places per sequence, sequences per day, one hour as a real, Monday, then the working days.
+  EXPECT_EQ(octets.substr(0, 31), std::string("\x02\x00\x00\x00\x0A\x00\x00\x00"
+                                              "\x55\x55\x55\x55\x55\x55\xA5\x3F"
+                                              "\x02\x00\x00\x00"
+                                              "\x01\x01\x01\x01\x01\x01\x00"
+                                              "\x00\x00\x08\x00\x00\x00",
+                                              31));
+  // The half-day split of absences comes last.
+  EXPECT_EQ(octets.substr(113), std::string("\x0A\x00\x00\x00", 4));
+
+  flux.Seek(0, TypeOrigineFlux::Debut);
+  auto lue = CreerPossede<TParametresGrille>();
+  Deserialiser(TFSPersistanceParametresBase::Format(), lue.get(), f);
+  EXPECT_EQ(lue->GetPlacesParSemaine(), 120u);
+  EXPECT_EQ(lue->GetFinServiceDemiPension(2), 9u);
+  EXPECT_TRUE(lue->GetJoursLibres(ApresMidi, 5));
+}
+
+TEST_F(ParametresGrille, DaysOfTheGridWeek) {
+  EXPECT_EQ(FGrille->IndiceJourSemaine(2), 0);  // Monday
+  EXPECT_EQ(FGrille->IndiceJourSemaine(1), 6);  // Sunday
+  EXPECT_EQ(FGrille->JourSemaineDIndice(6), 1);
+  const TDateTime mercredi = EncoderDate(2014, 9, 3);
+  EXPECT_EQ(FGrille->DebutSemaineDeDate(mercredi), EncoderDate(2014, 9, 1));
+  EXPECT_EQ(FGrille->FinSemaineDeDate(mercredi), EncoderDate(2014, 9, 7));
+  EXPECT_EQ(FGrille->AjouterJoursOuvres(4, mercredi), EncoderDate(2014, 9, 8));
+  EXPECT_EQ(FGrille->DernierJourOuvre(), 5);
+  EXPECT_EQ(FGrille->NombreJoursOuvresEntre(mercredi, mercredi + 14), 13);
+  EXPECT_EQ(FGrille->NombreJoursOuvresEntre(mercredi + 1, mercredi), 0);
+}
+
+}  // namespace
+}  // namespace calvane

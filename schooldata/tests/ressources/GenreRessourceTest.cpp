@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "schooldata/ressources/GenreRessource.h"
+
+namespace calvane {
+namespace {
+
+TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
+  TypeDomaine domaine;
+  domaine.AjouterIntervalle(ADebut, AFin);
+  return domaine;
+}
+
+TEST(DomaineParRessource, UnionOnAddAndRemovalWhenEmpty) {
+  TDomaineParRessource domaines;
+  domaines.Ajouter(Classe, 5, Semaines(1, 3));
+  domaines.Ajouter(TypeGenreRessourceEtNumero{Classe, 5}, Semaines(5, 6));
+  domaines.Ajouter(Groupe, 5, Semaines(9, 9));
+  EXPECT_EQ(domaines.Count(), 2u);
+  TypeDomaine lu;
+  ASSERT_TRUE(domaines.TryGetValue({Classe, 5}, lu));
+  EXPECT_EQ(lu, Semaines(1, 3) + Semaines(5, 6));
+  domaines.Enlever({Classe, 5}, Semaines(1, 2));
+  ASSERT_TRUE(domaines.TryGetValue({Classe, 5}, lu));
+  EXPECT_EQ(lu, Semaines(3, 3) + Semaines(5, 6));
+  domaines.Enlever({Classe, 5}, TypeDomaine::Plein());
+  EXPECT_FALSE(domaines.TryGetValue({Classe, 5}, lu));
+  domaines.Enlever({Salle, 1}, TypeDomaine::Plein());
+  EXPECT_EQ(domaines.Count(), 1u);
+}
+
+TEST(GenreRessource, FamiliesCodesAndDays) {
+  struct Cas {
+    int32_t a, b;
+    bool differentes;
+  };
+  const Cas cas[] = {{Groupe, PartieDivision, false},
+                     {Professeur, Salle, true},
+                     {Salle, Salle, false},
+                     {Classe, Professeur, true},
+                     {5, 5, true},
+                     {-1, Groupe, true}};
+  for (const Cas& c : cas) EXPECT_EQ(GenresDeFamillesDifferentes(c.a, c.b), c.differentes);
+  EXPECT_EQ(GenreRessourceDeCode(4), Salle);
+  EXPECT_EQ(GenreRessourceDeCode(9), Professeur);
+  EXPECT_EQ(GenreCibleDeGenreRessource(Classe), 1);
+  EXPECT_EQ(GenreCibleDeGenreRessource(Salle), 2);
+  EXPECT_EQ(GenreCibleDeGenreRessource(Groupe), 0);
+  EXPECT_EQ(TMethodesJoursSemaine::CardinalEnEnsemble(255), 0x7F);
+  EXPECT_EQ(TMethodesJoursSemaine::EnsembleEnCardinal(0), 0u);
+  EXPECT_TRUE(TypeGenreRessourceEtNumero({Classe, 9}) < TypeGenreRessourceEtNumero({Salle, 1}));
+}
+
+}  // namespace
+}  // namespace calvane

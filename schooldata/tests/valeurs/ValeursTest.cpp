@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "foundation/erreurs/Exception.h"
+#include "schooldata/valeurs/Couleurs.h"
+#include "schooldata/valeurs/EnsembleInteger.h"
+
+namespace calvane {
+namespace {
+
+TEST(EnsembleInteger, SortedDistinctItems) {
+  TypeEnsembleInteger e;
+  e.Assign({3, 1, 3, 2});
+  EXPECT_EQ(e.Items(), (std::vector<int32_t>{1, 2, 3}));
+  e.Assign({1, 5, 9});
+  EXPECT_FALSE(e.Add(5));
+  EXPECT_EQ(e.Count(), 3);
+  EXPECT_TRUE(e.Add(7));
+  EXPECT_TRUE(e.Add(-4));
+  EXPECT_EQ(e.Items(), (std::vector<int32_t>{-4, 1, 5, 7, 9}));
+  EXPECT_TRUE(e.Contains(7));
+  EXPECT_FALSE(e.Contains(8));
+  EXPECT_EQ(e[-1], 9);
+  EXPECT_THROW(e[5], ERangeError);
+  EXPECT_THROW(e[-6], ERangeError);
+  TypeEnsembleInteger a, b;
+  a.Assign({1, 3});
+  b.Assign({2, 3, 4});
+  EXPECT_EQ((a + b).Items(), (std::vector<int32_t>{1, 2, 3, 4}));
+  a.Add(std::vector<int32_t>{4, 0});
+  EXPECT_EQ(a.Items(), (std::vector<int32_t>{0, 1, 3, 4}));
+}
+
+TEST(Couleurs, HtmlText) {
+  EXPECT_EQ(CouleurEnHtml(33023), "#FF8000");
+  EXPECT_EQ(CouleurEnHtml(0x563412), "#123456");
+  EXPECT_EQ(CouleurEnHtml(-16777201), "#F0F0F0");
+}
+
+TEST(Couleurs, HueLightnessSaturation) {
+  struct Cas {
+    int32_t r, g, b, h, l, s;
+  };
+  const Cas cas[] = {{255, 0, 0, 0, 120, 240},
+                     {255, 255, 255, 160, 240, 0},
+                     {0, 0, 0, 160, 0, 0},
+                     {0, 0, 255, 160, 120, 240},
+                     {0, 255, 0, 80, 120, 240}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.r << "," << c.g << "," << c.b);
+    int32_t h, l, s, r, g, b;
+    RGBEnTSL(c.r, c.g, c.b, h, l, s);
+    EXPECT_EQ(h, c.h);
+    EXPECT_EQ(l, c.l);
+    EXPECT_EQ(s, c.s);
+    TSLEnRGB(h, l, s, r, g, b);
+    EXPECT_EQ(r, c.r);
+    EXPECT_EQ(g, c.g);
+    EXPECT_EQ(b, c.b);
+  }
+  EXPECT_EQ(CouleurTexteContrastee(0), 16777215);
+  EXPECT_EQ(CouleurTexteContrastee(16777215), 0);
+}
+
+}  // namespace
+}  // namespace calvane
+
+#include "schooldata/valeurs/DateEffet.h"
+
+namespace calvane {
+namespace {
+
+TEST(DateEffet, AnnualAndBetween) {
+  TypeDateEffet d;
+  d.InitAnnuel(true);
+  EXPECT_TRUE(d.EstAnnuel());
+  EXPECT_TRUE(d.PermetAction);
+  const TypeDateEffet entre = TypeDateEffet::MakeEntre(41883, 41900);
+  EXPECT_FALSE(entre.EstAnnuel());
+  d.InitApres(41883, true);
+  EXPECT_TRUE(d.AdapterAmbiguites);
+  EXPECT_FALSE(d.MemesDates(entre));
+  d.FinDateEffet = 41900;
+  EXPECT_TRUE(d.MemesDates(entre));
+}
+
+TEST(GenrePeriode, NamesAndFrequencies) {
+  std::string nom = "avant";
+  NomGenrePeriode(7, nom);
+  EXPECT_EQ(nom, "avant");
+  NomGenrePeriode(SemaineAB, nom);
+  EXPECT_EQ(nom, "SemaineAB");
+  EXPECT_EQ(GenrePeriodeDeFrequence(1), SemaineA);
+  EXPECT_EQ(GenrePeriodeDeFrequence(0), SemaineAB);
+  EXPECT_EQ(FrequenceDeGenrePeriode(SemaineQ), 0);
+  EXPECT_EQ(FrequenceDeGenrePeriode(SemaineB), 2);
+}
+
+}  // namespace
+}  // namespace calvane
