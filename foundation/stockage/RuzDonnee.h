@@ -9,6 +9,8 @@
 
 namespace calvane {
 
+class TCommandeModification;
+
 // Writing a stored datum failed; the carried error holds every step's error.
 class EExceptionSerializationRuzDonnee : public EResultat {
   CALVANE_EXCEPTION_SERIALISABLE(EExceptionSerializationRuzDonnee, EResultat)
@@ -46,6 +48,11 @@ class TCustomRuzDonnee : public TObjetSerialisable {
 
   // The class name of the in-memory table behind the datum; empty for none.
   virtual std::string GetNomClasseXi() { return {}; }
+  // Applies a modification command to the datum; nothing by default.
+  virtual void TraiterCommande(TCommandeModification& ACommande, TRef<IErreur>& AErreur) {
+    (void)ACommande;
+    (void)AErreur;
+  }
 
  protected:
   virtual void DebuterEnvoiPartiel() {}
