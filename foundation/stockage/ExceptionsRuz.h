@@ -19,4 +19,11 @@ class EExceptionLectureStream : public EResultat {
   using EResultat::EResultat;
 };
 
+// Opening or reading a base failed; carries the error that says why.
+class EExceptionRuz : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionRuz, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
 }  // namespace calvane
