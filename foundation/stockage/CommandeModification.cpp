@@ -1,0 +1,158 @@
+#include "foundation/stockage/CommandeModification.h"
+
+#include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSDonneeInconnue{"CommandeModification_SDonneeInconnue", 61731,
+                                            "Commande ignorée : donnée \"%s\" inconnue de la base"};
+constexpr TChaineRessource kSCommandes{"CommandeModification_SCommandes", 61732,
+                                       "Erreurs de traitement des commandes"};
+constexpr TChaineRessource kChaines[] = {kSDonneeInconnue, kSCommandes};
+
+struct TAlias {
+  std::string_view Classe;  // as the meta-information registry names it
+  std::string_view Alias;
+};
+constexpr TAlias kAlias[] = {{"TCOMMANDEMODIFICATIONARTICLE", "MA"}};
+
+constexpr std::string_view kNil = "NIL";
+
+IBinaryFormatter& Binaire(IFormatter& AFormateur) {
+  auto* binaire = dynamic_cast<IBinaryFormatter*>(&AFormateur);
+  if (!binaire) throw EInvalidCast("Formateur binaire attendu");
+  return *binaire;
+}
+
+}  // namespace
+
+void TCommandeModification::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
+  AFormateur.EcrireString(FRuzDonnee ? FRuzDonnee->GetNom() : FNom);
+}
+
+void TCommandeModification::Deserialiser(IFormatter& AFormateur,
+                                         const TCustomFormatSerialisation&) {
+  AFormateur.LireString(FNom);
+  FRuzDonnee = nullptr;
+  if (auto contexte = Interroger<IContexteSerialisation>(AFormateur.GetContexte()))
+    FRuzDonnee = contexte->GetRuzDonnee(FNom);
+}
+
+TCommandeModificationArticle::TCommandeModificationArticle(TCustomRuzDonnee* ATable,
+                                                           uint8_t AModification, uint32_t AIdent,
+                                                           std::string ALigne)
+    : TCommandeModification(ATable),
+      FModification(AModification),
+      FIdent(AIdent),
+      FLigne(std::move(ALigne)) {}
+
+uint32_t TCommandeModificationArticle::GetIdent() {
+  Decoder();
+  return FIdent;
+}
+
+const std::string& TCommandeModificationArticle::GetLigne() {
+  Decoder();
+  return FLigne;
+}
+
+void TCommandeModificationArticle::Serialiser(IFormatter& AFormateur,
+                                              const TCustomFormatSerialisation& AFormat) {
+  Decoder();
+  TCommandeModification::Serialiser(AFormateur, AFormat);
+  AFormateur.EcrireLongInt(FModification);
+  TMemoryStream bloc;
+  TBinaryFormatter formateur(bloc);
+  EcrireEnTeteSerialisation(formateur);
+  formateur.EcrireLongWord(FIdent);
+  formateur.EcrireLongInt(static_cast<int32_t>(FLigne.size()));
+  formateur.EcrireOctets(FLigne.data(), static_cast<int32_t>(FLigne.size()));
+  bloc.SetPosition(0);
+  Binaire(AFormateur).EcrireFlux(bloc);
+}
+
+void TCommandeModificationArticle::Deserialiser(IFormatter& AFormateur,
+                                                const TCustomFormatSerialisation& AFormat) {
+  TCommandeModification::Deserialiser(AFormateur, AFormat);
+  int32_t modification = 0;
+  AFormateur.LireLongInt(modification);
+  if (modification < 0 || modification > 2) throw EReadError("Genre de modification invalide");
+  FModification = static_cast<uint8_t>(modification);
+  TMemoryStream bloc;
+  Binaire(AFormateur).LireFlux(bloc);
+  FBlocDiffere = std::string(bloc.Octets());
+  FDecode = false;
+}
+
+void TCommandeModificationArticle::Decoder() {
+  if (FDecode) return;
+  TCustomMemoryStream bloc(FBlocDiffere);
+  TBinaryFormatter formateur(bloc);
+  LireEnTeteSerialisation(formateur);
+  formateur.LireLongWord(FIdent);
+  int32_t taille = 0;
+  formateur.LireLongInt(taille);  // the row runs to the end of the block
+  FLigne = std::string(FBlocDiffere.substr(static_cast<size_t>(bloc.Position())));
+  FBlocDiffere.clear();
+  FDecode = true;
+}
+
+int32_t TFormateurCommandes::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+  std::string nom = AMetaInfo ? AMetaInfo->GetNom() : std::string(kNil);
+  for (const auto& alias : kAlias)
+    if (nom == alias.Classe) nom = alias.Alias;
+  return EcrireString(nom);
+}
+
+int32_t TFormateurCommandes::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
+  std::string nom;
+  const int32_t resultat = LireString(nom);
+  AMetaInfo.Reset();
+  if (nom == kNil) return resultat;
+  for (const auto& alias : kAlias)
+    if (nom == alias.Alias) nom = alias.Classe;
+  TVerrouMetaInfo verrou;
+  AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
+  if (!AMetaInfo)
+    throw EReadError("Les méta-informations de nom \"" + nom +
+                     "\" sont incomplètes ou manquantes.");
+  return resultat;
+}
+
+void TLectureEcritureCommandesModifications::LireCommandes(
+    const std::vector<uint8_t>& AFluxCommandes, TRef<IErreur>& AErreur) {
+  struct TVider {
+    TMemoryStream& Flux;
+    ~TVider() { Flux.Clear(); }
+  } vider{FStreamTravail};
+  FStreamTravail.Clear();
+  FStreamTravail.Write(AFluxCommandes.data(), static_cast<int64_t>(AFluxCommandes.size()));
+  FStreamTravail.SetPosition(0);
+  TFormateurCommandes formateur(FStreamTravail);
+  formateur.SetContexte(FContexteSerialisation);
+  const std::string titre = ChaineRessource(kSCommandes);
+  while (FStreamTravail.Restant() > 0) {
+    std::unique_ptr<TCommandeModification> commande =
+        formateur.LireInstance<TCommandeModification>(TFSTout::Format());
+    if (!commande) continue;
+    TRef<IErreur> erreur;
+    if (TCustomRuzDonnee* donnee = commande->GetRuzDonnee())
+      donnee->TraiterCommande(*commande, erreur);
+    else
+      erreur = Creer<TErreur>(
+          Formater(ChaineRessource(kSDonneeInconnue), {commande->GetNomRuzDonnee()}));
+    TErreur_::AttacherA(erreur, AErreur, titre);
+  }
+}
+
+void EnregistrerCommandeModification() {
+  DeclarerChainesRessources(kChaines);
+  TObjetSerialisable::DeclarerMetaInfo<TCommandeModificationArticle>();
+}
+
+}  // namespace calvane

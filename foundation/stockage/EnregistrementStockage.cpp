@@ -1,0 +1,21 @@
+#include "foundation/stockage/EnregistrementStockage.h"
+
+#include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/RuzDonnee.h"
+#include "foundation/stockage/RuzXi.h"
+
+namespace calvane {
+
+void EnregistrerStockage() {
+  EnregistrerRuzDonnee();
+  EnregistrerRuzXi();
+  EnregistrerCommandeModification();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionLectureStream>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionRuz>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,140 @@
+#include "foundation/stockage/FichierReseau.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "platform/fichiers/VerrouPartage.h"
+
+namespace calvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void LeverCreation(const std::string& ANomFichier) {
+  throw EFCreateError("Impossible de créer le fichier " +
+                      fs::absolute(fs::path(ANomFichier)).string());
+}
+
+void CreerVide(const std::string& ANomFichier) {
+  TFileStream(ANomFichier, TypeOuvertureFichier::Creer);
+}
+
+}  // namespace
+
+TFichierReseau::TFichierReseau(const std::string& ANomFichier, bool ARetenter, bool AEcraser,
+                               bool ACreer, TypeModeOuvertureFichier AMode,
+                               const TReglagesRetentative& AReglages) {
+  const fs::path chemin(ANomFichier);
+  std::error_code code;
+  fs::path temporaire;
+  const int32_t tentatives = ARetenter ? std::max<int32_t>(1, AReglages.Tentatives) : 1;
+  // Runs AEtape until it succeeds or the attempts are spent (then its
+  // exception passes, after AEchec).
+  auto tenter = [&](auto AEtape, auto AEchec) {
+    for (int32_t essai = 1;; ++essai) {
+      ++FTentatives;
+      try {
+        AEtape();
+        return;
+      } catch (const std::exception&) {
+        if (essai >= tentatives) {
+          AEchec();
+          throw;
+        }
+      }
+      std::this_thread::sleep_for(AReglages.Pause);
+    }
+  };
+  if (!fs::exists(chemin, code)) {
+    if (!ACreer) LeverCreation(ANomFichier);
+    if (chemin.has_parent_path()) fs::create_directories(chemin.parent_path(), code);
+    if (code) LeverCreation(ANomFichier);
+    CreerVide(ANomFichier);
+  } else if (AEcraser) {
+    // A file that another opener holds is not replaced under its feet: only
+    // a file that nobody holds can be set aside.
+    tenter([&] { Ouvrir(ANomFichier, TypeModeOuvertureFichier::GOF_LectureEcritureExclusive); },
+           [] {});
+    FFormateur.reset();
+    FVerrou.reset();
+    temporaire =
+        chemin.parent_path() / (TQSFactoryGUID::CreateGUID() + chemin.extension().string());
+    fs::rename(chemin, temporaire, code);
+    if (code) LeverCreation(ANomFichier);
+    CreerVide(ANomFichier);
+  }
+  tenter([&] { Ouvrir(ANomFichier, AMode); },
+         [&] {
+           if (!temporaire.empty()) fs::rename(temporaire, chemin, code);
+         });
+  if (!temporaire.empty() && !fs::remove(temporaire, code)) {
+    FFormateur.reset();
+    FVerrou.reset();
+    fs::remove(chemin, code);
+    LeverCreation(ANomFichier);
+  }
+}
+
+TFichierReseau::TFichierReseau(TMemoryStream& AFlux)
+    : FFormateur(std::make_unique<TBinaryFormatter>(AFlux)) {}
+
+TFichierReseau::TFichierReseau(std::unique_ptr<TMemoryStream> AFlux)
+    : FFormateur(std::make_unique<TBinaryFormatter>(std::unique_ptr<TStream>(std::move(AFlux)))) {}
+
+TFichierReseau::~TFichierReseau() = default;
+
+void TFichierReseau::Ouvrir(const std::string& ANomFichier, TypeModeOuvertureFichier AMode) {
+  using M = TypeModeOuvertureFichier;
+  const bool ecriture = AMode == M::GOF_LectureEcriture || AMode == M::GOF_LectureEcritureExclusive;
+  TypePartageAutorise partage = TypePartageAutorise::Lecture;
+  if (AMode == M::GOF_LectureSeule) partage = TypePartageAutorise::LectureEtEcriture;
+  if (AMode == M::GOF_LectureEcritureExclusive) partage = TypePartageAutorise::Rien;
+  std::unique_ptr<TVerrouPartage> verrou;
+  try {
+    verrou = std::make_unique<TVerrouPartage>(
+        ANomFichier, ecriture ? TypeAccesFichier::LectureEcriture : TypeAccesFichier::Lecture,
+        partage);
+  } catch (const std::exception& e) {
+    throw EFOpenError(e.what());
+  }
+  auto flux =
+      std::make_unique<TFileStream>(ANomFichier, ecriture ? TypeOuvertureFichier::LectureEcriture
+                                                          : TypeOuvertureFichier::Lecture);
+  FFormateur = std::make_unique<TBinaryFormatter>(std::unique_ptr<TStream>(std::move(flux)));
+  FVerrou = std::move(verrou);
+}
+
+void TMethodesBitSet::IncludeBit(uint16_t ABit, BitSet& AEnsemble) {
+  const size_t mot = ABit / 32;
+  if (AEnsemble.size() <= mot) AEnsemble.resize(mot + 1, 0);
+  AEnsemble[mot] |= uint32_t{1} << (ABit % 32);
+}
+
+void TMethodesBitSet::ExcludeBit(uint16_t ABit, BitSet& AEnsemble) {
+  const size_t mot = ABit / 32;
+  if (mot < AEnsemble.size()) AEnsemble[mot] &= ~(uint32_t{1} << (ABit % 32));
+}
+
+bool TMethodesBitSet::BitIsIncluded(uint16_t ABit, const BitSet& AEnsemble) {
+  const size_t mot = ABit / 32;
+  return mot < AEnsemble.size() && (AEnsemble[mot] >> (ABit % 32) & 1) != 0;
+}
+
+int32_t LireVersionFichier(const std::string& ANomFichier, TLecteurVersion ALecteur,
+                           uint8_t& AProduit, std::vector<uint8_t>& AVersion) {
+  AVersion.clear();
+  std::error_code code;
+  if (!fs::exists(ANomFichier, code)) return -3;
+  try {
+    TFichierReseau fichier(ANomFichier, false, false, false,
+                           TypeModeOuvertureFichier::GOF_LectureSeule);
+    return ALecteur(fichier.Formateur(), fs::path(ANomFichier).extension().string(), AProduit,
+                    AVersion);
+  } catch (...) {
+    return -2;
+  }
+}
+
+}  // namespace calvane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/BinaryFormatter.h"
+
+namespace calvane {
+
+class TVerrouPartage;
+
+// Access of the open file, and what other openers may do meanwhile.
+enum class TypeModeOuvertureFichier : uint8_t {
+  GOF_Aucun,                     // read; others read, not write
+  GOF_LectureSeule,              // read; others read and write
+  GOF_LectureEcriture,           // read and write; others read, not write
+  GOF_LectureEcritureExclusive,  // read and write; others nothing
+  GOF_LectureSeuleExclusive      // read; others read, not write
+};
+
+// How long an open that conflicts with another opener is tried again. The
+// attempts are bounded so that a held file never keeps the caller waiting
+// for ever.
+struct TReglagesRetentative {
+  int32_t Tentatives = 10;
+  std::chrono::milliseconds Pause{100};
+};
+
+// A base file held open, with its share mode, for as long as the object
+// lives, and a binary formatter (UTF-8) on it. Adds nothing to the file's bytes.
+class TFichierReseau {
+ public:
+  // Opens or creates the file. Without ACreer a missing file raises
+  // EFCreateError "Impossible de créer le fichier %s"; with it, the missing
+  // folders are created too. AEcraser replaces an existing file by an empty
+  // one (the old one is kept aside under a temporary name until the new one
+  // is open, and put back if the open fails). An open refused by another
+  // opener is tried again per AReglages when ARetenter, then raises EFOpenError.
+  TFichierReseau(const std::string& ANomFichier, bool ARetenter, bool AEcraser, bool ACreer,
+                 TypeModeOuvertureFichier AMode, const TReglagesRetentative& AReglages = {});
+  // Over a memory stream, owned or not.
+  TFichierReseau(TMemoryStream& AFlux);
+  explicit TFichierReseau(std::unique_ptr<TMemoryStream> AFlux);
+  ~TFichierReseau();
+
+  TBinaryFormatter& Formateur() { return *FFormateur; }
+  // The number of opens tried by the constructor.
+  int32_t GetTentatives() const { return FTentatives; }
+
+ private:
+  void Ouvrir(const std::string& ANomFichier, TypeModeOuvertureFichier AMode);
+
+  std::unique_ptr<TVerrouPartage> FVerrou;
+  std::unique_ptr<TBinaryFormatter> FFormateur;
+  int32_t FTentatives = 0;
+};
+
+// Bits of the flag set of a base head: bit n lies in word n div 32 at
+// position n mod 32, least significant first. Words are added as needed.
+using BitSet = std::vector<uint32_t>;
+
+struct TMethodesBitSet {
+  static void IncludeBit(uint16_t ABit, BitSet& AEnsemble);
+  static void ExcludeBit(uint16_t ABit, BitSet& AEnsemble);
+  static bool BitIsIncluded(uint16_t ABit, const BitSet& AEnsemble);
+};
+
+// The version of a base file: -3 missing file, -2 unreadable, otherwise what
+// ALecteur answers (-1 unknown format) on a formatter over the file opened
+// read-only and shared. Never raises.
+using TLecteurVersion = int32_t (*)(TBinaryFormatter& AFormateur, const std::string& AExtension,
+                                    uint8_t& AProduit, std::vector<uint8_t>& AVersion);
+int32_t LireVersionFichier(const std::string& ANomFichier, TLecteurVersion ALecteur,
+                           uint8_t& AProduit, std::vector<uint8_t>& AVersion);
+
+}  // namespace calvane

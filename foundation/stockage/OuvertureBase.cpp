@@ -1,0 +1,40 @@
+#include "foundation/stockage/OuvertureBase.h"
+
+#include "foundation/erreurs/Erreur.h"
+#include "foundation/stockage/ExceptionsRuz.h"
+
+namespace calvane {
+
+int32_t AccepterFichier(int32_t ACode, const TypeVersion& AVersionFichier,
+                        const TypeVersion& AVersionProgramme, std::string& AErreur) {
+  if (ACode == 1 && TypeVersion(AVersionFichier, 3) > TypeVersion(AVersionProgramme, 3)) {
+    AErreur = "Lecture de base ultérieure impossible";
+    return -1;
+  }
+  return 0;
+}
+
+std::string ErreurVersionFichier(int32_t ACode, const TypeVersion& AVersionFichier,
+                                 const TypeVersion& AVersionProgramme) {
+  std::string erreur;
+  if (AccepterFichier(ACode, AVersionFichier, AVersionProgramme, erreur) != 0) return erreur;
+  switch (ACode) {
+    case -3:
+      return "Le fichier n'existe pas !";
+    case -2:
+      return "Le fichier est utilisé par un autre processus";
+    case -1:
+    case 1:
+      return "Fichier invalide";
+    default:
+      return {};
+  }
+}
+
+void VerifierVersionFichier(int32_t ACode, const TypeVersion& AVersionFichier,
+                            const TypeVersion& AVersionProgramme) {
+  const std::string erreur = ErreurVersionFichier(ACode, AVersionFichier, AVersionProgramme);
+  if (!erreur.empty()) throw EExceptionRuz(Creer<TErreur>(erreur));
+}
+
+}  // namespace calvane

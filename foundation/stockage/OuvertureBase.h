@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/serialisation/Version.h"
+
+namespace calvane {
+
+// Choices of the opening of a base that a held key decided on a desktop
+// (Shift: run the repair patches as after a conversion). On a server they
+// are settings, off unless the configuration turns them on.
+struct TReglagesOuvertureBase {
+  bool ForcerConversion = false;
+};
+
+// True when the repair patches of a conversion run on this opening.
+inline bool ForcerConversion(bool AForcageAutorise, const TReglagesOuvertureBase& AReglages) {
+  return AForcageAutorise && AReglages.ForcerConversion;
+}
+
+// -1 with "Lecture de base ultérieure impossible" for a file (version code 1)
+// whose first three version numbers exceed the program's; 0 otherwise.
+int32_t AccepterFichier(int32_t ACode, const TypeVersion& AVersionFichier,
+                        const TypeVersion& AVersionProgramme, std::string& AErreur);
+
+// The refusal of a base file from its version code (LireVersionFichier) and
+// versions; empty when the file may be opened. Raises nothing.
+std::string ErreurVersionFichier(int32_t ACode, const TypeVersion& AVersionFichier,
+                                 const TypeVersion& AVersionProgramme);
+
+// ErreurVersionFichier raised as EExceptionRuz when not empty.
+void VerifierVersionFichier(int32_t ACode, const TypeVersion& AVersionFichier,
+                            const TypeVersion& AVersionProgramme);
+
+}  // namespace calvane

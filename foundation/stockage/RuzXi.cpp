@@ -1,0 +1,223 @@
+#include "foundation/stockage/RuzXi.h"
+
+#include <cstring>
+
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/ReglagesChiffrementRuz.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "platform/crypto/ChiffreurAES128.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSErreurLectureEntete{"RuzXi_SErreurLectureEntete", 61711,
+                                                 "%s : Erreur lecture entête"};
+constexpr TChaineRessource kSErreurEcritureEntete{"RuzXi_SErreurEcritureEntete", 61712,
+                                                  "%s : Erreur écriture entête"};
+constexpr TChaineRessource kSErreurChargement{"RuzXi_SErreurChargement", 61713,
+                                              "LireDonnee %s : Erreur chargement"};
+constexpr TChaineRessource kSCanary{"RuzXi_SCanary", 61714,
+                                    "%s - Canary article non vérifié (décalage ?)"};
+constexpr TChaineRessource kSArticleNonEcrit{"RuzXi_SArticleNonEcrit", 61715,
+                                             "%s - Article non écrit"};
+constexpr TChaineRessource kSErreurConvertion{"RuzXi_SErreurConvertion", 61716,
+                                              "LireArticle %s : Erreur de convertion"};
+constexpr TChaineRessource kSIdentNul{"RuzXi_SIdentNul", 61717, "LireArticle %s : Ident = 0"};
+constexpr TChaineRessource kSErreurEcritureDonnees{"RuzXi_SErreurEcritureDonnees", 61718,
+                                                   "Erreur écriture données de la table %s"};
+constexpr TChaineRessource kSNombreArticles{"RuzXi_SNombreArticles", 61719,
+                                            "%s : nombre d'articles invalide"};
+constexpr TChaineRessource kSLigneChiffree{"RuzXi_SLigneChiffree", 61720,
+                                           "%s : taille d'article chiffré invalide"};
+constexpr TChaineRessource kChaines[] = {
+    kSErreurLectureEntete, kSErreurEcritureEntete, kSErreurChargement, kSCanary,
+    kSArticleNonEcrit,     kSErreurConvertion,     kSIdentNul,         kSErreurEcritureDonnees,
+    kSNombreArticles,      kSLigneChiffree};
+
+TRef<IErreur> NouvelleErreur(const TChaineRessource& AChaine, const std::string& ANom) {
+  return Creer<TErreur>(Formater(ChaineRessource(AChaine), {ANom}));
+}
+
+// Empties a private stream on every exit.
+struct TViderFlux {
+  TMemoryStream& Flux;
+  ~TViderFlux() {
+    Flux.SetSize(0);
+    Flux.SetPosition(0);
+  }
+};
+
+}  // namespace
+
+TCustomRuzTable::TCustomRuzTable(std::string ANom, std::vector<uint8_t> AVersion)
+    : TCustomRuzDonnee(std::move(ANom)) {
+  SetVersion(std::move(AVersion));
+}
+
+TCustomRuzTable::~TCustomRuzTable() = default;
+
+void TCustomRuzTable::AfterConstruction() {
+  TCustomRuzDonnee::AfterConstruction();
+  FChiffre = EstChiffre();
+  if (FChiffre) {
+    const auto& reglages = ReglagesChiffrementRuz();
+    FChiffreur = std::make_unique<TChiffreurAES128>(reglages.Cle);
+    FChiffreur->SetVecteurInitialisation(reglages.VecteurInitialisation);
+  }
+}
+
+void TCustomRuzTable::LireArticleRuz(IFormatter& AFormateur) {
+  try {
+    if (!FChiffre) {
+      LireLigne(AFormateur);
+      return;
+    }
+    int32_t taille = 0;
+    if (AFormateur.LireInteger(taille) < 0) throw EReadError("Erreur de lecture du flux");
+    TStream* flux = AFormateur.GetFlux();
+    // The length comes from the file: bound it before allocating.
+    if (taille < 0 || taille > kTailleMaximaleLigneChiffree || (flux && taille > flux->Restant()))
+      throw EExceptionLectureFichier(NouvelleErreur(kSLigneChiffree, GetNom()));
+    std::vector<uint8_t> chiffre(static_cast<size_t>(taille));
+    if (taille > 0 && AFormateur.LireOctets(chiffre.data(), taille) < 0)
+      throw EReadError("Erreur de lecture du flux");
+    const std::vector<uint8_t> clair = FChiffreur->Dechiffrer(chiffre);
+    TMemoryStream prive;
+    prive.Write(clair.data(), static_cast<int64_t>(clair.size()));
+    prive.SetPosition(0);
+    TBinaryFormatter formateur(prive);
+    LireLigne(formateur);
+  } catch (const EExceptionLectureFichier&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EExceptionLectureFichier();
+  }
+}
+
+void TCustomRuzTable::EcrireArticleRuz(IFormatter& AFormateur) {
+  try {
+    if (!FChiffre) {
+      EcrireLigne(AFormateur);
+      return;
+    }
+    TMemoryStream prive;
+    TBinaryFormatter formateur(prive);
+    EcrireLigne(formateur);
+    const std::string_view octets = prive.Octets();
+    const std::vector<uint8_t> chiffre =
+        FChiffreur->Chiffrer(std::vector<uint8_t>(octets.begin(), octets.end()));
+    AFormateur.EcrireInteger(static_cast<int32_t>(chiffre.size()));
+    AFormateur.EcrireOctets(chiffre.data(), static_cast<int32_t>(chiffre.size()));
+  } catch (const std::exception&) {
+    throw EExceptionEcritureFichier();
+  }
+}
+
+void TRuzXi::LireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
+  uint8_t entete[8];
+  bool lu = false;
+  try {
+    lu = AFormateur.LireOctets(entete, 8) == 8;
+  } catch (const EStreamError&) {
+  }
+  if (!lu) throw EExceptionLectureStream(NouvelleErreur(kSErreurLectureEntete, GetNom()));
+  uint32_t compteur = 0;
+  int32_t nombre = 0;
+  std::memcpy(&compteur, entete, 4);
+  std::memcpy(&nombre, entete + 4, 4);
+  // Every article takes at least its 4-byte canary.
+  TStream* flux = AFormateur.GetFlux();
+  if (nombre < 0 || (flux && nombre > flux->Restant() / 4))
+    throw EExceptionLectureStream(NouvelleErreur(kSNombreArticles, GetNom()));
+  SetCompteurIdent(compteur);
+  FNombreArticles = nombre;
+}
+
+void TRuzXi::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
+  const std::string titre = Formater(ChaineRessource(kSErreurChargement), {GetNom()});
+  for (int32_t i = 0; i < FNombreArticles; ++i) {
+    TRef<IErreur> erreur;
+    LireArticle(AFormateur, erreur);
+    TErreur_::AttacherA(erreur, AErreur, titre);
+  }
+}
+
+void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
+  uint32_t canary = 0;
+  bool lu = false;
+  try {
+    lu = AFormateur.LireLongWord(canary) == 4;
+  } catch (const EStreamError&) {
+  }
+  if (!lu || (canary != kCanaryArticle && canary != kCanaryNonEcrit))
+    throw EExceptionLectureFichier(NouvelleErreur(kSCanary, GetNom()));
+  if (canary == kCanaryNonEcrit) {
+    AErreur = NouvelleErreur(kSArticleNonEcrit, GetNom());
+    return;
+  }
+  LireArticleRuz(AFormateur);
+  TRef<IErreur> conversion;
+  uint32_t ident = 0;
+  RuzVersArticle(ident, conversion);
+  if (conversion) {
+    if (Interroger<IAbandonLectureArticle>(conversion)) return;
+    TErreur_::AttacherA(conversion, AErreur,
+                        Formater(ChaineRessource(kSErreurConvertion), {GetNom()}));
+    return;
+  }
+  if (ident == 0) {
+    TErreur_::AttacherA(NouvelleErreur(kSIdentNul, GetNom()), AErreur,
+                        Formater(ChaineRessource(kSErreurConvertion), {GetNom()}));
+    return;
+  }
+  if (GetCompteurIdent() < ident) SetCompteurIdent(ident);
+}
+
+void TRuzXi::EcrireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
+  FNumerosAEcrire = NumerosArticles();
+  FNombreArticles = static_cast<int32_t>(FNumerosAEcrire.size());
+  uint8_t entete[8];
+  const uint32_t compteur = GetCompteurIdent();
+  std::memcpy(entete, &compteur, 4);
+  std::memcpy(entete + 4, &FNombreArticles, 4);
+  bool ecrit = false;
+  try {
+    ecrit = AFormateur.EcrireOctets(entete, 8) == 8;
+  } catch (const EStreamError&) {
+  }
+  if (!ecrit) throw EExceptionEcritureFichier(NouvelleErreur(kSErreurEcritureEntete, GetNom()));
+}
+
+void TRuzXi::EcrireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
+  const std::string titre = Formater(ChaineRessource(kSErreurEcritureDonnees), {GetNom()});
+  for (uint32_t numero : FNumerosAEcrire) {
+    TRef<IErreur> erreur;
+    EcrireArticle(AFormateur, numero, erreur);
+    TErreur_::AttacherA(erreur, AErreur, titre);
+  }
+  FNumerosAEcrire.clear();
+}
+
+void TRuzXi::EcrireArticle(IFormatter& AFormateur, uint32_t ANumero, TRef<IErreur>& AErreur) {
+  try {
+    ArticleVersRuz(ANumero, AErreur);
+  } catch (const Exception& e) {
+    AErreur = Creer<TErreur>("Exception = " + std::string(e.what()));
+  }
+  bool ecrit = false;
+  try {
+    ecrit = AFormateur.EcrireLongWord(AErreur ? kCanaryNonEcrit : kCanaryArticle) == 4;
+  } catch (const EStreamError&) {
+  }
+  if (!ecrit) throw EExceptionEcritureFichier();
+  if (!AErreur) EcrireArticleRuz(AFormateur);
+}
+
+void EnregistrerRuzXi() {
+  DeclarerChainesRessources(kChaines);
+  TObjetSerialisable::DeclarerMetaInfo<TErreurAbandonLectureArticle>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/CommandeModification.h"
+#include "foundation/tests/OctetsEssai.h"
+
+namespace calvane {
+namespace {
+
+// A datum that records the commands applied to it, failing on Ident 99.
+class TDonneeCommandes : public TCustomRuzDonnee {
+  CALVANE_CLASSE(TDonneeCommandes, TCustomRuzDonnee)
+
+ public:
+  using TCustomRuzDonnee::TCustomRuzDonnee;
+  std::string Trace;
+
+  void TraiterCommande(TCommandeModification& ACommande, TRef<IErreur>& AErreur) override {
+    auto& article = dynamic_cast<TCommandeModificationArticle&>(ACommande);
+    Trace +=
+        std::to_string(article.GetModification()) + ":" + std::to_string(article.GetIdent()) + ";";
+    if (article.GetIdent() == 99) AErreur = Creer<TErreur>("refus 99");
+  }
+
+ protected:
+  void LireEntete(IFormatter&, TRef<IErreur>&) override {}
+  void LireDonnees(IFormatter&, TRef<IErreur>&) override {}
+  void EcrireEntete(IFormatter&, TRef<IErreur>&) override {}
+  void EcrireDonnees(IFormatter&, TRef<IErreur>&) override {}
+};
+
+class TContexteEssai : public TObjetInterfacable, public virtual IContexteSerialisation {
+  CALVANE_CLASSE(TContexteEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IContexteSerialisation)
+
+ public:
+  std::map<std::string, TCustomRuzDonnee*> Donnees;
+  TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) override {
+    auto i = Donnees.find(ANom);
+    return i == Donnees.end() ? nullptr : i->second;
+  }
+};
+
+class CommandeModification : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnregistrerCommandeModification();
+    FContexte = Creer<TContexteEssai>();
+    FContexte->Donnees["ELEVE"] = FEleve.get();
+  }
+
+  Octets Paquet(std::initializer_list<TCommandeModificationArticle*> ACommandes) {
+    TMemoryStream flux;
+    TFormateurCommandes formateur(flux);
+    for (auto* commande : ACommandes) formateur.EcrireInstance(commande, TFSTout::Format());
+    return Contenu(flux);
+  }
+
+  std::unique_ptr<TDonneeCommandes> FEleve = CreerPossede<TDonneeCommandes>("ELEVE");
+  TRef<TContexteEssai> FContexte;
+};
+
+TEST_F(CommandeModification, DeletionIsWrittenUnderItsAlias) {
+  auto commande = CreerPossede<TCommandeModificationArticle>(FEleve.get(), 2, 17, "");
+  const Octets bloc = Octets{0x00} + Entier(17) + Entier(0);
+  EXPECT_EQ(Paquet({commande.get()}),
+            Chaine("MA") + Chaine("ELEVE") + Entier(2) + Entier(9) + bloc);
+}
+
+TEST_F(CommandeModification, DeletionRoundTripsAndDecodesTheArticleOnlyWhenAsked) {
+  auto ecrite = CreerPossede<TCommandeModificationArticle>(FEleve.get(), 2, 17, "ligne");
+  const Octets octets = Paquet({ecrite.get()});
+  TMemoryStream flux(Vue(octets));
+  TFormateurCommandes formateur(flux);
+  formateur.SetContexte(FContexte);
+  auto lue = formateur.LireInstance<TCommandeModificationArticle>(TFSTout::Format());
+  ASSERT_TRUE(lue);
+  EXPECT_EQ(lue->GetRuzDonnee(), FEleve.get());
+  EXPECT_EQ(lue->GetModification(), 2);
+  EXPECT_FALSE(lue->EstDecode());
+  EXPECT_EQ(lue->GetIdent(), 17u);
+  EXPECT_TRUE(lue->EstDecode());
+  EXPECT_EQ(lue->GetLigne(), "ligne");
+}
+
+TEST_F(CommandeModification, EmptyPacketChangesNothing) {
+  TLectureEcritureCommandesModifications lecteur(FContexte);
+  TRef<IErreur> erreur;
+  lecteur.LireCommandes({}, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(FEleve->Trace, "");
+}
+
+TEST_F(CommandeModification, UnknownDatumIsRefusedAndApplyErrorsAreKept) {
+  auto inconnue = CreerPossede<TDonneeCommandes>("BOURSE");
+  auto c1 = CreerPossede<TCommandeModificationArticle>(inconnue.get(), 1, 5, "x");
+  auto c2 = CreerPossede<TCommandeModificationArticle>(FEleve.get(), 0, 99, "y");
+  auto c3 = CreerPossede<TCommandeModificationArticle>(FEleve.get(), 2, 6, "");
+  const Octets octets = Paquet({c1.get(), c2.get(), c3.get()});
+  TLectureEcritureCommandesModifications lecteur(FContexte);
+  TRef<IErreur> erreur;
+  lecteur.LireCommandes(octets, erreur);
+  EXPECT_EQ(FEleve->Trace, "0:99;2:6;");
+  EXPECT_EQ(inconnue->Trace, "");
+  ASSERT_TRUE(erreur);
+  ASSERT_EQ(erreur->NombreResultats(), 2);
+  EXPECT_EQ(erreur->GetResultats()[0]->GetMessage(),
+            "Commande ignorée : donnée \"BOURSE\" inconnue de la base");
+  EXPECT_EQ(erreur->GetResultats()[1]->GetMessage(), "refus 99");
+}
+
+TEST_F(CommandeModification, DamagedPacketRaises) {
+  TLectureEcritureCommandesModifications lecteur(FContexte);
+  TRef<IErreur> erreur;
+  const Octets inconnu = Chaine("ZZ");
+  EXPECT_THROW(lecteur.LireCommandes(inconnu, erreur), EReadError);
+  const Octets genre = Chaine("MA") + Chaine("ELEVE") + Entier(7) + Entier(0);
+  EXPECT_THROW(lecteur.LireCommandes(genre, erreur), EReadError);
+}
+
+}  // namespace
+}  // namespace calvane

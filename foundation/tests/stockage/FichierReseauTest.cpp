@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/stockage/FichierReseau.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+using M = TypeModeOuvertureFichier;
+
+class FichierReseau : public testing::Test {
+ protected:
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("fichier_reseau_" + TQSFactoryGUID::CreateGUIDHexa());
+    fs::create_directories(FDossier);
+  }
+  void TearDown() override { fs::remove_all(FDossier); }
+
+  std::string Ecrire(const std::string& ANom, const std::string& AContenu) {
+    const fs::path chemin = FDossier / ANom;
+    std::ofstream(chemin, std::ios::binary) << AContenu;
+    return chemin.string();
+  }
+  static std::string Contenu(const std::string& ANom) {
+    std::ifstream flux(ANom, std::ios::binary);
+    std::stringstream texte;
+    texte << flux.rdbuf();
+    return texte.str();
+  }
+  size_t NombreFichiers() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(FDossier), {}));
+  }
+
+  fs::path FDossier;
+};
+
+TEST_F(FichierReseau, CreatesTheMissingFolderChainAndAnEmptyFile) {
+  const std::string nom = (FDossier / "a" / "b" / "base.ruz").string();
+  { TFichierReseau fichier(nom, false, false, true, M::GOF_LectureEcriture); }
+  EXPECT_TRUE(fs::exists(nom));
+  EXPECT_EQ(fs::file_size(nom), 0u);
+}
+
+TEST_F(FichierReseau, MissingFileWithoutCreationIsRefused) {
+  const std::string nom = (FDossier / "absent.ruz").string();
+  try {
+    TFichierReseau fichier(nom, false, false, false, M::GOF_LectureSeule);
+    FAIL();
+  } catch (const EFCreateError& e) {
+    EXPECT_EQ(std::string(e.what()), "Impossible de créer le fichier " + nom);
+  }
+  EXPECT_FALSE(fs::exists(nom));
+}
+
+TEST_F(FichierReseau, OverwritingLeavesANewEmptyFileAndNoTemporaryOne) {
+  const std::string nom = Ecrire("base.ruz", "ancien contenu");
+  { TFichierReseau fichier(nom, false, true, true, M::GOF_LectureEcritureExclusive); }
+  EXPECT_EQ(Contenu(nom), "");
+  EXPECT_EQ(NombreFichiers(), 1u);
+}
+
+TEST_F(FichierReseau, ExclusiveOpenOfAHeldFileFailsAfterBoundedRetries) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  EXPECT_THROW(TFichierReseau(nom, false, false, false, M::GOF_LectureEcritureExclusive),
+               EFOpenError);
+  TReglagesRetentative reglages{3, std::chrono::milliseconds(1)};
+  try {
+    TFichierReseau second(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages);
+    FAIL();
+  } catch (const EFOpenError& e) {
+    EXPECT_NE(std::string(e.what()).find("non verrouillé"), std::string::npos);
+  }
+}
+
+TEST_F(FichierReseau, FailedOverwriteOfAHeldFilePutsTheOldContentBack) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  EXPECT_THROW(TFichierReseau(nom, false, true, false, M::GOF_LectureEcritureExclusive),
+               EFOpenError);
+  EXPECT_EQ(Contenu(nom), "donnees");
+  EXPECT_EQ(NombreFichiers(), 1u);
+}
+
+TEST_F(FichierReseau, SharedReadersAndTheFormatterSeeTheFileBytes) {
+  const std::string nom = Ecrire("base.ruz", std::string("\x05\x00\x00\x00", 4));
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  TFichierReseau second(nom, false, false, false, M::GOF_LectureEcriture);
+  int32_t valeur = 0;
+  second.Formateur().LireInteger(valeur);
+  EXPECT_EQ(valeur, 5);
+  EXPECT_EQ(second.GetTentatives(), 1);
+}
+
+int32_t VersionEssai(TBinaryFormatter& AFormateur, const std::string& AExtension, uint8_t& AProduit,
+                     std::vector<uint8_t>& AVersion) {
+  if (AExtension != ".ruz") return -1;
+  uint8_t octet = 0;
+  AFormateur.LireByte(octet);  // raises on an empty file
+  AProduit = 7;
+  AVersion = {24, 1, 0, octet};
+  return 0;
+}
+
+TEST_F(FichierReseau, VersionOfAFile) {
+  uint8_t produit = 0;
+  std::vector<uint8_t> version{1};
+  EXPECT_EQ(LireVersionFichier((FDossier / "absent.ruz").string(), VersionEssai, produit, version),
+            -3);
+  EXPECT_TRUE(version.empty());
+  EXPECT_EQ(NombreFichiers(), 0u);
+  EXPECT_EQ(LireVersionFichier(Ecrire("vide.ruz", ""), VersionEssai, produit, version), -2);
+  EXPECT_EQ(LireVersionFichier(Ecrire("base.txt", "x"), VersionEssai, produit, version), -1);
+  EXPECT_EQ(LireVersionFichier(Ecrire("base.ruz", "\x05"), VersionEssai, produit, version), 0);
+  EXPECT_EQ(version, (std::vector<uint8_t>{24, 1, 0, 5}));
+  EXPECT_EQ(produit, 7);
+}
+
+TEST(MethodesBitSet, BitFortyLiesInTheSecondWord) {
+  BitSet ensemble;
+  TMethodesBitSet::IncludeBit(40, ensemble);
+  ASSERT_EQ(ensemble.size(), 2u);
+  EXPECT_EQ(ensemble[1], 0x100u);
+  EXPECT_TRUE(TMethodesBitSet::BitIsIncluded(40, ensemble));
+  EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(8, ensemble));
+  TMethodesBitSet::ExcludeBit(40, ensemble);
+  EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(40, ensemble));
+  EXPECT_FALSE(TMethodesBitSet::BitIsIncluded(65535, ensemble));
+}
+
+}  // namespace
+}  // namespace calvane
