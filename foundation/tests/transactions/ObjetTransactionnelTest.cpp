@@ -5,6 +5,10 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/transactions/ObjetTransactionnel.h"
 
+// GCC does not pair the global allocation of CreerPossede with the class's
+// destroying deletion when it inlines a unique_ptr's destructor, and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace calvane {
 namespace {
 
