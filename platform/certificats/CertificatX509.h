@@ -7,13 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // A refusal of the certificate library, with its error code.
-class ErreurCertificat : public std::runtime_error {
+class ErreurCertificat : public EErreurPlateforme {
  public:
   ErreurCertificat(uint32_t ACode, const std::string& ATexte)
-      : std::runtime_error(ATexte), FCode(ACode) {}
+      : EErreurPlateforme(ATexte), FCode(ACode) {}
   uint32_t Code() const { return FCode; }
 
  private:

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // zlib refused an operation or a stream is damaged.
-class ErreurDeflate : public std::runtime_error {
+class ErreurDeflate : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 // A raw deflate stream (no zlib header, no checksum: window bits -15) at level 1, memory

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // A zlib stream that could not be made or read.
-class ErreurZlib : public std::runtime_error {
+class ErreurZlib : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 // A zlib stream (RFC 1950) of the bytes at the default compression level.

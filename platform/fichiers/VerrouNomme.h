@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
-class EVerrouNomme : public std::runtime_error {
+class EVerrouNomme : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 // A lock shared by the processes of the machine under one name: an exclusive flock on a

@@ -4,12 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // Another opener of the file holds it in a conflicting mode.
-class ErreurPartage : public std::runtime_error {
+class ErreurPartage : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 // What the opener does with the file and what it lets others do meanwhile.

@@ -9,14 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // Failure of the listener: Code keeps the system's meaning (5 access denied, 32 sharing
 // violation, 87 invalid parameter, 183 already exists, or an errno of the socket layer).
-class EFileRequetesHttp : public std::runtime_error {
+class EFileRequetesHttp : public EErreurPlateforme {
  public:
   EFileRequetesHttp(uint32_t ACode, std::string AMessage)
-      : std::runtime_error(AMessage), FCode(ACode) {}
+      : EErreurPlateforme(AMessage), FCode(ACode) {}
   uint32_t Code() const { return FCode; }
 
  private:

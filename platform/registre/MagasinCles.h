@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // A refusal of the key store (unreadable or unwritable file).
-class ErreurMagasinCles : public std::runtime_error {
+class ErreurMagasinCles : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 // The registry: keys (paths such as "SOFTWARE\Quelm\Produit") holding named text

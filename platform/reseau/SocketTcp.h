@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // A refusal of the system's network layer, with the errno value.
-class ErreurReseau : public std::runtime_error {
+class ErreurReseau : public EErreurPlateforme {
  public:
-  ErreurReseau(int ACode, const std::string& ATexte) : std::runtime_error(ATexte), FCode(ACode) {}
+  ErreurReseau(int ACode, const std::string& ATexte) : EErreurPlateforme(ATexte), FCode(ACode) {}
   int Code() const { return FCode; }
 
  private:

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // One installed service, as the service table keeps it.
@@ -30,9 +32,9 @@ struct TypeEntreeService {
 };
 
 // A refusal of the service table.
-class ErreurServices : public std::runtime_error {
+class ErreurServices : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 inline constexpr uint32_t SERVICE_ARRETE = 1;

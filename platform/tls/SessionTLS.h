@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // A refusal of the TLS library, with its text.
-class ErreurTLS : public std::runtime_error {
+class ErreurTLS : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 enum TypeEtatSessionTLS : uint8_t { estNonInitialisee, estNegociation, estEtablie, estFermee };

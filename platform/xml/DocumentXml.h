@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 // A failure of the XML engine: malformed text, a bound exceeded, a bad XPath expression, a
 // tree change the DOM refuses, a file that cannot be read or written.
-class EXmlPlateforme : public std::runtime_error {
+class EXmlPlateforme : public EErreurPlateforme {
  public:
-  using std::runtime_error::runtime_error;
+  using EErreurPlateforme::EErreurPlateforme;
 };
 
 enum class TypeNoeudXml : uint8_t {
