@@ -11,6 +11,7 @@
 #include "foundation/parametres/MethodesString.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/VacancesScolaires.h"
+#include "schooldata/parametres/IndicesBlocs.h"
 
 namespace calvane {
 
@@ -107,16 +108,6 @@ const M& Mod(int32_t ANumero) {
   return Modificateurs()[static_cast<size_t>(ANumero)];
 }
 
-template <class C>
-auto& Element(C& ATableau, int32_t AIndice) {
-  if (AIndice < 0 || static_cast<size_t>(AIndice) >= ATableau.size())
-    throw ERangeError("Range check error");
-  return ATableau[static_cast<size_t>(AIndice)];
-}
-
-int32_t Modulo7(int32_t n) {
-  return ((n % 7) + 7) % 7;
-}
 }  // namespace
 
 void DomainesFrequencesParDefaut(TypeDomainesFrequences& ADomaines,
@@ -208,23 +199,25 @@ void TParametresAnnee::PremierJourSemaineModifie(TPublisher&, const TypeSegments
 }
 
 TypeDomaine TParametresAnnee::GetDomaineFrequence(int32_t AFrequencePlace) const {
-  return Element(FDomaineFrequence, AFrequencePlace);
+  return ElementVerifie(FDomaineFrequence, AFrequencePlace);
 }
 int32_t TParametresAnnee::GetCouleurFrequence(int32_t AFrequencePlace) const {
-  return Element(FCouleurFrequence, AFrequencePlace);
+  return ElementVerifie(FCouleurFrequence, AFrequencePlace);
 }
 TDateTime TParametresAnnee::GetDateFinPeriodeNotation(int32_t APeriode) const {
-  return Element(FDateFinPeriodeNotation, APeriode);
+  return ElementVerifie(FDateFinPeriodeNotation, APeriode);
 }
 
 void TParametresAnnee::SetDomaineFrequence(int32_t AFrequencePlace,
                                            const TypeDomaine& ADomaineFrequence) {
   const int32_t selecteurs[] = {AFrequencePlace};
-  Modifier(Mod(0), selecteurs, Element(FDomaineFrequence, AFrequencePlace), ADomaineFrequence);
+  Modifier(Mod(0), selecteurs, ElementVerifie(FDomaineFrequence, AFrequencePlace),
+           ADomaineFrequence);
 }
 void TParametresAnnee::SetCouleurFrequence(int32_t AFrequencePlace, int32_t ACouleurFrequence) {
   const int32_t selecteurs[] = {AFrequencePlace};
-  Modifier(Mod(1), selecteurs, Element(FCouleurFrequence, AFrequencePlace), ACouleurFrequence);
+  Modifier(Mod(1), selecteurs, ElementVerifie(FCouleurFrequence, AFrequencePlace),
+           ACouleurFrequence);
 }
 void TParametresAnnee::SetFrequencesActives(bool AFrequencesActives) {
   Modifier(Mod(2), {}, FFrequencesActives, AFrequencesActives);
@@ -241,7 +234,8 @@ void TParametresAnnee::SetNombreSemaines(uint32_t ANombreSemaines) {
 void TParametresAnnee::SetDateFinPeriodeNotation(int32_t APeriode,
                                                  TDateTime ADateFinPeriodeNotation) {
   const int32_t selecteurs[] = {APeriode};
-  Modifier(Mod(6), selecteurs, Element(FDateFinPeriodeNotation, APeriode), ADateFinPeriodeNotation);
+  Modifier(Mod(6), selecteurs, ElementVerifie(FDateFinPeriodeNotation, APeriode),
+           ADateFinPeriodeNotation);
 }
 void TParametresAnnee::SetDateNotationDebut(TDateTime ADateNotationDebut) {
   Modifier(Mod(7), {}, FDateNotationDebut, ADateNotationDebut);

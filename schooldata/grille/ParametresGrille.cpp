@@ -7,6 +7,7 @@
 #include "foundation/parametres/MethodesCardinal.h"
 #include "foundation/parametres/MethodesReal.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/parametres/IndicesBlocs.h"
 
 namespace calvane {
 
@@ -166,16 +167,6 @@ const M& Mod(int32_t ANumero) {
   return Modificateurs()[static_cast<size_t>(ANumero)];
 }
 
-template <class C>
-auto& Element(C& ATableau, int32_t AIndice) {
-  if (AIndice < 0 || static_cast<size_t>(AIndice) >= ATableau.size())
-    throw ERangeError("Range check error");
-  return ATableau[static_cast<size_t>(AIndice)];
-}
-
-int32_t Modulo7(int32_t n) {
-  return ((n % 7) + 7) % 7;
-}
 }  // namespace
 
 TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays) {
@@ -187,25 +178,25 @@ TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays)
 }
 
 bool TParametresGrille::GetJoursOuvres(int32_t AIndiceJoursOuvres) const {
-  return Element(FJoursOuvres, AIndiceJoursOuvres);
+  return ElementVerifie(FJoursOuvres, AIndiceJoursOuvres);
 }
 uint32_t TParametresGrille::GetDebutServiceDemiPension(int32_t AIndiceServiceDP) const {
-  return Element(FDebutServiceDemiPension, AIndiceServiceDP);
+  return ElementVerifie(FDebutServiceDemiPension, AIndiceServiceDP);
 }
 uint32_t TParametresGrille::GetFinServiceDemiPension(int32_t AIndiceServiceDP) const {
-  return Element(FFinServiceDemiPension, AIndiceServiceDP);
+  return ElementVerifie(FFinServiceDemiPension, AIndiceServiceDP);
 }
 uint32_t TParametresGrille::GetEffectifServiceDemiPension(int32_t AIndiceServiceDP) const {
-  return Element(FEffectifServiceDemiPension, AIndiceServiceDP);
+  return ElementVerifie(FEffectifServiceDemiPension, AIndiceServiceDP);
 }
 bool TParametresGrille::GetServiceDemiPensionActif(int32_t AIndiceServiceDP) const {
-  return Element(FServiceDemiPensionActif, AIndiceServiceDP);
+  return ElementVerifie(FServiceDemiPensionActif, AIndiceServiceDP);
 }
 bool TParametresGrille::GetJoursConcernesDemiPension(int32_t AJourSemaine) const {
-  return Element(FJoursConcernesDemiPension, AJourSemaine);
+  return ElementVerifie(FJoursConcernesDemiPension, AJourSemaine);
 }
 bool TParametresGrille::GetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine) const {
-  return Element(Element(FJoursLibres, ADemiJournee), AJourSemaine);
+  return ElementVerifie(ElementVerifie(FJoursLibres, ADemiJournee), AJourSemaine);
 }
 
 void TParametresGrille::SetPlacesParSequence(uint32_t APlacesParSequence) {
@@ -223,7 +214,7 @@ void TParametresGrille::SetPremierJourSemaine(uint32_t APremierJourSemaine) {
   Modifier(Mod(3), {}, FPremierJourSemaine, APremierJourSemaine);
 }
 void TParametresGrille::SetJoursOuvres(int32_t AIndiceJoursOuvres, bool AJoursOuvres) {
-  bool& champ = Element(FJoursOuvres, AIndiceJoursOuvres);
+  bool& champ = ElementVerifie(FJoursOuvres, AIndiceJoursOuvres);
   if (!AJoursOuvres && champ && FJoursParSemaine <= 1) {
     int32_t ouverts = 0;
     for (bool ouvert : FJoursOuvres) ouverts += ouvert;
@@ -249,31 +240,31 @@ void TParametresGrille::SetFinDemiPension(uint32_t AFinDemiPension) {
 void TParametresGrille::SetDebutServiceDemiPension(int32_t AIndiceServiceDP,
                                                    uint32_t ADebutServiceDemiPension) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(9), selecteurs, Element(FDebutServiceDemiPension, AIndiceServiceDP),
+  Modifier(Mod(9), selecteurs, ElementVerifie(FDebutServiceDemiPension, AIndiceServiceDP),
            ADebutServiceDemiPension);
 }
 void TParametresGrille::SetFinServiceDemiPension(int32_t AIndiceServiceDP,
                                                  uint32_t AFinServiceDemiPension) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(10), selecteurs, Element(FFinServiceDemiPension, AIndiceServiceDP),
+  Modifier(Mod(10), selecteurs, ElementVerifie(FFinServiceDemiPension, AIndiceServiceDP),
            AFinServiceDemiPension);
 }
 void TParametresGrille::SetEffectifServiceDemiPension(int32_t AIndiceServiceDP,
                                                       uint32_t AEffectifServiceDemiPension) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(11), selecteurs, Element(FEffectifServiceDemiPension, AIndiceServiceDP),
+  Modifier(Mod(11), selecteurs, ElementVerifie(FEffectifServiceDemiPension, AIndiceServiceDP),
            AEffectifServiceDemiPension);
 }
 void TParametresGrille::SetServiceDemiPensionActif(int32_t AIndiceServiceDP,
                                                    bool AServiceDemiPensionActif) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(12), selecteurs, Element(FServiceDemiPensionActif, AIndiceServiceDP),
+  Modifier(Mod(12), selecteurs, ElementVerifie(FServiceDemiPensionActif, AIndiceServiceDP),
            AServiceDemiPensionActif);
 }
 void TParametresGrille::SetJoursConcernesDemiPension(int32_t AJourSemaine,
                                                      bool AJoursConcernesDemiPension) {
   const int32_t selecteurs[] = {AJourSemaine};
-  Modifier(Mod(13), selecteurs, Element(FJoursConcernesDemiPension, AJourSemaine),
+  Modifier(Mod(13), selecteurs, ElementVerifie(FJoursConcernesDemiPension, AJourSemaine),
            AJoursConcernesDemiPension);
 }
 void TParametresGrille::SetJourneeContinue(bool AJourneeContinue) {
@@ -282,8 +273,8 @@ void TParametresGrille::SetJourneeContinue(bool AJourneeContinue) {
 void TParametresGrille::SetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine,
                                        bool AJoursLibres) {
   const int32_t selecteurs[] = {ADemiJournee, AJourSemaine};
-  Modifier(Mod(15), selecteurs, Element(Element(FJoursLibres, ADemiJournee), AJourSemaine),
-           AJoursLibres);
+  Modifier(Mod(15), selecteurs,
+           ElementVerifie(ElementVerifie(FJoursLibres, ADemiJournee), AJourSemaine), AJoursLibres);
 }
 void TParametresGrille::SetAvecHeuresPleinesApresMidi(bool AAvecHeuresPleinesApresMidi) {
   Modifier(Mod(16), {}, FAvecHeuresPleinesApresMidi, AAvecHeuresPleinesApresMidi);
