@@ -24,7 +24,7 @@ TDateTime TUtilitaireDateTime::Maintenant() {
   const auto maintenant = std::chrono::system_clock::now();
   const std::time_t secondes = std::chrono::system_clock::to_time_t(maintenant);
   std::tm local{};
-  local = *std::localtime(&secondes);
+  localtime_r(&secondes, &local);  // the reentrant form: any thread may ask the time
   const auto millisecondes =
       std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() %
       1000;
