@@ -159,7 +159,8 @@ void TNoeudXml::SetValeur(std::string_view AValeur) {
   switch (Type()) {
     case TypeNoeudXml::Texte:
     case TypeNoeudXml::CData:
-    case TypeNoeudXml::Commentaire: {
+    case TypeNoeudXml::Commentaire:
+    case TypeNoeudXml::Instruction: {
       const std::string valeur(AValeur);
       xmlNodeSetContentLen(N(FNoeud), X(valeur), static_cast<int>(valeur.size()));
       return;

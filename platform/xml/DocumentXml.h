@@ -60,8 +60,10 @@ class TNoeudXml {
   std::string Nom() const;
   // The name without its namespace prefix.
   std::string NomLocal() const;
-  // The DOM's nodeValue: the text of a text, comment or attribute node; empty otherwise.
+  // The DOM's nodeValue: the text of a text, comment or attribute node, the data of a
+  // processing instruction; empty otherwise.
   std::string Valeur() const;
+  // Texts, comments and processing instructions only.
   void SetValeur(std::string_view AValeur);
   // The text of the node and of all its descendants.
   std::string Texte() const;

@@ -6,6 +6,7 @@
 #include "foundation/texte/Format.h"
 #include "platform/fichiers/Partition.h"
 #include "platform/processus/Processus.h"
+#include "shared/application/I_ContexteExecution.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
@@ -94,6 +95,11 @@ const TLancementADistance& TSingletonLancementADistance::GetLancementADistance()
     return TLancementADistance(TLigneDeCommande::Processus(), distant);
   }();
   return lancement;
+}
+
+std::string TSingletonLancementADistance::FormatterParametres(std::string_view AExeDistant) {
+  const TRef<IContexteExecution> contexte = ContexteExecution();
+  return FormatterParametres(AExeDistant, contexte ? contexte->GetNom() : std::string());
 }
 
 }  // namespace calvane

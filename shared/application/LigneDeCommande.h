@@ -83,6 +83,8 @@ class TSingletonLancementADistance {
   static std::string FormatterParametres(std::string_view AExeDistant, std::string_view AContexte) {
     return TLancementADistance::FormatterParametres(AExeDistant, AContexte);
   }
+  // With the name of the execution context registered for the process (empty when none).
+  static std::string FormatterParametres(std::string_view AExeDistant);
 };
 
 }  // namespace calvane

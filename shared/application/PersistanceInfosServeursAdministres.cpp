@@ -29,6 +29,8 @@ TDocumentXml Charger(const std::string& ANomFichier) {
   }
   TDocumentXml document = TDocumentXml::ChargerFichier(ANomFichier, KLimites);
   if (!document.ElementDocument()) throw EXmlPlateforme("XML mal formé");
+  // Another document is not rewritten as a list.
+  if (document.ElementDocument().Nom() != "ROOT") throw EXmlPlateforme("root invalide");
   return document;
 }
 

@@ -8,6 +8,7 @@
 
 #include "foundation/texte/Format.h"
 #include "platform/processus/Processus.h"
+#include "platform/texte/ComparaisonLocale.h"
 #include "platform/xml/DocumentXml.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/proprietes/EncodageSetOf.h"
@@ -202,8 +203,12 @@ TOptionsWrapper::TOption TOptionsWrapper::Option(int32_t ANumero) const {
   for (auto e = FValeurOptions.GetEnumerator(); e.MoveNext(); ++numero) {
     if (numero != ANumero) continue;
     TOption option{e.Current().PathProp, nullptr, e.Current().ValeurProp};
+    // Paths are names of the property set: case does not matter.
     for (const auto& [chemin, info] : FAutresInfos)
-      if (chemin == option.Chemin) option.Info = &info;
+      if (ComparerSelonLocale(chemin, option.Chemin, kComparaisonIgnorerCasse) == 0) {
+        option.Info = &info;
+        break;
+      }
     return option;
   }
   throw EExceptionProprieteInexistante(Formater("Index propriété hors limites (%d)", {ANumero}));

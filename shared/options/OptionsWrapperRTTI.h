@@ -90,12 +90,25 @@ class TOptionsWrapperRTTI : public TOptionsWrapper {
         FOptionsDef(ADefauts),
         FOpts(DeclarationOptions<T>::Options()) {}
 
+  // Writing back is all or nothing: an option of the wrong kind (a file read into the wrapper)
+  // leaves the whole record as it was.
   void BindOptions(TypeModeLiaison AMode) override {
+    if (AMode != TypeModeLiaison::mlValidWrapper) return Lier(AMode);
+    T avant = *FAddrGlobale;
+    try {
+      Lier(AMode);
+    } catch (...) {
+      *FAddrGlobale = std::move(avant);
+      throw;
+    }
+  }
+
+ private:
+  void Lier(TypeModeLiaison AMode) {
     for (const TDeclarationOption<T>& option : FOpts)
       option.Lier(*this, *FAddrGlobale, FOptionsDef, option.Name, option.Descr.FDescription, AMode);
   }
 
- private:
   T* FAddrGlobale;
   T FOptionsDef;
   std::vector<TDeclarationOption<T>> FOpts;

@@ -1,5 +1,6 @@
 #include "shared/xml/XMLUtils.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "foundation/texte/Utf16.h"
@@ -73,12 +74,117 @@ bool XmlLireBooleen(const TNoeudXml& ANoeud, std::string_view AXPath, bool ADefa
   return EnMinuscules(texte) == "true";
 }
 
+namespace {
+
+struct TPseudoAttribut {
+  size_t Debut = 0;  // from the name
+  size_t Fin = 0;    // past the closing quote
+  std::string_view Nom;
+};
+
+bool EstBlanc(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The name="value" pairs of a processing instruction's data; nothing when the data is not made
+// of such pairs only (the instruction then has no attribute map).
+std::optional<std::vector<TPseudoAttribut>> PseudoAttributs(std::string_view AData) {
+  std::vector<TPseudoAttribut> attributs;
+  size_t i = 0;
+  auto blancs = [&] {
+    while (i < AData.size() && EstBlanc(AData[i])) ++i;
+  };
+  blancs();
+  while (i < AData.size()) {
+    TPseudoAttribut attribut;
+    attribut.Debut = i;
+    while (i < AData.size() && !EstBlanc(AData[i]) && AData[i] != '=' && AData[i] != '"' &&
+           AData[i] != '\'')
+      ++i;
+    attribut.Nom = AData.substr(attribut.Debut, i - attribut.Debut);
+    blancs();
+    if (attribut.Nom.empty() || i >= AData.size() || AData[i] != '=') return std::nullopt;
+    ++i;
+    blancs();
+    if (i >= AData.size() || (AData[i] != '"' && AData[i] != '\'')) return std::nullopt;
+    const size_t fin = AData.find(AData[i], i + 1);
+    if (fin == std::string_view::npos) return std::nullopt;
+    i = attribut.Fin = fin + 1;
+    if (i < AData.size() && !EstBlanc(AData[i])) return std::nullopt;
+    attributs.push_back(attribut);
+    blancs();
+  }
+  return attributs;
+}
+
+// Sets or removes a pseudo-attribute of a processing instruction (such as href of
+// xml-stylesheet); the value is written between double quotes, its markup as entities.
+void EcrirePseudoAttribut(TNoeudXml ANoeud, std::string_view ANom,
+                          const std::optional<std::string>& AValeur) {
+  std::string data = ANoeud.Valeur();
+  const auto attributs = PseudoAttributs(data);
+  if (!attributs) return;
+  std::string nouveau;
+  if (AValeur) {
+    nouveau = std::string(ANom) + "=\"";
+    for (char c : *AValeur) {
+      switch (c) {
+        case '&':
+          nouveau += "&amp;";
+          break;
+        case '<':
+          nouveau += "&lt;";
+          break;
+        case '>':
+          nouveau += "&gt;";
+          break;
+        case '"':
+          nouveau += "&quot;";
+          break;
+        default:
+          nouveau += c;
+      }
+    }
+    nouveau += '"';
+  }
+  const auto present = std::find_if(attributs->begin(), attributs->end(),
+                                    [&](const TPseudoAttribut& a) { return a.Nom == ANom; });
+  if (present != attributs->end()) {
+    size_t debut = present->Debut, fin = present->Fin;
+    if (!AValeur) {
+      // The attribute goes with the blanks that separated it from the previous one.
+      while (debut > 0 && EstBlanc(data[debut - 1])) --debut;
+      if (debut == 0)
+        while (fin < data.size() && EstBlanc(data[fin])) ++fin;
+    }
+    data.replace(debut, fin - debut, nouveau);
+  } else if (AValeur) {
+    while (!data.empty() && EstBlanc(data.back())) data.pop_back();
+    data += (data.empty() ? "" : " ") + nouveau;
+  } else {
+    return;
+  }
+  ANoeud.SetValeur(data);
+}
+
+}  // namespace
+
 void XmlEcrireAttribut(TNoeudXml ANoeud, std::string_view ANom,
                        const std::optional<std::string>& AValeur) {
-  if (AValeur)
-    ANoeud.SetAttribut(ANom, *AValeur);
-  else
-    ANoeud.SupprimerAttribut(ANom);
+  switch (ANoeud.Type()) {
+    case TypeNoeudXml::Element:
+      if (AValeur)
+        ANoeud.SetAttribut(ANom, *AValeur);
+      else
+        ANoeud.SupprimerAttribut(ANom);
+      return;
+    case TypeNoeudXml::Instruction:
+      EcrirePseudoAttribut(ANoeud, ANom, AValeur);
+      return;
+    default:
+      // No other node kind has attributes.
+      return;
+  }
 }
 
 std::string XmlLireAttribut(const TNoeudXml& ANoeud, std::string_view ANom) {

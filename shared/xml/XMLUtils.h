@@ -28,7 +28,9 @@ std::string XmlLireTexte(const TNoeudXml& ANoeud, std::string_view AXPath,
 int32_t XmlLireEntier(const TNoeudXml& ANoeud, std::string_view AXPath, int32_t ADefaut);
 // ADefaut when absent or empty; otherwise true exactly for "true" in any case.
 bool XmlLireBooleen(const TNoeudXml& ANoeud, std::string_view AXPath, bool ADefaut);
-// No value removes the attribute.
+// No value removes the attribute. On a processing instruction whose data are name="value"
+// pairs (xml-stylesheet), the pair is set, added at the end or removed; other node kinds have
+// no attributes and are left alone.
 void XmlEcrireAttribut(TNoeudXml ANoeud, std::string_view ANom,
                        const std::optional<std::string>& AValeur);
 std::string XmlLireAttribut(const TNoeudXml& ANoeud, std::string_view ANom);

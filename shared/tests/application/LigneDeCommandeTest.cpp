@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/fichiers/Partition.h"
+#include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
 
 namespace calvane {
@@ -57,6 +59,16 @@ TEST(LancementADistance, TheProcessIsNotALocalCopy) {
   EXPECT_FALSE(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant());
   EXPECT_EQ(TSingletonLancementADistance::ExeOriginalDistant(), "");
   EXPECT_FALSE(TLigneDeCommande::Processus().ParamStr(0).empty());
+}
+
+TEST(LancementADistance, TheSwitchesOfALocalCopyNameTheProcesssContext) {
+  EXPECT_EQ(TSingletonLancementADistance::FormatterParametres("P"),
+            "-CopieLocale -ExeOriginal \"P\" -Contexte \"\"");
+  TSingletonDictionnaireExtensions::Ajouter<IContexteExecution>(
+      Creer<TContexteExecution>("Lycee", "/tmp/base", "Serveurs"));
+  EXPECT_EQ(TSingletonLancementADistance::FormatterParametres("P"),
+            "-CopieLocale -ExeOriginal \"P\" -Contexte \"Lycee\"");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IContexteExecution::IID);
 }
 
 TEST(LancementADistance, LocalAndMissingPathsAreNotNetworkDrives) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/xml/DocumentXml.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 
 namespace calvane {
@@ -151,6 +152,19 @@ TEST_F(ServeursAdministresTest, IdentifiersAreQuotedInSelections) {
   EXPECT_EQ(Identifiants(), std::vector<std::string>{"S1"});
   EXPECT_TRUE(FListe->SupprimerServeur("S1"));
   EXPECT_FALSE(FListe->SupprimerServeur("S1"));
+}
+
+TEST_F(ServeursAdministresTest, AFileOfAnotherRootIsRefusedAndLeftAlone) {
+  const std::string autre =
+      "<AUTRE><SERVEURS><SERVEUR><IDENTIFIANTSERVICEWINDOWS>S1"
+      "</IDENTIFIANTSERVICEWINDOWS><CHEMINCOMPLETEXE>/</CHEMINCOMPLETEXE>"
+      "</SERVEUR></SERVEURS></AUTRE>";
+  std::ofstream(FListe->NomFichier()) << autre;
+  EXPECT_THROW(FListe->GetInfosServeursAdministres(), EXmlPlateforme);
+  TypeVersion ancienne;
+  EXPECT_THROW(FListe->AjouterInfosServeur(Infos("S2", Programme("s2"), {1}), ancienne),
+               EXmlPlateforme);
+  EXPECT_EQ(Contenu(), autre);
 }
 
 TEST_F(ServeursAdministresTest, TheLockIsHeldAcrossHolders) {

@@ -227,6 +227,27 @@ TEST_F(OptionsWrapperTest, AnUnreadableFileIsDeletedAndTheRecordKept) {
   }
 }
 
+TEST_F(OptionsWrapperTest, AFileThatFailsHalfWayChangesNoField) {
+  EcrireFichier("<Options><Integer nom=\"B\" val=\"9\"/><String nom=\"C\">x</String></Options>");
+  auto wrapper = Wrapper();
+  wrapper->FromFile();
+  EXPECT_EQ(FGlobale.B, 4);
+  EXPECT_EQ(FGlobale.C, 7u);
+  EXPECT_FALSE(std::filesystem::exists(wrapper->FichierSauvegarde()));
+}
+
+TEST_F(OptionsWrapperTest, AnOptionReadInAnotherCaseKeepsItsDescription) {
+  EcrireFichier(
+      "<Options><Proprietes nom=\"a\"><Boolean nom=\"x\" val=\"-1\"/></Proprietes></Options>");
+  auto wrapper = Wrapper();
+  wrapper->Initialiser();
+  wrapper->FromFile();
+  ASSERT_EQ(wrapper->NbOptions(), 1);
+  EXPECT_EQ(wrapper->GetStrIdentifiant(0), "a.x");
+  EXPECT_EQ(wrapper->GetStrDescription(0), "ax");
+  EXPECT_TRUE(FGlobale.A.X);
+}
+
 TEST_F(OptionsWrapperTest, AsksBeforeReadingWithoutArguments) {
   EcrireFichier("<Options><Integer nom=\"B\" val=\"9\"/></Options>");
   FEnvironnement = std::make_shared<TEnvironnementEssai>(FDossier.string() + "/", false, false);

@@ -189,5 +189,42 @@ TEST(XMLUtils, WritesAttributesAndValueElements) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><vide/><b>true</b><e>-3</e></r>\n");
 }
 
+// A processing instruction made of name="value" pairs has them as attributes; other node kinds
+// have none and are left alone.
+TEST(XMLUtils, WritesPseudoAttributesOfAProcessingInstruction) {
+  struct TCas {
+    const char* Data;
+    const char* Nom;
+    std::optional<std::string> Valeur;
+    const char* Attendu;
+  };
+  const TCas cas[] = {
+      {"href=\"a.xsl\" type='text/xsl'", "href", "b&<\">.xsl",
+       "href=\"b&amp;&lt;&quot;&gt;.xsl\" type='text/xsl'"},
+      {"href=\"a.xsl\" type='text/xsl'", "media", "screen",
+       "href=\"a.xsl\" type='text/xsl' media=\"screen\""},
+      {"href=\"a.xsl\"  type='text/xsl' media=\"x\"", "type", std::nullopt,
+       "href=\"a.xsl\" media=\"x\""},
+      {"href=\"a.xsl\"  type='t'", "href", std::nullopt, "type='t'"},
+      {"href=\"a.xsl\"", "absent", std::nullopt, "href=\"a.xsl\""},
+      {"texte libre", "href", "x", "texte libre"},
+      {"a=\"1\"b=\"2\"", "a", "x", "a=\"1\"b=\"2\""},
+  };
+  for (const TCas& c : cas) {
+    TDocumentXml doc = TDocumentXml::Charger("<?pi " + std::string(c.Data) + "?><r/>");
+    TNoeudXml pi = doc.Noeud().PremierFils();
+    ASSERT_EQ(pi.Type(), TypeNoeudXml::Instruction);
+    XmlEcrireAttribut(pi, c.Nom, c.Valeur);
+    EXPECT_EQ(pi.Valeur(), c.Attendu) << c.Data;
+    EXPECT_NO_THROW(TDocumentXml::Charger(doc.EnTexte()));
+  }
+  TDocumentXml doc = TDocumentXml::Charger("<r><!--c-->t</r>");
+  for (TNoeudXml fils : doc.ElementDocument().Fils()) {
+    XmlEcrireAttribut(fils, "a", std::string("1"));
+    XmlEcrireAttribut(fils, "a", std::nullopt);
+  }
+  EXPECT_EQ(doc.EnTexte(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><!--c-->t</r>\n");
+}
+
 }  // namespace
 }  // namespace calvane
