@@ -7,7 +7,7 @@
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/SerialisationGenerique.h"
-#include "shared/langue/ChangementDeLangue.h"
+#include "shared/langue/HooksTraduction.h"
 
 namespace calvane {
 
@@ -36,7 +36,7 @@ std::vector<TEtape>& Etapes() {
       {"SerialisateurParametreRaw", [] { Declarer(3); }, {}},
       // Text loading goes straight to the translation dictionary, which follows
       // the language changes.
-      {"HooksTraduction", [] { InitialiserChangementDeLangue(); }, {}},
+      {"HooksTraduction", [] { DemarrerHooksTraduction(); }, {}},
       {"FSElements", [] { Declarer(4); }, {}},
       {"CustomParametre", [] { Declarer(5, 2); }, {}},
       {"ParametreBooleen", [] { Declarer(7); }, {}},
