@@ -29,13 +29,17 @@ void Effacer(std::string& ASecret) {
 }  // namespace
 
 TClientHttp::TClientHttp(TRef<IAttenteRetourAsynchrone> AAttente, std::string AServeur,
-                         uint16_t APortTcp)
-    : FAttente(std::move(AAttente)), FServeur(std::move(AServeur)), FPortTcp(APortTcp) {}
+                         uint16_t APortTcp, std::optional<TypeSessionHttp> ASession)
+    : FAttente(std::move(AAttente)),
+      FServeur(std::move(AServeur)),
+      FPortTcp(APortTcp),
+      FSession(std::move(ASession)) {}
 
 TRequeteHttp::TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode,
                            std::string AParamUrl, bool AHttps, bool APragmaNoCache,
                            std::string AVersionHttp)
     : FAttente(AClientHttp.Attente()),
+      FSession(AClientHttp.Session()),
       FMethode(std::move(AMethode)),
       FVersionHttpAttendue(std::move(AVersionHttp)),
       FPragmaNoCache(APragmaNoCache) {
@@ -75,8 +79,10 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
   requete.EntetesSupplementaires = AEntetesSupplementaires;
   requete.Corps = ADonnees;
   requete.PragmaNoCache = FPragmaNoCache;
-  requete.AgentUtilisateur = TSingletonSessionWinHttp::AgentUtilisateur();
-  const TypeInfoProxyHttp proxy = TSingletonSessionWinHttp::InfoProxy();
+  requete.AgentUtilisateur =
+      FSession ? FSession->AgentUtilisateur : TSingletonSessionWinHttp::AgentUtilisateur();
+  const TypeInfoProxyHttp proxy =
+      FSession ? FSession->InfoProxy : TSingletonSessionWinHttp::InfoProxy();
   requete.GenreProxy = proxy.GenreConfig;
   requete.ServeurProxy = proxy.ServeurProxy;
   requete.PasDeProxyPour = proxy.PasDeProxyPour;

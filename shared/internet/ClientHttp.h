@@ -2,9 +2,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "shared/attente/ImplAttenteRetourAsynchrone.h"
+#include "shared/internet/SessionWinHttp.h"
 
 namespace calvane {
 
@@ -13,24 +15,28 @@ struct ICertificat;
 // A connection to one server (scheme chosen per request). With a waiter, the
 // requests run on a worker thread while the calling (main) thread keeps handling
 // its messages through the waiter; without one, they block the calling thread.
+// The requests use the given session, or else the process's
+// (TSingletonSessionWinHttp) as it is when they run.
 class TClientHttp {
  public:
-  TClientHttp(TRef<IAttenteRetourAsynchrone> AAttente, std::string AServeur, uint16_t APortTcp);
+  TClientHttp(TRef<IAttenteRetourAsynchrone> AAttente, std::string AServeur, uint16_t APortTcp,
+              std::optional<TypeSessionHttp> ASession = std::nullopt);
   TClientHttp(std::string AServeur, uint16_t APortTcp) : TClientHttp(nullptr, AServeur, APortTcp) {}
   const std::string& Serveur() const { return FServeur; }
   uint16_t PortTcp() const { return FPortTcp; }
   const TRef<IAttenteRetourAsynchrone>& Attente() const { return FAttente; }
+  const std::optional<TypeSessionHttp>& Session() const { return FSession; }
 
  private:
   TRef<IAttenteRetourAsynchrone> FAttente;
   std::string FServeur;
   uint16_t FPortTcp;
+  std::optional<TypeSessionHttp> FSession;
 };
 
 // One request on a client: sends a body and collects the whole answer. Executer
 // returns when the answer is complete; another thread may interrupt it, and so do
 // the waiter's interruption and the end of the main loop.
-// The proxy is the one of TSingletonSessionWinHttp at the time of Executer.
 class TRequeteHttp {
  public:
   TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode, std::string AParamUrl,
@@ -63,6 +69,7 @@ class TRequeteHttp {
 
  private:
   TRef<IAttenteRetourAsynchrone> FAttente;
+  std::optional<TypeSessionHttp> FSession;
   std::string FUrl;
   std::string FMethode;
   std::string FVersionHttpAttendue;
