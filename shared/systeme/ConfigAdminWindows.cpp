@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/texte/Format.h"
+#include "platform/fichiers/AclDossier.h"
 #include "platform/processus/Processus.h"
 #include "platform/registre/MagasinCles.h"
 #include "shared/application/InformationApplication.h"
@@ -69,6 +70,10 @@ constexpr const char* KVerificationsAccesInternet =
     "votre réseau ne filtre pas ce qui transite par les ports http (80) et https (443).";
 
 }  // namespace
+
+uint32_t AutoriserUtilisateursDossier(const std::string& ADossier, bool AForcer) {
+  return AutoriserGroupeDossier(ADossier, KGroupeUtilisateurs, AForcer);
+}
 
 bool VerifierAccesInternet(bool AAfficherSucces, const TRef<IAttenteRetourAsynchrone>& AAttente,
                            const TypeSitesTestAccesInternet& ASites) {

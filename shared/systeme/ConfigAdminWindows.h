@@ -12,6 +12,14 @@ namespace calvane {
 void LireProxyWinHttp(TypeInfoProxyHttp& AInfoProxy);
 bool EcrireProxyWinHttp(const TypeInfoProxyHttp& AInfoProxy);
 
+// The group of the machine's ordinary users ("users").
+inline constexpr const char* KGroupeUtilisateurs = "users";
+
+// Gives the users group full access to the folder, inherited by what is created in
+// it; unless AForcer, a folder that already grants it is left as it is. Answers 0
+// or the system's error code.
+uint32_t AutoriserUtilisateursDossier(const std::string& ADossier, bool AForcer);
+
 // The check behind the button that tests SMS sending: the Internet access test on
 // the process's session (through the waiter when one is given). Reached: true,
 // with a message when AAfficherSucces. Otherwise, when proxy settings that reach
