@@ -7,7 +7,10 @@
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/SerialisationGenerique.h"
+#include "shared/journaux/DbgLogger.h"
+#include "shared/journaux/Logger.h"
 #include "shared/langue/HooksTraduction.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
 
@@ -43,6 +46,15 @@ std::vector<TEtape>& Etapes() {
       {"ParametreByteArray", [] { Declarer(8); }, {}},
       {"ParametreCardinal", [] { Declarer(9); }, {}},
       {"ParametreDateTime", [] { Declarer(10); }, {}},
+      {"Logger", [] { NilLogger(); }, {}},
+      {"DbgLogger", [] { DebugLogger(); }, {}},
+      // The option file is applied before any option is consulted.
+      {"OptionsWrapperCommunProduits",
+       [] {
+         TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>(
+             EnvironnementOptionsProcessus());
+       },
+       {}},
   };
   return etapes;
 }
