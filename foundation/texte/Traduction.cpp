@@ -34,8 +34,10 @@ bool LireFichier(const std::string& aNom, std::string& aOctets) {
   return !fichier.bad();
 }
 
+}  // namespace
+
 // Cuts a text to its first aMaximum UTF-16 code units.
-std::string Tronquer(std::string aTexte, size_t aMaximum) {
+std::string TronquerUtf16(std::string aTexte, size_t aMaximum) {
   size_t unites = 0;
   for (size_t i = 0; i < aTexte.size();) {
     size_t debut = i;
@@ -47,8 +49,6 @@ std::string Tronquer(std::string aTexte, size_t aMaximum) {
   }
   return aTexte;
 }
-
-}  // namespace
 
 // TDictionnaireTraductions
 
@@ -309,8 +309,8 @@ std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule) {
                  TSingletonDictionnaireTraductions::GetDictionnaire()) {
     return dictionnaire->TraductionRessource(aIdRessource, aModule);
   }
-  return Tronquer(TRessources::Chaine(aModule, aIdRessource).value_or(std::string()),
-                  kLongueurMaxChaineTable);
+  return TronquerUtf16(TRessources::Chaine(aModule, aIdRessource).value_or(std::string()),
+                       kLongueurMaxChaineTable);
 }
 
 void VerifierModuleRessourcesCharge() {

@@ -103,6 +103,9 @@ void SetNomFichierDrc(const std::string& aNom);
 // module's string table (4,096 characters at most).
 std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule);
 
+// The text cut to its first aMaximum UTF-16 code units, as string tables keep them.
+std::string TronquerUtf16(std::string aTexte, size_t aMaximum);
+
 // Start-up check of a program that runs in another language: raises Exception
 // "Installation incorrecte : impossible de charger le module de ressources."
 // unless the dictionary exists and its resource module is loaded.

@@ -48,9 +48,10 @@ class TConnexion : public TConnexionEssai {
     }
   }
 
-  void DemarrerTLS(const std::string& AFichierCertificat, const std::string& AFichierCle) override {
+  void DemarrerTLS(const std::string& AFichierCertificat, const std::string& AFichierCle,
+                   bool ADemanderCertificatClient) override {
     FTLS = std::make_unique<TSessionTLS>();
-    FTLS->InitialiserServeur(AFichierCertificat, AFichierCle);
+    FTLS->InitialiserServeur(AFichierCertificat, AFichierCle, ADemanderCertificatClient);
     FTLS->DonnerOctetsRecus(std::exchange(FTampon, {}));
     while (FTLS->Etat() == estNegociation) {
       if (FTLS->EtatEchange() == eetPreteAEnvoyer) {
@@ -63,6 +64,10 @@ class TConnexion : public TConnexionEssai {
     }
     if (FTLS->EtatEchange() == eetPreteAEnvoyer) EnvoyerClair(FTLS->OctetsAEnvoyer());
     FTampon += FTLS->DonneesDechiffrees();
+  }
+
+  std::string SujetCertificatClient() const override {
+    return FTLS ? FTLS->SujetCertificatPair() : std::string();
   }
 
   void Fermer() override {

@@ -18,8 +18,11 @@ class TConnexionEssai {
   // Everything up to and including AFin; what came when the peer closed first.
   virtual std::string LireJusquA(std::string_view AFin) = 0;
   virtual void Ecrire(std::string_view AOctets) = 0;
-  virtual void DemarrerTLS(const std::string& AFichierCertificat,
-                           const std::string& AFichierCle) = 0;
+  // With ADemanderCertificatClient, the client is asked for a certificate.
+  virtual void DemarrerTLS(const std::string& AFichierCertificat, const std::string& AFichierCle,
+                           bool ADemanderCertificatClient = false) = 0;
+  // The subject of the client's certificate; empty when it presented none.
+  virtual std::string SujetCertificatClient() const = 0;
   virtual void Fermer() = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <mutex>
 
 namespace calvane {
@@ -87,6 +88,8 @@ uint32_t CodeDe(CURLcode ACode) {
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE:
       return 12175;
+    case CURLE_SSL_CERTPROBLEM:
+      return 12185;
     default:
       return 0;
   }
@@ -169,6 +172,20 @@ TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, SurProgression);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &contexte);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  // The trusted authorities are the system's unless overridden, as for the TLS sessions.
+  if (const char* fichier = std::getenv("SSL_CERT_FILE"); fichier && *fichier)
+    curl_easy_setopt(curl, CURLOPT_CAINFO, fichier);
+  if (const char* dossier = std::getenv("SSL_CERT_DIR"); dossier && *dossier)
+    curl_easy_setopt(curl, CURLOPT_CAPATH, dossier);
+  if (!ARequete.CertificatClient.empty()) {
+    // The same PEM text holds the certificate and its key; libcurl reads each part.
+    curl_blob blob{const_cast<char*>(ARequete.CertificatClient.data()),
+                   ARequete.CertificatClient.size(), CURL_BLOB_NOCOPY};
+    curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "PEM");
+    curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &blob);
+    curl_easy_setopt(curl, CURLOPT_SSLKEYTYPE, "PEM");
+    curl_easy_setopt(curl, CURLOPT_SSLKEY_BLOB, &blob);
+  }
 
   const CURLcode code = curl_easy_perform(curl);
   if (code == CURLE_OK) {

@@ -25,6 +25,9 @@ struct TypeRequeteHttpBrute {
   // Milliseconds; 0 keeps the default (60 s to connect, 30 s without any byte received).
   int32_t DelaiConnexion = 0;
   int32_t DelaiReception = 0;
+  // The client certificate and its private key in PEM, presented when the server
+  // asks for one; empty: none.
+  std::string CertificatClient;
   // A body longer than this fails the exchange.
   uint64_t TailleMaximaleReponse = uint64_t{256} << 20;
 };
@@ -32,7 +35,7 @@ struct TypeRequeteHttpBrute {
 // The answer, or the failure in the numbering of the request layer's codes
 // (12002 time-out, 12005 bad address, 12007 name not resolved, 12029 no
 // connection, 12030 connection lost, 12152 bad answer, 12175 certificate refused,
-// 12180 proxy not resolved; 0 any other failure).
+// 12180 proxy not resolved, 12185 client certificate unusable; 0 any other failure).
 struct TypeReponseHttpBrute {
   bool Succes = false;
   bool Interrompue = false;
@@ -49,7 +52,8 @@ struct TypeReponseHttpBrute {
 };
 
 // Runs the exchange on the calling thread (libcurl). AInterruption, when given and
-// set meanwhile, ends it with Interrompue. Server certificates are checked.
+// set meanwhile, ends it with Interrompue. Server certificates are checked against
+// the system's trusted authorities (SSL_CERT_FILE / SSL_CERT_DIR override them).
 TypeReponseHttpBrute ExecuterRequeteHttp(const TypeRequeteHttpBrute& ARequete,
                                          const std::atomic<bool>* AInterruption = nullptr);
 

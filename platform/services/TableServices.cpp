@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -85,6 +86,108 @@ class TVerrouTable {
  private:
   int FDescripteur;
 };
+
+// The restart of a service after a failure, run by its watcher process. Only
+// calls that are safe after a fork of a threaded process: no allocation.
+struct TSurveillance {
+  std::string Fichier;
+  std::string Verrou;
+  std::vector<uint32_t> Delais;
+  uint64_t RazMs = 0;
+};
+
+void Dormir(uint32_t AMillisecondes) {
+  timespec reste{static_cast<time_t>(AMillisecondes / 1000),
+                 static_cast<long>(AMillisecondes % 1000) * 1000000};
+  while (::nanosleep(&reste, &reste) != 0 && errno == EINTR) {
+  }
+}
+
+uint64_t MaintenantMs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000 + static_cast<uint64_t>(t.tv_nsec) / 1000000;
+}
+
+// "\nPid=<APid>\n" in ADest; answers its length.
+size_t LignePid(char* ADest, int32_t APid) {
+  char chiffres[12];
+  size_t n = 0;
+  uint32_t valeur = static_cast<uint32_t>(APid);
+  do {
+    chiffres[n++] = static_cast<char>('0' + valeur % 10);
+    valeur /= 10;
+  } while (valeur != 0);
+  size_t longueur = 0;
+  for (const char c : {'\n', 'P', 'i', 'd', '='}) ADest[longueur++] = c;
+  while (n > 0) ADest[longueur++] = chiffres[--n];
+  ADest[longueur++] = '\n';
+  return longueur;
+}
+
+bool Contient(const char* ATexte, size_t ALongueur, const char* AMotif, size_t ALongueurMotif) {
+  for (size_t i = 0; i + ALongueurMotif <= ALongueur; ++i)
+    if (std::memcmp(ATexte + i, AMotif, ALongueurMotif) == 0) return true;
+  return false;
+}
+
+// The entry still names the failed process (or the first one, when the restarted
+// ones never reported themselves) and is not to be removed: nobody stopped,
+// removed or started the service meanwhile. Read under the table's lock.
+bool EntreeNommeProcessus(const char* AFichier, int32_t APid, int32_t APremier) {
+  const int descripteur = ::open(AFichier, O_RDONLY | O_CLOEXEC);
+  if (descripteur < 0) return false;
+  char texte[16384];
+  size_t longueur = 0;
+  for (ssize_t n; longueur < sizeof(texte) &&
+                  (n = ::read(descripteur, texte + longueur, sizeof(texte) - longueur)) > 0;)
+    longueur += static_cast<size_t>(n);
+  ::close(descripteur);
+  char ligne[24];
+  char lignePremier[24];
+  const size_t longueurLigne = LignePid(ligne, APid);
+  const size_t longueurPremier = LignePid(lignePremier, APremier);
+  static constexpr char KSansSuppression[] = "\nSuppressionDemandee=0";
+  return (Contient(texte, longueur, ligne, longueurLigne) ||
+          Contient(texte, longueur, lignePremier, longueurPremier)) &&
+         Contient(texte, longueur, KSansSuppression, sizeof(KSansSuppression) - 1);
+}
+
+[[noreturn]] void Surveiller(const TSurveillance& ASurveillance, pid_t AService, char** AArguments,
+                             char** AEnvironnement) {
+  const int32_t premier = AService;
+  size_t echecs = 0;
+  uint64_t dernierEchec = 0;
+  for (;;) {
+    int statut = 0;
+    while (::waitpid(AService, &statut, 0) < 0)
+      if (errno != EINTR) ::_exit(0);
+    // A clean end, or the end that a stop request asked for, is no failure.
+    const bool echec = WIFEXITED(statut) ? WEXITSTATUS(statut) != 0
+                                         : WIFSIGNALED(statut) && WTERMSIG(statut) != SIGTERM;
+    if (!echec) ::_exit(0);
+    const uint64_t maintenant = MaintenantMs();
+    if (echecs > 0 && maintenant - dernierEchec > ASurveillance.RazMs) echecs = 0;
+    dernierEchec = maintenant;
+    const size_t rang = std::min(echecs, ASurveillance.Delais.size() - 1);
+    ++echecs;
+    Dormir(ASurveillance.Delais[rang]);
+    const int verrou = ::open(ASurveillance.Verrou.c_str(), O_RDWR | O_CLOEXEC);
+    if (verrou < 0) ::_exit(0);
+    while (::flock(verrou, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    const int32_t ancien = AService;
+    if (!EntreeNommeProcessus(ASurveillance.Fichier.c_str(), ancien, premier)) ::_exit(0);
+    AService = ::fork();
+    if (AService == 0) {
+      ::close(verrou);
+      ::execve(AArguments[0], AArguments, AEnvironnement);
+      ::_exit(127);
+    }
+    ::close(verrou);
+    if (AService < 0) ::_exit(0);
+  }
+}
 
 // A process that no longer runs leaves its service stopped.
 void Actualiser(TypeEntreeService& AEntree) {
@@ -167,6 +270,12 @@ std::optional<TypeEntreeService> TTableServices::LireSansVerrou(const std::strin
       entree.Dependances.push_back(valeur);
     else if (cle == "ModeDemarrage")
       entree.ModeDemarrage = Nombre(valeur);
+    else if (cle == "DemarrageDiffere")
+      entree.DemarrageDiffere = valeur == "1";
+    else if (cle == "DelaiRedemarrage" && entree.DelaisRedemarrage.size() < KMaxDelaisRedemarrage)
+      entree.DelaisRedemarrage.push_back(Nombre(valeur));
+    else if (cle == "DelaiRazEchecs")
+      entree.DelaiRazEchecs = Nombre(valeur);
     else if (cle == "Etat")
       entree.Etat = Nombre(valeur);
     else if (cle == "CodeSortie")
@@ -195,6 +304,10 @@ void TTableServices::EcrireSansVerrou(const TypeEntreeService& AEntree) const {
   for (const auto& dependance : AEntree.Dependances)
     texte << "Dependance=" << Echapper(dependance) << '\n';
   texte << "ModeDemarrage=" << AEntree.ModeDemarrage << '\n'
+        << "DemarrageDiffere=" << (AEntree.DemarrageDiffere ? 1 : 0) << '\n';
+  for (size_t i = 0; i < AEntree.DelaisRedemarrage.size() && i < KMaxDelaisRedemarrage; ++i)
+    texte << "DelaiRedemarrage=" << AEntree.DelaisRedemarrage[i] << '\n';
+  texte << "DelaiRazEchecs=" << AEntree.DelaiRazEchecs << '\n'
         << "Etat=" << AEntree.Etat << '\n'
         << "CodeSortie=" << AEntree.CodeSortie << '\n'
         << "CodeSortieSpecifique=" << AEntree.CodeSortieSpecifique << '\n'
@@ -289,7 +402,19 @@ bool TTableServices::Demarrer(const std::string& AIdent) {
   for (auto& variable : variables) environnement.push_back(variable.data());
   environnement.push_back(nullptr);
 
-  // Two forks: the service is adopted by init, so nobody has to wait for it.
+  // What the watcher needs, made before the fork: between fork and exec only
+  // calls that are safe in the child of a threaded process may run.
+  TSurveillance surveillance;
+  surveillance.Fichier = Fichier(AIdent);
+  surveillance.Verrou = FDossier + "/.verrou";
+  surveillance.Delais = entree->DelaisRedemarrage;
+  if (surveillance.Delais.size() > KMaxDelaisRedemarrage)
+    surveillance.Delais.resize(KMaxDelaisRedemarrage);
+  surveillance.RazMs = uint64_t{entree->DelaiRazEchecs} * 1000;
+
+  // Three levels: a short-lived child leaves the session, its child (the watcher)
+  // starts the service and stays only when the service is to be restarted; both
+  // are adopted by init, so nobody has to wait for them.
   int tubePid[2];
   int tubeErreur[2];
   if (::pipe2(tubePid, O_CLOEXEC) != 0) return false;
@@ -301,22 +426,26 @@ bool TTableServices::Demarrer(const std::string& AIdent) {
   const pid_t enfant = ::fork();
   if (enfant == 0) {
     ::setsid();
-    const pid_t petitEnfant = ::fork();
-    if (petitEnfant == 0) {
-      const int nul = ::open("/dev/null", O_RDWR);
-      if (nul >= 0) {
-        ::dup2(nul, 0);
-        ::dup2(nul, 1);
-        ::dup2(nul, 2);
-      }
+    if (::fork() != 0) ::_exit(0);
+    const int nul = ::open("/dev/null", O_RDWR);
+    if (nul >= 0) {
+      ::dup2(nul, 0);
+      ::dup2(nul, 1);
+      ::dup2(nul, 2);
+    }
+    pid_t service = ::fork();
+    if (service == 0) {
       ::execve(arguments[0], arguments.data(), environnement.data());
       const int code = errno;
       (void)!::write(tubeErreur[1], &code, sizeof(code));
       ::_exit(127);
     }
-    const int32_t pid = petitEnfant;
+    const int32_t pid = service;
     (void)!::write(tubePid[1], &pid, sizeof(pid));
-    ::_exit(0);
+    if (service < 0 || surveillance.Delais.empty()) ::_exit(0);
+    // Every inherited descriptor goes, the table's lock among them.
+    ::close_range(3, ~0U, 0);
+    Surveiller(surveillance, service, arguments.data(), environnement.data());
   }
   ::close(tubePid[1]);
   ::close(tubeErreur[1]);

@@ -21,6 +21,14 @@ struct TypeEntreeService {
   std::vector<std::string> Dependances;
   // 2 automatic, 3 manual, 4 disabled.
   uint32_t ModeDemarrage = 2;
+  // Automatic start once the system has started the others.
+  bool DemarrageDiffere = false;
+  // What follows a failure (the process ended with an error or was killed, but not
+  // by a stop request): the service is started again after the delay of the
+  // failure's rank (milliseconds; the last one for every later failure). The count
+  // starts again after DelaiRazEchecs seconds without a failure. None: no restart.
+  std::vector<uint32_t> DelaisRedemarrage;
+  uint32_t DelaiRazEchecs = 0;
   // 1 stopped, 2 start pending, 3 stop pending, 4 running.
   uint32_t Etat = 1;
   uint32_t CodeSortie = 0;
@@ -50,6 +58,8 @@ inline constexpr uint32_t SERVICE_DEMARRE = 4;
 // split into words, double quotes grouping) with CALVANE_SERVICE set to the
 // service's identifier and CALVANE_TABLE_SERVICES to the table's folder; stopping
 // sends SIGTERM to its process. A service whose process is gone reads as stopped.
+// A service with restart delays is watched by a small process of its own, which
+// starts it again after a failure while its entry still names the failed process.
 class TTableServices {
  public:
   // The folder: CALVANE_TABLE_SERVICES when set, else "<program data>/services".
@@ -58,6 +68,8 @@ class TTableServices {
 
   const std::string& Dossier() const { return FDossier; }
   // Identifiers are letters, digits, "_", "-" and "." (1 to 200 characters).
+  // At most KMaxDelaisRedemarrage restart delays are kept.
+  static constexpr size_t KMaxDelaisRedemarrage = 8;
   static bool IdentValide(const std::string& AIdent);
 
   // False when the identifier is taken or invalid.

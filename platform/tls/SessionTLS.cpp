@@ -67,7 +67,8 @@ void TSessionTLS::InitialiserClient(const std::string& ANomServeur) {
 }
 
 void TSessionTLS::InitialiserServeur(const std::string& AFichierCertificat,
-                                     const std::string& AFichierCle) {
+                                     const std::string& AFichierCle,
+                                     bool ADemanderCertificatClient) {
   auto impl = std::make_unique<TImpl>();
   impl->Client = false;
   impl->Contexte = SSL_CTX_new(TLS_server_method());
@@ -75,6 +76,8 @@ void TSessionTLS::InitialiserServeur(const std::string& AFichierCertificat,
   if (SSL_CTX_use_certificate_chain_file(impl->Contexte, AFichierCertificat.c_str()) != 1 ||
       SSL_CTX_use_PrivateKey_file(impl->Contexte, AFichierCle.c_str(), SSL_FILETYPE_PEM) != 1)
     LeverErreur("certificat du serveur");
+  if (ADemanderCertificatClient)
+    SSL_CTX_set_verify(impl->Contexte, SSL_VERIFY_PEER, [](int, X509_STORE_CTX*) { return 1; });
   impl->Ssl = SSL_new(impl->Contexte);
   if (!impl->Ssl) LeverErreur("SSL_new");
   impl->Entree = BIO_new(BIO_s_mem());
@@ -206,6 +209,16 @@ void TSessionTLS::Abandonner() {
 std::string TSessionTLS::Description() const {
   if (!FImpl || FEtat != estEtablie) return {};
   return std::string(SSL_get_version(FImpl->Ssl)) + " " + SSL_get_cipher_name(FImpl->Ssl);
+}
+
+std::string TSessionTLS::SujetCertificatPair() const {
+  if (!FImpl) return {};
+  X509* certificat = SSL_get1_peer_certificate(FImpl->Ssl);
+  if (!certificat) return {};
+  char texte[512];
+  X509_NAME_oneline(X509_get_subject_name(certificat), texte, sizeof(texte));
+  X509_free(certificat);
+  return texte;
 }
 
 }  // namespace calvane

@@ -41,8 +41,10 @@ class TSessionTLS {
 
   // Starts a client handshake with ANomServeur.
   void InitialiserClient(const std::string& ANomServeur);
-  // Starts a server handshake with a PEM certificate and key (files).
-  void InitialiserServeur(const std::string& AFichierCertificat, const std::string& AFichierCle);
+  // Starts a server handshake with a PEM certificate and key (files). With
+  // ADemanderCertificatClient the client is asked for a certificate (any is taken).
+  void InitialiserServeur(const std::string& AFichierCertificat, const std::string& AFichierCle,
+                          bool ADemanderCertificatClient = false);
 
   TypeEtatSessionTLS Etat() const { return FEtat; }
   TypeEtatEchangeTLS EtatEchange() const { return FEtatEchange; }
@@ -61,6 +63,8 @@ class TSessionTLS {
   void Abandonner();
   // Protocol and cipher, for traces.
   std::string Description() const;
+  // The subject of the certificate the peer presented; empty when none.
+  std::string SujetCertificatPair() const;
 
  private:
   void Avancer();

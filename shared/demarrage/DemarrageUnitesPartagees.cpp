@@ -7,7 +7,10 @@
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/SerialisationGenerique.h"
-#include "shared/langue/ChangementDeLangue.h"
+#include "shared/journaux/DbgLogger.h"
+#include "shared/journaux/Logger.h"
+#include "shared/langue/HooksTraduction.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
 
@@ -36,13 +39,22 @@ std::vector<TEtape>& Etapes() {
       {"SerialisateurParametreRaw", [] { Declarer(3); }, {}},
       // Text loading goes straight to the translation dictionary, which follows
       // the language changes.
-      {"HooksTraduction", [] { InitialiserChangementDeLangue(); }, {}},
+      {"HooksTraduction", [] { DemarrerHooksTraduction(); }, {}},
       {"FSElements", [] { Declarer(4); }, {}},
       {"CustomParametre", [] { Declarer(5, 2); }, {}},
       {"ParametreBooleen", [] { Declarer(7); }, {}},
       {"ParametreByteArray", [] { Declarer(8); }, {}},
       {"ParametreCardinal", [] { Declarer(9); }, {}},
       {"ParametreDateTime", [] { Declarer(10); }, {}},
+      {"Logger", [] { NilLogger(); }, {}},
+      {"DbgLogger", [] { DebugLogger(); }, {}},
+      // The option file is applied before any option is consulted.
+      {"OptionsWrapperCommunProduits",
+       [] {
+         TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>(
+             EnvironnementOptionsProcessus());
+       },
+       {}},
   };
   return etapes;
 }

@@ -1,12 +1,13 @@
 #include "shared/internet/ClientHttp.h"
 
-#include <chrono>
+#include <algorithm>
 #include <thread>
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Format.h"
+#include "platform/certificats/CertificatX509.h"
 #include "platform/http/RequeteCurl.h"
-#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/internet/Certificat.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
@@ -16,16 +17,29 @@ namespace {
 
 // Texts of Entêtes shown in a message keep to a readable size.
 constexpr size_t KTailleEntetesMessage = 4096;
+// The client certificate has no private key.
+constexpr uint32_t KErreurCertificatSansCle = 12185;
+
+// Clears a secret before its memory is given back.
+void Effacer(std::string& ASecret) {
+  std::fill(ASecret.begin(), ASecret.end(), '\0');
+  ASecret.clear();
+}
 
 }  // namespace
 
-TClientHttp::TClientHttp(std::string AServeur, uint16_t APortTcp, TBouclePrincipale* ABoucle)
-    : FServeur(std::move(AServeur)), FPortTcp(APortTcp), FBoucle(ABoucle) {}
+TClientHttp::TClientHttp(TRef<IAttenteRetourAsynchrone> AAttente, std::string AServeur,
+                         uint16_t APortTcp, std::optional<TypeSessionHttp> ASession)
+    : FAttente(std::move(AAttente)),
+      FServeur(std::move(AServeur)),
+      FPortTcp(APortTcp),
+      FSession(std::move(ASession)) {}
 
 TRequeteHttp::TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode,
                            std::string AParamUrl, bool AHttps, bool APragmaNoCache,
                            std::string AVersionHttp)
-    : FBoucle(AClientHttp.Boucle()),
+    : FAttente(AClientHttp.Attente()),
+      FSession(AClientHttp.Session()),
       FMethode(std::move(AMethode)),
       FVersionHttpAttendue(std::move(AVersionHttp)),
       FPragmaNoCache(APragmaNoCache) {
@@ -34,6 +48,17 @@ TRequeteHttp::TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode,
   if (!AParamUrl.empty() && AParamUrl.front() != '/') AParamUrl.insert(0, "/");
   FUrl = std::string(AHttps ? "https://" : "http://") + hote + ":" +
          std::to_string(AClientHttp.PortTcp()) + AParamUrl;
+}
+
+TRequeteHttp::~TRequeteHttp() {
+  Effacer(FCertificatClient);
+}
+
+void TRequeteHttp::AjouterCertificatClient(const TRef<ICertificat>& ACertificat) {
+  const TCertificatX509* certificat = ACertificat ? ACertificat->GetContexte() : nullptr;
+  if (!certificat || !certificat->ClePrivee()) throw EExceptionWinhttp(KErreurCertificatSansCle);
+  Effacer(FCertificatClient);
+  FCertificatClient = certificat->Pem(true);
 }
 
 void TRequeteHttp::AffecterTimeOuts(int32_t AnResolveTimeout, int32_t AnConnectTimeout,
@@ -54,43 +79,47 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
   requete.EntetesSupplementaires = AEntetesSupplementaires;
   requete.Corps = ADonnees;
   requete.PragmaNoCache = FPragmaNoCache;
-  requete.AgentUtilisateur = TSingletonSessionWinHttp::AgentUtilisateur();
-  const TypeInfoProxyHttp proxy = TSingletonSessionWinHttp::InfoProxy();
+  requete.AgentUtilisateur =
+      FSession ? FSession->AgentUtilisateur : TSingletonSessionWinHttp::AgentUtilisateur();
+  const TypeInfoProxyHttp proxy =
+      FSession ? FSession->InfoProxy : TSingletonSessionWinHttp::InfoProxy();
   requete.GenreProxy = proxy.GenreConfig;
   requete.ServeurProxy = proxy.ServeurProxy;
   requete.PasDeProxyPour = proxy.PasDeProxyPour;
   requete.DelaiConnexion = FDelaiConnexion;
   requete.DelaiReception = FDelaiReception;
 
+  requete.CertificatClient = FCertificatClient;
+
   FReponse.clear();
   TypeReponseHttpBrute reponse;
-  if (FBoucle) {
-    // The exchange runs on a worker thread that hands back only plain values; the
-    // main loop keeps running meanwhile and is woken when the answer is there.
-    std::atomic<bool> termine{false};
-    TBouclePrincipale* boucle = FBoucle;
-    std::thread fil([&reponse, &termine, requete = std::move(requete), boucle, this] {
-      TypeReponseHttpBrute resultat = ExecuterRequeteHttp(requete, &FInterrompue);
-      reponse = std::move(resultat);
-      termine = true;
-      boucle->Poster([] {});
-    });
-    try {
-      while (!termine) {
-        if (FBoucle->Termine()) FInterrompue = true;
-        FBoucle->TraiterUnEvenement(!FBoucle->Termine());
-        if (FBoucle->Termine() && !termine)
-          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  try {
+    if (FAttente) {
+      // The exchange runs on a worker thread that hands back only plain values and
+      // wakes the waiter; the main thread keeps handling its messages meanwhile.
+      std::atomic<bool> termine{false};
+      IAttenteRetourAsynchrone* attente = FAttente.get();
+      std::thread fil([&reponse, &termine, &requete, attente, this] {
+        reponse = ExecuterRequeteHttp(requete, &FInterrompue);
+        termine = true;
+        attente->Reveiller();
+      });
+      try {
+        while (!termine) FAttente->TraiterMessages();
+      } catch (...) {
+        FInterrompue = true;
+        fil.join();
+        throw;
       }
-    } catch (...) {
-      FInterrompue = true;
       fil.join();
-      throw;
+    } else {
+      reponse = ExecuterRequeteHttp(requete, &FInterrompue);
     }
-    fil.join();
-  } else {
-    reponse = ExecuterRequeteHttp(requete, &FInterrompue);
+  } catch (...) {
+    Effacer(requete.CertificatClient);
+    throw;
   }
+  Effacer(requete.CertificatClient);
   if (reponse.Interrompue) throw EAbort("");
   if (!reponse.Succes) throw EExceptionWinhttp(reponse.CodeErreur);
   FReponse = std::move(reponse.Corps);

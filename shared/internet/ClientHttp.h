@@ -2,36 +2,48 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "shared/attente/ImplAttenteRetourAsynchrone.h"
+#include "shared/internet/SessionWinHttp.h"
 
 namespace calvane {
 
-class TBouclePrincipale;
+struct ICertificat;
 
-// A connection to one server (scheme chosen per request). With a main loop, the
-// requests run on a worker thread while the calling (main) thread keeps running
-// its loop; without one, they block the calling thread.
+// A connection to one server (scheme chosen per request). With a waiter, the
+// requests run on a worker thread while the calling (main) thread keeps handling
+// its messages through the waiter; without one, they block the calling thread.
+// The requests use the given session, or else the process's
+// (TSingletonSessionWinHttp) as it is when they run.
 class TClientHttp {
  public:
-  TClientHttp(std::string AServeur, uint16_t APortTcp, TBouclePrincipale* ABoucle = nullptr);
+  TClientHttp(TRef<IAttenteRetourAsynchrone> AAttente, std::string AServeur, uint16_t APortTcp,
+              std::optional<TypeSessionHttp> ASession = std::nullopt);
+  TClientHttp(std::string AServeur, uint16_t APortTcp) : TClientHttp(nullptr, AServeur, APortTcp) {}
   const std::string& Serveur() const { return FServeur; }
   uint16_t PortTcp() const { return FPortTcp; }
-  TBouclePrincipale* Boucle() const { return FBoucle; }
+  const TRef<IAttenteRetourAsynchrone>& Attente() const { return FAttente; }
+  const std::optional<TypeSessionHttp>& Session() const { return FSession; }
 
  private:
+  TRef<IAttenteRetourAsynchrone> FAttente;
   std::string FServeur;
   uint16_t FPortTcp;
-  TBouclePrincipale* FBoucle;
+  std::optional<TypeSessionHttp> FSession;
 };
 
 // One request on a client: sends a body and collects the whole answer. Executer
-// returns when the answer is complete; another thread may interrupt it, and the end
-// of the main loop interrupts a request waiting on it.
-// The proxy is the one of TSingletonSessionWinHttp at the time of Executer.
+// returns when the answer is complete; another thread may interrupt it, and so do
+// the waiter's interruption and the end of the main loop.
 class TRequeteHttp {
  public:
   TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode, std::string AParamUrl,
                bool AHttps, bool APragmaNoCache, std::string AVersionHttp);
+  ~TRequeteHttp();
+  TRequeteHttp(const TRequeteHttp&) = delete;
+  TRequeteHttp& operator=(const TRequeteHttp&) = delete;
 
   // Raises EExceptionWinhttp on a failure of the exchange, EAbort when interrupted,
   // and, with AVerifierVersionHttp, the message of a proxy that refused an
@@ -44,6 +56,9 @@ class TRequeteHttp {
                         int32_t AnReceiveTimeout);
   // Cookies are never kept between requests here; kept for the callers.
   void DesactiverCookies() {}
+  // The certificate (with its private key) that the request presents when the
+  // server asks for one. Raises EExceptionWinhttp 12185 when the key is missing.
+  void AjouterCertificatClient(const TRef<ICertificat>& ACertificat);
 
   const std::string& Reponse() const { return FReponse; }
   const std::string& VersionReponse() const { return FVersionReponse; }
@@ -53,7 +68,8 @@ class TRequeteHttp {
   const std::string& TousLesEntetesReponse() const { return FTousLesEntetesReponse; }
 
  private:
-  TBouclePrincipale* FBoucle;
+  TRef<IAttenteRetourAsynchrone> FAttente;
+  std::optional<TypeSessionHttp> FSession;
   std::string FUrl;
   std::string FMethode;
   std::string FVersionHttpAttendue;
@@ -61,6 +77,8 @@ class TRequeteHttp {
   int32_t FDelaiConnexion = 0;
   int32_t FDelaiReception = 0;
   std::atomic<bool> FInterrompue{false};
+  // The client certificate and its key, in PEM; cleared once the request is done.
+  std::string FCertificatClient;
   std::string FReponse;
   std::string FVersionReponse;
   std::string FStatutReponse;

@@ -17,8 +17,10 @@ namespace {
 constexpr size_t KTailleLecture = 65536;
 // A reply longer than this is not an SMTP reply.
 constexpr size_t KTailleMaximaleReponse = 1 << 20;
-// Reads wait in slices so that an interruption is seen promptly.
+// Reads wait in slices so that an interruption is seen promptly; with a waiter,
+// shorter ones, between which the main thread handles its messages.
 constexpr int32_t KTrancheAttenteMs = 100;
+constexpr int32_t KTrancheAttenteAsynchroneMs = 10;
 
 bool CommencePar(std::string_view ATexte, std::string_view ADebut) {
   return ATexte.substr(0, ADebut.size()) == ADebut;
@@ -74,8 +76,10 @@ std::string DonneesSmtpAvecPoints(std::string_view ADonnees) {
   return resultat;
 }
 
-TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres, TCustomTraceur* ATraceur)
+TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres,
+                         TRef<IAttenteRetourAsynchrone> AAttente, TCustomTraceur* ATraceur)
     : FParametres(AParametres),
+      FAttente(std::move(AAttente)),
       FTraceur(ATraceur),
       FSocket(std::make_unique<TSocketTcp>()),
       FSessionTLS(std::make_unique<TSessionTLS>()) {
@@ -93,6 +97,7 @@ void TClientSmtp::DefinirDomainesInternes(std::vector<std::string> ADomaines,
 
 void TClientSmtp::Interrompre() {
   FInterrompu = true;
+  if (FAttente) FAttente->Interrompre();
 }
 
 void TClientSmtp::VerifierInterruption() const {
@@ -113,6 +118,16 @@ void TClientSmtp::EtapeAttente(uint32_t ADebut) {
     throw Exception("Délai d'attente dépassé, le serveur SMTP n'a pas répondu.");
   if (FSocket->FermeParLePair() || !FSocket->Connecte())
     throw Exception("Reçu buffer de taille nulle. Déconnecté ?");
+  if (FAttente) {
+    // The read's short wait is over: let the main thread handle what came meanwhile.
+    FAttente->Reveiller();
+    FAttente->TraiterMessages();
+  }
+}
+
+std::string TClientSmtp::Recevoir() {
+  return FSocket->Recevoir(KTailleLecture,
+                           FAttente ? KTrancheAttenteAsynchroneMs : KTrancheAttenteMs);
 }
 
 std::string TClientSmtp::LireReponseEnClair() {
@@ -120,7 +135,7 @@ std::string TClientSmtp::LireReponseEnClair() {
   std::string octets;
   for (;;) {
     VerifierInterruption();
-    const std::string lus = FSocket->Recevoir(KTailleLecture, KTrancheAttenteMs);
+    const std::string lus = Recevoir();
     if (lus.empty()) {
       EtapeAttente(debut);
       continue;
@@ -149,7 +164,7 @@ std::string TClientSmtp::EchangeTLS() {
           break;
         }
         case eetAttenteDonnees: {
-          const std::string lus = FSocket->Recevoir(KTailleLecture, KTrancheAttenteMs);
+          const std::string lus = Recevoir();
           if (lus.empty()) {
             EtapeAttente(debut);
             break;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "shared/attente/ImplAttenteRetourAsynchrone.h"
 
 namespace calvane {
 
@@ -41,9 +42,10 @@ struct TypeParametresSmtp {
 
 // A small SMTP client: greeting, EHLO (or HELO), STARTTLS when offered, AUTH LOGIN
 // when asked, then for each mail MAIL FROM, RCPT TO, DATA and the data, and QUIT.
-// Blocking: each step waits for the server's reply. TLS checks the server's
-// certificate and name. The trace gets every line sent and received, except the
-// credentials, which are traced masked.
+// Without a waiter each step blocks until the server's reply; with one, the main
+// thread keeps handling its messages through the waiter while it waits. TLS checks
+// the server's certificate and name. The trace gets every line sent and received,
+// except the credentials, which are traced masked.
 //
 // Main thread; only Interrompre may be called from another thread.
 class TClientSmtp {
@@ -53,7 +55,8 @@ class TClientSmtp {
   using TypeConfirmationEnvoi = std::function<bool(const std::string& ADestinataire)>;
 
   // Raises "Les paramètres d'envoi des e-mails sont incomplets." when they are.
-  TClientSmtp(const TypeParametresSmtp& AParametres, TCustomTraceur* ATraceur);
+  TClientSmtp(const TypeParametresSmtp& AParametres, TRef<IAttenteRetourAsynchrone> AAttente,
+              TCustomTraceur* ATraceur);
   ~TClientSmtp();
   TClientSmtp(const TClientSmtp&) = delete;
   TClientSmtp& operator=(const TClientSmtp&) = delete;
@@ -65,7 +68,7 @@ class TClientSmtp {
   void FinSessionSmtp() noexcept;
   // Proves that the server accepts the session and the sender.
   void Tester();
-  // The next command, reply read or wait raises EAbort.
+  // The next command, reply read or wait raises EAbort; interrupts the waiter too.
   void Interrompre();
 
   // The internal mail domains (a setting; none by default) and the confirmation.
@@ -94,6 +97,7 @@ class TClientSmtp {
                               bool ASecret = false, bool AReponseVideRefusee = false,
                               bool ADonnees = false);
   std::string LireReponseEnClair();
+  std::string Recevoir();
   std::string EchangeTLS();
   void EtapeAttente(uint32_t ADebut);
   void VerifierInterruption() const;
@@ -101,6 +105,7 @@ class TClientSmtp {
   bool SessionTLSUtilisee() const;
 
   TypeParametresSmtp FParametres;
+  TRef<IAttenteRetourAsynchrone> FAttente;
   TCustomTraceur* FTraceur;
   std::unique_ptr<TSocketTcp> FSocket;
   std::unique_ptr<TSessionTLS> FSessionTLS;

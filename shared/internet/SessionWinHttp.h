@@ -21,6 +21,13 @@ inline constexpr uint32_t ACCES_PROXY_DEFAUT = 0;
 inline constexpr uint32_t ACCES_SANS_PROXY = 1;
 inline constexpr uint32_t ACCES_PROXY_NOMME = 3;
 
+// A session of its own, apart from the process's: the user agent and the proxy of
+// the requests made on it.
+struct TypeSessionHttp {
+  std::string AgentUtilisateur;
+  TypeInfoProxyHttp InfoProxy;
+};
+
 // Told when the proxy of the sessions changes.
 struct IAbonneReinitWinhttp : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{C740EB52-E3F2-4582-A9ED-19E341617AA7}");

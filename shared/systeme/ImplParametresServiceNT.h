@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "shared/application/InformationApplication.h"
 
 namespace calvane {
 
@@ -57,6 +58,52 @@ class TParametresServiceNTStd : public TParametresServiceNT {
 
  private:
   std::string FTitre;
+};
+
+// The CRC-32 of the text (its UTF-16 code units) in lower-case hexadecimal.
+std::string Crc32Hexadecimal(const std::string& ATexte);
+
+// One of several servers of a product on one machine, each with its own execution
+// context: identifier "<prefix><v1><v2><crc>Service" and command line
+// ' -Serveur "<context>"', with <crc> the CRC-32 of the context name in lower-case
+// hexadecimal; title "<display base name><v1><v2> <suffix>".
+class TParametresServicesNTMultiServeur : public TParametresServiceNT {
+  CALVANE_CLASSE(TParametresServicesNTMultiServeur, TParametresServiceNT)
+ public:
+  TParametresServicesNTMultiServeur(TRef<IInformationApplication> AInformationApplication,
+                                    std::string ANomContexte,
+                                    const std::string& APrefixeIdentifiant,
+                                    std::string ANomAffichageBase, std::string ADescription,
+                                    std::string AGroupe, std::string AExecutable,
+                                    std::vector<std::string> ADependances);
+  std::string Titre() override;
+
+ protected:
+  virtual std::string Suffixe() { return {}; }
+
+ private:
+  TRef<IInformationApplication> FInformationApplication;
+  std::string FNomContexte;
+  std::string FNomAffichageBase;
+};
+
+// The same with the title's suffix given at creation.
+class TParametresServicesNTMultiServeurInfosXFCG : public TParametresServicesNTMultiServeur {
+  CALVANE_CLASSE(TParametresServicesNTMultiServeurInfosXFCG, TParametresServicesNTMultiServeur)
+ public:
+  TParametresServicesNTMultiServeurInfosXFCG(TRef<IInformationApplication> AInformationApplication,
+                                             std::string ANomContexte,
+                                             const std::string& APrefixeIdentifiant,
+                                             std::string ANomAffichageBase, std::string ASuffixe,
+                                             std::string ADescription, std::string AGroupe,
+                                             std::string AExecutable,
+                                             std::vector<std::string> ADependances);
+
+ protected:
+  std::string Suffixe() override { return FSuffixe; }
+
+ private:
+  std::string FSuffixe;
 };
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/Format.h"
+#include "platform/registre/MagasinCles.h"
 #include "platform/services/TableServices.h"
 #include "platform/texte/ComparaisonLocale.h"
 
@@ -14,6 +15,7 @@ namespace calvane {
 namespace {
 
 constexpr std::string_view KPrefixeTitre = "Quelm - ";
+constexpr const char* KCleOrdreGroupes = "SYSTEM\\CurrentControlSet\\Control\\ServiceGroupOrder";
 
 std::string Majuscules(std::string ATexte) {
   for (char& c : ATexte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -105,20 +107,76 @@ const TypeInfosServiceNT* TListeServices::GetService(uint32_t ANumero) const {
 bool TServiceControlManager::InstallerServiceNT(
     const std::string& AIdentifiant, const std::string& ATitre, const std::string& ADescription,
     const std::string& AExecutable, const std::string& AParametresLigneDeCommande,
-    const std::string& /*AGroupe*/, const std::vector<std::string>& ADependances) {
-  // Load-order groups only served the oldest systems: never registered here.
+    const std::string& AGroupe, const std::vector<std::string>& ADependances) {
+  return InstallerServiceNT(AIdentifiant, ATitre, ADescription, AExecutable,
+                            AParametresLigneDeCommande, AGroupe, ADependances,
+                            KVersionMajeureSysteme);
+}
+
+bool TServiceControlManager::InstallerServiceNT(
+    const std::string& AIdentifiant, const std::string& ATitre, const std::string& ADescription,
+    const std::string& AExecutable, const std::string& AParametresLigneDeCommande,
+    const std::string& AGroupe, const std::vector<std::string>& ADependances,
+    uint32_t AVersionMajeureSysteme) {
+  // Load-order groups only serve the oldest systems; the later ones start the
+  // service once the others have started instead.
+  const std::string groupe = AVersionMajeureSysteme <= 5 ? AGroupe : std::string();
   TypeEntreeService entree;
   entree.Ident = AIdentifiant;
   entree.Titre = std::string(KPrefixeTitre) + ATitre;
   entree.Description = ADescription;
   entree.LigneDeCommande = "\"" + AExecutable + "\" " + AParametresLigneDeCommande + " -svc";
+  entree.Groupe = groupe;
   entree.Dependances = ADependances;
   entree.ModeDemarrage = 2;
+  entree.DemarrageDiffere = groupe.empty();
+  // A failed server is started again after one minute, twice, then after a quarter
+  // of an hour; the count starts again after half an hour without failure.
+  entree.DelaisRedemarrage = {60000, 60000, 900000};
+  entree.DelaiRazEchecs = 1800;
   try {
-    return TTableServices().Installer(entree);
+    if (!TTableServices().Installer(entree)) return false;
   } catch (const std::exception&) {
     return false;
   }
+  if (!groupe.empty()) ModifierGroupeRegistre(groupe);
+  return true;
+}
+
+void TServiceControlManager::ModifierGroupeRegistre(const std::string& AGroupe) {
+  if (AGroupe.empty()) return;
+  try {
+    TMagasinCles magasin(FichierRacineRegistre("machine"));
+    const auto liste = magasin.LireValeur(KCleOrdreGroupes, "List");
+    if (!liste) return;
+    std::vector<std::string> groupes = DecouperMultiChaine(*liste);
+    if (std::find(groupes.begin(), groupes.end(), AGroupe) != groupes.end()) return;
+    groupes.push_back(AGroupe);
+    magasin.EcrireValeur(KCleOrdreGroupes, "List", ConcatenerMultiChaine(groupes));
+  } catch (const std::exception&) {
+    // Like every operation here, a failure is silent.
+  }
+}
+
+std::vector<std::string> DecouperMultiChaine(const std::string& ATexte) {
+  std::vector<std::string> elements;
+  size_t debut = 0;
+  while (debut < ATexte.size()) {
+    size_t fin = ATexte.find('\n', debut);
+    if (fin == std::string::npos) fin = ATexte.size();
+    if (fin > debut) elements.push_back(ATexte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return elements;
+}
+
+std::string ConcatenerMultiChaine(const std::vector<std::string>& AElements) {
+  std::string texte;
+  for (const auto& element : AElements) {
+    if (!texte.empty()) texte += '\n';
+    texte += element;
+  }
+  return texte;
 }
 
 bool TServiceControlManager::DesinstallerServiceNT(const std::string& AIdentService) {

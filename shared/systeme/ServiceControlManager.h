@@ -9,6 +9,14 @@ namespace calvane {
 
 class TTableServices;
 
+// The system's major version as the service rules see it: this one is later than
+// the systems that ordered services by load-order groups.
+inline constexpr uint32_t KVersionMajeureSysteme = 10;
+
+// A multi-text value of the registry: its texts, one per line.
+std::vector<std::string> DecouperMultiChaine(const std::string& ATexte);
+std::string ConcatenerMultiChaine(const std::vector<std::string>& AElements);
+
 // What is known of one installed service.
 struct TypeInfosServiceNT {
   std::string Ident;
@@ -46,11 +54,25 @@ class TServiceControlManager {
   // sleeps); a program with a main loop keeps it running meanwhile.
   using TypeAttente = std::function<void(uint32_t AMillisecondes)>;
 
+  // Automatic start; the program gets the switch -svc; after a failure the service
+  // is started again (twice after a minute, then after a quarter of an hour). The
+  // load-order group serves only systems of major version 5 or less, and is then
+  // added to the group order; later systems start it once the others have started.
   static bool InstallerServiceNT(const std::string& AIdentifiant, const std::string& ATitre,
                                  const std::string& ADescription, const std::string& AExecutable,
                                  const std::string& AParametresLigneDeCommande,
                                  const std::string& AGroupe,
                                  const std::vector<std::string>& ADependances);
+  static bool InstallerServiceNT(const std::string& AIdentifiant, const std::string& ATitre,
+                                 const std::string& ADescription, const std::string& AExecutable,
+                                 const std::string& AParametresLigneDeCommande,
+                                 const std::string& AGroupe,
+                                 const std::vector<std::string>& ADependances,
+                                 uint32_t AVersionMajeureSysteme);
+  // Appends the group to the multi-text value "List" of the machine's key
+  // "SYSTEM\CurrentControlSet\Control\ServiceGroupOrder" when that value exists
+  // and does not hold it yet (exact text).
+  static void ModifierGroupeRegistre(const std::string& AGroupe);
   static bool DesinstallerServiceNT(const std::string& AIdentService);
   static bool IlExisteUnServiceQuelm();
   static bool IlExisteUnServiceQuelm(const std::string& ACritereTitre,

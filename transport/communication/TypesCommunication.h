@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "foundation/collections/Ensemble.h"
+
 namespace calvane {
 
 // The kind of process at either end of a client/server link.
@@ -46,6 +48,33 @@ enum class TypeModeDeconnexionApplicatif : uint8_t {
 };
 
 enum class TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
+using TypeEnsembleProtocoles =
+    TEnsemble<TypeDefinitionProtocole, TypeDefinitionProtocole::UDP, TypeDefinitionProtocole::TCP>;
+
+// What the client/server layer passes when it activates a server. The checks
+// start on; an error handler clears one so that the caller may retry without it.
+struct TypeContexteActivation {
+  TypeEnsembleProtocoles Protocoles;
+  bool VerifierEmplacementBase = true;
+  bool VerifierArchiveSauvegarde = true;
+
+  void Init(TypeEnsembleProtocoles AProtocoles, bool AVerifierEmplacementBase,
+            bool AVerifierArchiveSauvegarde) {
+    *this = {AProtocoles, AVerifierEmplacementBase, AVerifierArchiveSauvegarde};
+  }
+};
+
+// The same when it deactivates one.
+struct TypeContexteDesactivation {
+  TypeEnsembleProtocoles Protocoles;
+  TypeModeDeconnexionApplicatif Motif = TypeModeDeconnexionApplicatif::MDA_Aucun;
+  bool VerifierClients = true;
+
+  void Init(TypeEnsembleProtocoles AProtocoles, TypeModeDeconnexionApplicatif AMotif,
+            bool AVerifierClients) {
+    *this = {AProtocoles, AMotif, AVerifierClients};
+  }
+};
 
 // Identifiers of the control messages and login orders.
 inline constexpr uint32_t CM_ENVOYER_HOST = 0x6;

@@ -185,12 +185,18 @@ TEST_F(ClientHttp, InterruptionEndsTheWaitWithAnAbort) {
 }  // namespace
 }  // namespace calvane
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 #include "platform/mainloop/BouclePrincipale.h"
+#include "shared/attente/ImplAttenteRetourAsynchrone.h"
+#include "shared/internet/Certificat.h"
 
 namespace calvane {
 namespace {
 
-TEST(ClientHttpAvecBoucle, TheMainLoopKeepsRunningWhileTheRequestWaits) {
+TEST(ClientHttpAvecAttente, TheMainLoopKeepsRunningWhileTheRequestWaits) {
   TBouclePrincipale boucle;
   TServeurEssai lent([](TConnexionEssai& c) {
     c.LireJusquA("\r\n\r\n");
@@ -199,23 +205,100 @@ TEST(ClientHttpAvecBoucle, TheMainLoopKeepsRunningWhileTheRequestWaits) {
   });
   int minuteries = 0;
   boucle.DemarrerMinuterie(std::chrono::milliseconds(20), true, [&] { ++minuteries; });
-  TClientHttp client("127.0.0.1", lent.Port(), &boucle);
+  TClientHttp client(CreerAttenteRetourAsynchrone(boucle), "127.0.0.1", lent.Port());
   TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
   requete.Executer("", "", false);
   EXPECT_EQ(requete.Reponse(), "fin");
   EXPECT_GT(minuteries, 3);
 }
 
-TEST(ClientHttpAvecBoucle, TheEndOfTheMainLoopInterruptsTheRequest) {
+struct TCasFinAttente {
+  const char* Nom;
+  bool ParInterruption;  // else by the end of the main loop
+  const char* Message;
+};
+
+class ClientHttpFinAttente : public testing::TestWithParam<TCasFinAttente> {};
+
+TEST_P(ClientHttpFinAttente, EndsTheRequestWithAnAbort) {
   TBouclePrincipale boucle;
   TServeurEssai muet([](TConnexionEssai& c) {
     c.LireJusquA("\r\n\r\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
   });
-  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), false, [&] { boucle.Quitter(); });
-  TClientHttp client("127.0.0.1", muet.Port(), &boucle);
+  const TRef<IAttenteRetourAsynchrone> attente = CreerAttenteRetourAsynchrone(boucle);
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), false, [&] {
+    if (GetParam().ParInterruption)
+      attente->Interrompre();
+    else
+      boucle.Quitter();
+  });
+  TClientHttp client(attente, "127.0.0.1", muet.Port());
   TRequeteHttp requete(client, "GET", "/", false, false, "HTTP/1.1");
-  EXPECT_THROW(requete.Executer("", "", false), EAbort);
+  const auto debut = std::chrono::steady_clock::now();
+  try {
+    requete.Executer("", "", false);
+    ADD_FAILURE() << "no abort";
+  } catch (const EAbort& e) {
+    EXPECT_EQ(e.Message(), GetParam().Message);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(1400));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ClientHttpFinAttente,
+    testing::Values(TCasFinAttente{"Interruption", true, "Le traitement a été interrompu."},
+                    TCasFinAttente{"FinBoucle", false, "Fermeture de l'application en cours"}),
+    [](const testing::TestParamInfo<TCasFinAttente>& AInfo) { return AInfo.param.Nom; });
+
+std::string LireDonnee(const std::string& ANom) {
+  std::ifstream flux(std::string(CALVANE_TEST_DATA) + "/" + ANom, std::ios::binary);
+  std::stringstream texte;
+  texte << flux.rdbuf();
+  return texte.str();
+}
+
+class ClientHttpCertificat : public testing::Test {
+ protected:
+  void SetUp() override { ::setenv("SSL_CERT_FILE", KCertificat.c_str(), 1); }
+  void TearDown() override { ::unsetenv("SSL_CERT_FILE"); }
+  const std::string KCertificat = std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem";
+  const std::string KCle = std::string(CALVANE_TEST_DATA) + "/cle-essai.pem";
+};
+
+TEST_F(ClientHttpCertificat, TheClientCertificateIsPresentedWhenTheServerAsksForOne) {
+  std::mutex verrou;
+  std::string sujet = "(aucun)";
+  TServeurEssai serveur([&](TConnexionEssai& c) {
+    c.DemarrerTLS(KCertificat, KCle, true);
+    c.LireJusquA("\r\n\r\n");
+    {
+      std::lock_guard garde(verrou);
+      sujet = c.SujetCertificatClient();
+    }
+    c.Ecrire("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+  });
+  const TRef<ICertificat> certificat =
+      CertificatDepuisPem(LireDonnee("certificat-essai.pem") + LireDonnee("cle-essai.pem"));
+  TClientHttp client("localhost", serveur.Port());
+  TRequeteHttp requete(client, "GET", "/", true, false, "HTTP/1.1");
+  requete.AjouterCertificatClient(certificat);
+  requete.Executer("", "", false);
+  EXPECT_EQ(requete.Reponse(), "ok");
+  std::lock_guard garde(verrou);
+  EXPECT_NE(sujet.find("CN=" + certificat->Nom(1)), std::string::npos) << sujet;
+}
+
+TEST_F(ClientHttpCertificat, ACertificateWithoutItsKeyIsRefused) {
+  const TRef<ICertificat> certificat = CertificatDepuisPem(LireDonnee("certificat-essai.pem"));
+  TClientHttp client("localhost", 443);
+  TRequeteHttp requete(client, "GET", "/", true, false, "HTTP/1.1");
+  try {
+    requete.AjouterCertificatClient(certificat);
+    ADD_FAILURE() << "accepted";
+  } catch (const EExceptionWinhttp& e) {
+    EXPECT_EQ(e.Message(), MessageErreurWinhttp(12185));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Traceur.h"
 #include "platform/essai/ServeurEssai.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "shared/internet/ClientSmtp.h"
 
 namespace calvane {
@@ -111,7 +112,7 @@ TEST_F(ClientSmtp, UsesStartTlsThenSendsASecondEhloAndLogsInWithUtf8Base64) {
   p.Identifiant.Creer("usér");
   p.MotDePasse.Creer("mot dé passe");
   TCustomTraceur trace;
-  TClientSmtp client(p, &trace);
+  TClientSmtp client(p, nullptr, &trace);
   client.DebutSessionSmtp();
   client.Envoyer("Subject: essai\r\n\r\nBonjour\r\n", {"eleve@famille.test"});
   client.FinSessionSmtp();
@@ -143,7 +144,7 @@ TEST_F(ClientSmtp, IgnoresStartTlsWhenAskedTo) {
   TServeurSmtpEssai serveur({});
   TypeParametresSmtp p = Parametres(serveur.Serveur->Port());
   p.IgnorerStartTls = true;
-  TClientSmtp client(p, nullptr);
+  TClientSmtp client(p, nullptr, nullptr);
   client.Tester();
   const auto lignes = serveur.LignesRecues();
   ASSERT_EQ(lignes.size(), 3u);
@@ -156,7 +157,7 @@ TEST_F(ClientSmtp, ImplicitTlsReadsTheGreetingThroughTls) {
   TServeurSmtpEssai serveur({.StartTls = false, .TLSImplicite = true, .RefusRcpt = ""});
   TypeParametresSmtp p = Parametres(serveur.Serveur->Port());
   p.TLSImplicite = true;
-  TClientSmtp client(p, nullptr);
+  TClientSmtp client(p, nullptr, nullptr);
   client.DebutSessionSmtp();
   client.Envoyer("x\r\n", {"a@b.test"});
   client.FinSessionSmtp();
@@ -179,7 +180,7 @@ TEST_F(ClientSmtp, DoublesTheDotOfEveryLineThatBeginsWithOneTheFirstToo) {
 
 TEST_F(ClientSmtp, SecondMailStartsWithRsetAndDataIsDotStuffedOnTheWire) {
   TServeurSmtpEssai serveur({.StartTls = false, .TLSImplicite = false, .RefusRcpt = ""});
-  TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr);
+  TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr, nullptr);
   client.DebutSessionSmtp();
   client.Envoyer(".un\r\n", {"a@b.test"});
   client.Envoyer("deux\r\n.\r\n", {"a@b.test"});
@@ -197,7 +198,7 @@ TEST_F(ClientSmtp, SecondMailStartsWithRsetAndDataIsDotStuffedOnTheWire) {
 
 TEST_F(ClientSmtp, RefusedRecipientNamesTheAddressAndTheServerReply) {
   TServeurSmtpEssai serveur({.StartTls = false, .RefusRcpt = "inconnu@b.test"});
-  TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr);
+  TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr, nullptr);
   client.DebutSessionSmtp();
   try {
     client.Envoyer("x\r\n", {"inconnu@b.test"});
@@ -215,7 +216,7 @@ TEST_F(ClientSmtp, RefusedRecipientNamesTheAddressAndTheServerReply) {
 
 TEST_F(ClientSmtp, RefusesAnAddressThatWouldSmuggleACommand) {
   TServeurSmtpEssai serveur({.StartTls = false, .TLSImplicite = false, .RefusRcpt = ""});
-  TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr);
+  TClientSmtp client(Parametres(serveur.Serveur->Port()), nullptr, nullptr);
   client.DebutSessionSmtp();
   EXPECT_THROW(client.Envoyer("x\r\n", {"a@b.test>\r\nRCPT TO: <c@d.test"}), Exception);
   client.FinSessionSmtp();
@@ -241,7 +242,7 @@ TEST_F(ClientSmtp, IncompleteSettingsAreRefused) {
     TypeParametresSmtp p = Parametres(25);
     c.modifier(p);
     try {
-      TClientSmtp client(p, nullptr);
+      TClientSmtp client(p, nullptr, nullptr);
       ADD_FAILURE() << c.nom;
     } catch (const Exception& e) {
       EXPECT_EQ(e.Message(), "Les paramètres d'envoi des e-mails sont incomplets.") << c.nom;
@@ -249,11 +250,39 @@ TEST_F(ClientSmtp, IncompleteSettingsAreRefused) {
   }
 }
 
+TEST_F(ClientSmtp, WithAWaiterTheMainLoopRunsDuringAWholeTlsSession) {
+  TBouclePrincipale boucle;
+  TServeurSmtpEssai serveur({});
+  int minuteries = 0;
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(1), true, [&] { ++minuteries; });
+  TClientSmtp client(Parametres(serveur.Serveur->Port()), CreerAttenteRetourAsynchrone(boucle),
+                     nullptr);
+  client.DebutSessionSmtp();
+  client.Envoyer(".point\r\n", {"a@b.test"});
+  client.FinSessionSmtp();
+  const auto lignes = serveur.LignesRecues();
+  ASSERT_GE(lignes.size(), 3u);
+  EXPECT_EQ(lignes[1], "STARTTLS");
+  ASSERT_EQ(serveur.Donnees.size(), 1u);
+  EXPECT_EQ(serveur.Donnees[0], "..point\r\n.\r\n");
+  EXPECT_GT(minuteries, 0);
+}
+
+TEST_F(ClientSmtp, InterruptingFromTheMainLoopEndsTheWaitForASilentServer) {
+  TBouclePrincipale boucle;
+  TServeurEssai muet([](TConnexionEssai& c) { c.LireLigne(); });
+  TypeParametresSmtp p = Parametres(muet.Port());
+  p.TimeOut = 0;
+  TClientSmtp client(p, CreerAttenteRetourAsynchrone(boucle), nullptr);
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), false, [&] { client.Interrompre(); });
+  EXPECT_THROW(client.DebutSessionSmtp(), EAbort);
+}
+
 TEST_F(ClientSmtp, SilentServerTimesOut) {
   TServeurEssai serveur([](TConnexionEssai& c) { c.LireLigne(); });
   TypeParametresSmtp p = Parametres(serveur.Port());
   p.TimeOut = 300;
-  TClientSmtp client(p, nullptr);
+  TClientSmtp client(p, nullptr, nullptr);
   try {
     client.DebutSessionSmtp();
     FAIL();
@@ -280,7 +309,7 @@ TEST(ClientSmtpHostile, AReplyThatNeverEndsIsRefusedOnceTooLong) {
   p.NomExpediteur = "n";
   p.AdresseExpediteur = "a@b.test";
   p.TimeOut = 10000;
-  TClientSmtp client(p, nullptr);
+  TClientSmtp client(p, nullptr, nullptr);
   try {
     client.DebutSessionSmtp();
     FAIL();

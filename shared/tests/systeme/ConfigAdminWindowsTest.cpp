@@ -19,3 +19,14 @@ TEST(ConfigAdminWindows, MachineProxyIsKeptInTheRegistryStore) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(AutoriserUtilisateursDossier, AMissingFolderGivesTheSystemError) {
+  TDossierEssai essai;
+  EXPECT_EQ(AutoriserUtilisateursDossier((essai.Chemin() / "absent").string(), false), 2u);
+}
+
+}  // namespace
+}  // namespace calvane

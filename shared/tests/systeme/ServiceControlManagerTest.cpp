@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
+#include "platform/registre/MagasinCles.h"
 #include "platform/services/TableServices.h"
 #include "shared/systeme/ServiceControlManager.h"
 #include "shared/tests/systeme/DossierEssai.h"
@@ -75,6 +77,108 @@ TEST(ServiceControlManager, StartsAndStopsAServiceProgram) {
   EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT("Dormeur", etat, code, KSansAttente));
   EXPECT_EQ(etat, 0u);
   EXPECT_FALSE(TServiceControlManager::ServiceNTEstInstalle("Dormeur"));
+}
+
+constexpr const char* KOrdreGroupes = "SYSTEM\\CurrentControlSet\\Control\\ServiceGroupOrder";
+
+TEST(ServiceControlManager, ALaterSystemGetsNoGroupButADelayedStartAndRestartActions) {
+  TDossierEssai dossier;
+  TMagasinCles magasin(FichierRacineRegistre("machine"));
+  magasin.EcrireValeur(KOrdreGroupes, "List", "Base\nReseau");
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT("S", "s", "", "/x", "", "CALVANE", {}));
+  const auto entree = TTableServices().Lire("S");
+  ASSERT_TRUE(entree);
+  EXPECT_EQ(entree->Groupe, "");
+  EXPECT_TRUE(entree->DemarrageDiffere);
+  EXPECT_EQ(entree->DelaisRedemarrage, (std::vector<uint32_t>{60000, 60000, 900000}));
+  EXPECT_EQ(entree->DelaiRazEchecs, 1800u);
+  EXPECT_EQ(magasin.LireValeur(KOrdreGroupes, "List"), "Base\nReseau");
+}
+
+TEST(ServiceControlManager, AnOldSystemRegistersTheGroupInTheGroupOrderOnce) {
+  TDossierEssai dossier;
+  TMagasinCles magasin(FichierRacineRegistre("machine"));
+  magasin.EcrireValeur(KOrdreGroupes, "List", "Base\nReseau");
+  ASSERT_TRUE(
+      TServiceControlManager::InstallerServiceNT("S1", "s1", "", "/x", "", "CALVANE", {}, 5));
+  ASSERT_TRUE(
+      TServiceControlManager::InstallerServiceNT("S2", "s2", "", "/x", "", "CALVANE", {}, 5));
+  const auto entree = TTableServices().Lire("S1");
+  ASSERT_TRUE(entree);
+  EXPECT_EQ(entree->Groupe, "CALVANE");
+  EXPECT_FALSE(entree->DemarrageDiffere);
+  EXPECT_EQ(magasin.LireValeur(KOrdreGroupes, "List"), "Base\nReseau\nCALVANE");
+  // A group differing only by case is another group.
+  TServiceControlManager::ModifierGroupeRegistre("calvane");
+  EXPECT_EQ(magasin.LireValeur(KOrdreGroupes, "List"), "Base\nReseau\nCALVANE\ncalvane");
+}
+
+TEST(ServiceControlManager, NoGroupOrderIsCreatedWhereNoneCanBeRead) {
+  TDossierEssai dossier;
+  TServiceControlManager::ModifierGroupeRegistre("CALVANE");
+  TServiceControlManager::ModifierGroupeRegistre("");
+  EXPECT_FALSE(TMagasinCles(FichierRacineRegistre("machine")).CleExiste(KOrdreGroupes));
+}
+
+size_t NombreDeLignes(const std::filesystem::path& AFichier) {
+  std::ifstream flux(AFichier);
+  size_t lignes = 0;
+  for (std::string ligne; std::getline(flux, ligne);) ++lignes;
+  return lignes;
+}
+
+// Waits, within a few seconds, until the file has at least ALignes lines.
+bool AttendreLignes(const std::filesystem::path& AFichier, size_t ALignes) {
+  for (int i = 0; i < 500 && NombreDeLignes(AFichier) < ALignes; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return NombreDeLignes(AFichier) >= ALignes;
+}
+
+TypeEntreeService ServiceScript(const std::filesystem::path& ATrace, int ACodeSortie) {
+  TypeEntreeService entree;
+  entree.Ident = "Script";
+  entree.LigneDeCommande = "/bin/sh -c \"echo x >> '" + ATrace.string() + "'; exit " +
+                           std::to_string(ACodeSortie) + "\"";
+  entree.DelaisRedemarrage = {20, 20, 100};
+  entree.DelaiRazEchecs = 1800;
+  return entree;
+}
+
+TEST(TableServices, AFailedServiceIsStartedAgainUntilItsEntryGoes) {
+  TDossierEssai dossier;
+  const auto trace = dossier.Chemin() / "trace";
+  TTableServices table;
+  ASSERT_TRUE(table.Installer(ServiceScript(trace, 3)));
+  ASSERT_TRUE(table.Demarrer("Script"));
+  // Two short delays, then the last one for every later failure.
+  EXPECT_TRUE(AttendreLignes(trace, 5));
+  ASSERT_TRUE(table.Supprimer("Script"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const size_t lignes = NombreDeLignes(trace);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(NombreDeLignes(trace), lignes);
+}
+
+TEST(TableServices, ACleanEndOrAServiceWithoutDelaysIsNotStartedAgain) {
+  struct TCas {
+    const char* Nom;
+    int CodeSortie;
+    bool AvecDelais;
+  };
+  for (const TCas cas : {TCas{"fin propre", 0, true}, TCas{"sans délais", 3, false}}) {
+    SCOPED_TRACE(cas.Nom);
+    TDossierEssai dossier;
+    const auto trace = dossier.Chemin() / "trace";
+    TTableServices table;
+    TypeEntreeService entree = ServiceScript(trace, cas.CodeSortie);
+    if (!cas.AvecDelais) entree.DelaisRedemarrage.clear();
+    ASSERT_TRUE(table.Installer(entree));
+    ASSERT_TRUE(table.Demarrer("Script"));
+    EXPECT_TRUE(AttendreLignes(trace, 1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(NombreDeLignes(trace), 1u);
+    table.Supprimer("Script");
+  }
 }
 
 TEST(ServiceControlManager, RemovingReportsTheStateOfEachService) {

@@ -146,3 +146,27 @@ TEST(RequetesServiceWindows, CarryTheDescriptionAndRoundTripAsText) {
 
 }  // namespace
 }  // namespace calvane
+
+#include "shared/application/I_ContexteExecution.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+
+namespace calvane {
+namespace {
+
+TEST(ParametresServicesNTMultiServeur, TheHttpServerServiceIsNamedAfterItsVersionAndContext) {
+  const auto information = CreerInformationApplicationServeurHttp(TypeVersion{24, 0, 5, 17});
+  const auto contexte = CreerContexteServeur("Principal", "/tmp/calvane-essai-contexte");
+  const auto parametres =
+      CreerParametresServiceNTServeurHttp(information, contexte, "/opt/serveur");
+  // 9b84c892: CRC-32 (initial 0, no final XOR) of "Principal" in UTF-16 LE.
+  EXPECT_EQ(parametres->Identifiant(), "ServeurVORNETRV2409b84c892Service");
+  EXPECT_EQ(parametres->Titre(), "Serveur VORNE.TRV240  (9b84c892)");
+  EXPECT_EQ(parametres->LigneDeCommande(), " -Serveur \"Principal\"");
+  EXPECT_EQ(parametres->Description(), "Service de CALVANE.ruz");
+  EXPECT_EQ(parametres->Groupe(), "CALVANE");
+  EXPECT_EQ(parametres->Executable(), "/opt/serveur");
+  EXPECT_EQ(parametres->Dependances(), (std::vector<std::string>{"HTTP"}));
+}
+
+}  // namespace
+}  // namespace calvane
