@@ -1,6 +1,7 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
@@ -11,6 +12,7 @@ void EnregistrerStockage() {
   EnregistrerRuzDonnee();
   EnregistrerRuzXi();
   EnregistrerCommandeModification();
+  EnregistrerConversionReferences();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
