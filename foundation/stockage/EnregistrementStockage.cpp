@@ -5,12 +5,14 @@
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
 
 namespace calvane {
 
 void EnregistrerStockage() {
   EnregistrerRuzDonnee();
   EnregistrerRuzXi();
+  EnregistrerRuzXiClientServeur();
   EnregistrerCommandeModification();
   EnregistrerConversionReferences();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
