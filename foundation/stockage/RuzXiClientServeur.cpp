@@ -331,14 +331,20 @@ void TRuzXiClientServeur_::TraiterModification(uint8_t AModification, uint32_t A
       if (!lecture) ApresModification(kModification, numero);
       break;
     }
-    default:
-      if (!FXi->TXiCourant::Supprimer(numero)) {
-        Ajouter(erreur,
-                Formater(ChaineRessource(kSSupprimerImpossible), {nom, FXi->DernierStatut()}));
+    default: {
+      // A journal never deletes an article that is still referenced: the
+      // change was checked where it was made. Replaying it would leave
+      // references to nothing.
+      const bool reference = FXi->EstReference(numero);
+      if (reference || !FXi->TXiCourant::Supprimer(numero)) {
+        Ajouter(erreur, Formater(ChaineRessource(kSSupprimerImpossible),
+                                 {nom, reference ? TCustomXi::kStatutSuppressionRefusee
+                                                 : FXi->DernierStatut()}));
         break;
       }
       if (!lecture) ApresModification(kSuppression, 0);
       break;
+    }
   }
   const bool sansErreur = !erreur;
   if (erreur) {

@@ -199,6 +199,7 @@ TEST_F(RuzXiClientServeur, BadCommandsAreErrorsNotCrashes) {
       {"ident moved", 1, 2, creation->GetLigne(),
        "Impossible de modifier unarticle (CLASSE) - Erreur = -5"},
       {"unknown kind", 7, 1, "", "Commande sur CLASSE : genre de commande inconnu"},
+      {"referenced", 2, 1, "", "Impossible de supprimer un article (CLASSE) - Erreur = -6"},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
