@@ -3,6 +3,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
@@ -13,6 +14,7 @@ void EnregistrerStockage() {
   EnregistrerRuzDonnee();
   EnregistrerRuzXi();
   EnregistrerRuzXiClientServeur();
+  EnregistrerRuzBase();
   EnregistrerCommandeModification();
   EnregistrerConversionReferences();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
@@ -20,6 +22,10 @@ void EnregistrerStockage() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionLectureStream>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionRuz>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionAbandonLecture>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionFormatFichierInconnu>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionLectureCommandesSurConversion>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionAbandonPourRecuperationBackup>();
 }
 
 }  // namespace calvane

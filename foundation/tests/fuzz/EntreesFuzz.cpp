@@ -383,6 +383,29 @@ void Commandes(std::span<const uint8_t> AOctets) {
   VerifierBaseStockee(*base);
 }
 
+// A whole base image read by a network base: head, data blocks, then command
+// blocks replayed on the data.
+void ImagesBase(std::span<const uint8_t> AOctets) {
+  Enregistrer();
+  auto source = Creer<essai::TBaseStockeeEssai>();  // only its tables are used
+  source->FRuzEleves.reset();
+  source->FRuzClasses.reset();
+  auto base =
+      CreerPossede<essai::TRuzBaseEssai>(*source->FClasses, *source->FEleves, TypeVersion{24, 1});
+  base->InstancierPourVersion({24, 1}, true);
+  TMemoryStream flux(Vue(AOctets));
+  TBinaryFormatter binaire(flux);
+  essai::TFormatEssai formateur(binaire);
+  Essayer([&] {
+    TRef<IErreur> erreur;
+    base->LireBase(formateur, erreur);
+  });
+  for (uint32_t numero : *source->FEleves) {
+    const uint32_t classe = source->FEleves->Donnees(numero).NumeroClasse;
+    if (classe != 0 && !source->FClasses->ArticleExiste(classe)) __builtin_trap();
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"valeurs_binaires", &ValeursBinaires},
     {"objets", &Objets},
@@ -394,6 +417,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"modeles_ordre", &ModelesEtOrdre},
     {"tables_stockees", &TablesStockees},
     {"commandes", &Commandes},
+    {"images_base", &ImagesBase},
 };
 
 }  // namespace

@@ -145,3 +145,153 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
 };
 
 }  // namespace calvane::essai
+
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/RuzBase.h"
+
+namespace calvane::essai {
+
+// A small base-file format: the signature "RZ", the version (count, numbers),
+// the product, the version code; then blocks "D" (a datum's name and data)
+// and "C" (a command); "F" ends the file.
+class TFormatEssai : public TRuzFormatter {
+  CALVANE_CLASSE(TFormatEssai, TRuzFormatter)
+
+ public:
+  static constexpr uint16_t kSignature = 0x5A52;
+  using TRuzFormatter::TRuzFormatter;
+
+  static const TClasseRuzFormatter& ClasseFormat() {
+    static const TClasseRuzFormatter classe{
+        "TFormatEssai",
+        [](uint16_t ASignature, const std::string&, IFormatter&) {
+          return ASignature == kSignature;
+        },
+        [] { return uint8_t{7}; },
+        [](TBinaryFormatter& AFormateur) -> std::unique_ptr<TRuzFormatter> {
+          return std::make_unique<TFormatEssai>(AFormateur);
+        }};
+    return classe;
+  }
+
+  int32_t LireVersion(TypeVersion& AVersion, uint8_t& AProduit) override {
+    GetFlux()->SetPosition(2);
+    int32_t nombre = 0;
+    LireLongInt(nombre);
+    if (nombre < 0 || nombre > 16) throw EReadError("Version invalide");
+    AVersion.Numeros.resize(static_cast<size_t>(nombre));
+    if (nombre > 0) LireOctets(AVersion.Numeros.data(), nombre);
+    LireByte(AProduit);
+    int32_t code = 0;
+    LireLongInt(code);
+    return code;
+  }
+  void LireEnteteBase(TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    TypeVersion version;
+    uint8_t produit = 0;
+    LireVersion(version, produit);
+  }
+  bool IlResteDesDonnees() override { return Suivant() == 'D'; }
+  bool IlResteDesCommandes() override { return Suivant() == 'C'; }
+  void LireRuzDonnee(TCustomRuzDonnee*& ADonnee, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    uint8_t bloc = 0;
+    LireByte(bloc);
+    std::string nom;
+    LireString(nom);
+    auto contexte = Interroger<IContexteSerialisation>(GetContexte());
+    ADonnee = contexte ? contexte->GetRuzDonnee(nom) : nullptr;
+    // A block has no size: an unknown datum cannot be passed over.
+    if (!ADonnee) throw EReadError("Donnée inconnue : " + nom);
+    ADonnee->Deserialiser(*this, TFSTout::Format());
+  }
+  void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
+                    TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    uint8_t bloc = 0;
+    LireByte(bloc);
+    TFormateurCommandes commandes(*GetFlux());
+    commandes.SetContexte(GetContexte());
+    ACommande = commandes.LireInstance<TCommandeModification>(TFSTout::Format());
+  }
+
+  // Writes a whole image of the data and commands.
+  static void Ecrire(TStream& AFlux, const TypeVersion& AVersion, int32_t ACode,
+                     const std::vector<TCustomRuzDonnee*>& ADonnees,
+                     const std::vector<TCommandeModification*>& ACommandes) {
+    TBinaryFormatter formateur(AFlux);
+    formateur.EcrireWord(kSignature);
+    formateur.EcrireLongInt(static_cast<int32_t>(AVersion.Numeros.size()));
+    if (!AVersion.Numeros.empty())
+      formateur.EcrireOctets(AVersion.Numeros.data(),
+                             static_cast<int32_t>(AVersion.Numeros.size()));
+    formateur.EcrireByte(7);
+    formateur.EcrireLongInt(ACode);
+    for (TCustomRuzDonnee* donnee : ADonnees) {
+      formateur.EcrireByte('D');
+      formateur.EcrireString(donnee->GetNom());
+      donnee->Serialiser(formateur, TFSTout::Format());
+    }
+    for (TCommandeModification* commande : ACommandes) {
+      formateur.EcrireByte('C');
+      TFormateurCommandes commandes(AFlux);
+      commandes.EcrireInstance(commande, TFSTout::Format());
+    }
+    formateur.EcrireByte('F');
+  }
+
+ private:
+  uint8_t Suivant() {
+    TStream* flux = GetFlux();
+    if (flux->Restant() < 1) return 0;
+    uint8_t octet = 0;
+    LireByte(octet);
+    flux->SetPosition(flux->Position() - 1);
+    return octet;
+  }
+};
+
+class TListeFormatsEssai : public TListeRuzFormatterClass {
+  CALVANE_CLASSE(TListeFormatsEssai, TListeRuzFormatterClass)
+
+ protected:
+  void EnregistrerClasses() override {
+    FClasseParDefaut = &TFormatEssai::ClasseFormat();
+    FClasses = {&TFormatEssai::ClasseFormat()};
+  }
+};
+
+// A network base of classes and pupils over tables that it does not own. The
+// pupils' stored table exists from version 24.1 on.
+class TRuzBaseEssai : public TRuzBase {
+  CALVANE_CLASSE(TRuzBaseEssai, TRuzBase)
+
+ public:
+  TRuzBaseEssai(TXiClasse& AClasses, TXiEleve& AEleves, TypeVersion AVersionProgramme)
+      : TRuzBase(0, Creer<TListeFormatsEssai>(), std::move(AVersionProgramme)),
+        FClasses(AClasses),
+        FEleves(AEleves) {}
+
+  std::vector<std::string> TablesNonLues;
+  int32_t Patchs = 0;
+  bool PatchsConversion = false;
+
+ protected:
+  void InstancierParametres() override {
+    DeclarerRuzTable<TRuzClasse>({1, 0}, &FClasses, &FClasses);
+    DeclarerRuzTable<TRuzEleve>({24, 1}, &FEleves, &FEleves, &FClasses);
+  }
+  void InitialiserTableNonLue(TRuzXi& ATable) override { TablesNonLues.push_back(ATable.GetNom()); }
+  void ExecuterPatchs(bool AConversion, TRef<IErreur>& AErreur) override {
+    ++Patchs;
+    PatchsConversion = AConversion;
+    AErreur.Reset();
+  }
+
+ private:
+  TXiClasse& FClasses;
+  TXiEleve& FEleves;
+};
+
+}  // namespace calvane::essai
