@@ -1,21 +1,31 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
 
 namespace calvane {
 
 void EnregistrerStockage() {
   EnregistrerRuzDonnee();
   EnregistrerRuzXi();
+  EnregistrerRuzXiClientServeur();
+  EnregistrerRuzBase();
   EnregistrerCommandeModification();
+  EnregistrerConversionReferences();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionLectureStream>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionRuz>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionAbandonLecture>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionFormatFichierInconnu>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionLectureCommandesSurConversion>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionAbandonPourRecuperationBackup>();
 }
 
 }  // namespace calvane

@@ -26,4 +26,32 @@ class EExceptionRuz : public EResultat {
   using EResultat::EResultat;
 };
 
+// A read of a base was given up; carries every error collected.
+class EExceptionAbandonLecture : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
+// No formatter of the program recognises the file.
+class EExceptionFormatFichierInconnu : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionFormatFichierInconnu, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
+// The commands of a converted base could not be replayed; the opener may try again.
+class EExceptionLectureCommandesSurConversion : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionLectureCommandesSurConversion, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
+// The opening stops so that a backup is recovered instead.
+class EExceptionAbandonPourRecuperationBackup : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionAbandonPourRecuperationBackup, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
 }  // namespace calvane

@@ -48,6 +48,9 @@ class TCustomRuzDonnee : public TObjetSerialisable {
 
   // The class name of the in-memory table behind the datum; empty for none.
   virtual std::string GetNomClasseXi() { return {}; }
+  // The base enters or leaves one of its numbered states; nothing by default.
+  virtual void SurDebutEtat(int32_t AEtat) { (void)AEtat; }
+  virtual void SurFinEtat(int32_t AEtat) { (void)AEtat; }
   // Applies a modification command to the datum; nothing by default.
   virtual void TraiterCommande(TCommandeModification& ACommande, TRef<IErreur>& AErreur) {
     (void)ACommande;

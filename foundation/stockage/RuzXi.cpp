@@ -163,10 +163,11 @@ void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   RuzVersArticle(ident, conversion);
   if (conversion) {
     if (Interroger<IAbandonLectureArticle>(conversion)) return;
+    // The article is still made from what did convert.
     TErreur_::AttacherA(conversion, AErreur,
                         Formater(ChaineRessource(kSErreurConvertion), {GetNom()}));
-    return;
   }
+  if (!AvecTable()) return;
   if (ident == 0) {
     TErreur_::AttacherA(NouvelleErreur(kSIdentNul, GetNom()), AErreur,
                         Formater(ChaineRessource(kSErreurConvertion), {GetNom()}));

@@ -68,6 +68,8 @@ class TRuzXi : public TCustomRuzTable {
   // Makes an article of the row record just read; its Ident is given back so
   // that the Ident counter follows. An error is reported and the next row read.
   virtual void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) = 0;
+  // False for a stored table without in-memory table: its rows are read and dropped.
+  virtual bool AvecTable() const { return true; }
 
   void LireEntete(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;
   void LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) override;

@@ -41,6 +41,35 @@ TRef<IErreur> TVerificationUnitaire::SuppressionArticle(uint32_t ANumeroArticle)
   }
 }
 
+TRef<IErreur> TVerificationUnitaire::ModificationArticle(uint32_t ANumeroArticle,
+                                                         const void* ANouvelArticle) {
+  try {
+    FXiObj->Modifier(ANumeroArticle, ANouvelArticle);
+    return Creer<TErreur>("Modification article effectuée");
+  } catch (const Exception& e) {
+    return Creer<TErreur>(Formater("Modification article impossible (%s)", {e.what()}));
+  }
+}
+
+TRef<IErreur> TVerificationUnitaire::GenerationErreurStandard(const std::string& AInfos, uint32_t) {
+  return Creer<TErreur>(AInfos);
+}
+
+TRef<IErreur> TVerificationArticle::GenerationErreurStandard(const std::string& AInfos,
+                                                             uint32_t ANumeroArticle) {
+  if (ANumeroArticle == 0) return nullptr;
+  return TVerificationUnitaire::GenerationErreurStandard(AInfos, ANumeroArticle);
+}
+
+void TVerificationTable::Tester(TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+}
+
+void TVerificationTable::Corriger(TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  AOptions.FContinuer = false;
+}
+
 void TVerificationArticle::Tester(uint32_t, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) {
   AErreur.Reset();
 }

@@ -65,6 +65,15 @@ class TVerificationUnitaire {
   // Deletes the article through its table: "Suppression article effectuée",
   // or "Suppression article impossible (%s)" with the refusal.
   TRef<IErreur> SuppressionArticle(uint32_t ANumeroArticle);
+  // Replaces the article's record through its table: "Modification article
+  // effectuée", or "Modification article impossible (%s)" with the refusal.
+  TRef<IErreur> ModificationArticle(uint32_t ANumeroArticle, const void* ANouvelArticle);
+  // A new error with AInfos.
+  virtual TRef<IErreur> GenerationErreurStandard(const std::string& AInfos,
+                                                 uint32_t ANumeroArticle);
+
+  // Milliseconds spent during the last run (counted with database.coutVerificateurs).
+  uint32_t FTickCount = 0;
 
  protected:
   TCustomXi* FXiObj = nullptr;
@@ -74,10 +83,20 @@ class TVerificationUnitaire {
 // it (clear FContinuer to stop retesting the article).
 class TVerificationArticle : public TVerificationUnitaire {
  public:
+  // Null for article 0.
+  TRef<IErreur> GenerationErreurStandard(const std::string& AInfos,
+                                         uint32_t ANumeroArticle) override;
   virtual void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                       TRef<IErreur>& AErreur);
   virtual void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
                         TRef<IErreur>& AErreur);
+};
+
+// A check of a whole table, with its correction (clear FContinuer to stop).
+class TVerificationTable : public TVerificationUnitaire {
+ public:
+  virtual void Tester(TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur);
+  virtual void Corriger(TOptionsVerificationArticle& AOptions, TRef<IErreur>& AErreur);
 };
 
 // Runs one article verification on one article, testing again after each

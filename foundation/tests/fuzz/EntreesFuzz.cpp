@@ -17,9 +17,12 @@
 #include "foundation/invocation/SerialisateursParametres.h"
 #include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "foundation/serialisation/Version.h"
+#include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/tests/ServiceEssai.h"
+#include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"
@@ -43,6 +46,7 @@ void Enregistrer() {
     EnregistrerSerialisateursParametres();
     EnregistrerServicesInvocables();
     IServiceEssai::Table();
+    EnregistrerStockage();
     return true;
   }();
   static_cast<void>(fait);
@@ -333,6 +337,75 @@ void ModelesEtOrdre(std::span<const uint8_t> AOctets) {
   }
 }
 
+// What a base file's table may hold must never break the tables' model: every
+// pupil read references a live class or none.
+void VerifierBaseStockee(essai::TBaseStockeeEssai& ABase) {
+  for (uint32_t numero : *ABase.FEleves) {
+    const uint32_t classe = ABase.FEleves->Donnees(numero).NumeroClasse;
+    if (classe != 0 && !ABase.FClasses->ArticleExiste(classe)) __builtin_trap();
+    if (ABase.FEleves->NumeroDIdent(ABase.FEleves->Donnees(numero).Ident) != numero)
+      __builtin_trap();
+  }
+}
+
+// Two stored tables read one after the other from a base image (bit 0 of the
+// first byte: enciphered classes), then written again.
+void TablesStockees(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  Enregistrer();
+  auto base = Creer<essai::TBaseStockeeEssai>((AOctets[0] & 1) != 0);
+  TMemoryStream flux(Vue(AOctets.subspan(1)));
+  TBinaryFormatter formateur(flux);
+  Essayer([&] {
+    base->FRuzClasses->Deserialiser(formateur, TFSTout::Format());
+    base->FRuzEleves->Deserialiser(formateur, TFSTout::Format());
+  });
+  VerifierBaseStockee(*base);
+  TMemoryStream sortie;
+  TBinaryFormatter ecriture(sortie);
+  Essayer([&] {
+    base->FRuzClasses->Serialiser(ecriture, TFSTout::Format());
+    base->FRuzEleves->Serialiser(ecriture, TFSTout::Format());
+  });
+}
+
+// A packet of modification commands replayed on a small base.
+void Commandes(std::span<const uint8_t> AOctets) {
+  Enregistrer();
+  auto base = Creer<essai::TBaseStockeeEssai>();
+  const uint32_t classe = base->FClasses->Creer(essai::TypeClasseStockee{0, "6e"});
+  base->FEleves->Creer(essai::TypeEleveStocke{0, "Zoé", classe});
+  TLectureEcritureCommandesModifications lecteur(base);
+  Essayer([&] {
+    TRef<IErreur> erreur;
+    lecteur.LireCommandes(std::vector<uint8_t>(AOctets.begin(), AOctets.end()), erreur);
+  });
+  VerifierBaseStockee(*base);
+}
+
+// A whole base image read by a network base: head, data blocks, then command
+// blocks replayed on the data.
+void ImagesBase(std::span<const uint8_t> AOctets) {
+  Enregistrer();
+  auto source = Creer<essai::TBaseStockeeEssai>();  // only its tables are used
+  source->FRuzEleves.reset();
+  source->FRuzClasses.reset();
+  auto base =
+      CreerPossede<essai::TRuzBaseEssai>(*source->FClasses, *source->FEleves, TypeVersion{24, 1});
+  base->InstancierPourVersion({24, 1}, true);
+  TMemoryStream flux(Vue(AOctets));
+  TBinaryFormatter binaire(flux);
+  essai::TFormatEssai formateur(binaire);
+  Essayer([&] {
+    TRef<IErreur> erreur;
+    base->LireBase(formateur, erreur);
+  });
+  for (uint32_t numero : *source->FEleves) {
+    const uint32_t classe = source->FEleves->Donnees(numero).NumeroClasse;
+    if (classe != 0 && !source->FClasses->ArticleExiste(classe)) __builtin_trap();
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"valeurs_binaires", &ValeursBinaires},
     {"objets", &Objets},
@@ -342,6 +415,9 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"versions", &Versions},
     {"textes_entites", &TextesEtEntites},
     {"modeles_ordre", &ModelesEtOrdre},
+    {"tables_stockees", &TablesStockees},
+    {"commandes", &Commandes},
+    {"images_base", &ImagesBase},
 };
 
 }  // namespace

@@ -1,0 +1,394 @@
+#include "foundation/stockage/RuzBase.h"
+
+#include <filesystem>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+
+namespace calvane {
+
+namespace fs = std::filesystem;
+using M = TypeModeOuvertureFichier;
+
+namespace {
+
+constexpr TChaineRessource kSErreurLectureBase{"RuzBase_SErreurLectureBase", 61771,
+                                               "Erreur lecture base"};
+constexpr TChaineRessource kSPatchs{"RuzBase_SPatchs", 61772, "PATCHS CORRECTIFS"};
+constexpr TChaineRessource kSNonVerrouille{"RuzBase_SNonVerrouille", 61773,
+                                           "Fichier %s non verrouillé"};
+constexpr TChaineRessource kSCopieIncomplete{"RuzBase_SCopieIncomplete", 61774,
+                                             "Copie incomplète du fichier %s"};
+constexpr TChaineRessource kSFormatInconnu{"RuzBase_SFormatInconnu", 61775,
+                                           "Format de fichier inconnu : %s"};
+constexpr TChaineRessource kSErreursFichiers{"RuzBase_SErreursFichiers", 61776,
+                                             "Erreurs LireBaseDepuisFichiers"};
+constexpr TChaineRessource kSBlocVide{"RuzBase_SBlocVide", 61777,
+                                      "Bloc de base qui ne lit rien (%s)"};
+constexpr TChaineRessource kSDonneeInconnue{"RuzBase_SDonneeInconnue", 61778,
+                                            "Commande ignorée : donnée \"%s\" inconnue de la base"};
+constexpr TChaineRessource kSDonneeDouble{"RuzBase_SDonneeDouble", 61779,
+                                          "Donnée \"%s\" déclarée deux fois"};
+constexpr TChaineRessource kChaines[] = {kSErreurLectureBase, kSPatchs,         kSNonVerrouille,
+                                         kSCopieIncomplete,   kSFormatInconnu,  kSErreursFichiers,
+                                         kSBlocVide,          kSDonneeInconnue, kSDonneeDouble};
+
+TRef<IErreur> NouvelleErreur(std::string AMessage) {
+  return Creer<TErreur>(std::move(AMessage));
+}
+
+}  // namespace
+
+void EnregistrerRuzBase() {
+  DeclarerChainesRessources(kChaines);
+}
+
+TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,
+                   TypeVersion AVersionProgramme, uint32_t AEtats)
+    : FModeBase(AModeBase),
+      FEtats(AEtats),
+      FListeFormatters(std::move(AListeFormatters)),
+      FVersionProgramme(std::move(AVersionProgramme)) {}
+
+TRuzBase::~TRuzBase() {
+  Publier(TypeEvenementRuzBase::evt_DestructionBase);
+  FFichier.reset();
+  OublierDonnees();
+}
+
+void TRuzBase::Publier(TypeEvenementRuzBase AEvenement) {
+  for (auto& abonne : FAbonnes) abonne(*this, AEvenement);
+}
+
+TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonnee> ADonnee) {
+  const std::string nom = ADonnee->GetNom();
+  TCustomRuzDonnee* donnee = ADonnee.get();
+  if (!FDonnees.emplace(nom, std::move(ADonnee)).second)
+    throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
+  if (auto* table = dynamic_cast<TRuzXi*>(donnee)) FTables.push_back(table);
+  for (int32_t etat = 0; etat < 32; ++etat)
+    if (Etat(etat)) donnee->SurDebutEtat(etat);
+  return donnee;
+}
+
+void TRuzBase::InstallerPersistanceBidon(TXiClientServeur_* AXi) {
+  if (!AXi) return;
+  TRef<IPersistanceXi> bidon = Creer<TPersistanceBidonPourIdentsAuto>(*AXi);
+  AXi->SetDelegueModifications(bidon);
+  FPersistancesBidon.push_back(std::move(bidon));
+}
+
+void TRuzBase::OublierDonnees() {
+  FTables.clear();
+  FDonnees.clear();
+  FPersistancesBidon.clear();
+}
+
+TCustomRuzDonnee* TRuzBase::GetRuzDonneeParNom(const std::string& ANomDonnee) {
+  const std::string nom =
+      FTraducteurNoms ? FTraducteurNoms(ANomDonnee, FVersionLogicielle) : ANomDonnee;
+  auto i = FDonnees.find(nom);
+  return i == FDonnees.end() ? nullptr : i->second.get();
+}
+
+void TRuzBase::ActiverEtat(int32_t AEtat) {
+  if (AEtat < 0 || AEtat >= 32 || Etat(AEtat)) return;
+  for (auto& [nom, donnee] : FDonnees) donnee->SurDebutEtat(AEtat);
+  FEtats |= 1u << AEtat;
+  if (AEtat == kEtatEnvoiPartiel)
+    for (auto& [nom, donnee] : FDonnees) donnee->SetEnvoiPartiel(true);
+}
+
+void TRuzBase::DesactiverEtat(int32_t AEtat) {
+  if (AEtat < 0 || AEtat >= 32 || !Etat(AEtat)) return;
+  FEtats &= ~(1u << AEtat);
+  if (AEtat == kEtatEnvoiPartiel)
+    for (auto& [nom, donnee] : FDonnees) donnee->SetEnvoiPartiel(false);
+  for (auto& [nom, donnee] : FDonnees) donnee->SurFinEtat(AEtat);
+}
+
+std::string TRuzBase::GetIdentifiant() const {
+  return Etat(kEtatSansIdentifiant) ? std::string() : FIdentifiant;
+}
+
+std::string TRuzBase::GetNomAffichage() const {
+  return fs::path(FNomBase).filename().string();
+}
+
+void TRuzBase::SetNomBase(const std::string& AChemin) {
+  FNomBase = AChemin;
+  Publier(TypeEvenementRuzBase::evt_NomBaseChange);
+}
+
+void TRuzBase::InstancierPourVersion(const TypeVersion& AVersion, bool ALecture) {
+  if (ALecture && !ChargementFichierComplet() && !AVersion.Numeros.empty() &&
+      TypeVersion::Comparer(AVersion, FVersionBase) != 0)
+    FConvertisseurs = std::make_unique<TDictionnaireConvertisseurs>();
+  auto majVersions = [&] {
+    FVersionBase = AVersion;
+    if (ALecture) {
+      FVersionLogicielle = AVersion;
+      FVersionSauvee = AVersion;
+    }
+  };
+  if (TypeVersion::Comparer(TypeVersion(AVersion, 3), TypeVersion(FVersionBase, 3)) == 0 &&
+      !FDonnees.empty()) {
+    majVersions();
+    return;
+  }
+  if (!FVersionBase.Numeros.empty() && FVersionBase < TypeVersion(AVersion, 2))
+    FIdentifiant = TQSFactoryGUID::CreateGUID();
+  majVersions();
+  OublierDonnees();
+  if (AVersion.Numeros.empty()) {
+    FVersionLogicielle = TypeVersion();
+    FVersionSauvee = TypeVersion();
+  } else {
+    InstancierDonnees();
+  }
+}
+
+void TRuzBase::LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::string>& ANomsLus,
+                                  TRef<IErreur>& AErreur) {
+  const std::string titre = ChaineRessource(kSErreurLectureBase);
+  struct TSansContexte {
+    TRuzFormatter& Formateur;
+    ~TSansContexte() { Formateur.SetContexte(nullptr); }
+  } sansContexte{AFormateur};
+  AFormateur.SetContexte(TRef<IInterface>(static_cast<IContexteSerialisation*>(this)));
+  TStream* flux = AFormateur.GetFlux();
+  // A block that reads nothing would be read for ever.
+  auto verifierAvance = [&](int64_t AAvant) {
+    if (flux && flux->Position() <= AAvant)
+      throw EExceptionLectureFichier(
+          NouvelleErreur(Formater(ChaineRessource(kSBlocVide), {FNomBase})));
+  };
+  TRef<IErreur> erreur;
+  AFormateur.LireEnteteBase(erreur);
+  TErreur_::AttacherA(erreur, AErreur, titre);
+  while (AFormateur.IlResteDesDonnees()) {
+    const int64_t avant = flux ? flux->Position() : 0;
+    TCustomRuzDonnee* donnee = nullptr;
+    erreur.Reset();
+    AFormateur.LireRuzDonnee(donnee, erreur);
+    TErreur_::AttacherA(erreur, AErreur, titre);
+    if (donnee) ANomsLus.push_back(donnee->GetNom());
+    verifierAvance(avant);
+  }
+  while (AFormateur.IlResteDesCommandes()) {
+    const int64_t avant = flux ? flux->Position() : 0;
+    std::unique_ptr<TCommandeModification> commande;
+    erreur.Reset();
+    AFormateur.LireCommande(commande, erreur);
+    TErreur_::AttacherA(erreur, AErreur, titre);
+    if (commande) {
+      TRef<IErreur> application;
+      if (TCustomRuzDonnee* donnee = commande->GetRuzDonnee())
+        donnee->TraiterCommande(*commande, application);
+      else
+        application = NouvelleErreur(
+            Formater(ChaineRessource(kSDonneeInconnue), {commande->GetNomRuzDonnee()}));
+      TErreur_::AttacherA(application, AErreur, titre);
+    }
+    verifierAvance(avant);
+  }
+}
+
+void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
+  const std::string titre = ChaineRessource(kSErreurLectureBase);
+  TRef<IErreur> resultat;
+  auto ajouter = [&](const TRef<IErreur>& AErreurEtape) {
+    TErreur_::AttacherA(AErreurEtape, resultat, titre);
+  };
+  auto terminer = [&] {
+    DesactiverEtat(kEtatLectureDonnees);
+    FConvertisseurs.reset();
+  };
+  try {
+    Publier(TypeEvenementRuzBase::evt_AvantLectureDonnees);
+    TRef<IErreur> erreur;
+    AvantLecture(erreur);
+    ajouter(erreur);
+    DesactiverEtat(kEtatChargee);
+    ActiverEtat(kEtatLectureDonnees);
+    std::vector<std::string> noms;
+    try {
+      TRef<IErreur> lecture;
+      LireDonneesFichier(AFormateur, noms, lecture);
+      if (lecture) ajouter(lecture);
+    } catch (EExceptionFormatFichierInconnu& e) {
+      ajouter(Interroger<IErreur>(e.GetResultat()));
+      throw EExceptionAbandonLecture(resultat);
+    } catch (EExceptionLectureFichier& e) {
+      ajouter(Interroger<IErreur>(e.GetResultat()));
+      throw EExceptionAbandonLecture(resultat);
+    }
+    for (TRuzXi* table : FTables)
+      if (std::find(noms.begin(), noms.end(), table->GetNom()) == noms.end())
+        InitialiserTableNonLue(*table);
+    if (FConvertisseurs) {
+      erreur.Reset();
+      FConvertisseurs->TraiterPostLecture(erreur);
+      ajouter(erreur);
+    }
+    DesactiverEtat(kEtatLectureDonnees);
+    Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
+    erreur.Reset();
+    Controler(4, erreur);
+    ajouter(erreur);
+    const bool conversion = Etat(kEtatPatchsConversion) ||
+                            TypeVersion(FVersionBase, 3) < TypeVersion(FVersionProgramme, 3);
+    erreur.Reset();
+    ExecuterPatchs(conversion, erreur);
+    TErreur_::AttacherA(erreur, resultat, ChaineRessource(kSPatchs));
+    erreur.Reset();
+    ApresLecture(erreur);
+    ajouter(erreur);
+    ActiverEtat(kEtatChargee);
+    Publier(TypeEvenementRuzBase::evt_ChargementBaseChange);
+  } catch (EExceptionLectureCommandesSurConversion&) {
+    terminer();
+    throw;
+  } catch (EExceptionAbandonLecture&) {
+    terminer();
+    throw;
+  } catch (EResultat& e) {
+    terminer();
+    ajouter(Interroger<IErreur>(e.GetResultat()));
+    if (!resultat) ajouter(NouvelleErreur(e.what()));
+    throw EExceptionAbandonLecture(resultat);
+  } catch (const Exception& e) {
+    terminer();
+    ajouter(NouvelleErreur(e.what()));
+    throw EExceptionAbandonLecture(resultat);
+  }
+  terminer();
+  AErreur = resultat;
+}
+
+void TRuzBase::LireDepuisFichier(TRef<IErreur>& AErreur) {
+  auto abandonner = [&](const TChaineRessource& AChaine) {
+    TRef<IErreur> erreur;
+    TErreur_::AttacherA(NouvelleErreur(Formater(ChaineRessource(AChaine), {FNomBase})), erreur,
+                        ChaineRessource(kSErreurLectureBase));
+    throw EExceptionAbandonLecture(erreur);
+  };
+  if (!FFichier) abandonner(kSNonVerrouille);
+  // The whole file is copied, then read from memory: the file stays locked
+  // meanwhile and the reading never waits on the disk.
+  TStream& source = *FFichier->Formateur().GetFlux();
+  const int64_t taille = source.Size();
+  TMemoryStream copie;
+  copie.SetSize(taille);
+  copie.SetPosition(0);
+  source.SetPosition(0);
+  std::vector<char> tampon(64 * 1024);
+  int64_t copies = 0;
+  while (copies < taille) {
+    const int64_t lus =
+        source.Read(tampon.data(), std::min<int64_t>(taille - copies, tampon.size()));
+    if (lus <= 0) break;
+    copie.Write(tampon.data(), lus);
+    copies += lus;
+  }
+  if (copies < taille) abandonner(kSCopieIncomplete);
+  copie.SetPosition(0);
+  TBinaryFormatter binaire(copie);
+  const TClasseRuzFormatter* classe = FListeFormatters->ClassePourFormateur(binaire, FNomBase);
+  if (!classe) abandonner(kSFormatInconnu);
+  std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
+  LireBase(*formateur, AErreur);
+}
+
+int32_t TRuzBase::AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t,
+                                  const TypeVersion& AVersion) {
+  return calvane::AccepterFichier(ACode, AVersion, FVersionProgramme, AErreur);
+}
+
+void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                      const std::vector<TypeModeOuvertureFichier>& AModes,
+                      IGestionResultatVerrouillageFichier* AGestionVerrou,
+                      const TConseillerRecuperation& AConseillerRecuperation) {
+  FIdentifiant.clear();
+  FDernierTypeFichier = M::GOF_Aucun;
+  const TClasseRuzFormatter* classe = nullptr;
+  uint8_t produit = 0;
+  TypeVersion version;
+  const int32_t code = FListeFormatters->LireVersionFichier(ANomFichier, classe, produit, version);
+  std::string refus;
+  if (AccepterFichier(code, refus, produit, version) != 0) {
+    if (!refus.empty()) throw EExceptionRuz(NouvelleErreur(refus));
+  } else {
+    VerifierVersionFichier(code, version, FVersionProgramme);
+  }
+  FProduit = produit;
+  InstancierPourVersion(version, true);
+  SetNomBase(ANomFichier);
+  TRef<IErreur> erreur;
+  try {
+    OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes, AGestionVerrou,
+                   AConseillerRecuperation);
+    if (ForcerConversion(FAutoriserForcage, FReglagesOuverture)) ActiverEtat(kEtatPatchsConversion);
+    TRef<IErreur> lecture;
+    LireDepuisFichier(lecture);
+    TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFichiers));
+    InstancierPourVersion(FVersionProgramme, false);
+    Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+  } catch (...) {
+    DesactiverEtat(kEtatPatchsConversion);
+    Fermer();
+    AErreur = erreur;
+    throw;
+  }
+  DesactiverEtat(kEtatPatchsConversion);
+  AErreur = erreur;
+}
+
+void TRuzBase::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes,
+                              IGestionResultatVerrouillageFichier* AGestionVerrou,
+                              const TConseillerRecuperation& AConseillerRecuperation) {
+  IGestionResultatVerrouillageFichier* gestion =
+      AGestionVerrou ? AGestionVerrou : FGestionVerrouillage.get();
+  for (size_t i = 0; i < AModes.size(); ++i) {
+    const M mode = AModes[i];
+    FFichier.reset();
+    bool succes = false;
+    try {
+      std::error_code code;
+      const bool existe = fs::exists(FNomBase, code);
+      if (Etat(kEtatCreationFichier) || Etat(kEtatCreationFichierBis)) {
+        FFichier = existe ? std::make_unique<TFichierReseau>(FNomBase, false, false, false, mode)
+                          : std::make_unique<TFichierReseau>(FNomBase, false, true, true, mode);
+      } else if (existe) {
+        FFichier =
+            std::make_unique<TFichierReseau>(FNomBase, true, false, false, mode, FRetentative);
+      } else if (Etat(kEtatEcritureComplete)) {
+        FFichier = std::make_unique<TFichierReseau>(FNomBase, false, true, true, mode);
+      }
+      succes = true;
+    } catch (const Exception&) {
+      succes = false;
+    }
+    if (succes) {
+      FDernierTypeFichier = mode;
+      if (gestion) gestion->SurSucces(*this, mode);
+      std::string texte;
+      if (AConseillerRecuperation && mode != M::GOF_LectureSeule &&
+          mode != M::GOF_LectureSeuleExclusive && AConseillerRecuperation(FNomBase, texte))
+        throw EExceptionAbandonPourRecuperationBackup(NouvelleErreur(texte));
+      return;
+    }
+    FFichier.reset();
+    if (gestion)
+      gestion->SurEchec(*this, mode, i + 1 < AModes.size() ? AModes[i + 1] : M::GOF_Aucun);
+  }
+}
+
+void TRuzBase::Fermer() {
+  DesactiverEtat(kEtatChargee);
+  FFichier.reset();
+}
+
+}  // namespace calvane

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/tests/stockage/BaseStockeeEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::TFormatEssai;
+using essai::TRuzBaseEssai;
+using essai::TypeClasseStockee;
+using essai::TypeEleveStocke;
+using M = TypeModeOuvertureFichier;
+
+const TypeVersion kProgramme{24, 0, 9};
+
+class TGestionTrace : public TObjetInterfacable,
+                      public virtual IGestionResultatVerrouillageFichier {
+  CALVANE_CLASSE(TGestionTrace, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionResultatVerrouillageFichier)
+
+ public:
+  void SurSucces(TRuzBase&, M AMode) override {
+    Trace += "succes:" + std::to_string(static_cast<int>(AMode)) + ";";
+  }
+  void SurEchec(TRuzBase&, M AMode, M ASuivant) override {
+    Trace += "echec:" + std::to_string(static_cast<int>(AMode)) + ">" +
+             std::to_string(static_cast<int>(ASuivant)) + ";";
+  }
+  std::string Trace;
+};
+
+class RuzBase : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerStockage(); }
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("ruz_base_" + TQSFactoryGUID::CreateGUIDHexa());
+    fs::create_directories(FDossier);
+    FSource->FEleves->DeclarerReferencements();
+    F6e = FSource->FClasses->Creer(TypeClasseStockee{0, "6e"});
+    FSource->FClasses->Creer(TypeClasseStockee{0, "5e"});
+    FSource->FEleves->Creer(TypeEleveStocke{0, "Zoé", F6e});
+    FEleves->DeclarerReferencements();
+  }
+  void TearDown() override {
+    FBase.reset();
+    fs::remove_all(FDossier);
+  }
+
+  // A base file of the source's data at AVersion, with the given commands.
+  std::string Fichier(const TypeVersion& AVersion, int32_t ACode,
+                      const std::vector<TCommandeModification*>& ACommandes = {}) {
+    TMemoryStream flux;
+    TFormatEssai::Ecrire(flux, AVersion, ACode,
+                         {FSource->FRuzClasses.get(), FSource->FRuzEleves.get()}, ACommandes);
+    const fs::path chemin = FDossier / "base.ruz";
+    std::ofstream(chemin, std::ios::binary) << flux.Octets();
+    return chemin.string();
+  }
+  std::string Refus(const std::string& ANom) {
+    try {
+      TRef<IErreur> erreur;
+      FBase->Ouvrir(ANom, erreur);
+    } catch (const EExceptionRuz& e) {
+      return e.what();
+    }
+    return "accepté";
+  }
+
+  fs::path FDossier;
+  TRef<essai::TBaseStockeeEssai> FSource = Creer<essai::TBaseStockeeEssai>();
+  uint32_t F6e = 0;
+  std::unique_ptr<essai::TXiClasse> FClasses = CreerPossede<essai::TXiClasse>();
+  std::unique_ptr<essai::TXiEleve> FEleves = CreerPossede<essai::TXiEleve>(*FClasses);
+  std::unique_ptr<TRuzBaseEssai> FBase =
+      CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+};
+
+TEST_F(RuzBase, VersionCodeAndVersionDecideWhetherAFileOpens) {
+  struct TCas {
+    TypeVersion Version;
+    int32_t Code;
+    const char* Attendu;
+  };
+  const TCas cas[] = {
+      {{24, 1, 0, 5}, 1, "Lecture de base ultérieure impossible"},
+      {{24, 0, 9, 7}, 1, "Fichier invalide"},
+      {{24, 1, 0, 5}, -1, "Fichier invalide"},
+      {{24, 1, 0, 5}, 0, "accepté"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Code);
+    EXPECT_EQ(Refus(Fichier(c.Version, c.Code)), c.Attendu);
+  }
+  EXPECT_EQ(Refus((FDossier / "absent.ruz").string()), "Le fichier n'existe pas !");
+}
+
+TEST_F(RuzBase, FormatterListReadsTheVersionAndPutsTheStreamBack) {
+  auto liste = Creer<essai::TListeFormatsEssai>();
+  const TClasseRuzFormatter* classe = nullptr;
+  uint8_t produit = 0;
+  TypeVersion version;
+  EXPECT_EQ(liste->LireVersionFichier((FDossier / "absent").string(), classe, produit, version),
+            -3);
+  const fs::path autre = FDossier / "autre.ruz";
+  std::ofstream(autre, std::ios::binary) << "XXXXXXXX";
+  EXPECT_EQ(liste->LireVersionFichier(autre.string(), classe, produit, version), -1);
+  EXPECT_EQ(classe, nullptr);
+  EXPECT_EQ(liste->LireVersionFichier(Fichier({24, 0, 9, 2}, 0), classe, produit, version), 0);
+  EXPECT_EQ(classe, &TFormatEssai::ClasseFormat());
+  EXPECT_EQ(produit, 7);
+  EXPECT_EQ(version, (TypeVersion{24, 0, 9, 2}));
+
+  TMemoryStream flux;
+  TFormatEssai::Ecrire(flux, {24, 0, 9}, 0, {}, {});
+  flux.SetPosition(5);
+  TBinaryFormatter formateur(flux);
+  EXPECT_EQ(liste->LireVersionFormateur(formateur, ".ruz", produit, version, classe), 0);
+  EXPECT_EQ(flux.Position(), 5);
+}
+
+TEST_F(RuzBase, OpeningReadsTheDataReplaysTheCommandsAndPublishesItsSteps) {
+  const uint32_t lea = FSource->FEleves->Creer(TypeEleveStocke{0, "Léa", F6e});
+  auto creation = FSource->FRuzEleves->CommandeArticle(0, lea);
+  FSource->FEleves->Supprimer(lea);
+  std::string trace;
+  FBase->AbonnerEvenements([&](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+    trace += std::to_string(static_cast<int>(AEvenement)) + ",";
+  });
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(Fichier({24, 1, 2}, 0, {creation.get()}), erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  EXPECT_TRUE(FBase->EstChargee());
+  EXPECT_EQ(FBase->GetDernierTypeFichier(), M::GOF_LectureEcriture);
+  EXPECT_EQ(FClasses->NombreArticles(), 2u);
+  ASSERT_EQ(FEleves->NombreArticles(), 2u);
+  EXPECT_EQ(FEleves->Donnees(FEleves->NumeroDIdent(2)).Nom, "Léa");
+  EXPECT_EQ(FBase->GetNomAffichage(), "base.ruz");
+  // Name, before data, end of data, loaded, end of base.
+  EXPECT_EQ(trace, "0,2,3,1,4,");
+  EXPECT_EQ(FBase->Patchs, 1);
+  EXPECT_FALSE(FBase->PatchsConversion);
+  EXPECT_TRUE(FBase->TablesNonLues.empty());
+  // The stored tables were instantiated again at the program's version.
+  EXPECT_EQ(FBase->GetVersionBase(), kProgramme);
+  EXPECT_EQ(FBase->GetRuzDonneeParNom("ELEVE"), nullptr);
+  std::string nom;
+  FEleves->GetDelegueModifications()->GetNom(nom);
+  EXPECT_EQ(nom, "TXiEleve_tmp");
+}
+
+TEST_F(RuzBase, TableAboveTheVersionReadIsNotDeclaredAndGetsIdentsFromTheDummy) {
+  FBase->InstancierPourVersion({24, 0, 9}, true);
+  EXPECT_NE(FBase->GetRuzDonneeParNom("CLASSE"), nullptr);
+  EXPECT_EQ(FBase->GetRuzDonneeParNom("ELEVE"), nullptr);
+  EXPECT_EQ(FBase->GetNombreDonnees(), 1);
+  const uint32_t numero = FEleves->Creer(TypeEleveStocke{0, "Théo", 0});
+  EXPECT_EQ(FEleves->Donnees(numero).Ident, 1u);
+}
+
+TEST_F(RuzBase, OlderFileRunsTheConversionPatches) {
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(Fichier({24, 1, 0}, 0), erreur);  // the pupils' table is read too
+  FBase->Fermer();
+  auto ancienne = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, TypeVersion{24, 2});
+  FClasses->SetDelegueModifications(nullptr);
+  FClasses->Vider();
+  FEleves->SetDelegueModifications(nullptr);
+  FEleves->Vider();
+  ancienne->Ouvrir(Fichier({24, 1, 0}, 0), erreur);
+  EXPECT_TRUE(ancienne->PatchsConversion);
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+}
+
+TEST_F(RuzBase, WriteModeFailsOnAHeldFileThenReadOnlySucceeds) {
+  const std::string nom = Fichier({24, 0, 9}, 0);
+  TFichierReseau autre(nom, false, false, false, M::GOF_LectureEcriture);
+  auto gestion = Creer<TGestionTrace>();
+  int32_t conseils = 0;
+  FBase->SetReglagesRetentative({2, std::chrono::milliseconds(1)});
+  FBase->SetNomBase(nom);
+  FBase->OuvrirFichiers({M::GOF_LectureEcriture, M::GOF_LectureSeule}, gestion.get(),
+                        [&](const std::string&, std::string&) {
+                          ++conseils;
+                          return false;
+                        });
+  EXPECT_EQ(gestion->Trace, "echec:2>1;succes:1;");
+  EXPECT_EQ(FBase->GetDernierTypeFichier(), M::GOF_LectureSeule);
+  EXPECT_NE(FBase->GetFichierReseau(), nullptr);
+  EXPECT_EQ(conseils, 0);
+}
+
+TEST_F(RuzBase, ReadFailsOnANetworkFileThatNoModeCouldOpen) {
+  const std::string nom = Fichier({24, 0, 9}, 0);
+  TFichierReseau autre(nom, false, false, false, M::GOF_LectureEcriture);
+  FBase->SetReglagesRetentative({2, std::chrono::milliseconds(1)});
+  try {
+    TRef<IErreur> erreur;
+    FBase->Ouvrir(nom, erreur, {M::GOF_LectureEcriture});
+    FAIL();
+  } catch (EExceptionAbandonLecture& e) {
+    const auto tous = e.GetResultat()->GetTousLesResultats();
+    ASSERT_FALSE(tous.empty());
+    EXPECT_EQ(tous.back()->GetMessage(), "Fichier " + nom + " non verrouillé");
+  }
+  EXPECT_FALSE(FBase->EstChargee());
+}
+
+TEST_F(RuzBase, RecoveryAdviserCanStopAWriteOpening) {
+  const std::string nom = Fichier({24, 0, 9}, 0);
+  FBase->SetNomBase(nom);
+  EXPECT_THROW(FBase->OuvrirFichiers({M::GOF_LectureEcriture}, nullptr,
+                                     [](const std::string&, std::string& ATexte) {
+                                       ATexte = "sauvegarde plus récente";
+                                       return true;
+                                     }),
+               EExceptionAbandonPourRecuperationBackup);
+}
+
+TEST_F(RuzBase, DamagedImageIsAbandonedWithItsErrors) {
+  const std::string nom = Fichier({24, 0, 9}, 0);
+  {
+    std::fstream fichier(nom, std::ios::in | std::ios::out | std::ios::binary);
+    fichier.seekp(-6, std::ios::end);
+    fichier.write("\xFF\xFF\xFF\x7F", 4);
+  }
+  TRef<IErreur> erreur;
+  EXPECT_THROW(FBase->Ouvrir(nom, erreur), EExceptionAbandonLecture);
+  EXPECT_FALSE(FBase->EstChargee());
+  EXPECT_EQ(FBase->GetFichierReseau(), nullptr);
+}
+
+// Counts the partial sends it is told of.
+class TDonneeEnvoi : public TCustomRuzDonnee {
+  CALVANE_CLASSE(TDonneeEnvoi, TCustomRuzDonnee)
+
+ public:
+  using TCustomRuzDonnee::TCustomRuzDonnee;
+  int32_t Debuts = 0, Etats = 0;
+  void SurDebutEtat(int32_t) override { ++Etats; }
+
+ protected:
+  void DebuterEnvoiPartiel() override { ++Debuts; }
+  void LireEntete(IFormatter&, TRef<IErreur>&) override {}
+  void LireDonnees(IFormatter&, TRef<IErreur>&) override {}
+  void EcrireEntete(IFormatter&, TRef<IErreur>&) override {}
+  void EcrireDonnees(IFormatter&, TRef<IErreur>&) override {}
+};
+
+TEST_F(RuzBase, PartialSendStartsOnceAndStatesAreToldOnce) {
+  auto* donnee =
+      static_cast<TDonneeEnvoi*>(FBase->EnregistrerRuzDonnee(CreerPossede<TDonneeEnvoi>("PARAM")));
+  FBase->ActiverEtat(TRuzBase::kEtatEnvoiPartiel);
+  FBase->ActiverEtat(TRuzBase::kEtatEnvoiPartiel);
+  EXPECT_EQ(donnee->Debuts, 1);
+  EXPECT_EQ(donnee->Etats, 1);
+  FBase->DesactiverEtat(TRuzBase::kEtatEnvoiPartiel);
+  FBase->DesactiverEtat(TRuzBase::kEtatEnvoiPartiel);
+  EXPECT_FALSE(donnee->GetEnvoiPartiel());
+  EXPECT_THROW(FBase->EnregistrerRuzDonnee(CreerPossede<TDonneeEnvoi>("PARAM")), EListError);
+  FBase->ActiverEtat(TRuzBase::kEtatSansIdentifiant);
+  EXPECT_EQ(FBase->GetIdentifiant(), "");
+}
+
+}  // namespace
+}  // namespace calvane
