@@ -7,6 +7,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "shared/communication/InterlocuteurDistant.h"
 
 namespace calvane {
 
@@ -97,8 +98,13 @@ void TOrdreReseau::ExecuterLocalement() {
 }
 
 TRef<IResultat> TOrdreInvocationService::Traiter() {
-  if (!FAiguillage) throw calvane::Exception("Erreur interne : Pas de gestionnaire d'invocation");
-  FOctetsReponse = FAiguillage(FOctetsRequete);
+  if (FAiguillage) {
+    FOctetsReponse = FAiguillage(FOctetsRequete);
+    return {};
+  }
+  TRef<IInterlocuteurDistant> distant = Interroger<IInterlocuteurDistant>(FInterlocuteur);
+  if (!distant) throw calvane::Exception("Erreur interne : Pas de gestionnaire d'invocation");
+  distant->ExecuterRequete(FOctetsRequete, FOctetsReponse);
   return {};
 }
 

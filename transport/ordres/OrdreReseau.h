@@ -13,6 +13,7 @@
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/Formateur.h"
+#include "shared/communication/Interlocuteur.h"
 
 namespace calvane {
 
@@ -67,6 +68,8 @@ class TOrdreReseau : public TObjetSerialisable,
   void ExecuterLocalement();
 
   bool FReponseAttendue = true;
+  // The peer on whose behalf the order travels; on the receiving side, ours.
+  TRef<IInterlocuteur> FInterlocuteur;
   int32_t FIdentConnexion = 0;
   TRef<IResultat> FResultat;
 };
@@ -87,7 +90,8 @@ class TOrdreInvocationService final : public TRequeteReseau {
   CALVANE_OBJET_SERIALISABLE(TOrdreInvocationService, TRequeteReseau)
 
  public:
-  // What runs the invocation record on the receiving side and answers the reply record.
+  // What runs the invocation record on the receiving side and answers the reply
+  // record; without one, the interlocutor's dispatch.
   using TypeAiguillage = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)>;
 
   TRef<IResultat> Traiter() override;
