@@ -44,9 +44,13 @@ INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
                            return std::string(AInfo.param.Nom);
                          });
 
+// Folders named after a higher layer ("transport_...") are that layer's tests' concern.
 TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
-  for (const auto& dossier : std::filesystem::directory_iterator(KCorpus))
-    EXPECT_NE(EntreeFuzz(dossier.path().filename().string()), nullptr) << dossier.path();
+  for (const auto& dossier : std::filesystem::directory_iterator(KCorpus)) {
+    const std::string nom = dossier.path().filename().string();
+    if (nom.starts_with("transport_")) continue;
+    EXPECT_NE(EntreeFuzz(nom), nullptr) << dossier.path();
+  }
 }
 
 }  // namespace
