@@ -32,12 +32,6 @@ std::vector<uint8_t> OctetsDe(TMemoryStream& AFlux) {
   return {octets.begin(), octets.end()};
 }
 
-TRef<TOrdreReseau> EnOrdre(const TRef<IInterface>& AObjet) {
-  auto* ordre = dynamic_cast<TOrdreReseau*>(AObjet.get());
-  if (AObjet && !ordre) throw EIntfCastError("Interface non supportée");
-  return TRef<TOrdreReseau>(ordre);
-}
-
 bool Termine() {
   TBouclePrincipale* boucle = TServicesApplication::Boucle();
   return !boucle || boucle->Termine();
@@ -324,7 +318,8 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
     return;
   }
   flux.SetPosition(0);
-  TRef<TOrdreReseau> autre = EnOrdre(formateur.LireObjet(TFSModeReponse::Format()));
+  std::unique_ptr<TOrdreReseau> autre =
+      formateur.LireInstance<TOrdreReseau>(TFSModeReponse::Format());
   if (!autre)
     throw Exception("Réponse inattendue du serveur \"" + recu + "\" au lieu de \"" + nom + "\"");
   autre->FInterlocuteur = AOrdre.FInterlocuteur;
@@ -372,7 +367,8 @@ void TQsClientServeur::ReceptionReponseTcp(const TypeInfosEchange&, const std::s
   TMemoryStream flux(
       std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
   TBinaryFormatter formateur(flux);
-  TRef<TOrdreReseau> ordre = EnOrdre(formateur.LireObjet(TFSModeReponse::Format()));
+  std::unique_ptr<TOrdreReseau> ordre =
+      formateur.LireInstance<TOrdreReseau>(TFSModeReponse::Format());
   if (ordre) ordre->TraiterReponseAsynchrone();
 }
 
@@ -411,7 +407,8 @@ bool TQsClientServeur::ExecuterOrdreTcp(const TypeInfosEchange& AInfosEchange,
     uint8_t drapeau = reponseAttendue;
     formateur.LireBoolean(drapeau);
     reponseAttendue = drapeau != 0;
-    TRef<TOrdreReseau> ordre = EnOrdre(formateur.LireObjet(TFSModeRequete::Format()));
+    std::unique_ptr<TOrdreReseau> ordre =
+        formateur.LireInstance<TOrdreReseau>(TFSModeRequete::Format());
     if (!ordre) throw Exception("Ordre réseau absent");
     ordre->FInterlocuteur = interlocuteur;
     ordre->FIdentConnexion = AInfosEchange.IdentConnexion;

@@ -88,11 +88,11 @@ void Ordres(std::span<const uint8_t> AOctets) {
   TBinaryFormatter formateur(flux);
   try {
     if (AOctets[0] & 1) {
-      formateur.LireObjet(TFSModeReponse::Format());
+      LireObjetCompte(formateur, TFSModeReponse::Format());
     } else {
       uint8_t reponse = 0;
       formateur.LireBoolean(reponse);
-      formateur.LireObjet(TFSModeRequete::Format());
+      LireObjetCompte(formateur, TFSModeRequete::Format());
     }
   } catch (const Exception&) {
   }
