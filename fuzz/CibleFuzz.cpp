@@ -1,23 +1,19 @@
-// One libFuzzer target: CALVANE_CIBLE_FUZZ names its entry (EntreesFuzz.h).
+// One libFuzzer target: CALVANE_CIBLE_FUZZ names its entry, found by
+// CALVANE_TROUVER_ENTREE, which CALVANE_ENTETE_FUZZ declares (one per layer).
 
 #include <cstddef>
 #include <cstdint>
 
-#ifdef CALVANE_FUZZ_PARTAGE
-// An entry of the shared layer (shared/tests/fuzz).
-#include "shared/tests/fuzz/EntreesFuzzPartage.h"
-#define CALVANE_ENTREE_FUZZ calvane::fuzz::EntreeFuzzPartage
-#else
-#include "foundation/tests/fuzz/EntreesFuzz.h"
-#define CALVANE_ENTREE_FUZZ calvane::fuzz::EntreeFuzz
+#if !defined(CALVANE_CIBLE_FUZZ) || !defined(CALVANE_ENTETE_FUZZ) || \
+    !defined(CALVANE_TROUVER_ENTREE)
+#error "fuzz/CMakeLists.txt names the entry, its header and its lookup"
 #endif
 
-#ifndef CALVANE_CIBLE_FUZZ
-#error "CALVANE_CIBLE_FUZZ names the entry of this target"
-#endif
+#include CALVANE_ENTETE_FUZZ
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
-  static const calvane::fuzz::TEntreeFuzz* const entree = CALVANE_ENTREE_FUZZ(CALVANE_CIBLE_FUZZ);
+  static const calvane::fuzz::TEntreeFuzz* const entree =
+      CALVANE_TROUVER_ENTREE(CALVANE_CIBLE_FUZZ);
   if (!entree) __builtin_trap();
   entree->Executer({AOctets, ATaille});
   return 0;

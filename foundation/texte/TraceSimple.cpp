@@ -18,9 +18,11 @@ struct TListeTraces {
   bool FinalisationEnregistree = false;
 };
 
+// Never destroyed: the finalisation that frees the remaining traces may run
+// after the statics of this unit are gone.
 TListeTraces& ListeTraces() {
-  static TListeTraces liste;
-  return liste;
+  static TListeTraces* const liste = new TListeTraces;
+  return *liste;
 }
 
 void LibererTracesRestantes() {

@@ -39,6 +39,14 @@ class TConnexion : public TConnexionEssai {
     }
   }
 
+  std::string Lire(size_t ANombre) override {
+    while (FTampon.size() < ANombre)
+      if (!Remplir()) return std::exchange(FTampon, {});
+    std::string resultat = FTampon.substr(0, ANombre);
+    FTampon.erase(0, ANombre);
+    return resultat;
+  }
+
   void Ecrire(std::string_view AOctets) override {
     if (FTLS) {
       FTLS->Chiffrer(AOctets);

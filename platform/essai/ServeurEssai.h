@@ -17,6 +17,8 @@ class TConnexionEssai {
   virtual std::string LireLigne() = 0;
   // Everything up to and including AFin; what came when the peer closed first.
   virtual std::string LireJusquA(std::string_view AFin) = 0;
+  // Exactly ANombre bytes; fewer when the peer closed or nothing came within 5 s.
+  virtual std::string Lire(size_t ANombre) = 0;
   virtual void Ecrire(std::string_view AOctets) = 0;
   // With ADemanderCertificatClient, the client is asked for a certificate.
   virtual void DemarrerTLS(const std::string& AFichierCertificat, const std::string& AFichierCle,

@@ -8,10 +8,15 @@
 #include "foundation/texte/ChaineCourte.h"
 #include "foundation/texte/Format.h"
 #include "platform/reseau/Resolution.h"
+#include "transport/communication/TraceReseau.h"
 
 namespace calvane {
 
 namespace {
+
+std::string NomProtocole(TypeDefinitionProtocole AProtocole) {
+  return AProtocole == TypeDefinitionProtocole::TCP ? "TCP" : "UDP";
+}
 
 std::vector<uint8_t> VersOctets(const TMemoryStream& AFlux) {
   const std::string_view octets = AFlux.Octets();
@@ -59,6 +64,7 @@ EErreurReseau ExceptionReseau(int32_t AErreur, const std::string& AAdresse) {
 }
 
 TCommunicationIp::TCommunicationIp(TypeDefinitionProtocole AProtocole) : FProtocole(AProtocole) {
+  TraceReseau();
   DefinirOrdreReseau(CM_ENVOYER_HOST, "CM_ENVOYER_HOST", 53, 102400,
                      [this](const TypeAdresse& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
                             const uint8_t* AOctets, uint32_t ATaille) {
@@ -91,6 +97,7 @@ bool TCommunicationIp::Activer(bool AForcer) {
   if (FActif) return false;
   if (AForcer || !FSurRequeteActivation || FSurRequeteActivation(*this))
     FActif = ActiverCommunication();
+  if (FActif) TraceReseau().Tracer(NomProtocole(FProtocole) + " activé", kNiveauTraceActivation);
   if (FActif && FSurActivation) FSurActivation(*this);
   return FActif;
 }
@@ -99,6 +106,8 @@ bool TCommunicationIp::Desactiver(TypeModeDeconnexionApplicatif AMode, bool AFor
   if (!FActif) return false;
   if (AForcer || !FSurRequeteDesactivation || FSurRequeteDesactivation(*this))
     DesactiverCommunication(AMode);
+  if (!FActif)
+    TraceReseau().Tracer(NomProtocole(FProtocole) + " désactivé", kNiveauTraceActivation);
   if (!FActif && FSurDesactivation) FSurDesactivation(*this);
   return !FActif;
 }
@@ -129,6 +138,11 @@ void TCommunicationIp::EnvoyerOrdre(const TypeInfosEchange& AInfosEchange, uint3
   } catch (const std::exception&) {
     return;  // an order that cannot be compressed is not sent
   }
+  if (TraceReseau().NiveauActivation() >= kNiveauTraceOrdres)
+    TraceReseau().Tracer(Formater("Envoyé %s (%d octets) à %d",
+                                  {StrOrdreReseau(AOrdreID), static_cast<uint32_t>(trame.size()),
+                                   AInfosEchange.IdentConnexion}),
+                         kNiveauTraceOrdres);
   EnvoyerTrame(AInfosEchange, std::move(trame));
 }
 
@@ -206,6 +220,10 @@ bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresse& AAdresse,
                                           const std::vector<uint8_t>& AOctets) {
   AvantTraitementOrdre(AInfosEchange, AIdentOrdre);
   const auto taille = static_cast<uint32_t>(AOctets.size());
+  if (TraceReseau().NiveauActivation() >= kNiveauTraceOrdres)
+    TraceReseau().Tracer(
+        Formater("Reçu %s (%d octets) de %s", {StrOrdreReseau(AIdentOrdre), taille, AAdresse}),
+        kNiveauTraceOrdres);
   if (AIdentOrdre == 0) {
     if (!AOctets.empty())
       SignalerMauvaisFormat(

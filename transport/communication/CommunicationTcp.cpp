@@ -13,6 +13,7 @@
 #include "platform/reseau/Resolution.h"
 #include "shared/application/ServicesApplication.h"
 #include "transport/chiffrement/ChiffreurClientServeur.h"
+#include "transport/communication/TraceReseau.h"
 
 namespace calvane {
 
@@ -147,7 +148,9 @@ bool TCommunicationTcpClient::ActiverCommunication() {
     if (generation == FGeneration) EcritureSocket();
   };
   evenements.SurErreur = [this, generation](int ACode) {
-    if (generation == FGeneration && FSocketValide && FSurErreurSocket) FSurErreurSocket(ACode);
+    if (generation != FGeneration || !FSocketValide) return;
+    TraceReseau().Tracer("Erreur de socket " + std::to_string(ACode), kNiveauTraceSocket);
+    if (FSurErreurSocket) FSurErreurSocket(ACode);
   };
   evenements.SurFermeture = [this, generation] {
     if (generation == FGeneration) DeconnexionSocket();
@@ -176,12 +179,14 @@ void TCommunicationTcpClient::ConnexionSocket() {
     }
   }
   FConnecte = true;
+  TraceReseau().Tracer("Connecté à " + distante, kNiveauTraceSocket);
   if (FSurConnexion) FSurConnexion(*this, FIdentConnexionDirecte, 0);
   RedemarrerKeepAlive();
 }
 
 void TCommunicationTcpClient::DeconnexionSocket() {
   FConnecte = false;
+  TraceReseau().Tracer("Déconnecté", kNiveauTraceSocket);
   if (FActif) Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
   if (FSurDeconnexion) FSurDeconnexion(*this, FIdentConnexionDirecte, 0);
 }

@@ -47,6 +47,16 @@ enum class TypeModeDeconnexionApplicatif : uint8_t {
   MDA_TypeClientIncompatible = 14,
 };
 
+// What a host description says of the peer's program against this one.
+enum class TypeCompatibiliteApplications : uint8_t {
+  CA_MiseAJourInutile = 0,
+  CA_MiseAJourPossible = 1,
+  CA_MiseAJourObligatoire = 2,
+  CA_VersionsCompatibles = 3,
+  CA_VersionsIncompatibles = 4,
+  CA_ApplicationsIncompatibles = 5,
+};
+
 enum class TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
 using TypeEnsembleProtocoles =
     TEnsemble<TypeDefinitionProtocole, TypeDefinitionProtocole::UDP, TypeDefinitionProtocole::TCP>;

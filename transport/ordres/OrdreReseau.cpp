@@ -7,6 +7,7 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "shared/communication/InterlocuteurDistant.h"
 
 namespace calvane {
 
@@ -97,8 +98,13 @@ void TOrdreReseau::ExecuterLocalement() {
 }
 
 TRef<IResultat> TOrdreInvocationService::Traiter() {
-  if (!FAiguillage) throw calvane::Exception("Erreur interne : Pas de gestionnaire d'invocation");
-  FOctetsReponse = FAiguillage(FOctetsRequete);
+  if (FAiguillage) {
+    FOctetsReponse = FAiguillage(FOctetsRequete);
+    return {};
+  }
+  TRef<IInterlocuteurDistant> distant = Interroger<IInterlocuteurDistant>(FInterlocuteur);
+  if (!distant) throw calvane::Exception("Erreur interne : Pas de gestionnaire d'invocation");
+  distant->ExecuterRequete(FOctetsRequete, FOctetsReponse);
   return {};
 }
 
@@ -162,11 +168,34 @@ void TOrdreDeclencherException::LireReponse(IFormatter& AFormateur) {
   LireRequete(AFormateur);
 }
 
+TRef<IResultat> TNotificationsReseau::Traiter() {
+  if (FOctetsRecus.empty() || !FBase) return {};
+  TRef<IErreur> erreur;
+  TLectureEcritureCommandesModifications(FBase).LireCommandes(FOctetsRecus, erreur);
+  return erreur;
+}
+
+void TNotificationsReseau::EcrireRequete(IFormatter& AFormateur) {
+  std::vector<uint8_t> octets;
+  for (const TypeCommandeSerialisee& commande : FCommandes)
+    if (commande.Actions.Contient(TypeActionCommandeSerialisee::ACS_DiffusionClient))
+      octets.insert(octets.end(), commande.Flux.begin(), commande.Flux.end());
+  EcrireOctets(AFormateur, octets);
+  FCommandes.clear();
+}
+
+void TNotificationsReseau::LireRequete(IFormatter& AFormateur) {
+  std::vector<uint8_t> octets = LireOctets(AFormateur);
+  FBase = Interroger<IContexteSerialisation>(AFormateur.GetContexte());
+  if (FBase) FOctetsRecus = std::move(octets);
+}
+
 void EnregistrerClassesOrdreReseau() {
   EnregistrerClassesExceptionSerialisable();
   EnregistrerClassesResultat();
   TObjetSerialisable::DeclarerMetaInfo<TOrdreInvocationService>();
   TObjetSerialisable::DeclarerMetaInfo<TOrdreDeclencherException>();
+  TObjetSerialisable::DeclarerMetaInfo<TNotificationsReseau>();
 }
 
 }  // namespace calvane

@@ -9,10 +9,13 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/Formateur.h"
+#include "foundation/stockage/CommandeModification.h"
+#include "shared/communication/Interlocuteur.h"
 
 namespace calvane {
 
@@ -67,6 +70,8 @@ class TOrdreReseau : public TObjetSerialisable,
   void ExecuterLocalement();
 
   bool FReponseAttendue = true;
+  // The peer on whose behalf the order travels; on the receiving side, ours.
+  TRef<IInterlocuteur> FInterlocuteur;
   int32_t FIdentConnexion = 0;
   TRef<IResultat> FResultat;
 };
@@ -87,7 +92,8 @@ class TOrdreInvocationService final : public TRequeteReseau {
   CALVANE_OBJET_SERIALISABLE(TOrdreInvocationService, TRequeteReseau)
 
  public:
-  // What runs the invocation record on the receiving side and answers the reply record.
+  // What runs the invocation record on the receiving side and answers the reply
+  // record; without one, the interlocutor's dispatch.
   using TypeAiguillage = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)>;
 
   TRef<IResultat> Traiter() override;
@@ -124,6 +130,42 @@ class TOrdreDeclencherException final : public TCommandeReseau {
 
  private:
   std::unique_ptr<EExceptionSerialisable> FException;
+};
+
+enum class TypeActionCommandeSerialisee : uint8_t {
+  ACS_EcritureDansFichier = 0,
+  ACS_DiffusionClient = 1,
+};
+using TypeActionsCommandeSerialisee =
+    TEnsemble<TypeActionCommandeSerialisee, TypeActionCommandeSerialisee::ACS_EcritureDansFichier,
+              TypeActionCommandeSerialisee::ACS_DiffusionClient>;
+
+struct TypeCommandeSerialisee {
+  std::vector<uint8_t> Flux;
+  TypeActionsCommandeSerialisee Actions;
+};
+
+// Modification commands pushed to the peer's copy of the base. Only the
+// commands meant for the clients travel: their bytes back to back after their
+// total length. The receiver replays them on the base of its serialisation
+// context; without such a base the bytes are skipped.
+class TNotificationsReseau final : public TCommandeReseau {
+  CALVANE_OBJET_SERIALISABLE(TNotificationsReseau, TCommandeReseau)
+
+ public:
+  TRef<IResultat> Traiter() override;
+  // Empties the commands once written.
+  void EcrireRequete(IFormatter& AFormateur) override;
+  void LireRequete(IFormatter& AFormateur) override;
+  void EcrireReponse(IFormatter&) override {}
+  void LireReponse(IFormatter&) override {}
+
+  std::vector<TypeCommandeSerialisee> FCommandes;
+  const std::vector<uint8_t>& OctetsRecus() const { return FOctetsRecus; }
+
+ private:
+  std::vector<uint8_t> FOctetsRecus;
+  TRef<IContexteSerialisation> FBase;
 };
 
 // Start-up step of the unit: makes the order classes creatable by name.

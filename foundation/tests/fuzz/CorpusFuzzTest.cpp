@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/tests/fuzz/EntreesFuzz.h"
@@ -44,12 +46,16 @@ INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
                            return std::string(AInfo.param.Nom);
                          });
 
-// Folders named after a higher layer ("shared_...") hold the corpus of that layer's entries,
-// which its own tests check.
+// Folders named after a higher layer ("shared_...", "transport_"...) hold the corpus of
+// that layer's entries, which its own tests check.
 TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
+  constexpr std::string_view KCouchesSuperieures[] = {"shared_", "transport_", "http_",
+                                                      "schooldata_"};
   for (const auto& dossier : std::filesystem::directory_iterator(KCorpus)) {
     const std::string nom = dossier.path().filename().string();
-    if (nom.starts_with("shared_")) continue;
+    if (std::ranges::any_of(KCouchesSuperieures,
+                            [&](std::string_view APrefixe) { return nom.starts_with(APrefixe); }))
+      continue;
     EXPECT_NE(EntreeFuzz(nom), nullptr) << dossier.path();
   }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <stdexcept>
 
@@ -7,6 +10,7 @@
 #include "shared/application/ServicesApplication.h"
 #include "transport/chiffrement/ChiffreurClientServeur.h"
 #include "transport/communication/CommunicationTcp.h"
+#include "transport/communication/TraceReseau.h"
 #include "transport/tests/CodecIndependant.h"
 
 namespace calvane {
@@ -236,6 +240,51 @@ TEST_F(CommunicationTcp, UnlockingClearsTheLockEvenWhenItsEventRaises) {
   FClient.FOnDeverrouillageMaJBase = [](bool) { throw std::runtime_error("échec"); };
   EXPECT_THROW(FClient.DeverrouillerMaJBase(true), std::runtime_error);
   EXPECT_FALSE(FClient.GetMaJBaseVerrouillee());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The network trace is made with the first transport: its folder is set before.
+struct TDossierTraceEssai {
+  TDossierTraceEssai() {
+    const std::string dossier = ::testing::TempDir() + "trace_reseau";
+    std::filesystem::create_directories(dossier + "/Debug");
+    setenv("CALVANE_DOSSIER_DONNEES_APPLICATION", dossier.c_str(), 1);
+  }
+};
+
+class TraceReseauTcp : public TDossierTraceEssai, public CommunicationTcp {};
+
+TEST_F(TraceReseauTcp, AtItsHighestLevelListsActivationSocketEventsAndOrders) {
+  TTraceSimple& trace = TraceReseau();
+  EXPECT_EQ(trace.NomTrace(), "Reseau");
+  if (!trace.GetNomFichier().starts_with(::testing::TempDir()))
+    GTEST_SKIP() << "trace made earlier in this process";
+  EXPECT_TRUE(trace.GetNomFichier().ends_with("/Debug/Calvane.Reseau.traces"));
+  const int32_t avant = trace.NiveauActivation();
+  trace.Effacer();
+  trace.Activer(kNiveauTraceOrdres);
+  Connecter();
+  Recevoir(CM_ENVOYER_IDENT_CONNEXION, {0, 0, 0, 0, 5, 0, 0, 0});
+  FClient.Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
+  trace.Activer(avant);
+  std::vector<std::string> lignes;
+  std::ifstream flux(trace.GetNomFichier());
+  for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
+  const auto contient = [&](const std::string& ATexte) {
+    return std::any_of(lignes.begin(), lignes.end(), [&](const std::string& ALigne) {
+      return ALigne.find(ATexte) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(contient("TCP activé")) << testing::PrintToString(lignes);
+  EXPECT_TRUE(contient("Connecté à 10.0.0.2"));
+  EXPECT_TRUE(contient("Reçu CM_ENVOYER_IDENT_CONNEXION (8 octets)"));
+  EXPECT_TRUE(contient("Envoyé CM_ENVOYER_HOST"));
+  EXPECT_TRUE(contient("TCP désactivé"));
 }
 
 }  // namespace

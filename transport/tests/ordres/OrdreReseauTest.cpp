@@ -110,3 +110,49 @@ TEST_F(OrdreReseau, PeerExceptionIsRaisedWithItsClassAndMessage) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+using Diffusion = TypeActionCommandeSerialisee;
+
+TEST_F(OrdreReseau, NotificationsCarryOnlyTheCommandsForTheClientsBackToBack) {
+  TNotificationsReseau ordre;
+  EXPECT_FALSE(ordre.FReponseAttendue);
+  ordre.FCommandes = {
+      {{'A', 'B'}, {Diffusion::ACS_DiffusionClient}},
+      {{'C'}, {Diffusion::ACS_EcritureDansFichier}},
+      {{'D', 'E'}, {Diffusion::ACS_EcritureDansFichier, Diffusion::ACS_DiffusionClient}}};
+  const Octets octets = Ecrire(ordre, TFSModeRequete::Format());
+  ASSERT_GE(octets.size(), 8u);
+  EXPECT_EQ(Octets(octets.end() - 8, octets.end()), (Octets{4, 0, 0, 0, 'A', 'B', 'D', 'E'}));
+  EXPECT_TRUE(ordre.FCommandes.empty());
+}
+
+TEST_F(OrdreReseau, NotificationsWithoutClientCommandsWriteAZeroLengthAndReplayNothing) {
+  TNotificationsReseau ordre;
+  ordre.FCommandes = {{{'C'}, {Diffusion::ACS_EcritureDansFichier}}};
+  const Octets octets = Ecrire(ordre, TFSModeRequete::Format());
+  EXPECT_EQ(Octets(octets.end() - 4, octets.end()), (Octets{0, 0, 0, 0}));
+  auto recu = Lire(octets, TFSModeRequete::Format());
+  ASSERT_TRUE(dynamic_cast<TNotificationsReseau*>(recu.get()));
+  recu->ExecuterLocalement();
+  EXPECT_FALSE(recu->FResultat);
+}
+
+TEST_F(OrdreReseau, NotificationsReadWithoutABaseSkipTheirBytes) {
+  TNotificationsReseau ordre;
+  ordre.FCommandes = {{{'A', 'B', 'C'}, {Diffusion::ACS_DiffusionClient}}};
+  Octets octets = Ecrire(ordre, TFSModeRequete::Format());
+  auto recu = Lire(octets, TFSModeRequete::Format());
+  auto* notifications = dynamic_cast<TNotificationsReseau*>(recu.get());
+  ASSERT_TRUE(notifications);
+  EXPECT_TRUE(notifications->OctetsRecus().empty());
+  // A length beyond the stream is refused, not allocated.
+  octets[octets.size() - 7] = 0xFF;
+  octets[octets.size() - 4] = 0x7F;
+  EXPECT_THROW(Lire(octets, TFSModeRequete::Format()), Exception);
+}
+
+}  // namespace
+}  // namespace calvane

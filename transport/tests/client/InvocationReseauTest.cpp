@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/tests/ServiceEssai.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/application/ServicesApplication.h"
+#include "shared/communication/GestionnaireInterlocuteurs.h"
+#include "transport/client/InterlocuteurReseau.h"
+#include "transport/client/QsClient.h"
+#include "transport/tests/PairEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::Octets;
+
+constexpr int32_t kConnexion = 5;
+constexpr int32_t kGenreServeur = 1;
+
+// A peer that sends the connection's identifiers, then returns every order and
+// reply to the client: the client answers its own invocations, through the
+// same interlocutor, on both ends of a real socket.
+void Miroir(TConnexionEssai& AConnexion, std::atomic<int>& AOrdres, bool AFermerAuPremier) {
+  essai::Ecrire(AConnexion, essai::OrdreClair(CM_ENVOYER_IDENT_CONNEXION, kConnexion,
+                                              {0, 0, 0, 0, kConnexion, 0, 0, 0, 9, 0, 0, 0}));
+  while (const auto trame = essai::LireTrame(AConnexion)) {
+    const auto ordre = essai::DecoderTrame(*trame);
+    if (!ordre || ordre->Ident == CM_ENVOYER_HOST) continue;
+    if (ordre->Ident == CM_ENVOYER_OrdreReseau) ++AOrdres;
+    if (AFermerAuPremier) return;
+    essai::Ecrire(AConnexion, *trame);
+  }
+}
+
+class InvocationReseauTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    TServicesApplication::Installer(&FBoucle);
+    EnregistrerClassesOrdreReseau();
+    EnregistrerServicesInvocables();
+    FClient = Creer<TQsClient>();
+    FInterlocuteur = Creer<TInterlocuteurServeur>(kGenreServeur,
+                                                  std::vector<TQsClientServeur*>{FClient.get()}, 0);
+    FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
+    const int32_t genres[] = {kGenreServeur};
+    FGestionnaire->RecenserInterlocuteur(genres, TRef<IInterlocuteur>(FInterlocuteur.get()));
+    TSingletonDictionnaireExtensions::Ajouter<IGestionnaireInterlocuteurs>(
+        TRef<IGestionnaireInterlocuteurs>(FGestionnaire.get()));
+    // The service answered on the receiving side, in a list of its own.
+    auto implementation = TProxyGeneriqueServiceInvocable::De<IServiceEssai>(false, -1);
+    implementation->SetImplementation(Creer<TServiceEssai>());
+    FListe.AjouterProxy(TRef<IProxyServiceInvocable>(implementation.get()));
+    FInterlocuteur->AjouterListeProxies(&FListe);
+    // The caller's proxy, sent through the interlocutor to that list.
+    FProxy = TProxyGeneriqueServiceInvocable::De<IServiceEssai>(false, -1);
+    FInvocateur = Creer<TRuzInvocateurService>(*FInterlocuteur, 8, FListe.IdentifiantReseau());
+    FProxy->SetInvocateur(TRef<IInvocateurService>(FInvocateur.get()));
+    FService = Interroger<IServiceEssai>(FProxy);
+  }
+
+  void TearDown() override {
+    // Closing the link ends the peer's script.
+    FClient->Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
+    FPair.reset();
+    FService.Reset();
+    FInvocateur->Detacher();
+    FProxy.Reset();
+    FInvocateur.Reset();
+    FInterlocuteur->RetirerListeProxies(&FListe);
+    FListe.Vider();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    FGestionnaire->Vider();
+    FInterlocuteur.Reset();
+    FClient.Reset();
+    TServicesApplication::Installer(nullptr);
+  }
+
+  bool AttendreQue(const std::function<bool()>& ACondition) {
+    bool echu = false;
+    const auto minuterie =
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&] { echu = true; });
+    while (!ACondition() && !echu) FBoucle.TraiterUnEvenement(true);
+    FBoucle.ArreterMinuterie(minuterie);
+    return ACondition();
+  }
+
+  void Connecter(bool AFermerAuPremier = false) {
+    FPair = std::make_unique<TServeurEssai>([this, AFermerAuPremier](TConnexionEssai& AConnexion) {
+      Miroir(AConnexion, FOrdres, AFermerAuPremier);
+    });
+    FClient->ConnecterServeur("127.0.0.1", std::to_string(FPair->Port()));
+    ASSERT_TRUE(AttendreQue([&] { return FInterlocuteur->GetIdentConnexion() == kConnexion; }));
+  }
+
+  TBouclePrincipale FBoucle;
+  TRef<TQsClient> FClient;
+  TRef<TInterlocuteurServeur> FInterlocuteur;
+  TRef<TGestionnaireInterlocuteurs> FGestionnaire;
+  TListeProxiesServicesInvocables FListe;
+  TRef<TProxyGeneriqueServiceInvocable> FProxy;
+  TRef<TRuzInvocateurService> FInvocateur;
+  TRef<IServiceEssai> FService;
+  std::atomic<int> FOrdres = 0;
+  std::unique_ptr<TServeurEssai> FPair;
+};
+
+TEST_F(InvocationReseauTest, ResultAndOutParametersTravelBack) {
+  Connecter();
+  int32_t valeur = 41;
+  std::string texte;
+  EXPECT_EQ(FService->Echanger(valeur, texte, nullptr), 420);
+  EXPECT_EQ(valeur, 42);
+  EXPECT_EQ(texte, "n=42");
+  EXPECT_EQ(FService->Additionner(2, 3), 5);
+  EXPECT_EQ(FOrdres.load(), 2);
+  EXPECT_FALSE(FClient->OrdreEnCours());
+  EXPECT_EQ(FClient->NombreOrdresEnAttente(), 0u);
+}
+
+TEST_F(InvocationReseauTest, PlainExceptionOfThePeerArrivesSerialisableWithItsMessage) {
+  Connecter();
+  try {
+    FService->Echouer("liste vide");
+    FAIL() << "pas d'exception";
+  } catch (const EExceptionSerialisable& e) {
+    EXPECT_EQ(e.Message(), "liste vide");
+    EXPECT_EQ(&e.Classe(), &EExceptionSerialisable::ClasseStatique());
+  }
+  EXPECT_EQ(FService->Nom(), "essai");  // the link goes on
+}
+
+TEST_F(InvocationReseauTest, SecondSynchronousOrderDuringTheWaitGetsTheConflictAndSendsNothing) {
+  Connecter();
+  TRef<IErreur> conflit;
+  bool tente = false;
+  FBoucle.Poster([&] {
+    tente = true;
+    TRef<TOrdreInvocationService> second = Creer<TOrdreInvocationService>();
+    FInterlocuteur->EnvoyerSynchrone(*second, 0, conflit);
+  });
+  EXPECT_EQ(FService->Additionner(20, 22), 42);
+  ASSERT_TRUE(tente);
+  ASSERT_TRUE(conflit);
+  EXPECT_EQ(conflit->GetMessage(),
+            "Données techniques à transmettre au SAV :\r\nConflit d'ordres réseau :\r\n"
+            "1 : TORDREINVOCATIONSERVICE\r\n2 : TORDREINVOCATIONSERVICE");
+  EXPECT_EQ(FOrdres.load(), 1);
+}
+
+TEST_F(InvocationReseauTest, LostConnectionEndsTheWaitWithTheNetworkError) {
+  Connecter(true);
+  try {
+    FService->Nom();
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Erreur réseau : probablement dûe à une perte de connexion");
+  }
+  EXPECT_FALSE(FClient->OrdreEnCours());
+  EXPECT_EQ(FInterlocuteur->GetIdentConnexion(), 0);
+}
+
+TEST_F(InvocationReseauTest, WithoutAnActiveChannelNothingIsSent) {
+  try {
+    FService->Nom();
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Tentative d'envoi sur connexion close");
+  }
+  EXPECT_EQ(FInterlocuteur->ListeProxies(), nullptr);
+}
+
+}  // namespace
+}  // namespace calvane
