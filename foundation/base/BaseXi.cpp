@@ -93,7 +93,8 @@ TBaseXi::~TBaseXi() {
   while (!FObjetsPossedes.empty()) {
     std::unique_ptr<TObjetInterfacable> objet = std::move(FObjetsPossedes.back());
     FObjetsPossedes.pop_back();
-    std::erase_if(FObjetsAttaches, [&](const auto& e) { return e.second == objet.get(); });
+    std::erase_if(FObjetsAttaches,
+                  [&](const auto& AAttache) { return AAttache.second == objet.get(); });
   }
   FObjetsAttaches.clear();
   FGestionnaires.clear();

@@ -7,12 +7,12 @@ const TFSPersistanceParametresBase& TFSPersistanceParametresBase::Format() {
   return format;
 }
 
-void TFSPersistanceParametresBase::DeserialiserInterface(IInterface& aObjet,
-                                                         IFormatter& aFormateur) const {
-  if (TRef<IFSPersistanceParametresBase> objet = Interroger<IFSPersistanceParametresBase>(&aObjet))
-    objet->DeserialiserPersistance(aFormateur, *this);
+void TFSPersistanceParametresBase::DeserialiserInterface(IInterface& AObjet,
+                                                         IFormatter& AFormateur) const {
+  if (TRef<IFSPersistanceParametresBase> objet = Interroger<IFSPersistanceParametresBase>(&AObjet))
+    objet->DeserialiserPersistance(AFormateur, *this);
   else
-    TFSElements::DeserialiserInterface(aObjet, aFormateur);
+    TFSElements::DeserialiserInterface(AObjet, AFormateur);
 }
 
 // TPublisherParametresBase

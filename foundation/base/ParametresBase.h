@@ -46,7 +46,7 @@ struct IFSPersistanceParametresBase : virtual IFSElements {
 class TFSPersistanceParametresBase : public TFSElements {
  public:
   static const TFSPersistanceParametresBase& Format();
-  void DeserialiserInterface(IInterface& aObjet, IFormatter& aFormateur) const override;
+  void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
 };
 
 class TParametresBase;

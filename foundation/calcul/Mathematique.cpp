@@ -13,33 +13,33 @@ namespace calvane {
 namespace {
 
 template <class T, T kMax>
-bool Incrementer(T& resultat, T increment) {
+bool Incrementer(T& AResultat, T AIncrement) {
   constexpr T kMin = static_cast<T>(-kMax);
-  if (resultat == kMax || resultat == kMin) return resultat == kMin;
-  if (increment == kMax || increment == kMin) {
-    resultat = increment;
-    return resultat == kMin;
+  if (AResultat == kMax || AResultat == kMin) return AResultat == kMin;
+  if (AIncrement == kMax || AIncrement == kMin) {
+    AResultat = AIncrement;
+    return AResultat == kMin;
   }
-  const int64_t somme = int64_t{resultat} + increment;
-  if (resultat >= 0) {
-    resultat = increment >= 0 && somme > kMax ? kMax : static_cast<T>(somme);
+  const int64_t somme = int64_t{AResultat} + AIncrement;
+  if (AResultat >= 0) {
+    AResultat = AIncrement >= 0 && somme > kMax ? kMax : static_cast<T>(somme);
     return false;
   }
-  if (increment < 0 && somme <= kMin) {
-    resultat = static_cast<T>(kMin + 1);
+  if (AIncrement < 0 && somme <= kMin) {
+    AResultat = static_cast<T>(kMin + 1);
     return true;
   }
-  resultat = static_cast<T>(somme);
+  AResultat = static_cast<T>(somme);
   return false;
 }
 
 template <class T, size_t N>
-constexpr std::array<T, 256> TableReflechie(T polynome) {
+constexpr std::array<T, 256> TableReflechie(T APolynome) {
   std::array<T, 256> table{};
   for (uint32_t i = 0; i < 256; ++i) {
     T crc = static_cast<T>(i);
     for (int bit = 0; bit < 8; ++bit)
-      crc = (crc & 1) ? static_cast<T>((crc >> 1) ^ polynome) : static_cast<T>(crc >> 1);
+      crc = (crc & 1) ? static_cast<T>((crc >> 1) ^ APolynome) : static_cast<T>(crc >> 1);
     table[i] = crc;
   }
   return table;
@@ -48,40 +48,40 @@ constexpr std::array<T, 256> TableReflechie(T polynome) {
 constexpr auto kTableCrc16 = TableReflechie<uint16_t, 16>(0xA001);
 constexpr auto kTableCrc32 = TableReflechie<uint32_t, 32>(0xEDB88320u);
 
-uint32_t AjouterCrc32(uint32_t crc, const uint8_t* octets, size_t taille) {
-  for (size_t i = 0; i < taille; ++i) crc = (crc >> 8) ^ kTableCrc32[(crc ^ octets[i]) & 0xFF];
-  return crc;
+uint32_t AjouterCrc32(uint32_t ACrc, const uint8_t* AOctets, size_t ATaille) {
+  for (size_t i = 0; i < ATaille; ++i) ACrc = (ACrc >> 8) ^ kTableCrc32[(ACrc ^ AOctets[i]) & 0xFF];
+  return ACrc;
 }
 
-uint64_t Mantisse(const TypeOctetsExtended& v) {
+uint64_t Mantisse(const TypeOctetsExtended& AValeur) {
   uint64_t m = 0;
-  for (int i = 7; i >= 0; --i) m = (m << 8) | v.Octets[i];
+  for (int i = 7; i >= 0; --i) m = (m << 8) | AValeur.Octets[i];
   return m;
 }
 
-uint16_t ChampExposant(const TypeOctetsExtended& v) {
-  return static_cast<uint16_t>(v.Octets[8] | (v.Octets[9] << 8));
+uint16_t ChampExposant(const TypeOctetsExtended& AValeur) {
+  return static_cast<uint16_t>(AValeur.Octets[8] | (AValeur.Octets[9] << 8));
 }
 
-// Exact narrowing to a binary format with `bitsFraction` stored fraction bits
-// and the exponent range [eMin, eMax]; answers the target's bit pattern.
-uint64_t Retrecir(const TypeOctetsExtended& valeur, int bitsFraction, int eMin, int eMax,
-                  int bitsExposant) {
-  const uint64_t m = Mantisse(valeur);
-  const uint16_t champ = ChampExposant(valeur);
+// Exact narrowing to a binary format with `ABitsFraction` stored fraction bits
+// and the exponent range [AEMin, AEMax]; answers the target's bit pattern.
+uint64_t Retrecir(const TypeOctetsExtended& AValeur, int ABitsFraction, int AEMin, int AEMax,
+                  int ABitsExposant) {
+  const uint64_t m = Mantisse(AValeur);
+  const uint16_t champ = ChampExposant(AValeur);
   const uint64_t signe = (champ & 0x8000) ? 1 : 0;
   const int32_t exposant = champ & 0x7FFF;
-  const int decalageSigne = bitsFraction + bitsExposant;
-  const uint64_t exposantMax = (uint64_t{1} << bitsExposant) - 1;
+  const int decalageSigne = ABitsFraction + ABitsExposant;
+  const uint64_t exposantMax = (uint64_t{1} << ABitsExposant) - 1;
   const uint64_t bitEntier = uint64_t{1} << 63;
   if (exposant == 0x7FFF) {
     if ((m & bitEntier) == 0) throw EInvalidOp("Opération en virgule flottante incorrecte");
-    if ((m << 1) == 0) return (signe << decalageSigne) | (exposantMax << bitsFraction);
+    if ((m << 1) == 0) return (signe << decalageSigne) | (exposantMax << ABitsFraction);
     if ((m & (uint64_t{1} << 62)) == 0)  // signalling NaN
       throw EInvalidOp("Opération en virgule flottante incorrecte");
-    const uint64_t charge = (m << 1) >> (64 - bitsFraction);
-    return (signe << decalageSigne) | (exposantMax << bitsFraction) | charge |
-           (uint64_t{1} << (bitsFraction - 1));
+    const uint64_t charge = (m << 1) >> (64 - ABitsFraction);
+    return (signe << decalageSigne) | (exposantMax << ABitsFraction) | charge |
+           (uint64_t{1} << (ABitsFraction - 1));
   }
   if (exposant == 0) {
     if (m == 0) return signe << decalageSigne;
@@ -89,14 +89,14 @@ uint64_t Retrecir(const TypeOctetsExtended& valeur, int bitsFraction, int eMin, 
   }
   if ((m & bitEntier) == 0) throw EInvalidOp("Opération en virgule flottante incorrecte");
   const int32_t e = exposant - 16383;
-  if (e > eMax) throw EOverflow("Débordement de capacité en virgule flottante");
-  if (e < eMin) throw EUnderflow("Dépassement de capacité inférieur en virgule flottante");
-  const int perdus = 63 - bitsFraction;
+  if (e > AEMax) throw EOverflow("Débordement de capacité en virgule flottante");
+  if (e < AEMin) throw EUnderflow("Dépassement de capacité inférieur en virgule flottante");
+  const int perdus = 63 - ABitsFraction;
   if ((m & ((uint64_t{1} << perdus) - 1)) != 0)
     throw EInexactResult("Résultat inexact en virgule flottante");
-  const uint64_t fraction = (m >> perdus) & ((uint64_t{1} << bitsFraction) - 1);
-  const uint64_t biaise = static_cast<uint64_t>(e - eMin + 1);
-  return (signe << decalageSigne) | (biaise << bitsFraction) | fraction;
+  const uint64_t fraction = (m >> perdus) & ((uint64_t{1} << ABitsFraction) - 1);
+  const uint64_t biaise = static_cast<uint64_t>(e - AEMin + 1);
+  return (signe << decalageSigne) | (biaise << ABitsFraction) | fraction;
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ constexpr size_t kTailleBloc = 16;
 // and a table of words drawn from the first pair of state words.
 class TGenerateur {
  public:
-  TGenerateur(const uint8_t* cle, size_t tailleCle) : FReglages(ReglagesChiffrementQuelm()) {
+  TGenerateur(const uint8_t* ACle, size_t ATailleCle) : FReglages(ReglagesChiffrementQuelm()) {
     FMots = FReglages.ValeursInitiales;
-    for (size_t i = 0; i < tailleCle; ++i) {
-      const uint16_t b = cle[i];
+    for (size_t i = 0; i < ATailleCle; ++i) {
+      const uint16_t b = ACle[i];
       FMots[0] = static_cast<uint16_t>(Pas(FMots[0], FMots[1], FPas) + b);
       FMots[2] = static_cast<uint16_t>(b + Pas(FMots[0], FMots[3], FPas));
       FMots[1] = static_cast<uint16_t>(b + Pas(FMots[2], FMots[1], FPas));
@@ -41,13 +41,14 @@ class TGenerateur {
   }
 
  private:
-  // x + y + c with its two bytes exchanged; x takes the old y, y the new value.
-  static uint16_t Pas(uint16_t& x, uint16_t& y, uint16_t& compteur) {
-    const uint16_t somme = static_cast<uint16_t>(x + y + compteur);
+  // APrecedent + ACourant + ACompteur with its two bytes exchanged; APrecedent takes the
+  // old ACourant, ACourant the new value.
+  static uint16_t Pas(uint16_t& APrecedent, uint16_t& ACourant, uint16_t& ACompteur) {
+    const uint16_t somme = static_cast<uint16_t>(APrecedent + ACourant + ACompteur);
     const uint16_t valeur = static_cast<uint16_t>((somme << 8) | (somme >> 8));
-    ++compteur;
-    x = y;
-    y = valeur;
+    ++ACompteur;
+    APrecedent = ACourant;
+    ACourant = valeur;
     return valeur;
   }
 
@@ -60,14 +61,14 @@ class TGenerateur {
 
 }  // namespace
 
-void ChiffrerBuffer(const void* entree, void* sortie, size_t taille, const uint8_t* cle,
-                    size_t tailleCle) {
-  if (taille % 2 != 0)
+void ChiffrerBuffer(const void* AEntree, void* ASortie, size_t ATaille, const uint8_t* ACle,
+                    size_t ATailleCle) {
+  if (ATaille % 2 != 0)
     throw ERangeError("La mémoire tampon de chiffrement doit être de taille paire");
-  TGenerateur generateur(cle, tailleCle);
-  const auto* source = static_cast<const uint8_t*>(entree);
-  auto* destination = static_cast<uint8_t*>(sortie);
-  for (size_t i = 0; i < taille; i += 2) {
+  TGenerateur generateur(ACle, ATailleCle);
+  const auto* source = static_cast<const uint8_t*>(AEntree);
+  auto* destination = static_cast<uint8_t*>(ASortie);
+  for (size_t i = 0; i < ATaille; i += 2) {
     const uint16_t mot = static_cast<uint16_t>(source[i] | source[i + 1] << 8);
     const uint16_t chiffre = mot ^ generateur.Suivant();
     destination[i] = static_cast<uint8_t>(chiffre);
@@ -75,27 +76,27 @@ void ChiffrerBuffer(const void* entree, void* sortie, size_t taille, const uint8
   }
 }
 
-std::vector<uint8_t> Chiffrer(const uint8_t* donnees, size_t taille) {
-  const size_t remplissage = kTailleBloc - taille % kTailleBloc;  // 1 to 16
-  std::vector<uint8_t> enveloppe(kTailleCle + taille + remplissage,
+std::vector<uint8_t> Chiffrer(const uint8_t* ADonnees, size_t ATaille) {
+  const size_t remplissage = kTailleBloc - ATaille % kTailleBloc;  // 1 to 16
+  std::vector<uint8_t> enveloppe(kTailleCle + ATaille + remplissage,
                                  static_cast<uint8_t>(remplissage));
   RemplirOctetsAleatoires(enveloppe.data(), kTailleCle);
-  if (taille > 0) std::memcpy(enveloppe.data() + kTailleCle, donnees, taille);
+  if (ATaille > 0) std::memcpy(enveloppe.data() + kTailleCle, ADonnees, ATaille);
   uint8_t* corps = enveloppe.data() + kTailleCle;
   ChiffrerBuffer(corps, corps, enveloppe.size() - kTailleCle, enveloppe.data(), kTailleCle);
   return enveloppe;
 }
 
-std::vector<uint8_t> ChiffrerChaine(std::string_view texte) {
-  return Chiffrer(reinterpret_cast<const uint8_t*>(texte.data()), texte.size());
+std::vector<uint8_t> ChiffrerChaine(std::string_view ATexte) {
+  return Chiffrer(reinterpret_cast<const uint8_t*>(ATexte.data()), ATexte.size());
 }
 
-bool Dechiffrer(const std::vector<uint8_t>& enveloppe, std::vector<uint8_t>& donnees) {
-  donnees.clear();
-  if (enveloppe.size() <= kTailleCle || (enveloppe.size() - kTailleCle) % kTailleBloc != 0)
+bool Dechiffrer(const std::vector<uint8_t>& AEnveloppe, std::vector<uint8_t>& ADonnees) {
+  ADonnees.clear();
+  if (AEnveloppe.size() <= kTailleCle || (AEnveloppe.size() - kTailleCle) % kTailleBloc != 0)
     return false;
-  std::vector<uint8_t> clair(enveloppe.begin() + kTailleCle, enveloppe.end());
-  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), enveloppe.data(), kTailleCle);
+  std::vector<uint8_t> clair(AEnveloppe.begin() + kTailleCle, AEnveloppe.end());
+  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), AEnveloppe.data(), kTailleCle);
   const size_t remplissage = clair.back();
   if (remplissage < 1 || remplissage > kTailleBloc || remplissage > clair.size()) return false;
   // The last byte is the count; from three padding bytes on, those between the
@@ -105,42 +106,42 @@ bool Dechiffrer(const std::vector<uint8_t>& enveloppe, std::vector<uint8_t>& don
     for (size_t i = clair.size() - remplissage + 1; i + 1 < clair.size(); ++i)
       if (clair[i] != remplissage) return false;
   clair.resize(clair.size() - remplissage);
-  donnees = std::move(clair);
+  ADonnees = std::move(clair);
   return true;
 }
 
-bool DechiffrerChaine(const std::vector<uint8_t>& enveloppe, std::string& texte) {
+bool DechiffrerChaine(const std::vector<uint8_t>& AEnveloppe, std::string& ATexte) {
   std::vector<uint8_t> donnees;
-  const bool ok = Dechiffrer(enveloppe, donnees);
-  texte.assign(donnees.begin(), donnees.end());
+  const bool ok = Dechiffrer(AEnveloppe, donnees);
+  ATexte.assign(donnees.begin(), donnees.end());
   // The bytes come from outside: ill-formed UTF-8 is replaced as in every other
   // text read, before it reaches the locale comparison or anything else.
-  RendreUtf8Valide(texte);
+  RendreUtf8Valide(ATexte);
   return ok;
 }
 
-std::vector<uint8_t> DechiffrerOuErreur(const std::vector<uint8_t>& enveloppe) {
+std::vector<uint8_t> DechiffrerOuErreur(const std::vector<uint8_t>& AEnveloppe) {
   std::vector<uint8_t> donnees;
-  if (!Dechiffrer(enveloppe, donnees)) throw Exception("Erreur de déchiffrement.");
+  if (!Dechiffrer(AEnveloppe, donnees)) throw Exception("Erreur de déchiffrement.");
   return donnees;
 }
 
-std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& enveloppe) {
+std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& AEnveloppe) {
   std::string texte;
-  if (!DechiffrerChaine(enveloppe, texte)) throw Exception("Erreur de déchiffrement.");
+  if (!DechiffrerChaine(AEnveloppe, texte)) throw Exception("Erreur de déchiffrement.");
   return texte;
 }
 
 int ComparerChiffres(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
-                     uint32_t drapeaux) {
-  return ComparerChainesSelon(DechiffrerChaineOuErreur(a), DechiffrerChaineOuErreur(b), drapeaux);
+                     uint32_t ADrapeaux) {
+  return ComparerChainesSelon(DechiffrerChaineOuErreur(a), DechiffrerChaineOuErreur(b), ADrapeaux);
 }
 
-std::string DechiffrerV1(const uint8_t* valeur, size_t taille) {
-  if (taille <= kTailleCle) return {};
-  const size_t tailleTexte = (taille - kTailleCle) & ~size_t{1};
-  std::vector<uint8_t> clair(valeur + kTailleCle, valeur + kTailleCle + tailleTexte);
-  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), valeur, kTailleCle);
+std::string DechiffrerV1(const uint8_t* AValeur, size_t ATaille) {
+  if (ATaille <= kTailleCle) return {};
+  const size_t tailleTexte = (ATaille - kTailleCle) & ~size_t{1};
+  std::vector<uint8_t> clair(AValeur + kTailleCle, AValeur + kTailleCle + tailleTexte);
+  ChiffrerBuffer(clair.data(), clair.data(), clair.size(), AValeur, kTailleCle);
   std::u16string texte;
   for (size_t i = 0; i + 1 < clair.size(); i += 2) {
     const char16_t c = static_cast<char16_t>(clair[i] | clair[i + 1] << 8);

@@ -8,14 +8,16 @@
 
 namespace calvane {
 
-std::string_view ChaineSansBlancs(std::string_view texte) {
-  while (!texte.empty() && static_cast<unsigned char>(texte.front()) <= ' ') texte.remove_prefix(1);
-  while (!texte.empty() && static_cast<unsigned char>(texte.back()) <= ' ') texte.remove_suffix(1);
-  return texte;
+std::string_view ChaineSansBlancs(std::string_view ATexte) {
+  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ')
+    ATexte.remove_prefix(1);
+  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
+    ATexte.remove_suffix(1);
+  return ATexte;
 }
 
-void TypeValeurChiffree::Creer(std::string_view clair) {
-  FValeurChiffree = ChiffrerChaine(ChaineSansBlancs(clair));
+void TypeValeurChiffree::Creer(std::string_view AClair) {
+  FValeurChiffree = ChiffrerChaine(ChaineSansBlancs(AClair));
   FModeComparaison = 0;
 }
 
@@ -34,8 +36,8 @@ int TypeValeurChiffree::Comparer(const TypeValeurChiffree& a, const TypeValeurCh
                           a.FModeComparaison | b.FModeComparaison);
 }
 
-bool TypeValeurChiffree::MemeValeurQue(std::string_view clair) const {
-  return ComparerChainesSelon(ChaineSansBlancs(clair), DechiffrerChaineOuErreur(FValeurChiffree),
+bool TypeValeurChiffree::MemeValeurQue(std::string_view AClair) const {
+  return ComparerChainesSelon(ChaineSansBlancs(AClair), DechiffrerChaineOuErreur(FValeurChiffree),
                               FModeComparaison) == 0;
 }
 
@@ -47,44 +49,44 @@ std::string TypeValeurChiffree::EnChaine() const {
          HexaDepuisOctets(mode, sizeof mode);
 }
 
-void TypeValeurChiffree::DepuisChaine(std::string_view texte) {
-  if (texte.size() < 8 || (texte.size() - 8) % 2 != 0)
+void TypeValeurChiffree::DepuisChaine(std::string_view ATexte) {
+  if (ATexte.size() < 8 || (ATexte.size() - 8) % 2 != 0)
     throw EConvertError("Valeur héxadécimale incorrecte");
-  std::vector<uint8_t> enveloppe((texte.size() - 8) / 2);
+  std::vector<uint8_t> enveloppe((ATexte.size() - 8) / 2);
   uint8_t mode[4];
-  HexaVersOctets(texte.substr(0, texte.size() - 8), enveloppe.data(), enveloppe.size());
-  HexaVersOctets(texte.substr(texte.size() - 8), mode, sizeof mode);
+  HexaVersOctets(ATexte.substr(0, ATexte.size() - 8), enveloppe.data(), enveloppe.size());
+  HexaVersOctets(ATexte.substr(ATexte.size() - 8), mode, sizeof mode);
   FValeurChiffree = std::move(enveloppe);
   FModeComparaison = uint32_t{mode[0]} | uint32_t{mode[1]} << 8 | uint32_t{mode[2]} << 16 |
                      uint32_t{mode[3]} << 24;
 }
 
-void TypeValeurChiffree::DepuisV1(const uint8_t* valeur, size_t taille) {
-  Creer(DechiffrerV1(valeur, taille));
+void TypeValeurChiffree::DepuisV1(const uint8_t* AValeur, size_t ATaille) {
+  Creer(DechiffrerV1(AValeur, ATaille));
   FModeComparaison = kComparaisonIgnorerCasse;
 }
 
-TypeMotDePasseChiffre TypeMotDePasseChiffre::DepuisV1(const std::array<uint8_t, 28>& ancienne) {
+TypeMotDePasseChiffre TypeMotDePasseChiffre::DepuisV1(const std::array<uint8_t, 28>& AAncienne) {
   TypeMotDePasseChiffre v;
-  v.TypeValeurChiffree::DepuisV1(ancienne.data(), ancienne.size());
+  v.TypeValeurChiffree::DepuisV1(AAncienne.data(), AAncienne.size());
   return v;
 }
 
-TypeLoginChiffre TypeLoginChiffre::DepuisV1(const std::array<uint8_t, 68>& ancienne) {
+TypeLoginChiffre TypeLoginChiffre::DepuisV1(const std::array<uint8_t, 68>& AAncienne) {
   TypeLoginChiffre v;
-  v.TypeValeurChiffree::DepuisV1(ancienne.data(), ancienne.size());
+  v.TypeValeurChiffree::DepuisV1(AAncienne.data(), AAncienne.size());
   return v;
 }
 
-void TypeLoginChiffre::Creer(std::string_view clair) {
-  TypeValeurChiffree::Creer(clair);
+void TypeLoginChiffre::Creer(std::string_view AClair) {
+  TypeValeurChiffree::Creer(AClair);
   FModeComparaison = kComparaisonIgnorerCasse;
 }
 
 int TypeLoginChiffre::ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b,
-                                        uint32_t mode) {
+                                        uint32_t AMode) {
   if (a.FValeurChiffree == b.FValeurChiffree) return 0;
-  return ComparerChiffres(a.FValeurChiffree, b.FValeurChiffree, mode);
+  return ComparerChiffres(a.FValeurChiffree, b.FValeurChiffree, AMode);
 }
 
 }  // namespace calvane

@@ -15,7 +15,7 @@ struct TypeValeurChiffree {
   uint32_t FModeComparaison = 0;
 
   // Stores the envelope of the text without its surrounding blanks; mode 0.
-  void Creer(std::string_view clair);
+  void Creer(std::string_view AClair);
   // The deciphered text normalised by the mode (1 lower case, 3 lower case
   // without accents); "Erreur de déchiffrement." when it does not decipher.
   std::string EnClair() const;
@@ -25,34 +25,37 @@ struct TypeValeurChiffree {
   // 0 when both envelopes hold the same bytes; otherwise both texts compared by
   // the locale with the union of both modes.
   static int Comparer(const TypeValeurChiffree& a, const TypeValeurChiffree& b);
-  bool MemeValeurQue(const TypeValeurChiffree& autre) const { return Comparer(*this, autre) == 0; }
+  bool MemeValeurQue(const TypeValeurChiffree& AAutre) const {
+    return Comparer(*this, AAutre) == 0;
+  }
   // The clear text without its surrounding blanks, compared under this value's mode.
-  bool MemeValeurQue(std::string_view clair) const;
+  bool MemeValeurQue(std::string_view AClair) const;
 
   // The envelope's bytes in upper-case hexadecimal, then the 4 bytes of the
   // mode, least significant first, as 8 digits.
   std::string EnChaine() const;
   // The inverse; bad hexadecimal raises EConvertError.
-  void DepuisChaine(std::string_view texte);
+  void DepuisChaine(std::string_view ATexte);
 
  protected:
   // From an older fixed-size value: its text, trimmed, enciphered anew, mode 1.
-  void DepuisV1(const uint8_t* valeur, size_t taille);
+  void DepuisV1(const uint8_t* AValeur, size_t ATaille);
 };
 
 struct TypeMotDePasseChiffre : TypeValeurChiffree {
-  static TypeMotDePasseChiffre DepuisV1(const std::array<uint8_t, 28>& ancienne);
+  static TypeMotDePasseChiffre DepuisV1(const std::array<uint8_t, 28>& AAncienne);
 };
 
 struct TypeLoginChiffre : TypeValeurChiffree {
   // Logins are created ignoring case: the envelope of the trimmed text, mode 1.
-  void Creer(std::string_view clair);
-  static TypeLoginChiffre DepuisV1(const std::array<uint8_t, 68>& ancienne);
+  void Creer(std::string_view AClair);
+  static TypeLoginChiffre DepuisV1(const std::array<uint8_t, 68>& AAncienne);
   // For the indexes of logins: the mode given replaces the union.
-  static int ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b, uint32_t mode);
+  static int ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b,
+                               uint32_t AMode);
 };
 
 // Removes the characters up to the space at both ends, as stored texts are trimmed.
-std::string_view ChaineSansBlancs(std::string_view texte);
+std::string_view ChaineSansBlancs(std::string_view ATexte);
 
 }  // namespace calvane

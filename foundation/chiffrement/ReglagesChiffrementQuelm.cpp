@@ -16,10 +16,10 @@ const TReglagesChiffrementQuelm& ReglagesChiffrementQuelm() {
   return GReglages;
 }
 
-void DefinirReglagesChiffrementQuelm(const TReglagesChiffrementQuelm& reglages) {
-  if (reglages.TailleTable == 0)
+void DefinirReglagesChiffrementQuelm(const TReglagesChiffrementQuelm& AReglages) {
+  if (AReglages.TailleTable == 0)
     throw std::invalid_argument("La table du chiffrement ne peut pas être vide");
-  GReglages = reglages;
+  GReglages = AReglages;
 }
 
 void RetablirReglagesChiffrementQuelmIntegres() {

@@ -17,7 +17,7 @@ struct TReglagesChiffrementQuelm {
 
 const TReglagesChiffrementQuelm& ReglagesChiffrementQuelm();
 // Throws std::invalid_argument for a table size of 0.
-void DefinirReglagesChiffrementQuelm(const TReglagesChiffrementQuelm& reglages);
+void DefinirReglagesChiffrementQuelm(const TReglagesChiffrementQuelm& AReglages);
 void RetablirReglagesChiffrementQuelmIntegres();
 
 }  // namespace calvane

@@ -92,13 +92,13 @@ void TCustomArray::Deserialiser(IFormatter& AFormateur, const TCustomFormatSeria
   Vider();
   TObjetSerialisable::Deserialiser(AFormateur, AFormat);
   // Counts from the stream are bounded by what the stream still holds.
-  auto borne = [&](int32_t nombre, int32_t tailleElement) {
+  auto borne = [&](int32_t ANombre, int32_t ATailleElement) {
     TStream* flux = AFormateur.GetFlux();
-    if (nombre < 0 || (flux && int64_t{nombre} * tailleElement > flux->Restant())) {
+    if (ANombre < 0 || (flux && int64_t{ANombre} * ATailleElement > flux->Restant())) {
       if (AFormateur.GetLeverExceptions()) throw EReadError("Erreur de lecture du flux");
       return 0;
     }
-    return nombre;
+    return ANombre;
   };
   int32_t taille = 0, nombre = 0;
   // The capacity is only a hint: never more slots than the stream has bytes left.

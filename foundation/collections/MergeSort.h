@@ -237,23 +237,23 @@ class TMergeSort<T>::TEtat {
   }
 
   // Merge from the low end; the first run (the shorter) goes to the buffer.
-  void FusionBasse(int32_t base1, int32_t len1, int32_t base2, int32_t len2) {
-    T* tmp = Tampon(len1);
-    Copier(tmp, a + base1, len1);
+  void FusionBasse(int32_t ABase1, int32_t ALen1, int32_t ABase2, int32_t ALen2) {
+    T* tmp = Tampon(ALen1);
+    Copier(tmp, a + ABase1, ALen1);
     int32_t curseur1 = 0;
-    int32_t curseur2 = base2;
-    int32_t dest = base1;
+    int32_t curseur2 = ABase2;
+    int32_t dest = ABase1;
     // Between two steps the buffer's remaining elements fit the gap exactly
     // (dest + len1 = curseur2): an exception from the comparison puts them back.
     try {
       a[dest++] = a[curseur2++];
-      if (--len2 == 0) {
-        Copier(a + dest, tmp + curseur1, len1);
+      if (--ALen2 == 0) {
+        Copier(a + dest, tmp + curseur1, ALen1);
         return;
       }
-      if (len1 == 1) {
-        Copier(a + dest, a + curseur2, len2);
-        a[dest + len2] = tmp[curseur1];
+      if (ALen1 == 1) {
+        Copier(a + dest, a + curseur2, ALen2);
+        a[dest + ALen2] = tmp[curseur1];
         return;
       }
       int32_t minGalop = FMinGalop;
@@ -266,45 +266,45 @@ class TMergeSort<T>::TEtat {
             a[dest++] = a[curseur2++];
             ++nb2;
             nb1 = 0;
-            if (--len2 == 0) fin = true;
+            if (--ALen2 == 0) fin = true;
           } else {
             a[dest++] = tmp[curseur1++];
             ++nb1;
             nb2 = 0;
-            if (--len1 == 1) fin = true;
+            if (--ALen1 == 1) fin = true;
           }
         } while (!fin && (nb1 | nb2) < minGalop);
         if (fin) break;
         do {
-          nb1 = GalopDroite(a[curseur2], tmp, curseur1, len1, 0);
+          nb1 = GalopDroite(a[curseur2], tmp, curseur1, ALen1, 0);
           if (nb1 != 0) {
             Copier(a + dest, tmp + curseur1, nb1);
             dest += nb1;
             curseur1 += nb1;
-            len1 -= nb1;
-            if (len1 <= 1) {
+            ALen1 -= nb1;
+            if (ALen1 <= 1) {
               fin = true;
               break;
             }
           }
           a[dest++] = a[curseur2++];
-          if (--len2 == 0) {
+          if (--ALen2 == 0) {
             fin = true;
             break;
           }
-          nb2 = GalopGauche(tmp[curseur1], a, curseur2, len2, 0);
+          nb2 = GalopGauche(tmp[curseur1], a, curseur2, ALen2, 0);
           if (nb2 != 0) {
             Copier(a + dest, a + curseur2, nb2);
             dest += nb2;
             curseur2 += nb2;
-            len2 -= nb2;
-            if (len2 == 0) {
+            ALen2 -= nb2;
+            if (ALen2 == 0) {
               fin = true;
               break;
             }
           }
           a[dest++] = tmp[curseur1++];
-          if (--len1 == 1) {
+          if (--ALen1 == 1) {
             fin = true;
             break;
           }
@@ -316,38 +316,38 @@ class TMergeSort<T>::TEtat {
       }
       FMinGalop = minGalop < 1 ? 1 : minGalop;
     } catch (...) {
-      Copier(a + dest, tmp + curseur1, len1);
+      Copier(a + dest, tmp + curseur1, ALen1);
       throw;
     }
-    if (len1 == 1) {
-      Copier(a + dest, a + curseur2, len2);
-      a[dest + len2] = tmp[curseur1];
-    } else if (len1 == 0) {
+    if (ALen1 == 1) {
+      Copier(a + dest, a + curseur2, ALen2);
+      a[dest + ALen2] = tmp[curseur1];
+    } else if (ALen1 == 0) {
       LeverErreur("Comparison method violates its general contract!");
     } else {
-      Copier(a + dest, tmp + curseur1, len1);
+      Copier(a + dest, tmp + curseur1, ALen1);
     }
   }
 
   // Merge from the high end; the second run (the shorter) goes to the buffer.
-  void FusionHaute(int32_t base1, int32_t len1, int32_t base2, int32_t len2) {
-    T* tmp = Tampon(len2);
-    Copier(tmp, a + base2, len2);
-    int32_t curseur1 = base1 + len1 - 1;
-    int32_t curseur2 = len2 - 1;
-    int32_t dest = base2 + len2 - 1;
+  void FusionHaute(int32_t ABase1, int32_t ALen1, int32_t ABase2, int32_t ALen2) {
+    T* tmp = Tampon(ALen2);
+    Copier(tmp, a + ABase2, ALen2);
+    int32_t curseur1 = ABase1 + ALen1 - 1;
+    int32_t curseur2 = ALen2 - 1;
+    int32_t dest = ABase2 + ALen2 - 1;
     // Between two steps the buffer's remaining elements tmp[0..len2) fit the
     // gap that ends at dest: an exception from the comparison puts them back.
     try {
       a[dest--] = a[curseur1--];
-      if (--len1 == 0) {
-        Copier(a + dest - (len2 - 1), tmp, len2);
+      if (--ALen1 == 0) {
+        Copier(a + dest - (ALen2 - 1), tmp, ALen2);
         return;
       }
-      if (len2 == 1) {
-        dest -= len1;
-        curseur1 -= len1;
-        Copier(a + dest + 1, a + curseur1 + 1, len1);
+      if (ALen2 == 1) {
+        dest -= ALen1;
+        curseur1 -= ALen1;
+        Copier(a + dest + 1, a + curseur1 + 1, ALen1);
         a[dest] = tmp[curseur2];
         return;
       }
@@ -361,45 +361,45 @@ class TMergeSort<T>::TEtat {
             a[dest--] = a[curseur1--];
             ++nb1;
             nb2 = 0;
-            if (--len1 == 0) fin = true;
+            if (--ALen1 == 0) fin = true;
           } else {
             a[dest--] = tmp[curseur2--];
             ++nb2;
             nb1 = 0;
-            if (--len2 == 1) fin = true;
+            if (--ALen2 == 1) fin = true;
           }
         } while (!fin && (nb1 | nb2) < minGalop);
         if (fin) break;
         do {
-          nb1 = len1 - GalopDroite(tmp[curseur2], a, base1, len1, len1 - 1);
+          nb1 = ALen1 - GalopDroite(tmp[curseur2], a, ABase1, ALen1, ALen1 - 1);
           if (nb1 != 0) {
             dest -= nb1;
             curseur1 -= nb1;
-            len1 -= nb1;
+            ALen1 -= nb1;
             Copier(a + dest + 1, a + curseur1 + 1, nb1);
-            if (len1 == 0) {
+            if (ALen1 == 0) {
               fin = true;
               break;
             }
           }
           a[dest--] = tmp[curseur2--];
-          if (--len2 == 1) {
+          if (--ALen2 == 1) {
             fin = true;
             break;
           }
-          nb2 = len2 - GalopGauche(a[curseur1], tmp, 0, len2, len2 - 1);
+          nb2 = ALen2 - GalopGauche(a[curseur1], tmp, 0, ALen2, ALen2 - 1);
           if (nb2 != 0) {
             dest -= nb2;
             curseur2 -= nb2;
-            len2 -= nb2;
+            ALen2 -= nb2;
             Copier(a + dest + 1, tmp + curseur2 + 1, nb2);
-            if (len2 <= 1) {
+            if (ALen2 <= 1) {
               fin = true;
               break;
             }
           }
           a[dest--] = a[curseur1--];
-          if (--len1 == 0) {
+          if (--ALen1 == 0) {
             fin = true;
             break;
           }
@@ -411,18 +411,18 @@ class TMergeSort<T>::TEtat {
       }
       FMinGalop = minGalop < 1 ? 1 : minGalop;
     } catch (...) {
-      Copier(a + dest - len2 + 1, tmp, len2);
+      Copier(a + dest - ALen2 + 1, tmp, ALen2);
       throw;
     }
-    if (len2 == 1) {
-      dest -= len1;
-      curseur1 -= len1;
-      Copier(a + dest + 1, a + curseur1 + 1, len1);
+    if (ALen2 == 1) {
+      dest -= ALen1;
+      curseur1 -= ALen1;
+      Copier(a + dest + 1, a + curseur1 + 1, ALen1);
       a[dest] = tmp[curseur2];
-    } else if (len2 == 0) {
+    } else if (ALen2 == 0) {
       LeverErreur("Comparison method violates its general contract!");
     } else {
-      Copier(a + dest - (len2 - 1), tmp, len2);
+      Copier(a + dest - (ALen2 - 1), tmp, ALen2);
     }
   }
 

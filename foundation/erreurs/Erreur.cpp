@@ -2,24 +2,24 @@
 
 namespace calvane {
 
-void TErreur_::AttacherA(TRef<IErreur>& parent, std::string_view message) {
-  if (!parent) parent = Creer<TErreur>(std::string(message));
-  parent->AjouterResultat(TRef<IResultat>(static_cast<IResultat*>(this)));
+void TErreur_::AttacherA(TRef<IErreur>& AParent, std::string_view AMessage) {
+  if (!AParent) AParent = Creer<TErreur>(std::string(AMessage));
+  AParent->AjouterResultat(TRef<IResultat>(static_cast<IResultat*>(this)));
 }
 
-void TErreur_::AttacherA(const TRef<IErreur>& erreur, TRef<IErreur>& parent,
-                         std::string_view message) {
-  if (erreur) erreur->AttacherA(parent, message);
+void TErreur_::AttacherA(const TRef<IErreur>& AErreur, TRef<IErreur>& AParent,
+                         std::string_view AMessage) {
+  if (AErreur) AErreur->AttacherA(AParent, AMessage);
 }
 
-void TErreur::Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) {
-  TErreur_::Serialiser(formateur, format);
-  formateur.EcrireString(FMessage);
+void TErreur::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  TErreur_::Serialiser(AFormateur, AFormat);
+  AFormateur.EcrireString(FMessage);
 }
 
-void TErreur::Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) {
-  TErreur_::Deserialiser(formateur, format);
-  formateur.LireString(FMessage);
+void TErreur::Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  TErreur_::Deserialiser(AFormateur, AFormat);
+  AFormateur.LireString(FMessage);
 }
 
 void EnregistrerClassesErreur() {

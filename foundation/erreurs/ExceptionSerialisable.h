@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "foundation/erreurs/Exception.h"
-#include "foundation/serialisation/FSTout.h"
 #include "foundation/objet/Instanciateur.h"
 #include "foundation/objet/MetaInfo.h"
+#include "foundation/serialisation/FSTout.h"
 
 namespace calvane {
 
@@ -29,22 +29,22 @@ class EExceptionSerialisable : public Exception,
   CALVANE_CLASSE(EExceptionSerialisable, Exception)
 
  public:
-  explicit EExceptionSerialisable(std::string message = {}) : Exception(std::move(message)) {}
+  explicit EExceptionSerialisable(std::string AMessage = {}) : Exception(std::move(AMessage)) {}
   EExceptionSerialisable(const EExceptionSerialisable&) = default;
 
-  THResult QueryInterface(const TGUID& iid, void** obj) override;
+  THResult QueryInterface(const TGUID& AIid, void** AObj) override;
   int32_t _AddRef() override { return 1; }
   int32_t _Release() override { return 1; }
 
   // The all-fields format: the exception writes (reads) its own fields.
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation&) final {
-    Serialiser(formateur);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) final {
+    Serialiser(AFormateur);
   }
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation&) final {
-    Deserialiser(formateur);
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) final {
+    Deserialiser(AFormateur);
   }
-  virtual void Serialiser(IFormatter& formateur);
-  virtual void Deserialiser(IFormatter& formateur);
+  virtual void Serialiser(IFormatter& AFormateur);
+  virtual void Deserialiser(IFormatter& AFormateur);
   // The class's meta-information. It makes nothing creatable: that is the
   // declaration's job.
   TRef<IMetaInfoClasse> GetMetaInfoClasse() override;
@@ -65,11 +65,11 @@ class EExceptionSerialisable : public Exception,
   }
 
   using TFabrique = EExceptionSerialisable* (*)();
-  static TRef<IMetaInfoClasse> DeclarerMetaInfoClasse(const TClasse& classe, TFabrique fabrique);
+  static TRef<IMetaInfoClasse> DeclarerMetaInfoClasse(const TClasse& AClasse, TFabrique AFabrique);
 
  protected:
   // The class's own interfaces; CALVANE_INTERFACES in a descendant adds to them.
-  virtual bool TrouverInterface(const TGUID& iid, void** obj);
+  virtual bool TrouverInterface(const TGUID& AIid, void** AObj);
 };
 
 }  // namespace calvane
@@ -93,12 +93,12 @@ class EExceptionSerialisableAvecTitre : public EExceptionSerialisable {
 
  public:
   EExceptionSerialisableAvecTitre() = default;
-  EExceptionSerialisableAvecTitre(std::string message, std::string titre)
-      : EExceptionSerialisable(std::move(message)), FTitre(std::move(titre)) {}
+  EExceptionSerialisableAvecTitre(std::string AMessage, std::string ATitre)
+      : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)) {}
 
   const std::string& Titre() const { return FTitre; }
-  void Serialiser(IFormatter& formateur) override;
-  void Deserialiser(IFormatter& formateur) override;
+  void Serialiser(IFormatter& AFormateur) override;
+  void Deserialiser(IFormatter& AFormateur) override;
 
  private:
   std::string FTitre;
@@ -109,9 +109,9 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
   CALVANE_CLASSE(TInstanciateurExceptionSerialisable, TCustomInstanciateur)
 
  public:
-  TInstanciateurExceptionSerialisable(const TClasse& classe,
-                                      EExceptionSerialisable::TFabrique fabrique)
-      : TCustomInstanciateur(classe), FFabrique(fabrique) {}
+  TInstanciateurExceptionSerialisable(const TClasse& AClasse,
+                                      EExceptionSerialisable::TFabrique AFabrique)
+      : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
 
   std::unique_ptr<EExceptionSerialisable> Instancier() {
     return std::unique_ptr<EExceptionSerialisable>(FFabrique());
@@ -131,20 +131,20 @@ void EnregistrerClassesExceptionSerialisable();
 // Writes an exception as it crosses a link: one object instance in the
 // all-fields format. An exception that is not serialisable travels as an
 // EExceptionSerialisable with the same message.
-void EcrireException(IFormatter& formateur, const std::exception& exception);
+void EcrireException(IFormatter& AFormateur, const std::exception& AException);
 // Reads back what EcrireException wrote: an exception of the class that was
 // written, with its fields. Absent, unknown or not serialisable: raises.
-std::unique_ptr<EExceptionSerialisable> LireException(IFormatter& formateur);
+std::unique_ptr<EExceptionSerialisable> LireException(IFormatter& AFormateur);
 
 // The text of system errors: the code as eight hexadecimal digits, then the
 // system's text for it.
 inline constexpr std::string_view KFormatErreurInterne = "Erreur interne [0x%0:.8x] : %1:s";
 
-// A new exception (not raised) whose message is `format` applied to the code
+// A new exception (not raised) whose message is `AFormat` applied to the code
 // (argument 0, an unsigned 32-bit integer) and to the system's text for it
 // (argument 1), in the syntax of Formater.
-Exception ExceptionErreurSysteme(std::string_view format, uint32_t code);
+Exception ExceptionErreurSysteme(std::string_view AFormat, uint32_t ACode);
 // The same with the calling thread's last system error (errno).
-Exception ExceptionDerniereErreurSysteme(std::string_view format);
+Exception ExceptionDerniereErreurSysteme(std::string_view AFormat);
 
 }  // namespace calvane

@@ -28,9 +28,9 @@ struct IResultat : virtual IInterface {
   // A new exception carrying this result; the caller raises it.
   virtual std::unique_ptr<EResultat> CreerException() = 0;
   // Appends a sub-result; null is ignored.
-  virtual void AjouterResultat(const TRef<IResultat>& resultat) = 0;
+  virtual void AjouterResultat(const TRef<IResultat>& AResultat) = 0;
   // Appends this result to the parent's sub-results; nothing for a null parent.
-  virtual void AjouterAuResultat(const TRef<IResultat>& parent) = 0;
+  virtual void AjouterAuResultat(const TRef<IResultat>& AParent) = 0;
 };
 
 struct IResultatAvecTitre : virtual IInterface {

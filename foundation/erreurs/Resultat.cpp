@@ -2,29 +2,29 @@
 
 namespace calvane {
 
-void TResultat::Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) {
-  formateur.EcrireLongInt(NombreResultats());
-  for (const TRef<IResultat>& r : FResultats) formateur.EcrireObjet(r.get(), format);
+void TResultat::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  AFormateur.EcrireLongInt(NombreResultats());
+  for (const TRef<IResultat>& r : FResultats) AFormateur.EcrireObjet(r.get(), AFormat);
 }
 
-void TResultat::Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) {
+void TResultat::Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
   int32_t nombre = 0;
-  formateur.LireLongInt(nombre);
+  AFormateur.LireLongInt(nombre);
   // Each object takes at least the length of its name.
-  if (nombre > formateur.GetFlux()->Restant() / 4) throw EReadError("Erreur de lecture du flux");
+  if (nombre > AFormateur.GetFlux()->Restant() / 4) throw EReadError("Erreur de lecture du flux");
   for (int32_t i = 0; i < nombre; ++i) {
-    TRef<IInterface> objet = LireObjetCompte(formateur, format);
+    TRef<IInterface> objet = LireObjetCompte(AFormateur, AFormat);
     if (TRef<IResultat> resultat = Interroger<IResultat>(objet)) AjouterResultat(resultat);
   }
 }
 
-void TResultat::AjouterDescendants(IResultats& tous) {
+void TResultat::AjouterDescendants(IResultats& ATous) {
   for (const TRef<IResultat>& r : FResultats) {
-    tous.push_back(r);
+    ATous.push_back(r);
     if (auto* enfant = dynamic_cast<TResultat*>(r.get()))
-      enfant->AjouterDescendants(tous);
+      enfant->AjouterDescendants(ATous);
     else
-      for (TRef<IResultat>& d : r->GetTousLesResultats()) tous.push_back(std::move(d));
+      for (TRef<IResultat>& d : r->GetTousLesResultats()) ATous.push_back(std::move(d));
   }
 }
 
@@ -40,32 +40,32 @@ std::unique_ptr<EResultat> TResultat::CreerException() {
   return std::make_unique<EResultat>(moi);
 }
 
-void TResultat::AjouterResultat(const TRef<IResultat>& resultat) {
-  if (resultat) FResultats.push_back(resultat);
+void TResultat::AjouterResultat(const TRef<IResultat>& AResultat) {
+  if (AResultat) FResultats.push_back(AResultat);
 }
 
-void TResultat::AjouterAuResultat(const TRef<IResultat>& parent) {
-  if (parent) parent->AjouterResultat(TRef<IResultat>(static_cast<IResultat*>(this)));
+void TResultat::AjouterAuResultat(const TRef<IResultat>& AParent) {
+  if (AParent) AParent->AjouterResultat(TRef<IResultat>(static_cast<IResultat*>(this)));
 }
 
-EResultat::EResultat(TRef<IResultat> resultat) : FResultat(std::move(resultat)) {
+EResultat::EResultat(TRef<IResultat> AResultat) : FResultat(std::move(AResultat)) {
   if (FResultat) SetMessage(FResultat->GetMessage());
 }
 
-void EResultat::AjouterResultatParent(const TRef<IResultat>& parent) {
-  parent->AjouterResultat(FResultat);
-  FResultat = parent;
+void EResultat::AjouterResultatParent(const TRef<IResultat>& AParent) {
+  AParent->AjouterResultat(FResultat);
+  FResultat = AParent;
   SetMessage(FResultat->GetMessage());
 }
 
-void EResultat::Serialiser(IFormatter& formateur) {
-  EExceptionSerialisable::Serialiser(formateur);
-  formateur.EcrireObjet(FResultat.get(), TFSTout::Format());
+void EResultat::Serialiser(IFormatter& AFormateur) {
+  EExceptionSerialisable::Serialiser(AFormateur);
+  AFormateur.EcrireObjet(FResultat.get(), TFSTout::Format());
 }
 
-void EResultat::Deserialiser(IFormatter& formateur) {
-  EExceptionSerialisable::Deserialiser(formateur);
-  TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
+void EResultat::Deserialiser(IFormatter& AFormateur) {
+  EExceptionSerialisable::Deserialiser(AFormateur);
+  TRef<IInterface> objet = LireObjetCompte(AFormateur, TFSTout::Format());
   FResultat = Interroger<IResultat>(objet);
   if (FResultat) SetMessage(FResultat->GetMessage());
 }

@@ -15,10 +15,10 @@ class TResultat : public TObjetSerialisable, public virtual IResultat {
  public:
   static constexpr bool kToujoursCompte = true;
 
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
   // Appends what it reads to the sub-results already there; objects that are not
   // results are dropped.
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
 
   std::string GetMessage() override { return {}; }
   bool EstErreur() override { return false; }
@@ -27,11 +27,11 @@ class TResultat : public TObjetSerialisable, public virtual IResultat {
   const IResultats& GetResultats() override { return FResultats; }
   IResultats GetTousLesResultats() override;
   std::unique_ptr<EResultat> CreerException() override;
-  void AjouterResultat(const TRef<IResultat>& resultat) override;
-  void AjouterAuResultat(const TRef<IResultat>& parent) override;
+  void AjouterResultat(const TRef<IResultat>& AResultat) override;
+  void AjouterAuResultat(const TRef<IResultat>& AParent) override;
 
  private:
-  void AjouterDescendants(IResultats& tous);
+  void AjouterDescendants(IResultats& ATous);
 
   IResultats FResultats;
 };
@@ -57,17 +57,17 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecRe
 
  public:
   EResultat() = default;
-  explicit EResultat(TRef<IResultat> resultat);
+  explicit EResultat(TRef<IResultat> AResultat);
 
   TRef<IResultat> GetResultat() override { return FResultat; }
-  // Puts the carried result under `parent`, which becomes the carried result and
+  // Puts the carried result under `AParent`, which becomes the carried result and
   // gives its message: how a handler wraps a failure into a larger operation.
-  void AjouterResultatParent(const TRef<IResultat>& parent);
+  void AjouterResultatParent(const TRef<IResultat>& AParent);
 
   // The message, then the result as an object.
-  void Serialiser(IFormatter& formateur) override;
+  void Serialiser(IFormatter& AFormateur) override;
   // A result read replaces the message; anything else leaves no result.
-  void Deserialiser(IFormatter& formateur) override;
+  void Deserialiser(IFormatter& AFormateur) override;
 
  private:
   TRef<IResultat> FResultat;

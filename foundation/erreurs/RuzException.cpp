@@ -7,15 +7,15 @@
 
 namespace calvane {
 
-bool EstArretServeurNecessaire(const std::exception& exception) {
-  auto* interface_ = dynamic_cast<IInterface*>(const_cast<std::exception*>(&exception));
-  return interface_ && Interroger<IArretServeurNecessaire>(interface_);
+bool EstArretServeurNecessaire(const std::exception& AException) {
+  auto* objet = dynamic_cast<IInterface*>(const_cast<std::exception*>(&AException));
+  return objet && Interroger<IArretServeurNecessaire>(objet);
 }
 
-void LeverExceptionDistante(IFormatter& formateur) {
+void LeverExceptionDistante(IFormatter& AFormateur) {
   std::unique_ptr<EExceptionSerialisable> exception;
   try {
-    exception = LireException(formateur);
+    exception = LireException(AFormateur);
   } catch (const std::exception&) {
     throw Exception(std::string(KReponseDistanteIncorrecte));
   }

@@ -16,7 +16,7 @@ struct IArretServeurNecessaire : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{93839C3A-0994-4FF3-BF51-5343E876F2A3}");
 };
 
-bool EstArretServeurNecessaire(const std::exception& exception);
+bool EstArretServeurNecessaire(const std::exception& AException);
 
 // What the caller raises when the exception in a peer's reply cannot be read.
 inline constexpr std::string_view KReponseDistanteIncorrecte =
@@ -26,6 +26,6 @@ inline constexpr std::string_view KReponseDistanteIncorrecte =
 // and fields. When it cannot be read (unknown or undeclared class, truncated,
 // not a serialisable exception) raises instead an Exception with the message
 // KReponseDistanteIncorrecte.
-[[noreturn]] void LeverExceptionDistante(IFormatter& formateur);
+[[noreturn]] void LeverExceptionDistante(IFormatter& AFormateur);
 
 }  // namespace calvane

@@ -22,7 +22,9 @@ std::string_view SegmentOperation(TypeOperation AOperation) {
 int32_t HashSegment(std::string_view ASegment) {
   const std::u16string unites = Utf8VersUtf16(ASegment);
   const auto n = static_cast<int32_t>(unites.size());
-  auto unite = [&](int32_t i) -> uint32_t { return i >= 0 ? unites[static_cast<size_t>(i)] : 0; };
+  auto unite = [&](int32_t AIndice) -> uint32_t {
+    return AIndice >= 0 ? unites[static_cast<size_t>(AIndice)] : 0;
+  };
   const uint32_t hash =
       (static_cast<uint32_t>(n) << 24) + unite(n - 2) + (unite(n - 3) << 8) + (unite(n - 4) << 16);
   return static_cast<int32_t>(hash);
@@ -74,7 +76,8 @@ void TPublisher::Ranger(TNoeudEvenement* ANoeud) {
   while (ANoeud->FParent && ANoeud->FNbDesactivations == 0 && ANoeud->FCallbacks.empty() &&
          ANoeud->FSuffixes.empty()) {
     TNoeudEvenement* parent = ANoeud->FParent;
-    std::erase_if(parent->FSuffixes, [&](const auto& s) { return s.get() == ANoeud; });
+    std::erase_if(parent->FSuffixes,
+                  [&](const auto& ASuffixe) { return ASuffixe.get() == ANoeud; });
     ANoeud = parent;
   }
 }

@@ -156,9 +156,9 @@ class TParametreDe : public TCustomParametre, public virtual I {
   }
 
  protected:
-  bool TrouverInterface(const TGUID& iid, void** obj) override {
-    if (detail::RepondreParmi<I>(*this, iid, obj)) return true;
-    return TCustomParametre::TrouverInterface(iid, obj);
+  bool TrouverInterface(const TGUID& AIid, void** AObj) override {
+    if (detail::RepondreParmi<I>(*this, AIid, AObj)) return true;
+    return TCustomParametre::TrouverInterface(AIid, AObj);
   }
 
   TypeValeur FValeur{};

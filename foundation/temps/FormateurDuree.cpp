@@ -39,22 +39,22 @@ constexpr TChaineRessource kChaines[] = {
     kSUniteInconnue2, kSUniteInconnue3,     kSSeparateurInconnu, kSNegatif,
     kSFormatDecimal};
 
-std::u32string EnPointsDeCode(std::string_view texte) {
+std::u32string EnPointsDeCode(std::string_view ATexte) {
   std::u32string points;
-  for (size_t i = 0; i < texte.size();) points += LirePointDeCode(texte, i);
+  for (size_t i = 0; i < ATexte.size();) points += LirePointDeCode(ATexte, i);
   return points;
 }
 
-std::string EnUtf8(std::u32string_view points) {
+std::string EnUtf8(std::u32string_view APoints) {
   std::string texte;
-  for (char32_t c : points) AjouterPointDeCode(texte, c);
+  for (char32_t c : APoints) AjouterPointDeCode(texte, c);
   return texte;
 }
 
 // Upper-case then lower-case forms of each text.
-std::u32string Masque(std::initializer_list<std::string_view> textes) {
+std::u32string Masque(std::initializer_list<std::string_view> ATextes) {
   std::u32string masque;
-  for (std::string_view t : textes)
+  for (std::string_view t : ATextes)
     masque += EnPointsDeCode(EnMajuscules(t)) + EnPointsDeCode(EnMinuscules(t));
   return masque;
 }
@@ -63,56 +63,56 @@ bool MemeTexteSansCasse(std::string_view a, std::string_view b) {
   return EnMajuscules(a) == EnMajuscules(b);
 }
 
-std::string Grouper(uint64_t nombre, std::string_view separateur) {
-  std::string chiffres = std::to_string(nombre), texte;
+std::string Grouper(uint64_t ANombre, std::string_view ASeparateur) {
+  std::string chiffres = std::to_string(ANombre), texte;
   for (size_t i = 0; i < chiffres.size(); ++i) {
-    if (i > 0 && (chiffres.size() - i) % 3 == 0) texte += separateur;
+    if (i > 0 && (chiffres.size() - i) % 3 == 0) texte += ASeparateur;
     texte += chiffres[i];
   }
   return texte;
 }
 
-std::string DeuxChiffres(int64_t nombre) {
-  return (nombre < 10 ? "0" : "") + std::to_string(nombre);
+std::string DeuxChiffres(int64_t ANombre) {
+  return (ANombre < 10 ? "0" : "") + std::to_string(ANombre);
 }
 
-std::string SiNegatif(TypeDuree duree, std::string texte) {
-  if (duree.ComparerAvec(0.0) < 0) return Formater(ChaineRessource(kSNegatif), {texte});
-  return texte;
+std::string SiNegatif(TypeDuree ADuree, std::string ATexte) {
+  if (ADuree.ComparerAvec(0.0) < 0) return Formater(ChaineRessource(kSNegatif), {ATexte});
+  return ATexte;
 }
 
 // A floating number written with "." as decimal separator, blanks around it allowed.
-bool LireReel(std::string_view texte, double& valeur) {
-  while (!texte.empty() && texte.front() == ' ') texte.remove_prefix(1);
-  while (!texte.empty() && texte.back() == ' ') texte.remove_suffix(1);
-  if (!texte.empty() && texte.front() == '+') texte.remove_prefix(1);
-  if (texte.empty()) return false;
+bool LireReel(std::string_view ATexte, double& AValeur) {
+  while (!ATexte.empty() && ATexte.front() == ' ') ATexte.remove_prefix(1);
+  while (!ATexte.empty() && ATexte.back() == ' ') ATexte.remove_suffix(1);
+  if (!ATexte.empty() && ATexte.front() == '+') ATexte.remove_prefix(1);
+  if (ATexte.empty()) return false;
   double v = 0;
-  auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), v);
-  if (erreur != std::errc() || fin != texte.data() + texte.size() || !std::isfinite(v))
+  auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), v);
+  if (erreur != std::errc() || fin != ATexte.data() + ATexte.size() || !std::isfinite(v))
     return false;
-  valeur = v;
+  AValeur = v;
   return true;
 }
 
-TRef<TErreurChaineEnDuree> Erreur(std::string_view chaine, std::string detail = {}) {
-  return Creer<TErreurChaineEnDuree>(chaine, detail);
+TRef<TErreurChaineEnDuree> Erreur(std::string_view AChaine, std::string ADetail = {}) {
+  return Creer<TErreurChaineEnDuree>(AChaine, ADetail);
 }
 
 // The reading loop shared by the two notations in hours: blanks and
 // parentheses around, a sign, then numbers each followed by a unit.
 class TLecteur {
  public:
-  TLecteur(std::string_view chaine, const std::u32string& masqueUnites,
-           const std::u32string& masqueSeparateurs)
-      : FChaine(chaine),
-        FTexte(EnPointsDeCode(chaine)),
-        FUnites(masqueUnites),
-        FSeparateurs(masqueSeparateurs) {}
+  TLecteur(std::string_view AChaine, const std::u32string& AMasqueUnites,
+           const std::u32string& AMasqueSeparateurs)
+      : FChaine(AChaine),
+        FTexte(EnPointsDeCode(AChaine)),
+        FUnites(AMasqueUnites),
+        FSeparateurs(AMasqueSeparateurs) {}
 
-  std::u32string Consommer(std::u32string_view classe) {
+  std::u32string Consommer(std::u32string_view AClasse) {
     const size_t debut = FPos;
-    while (FPos < FTexte.size() && classe.find(FTexte[FPos]) != std::u32string_view::npos) ++FPos;
+    while (FPos < FTexte.size() && AClasse.find(FTexte[FPos]) != std::u32string_view::npos) ++FPos;
     return FTexte.substr(debut, FPos - debut);
   }
   bool Fini() const { return FPos >= FTexte.size(); }
@@ -157,18 +157,18 @@ class TLecteur {
   bool GroupeRencontre() const { return FPosGroupe != std::u32string::npos; }
   TRef<TErreurChaineEnDuree> InattenduGroupe() { return Inattendu(FPosGroupe); }
   TRef<TErreurChaineEnDuree> Generale() { return Erreur(FChaine); }
-  TRef<TErreurChaineEnDuree> Detail(std::string detail) {
-    return Erreur(FChaine, std::move(detail));
+  TRef<TErreurChaineEnDuree> Detail(std::string ADetail) {
+    return Erreur(FChaine, std::move(ADetail));
   }
 
   int64_t FNombre = 0;
   std::string FUnite;
 
  private:
-  TRef<TErreurChaineEnDuree> Inattendu(size_t position) {
+  TRef<TErreurChaineEnDuree> Inattendu(size_t APosition) {
     return Detail(
         Formater(ChaineRessource(kSCaractereInattendu),
-                 {EnUtf8(FTexte.substr(position, 1)), EnUtf8(FTexte.substr(0, position))}));
+                 {EnUtf8(FTexte.substr(APosition, 1)), EnUtf8(FTexte.substr(0, APosition))}));
   }
 
   std::string_view FChaine;

@@ -7,30 +7,30 @@
 namespace calvane {
 
 namespace {
-bool SemaineValide(int32_t semaine) {
-  return semaine >= 1 && semaine <= 52;
+bool SemaineValide(int32_t ASemaine) {
+  return ASemaine >= 1 && ASemaine <= 52;
 }
 
 // The runtime's integer conversion: leading blanks, one sign, "$", "x", "X",
 // "0x" or "0X" for hexadecimal, nothing after the digits.
-bool LireEntier(std::string_view texte, int32_t& valeur) {
+bool LireEntier(std::string_view ATexte, int32_t& AValeur) {
   size_t i = 0;
-  while (i < texte.size() && texte[i] == ' ') ++i;
+  while (i < ATexte.size() && ATexte[i] == ' ') ++i;
   bool negatif = false;
-  if (i < texte.size() && (texte[i] == '-' || texte[i] == '+')) negatif = texte[i++] == '-';
+  if (i < ATexte.size() && (ATexte[i] == '-' || ATexte[i] == '+')) negatif = ATexte[i++] == '-';
   int base = 10;
-  if (i < texte.size() && (texte[i] == '$' || texte[i] == 'x' || texte[i] == 'X')) {
+  if (i < ATexte.size() && (ATexte[i] == '$' || ATexte[i] == 'x' || ATexte[i] == 'X')) {
     base = 16;
     ++i;
-  } else if (i + 1 < texte.size() && texte[i] == '0' &&
-             (texte[i + 1] == 'x' || texte[i + 1] == 'X')) {
+  } else if (i + 1 < ATexte.size() && ATexte[i] == '0' &&
+             (ATexte[i + 1] == 'x' || ATexte[i + 1] == 'X')) {
     base = 16;
     i += 2;
   }
-  if (i >= texte.size()) return false;
+  if (i >= ATexte.size()) return false;
   int64_t total = 0;
-  for (; i < texte.size(); ++i) {
-    const char c = texte[i];
+  for (; i < ATexte.size(); ++i) {
+    const char c = ATexte[i];
     int chiffre;
     if (c >= '0' && c <= '9')
       chiffre = c - '0';
@@ -45,12 +45,12 @@ bool LireEntier(std::string_view texte, int32_t& valeur) {
   }
   total = negatif ? -total : total;
   if (total < INT32_MIN || total > INT32_MAX) return false;
-  valeur = static_cast<int32_t>(total);
+  AValeur = static_cast<int32_t>(total);
   return true;
 }
 
-bool LireSemaine(std::string_view texte, int32_t& semaine) {
-  return LireEntier(texte, semaine) && SemaineValide(semaine);
+bool LireSemaine(std::string_view ATexte, int32_t& ASemaine) {
+  return LireEntier(ATexte, ASemaine) && SemaineValide(ASemaine);
 }
 }  // namespace
 

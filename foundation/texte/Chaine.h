@@ -15,54 +15,54 @@ namespace calvane {
 
 size_t DernierePositionCaractere(char32_t c, std::string_view s);
 // Occurrences may overlap: the last "aa" of "aaa" is at 2.
-size_t DernierePositionSousChaine(std::string_view aSous, std::string_view s);
-// s followed by spaces up to aLargeur; longer texts are not cut.
-std::string ChaineCompleteeADroite(std::string_view s, size_t aLargeur);
-// Every occurrence of each character of aCaracteres removed / replaced.
-void ChaineSupprimerCaracteres(std::string& s, std::string_view aCaracteres);
-void ChaineRemplacerCaracteres(std::string& s, std::string_view aCaracteres,
-                               std::string_view aRemplacement);
+size_t DernierePositionSousChaine(std::string_view ASous, std::string_view s);
+// s followed by spaces up to ALargeur; longer texts are not cut.
+std::string ChaineCompleteeADroite(std::string_view s, size_t ALargeur);
+// Every occurrence of each character of ACaracteres removed / replaced.
+void ChaineSupprimerCaracteres(std::string& s, std::string_view ACaracteres);
+void ChaineRemplacerCaracteres(std::string& s, std::string_view ACaracteres,
+                               std::string_view ARemplacement);
 // Every character of s becomes c (one per UTF-16 code unit).
 void ChaineRemplir(std::string& s, char32_t c);
-// aTete := the text before the first c, s := the text after it; when c is
-// absent aTete := s and s := empty.
-void ChaineExtraireJusquA(std::string& s, char32_t c, std::string& aTete);
-void ChaineExtraireJusquASousChaine(std::string& s, std::string_view aSous, std::string& aTete);
+// ATete := the text before the first c, s := the text after it; when c is
+// absent ATete := s and s := empty.
+void ChaineExtraireJusquA(std::string& s, char32_t c, std::string& ATete);
+void ChaineExtraireJusquASousChaine(std::string& s, std::string_view ASous, std::string& ATete);
 bool ChaineContientCaractere(char32_t c, std::string_view s);
-// Appends aLigne, preceded by CR LF when s is not empty.
-void AjouterLigne(std::string& s, std::string_view aLigne);
-void AjouterAvecSeparateur(std::string& s, std::string_view aTexte, std::string_view aSeparateur);
-// Splits s on aSeparateur into at most aMaximum parts (negative: no limit; 0:
+// Appends ALigne, preceded by CR LF when s is not empty.
+void AjouterLigne(std::string& s, std::string_view ALigne);
+void AjouterAvecSeparateur(std::string& s, std::string_view ATexte, std::string_view ASeparateur);
+// Splits s on ASeparateur into at most AMaximum parts (negative: no limit; 0:
 // none), the last part taking the remainder. A trailing separator gives a final
 // empty part and an empty s one empty part. An empty separator does not split.
-std::vector<std::string> ChaineDecouper(std::string_view s, std::string_view aSeparateur,
-                                        int aMaximum = -1);
-std::string ChaineJoindre(std::string_view aSeparateur, const std::vector<std::string>& aParties);
+std::vector<std::string> ChaineDecouper(std::string_view s, std::string_view ASeparateur,
+                                        int AMaximum = -1);
+std::string ChaineJoindre(std::string_view ASeparateur, const std::vector<std::string>& AParties);
 std::string PremiereLettreMajuscule(std::string_view s);
 
 // Locale comparison (French collation) with the flags of platform/texte/ComparaisonLocale.h:
 // -1, 0 or 1.
-int ComparerChainesSelon(std::string_view a, std::string_view b, uint32_t aDrapeaux);
+int ComparerChainesSelon(std::string_view a, std::string_view b, uint32_t ADrapeaux);
 // The same ignoring case and accents; 0 when equal.
 int ChainesEgalesSansCasseNiAccents(std::string_view a, std::string_view b);
 
 // Each value followed by the separator (the last one too), a separator or escape
 // character inside a value preceded by the escape character.
-std::string ConcatenerAvecEchappement(const std::vector<std::string>& aValeurs,
-                                      char32_t aSeparateur, char32_t aEchappement);
+std::string ConcatenerAvecEchappement(const std::vector<std::string>& AValeurs,
+                                      char32_t ASeparateur, char32_t AEchappement);
 // The inverse; raises Exception "Chaîne de caractères tronquée" on an escape
 // character at the very end or a last value not closed by a separator.
-std::vector<std::string> DecouperAvecEchappement(std::string_view aTexte, char32_t aSeparateur,
-                                                 char32_t aEchappement);
+std::vector<std::string> DecouperAvecEchappement(std::string_view ATexte, char32_t ASeparateur,
+                                                 char32_t AEchappement);
 
 // s written in the encoding and read back: characters it lacks are replaced.
-std::string ChaineSelonEncodage(std::string_view s, TypeEncodage aEncodage);
+std::string ChaineSelonEncodage(std::string_view s, TypeEncodage AEncodage);
 bool ContientCaracteresNonAscii(std::string_view s);
 // s reduced to ASCII, spaces turned into "_", and ?*,"~/\<>:| removed.
 std::string ChaineVersNomDeFichier(std::string_view s);
 // Mode 1: lower case; mode 3: lower case reduced to ASCII; otherwise unchanged.
-std::string ChaineSelonModeComparaison(std::string_view s, uint32_t aMode);
-// The encoding given by the byte order mark, else aParDefaut; answers the mark's length.
-size_t DetecterEncodage(std::string_view aOctets, TypeEncodage& aEncodage, TypeEncodage aParDefaut);
+std::string ChaineSelonModeComparaison(std::string_view s, uint32_t AMode);
+// The encoding given by the byte order mark, else AParDefaut; answers the mark's length.
+size_t DetecterEncodage(std::string_view AOctets, TypeEncodage& AEncodage, TypeEncodage AParDefaut);
 
 }  // namespace calvane

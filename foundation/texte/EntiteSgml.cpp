@@ -9,25 +9,25 @@ namespace calvane {
 namespace {
 
 // 1-based position of the byte in UTF-16 code units, as the messages give it.
-size_t PositionTexte(std::string_view aChaine, size_t aOctet) {
-  return static_cast<size_t>(LongueurUtf16(aChaine.substr(0, aOctet))) + 1;
+size_t PositionTexte(std::string_view AChaine, size_t AOctet) {
+  return static_cast<size_t>(LongueurUtf16(AChaine.substr(0, AOctet))) + 1;
 }
 
-[[noreturn]] void NonTerminee(std::string_view aChaine, size_t aOctet) {
-  throw EConvertError("Une entité n'est pas terminée dans la chaîne '" + std::string(aChaine) +
-                      "' à la position " + std::to_string(PositionTexte(aChaine, aOctet)));
+[[noreturn]] void NonTerminee(std::string_view AChaine, size_t AOctet) {
+  throw EConvertError("Une entité n'est pas terminée dans la chaîne '" + std::string(AChaine) +
+                      "' à la position " + std::to_string(PositionTexte(AChaine, AOctet)));
 }
 
-[[noreturn]] void Invalide(std::string_view aChiffres, std::string_view aChaine, size_t aOctet) {
-  throw EConvertError("L'entité '&#" + std::string(aChiffres) + ";' est invalide, chaîne '" +
-                      std::string(aChaine) + "', position " +
-                      std::to_string(PositionTexte(aChaine, aOctet)));
+[[noreturn]] void Invalide(std::string_view AChiffres, std::string_view AChaine, size_t AOctet) {
+  throw EConvertError("L'entité '&#" + std::string(AChiffres) + ";' est invalide, chaîne '" +
+                      std::string(AChaine) + "', position " +
+                      std::to_string(PositionTexte(AChaine, AOctet)));
 }
 
 }  // namespace
 
-bool LireCodeEntite(std::string_view aChiffres, uint32_t& aCode) {
-  std::string_view s = aChiffres;
+bool LireCodeEntite(std::string_view AChiffres, uint32_t& ACode) {
+  std::string_view s = AChiffres;
   bool negatif = false;
   if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
     negatif = s[0] == '-';
@@ -58,7 +58,7 @@ bool LireCodeEntite(std::string_view aChiffres, uint32_t& aCode) {
     if (valeur > 65535) return false;
   }
   if (negatif && valeur != 0) return false;
-  aCode = valeur;
+  ACode = valeur;
   return true;
 }
 
@@ -69,39 +69,39 @@ TEntitesSgml::TEntitesSgml() {
   SetVal(62, "&gt;");
 }
 
-void TEntitesSgml::SetVal(uint32_t aCaractere, const std::string& aValeur) {
+void TEntitesSgml::SetVal(uint32_t ACaractere, const std::string& AValeur) {
   // Drop the old pairs of both keys so the two directions stay the inverse of each other.
-  if (auto ancien = FDict.find(aCaractere); ancien != FDict.end()) FRevDict.erase(ancien->second);
-  if (auto ancien = FRevDict.find(aValeur); ancien != FRevDict.end()) FDict.erase(ancien->second);
-  FDict[aCaractere] = aValeur;
-  FRevDict[aValeur] = aCaractere;
+  if (auto ancien = FDict.find(ACaractere); ancien != FDict.end()) FRevDict.erase(ancien->second);
+  if (auto ancien = FRevDict.find(AValeur); ancien != FRevDict.end()) FDict.erase(ancien->second);
+  FDict[ACaractere] = AValeur;
+  FRevDict[AValeur] = ACaractere;
 }
 
-std::string TEntitesSgml::EntiteDuCaractere(char32_t aCaractere) const {
-  if (auto i = FDict.find(aCaractere); i != FDict.end()) return i->second;
-  return "&#" + std::to_string(static_cast<uint32_t>(aCaractere)) + ";";
+std::string TEntitesSgml::EntiteDuCaractere(char32_t ACaractere) const {
+  if (auto i = FDict.find(ACaractere); i != FDict.end()) return i->second;
+  return "&#" + std::to_string(static_cast<uint32_t>(ACaractere)) + ";";
 }
 
-bool TEntitesSgml::CodeDeLEntite(std::string_view aEntite, uint32_t& aCode) const {
-  auto i = FRevDict.find(aEntite);
+bool TEntitesSgml::CodeDeLEntite(std::string_view AEntite, uint32_t& ACode) const {
+  auto i = FRevDict.find(AEntite);
   if (i == FRevDict.end()) return false;
-  aCode = i->second;
+  ACode = i->second;
   return true;
 }
 
-std::string TEntitesSgml::RemplacerNomsEntitesParCodes(std::string_view aChaine) const {
+std::string TEntitesSgml::RemplacerNomsEntitesParCodes(std::string_view AChaine) const {
   std::string resultat;
-  resultat.reserve(aChaine.size());
+  resultat.reserve(AChaine.size());
   size_t debut = 0;
-  for (size_t esperluette; (esperluette = aChaine.find('&', debut)) != std::string_view::npos;) {
-    resultat.append(aChaine.substr(debut, esperluette - debut));
-    size_t fin = aChaine.find(';', esperluette);
-    if (fin == std::string_view::npos) NonTerminee(aChaine, esperluette);
-    std::string_view entite = aChaine.substr(esperluette, fin + 1 - esperluette);
+  for (size_t esperluette; (esperluette = AChaine.find('&', debut)) != std::string_view::npos;) {
+    resultat.append(AChaine.substr(debut, esperluette - debut));
+    size_t fin = AChaine.find(';', esperluette);
+    if (fin == std::string_view::npos) NonTerminee(AChaine, esperluette);
+    std::string_view entite = AChaine.substr(esperluette, fin + 1 - esperluette);
     if (entite.size() > 1 && entite[1] == '#') {
       std::string_view chiffres = entite.substr(2, entite.size() - 3);
       uint32_t code;
-      if (!LireCodeEntite(chiffres, code)) Invalide(chiffres, aChaine, esperluette);
+      if (!LireCodeEntite(chiffres, code)) Invalide(chiffres, AChaine, esperluette);
       resultat.append(entite);
     } else {
       uint32_t code;
@@ -111,28 +111,28 @@ std::string TEntitesSgml::RemplacerNomsEntitesParCodes(std::string_view aChaine)
     }
     debut = fin + 1;
   }
-  resultat.append(aChaine.substr(debut));
+  resultat.append(AChaine.substr(debut));
   return resultat;
 }
 
-std::string TEntitesSgml::RemplacerCodesEntitesParNoms(std::string_view aChaine) const {
+std::string TEntitesSgml::RemplacerCodesEntitesParNoms(std::string_view AChaine) const {
   std::string resultat;
-  resultat.reserve(aChaine.size());
+  resultat.reserve(AChaine.size());
   size_t debut = 0;
-  for (size_t reference; (reference = aChaine.find("&#", debut)) != std::string_view::npos;) {
-    resultat.append(aChaine.substr(debut, reference - debut));
-    size_t fin = aChaine.find(';', reference);
-    if (fin == std::string_view::npos) NonTerminee(aChaine, reference);
-    std::string_view chiffres = aChaine.substr(reference + 2, fin - reference - 2);
+  for (size_t reference; (reference = AChaine.find("&#", debut)) != std::string_view::npos;) {
+    resultat.append(AChaine.substr(debut, reference - debut));
+    size_t fin = AChaine.find(';', reference);
+    if (fin == std::string_view::npos) NonTerminee(AChaine, reference);
+    std::string_view chiffres = AChaine.substr(reference + 2, fin - reference - 2);
     uint32_t code;
-    if (!LireCodeEntite(chiffres, code)) Invalide(chiffres, aChaine, reference);
+    if (!LireCodeEntite(chiffres, code)) Invalide(chiffres, AChaine, reference);
     if (auto i = FDict.find(code); i != FDict.end())
       resultat += i->second;
     else
-      resultat.append(aChaine.substr(reference, fin + 1 - reference));
+      resultat.append(AChaine.substr(reference, fin + 1 - reference));
     debut = fin + 1;
   }
-  resultat.append(aChaine.substr(debut));
+  resultat.append(AChaine.substr(debut));
   return resultat;
 }
 

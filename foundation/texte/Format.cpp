@@ -19,29 +19,29 @@ constexpr int64_t KNombreMaximal = 4096;
 constexpr size_t KLongueurMaximale = size_t{64} << 20;
 
 // Characters of a UTF-8 text: bytes that do not continue a sequence.
-size_t NombreCaracteres(std::string_view aTexte) {
+size_t NombreCaracteres(std::string_view ATexte) {
   size_t n = 0;
-  for (char c : aTexte)
+  for (char c : ATexte)
     if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
   return n;
 }
 
-// The first aMaximum characters, never cutting inside a sequence.
-std::string_view PremiersCaracteres(std::string_view aTexte, size_t aMaximum) {
+// The first AMaximum characters, never cutting inside a sequence.
+std::string_view PremiersCaracteres(std::string_view ATexte, size_t AMaximum) {
   size_t n = 0;
-  for (size_t i = 0; i < aTexte.size(); ++i) {
-    if ((static_cast<unsigned char>(aTexte[i]) & 0xC0) != 0x80) {
-      if (n == aMaximum) return aTexte.substr(0, i);
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if ((static_cast<unsigned char>(ATexte[i]) & 0xC0) != 0x80) {
+      if (n == AMaximum) return ATexte.substr(0, i);
       ++n;
     }
   }
-  return aTexte;
+  return ATexte;
 }
 
-std::string EnChiffres(uint64_t aValeur, unsigned aBase) {
+std::string EnChiffres(uint64_t AValeur, unsigned ABase) {
   char tampon[32];
   auto [fin, erreur] =
-      std::to_chars(tampon, tampon + sizeof tampon, aValeur, static_cast<int>(aBase));
+      std::to_chars(tampon, tampon + sizeof tampon, AValeur, static_cast<int>(ABase));
   std::string chiffres(tampon, fin);
   for (char& c : chiffres)
     if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
@@ -57,16 +57,16 @@ struct TDecimal {
 
   bool EstNul() const { return Chiffres.find_first_not_of('0') == std::string::npos; }
 
-  // Keeps aNombre digits (aNombre <= 0: none), rounding half away from zero.
-  void Arrondir(int64_t aNombre) {
-    if (aNombre >= static_cast<int64_t>(Chiffres.size())) return;
-    if (aNombre < 0) {
+  // Keeps ANombre digits (ANombre <= 0: none), rounding half away from zero.
+  void Arrondir(int64_t ANombre) {
+    if (ANombre >= static_cast<int64_t>(Chiffres.size())) return;
+    if (ANombre < 0) {
       Chiffres = "0";
       Exposant = 1;
       return;
     }
-    const bool superieur = Chiffres[static_cast<size_t>(aNombre)] >= '5';
-    Chiffres.resize(static_cast<size_t>(aNombre));
+    const bool superieur = Chiffres[static_cast<size_t>(ANombre)] >= '5';
+    Chiffres.resize(static_cast<size_t>(ANombre));
     if (superieur) {
       size_t i = Chiffres.size();
       while (i > 0 && Chiffres[i - 1] == '9') Chiffres[--i] = '0';
@@ -83,28 +83,28 @@ struct TDecimal {
     }
   }
 
-  void ArrondirSignificatifs(int32_t aNombre) { Arrondir(aNombre); }
-  void ArrondirDecimales(int32_t aDecimales) {
-    Arrondir(static_cast<int64_t>(Exposant) + aDecimales);
+  void ArrondirSignificatifs(int32_t ANombre) { Arrondir(ANombre); }
+  void ArrondirDecimales(int32_t ADecimales) {
+    Arrondir(static_cast<int64_t>(Exposant) + ADecimales);
   }
 
   void RetirerZerosFinaux() {
     while (Chiffres.size() > 1 && Chiffres.back() == '0') Chiffres.pop_back();
   }
 
-  char Chiffre(int64_t aIndice) const {
-    return aIndice >= 0 && aIndice < static_cast<int64_t>(Chiffres.size())
-               ? Chiffres[static_cast<size_t>(aIndice)]
+  char Chiffre(int64_t AIndice) const {
+    return AIndice >= 0 && AIndice < static_cast<int64_t>(Chiffres.size())
+               ? Chiffres[static_cast<size_t>(AIndice)]
                : '0';
   }
 };
 
 // The shortest decimal form that reads back as the same double.
-TDecimal Decomposer(double aValeur) {
+TDecimal Decomposer(double AValeur) {
   TDecimal d;
-  d.Negatif = std::signbit(aValeur);
+  d.Negatif = std::signbit(AValeur);
   char tampon[64];
-  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(aValeur),
+  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(AValeur),
                                      std::chars_format::scientific);
   const std::string_view texte(tampon, static_cast<size_t>(fin - tampon));
   const size_t e = texte.find('e');
@@ -119,69 +119,69 @@ TDecimal Decomposer(double aValeur) {
   return d;
 }
 
-std::string Exposant(int32_t aExposant, bool aAvecPlus) {
+std::string Exposant(int32_t AExposant, bool AAvecPlus) {
   std::string texte = "E";
-  if (aExposant < 0)
+  if (AExposant < 0)
     texte += '-';
-  else if (aAvecPlus)
+  else if (AAvecPlus)
     texte += '+';
-  std::string chiffres = std::to_string(aExposant < 0 ? -aExposant : aExposant);
+  std::string chiffres = std::to_string(AExposant < 0 ? -AExposant : AExposant);
   if (chiffres.size() < 3) chiffres.insert(0, 3 - chiffres.size(), '0');
   return texte + chiffres;
 }
 
-// d.ddd with the digits of aDecimal (padded with zeros to aSignificatifs when given).
-std::string Mantisse(const TDecimal& aDecimal, size_t aSignificatifs,
-                     const TParametresFormat& aParametres) {
-  std::string texte(1, aDecimal.Chiffre(0));
-  if (aSignificatifs > 1) {
-    texte += aParametres.SeparateurDecimal;
-    for (size_t i = 1; i < aSignificatifs; ++i) texte += aDecimal.Chiffre(static_cast<int64_t>(i));
+// d.ddd with the digits of ADecimal (padded with zeros to ASignificatifs when given).
+std::string Mantisse(const TDecimal& ADecimal, size_t ASignificatifs,
+                     const TParametresFormat& AParametres) {
+  std::string texte(1, ADecimal.Chiffre(0));
+  if (ASignificatifs > 1) {
+    texte += AParametres.SeparateurDecimal;
+    for (size_t i = 1; i < ASignificatifs; ++i) texte += ADecimal.Chiffre(static_cast<int64_t>(i));
   }
   return texte;
 }
 
-std::string Fixe(const TDecimal& aDecimal, int32_t aDecimales, bool aMilliers,
-                 const TParametresFormat& aParametres) {
+std::string Fixe(const TDecimal& ADecimal, int32_t ADecimales, bool AMilliers,
+                 const TParametresFormat& AParametres) {
   std::string entiere;
-  if (aDecimal.Exposant <= 0) {
+  if (ADecimal.Exposant <= 0) {
     entiere = "0";
   } else {
-    for (int32_t i = 0; i < aDecimal.Exposant; ++i) entiere += aDecimal.Chiffre(i);
+    for (int32_t i = 0; i < ADecimal.Exposant; ++i) entiere += ADecimal.Chiffre(i);
   }
   std::string texte;
-  if (aMilliers) {
+  if (AMilliers) {
     for (size_t i = 0; i < entiere.size(); ++i) {
-      if (i > 0 && (entiere.size() - i) % 3 == 0) texte += aParametres.SeparateurMilliers;
+      if (i > 0 && (entiere.size() - i) % 3 == 0) texte += AParametres.SeparateurMilliers;
       texte += entiere[i];
     }
   } else {
     texte = entiere;
   }
-  if (aDecimales > 0) {
-    texte += aParametres.SeparateurDecimal;
-    for (int32_t j = 0; j < aDecimales; ++j)
-      texte += aDecimal.Chiffre(static_cast<int64_t>(aDecimal.Exposant) + j);
+  if (ADecimales > 0) {
+    texte += AParametres.SeparateurDecimal;
+    for (int32_t j = 0; j < ADecimales; ++j)
+      texte += ADecimal.Chiffre(static_cast<int64_t>(ADecimal.Exposant) + j);
   }
   return texte;
 }
 
-std::string General(TDecimal aDecimal, int32_t aPrecision, const TParametresFormat& aParametres) {
-  aDecimal.ArrondirSignificatifs(aPrecision);
-  aDecimal.RetirerZerosFinaux();
-  if (aDecimal.EstNul()) return "0";
-  const int32_t x = aDecimal.Exposant;
-  const int32_t n = static_cast<int32_t>(aDecimal.Chiffres.size());
-  if (x > aPrecision || x < -4)
-    return Mantisse(aDecimal, aDecimal.Chiffres.size(), aParametres) + Exposant(x - 1, false);
-  return Fixe(aDecimal, n > x ? n - x : 0, false, aParametres);
+std::string General(TDecimal ADecimal, int32_t APrecision, const TParametresFormat& AParametres) {
+  ADecimal.ArrondirSignificatifs(APrecision);
+  ADecimal.RetirerZerosFinaux();
+  if (ADecimal.EstNul()) return "0";
+  const int32_t x = ADecimal.Exposant;
+  const int32_t n = static_cast<int32_t>(ADecimal.Chiffres.size());
+  if (x > APrecision || x < -4)
+    return Mantisse(ADecimal, ADecimal.Chiffres.size(), AParametres) + Exposant(x - 1, false);
+  return Fixe(ADecimal, n > x ? n - x : 0, false, AParametres);
 }
 
 class TFormateur {
  public:
-  TFormateur(std::string_view aModele, std::span<const TArgumentFormat> aArguments,
-             const TParametresFormat& aParametres)
-      : FModele(aModele), FArguments(aArguments), FParametres(aParametres) {}
+  TFormateur(std::string_view AModele, std::span<const TArgumentFormat> AArguments,
+             const TParametresFormat& AParametres)
+      : FModele(AModele), FArguments(AArguments), FParametres(AParametres) {}
 
   std::string Executer() {
     for (FPosition = 0; FPosition < FModele.size();) {
@@ -281,24 +281,24 @@ class TFormateur {
     Ajouter(valeur);
   }
 
-  void Ajouter(std::string_view aTexte) {
-    if (aTexte.size() > KLongueurMaximale - FResultat.size())
+  void Ajouter(std::string_view ATexte) {
+    if (ATexte.size() > KLongueurMaximale - FResultat.size())
       throw EConvertError("Texte formaté trop long");
-    FResultat.append(aTexte);
+    FResultat.append(ATexte);
   }
 
-  std::string Valeur(char aType, int32_t aPrecision) {
-    switch (aType) {
+  std::string Valeur(char AType, int32_t APrecision) {
+    switch (AType) {
       case 'd':
       case 'u':
       case 'x':
-        return Entier(aType, aPrecision);
+        return Entier(AType, APrecision);
       case 'e':
       case 'f':
       case 'g':
       case 'n':
       case 'm':
-        return Flottant(aType, aPrecision);
+        return Flottant(AType, APrecision);
       case 'p': {
         const TArgumentFormat& argument = Argument();
         if (argument.Type() != TArgumentFormat::TypeArgument::Pointeur) Incorrect();
@@ -309,7 +309,7 @@ class TFormateur {
         const TArgumentFormat& argument = Argument();
         if (argument.Type() != TArgumentFormat::TypeArgument::Texte) Incorrect();
         std::string_view texte = argument.Texte();
-        if (aPrecision >= 0) texte = PremiersCaracteres(texte, static_cast<size_t>(aPrecision));
+        if (APrecision >= 0) texte = PremiersCaracteres(texte, static_cast<size_t>(APrecision));
         return std::string(texte);
       }
       default:
@@ -317,14 +317,14 @@ class TFormateur {
     }
   }
 
-  std::string Entier(char aType, int32_t aPrecision) {
+  std::string Entier(char AType, int32_t APrecision) {
     const TArgumentFormat& argument = Argument();
     if (argument.Type() != TArgumentFormat::TypeArgument::Entier) Incorrect();
     uint64_t bits = argument.Bits();
     const bool negatif = argument.Signe() && static_cast<int64_t>(bits) < 0;
     std::string chiffres;
     std::string signe;
-    if (aType == 'd') {
+    if (AType == 'd') {
       if (negatif) {
         signe = "-";
         bits = 0 - bits;
@@ -333,14 +333,14 @@ class TFormateur {
     } else {
       // A negative argument reads as the bits of its own size.
       if (negatif && !argument.Sur64Bits()) bits &= 0xFFFF'FFFFu;
-      chiffres = EnChiffres(bits, aType == 'x' ? 16 : 10);
+      chiffres = EnChiffres(bits, AType == 'x' ? 16 : 10);
     }
-    if (aPrecision > 0 && chiffres.size() < static_cast<size_t>(aPrecision))
-      chiffres.insert(0, static_cast<size_t>(aPrecision) - chiffres.size(), '0');
+    if (APrecision > 0 && chiffres.size() < static_cast<size_t>(APrecision))
+      chiffres.insert(0, static_cast<size_t>(APrecision) - chiffres.size(), '0');
     return signe + chiffres;
   }
 
-  std::string Flottant(char aType, int32_t aPrecision) {
+  std::string Flottant(char AType, int32_t APrecision) {
     const TArgumentFormat& argument = Argument();
     if (argument.Type() != TArgumentFormat::TypeArgument::Flottant) Incorrect();
     const double valeur = argument.Flottant();
@@ -348,22 +348,22 @@ class TFormateur {
     if (std::isinf(valeur)) return valeur < 0 ? "-INF" : "INF";
     TDecimal decimal = Decomposer(valeur);
     std::string texte;
-    switch (aType) {
+    switch (AType) {
       case 'e': {
-        const int32_t significatifs = aPrecision < 0 ? 15 : std::max(aPrecision, 1);
+        const int32_t significatifs = APrecision < 0 ? 15 : std::max(APrecision, 1);
         decimal.ArrondirSignificatifs(significatifs);
         texte = Mantisse(decimal, static_cast<size_t>(significatifs), FParametres) +
                 Exposant(decimal.EstNul() ? 0 : decimal.Exposant - 1, true);
         break;
       }
       case 'g':
-        texte = General(decimal, aPrecision < 0 ? 15 : std::max(aPrecision, 1), FParametres);
+        texte = General(decimal, APrecision < 0 ? 15 : std::max(APrecision, 1), FParametres);
         break;
       default: {  // f, n, m
-        const int32_t decimales = aPrecision < 0 ? 2 : aPrecision;
+        const int32_t decimales = APrecision < 0 ? 2 : APrecision;
         decimal.ArrondirDecimales(decimales);
-        texte = Fixe(decimal, decimales, aType != 'f', FParametres);
-        if (aType == 'm') texte += " " + std::string(FParametres.SymboleMonetaire);
+        texte = Fixe(decimal, decimales, AType != 'f', FParametres);
+        if (AType == 'm') texte += " " + std::string(FParametres.SymboleMonetaire);
       }
     }
     // A number that shows as zero has no sign.
@@ -381,9 +381,9 @@ class TFormateur {
 
 }  // namespace
 
-std::string Formater(std::string_view aModele, std::span<const TArgumentFormat> aArguments,
-                     const TParametresFormat& aParametres) {
-  return TFormateur(aModele, aArguments, aParametres).Executer();
+std::string Formater(std::string_view AModele, std::span<const TArgumentFormat> AArguments,
+                     const TParametresFormat& AParametres) {
+  return TFormateur(AModele, AArguments, AParametres).Executer();
 }
 
 }  // namespace calvane

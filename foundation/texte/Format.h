@@ -21,24 +21,24 @@ class TArgumentFormat {
   template <std::integral T>
   requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
            !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> &&
-           !std::is_same_v<T, char32_t>) constexpr TArgumentFormat(T aValeur) noexcept
+           !std::is_same_v<T, char32_t>) constexpr TArgumentFormat(T AValeur) noexcept
       : FType(TypeArgument::Entier), FSigne(std::is_signed_v<T>), FSur64Bits(sizeof(T) > 4) {
     if constexpr (std::is_signed_v<T>)
-      FEntier = static_cast<uint64_t>(static_cast<int64_t>(aValeur));
+      FEntier = static_cast<uint64_t>(static_cast<int64_t>(AValeur));
     else
-      FEntier = static_cast<uint64_t>(aValeur);
+      FEntier = static_cast<uint64_t>(AValeur);
   }
   template <std::floating_point T>
-  constexpr TArgumentFormat(T aValeur) noexcept
-      : FType(TypeArgument::Flottant), FFlottant(static_cast<double>(aValeur)) {}
-  constexpr TArgumentFormat(std::string_view aTexte) noexcept
-      : FType(TypeArgument::Texte), FTexte(aTexte.data()), FTaille(aTexte.size()) {}
-  TArgumentFormat(const std::string& aTexte) noexcept : TArgumentFormat(std::string_view(aTexte)) {}
+  constexpr TArgumentFormat(T AValeur) noexcept
+      : FType(TypeArgument::Flottant), FFlottant(static_cast<double>(AValeur)) {}
+  constexpr TArgumentFormat(std::string_view ATexte) noexcept
+      : FType(TypeArgument::Texte), FTexte(ATexte.data()), FTaille(ATexte.size()) {}
+  TArgumentFormat(const std::string& ATexte) noexcept : TArgumentFormat(std::string_view(ATexte)) {}
   // A null text is empty.
-  constexpr TArgumentFormat(const char* aTexte) noexcept
-      : TArgumentFormat(aTexte ? std::string_view(aTexte) : std::string_view()) {}
-  TArgumentFormat(const void* aPointeur) noexcept
-      : FType(TypeArgument::Pointeur), FEntier(reinterpret_cast<uintptr_t>(aPointeur)) {}
+  constexpr TArgumentFormat(const char* ATexte) noexcept
+      : TArgumentFormat(ATexte ? std::string_view(ATexte) : std::string_view()) {}
+  TArgumentFormat(const void* APointeur) noexcept
+      : FType(TypeArgument::Pointeur), FEntier(reinterpret_cast<uintptr_t>(APointeur)) {}
   constexpr TArgumentFormat(std::nullptr_t) noexcept : FType(TypeArgument::Pointeur) {}
   // A character or a Boolean would print as a number: refused at compile time.
   TArgumentFormat(bool) = delete;
@@ -97,17 +97,17 @@ inline constexpr TParametresFormat KParametresFormatFrancais{",", "\u202F", "€
 // Width pads with spaces on the left, on the right with '-'; widths and
 // precisions count characters. A bad specifier, a missing argument or an
 // argument of the wrong type raises EConvertError.
-std::string Formater(std::string_view aModele, std::span<const TArgumentFormat> aArguments,
-                     const TParametresFormat& aParametres = {});
+std::string Formater(std::string_view AModele, std::span<const TArgumentFormat> AArguments,
+                     const TParametresFormat& AParametres = {});
 
-inline std::string Formater(std::string_view aModele,
-                            std::initializer_list<TArgumentFormat> aArguments = {}) {
-  return Formater(aModele, std::span(aArguments.begin(), aArguments.size()));
+inline std::string Formater(std::string_view AModele,
+                            std::initializer_list<TArgumentFormat> AArguments = {}) {
+  return Formater(AModele, std::span(AArguments.begin(), AArguments.size()));
 }
 
-inline std::string Formater(const TParametresFormat& aParametres, std::string_view aModele,
-                            std::initializer_list<TArgumentFormat> aArguments = {}) {
-  return Formater(aModele, std::span(aArguments.begin(), aArguments.size()), aParametres);
+inline std::string Formater(const TParametresFormat& AParametres, std::string_view AModele,
+                            std::initializer_list<TArgumentFormat> AArguments = {}) {
+  return Formater(AModele, std::span(AArguments.begin(), AArguments.size()), AParametres);
 }
 
 }  // namespace calvane

@@ -29,23 +29,23 @@ struct TypeEmpreinteSha1 {
 
 using TypeEmpreinteSha256 = std::array<uint8_t, 32>;
 
-// aEmpreinte receives aTailleAttendue bytes.
-void HacherBuffer(TypeAlgorithmeHachage aAlgorithme, const void* aDonnees, size_t aTaille,
-                  size_t aTailleAttendue, uint8_t* aEmpreinte);
-void HacherOctets(TypeAlgorithmeHachage aAlgorithme, const std::vector<uint8_t>& aOctets,
-                  size_t aTailleAttendue, uint8_t* aEmpreinte);
+// AEmpreinte receives ATailleAttendue bytes.
+void HacherBuffer(TypeAlgorithmeHachage AAlgorithme, const void* ADonnees, size_t ATaille,
+                  size_t ATailleAttendue, uint8_t* AEmpreinte);
+void HacherOctets(TypeAlgorithmeHachage AAlgorithme, const std::vector<uint8_t>& AOctets,
+                  size_t ATailleAttendue, uint8_t* AEmpreinte);
 // The text is hashed as its UTF-8 bytes.
-void HacherChaine(TypeAlgorithmeHachage aAlgorithme, std::string_view aTexte,
-                  size_t aTailleAttendue, uint8_t* aEmpreinte);
+void HacherChaine(TypeAlgorithmeHachage AAlgorithme, std::string_view ATexte,
+                  size_t ATailleAttendue, uint8_t* AEmpreinte);
 // The whole stream, read from its start; its position is restored, also on failure.
-void HacherFlux(TypeAlgorithmeHachage aAlgorithme, TStream& aFlux, size_t aTailleAttendue,
-                uint8_t* aEmpreinte);
+void HacherFlux(TypeAlgorithmeHachage AAlgorithme, TStream& AFlux, size_t ATailleAttendue,
+                uint8_t* AEmpreinte);
 
-TypeEmpreinteMD5 HacherBufferMD5(const void* aDonnees, size_t aTaille);
-TypeEmpreinteMD5 HacherOctetsMD5(const std::vector<uint8_t>& aOctets);
-TypeEmpreinteMD5 HacherMD5(std::string_view aTexte);
-TypeEmpreinteMD5 HacherFluxMD5(TStream& aFlux);
-TypeEmpreinteSha256 HacherBufferSHA256(const void* aDonnees, size_t aTaille);
-TypeEmpreinteSha256 HacherChaineSHA256(std::string_view aTexte);
+TypeEmpreinteMD5 HacherBufferMD5(const void* ADonnees, size_t ATaille);
+TypeEmpreinteMD5 HacherOctetsMD5(const std::vector<uint8_t>& AOctets);
+TypeEmpreinteMD5 HacherMD5(std::string_view ATexte);
+TypeEmpreinteMD5 HacherFluxMD5(TStream& AFlux);
+TypeEmpreinteSha256 HacherBufferSHA256(const void* ADonnees, size_t ATaille);
+TypeEmpreinteSha256 HacherChaineSHA256(std::string_view ATexte);
 
 }  // namespace calvane

@@ -16,48 +16,48 @@ int ValeurChiffre(char c) {
 
 }  // namespace
 
-std::string HexaDepuisOctets(const void* aOctets, size_t aNombre) {
-  const auto* octets = static_cast<const uint8_t*>(aOctets);
-  std::string texte(2 * aNombre, '0');
-  for (size_t i = 0; i < aNombre; ++i) {
+std::string HexaDepuisOctets(const void* AOctets, size_t ANombre) {
+  const auto* octets = static_cast<const uint8_t*>(AOctets);
+  std::string texte(2 * ANombre, '0');
+  for (size_t i = 0; i < ANombre; ++i) {
     texte[2 * i] = kChiffres[octets[i] >> 4];
     texte[2 * i + 1] = kChiffres[octets[i] & 0x0F];
   }
   return texte;
 }
 
-std::string HexaDepuisOctets16(const std::array<uint8_t, 16>& aOctets) {
-  return HexaDepuisOctets(aOctets.data(), aOctets.size());
+std::string HexaDepuisOctets16(const std::array<uint8_t, 16>& AOctets) {
+  return HexaDepuisOctets(AOctets.data(), AOctets.size());
 }
-std::string HexaDepuisOctets20(const std::array<uint8_t, 20>& aOctets) {
-  return HexaDepuisOctets(aOctets.data(), aOctets.size());
+std::string HexaDepuisOctets20(const std::array<uint8_t, 20>& AOctets) {
+  return HexaDepuisOctets(AOctets.data(), AOctets.size());
 }
-std::string HexaDepuisOctets32(const std::array<uint8_t, 32>& aOctets) {
-  return HexaDepuisOctets(aOctets.data(), aOctets.size());
+std::string HexaDepuisOctets32(const std::array<uint8_t, 32>& AOctets) {
+  return HexaDepuisOctets(AOctets.data(), AOctets.size());
 }
 
-bool HexaVersOctetsSansErreur(std::string_view aTexte, void* aOctets, size_t aNombre) {
-  if (aTexte.size() != 2 * aNombre) return false;
-  for (char c : aTexte)
+bool HexaVersOctetsSansErreur(std::string_view ATexte, void* AOctets, size_t ANombre) {
+  if (ATexte.size() != 2 * ANombre) return false;
+  for (char c : ATexte)
     if (ValeurChiffre(c) < 0) return false;
-  auto* octets = static_cast<uint8_t*>(aOctets);
-  for (size_t i = 0; i < aNombre; ++i)
+  auto* octets = static_cast<uint8_t*>(AOctets);
+  for (size_t i = 0; i < ANombre; ++i)
     octets[i] =
-        static_cast<uint8_t>(ValeurChiffre(aTexte[2 * i]) << 4 | ValeurChiffre(aTexte[2 * i + 1]));
+        static_cast<uint8_t>(ValeurChiffre(ATexte[2 * i]) << 4 | ValeurChiffre(ATexte[2 * i + 1]));
   return true;
 }
 
-void HexaVersOctets(std::string_view aTexte, void* aOctets, size_t aNombre) {
-  if (!HexaVersOctetsSansErreur(aTexte, aOctets, aNombre))
+void HexaVersOctets(std::string_view ATexte, void* AOctets, size_t ANombre) {
+  if (!HexaVersOctetsSansErreur(ATexte, AOctets, ANombre))
     throw EConvertError("Valeur héxadécimale incorrecte");
 }
 
-void HexaVersOctets20(std::string_view aTexte, std::array<uint8_t, 20>& aOctets) {
-  HexaVersOctets(aTexte, aOctets.data(), aOctets.size());
+void HexaVersOctets20(std::string_view ATexte, std::array<uint8_t, 20>& AOctets) {
+  HexaVersOctets(ATexte, AOctets.data(), AOctets.size());
 }
 
-void HexaVersOctets32(std::string_view aTexte, std::array<uint8_t, 32>& aOctets) {
-  HexaVersOctets(aTexte, aOctets.data(), aOctets.size());
+void HexaVersOctets32(std::string_view ATexte, std::array<uint8_t, 32>& AOctets) {
+  HexaVersOctets(ATexte, AOctets.data(), AOctets.size());
 }
 
 bool EgalEmpreinteSha256(const std::array<uint8_t, 32>& a, const std::array<uint8_t, 32>& b) {

@@ -14,8 +14,8 @@ namespace calvane {
 
 namespace {
 
-std::string NomNormalise(std::string_view aNom) {
-  std::string nom(aNom);
+std::string NomNormalise(std::string_view ANom) {
+  std::string nom(ANom);
   for (char& c : nom)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return nom;
@@ -45,9 +45,9 @@ struct TRegistre {
     Modules.push_back(std::move(principal));
   }
 
-  TModule* Trouver(TypeModule aModule) {
+  TModule* Trouver(TypeModule AModule) {
     for (auto& m : Modules)
-      if (m->Handle == aModule) return m.get();
+      if (m->Handle == AModule) return m.get();
     return nullptr;
   }
 };
@@ -59,35 +59,35 @@ TRegistre& Registre() {
 
 // Decodes the escapes of a declared value from just after its opening quote;
 // stops at the closing quote.
-std::string LireValeurDeclaree(std::string_view aTexte, size_t aPosition) {
+std::string LireValeurDeclaree(std::string_view ATexte, size_t APosition) {
   std::u16string valeur;
   auto ajouterPointDeCode = [&](size_t& p) {
-    valeur += Utf8VersUtf16(PointDeCodeEnUtf8(LirePointDeCode(aTexte, p)));
+    valeur += Utf8VersUtf16(PointDeCodeEnUtf8(LirePointDeCode(ATexte, p)));
   };
-  while (aPosition < aTexte.size() && aTexte[aPosition] != '"') {
-    if (aTexte[aPosition] != '\\') {
-      ajouterPointDeCode(aPosition);
+  while (APosition < ATexte.size() && ATexte[APosition] != '"') {
+    if (ATexte[APosition] != '\\') {
+      ajouterPointDeCode(APosition);
       continue;
     }
-    if (++aPosition >= aTexte.size()) break;
-    switch (aTexte[aPosition]) {
+    if (++APosition >= ATexte.size()) break;
+    switch (ATexte[APosition]) {
       case 'r':
         valeur += u'\r';
-        ++aPosition;
+        ++APosition;
         break;
       case 'n':
         valeur += u'\n';
-        ++aPosition;
+        ++APosition;
         break;
       case 't':
         valeur += u'\t';
-        ++aPosition;
+        ++APosition;
         break;
       case 'x': {
-        ++aPosition;
+        ++APosition;
         char16_t code = 0;
-        for (size_t n = 0; n < 4 && aPosition < aTexte.size(); ++n, ++aPosition) {
-          char h = aTexte[aPosition];
+        for (size_t n = 0; n < 4 && APosition < ATexte.size(); ++n, ++APosition) {
+          char h = ATexte[APosition];
           int v = h >= '0' && h <= '9'   ? h - '0'
                   : h >= 'a' && h <= 'f' ? h - 'a' + 10
                   : h >= 'A' && h <= 'F' ? h - 'A' + 10
@@ -99,7 +99,7 @@ std::string LireValeurDeclaree(std::string_view aTexte, size_t aPosition) {
         break;
       }
       default:
-        ajouterPointDeCode(aPosition);
+        ajouterPointDeCode(APosition);
     }
   }
   // Line breaks as CR LF: lone CR or LF become CR LF.
@@ -133,91 +133,91 @@ std::vector<TypeModule> TRessources::Modules() {
   return modules;
 }
 
-TypeModule TRessources::AjouterModule(const std::string& aChemin, bool aRessourcesSeulement) {
+TypeModule TRessources::AjouterModule(const std::string& AChemin, bool ARessourcesSeulement) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
   auto module = std::make_unique<TModule>();
   module->Handle = r.Prochain++;
-  module->Chemin = aChemin;
-  module->RessourcesSeulement = aRessourcesSeulement;
+  module->Chemin = AChemin;
+  module->RessourcesSeulement = ARessourcesSeulement;
   r.Modules.push_back(std::move(module));
   return r.Modules.back()->Handle;
 }
 
-void TRessources::RetirerModule(TypeModule aModule) {
-  if (aModule == ModulePrincipal()) return;
+void TRessources::RetirerModule(TypeModule AModule) {
+  if (AModule == ModulePrincipal()) return;
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  std::erase_if(r.Modules, [&](auto& m) { return m->Handle == aModule; });
+  std::erase_if(r.Modules, [&](auto& m) { return m->Handle == AModule; });
   for (auto& m : r.Modules)
-    if (m->ModuleRessources == aModule) m->ModuleRessources = 0;
+    if (m->ModuleRessources == AModule) m->ModuleRessources = 0;
 }
 
-bool TRessources::ModuleExiste(TypeModule aModule) {
+bool TRessources::ModuleExiste(TypeModule AModule) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  return r.Trouver(aModule) != nullptr;
+  return r.Trouver(AModule) != nullptr;
 }
 
-std::string TRessources::CheminModule(TypeModule aModule) {
+std::string TRessources::CheminModule(TypeModule AModule) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  TModule* m = r.Trouver(aModule);
+  TModule* m = r.Trouver(AModule);
   return m ? m->Chemin : std::string();
 }
 
-void TRessources::AttacherModuleDeRessources(TypeModule aModule, TypeModule aModuleRessources) {
+void TRessources::AttacherModuleDeRessources(TypeModule AModule, TypeModule AModuleRessources) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  if (TModule* m = r.Trouver(aModule)) m->ModuleRessources = aModuleRessources;
+  if (TModule* m = r.Trouver(AModule)) m->ModuleRessources = AModuleRessources;
 }
 
-TypeModule TRessources::ModuleDeRessources(TypeModule aModule) {
+TypeModule TRessources::ModuleDeRessources(TypeModule AModule) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  TModule* m = r.Trouver(aModule);
-  return m && m->ModuleRessources != 0 ? m->ModuleRessources : aModule;
+  TModule* m = r.Trouver(AModule);
+  return m && m->ModuleRessources != 0 ? m->ModuleRessources : AModule;
 }
 
-void TRessources::AjouterDonneesBrutes(TypeModule aModule, std::string_view aNom,
-                                       std::string_view aOctets, bool aStatique) {
+void TRessources::AjouterDonneesBrutes(TypeModule AModule, std::string_view ANom,
+                                       std::string_view AOctets, bool AStatique) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  TModule* m = r.Trouver(aModule);
+  TModule* m = r.Trouver(AModule);
   if (!m) return;
-  if (!aStatique) {
-    m->DonneesPossedees.push_back(std::make_unique<std::string>(aOctets));
-    aOctets = *m->DonneesPossedees.back();
+  if (!AStatique) {
+    m->DonneesPossedees.push_back(std::make_unique<std::string>(AOctets));
+    AOctets = *m->DonneesPossedees.back();
   }
-  m->Donnees[NomNormalise(aNom)] = aOctets;
+  m->Donnees[NomNormalise(ANom)] = AOctets;
   m->ChainesDepuisDrc = false;
 }
 
-std::optional<std::string_view> TRessources::DonneesBrutes(TypeModule aModule,
-                                                           std::string_view aNom) {
+std::optional<std::string_view> TRessources::DonneesBrutes(TypeModule AModule,
+                                                           std::string_view ANom) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  TModule* m = r.Trouver(aModule);
+  TModule* m = r.Trouver(AModule);
   if (!m) return std::nullopt;
-  auto i = m->Donnees.find(NomNormalise(aNom));
+  auto i = m->Donnees.find(NomNormalise(ANom));
   if (i == m->Donnees.end()) return std::nullopt;
   return i->second;
 }
 
-void TRessources::AjouterChaine(TypeModule aModule, int32_t aIdentifiant, std::string aTexte) {
+void TRessources::AjouterChaine(TypeModule AModule, int32_t AIdentifiant, std::string ATexte) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  TModule* m = r.Trouver(aModule);
+  TModule* m = r.Trouver(AModule);
   if (!m) return;
   if (!m->ChainesExplicites) m->Chaines.clear();
   m->ChainesExplicites = true;
-  m->Chaines[aIdentifiant] = std::move(aTexte);
+  m->Chaines[AIdentifiant] = std::move(ATexte);
 }
 
-std::optional<std::string> TRessources::Chaine(TypeModule aModule, int32_t aIdentifiant) {
+std::optional<std::string> TRessources::Chaine(TypeModule AModule, int32_t AIdentifiant) {
   TRegistre& r = Registre();
   std::lock_guard verrou(r.Verrou);
-  TModule* m = r.Trouver(aModule);
+  TModule* m = r.Trouver(AModule);
   if (!m) return std::nullopt;
   if (!m->ChainesExplicites && !m->ChainesDepuisDrc) {
     m->ChainesDepuisDrc = true;
@@ -226,24 +226,24 @@ std::optional<std::string> TRessources::Chaine(TypeModule aModule, int32_t aIden
       for (auto& d : AnalyserDeclarationsRessources(TexteDeclarationsRessources(drc->second)))
         m->Chaines.emplace(d.Identifiant, std::move(d.Valeur));
   }
-  auto i = m->Chaines.find(aIdentifiant);
+  auto i = m->Chaines.find(AIdentifiant);
   if (i == m->Chaines.end()) return std::nullopt;
   return i->second;
 }
 
-std::string TexteDeclarationsRessources(std::string_view aOctets) {
+std::string TexteDeclarationsRessources(std::string_view AOctets) {
   TypeEncodage encodage = TypeEncodage::Windows1252;
-  size_t marque = DetecterPreambule(aOctets, encodage);
-  return DecoderTexte(aOctets.substr(marque), encodage);
+  size_t marque = DetecterPreambule(AOctets, encodage);
+  return DecoderTexte(AOctets.substr(marque), encodage);
 }
 
-std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string_view aTexte) {
+std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string_view ATexte) {
   std::vector<TypeDeclarationRessource> declarations;
   std::unordered_map<std::string_view, size_t> valeurs;  // name -> position after the quote
-  for (size_t debut = 0; debut < aTexte.size();) {
-    size_t fin = aTexte.find('\n', debut);
-    if (fin == std::string_view::npos) fin = aTexte.size();
-    std::string_view ligne = aTexte.substr(debut, fin - debut);
+  for (size_t debut = 0; debut < ATexte.size();) {
+    size_t fin = ATexte.find('\n', debut);
+    if (fin == std::string_view::npos) fin = ATexte.size();
+    std::string_view ligne = ATexte.substr(debut, fin - debut);
     if (ligne.starts_with("#define ")) {
       std::string_view reste = ligne.substr(8);
       size_t espace = reste.find(' ');
@@ -272,7 +272,7 @@ std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string
   }
   for (auto& d : declarations)
     if (auto i = valeurs.find(d.Nom); i != valeurs.end())
-      d.Valeur = LireValeurDeclaree(aTexte, i->second);
+      d.Valeur = LireValeurDeclaree(ATexte, i->second);
   return declarations;
 }
 

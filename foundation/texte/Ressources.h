@@ -29,27 +29,27 @@ class TRessources {
   // their resources only are not listed.
   static std::vector<TypeModule> Modules();
   // Adds a module and answers its handle.
-  static TypeModule AjouterModule(const std::string& aChemin, bool aRessourcesSeulement = false);
+  static TypeModule AjouterModule(const std::string& AChemin, bool ARessourcesSeulement = false);
   // Forgets a module and its resources (not the program).
-  static void RetirerModule(TypeModule aModule);
-  static bool ModuleExiste(TypeModule aModule);
-  static std::string CheminModule(TypeModule aModule);
+  static void RetirerModule(TypeModule AModule);
+  static bool ModuleExiste(TypeModule AModule);
+  static std::string CheminModule(TypeModule AModule);
 
-  // The module whose resources stand for aModule's (a language module attached to
-  // it); aModule itself when none is attached. 0 detaches.
-  static void AttacherModuleDeRessources(TypeModule aModule, TypeModule aModuleRessources);
-  static TypeModule ModuleDeRessources(TypeModule aModule);
+  // The module whose resources stand for AModule's (a language module attached to
+  // it); AModule itself when none is attached. 0 detaches.
+  static void AttacherModuleDeRessources(TypeModule AModule, TypeModule AModuleRessources);
+  static TypeModule ModuleDeRessources(TypeModule AModule);
 
   // Raw-data resources; names are compared without regard to ASCII case. The bytes
-  // are copied unless aStatique says that they live as long as the program.
-  static void AjouterDonneesBrutes(TypeModule aModule, std::string_view aNom,
-                                   std::string_view aOctets, bool aStatique = false);
-  static std::optional<std::string_view> DonneesBrutes(TypeModule aModule, std::string_view aNom);
+  // are copied unless AStatique says that they live as long as the program.
+  static void AjouterDonneesBrutes(TypeModule AModule, std::string_view ANom,
+                                   std::string_view AOctets, bool AStatique = false);
+  static std::optional<std::string_view> DonneesBrutes(TypeModule AModule, std::string_view ANom);
 
   // String tables. A module that has no entry of its own takes its string table
   // from its "DRC" resource (the declaration of its resource strings).
-  static void AjouterChaine(TypeModule aModule, int32_t aIdentifiant, std::string aTexte);
-  static std::optional<std::string> Chaine(TypeModule aModule, int32_t aIdentifiant);
+  static void AjouterChaine(TypeModule AModule, int32_t AIdentifiant, std::string ATexte);
+  static std::optional<std::string> Chaine(TypeModule AModule, int32_t AIdentifiant);
 };
 
 // One resource string declared by a "DRC" text: its name, identifier and value.
@@ -60,7 +60,7 @@ struct TypeDeclarationRessource {
 };
 
 // Reads the bytes of a "DRC" text: Windows-1252 unless a byte order mark says otherwise.
-std::string TexteDeclarationsRessources(std::string_view aOctets);
+std::string TexteDeclarationsRessources(std::string_view AOctets);
 
 // Every "#define NAME ID" line of the text (the identifier: the number of up to 5
 // characters after the space), in text order, with the value that the string table
@@ -68,6 +68,6 @@ std::string TexteDeclarationsRessources(std::string_view aOctets);
 // double quotes, optionally after L, with the escapes \r \n \t \xHHHH and a backslash
 // taking any other character literally); empty when not declared. Line breaks of
 // the values come out as CR LF.
-std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string_view aTexte);
+std::vector<TypeDeclarationRessource> AnalyserDeclarationsRessources(std::string_view ATexte);
 
 }  // namespace calvane

@@ -12,49 +12,49 @@ namespace {
 
 }  // namespace
 
-bool TTableTraductions::CreerTraduction(const std::string& aCle, int32_t aIdRessource,
-                                        TypeModule aModule, const std::string& aValeur) {
-  std::string cle = EnMinuscules(aCle);
+bool TTableTraductions::CreerTraduction(const std::string& ACle, int32_t AIdRessource,
+                                        TypeModule AModule, const std::string& AValeur) {
+  std::string cle = EnMinuscules(ACle);
   if (FDictParCle.contains(cle)) return false;
-  TypeCleParIdRessourceEtModule paire{aIdRessource, aModule};
+  TypeCleParIdRessourceEtModule paire{AIdRessource, AModule};
   if (!paire.EstNulle() && FDictParIdRessource.contains(paire)) Doublon();
-  auto traduction = std::make_unique<TTraduction>(aCle, aIdRessource, aModule, aValeur);
+  auto traduction = std::make_unique<TTraduction>(ACle, AIdRessource, AModule, AValeur);
   if (!paire.EstNulle()) FDictParIdRessource.emplace(paire, traduction.get());
   FDictParCle.emplace(std::move(cle), std::move(traduction));
   return true;
 }
 
-void TTableTraductions::ModifierTraduction(TTraduction& aTraduction, int32_t aIdRessource,
-                                           TypeModule aModule) {
-  TypeCleParIdRessourceEtModule ancienne{aTraduction.FIdRessource, aTraduction.FModule};
-  TypeCleParIdRessourceEtModule nouvelle{aIdRessource, aModule};
+void TTableTraductions::ModifierTraduction(TTraduction& ATraduction, int32_t AIdRessource,
+                                           TypeModule AModule) {
+  TypeCleParIdRessourceEtModule ancienne{ATraduction.FIdRessource, ATraduction.FModule};
+  TypeCleParIdRessourceEtModule nouvelle{AIdRessource, AModule};
   if (ancienne == nouvelle) return;
   if (!nouvelle.EstNulle()) {
     auto i = FDictParIdRessource.find(nouvelle);
-    if (i != FDictParIdRessource.end() && i->second != &aTraduction) Doublon();
+    if (i != FDictParIdRessource.end() && i->second != &ATraduction) Doublon();
   }
   if (!ancienne.EstNulle()) {
     auto i = FDictParIdRessource.find(ancienne);
-    if (i != FDictParIdRessource.end() && i->second == &aTraduction) FDictParIdRessource.erase(i);
+    if (i != FDictParIdRessource.end() && i->second == &ATraduction) FDictParIdRessource.erase(i);
   }
-  if (!nouvelle.EstNulle()) FDictParIdRessource[nouvelle] = &aTraduction;
-  aTraduction.FIdRessource = aIdRessource;
-  aTraduction.FModule = aModule;
+  if (!nouvelle.EstNulle()) FDictParIdRessource[nouvelle] = &ATraduction;
+  ATraduction.FIdRessource = AIdRessource;
+  ATraduction.FModule = AModule;
 }
 
-TTraduction* TTableTraductions::ChercherTraduction(std::string_view aCle) const {
-  auto i = FDictParCle.find(EnMinuscules(aCle));
+TTraduction* TTableTraductions::ChercherTraduction(std::string_view ACle) const {
+  auto i = FDictParCle.find(EnMinuscules(ACle));
   return i == FDictParCle.end() ? nullptr : i->second.get();
 }
 
-TTraduction* TTableTraductions::ChercherTraduction(int32_t aIdRessource, TypeModule aModule) const {
-  auto i = FDictParIdRessource.find({aIdRessource, aModule});
+TTraduction* TTableTraductions::ChercherTraduction(int32_t AIdRessource, TypeModule AModule) const {
+  auto i = FDictParIdRessource.find({AIdRessource, AModule});
   return i == FDictParIdRessource.end() ? nullptr : i->second;
 }
 
-void TTableTraductions::PersonnaliserTraductions(IPersonnalisationTraductions& aPersonnalisation) {
+void TTableTraductions::PersonnaliserTraductions(IPersonnalisationTraductions& APersonnalisation) {
   for (auto& [cle, traduction] : FDictParCle)
-    aPersonnalisation.PersonnaliserTraduction(traduction->FValeur);
+    APersonnalisation.PersonnaliserTraduction(traduction->FValeur);
 }
 
 }  // namespace calvane

@@ -16,11 +16,11 @@ namespace calvane {
 // The text of one resource string in the language shown.
 class TTraduction {
  public:
-  TTraduction(std::string aCle, int32_t aIdRessource, TypeModule aModule, std::string aValeur)
-      : FCle(std::move(aCle)),
-        FIdRessource(aIdRessource),
-        FModule(aModule),
-        FValeur(std::move(aValeur)) {}
+  TTraduction(std::string ACle, int32_t AIdRessource, TypeModule AModule, std::string AValeur)
+      : FCle(std::move(ACle)),
+        FIdRessource(AIdRessource),
+        FModule(AModule),
+        FValeur(std::move(AValeur)) {}
 
   const std::string& Cle() const { return FCle; }
   int32_t IdRessource() const { return FIdRessource; }
@@ -47,7 +47,7 @@ struct TypeCleParIdRessourceEtModule {
 // May change the text of a translation in place.
 struct IPersonnalisationTraductions : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{A35DF146-8576-4B6C-9356-0EA39E5B0831}");
-  virtual void PersonnaliserTraduction(std::string& aTexte) = 0;
+  virtual void PersonnaliserTraduction(std::string& ATexte) = 0;
 };
 
 // The translations of the resource strings, found by key (without regard to case)
@@ -58,17 +58,17 @@ class TTableTraductions {
   // False, changing nothing, when a translation with the same lower-cased key
   // exists. A translation is filed by pair unless both are 0; a pair already
   // filed raises EListError, changing nothing.
-  bool CreerTraduction(const std::string& aCle, int32_t aIdRessource, TypeModule aModule,
-                       const std::string& aValeur);
+  bool CreerTraduction(const std::string& ACle, int32_t AIdRessource, TypeModule AModule,
+                       const std::string& AValeur);
   // Moves the translation to a new pair (0, 0: out of the pair index); a pair held
   // by another translation raises EListError, changing nothing.
-  void ModifierTraduction(TTraduction& aTraduction, int32_t aIdRessource, TypeModule aModule);
+  void ModifierTraduction(TTraduction& ATraduction, int32_t AIdRessource, TypeModule AModule);
 
   size_t NombreArticles() const { return FDictParCle.size(); }
-  TTraduction* ChercherTraduction(std::string_view aCle) const;
-  TTraduction* ChercherTraduction(int32_t aIdRessource, TypeModule aModule) const;
+  TTraduction* ChercherTraduction(std::string_view ACle) const;
+  TTraduction* ChercherTraduction(int32_t AIdRessource, TypeModule AModule) const;
 
-  void PersonnaliserTraductions(IPersonnalisationTraductions& aPersonnalisation);
+  void PersonnaliserTraductions(IPersonnalisationTraductions& APersonnalisation);
 
  private:
   std::unordered_map<std::string, std::unique_ptr<TTraduction>> FDictParCle;

@@ -39,30 +39,30 @@ void LibererTracesRestantes() {
 }
 
 template <class Action>
-void AgirSurTrace(const std::string& aNomTrace, Action aAction) {
+void AgirSurTrace(const std::string& ANomTrace, Action AAction) {
   TTraceSimple* trace = nullptr;
   {
     TListeTraces& liste = ListeTraces();
     std::lock_guard verrou(liste.Verrou);
     for (TTraceSimple* t : liste.Traces)
-      if (t->NomTrace() == aNomTrace) {
+      if (t->NomTrace() == ANomTrace) {
         trace = t;
         break;
       }
   }
-  if (trace) aAction(*trace);
+  if (trace) AAction(*trace);
 }
 
 }  // namespace
 
-TTraceSimple::TTraceSimple(const std::string& aNomTrace, bool aCond, int32_t aNbNiveaux,
-                           bool aTraceDatee, const std::string& aNomFichier)
-    : FNomTrace(aNomTrace),
-      FNomFichierTrace(aNomFichier),
-      FNbNiveaux(aNbNiveaux),
-      FTraceDatee(aTraceDatee),
-      FTracesControle(aCond) {
-  TracerSi("Création de la trace " + aNomTrace, aCond, 1);
+TTraceSimple::TTraceSimple(const std::string& ANomTrace, bool ACond, int32_t ANbNiveaux,
+                           bool ATraceDatee, const std::string& ANomFichier)
+    : FNomTrace(ANomTrace),
+      FNomFichierTrace(ANomFichier),
+      FNbNiveaux(ANbNiveaux),
+      FTraceDatee(ATraceDatee),
+      FTracesControle(ACond) {
+  TracerSi("Création de la trace " + ANomTrace, ACond, 1);
   TListeTraces& liste = ListeTraces();
   std::lock_guard verrou(liste.Verrou);
   liste.Traces.push_back(this);
@@ -79,12 +79,12 @@ TTraceSimple::~TTraceSimple() {
   std::erase(liste.Traces, this);
 }
 
-void TTraceSimple::Activer(int32_t aNiveau) {
-  if (aNiveau == FNiveauActivation) return;
-  FNiveauActivation = aNiveau;
+void TTraceSimple::Activer(int32_t ANiveau) {
+  if (ANiveau == FNiveauActivation) return;
+  FNiveauActivation = ANiveau;
   if (FTracesControle)
-    EcrireLigne(aNiveau <= 0 ? std::string("Trace désactivée.")
-                             : Formater("Trace activée (%d).", {aNiveau}));
+    EcrireLigne(ANiveau <= 0 ? std::string("Trace désactivée.")
+                             : Formater("Trace activée (%d).", {ANiveau}));
 }
 
 void TTraceSimple::Desactiver() {
@@ -92,18 +92,18 @@ void TTraceSimple::Desactiver() {
   FNiveauActivation = 0;
 }
 
-void TTraceSimple::Tracer(const std::string& aTrace, int32_t aNiveau) {
-  if (FNiveauActivation >= aNiveau) EcrireLigne(aTrace);
+void TTraceSimple::Tracer(const std::string& ATrace, int32_t ANiveau) {
+  if (FNiveauActivation >= ANiveau) EcrireLigne(ATrace);
 }
 
-void TTraceSimple::TracerSi(const std::string& aTrace, bool aCond, int32_t aNiveau) {
-  if (aCond) Tracer(aTrace, aNiveau);
+void TTraceSimple::TracerSi(const std::string& ATrace, bool ACond, int32_t ANiveau) {
+  if (ACond) Tracer(ATrace, ANiveau);
 }
 
-void TTraceSimple::FormatterEtTracer(std::string_view aFormat,
-                                     std::initializer_list<TArgumentFormat> aArguments,
-                                     int32_t aNiveau) {
-  if (FNiveauActivation >= aNiveau) EcrireLigne(Formater(aFormat, aArguments));
+void TTraceSimple::FormatterEtTracer(std::string_view AFormat,
+                                     std::initializer_list<TArgumentFormat> AArguments,
+                                     int32_t ANiveau) {
+  if (FNiveauActivation >= ANiveau) EcrireLigne(Formater(AFormat, AArguments));
 }
 
 void TTraceSimple::Effacer() {
@@ -111,23 +111,23 @@ void TTraceSimple::Effacer() {
   std::filesystem::remove(GetNomFichier(), erreur);
 }
 
-void TTraceSimple::Activer(const std::string& aNomTrace, int32_t aNiveau) {
-  AgirSurTrace(aNomTrace, [&](TTraceSimple& t) { t.Activer(aNiveau); });
+void TTraceSimple::Activer(const std::string& ANomTrace, int32_t ANiveau) {
+  AgirSurTrace(ANomTrace, [&](TTraceSimple& t) { t.Activer(ANiveau); });
 }
 
-void TTraceSimple::Tracer(const std::string& aNomTrace, const std::string& aTrace,
-                          int32_t aNiveau) {
-  AgirSurTrace(aNomTrace, [&](TTraceSimple& t) { t.Tracer(aTrace, aNiveau); });
+void TTraceSimple::Tracer(const std::string& ANomTrace, const std::string& ATrace,
+                          int32_t ANiveau) {
+  AgirSurTrace(ANomTrace, [&](TTraceSimple& t) { t.Tracer(ATrace, ANiveau); });
 }
 
-void TTraceSimple::FormatterEtTracer(const std::string& aNomTrace, std::string_view aFormat,
-                                     std::initializer_list<TArgumentFormat> aArguments,
-                                     int32_t aNiveau) {
-  AgirSurTrace(aNomTrace,
-               [&](TTraceSimple& t) { t.FormatterEtTracer(aFormat, aArguments, aNiveau); });
+void TTraceSimple::FormatterEtTracer(const std::string& ANomTrace, std::string_view AFormat,
+                                     std::initializer_list<TArgumentFormat> AArguments,
+                                     int32_t ANiveau) {
+  AgirSurTrace(ANomTrace,
+               [&](TTraceSimple& t) { t.FormatterEtTracer(AFormat, AArguments, ANiveau); });
 }
 
-void TTraceSimple::EcrireLigne(const std::string& aTexte) {
+void TTraceSimple::EcrireLigne(const std::string& ATexte) {
   try {
     const std::string nom = GetNomFichier();
     std::error_code erreur;
@@ -143,8 +143,8 @@ void TTraceSimple::EcrireLigne(const std::string& aTexte) {
         TypePartageFichier::RefuserEcriture);
     fichier.Seek(0, TypeOrigineFlux::Fin);
     const std::string marge(static_cast<size_t>(std::max(FNiveauIndentation, 0)), ' ');
-    std::string ligne = FTraceDatee ? DateHeureLocaleTrace(true) + " : " + marge + aTexte + "\r\n"
-                                    : marge + aTexte + "\r\n";
+    std::string ligne = FTraceDatee ? DateHeureLocaleTrace(true) + " : " + marge + ATexte + "\r\n"
+                                    : marge + ATexte + "\r\n";
     fichier.WriteBuffer(ligne);
   } catch (...) {
     // A trace never disturbs the traced code.

@@ -17,9 +17,9 @@ namespace calvane {
 // still in the list at program end are freed by the finalisation of classes.
 class TTraceSimple {
  public:
-  // Inactive, indentation 0, control lines on when aCond.
-  TTraceSimple(const std::string& aNomTrace, bool aCond, int32_t aNbNiveaux, bool aTraceDatee,
-               const std::string& aNomFichier);
+  // Inactive, indentation 0, control lines on when ACond.
+  TTraceSimple(const std::string& ANomTrace, bool ACond, int32_t ANbNiveaux, bool ATraceDatee,
+               const std::string& ANomFichier);
   virtual ~TTraceSimple();
   TTraceSimple(const TTraceSimple&) = delete;
   TTraceSimple& operator=(const TTraceSimple&) = delete;
@@ -28,15 +28,15 @@ class TTraceSimple {
 
   // A change of level writes "Trace activée (N)." or, for 0 or less, "Trace
   // désactivée." when control lines are on.
-  void Activer(int32_t aNiveau);
+  void Activer(int32_t ANiveau);
   void Desactiver();
-  // Written when the activation level is at least aNiveau.
-  void Tracer(const std::string& aTrace, int32_t aNiveau = 1);
-  void TracerSi(const std::string& aTrace, bool aCond, int32_t aNiveau = 1);
+  // Written when the activation level is at least ANiveau.
+  void Tracer(const std::string& ATrace, int32_t ANiveau = 1);
+  void TracerSi(const std::string& ATrace, bool ACond, int32_t ANiveau = 1);
   // Formats with Formater, only when the line is written; a bad format raises
   // EConvertError.
-  void FormatterEtTracer(std::string_view aFormat,
-                         std::initializer_list<TArgumentFormat> aArguments, int32_t aNiveau = 1);
+  void FormatterEtTracer(std::string_view AFormat,
+                         std::initializer_list<TArgumentFormat> AArguments, int32_t ANiveau = 1);
   void Indenter() { FNiveauIndentation += 2; }
   void Desindenter() {
     if (FNiveauIndentation > 1) FNiveauIndentation -= 2;
@@ -49,15 +49,15 @@ class TTraceSimple {
   int32_t NiveauActivation() const { return FNiveauActivation; }
   int32_t NiveauIndentation() const { return FNiveauIndentation; }
 
-  // Act on the first trace of the list named aNomTrace (case-sensitive); nothing
+  // Act on the first trace of the list named ANomTrace (case-sensitive); nothing
   // happens when there is none.
-  static void Activer(const std::string& aNomTrace, int32_t aNiveau);
-  static void Tracer(const std::string& aNomTrace, const std::string& aTrace, int32_t aNiveau);
-  static void FormatterEtTracer(const std::string& aNomTrace, std::string_view aFormat,
-                                std::initializer_list<TArgumentFormat> aArguments, int32_t aNiveau);
+  static void Activer(const std::string& ANomTrace, int32_t ANiveau);
+  static void Tracer(const std::string& ANomTrace, const std::string& ATrace, int32_t ANiveau);
+  static void FormatterEtTracer(const std::string& ANomTrace, std::string_view AFormat,
+                                std::initializer_list<TArgumentFormat> AArguments, int32_t ANiveau);
 
  private:
-  void EcrireLigne(const std::string& aTexte);
+  void EcrireLigne(const std::string& ATexte);
 
   std::string FNomTrace;
   std::string FNomFichierTrace;

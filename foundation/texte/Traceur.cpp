@@ -8,7 +8,7 @@
 
 namespace calvane {
 
-std::string DateHeureLocaleTrace(bool aAvecSiecleEtMillisecondes) {
+std::string DateHeureLocaleTrace(bool AAvecSiecleEtMillisecondes) {
   using namespace std::chrono;
   auto maintenant = system_clock::now();
   std::time_t t = system_clock::to_time_t(maintenant);
@@ -16,9 +16,9 @@ std::string DateHeureLocaleTrace(bool aAvecSiecleEtMillisecondes) {
   localtime_r(&t, &tm);
   char texte[32];
   std::strftime(texte, sizeof(texte),
-                aAvecSiecleEtMillisecondes ? "%d/%m/%Y %H:%M:%S" : "%d/%m/%y %H:%M:%S", &tm);
+                AAvecSiecleEtMillisecondes ? "%d/%m/%Y %H:%M:%S" : "%d/%m/%y %H:%M:%S", &tm);
   std::string resultat = texte;
-  if (aAvecSiecleEtMillisecondes) {
+  if (AAvecSiecleEtMillisecondes) {
     auto ms = duration_cast<milliseconds>(maintenant.time_since_epoch()).count() % 1000;
     std::snprintf(texte, sizeof(texte), ":%03d", static_cast<int>(ms));
     resultat += texte;
@@ -26,13 +26,13 @@ std::string DateHeureLocaleTrace(bool aAvecSiecleEtMillisecondes) {
   return resultat;
 }
 
-TCustomTraceur::TCustomTraceur(const std::string& aNomFichier) {
-  if (!aNomFichier.empty()) {
+TCustomTraceur::TCustomTraceur(const std::string& ANomFichier) {
+  if (!ANomFichier.empty()) {
     try {
       struct stat infos;
-      const bool existe = ::stat(aNomFichier.c_str(), &infos) == 0;
+      const bool existe = ::stat(ANomFichier.c_str(), &infos) == 0;
       FStream = std::make_unique<TFileStream>(
-          aNomFichier, existe ? TypeOuvertureFichier::Ecriture : TypeOuvertureFichier::Creer,
+          ANomFichier, existe ? TypeOuvertureFichier::Ecriture : TypeOuvertureFichier::Creer,
           TypePartageFichier::RefuserEcriture);
       FStream->Seek(0, TypeOrigineFlux::Fin);
     } catch (const EStreamError&) {
@@ -42,12 +42,12 @@ TCustomTraceur::TCustomTraceur(const std::string& aNomFichier) {
   if (!FStream) FStream = std::make_unique<TMemoryStream>();
 }
 
-std::string TCustomTraceur::TracerDebutParagraphe(int32_t, const std::string& aNom) {
-  return TracerChaine(aNom);
+std::string TCustomTraceur::TracerDebutParagraphe(int32_t, const std::string& ANom) {
+  return TracerChaine(ANom);
 }
 
-std::string TCustomTraceur::TracerChaine(const std::string& aTexte) {
-  if (!FActif || aTexte.empty()) return {};
+std::string TCustomTraceur::TracerChaine(const std::string& ATexte) {
+  if (!FActif || ATexte.empty()) return {};
   std::string ligne;
   ++FLigneCourante;
   if (FAvecNumerosDeLigne) {
@@ -59,17 +59,17 @@ std::string TCustomTraceur::TracerChaine(const std::string& aTexte) {
                             ' ');
     ligne += marge;
     for (size_t debut = 0;;) {
-      size_t fin = aTexte.find("\r\n", debut);
+      size_t fin = ATexte.find("\r\n", debut);
       if (fin == std::string::npos) {
-        ligne.append(aTexte, debut);
+        ligne.append(ATexte, debut);
         break;
       }
-      ligne.append(aTexte, debut, fin + 2 - debut);
+      ligne.append(ATexte, debut, fin + 2 - debut);
       ligne += marge;
       debut = fin + 2;
     }
   } else {
-    ligne += aTexte;
+    ligne += ATexte;
   }
   ligne += "\r\n";
   if (FStream->Position() == 0) FStream->WriteBuffer("\xEF\xBB\xBF");
@@ -78,17 +78,17 @@ std::string TCustomTraceur::TracerChaine(const std::string& aTexte) {
   return ligne;
 }
 
-std::string TCustomTraceur::TracerChaine(std::string_view aFormat,
-                                         std::initializer_list<TArgumentFormat> aArguments) {
-  return TracerChaine(Formater(aFormat, aArguments));
+std::string TCustomTraceur::TracerChaine(std::string_view AFormat,
+                                         std::initializer_list<TArgumentFormat> AArguments) {
+  return TracerChaine(Formater(AFormat, AArguments));
 }
 
 std::string TCustomTraceur::TracerFinParagraphe(int32_t) {
   return {};
 }
 
-std::string TCustomTraceur::TracerAttribut(const std::string& aNom, const std::string& aValeur) {
-  return TracerChaine(aNom + " = " + aValeur);
+std::string TCustomTraceur::TracerAttribut(const std::string& ANom, const std::string& AValeur) {
+  return TracerChaine(ANom + " = " + AValeur);
 }
 
 }  // namespace calvane

@@ -19,42 +19,42 @@ constexpr std::string_view kCleLocaleModule = "ChangementDeLangue_RS_LocaleModul
 constexpr int32_t kIdRessourceModule = 65535;
 constexpr size_t kLongueurMaxChaineTable = 4096;
 
-std::string Guillemets(std::string_view aTexte) {
-  return "\"" + std::string(aTexte) + "\"";
+std::string Guillemets(std::string_view ATexte) {
+  return "\"" + std::string(ATexte) + "\"";
 }
 
-void Tracer(TCustomTraceur* aTraceur, const std::string& aTexte) {
-  if (aTraceur) aTraceur->TracerChaine(aTexte);
+void Tracer(TCustomTraceur* ATraceur, const std::string& ATexte) {
+  if (ATraceur) ATraceur->TracerChaine(ATexte);
 }
 
-bool LireFichier(const std::string& aNom, std::string& aOctets) {
-  std::ifstream fichier(aNom, std::ios::binary);
+bool LireFichier(const std::string& ANom, std::string& AOctets) {
+  std::ifstream fichier(ANom, std::ios::binary);
   if (!fichier) return false;
-  aOctets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+  AOctets.assign(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
   return !fichier.bad();
 }
 
 }  // namespace
 
-// Cuts a text to its first aMaximum UTF-16 code units.
-std::string TronquerUtf16(std::string aTexte, size_t aMaximum) {
+// Cuts a text to its first AMaximum UTF-16 code units.
+std::string TronquerUtf16(std::string ATexte, size_t AMaximum) {
   size_t unites = 0;
-  for (size_t i = 0; i < aTexte.size();) {
+  for (size_t i = 0; i < ATexte.size();) {
     size_t debut = i;
-    unites += LirePointDeCode(aTexte, i) >= 0x10000 ? 2 : 1;
-    if (unites > aMaximum) {
-      aTexte.resize(debut);
+    unites += LirePointDeCode(ATexte, i) >= 0x10000 ? 2 : 1;
+    if (unites > AMaximum) {
+      ATexte.resize(debut);
       break;
     }
   }
-  return aTexte;
+  return ATexte;
 }
 
 // TDictionnaireTraductions
 
-TDictionnaireTraductions::TDictionnaireTraductions(const std::string& aNomFichierDrc,
-                                                   std::unique_ptr<TCustomTraceur> aTraceur)
-    : FTraceur(std::move(aTraceur)), FNomFichierDrcACharger(aNomFichierDrc) {
+TDictionnaireTraductions::TDictionnaireTraductions(const std::string& ANomFichierDrc,
+                                                   std::unique_ptr<TCustomTraceur> ATraceur)
+    : FTraceur(std::move(ATraceur)), FNomFichierDrcACharger(ANomFichierDrc) {
   std::lock_guard verrou(FSectionCritique);
   FModule = TRessources::ModuleDeRessources(TRessources::ModulePrincipal());
   FTraductions = ChargerTraductionsModule(FModule);
@@ -64,9 +64,9 @@ TDictionnaireTraductions::TDictionnaireTraductions(const std::string& aNomFichie
 TDictionnaireTraductions::~TDictionnaireTraductions() = default;
 
 std::unique_ptr<TTableTraductions> TDictionnaireTraductions::ChargerTraductionsModule(
-    TypeModule aModule) {
+    TypeModule AModule) {
   auto table = std::make_unique<TTableTraductions>();
-  auto ressource = TRessources::DonneesBrutes(aModule, "CHAINES");
+  auto ressource = TRessources::DonneesBrutes(AModule, "CHAINES");
   if (!ressource) return table;
   std::string texte;
   TypeEncodage encodage = TypeEncodage::UTF8;
@@ -103,11 +103,11 @@ std::unique_ptr<TTableTraductions> TDictionnaireTraductions::ChargerTraductionsM
   return table;
 }
 
-void TDictionnaireTraductions::ChargerDRC(TTableTraductions& aTable) {
+void TDictionnaireTraductions::ChargerDRC(TTableTraductions& ATable) {
   bool tracerSansTraduction = false;
   bool comparerValeurs = false;
   if (FTraceur) {
-    if (TTraduction* locale = aTable.ChercherTraduction(kCleLocaleModule)) {
+    if (TTraduction* locale = ATable.ChercherTraduction(kCleLocaleModule)) {
       tracerSansTraduction = true;
       comparerValeurs = locale->Valeur() != "1036";
     }
@@ -117,7 +117,7 @@ void TDictionnaireTraductions::ChargerDRC(TTableTraductions& aTable) {
     Tracer(FTraceur.get(), "Analyse du fichier DRC " + FNomFichierDrcACharger);
     std::string octets;
     if (LireFichier(FNomFichierDrcACharger, octets))
-      AnalyserDRC(aTable, TexteDeclarationsRessources(octets), principal, tracerSansTraduction,
+      AnalyserDRC(ATable, TexteDeclarationsRessources(octets), principal, tracerSansTraduction,
                   comparerValeurs);
   }
   for (TypeModule module : TRessources::Modules()) {
@@ -129,19 +129,19 @@ void TDictionnaireTraductions::ChargerDRC(TTableTraductions& aTable) {
       Tracer(FTraceur.get(), std::string("Analyse du DRC en ressource dans le module $") + handle +
                                  " (" + TRessources::CheminModule(module) + ")");
     }
-    AnalyserDRC(aTable, TexteDeclarationsRessources(*drc), module,
+    AnalyserDRC(ATable, TexteDeclarationsRessources(*drc), module,
                 tracerSansTraduction && module == principal, comparerValeurs);
   }
 }
 
-void TDictionnaireTraductions::AnalyserDRC(TTableTraductions& aTable, std::string_view aTexte,
-                                           TypeModule aModule, bool aTracerSansTraduction,
-                                           bool aComparerValeurs) {
-  for (const TypeDeclarationRessource& d : AnalyserDeclarationsRessources(aTexte)) {
-    if (TTraduction* traduction = aTable.ChercherTraduction(d.Nom)) {
+void TDictionnaireTraductions::AnalyserDRC(TTableTraductions& ATable, std::string_view ATexte,
+                                           TypeModule AModule, bool ATracerSansTraduction,
+                                           bool AComparerValeurs) {
+  for (const TypeDeclarationRessource& d : AnalyserDeclarationsRessources(ATexte)) {
+    if (TTraduction* traduction = ATable.ChercherTraduction(d.Nom)) {
       if (traduction->IdRessource() != 0) throw Exception("Chaîne de ressource dupliquée " + d.Nom);
-      aTable.ModifierTraduction(*traduction, d.Identifiant, aModule);
-      if (aComparerValeurs && d.Valeur != traduction->Valeur()) {
+      ATable.ModifierTraduction(*traduction, d.Identifiant, AModule);
+      if (AComparerValeurs && d.Valeur != traduction->Valeur()) {
         Tracer(FTraceur.get(), "    La chaîne de ressource " + d.Nom +
                                    " n'a pas la même valeur dans le code et dans la base de "
                                    "traductions");
@@ -149,22 +149,22 @@ void TDictionnaireTraductions::AnalyserDRC(TTableTraductions& aTable, std::strin
         Tracer(FTraceur.get(), "        Valeur dans la base : " + Guillemets(traduction->Valeur()));
       }
     } else if (!d.Valeur.empty()) {
-      aTable.CreerTraduction(d.Nom, d.Identifiant, aModule, d.Valeur);
-      if (aTracerSansTraduction)
+      ATable.CreerTraduction(d.Nom, d.Identifiant, AModule, d.Valeur);
+      if (ATracerSansTraduction)
         Tracer(FTraceur.get(),
                "    Chaîne de ressource inconnue " + d.Nom + ", valeur " + d.Valeur);
     }
   }
 }
 
-bool TDictionnaireTraductions::PreparerChangementDeLangue(TypeModule aModule) {
+bool TDictionnaireTraductions::PreparerChangementDeLangue(TypeModule AModule) {
   std::lock_guard verrou(FSectionCritique);
-  std::unique_ptr<TTableTraductions> table = ChargerTraductionsModule(aModule);
+  std::unique_ptr<TTableTraductions> table = ChargerTraductionsModule(AModule);
   // A module without translations of its own is refused.
   if (table->NombreArticles() == 0) return false;
   ChargerDRC(*table);
   FNouvellesTraductions = std::move(table);
-  FNouveauModule = aModule;
+  FNouveauModule = AModule;
   return true;
 }
 
@@ -176,23 +176,23 @@ void TDictionnaireTraductions::ValiderChangementDeLangue(TypeModule) {
   FNouveauModule = 0;
 }
 
-std::string TDictionnaireTraductions::Traduction(const std::string& aCle) {
+std::string TDictionnaireTraductions::Traduction(const std::string& ACle) {
   std::lock_guard verrou(FSectionCritique);
-  TTraduction* t = FTraductions->ChercherTraduction(aCle);
+  TTraduction* t = FTraductions->ChercherTraduction(ACle);
   return t ? t->Valeur() : std::string();
 }
 
-std::string TDictionnaireTraductions::TraductionRessource(int32_t aIdRessource,
-                                                          TypeModule aModule) {
+std::string TDictionnaireTraductions::TraductionRessource(int32_t AIdRessource,
+                                                          TypeModule AModule) {
   std::lock_guard verrou(FSectionCritique);
-  TTraduction* t = FTraductions->ChercherTraduction(aIdRessource, aModule);
+  TTraduction* t = FTraductions->ChercherTraduction(AIdRessource, AModule);
   return t ? t->Valeur() : std::string();
 }
 
 void TDictionnaireTraductions::PersonnaliserTraductions(
-    IPersonnalisationTraductions& aPersonnalisation) {
+    IPersonnalisationTraductions& APersonnalisation) {
   std::lock_guard verrou(FSectionCritique);
-  FTraductions->PersonnaliserTraductions(aPersonnalisation);
+  FTraductions->PersonnaliserTraductions(APersonnalisation);
 }
 
 bool TDictionnaireTraductions::ModuleRessourcesCharge() {
@@ -286,30 +286,30 @@ void TSingletonDictionnaireTraductions::Finaliser() {
 }
 
 void TSingletonDictionnaireTraductions::SetAbonnementChangementDeLangue(
-    TypeAbonnement aAbonnement) {
+    TypeAbonnement AAbonnement) {
   TEtatSingleton& etat = EtatSingleton();
   std::lock_guard verrou(etat.Verrou);
-  etat.Abonnement = aAbonnement;
+  etat.Abonnement = AAbonnement;
 }
 
-void SetNomFichierDrc(const std::string& aNom) {
+void SetNomFichierDrc(const std::string& ANom) {
   TEtatSingleton& etat = EtatSingleton();
   std::lock_guard verrou(etat.Verrou);
-  etat.NomFichierDrc = aNom;
+  etat.NomFichierDrc = ANom;
 }
 
-std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule) {
+std::string ChargerChaineRessource(int32_t AIdRessource, TypeModule AModule) {
   if (!EstThreadPrincipal()) {
     // Reference counts belong to the main thread: other threads read the dictionary under
     // the lock that keeps it from being finalised, without counting a reference.
     TEtatSingleton& etat = EtatSingleton();
     std::lock_guard verrou(etat.Verrou);
-    if (etat.Dictionnaire) return etat.Dictionnaire->TraductionRessource(aIdRessource, aModule);
+    if (etat.Dictionnaire) return etat.Dictionnaire->TraductionRessource(AIdRessource, AModule);
   } else if (TRef<IDictionnaireTraductions> dictionnaire =
                  TSingletonDictionnaireTraductions::GetDictionnaire()) {
-    return dictionnaire->TraductionRessource(aIdRessource, aModule);
+    return dictionnaire->TraductionRessource(AIdRessource, AModule);
   }
-  return TronquerUtf16(TRessources::Chaine(aModule, aIdRessource).value_or(std::string()),
+  return TronquerUtf16(TRessources::Chaine(AModule, AIdRessource).value_or(std::string()),
                        kLongueurMaxChaineTable);
 }
 

@@ -16,18 +16,18 @@ namespace calvane {
 // answers whether it accepts it, then makes the prepared state current.
 struct INotifiableChangementDeLangue : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{6A839580-0498-4E00-B216-1882F1485993}");
-  virtual bool PreparerChangementDeLangue(TypeModule aModule) = 0;
-  virtual void ValiderChangementDeLangue(TypeModule aModule) = 0;
+  virtual bool PreparerChangementDeLangue(TypeModule AModule) = 0;
+  virtual void ValiderChangementDeLangue(TypeModule AModule) = 0;
 };
 
 // The translations through which every resource text of the program is resolved.
 struct IDictionnaireTraductions : virtual INotifiableChangementDeLangue {
   static constexpr TGUID IID = TGUID::Depuis("{78D992CA-0BA9-4117-9B85-4B7B3A511AAF}");
   // The text of the key (without regard to case); empty when none.
-  virtual std::string Traduction(const std::string& aCle) = 0;
+  virtual std::string Traduction(const std::string& ACle) = 0;
   // The text of a resource string; empty when it has no translation.
-  virtual std::string TraductionRessource(int32_t aIdRessource, TypeModule aModule) = 0;
-  virtual void PersonnaliserTraductions(IPersonnalisationTraductions& aPersonnalisation) = 0;
+  virtual std::string TraductionRessource(int32_t AIdRessource, TypeModule AModule) = 0;
+  virtual void PersonnaliserTraductions(IPersonnalisationTraductions& APersonnalisation) = 0;
   // Whether a resource module of another language gives the texts.
   virtual bool ModuleRessourcesCharge() = 0;
 };
@@ -42,30 +42,30 @@ class TDictionnaireTraductions : public TObjetInterfacable,
 
  public:
   // Loads the translations of the program's resource module, then binds the
-  // declarations of aNomFichierDrc (when given) and of every module.
-  // aTraceur (optional) receives diagnostics.
-  explicit TDictionnaireTraductions(const std::string& aNomFichierDrc = {},
-                                    std::unique_ptr<TCustomTraceur> aTraceur = nullptr);
+  // declarations of ANomFichierDrc (when given) and of every module.
+  // ATraceur (optional) receives diagnostics.
+  explicit TDictionnaireTraductions(const std::string& ANomFichierDrc = {},
+                                    std::unique_ptr<TCustomTraceur> ATraceur = nullptr);
   ~TDictionnaireTraductions() override;
 
-  // Loads aModule's translations into a new table; false, dropping it, when it is
+  // Loads AModule's translations into a new table; false, dropping it, when it is
   // empty; otherwise it replaces any table prepared earlier.
-  bool PreparerChangementDeLangue(TypeModule aModule) override;
+  bool PreparerChangementDeLangue(TypeModule AModule) override;
   // The prepared table and its module become current; nothing when none is prepared.
-  void ValiderChangementDeLangue(TypeModule aModule) override;
-  std::string Traduction(const std::string& aCle) override;
-  std::string TraductionRessource(int32_t aIdRessource, TypeModule aModule) override;
-  void PersonnaliserTraductions(IPersonnalisationTraductions& aPersonnalisation) override;
+  void ValiderChangementDeLangue(TypeModule AModule) override;
+  std::string Traduction(const std::string& ACle) override;
+  std::string TraductionRessource(int32_t AIdRessource, TypeModule AModule) override;
+  void PersonnaliserTraductions(IPersonnalisationTraductions& APersonnalisation) override;
   bool ModuleRessourcesCharge() override;
 
   TypeModule Module();
   size_t NombreTraductions();
 
  private:
-  std::unique_ptr<TTableTraductions> ChargerTraductionsModule(TypeModule aModule);
-  void ChargerDRC(TTableTraductions& aTable);
-  void AnalyserDRC(TTableTraductions& aTable, std::string_view aTexte, TypeModule aModule,
-                   bool aTracerSansTraduction, bool aComparerValeurs);
+  std::unique_ptr<TTableTraductions> ChargerTraductionsModule(TypeModule AModule);
+  void ChargerDRC(TTableTraductions& ATable);
+  void AnalyserDRC(TTableTraductions& ATable, std::string_view ATexte, TypeModule AModule,
+                   bool ATracerSansTraduction, bool AComparerValeurs);
 
   std::recursive_mutex FSectionCritique;
   std::unique_ptr<TCustomTraceur> FTraceur;
@@ -91,20 +91,20 @@ class TSingletonDictionnaireTraductions {
 
   // The way the language switching subscribes (true) or unsubscribes a listener;
   // set by that unit at start-up.
-  using TypeAbonnement = void (*)(INotifiableChangementDeLangue* aNotifiable, bool aAbonner);
-  static void SetAbonnementChangementDeLangue(TypeAbonnement aAbonnement);
+  using TypeAbonnement = void (*)(INotifiableChangementDeLangue* ANotifiable, bool AAbonner);
+  static void SetAbonnementChangementDeLangue(TypeAbonnement AAbonnement);
 };
 
 // The declaration file that the next created dictionary reads.
-void SetNomFichierDrc(const std::string& aNom);
+void SetNomFichierDrc(const std::string& ANom);
 
 // Every resource text is loaded here: through the dictionary when it exists (an
 // identifier without translation then gives an empty text), else from the
 // module's string table (4,096 characters at most).
-std::string ChargerChaineRessource(int32_t aIdRessource, TypeModule aModule);
+std::string ChargerChaineRessource(int32_t AIdRessource, TypeModule AModule);
 
-// The text cut to its first aMaximum UTF-16 code units, as string tables keep them.
-std::string TronquerUtf16(std::string aTexte, size_t aMaximum);
+// The text cut to its first AMaximum UTF-16 code units, as string tables keep them.
+std::string TronquerUtf16(std::string ATexte, size_t AMaximum);
 
 // Start-up check of a program that runs in another language: raises Exception
 // "Installation incorrecte : impossible de charger le module de ressources."

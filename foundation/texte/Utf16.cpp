@@ -17,11 +17,11 @@ char16_t PremiereUnite(char32_t ACp) {
 }
 
 // Length of the well-formed UTF-8 sequence at `p`, 0 when it is not one.
-size_t SequenceUtf8(const unsigned char* p, size_t reste) {
+size_t SequenceUtf8(const unsigned char* p, size_t AReste) {
   const unsigned char c = p[0];
   if (c < 0x80) return 1;
-  auto suite = [&](size_t i, unsigned char min = 0x80, unsigned char max = 0xBF) {
-    return i < reste && p[i] >= min && p[i] <= max;
+  auto suite = [&](size_t i, unsigned char AMin = 0x80, unsigned char AMax = 0xBF) {
+    return i < AReste && p[i] >= AMin && p[i] <= AMax;
   };
   if (c >= 0xC2 && c <= 0xDF) return suite(1) ? 2 : 0;
   if (c == 0xE0) return suite(1, 0xA0) && suite(2) ? 3 : 0;
