@@ -44,9 +44,14 @@ INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
                            return std::string(AInfo.param.Nom);
                          });
 
+// The folders of the HTTP layer's readers ("http_...") are checked by the http tests.
 TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
-  for (const auto& dossier : std::filesystem::directory_iterator(KCorpus))
-    EXPECT_NE(EntreeFuzz(dossier.path().filename().string()), nullptr) << dossier.path();
+  for (const auto& dossier : std::filesystem::directory_iterator(KCorpus)) {
+    const std::string nom = dossier.path().filename().string();
+    if (!nom.starts_with("http_")) {
+      EXPECT_NE(EntreeFuzz(nom), nullptr) << dossier.path();
+    }
+  }
 }
 
 }  // namespace
