@@ -270,6 +270,12 @@ std::string THttpChaine::SupprimerCaracteresInterditsXml(std::string_view ATexte
   return resultat;
 }
 
+TypeDomaine THttpChaine::StringCourteToTypeDomaine(std::string_view ATexte) {
+  TypeDomaine domaine;
+  if (!domaine.FromString(ATexte)) domaine.Vider();
+  return domaine;
+}
+
 std::string THttpChaine::TypeArrondiToString(TypeArrondi AArrondi) {
   return std::to_string(static_cast<unsigned>(AArrondi));
 }

@@ -8,6 +8,7 @@
 #include "foundation/calcul/Mathematique.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/TypeDomaine.h"
 
 namespace calvane {
 
@@ -46,6 +47,11 @@ class THttpChaine {
   // A bracketed list of numbers and ranges, or a string of flags ("0101" gives {1, 3}).
   static bool StringToEnsembleCardinal(std::string_view ATexte, TypeEnsembleCardinal& AEnsemble);
   static std::string EnsembleCardinalToString(const TypeEnsembleCardinal& AEnsemble);
+  // The short text form of a week set; a text that does not read gives the empty set.
+  static std::string TypeDomaineToStringCourte(const TypeDomaine& ADomaine) {
+    return ADomaine.ToString();
+  }
+  static TypeDomaine StringCourteToTypeDomaine(std::string_view ATexte);
   // The rounding kind's ordinal in decimal.
   static std::string TypeArrondiToString(TypeArrondi AArrondi);
   // The set's bytes (AValeur holds them as the type describes) read as one little-endian

@@ -112,5 +112,13 @@ TEST(HttpChaineTest, SetStorageAsADecimalNumber) {
   EXPECT_EQ(THttpChaine::TypeArrondiToString(ArrondiParExces), "2");
 }
 
+TEST(HttpChaineTest, WeekSetsInTheirShortForm) {
+  TypeDomaine domaine = THttpChaine::StringCourteToTypeDomaine("[1..3,52]");
+  EXPECT_EQ(domaine.NombreSemaines(), 4);
+  EXPECT_EQ(THttpChaine::TypeDomaineToStringCourte(domaine), "[1..3,52]");
+  for (const char* illisible : {"[1..3,x]", "1,2", "[53]", ""})
+    EXPECT_EQ(THttpChaine::StringCourteToTypeDomaine(illisible).NombreSemaines(), 0) << illisible;
+}
+
 }  // namespace
 }  // namespace calvane
