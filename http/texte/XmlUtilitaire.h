@@ -12,7 +12,7 @@ namespace calvane {
 // exactly, case included; a null node is accepted everywhere and finds nothing.
 class TXmlUtilitaire {
  public:
-  TXmlUtilitaire() = delete;
+  // Class operations; TXmlUtilitaireDonnee adds a document.
 
   // The node's first child element named ANom; null when none.
   static void GetFirst(TNoeudXml& ACourant, const TNoeudXml& ANoeud, std::string_view ANom);
@@ -47,6 +47,9 @@ class TXmlUtilitaire {
   // Cuts the text to the maximum in UTF-16 units: 0 means no limit, -1 the default maximum.
   // Answers true.
   static bool EstTailleCorrecte(std::string& ATexte, int32_t AMax, int32_t AMaxParDefaut);
+
+ protected:
+  TXmlUtilitaire() = default;
 };
 
 }  // namespace calvane

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "foundation/collections/Ensemble.h"
 #include "http/texte/HttpChaine.h"
 #include "http/texte/UtilitaireFormatage.h"
 #include "http/texte/XmlUtilitaire.h"
+#include "http/texte/XmlUtilitaireDonnee.h"
 
 namespace calvane {
 namespace {
@@ -118,6 +121,35 @@ TEST(HttpChaineTest, WeekSetsInTheirShortForm) {
   EXPECT_EQ(THttpChaine::TypeDomaineToStringCourte(domaine), "[1..3,52]");
   for (const char* illisible : {"[1..3,x]", "1,2", "[53]", ""})
     EXPECT_EQ(THttpChaine::StringCourteToTypeDomaine(illisible).NombreSemaines(), 0) << illisible;
+}
+
+}  // namespace
+}  // namespace calvane
+
+
+namespace calvane {
+namespace {
+
+TEST(XmlUtilitaireDonneeTest, ReadsATextWithoutItsForbiddenCharactersAndSavesUnderItsRoot) {
+  TXmlUtilitaireDonnee donnee("<Decl a='1'>x\x01y</Decl>");
+  ASSERT_TRUE(donnee.GetRacine());
+  EXPECT_EQ(donnee.GetRacine().Texte(), "xy");
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / "xml_utilitaire_donnee";
+  std::filesystem::remove_all(dossier);
+  donnee.Sauver("Declarations", dossier.string());
+  TXmlUtilitaireDonnee relu((dossier / "Declarations" / "Decl.xml").string(), true);
+  EXPECT_EQ(relu.GetRacine().Attribut("a"), "1");
+  std::filesystem::remove_all(dossier);
+}
+
+TEST(XmlUtilitaireDonneeTest, ANewDocumentGetsItsRootAndAMissingFileGivesAnEmptyOne) {
+  TXmlUtilitaireDonnee absent("/chemin/inexistant.xml", true);
+  EXPECT_FALSE(absent.GetRacine());
+  absent.Sauver("x", "/chemin/inexistant");  // nothing to write: no root
+  TXmlUtilitaireDonnee vide;
+  vide.CreerRacine("Parametres");
+  EXPECT_NE(vide.Str().find("<Parametres/>"), std::string::npos) << vide.Str();
 }
 
 }  // namespace
