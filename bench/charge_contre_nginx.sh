@@ -38,6 +38,9 @@ trap terminer EXIT
 
 mkdir -p "$travail/www" "$travail/nginx/logs"
 head -c "$taille" /dev/urandom > "$travail/www/fichier.bin"
+# nginx's workers may run as another user than its master: the file must be readable by all.
+chmod 755 "$travail" "$travail/www"
+chmod 644 "$travail/www/fichier.bin"
 
 port_libre() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
