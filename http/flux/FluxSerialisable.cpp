@@ -1,5 +1,7 @@
 #include "http/flux/FluxSerialisable.h"
 
+#include "foundation/objet/ListeMetaInfo.h"
+
 namespace calvane {
 
 namespace {
@@ -26,7 +28,31 @@ void TFluxSerialisable::Lire(IFormatter& AFormateur) {
   binaire.LireFlux(*this);
   int64_t position = 0;
   binaire.LireInt64(position);
+  // The position comes from the peer: it must lie within what it sent.
+  if (position < 0 || position > Size()) {
+    SetPosition(0);
+    throw EFluxSerialisable("Position de flux hors du contenu : " + std::to_string(position));
+  }
   SetPosition(position);
+}
+
+TRef<IMetaInfoClasse> TFluxSerialisable::GetMetaInfoClasse() const {
+  TVerrouMetaInfo verrou;
+  return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
+}
+
+TRef<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse(const TClasse& AClasse,
+                                                                TFabrique AFabrique) {
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&AClasse);
+  if (!Interroger<IInstanciateur>(metaInfo))
+    metaInfo->AjouterExtension(IInstanciateur::IID,
+                               Creer<TInstanciateurFluxSerialisable>(AClasse, AFabrique).get());
+  return metaInfo;
+}
+
+void EnregistrerFluxSerialisable() {
+  TFluxSerialisable::DeclarerMetaInfoClasse();
 }
 
 }  // namespace calvane

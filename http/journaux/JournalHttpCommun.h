@@ -3,6 +3,7 @@
 #include <string>
 
 #include "http/journaux/CustomJournal.h"
+#include "http/journaux/I_FournisseurLogStatistiques.h"
 #include "http/serveur/EvenementHttp.h"
 
 namespace calvane {
@@ -51,16 +52,17 @@ class TJournalHttpXml : public TJournalHttpCommun {
 };
 
 // An XML journal whose previous day's file feeds the statistics.
-class TJournalHttpXmlStats : public TJournalHttpXml {
+class TJournalHttpXmlStats : public TJournalHttpXml, public virtual IFournisseurLogStatistiques {
   CALVANE_CLASSE(TJournalHttpXmlStats, TJournalHttpXml)
+  CALVANE_INTERFACES(TJournalHttpXml, IFournisseurLogStatistiques)
 
  public:
   template <class... A>
   TJournalHttpXmlStats(std::string ANomStatistiques, A&&... AArguments)
       : TJournalHttpXml(std::forward<A>(AArguments)...),
         NomStatistiques(std::move(ANomStatistiques)) {}
-  std::string GetCheminFichierStatistiques();
-  std::string GetNomStatistiques() const { return NomStatistiques; }
+  std::string GetCheminFichierStatistiques() override;
+  std::string GetNomStatistiques() override { return NomStatistiques; }
   const std::string NomStatistiques;
 };
 
@@ -88,15 +90,18 @@ class TJournalHttpEvenements : public TJournalHttp, public virtual IJournalHttp 
   void EnregistrerEvenement(const TEvenementHttp& AEvenement) override;
 };
 
-class TJournalHttpEvenementsStats : public TJournalHttpEvenements {
+class TJournalHttpEvenementsStats : public TJournalHttpEvenements,
+                                    public virtual IFournisseurLogStatistiques {
   CALVANE_CLASSE(TJournalHttpEvenementsStats, TJournalHttpEvenements)
+  CALVANE_INTERFACES(TJournalHttpEvenements, IFournisseurLogStatistiques)
 
  public:
   template <class... A>
   TJournalHttpEvenementsStats(std::string ANomStatistiques, A&&... AArguments)
       : TJournalHttpEvenements(std::forward<A>(AArguments)...),
         NomStatistiques(std::move(ANomStatistiques)) {}
-  std::string GetCheminFichierStatistiques();
+  std::string GetCheminFichierStatistiques() override;
+  std::string GetNomStatistiques() override { return NomStatistiques; }
   const std::string NomStatistiques;
 };
 

@@ -46,10 +46,12 @@ TServeurHttp::TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
       FReveil(std::make_shared<TEtatReveil>()) {
   FReveil->Serveur = this;
   FReveil->Boucle = ABoucle;
+  TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, false);
 }
 
 TServeurHttp::~TServeurHttp() {
   SetActif(false);
+  TServicesApplication::Enlever(this);
   FReveil->Serveur = nullptr;
   if (FBoucle && FMinuterie) FBoucle->ArreterMinuterie(FMinuterie);
 }
@@ -115,6 +117,8 @@ void TServeurHttp::Sortir() {
 }
 
 void TServeurHttp::Pomper() {
+  // The registry's idle pass pumps when it runs on this loop; the wake-up alone otherwise.
+  if (FBoucle && TServicesApplication::Boucle() == FBoucle && GetActif()) return;
   if (!Entrer()) return;
   try {
     Executer();
@@ -123,7 +127,6 @@ void TServeurHttp::Pomper() {
     throw;
   }
   Sortir();
-  ProgrammerPompe();
 }
 
 void TServeurHttp::ProgrammerPompe() {
@@ -194,6 +197,7 @@ bool TServeurHttp::Executer() {
     }
   }
   appels.insert(appels.end(), FDifferes.begin(), FDifferes.end());
+
   // Index loop: a request without body goes on to its handling within this pass.
   for (size_t indice = 0; indice < appels.size(); ++indice) {
     const TAppel appel = appels[indice];
@@ -231,6 +235,7 @@ bool TServeurHttp::Executer() {
       FDifferes.push_back(appel);
     }
   }
+  ProgrammerPompe();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "http/echanges/EchangeServeurHttp.h"
 #include "platform/httpapi/FileRequetesHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 
@@ -36,10 +37,13 @@ enum class TypeGenreAppelThreadPrincServeurHttp : uint8_t { atpVerifierEntetes, 
 // and answers them. A call whose exchange defers its reply is run again at every pump, for at
 // most the exchange's DureeMaxDifferee.
 //
-// With a main loop, the listening thread wakes it and the pump runs from posted messages (and
-// from a short timer while replies are deferred); without one, the owner calls Executer.
-class TServeurHttp : public TObjetInterfacable {
+// The pump is a main-loop service (idle trigger, middle priority), registered for the server's
+// life: with a main loop, the listening thread wakes it, and the idle pass that follows (or,
+// when no registry runs on that loop, the posted wake-up itself) runs the pump; a short timer
+// wakes it while replies are deferred. Without a loop, the owner calls Executer.
+class TServeurHttp : public TObjetInterfacable, public virtual IServiceQuelm {
   CALVANE_CLASSE(TServeurHttp, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQuelm)
 
  public:
   TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
@@ -53,10 +57,10 @@ class TServeurHttp : public TObjetInterfacable {
   void SetNomServeur(const std::string& ANom) { FNomServeur = ANom; }
   const std::string& NomServeur() const { return FNomServeur; }
 
-  bool GetActif() const { return FFile != nullptr; }
+  bool GetActif() override { return FFile != nullptr; }
   // Start: a failure is reported at the next pump through the exception event. Stop:
   // synchronous; requests in flight and deferred ones are dropped without a reply.
-  void SetActif(bool AActif);
+  void SetActif(bool AActif) override;
   // The port listened to (useful with port 0); 0 when stopped.
   uint16_t PortEcoute() const;
 
@@ -68,9 +72,10 @@ class TServeurHttp : public TObjetInterfacable {
   }
 
   // The pump; answers true.
-  bool Executer();
-  bool Entrer();
-  void Sortir();
+  bool Executer() override;
+  // The re-entrance guard of the pump.
+  bool Entrer() override;
+  void Sortir() override;
 
   size_t NombreEchanges() const { return FEchanges.size(); }
 

@@ -270,27 +270,35 @@ std::string THttpChaine::SupprimerCaracteresInterditsXml(std::string_view ATexte
   return resultat;
 }
 
-std::string NomAvecNumero(std::string_view ANom, int ALongueurMax, uint32_t ANumero,
-                          int AChiffres) {
-  if (AChiffres >= ALongueurMax || (ANumero != 0 && std::log10(ANumero) >= AChiffres)) {
-    std::string erreur = std::string(ANom) + "_ERREUR";
-    return erreur.substr(0, static_cast<size_t>(std::max(0, ALongueurMax)));
-  }
-  std::string nom(ANom);
-  size_t souligne = nom.rfind('_');
-  if (souligne != std::string::npos && souligne + 1 < nom.size() &&
-      nom.find_first_not_of("0123456789", souligne + 1) == std::string::npos)
-    nom.resize(souligne);
-  size_t place = static_cast<size_t>(ALongueurMax - AChiffres - 1);
-  if (nom.size() > place) nom.resize(place);
-  char numero[32];
-  std::snprintf(numero, sizeof numero, "_%.*u", AChiffres, ANumero);
-  return nom + numero;
+TypeDomaine THttpChaine::StringCourteToTypeDomaine(std::string_view ATexte) {
+  TypeDomaine domaine;
+  if (!domaine.FromString(ATexte)) domaine.Vider();
+  return domaine;
 }
 
-int ConvertirPositionEntete(int ACode, int AParDefaut) {
-  static constexpr int correspondance[] = {0, 2, 1, 3, 4, 6, 5, 7};
-  return ACode >= 0 && ACode <= 7 ? correspondance[ACode] : AParDefaut;
+std::string THttpChaine::TypeArrondiToString(TypeArrondi AArrondi) {
+  return std::to_string(static_cast<unsigned>(AArrondi));
+}
+
+std::string THttpChaine::SetOfToString(const void* AValeur, const TInfoType& AType) {
+  if (AType.Genre != TypeGenre::tkSet || !AValeur || AType.Taille <= 0) return {};
+  // Decimal digits of the little-endian number, by repeated division by 10.
+  std::vector<uint8_t> octets(static_cast<const uint8_t*>(AValeur),
+                              static_cast<const uint8_t*>(AValeur) + AType.Taille);
+  std::string chiffres;
+  for (;;) {
+    unsigned reste = 0;
+    bool nul = true;
+    for (size_t indice = octets.size(); indice-- > 0;) {
+      unsigned valeur = reste * 256 + octets[indice];
+      octets[indice] = static_cast<uint8_t>(valeur / 10);
+      reste = valeur % 10;
+      nul = nul && octets[indice] == 0;
+    }
+    chiffres += static_cast<char>('0' + reste);
+    if (nul) break;
+  }
+  return {chiffres.rbegin(), chiffres.rend()};
 }
 
 TypeTelephonePortable CorrigerIndicatif(const TypeTelephonePortable& ATelephone,

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/calcul/Mathematique.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/TypeDomaine.h"
 
 namespace calvane {
 
@@ -45,17 +47,25 @@ class THttpChaine {
   // A bracketed list of numbers and ranges, or a string of flags ("0101" gives {1, 3}).
   static bool StringToEnsembleCardinal(std::string_view ATexte, TypeEnsembleCardinal& AEnsemble);
   static std::string EnsembleCardinalToString(const TypeEnsembleCardinal& AEnsemble);
+  // The short text form of a week set; a text that does not read gives the empty set.
+  static std::string TypeDomaineToStringCourte(const TypeDomaine& ADomaine) {
+    return ADomaine.ToString();
+  }
+  static TypeDomaine StringCourteToTypeDomaine(std::string_view ATexte);
+  // The rounding kind's ordinal in decimal.
+  static std::string TypeArrondiToString(TypeArrondi AArrondi);
+  // The set's bytes (AValeur holds them as the type describes) read as one little-endian
+  // unsigned number, in decimal; empty when the type is not a set.
+  static std::string SetOfToString(const void* AValeur, const TInfoType& AType);
+  template <class S>
+  static std::string SetOfToString(const S& AValeur) {
+    return SetOfToString(&AValeur, InfoType<S>());
+  }
   // "#RRGGBB"; a negative (system) colour is taken as F0F0F0.
   static std::string TColorToString(int32_t ACouleur);
   // Without the control characters other than tab, LF and CR, and without DEL.
   static std::string SupprimerCaracteresInterditsXml(std::string_view ATexte);
 };
-
-// The name followed by "_" and the number on ADigits digits, within ALongueurMax characters;
-// a trailing "_digits" of the name is replaced. "_ERREUR" when it cannot fit.
-std::string NomAvecNumero(std::string_view ANom, int ALongueurMax, uint32_t ANumero, int AChiffres);
-// Position codes of report headers, 1 and 2 swapped and 5 and 6 swapped.
-int ConvertirPositionEntete(int ACode, int AParDefaut);
 
 struct TypeTelephonePortable {
   std::string Indicatif;

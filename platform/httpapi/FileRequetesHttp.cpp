@@ -7,12 +7,14 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
-#include <cctype>
 #include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+
+#include "platform/httpapi/LectureRequeteHttp.h"
+#include "platform/httpapi/PrefixeUrlHttp.h"
 
 namespace calvane {
 
@@ -22,41 +24,6 @@ namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
 
 namespace {
-
-constexpr size_t C_TaillePieceCorps = 16384;
-
-std::string Minuscules(std::string_view ATexte) {
-  std::string resultat(ATexte);
-  for (char& c : resultat) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return resultat;
-}
-
-// A header value or reason phrase may not end the header block early.
-std::string SansRuptureDeLigne(std::string_view ATexte) {
-  std::string resultat;
-  resultat.reserve(ATexte.size());
-  for (char c : ATexte)
-    if (c != '\r' && c != '\n' && c != '\0') resultat += c;
-  return resultat;
-}
-
-bool EstHoteValide(std::string_view AHote) {
-  if (AHote.empty() || AHote.size() > 255) return false;
-  return std::all_of(AHote.begin(), AHote.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' ||
-           c == '[' || c == ']';
-  });
-}
-
-// The host part of a Host header value, without its port.
-std::string HoteSansPort(std::string_view AHote) {
-  if (!AHote.empty() && AHote.front() == '[') {
-    size_t fin = AHote.find(']');
-    return std::string(AHote.substr(0, fin == std::string_view::npos ? AHote.size() : fin + 1));
-  }
-  size_t deuxPoints = AHote.find(':');
-  return std::string(AHote.substr(0, deuxPoints));
-}
 
 struct TAdresseTexte {
   std::string IP;
@@ -75,64 +42,6 @@ TAdresseTexte TexteDeAdresse(const tcp::endpoint& APoint) {
   return resultat;
 }
 
-struct TPrefixe {
-  std::string Texte;  // as registered
-  bool Https = false;
-  int GenreHote = 0;  // 0 "+", 1 a named host, 2 "*"
-  std::string Hote;   // lower case, for a named host
-  uint16_t Port = 0;
-  std::string Chemin;  // lower case, ends with "/"
-};
-
-bool AnalyserPrefixe(const std::string& ATexte, TPrefixe& APrefixe) {
-  std::string texte = Minuscules(ATexte);
-  size_t debut;
-  if (texte.rfind("http://", 0) == 0) {
-    APrefixe.Https = false;
-    debut = 7;
-  } else if (texte.rfind("https://", 0) == 0) {
-    APrefixe.Https = true;
-    debut = 8;
-  } else {
-    return false;
-  }
-  size_t barre = texte.find('/', debut);
-  if (barre == std::string::npos || texte.back() != '/') return false;
-  std::string hotePort = texte.substr(debut, barre - debut);
-  size_t deuxPoints = hotePort.rfind(':');
-  if (deuxPoints == std::string::npos || deuxPoints == 0) return false;
-  std::string hote = hotePort.substr(0, deuxPoints);
-  std::string port = hotePort.substr(deuxPoints + 1);
-  if (port.empty() || port.size() > 5 ||
-      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return false;
-  unsigned long valeurPort = std::stoul(port);
-  if (valeurPort > 65535) return false;
-  if (hote == "+") {
-    APrefixe.GenreHote = 0;
-  } else if (hote == "*") {
-    APrefixe.GenreHote = 2;
-  } else {
-    if (!EstHoteValide(hote)) return false;
-    APrefixe.GenreHote = 1;
-    APrefixe.Hote = hote;
-  }
-  APrefixe.Texte = ATexte;
-  APrefixe.Port = static_cast<uint16_t>(valeurPort);
-  APrefixe.Chemin = texte.substr(barre);
-  return true;
-}
-
-std::string ReponseBrute(uint16_t AStatut, std::string_view ARaison, bool AFermer) {
-  std::string corps = "<HTML><HEAD><TITLE>" + std::string(ARaison) + "</TITLE></HEAD><BODY><H1>" +
-                      std::string(ARaison) + "</H1></BODY></HTML>";
-  std::string texte =
-      "HTTP/1.1 " + std::to_string(AStatut) + " " + std::string(ARaison) +
-      "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n";
-  if (AFermer) texte += "Connection: close\r\n";
-  return texte + "\r\n" + corps;
-}
-
 }  // namespace
 
 struct TPortEcoute;
@@ -149,7 +58,7 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
   std::vector<TAppelHttpApi> Appels;
 
   mutable std::mutex VerrouPrefixes;  // guards Prefixes and Ports' prefix lists
-  std::vector<TPrefixe> Prefixes;
+  std::vector<TPrefixeUrlHttp> Prefixes;
 
   std::atomic<uint64_t> ProchainId{1};
   std::atomic<uint32_t> Connexions{0};
@@ -170,27 +79,6 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
       Appels.push_back(std::move(AAppel));
     }
     if (Reveil) Reveil();
-  }
-
-  // The prefix that takes a request, if any.
-  std::optional<TPrefixe> Trouver(uint16_t APort, bool AHttps, std::string_view AHote,
-                                  std::string_view AChemin) const {
-    std::string chemin = Minuscules(AChemin);
-    std::string hote = Minuscules(HoteSansPort(AHote));
-    std::lock_guard<std::mutex> verrou(VerrouPrefixes);
-    const TPrefixe* meilleur = nullptr;
-    for (const TPrefixe& prefixe : Prefixes) {
-      if (prefixe.Port != APort || prefixe.Https != AHttps) continue;
-      if (prefixe.GenreHote == 1 && prefixe.Hote != hote) continue;
-      bool correspond = chemin.rfind(prefixe.Chemin, 0) == 0 || chemin + "/" == prefixe.Chemin;
-      if (!correspond) continue;
-      if (!meilleur || prefixe.GenreHote < meilleur->GenreHote ||
-          (prefixe.GenreHote == meilleur->GenreHote &&
-           prefixe.Chemin.size() > meilleur->Chemin.size()))
-        meilleur = &prefixe;
-    }
-    if (!meilleur) return std::nullopt;
-    return *meilleur;
   }
 
   void Accepter(TPortEcoute& APort);
@@ -273,9 +161,8 @@ class TSession : public TSessionBase {
     if (!FAnalyseur) return Fermer();
     FCorps.clear();
     FTailleMaxCorps = ATailleMax;
-    if (!FAnalyseur->content_length())
-      FTailleMaxCorps =
-          std::min<uint64_t>(FTailleMaxCorps, FFile.Reglages.TailleMaxCorpsSansLongueur);
+    FTailleMaxCorps =
+        TailleMaxCorpsHttp(FAnalyseur->content_length().has_value(), ATailleMax, FFile.Reglages);
     LirePieceCorps();
   }
 
@@ -286,31 +173,9 @@ class TSession : public TSessionBase {
     FFile.Sessions.erase(FIdRequete);
     FRequeteOuverte = false;
     auto& requete = FAnalyseur->get();
-    bool garder = !AReponse.Deconnecter && requete.keep_alive() && FAnalyseur->is_done();
-    std::string texte;
-    texte.reserve(256 + AReponse.Corps.size());
-    texte += requete.version() == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
-    texte += std::to_string(AReponse.Statut) + " " + SansRuptureDeLigne(AReponse.Raison) + "\r\n";
-    bool longueur = false, connexion = false;
-    for (auto& [nom, valeur] : AReponse.Entetes) {
-      std::string nomPropre = SansRuptureDeLigne(nom);
-      std::string nomMinuscule = Minuscules(nomPropre);
-      if (nomPropre.empty() || nomPropre.find(':') != std::string::npos) continue;
-      if (nomMinuscule == "connection") {
-        if (Minuscules(valeur) == "close") garder = false;
-        if (!garder) continue;  // replaced below
-        connexion = true;
-      }
-      if (nomMinuscule == "content-length") longueur = true;
-      texte += nomPropre + ": " + SansRuptureDeLigne(valeur) + "\r\n";
-    }
-    if (!longueur) texte += "Content-Length: " + std::to_string(AReponse.Corps.size()) + "\r\n";
-    if (!garder)
-      texte += "Connection: close\r\n";
-    else if (!connexion && requete.version() == 10)
-      texte += "Connection: keep-alive\r\n";
-    texte += "\r\n";
-    if (requete.method() != http::verb::head) texte += AReponse.Corps;
+    bool garder = requete.keep_alive() && FAnalyseur->is_done();
+    std::string texte =
+        TexteReponseHttp(AReponse, requete.version(), requete.method() == http::verb::head, garder);
     EcrireEtContinuer(std::move(texte), garder);
   }
 
@@ -340,54 +205,44 @@ class TSession : public TSessionBase {
 
   void SurEntetes(beast::error_code AErreur) {
     if (AErreur == http::error::header_limit)
-      return EcrireEtContinuer(ReponseBrute(431, "Request Header Fields Too Large", true), false);
+      return EcrireEtContinuer(ReponseHttpBrute(431, "Request Header Fields Too Large", true),
+                               false);
     if (AErreur) {
       if (AErreur == http::error::end_of_stream || AErreur == asio::error::eof ||
           AErreur == beast::error::timeout || FTampon.size() == 0)
         return Fermer();
-      return EcrireEtContinuer(ReponseBrute(400, "Bad Request", true), false);
+      return EcrireEtContinuer(ReponseHttpBrute(400, "Bad Request", true), false);
     }
     beast::get_lowest_layer(FFlux).expires_never();
     auto& requete = FAnalyseur->get();
-    std::string_view cible(requete.target().data(), requete.target().size());
-    std::string_view chemin = cible.substr(0, cible.find('?'));
-    std::string_view hote(requete[http::field::host].data(), requete[http::field::host].size());
-    bool sansCorps = FAnalyseur->is_done();
-    if (cible.empty() || cible.front() != '/')
-      return EcrireEtContinuer(ReponseBrute(400, "Bad Request", true), false);
-    auto prefixe = FFile.Trouver(FPort, FHttps, hote, chemin);
-    bool garder = sansCorps && requete.keep_alive();
-    if (!prefixe) return EcrireEtContinuer(ReponseBrute(404, "Not Found", !garder), garder);
-    if (FFile.AppelsEnCours >= FFile.Reglages.MaxAppelsEnAttente)
-      return EcrireEtContinuer(ReponseBrute(503, "Service Unavailable", true), false);
-
-    auto requeteApi = std::make_unique<TRequeteHttpApi>();
-    FIdRequete = FFile.ProchainId++;
-    requeteApi->IdRequete = FIdRequete;
-    requeteApi->Verbe = std::string(requete.method_string());
-    requeteApi->VersionMajeure = static_cast<uint16_t>(requete.version() / 10);
-    requeteApi->VersionMineure = static_cast<uint16_t>(requete.version() % 10);
-    requeteApi->Cible = std::string(cible);
+    TEnteteRequeteLue entete;
+    entete.Verbe = std::string(requete.method_string());
+    entete.Version = requete.version();
+    entete.Cible = std::string(requete.target());
     for (auto& champ : requete)
-      requeteApi->Entetes.emplace_back(std::string(champ.name_string()),
-                                       std::string(champ.value()));
+      entete.Entetes.emplace_back(std::string(champ.name_string()), std::string(champ.value()));
+    entete.Hote = std::string(requete[http::field::host]);
+    entete.SansCorps = FAnalyseur->is_done();
     beast::error_code ignore;
     auto& socket = beast::get_lowest_layer(FFlux).socket();
     TAdresseTexte locale = TexteDeAdresse(socket.local_endpoint(ignore));
     TAdresseTexte distante = TexteDeAdresse(socket.remote_endpoint(ignore));
-    requeteApi->AdresseLocale = locale.IP;
-    requeteApi->PortLocal = locale.Port;
-    requeteApi->LocaleIPv4 = locale.IPv4;
-    requeteApi->AdresseDistante = distante.IP;
-    requeteApi->PortDistant = distante.Port;
-    requeteApi->DistanteIPv4 = distante.IPv4;
-    requeteApi->Https = FHttps;
-    requeteApi->PrefixeUrl = prefixe->Texte;
-    requeteApi->SansCorps = sansCorps;
-    std::string nomHote = HoteSansPort(hote);
-    if (!EstHoteValide(nomHote)) nomHote = locale.IPv4 ? locale.IP : "[" + locale.IP + "]";
-    requeteApi->UrlComplete = std::string(FHttps ? "https://" : "http://") + nomHote + ":" +
-                              std::to_string(FPort) + std::string(cible);
+    TExtremitesConnexionHttp extremites{locale.IP,     locale.Port,   locale.IPv4, distante.IP,
+                                        distante.Port, distante.IPv4, FPort,       FHttps};
+    TDecisionRequeteHttp decision;
+    {
+      std::lock_guard<std::mutex> verrou(FFile.VerrouPrefixes);
+      decision =
+          DeciderRequeteHttp(std::move(entete), requete.keep_alive(), FFile.Prefixes, extremites);
+    }
+    if (decision.StatutRefus != 0)
+      return EcrireEtContinuer(
+          ReponseHttpBrute(decision.StatutRefus, decision.RaisonRefus, !decision.GarderConnexion),
+          decision.GarderConnexion);
+    if (FFile.AppelsEnCours >= FFile.Reglages.MaxAppelsEnAttente)
+      return EcrireEtContinuer(ReponseHttpBrute(503, "Service Unavailable", true), false);
+    FIdRequete = FFile.ProchainId++;
+    decision.Requete->IdRequete = FIdRequete;
 
     FFile.Sessions[FIdRequete] = shared_from_this();
     FAttendPrincipal = true;
@@ -396,14 +251,14 @@ class TSession : public TSessionBase {
     TAppelHttpApi appel;
     appel.Genre = TAppelHttpApi::TypeGenre::EntetesRecues;
     appel.IdRequete = FIdRequete;
-    appel.Requete = std::move(requeteApi);
+    appel.Requete = std::move(decision.Requete);
     FFile.Poster(std::move(appel));
   }
 
   void LirePieceCorps() {
     if (FAnalyseur->is_done()) return CorpsTermine(false);
     FAnalyseur->get().body().data = FPiece;
-    FAnalyseur->get().body().size = C_TaillePieceCorps;
+    FAnalyseur->get().body().size = C_TaillePieceCorpsHttp;
     beast::get_lowest_layer(FFlux).expires_after(Delai());
     http::async_read(FFlux, FTampon, *FAnalyseur, [soi = Soi()](beast::error_code AErreur, size_t) {
       if (AErreur == http::error::need_buffer) AErreur = {};
@@ -411,7 +266,7 @@ class TSession : public TSessionBase {
         soi->Fermer();
         return soi->Perdue();
       }
-      size_t lus = C_TaillePieceCorps - soi->FAnalyseur->get().body().size;
+      size_t lus = C_TaillePieceCorpsHttp - soi->FAnalyseur->get().body().size;
       if (soi->FCorps.size() + lus > soi->FTailleMaxCorps) return soi->CorpsTermine(true);
       soi->FCorps.append(soi->FPiece, lus);
       soi->LirePieceCorps();
@@ -459,7 +314,7 @@ class TSession : public TSessionBase {
   std::optional<TAnalyseur> FAnalyseur;
   uint64_t FTailleMaxCorps = 0;
   std::string FCorps;
-  char FPiece[C_TaillePieceCorps];
+  char FPiece[C_TaillePieceCorpsHttp];
   std::string FEnvoi;
 };
 
@@ -469,7 +324,8 @@ void TFileRequetesHttp::TImpl::Accepter(TPortEcoute& APort) {
     if (!AErreur) {
       if (Connexions >= Reglages.MaxConnexions) {
         auto socket = std::make_shared<tcp::socket>(std::move(ASocket));
-        auto texte = std::make_shared<std::string>(ReponseBrute(503, "Service Unavailable", true));
+        auto texte =
+            std::make_shared<std::string>(ReponseHttpBrute(503, "Service Unavailable", true));
         asio::async_write(*socket, asio::buffer(*texte),
                           [socket, texte](beast::error_code, size_t) {
                             beast::error_code ignore;
@@ -502,11 +358,11 @@ TFileRequetesHttp::~TFileRequetesHttp() {
 void TFileRequetesHttp::AjouterUrl(const std::string& APrefixe,
                                    const std::string& AFichierCertificat,
                                    const std::string& AFichierCle) {
-  TPrefixe prefixe;
-  if (!AnalyserPrefixe(APrefixe, prefixe))
+  TPrefixeUrlHttp prefixe;
+  if (!AnalyserPrefixeUrlHttp(APrefixe, prefixe))
     throw EFileRequetesHttp(C_CodeParametreInvalide, "Préfixe d'URL incorrect : " + APrefixe);
   std::lock_guard<std::mutex> verrou(FImpl->VerrouPrefixes);
-  for (const TPrefixe& existant : FImpl->Prefixes)
+  for (const TPrefixeUrlHttp& existant : FImpl->Prefixes)
     if (existant.Https == prefixe.Https && existant.Port == prefixe.Port &&
         existant.GenreHote == prefixe.GenreHote && existant.Hote == prefixe.Hote &&
         existant.Chemin == prefixe.Chemin && prefixe.Port != 0)
@@ -562,12 +418,12 @@ void TFileRequetesHttp::AjouterUrl(const std::string& APrefixe,
 
 void TFileRequetesHttp::RetirerUrl(const std::string& APrefixe) {
   std::lock_guard<std::mutex> verrou(FImpl->VerrouPrefixes);
-  std::erase_if(FImpl->Prefixes, [&](const TPrefixe& p) { return p.Texte == APrefixe; });
+  std::erase_if(FImpl->Prefixes, [&](const TPrefixeUrlHttp& p) { return p.Texte == APrefixe; });
 }
 
 uint16_t TFileRequetesHttp::PortDuPrefixe(const std::string& APrefixe) const {
   std::lock_guard<std::mutex> verrou(FImpl->VerrouPrefixes);
-  for (const TPrefixe& prefixe : FImpl->Prefixes)
+  for (const TPrefixeUrlHttp& prefixe : FImpl->Prefixes)
     if (prefixe.Texte == APrefixe) return prefixe.Port;
   return 0;
 }

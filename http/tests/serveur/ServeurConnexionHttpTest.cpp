@@ -377,3 +377,68 @@ TEST_F(ServeurConnexionHttpTest, HandlerMayStopItsServer) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The services' registry runs on the test's loop for the test's length.
+class ServeurHttpServiceTest : public ServeurConnexionHttpTest {
+ protected:
+  void SetUp() override {
+    ServeurConnexionHttpTest::SetUp();
+    TServicesApplication::Installer(&FBoucle);
+  }
+  void TearDown() override {
+    ServeurConnexionHttpTest::TearDown();
+    TServicesApplication::Installer(nullptr);
+  }
+};
+
+TEST_F(ServeurHttpServiceTest, IdlePassOfTheLoopAnswersRequestsAndDeferredReplies) {
+  Demarrer();
+  std::atomic<bool> fini = false;
+  TReponseClientHttp page, differee;
+  std::thread client([&] {
+    TClientHttpSimple connexion("127.0.0.1", FPort);
+    connexion.EnvoyerBrut("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
+    page = connexion.LireReponse();
+    connexion.EnvoyerBrut("GET /differe HTTP/1.1\r\nHost: h\r\n\r\n");
+    differee = connexion.LireReponse();
+    fini = true;
+    FBoucle.Poster([] {});
+  });
+  // Messages and idle passes as the program's loop runs them.
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!fini && std::chrono::steady_clock::now() < limite) FBoucle.TraiterUnMessage();
+  client.join();
+  EXPECT_EQ(page.Statut, 200);
+  EXPECT_EQ(differee.Corps, "enfin");
+  EXPECT_EQ(FDiffere->FPassages, 3);
+}
+
+TEST_F(ServeurHttpServiceTest, RegisteredForItsLifeAndStoppedWithEveryService) {
+  Demarrer();
+  EXPECT_FALSE(TServicesApplication::Ajouter(FServeur.get(), dsiIdle, psiIndifferent, false));
+  TServicesApplication::Arreter();
+  EXPECT_FALSE(FServeur->GetActif());
+  IServiceQuelm* service = FServeur.get();
+  FServeur.reset();
+  EXPECT_FALSE(TServicesApplication::Enlever(service));
+}
+
+TEST_F(ServeurHttpServiceTest, FailedStartIsStillReportedWhenTheServicesRunTheLoop) {
+  Demarrer();
+  std::string prefixe = "http://+:" + std::to_string(FPort) + "/";
+  TServeurConnexionHttp second(prefixe, nullptr, nullptr, FAiguilleur.get(), &FBoucle);
+  std::string message;
+  second.AjouterSurException([&](const std::string& AMessage) { message = AMessage; });
+  second.SetActif(true);
+  for (int passe = 0; passe < 100 && message.empty(); ++passe) {
+    FBoucle.TraiterUnEvenement(false);
+    TServicesApplication::Invoquer(dsiIdle);
+  }
+  EXPECT_EQ(message.rfind("Arrêt du serveur HTTP (0x00000020) : ", 0), 0u) << message;
+}
+
+}  // namespace
+}  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include "http/commun/DateHeure.h"
 #include "http/texte/HttpChaine.h"
+#include "http/texte/UtilitaireFormatage.h"
 
 namespace calvane {
 namespace {

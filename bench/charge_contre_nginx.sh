@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Load comparison with nginx on this machine: both servers serve the same static file (10 KB
+# by default) on free loopback ports; wrk loads each with the same settings, one after the
+# other; the requests per second and latencies of both are printed, with their ratio.
+#   bench/charge_contre_nginx.sh
+# Settings (environment): CHARGE_CONNEXIONS (64), CHARGE_THREADS (2), CHARGE_DUREE (10s),
+# CHARGE_TAILLE (10240 bytes), NGINX_WORKERS (1: one process serves, as our one listening
+# thread does). Builds serveur_statique optimised in build-bench (CALVANE_BENCH_DIR).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+connexions=${CHARGE_CONNEXIONS:-64}
+threads=${CHARGE_THREADS:-2}
+duree=${CHARGE_DUREE:-10s}
+taille=${CHARGE_TAILLE:-10240}
+workers=${NGINX_WORKERS:-1}
+build_dir=${CALVANE_BENCH_DIR:-build-bench}
+jobs=${CALVANE_JOBS:-$(nproc)}
+
+scripts/install-deps
+command -v wrk >/dev/null || { echo "wrk is missing"; exit 1; }
+nginx=$(command -v nginx || echo /usr/sbin/nginx)
+[ -x "$nginx" ] || { echo "nginx is missing"; exit 1; }
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALVANE_TESTS=OFF \
+  -DCALVANE_BENCH=ON -DCALVANE_SANITIZE=OFF ${CALVANE_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build_dir" -j "$jobs" --target serveur_statique
+
+travail=$(mktemp -d)
+pid_serveur=""
+pid_nginx=""
+terminer() {
+  [ -n "$pid_serveur" ] && kill "$pid_serveur" 2>/dev/null && wait "$pid_serveur" 2>/dev/null
+  [ -n "$pid_nginx" ] && kill "$pid_nginx" 2>/dev/null && wait "$pid_nginx" 2>/dev/null
+  rm -rf "$travail"
+}
+trap terminer EXIT
+
+mkdir -p "$travail/www" "$travail/nginx/logs"
+head -c "$taille" /dev/urandom > "$travail/www/fichier.bin"
+# nginx's workers may run as another user than its master: the file must be readable by all.
+chmod 755 "$travail" "$travail/www"
+chmod 644 "$travail/www/fichier.bin"
+
+port_libre() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1]); s.close()'
+}
+port_nginx=$(port_libre)
+
+"$build_dir/bench/serveur_statique" "$travail/www" 0 > "$travail/serveur.out" &
+pid_serveur=$!
+for _ in $(seq 100); do
+  grep -q '^port ' "$travail/serveur.out" 2>/dev/null && break
+  sleep 0.1
+done
+port_serveur=$(sed -n 's/^port //p' "$travail/serveur.out")
+[ -n "$port_serveur" ] || { echo "our server did not start"; exit 1; }
+
+cat > "$travail/nginx/nginx.conf" <<CONF
+worker_processes $workers;
+daemon off;
+pid $travail/nginx/nginx.pid;
+error_log $travail/nginx/logs/error.log warn;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  sendfile on;
+  keepalive_requests 1000000;
+  default_type application/octet-stream;
+  client_body_temp_path $travail/nginx/body;
+  proxy_temp_path $travail/nginx/proxy;
+  fastcgi_temp_path $travail/nginx/fastcgi;
+  uwsgi_temp_path $travail/nginx/uwsgi;
+  scgi_temp_path $travail/nginx/scgi;
+  server {
+    listen 127.0.0.1:$port_nginx;
+    root $travail/www;
+  }
+}
+CONF
+"$nginx" -p "$travail/nginx" -c "$travail/nginx/nginx.conf" &
+pid_nginx=$!
+for _ in $(seq 100); do
+  curl -sf -o /dev/null "http://127.0.0.1:$port_nginx/fichier.bin" 2>/dev/null && break
+  sleep 0.1
+done
+
+# Both answer the file whole before the load starts.
+for port in "$port_serveur" "$port_nginx"; do
+  octets=$(curl -sf "http://127.0.0.1:$port/fichier.bin" | wc -c)
+  [ "$octets" -eq "$taille" ] || { echo "port $port answered $octets bytes"; exit 1; }
+done
+
+mesurer() {  # name port
+  local sortie
+  sortie=$(wrk -t"$threads" -c"$connexions" -d"$duree" --latency "http://127.0.0.1:$2/fichier.bin")
+  echo "$sortie" > "$travail/wrk_$1.txt"
+  local rps moyenne p50 p99 erreurs
+  rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$sortie")
+  moyenne=$(awk '$1 == "Latency" {print $2; exit}' <<<"$sortie")
+  p50=$(awk '$1 == "50%" {print $2}' <<<"$sortie")
+  p99=$(awk '$1 == "99%" {print $2}' <<<"$sortie")
+  erreurs=$(awk '/Non-2xx|Socket errors/ {print}' <<<"$sortie" | tr '\n' ' ')
+  printf '%-10s %12s req/s   latency avg %-9s p50 %-9s p99 %-9s %s\n' "$1" "$rps" "$moyenne" \
+    "$p50" "$p99" "$erreurs"
+  eval "rps_$1=$rps"
+}
+
+echo "wrk -t$threads -c$connexions -d$duree, a $taille-byte file, nginx with $workers worker(s)"
+mesurer calvane "$port_serveur"
+mesurer nginx "$port_nginx"
+awk -v a="$rps_calvane" -v b="$rps_nginx" 'BEGIN { printf "ratio calvane / nginx: %.2f\n", a / b }'

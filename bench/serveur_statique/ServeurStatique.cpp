@@ -1,0 +1,73 @@
+// Serves the files of one folder over HTTP with the server of the product, for load tests
+// against other servers (bench/charge_contre_nginx.sh):
+//   serveur_statique FOLDER PORT
+// It prints "port N" once it listens, and stops on SIGINT or SIGTERM.
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "http/serveur/ServeurConnexionHttp.h"
+#include "http/routeur/TraitementRequeteHttpFichier.h"
+
+namespace calvane {
+namespace {
+
+std::atomic<bool> GArret{false};
+
+// A file of the folder named by the path under the route; nothing outside the folder.
+class TTraitementDossier : public TTraitementRequeteHttpFichier {
+ public:
+  explicit TTraitementDossier(std::filesystem::path ADossier) : FDossier(std::move(ADossier)) {}
+  std::string GetNomFichier(IConnexionHttp& AConnexion) override {
+    std::string chemin = AConnexion.GetCheminSansPrefixe();
+    if (chemin.empty() || chemin.find("..") != std::string::npos ||
+        chemin.find('\\') != std::string::npos)
+      return {};
+    while (!chemin.empty() && chemin.front() == '/') chemin.erase(0, 1);
+    return (FDossier / chemin).string();
+  }
+
+ private:
+  std::filesystem::path FDossier;
+};
+
+int Executer(const std::string& ADossier, const std::string& APort) {
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  TRef<TAiguilleurHttp> aiguilleur = Creer<TAiguilleurHttp>();
+  aiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get,
+                                     std::make_unique<TTraitementDossier>(ADossier));
+  TServeurConnexionHttp serveur("http://+:" + APort + "/", nullptr, nullptr, aiguilleur.get(),
+                                &boucle);
+  serveur.ModeConnexion = 1;  // keep-alive, as the other servers of the comparison
+  serveur.SetActif(true);
+  if (!serveur.GetActif()) {
+    std::fprintf(stderr, "écoute impossible sur le port %s\n", APort.c_str());
+    return 1;
+  }
+  std::printf("port %u\n", serveur.PortEcoute());
+  std::fflush(stdout);
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(100), true, [&boucle] {
+    if (GArret) boucle.Quitter();
+  });
+  boucle.Executer();
+  serveur.SetActif(false);
+  TServicesApplication::Installer(nullptr);
+  return 0;
+}
+
+}  // namespace
+}  // namespace calvane
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage : serveur_statique DOSSIER PORT\n");
+    return 2;
+  }
+  std::signal(SIGINT, [](int) { calvane::GArret = true; });
+  std::signal(SIGTERM, [](int) { calvane::GArret = true; });
+  return calvane::Executer(argv[1], argv[2]);
+}

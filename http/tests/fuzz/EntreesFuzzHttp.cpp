@@ -1,0 +1,155 @@
+#include "http/tests/fuzz/EntreesFuzzHttp.h"
+
+#include <memory>
+#include <string>
+
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "http/commun/PlageAdressesIp.h"
+#include "http/filtres/FiltreFailleXSS.h"
+#include "http/flux/FluxSerialisable.h"
+#include "http/texte/HttpChaine.h"
+#include "http/utilitaires/UtilitaireConnexionHttp.h"
+#include "platform/httpapi/LectureRequeteHttp.h"
+
+namespace calvane::fuzz {
+
+namespace {
+
+std::string_view Vue(std::span<const uint8_t> AOctets) {
+  return {reinterpret_cast<const char*>(AOctets.data()), AOctets.size()};
+}
+
+template <class F>
+void Essayer(F&& ADecoder) {
+  try {
+    ADecoder();
+  } catch (const Exception&) {
+  }
+}
+
+// A whole request as a connection reads it, with small limits so that they are reached.
+void Requetes(std::span<const uint8_t> AOctets) {
+  static const std::vector<TPrefixeUrlHttp> prefixes = [] {
+    std::vector<TPrefixeUrlHttp> liste(3);
+    AnalyserPrefixeUrlHttp("http://+:80/", liste[0]);
+    AnalyserPrefixeUrlHttp("http://+:80/espace/", liste[1]);
+    AnalyserPrefixeUrlHttp("http://exemple.fr:80/console/", liste[2]);
+    return liste;
+  }();
+  TReglagesFileRequetesHttp reglages;
+  reglages.TailleMaxEntetes = 4096;
+  reglages.TailleMaxCorpsSansLongueur = 4096;
+  TLectureRequeteHttp lecture = LireRequeteHttp(Vue(AOctets), reglages, prefixes, 8192);
+  if (lecture.Corps.size() > 8192) __builtin_trap();
+  if (lecture.Requete && lecture.Requete->Cible.empty()) __builtin_trap();
+}
+
+// A stream received as a parameter: the first byte chooses the formatter and its error mode.
+void FluxSerialisable(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  TMemoryStream octets(Vue(AOctets.subspan(1)));
+  std::unique_ptr<TBinaryFormatter> formateur =
+      AOctets[0] & 1 ? std::make_unique<TBinaryFormatterWithSize>(octets)
+                     : std::make_unique<TBinaryFormatter>(octets);
+  formateur->SetLeverExceptions((AOctets[0] & 2) == 0);
+  Essayer([&] {
+    TFluxSerialisable flux;
+    flux.Lire(*formateur);
+    if (flux.Position() < 0 || flux.Position() > flux.Size()) __builtin_trap();
+  });
+}
+
+// The texts of requests: the first byte chooses the reader, the rest is its text.
+void Textes(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  const std::string_view texte = Vue(AOctets.subspan(1));
+  Essayer([&] {
+    switch (AOctets[0] % 14) {
+      case 0: {
+        TypeEnsembleCardinal ensemble;
+        THttpChaine::StringToEnsembleCardinal(texte, ensemble);
+        break;
+      }
+      case 1:
+        THttpChaine::StringToTypeEnsemble(texte);
+        break;
+      case 2:
+        THttpChaine::StringToTDateTime(texte, AOctets[0] & 0x80);
+        break;
+      case 3: {
+        std::string reste(texte);
+        int32_t entier;
+        uint32_t cardinal;
+        std::string valeur;
+        while (!reste.empty() && THttpChaine::DecoderString(reste, ";", valeur)) {
+          THttpChaine::DecoderInteger(valeur, ",", entier);
+          THttpChaine::DecoderCardinal(valeur, ",", cardinal);
+        }
+        break;
+      }
+      case 4: {
+        // The boundary is the text up to its first line feed.
+        size_t fin = texte.find('\n');
+        std::string valeur, nomFichier;
+        TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(
+            "fichier", texte.substr(0, fin), valeur, nomFichier,
+            fin == std::string_view::npos ? std::string_view() : texte.substr(fin + 1));
+        break;
+      }
+      case 5:
+        TUtilitaireConnexionHttp::GetFormatsCompressionAcceptes(texte);
+        break;
+      case 6: {
+        std::string valeur;
+        TUtilitaireConnexionHttp::ExtraireParametreHttp(texte, "nom", valeur);
+        break;
+      }
+      case 7:
+        TUtilitaireConnexionHttp::ExtraireChaineProxy("192.0.2.1", texte);
+        break;
+      case 8:
+        TUtilitaireConnexionHttp::RFC1123_StrToDate(texte);
+        break;
+      case 9:
+        TUtilitaireConnexionHttp::AbsolutisePath(texte);
+        break;
+      case 10: {
+        TPlagesAdressesIp plages;
+        plages.Initialiser(texte);
+        plages.Contient(AnalyserAdresseIPStricte("192.0.2.1"));
+        break;
+      }
+      case 11:
+        AnalyserAdresseIPStricte(texte);
+        break;
+      case 12:
+        TFiltreFailleXSS::FiltrerURL(texte, "_");
+        TFiltreFailleXSS::FiltrerURIPourLog(texte, "_");
+        break;
+      case 13:
+        TFiltreFailleXSS::FiltrerXForwardedForPourLog(texte, "_");
+        TFiltreFailleXSS::FiltrerAdresseIP(texte, "_");
+        break;
+    }
+  });
+}
+
+constexpr TEntreeFuzz KEntrees[] = {
+    {"http_requetes", &Requetes},
+    {"http_flux_serialisable", &FluxSerialisable},
+    {"http_textes", &Textes},
+};
+
+}  // namespace
+
+std::span<const TEntreeFuzz> EntreesFuzzHttp() {
+  return KEntrees;
+}
+
+const TEntreeFuzz* EntreeFuzzHttp(std::string_view ANom) {
+  for (const TEntreeFuzz& entree : KEntrees)
+    if (entree.Nom == ANom) return &entree;
+  return nullptr;
+}
+
+}  // namespace calvane::fuzz

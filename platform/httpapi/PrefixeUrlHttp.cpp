@@ -1,0 +1,189 @@
+#include "platform/httpapi/PrefixeUrlHttp.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace calvane {
+
+namespace {
+
+// A header value or reason phrase may not end the header block early.
+std::string SansRuptureDeLigne(std::string_view ATexte) {
+  std::string resultat;
+  resultat.reserve(ATexte.size());
+  for (char c : ATexte)
+    if (c != '\r' && c != '\n' && c != '\0') resultat += c;
+  return resultat;
+}
+
+}  // namespace
+
+std::string MinusculesAscii(std::string_view ATexte) {
+  std::string resultat(ATexte);
+  for (char& c : resultat) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return resultat;
+}
+
+bool EstHoteHttpValide(std::string_view AHote) {
+  if (AHote.empty() || AHote.size() > 255) return false;
+  return std::all_of(AHote.begin(), AHote.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' ||
+           c == '[' || c == ']';
+  });
+}
+
+std::string HoteHttpSansPort(std::string_view AHote) {
+  if (!AHote.empty() && AHote.front() == '[') {
+    size_t fin = AHote.find(']');
+    return std::string(AHote.substr(0, fin == std::string_view::npos ? AHote.size() : fin + 1));
+  }
+  size_t deuxPoints = AHote.find(':');
+  return std::string(AHote.substr(0, deuxPoints));
+}
+
+bool AnalyserPrefixeUrlHttp(const std::string& ATexte, TPrefixeUrlHttp& APrefixe) {
+  std::string texte = MinusculesAscii(ATexte);
+  size_t debut;
+  if (texte.rfind("http://", 0) == 0) {
+    APrefixe.Https = false;
+    debut = 7;
+  } else if (texte.rfind("https://", 0) == 0) {
+    APrefixe.Https = true;
+    debut = 8;
+  } else {
+    return false;
+  }
+  size_t barre = texte.find('/', debut);
+  if (barre == std::string::npos || texte.back() != '/') return false;
+  std::string hotePort = texte.substr(debut, barre - debut);
+  size_t deuxPoints = hotePort.rfind(':');
+  if (deuxPoints == std::string::npos || deuxPoints == 0) return false;
+  std::string hote = hotePort.substr(0, deuxPoints);
+  std::string port = hotePort.substr(deuxPoints + 1);
+  if (port.empty() || port.size() > 5 ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  unsigned long valeurPort = std::stoul(port);
+  if (valeurPort > 65535) return false;
+  if (hote == "+") {
+    APrefixe.GenreHote = 0;
+  } else if (hote == "*") {
+    APrefixe.GenreHote = 2;
+  } else {
+    if (!EstHoteHttpValide(hote)) return false;
+    APrefixe.GenreHote = 1;
+    APrefixe.Hote = hote;
+  }
+  APrefixe.Texte = ATexte;
+  APrefixe.Port = static_cast<uint16_t>(valeurPort);
+  APrefixe.Chemin = texte.substr(barre);
+  return true;
+}
+
+std::optional<TPrefixeUrlHttp> TrouverPrefixeUrlHttp(const std::vector<TPrefixeUrlHttp>& APrefixes,
+                                                     uint16_t APort, bool AHttps,
+                                                     std::string_view AHote,
+                                                     std::string_view AChemin) {
+  std::string chemin = MinusculesAscii(AChemin);
+  std::string hote = MinusculesAscii(HoteHttpSansPort(AHote));
+  const TPrefixeUrlHttp* meilleur = nullptr;
+  for (const TPrefixeUrlHttp& prefixe : APrefixes) {
+    if (prefixe.Port != APort || prefixe.Https != AHttps) continue;
+    if (prefixe.GenreHote == 1 && prefixe.Hote != hote) continue;
+    bool correspond = chemin.rfind(prefixe.Chemin, 0) == 0 || chemin + "/" == prefixe.Chemin;
+    if (!correspond) continue;
+    if (!meilleur || prefixe.GenreHote < meilleur->GenreHote ||
+        (prefixe.GenreHote == meilleur->GenreHote &&
+         prefixe.Chemin.size() > meilleur->Chemin.size()))
+      meilleur = &prefixe;
+  }
+  if (!meilleur) return std::nullopt;
+  return *meilleur;
+}
+
+TDecisionRequeteHttp DeciderRequeteHttp(TEnteteRequeteLue AEntete, bool AKeepAlive,
+                                        const std::vector<TPrefixeUrlHttp>& APrefixes,
+                                        const TExtremitesConnexionHttp& AExtremites) {
+  TDecisionRequeteHttp decision;
+  std::string_view cible = AEntete.Cible;
+  if (cible.empty() || cible.front() != '/') {
+    decision.StatutRefus = 400;
+    decision.RaisonRefus = "Bad Request";
+    return decision;
+  }
+  std::string_view chemin = cible.substr(0, cible.find('?'));
+  auto prefixe = TrouverPrefixeUrlHttp(APrefixes, AExtremites.PortEcoute, AExtremites.Https,
+                                       AEntete.Hote, chemin);
+  if (!prefixe) {
+    decision.StatutRefus = 404;
+    decision.RaisonRefus = "Not Found";
+    decision.GarderConnexion = AEntete.SansCorps && AKeepAlive;
+    return decision;
+  }
+  auto requete = std::make_unique<TRequeteHttpApi>();
+  requete->Verbe = std::move(AEntete.Verbe);
+  requete->VersionMajeure = static_cast<uint16_t>(AEntete.Version / 10);
+  requete->VersionMineure = static_cast<uint16_t>(AEntete.Version % 10);
+  requete->Entetes = std::move(AEntete.Entetes);
+  requete->AdresseLocale = AExtremites.AdresseLocale;
+  requete->PortLocal = AExtremites.PortLocal;
+  requete->LocaleIPv4 = AExtremites.LocaleIPv4;
+  requete->AdresseDistante = AExtremites.AdresseDistante;
+  requete->PortDistant = AExtremites.PortDistant;
+  requete->DistanteIPv4 = AExtremites.DistanteIPv4;
+  requete->Https = AExtremites.Https;
+  requete->PrefixeUrl = prefixe->Texte;
+  requete->SansCorps = AEntete.SansCorps;
+  std::string nomHote = HoteHttpSansPort(AEntete.Hote);
+  if (!EstHoteHttpValide(nomHote))
+    nomHote =
+        AExtremites.LocaleIPv4 ? AExtremites.AdresseLocale : "[" + AExtremites.AdresseLocale + "]";
+  requete->UrlComplete = std::string(AExtremites.Https ? "https://" : "http://") + nomHote + ":" +
+                         std::to_string(AExtremites.PortEcoute) + AEntete.Cible;
+  requete->Cible = std::move(AEntete.Cible);
+  decision.Requete = std::move(requete);
+  return decision;
+}
+
+std::string ReponseHttpBrute(uint16_t AStatut, std::string_view ARaison, bool AFermer) {
+  std::string corps = "<HTML><HEAD><TITLE>" + std::string(ARaison) + "</TITLE></HEAD><BODY><H1>" +
+                      std::string(ARaison) + "</H1></BODY></HTML>";
+  std::string texte =
+      "HTTP/1.1 " + std::to_string(AStatut) + " " + std::string(ARaison) +
+      "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n";
+  if (AFermer) texte += "Connection: close\r\n";
+  return texte + "\r\n" + corps;
+}
+
+std::string TexteReponseHttp(const TReponseHttpApi& AReponse, unsigned AVersion, bool AHead,
+                             bool& AGarder) {
+  bool garder = AGarder && !AReponse.Deconnecter;
+  std::string texte;
+  texte.reserve(256 + AReponse.Corps.size());
+  texte += AVersion == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+  texte += std::to_string(AReponse.Statut) + " " + SansRuptureDeLigne(AReponse.Raison) + "\r\n";
+  bool longueur = false, connexion = false;
+  for (auto& [nom, valeur] : AReponse.Entetes) {
+    std::string nomPropre = SansRuptureDeLigne(nom);
+    std::string nomMinuscule = MinusculesAscii(nomPropre);
+    if (nomPropre.empty() || nomPropre.find(':') != std::string::npos) continue;
+    if (nomMinuscule == "connection") {
+      if (MinusculesAscii(valeur) == "close") garder = false;
+      if (!garder) continue;  // replaced below
+      connexion = true;
+    }
+    if (nomMinuscule == "content-length") longueur = true;
+    texte += nomPropre + ": " + SansRuptureDeLigne(valeur) + "\r\n";
+  }
+  if (!longueur) texte += "Content-Length: " + std::to_string(AReponse.Corps.size()) + "\r\n";
+  if (!garder)
+    texte += "Connection: close\r\n";
+  else if (!connexion && AVersion == 10)
+    texte += "Connection: keep-alive\r\n";
+  texte += "\r\n";
+  if (!AHead) texte += AReponse.Corps;
+  AGarder = garder;
+  return texte;
+}
+
+}  // namespace calvane

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "platform/httpapi/LectureRequeteHttp.h"
+
+namespace calvane {
+namespace {
+
+std::vector<TPrefixeUrlHttp> Prefixes() {
+  std::vector<TPrefixeUrlHttp> prefixes(1);
+  EXPECT_TRUE(AnalyserPrefixeUrlHttp("http://+:80/espace/", prefixes[0]));
+  return prefixes;
+}
+
+struct TCasLecture {
+  const char* Nom;
+  std::string Octets;
+  uint16_t Statut;
+  bool Incomplet;
+  bool TropGrand;
+  size_t TailleCorps;
+};
+
+class LectureRequeteHttp : public ::testing::TestWithParam<TCasLecture> {};
+
+TEST_P(LectureRequeteHttp, DecidesAsAConnectionWould) {
+  const TCasLecture& cas = GetParam();
+  TReglagesFileRequetesHttp reglages;
+  reglages.TailleMaxEntetes = 200;
+  reglages.TailleMaxCorpsSansLongueur = 20;
+  TLectureRequeteHttp lecture = LireRequeteHttp(cas.Octets, reglages, Prefixes(), 100);
+  EXPECT_EQ(lecture.StatutRefus, cas.Statut);
+  EXPECT_EQ(lecture.Incomplet, cas.Incomplet);
+  EXPECT_EQ(lecture.CorpsTropGrand, cas.TropGrand);
+  EXPECT_EQ(lecture.Corps.size(), cas.TailleCorps);
+  // A request is handed over once its head is read and accepted.
+  EXPECT_EQ(lecture.Requete != nullptr,
+            cas.Statut == 0 && std::string_view(cas.Nom) != "EnteteCoupe");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LectureRequeteHttp,
+    ::testing::Values(
+        TCasLecture{"GetSansCorps", "GET /espace/a?b HTTP/1.1\r\nHost: h\r\n\r\n", 0, false, false,
+                    0},
+        TCasLecture{"CheminSansBarreFinale", "GET /espace HTTP/1.1\r\nHost: h\r\n\r\n", 0, false,
+                    false, 0},
+        TCasLecture{"HorsPrefixe", "GET /ailleurs HTTP/1.1\r\nHost: h\r\n\r\n", 404, false, false,
+                    0},
+        TCasLecture{"CibleAbsolue", "GET http://h/espace/ HTTP/1.1\r\nHost: h\r\n\r\n", 400, false,
+                    false, 0},
+        TCasLecture{"EntetesTropGrands",
+                    "GET /espace/ HTTP/1.1\r\nX: " + std::string(300, 'x') + "\r\n\r\n", 431, false,
+                    false, 0},
+        TCasLecture{"Illisible", "\x01\x02 /espace/ HTTP/1.1\r\n\r\n", 400, false, false, 0},
+        TCasLecture{"EnteteCoupe", "GET /espace/ HTTP/1.1\r\nHo", 0, true, false, 0},
+        TCasLecture{"CorpsAnnonce", "POST /espace/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nabcde", 0,
+                    false, false, 5},
+        TCasLecture{"CorpsCoupe", "POST /espace/ HTTP/1.1\r\nContent-Length: 5\r\n\r\nab", 0, true,
+                    false, 2},
+        TCasLecture{"CorpsAuDelaDeLaLimite",
+                    "POST /espace/ HTTP/1.1\r\nContent-Length: 101\r\n\r\n" + std::string(101, 'c'),
+                    0, false, true, 0},
+        // A body of unannounced length is held to the setting (20), below the exchange's 100.
+        TCasLecture{"MorceauxAuDelaDuReglage",
+                    "POST /espace/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                    "10\r\n0123456789abcdef\r\n10\r\n0123456789abcdef\r\n0\r\n\r\n",
+                    0, false, true, 16},
+        TCasLecture{"MorceauxDansLeReglage",
+                    "POST /espace/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"
+                    "4\r\nabcd\r\n3\r\nefg\r\n0\r\n\r\n",
+                    0, false, false, 7}),
+    [](const ::testing::TestParamInfo<TCasLecture>& AInfo) { return AInfo.param.Nom; });
+
+TEST(LectureRequeteHttpTest, HandsOverTheRequestAsTheMainThreadSeesIt) {
+  TLectureRequeteHttp lecture = LireRequeteHttp(
+      "GET /Espace/p?x=1 HTTP/1.0\r\nHost: Exemple.fr:8080\r\nX-A: b\r\n\r\n", {}, Prefixes(), 0);
+  ASSERT_TRUE(lecture.Requete);
+  const TRequeteHttpApi& requete = *lecture.Requete;
+  EXPECT_EQ(requete.Verbe, "GET");
+  EXPECT_EQ(requete.VersionMineure, 0);
+  EXPECT_EQ(requete.Cible, "/Espace/p?x=1");
+  EXPECT_EQ(requete.UrlComplete, "http://Exemple.fr:80/Espace/p?x=1");
+  EXPECT_EQ(requete.PrefixeUrl, "http://+:80/espace/");
+  EXPECT_TRUE(requete.SansCorps);
+  ASSERT_EQ(requete.Entetes.size(), 2u);
+  EXPECT_EQ(requete.Entetes[1], (std::pair<std::string, std::string>{"X-A", "b"}));
+}
+
+TEST(LectureRequeteHttpTest, ReplyTextNeverLetsAHeaderBreakTheHead) {
+  TReponseHttpApi reponse;
+  reponse.Statut = 200;
+  reponse.Raison = "OK\r\nX: y";
+  reponse.Entetes = {{"A", "1\r\n\r\nB"}, {"Bad:Name", "z"}};
+  reponse.Corps = "corps";
+  bool garder = true;
+  EXPECT_EQ(TexteReponseHttp(reponse, 11, false, garder),
+            "HTTP/1.1 200 OKX: y\r\nA: 1B\r\nContent-Length: 5\r\n\r\ncorps");
+  EXPECT_TRUE(garder);
+  reponse.Deconnecter = true;
+  EXPECT_EQ(TexteReponseHttp(reponse, 10, true, garder),
+            "HTTP/1.0 200 OKX: y\r\nA: 1B\r\nContent-Length: 5\r\nConnection: close\r\n\r\n");
+  EXPECT_FALSE(garder);
+}
+
+}  // namespace
+}  // namespace calvane
