@@ -162,19 +162,21 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
   if (!table) throw Exception("Interface inconnue de ce programme : " + FGuidService.Texte());
+  TInfoMethodeServiceInvocable& methode = Methode(indice);
+  // Sized once for every method, so that a nested call never moves the places.
+  const auto nombreMethodes = static_cast<size_t>(FDescription->GetNombreMethodes());
+  if (FCadres.size() != nombreMethodes) FCadres.resize(nombreMethodes);
+  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(indice)];
   // The skeleton calls the local method with the containers' values: their
-  // count and each one's type (so its size) must be the declaration's.
-  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice, table);
+  // count and each one's type (so its size) must be the declaration's. A kept
+  // frame was made after that check, against the same description and table.
+  if (!place) MethodeConformeDIndice(indice, table);
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
   const TRef<IInterface> garde = TRef<IInterface>::Adopter(table->VersIInterface(cible));
 
   // The method's kept containers, or new ones when a nested call holds them.
-  // Sized once for every method, so that a nested call never moves the places.
-  const auto nombreMethodes = static_cast<size_t>(FDescription->GetNombreMethodes());
-  if (FCadres.size() != nombreMethodes) FCadres.resize(nombreMethodes);
-  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(indice)];
   std::unique_ptr<TCadreExecution> nouveau;
   if (!place) {
     nouveau = std::make_unique<TCadreExecution>();
