@@ -1,9 +1,11 @@
 // Writing and reading a million values through the binary formatters.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/MesureLimite.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
@@ -87,6 +89,190 @@ void LireChaines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * KNombre);
   state.SetBytesProcessed(state.iterations() * flux.Size());
 }
+
+// ---- Against memcpy into a kept buffer, in the same run ----------------------------
+
+// The limit's buffer: sized once, written and read with memcpy at a cursor.
+struct TTamponLimite {
+  std::vector<char> Octets;
+  size_t Position = 0;
+  void Ecrire(const void* AValeur, size_t ATaille) {
+    if (Position + ATaille > Octets.size()) Octets.resize(2 * (Position + ATaille));
+    std::memcpy(Octets.data() + Position, AValeur, ATaille);
+    Position += ATaille;
+  }
+  template <class T>
+  void EcrireValeur(T AValeur) {
+    Ecrire(&AValeur, sizeof AValeur);
+  }
+  template <class T>
+  T LireValeur() {
+    T valeur;
+    std::memcpy(&valeur, Octets.data() + Position, sizeof valeur);
+    Position += sizeof valeur;
+    return valeur;
+  }
+};
+
+void EntiersContreMemcpy(benchmark::State& AEtat) {
+  TMemoryStream flux;
+  TTamponLimite limite;
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        flux.Clear();
+        TBinaryFormatter formateur(flux);
+        for (int32_t i = 0; i < KNombre; ++i) formateur.EcrireInteger(i);
+        benchmark::DoNotOptimize(flux.Memory());
+      },
+      [&] {
+        limite.Position = 0;
+        for (int32_t i = 0; i < KNombre; ++i) limite.EcrireValeur(i);
+        benchmark::DoNotOptimize(limite.Octets.data());
+      });
+  AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
+}
+BENCHMARK(EntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void LireEntiersContreMemcpy(benchmark::State& AEtat) {
+  TMemoryStream flux;
+  TTamponLimite limite;
+  {
+    TBinaryFormatter formateur(flux);
+    for (int32_t i = 0; i < KNombre; ++i) {
+      formateur.EcrireInteger(i);
+      limite.EcrireValeur(i);
+    }
+  }
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        flux.SetPosition(0);
+        TBinaryFormatter formateur(flux);
+        int32_t somme = 0, valeur = 0;
+        for (int32_t i = 0; i < KNombre; ++i) {
+          formateur.LireInteger(valeur);
+          somme += valeur;
+        }
+        benchmark::DoNotOptimize(somme);
+      },
+      [&] {
+        limite.Position = 0;
+        int32_t somme = 0;
+        for (int32_t i = 0; i < KNombre; ++i) somme += limite.LireValeur<int32_t>();
+        benchmark::DoNotOptimize(somme);
+      });
+  AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
+}
+BENCHMARK(LireEntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+struct TEnregistrementBanc {
+  uint32_t Numero;
+  int32_t Rang;
+  int64_t Total;
+  std::string Nom;
+  double Note;
+  TDateTime Date;
+};
+
+constexpr int32_t KNombreEnregistrements = 200'000;
+
+std::vector<TEnregistrementBanc> Enregistrements() {
+  std::vector<TEnregistrementBanc> resultat;
+  resultat.reserve(KNombreEnregistrements);
+  for (int32_t i = 0; i < KNombreEnregistrements; ++i)
+    resultat.push_back({static_cast<uint32_t>(i), -i, int64_t{i} << 33,
+                        "Eleve numero " + std::to_string(i), i * 0.25, 45000.5 + i});
+  return resultat;
+}
+
+void EcrireEnregistrement(TBinaryFormatter& AFormateur, const TEnregistrementBanc& AValeur) {
+  AFormateur.EcrireCardinal(AValeur.Numero);
+  AFormateur.EcrireInteger(AValeur.Rang);
+  AFormateur.EcrireInt64(AValeur.Total);
+  AFormateur.EcrireString(AValeur.Nom);
+  AFormateur.EcrireDouble(AValeur.Note);
+  AFormateur.EcrireDateTime(AValeur.Date);
+}
+
+void EcrireEnregistrement(TTamponLimite& ATampon, const TEnregistrementBanc& AValeur) {
+  ATampon.EcrireValeur(AValeur.Numero);
+  ATampon.EcrireValeur(AValeur.Rang);
+  ATampon.EcrireValeur(AValeur.Total);
+  ATampon.EcrireValeur(static_cast<int32_t>(AValeur.Nom.size()));
+  ATampon.Ecrire(AValeur.Nom.data(), AValeur.Nom.size());
+  ATampon.EcrireValeur(AValeur.Note);
+  ATampon.EcrireValeur(AValeur.Date);
+}
+
+void EnregistrementsContreMemcpy(benchmark::State& AEtat) {
+  const std::vector<TEnregistrementBanc> valeurs = Enregistrements();
+  TMemoryStream flux;
+  TTamponLimite limite;
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        flux.Clear();
+        TBinaryFormatter formateur(flux);
+        for (const auto& valeur : valeurs) EcrireEnregistrement(formateur, valeur);
+        benchmark::DoNotOptimize(flux.Memory());
+      },
+      [&] {
+        limite.Position = 0;
+        for (const auto& valeur : valeurs) EcrireEnregistrement(limite, valeur);
+        benchmark::DoNotOptimize(limite.Octets.data());
+      });
+  AEtat.SetBytesProcessed(AEtat.iterations() * flux.Size());
+}
+BENCHMARK(EnregistrementsContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void LireEnregistrementsContreMemcpy(benchmark::State& AEtat) {
+  TMemoryStream flux;
+  TTamponLimite limite;
+  {
+    TBinaryFormatter formateur(flux);
+    for (const auto& valeur : Enregistrements()) {
+      EcrireEnregistrement(formateur, valeur);
+      EcrireEnregistrement(limite, valeur);
+    }
+  }
+  TEnregistrementBanc lu;
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        flux.SetPosition(0);
+        TBinaryFormatter formateur(flux);
+        int64_t somme = 0;
+        for (int32_t i = 0; i < KNombreEnregistrements; ++i) {
+          formateur.LireCardinal(lu.Numero);
+          formateur.LireInteger(lu.Rang);
+          formateur.LireInt64(lu.Total);
+          formateur.LireString(lu.Nom);
+          formateur.LireDouble(lu.Note);
+          formateur.LireDateTime(lu.Date);
+          somme += lu.Total + static_cast<int64_t>(lu.Nom.size());
+        }
+        benchmark::DoNotOptimize(somme);
+      },
+      [&] {
+        limite.Position = 0;
+        int64_t somme = 0;
+        for (int32_t i = 0; i < KNombreEnregistrements; ++i) {
+          lu.Numero = limite.LireValeur<uint32_t>();
+          lu.Rang = limite.LireValeur<int32_t>();
+          lu.Total = limite.LireValeur<int64_t>();
+          const auto taille = static_cast<size_t>(limite.LireValeur<int32_t>());
+          lu.Nom.assign(limite.Octets.data() + limite.Position, taille);
+          limite.Position += taille;
+          lu.Note = limite.LireValeur<double>();
+          lu.Date = limite.LireValeur<double>();
+          somme += lu.Total + static_cast<int64_t>(lu.Nom.size());
+        }
+        benchmark::DoNotOptimize(somme);
+      });
+  AEtat.SetBytesProcessed(AEtat.iterations() * flux.Size());
+}
+BENCHMARK(LireEnregistrementsContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_TEMPLATE(EcrireEntiers, TBinaryFormatter)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(LireEntiers, TBinaryFormatter)->Unit(benchmark::kMillisecond);

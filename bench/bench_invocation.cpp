@@ -2,9 +2,11 @@
 // are handed straight to the other side's list), and the cipher of logins.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/MesureLimite.h"
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
@@ -46,7 +48,7 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
   explicit TInvocateurDirect(TListeProxiesServicesInvocables& cible) : FCible(cible) {}
   TOctets InvoquerService(const TGUID& service, int32_t methode, TOctets parametres, bool,
                           uint32_t) override {
-    return FCible.InvoquerViaProxy(service, methode, nullptr, parametres, {});
+    return FCible.InvoquerViaProxy(service, methode, nullptr, std::move(parametres), {});
   }
   uint32_t TypeDeClient() override { return 1; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
@@ -84,6 +86,48 @@ void AppelEntiers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(AppelEntiers);
+
+// The same call against its limit: the two integers packed with memcpy into a
+// kept buffer, unpacked, the method called directly through its interface, and
+// the result packed and unpacked the same way.
+constexpr int32_t KAppelsParLot = 1000;
+
+void AppelEntiersContreDirect(benchmark::State& AEtat) {
+  TLien lien;
+  TListeProxiesServicesInvocables sansProxies;
+  TRef<TServiceMesure> local = Creer<TServiceMesure>(sansProxies);
+  IServiceMesure* direct = local.get();
+  benchmark::DoNotOptimize(direct);
+  uint8_t tampon[16];
+  int32_t total = 0;
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        for (int32_t i = 0; i < KAppelsParLot; ++i)
+          total += lien.Distant->Additionner(total & 0xFF, 1);
+        benchmark::DoNotOptimize(total);
+      },
+      [&] {
+        for (int32_t i = 0; i < KAppelsParLot; ++i) {
+          const int32_t a = total & 0xFF, b = 1;
+          std::memcpy(tampon, &a, 4);
+          std::memcpy(tampon + 4, &b, 4);
+          benchmark::ClobberMemory();
+          int32_t x, y;
+          std::memcpy(&x, tampon, 4);
+          std::memcpy(&y, tampon + 4, 4);
+          const int32_t r = direct->Additionner(x, y);
+          std::memcpy(tampon + 8, &r, 4);
+          benchmark::ClobberMemory();
+          int32_t lu;
+          std::memcpy(&lu, tampon + 8, 4);
+          total += lu;
+        }
+        benchmark::DoNotOptimize(total);
+      });
+  AEtat.SetItemsProcessed(AEtat.iterations() * KAppelsParLot);
+}
+BENCHMARK(AppelEntiersContreDirect)->UseManualTime();
 
 void AppelTableauDeChaines(benchmark::State& state) {
   TLien lien;

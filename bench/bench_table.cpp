@@ -12,8 +12,17 @@
 #include <boost/describe.hpp>
 #include <map>
 #include <random>
+#include <set>
+#include <tuple>
 
+#include "bench/MesureLimite.h"
 #include "foundation/xi/XiGenerique.h"
+#include "platform/texte/ComparaisonLocale.h"
+
+#if CALVANE_BANC_BTREE
+#include <absl/container/btree_map.h>
+#include <absl/container/btree_set.h>
+#endif
 
 namespace calvane {
 namespace {
@@ -167,6 +176,110 @@ void BM_ChercherParIdent(benchmark::State& etat) {
   ParOp(etat, etat.iterations() * kLot);
 }
 
+// ---- Against a vector of rows with B-tree indexes, in the same run ------------------
+
+#if CALVANE_BANC_BTREE
+template <class K, class V>
+using TArbreLimite = absl::btree_map<K, V>;
+template <class K>
+using TEnsembleLimite = absl::btree_set<K>;
+#else
+template <class K, class V>
+using TArbreLimite = std::map<K, V>;
+template <class K>
+using TEnsembleLimite = std::set<K>;
+#endif
+
+// The same rows in a vector, with the same indexes as B-trees: by ident, by
+// code (unique), by group then descending code, by the name's sort-key prefix
+// for the rows that are not archived.
+struct TLimiteTable {
+  std::vector<TypeLigneBanc> Lignes;
+  TArbreLimite<uint32_t, uint32_t> ParIdent;
+  TArbreLimite<uint32_t, uint32_t> ParCode;
+  TEnsembleLimite<std::tuple<int32_t, uint32_t, uint32_t>> ParGroupe;
+  TEnsembleLimite<std::pair<uint64_t, uint32_t>> ParNom;
+
+  explicit TLimiteTable(TXiBanc& AXi) {
+    Lignes.reserve(AXi.NombreArticles());
+    for (int32_t rang = 1; rang <= static_cast<int32_t>(AXi.NombreArticles()); ++rang) {
+      Lignes.push_back(AXi.Donnees(AXi.IndexCreation().NumeroParRang(rang)));
+      Placer(static_cast<uint32_t>(Lignes.size() - 1));
+    }
+  }
+  void Placer(uint32_t ARang) {
+    const TypeLigneBanc& l = Lignes[ARang];
+    ParIdent.emplace(l.Ident, ARang);
+    ParCode.emplace(l.Code, ARang);
+    ParGroupe.emplace(l.Groupe, ~l.Code, ARang);
+    if (!l.Archive) ParNom.emplace(ClePrefixeTri(l.Nom, 0), ARang);
+  }
+  void Modifier(uint32_t ARang, const TypeLigneBanc& ANouvelle) {
+    const TypeLigneBanc& l = Lignes[ARang];
+    if (ParCode.contains(ANouvelle.Code)) return;  // unique
+    ParCode.erase(l.Code);
+    ParGroupe.erase({l.Groupe, ~l.Code, ARang});
+    if (!l.Archive) ParNom.erase({ClePrefixeTri(l.Nom, 0), ARang});
+    Lignes[ARang] = ANouvelle;
+    ParCode.emplace(ANouvelle.Code, ARang);
+    ParGroupe.emplace(ANouvelle.Groupe, ~ANouvelle.Code, ARang);
+    if (!ANouvelle.Archive) ParNom.emplace(ClePrefixeTri(ANouvelle.Nom, 0), ARang);
+  }
+};
+
+void BM_ChercherParIdentContreBTree(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  TLimiteTable limite(xi);
+  std::mt19937 alea(5);
+  std::vector<uint32_t> idents(1 << 16);
+  for (auto& ident : idents) ident = 1 + alea() % xi.DernierIdent();
+  size_t k = 0, kLimite = 0;
+  uint64_t somme = 0;
+  banc::MesurerContreLimite(
+      etat,
+      [&] {
+        for (int32_t i = 0; i < kLot; ++i)
+          somme += xi.NumeroDIdent(idents[k++ & (idents.size() - 1)]);
+        benchmark::DoNotOptimize(somme);
+      },
+      [&] {
+        for (int32_t i = 0; i < kLot; ++i) {
+          auto trouve = limite.ParIdent.find(idents[kLimite++ & (idents.size() - 1)]);
+          somme += trouve == limite.ParIdent.end() ? 0 : trouve->second + 1;
+        }
+        benchmark::DoNotOptimize(somme);
+      });
+  ParOp(etat, etat.iterations() * kLot);
+}
+
+void BM_ModifierContreBTree(benchmark::State& etat) {
+  TXiBanc& xi = Table(etat.range(0));
+  TLimiteTable limite(xi);
+  std::mt19937 alea(3), aleaLimite(3);
+  uint32_t prochain = 3u << 30, prochainLimite = 3u << 30;
+  banc::MesurerContreLimite(
+      etat,
+      [&] {
+        for (int32_t i = 0; i < kLot; ++i) {
+          uint32_t n = xi.IndexCreation().NumeroParRang(
+              1 + static_cast<int32_t>(alea() % xi.NombreArticles()));
+          TypeLigneBanc ligne = Ligne(prochain++);
+          ligne.Ident = xi.Donnees(n).Ident;
+          xi.Modifier(n, ligne);
+        }
+        xi.Lire();
+      },
+      [&] {
+        for (int32_t i = 0; i < kLot; ++i) {
+          auto rang = static_cast<uint32_t>(aleaLimite() % limite.Lignes.size());
+          TypeLigneBanc ligne = Ligne(prochainLimite++);
+          ligne.Ident = limite.Lignes[rang].Ident;
+          limite.Modifier(rang, ligne);
+        }
+      });
+  ParOp(etat, etat.iterations() * kLot);
+}
+
 void Tailles(benchmark::internal::Benchmark* b) {
   b->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 }
@@ -177,6 +290,8 @@ BENCHMARK(BM_Supprimer)->Apply(Tailles);
 BENCHMARK(BM_Modifier)->Apply(Tailles);
 BENCHMARK(BM_ChercherParCode)->Apply(Tailles);
 BENCHMARK(BM_ChercherParIdent)->Apply(Tailles);
+BENCHMARK(BM_ChercherParIdentContreBTree)->Apply(Tailles)->UseManualTime();
+BENCHMARK(BM_ModifierContreBTree)->Apply(Tailles)->UseManualTime();
 
 }  // namespace
 }  // namespace calvane

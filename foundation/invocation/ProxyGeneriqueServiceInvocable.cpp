@@ -7,25 +7,48 @@ namespace calvane {
 
 namespace {
 
-TOctets OctetsDe(const TMemoryStream& flux) {
-  const std::string_view octets = flux.Octets();
-  return TOctets(octets.begin(), octets.end());
-}
+// Marks a kept resource as in use for the life of a call.
+class TOccupation {
+ public:
+  explicit TOccupation(bool& AOccupe) : FOccupe(AOccupe), FPrise(!AOccupe) { FOccupe = true; }
+  ~TOccupation() {
+    if (FPrise) FOccupe = false;
+  }
+  TOccupation(const TOccupation&) = delete;
+  TOccupation& operator=(const TOccupation&) = delete;
+  // True when the resource was free at the start of the call.
+  bool Prise() const { return FPrise; }
 
-std::string_view VueDe(const TOctets& octets) {
-  return {reinterpret_cast<const char*>(octets.data()), octets.size()};
-}
+ private:
+  bool& FOccupe;
+  bool FPrise;
+};
 
-// The containers of one incoming call, destroyed whatever happens.
-struct TConteneursAppel {
-  TInfoMethodeServiceInvocable& Methode;
+}  // namespace
+
+// The containers of an incoming call of one method and their values' addresses.
+struct TProxyGeneriqueServiceInvocable::TCadreExecution {
   std::vector<std::unique_ptr<TConteneurParametre>> Conteneurs;
+  std::vector<void*> Adresses;
+};
 
-  ~TConteneursAppel() {
-    for (size_t i = 0; i < Conteneurs.size(); ++i) {
+namespace {
+
+// Gives the values of a call's containers back to their empty state whatever
+// happens, and the frame back to its method for the next call (or destroys it
+// when the method got another meanwhile).
+template <class TCadre>
+struct TLiberationCadre {
+  TInfoMethodeServiceInvocable& Methode;
+  std::unique_ptr<TCadre>& Place;
+  std::unique_ptr<TCadre> Cadre;
+
+  ~TLiberationCadre() {
+    for (size_t i = 0; i < Cadre->Conteneurs.size(); ++i) {
       TInfoParametreServiceInvocable* p = Methode.GetIEmeInfoParametre(static_cast<int32_t>(i));
-      p->DetruireConteneurEx(std::move(Conteneurs[i]), !p->FNePasLibererLaValeur);
+      p->ReinitialiserMemoireEx(Cadre->Adresses[i], !p->FNePasLibererLaValeur);
     }
+    if (!Place) Place = std::move(Cadre);
   }
 };
 
@@ -56,6 +79,7 @@ TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
 
 void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> description) {
   FDescription = std::move(description);
+  for (auto& cadre : FCadres) cadre.reset();  // made from the former description
   if (const TTableServiceInvocable* table = FDescription->GetTable())
     LierTypesNatifs(*FDescription, *table);
   FConcentrateur->Initialiser(FDescription);
@@ -106,9 +130,13 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCa
     detail::MethodeInconnue(FGuidService, indice);
   const TRef<IInterface> contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
 
-  TMemoryStream fluxParametres;
+  // The kept stream, unless a nested call holds it.
+  TOccupation occupation(FFluxAppelOccupe);
+  TMemoryStream fluxLocal;
+  TMemoryStream& flux = occupation.Prise() ? FFluxAppel : fluxLocal;
+  flux.Clear();
   {
-    TBinaryFormatter formateur(fluxParametres);
+    TBinaryFormatter formateur(flux);
     formateur.SetContexte(contexte);
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
       TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
@@ -116,12 +144,11 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCa
         p->FSerialisateur->EcrireValeur(cadre[static_cast<size_t>(i)], formateur, false);
     }
   }
-  const TOctets resultat =
-      InvoquerParInvocateur(indice, OctetsDe(fluxParametres), methode.FAutorisationsSpeciales);
-  if (FAsynchronePossible && resultat.empty()) return;
+  // The bytes go with the call and their memory comes back with the result.
+  flux.Adopter(InvoquerParInvocateur(indice, flux.Extraire(), methode.FAutorisationsSpeciales));
+  if (FAsynchronePossible && flux.Size() == 0) return;
 
-  TMemoryStream fluxResultat(VueDe(resultat));
-  TBinaryFormatter formateur(fluxResultat);
+  TBinaryFormatter formateur(flux);
   formateur.SetContexte(contexte);
   for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
@@ -131,38 +158,58 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCa
 }
 
 TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IInterface>& contexte,
-                                                  const TOctets& parametres) {
+                                                  TOctets parametres) {
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
   if (!table) throw Exception("Interface inconnue de ce programme : " + FGuidService.Texte());
+  TInfoMethodeServiceInvocable& methode = Methode(indice);
+  // Sized once for every method, so that a nested call never moves the places.
+  const auto nombreMethodes = static_cast<size_t>(FDescription->GetNombreMethodes());
+  if (FCadres.size() != nombreMethodes) FCadres.resize(nombreMethodes);
+  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(indice)];
   // The skeleton calls the local method with the containers' values: their
-  // count and each one's type (so its size) must be the declaration's.
-  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice, table);
+  // count and each one's type (so its size) must be the declaration's. A kept
+  // frame was made after that check, against the same description and table.
+  if (!place) MethodeConformeDIndice(indice, table);
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
   const TRef<IInterface> garde = TRef<IInterface>::Adopter(table->VersIInterface(cible));
 
-  TConteneursAppel appel{methode, {}};
-  std::vector<void*> adresses;
-  for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
-    appel.Conteneurs.push_back(methode.GetIEmeInfoParametre(i)->CreerConteneurEx());
-    adresses.push_back(appel.Conteneurs.back()->AdresseValeur());
+  // The method's kept containers, or new ones when a nested call holds them.
+  std::unique_ptr<TCadreExecution> nouveau;
+  if (!place) {
+    nouveau = std::make_unique<TCadreExecution>();
+    const auto nombre = static_cast<size_t>(methode.GetNombreParametres());
+    nouveau->Conteneurs.reserve(nombre);
+    nouveau->Adresses.reserve(nombre);
+    for (size_t i = 0; i < nombre; ++i) {
+      nouveau->Conteneurs.push_back(
+          methode.GetIEmeInfoParametre(static_cast<int32_t>(i))->CreerConteneurEx());
+      nouveau->Adresses.push_back(nouveau->Conteneurs.back()->AdresseValeur());
+    }
+  }
+  TLiberationCadre<TCadreExecution> liberation{methode, place,
+                                               place ? std::move(place) : std::move(nouveau)};
+  TCadreExecution& appel = *liberation.Cadre;
+
+  TMemoryStream flux;
+  flux.Adopter(std::move(parametres));
+  {
+    TBinaryFormatter lecture(flux);
+    lecture.SetContexte(contexte);
+    for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
+      TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
+      if (p->FModes.Contient(mpEntrant))
+        p->FormateurVersConteneurEx(*appel.Conteneurs[static_cast<size_t>(i)], lecture, false);
+    }
   }
 
-  TMemoryStream fluxParametres(VueDe(parametres));
-  TBinaryFormatter lecture(fluxParametres);
-  lecture.SetContexte(contexte);
-  for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
-    TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
-    if (p->FModes.Contient(mpEntrant))
-      p->FormateurVersConteneurEx(*appel.Conteneurs[static_cast<size_t>(i)], lecture, false);
-  }
+  table->Executer(cible, indice, TCadreAppel{appel.Adresses.data(), appel.Adresses.size()});
 
-  table->Executer(cible, indice, TCadreAppel{adresses.data(), adresses.size()});
-
-  TMemoryStream fluxResultat;
-  TBinaryFormatter ecriture(fluxResultat);
+  // The parameters are all read: their memory takes the result.
+  flux.Clear();
+  TBinaryFormatter ecriture(flux);
   ecriture.SetContexte(contexte);
   for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
@@ -170,7 +217,7 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
       p->ConteneurVersFormateurEx(*appel.Conteneurs[static_cast<size_t>(i)], ecriture,
                                   p->RetourSurPlace());
   }
-  return OctetsDe(fluxResultat);
+  return flux.Extraire();
 }
 
 void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter& formateur,

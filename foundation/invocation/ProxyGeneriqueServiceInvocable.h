@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ConcentrateurDInterface.h"
+#include "foundation/serialisation/Flux.h"
 
 namespace calvane {
 
@@ -47,8 +49,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   bool EstAsynchronePossible() { return FDescription && FDescription->EstAsynchronePossible(true); }
   int32_t NombreMethodes() override { return FDescription ? FDescription->GetNombreMethodes() : 0; }
 
-  TOctets Executer(int32_t methode, const TRef<IInterface>& contexte,
-                   const TOctets& parametres) override;
+  // Reads the parameters in place and writes the result into the same bytes.
+  TOctets Executer(int32_t methode, const TRef<IInterface>& contexte, TOctets parametres) override;
 
   void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
   void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
@@ -72,6 +74,15 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
 
   TRef<IInfoServiceInvocable> FDescription;
   std::unique_ptr<TConcentrateurServiceInvocable> FConcentrateur;
+
+  // Kept between calls, so that a warm call allocates nothing: the bytes of
+  // the outgoing calls (parameters, then the result read in place), and per
+  // method the containers of an incoming call, made once from the description.
+  // A call made while another uses them (a nested call) uses its own.
+  struct TCadreExecution;
+  TMemoryStream FFluxAppel;
+  bool FFluxAppelOccupe = false;
+  std::vector<std::unique_ptr<TCadreExecution>> FCadres;
 };
 
 }  // namespace calvane

@@ -73,7 +73,7 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t typeD
 
 TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& guidService, int32_t methode,
                                                           const TRef<IInterface>& contexte,
-                                                          const TOctets& parametres,
+                                                          TOctets parametres,
                                                           const TOctets& donneesAnnexes) {
   TRef<IProxyServiceInvocable> proxy = GetProxy(guidService);
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
@@ -81,7 +81,7 @@ TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& guidServi
   if (gestion) etat = gestion->DebutAppel(donneesAnnexes);
   TOctets resultat;
   try {
-    resultat = proxy->Executer(methode, contexte, parametres);
+    resultat = proxy->Executer(methode, contexte, std::move(parametres));
   } catch (...) {
     if (gestion) gestion->FinAppel(etat, false);
     throw;

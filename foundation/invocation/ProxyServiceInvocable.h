@@ -50,9 +50,10 @@ struct IProxyServiceInvocable : virtual IInterface {
   virtual bool GetAsynchronePossible() = 0;
   virtual TRef<IInvocateurService> GetInvocateur() = 0;
   virtual void SetInvocateur(TRef<IInvocateurService> invocateur) = 0;
-  // Runs one incoming call on the implementation: the result bytes.
+  // Runs one incoming call on the implementation: the result bytes. The
+  // parameter bytes are the proxy's to read in place and to reuse for the result.
   virtual TOctets Executer(int32_t methode, const TRef<IInterface>& contexte,
-                           const TOctets& parametres) = 0;
+                           TOctets parametres) = 0;
 };
 
 using TypeTableauProxies = std::vector<TRef<IProxyServiceInvocable>>;
@@ -135,7 +136,7 @@ class TListeProxiesServicesInvocables {
   // Runs an incoming call: the proxy of the service executes it, inside the
   // work context of the annex-data manager when one is set.
   TOctets InvoquerViaProxy(const TGUID& guidService, int32_t methode,
-                           const TRef<IInterface>& contexte, const TOctets& parametres,
+                           const TRef<IInterface>& contexte, TOctets parametres,
                            const TOctets& donneesAnnexes);
 
   const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <typeinfo>
 
 #include "foundation/texte/Utf16.h"
 
@@ -19,21 +20,8 @@ constexpr int64_t KLongueurMax = std::numeric_limits<int32_t>::max() - 4;
 // them may ask to allocate.
 constexpr int64_t KNombreMaxElementsSansOctets = 65536;
 
-// The byte primitives of the format: little-endian at an explicit width.
-template <class T>
-void EncoderLE(uint8_t* octets, T valeur) {
-  using U = std::make_unsigned_t<T>;
-  const auto u = static_cast<U>(valeur);
-  for (size_t i = 0; i < sizeof(T); ++i) octets[i] = static_cast<uint8_t>(u >> (8 * i));
-}
-
-template <class T>
-T DecoderLE(const uint8_t* octets) {
-  using U = std::make_unsigned_t<T>;
-  U u = 0;
-  for (size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>(u | (U{octets[i]} << (8 * i)));
-  return static_cast<T>(u);
-}
+using detail::DecoderLE;
+using detail::EncoderLE;
 
 // x87 extended: 64-bit significand with its integer bit, then the sign and a
 // 15-bit exponent biased by 16383. Built from the value, so it holds whatever
@@ -42,7 +30,8 @@ T DecoderLE(const uint8_t* octets) {
 // that NaN payloads and every other pattern survive, as for Single and Double.
 constexpr bool KExtendedNatif = std::numeric_limits<Extended>::digits == 64 &&
                                 std::numeric_limits<Extended>::max_exponent == 16384 &&
-                                sizeof(Extended) >= 10 && std::endian::native == std::endian::little;
+                                sizeof(Extended) >= 10 &&
+                                std::endian::native == std::endian::little;
 
 void EncoderExtended(uint8_t* octets, Extended valeur) {
   if constexpr (KExtendedNatif) {
@@ -161,63 +150,10 @@ const TInfoType& ElementEnsemble(const TInfoType& type) {
 
 }  // namespace
 
-// Fixed-size values: their little-endian bytes through EcrireOctets / LireOctets.
-#define CALVANE_ENTIER_BINAIRE(Nom, Type)                      \
-  int32_t TBinaryFormatter::Ecrire##Nom(Type valeur) {         \
-    uint8_t octets[sizeof(Type)];                              \
-    EncoderLE(octets, valeur);                                 \
-    return EcrireOctets(octets, sizeof(Type));                 \
-  }                                                            \
-  int32_t TBinaryFormatter::Lire##Nom(Type& valeur) {          \
-    uint8_t octets[sizeof(Type)];                              \
-    const int32_t resultat = LireOctets(octets, sizeof(Type)); \
-    if (resultat >= 0) valeur = DecoderLE<Type>(octets);       \
-    return resultat;                                           \
-  }
-
-CALVANE_ENTIER_BINAIRE(Char, char16_t)
-CALVANE_ENTIER_BINAIRE(ShortInt, int8_t)
-CALVANE_ENTIER_BINAIRE(SmallInt, int16_t)
-CALVANE_ENTIER_BINAIRE(Integer, int32_t)
-CALVANE_ENTIER_BINAIRE(Int64, int64_t)
-CALVANE_ENTIER_BINAIRE(Byte, uint8_t)
-CALVANE_ENTIER_BINAIRE(Word, uint16_t)
-CALVANE_ENTIER_BINAIRE(Cardinal, uint32_t)
-
-#undef CALVANE_ENTIER_BINAIRE
-
-int32_t TBinaryFormatter::EcrireBoolean(bool valeur) {
-  const uint8_t octet = valeur ? 1 : 0;
-  return EcrireOctets(&octet, 1);
-}
-
-int32_t TBinaryFormatter::LireBoolean(uint8_t& valeur) {
-  uint8_t octet = 0;
-  const int32_t resultat = LireOctets(&octet, 1);
-  if (resultat >= 0) valeur = octet;
-  return resultat;
-}
-
-int32_t TBinaryFormatter::EcrireSingle(float valeur) {
-  return EcrireCardinal(std::bit_cast<uint32_t>(valeur));
-}
-
-int32_t TBinaryFormatter::LireSingle(float& valeur) {
-  uint32_t bits = 0;
-  const int32_t resultat = LireCardinal(bits);
-  if (resultat >= 0) valeur = std::bit_cast<float>(bits);
-  return resultat;
-}
-
-int32_t TBinaryFormatter::EcrireDouble(double valeur) {
-  return EcrireInt64(std::bit_cast<int64_t>(valeur));
-}
-
-int32_t TBinaryFormatter::LireDouble(double& valeur) {
-  int64_t bits = 0;
-  const int32_t resultat = LireInt64(bits);
-  if (resultat >= 0) valeur = std::bit_cast<double>(bits);
-  return resultat;
+void TBinaryFormatter::DetecterMemoire() {
+  TStream* flux = TCustomFormateur::GetFlux();
+  FMemoire =
+      flux && typeid(*flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(flux) : nullptr;
 }
 
 int32_t TBinaryFormatter::EcrireExtended(Extended valeur) {
@@ -247,12 +183,17 @@ int32_t TBinaryFormatter::LireGUID(TGUID& valeur) {
 
 int32_t TBinaryFormatter::EcrireBrut(const void* tampon, int32_t nombre) {
   if (nombre <= 0) return 0;
+  if (FMemoire) {
+    FMemoire->EcrireDirect(tampon, static_cast<size_t>(nombre));
+    return nombre;
+  }
   if (GetFlux()->Write(tampon, nombre) != nombre) return EchecEcriture();
   return nombre;
 }
 
 int32_t TBinaryFormatter::LireBrut(void* tampon, int32_t nombre) {
   if (nombre <= 0) return 0;
+  if (FMemoire && FMemoire->LireDirect(tampon, static_cast<size_t>(nombre))) return nombre;
   if (GetFlux()->Read(tampon, nombre) != nombre) return EchecLecture();
   return nombre;
 }
@@ -270,11 +211,33 @@ int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
   const auto taille = static_cast<int32_t>(valeur.size());
   uint8_t longueur[4];
   EncoderLE(longueur, taille);
+  if (FMemoire) {
+    FMemoire->EcrireDirect(longueur, 4);
+    FMemoire->EcrireDirect(valeur.data(), valeur.size());
+    return 4 + taille;
+  }
   const int32_t resultat = EcrireBrut(longueur, 4);
   if (resultat < 0 || taille < 1) return resultat;
   GetFlux()->WriteBuffer(valeur.data(), taille);
   return 4 + taille;
 }
+
+namespace {
+
+// True when every byte is below 0x80: such a text is valid UTF-8 as it is.
+bool EstAscii(const char* AOctets, size_t ATaille) {
+  size_t i = 0;
+  uint64_t ou = 0;
+  for (; i + 8 <= ATaille; i += 8) {
+    uint64_t mot;
+    std::memcpy(&mot, AOctets + i, 8);
+    ou |= mot;
+  }
+  for (; i < ATaille; ++i) ou |= static_cast<uint8_t>(AOctets[i]);
+  return (ou & 0x8080808080808080ull) == 0;
+}
+
+}  // namespace
 
 int32_t TBinaryFormatter::LireString(std::string& valeur) {
   valeur.clear();
@@ -282,12 +245,19 @@ int32_t TBinaryFormatter::LireString(std::string& valeur) {
   if (LireBrut(longueur, 4) < 0) return -1;
   const auto taille = DecoderLE<int32_t>(longueur);
   if (taille <= 0) return 4;
-  TStream& flux = *GetFlux();
-  // The length comes from the stream: check it before allocating for it.
-  if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
-  valeur.resize(static_cast<size_t>(taille));
-  flux.ReadBuffer(valeur.data(), taille);
-  RendreUtf8Valide(valeur);
+  if (FMemoire) {
+    // The length comes from the stream: checked against what is left before
+    // anything is allocated for it.
+    const char* octets = FMemoire->LireEnPlace(static_cast<size_t>(taille));
+    if (!octets || taille > KLongueurMax) throw EReadError(KErreurLecture);
+    valeur.assign(octets, static_cast<size_t>(taille));
+  } else {
+    TStream& flux = *GetFlux();
+    if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
+    valeur.resize(static_cast<size_t>(taille));
+    flux.ReadBuffer(valeur.data(), taille);
+  }
+  if (!EstAscii(valeur.data(), valeur.size())) RendreUtf8Valide(valeur);
   return 4 + taille;
 }
 

@@ -1,11 +1,43 @@
 #pragma once
 
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "foundation/serialisation/Formateur.h"
 
 namespace calvane {
+
+namespace detail {
+
+// The byte primitives of the binary format: little-endian at an explicit width.
+template <class T>
+void EncoderLE(uint8_t* AOctets, T AValeur) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(AOctets, &AValeur, sizeof(T));
+  } else {
+    using U = std::make_unsigned_t<T>;
+    const auto u = static_cast<U>(AValeur);
+    for (size_t i = 0; i < sizeof(T); ++i) AOctets[i] = static_cast<uint8_t>(u >> (8 * i));
+  }
+}
+
+template <class T>
+T DecoderLE(const uint8_t* AOctets) {
+  if constexpr (std::endian::native == std::endian::little) {
+    T valeur;
+    std::memcpy(&valeur, AOctets, sizeof(T));
+    return valeur;
+  } else {
+    using U = std::make_unsigned_t<T>;
+    U u = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>(u | (U{AOctets[i]} << (8 * i)));
+    return static_cast<T>(u);
+  }
+}
+
+}  // namespace detail
 
 // The binary formatter's own operations on whole streams.
 struct IBinaryFormatter : virtual IFormatter {
@@ -30,33 +62,66 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   CALVANE_INTERFACES(TCustomFormateur, IBinaryFormatter)
 
  public:
-  TBinaryFormatter() = default;
-  explicit TBinaryFormatter(TStream& flux) : TCustomFormateur(flux) {}
-  explicit TBinaryFormatter(std::unique_ptr<TStream> flux) : TCustomFormateur(std::move(flux)) {}
+  TBinaryFormatter() { DetecterMemoire(); }
+  explicit TBinaryFormatter(TStream& flux) : TCustomFormateur(flux) { DetecterMemoire(); }
+  explicit TBinaryFormatter(std::unique_ptr<TStream> flux) : TCustomFormateur(std::move(flux)) {
+    DetecterMemoire();
+  }
 
+  // Fixed-size values. On a plain memory stream they go straight into its
+  // memory (one bounds check, one copy); otherwise through EcrireOctets /
+  // LireOctets, as their bytes.
   using IFormatterTypesSimples::LireBoolean;
-  int32_t EcrireBoolean(bool valeur) override;
-  int32_t LireBoolean(uint8_t& valeur) override;
-  int32_t EcrireChar(char16_t valeur) override;
-  int32_t LireChar(char16_t& valeur) override;
-  int32_t EcrireShortInt(int8_t valeur) override;
-  int32_t LireShortInt(int8_t& valeur) override;
-  int32_t EcrireSmallInt(int16_t valeur) override;
-  int32_t LireSmallInt(int16_t& valeur) override;
-  int32_t EcrireInteger(int32_t valeur) override;
-  int32_t LireInteger(int32_t& valeur) override;
-  int32_t EcrireInt64(int64_t valeur) override;
-  int32_t LireInt64(int64_t& valeur) override;
-  int32_t EcrireByte(uint8_t valeur) override;
-  int32_t LireByte(uint8_t& valeur) override;
-  int32_t EcrireWord(uint16_t valeur) override;
-  int32_t LireWord(uint16_t& valeur) override;
-  int32_t EcrireCardinal(uint32_t valeur) override;
-  int32_t LireCardinal(uint32_t& valeur) override;
-  int32_t EcrireSingle(float valeur) override;
-  int32_t LireSingle(float& valeur) override;
-  int32_t EcrireDouble(double valeur) override;
-  int32_t LireDouble(double& valeur) override;
+  int32_t EcrireBoolean(bool valeur) override { return EcrireFixe<uint8_t>(valeur ? 1 : 0); }
+  int32_t LireBoolean(uint8_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireChar(char16_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireChar(char16_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireShortInt(int8_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireShortInt(int8_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireSmallInt(int16_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireSmallInt(int16_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireInteger(int32_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireInteger(int32_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireInt64(int64_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireInt64(int64_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireByte(uint8_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireByte(uint8_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireWord(uint16_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireWord(uint16_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireCardinal(uint32_t valeur) override { return EcrireFixe(valeur); }
+  int32_t LireCardinal(uint32_t& valeur) override { return LireFixe(valeur); }
+  // Floats as the integers of their bits (Single a Cardinal, Double and
+  // TDateTime an Int64).
+  int32_t EcrireSingle(float valeur) override {
+    const auto bits = std::bit_cast<uint32_t>(valeur);
+    return FMemoire ? EcrireFixe(bits) : EcrireCardinal(bits);
+  }
+  int32_t LireSingle(float& valeur) override {
+    uint32_t bits = 0;
+    const int32_t resultat = FMemoire ? LireFixe(bits) : LireCardinal(bits);
+    if (resultat >= 0) valeur = std::bit_cast<float>(bits);
+    return resultat;
+  }
+  int32_t EcrireDouble(double valeur) override {
+    const auto bits = std::bit_cast<int64_t>(valeur);
+    return FMemoire ? EcrireFixe(bits) : EcrireInt64(bits);
+  }
+  int32_t LireDouble(double& valeur) override {
+    int64_t bits = 0;
+    const int32_t resultat = FMemoire ? LireFixe(bits) : LireInt64(bits);
+    if (resultat >= 0) valeur = std::bit_cast<double>(bits);
+    return resultat;
+  }
+  int32_t EcrireDateTime(TDateTime valeur) override {
+    return FMemoire ? EcrireFixe(std::bit_cast<int64_t>(valeur)) : EcrireDouble(valeur);
+  }
+  int32_t LireDateTime(TDateTime& valeur) override {
+    if (!FMemoire) return LireDouble(valeur);
+    int64_t bits = 0;
+    const int32_t resultat = LireFixe(bits);
+    if (resultat >= 0) valeur = std::bit_cast<double>(bits);
+    return resultat;
+  }
   int32_t EcrireExtended(Extended valeur) override;
   int32_t LireExtended(Extended& valeur) override;
   int32_t EcrireString(std::string_view valeur) override;
@@ -84,7 +149,42 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   virtual int32_t EcrireBrut(const void* tampon, int32_t nombre);
   virtual int32_t LireBrut(void* tampon, int32_t nombre);
 
+ protected:
+  // For a class that writes or reads otherwise than this one (it overrides
+  // EcrireOctets, LireOctets, EcrireBrut, LireBrut, GetFlux or a primitive):
+  // every value then goes through the virtual operations.
+  void SansAccesDirect() { FMemoire = nullptr; }
+
  private:
+  void DetecterMemoire();
+
+  template <class T>
+  int32_t EcrireFixe(T AValeur) {
+    uint8_t octets[sizeof(T)];
+    detail::EncoderLE(octets, AValeur);
+    if (FMemoire) [[likely]] {
+      FMemoire->EcrireDirect(octets, sizeof(T));
+      return sizeof(T);
+    }
+    return EcrireOctets(octets, sizeof(T));
+  }
+  template <class T>
+  int32_t LireFixe(T& AValeur) {
+    uint8_t octets[sizeof(T)];
+    if (FMemoire && FMemoire->LireDirect(octets, sizeof(T))) [[likely]] {
+      AValeur = detail::DecoderLE<T>(octets);
+      return sizeof(T);
+    }
+    // Short or not in memory: the general path gives the error of the mode.
+    const int32_t resultat = LireOctets(octets, sizeof(T));
+    if (resultat >= 0) AValeur = detail::DecoderLE<T>(octets);
+    return resultat;
+  }
+
+  // The stream when it is exactly a TMemoryStream and this class writes as the
+  // binary format does; null otherwise.
+  TMemoryStream* FMemoire = nullptr;
+
   // The fewest bytes that one element of this type takes in the stream, in the
   // current error mode.
   int64_t TailleMinimale(const TInfoType& type);
@@ -100,12 +200,17 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   CALVANE_CLASSE(TBinaryFormatterWithSize, TBinaryFormatter)
 
  public:
-  TBinaryFormatterWithSize() { DesactiverSectionsObjets(); }
+  TBinaryFormatterWithSize() {
+    SansAccesDirect();
+    DesactiverSectionsObjets();
+  }
   explicit TBinaryFormatterWithSize(TStream& flux) : TBinaryFormatter(flux) {
+    SansAccesDirect();
     DesactiverSectionsObjets();
   }
   explicit TBinaryFormatterWithSize(std::unique_ptr<TStream> flux)
       : TBinaryFormatter(std::move(flux)) {
+    SansAccesDirect();
     DesactiverSectionsObjets();
   }
 

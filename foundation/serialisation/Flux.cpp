@@ -53,34 +53,71 @@ int64_t TStream::CopyFrom(TStream& aSource, int64_t aNombre) {
 
 // TMemoryStream
 
-int64_t TMemoryStream::Read(void* aTampon, int64_t aNombre) {
-  int64_t n = std::clamp<int64_t>(Size() - FPosition, 0, std::max<int64_t>(aNombre, 0));
-  if (n > 0) std::memcpy(aTampon, FDonnees.data() + FPosition, static_cast<size_t>(n));
+TMemoryStream::TMemoryStream(std::string_view AOctets)
+    : FTampon(AOctets.begin(), AOctets.end()), FTaille(static_cast<int64_t>(AOctets.size())) {}
+
+int64_t TMemoryStream::Read(void* ATampon, int64_t ANombre) {
+  int64_t n = std::clamp<int64_t>(FTaille - FPosition, 0, std::max<int64_t>(ANombre, 0));
+  if (n > 0) std::memcpy(ATampon, FTampon.data() + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
 
-int64_t TMemoryStream::Write(const void* aTampon, int64_t aNombre) {
-  if (aNombre <= 0) return 0;
-  if (FPosition + aNombre > Size()) FDonnees.resize(static_cast<size_t>(FPosition + aNombre));
-  std::memcpy(FDonnees.data() + FPosition, aTampon, static_cast<size_t>(aNombre));
-  FPosition += aNombre;
-  return aNombre;
+int64_t TMemoryStream::Write(const void* ATampon, int64_t ANombre) {
+  if (ANombre <= 0) return 0;
+  EcrireDirect(ATampon, static_cast<size_t>(ANombre));
+  return ANombre;
 }
 
-int64_t TMemoryStream::Seek(int64_t aDecalage, TypeOrigineFlux aOrigine) {
-  return FPosition = NouvellePosition(FPosition, Size(), aDecalage, aOrigine);
+void TMemoryStream::EcrireAvecCroissance(const void* ATampon, size_t ANombre) {
+  const int64_t fin = FPosition + static_cast<int64_t>(ANombre);
+  Etendre(fin);
+  std::memcpy(FTampon.data() + FPosition, ATampon, ANombre);
+  FPosition = fin;
+  FTaille = std::max(FTaille, fin);
 }
 
-void TMemoryStream::SetSize(int64_t aTaille) {
-  FDonnees.resize(static_cast<size_t>(std::max<int64_t>(aTaille, 0)));
-  FPosition = std::min(FPosition, Size());
+void TMemoryStream::Etendre(int64_t ATaille) {
+  if (ATaille > static_cast<int64_t>(FTampon.size())) {
+    // Doubling keeps appends amortised O(1); the new memory comes zeroed.
+    const auto capacite = std::max<size_t>({static_cast<size_t>(ATaille), 2 * FTampon.size(), 64});
+    FTampon.resize(capacite);
+  }
+  // Bytes past the content may hold an earlier content (Clear, SetSize).
+  if (ATaille > FTaille)
+    std::memset(FTampon.data() + FTaille, 0, static_cast<size_t>(ATaille - FTaille));
 }
 
-void TMemoryStream::Clear() {
-  FDonnees.clear();
-  FDonnees.shrink_to_fit();
+int64_t TMemoryStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  return FPosition = NouvellePosition(FPosition, FTaille, ADecalage, AOrigine);
+}
+
+void TMemoryStream::SetSize(int64_t ATaille) {
+  ATaille = std::max<int64_t>(ATaille, 0);
+  Etendre(ATaille);
+  FTaille = ATaille;
+  FPosition = std::min(FPosition, FTaille);
+}
+
+void TMemoryStream::LibererMemoire() {
+  std::vector<uint8_t>().swap(FTampon);
+  FTaille = 0;
   FPosition = 0;
+}
+
+void TMemoryStream::Adopter(std::vector<uint8_t>&& AOctets) {
+  FTampon = std::move(AOctets);
+  FTaille = static_cast<int64_t>(FTampon.size());
+  FPosition = 0;
+}
+
+std::vector<uint8_t> TMemoryStream::Extraire() {
+  FTampon.resize(static_cast<size_t>(FTaille));
+  std::vector<uint8_t> octets = std::move(FTampon);
+  FTampon.clear();
+  FTaille = 0;
+  FPosition = 0;
+  return octets;
 }
 
 // TCustomMemoryStream

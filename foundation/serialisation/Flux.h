@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/erreurs/Exception.h"
 #include "platform/fichiers/Fichier.h"
@@ -47,24 +49,80 @@ class TStream {
   int64_t Restant() { return std::max<int64_t>(0, Size() - Position()); }
 };
 
-// A stream over a block of memory that it owns and grows.
+// A stream over a block of memory that it owns and grows. Its capacity is kept
+// when it is emptied (Clear), so that a stream reused for the next value writes
+// into memory it already has; LibererMemoire gives the memory back. Writing and
+// reading at the position also have inline forms (EcrireDirect, LireDirect) for
+// the formatters, which reach them without a virtual call when the stream is
+// exactly a TMemoryStream.
 class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
-  explicit TMemoryStream(std::string_view aOctets) : FDonnees(aOctets) {}
+  explicit TMemoryStream(std::string_view AOctets);
 
-  int64_t Read(void* aTampon, int64_t aNombre) override;
-  int64_t Write(const void* aTampon, int64_t aNombre) override;
-  int64_t Seek(int64_t aDecalage, TypeOrigineFlux aOrigine) override;
-  int64_t Size() override { return static_cast<int64_t>(FDonnees.size()); }
-  void SetSize(int64_t aTaille) override;
+  int64_t Read(void* ATampon, int64_t ANombre) override;
+  int64_t Write(const void* ATampon, int64_t ANombre) override;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
+  int64_t Size() override { return FTaille; }
+  void SetSize(int64_t ATaille) override;
 
-  void Clear();
-  const char* Memory() const { return FDonnees.data(); }
-  std::string_view Octets() const { return FDonnees; }
+  // Empties the stream and keeps its capacity.
+  void Clear() {
+    FTaille = 0;
+    FPosition = 0;
+  }
+  // Empties the stream and gives its memory back.
+  void LibererMemoire();
+  const char* Memory() const {
+    return FTampon.empty() ? "" : reinterpret_cast<const char*>(FTampon.data());
+  }
+  std::string_view Octets() const { return {Memory(), static_cast<size_t>(FTaille)}; }
+
+  // Takes the bytes as its content, position 0, without copying them.
+  void Adopter(std::vector<uint8_t>&& AOctets);
+  // Gives its content away without copying it (with the capacity behind it) and
+  // is left empty.
+  std::vector<uint8_t> Extraire();
+
+  // Write at the position; the same as WriteBuffer.
+  void EcrireDirect(const void* ATampon, size_t ANombre) {
+    if (ANombre == 0) return;
+    const int64_t fin = FPosition + static_cast<int64_t>(ANombre);
+    if (FPosition <= FTaille && fin <= static_cast<int64_t>(FTampon.size())) [[likely]] {
+      std::memcpy(FTampon.data() + FPosition, ATampon, ANombre);
+      FPosition = fin;
+      FTaille = std::max(FTaille, fin);
+    } else {
+      EcrireAvecCroissance(ATampon, ANombre);
+    }
+  }
+  // Reads exactly ANombre bytes at the position; false, and nothing read, when
+  // fewer are left.
+  bool LireDirect(void* ATampon, size_t ANombre) {
+    if (static_cast<int64_t>(ANombre) > FTaille - FPosition) return false;
+    if (ANombre == 0) return true;
+    std::memcpy(ATampon, FTampon.data() + FPosition, ANombre);
+    FPosition += static_cast<int64_t>(ANombre);
+    return true;
+  }
+  // The next ANombre bytes in place, the position moved past them; null when
+  // fewer are left. Valid until the next write.
+  const char* LireEnPlace(size_t ANombre) {
+    if (static_cast<int64_t>(ANombre) > FTaille - FPosition) return nullptr;
+    const char* octets = Memory() + FPosition;
+    FPosition += static_cast<int64_t>(ANombre);
+    return octets;
+  }
 
  private:
-  std::string FDonnees;
+  void EcrireAvecCroissance(const void* ATampon, size_t ANombre);
+  // Makes room for ATaille bytes; the bytes between the size and ATaille are
+  // zero, as the gap left by a write past the end must be.
+  void Etendre(int64_t ATaille);
+
+  // The memory; its size is the capacity in use, FTaille the content's.
+  std::vector<uint8_t> FTampon;
+  int64_t FTaille = 0;
   int64_t FPosition = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include "foundation/erreurs/I_Resultat.h"
 #include "foundation/invocation/InterfaceInvocable.h"
+#include "foundation/invocation/ServiceInvocable.h"
 #include "foundation/objet/ObjetInterfacable.h"
 
 namespace calvane {
@@ -79,6 +80,38 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   void Echouer(const std::string& AMessage) override;
   // Increments the value, says it in the text, adds an error "vu" to the result.
   int32_t Echanger(int32_t& AValeur, std::string& ATexte, TRef<IResultat> AResultat) override;
+};
+
+// The same as a service of a proxy list, declaring its proxy for client type 10.
+class TServiceEssaiInvocable : public TServiceInvocable, public virtual IServiceEssai {
+  CALVANE_CLASSE(TServiceEssaiInvocable, TServiceInvocable)
+  CALVANE_INTERFACES(TServiceInvocable, IServiceEssai)
+
+ public:
+  using TServiceInvocable::TServiceInvocable;
+
+  int32_t Additionner(int32_t A, int32_t B) override { return FImpl.Additionner(A, B); }
+  void Doubler(int32_t& AValeur) override { FImpl.Doubler(AValeur); }
+  std::string Nom() override { return FImpl.Nom(); }
+  void Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
+               std::string& ATexte) override {
+    FImpl.Decrire(ARecord, AReel, AReelConst, ATexte);
+  }
+  int32_t Somme(std::span<const int32_t> AValeurs) override { return FImpl.Somme(AValeurs); }
+  TypeFicheEssai Fiche(const std::string& ANom) override { return FImpl.Fiche(ANom); }
+  TypePointEssai Deplacer(TypePointEssai APoint, int32_t ADx) override {
+    return FImpl.Deplacer(APoint, ADx);
+  }
+  void Echouer(const std::string& AMessage) override { FImpl.Echouer(AMessage); }
+  int32_t Echanger(int32_t& AValeur, std::string& ATexte, TRef<IResultat> AResultat) override {
+    return FImpl.Echanger(AValeur, ATexte, std::move(AResultat));
+  }
+
+ protected:
+  void DeclarerProxies() override { RecenserInterface<IServiceEssai>(false, 10); }
+
+ private:
+  TServiceEssai FImpl;
 };
 
 }  // namespace calvane

@@ -437,6 +437,62 @@ int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const
   return base + bas;
 }
 
+bool TArbreNumeros::ChercherPremierSans(TPredicatCle AAvant, const void* AContexte,
+                                        uint32_t& AValeur, uint64_t& ACle,
+                                        int32_t* APosition) const {
+  const Noeud* noeud = FRacine;
+  int32_t base = 0;
+  // The first element after the subtree being descended, when there is one.
+  bool suivant = false;
+  uint32_t valeurSuivante = 0;
+  uint64_t cleSuivante = 0;
+  while (!noeud->EstFeuille) {
+    const Interne* n = CommeInterne(noeud);
+    // The last child whose first element still satisfies the predicate.
+    if (!AAvant(AContexte, n->Premiers[0], n->ClesPremiers[0])) {
+      // Everything below is at or after the answer: it is the subtree's first element.
+      if (APosition) *APosition = base;
+      AValeur = n->Premiers[0];
+      ACle = n->ClesPremiers[0];
+      return true;
+    }
+    int32_t bas = 0, haut = n->Nombre - 1;
+    while (bas < haut) {
+      const int32_t milieu = (bas + haut + 1) / 2;
+      if (AAvant(AContexte, n->Premiers[milieu], n->ClesPremiers[milieu]))
+        bas = milieu;
+      else
+        haut = milieu - 1;
+    }
+    if (bas + 1 < n->Nombre) {
+      suivant = true;
+      valeurSuivante = n->Premiers[bas + 1];
+      cleSuivante = n->ClesPremiers[bas + 1];
+    }
+    if (APosition)
+      for (int32_t i = 0; i < bas; ++i) base += n->Comptes[i];
+    noeud = n->Enfants[bas];
+  }
+  const Feuille* f = CommeFeuille(noeud);
+  int32_t bas = 0, haut = f->Nombre;
+  while (bas < haut) {
+    const int32_t milieu = (bas + haut) / 2;
+    if (AAvant(AContexte, f->Valeurs[milieu], f->Cles[milieu]))
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  if (APosition) *APosition = base + bas;
+  if (bas < f->Nombre) {
+    AValeur = f->Valeurs[bas];
+    ACle = f->Cles[bas];
+    return true;
+  }
+  AValeur = valeurSuivante;
+  ACle = cleSuivante;
+  return suivant;
+}
+
 int32_t TArbreNumeros::Trouver(uint32_t valeur, bool& present) const {
   int32_t pos = PremiereSans([](const void* ctx, int32_t, uint32_t v,
                                 uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },

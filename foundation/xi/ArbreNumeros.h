@@ -55,6 +55,13 @@ class TArbreNumeros {
   // Nombre when it holds everywhere.
   using TPredicat = bool (*)(const void* contexte, int32_t position, uint32_t valeur, uint64_t cle);
   int32_t PremiereSans(TPredicat avant, const void* contexte) const;
+  // The same for a predicate that does not read positions, in one descent:
+  // answers whether an element is there (false at the end) and gives it with
+  // its key, and its position in APosition when given. Inner nodes are walked
+  // without adding up their counts, except on the path when the position is asked.
+  using TPredicatCle = bool (*)(const void* AContexte, uint32_t AValeur, uint64_t ACle);
+  bool ChercherPremierSans(TPredicatCle AAvant, const void* AContexte, uint32_t& AValeur,
+                           uint64_t& ACle, int32_t* APosition = nullptr) const;
 
   // The sequence as a set of unsigned numbers kept in ascending order.
   int32_t Trouver(uint32_t valeur, bool& present) const;

@@ -210,12 +210,18 @@ uint64_t TIndexComparaison_::Prefixe(const void* enregistrement) const {
 
 TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* cle, int32_t nbChamps,
                                                      int32_t declaration, uint32_t numero) const {
+  return CibleDePrefixe(cle, nbChamps, declaration, numero, Prefixe(cle));
+}
+
+TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* cle, int32_t nbChamps,
+                                                              int32_t declaration, uint32_t numero,
+                                                              uint64_t APrefixe) const {
   int32_t tous = FComparateur ? FComparateur->FNbChamps : -1;
   int32_t compares = nbChamps > 0 && nbChamps < tous ? nbChamps : tous;
   auto m = static_cast<size_t>(compares);
   bool exacte = compares >= 0 && m <= FNbChampsEntiers;
   uint64_t masque = exacte ? FMasques[m] : FMasques.back();
-  return {cle, declaration, numero, nbChamps, this, masque, Prefixe(cle) & masque, exacte};
+  return {cle, declaration, numero, nbChamps, this, masque, APrefixe & masque, exacte};
 }
 
 int32_t TIndexComparaison_::ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle) {
@@ -227,9 +233,17 @@ int32_t TIndexComparaison_::ComparerCible(const TCible& ACible, uint32_t ANumero
 }
 
 int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero) const {
-  TCible cible = Cible(cle, 0, declaration, numero);
-  return FListe.PremiereSans(
-      [](const void* ctx, int32_t, uint32_t e, uint64_t cleE) {
+  return Position(cle, declaration, numero, Prefixe(cle));
+}
+
+int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero,
+                                     uint64_t APrefixe) const {
+  TCible cible = CibleDePrefixe(cle, 0, declaration, numero, APrefixe);
+  uint32_t e = 0;
+  uint64_t cleE = 0;
+  int32_t position = 0;
+  FListe.ChercherPremierSans(
+      [](const void* ctx, uint32_t e, uint64_t cleE) {
         const auto& c = *static_cast<const TCible*>(ctx);
         // Whether entry e sorts before the target (key, declaration, number).
         int32_t r = ComparerCible(c, e, cleE);
@@ -238,16 +252,29 @@ int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint3
         if (d != c.Declaration) return c.Declaration > d;
         return c.Numero > e;
       },
-      &cible);
+      &cible, e, cleE, &position);
+  return position;
+}
+
+int32_t TIndexComparaison_::PositionCible(const TCible& ACible, bool& ATrouve,
+                                          uint32_t& ANumero) const {
+  uint32_t e = 0;
+  uint64_t cleE = 0;
+  int32_t position = 0;
+  const bool present = FListe.ChercherPremierSans(
+      [](const void* ctx, uint32_t e, uint64_t cleE) {
+        return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) > 0;
+      },
+      &ACible, e, cleE, &position);
+  ATrouve = present && ComparerCible(ACible, e, cleE) == 0;
+  ANumero = ATrouve ? e : 0;
+  return position;
 }
 
 int32_t TIndexComparaison_::PositionCle(const void* cle, int32_t nbChamps) const {
-  TCible cible = Cible(cle, nbChamps, 0, 0);
-  return FListe.PremiereSans(
-      [](const void* ctx, int32_t, uint32_t e, uint64_t cleE) {
-        return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) > 0;
-      },
-      &cible);
+  bool trouve = false;
+  uint32_t numero = 0;
+  return PositionCible(Cible(cle, nbChamps, 0, 0), trouve, numero);
 }
 
 bool TIndexComparaison_::DoublonUnique(const void* cle, int32_t position, uint32_t numero) const {
@@ -310,40 +337,44 @@ void TIndexComparaison_::PlacerEnAttente() {
   if (k == 0) return;
   VerifierSiDemande();
   FPositionCache = -1;
+  // Each entry's prefix (a sort key for a text) is computed once: it orders the
+  // entries, finds their places and is stored beside them.
+  struct TEntree {
+    uint32_t Numero;
+    uint64_t Prefixe;
+  };
   if (k == 1) {
     uint32_t n = FEnAttente.Supprimer(0);
     int32_t d = DeclarationDe(n);
-    if (d != modeNonIndexe)
-      FListe.Inserer(Position(EnregistrementDe(n), d, n), n, Prefixe(EnregistrementDe(n)));
+    if (d != modeNonIndexe) {
+      const uint64_t prefixe = Prefixe(EnregistrementDe(n));
+      FListe.Inserer(Position(EnregistrementDe(n), d, n, prefixe), n, prefixe);
+    }
     VerifierSiDemande();
     return;
   }
-  std::vector<uint32_t> attente;
-  attente.reserve(static_cast<size_t>(k));
+  std::vector<TEntree> nouvelles;
+  nouvelles.reserve(static_cast<size_t>(k));
   for (uint32_t n : FEnAttente.Valeurs())
-    if (DeclarationDe(n) != modeNonIndexe) attente.push_back(n);
+    if (DeclarationDe(n) != modeNonIndexe) nouvelles.push_back({n, Prefixe(EnregistrementDe(n))});
   FEnAttente.Vider();
   auto ordre = [this](uint32_t a, uint32_t b) { return Ordre(a, b); };
-  TMergeSort<uint32_t>::Sort(attente, ordre);
-  if (static_cast<int64_t>(attente.size()) * 4 >= FListe.Nombre()) {
-    // Many at once (a load): one merge of the two ordered sequences, by
-    // prefix first.
-    struct TEntree {
-      uint32_t Numero;
-      uint64_t Prefixe;
-    };
+  // Prefixes order as the keys do; records are compared only on equal prefixes.
+  auto avant = [&](const TEntree& a, const TEntree& b) {
+    if (a.Prefixe != b.Prefixe) return a.Prefixe < b.Prefixe;
+    return ordre(a.Numero, b.Numero) < 0;
+  };
+  std::sort(nouvelles.begin(), nouvelles.end(), avant);
+  if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
+    // Many at once (a load): one merge of the two ordered sequences.
     auto n = static_cast<size_t>(FListe.Nombre());
     std::vector<uint32_t> numeros(n);
     std::vector<uint64_t> prefixes(n);
     FListe.Copier(0, FListe.Nombre(), numeros.data(), prefixes.data());
-    std::vector<TEntree> places(n), nouvelles, fusion(n + attente.size());
+    std::vector<TEntree> places(n), fusion(n + nouvelles.size());
     for (size_t i = 0; i < n; ++i) places[i] = {numeros[i], prefixes[i]};
-    for (uint32_t a : attente) nouvelles.push_back({a, Prefixe(EnregistrementDe(a))});
     std::merge(places.begin(), places.end(), nouvelles.begin(), nouvelles.end(), fusion.begin(),
-               [&](const TEntree& a, const TEntree& b) {
-                 if (a.Prefixe != b.Prefixe) return a.Prefixe < b.Prefixe;
-                 return ordre(a.Numero, b.Numero) < 0;
-               });
+               avant);
     numeros.resize(fusion.size());
     prefixes.resize(fusion.size());
     for (size_t i = 0; i < fusion.size(); ++i) {
@@ -352,11 +383,19 @@ void TIndexComparaison_::PlacerEnAttente() {
     }
     FListe.Assigner(numeros, prefixes);
   } else {
-    for (uint32_t a : attente)
-      FListe.Inserer(Position(EnregistrementDe(a), DeclarationDe(a), a), a,
-                     Prefixe(EnregistrementDe(a)));
+    for (const TEntree& a : nouvelles)
+      FListe.Inserer(
+          Position(EnregistrementDe(a.Numero), DeclarationDe(a.Numero), a.Numero, a.Prefixe),
+          a.Numero, a.Prefixe);
   }
   VerifierSiDemande();
+}
+
+bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) const {
+  // Held whole in their prefixes, integer keys compare there.
+  if (FComparateur && static_cast<size_t>(FComparateur->FNbChamps) <= FNbChampsEntiers)
+    return Prefixe(AAncien) == Prefixe(ANouveau);
+  return Comparer(AAncien, ANouveau, 0) == 0;
 }
 
 void TIndexComparaison_::SetDeclaration(TDeclarationIndex declaration) {
@@ -367,13 +406,15 @@ void TIndexComparaison_::SetDeclaration(TDeclarationIndex declaration) {
 bool TIndexComparaison_::AvantCreation(uint32_t numero, const void* enregistrement) {
   FDeclNouveau = FDeclaration.Declarer(enregistrement);
   if (FDeclNouveau != modeUnique) return true;
-  FPositionNouveau = Position(enregistrement, modeUnique, numero);
+  // The stored record will be a copy of this one: its prefix serves the insertion too.
+  FPrefixeNouveau = Prefixe(enregistrement);
+  FPositionNouveau = Position(enregistrement, modeUnique, numero, FPrefixeNouveau);
   return !DoublonUnique(enregistrement, FPositionNouveau, numero);
 }
 
 void TIndexComparaison_::ApresCreation(uint32_t numero) {
   if (FDeclNouveau == modeUnique) {
-    FListe.Inserer(FPositionNouveau, numero, Prefixe(EnregistrementDe(numero)));
+    FListe.Inserer(FPositionNouveau, numero, FPrefixeNouveau);
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
@@ -385,15 +426,15 @@ bool TIndexComparaison_::AvantModification(uint32_t numero, const void* ancien,
                                            const void* nouveau) {
   int32_t declAncien = FDeclaration.Declarer(ancien);
   FDeclNouveau = FDeclaration.Declarer(nouveau);
-  if (declAncien == FDeclNouveau &&
-      (FDeclNouveau == modeNonIndexe || Comparer(ancien, nouveau, 0) == 0)) {
+  if (declAncien == FDeclNouveau && (FDeclNouveau == modeNonIndexe || MemeCle(ancien, nouveau))) {
     FLieuAncien = TypeLieu::Nulle;
     FDeclNouveau = -1;  // nothing to do
     return true;
   }
   Localiser(numero, ancien);
   if (FDeclNouveau != modeUnique) return true;
-  FPositionNouveau = Position(nouveau, modeUnique, numero);
+  FPrefixeNouveau = Prefixe(nouveau);
+  FPositionNouveau = Position(nouveau, modeUnique, numero, FPrefixeNouveau);
   return !DoublonUnique(nouveau, FPositionNouveau, numero);
 }
 
@@ -408,7 +449,7 @@ void TIndexComparaison_::ApresModification(uint32_t numero) {
       // Not Move: the entry takes the prefix of its new record.
       int32_t vers = FPositionNouveau - (FPositionAncien < FPositionNouveau ? 1 : 0);
       FListe.Supprimer(FPositionAncien);
-      FListe.Inserer(vers, numero, Prefixe(EnregistrementDe(numero)));
+      FListe.Inserer(vers, numero, FPrefixeNouveau);
       FPositionCache = vers;
       VerifierSiDemande();
       return;
@@ -417,7 +458,7 @@ void TIndexComparaison_::ApresModification(uint32_t numero) {
   }
   FPositionCache = -1;
   if (FDeclNouveau == modeUnique) {
-    FListe.Inserer(FPositionNouveau, numero, Prefixe(EnregistrementDe(numero)));
+    FListe.Inserer(FPositionNouveau, numero, FPrefixeNouveau);
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
@@ -513,28 +554,36 @@ bool TIndexComparaison_::Suivant(int32_t& rang, uint32_t& numero) {
 
 int32_t TIndexComparaison_::RangPourCle(const void* cle, int32_t nbChamps, bool& trouve) {
   PlacerEnAttente();
-  int32_t pos = PositionCle(cle, nbChamps);
-  trouve = pos < FListe.Nombre() &&
-           ComparerCible(Cible(cle, nbChamps, 0, 0), FListe.Lire(pos), FListe.Cle(pos)) == 0;
+  uint32_t numero = 0;
+  const int32_t pos = PositionCible(Cible(cle, nbChamps, 0, 0), trouve, numero);
   if (trouve) FPositionCache = pos;
   return pos + 1;
 }
 
 uint32_t TIndexComparaison_::ChercherNumero(const void* cle, int32_t nbChamps) {
-  bool trouve;
-  int32_t rang = RangPourCle(cle, nbChamps, trouve);
-  return trouve ? FListe.Lire(rang - 1) : 0;
+  PlacerEnAttente();
+  bool trouve = false;
+  uint32_t numero = 0;
+  const int32_t pos = PositionCible(Cible(cle, nbChamps, 0, 0), trouve, numero);
+  if (trouve) FPositionCache = pos;
+  return numero;
 }
 
 int32_t TIndexComparaison_::NombrePourCle(const void* cle, int32_t nbChamps) {
   PlacerEnAttente();
-  int32_t debut = PositionCle(cle, nbChamps);
-  TCible cible = Cible(cle, nbChamps, 0, 0);
-  int32_t fin = FListe.PremiereSans(
-      [](const void* ctx, int32_t, uint32_t e, uint64_t cleE) {
+  const TCible cible = Cible(cle, nbChamps, 0, 0);
+  bool trouve = false;
+  uint32_t numero = 0;
+  const int32_t debut = PositionCible(cible, trouve, numero);
+  if (!trouve) return 0;
+  uint32_t e = 0;
+  uint64_t cleE = 0;
+  int32_t fin = 0;
+  FListe.ChercherPremierSans(
+      [](const void* ctx, uint32_t e, uint64_t cleE) {
         return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) >= 0;
       },
-      &cible);
+      &cible, e, cleE, &fin);
   return fin - debut;
 }
 

@@ -192,6 +192,9 @@ class TIndexComparaison_ : public TIndexXi {
     uint32_t Drapeaux = 0;  // of the locale comparison, for a text
   };
   TCible Cible(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero) const;
+  // The same with the key's prefix already computed.
+  TCible CibleDePrefixe(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero,
+                        uint64_t APrefixe) const;
   // Sign of the comparison of the target with the entry ANumero (prefix ACle) on the
   // target's fields.
   static int32_t ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle);
@@ -206,7 +209,13 @@ class TIndexComparaison_ : public TIndexXi {
   int32_t Ordre(uint32_t ANumero1, uint32_t ANumero2) const;
   // Lower bound of (key, declaration, number) in the sorted list.
   int32_t Position(const void* cle, int32_t declaration, uint32_t numero) const;
+  int32_t Position(const void* cle, int32_t declaration, uint32_t numero, uint64_t APrefixe) const;
+  // Whether the two records have equal keys on every key field.
+  bool MemeCle(const void* AAncien, const void* ANouveau) const;
   int32_t PositionCle(const void* cle, int32_t nbChamps) const;
+  // Lower bound of the target on its fields, in one descent of the list;
+  // whether the entry there has the target's key, and then that entry.
+  int32_t PositionCible(const TCible& ACible, bool& ATrouve, uint32_t& ANumero) const;
   // Whether a unique entry other than `numero` has this key next to `position`.
   bool DoublonUnique(const void* cle, int32_t position, uint32_t numero) const;
   void Localiser(uint32_t numero, const void* enregistrement);
@@ -228,6 +237,7 @@ class TIndexComparaison_ : public TIndexXi {
   TypeLieu FLieuAncien = TypeLieu::Nulle;
   int32_t FPositionAncien = 0;
   int32_t FPositionNouveau = 0;
+  uint64_t FPrefixeNouveau = 0;  // of the new record of a unique entry
 };
 
 // An index made for the search of the articles that reference another one.

@@ -72,37 +72,6 @@ TRef<TInvocateurBoucle> VersListe(TListeProxiesServicesInvocables& liste, uint32
       typeDeClient);
 }
 
-class TServiceEssaiInvocable : public TServiceInvocable, public virtual IServiceEssai {
-  CALVANE_CLASSE(TServiceEssaiInvocable, TServiceInvocable)
-  CALVANE_INTERFACES(TServiceInvocable, IServiceEssai)
-
- public:
-  using TServiceInvocable::TServiceInvocable;
-
-  int32_t Additionner(int32_t A, int32_t B) override { return FImpl.Additionner(A, B); }
-  void Doubler(int32_t& AValeur) override { FImpl.Doubler(AValeur); }
-  std::string Nom() override { return FImpl.Nom(); }
-  void Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
-               std::string& ATexte) override {
-    FImpl.Decrire(ARecord, AReel, AReelConst, ATexte);
-  }
-  int32_t Somme(std::span<const int32_t> AValeurs) override { return FImpl.Somme(AValeurs); }
-  TypeFicheEssai Fiche(const std::string& ANom) override { return FImpl.Fiche(ANom); }
-  TypePointEssai Deplacer(TypePointEssai APoint, int32_t ADx) override {
-    return FImpl.Deplacer(APoint, ADx);
-  }
-  void Echouer(const std::string& AMessage) override { FImpl.Echouer(AMessage); }
-  int32_t Echanger(int32_t& AValeur, std::string& ATexte, TRef<IResultat> AResultat) override {
-    return FImpl.Echanger(AValeur, ATexte, std::move(AResultat));
-  }
-
- protected:
-  void DeclarerProxies() override { RecenserInterface<IServiceEssai>(false, 10); }
-
- private:
-  TServiceEssai FImpl;
-};
-
 class ProxyServiceInvocable : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -142,6 +142,32 @@ TEST(BinaryFormatter, FixedSizeValuesAreLittleEndianAtTheirWidthAndReadBack) {
   }
 }
 
+// A stream of another class than TMemoryStream takes the general path, through
+// the virtual stream operations: the same bytes, the same values read back.
+class TFluxDerive : public TMemoryStream {};
+
+TEST(BinaryFormatter, GeneralPathWritesAndReadsTheSameBytes) {
+  for (const TCasValeur& cas : CasValeurs()) {
+    SCOPED_TRACE(cas.nom);
+    TFluxDerive flux;
+    TBinaryFormatter formateur(flux);
+    EXPECT_EQ(cas.ecrire(formateur), static_cast<int32_t>(cas.octets.size()));
+    EXPECT_EQ(Contenu(flux), cas.octets);
+    flux.SetPosition(0);
+    EXPECT_TRUE(cas.relireEtComparer(formateur));
+    EXPECT_EQ(flux.Restant(), 0);
+    // One byte short: a read error on both paths, the position where the read left it.
+    for (bool memoire : {true, false}) {
+      TMemoryStream courtMemoire(Vue(cas.octets).substr(0, cas.octets.size() - 1));
+      TFluxDerive courtDerive;
+      courtDerive.WriteBuffer(Vue(cas.octets).substr(0, cas.octets.size() - 1));
+      courtDerive.SetPosition(0);
+      TBinaryFormatter lecture(memoire ? static_cast<TStream&>(courtMemoire) : courtDerive);
+      EXPECT_THROW(cas.relireEtComparer(lecture), EReadError);
+    }
+  }
+}
+
 TEST(BinaryFormatterWithSize, FixedSizeValuesArePrecededByTheirSize) {
   for (const TCasValeur& cas : CasValeurs()) {
     SCOPED_TRACE(cas.nom);

@@ -60,6 +60,45 @@ TEST(ArbreNumeros, LowerBoundFindsTheFirstFailingPosition) {
   }
 }
 
+// The one-descent search gives the lower bound, the element and the key found
+// there, for every target of trees of one leaf up to several levels (the
+// answer is often the first element after a leaf).
+TEST(ArbreNumeros, OneDescentSearchMatchesASortedVector) {
+  std::mt19937 alea(11);
+  for (int32_t taille : {0, 1, 119, 120, 121, 5000, 300000}) {
+    std::vector<uint32_t> modele(static_cast<size_t>(taille));
+    for (auto& v : modele) v = alea() % 1000000;
+    std::sort(modele.begin(), modele.end());
+    std::vector<uint64_t> cles(modele.begin(), modele.end());
+    for (auto& c : cles) c = c * 3 + 1;
+    TArbreNumeros arbre;
+    arbre.Assigner(modele, cles);
+    for (int essai = 0; essai < 2000; ++essai) {
+      const uint32_t cible = essai < 2 ? (essai == 0 ? 0u : 2000000u) : alea() % 1000001;
+      const auto attendu = static_cast<int32_t>(
+          std::lower_bound(modele.begin(), modele.end(), cible) - modele.begin());
+      uint32_t valeur = 0;
+      uint64_t cle = 0;
+      int32_t position = -1;
+      const bool present =
+          arbre.ChercherPremierSans([](const void* ctx, uint32_t v,
+                                       uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
+                                    &cible, valeur, cle, &position);
+      ASSERT_EQ(position, attendu) << "taille " << taille << ", cible " << cible;
+      ASSERT_EQ(present, attendu < taille);
+      if (present) {
+        ASSERT_EQ(valeur, modele[static_cast<size_t>(attendu)]);
+        ASSERT_EQ(cle, cles[static_cast<size_t>(attendu)]);
+      }
+      // The same answer by the positional search.
+      ASSERT_EQ(arbre.PremiereSans([](const void* ctx, int32_t, uint32_t v,
+                                      uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
+                                   &cible),
+                attendu);
+    }
+  }
+}
+
 TEST(ArbreNumeros, SetOperationsKeepAscendingUnsignedOrder) {
   TArbreNumeros e;
   EXPECT_TRUE(e.Ajouter(4294967295u));

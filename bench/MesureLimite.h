@@ -1,0 +1,52 @@
+// A benchmark measured against its limit in the same run: each iteration
+// times the subject (reported as the benchmark's time) and then the limit,
+// the simplest code that does the same work. The counters give the limit's
+// median time per iteration and the ratio of the medians. Times are the
+// thread's CPU time, so that a loaded machine's preemption counts for neither.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace calvane::banc {
+
+inline double TempsProcesseur() {
+  timespec temps{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &temps);
+  return static_cast<double>(temps.tv_sec) + static_cast<double>(temps.tv_nsec) * 1e-9;
+}
+
+template <class Travail>
+double Chronometrer(Travail& ATravail) {
+  const double debut = TempsProcesseur();
+  ATravail();
+  return TempsProcesseur() - debut;
+}
+
+inline double Mediane(std::vector<double>& AValeurs) {
+  if (AValeurs.empty()) return 0;
+  auto milieu = AValeurs.begin() + static_cast<std::ptrdiff_t>(AValeurs.size() / 2);
+  std::nth_element(AValeurs.begin(), milieu, AValeurs.end());
+  return *milieu;
+}
+
+// Register with ->UseManualTime().
+template <class Sujet, class Limite>
+void MesurerContreLimite(benchmark::State& AEtat, Sujet ASujet, Limite ALimite) {
+  std::vector<double> sujet, limite;
+  ALimite();  // warms the limit's memory as the subject's is warmed by its setup
+  for (auto _ : AEtat) {
+    const double temps = Chronometrer(ASujet);
+    AEtat.SetIterationTime(temps);
+    sujet.push_back(temps);
+    limite.push_back(Chronometrer(ALimite));
+  }
+  const double medianeLimite = Mediane(limite);
+  AEtat.counters["limite_us"] = medianeLimite * 1e6;
+  AEtat.counters["ratio"] = medianeLimite > 0 ? Mediane(sujet) / medianeLimite : 0;
+}
+
+}  // namespace calvane::banc
