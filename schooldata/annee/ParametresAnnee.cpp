@@ -3,12 +3,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "foundation/parametres/MethodesBooleen.h"
-#include "foundation/parametres/MethodesCardinal.h"
-#include "foundation/parametres/MethodesDateTime.h"
-#include "foundation/parametres/MethodesInt64.h"
-#include "foundation/parametres/MethodesInteger.h"
-#include "foundation/parametres/MethodesString.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/VacancesScolaires.h"
 #include "schooldata/parametres/IndicesBlocs.h"
@@ -16,95 +10,26 @@
 namespace calvane {
 
 namespace {
-using T = TypeValeurParametre;
-using M = TModificateur<TParametresAnnee>;
-using S = std::span<const int32_t>;
-using V = const TValeurParametre&;
+using A = TParametresAnnee;
 
-double Dbl(V v) {
-  return std::get<double>(v);
-}
-
-const std::vector<M>& Modificateurs() {
-  static const std::vector<M> table = {
-      {0,
-       "DomaineFrequence",
-       {"FrequencePlace"},
-       T::Int64,
-       false,
-       {},
-       [](TParametresAnnee& a, S s, V v) {
-         a.SetDomaineFrequence(s[0],
-                               TypeDomaine::DepuisMot(static_cast<uint64_t>(std::get<int64_t>(v))));
-       }},
-      {1,
-       "CouleurFrequence",
-       {"FrequencePlace"},
-       T::Integer,
-       false,
-       "CouleurFrequence",
-       [](TParametresAnnee& a, S s, V v) { a.SetCouleurFrequence(s[0], std::get<int32_t>(v)); }},
-      {2,
-       "FrequencesActives",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetFrequencesActives(std::get<bool>(v)); }},
-      {3,
-       "PremiereDate",
-       {},
-       T::DateTime,
-       true,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetPremiereDate(Dbl(v)); }},
-      {4,
-       "DerniereDate",
-       {},
-       T::DateTime,
-       true,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetDerniereDate(Dbl(v)); }},
-      {5,
-       "NombreSemaines",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetNombreSemaines(std::get<uint32_t>(v)); }},
-      {6,
-       "DateFinPeriodeNotation",
-       {"Periode"},
-       T::DateTime,
-       false,
-       {},
-       [](TParametresAnnee& a, S s, V v) { a.SetDateFinPeriodeNotation(s[0], Dbl(v)); }},
-      {7,
-       "DateNotationDebut",
-       {},
-       T::DateTime,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetDateNotationDebut(Dbl(v)); }},
-      {8,
-       "DateNotationFin",
-       {},
-       T::DateTime,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetDateNotationFin(Dbl(v)); }},
-      {9,
-       "AnneeScolaire",
-       {},
-       T::String,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetAnneeScolaire(std::get<std::string>(v)); }},
+const std::vector<TModificateur<A>>& Modificateurs() {
+  static const std::vector<TModificateur<A>> table = {
+      Modificateur(0, "DomaineFrequence", "FrequencePlace", &A::SetDomaineFrequence),
+      Modificateur(1, "CouleurFrequence", "FrequencePlace", &A::SetCouleurFrequence,
+                   {.Notification = "CouleurFrequence"}),
+      Modificateur(2, "FrequencesActives", &A::SetFrequencesActives),
+      Modificateur(3, "PremiereDate", &A::SetPremiereDate, {.Recalcule = true}),
+      Modificateur(4, "DerniereDate", &A::SetDerniereDate, {.Recalcule = true}),
+      Modificateur(5, "NombreSemaines", &A::SetNombreSemaines),
+      Modificateur(6, "DateFinPeriodeNotation", "Periode", &A::SetDateFinPeriodeNotation),
+      Modificateur(7, "DateNotationDebut", &A::SetDateNotationDebut),
+      Modificateur(8, "DateNotationFin", &A::SetDateNotationFin),
+      Modificateur(9, "AnneeScolaire", &A::SetAnneeScolaire),
   };
   return table;
 }
 
-const M& Mod(int32_t ANumero) {
+const TModificateur<A>& Mod(int32_t ANumero) {
   return Modificateurs()[static_cast<size_t>(ANumero)];
 }
 
@@ -252,64 +177,24 @@ void TParametresAnnee::AppliquerModification(int32_t AIndice,
   Rejouer<TParametresAnnee>(*this, Modificateurs(), AIndice, AParametres);
 }
 
-void TParametresAnnee::Serialiser(IFormatter& AFormateur,
-                                  const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Serialiser(AFormateur, AFormat);
-  for (const TypeDomaine& d : FDomaineFrequence)
-    TMethodesInt64::Serialiser(static_cast<int64_t>(d.Mot()), AFormateur, AFormat);
-  for (int32_t c : FCouleurFrequence) TMethodesInteger::Serialiser(c, AFormateur, AFormat);
-  TMethodesBooleen::Serialiser(FFrequencesActives, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FPremiereDate, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDerniereDate, AFormateur, AFormat);
-  TMethodesCardinal::Serialiser(FNombreSemaines, AFormateur, AFormat);
-  for (TDateTime d : FDateFinPeriodeNotation) TMethodesDateTime::Serialiser(d, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDateNotationDebut, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDateNotationFin, AFormateur, AFormat);
-  TMethodesString::Serialiser(FAnneeScolaire, AFormateur, AFormat);
+void TParametresAnnee::Champs(TFluxChamps& AFlux) {
+  AFlux.Tableau(FDomaineFrequence, &TFluxChamps::Domaine);
+  AFlux.Tableau(FCouleurFrequence, &TFluxChamps::Integer);
+  AFlux.Booleen(FFrequencesActives);
+  AFlux.DateTime(FPremiereDate);
+  AFlux.DateTime(FDerniereDate);
+  AFlux.Cardinal(FNombreSemaines);
+  AFlux.Tableau(FDateFinPeriodeNotation, &TFluxChamps::DateTime);
+  AFlux.DateTime(FDateNotationDebut);
+  AFlux.DateTime(FDateNotationFin);
+  AFlux.Texte(FAnneeScolaire);
 }
 
-void TParametresAnnee::Deserialiser(IFormatter& AFormateur,
-                                    const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Deserialiser(AFormateur, AFormat);
-  for (TypeDomaine& d : FDomaineFrequence)
-    d = TypeDomaine::DepuisMot(
-        static_cast<uint64_t>(TMethodesInt64::Deserialiser(AFormateur, AFormat)));
-  for (int32_t& c : FCouleurFrequence) c = TMethodesInteger::Deserialiser(AFormateur, AFormat);
-  FFrequencesActives = TMethodesBooleen::Deserialiser(AFormateur, AFormat);
-  FPremiereDate = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDerniereDate = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FNombreSemaines = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-  for (TDateTime& d : FDateFinPeriodeNotation)
-    d = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDateNotationDebut = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDateNotationFin = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FAnneeScolaire = TMethodesString::Deserialiser(AFormateur, AFormat);
-}
-
-void TParametresAnnee::SerialiserRollback(IFormatter& AFormateur,
-                                          const TCustomFormatSerialisation& AFormat) {
-  Serialiser(AFormateur, AFormat);
-  TMethodesInt64::Serialiser(static_cast<int64_t>(FDomaineAnneeScolaire.Mot()), AFormateur,
-                             AFormat);
-  TMethodesDateTime::Serialiser(FDateDebutPremiereSemaine, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDateFinDerniereSemaine, AFormateur, AFormat);
-  TMethodesCardinal::Serialiser(FNumeroDerniereSemaine, AFormateur, AFormat);
-}
-
-void TParametresAnnee::DeserialiserRollback(IFormatter& AFormateur,
-                                            const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  FDomaineAnneeScolaire = TypeDomaine::DepuisMot(
-      static_cast<uint64_t>(TMethodesInt64::Deserialiser(AFormateur, AFormat)));
-  FDateDebutPremiereSemaine = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDateFinDerniereSemaine = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FNumeroDerniereSemaine = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-}
-
-void TParametresAnnee::DeserialiserPersistance(IFormatter& AFormateur,
-                                               const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  RecalculerValeursDerivees();
+void TParametresAnnee::ChampsDerives(TFluxChamps& AFlux) {
+  AFlux.Domaine(FDomaineAnneeScolaire);
+  AFlux.DateTime(FDateDebutPremiereSemaine);
+  AFlux.DateTime(FDateFinDerniereSemaine);
+  AFlux.Cardinal(FNumeroDerniereSemaine);
 }
 
 void TParametresAnnee::RecalculerValeursDerivees() {

@@ -3,167 +3,45 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/parametres/MethodesBooleen.h"
-#include "foundation/parametres/MethodesCardinal.h"
-#include "foundation/parametres/MethodesReal.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 
 namespace calvane {
 
 namespace {
-using T = TypeValeurParametre;
-using M = TModificateur<TParametresGrille>;
-using S = std::span<const int32_t>;
-using V = const TValeurParametre&;
+using G = TParametresGrille;
 
-uint32_t Car(V v) {
-  return std::get<uint32_t>(v);
-}
-bool Bool(V v) {
-  return std::get<bool>(v);
-}
-
-const std::vector<M>& Modificateurs() {
-  static const std::vector<M> table = {
-      {0,
-       "PlacesParSequence",
-       {},
-       T::Cardinal,
-       true,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetPlacesParSequence(Car(v)); }},
-      {1,
-       "SequencesParJour",
-       {},
-       T::Cardinal,
-       true,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetSequencesParJour(Car(v)); }},
-      {2,
-       "DureeSequence",
-       {},
-       T::Real,
-       true,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetDureeSequence(TypeDuree(std::get<double>(v))); }},
-      {3,
-       "PremierJourSemaine",
-       {},
-       T::Cardinal,
-       false,
-       "PremierJourSemaine",
-       [](TParametresGrille& g, S, V v) { g.SetPremierJourSemaine(Car(v)); }},
-      {4,
-       "JoursOuvres",
-       {"IndiceJoursOuvres"},
-       T::Booleen,
-       true,
-       "JOURSOUVRES",
-       [](TParametresGrille& g, S s, V v) { g.SetJoursOuvres(s[0], Bool(v)); }},
-      {5,
-       "ActivationDemiPension",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetActivationDemiPension(Bool(v)); }},
-      {6,
-       "ActivationRepartitionDemiPension",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetActivationRepartitionDemiPension(Bool(v)); }},
-      {7,
-       "DebutDemiPension",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetDebutDemiPension(Car(v)); }},
-      {8,
-       "FinDemiPension",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetFinDemiPension(Car(v)); }},
-      {9,
-       "DebutServiceDemiPension",
-       {"IndiceServiceDP"},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetDebutServiceDemiPension(s[0], Car(v)); }},
-      {10,
-       "FinServiceDemiPension",
-       {"IndiceServiceDP"},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetFinServiceDemiPension(s[0], Car(v)); }},
-      {11,
-       "EffectifServiceDemiPension",
-       {"IndiceServiceDP"},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetEffectifServiceDemiPension(s[0], Car(v)); }},
-      {12,
-       "ServiceDemiPensionActif",
-       {"IndiceServiceDP"},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetServiceDemiPensionActif(s[0], Bool(v)); }},
-      {13,
-       "JoursConcernesDemiPension",
-       {"JourSemaine"},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetJoursConcernesDemiPension(s[0], Bool(v)); }},
-      {14,
-       "JourneeContinue",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetJourneeContinue(Bool(v)); }},
-      {15,
-       "JoursLibres",
-       {"DemiJournee", "JourSemaine"},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetJoursLibres(s[0], s[1], Bool(v)); }},
-      {16,
-       "AvecHeuresPleinesApresMidi",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetAvecHeuresPleinesApresMidi(Bool(v)); }},
-      {17,
-       "GrilleImposeeparZAV",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetGrilleImposeeparZAV(Bool(v)); }},
-      {18,
-       "PlaceDemiJourneeAbsence",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetPlaceDemiJourneeAbsence(Car(v)); }},
+const std::vector<TModificateur<G>>& Modificateurs() {
+  static const std::vector<TModificateur<G>> table = {
+      Modificateur(0, "PlacesParSequence", &G::SetPlacesParSequence, {.Recalcule = true}),
+      Modificateur(1, "SequencesParJour", &G::SetSequencesParJour, {.Recalcule = true}),
+      Modificateur(2, "DureeSequence", &G::SetDureeSequence, {.Recalcule = true}),
+      Modificateur(3, "PremierJourSemaine", &G::SetPremierJourSemaine,
+                   {.Notification = "PremierJourSemaine"}),
+      Modificateur(4, "JoursOuvres", "IndiceJoursOuvres", &G::SetJoursOuvres,
+                   {.Recalcule = true, .Notification = "JOURSOUVRES"}),
+      Modificateur(5, "ActivationDemiPension", &G::SetActivationDemiPension),
+      Modificateur(6, "ActivationRepartitionDemiPension", &G::SetActivationRepartitionDemiPension),
+      Modificateur(7, "DebutDemiPension", &G::SetDebutDemiPension),
+      Modificateur(8, "FinDemiPension", &G::SetFinDemiPension),
+      Modificateur(9, "DebutServiceDemiPension", "IndiceServiceDP", &G::SetDebutServiceDemiPension),
+      Modificateur(10, "FinServiceDemiPension", "IndiceServiceDP", &G::SetFinServiceDemiPension),
+      Modificateur(11, "EffectifServiceDemiPension", "IndiceServiceDP",
+                   &G::SetEffectifServiceDemiPension),
+      Modificateur(12, "ServiceDemiPensionActif", "IndiceServiceDP",
+                   &G::SetServiceDemiPensionActif),
+      Modificateur(13, "JoursConcernesDemiPension", "JourSemaine",
+                   &G::SetJoursConcernesDemiPension),
+      Modificateur(14, "JourneeContinue", &G::SetJourneeContinue),
+      Modificateur(15, "JoursLibres", "DemiJournee", "JourSemaine", &G::SetJoursLibres),
+      Modificateur(16, "AvecHeuresPleinesApresMidi", &G::SetAvecHeuresPleinesApresMidi),
+      Modificateur(17, "GrilleImposeeparZAV", &G::SetGrilleImposeeparZAV),
+      Modificateur(18, "PlaceDemiJourneeAbsence", &G::SetPlaceDemiJourneeAbsence),
   };
   return table;
 }
 
-const M& Mod(int32_t ANumero) {
+const TModificateur<G>& Mod(int32_t ANumero) {
   return Modificateurs()[static_cast<size_t>(ANumero)];
 }
 
@@ -291,98 +169,36 @@ void TParametresGrille::AppliquerModification(int32_t AIndice,
   Rejouer<TParametresGrille>(*this, Modificateurs(), AIndice, AParametres);
 }
 
-void TParametresGrille::Serialiser(IFormatter& AFormateur,
-                                   const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Serialiser(AFormateur, AFormat);
-  auto car = [&](uint32_t v) { TMethodesCardinal::Serialiser(v, AFormateur, AFormat); };
-  auto boo = [&](bool v) { TMethodesBooleen::Serialiser(v, AFormateur, AFormat); };
-  car(FPlacesParSequence);
-  car(FSequencesParJour);
-  TMethodesReal::Serialiser(static_cast<double>(FDureeSequence), AFormateur, AFormat);
-  car(FPremierJourSemaine);
-  for (bool v : FJoursOuvres) boo(v);
-  boo(FActivationDemiPension);
-  boo(FActivationRepartitionDemiPension);
-  car(FDebutDemiPension);
-  car(FFinDemiPension);
-  for (uint32_t v : FDebutServiceDemiPension) car(v);
-  for (uint32_t v : FFinServiceDemiPension) car(v);
-  for (uint32_t v : FEffectifServiceDemiPension) car(v);
-  for (bool v : FServiceDemiPensionActif) boo(v);
-  for (bool v : FJoursConcernesDemiPension) boo(v);
-  boo(FJourneeContinue);
-  for (const auto& demi : FJoursLibres)
-    for (bool v : demi) boo(v);
-  boo(FAvecHeuresPleinesApresMidi);
-  boo(FGrilleImposeeparZAV);
-  car(FPlaceDemiJourneeAbsence);
+void TParametresGrille::Champs(TFluxChamps& AFlux) {
+  AFlux.Cardinal(FPlacesParSequence);
+  AFlux.Cardinal(FSequencesParJour);
+  AFlux.Duree(FDureeSequence);
+  AFlux.Cardinal(FPremierJourSemaine);
+  AFlux.Tableau(FJoursOuvres, &TFluxChamps::Booleen);
+  AFlux.Booleen(FActivationDemiPension);
+  AFlux.Booleen(FActivationRepartitionDemiPension);
+  AFlux.Cardinal(FDebutDemiPension);
+  AFlux.Cardinal(FFinDemiPension);
+  AFlux.Tableau(FDebutServiceDemiPension, &TFluxChamps::Cardinal);
+  AFlux.Tableau(FFinServiceDemiPension, &TFluxChamps::Cardinal);
+  AFlux.Tableau(FEffectifServiceDemiPension, &TFluxChamps::Cardinal);
+  AFlux.Tableau(FServiceDemiPensionActif, &TFluxChamps::Booleen);
+  AFlux.Tableau(FJoursConcernesDemiPension, &TFluxChamps::Booleen);
+  AFlux.Booleen(FJourneeContinue);
+  for (auto& demi : FJoursLibres) AFlux.Tableau(demi, &TFluxChamps::Booleen);
+  AFlux.Booleen(FAvecHeuresPleinesApresMidi);
+  AFlux.Booleen(FGrilleImposeeparZAV);
+  AFlux.Cardinal(FPlaceDemiJourneeAbsence);
 }
 
-void TParametresGrille::Deserialiser(IFormatter& AFormateur,
-                                     const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Deserialiser(AFormateur, AFormat);
-  auto car = [&](uint32_t& v) { v = TMethodesCardinal::Deserialiser(AFormateur, AFormat); };
-  auto boo = [&](bool& v) { v = TMethodesBooleen::Deserialiser(AFormateur, AFormat); };
-  car(FPlacesParSequence);
-  car(FSequencesParJour);
-  FDureeSequence = TypeDuree(TMethodesReal::Deserialiser(AFormateur, AFormat));
-  car(FPremierJourSemaine);
-  for (bool& v : FJoursOuvres) boo(v);
-  boo(FActivationDemiPension);
-  boo(FActivationRepartitionDemiPension);
-  car(FDebutDemiPension);
-  car(FFinDemiPension);
-  for (uint32_t& v : FDebutServiceDemiPension) car(v);
-  for (uint32_t& v : FFinServiceDemiPension) car(v);
-  for (uint32_t& v : FEffectifServiceDemiPension) car(v);
-  for (bool& v : FServiceDemiPensionActif) boo(v);
-  for (bool& v : FJoursConcernesDemiPension) boo(v);
-  boo(FJourneeContinue);
-  for (auto& demi : FJoursLibres)
-    for (bool& v : demi) boo(v);
-  boo(FAvecHeuresPleinesApresMidi);
-  boo(FGrilleImposeeparZAV);
-  car(FPlaceDemiJourneeAbsence);
-}
-
-void TParametresGrille::SerialiserDerivees(IFormatter& AFormateur,
-                                           const TCustomFormatSerialisation& AFormat) {
-  for (uint32_t v : {FJoursParSemaine, FPlacesParJour, FPlacesParJourMoins1})
-    TMethodesCardinal::Serialiser(v, AFormateur, AFormat);
-  TMethodesReal::Serialiser(static_cast<double>(FDureePlace), AFormateur, AFormat);
-  for (uint32_t v : {FJoursParSemaineMoins1, FPlacesParSemaine, FPlacesParSemaineMoins1,
-                     FBitsetsParSemaineMoins1, FBitsetsParSemaine, FDureeSequenceEnMinutes,
-                     FDureePlaceEnMinutes, FPlacesParSemaineComplete})
-    TMethodesCardinal::Serialiser(v, AFormateur, AFormat);
-}
-
-void TParametresGrille::DeserialiserDerivees(IFormatter& AFormateur,
-                                             const TCustomFormatSerialisation& AFormat) {
+void TParametresGrille::ChampsDerives(TFluxChamps& AFlux) {
   for (uint32_t* v : {&FJoursParSemaine, &FPlacesParJour, &FPlacesParJourMoins1})
-    *v = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-  FDureePlace = TypeDuree(TMethodesReal::Deserialiser(AFormateur, AFormat));
+    AFlux.Cardinal(*v);
+  AFlux.Duree(FDureePlace);
   for (uint32_t* v : {&FJoursParSemaineMoins1, &FPlacesParSemaine, &FPlacesParSemaineMoins1,
                       &FBitsetsParSemaineMoins1, &FBitsetsParSemaine, &FDureeSequenceEnMinutes,
                       &FDureePlaceEnMinutes, &FPlacesParSemaineComplete})
-    *v = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-}
-
-void TParametresGrille::SerialiserRollback(IFormatter& AFormateur,
-                                           const TCustomFormatSerialisation& AFormat) {
-  Serialiser(AFormateur, AFormat);
-  SerialiserDerivees(AFormateur, AFormat);
-}
-
-void TParametresGrille::DeserialiserRollback(IFormatter& AFormateur,
-                                             const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  DeserialiserDerivees(AFormateur, AFormat);
-}
-
-void TParametresGrille::DeserialiserPersistance(IFormatter& AFormateur,
-                                                const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  RecalculerValeursDerivees();
+    AFlux.Cardinal(*v);
 }
 
 void TParametresGrille::RecalculerValeursDerivees() {
