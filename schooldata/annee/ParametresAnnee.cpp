@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/VacancesScolaires.h"
 #include "schooldata/parametres/IndicesBlocs.h"
@@ -310,6 +311,154 @@ int32_t TParametresAnnee::FrequenceDeSemaine(int32_t ASemaine) const {
   if (FDomaineFrequence[QZ1].Contient(ASemaine)) return QZ1;
   if (FDomaineFrequence[QZ2].Contient(ASemaine)) return QZ2;
   return H;
+}
+
+namespace {
+TDateTime Aujourdhui(TDateTime ADate) {
+  return ADate != 0 ? ADate : JoursEntiers(TUtilitaireDateTime::Maintenant());
+}
+TDateTime PremierDuMois(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return EncoderDate(annee, mois, 1);
+}
+int32_t Annee(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return annee;
+}
+int32_t Mois(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return mois;
+}
+}  // namespace
+
+void TParametresAnnee::CopierDe(const TParametresAnnee& AAutre) {
+  FDomaineFrequence = AAutre.FDomaineFrequence;
+  FCouleurFrequence = AAutre.FCouleurFrequence;
+  FFrequencesActives = AAutre.FFrequencesActives;
+  FPremiereDate = AAutre.FPremiereDate;
+  FDerniereDate = AAutre.FDerniereDate;
+  FNombreSemaines = AAutre.FNombreSemaines;
+  FDateFinPeriodeNotation = AAutre.FDateFinPeriodeNotation;
+  FDateNotationDebut = AAutre.FDateNotationDebut;
+  FDateNotationFin = AAutre.FDateNotationFin;
+  FAnneeScolaire = AAutre.FAnneeScolaire;
+  FDomaineAnneeScolaire = AAutre.FDomaineAnneeScolaire;
+  FDateDebutPremiereSemaine = AAutre.FDateDebutPremiereSemaine;
+  FDateFinDerniereSemaine = AAutre.FDateFinDerniereSemaine;
+  FNumeroDerniereSemaine = AAutre.FNumeroDerniereSemaine;
+}
+
+TDateTime TParametresAnnee::DateBorneeDansAnnee(TDateTime ADate) const {
+  const TDateTime date = Aujourdhui(ADate);
+  if (date < FPremiereDate) return FPremiereDate;
+  if (date > FDerniereDate) return FDerniereDate;
+  return date;
+}
+
+int32_t TParametresAnnee::NumeroSemaineAujourdhui(TDateTime AAujourdhui) const {
+  bool valide;
+  return NumeroSemaineDeDate(DateBorneeDansAnnee(AAujourdhui), valide);
+}
+
+TDateTime TParametresAnnee::DateDernierJourOuvreSemaine(int32_t ANumero) const {
+  if (ANumero <= 0) return 0;
+  return DateDebutSemaine(ANumero) + std::max(0, FGrille.DernierJourOuvre());
+}
+
+TDateTime TParametresAnnee::DebutSemaineCourante(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)));
+}
+
+TDateTime TParametresAnnee::FinSemaineCourante(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)) + 6);
+}
+
+TDateTime TParametresAnnee::DebutSemainePrecedente(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)) - 7);
+}
+
+TDateTime TParametresAnnee::FinSemainePrecedente(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)) - 1);
+}
+
+TDateTime TParametresAnnee::DebutMoisCourant(TDateTime AAujourdhui) const {
+  TDateTime debut = PremierDuMois(Aujourdhui(AAujourdhui));
+  if (debut >= FDerniereDate) debut = PremierDuMois(FDerniereDate);
+  return std::max(debut, FPremiereDate);
+}
+
+TDateTime TParametresAnnee::FinMoisCourant(TDateTime AAujourdhui) const {
+  int32_t annee, mois, jour;
+  DecoderDate(DebutMoisCourant(AAujourdhui), annee, mois, jour);
+  const TDateTime suivant =
+      mois == 12 ? EncoderDate(annee + 1, 1, 1) : EncoderDate(annee, mois + 1, 1);
+  return std::min(suivant - 1, FDerniereDate);
+}
+
+TDateTime TParametresAnnee::DebutMoisDeDate(TDateTime ADate) const {
+  const TDateTime date = ADate != 0 ? ADate : DateBorneeDansAnnee(0);
+  return std::max(PremierDuMois(date), FPremiereDate);
+}
+
+TDateTime TParametresAnnee::DebutTrimestreDeDate(TDateTime ADate) const {
+  const TDateTime date = Aujourdhui(ADate);
+  const TDateTime finT1 = FDateFinPeriodeNotation[PremierTrimestre];
+  const TDateTime finT2 = FDateFinPeriodeNotation[SecondTrimestre];
+  if (date >= FDerniereDate) return finT2;
+  if (date <= finT1) return FPremiereDate;
+  if (date <= finT2) return finT1;
+  return finT2;
+}
+
+TDateTime TParametresAnnee::DebutSemestreDeDate(TDateTime ADate) const {
+  const TDateTime finS1 = FDateFinPeriodeNotation[PremierSemestre];
+  return Aujourdhui(ADate) > finS1 ? finS1 : FPremiereDate;
+}
+
+std::string TParametresAnnee::TexteAnneesCiviles(const std::string& APrefixe) const {
+  std::string texte = std::to_string(Annee(FPremiereDate));
+  if (Annee(FDerniereDate) != Annee(FPremiereDate))
+    texte += "-" + std::to_string(Annee(FDerniereDate));
+  return APrefixe.empty() ? texte : APrefixe + " " + texte;
+}
+
+int32_t TParametresAnnee::AnneeDeRentreeDeDate(TDateTime ADate) const {
+  const int32_t annee = Annee(ADate);
+  if (Annee(FPremiereDate) != Annee(FDerniereDate) && Mois(ADate) <= Mois(FDerniereDate))
+    return annee - 1;
+  return annee;
+}
+
+TypeDateEffet TParametresAnnee::DateEffetDomaine(const TypeDomaine& ADomaine) const {
+  TDateTime debut, fin;
+  BornesDomaine(ADomaine, debut, fin);
+  return TypeDateEffet::MakeEntre(debut, fin);
+}
+
+TTableauIntervalDateTime TParametresAnnee::IntervallesDatesDomaine(
+    const TypeDomaine& ADomaine) const {
+  TTableauIntervalDateTime intervalles;
+  for (const TypeDomaine& run : EnIntervalles(ADomaine)) {
+    TDateTime debut, fin;
+    BornesDomaine(run, debut, fin);
+    intervalles.push_back(CreerIntervalle(debut, fin));
+  }
+  return NormaliserIntervalles(intervalles);
+}
+
+TypeDomaine TParametresAnnee::DomaineEntreDates(TDateTime ADebut, TDateTime AFin) const {
+  return TMethodesDomaine::CreerDepuisDates(ADebut, AFin, FDateDebutPremiereSemaine);
+}
+
+TypeDomaine TParametresAnnee::DomaineDIntervalles(
+    const TTableauIntervalDateTime& AIntervalles) const {
+  TypeDomaine domaine;
+  for (const TypeIntervalDateTime& i : AIntervalles)
+    domaine.AjouterDomaine(DomaineEntreDates(i.DateDebut, i.DateFin));
+  return domaine;
 }
 
 }  // namespace calvane

@@ -6,7 +6,9 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
 
@@ -128,7 +130,35 @@ class TParametresAnnee : public TParametresMrv, public virtual IParametresAnneeR
   void AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) override;
   void RecalculerValeursDerivees() override;
 
+  // Every stored and derived value of another year, without recording; the
+  // grid stays this block's own.
+  void CopierDe(const TParametresAnnee& AAutre);
+  TypeDomainesFrequences GetDomainesFrequences() const { return FDomaineFrequence; }
+
+  // Dates given as 0 stand for today (read from the clock where said).
   bool DateDansAnnee(TDateTime ADate) const;
+  TDateTime DateBorneeDansAnnee(TDateTime ADate) const;
+  int32_t NumeroSemaineAujourdhui(TDateTime AAujourdhui = 0) const;
+  // The last working day of the grid in week ANumero; 0 when ANumero <= 0.
+  TDateTime DateDernierJourOuvreSemaine(int32_t ANumero) const;
+  TDateTime DebutSemaineCourante(TDateTime AAujourdhui = 0) const;
+  TDateTime FinSemaineCourante(TDateTime AAujourdhui = 0) const;
+  TDateTime DebutSemainePrecedente(TDateTime AAujourdhui = 0) const;
+  TDateTime FinSemainePrecedente(TDateTime AAujourdhui = 0) const;
+  TDateTime DebutMoisCourant(TDateTime AAujourdhui = 0) const;
+  TDateTime FinMoisCourant(TDateTime AAujourdhui = 0) const;
+  TDateTime DebutMoisDeDate(TDateTime ADate) const;
+  // A trimester starts on the end date of the one before it.
+  TDateTime DebutTrimestreDeDate(TDateTime ADate) const;
+  TDateTime DebutSemestreDeDate(TDateTime ADate) const;
+  // "2014-2015", or "2015" for a year within one calendar year, after APrefixe and a space.
+  std::string TexteAnneesCiviles(const std::string& APrefixe) const;
+  int32_t AnneeDeRentreeDeDate(TDateTime ADate) const;
+  TypeDateEffet DateEffetDomaine(const TypeDomaine& ADomaine) const;
+  // One interval per run of weeks, bounded by the year.
+  TTableauIntervalDateTime IntervallesDatesDomaine(const TypeDomaine& ADomaine) const;
+  TypeDomaine DomaineEntreDates(TDateTime ADebut, TDateTime AFin) const;
+  TypeDomaine DomaineDIntervalles(const TTableauIntervalDateTime& AIntervalles) const;
   // 1 before the first week and the last week after it, with AValide false.
   int32_t NumeroSemaineDeDate(TDateTime ADate, bool& AValide) const;
   TDateTime DateDebutSemaine(int32_t ANumero) const;

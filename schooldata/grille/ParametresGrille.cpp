@@ -47,6 +47,10 @@ const TModificateur<G>& Mod(int32_t ANumero) {
 
 }  // namespace
 
+const TypeServiceDemiPension& TypeParametresDemiPension::Service(int32_t AIndiceServiceDP) const {
+  return ElementVerifie(Services, AIndiceServiceDP);
+}
+
 TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays) {
   TypeGrilleParDefaut grille;
   grille.PlacesParSequence = APays.PlacesParSequenceDef;
@@ -326,6 +330,120 @@ int32_t TParametresGrille::NombrePlacesDeDuree(TypeDuree ADuree) const {
   const double place = static_cast<double>(FDureePlace);
   if (place == 0) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(std::trunc(static_cast<double>(ADuree) / place));
+}
+
+void TParametresGrille::CopierDe(const TParametresGrille& AAutre) {
+  FPlacesParSequence = AAutre.FPlacesParSequence;
+  FSequencesParJour = AAutre.FSequencesParJour;
+  FDureeSequence = AAutre.FDureeSequence;
+  FPremierJourSemaine = AAutre.FPremierJourSemaine;
+  FJoursOuvres = AAutre.FJoursOuvres;
+  FActivationDemiPension = AAutre.FActivationDemiPension;
+  FActivationRepartitionDemiPension = AAutre.FActivationRepartitionDemiPension;
+  FDebutDemiPension = AAutre.FDebutDemiPension;
+  FFinDemiPension = AAutre.FFinDemiPension;
+  FDebutServiceDemiPension = AAutre.FDebutServiceDemiPension;
+  FFinServiceDemiPension = AAutre.FFinServiceDemiPension;
+  FEffectifServiceDemiPension = AAutre.FEffectifServiceDemiPension;
+  FServiceDemiPensionActif = AAutre.FServiceDemiPensionActif;
+  FJoursConcernesDemiPension = AAutre.FJoursConcernesDemiPension;
+  FJourneeContinue = AAutre.FJourneeContinue;
+  FJoursLibres = AAutre.FJoursLibres;
+  FAvecHeuresPleinesApresMidi = AAutre.FAvecHeuresPleinesApresMidi;
+  FGrilleImposeeparZAV = AAutre.FGrilleImposeeparZAV;
+  FPlaceDemiJourneeAbsence = AAutre.FPlaceDemiJourneeAbsence;
+  FJoursParSemaine = AAutre.FJoursParSemaine;
+  FPlacesParJour = AAutre.FPlacesParJour;
+  FPlacesParJourMoins1 = AAutre.FPlacesParJourMoins1;
+  FDureePlace = AAutre.FDureePlace;
+  FJoursParSemaineMoins1 = AAutre.FJoursParSemaineMoins1;
+  FPlacesParSemaine = AAutre.FPlacesParSemaine;
+  FPlacesParSemaineMoins1 = AAutre.FPlacesParSemaineMoins1;
+  FBitsetsParSemaineMoins1 = AAutre.FBitsetsParSemaineMoins1;
+  FBitsetsParSemaine = AAutre.FBitsetsParSemaine;
+  FDureeSequenceEnMinutes = AAutre.FDureeSequenceEnMinutes;
+  FDureePlaceEnMinutes = AAutre.FDureePlaceEnMinutes;
+  FPlacesParSemaineComplete = AAutre.FPlacesParSemaineComplete;
+}
+
+TypeInfoGrilleCalcul TParametresGrille::GetInfoGrilleCalcul() const {
+  return {FJoursParSemaine,   FJoursParSemaineMoins1,  FSequencesParJour,
+          FPlacesParSequence, FPlacesParJour,          FPlacesParJourMoins1,
+          FPlacesParSemaine,  FPlacesParSemaineMoins1, FBitsetsParSemaineMoins1,
+          FBitsetsParSemaine};
+}
+
+TypeParametresDemiPension TParametresGrille::GetParametresDemiPension() const {
+  TypeParametresDemiPension dp;
+  dp.ActivationDemiPension = FActivationDemiPension;
+  dp.ActivationRepartitionDemiPension = FActivationRepartitionDemiPension;
+  dp.DebutDemiPension = FDebutDemiPension;
+  dp.FinDemiPension = FFinDemiPension;
+  for (size_t s = 0; s < dp.Services.size(); ++s)
+    dp.Services[s] = {FDebutServiceDemiPension[s], FFinServiceDemiPension[s],
+                      FEffectifServiceDemiPension[s], FServiceDemiPensionActif[s]};
+  return dp;
+}
+
+uint8_t TParametresGrille::JoursConcernesDemiPensionEnEnsemble() const {
+  uint8_t jours = 0;
+  for (uint32_t d = 0; d < FJoursParSemaine && d < 7; ++d)
+    if (FJoursConcernesDemiPension[d]) jours = static_cast<uint8_t>(jours | (1u << d));
+  return jours;
+}
+
+int32_t TParametresGrille::IndiceJourOuvre(int32_t ANumero) const {
+  int32_t rang = 0;
+  for (int32_t d = 0; d < 7; ++d) {
+    if (!FJoursOuvres[static_cast<size_t>(d)]) continue;
+    if (rang == ANumero) return d;
+    ++rang;
+  }
+  return static_cast<int32_t>(FJoursParSemaine);
+}
+
+int32_t TParametresGrille::JourSemaineDuJourOuvre(int32_t ANumero) const {
+  return JourSemaineDIndice(IndiceJourOuvre(ANumero));
+}
+
+int32_t TParametresGrille::NombreJoursOuvres(int32_t ANumero) const {
+  int32_t nombre = ANumero;
+  for (int32_t d = 1; d <= ANumero && d < 7; ++d)
+    if (!FJoursOuvres[static_cast<size_t>(d)]) --nombre;
+  return nombre;
+}
+
+int32_t TParametresGrille::RangJourOuvre(int32_t AJour, bool& AOuvre) const {
+  AOuvre = ElementVerifie(FJoursOuvres, AJour);
+  return AOuvre ? NombreJoursOuvres(AJour) : -1;
+}
+
+int32_t TParametresGrille::NombreJoursOuvresAvantDate(TDateTime ADate) const {
+  return NombreJoursOuvres(IndiceJourDeDate(ADate));
+}
+
+std::string TParametresGrille::NomJourGrille(int32_t AJour, bool ALong) const {
+  return TMethodesCalendrier::JourDelphiToStr(JourSemaineDIndice(AJour), ALong);
+}
+
+bool TParametresGrille::PlaceDansDemiJourneeLibre(int32_t APlace) const {
+  if (FPlacesParJour == 0 || APlace < 0) return false;
+  const uint32_t place = static_cast<uint32_t>(APlace);
+  const uint32_t jour = place / FPlacesParJour;
+  const uint32_t dansJour = place % FPlacesParJour;
+  const int32_t demi = dansJour >= FPlaceDemiJourneeAbsence ? ApresMidi : Matin;
+  return GetJoursLibres(demi, static_cast<int32_t>(jour));
+}
+
+bool TParametresGrille::PlaceLibreAutourPause(int32_t APlace) const {
+  if (FPlacesParJour == 0 || APlace < 0) return false;
+  const uint32_t place = static_cast<uint32_t>(APlace);
+  const int32_t jour = static_cast<int32_t>(place / FPlacesParJour);
+  const uint32_t dansJour = place % FPlacesParJour;
+  const bool matin = GetJoursLibres(Matin, jour);
+  const bool apresMidi = GetJoursLibres(ApresMidi, jour);
+  return (dansJour < FDebutDemiPension && matin) || (dansJour >= FFinDemiPension && apresMidi) ||
+         (matin && apresMidi);
 }
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/parametres/ParametresMrv.h"
@@ -23,6 +24,42 @@ struct TypeGrilleParDefaut {
 
 // Monday to Saturday, sequences of one hour, sizes and free half-days of the country.
 TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays);
+
+// The sizes of the grid that the timetable computations take.
+struct TypeInfoGrilleCalcul {
+  uint32_t JoursParSemaine = 0;
+  uint32_t JoursParSemaineMoins1 = 0;
+  uint32_t SequencesParJour = 0;
+  uint32_t PlacesParSequence = 0;
+  uint32_t PlacesParJour = 0;
+  uint32_t PlacesParJourMoins1 = 0;
+  uint32_t PlacesParSemaine = 0;
+  uint32_t PlacesParSemaineMoins1 = 0;
+  uint32_t BitsetsParSemaineMoins1 = 0;
+  uint32_t BitsetsParSemaine = 0;
+};
+
+// One lunch service: its first and end places, its head count, whether it is used.
+struct TypeServiceDemiPension {
+  uint32_t Debut = 0;
+  uint32_t Fin = 0;
+  uint32_t Effectif = 0;
+  bool Actif = false;
+};
+
+// The lunch settings of the grid in one record.
+struct TypeParametresDemiPension {
+  bool ActivationDemiPension = false;
+  bool ActivationRepartitionDemiPension = false;
+  uint32_t DebutDemiPension = 0;
+  uint32_t FinDemiPension = 0;
+  std::array<TypeServiceDemiPension, 4> Services{};
+
+  // An index outside 0..3 raises ERangeError.
+  const TypeServiceDemiPension& Service(int32_t AIndiceServiceDP) const;
+  uint32_t DebutService(int32_t AIndiceServiceDP) const { return Service(AIndiceServiceDP).Debut; }
+  uint32_t FinService(int32_t AIndiceServiceDP) const { return Service(AIndiceServiceDP).Fin; }
+};
 
 // The weekly grid as the whole system reads it.
 struct IParametresGrille : virtual IInterface {
@@ -168,6 +205,15 @@ class TParametresGrille : public TParametresMrv, public virtual IParametresGrill
   void RecalculerValeursDerivees() override;
   void PauseDejeunerParDefaut(bool AAutoriserJourneeContinue);
 
+  // Every stored and derived value of another grid, without recording.
+  void CopierDe(const TParametresGrille& AAutre);
+
+  TypeInfoGrilleCalcul GetInfoGrilleCalcul() const;
+  TypeParametresDemiPension GetParametresDemiPension() const;
+  TypeDemiJoursLibres GetJoursLibresEnRecord() const { return FJoursLibres; }
+  // The days d < JoursParSemaine with a lunch service, as a set of grid days.
+  uint8_t JoursConcernesDemiPensionEnEnsemble() const;
+
   // Grid day (0..6) of a platform weekday (1 = Sunday), and back.
   int32_t IndiceJourSemaine(int32_t AJourSemaine) const;
   int32_t JourSemaineDIndice(int32_t AIndice) const;
@@ -179,6 +225,18 @@ class TParametresGrille : public TParametresMrv, public virtual IParametresGrill
   // The highest worked grid day, -1 when none.
   int32_t DernierJourOuvre() const;
   int32_t NombreJoursOuvresEntre(TDateTime ADebut, TDateTime AFin) const;
+  // The grid day of the n-th working day (from 0); JoursParSemaine when fewer.
+  int32_t IndiceJourOuvre(int32_t ANumero) const;
+  int32_t JourSemaineDuJourOuvre(int32_t ANumero) const;
+  // ANumero minus the closed days among grid days 1..ANumero.
+  int32_t NombreJoursOuvres(int32_t ANumero) const;
+  // -1 (and false) for a closed day, else its rank among the working days.
+  int32_t RangJourOuvre(int32_t AJour, bool& AOuvre) const;
+  int32_t NombreJoursOuvresAvantDate(TDateTime ADate) const;
+  std::string NomJourGrille(int32_t AJour, bool ALong) const;
+  // Whether a place of the week falls in a free half-day.
+  bool PlaceDansDemiJourneeLibre(int32_t APlace) const;
+  bool PlaceLibreAutourPause(int32_t APlace) const;
   TypeDuree DureeDePlaces(int32_t ANombre) const;
   // 2147483647 when a place lasts nothing.
   int32_t NombrePlacesDeDuree(TypeDuree ADuree) const;
