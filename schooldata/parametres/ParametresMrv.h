@@ -14,6 +14,7 @@
 #include "foundation/parametres/Parametre.h"
 #include "foundation/temps/Duree.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/parametres/MethodesSetOf.h"
 
 namespace calvane {
 
@@ -72,6 +73,26 @@ struct TTraitsValeur<std::string> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::String;
   static TValeurParametre EnValeur(const std::string& A) { return A; }
   static std::string DepuisValeur(const TValeurParametre& A) { return std::get<std::string>(A); }
+};
+// Enumeration values travel as Integers.
+template <class X>
+requires std::is_enum_v<X>
+struct TTraitsValeur<X> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Integer;
+  static TValeurParametre EnValeur(X A) { return static_cast<int32_t>(A); }
+  static X DepuisValeur(const TValeurParametre& A) { return static_cast<X>(std::get<int32_t>(A)); }
+};
+// Sets of enumerations travel as the Cardinal of their bit mask.
+template <class E, E Min, E Max>
+struct TTraitsValeur<TEnsemble<E, Min, Max>> {
+  using TSet = TEnsemble<E, Min, Max>;
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Cardinal;
+  static TValeurParametre EnValeur(const TSet& A) {
+    return TMethodesSetOf<TSet>::EnsembleEnCardinal(A);
+  }
+  static TSet DepuisValeur(const TValeurParametre& A) {
+    return TMethodesSetOf<TSet>::CardinalEnEnsemble(std::get<uint32_t>(A));
+  }
 };
 // A duration as its value in days.
 template <>
