@@ -108,16 +108,18 @@ TypeCallbackNotification TParametresAnnee::Abonnement() {
   return TypeCallbackNotification::Methode<&TParametresAnnee::PremierJourSemaineModifie>(this);
 }
 
-TParametresAnnee::TParametresAnnee(TParametresGrille& AGrille) : FGrille(AGrille) {
-  if (TPublisherParametresBase* publisher = FGrille.Publisher())
-    publisher->GestionAbonnementParametreBase(true, FGrille, cNotifApresModification,
-                                              "PremierJourSemaine", Abonnement());
+TParametresAnnee::TParametresAnnee(TParametresGrille& AGrille)
+    : FGrille(AGrille),
+      FPublisherGrille(AGrille.Publisher()),
+      FCheminGrille(TPublisherParametresBase::EvenementParametreBase(
+          AGrille, cNotifApresModification, "PremierJourSemaine")) {
+  if (FPublisherGrille) FPublisherGrille->Abonner(FCheminGrille, Abonnement());
 }
 
 TParametresAnnee::~TParametresAnnee() {
-  if (TPublisherParametresBase* publisher = FGrille.Publisher())
-    publisher->GestionAbonnementParametreBase(false, FGrille, cNotifApresModification,
-                                              "PremierJourSemaine", Abonnement());
+  // The base frees its blocks in creation order, the grid first: the
+  // subscription is dropped through its path, without the grid.
+  if (FPublisherGrille) FPublisherGrille->Desabonner(FCheminGrille, Abonnement());
 }
 
 void TParametresAnnee::PremierJourSemaineModifie(TPublisher&, const TypeSegments&, std::any&) {

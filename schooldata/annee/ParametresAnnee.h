@@ -176,6 +176,8 @@ class TParametresAnnee : public TParametresMrv, public virtual IParametresAnneeR
   TypeCallbackNotification Abonnement();
 
   TParametresGrille& FGrille;
+  TPublisherParametresBase* FPublisherGrille;
+  TypeSegments FCheminGrille;
   TypeDomainesFrequences FDomaineFrequence{};
   std::array<int32_t, 3> FCouleurFrequence{};
   bool FFrequencesActives = false;
