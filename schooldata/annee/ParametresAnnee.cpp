@@ -151,9 +151,11 @@ void TParametresAnnee::SetFrequencesActives(bool AFrequencesActives) {
   Modifier(Mod(2), {}, FFrequencesActives, AFrequencesActives);
 }
 void TParametresAnnee::SetPremiereDate(TDateTime APremiereDate) {
+  if (!DateCalculable(APremiereDate)) throw ERangeError("Range check error");
   Modifier(Mod(3), {}, FPremiereDate, APremiereDate);
 }
 void TParametresAnnee::SetDerniereDate(TDateTime ADerniereDate) {
+  if (!DateCalculable(ADerniereDate)) throw ERangeError("Range check error");
   Modifier(Mod(4), {}, FDerniereDate, ADerniereDate);
 }
 void TParametresAnnee::SetNombreSemaines(uint32_t ANombreSemaines) {
@@ -198,6 +200,11 @@ void TParametresAnnee::ChampsDerives(TFluxChamps& AFlux) {
   AFlux.DateTime(FDateDebutPremiereSemaine);
   AFlux.DateTime(FDateFinDerniereSemaine);
   AFlux.Cardinal(FNumeroDerniereSemaine);
+}
+
+void TParametresAnnee::VerifierValeursLues() {
+  if (!DateCalculable(FPremiereDate) || !DateCalculable(FDerniereDate))
+    throw ERangeError("Range check error");
 }
 
 void TParametresAnnee::RecalculerValeursDerivees() {

@@ -170,6 +170,8 @@ class TParametresAnnee : public TParametresMrv, public virtual IParametresAnneeR
  protected:
   void Champs(TFluxChamps& AFlux) override;
   void ChampsDerives(TFluxChamps& AFlux) override;
+  // First and last dates must be dates of the years 1 to 9999.
+  void VerifierValeursLues() override;
 
  private:
   void PremierJourSemaineModifie(TPublisher&, const TypeSegments&, std::any&);

@@ -88,6 +88,9 @@ void TParametresGrille::SetSequencesParJour(uint32_t ASequencesParJour) {
   Modifier(Mod(1), {}, FSequencesParJour, ASequencesParJour);
 }
 void TParametresGrille::SetDureeSequence(TypeDuree ADureeSequence) {
+  // Minutes are computed from it: a sequence lasts at most a day.
+  const double jours = static_cast<double>(ADureeSequence);
+  if (!(jours >= 0 && jours <= 1)) throw ERangeError("Range check error");
   Modifier(Mod(2), {}, FDureeSequence, ADureeSequence);
 }
 void TParametresGrille::SetPremierJourSemaine(uint32_t APremierJourSemaine) {
@@ -203,6 +206,13 @@ void TParametresGrille::ChampsDerives(TFluxChamps& AFlux) {
                       &FBitsetsParSemaineMoins1, &FBitsetsParSemaine, &FDureeSequenceEnMinutes,
                       &FDureePlaceEnMinutes, &FPlacesParSemaineComplete})
     AFlux.Cardinal(*v);
+}
+
+void TParametresGrille::VerifierValeursLues() {
+  const double sequence = static_cast<double>(FDureeSequence);
+  if (FPremierJourSemaine < 1 || FPremierJourSemaine > 7 || DernierJourOuvre() < 0 ||
+      !(sequence >= 0 && sequence <= 1))
+    throw ERangeError("Range check error");
 }
 
 void TParametresGrille::RecalculerValeursDerivees() {

@@ -244,6 +244,9 @@ class TParametresGrille : public TParametresMrv, public virtual IParametresGrill
  protected:
   void Champs(TFluxChamps& AFlux) override;
   void ChampsDerives(TFluxChamps& AFlux) override;
+  // A first weekday outside 1..7, a week without working day or a sequence
+  // longer than a day (or not a number) is refused.
+  void VerifierValeursLues() override;
 
  private:
   uint32_t FPlacesParSequence = 0;

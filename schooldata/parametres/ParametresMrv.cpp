@@ -106,6 +106,7 @@ void TParametresMrv::Deserialiser(IFormatter& AFormateur,
   TParametresBase::Deserialiser(AFormateur, AFormat);
   TFluxChamps flux(AFormateur, AFormat, false);
   Champs(flux);
+  VerifierValeursLues();
 }
 
 void TParametresMrv::SerialiserRollback(IFormatter& AFormateur,

@@ -236,6 +236,9 @@ class TParametresMrv : public TParametresBase {
   virtual void Champs(TFluxChamps& AFlux) = 0;
   // The derived values, after the stored ones in a rollback copy.
   virtual void ChampsDerives(TFluxChamps&) {}
+  // Values read from outside that the block's computations cannot take
+  // raise ERangeError here, before anything is computed from them.
+  virtual void VerifierValeursLues() {}
 
   // The part of a setter shared by all blocks, once the new value differs.
   void ApresStockage(int32_t ANumero, std::string_view ANom,
