@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "foundation/serialisation/Flux.h"
 #include "foundation/tests/base/BaseEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -256,6 +259,34 @@ TEST_F(ParametresAnnee, CopyTakesEveryValueAndRecordsNothing) {
   EXPECT_EQ(copie->GetDateFinDerniereSemaine(), FAnnee->GetDateFinDerniereSemaine());
   EXPECT_EQ(copie->GetAnneeScolaire(), "2014-2015");
   EXPECT_TRUE(FPersistance->FModifications.empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Dates outside the years 1 to 9999 (or not numbers) cannot be turned into
+// days: the setters, hence the replay, and the stored record refuse them.
+TEST_F(ParametresAnnee, DatesBeyondTheCalendarAreRefused) {
+  for (double date : {1e300, -1e9, std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(date);
+    EXPECT_THROW(FAnnee->SetPremiereDate(date), ERangeError);
+    EXPECT_THROW(FAnnee->SetDerniereDate(date), ERangeError);
+  }
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), FAnnee.get(), f);
+  std::string octets(flux.Octets());
+  // The first date follows three week sets, three colours and a flag.
+  octets.replace(3 * 8 + 3 * 4 + 1, 8, std::string("\x00\x00\x00\x00\x00\x00\xF0\x7F", 8));
+  TMemoryStream lu(octets);
+  TBinaryFormatter lecteur(lu);
+  auto annee = CreerPossede<TParametresAnnee>(*FGrille);
+  EXPECT_THROW(Deserialiser(TFSPersistanceParametresBase::Format(), annee.get(), lecteur),
+               ERangeError);
 }
 
 }  // namespace

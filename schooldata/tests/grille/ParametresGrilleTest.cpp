@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/erreurs/ExceptionLectureFichier.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/tests/base/BaseEssai.h"
@@ -331,6 +333,46 @@ TEST_F(ParametresGrille, CopyTakesEveryValueAndRecordsNothing) {
   EXPECT_EQ(copie->GetPlacesParSemaine(), 96u);
   EXPECT_EQ(copie->GetDebutDemiPension(), 8u);
   EXPECT_EQ(FPersistance->FModifications.size(), avant);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A stored grid whose first weekday, working days or sequence length the day
+// walks and minute counts cannot take is refused when read, as by the setters.
+TEST_F(ParametresGrille, HostileStoredValuesAreRefused) {
+  struct Cas {
+    const char* nom;
+    size_t position;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"first weekday 0", 16, std::string("\x00\x00\x00\x00", 4)},
+      {"first weekday 8", 16, std::string("\x08\x00\x00\x00", 4)},
+      {"no working day", 20, std::string(7, '\0')},
+      {"sequence not a number", 8, std::string("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8)},
+      {"sequence of two days", 8, std::string("\x00\x00\x00\x00\x00\x00\x00\x40", 8)},
+  };
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), FGrille.get(), f);
+  const std::string valides(flux.Octets());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string octets = valides;
+    octets.replace(c.position, c.octets.size(), c.octets);
+    TMemoryStream lu(octets);
+    TBinaryFormatter lecteur(lu);
+    auto grille = CreerPossede<TParametresGrille>();
+    EXPECT_THROW(Deserialiser(TFSPersistanceParametresBase::Format(), grille.get(), lecteur),
+                 ERangeError);
+  }
+  EXPECT_THROW(FGrille->SetDureeSequence(TypeDuree(-0.5)), ERangeError);
+  EXPECT_THROW(FGrille->SetDureeSequence(TypeDuree(std::numeric_limits<double>::quiet_NaN())),
+               ERangeError);
 }
 
 }  // namespace
