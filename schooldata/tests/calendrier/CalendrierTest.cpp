@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/erreurs/Exception.h"
+#include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSElements.h"
+#include "foundation/serialisation/Flux.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/MethodesDomaineValeur.h"
 
 namespace calvane {
 namespace {
@@ -160,6 +165,40 @@ TEST(Intervalles, PairwiseIntersectionsAndLists) {
   liste.Clear();
   EXPECT_EQ(liste.Count(), 0);
   EXPECT_FALSE(copie.IsEqual(liste));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(MethodesDomaineValeur, NullCompareWriteAndName) {
+  TypeDomaine a, b;
+  a.AjouterSemaine(52);
+  b.AjouterIntervalle(1, 51);
+  EXPECT_TRUE(TMethodesDomaine_::EstValeurNulle(TypeDomaine()));
+  EXPECT_FALSE(TMethodesDomaine_::EstValeurNulle(a));
+  // Mode 1 is the comparison of the words, any other mode its opposite.
+  EXPECT_EQ(TMethodesDomaine_::Comparer(a, b, 1, nullptr), 1);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(a, b, 0, nullptr), -1);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(a, a, 0, nullptr), 0);
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  TypeDomaine semaines;
+  semaines.AjouterSemaine(1);
+  semaines.AjouterSemaine(9);
+  TMethodesDomaine_::Serialiser(semaines, f, TFSElements::Format());
+  EXPECT_EQ(std::string(flux.Octets()), std::string("\x02\x02\x00\x00\x00\x00\x00\x00", 8));
+  flux.Seek(0, TypeOrigineFlux::Debut);
+  EXPECT_EQ(TMethodesDomaine_::Deserialiser(f, TFSElements::Format()), semaines);
+  TMethodesDomaine_::Vider(semaines, false);
+  EXPECT_TRUE(semaines.EstVide());
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfo> meta = TMethodesDomaine_::DeclarerMetaInfo();
+  EXPECT_EQ(meta->GetNom(), "TypeDomaine");
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(meta.get()),
+            TGUID::Depuis("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"));
 }
 
 }  // namespace

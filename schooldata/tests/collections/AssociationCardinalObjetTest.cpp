@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/collections/AssociationCardinalObjet.h"
+#include "schooldata/collections/AssociationStringCardinal.h"
+#include "schooldata/collections/EnsembleDateTime.h"
 
 namespace calvane {
 namespace {
@@ -55,9 +57,6 @@ TEST(AssociationCardinalObjet, OneValuePerKey) {
 
 }  // namespace
 }  // namespace calvane
-
-#include "schooldata/collections/AssociationStringCardinal.h"
-#include "schooldata/collections/EnsembleDateTime.h"
 
 namespace calvane {
 namespace {
