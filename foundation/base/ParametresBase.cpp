@@ -21,7 +21,9 @@ TypeSegments TPublisherParametresBase::EvenementParametreBase(const TParametresB
                                                               TypeOperation AOperation,
                                                               std::string_view ANom) {
   TypeSegments chemin{std::string(cEvenementParamBase), std::string(AParametres.Classe().Nom)};
-  if (AOperation != cNotifGenerique) chemin.emplace_back(SegmentOperation(AOperation));
+  // A generic notification stops at the class: a given name is not added.
+  if (AOperation == cNotifGenerique) return chemin;
+  chemin.emplace_back(SegmentOperation(AOperation));
   if (!ANom.empty()) chemin.emplace_back(ANom);
   return chemin;
 }

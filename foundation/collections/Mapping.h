@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/collections/ListeCardinal.h"
 #include "foundation/collections/ListeTypee.h"
@@ -143,8 +144,7 @@ class TMapping {
     }
     const int32_t slot = IndexParCle.Donnees()[position];
     if (AvecLookupInverse) {
-      const TAssocMapping<K, V>& ancien = Assocs.Donnees()[slot];
-      Retirer(IndexParValeur, PositionValeur(ancien.Clef, ancien.Valeur), NbAssocsIndexees);
+      Retirer(IndexParValeur, PositionSlotValeur(slot), NbAssocsIndexees);
       --NbAssocsIndexees;
       const int32_t nouvelle = PositionValeur(AClef, AValeur);
       ++NbAssocsIndexees;
@@ -166,13 +166,23 @@ class TMapping {
     return true;
   }
 
+  bool HasKey(const K& AClef) const {
+    int32_t position = 0;
+    return ChercherClef(AClef, position);
+  }
+  // The key at a position of the key order, or of the value order when
+  // AParValeur and the inverse lookup is kept; out of 0..Count()-1 raises ERangeError.
+  K KeyOfIndex(int32_t APosition, bool AParValeur = false) const {
+    if (APosition < 0 || APosition >= NbAssocsIndexees) LeverErreurIntervalle();
+    return Assocs.Donnees()[Index(AParValeur).Donnees()[APosition]].Clef;
+  }
+
   void DelKey(const K& AClef) {
     int32_t position = 0;
     if (!ChercherClef(AClef, position)) return;
     const int32_t slot = IndexParCle.Donnees()[position];
     if (AvecLookupInverse) {
-      const TAssocMapping<K, V>& assoc = Assocs.Donnees()[slot];
-      Retirer(IndexParValeur, PositionValeur(assoc.Clef, assoc.Valeur), NbAssocsIndexees);
+      Retirer(IndexParValeur, PositionSlotValeur(slot), NbAssocsIndexees);
     }
     Retirer(IndexParCle, position, NbAssocsIndexees);
     --NbAssocsIndexees;
@@ -246,6 +256,17 @@ class TMapping {
         haut = milieu - 1;
     }
     return bas;
+  }
+  // Where the value index holds a slot: found by value then key, or, for
+  // values without an order (week sets), by walking the index.
+  int32_t PositionSlotValeur(int32_t ASlot) const {
+    const TAssocMapping<K, V>& assoc = Assocs.Donnees()[ASlot];
+    const int32_t position = PositionValeur(assoc.Clef, assoc.Valeur);
+    const int32_t* index = IndexParValeur.Donnees();
+    if (position < NbAssocsIndexees && index[position] == ASlot) return position;
+    for (int32_t i = 0; i < NbAssocsIndexees; ++i)
+      if (index[i] == ASlot) return i;
+    return position;
   }
   void Inserer(TStockagePartage<int32_t>& AIndex, int32_t APosition, int32_t ASlot) {
     InsererA(AIndex, APosition, ASlot, NbAssocsIndexees);

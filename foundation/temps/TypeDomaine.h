@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
+
 namespace calvane {
 
 // The weeks of a school year (1 to 52) in which something happens: seven
@@ -70,6 +72,16 @@ struct TypeDomaine {
 static_assert(sizeof(TypeDomaine) == 8);
 
 using TDomaineDynArray = std::vector<TypeDomaine>;
+
+// Companions of week sets: months of the year (1..13), days of a month
+// (1..31), and one value per school week.
+using TypeIntervalleDomaineMensuel = uint8_t;
+using TypeDomaineMensuel = TEnsemble<TypeIntervalleDomaineMensuel, 1, 13>;
+using TypeIntervalleDomaineJours = uint8_t;
+using TypeDomaineJours = TEnsemble<TypeIntervalleDomaineJours, 1, 31>;
+using TypeDatesParSemaine = std::array<double, 52>;
+using TypeIntegerParSemaine = std::array<int32_t, 52>;
+using TypeCardinalParSemaine = std::array<uint32_t, 52>;
 
 // The ARang-th smallest week (from 1); 0 when there is none.
 int32_t SemaineDeRang(const TypeDomaine& ADomaine, int32_t ARang);

@@ -3,12 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "foundation/parametres/MethodesBooleen.h"
-#include "foundation/parametres/MethodesCardinal.h"
-#include "foundation/parametres/MethodesDateTime.h"
-#include "foundation/parametres/MethodesInt64.h"
-#include "foundation/parametres/MethodesInteger.h"
-#include "foundation/parametres/MethodesString.h"
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/VacancesScolaires.h"
 #include "schooldata/parametres/IndicesBlocs.h"
@@ -16,95 +11,26 @@
 namespace calvane {
 
 namespace {
-using T = TypeValeurParametre;
-using M = TModificateur<TParametresAnnee>;
-using S = std::span<const int32_t>;
-using V = const TValeurParametre&;
+using A = TParametresAnnee;
 
-double Dbl(V v) {
-  return std::get<double>(v);
-}
-
-const std::vector<M>& Modificateurs() {
-  static const std::vector<M> table = {
-      {0,
-       "DomaineFrequence",
-       {"FrequencePlace"},
-       T::Int64,
-       false,
-       {},
-       [](TParametresAnnee& a, S s, V v) {
-         a.SetDomaineFrequence(s[0],
-                               TypeDomaine::DepuisMot(static_cast<uint64_t>(std::get<int64_t>(v))));
-       }},
-      {1,
-       "CouleurFrequence",
-       {"FrequencePlace"},
-       T::Integer,
-       false,
-       "CouleurFrequence",
-       [](TParametresAnnee& a, S s, V v) { a.SetCouleurFrequence(s[0], std::get<int32_t>(v)); }},
-      {2,
-       "FrequencesActives",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetFrequencesActives(std::get<bool>(v)); }},
-      {3,
-       "PremiereDate",
-       {},
-       T::DateTime,
-       true,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetPremiereDate(Dbl(v)); }},
-      {4,
-       "DerniereDate",
-       {},
-       T::DateTime,
-       true,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetDerniereDate(Dbl(v)); }},
-      {5,
-       "NombreSemaines",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetNombreSemaines(std::get<uint32_t>(v)); }},
-      {6,
-       "DateFinPeriodeNotation",
-       {"Periode"},
-       T::DateTime,
-       false,
-       {},
-       [](TParametresAnnee& a, S s, V v) { a.SetDateFinPeriodeNotation(s[0], Dbl(v)); }},
-      {7,
-       "DateNotationDebut",
-       {},
-       T::DateTime,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetDateNotationDebut(Dbl(v)); }},
-      {8,
-       "DateNotationFin",
-       {},
-       T::DateTime,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetDateNotationFin(Dbl(v)); }},
-      {9,
-       "AnneeScolaire",
-       {},
-       T::String,
-       false,
-       {},
-       [](TParametresAnnee& a, S, V v) { a.SetAnneeScolaire(std::get<std::string>(v)); }},
+const std::vector<TModificateur<A>>& Modificateurs() {
+  static const std::vector<TModificateur<A>> table = {
+      Modificateur(0, "DomaineFrequence", "FrequencePlace", &A::SetDomaineFrequence),
+      Modificateur(1, "CouleurFrequence", "FrequencePlace", &A::SetCouleurFrequence,
+                   {.Notification = "CouleurFrequence"}),
+      Modificateur(2, "FrequencesActives", &A::SetFrequencesActives),
+      Modificateur(3, "PremiereDate", &A::SetPremiereDate, {.Recalcule = true}),
+      Modificateur(4, "DerniereDate", &A::SetDerniereDate, {.Recalcule = true}),
+      Modificateur(5, "NombreSemaines", &A::SetNombreSemaines),
+      Modificateur(6, "DateFinPeriodeNotation", "Periode", &A::SetDateFinPeriodeNotation),
+      Modificateur(7, "DateNotationDebut", &A::SetDateNotationDebut),
+      Modificateur(8, "DateNotationFin", &A::SetDateNotationFin),
+      Modificateur(9, "AnneeScolaire", &A::SetAnneeScolaire),
   };
   return table;
 }
 
-const M& Mod(int32_t ANumero) {
+const TModificateur<A>& Mod(int32_t ANumero) {
   return Modificateurs()[static_cast<size_t>(ANumero)];
 }
 
@@ -182,16 +108,18 @@ TypeCallbackNotification TParametresAnnee::Abonnement() {
   return TypeCallbackNotification::Methode<&TParametresAnnee::PremierJourSemaineModifie>(this);
 }
 
-TParametresAnnee::TParametresAnnee(TParametresGrille& AGrille) : FGrille(AGrille) {
-  if (TPublisherParametresBase* publisher = FGrille.Publisher())
-    publisher->GestionAbonnementParametreBase(true, FGrille, cNotifApresModification,
-                                              "PremierJourSemaine", Abonnement());
+TParametresAnnee::TParametresAnnee(TParametresGrille& AGrille)
+    : FGrille(AGrille),
+      FPublisherGrille(AGrille.Publisher()),
+      FCheminGrille(TPublisherParametresBase::EvenementParametreBase(
+          AGrille, cNotifApresModification, "PremierJourSemaine")) {
+  if (FPublisherGrille) FPublisherGrille->Abonner(FCheminGrille, Abonnement());
 }
 
 TParametresAnnee::~TParametresAnnee() {
-  if (TPublisherParametresBase* publisher = FGrille.Publisher())
-    publisher->GestionAbonnementParametreBase(false, FGrille, cNotifApresModification,
-                                              "PremierJourSemaine", Abonnement());
+  // The base frees its blocks in creation order, the grid first: the
+  // subscription is dropped through its path, without the grid.
+  if (FPublisherGrille) FPublisherGrille->Desabonner(FCheminGrille, Abonnement());
 }
 
 void TParametresAnnee::PremierJourSemaineModifie(TPublisher&, const TypeSegments&, std::any&) {
@@ -223,9 +151,11 @@ void TParametresAnnee::SetFrequencesActives(bool AFrequencesActives) {
   Modifier(Mod(2), {}, FFrequencesActives, AFrequencesActives);
 }
 void TParametresAnnee::SetPremiereDate(TDateTime APremiereDate) {
+  if (!DateCalculable(APremiereDate)) throw ERangeError("Range check error");
   Modifier(Mod(3), {}, FPremiereDate, APremiereDate);
 }
 void TParametresAnnee::SetDerniereDate(TDateTime ADerniereDate) {
+  if (!DateCalculable(ADerniereDate)) throw ERangeError("Range check error");
   Modifier(Mod(4), {}, FDerniereDate, ADerniereDate);
 }
 void TParametresAnnee::SetNombreSemaines(uint32_t ANombreSemaines) {
@@ -252,64 +182,29 @@ void TParametresAnnee::AppliquerModification(int32_t AIndice,
   Rejouer<TParametresAnnee>(*this, Modificateurs(), AIndice, AParametres);
 }
 
-void TParametresAnnee::Serialiser(IFormatter& AFormateur,
-                                  const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Serialiser(AFormateur, AFormat);
-  for (const TypeDomaine& d : FDomaineFrequence)
-    TMethodesInt64::Serialiser(static_cast<int64_t>(d.Mot()), AFormateur, AFormat);
-  for (int32_t c : FCouleurFrequence) TMethodesInteger::Serialiser(c, AFormateur, AFormat);
-  TMethodesBooleen::Serialiser(FFrequencesActives, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FPremiereDate, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDerniereDate, AFormateur, AFormat);
-  TMethodesCardinal::Serialiser(FNombreSemaines, AFormateur, AFormat);
-  for (TDateTime d : FDateFinPeriodeNotation) TMethodesDateTime::Serialiser(d, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDateNotationDebut, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDateNotationFin, AFormateur, AFormat);
-  TMethodesString::Serialiser(FAnneeScolaire, AFormateur, AFormat);
+void TParametresAnnee::Champs(TFluxChamps& AFlux) {
+  AFlux.Tableau(FDomaineFrequence, &TFluxChamps::Domaine);
+  AFlux.Tableau(FCouleurFrequence, &TFluxChamps::Integer);
+  AFlux.Booleen(FFrequencesActives);
+  AFlux.DateTime(FPremiereDate);
+  AFlux.DateTime(FDerniereDate);
+  AFlux.Cardinal(FNombreSemaines);
+  AFlux.Tableau(FDateFinPeriodeNotation, &TFluxChamps::DateTime);
+  AFlux.DateTime(FDateNotationDebut);
+  AFlux.DateTime(FDateNotationFin);
+  AFlux.Texte(FAnneeScolaire);
 }
 
-void TParametresAnnee::Deserialiser(IFormatter& AFormateur,
-                                    const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Deserialiser(AFormateur, AFormat);
-  for (TypeDomaine& d : FDomaineFrequence)
-    d = TypeDomaine::DepuisMot(
-        static_cast<uint64_t>(TMethodesInt64::Deserialiser(AFormateur, AFormat)));
-  for (int32_t& c : FCouleurFrequence) c = TMethodesInteger::Deserialiser(AFormateur, AFormat);
-  FFrequencesActives = TMethodesBooleen::Deserialiser(AFormateur, AFormat);
-  FPremiereDate = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDerniereDate = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FNombreSemaines = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-  for (TDateTime& d : FDateFinPeriodeNotation)
-    d = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDateNotationDebut = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDateNotationFin = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FAnneeScolaire = TMethodesString::Deserialiser(AFormateur, AFormat);
+void TParametresAnnee::ChampsDerives(TFluxChamps& AFlux) {
+  AFlux.Domaine(FDomaineAnneeScolaire);
+  AFlux.DateTime(FDateDebutPremiereSemaine);
+  AFlux.DateTime(FDateFinDerniereSemaine);
+  AFlux.Cardinal(FNumeroDerniereSemaine);
 }
 
-void TParametresAnnee::SerialiserRollback(IFormatter& AFormateur,
-                                          const TCustomFormatSerialisation& AFormat) {
-  Serialiser(AFormateur, AFormat);
-  TMethodesInt64::Serialiser(static_cast<int64_t>(FDomaineAnneeScolaire.Mot()), AFormateur,
-                             AFormat);
-  TMethodesDateTime::Serialiser(FDateDebutPremiereSemaine, AFormateur, AFormat);
-  TMethodesDateTime::Serialiser(FDateFinDerniereSemaine, AFormateur, AFormat);
-  TMethodesCardinal::Serialiser(FNumeroDerniereSemaine, AFormateur, AFormat);
-}
-
-void TParametresAnnee::DeserialiserRollback(IFormatter& AFormateur,
-                                            const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  FDomaineAnneeScolaire = TypeDomaine::DepuisMot(
-      static_cast<uint64_t>(TMethodesInt64::Deserialiser(AFormateur, AFormat)));
-  FDateDebutPremiereSemaine = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FDateFinDerniereSemaine = TMethodesDateTime::Deserialiser(AFormateur, AFormat);
-  FNumeroDerniereSemaine = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-}
-
-void TParametresAnnee::DeserialiserPersistance(IFormatter& AFormateur,
-                                               const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  RecalculerValeursDerivees();
+void TParametresAnnee::VerifierValeursLues() {
+  if (!DateCalculable(FPremiereDate) || !DateCalculable(FDerniereDate))
+    throw ERangeError("Range check error");
 }
 
 void TParametresAnnee::RecalculerValeursDerivees() {
@@ -425,6 +320,154 @@ int32_t TParametresAnnee::FrequenceDeSemaine(int32_t ASemaine) const {
   if (FDomaineFrequence[QZ1].Contient(ASemaine)) return QZ1;
   if (FDomaineFrequence[QZ2].Contient(ASemaine)) return QZ2;
   return H;
+}
+
+namespace {
+TDateTime Aujourdhui(TDateTime ADate) {
+  return ADate != 0 ? ADate : JoursEntiers(TUtilitaireDateTime::Maintenant());
+}
+TDateTime PremierDuMois(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return EncoderDate(annee, mois, 1);
+}
+int32_t Annee(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return annee;
+}
+int32_t Mois(TDateTime ADate) {
+  int32_t annee, mois, jour;
+  DecoderDate(ADate, annee, mois, jour);
+  return mois;
+}
+}  // namespace
+
+void TParametresAnnee::CopierDe(const TParametresAnnee& AAutre) {
+  FDomaineFrequence = AAutre.FDomaineFrequence;
+  FCouleurFrequence = AAutre.FCouleurFrequence;
+  FFrequencesActives = AAutre.FFrequencesActives;
+  FPremiereDate = AAutre.FPremiereDate;
+  FDerniereDate = AAutre.FDerniereDate;
+  FNombreSemaines = AAutre.FNombreSemaines;
+  FDateFinPeriodeNotation = AAutre.FDateFinPeriodeNotation;
+  FDateNotationDebut = AAutre.FDateNotationDebut;
+  FDateNotationFin = AAutre.FDateNotationFin;
+  FAnneeScolaire = AAutre.FAnneeScolaire;
+  FDomaineAnneeScolaire = AAutre.FDomaineAnneeScolaire;
+  FDateDebutPremiereSemaine = AAutre.FDateDebutPremiereSemaine;
+  FDateFinDerniereSemaine = AAutre.FDateFinDerniereSemaine;
+  FNumeroDerniereSemaine = AAutre.FNumeroDerniereSemaine;
+}
+
+TDateTime TParametresAnnee::DateBorneeDansAnnee(TDateTime ADate) const {
+  const TDateTime date = Aujourdhui(ADate);
+  if (date < FPremiereDate) return FPremiereDate;
+  if (date > FDerniereDate) return FDerniereDate;
+  return date;
+}
+
+int32_t TParametresAnnee::NumeroSemaineAujourdhui(TDateTime AAujourdhui) const {
+  bool valide;
+  return NumeroSemaineDeDate(DateBorneeDansAnnee(AAujourdhui), valide);
+}
+
+TDateTime TParametresAnnee::DateDernierJourOuvreSemaine(int32_t ANumero) const {
+  if (ANumero <= 0) return 0;
+  return DateDebutSemaine(ANumero) + std::max(0, FGrille.DernierJourOuvre());
+}
+
+TDateTime TParametresAnnee::DebutSemaineCourante(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)));
+}
+
+TDateTime TParametresAnnee::FinSemaineCourante(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)) + 6);
+}
+
+TDateTime TParametresAnnee::DebutSemainePrecedente(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)) - 7);
+}
+
+TDateTime TParametresAnnee::FinSemainePrecedente(TDateTime AAujourdhui) const {
+  return DateBorneeDansAnnee(FGrille.DebutSemaineDeDate(Aujourdhui(AAujourdhui)) - 1);
+}
+
+TDateTime TParametresAnnee::DebutMoisCourant(TDateTime AAujourdhui) const {
+  TDateTime debut = PremierDuMois(Aujourdhui(AAujourdhui));
+  if (debut >= FDerniereDate) debut = PremierDuMois(FDerniereDate);
+  return std::max(debut, FPremiereDate);
+}
+
+TDateTime TParametresAnnee::FinMoisCourant(TDateTime AAujourdhui) const {
+  int32_t annee, mois, jour;
+  DecoderDate(DebutMoisCourant(AAujourdhui), annee, mois, jour);
+  const TDateTime suivant =
+      mois == 12 ? EncoderDate(annee + 1, 1, 1) : EncoderDate(annee, mois + 1, 1);
+  return std::min(suivant - 1, FDerniereDate);
+}
+
+TDateTime TParametresAnnee::DebutMoisDeDate(TDateTime ADate) const {
+  const TDateTime date = ADate != 0 ? ADate : DateBorneeDansAnnee(0);
+  return std::max(PremierDuMois(date), FPremiereDate);
+}
+
+TDateTime TParametresAnnee::DebutTrimestreDeDate(TDateTime ADate) const {
+  const TDateTime date = Aujourdhui(ADate);
+  const TDateTime finT1 = FDateFinPeriodeNotation[PremierTrimestre];
+  const TDateTime finT2 = FDateFinPeriodeNotation[SecondTrimestre];
+  if (date >= FDerniereDate) return finT2;
+  if (date <= finT1) return FPremiereDate;
+  if (date <= finT2) return finT1;
+  return finT2;
+}
+
+TDateTime TParametresAnnee::DebutSemestreDeDate(TDateTime ADate) const {
+  const TDateTime finS1 = FDateFinPeriodeNotation[PremierSemestre];
+  return Aujourdhui(ADate) > finS1 ? finS1 : FPremiereDate;
+}
+
+std::string TParametresAnnee::TexteAnneesCiviles(const std::string& APrefixe) const {
+  std::string texte = std::to_string(Annee(FPremiereDate));
+  if (Annee(FDerniereDate) != Annee(FPremiereDate))
+    texte += "-" + std::to_string(Annee(FDerniereDate));
+  return APrefixe.empty() ? texte : APrefixe + " " + texte;
+}
+
+int32_t TParametresAnnee::AnneeDeRentreeDeDate(TDateTime ADate) const {
+  const int32_t annee = Annee(ADate);
+  if (Annee(FPremiereDate) != Annee(FDerniereDate) && Mois(ADate) <= Mois(FDerniereDate))
+    return annee - 1;
+  return annee;
+}
+
+TypeDateEffet TParametresAnnee::DateEffetDomaine(const TypeDomaine& ADomaine) const {
+  TDateTime debut, fin;
+  BornesDomaine(ADomaine, debut, fin);
+  return TypeDateEffet::MakeEntre(debut, fin);
+}
+
+TTableauIntervalDateTime TParametresAnnee::IntervallesDatesDomaine(
+    const TypeDomaine& ADomaine) const {
+  TTableauIntervalDateTime intervalles;
+  for (const TypeDomaine& run : EnIntervalles(ADomaine)) {
+    TDateTime debut, fin;
+    BornesDomaine(run, debut, fin);
+    intervalles.push_back(CreerIntervalle(debut, fin));
+  }
+  return NormaliserIntervalles(intervalles);
+}
+
+TypeDomaine TParametresAnnee::DomaineEntreDates(TDateTime ADebut, TDateTime AFin) const {
+  return TMethodesDomaine::CreerDepuisDates(ADebut, AFin, FDateDebutPremiereSemaine);
+}
+
+TypeDomaine TParametresAnnee::DomaineDIntervalles(
+    const TTableauIntervalDateTime& AIntervalles) const {
+  TypeDomaine domaine;
+  for (const TypeIntervalDateTime& i : AIntervalles)
+    domaine.AjouterDomaine(DomaineEntreDates(i.DateDebut, i.DateFin));
+  return domaine;
 }
 
 }  // namespace calvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/erreurs/Exception.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 
 namespace calvane {
@@ -107,6 +108,43 @@ TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateT
     if (!fait) morceaux.push_back({debut, courant.DateFin});
   }
   return NormaliserIntervalles(morceaux);
+}
+
+bool DateStrictementDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
+  return ADebut < ADate && ADate < AFin;
+}
+
+bool TableauxIntervallesEgaux(const TTableauIntervalDateTime& A,
+                              const TTableauIntervalDateTime& B) {
+  return A == B;
+}
+
+TTableauIntervalDateTime IntersectionsDeuxADeux(const TTableauIntervalDateTime& A,
+                                                const TTableauIntervalDateTime& B) {
+  TTableauIntervalDateTime resultat;
+  for (const TypeIntervalDateTime& a : A)
+    for (const TypeIntervalDateTime& b : B)
+      if (IntervallesSeChevauchent(a, b)) resultat.push_back(IntersectionIntervalles(a, b));
+  return resultat;
+}
+
+const TypeIntervalDateTime& TypeListeIntervalDatetime::operator[](int32_t APosition) const {
+  const int32_t position = APosition < 0 ? APosition + Count() : APosition;
+  if (position < 0 || position >= Count()) throw ERangeError("Range check error");
+  return FItems[static_cast<size_t>(position)];
+}
+
+void TypeListeIntervalDatetime::Append(const TTableauIntervalDateTime& AIntervalles) {
+  FItems.insert(FItems.end(), AIntervalles.begin(), AIntervalles.end());
+}
+
+void TypeListeIntervalDatetime::SortInPlace(
+    const std::function<bool(const TypeIntervalDateTime&, const TypeIntervalDateTime&)>&
+        AInferieur) {
+  if (AInferieur)
+    std::sort(FItems.begin(), FItems.end(), AInferieur);
+  else
+    std::sort(FItems.begin(), FItems.end());
 }
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
@@ -25,6 +26,14 @@ using TTableauIntervalDateTime = std::vector<TypeIntervalDateTime>;
 
 TypeIntervalDateTime CreerIntervalle(TDateTime ADebut, TDateTime AFin);
 bool DateDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin);
+// The same, ends excluded.
+bool DateStrictementDansIntervalle(TDateTime ADate, TDateTime ADebut, TDateTime AFin);
+// Same length and equal item by item.
+bool TableauxIntervallesEgaux(const TTableauIntervalDateTime& A, const TTableauIntervalDateTime& B);
+// For every pair (a of A, b of B) that overlaps, in the order a then b, their
+// common part; not normalised.
+TTableauIntervalDateTime IntersectionsDeuxADeux(const TTableauIntervalDateTime& A,
+                                                const TTableauIntervalDateTime& B);
 bool IntervallesSeChevauchent(const TypeIntervalDateTime& A, const TypeIntervalDateTime& B);
 TypeIntervalDateTime IntersectionIntervalles(const TypeIntervalDateTime& A,
                                              const TypeIntervalDateTime& B);
@@ -43,5 +52,32 @@ TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDate
 // The days of A outside B, normalised.
 TTableauIntervalDateTime SoustraireListesIntervalles(const TTableauIntervalDateTime& A,
                                                      const TTableauIntervalDateTime& B);
+
+// A growable list of intervals, a value (copies are independent).
+class TypeListeIntervalDatetime {
+ public:
+  TypeListeIntervalDatetime() = default;
+  explicit TypeListeIntervalDatetime(TTableauIntervalDateTime AItems) : FItems(std::move(AItems)) {}
+
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  // A negative position counts from the end; outside the list raises ERangeError.
+  const TypeIntervalDateTime& operator[](int32_t APosition) const;
+  TTableauIntervalDateTime Items() const { return FItems; }
+  void Append(const TypeIntervalDateTime& AIntervalle) { FItems.push_back(AIntervalle); }
+  void Append(const TTableauIntervalDateTime& AIntervalles);
+  void Append(const TypeListeIntervalDatetime& AListe) { Append(AListe.FItems); }
+  void Assign(TTableauIntervalDateTime AIntervalles) { FItems = std::move(AIntervalles); }
+  void Clear() { FItems.clear(); }
+  bool IsEqual(const TypeListeIntervalDatetime& AAutre) const { return FItems == AAutre.FItems; }
+  // By first date unless another strict order is given.
+  void SortInPlace(const std::function<bool(const TypeIntervalDateTime&,
+                                            const TypeIntervalDateTime&)>& AInferieur = {});
+
+  auto begin() const { return FItems.begin(); }
+  auto end() const { return FItems.end(); }
+
+ private:
+  TTableauIntervalDateTime FItems;
+};
 
 }  // namespace calvane

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/texte/NomsJours.h"
+
 namespace calvane {
 
 namespace {
@@ -115,6 +117,10 @@ std::string TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& ADomaine,
     texte += " - " + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate,
                                                                 AAvecSemainesCalendaires);
   return texte;
+}
+
+std::string TMethodesCalendrier::JourDelphiToStr(int32_t AJourDelphi, bool ANomLong) {
+  return NomJourSemaine(AJourDelphi, ANomLong);
 }
 
 }  // namespace calvane

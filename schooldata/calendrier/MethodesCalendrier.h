@@ -33,6 +33,8 @@ class TMethodesCalendrier {
                                            TDateTime ADatePremierJourSemaine1, bool ACalendaire);
   // "2013-2014" for a date in 2013.
   static std::string StrAnneeScolaire(TDateTime ADate);
+  // The long or short French name of a platform weekday (1 = Sunday).
+  static std::string JourDelphiToStr(int32_t AJourDelphi, bool ANomLong);
 };
 
 // Week sets built from dates.

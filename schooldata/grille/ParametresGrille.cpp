@@ -3,171 +3,53 @@
 #include <cmath>
 #include <limits>
 
-#include "foundation/parametres/MethodesBooleen.h"
-#include "foundation/parametres/MethodesCardinal.h"
-#include "foundation/parametres/MethodesReal.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 
 namespace calvane {
 
 namespace {
-using T = TypeValeurParametre;
-using M = TModificateur<TParametresGrille>;
-using S = std::span<const int32_t>;
-using V = const TValeurParametre&;
+using G = TParametresGrille;
 
-uint32_t Car(V v) {
-  return std::get<uint32_t>(v);
-}
-bool Bool(V v) {
-  return std::get<bool>(v);
-}
-
-const std::vector<M>& Modificateurs() {
-  static const std::vector<M> table = {
-      {0,
-       "PlacesParSequence",
-       {},
-       T::Cardinal,
-       true,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetPlacesParSequence(Car(v)); }},
-      {1,
-       "SequencesParJour",
-       {},
-       T::Cardinal,
-       true,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetSequencesParJour(Car(v)); }},
-      {2,
-       "DureeSequence",
-       {},
-       T::Real,
-       true,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetDureeSequence(TypeDuree(std::get<double>(v))); }},
-      {3,
-       "PremierJourSemaine",
-       {},
-       T::Cardinal,
-       false,
-       "PremierJourSemaine",
-       [](TParametresGrille& g, S, V v) { g.SetPremierJourSemaine(Car(v)); }},
-      {4,
-       "JoursOuvres",
-       {"IndiceJoursOuvres"},
-       T::Booleen,
-       true,
-       "JOURSOUVRES",
-       [](TParametresGrille& g, S s, V v) { g.SetJoursOuvres(s[0], Bool(v)); }},
-      {5,
-       "ActivationDemiPension",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetActivationDemiPension(Bool(v)); }},
-      {6,
-       "ActivationRepartitionDemiPension",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetActivationRepartitionDemiPension(Bool(v)); }},
-      {7,
-       "DebutDemiPension",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetDebutDemiPension(Car(v)); }},
-      {8,
-       "FinDemiPension",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetFinDemiPension(Car(v)); }},
-      {9,
-       "DebutServiceDemiPension",
-       {"IndiceServiceDP"},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetDebutServiceDemiPension(s[0], Car(v)); }},
-      {10,
-       "FinServiceDemiPension",
-       {"IndiceServiceDP"},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetFinServiceDemiPension(s[0], Car(v)); }},
-      {11,
-       "EffectifServiceDemiPension",
-       {"IndiceServiceDP"},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetEffectifServiceDemiPension(s[0], Car(v)); }},
-      {12,
-       "ServiceDemiPensionActif",
-       {"IndiceServiceDP"},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetServiceDemiPensionActif(s[0], Bool(v)); }},
-      {13,
-       "JoursConcernesDemiPension",
-       {"JourSemaine"},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetJoursConcernesDemiPension(s[0], Bool(v)); }},
-      {14,
-       "JourneeContinue",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetJourneeContinue(Bool(v)); }},
-      {15,
-       "JoursLibres",
-       {"DemiJournee", "JourSemaine"},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S s, V v) { g.SetJoursLibres(s[0], s[1], Bool(v)); }},
-      {16,
-       "AvecHeuresPleinesApresMidi",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetAvecHeuresPleinesApresMidi(Bool(v)); }},
-      {17,
-       "GrilleImposeeparZAV",
-       {},
-       T::Booleen,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetGrilleImposeeparZAV(Bool(v)); }},
-      {18,
-       "PlaceDemiJourneeAbsence",
-       {},
-       T::Cardinal,
-       false,
-       {},
-       [](TParametresGrille& g, S, V v) { g.SetPlaceDemiJourneeAbsence(Car(v)); }},
+const std::vector<TModificateur<G>>& Modificateurs() {
+  static const std::vector<TModificateur<G>> table = {
+      Modificateur(0, "PlacesParSequence", &G::SetPlacesParSequence, {.Recalcule = true}),
+      Modificateur(1, "SequencesParJour", &G::SetSequencesParJour, {.Recalcule = true}),
+      Modificateur(2, "DureeSequence", &G::SetDureeSequence, {.Recalcule = true}),
+      Modificateur(3, "PremierJourSemaine", &G::SetPremierJourSemaine,
+                   {.Notification = "PremierJourSemaine"}),
+      Modificateur(4, "JoursOuvres", "IndiceJoursOuvres", &G::SetJoursOuvres,
+                   {.Recalcule = true, .Notification = "JOURSOUVRES"}),
+      Modificateur(5, "ActivationDemiPension", &G::SetActivationDemiPension),
+      Modificateur(6, "ActivationRepartitionDemiPension", &G::SetActivationRepartitionDemiPension),
+      Modificateur(7, "DebutDemiPension", &G::SetDebutDemiPension),
+      Modificateur(8, "FinDemiPension", &G::SetFinDemiPension),
+      Modificateur(9, "DebutServiceDemiPension", "IndiceServiceDP", &G::SetDebutServiceDemiPension),
+      Modificateur(10, "FinServiceDemiPension", "IndiceServiceDP", &G::SetFinServiceDemiPension),
+      Modificateur(11, "EffectifServiceDemiPension", "IndiceServiceDP",
+                   &G::SetEffectifServiceDemiPension),
+      Modificateur(12, "ServiceDemiPensionActif", "IndiceServiceDP",
+                   &G::SetServiceDemiPensionActif),
+      Modificateur(13, "JoursConcernesDemiPension", "JourSemaine",
+                   &G::SetJoursConcernesDemiPension),
+      Modificateur(14, "JourneeContinue", &G::SetJourneeContinue),
+      Modificateur(15, "JoursLibres", "DemiJournee", "JourSemaine", &G::SetJoursLibres),
+      Modificateur(16, "AvecHeuresPleinesApresMidi", &G::SetAvecHeuresPleinesApresMidi),
+      Modificateur(17, "GrilleImposeeparZAV", &G::SetGrilleImposeeparZAV),
+      Modificateur(18, "PlaceDemiJourneeAbsence", &G::SetPlaceDemiJourneeAbsence),
   };
   return table;
 }
 
-const M& Mod(int32_t ANumero) {
+const TModificateur<G>& Mod(int32_t ANumero) {
   return Modificateurs()[static_cast<size_t>(ANumero)];
 }
 
 }  // namespace
+
+const TypeServiceDemiPension& TypeParametresDemiPension::Service(int32_t AIndiceServiceDP) const {
+  return ElementVerifie(Services, AIndiceServiceDP);
+}
 
 TypeGrilleParDefaut DefinirGrilleParDefaut(const TypeParametresSelonPays& APays) {
   TypeGrilleParDefaut grille;
@@ -206,6 +88,9 @@ void TParametresGrille::SetSequencesParJour(uint32_t ASequencesParJour) {
   Modifier(Mod(1), {}, FSequencesParJour, ASequencesParJour);
 }
 void TParametresGrille::SetDureeSequence(TypeDuree ADureeSequence) {
+  // Minutes are computed from it: a sequence lasts at most a day.
+  const double jours = static_cast<double>(ADureeSequence);
+  if (!(jours >= 0 && jours <= 1)) throw ERangeError("Range check error");
   Modifier(Mod(2), {}, FDureeSequence, ADureeSequence);
 }
 void TParametresGrille::SetPremierJourSemaine(uint32_t APremierJourSemaine) {
@@ -291,98 +176,43 @@ void TParametresGrille::AppliquerModification(int32_t AIndice,
   Rejouer<TParametresGrille>(*this, Modificateurs(), AIndice, AParametres);
 }
 
-void TParametresGrille::Serialiser(IFormatter& AFormateur,
-                                   const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Serialiser(AFormateur, AFormat);
-  auto car = [&](uint32_t v) { TMethodesCardinal::Serialiser(v, AFormateur, AFormat); };
-  auto boo = [&](bool v) { TMethodesBooleen::Serialiser(v, AFormateur, AFormat); };
-  car(FPlacesParSequence);
-  car(FSequencesParJour);
-  TMethodesReal::Serialiser(static_cast<double>(FDureeSequence), AFormateur, AFormat);
-  car(FPremierJourSemaine);
-  for (bool v : FJoursOuvres) boo(v);
-  boo(FActivationDemiPension);
-  boo(FActivationRepartitionDemiPension);
-  car(FDebutDemiPension);
-  car(FFinDemiPension);
-  for (uint32_t v : FDebutServiceDemiPension) car(v);
-  for (uint32_t v : FFinServiceDemiPension) car(v);
-  for (uint32_t v : FEffectifServiceDemiPension) car(v);
-  for (bool v : FServiceDemiPensionActif) boo(v);
-  for (bool v : FJoursConcernesDemiPension) boo(v);
-  boo(FJourneeContinue);
-  for (const auto& demi : FJoursLibres)
-    for (bool v : demi) boo(v);
-  boo(FAvecHeuresPleinesApresMidi);
-  boo(FGrilleImposeeparZAV);
-  car(FPlaceDemiJourneeAbsence);
+void TParametresGrille::Champs(TFluxChamps& AFlux) {
+  AFlux.Cardinal(FPlacesParSequence);
+  AFlux.Cardinal(FSequencesParJour);
+  AFlux.Duree(FDureeSequence);
+  AFlux.Cardinal(FPremierJourSemaine);
+  AFlux.Tableau(FJoursOuvres, &TFluxChamps::Booleen);
+  AFlux.Booleen(FActivationDemiPension);
+  AFlux.Booleen(FActivationRepartitionDemiPension);
+  AFlux.Cardinal(FDebutDemiPension);
+  AFlux.Cardinal(FFinDemiPension);
+  AFlux.Tableau(FDebutServiceDemiPension, &TFluxChamps::Cardinal);
+  AFlux.Tableau(FFinServiceDemiPension, &TFluxChamps::Cardinal);
+  AFlux.Tableau(FEffectifServiceDemiPension, &TFluxChamps::Cardinal);
+  AFlux.Tableau(FServiceDemiPensionActif, &TFluxChamps::Booleen);
+  AFlux.Tableau(FJoursConcernesDemiPension, &TFluxChamps::Booleen);
+  AFlux.Booleen(FJourneeContinue);
+  for (auto& demi : FJoursLibres) AFlux.Tableau(demi, &TFluxChamps::Booleen);
+  AFlux.Booleen(FAvecHeuresPleinesApresMidi);
+  AFlux.Booleen(FGrilleImposeeparZAV);
+  AFlux.Cardinal(FPlaceDemiJourneeAbsence);
 }
 
-void TParametresGrille::Deserialiser(IFormatter& AFormateur,
-                                     const TCustomFormatSerialisation& AFormat) {
-  TParametresBase::Deserialiser(AFormateur, AFormat);
-  auto car = [&](uint32_t& v) { v = TMethodesCardinal::Deserialiser(AFormateur, AFormat); };
-  auto boo = [&](bool& v) { v = TMethodesBooleen::Deserialiser(AFormateur, AFormat); };
-  car(FPlacesParSequence);
-  car(FSequencesParJour);
-  FDureeSequence = TypeDuree(TMethodesReal::Deserialiser(AFormateur, AFormat));
-  car(FPremierJourSemaine);
-  for (bool& v : FJoursOuvres) boo(v);
-  boo(FActivationDemiPension);
-  boo(FActivationRepartitionDemiPension);
-  car(FDebutDemiPension);
-  car(FFinDemiPension);
-  for (uint32_t& v : FDebutServiceDemiPension) car(v);
-  for (uint32_t& v : FFinServiceDemiPension) car(v);
-  for (uint32_t& v : FEffectifServiceDemiPension) car(v);
-  for (bool& v : FServiceDemiPensionActif) boo(v);
-  for (bool& v : FJoursConcernesDemiPension) boo(v);
-  boo(FJourneeContinue);
-  for (auto& demi : FJoursLibres)
-    for (bool& v : demi) boo(v);
-  boo(FAvecHeuresPleinesApresMidi);
-  boo(FGrilleImposeeparZAV);
-  car(FPlaceDemiJourneeAbsence);
-}
-
-void TParametresGrille::SerialiserDerivees(IFormatter& AFormateur,
-                                           const TCustomFormatSerialisation& AFormat) {
-  for (uint32_t v : {FJoursParSemaine, FPlacesParJour, FPlacesParJourMoins1})
-    TMethodesCardinal::Serialiser(v, AFormateur, AFormat);
-  TMethodesReal::Serialiser(static_cast<double>(FDureePlace), AFormateur, AFormat);
-  for (uint32_t v : {FJoursParSemaineMoins1, FPlacesParSemaine, FPlacesParSemaineMoins1,
-                     FBitsetsParSemaineMoins1, FBitsetsParSemaine, FDureeSequenceEnMinutes,
-                     FDureePlaceEnMinutes, FPlacesParSemaineComplete})
-    TMethodesCardinal::Serialiser(v, AFormateur, AFormat);
-}
-
-void TParametresGrille::DeserialiserDerivees(IFormatter& AFormateur,
-                                             const TCustomFormatSerialisation& AFormat) {
+void TParametresGrille::ChampsDerives(TFluxChamps& AFlux) {
   for (uint32_t* v : {&FJoursParSemaine, &FPlacesParJour, &FPlacesParJourMoins1})
-    *v = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
-  FDureePlace = TypeDuree(TMethodesReal::Deserialiser(AFormateur, AFormat));
+    AFlux.Cardinal(*v);
+  AFlux.Duree(FDureePlace);
   for (uint32_t* v : {&FJoursParSemaineMoins1, &FPlacesParSemaine, &FPlacesParSemaineMoins1,
                       &FBitsetsParSemaineMoins1, &FBitsetsParSemaine, &FDureeSequenceEnMinutes,
                       &FDureePlaceEnMinutes, &FPlacesParSemaineComplete})
-    *v = TMethodesCardinal::Deserialiser(AFormateur, AFormat);
+    AFlux.Cardinal(*v);
 }
 
-void TParametresGrille::SerialiserRollback(IFormatter& AFormateur,
-                                           const TCustomFormatSerialisation& AFormat) {
-  Serialiser(AFormateur, AFormat);
-  SerialiserDerivees(AFormateur, AFormat);
-}
-
-void TParametresGrille::DeserialiserRollback(IFormatter& AFormateur,
-                                             const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  DeserialiserDerivees(AFormateur, AFormat);
-}
-
-void TParametresGrille::DeserialiserPersistance(IFormatter& AFormateur,
-                                                const TCustomFormatSerialisation& AFormat) {
-  Deserialiser(AFormateur, AFormat);
-  RecalculerValeursDerivees();
+void TParametresGrille::VerifierValeursLues() {
+  const double sequence = static_cast<double>(FDureeSequence);
+  if (FPremierJourSemaine < 1 || FPremierJourSemaine > 7 || DernierJourOuvre() < 0 ||
+      !(sequence >= 0 && sequence <= 1))
+    throw ERangeError("Range check error");
 }
 
 void TParametresGrille::RecalculerValeursDerivees() {
@@ -510,6 +340,120 @@ int32_t TParametresGrille::NombrePlacesDeDuree(TypeDuree ADuree) const {
   const double place = static_cast<double>(FDureePlace);
   if (place == 0) return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(std::trunc(static_cast<double>(ADuree) / place));
+}
+
+void TParametresGrille::CopierDe(const TParametresGrille& AAutre) {
+  FPlacesParSequence = AAutre.FPlacesParSequence;
+  FSequencesParJour = AAutre.FSequencesParJour;
+  FDureeSequence = AAutre.FDureeSequence;
+  FPremierJourSemaine = AAutre.FPremierJourSemaine;
+  FJoursOuvres = AAutre.FJoursOuvres;
+  FActivationDemiPension = AAutre.FActivationDemiPension;
+  FActivationRepartitionDemiPension = AAutre.FActivationRepartitionDemiPension;
+  FDebutDemiPension = AAutre.FDebutDemiPension;
+  FFinDemiPension = AAutre.FFinDemiPension;
+  FDebutServiceDemiPension = AAutre.FDebutServiceDemiPension;
+  FFinServiceDemiPension = AAutre.FFinServiceDemiPension;
+  FEffectifServiceDemiPension = AAutre.FEffectifServiceDemiPension;
+  FServiceDemiPensionActif = AAutre.FServiceDemiPensionActif;
+  FJoursConcernesDemiPension = AAutre.FJoursConcernesDemiPension;
+  FJourneeContinue = AAutre.FJourneeContinue;
+  FJoursLibres = AAutre.FJoursLibres;
+  FAvecHeuresPleinesApresMidi = AAutre.FAvecHeuresPleinesApresMidi;
+  FGrilleImposeeparZAV = AAutre.FGrilleImposeeparZAV;
+  FPlaceDemiJourneeAbsence = AAutre.FPlaceDemiJourneeAbsence;
+  FJoursParSemaine = AAutre.FJoursParSemaine;
+  FPlacesParJour = AAutre.FPlacesParJour;
+  FPlacesParJourMoins1 = AAutre.FPlacesParJourMoins1;
+  FDureePlace = AAutre.FDureePlace;
+  FJoursParSemaineMoins1 = AAutre.FJoursParSemaineMoins1;
+  FPlacesParSemaine = AAutre.FPlacesParSemaine;
+  FPlacesParSemaineMoins1 = AAutre.FPlacesParSemaineMoins1;
+  FBitsetsParSemaineMoins1 = AAutre.FBitsetsParSemaineMoins1;
+  FBitsetsParSemaine = AAutre.FBitsetsParSemaine;
+  FDureeSequenceEnMinutes = AAutre.FDureeSequenceEnMinutes;
+  FDureePlaceEnMinutes = AAutre.FDureePlaceEnMinutes;
+  FPlacesParSemaineComplete = AAutre.FPlacesParSemaineComplete;
+}
+
+TypeInfoGrilleCalcul TParametresGrille::GetInfoGrilleCalcul() const {
+  return {FJoursParSemaine,   FJoursParSemaineMoins1,  FSequencesParJour,
+          FPlacesParSequence, FPlacesParJour,          FPlacesParJourMoins1,
+          FPlacesParSemaine,  FPlacesParSemaineMoins1, FBitsetsParSemaineMoins1,
+          FBitsetsParSemaine};
+}
+
+TypeParametresDemiPension TParametresGrille::GetParametresDemiPension() const {
+  TypeParametresDemiPension dp;
+  dp.ActivationDemiPension = FActivationDemiPension;
+  dp.ActivationRepartitionDemiPension = FActivationRepartitionDemiPension;
+  dp.DebutDemiPension = FDebutDemiPension;
+  dp.FinDemiPension = FFinDemiPension;
+  for (size_t s = 0; s < dp.Services.size(); ++s)
+    dp.Services[s] = {FDebutServiceDemiPension[s], FFinServiceDemiPension[s],
+                      FEffectifServiceDemiPension[s], FServiceDemiPensionActif[s]};
+  return dp;
+}
+
+uint8_t TParametresGrille::JoursConcernesDemiPensionEnEnsemble() const {
+  uint8_t jours = 0;
+  for (uint32_t d = 0; d < FJoursParSemaine && d < 7; ++d)
+    if (FJoursConcernesDemiPension[d]) jours = static_cast<uint8_t>(jours | (1u << d));
+  return jours;
+}
+
+int32_t TParametresGrille::IndiceJourOuvre(int32_t ANumero) const {
+  int32_t rang = 0;
+  for (int32_t d = 0; d < 7; ++d) {
+    if (!FJoursOuvres[static_cast<size_t>(d)]) continue;
+    if (rang == ANumero) return d;
+    ++rang;
+  }
+  return static_cast<int32_t>(FJoursParSemaine);
+}
+
+int32_t TParametresGrille::JourSemaineDuJourOuvre(int32_t ANumero) const {
+  return JourSemaineDIndice(IndiceJourOuvre(ANumero));
+}
+
+int32_t TParametresGrille::NombreJoursOuvres(int32_t ANumero) const {
+  int32_t nombre = ANumero;
+  for (int32_t d = 1; d <= ANumero && d < 7; ++d)
+    if (!FJoursOuvres[static_cast<size_t>(d)]) --nombre;
+  return nombre;
+}
+
+int32_t TParametresGrille::RangJourOuvre(int32_t AJour, bool& AOuvre) const {
+  AOuvre = ElementVerifie(FJoursOuvres, AJour);
+  return AOuvre ? NombreJoursOuvres(AJour) : -1;
+}
+
+int32_t TParametresGrille::NombreJoursOuvresAvantDate(TDateTime ADate) const {
+  return NombreJoursOuvres(IndiceJourDeDate(ADate));
+}
+
+std::string TParametresGrille::NomJourGrille(int32_t AJour, bool ALong) const {
+  return TMethodesCalendrier::JourDelphiToStr(JourSemaineDIndice(AJour), ALong);
+}
+
+bool TParametresGrille::PlaceDansDemiJourneeLibre(int32_t APlace) const {
+  if (FPlacesParJour == 0 || APlace < 0) return false;
+  const uint32_t place = static_cast<uint32_t>(APlace);
+  const uint32_t jour = place / FPlacesParJour;
+  const uint32_t dansJour = place % FPlacesParJour;
+  const int32_t demi = dansJour >= FPlaceDemiJourneeAbsence ? ApresMidi : Matin;
+  return GetJoursLibres(demi, static_cast<int32_t>(jour));
+}
+
+bool TParametresGrille::PlaceLibreAutourPause(int32_t APlace) const {
+  if (FPlacesParJour == 0 || APlace < 0) return false;
+  const uint32_t place = static_cast<uint32_t>(APlace);
+  const int32_t jour = static_cast<int32_t>(place / FPlacesParJour);
+  const uint32_t dansJour = place % FPlacesParJour;
+  const bool matin = GetJoursLibres(Matin, jour);
+  const bool apresMidi = GetJoursLibres(ApresMidi, jour);
+  return (dansJour < FDebutDemiPension && matin) || (dansJour >= FFinDemiPension && apresMidi) ||
+         (matin && apresMidi);
 }
 
 }  // namespace calvane

@@ -22,4 +22,9 @@ inline int32_t Modulo7(int32_t AJour) {
   return ((AJour % 7) + 7) % 7;
 }
 
+// Dates that a block computes with: finite and within the years 1 to 9999.
+inline bool DateCalculable(double ADate) {
+  return ADate >= -693593.0 && ADate < 2958466.0;
+}
+
 }  // namespace calvane

@@ -2,6 +2,14 @@
 
 #include <any>
 
+#include "foundation/parametres/MethodesBooleen.h"
+#include "foundation/parametres/MethodesCardinal.h"
+#include "foundation/parametres/MethodesDateTime.h"
+#include "foundation/parametres/MethodesInt64.h"
+#include "foundation/parametres/MethodesInteger.h"
+#include "foundation/parametres/MethodesReal.h"
+#include "foundation/parametres/MethodesString.h"
+
 namespace calvane {
 
 TRef<ICustomParametre> CreerParametreDeType(TypeValeurParametre AType,
@@ -45,6 +53,80 @@ TValeurParametre LireParametreDeType(const TDictionnaireParametres& ADictionnair
       return ADictionnaire.GetInt64(ANom);
   }
   return {};
+}
+
+namespace {
+template <class M, class X>
+void Champ(bool AEcriture, X& AValeur, IFormatter& AFormateur,
+           const TCustomFormatSerialisation& AFormat) {
+  if (AEcriture)
+    M::Serialiser(AValeur, AFormateur, AFormat);
+  else
+    AValeur = M::Deserialiser(AFormateur, AFormat);
+}
+}  // namespace
+
+void TFluxChamps::Booleen(bool& AValeur) {
+  Champ<TMethodesBooleen>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Cardinal(uint32_t& AValeur) {
+  Champ<TMethodesCardinal>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Integer(int32_t& AValeur) {
+  Champ<TMethodesInteger>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Int64(int64_t& AValeur) {
+  Champ<TMethodesInt64>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::DateTime(double& AValeur) {
+  Champ<TMethodesDateTime>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Duree(TypeDuree& AValeur) {
+  double jours = static_cast<double>(AValeur);
+  Champ<TMethodesReal>(FEcriture, jours, FFormateur, FFormat);
+  AValeur = TypeDuree(jours);
+}
+void TFluxChamps::Domaine(TypeDomaine& AValeur) {
+  int64_t mot = static_cast<int64_t>(AValeur.Mot());
+  Int64(mot);
+  AValeur = TypeDomaine::DepuisMot(static_cast<uint64_t>(mot));
+}
+void TFluxChamps::Texte(std::string& AValeur) {
+  Champ<TMethodesString>(FEcriture, AValeur, FFormateur, FFormat);
+}
+
+void TParametresMrv::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  TParametresBase::Serialiser(AFormateur, AFormat);
+  TFluxChamps flux(AFormateur, AFormat, true);
+  Champs(flux);
+}
+
+void TParametresMrv::Deserialiser(IFormatter& AFormateur,
+                                  const TCustomFormatSerialisation& AFormat) {
+  TParametresBase::Deserialiser(AFormateur, AFormat);
+  TFluxChamps flux(AFormateur, AFormat, false);
+  Champs(flux);
+  VerifierValeursLues();
+}
+
+void TParametresMrv::SerialiserRollback(IFormatter& AFormateur,
+                                        const TCustomFormatSerialisation& AFormat) {
+  Serialiser(AFormateur, AFormat);
+  TFluxChamps flux(AFormateur, AFormat, true);
+  ChampsDerives(flux);
+}
+
+void TParametresMrv::DeserialiserRollback(IFormatter& AFormateur,
+                                          const TCustomFormatSerialisation& AFormat) {
+  Deserialiser(AFormateur, AFormat);
+  TFluxChamps flux(AFormateur, AFormat, false);
+  ChampsDerives(flux);
+}
+
+void TParametresMrv::DeserialiserPersistance(IFormatter& AFormateur,
+                                             const TCustomFormatSerialisation& AFormat) {
+  Deserialiser(AFormateur, AFormat);
+  RecalculerValeursDerivees();
 }
 
 void TParametresMrv::ApresStockage(int32_t ANumero, std::string_view ANom,

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "foundation/parametres/Parametre.h"
 #include "foundation/temps/Duree.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/parametres/MethodesSetOf.h"
 
 namespace calvane {
 
@@ -36,6 +38,81 @@ TRef<ICustomParametre> CreerParametreDeType(TypeValeurParametre AType,
 TValeurParametre LireParametreDeType(const TDictionnaireParametres& ADictionnaire,
                                      TypeValeurParametre AType, const std::string& ANom);
 
+// How a value of a setter travels in a recorded modification: its kind, and
+// the conversions to and from the recorded value. Blocks add their own set
+// types by specialising it.
+template <class X>
+struct TTraitsValeur;
+template <>
+struct TTraitsValeur<bool> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Booleen;
+  static TValeurParametre EnValeur(bool A) { return A; }
+  static bool DepuisValeur(const TValeurParametre& A) { return std::get<bool>(A); }
+};
+template <>
+struct TTraitsValeur<int32_t> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Integer;
+  static TValeurParametre EnValeur(int32_t A) { return A; }
+  static int32_t DepuisValeur(const TValeurParametre& A) { return std::get<int32_t>(A); }
+};
+template <>
+struct TTraitsValeur<uint32_t> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Cardinal;
+  static TValeurParametre EnValeur(uint32_t A) { return A; }
+  static uint32_t DepuisValeur(const TValeurParametre& A) { return std::get<uint32_t>(A); }
+};
+// Plain doubles of the blocks are dates.
+template <>
+struct TTraitsValeur<double> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::DateTime;
+  static TValeurParametre EnValeur(double A) { return A; }
+  static double DepuisValeur(const TValeurParametre& A) { return std::get<double>(A); }
+};
+template <>
+struct TTraitsValeur<std::string> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::String;
+  static TValeurParametre EnValeur(const std::string& A) { return A; }
+  static std::string DepuisValeur(const TValeurParametre& A) { return std::get<std::string>(A); }
+};
+// Enumeration values travel as Integers.
+template <class X>
+requires std::is_enum_v<X>
+struct TTraitsValeur<X> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Integer;
+  static TValeurParametre EnValeur(X A) { return static_cast<int32_t>(A); }
+  static X DepuisValeur(const TValeurParametre& A) { return static_cast<X>(std::get<int32_t>(A)); }
+};
+// Sets of enumerations travel as the Cardinal of their bit mask.
+template <class E, E Min, E Max>
+struct TTraitsValeur<TEnsemble<E, Min, Max>> {
+  using TSet = TEnsemble<E, Min, Max>;
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Cardinal;
+  static TValeurParametre EnValeur(const TSet& A) {
+    return TMethodesSetOf<TSet>::EnsembleEnCardinal(A);
+  }
+  static TSet DepuisValeur(const TValeurParametre& A) {
+    return TMethodesSetOf<TSet>::CardinalEnEnsemble(std::get<uint32_t>(A));
+  }
+};
+// A duration as its value in days.
+template <>
+struct TTraitsValeur<TypeDuree> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Real;
+  static TValeurParametre EnValeur(TypeDuree A) { return static_cast<double>(A); }
+  static TypeDuree DepuisValeur(const TValeurParametre& A) {
+    return TypeDuree(std::get<double>(A));
+  }
+};
+// A week set as its 64-bit word.
+template <>
+struct TTraitsValeur<TypeDomaine> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::Int64;
+  static TValeurParametre EnValeur(const TypeDomaine& A) { return static_cast<int64_t>(A.Mot()); }
+  static TypeDomaine DepuisValeur(const TValeurParametre& A) {
+    return TypeDomaine::DepuisMot(static_cast<uint64_t>(std::get<int64_t>(A)));
+  }
+};
+
 // One numbered setter of a block: the parameter's name, the names of its
 // selectors, the kind of its value, whether derived values follow it, the
 // name it notifies after a change (empty: none), and how a replay calls it.
@@ -50,6 +127,89 @@ struct TModificateur {
   std::function<void(TBloc&, std::span<const int32_t>, const TValeurParametre&)> Appliquer;
 };
 
+// What a setter does after storing: recompute, notify (under that name).
+struct TSuiteModification {
+  bool Recalcule = false;
+  std::string_view Notification = {};
+};
+
+// The table entry of a setter without selector, with one, or with two: the
+// kind and the replay's call follow from the setter's signature.
+template <class TBloc, class V>
+TModificateur<TBloc> Modificateur(int32_t ANumero, std::string_view ANom, void (TBloc::*ASetter)(V),
+                                  TSuiteModification ASuite = {}) {
+  using X = std::remove_cvref_t<V>;
+  return {ANumero,
+          ANom,
+          {},
+          TTraitsValeur<X>::Type,
+          ASuite.Recalcule,
+          ASuite.Notification,
+          [ASetter](TBloc& ABloc, std::span<const int32_t>, const TValeurParametre& AValeur) {
+            (ABloc.*ASetter)(TTraitsValeur<X>::DepuisValeur(AValeur));
+          }};
+}
+template <class TBloc, class V>
+TModificateur<TBloc> Modificateur(int32_t ANumero, std::string_view ANom,
+                                  std::string_view ASelecteur, void (TBloc::*ASetter)(int32_t, V),
+                                  TSuiteModification ASuite = {}) {
+  using X = std::remove_cvref_t<V>;
+  return {ANumero,
+          ANom,
+          {ASelecteur},
+          TTraitsValeur<X>::Type,
+          ASuite.Recalcule,
+          ASuite.Notification,
+          [ASetter](TBloc& ABloc, std::span<const int32_t> ASelecteurs,
+                    const TValeurParametre& AValeur) {
+            (ABloc.*ASetter)(ASelecteurs[0], TTraitsValeur<X>::DepuisValeur(AValeur));
+          }};
+}
+template <class TBloc, class V>
+TModificateur<TBloc> Modificateur(int32_t ANumero, std::string_view ANom,
+                                  std::string_view ASelecteur1, std::string_view ASelecteur2,
+                                  void (TBloc::*ASetter)(int32_t, int32_t, V),
+                                  TSuiteModification ASuite = {}) {
+  using X = std::remove_cvref_t<V>;
+  return {ANumero,
+          ANom,
+          {ASelecteur1, ASelecteur2},
+          TTraitsValeur<X>::Type,
+          ASuite.Recalcule,
+          ASuite.Notification,
+          [ASetter](TBloc& ABloc, std::span<const int32_t> ASelecteurs,
+                    const TValeurParametre& AValeur) {
+            (ABloc.*ASetter)(ASelecteurs[0], ASelecteurs[1],
+                             TTraitsValeur<X>::DepuisValeur(AValeur));
+          }};
+}
+
+// Writes or reads the fields of a block in one order, so that a block lists
+// its fields once for both directions.
+class TFluxChamps {
+ public:
+  TFluxChamps(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat, bool AEcriture)
+      : FFormateur(AFormateur), FFormat(AFormat), FEcriture(AEcriture) {}
+  void Booleen(bool& AValeur);
+  void Cardinal(uint32_t& AValeur);
+  void Integer(int32_t& AValeur);
+  void Int64(int64_t& AValeur);
+  void DateTime(double& AValeur);
+  void Duree(TypeDuree& AValeur);
+  void Domaine(TypeDomaine& AValeur);
+  void Texte(std::string& AValeur);
+  // Every element of an array, in ascending order, by one of the methods above.
+  template <class C, class E>
+  void Tableau(C& ATableau, void (TFluxChamps::*AMethode)(E&)) {
+    for (auto& element : ATableau) (this->*AMethode)(element);
+  }
+
+ private:
+  IFormatter& FFormateur;
+  const TCustomFormatSerialisation& FFormat;
+  bool FEcriture;
+};
+
 // A parameter block whose setters share one sequence: compare, snapshot,
 // store, recompute, record, notify; and whose replay finds the setter by its
 // number in the block's table.
@@ -59,7 +219,27 @@ class TParametresMrv : public TParametresBase {
  public:
   virtual void RecalculerValeursDerivees() {}
 
+  // The header, then the stored values in the block's fixed order.
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  // The stored values, then the derived ones.
+  void SerialiserRollback(IFormatter& AFormateur,
+                          const TCustomFormatSerialisation& AFormat) override;
+  void DeserialiserRollback(IFormatter& AFormateur,
+                            const TCustomFormatSerialisation& AFormat) override;
+  // Derived values are not stored: they are recomputed after loading.
+  void DeserialiserPersistance(IFormatter& AFormateur,
+                               const TCustomFormatSerialisation& AFormat) override;
+
  protected:
+  // The stored values, in their stored order, in either direction.
+  virtual void Champs(TFluxChamps& AFlux) = 0;
+  // The derived values, after the stored ones in a rollback copy.
+  virtual void ChampsDerives(TFluxChamps&) {}
+  // Values read from outside that the block's computations cannot take
+  // raise ERangeError here, before anything is computed from them.
+  virtual void VerifierValeursLues() {}
+
   // The part of a setter shared by all blocks, once the new value differs.
   void ApresStockage(int32_t ANumero, std::string_view ANom,
                      std::span<const std::string_view> ASelecteurs,
@@ -74,7 +254,7 @@ class TParametresMrv : public TParametresBase {
     SauvegarderPourRollback();
     AChamp = AValeur;
     ApresStockage(AModificateur.Numero, AModificateur.Nom, AModificateur.Selecteurs, ASelecteurs,
-                  AModificateur.Type, EnValeur(AValeur), AModificateur.Recalcule,
+                  AModificateur.Type, TTraitsValeur<T>::EnValeur(AValeur), AModificateur.Recalcule,
                   AModificateur.Notification);
     return true;
   }
@@ -116,15 +296,6 @@ class TParametresMrv : public TParametresBase {
       return A.ComparerAvec(B) == 0;
     else
       return A == B;
-  }
-  template <class T>
-  static TValeurParametre EnValeur(const T& AValeur) {
-    if constexpr (std::is_same_v<T, TypeDuree>)
-      return static_cast<double>(AValeur);
-    else if constexpr (std::is_same_v<T, TypeDomaine>)
-      return static_cast<int64_t>(AValeur.Mot());
-    else
-      return AValeur;
   }
 };
 

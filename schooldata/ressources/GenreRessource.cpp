@@ -1,5 +1,7 @@
 #include "schooldata/ressources/GenreRessource.h"
 
+#include "schooldata/parametres/IndicesBlocs.h"
+
 namespace calvane {
 
 namespace {
@@ -30,6 +32,26 @@ TypeGenreRessource GenreRessourceDeCode(int32_t ACode) {
 
 int32_t GenreCibleDeGenreRessource(TypeGenreRessource AGenre) {
   return AGenre == Classe ? 1 : AGenre == Salle ? 2 : 0;
+}
+
+TypeRecNumerosRessourcesParGenre::operator TypeTableauNumerosRessourcesParGenre() const {
+  return {NumerosProfesseur, NumerosGroupe, NumerosClasse, NumerosPartieDivision, NumerosSalle};
+}
+
+TypeRecNumerosRessourcesParGenre::operator TGenreRessourceEtNumeroDynArray() const {
+  const TypeTableauNumerosRessourcesParGenre parGenre =
+      static_cast<TypeTableauNumerosRessourcesParGenre>(*this);
+  size_t total = 0;
+  for (const auto& numeros : parGenre) total += numeros.size();
+  if (Permutation.size() < total) throw ERangeError("Range check error");
+  TGenreRessourceEtNumeroDynArray resultat;
+  resultat.reserve(total);
+  for (size_t i = 0; i < total; ++i) {
+    const TypePositionPermutation& p = Permutation[i];
+    const std::vector<uint32_t>& numeros = ElementVerifie(parGenre, p.Genre);
+    resultat.push_back({p.Genre, ElementVerifie(numeros, p.Position)});
+  }
+  return resultat;
 }
 
 }  // namespace calvane

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "foundation/temps/TypeDomaine.h"
 
@@ -33,6 +35,30 @@ struct TypeGenreRessourceEtNumero {
   friend bool operator<(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) {
     return A.Genre != B.Genre ? A.Genre < B.Genre : A.Numero < B.Numero;
   }
+};
+
+using TGenreRessourceEtNumeroDynArray = std::vector<TypeGenreRessourceEtNumero>;
+// Row numbers per kind of resource.
+using TypeTableauNumerosRessourcesParGenre = std::array<std::vector<uint32_t>, 5>;
+
+// The resources of several kinds, with an overall order given by pairs (kind,
+// position in that kind's array).
+struct TypeRecNumerosRessourcesParGenre {
+  std::vector<uint32_t> NumerosProfesseur;
+  std::vector<uint32_t> NumerosGroupe;
+  std::vector<uint32_t> NumerosClasse;
+  std::vector<uint32_t> NumerosPartieDivision;
+  std::vector<uint32_t> NumerosSalle;
+  struct TypePositionPermutation {
+    TypeGenreRessource Genre = Professeur;
+    int32_t Position = 0;
+  };
+  std::vector<TypePositionPermutation> Permutation;
+
+  explicit operator TypeTableauNumerosRessourcesParGenre() const;
+  // As many items as the five arrays hold, in the order of Permutation; a
+  // permutation too short or naming a position outside its array raises ERangeError.
+  explicit operator TGenreRessourceEtNumeroDynArray() const;
 };
 
 struct TypeRessourceEx {

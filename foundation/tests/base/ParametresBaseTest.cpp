@@ -108,6 +108,9 @@ TEST(PublisherParametresBase, PathOfABlockEvent) {
       (TypeSegments{"PARAMBASE", "TParametresEssai", "ApresModification", "SEMAINESCALENDAIRES"}));
   EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(*parametres, cNotifGenerique, ""),
             (TypeSegments{"PARAMBASE", "TParametresEssai"}));
+  // A generic notification stops at the class even when a name is given.
+  EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(*parametres, cNotifGenerique, "X"),
+            (TypeSegments{"PARAMBASE", "TParametresEssai"}));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/collections/Mapping.h"
+#include "foundation/collections/MappingCardinalCardinal.h"
+#include "foundation/collections/MappingCardinalDomaine.h"
 #include "foundation/collections/MappingCardinalInteger.h"
 #include "foundation/collections/MappingCardinalListeCardinal.h"
+#include "foundation/collections/MappingIntegerInteger.h"
+#include "foundation/erreurs/Exception.h"
 
 namespace calvane {
 namespace {
@@ -107,6 +111,64 @@ TEST(Mapping, SetValuedMappingAddsToTheKeysSet) {
   m.AddTo(4, 7);
   m.AddTo(4, 3);
   EXPECT_EQ(m.GetValue(4).Items(), (std::vector<uint32_t>{3, 7}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(Mapping, KeyOfIndexAndHasKey) {
+  MappingIntegerInteger m;
+  m.Init(true);
+  m.SetValue(-5, 30);
+  m.SetValue(7, 10);
+  m.SetValue(2, 20);
+  EXPECT_TRUE(m.HasKey(-5));
+  EXPECT_FALSE(m.HasKey(3));
+  EXPECT_EQ(m.KeyOfIndex(0), -5);
+  EXPECT_EQ(m.KeyOfIndex(2), 7);
+  EXPECT_EQ(m.KeyOfIndex(0, true), 7);
+  EXPECT_THROW(m.KeyOfIndex(3), ERangeError);
+  std::vector<int32_t> inverses;
+  for (int32_t c : m.Keys(false, true)) inverses.push_back(c);
+  EXPECT_EQ(inverses, (std::vector<int32_t>{7, 2, -5}));
+}
+
+// Week sets keep the order of insertion in the value index; removing or
+// replacing one takes out its own entry, not the one a search would land on.
+TEST(Mapping, WeekSetValuesWithAValueIndex) {
+  MappingCardinalDomaine m;
+  m.Init(true);
+  TypeDomaine a, b, c;
+  a.AjouterSemaine(1);
+  b.AjouterSemaine(2);
+  c.AjouterSemaine(3);
+  m.SetValue(30, a);
+  m.SetValue(10, b);
+  m.SetValue(20, c);
+  m.DelKey(10);
+  std::vector<uint32_t> parValeur;
+  for (uint32_t k : m.Keys(true)) parValeur.push_back(k);
+  EXPECT_EQ(parValeur, (std::vector<uint32_t>{30, 20}));
+  m.SetValue(30, b);
+  parValeur.clear();
+  for (uint32_t k : m.Keys(true)) parValeur.push_back(k);
+  EXPECT_EQ(parValeur, (std::vector<uint32_t>{20, 30}));
+  EXPECT_EQ(m.GetValue(30), b);
+  EXPECT_TRUE(m.GetValue(10).EstVide());
+}
+
+TEST(Mapping, CardinalValuesInReverseValueOrder) {
+  MappingCardinalCardinal m;
+  m.Init(true);
+  m.SetValue(1, 300);
+  m.SetValue(2, 100);
+  m.SetValue(3, 200);
+  std::vector<uint32_t> valeurs;
+  for (uint32_t v : m.Values(true, true)) valeurs.push_back(v);
+  EXPECT_EQ(valeurs, (std::vector<uint32_t>{300, 200, 100}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/Exception.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/TypeDomaine.h"
@@ -135,6 +136,23 @@ TEST(TypeDomaine, StoredAsEightLittleEndianBytes) {
   EXPECT_EQ(relu, domaine);
   SerialiserDomaine(2, relu, formateur);
   EXPECT_EQ(flux.Size(), 8);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(TypeDomaine, CompanionSetsOfMonthsAndDays) {
+  // Months 1..13 take the bytes of elements 0..15, days 1..31 four bytes.
+  EXPECT_EQ(sizeof(TypeDomaineMensuel), 2u);
+  EXPECT_EQ(sizeof(TypeDomaineJours), 4u);
+  TypeDomaineMensuel mois{1, 13};
+  EXPECT_EQ(mois.Octets()[0], 0x02);
+  EXPECT_EQ(mois.Octets()[1], 0x20);
+  EXPECT_THROW(mois.Inclure(14), ERangeError);
+  EXPECT_EQ(std::tuple_size_v<TypeDatesParSemaine>, 52u);
 }
 
 }  // namespace

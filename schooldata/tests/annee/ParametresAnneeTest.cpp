@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "foundation/serialisation/Flux.h"
 #include "foundation/tests/base/BaseEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -172,6 +175,118 @@ TEST(FrequencesAnnee, AlternationOfWeeks) {
   EXPECT_EQ(domaines[QZ1] * Semaines(1, 8), Semaines(1, 1) + Semaines(4, 5) + Semaines(7, 7));
   AffecterFrequenceSemaine(domaines, 5, QZ2, Semaines(5, 5), false);
   EXPECT_TRUE(domaines[QZ1].Contient(5));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The 2014 year of the fixture: Monday 1 Sep 2014 to Saturday 9 May 2015;
+// the first trimester ends on 2 Nov, the second on 3 Jan, the first semester on 4 Jan.
+TEST_F(ParametresAnnee, DateOperationsOfTheYear) {
+  auto d = [](int32_t a, int32_t m, int32_t j) { return EncoderDate(a, m, j); };
+  struct Cas {
+    const char* nom;
+    TDateTime obtenu, attendu;
+  };
+  const TParametresAnnee& an = *FAnnee;
+  const Cas cas[] = {
+      {"bounded before", an.DateBorneeDansAnnee(d(2014, 8, 1)), d(2014, 9, 1)},
+      {"bounded after", an.DateBorneeDansAnnee(d(2015, 6, 1)), d(2015, 5, 9)},
+      {"bounded inside", an.DateBorneeDansAnnee(d(2014, 10, 10)), d(2014, 10, 10)},
+      {"last working day of week 1", an.DateDernierJourOuvreSemaine(1), d(2014, 9, 6)},
+      {"last working day of week 0", an.DateDernierJourOuvreSemaine(0), 0},
+      {"current week start", an.DebutSemaineCourante(d(2014, 9, 10)), d(2014, 9, 8)},
+      {"current week end", an.FinSemaineCourante(d(2014, 9, 10)), d(2014, 9, 14)},
+      {"previous week start", an.DebutSemainePrecedente(d(2014, 9, 10)), d(2014, 9, 1)},
+      {"previous week end", an.FinSemainePrecedente(d(2014, 9, 10)), d(2014, 9, 7)},
+      {"previous week kept in the year", an.DebutSemainePrecedente(d(2014, 9, 3)), d(2014, 9, 1)},
+      {"month start", an.DebutMoisCourant(d(2014, 10, 15)), d(2014, 10, 1)},
+      {"month start before the year", an.DebutMoisCourant(d(2014, 8, 15)), d(2014, 9, 1)},
+      {"month start after the year", an.DebutMoisCourant(d(2015, 7, 1)), d(2015, 5, 1)},
+      {"month end", an.FinMoisCourant(d(2014, 10, 15)), d(2014, 10, 31)},
+      {"month end in December", an.FinMoisCourant(d(2014, 12, 10)), d(2014, 12, 31)},
+      {"month end cut by the year", an.FinMoisCourant(d(2015, 5, 20)), d(2015, 5, 9)},
+      {"month of a date", an.DebutMoisDeDate(d(2014, 11, 20)), d(2014, 11, 1)},
+      {"trimester 1", an.DebutTrimestreDeDate(d(2014, 11, 2)), d(2014, 9, 1)},
+      {"trimester 2", an.DebutTrimestreDeDate(d(2014, 11, 3)), d(2014, 11, 2)},
+      {"trimester 2 end", an.DebutTrimestreDeDate(d(2015, 1, 3)), d(2014, 11, 2)},
+      {"trimester 3", an.DebutTrimestreDeDate(d(2015, 2, 1)), d(2015, 1, 3)},
+      {"trimester after the year", an.DebutTrimestreDeDate(d(2015, 5, 9)), d(2015, 1, 3)},
+      {"semester 1", an.DebutSemestreDeDate(d(2015, 1, 4)), d(2014, 9, 1)},
+      {"semester 2", an.DebutSemestreDeDate(d(2015, 1, 5)), d(2015, 1, 4)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(c.obtenu, c.attendu);
+  }
+  EXPECT_EQ(an.NumeroSemaineAujourdhui(d(2014, 9, 10)), 2);
+  EXPECT_EQ(an.NumeroSemaineAujourdhui(d(2016, 1, 1)), 36);
+  EXPECT_EQ(an.TexteAnneesCiviles("Année"), "Année 2014-2015");
+  EXPECT_EQ(an.TexteAnneesCiviles(""), "2014-2015");
+  EXPECT_EQ(an.AnneeDeRentreeDeDate(d(2015, 3, 1)), 2014);
+  EXPECT_EQ(an.AnneeDeRentreeDeDate(d(2014, 10, 1)), 2014);
+  EXPECT_EQ(an.AnneeDeRentreeDeDate(d(2015, 6, 1)), 2015);
+}
+
+TEST_F(ParametresAnnee, WeekSetsAndDateIntervals) {
+  auto d = [](int32_t m, int32_t j) { return EncoderDate(m >= 9 ? 2014 : 2015, m, j); };
+  TypeDomaine semaines;
+  for (int32_t s : {1, 2, 5}) semaines.AjouterSemaine(s);
+  const TTableauIntervalDateTime attendus = {CreerIntervalle(d(9, 1), d(9, 14)),
+                                             CreerIntervalle(d(9, 29), d(10, 5))};
+  EXPECT_EQ(FAnnee->IntervallesDatesDomaine(semaines), attendus);
+  EXPECT_TRUE(FAnnee->IntervallesDatesDomaine(TypeDomaine()).empty());
+  const TypeDateEffet effet = FAnnee->DateEffetDomaine(Semaines(2, 3));
+  EXPECT_EQ(effet.DebutDateEffet, d(9, 8));
+  EXPECT_EQ(effet.FinDateEffet, d(9, 21));
+  TypeDomaine attendu;
+  attendu.AjouterSemaine(1);
+  attendu.AjouterSemaine(5);
+  EXPECT_EQ(FAnnee->DomaineDIntervalles(
+                {CreerIntervalle(d(9, 1), d(9, 3)), CreerIntervalle(d(9, 29), d(9, 30))}),
+            attendu);
+}
+
+TEST_F(ParametresAnnee, CopyTakesEveryValueAndRecordsNothing) {
+  auto copie = CreerPossede<TParametresAnnee>(*FGrille);
+  copie->SetPersistance(FPersistance);
+  copie->CopierDe(*FAnnee);
+  EXPECT_EQ(copie->GetDomainesFrequences(), FAnnee->GetDomainesFrequences());
+  EXPECT_EQ(copie->GetDerniereDate(), FAnnee->GetDerniereDate());
+  EXPECT_EQ(copie->GetDateFinDerniereSemaine(), FAnnee->GetDateFinDerniereSemaine());
+  EXPECT_EQ(copie->GetAnneeScolaire(), "2014-2015");
+  EXPECT_TRUE(FPersistance->FModifications.empty());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Dates outside the years 1 to 9999 (or not numbers) cannot be turned into
+// days: the setters, hence the replay, and the stored record refuse them.
+TEST_F(ParametresAnnee, DatesBeyondTheCalendarAreRefused) {
+  for (double date : {1e300, -1e9, std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(date);
+    EXPECT_THROW(FAnnee->SetPremiereDate(date), ERangeError);
+    EXPECT_THROW(FAnnee->SetDerniereDate(date), ERangeError);
+  }
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), FAnnee.get(), f);
+  std::string octets(flux.Octets());
+  // The first date follows three week sets, three colours and a flag.
+  octets.replace(3 * 8 + 3 * 4 + 1, 8, std::string("\x00\x00\x00\x00\x00\x00\xF0\x7F", 8));
+  TMemoryStream lu(octets);
+  TBinaryFormatter lecteur(lu);
+  auto annee = CreerPossede<TParametresAnnee>(*FGrille);
+  EXPECT_THROW(Deserialiser(TFSPersistanceParametresBase::Format(), annee.get(), lecteur),
+               ERangeError);
 }
 
 }  // namespace

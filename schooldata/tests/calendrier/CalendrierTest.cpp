@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/Exception.h"
+#include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSElements.h"
+#include "foundation/serialisation/Flux.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/MethodesDomaineValeur.h"
 
 namespace calvane {
 namespace {
@@ -118,6 +124,81 @@ TEST(Intervalles, DaysAndWeeks) {
             Semaines(1, 1) + Semaines(3, 5));
   EXPECT_TRUE(IntervalleChevaucheListe({Sep(10), Sep(10)}, {{Sep(1), Sep(2)}, {Sep(10), Sep(12)}}));
   EXPECT_FALSE(IntervalleChevaucheListe({Sep(9), Sep(9)}, {{Sep(1), Sep(2)}, {Sep(10), Sep(12)}}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(Intervalles, PairwiseIntersectionsAndLists) {
+  auto sep = [](int32_t j) { return EncoderDate(2014, 9, j); };
+  const TTableauIntervalDateTime a = {CreerIntervalle(sep(1), sep(10)),
+                                      CreerIntervalle(sep(20), sep(30))};
+  const TTableauIntervalDateTime b = {CreerIntervalle(sep(5), sep(25)),
+                                      CreerIntervalle(sep(8), sep(9))};
+  // a then b, not normalised: [5, 10], [8, 9], [20, 25].
+  const TTableauIntervalDateTime attendu = {CreerIntervalle(sep(5), sep(10)),
+                                            CreerIntervalle(sep(8), sep(9)),
+                                            CreerIntervalle(sep(20), sep(25))};
+  EXPECT_TRUE(TableauxIntervallesEgaux(IntersectionsDeuxADeux(a, b), attendu));
+  EXPECT_FALSE(TableauxIntervallesEgaux(a, b));
+  EXPECT_FALSE(DateStrictementDansIntervalle(sep(1), sep(1), sep(10)));
+  EXPECT_TRUE(DateStrictementDansIntervalle(sep(2), sep(1), sep(10)));
+
+  TypeListeIntervalDatetime liste(b);
+  liste.Append(a);
+  liste.Append(CreerIntervalle(sep(3), sep(4)));
+  EXPECT_EQ(liste.Count(), 5);
+  EXPECT_EQ(liste[-1], CreerIntervalle(sep(3), sep(4)));
+  EXPECT_THROW(liste[5], ERangeError);
+  EXPECT_THROW(liste[-6], ERangeError);
+  liste.SortInPlace();
+  EXPECT_EQ(liste[0].DateDebut, sep(1));
+  EXPECT_EQ(liste[4].DateDebut, sep(20));
+  liste.SortInPlace([](const TypeIntervalDateTime& x, const TypeIntervalDateTime& y) {
+    return x.DateFin > y.DateFin;
+  });
+  EXPECT_EQ(liste[0].DateFin, sep(30));
+  const TypeListeIntervalDatetime copie = liste;
+  liste.Clear();
+  EXPECT_EQ(liste.Count(), 0);
+  EXPECT_FALSE(copie.IsEqual(liste));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(MethodesDomaineValeur, NullCompareWriteAndName) {
+  TypeDomaine a, b;
+  a.AjouterSemaine(52);
+  b.AjouterIntervalle(1, 51);
+  EXPECT_TRUE(TMethodesDomaine_::EstValeurNulle(TypeDomaine()));
+  EXPECT_FALSE(TMethodesDomaine_::EstValeurNulle(a));
+  // Mode 1 is the comparison of the words, any other mode its opposite.
+  EXPECT_EQ(TMethodesDomaine_::Comparer(a, b, 1, nullptr), 1);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(a, b, 0, nullptr), -1);
+  EXPECT_EQ(TMethodesDomaine_::Comparer(a, a, 0, nullptr), 0);
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  TypeDomaine semaines;
+  semaines.AjouterSemaine(1);
+  semaines.AjouterSemaine(9);
+  TMethodesDomaine_::Serialiser(semaines, f, TFSElements::Format());
+  EXPECT_EQ(std::string(flux.Octets()), std::string("\x02\x02\x00\x00\x00\x00\x00\x00", 8));
+  flux.Seek(0, TypeOrigineFlux::Debut);
+  EXPECT_EQ(TMethodesDomaine_::Deserialiser(f, TFSElements::Format()), semaines);
+  TMethodesDomaine_::Vider(semaines, false);
+  EXPECT_TRUE(semaines.EstVide());
+  TVerrouMetaInfo verrou;
+  TRef<IMetaInfo> meta = TMethodesDomaine_::DeclarerMetaInfo();
+  EXPECT_EQ(meta->GetNom(), "TypeDomaine");
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(meta.get()),
+            TGUID::Depuis("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/collections/AssociationCardinalObjet.h"
+#include "schooldata/collections/AssociationStringCardinal.h"
+#include "schooldata/collections/EnsembleDateTime.h"
 
 namespace calvane {
 namespace {
@@ -51,6 +53,66 @@ TEST(AssociationCardinalObjet, OneValuePerKey) {
     EXPECT_EQ(empruntees.Supprimer(1), 1);
   }
   EXPECT_EQ(vivants, 1);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(AssociationCardinalObjet, ReverseIndexWalksDistinctValuesAndClearFreesEachOnce) {
+  int vivants = 0;
+  auto* a = new TCompte(vivants);
+  auto* b = new TCompte(vivants);
+  {
+    TMultiAssociationCardinalObjet<TCompte> association(true, true);
+    association.SetAssocies(5, a, true);
+    association.SetAssocies(5, b, true);
+    association.SetAssocies(9, a, true);
+    association.SetAssocies(2, b, true);
+    EXPECT_EQ(association.Cles(), (std::vector<uint32_t>{2, 5, 9}));
+    EXPECT_EQ(association.Paires().size(), 4u);
+    const std::vector<TCompte*> valeurs = association.ValeursDistinctes();
+    ASSERT_EQ(valeurs.size(), 2u);
+    EXPECT_NE(valeurs[0], valeurs[1]);
+    association.SetAssocies(9, a, false);  // a is still held by key 5
+    EXPECT_EQ(vivants, 2);
+  }
+  EXPECT_EQ(vivants, 0);
+}
+
+TEST(AssociationStringCardinal, DefaultMeansAbsentAndKeysAreCaseSensitive) {
+  TAssociationStringCardinal association(0xFFFFFFFF, true);
+  association.SetValeur("b", 0xFFFFFFFF);  // the default on a missing key changes nothing
+  EXPECT_EQ(association.NombreCles(), 0);
+  association.SetValeur("b", 2);
+  association.SetValeur("B", 3);
+  association.SetValeur("a", 2);
+  EXPECT_EQ(association.GetValeur("b"), 2u);
+  EXPECT_EQ(association.GetValeur("c"), 0xFFFFFFFFu);
+  EXPECT_EQ(association.Cles(), (std::vector<std::string>{"B", "a", "b"}));
+  EXPECT_EQ(association.ValeursDistinctes(), (std::vector<uint32_t>{2, 3}));
+  association.SetValeur("b", 0xFFFFFFFF);
+  EXPECT_FALSE(association.ContientCle("b"));
+  EXPECT_EQ(association.ValeursDistinctes(), (std::vector<uint32_t>{2, 3}));
+  association.SetValeur("a", 4);
+  EXPECT_EQ(association.ValeursDistinctes(), (std::vector<uint32_t>{3, 4}));
+}
+
+TEST(EnsembleDateTime, SortedDistinctDates) {
+  TypeEnsembleDateTime dates;
+  const TDateTime entrees[] = {41900.5, 41890.0, 41900.5, 41895.25, 41910.0};
+  dates.AddNotSorted(entrees);
+  EXPECT_EQ(dates.Items(), (std::vector<TDateTime>{41890.0, 41895.25, 41900.5, 41910.0}));
+  const TypeEnsembleDateTime copie = dates;
+  EXPECT_FALSE(dates.Add(41895.25));
+  EXPECT_TRUE(dates.Add(41895.26));
+  EXPECT_EQ(dates.Count(), 5);
+  EXPECT_EQ(copie.Count(), 4);
+  EXPECT_TRUE(dates.Contient(41910.0));
+  dates.Clear();
+  EXPECT_EQ(dates.Count(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/erreurs/ExceptionLectureFichier.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/tests/base/BaseEssai.h"
@@ -245,6 +247,132 @@ TEST_F(ParametresGrille, DaysOfTheGridWeek) {
   EXPECT_EQ(FGrille->DernierJourOuvre(), 5);
   EXPECT_EQ(FGrille->NombreJoursOuvresEntre(mercredi, mercredi + 14), 13);
   EXPECT_EQ(FGrille->NombreJoursOuvresEntre(mercredi + 1, mercredi), 0);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Defaults: Monday to Saturday, 20 places a day, afternoons from place 10,
+// lunch break from place 8 to 10, free afternoons on days 2 and 5.
+TEST_F(ParametresGrille, WorkingDayRanksWithAClosedDay) {
+  FGrille->SetJoursOuvres(2, false);
+  struct Cas {
+    const char* nom;
+    int32_t obtenu, attendu;
+  };
+  bool ouvert = true;
+  const TParametresGrille& g = *FGrille;
+  const Cas cas[] = {
+      {"working day 0", g.IndiceJourOuvre(0), 0},
+      {"working day 2 skips the closed day", g.IndiceJourOuvre(2), 3},
+      {"beyond the working days", g.IndiceJourOuvre(5), 5},
+      {"weekday of working day 2", g.JourSemaineDuJourOuvre(2), 5},
+      {"days before day 3", g.NombreJoursOuvres(3), 2},
+      {"rank of day 4", g.RangJourOuvre(4, ouvert), 3},
+      {"before a Friday", g.NombreJoursOuvresAvantDate(EncoderDate(2014, 9, 5)), 3},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(c.obtenu, c.attendu);
+  }
+  EXPECT_EQ(FGrille->RangJourOuvre(2, ouvert), -1);
+  EXPECT_FALSE(ouvert);
+  EXPECT_THROW(FGrille->RangJourOuvre(7, ouvert), ERangeError);
+}
+
+TEST_F(ParametresGrille, PlacesInFreeHalfDays) {
+  struct Cas {
+    int32_t place;
+    bool demiJourneeLibre, autourPause;
+  };
+  const Cas cas[] = {
+      {2 * 20 + 10, true, true},    // Wednesday afternoon
+      {2 * 20 + 9, false, false},   // Wednesday lunch break, morning worked
+      {2 * 20 + 7, false, false},   // Wednesday morning
+      {0 * 20 + 15, false, false},  // Monday afternoon
+      {5 * 20 + 19, true, true},    // Saturday's last place
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.place);
+    EXPECT_EQ(FGrille->PlaceDansDemiJourneeLibre(c.place), c.demiJourneeLibre);
+    EXPECT_EQ(FGrille->PlaceLibreAutourPause(c.place), c.autourPause);
+  }
+  FGrille->SetJoursLibres(Matin, 2, true);
+  EXPECT_TRUE(FGrille->PlaceLibreAutourPause(2 * 20 + 9));
+}
+
+TEST_F(ParametresGrille, RecordsOfTheGrid) {
+  const TypeInfoGrilleCalcul info = FGrille->GetInfoGrilleCalcul();
+  EXPECT_EQ(info.JoursParSemaine, 6u);
+  EXPECT_EQ(info.PlacesParJourMoins1, 19u);
+  EXPECT_EQ(info.PlacesParSemaineMoins1, 119u);
+  EXPECT_EQ(info.BitsetsParSemaine, 4u);
+  FGrille->SetEffectifServiceDemiPension(1, 80);
+  const TypeParametresDemiPension dp = FGrille->GetParametresDemiPension();
+  EXPECT_EQ(dp.DebutDemiPension, 8u);
+  EXPECT_EQ(dp.Service(1).Effectif, 80u);
+  EXPECT_EQ(dp.FinService(3), 9u);
+  EXPECT_THROW(dp.Service(4), ERangeError);
+  EXPECT_EQ(FGrille->JoursConcernesDemiPensionEnEnsemble(), 0x3F);
+  EXPECT_TRUE(FGrille->GetJoursLibresEnRecord()[ApresMidi][5]);
+  EXPECT_EQ(FGrille->NomJourGrille(0, true), "lundi");
+  EXPECT_EQ(TMethodesCalendrier::JourDelphiToStr(1, true), "dimanche");
+  EXPECT_EQ(TMethodesCalendrier::JourDelphiToStr(8, true), "");
+}
+
+TEST_F(ParametresGrille, CopyTakesEveryValueAndRecordsNothing) {
+  FGrille->SetSequencesParJour(8);
+  auto copie = CreerPossede<TParametresGrille>();
+  copie->SetPersistance(FPersistance);
+  const size_t avant = FPersistance->FModifications.size();
+  copie->CopierDe(*FGrille);
+  EXPECT_EQ(copie->GetPlacesParJour(), 16u);
+  EXPECT_EQ(copie->GetPlacesParSemaine(), 96u);
+  EXPECT_EQ(copie->GetDebutDemiPension(), 8u);
+  EXPECT_EQ(FPersistance->FModifications.size(), avant);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A stored grid whose first weekday, working days or sequence length the day
+// walks and minute counts cannot take is refused when read, as by the setters.
+TEST_F(ParametresGrille, HostileStoredValuesAreRefused) {
+  struct Cas {
+    const char* nom;
+    size_t position;
+    std::string octets;
+  };
+  const Cas cas[] = {
+      {"first weekday 0", 16, std::string("\x00\x00\x00\x00", 4)},
+      {"first weekday 8", 16, std::string("\x08\x00\x00\x00", 4)},
+      {"no working day", 20, std::string(7, '\0')},
+      {"sequence not a number", 8, std::string("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8)},
+      {"sequence of two days", 8, std::string("\x00\x00\x00\x00\x00\x00\x00\x40", 8)},
+  };
+  TMemoryStream flux;
+  TBinaryFormatter f(flux);
+  Serialiser(TFSElements::Format(), FGrille.get(), f);
+  const std::string valides(flux.Octets());
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string octets = valides;
+    octets.replace(c.position, c.octets.size(), c.octets);
+    TMemoryStream lu(octets);
+    TBinaryFormatter lecteur(lu);
+    auto grille = CreerPossede<TParametresGrille>();
+    EXPECT_THROW(Deserialiser(TFSPersistanceParametresBase::Format(), grille.get(), lecteur),
+                 ERangeError);
+  }
+  EXPECT_THROW(FGrille->SetDureeSequence(TypeDuree(-0.5)), ERangeError);
+  EXPECT_THROW(FGrille->SetDureeSequence(TypeDuree(std::numeric_limits<double>::quiet_NaN())),
+               ERangeError);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/Exception.h"
 #include "schooldata/ressources/GenreRessource.h"
 
 namespace calvane {
@@ -49,6 +50,31 @@ TEST(GenreRessource, FamiliesCodesAndDays) {
   EXPECT_EQ(TMethodesJoursSemaine::CardinalEnEnsemble(255), 0x7F);
   EXPECT_EQ(TMethodesJoursSemaine::EnsembleEnCardinal(0), 0u);
   EXPECT_TRUE(TypeGenreRessourceEtNumero({Classe, 9}) < TypeGenreRessourceEtNumero({Salle, 1}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST(NumerosRessourcesParGenre, OverallOrderFollowsThePermutation) {
+  TypeRecNumerosRessourcesParGenre rec;
+  rec.NumerosProfesseur = {10, 11};
+  rec.NumerosSalle = {40};
+  rec.Permutation = {{Salle, 0}, {Professeur, 1}, {Professeur, 0}};
+  const auto tableau = static_cast<TypeTableauNumerosRessourcesParGenre>(rec);
+  EXPECT_EQ(tableau[Salle], (std::vector<uint32_t>{40}));
+  const auto tous = static_cast<TGenreRessourceEtNumeroDynArray>(rec);
+  const TGenreRessourceEtNumeroDynArray attendus = {
+      {Salle, 40}, {Professeur, 11}, {Professeur, 10}};
+  EXPECT_EQ(tous, attendus);
+
+  TypeRecNumerosRessourcesParGenre mauvais = rec;
+  mauvais.Permutation[1] = {Professeur, 2};
+  EXPECT_THROW(static_cast<TGenreRessourceEtNumeroDynArray>(mauvais), ERangeError);
+  mauvais.Permutation.pop_back();
+  EXPECT_THROW(static_cast<TGenreRessourceEtNumeroDynArray>(mauvais), ERangeError);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "schooldata/tests/fuzz/EntreesFuzzScolaires.h"
+
+#include <memory>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Flux.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/grille/ParametresGrille.h"
+
+namespace calvane::fuzz {
+
+namespace {
+
+// The first byte chooses the block (bits 0-1), the formatter (bit 2) and its
+// error mode (bit 3); the rest is the block's stored record. The block is
+// loaded, its derived values computed, and written back.
+void ParametresBlocs(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  const uint8_t choix = AOctets[0];
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data() + 1), AOctets.size() - 1));
+  std::unique_ptr<TBinaryFormatter> formateur =
+      choix & 4 ? std::make_unique<TBinaryFormatterWithSize>(flux)
+                : std::make_unique<TBinaryFormatter>(flux);
+  formateur->SetLeverExceptions((choix & 8) == 0);
+  std::unique_ptr<TParametresGrille> grille = CreerPossede<TParametresGrille>();
+  grille->InitialiserValeursParDefaut();
+  std::unique_ptr<TParametresBase> bloc;
+  switch (choix & 3) {
+    case 0:
+      bloc = CreerPossede<TParametresGrille>();
+      break;
+    case 1:
+      bloc = CreerPossede<TParametresAnnee>(*grille);
+      break;
+    default:
+      bloc = CreerPossede<TParametresCalculateur>(*grille);
+      break;
+  }
+  try {
+    Deserialiser(TFSPersistanceParametresBase::Format(), bloc.get(), *formateur);
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    Serialiser(TFSElements::Format(), bloc.get(), ecrivain);
+  } catch (const Exception&) {
+  }
+}
+
+constexpr TEntreeFuzz KEntrees[] = {
+    {"schooldata_parametres_blocs", &ParametresBlocs},
+};
+
+}  // namespace
+
+std::span<const TEntreeFuzz> EntreesFuzzScolaires() {
+  return KEntrees;
+}
+
+const TEntreeFuzz* EntreeFuzzScolaire(std::string_view ANom) {
+  for (const TEntreeFuzz& e : KEntrees)
+    if (e.Nom == ANom) return &e;
+  return nullptr;
+}
+
+}  // namespace calvane::fuzz
