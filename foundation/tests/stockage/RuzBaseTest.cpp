@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
@@ -129,9 +131,10 @@ TEST_F(RuzBase, OpeningReadsTheDataReplaysTheCommandsAndPublishesItsSteps) {
   const uint32_t lea = FSource->FEleves->Creer(TypeEleveStocke{0, "Léa", F6e});
   auto creation = FSource->FRuzEleves->CommandeArticle(0, lea);
   FSource->FEleves->Supprimer(lea);
-  std::string trace;
-  FBase->AbonnerEvenements([&](TRuzBase&, TypeEvenementRuzBase AEvenement) {
-    trace += std::to_string(static_cast<int>(AEvenement)) + ",";
+  // Shared with the subscriber: the base also publishes when the fixture frees it.
+  auto trace = std::make_shared<std::string>();
+  FBase->AbonnerEvenements([trace](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+    *trace += std::to_string(static_cast<int>(AEvenement)) + ",";
   });
   TRef<IErreur> erreur;
   FBase->Ouvrir(Fichier({24, 1, 2}, 0, {creation.get()}), erreur);
@@ -143,7 +146,7 @@ TEST_F(RuzBase, OpeningReadsTheDataReplaysTheCommandsAndPublishesItsSteps) {
   EXPECT_EQ(FEleves->Donnees(FEleves->NumeroDIdent(2)).Nom, "Léa");
   EXPECT_EQ(FBase->GetNomAffichage(), "base.ruz");
   // Name, before data, end of data, loaded, end of base.
-  EXPECT_EQ(trace, "0,2,3,1,4,");
+  EXPECT_EQ(*trace, "0,2,3,1,4,");
   EXPECT_EQ(FBase->Patchs, 1);
   EXPECT_FALSE(FBase->PatchsConversion);
   EXPECT_TRUE(FBase->TablesNonLues.empty());
