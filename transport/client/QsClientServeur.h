@@ -25,21 +25,8 @@ namespace calvane {
 
 enum class TypeModeEnvoiOrdre : uint8_t { MEO_Synchrone = 0, MEO_Asynchrone = 1 };
 
-using TypeEnsembleProtocoles =
-    TEnsemble<TypeDefinitionProtocole, TypeDefinitionProtocole::UDP, TypeDefinitionProtocole::TCP>;
-
-// An empty set of protocols means both transports.
-struct TypeContexteActivation {
-  TypeEnsembleProtocoles Protocoles;
-  bool VerifierEmplacementBase = false;
-  bool VerifierArchiveSauvegarde = false;
-};
-
-struct TypeContexteDesactivation {
-  TypeEnsembleProtocoles Protocoles;
-  TypeModeDeconnexionApplicatif Motif = TypeModeDeconnexionApplicatif::MDA_Aucun;
-  bool VerifierClients = false;
-};
+// In the activation and deactivation contexts (TypesCommunication.h), an empty
+// set of protocols means both transports.
 
 enum class TypeGenreChangementActivation : uint8_t { ECA_Pre = 0, ECA_Post = 1 };
 enum class TypeGenreTableBU : uint8_t {

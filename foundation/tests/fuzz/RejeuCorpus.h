@@ -48,7 +48,9 @@ inline void VerifierDossiersCorpus(std::string_view APrefixe,
                                    const TEntreeFuzz* (*ATrouver)(std::string_view)) {
   for (const auto& dossier : std::filesystem::directory_iterator(DossierCorpus())) {
     const std::string nom = dossier.path().filename().string();
-    if (nom.starts_with(APrefixe)) EXPECT_NE(ATrouver(nom), nullptr) << dossier.path();
+    if (nom.starts_with(APrefixe)) {
+      EXPECT_NE(ATrouver(nom), nullptr) << dossier.path();
+    }
   }
   for (const TEntreeFuzz& entree : AEntrees)
     EXPECT_TRUE(entree.Nom.starts_with(APrefixe)) << entree.Nom;
