@@ -94,7 +94,7 @@ class TypeListeIntervalDatetime {
   TTableauIntervalDateTime FItems;
 };
 
-// Start-up step of the calendar units: declares their resource strings.
+// Start-up step of the interval texts: declares their resource strings.
 void EnregistrerIntervalDateTime();
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
@@ -129,9 +130,10 @@ TEST_F(RuzBase, OpeningReadsTheDataReplaysTheCommandsAndPublishesItsSteps) {
   const uint32_t lea = FSource->FEleves->Creer(TypeEleveStocke{0, "Léa", F6e});
   auto creation = FSource->FRuzEleves->CommandeArticle(0, lea);
   FSource->FEleves->Supprimer(lea);
-  std::string trace;
-  FBase->AbonnerEvenements([&](TRuzBase&, TypeEvenementRuzBase AEvenement) {
-    trace += std::to_string(static_cast<int>(AEvenement)) + ",";
+  // The base outlives the test body and publishes its destruction: the trace is shared.
+  auto trace = std::make_shared<std::string>();
+  FBase->AbonnerEvenements([trace](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+    *trace += std::to_string(static_cast<int>(AEvenement)) + ",";
   });
   TRef<IErreur> erreur;
   FBase->Ouvrir(Fichier({24, 1, 2}, 0, {creation.get()}), erreur);
@@ -143,7 +145,7 @@ TEST_F(RuzBase, OpeningReadsTheDataReplaysTheCommandsAndPublishesItsSteps) {
   EXPECT_EQ(FEleves->Donnees(FEleves->NumeroDIdent(2)).Nom, "Léa");
   EXPECT_EQ(FBase->GetNomAffichage(), "base.ruz");
   // Name, before data, end of data, loaded, end of base.
-  EXPECT_EQ(trace, "0,2,3,1,4,");
+  EXPECT_EQ(*trace, "0,2,3,1,4,");
   EXPECT_EQ(FBase->Patchs, 1);
   EXPECT_FALSE(FBase->PatchsConversion);
   EXPECT_TRUE(FBase->TablesNonLues.empty());
