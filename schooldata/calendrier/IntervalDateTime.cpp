@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "foundation/erreurs/Exception.h"
+#include "http/texte/UtilitaireFormatage.h"
+#include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 
 namespace calvane {
@@ -145,6 +147,20 @@ void TypeListeIntervalDatetime::SortInPlace(
     std::sort(FItems.begin(), FItems.end(), AInferieur);
   else
     std::sort(FItems.begin(), FItems.end());
+}
+
+std::string IntervalleEnTexte(const TypeIntervalDateTime& AIntervalle, bool AAvecAnnee) {
+  const std::string format = TUtilitaireDate::GetFormatDateCourt(true, AAvecAnnee);
+  const std::string debut = FormaterDate(format, AIntervalle.DateDebut);
+  if (AIntervalle.DateDebut == AIntervalle.DateFin) return ChaineRessource(kRSLeDate) + " " + debut;
+  return ChaineRessource(kRSDuDate) + " " + debut + " " + ChaineRessource(kRSAuDate) + " " +
+         FormaterDate(format, AIntervalle.DateFin);
+}
+
+void EnregistrerIntervalDateTime() {
+  static constexpr TChaineRessource kChaines[] = {kRSDuDate, kRSAuDate, kRSLeDate, kRSEntreLeDate,
+                                                  kRSEtLeDate};
+  DeclarerChainesRessources(kChaines);
 }
 
 }  // namespace calvane

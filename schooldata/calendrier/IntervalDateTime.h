@@ -2,12 +2,22 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "foundation/texte/ChaineRessource.h"
 
 namespace calvane {
+
+// The words that frame the date texts of intervals and week sets.
+inline constexpr TChaineRessource kRSDuDate{"Type_IntervalDateTime_RS_DuDate", 67001, "du"};
+inline constexpr TChaineRessource kRSAuDate{"Type_IntervalDateTime_RS_AuDate", 67002, "au"};
+inline constexpr TChaineRessource kRSLeDate{"Type_IntervalDateTime_RS_LeDate", 67003, "le"};
+inline constexpr TChaineRessource kRSEntreLeDate{"Type_IntervalDateTime_RS_EntreLeDate", 67004,
+                                                 "entre le"};
+inline constexpr TChaineRessource kRSEtLeDate{"Type_IntervalDateTime_RS_EtLeDate", 67005, "et le"};
 
 // A closed interval of dates: both ends belong to it.
 struct TypeIntervalDateTime {
@@ -45,6 +55,10 @@ TypeDomaine DomaineDepuisIntervalles(const TTableauIntervalDateTime& ATableau,
 // Whole days between start and end, summed.
 int32_t NombreJoursIntervalles(const TTableauIntervalDateTime& ATableau);
 
+// "du 01/09 au 30/09", or "le 01/09" when both dates are the same; the year
+// ("01/09/14") when asked.
+std::string IntervalleEnTexte(const TypeIntervalDateTime& AIntervalle, bool AAvecAnnee);
+
 // Sorted by start, overlapping or adjacent intervals (gap of one day at most) merged.
 TTableauIntervalDateTime NormaliserIntervalles(const TTableauIntervalDateTime& ATableau);
 TTableauIntervalDateTime IntersecterListesIntervalles(const TTableauIntervalDateTime& A,
@@ -79,5 +93,8 @@ class TypeListeIntervalDatetime {
  private:
   TTableauIntervalDateTime FItems;
 };
+
+// Start-up step of the interval texts: declares their resource strings.
+void EnregistrerIntervalDateTime();
 
 }  // namespace calvane

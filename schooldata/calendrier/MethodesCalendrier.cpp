@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/texte/NomsJours.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 
 namespace calvane {
 
@@ -11,6 +13,46 @@ namespace {
 using namespace std::chrono;
 
 constexpr sys_days kOrigine = sys_days{year{1899} / December / 30};
+
+// How a date of a week-set text is written: the lengths of its runs.
+struct TRunsDate {
+  size_t Jour = 0;  // day name
+  size_t Numero = 0;
+  size_t Mois = 0;
+  size_t Annee = 0;
+};
+
+// "dddd dd/mm/yy", "dd mmmm yyyy", ...: a two-letter month takes "/" as separator.
+std::string FormatDeRuns(const TRunsDate& ARuns) {
+  const std::string separateur = ARuns.Mois == 2 ? "/" : " ";
+  std::string format = std::string(ARuns.Jour, 'd') + " " + std::string(ARuns.Numero, 'd') +
+                       separateur + std::string(ARuns.Mois, 'm') + separateur +
+                       std::string(ARuns.Annee, 'y');
+  const size_t debut = format.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  format = format.substr(debut, format.find_last_not_of(' ') - debut + 1);
+  if (format.ends_with('/')) format.pop_back();
+  return format;
+}
+
+std::string_view SansBlancs(std::string_view ATexte) {
+  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ')
+    ATexte.remove_prefix(1);
+  while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
+    ATexte.remove_suffix(1);
+  return ATexte;
+}
+
+// The length of the run of ALettre at the start of ATexte, removed with the
+// separators that follow it.
+size_t RetirerRun(std::string_view& ATexte, char ALettre) {
+  size_t longueur = 0;
+  while (longueur < ATexte.size() && ATexte[longueur] == ALettre) ++longueur;
+  ATexte.remove_prefix(longueur);
+  while (!ATexte.empty() && (ATexte.front() == ' ' || ATexte.front() == '/'))
+    ATexte.remove_prefix(1);
+  return longueur;
+}
 
 // The remainder in 0..6 whatever the sign.
 int32_t Modulo7(int32_t n) {
@@ -111,16 +153,86 @@ std::string TMethodesDomaine::ToStrSemaineDomaine(const TypeDomaine& ADomaine,
                                                   bool AAvecSemainesCalendaires) {
   const int32_t premiere = ADomaine.PremiereSemaine();
   const int32_t derniere = ADomaine.DerniereSemaine();
-  std::string texte = "semaine " + TMethodesCalendrier::NumeroSemaineEnChaine(
-                                       premiere, APremiereDate, AAvecSemainesCalendaires);
+  std::string texte =
+      ChaineRessource(kRSSemaine) + " " +
+      TMethodesCalendrier::NumeroSemaineEnChaine(premiere, APremiereDate, AAvecSemainesCalendaires);
   if (derniere != premiere)
     texte += " - " + TMethodesCalendrier::NumeroSemaineEnChaine(derniere, APremiereDate,
                                                                 AAvecSemainesCalendaires);
   return texte;
 }
 
+std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine,
+                                        TDateTime ADateDebutPremiereSemaine, TDateTime ADateMin,
+                                        TDateTime ADateMax, int32_t AIndJourSemDeb,
+                                        int32_t AIndJourSemFin, std::string_view AFormatDate) {
+  if (ADomaine.EstVide()) return "?";
+  const int32_t premiere = ADomaine.PremiereSemaine();
+  const int32_t derniere = ADomaine.DerniereSemaine();
+  const bool unJour = premiere == derniere && AIndJourSemDeb == AIndJourSemFin;
+
+  std::string format(SansBlancs(AFormatDate));
+  for (char& c : format)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string debutTexte, milieu;
+  bool tiret = false;
+  size_t retires = 0;
+  if (format.find("au") != std::string::npos) {
+    if (!unJour) milieu = ChaineRessource(kRSAuDate);
+    if (format.find("du") != std::string::npos) {
+      debutTexte = ChaineRessource(unJour ? kRSLeDate : kRSDuDate);
+      retires = 4;
+    } else {
+      retires = 2;
+    }
+  } else if (format.find("entrele") != std::string::npos) {
+    debutTexte = ChaineRessource(unJour ? kRSLeDate : kRSEntreLeDate);
+    if (!unJour) milieu = ChaineRessource(kRSEtLeDate);
+    retires = 7;
+  } else if (format.find("tiret") != std::string::npos) {
+    if (!unJour) milieu = "-";
+    tiret = true;
+    retires = 5;
+  }
+  if (!debutTexte.empty()) debutTexte += " ";
+  if (!milieu.empty()) milieu = " " + milieu + " ";
+
+  std::string_view reste = SansBlancs(std::string_view(format).substr(retires));
+  TRunsDate runs;
+  runs.Jour = RetirerRun(reste, 'j');
+  runs.Numero = RetirerRun(reste, 'd');
+  runs.Mois = RetirerRun(reste, 'm');
+  const bool anneeSiDifferente = reste.starts_with("fyy");
+  if (!anneeSiDifferente) runs.Annee = RetirerRun(reste, 'y');
+
+  TDateTime debut = JoursEntiers(ADateDebutPremiereSemaine + 7.0 * (premiere - 1) + AIndJourSemDeb);
+  if (debut < ADateMin) debut = ADateMin;
+  TDateTime fin = JoursEntiers(ADateDebutPremiereSemaine + 7.0 * (derniere - 1) + AIndJourSemFin);
+  if (fin > ADateMax) fin = ADateMax;
+
+  std::string finTexte;
+  if (!unJour) {
+    int32_t anneeDebut, moisDebut, jourDebut, anneeFin, moisFin, jourFin;
+    DecoderDate(debut, anneeDebut, moisDebut, jourDebut);
+    DecoderDate(fin, anneeFin, moisFin, jourFin);
+    if (anneeSiDifferente && anneeDebut != anneeFin) runs.Annee = 2;
+    finTexte = FormaterDate(FormatDeRuns(runs), fin);
+    // A month written as a name is said once when both dates share it.
+    if (!tiret && runs.Mois > 2 && anneeDebut == anneeFin) {
+      runs.Annee = 0;
+      if (moisDebut == moisFin) runs.Mois = 0;
+    }
+  }
+  return debutTexte + FormaterDate(FormatDeRuns(runs), debut) + milieu + finTexte;
+}
+
 std::string TMethodesCalendrier::JourDelphiToStr(int32_t AJourDelphi, bool ANomLong) {
   return NomJourSemaine(AJourDelphi, ANomLong);
+}
+
+void EnregistrerMethodesCalendrier() {
+  static constexpr TChaineRessource kChaines[] = {kRSSemaine};
+  DeclarerChainesRessources(kChaines);
 }
 
 }  // namespace calvane

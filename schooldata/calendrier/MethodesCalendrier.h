@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "foundation/texte/ChaineRessource.h"
 
 namespace calvane {
 
@@ -37,6 +39,8 @@ class TMethodesCalendrier {
   static std::string JourDelphiToStr(int32_t AJourDelphi, bool ANomLong);
 };
 
+inline constexpr TChaineRessource kRSSemaine{"MethodesDomaine_RS_Semaine", 67011, "semaine"};
+
 // Week sets built from dates.
 class TMethodesDomaine {
  public:
@@ -45,9 +49,21 @@ class TMethodesDomaine {
   // Every week between the weeks of the two dates; empty when either lies outside 1..52.
   static TypeDomaine CreerDepuisDates(TDateTime ADateDebut, TDateTime ADateFin,
                                       TDateTime APremiereDate);
+  // The days of the set as a date text, "?" when it is empty. Each week runs
+  // from day AIndJourSemDeb to day AIndJourSemFin of its 7 days, week 1
+  // starting on ADateDebutPremiereSemaine; the whole span is kept within
+  // ADateMin..ADateMax. AFormatDate chooses the frame ("du au", "au",
+  // "entre le", "tiret" or none) followed by runs of "j" (day name), "d", "m"
+  // and "y", or "fyy" for a year written only when the two dates' years differ.
+  static std::string ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
+                               TDateTime ADateMin, TDateTime ADateMax, int32_t AIndJourSemDeb,
+                               int32_t AIndJourSemFin, std::string_view AFormatDate);
   // "semaine 3 - 7".
   static std::string ToStrSemaineDomaine(const TypeDomaine& ADomaine, TDateTime APremiereDate,
                                          bool AAvecSemainesCalendaires);
 };
+
+// Start-up step of the week-set methods: declares their resource strings.
+void EnregistrerMethodesCalendrier();
 
 }  // namespace calvane
