@@ -10,8 +10,9 @@ namespace calvane {
 
 namespace {
 
-bool Egaux(char A, char B) {
-  return std::tolower(static_cast<unsigned char>(A)) == std::tolower(static_cast<unsigned char>(B));
+bool Egaux(char AGauche, char ADroite) {
+  return std::tolower(static_cast<unsigned char>(AGauche)) ==
+         std::tolower(static_cast<unsigned char>(ADroite));
 }
 
 // Iterative wildcard match: "*" any run, "?" one character.

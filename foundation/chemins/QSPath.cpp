@@ -29,16 +29,16 @@ std::string NomFichier(std::string_view AChemin) {
   return std::string(position == std::string_view::npos ? AChemin : AChemin.substr(position + 1));
 }
 
-bool Correspond(const std::u16string& A, const std::u16string& B) {
+bool Correspond(const std::u16string& AMotif1, const std::u16string& AMotif2) {
   size_t i = 0;
-  while (i < A.size() && i < B.size() && A[i] != u'*' && B[i] != u'*') {
-    if (A[i] != B[i] && A[i] != u'?' && B[i] != u'?') return false;
+  while (i < AMotif1.size() && i < AMotif2.size() && AMotif1[i] != u'*' && AMotif2[i] != u'*') {
+    if (AMotif1[i] != AMotif2[i] && AMotif1[i] != u'?' && AMotif2[i] != u'?') return false;
     ++i;
   }
-  if (i == A.size() && i == B.size()) return true;
-  size_t ja = A.size(), jb = B.size();
+  if (i == AMotif1.size() && i == AMotif2.size()) return true;
+  size_t ja = AMotif1.size(), jb = AMotif2.size();
   while (ja > i && jb > i) {
-    const char16_t ca = A[ja - 1], cb = B[jb - 1];
+    const char16_t ca = AMotif1[ja - 1], cb = AMotif2[jb - 1];
     if (ca == u'*' || cb == u'*') return true;
     if (ca != cb && ca != u'?' && cb != u'?') return false;
     --ja;

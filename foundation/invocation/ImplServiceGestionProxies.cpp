@@ -23,26 +23,26 @@ void TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient,
   ATableauProxiesNotif = FGestionnaire ? FGestionnaire->TableauProxies(type) : TypeTableauProxies{};
 }
 
-void RecupererProxiesDistants(TListeProxiesServicesInvocables& liste,
-                              const TRef<IInvocateurService>& invocateur,
-                              TGestionnaireInvocateursMultiplesCS* gestionnaire) {
+void RecupererProxiesDistants(TListeProxiesServicesInvocables& AListe,
+                              const TRef<IInvocateurService>& AInvocateur,
+                              TGestionnaireInvocateursMultiplesCS* AGestionnaire) {
   TRef<TProxyGeneriqueServiceInvocable> proxy =
       TProxyGeneriqueServiceInvocable::De<IServiceGestionProxies>(false,
                                                                   kMasqueServiceGestionProxies);
-  proxy->SetInvocateur(invocateur);
+  proxy->SetInvocateur(AInvocateur);
   TypeTableauProxies proxies, proxiesNotif;
   TRef<IGestionDonneesAnnexes> gestion;
-  Convertir<IServiceGestionProxies>(proxy)->RecupererProxies(invocateur->TypeDeClient(), proxies,
+  Convertir<IServiceGestionProxies>(proxy)->RecupererProxies(AInvocateur->TypeDeClient(), proxies,
                                                              gestion, proxiesNotif);
   for (const TRef<IProxyServiceInvocable>& p : proxies) {
     if (!p) continue;
-    p->SetInvocateur(invocateur);
-    liste.AjouterProxy(p);
+    p->SetInvocateur(AInvocateur);
+    AListe.AjouterProxy(p);
   }
-  if (gestionnaire)
+  if (AGestionnaire)
     for (const TRef<IProxyServiceInvocable>& p : proxiesNotif)
-      if (p) gestionnaire->AjouterProxy(p, apiProxyDelencheInvocateur);
-  invocateur->SetGestionDonneesAnnexes(gestion);
+      if (p) AGestionnaire->AjouterProxy(p, apiProxyDelencheInvocateur);
+  AInvocateur->SetGestionDonneesAnnexes(gestion);
 }
 
 void EnregistrerServicesInvocables() {

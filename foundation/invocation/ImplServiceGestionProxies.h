@@ -30,9 +30,9 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
 
  public:
   // The multicast manager may be null: then no event proxy is handed out.
-  TServiceGestionProxies(TListeProxiesServicesInvocables& liste,
-                         TGestionnaireInvocateursMultiplesCS* gestionnaire)
-      : TServiceInvocable(liste), FGestionnaire(gestionnaire) {}
+  TServiceGestionProxies(TListeProxiesServicesInvocables& AListe,
+                         TGestionnaireInvocateursMultiplesCS* AGestionnaire)
+      : TServiceInvocable(AListe), FGestionnaire(AGestionnaire) {}
 
   void RecupererProxies(uint32_t ATypeDeClient, TypeTableauProxies& ATableauProxies,
                         TRef<IGestionDonneesAnnexes>& AGestion,
@@ -49,9 +49,9 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
 // each service proxy gets the invoker and goes into the list, each event proxy
 // goes to the multicast manager (when given) as a trigger of the local invoker,
 // and the invoker gets the peer's annex-data manager.
-void RecupererProxiesDistants(TListeProxiesServicesInvocables& liste,
-                              const TRef<IInvocateurService>& invocateur,
-                              TGestionnaireInvocateursMultiplesCS* gestionnaire);
+void RecupererProxiesDistants(TListeProxiesServicesInvocables& AListe,
+                              const TRef<IInvocateurService>& AInvocateur,
+                              TGestionnaireInvocateursMultiplesCS* AGestionnaire);
 
 // Declares the classes of the invocation layer that a peer may make us create
 // (serialisers and proxies) and registers the interface tables of this unit.

@@ -4,11 +4,11 @@
 
 namespace calvane {
 
-TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TTableServiceInvocable& table) {
-  FGuid = table.Guid;
-  FNom = table.Nom;
-  FTable = &table;
-  for (const TMethodeTable& source : table.Methodes) {
+TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TTableServiceInvocable& ATable) {
+  FGuid = ATable.Guid;
+  FNom = ATable.Nom;
+  FTable = &ATable;
+  for (const TMethodeTable& source : ATable.Methodes) {
     auto methode = std::make_unique<TInfoMethodeServiceInvocable>();
     methode->FNom = source.Nom;
     methode->FTaillePile = source.TaillePile;

@@ -10,7 +10,7 @@ class TInfoServiceInvocableAuto : public TInfoServiceInvocable {
   CALVANE_CLASSE(TInfoServiceInvocableAuto, TInfoServiceInvocable)
 
  public:
-  explicit TInfoServiceInvocableAuto(const TTableServiceInvocable& table);
+  explicit TInfoServiceInvocableAuto(const TTableServiceInvocable& ATable);
 
   template <class I>
   static TRef<TInfoServiceInvocableAuto> De() {

@@ -22,10 +22,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "foundation/objet/ConcentrateurDInterface.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/invocation/TypeParametre.h"
+#include "foundation/objet/ConcentrateurDInterface.h"
 
 namespace calvane::detail {
 
@@ -68,46 +68,46 @@ const TTypeParametre* TypeResultat() {
 struct TMethodeDeclaree {
   const char* Nom;
   const char* NomsParametres;
-  void (*Declarer)(TTableServiceInvocable& table, const char* nom, const char* noms);
+  void (*Declarer)(TTableServiceInvocable& ATable, const char* ANom, const char* ANoms);
 };
 
 template <class R, class... P>
-void DeclarerMethode(TTableServiceInvocable& table, const char* nom, const char* noms) {
+void DeclarerMethode(TTableServiceInvocable& ATable, const char* ANom, const char* ANoms) {
   std::array<TDeclarationParametre, sizeof...(P)> declarations{TDeclarationParametre{
       {}, TDeclarationDe<P>::Genre, &TypeParametre<typename TDeclarationDe<P>::Type>()}...};
   for (TDeclarationParametre& d : declarations) {
-    d.Nom = noms;
-    noms += d.Nom.size() + 1;
+    d.Nom = ANoms;
+    ANoms += d.Nom.size() + 1;
   }
-  table.AjouterMethode(nom, TypeResultat<R>(), declarations);
+  ATable.AjouterMethode(ANom, TypeResultat<R>(), declarations);
 }
 
 template <class P>
-std::remove_reference_t<P>& Argument(void* adresse) {
-  return *static_cast<std::remove_reference_t<P>*>(adresse);
+std::remove_reference_t<P>& Argument(void* AAdresse) {
+  return *static_cast<std::remove_reference_t<P>*>(AAdresse);
 }
 
 template <class I, class C, class R, class... P, size_t... Is>
-[[gnu::noinline]] void ExecuterAvec(I* objet, R (C::*methode)(P...), const TCadreAppel& cadre,
+[[gnu::noinline]] void ExecuterAvec(I* AObjet, R (C::*AMethode)(P...), const TCadreAppel& ACadre,
                                     std::index_sequence<Is...>) {
   // Converting to the method's class first (through a virtual base, maybe) spares
   // GCC a temporary that it wrongly reports as maybe uninitialised once optimised
   // with the sanitizers.
-  C* cible = objet;
+  C* cible = AObjet;
   if constexpr (std::is_void_v<R>)
-    (cible->*methode)(Argument<P>(cadre[Is])...);
+    (cible->*AMethode)(Argument<P>(ACadre[Is])...);
   else
-    *static_cast<R*>(cadre[0]) = (cible->*methode)(Argument<P>(cadre[Is + 1])...);
+    *static_cast<R*>(ACadre[0]) = (cible->*AMethode)(Argument<P>(ACadre[Is + 1])...);
 }
 
 template <class I, class C, class R, class... P>
-void Executer(I* objet, R (C::*methode)(P...), const TCadreAppel& cadre) {
-  ExecuterAvec(objet, methode, cadre, std::index_sequence_for<P...>{});
+void Executer(I* AObjet, R (C::*AMethode)(P...), const TCadreAppel& ACadre) {
+  ExecuterAvec(AObjet, AMethode, ACadre, std::index_sequence_for<P...>{});
 }
 
 template <class T>
-void* VersAdresse(T* adresse) {
-  return const_cast<void*>(static_cast<const void*>(adresse));
+void* VersAdresse(T* AAdresse) {
+  return const_cast<void*>(static_cast<const void*>(AAdresse));
 }
 
 }  // namespace calvane::detail
@@ -119,14 +119,14 @@ namespace detail {
 // Packs the addresses of the arguments (and of the result) and hands the call to
 // the concentrator; one instance per signature, shared by every interface.
 template <class R, class... P>
-[[gnu::noinline]] R Appeler(TEntreesInterface& entrees, int32_t indice, P*... adresses) {
+[[gnu::noinline]] R Appeler(TEntreesInterface& AEntrees, int32_t AIndice, P*... AAdresses) {
   if constexpr (std::is_void_v<R>) {
-    void* valeurs[] = {VersAdresse(adresses)..., nullptr};
-    entrees.Invoquer(indice, TCadreAppel{valeurs, sizeof...(P)});
+    void* valeurs[] = {VersAdresse(AAdresses)..., nullptr};
+    AEntrees.Invoquer(AIndice, TCadreAppel{valeurs, sizeof...(P)});
   } else {
     R resultat{};
-    void* valeurs[] = {&resultat, VersAdresse(adresses)...};
-    entrees.Invoquer(indice, TCadreAppel{valeurs, sizeof...(P) + 1});
+    void* valeurs[] = {&resultat, VersAdresse(AAdresses)...};
+    AEntrees.Invoquer(AIndice, TCadreAppel{valeurs, sizeof...(P) + 1});
     return resultat;
   }
 }

@@ -4,18 +4,18 @@
 
 namespace calvane {
 
-void TConcentrateurInvocateurMultiple::Invoquer(int32_t indice, const TCadreAppel& cadre) {
+void TConcentrateurInvocateurMultiple::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
   TRef<IInterface> garde(static_cast<IInterface*>(&FProprietaire));
   if (FProprietaire.FBlocage != 0) return;
   // Subscribers added during the call do not receive it; those removed still do.
   const std::vector<TObjInvocateurMultipleInterface::TAbonne> copie = FProprietaire.FAbonnes;
-  for (const auto& abonne : copie) TransmettreAppel(abonne.Typee, indice, cadre);
+  for (const auto& abonne : copie) TransmettreAppel(abonne.Typee, AIndice, ACadre);
 }
 
 TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
-    TRef<IInfoServiceInvocable> description)
+    TRef<IInfoServiceInvocable> ADescription)
     : FConcentrateur(CreerPossede<TConcentrateurInvocateurMultiple>(*this)),
-      FDescription(std::move(description)) {
+      FDescription(std::move(ADescription)) {
   FConcentrateur->SetConteneur(static_cast<IInterface*>(this), false);
   FConcentrateur->Initialiser(FDescription);
 }
@@ -30,27 +30,27 @@ TRef<IInterface> TObjInvocateurMultipleInterface::GetInvocateur() {
 }
 
 TObjInvocateurMultipleInterface::TAbonne TObjInvocateurMultipleInterface::Typer(
-    const TRef<IInterface>& abonne) {
+    const TRef<IInterface>& AAbonne) {
   const TTableServiceInvocable* table = FDescription->GetTable();
   if (!table)
     throw Exception("Interface inconnue de ce programme : " +
                     FDescription->GetGuidService().Texte());
   void* typee = nullptr;
-  if (!abonne || abonne->QueryInterface(table->Guid, &typee) != S_OK_ || !typee) return {};
+  if (!AAbonne || AAbonne->QueryInterface(table->Guid, &typee) != S_OK_ || !typee) return {};
   return {TRef<IInterface>::Adopter(table->VersIInterface(typee)), typee};
 }
 
-void TObjInvocateurMultipleInterface::Abonner(const TRef<IInterface>& abonne) {
-  if (!abonne) return;
-  TAbonne typee = Typer(abonne);
+void TObjInvocateurMultipleInterface::Abonner(const TRef<IInterface>& AAbonne) {
+  if (!AAbonne) return;
+  TAbonne typee = Typer(AAbonne);
   if (!typee.Typee) throw EIntfCastError("Interface non supportée");
   for (const TAbonne& a : FAbonnes)
     if (a.Typee == typee.Typee) return;
   FAbonnes.push_back(std::move(typee));
 }
 
-void TObjInvocateurMultipleInterface::Desabonner(const TRef<IInterface>& abonne) {
-  TAbonne typee = Typer(abonne);
+void TObjInvocateurMultipleInterface::Desabonner(const TRef<IInterface>& AAbonne) {
+  TAbonne typee = Typer(AAbonne);
   if (!typee.Typee) return;
   for (auto it = FAbonnes.begin(); it != FAbonnes.end(); ++it)
     if (it->Typee == typee.Typee) {
@@ -59,14 +59,14 @@ void TObjInvocateurMultipleInterface::Desabonner(const TRef<IInterface>& abonne)
     }
 }
 
-TRef<IInterface> TInvocateurMultiple::CreerInvocateurMultiple(const TInfoTypeEvenement& type) {
-  switch (type.Genre) {
+TRef<IInterface> TInvocateurMultiple::CreerInvocateurMultiple(const TInfoTypeEvenement& AType) {
+  switch (AType.Genre) {
     case TypeGenreTypeEvenement::PtrMethode:
-      return type.CreerPtrMethode ? type.CreerPtrMethode() : nullptr;
+      return AType.CreerPtrMethode ? AType.CreerPtrMethode() : nullptr;
     case TypeGenreTypeEvenement::Interface:
-      if (!type.Table) return nullptr;
+      if (!AType.Table) return nullptr;
       return Interroger<IInterface>(
-          CreerInvocateurMultipleDepuisInfo(Creer<TInfoServiceInvocableAuto>(type.Table())));
+          CreerInvocateurMultipleDepuisInfo(Creer<TInfoServiceInvocableAuto>(AType.Table())));
     case TypeGenreTypeEvenement::Autre:
       break;
   }
@@ -74,35 +74,35 @@ TRef<IInterface> TInvocateurMultiple::CreerInvocateurMultiple(const TInfoTypeEve
 }
 
 TRef<IInvocateurMultipleInterface> TInvocateurMultiple::CreerInvocateurMultipleDepuisInfo(
-    TRef<IInfoServiceInvocable> description) {
-  return Creer<TObjInvocateurMultipleInterface>(std::move(description));
+    TRef<IInfoServiceInvocable> ADescription) {
+  return Creer<TObjInvocateurMultipleInterface>(std::move(ADescription));
 }
 
-TRef<IInterface> TGestionnaireInvocateursMultiples::GetInvocateur(const TInfoTypeEvenement& type) {
-  if (auto it = FDictParTypeInfo.find(&type); it != FDictParTypeInfo.end()) return it->second;
+TRef<IInterface> TGestionnaireInvocateursMultiples::GetInvocateur(const TInfoTypeEvenement& AType) {
+  if (auto it = FDictParTypeInfo.find(&AType); it != FDictParTypeInfo.end()) return it->second;
   TRef<IInterface> invocateur;
-  if (type.Genre == TypeGenreTypeEvenement::Interface && type.Table) {
-    const TGUID guid = type.Table().Guid;
+  if (AType.Genre == TypeGenreTypeEvenement::Interface && AType.Table) {
+    const TGUID guid = AType.Table().Guid;
     if (auto it = FDictParGuid.find(guid); it != FDictParGuid.end()) {
       invocateur = it->second;
     } else {
-      invocateur = TInvocateurMultiple::CreerInvocateurMultiple(type);
+      invocateur = TInvocateurMultiple::CreerInvocateurMultiple(AType);
       if (!guid.EstNul()) FDictParGuid.emplace(guid, invocateur);
     }
   } else {
-    invocateur = TInvocateurMultiple::CreerInvocateurMultiple(type);
+    invocateur = TInvocateurMultiple::CreerInvocateurMultiple(AType);
   }
-  if (invocateur) FDictParTypeInfo.emplace(&type, invocateur);
+  if (invocateur) FDictParTypeInfo.emplace(&AType, invocateur);
   return invocateur;
 }
 
 TRef<IInvocateurMultipleInterface> TGestionnaireInvocateursMultiples::GetInvocateurDeInfo(
-    const TRef<IInfoServiceInvocable>& description) {
-  const TGUID guid = description->GetGuidService();
+    const TRef<IInfoServiceInvocable>& ADescription) {
+  const TGUID guid = ADescription->GetGuidService();
   if (auto it = FDictParGuid.find(guid); it != FDictParGuid.end())
     return Interroger<IInvocateurMultipleInterface>(it->second);
   TRef<IInvocateurMultipleInterface> invocateur =
-      TInvocateurMultiple::CreerInvocateurMultipleDepuisInfo(description);
+      TInvocateurMultiple::CreerInvocateurMultipleDepuisInfo(ADescription);
   FDictParGuid.emplace(guid, Interroger<IInterface>(invocateur));
   return invocateur;
 }

@@ -19,21 +19,21 @@ class TPtrMethode<R(A...)> {
   TPtrMethode() = default;
 
   template <auto Methode, class C>
-  static TPtrMethode De(C* objet) {
-    return TPtrMethode(objet, &Appel<Methode, C>);
+  static TPtrMethode De(C* AObjet) {
+    return TPtrMethode(AObjet, &Appel<Methode, C>);
   }
 
-  R operator()(A... arguments) const { return FCode(FObjet, std::forward<A>(arguments)...); }
+  R operator()(A... AArguments) const { return FCode(FObjet, std::forward<A>(AArguments)...); }
   explicit operator bool() const { return FCode != nullptr; }
   friend bool operator==(const TPtrMethode&, const TPtrMethode&) = default;
 
  private:
   using TCode = R (*)(void*, A...);
-  TPtrMethode(void* objet, TCode code) : FObjet(objet), FCode(code) {}
+  TPtrMethode(void* AObjet, TCode ACode) : FObjet(AObjet), FCode(ACode) {}
 
   template <auto Methode, class C>
-  static R Appel(void* objet, A... arguments) {
-    return (static_cast<C*>(objet)->*Methode)(std::forward<A>(arguments)...);
+  static R Appel(void* AObjet, A... AArguments) {
+    return (static_cast<C*>(AObjet)->*Methode)(std::forward<A>(AArguments)...);
   }
 
   void* FObjet = nullptr;
@@ -49,8 +49,8 @@ template <class T>
 struct IInvocateurMultiple : virtual IInterface {
   virtual T GetInvocateur() = 0;
   // Adds the subscriber at the end unless it is already there.
-  virtual void Abonner(const T& abonne) = 0;
-  virtual void Desabonner(const T& abonne) = 0;
+  virtual void Abonner(const T& AAbonne) = 0;
+  virtual void Desabonner(const T& AAbonne) = 0;
   virtual void Bloquer() = 0;
   virtual void Debloquer() = 0;
 };
@@ -73,9 +73,9 @@ class TConcentrateurInvocateurMultiple : public TConcentrateurDInterface {
   CALVANE_CLASSE(TConcentrateurInvocateurMultiple, TConcentrateurDInterface)
 
  public:
-  explicit TConcentrateurInvocateurMultiple(TObjInvocateurMultipleInterface& proprietaire)
-      : FProprietaire(proprietaire) {}
-  void Invoquer(int32_t indice, const TCadreAppel& cadre) override;
+  explicit TConcentrateurInvocateurMultiple(TObjInvocateurMultipleInterface& AProprietaire)
+      : FProprietaire(AProprietaire) {}
+  void Invoquer(int32_t AIndice, const TCadreAppel& ACadre) override;
 
  private:
   TObjInvocateurMultipleInterface& FProprietaire;
@@ -88,13 +88,13 @@ class TObjInvocateurMultipleInterface : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IAvecInfoServiceInvocable, IInvocateurMultipleInterface)
 
  public:
-  explicit TObjInvocateurMultipleInterface(TRef<IInfoServiceInvocable> description);
+  explicit TObjInvocateurMultipleInterface(TRef<IInfoServiceInvocable> ADescription);
   ~TObjInvocateurMultipleInterface() override;
 
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
   TRef<IInterface> GetInvocateur() override;
-  void Abonner(const TRef<IInterface>& abonne) override;
-  void Desabonner(const TRef<IInterface>& abonne) override;
+  void Abonner(const TRef<IInterface>& AAbonne) override;
+  void Desabonner(const TRef<IInterface>& AAbonne) override;
   void Bloquer() override { ++FBlocage; }
   void Debloquer() override { --FBlocage; }
 
@@ -106,7 +106,7 @@ class TObjInvocateurMultipleInterface : public TObjetInterfacable,
     void* Typee;                 // the subscriber as the event interface
   };
   // The subscriber as the event interface, counted; null when it is not one.
-  TAbonne Typer(const TRef<IInterface>& abonne);
+  TAbonne Typer(const TRef<IInterface>& AAbonne);
 
   std::vector<TAbonne> FAbonnes;
   std::unique_ptr<TConcentrateurInvocateurMultiple> FConcentrateur;
@@ -128,14 +128,14 @@ class TObjInvocateurMultiplePtrMethode<void(A...)>
   TMethode GetInvocateur() override {
     return TMethode::template De<&TObjInvocateurMultiplePtrMethode::Invoquer>(this);
   }
-  void Abonner(const TMethode& gestionnaire) override {
+  void Abonner(const TMethode& AGestionnaire) override {
     for (const TMethode& g : FGestionnaires)
-      if (g == gestionnaire) return;
-    FGestionnaires.push_back(gestionnaire);
+      if (g == AGestionnaire) return;
+    FGestionnaires.push_back(AGestionnaire);
   }
-  void Desabonner(const TMethode& gestionnaire) override {
+  void Desabonner(const TMethode& AGestionnaire) override {
     for (auto it = FGestionnaires.begin(); it != FGestionnaires.end(); ++it)
-      if (*it == gestionnaire) {
+      if (*it == AGestionnaire) {
         FGestionnaires.erase(it);
         return;
       }
@@ -144,11 +144,11 @@ class TObjInvocateurMultiplePtrMethode<void(A...)>
   void Debloquer() override { --FBlocage; }
 
  private:
-  void Invoquer(A... arguments) {
+  void Invoquer(A... AArguments) {
     if (FBlocage != 0) return;
     TRef<IInterface> garde(static_cast<IInterface*>(this));
     const std::vector<TMethode> copie = FGestionnaires;
-    for (const TMethode& g : copie) g(arguments...);
+    for (const TMethode& g : copie) g(AArguments...);
   }
 
   std::vector<TMethode> FGestionnaires;
@@ -205,9 +205,9 @@ class TInvocateurMultiple {
   TInvocateurMultiple() = delete;
 
   // A method-pointer invoker, an interface invoker, or null for another type.
-  static TRef<IInterface> CreerInvocateurMultiple(const TInfoTypeEvenement& type);
+  static TRef<IInterface> CreerInvocateurMultiple(const TInfoTypeEvenement& AType);
   static TRef<IInvocateurMultipleInterface> CreerInvocateurMultipleDepuisInfo(
-      TRef<IInfoServiceInvocable> description);
+      TRef<IInfoServiceInvocable> ADescription);
 
   template <class I>
   static TRef<IInvocateurMultipleInterface> CreerPourInterface() {
@@ -230,9 +230,9 @@ class TGestionnaireInvocateursMultiples {
   TGestionnaireInvocateursMultiples& operator=(const TGestionnaireInvocateursMultiples&) = delete;
 
   // Null for a type that is neither an interface nor a method pointer.
-  TRef<IInterface> GetInvocateur(const TInfoTypeEvenement& type);
+  TRef<IInterface> GetInvocateur(const TInfoTypeEvenement& AType);
   TRef<IInvocateurMultipleInterface> GetInvocateurDeInfo(
-      const TRef<IInfoServiceInvocable>& description);
+      const TRef<IInfoServiceInvocable>& ADescription);
 
   template <class I>
   TRef<IInvocateurMultipleInterface> InvocateurDe() {

@@ -10,31 +10,31 @@ TGestionnaireInvocateursMultiplesCS::~TGestionnaireInvocateursMultiplesCS() {
 }
 
 TRef<IInvocateurMultipleInterface> TGestionnaireInvocateursMultiplesCS::InvocateurDuProxy(
-    const TRef<IProxyServiceInvocable>& proxy) {
-  TRef<IAvecInfoServiceInvocable> avecInfo = Convertir<IAvecInfoServiceInvocable>(proxy);
+    const TRef<IProxyServiceInvocable>& AProxy) {
+  TRef<IAvecInfoServiceInvocable> avecInfo = Convertir<IAvecInfoServiceInvocable>(AProxy);
   return GetInvocateurDeInfo(avecInfo->GetInfoServiceInvocable());
 }
 
-void TGestionnaireInvocateursMultiplesCS::Associer(const TRef<IProxyServiceInvocable>& proxy,
-                                                   TypeAssocProxyInvocateurMultiple association) {
-  TRef<IInvocateurMultipleInterface> invocateur = InvocateurDuProxy(proxy);
-  if (association == apiProxyDelencheInvocateur)
-    proxy->SetImplementation(invocateur->GetInvocateur());
+void TGestionnaireInvocateursMultiplesCS::Associer(const TRef<IProxyServiceInvocable>& AProxy,
+                                                   TypeAssocProxyInvocateurMultiple AAssociation) {
+  TRef<IInvocateurMultipleInterface> invocateur = InvocateurDuProxy(AProxy);
+  if (AAssociation == apiProxyDelencheInvocateur)
+    AProxy->SetImplementation(invocateur->GetInvocateur());
   else
-    invocateur->Abonner(Interroger<IInterface>(proxy));
+    invocateur->Abonner(Interroger<IInterface>(AProxy));
 }
 
-void TGestionnaireInvocateursMultiplesCS::Dissocier(const TRef<IProxyServiceInvocable>& proxy) {
-  if (proxy->GetImplementation())
-    proxy->SetImplementation(nullptr);
+void TGestionnaireInvocateursMultiplesCS::Dissocier(const TRef<IProxyServiceInvocable>& AProxy) {
+  if (AProxy->GetImplementation())
+    AProxy->SetImplementation(nullptr);
   else
-    InvocateurDuProxy(proxy)->Desabonner(Interroger<IInterface>(proxy));
+    InvocateurDuProxy(AProxy)->Desabonner(Interroger<IInterface>(AProxy));
 }
 
 void TGestionnaireInvocateursMultiplesCS::AjouterProxy(
-    const TRef<IProxyServiceInvocable>& proxy, TypeAssocProxyInvocateurMultiple association) {
-  FListeProxies->AjouterProxy(proxy);
-  Associer(proxy, association);
+    const TRef<IProxyServiceInvocable>& AProxy, TypeAssocProxyInvocateurMultiple AAssociation) {
+  FListeProxies->AjouterProxy(AProxy);
+  Associer(AProxy, AAssociation);
 }
 
 void TGestionnaireInvocateursMultiplesCS::ViderListeProxies() {
@@ -44,14 +44,14 @@ void TGestionnaireInvocateursMultiplesCS::ViderListeProxies() {
 }
 
 void TGestionnaireInvocateursMultiplesCS::AbonnerProxies(
-    TGestionnaireInvocateursMultiplesCS& autre, TypeAssocProxyInvocateurMultiple association) {
-  for (const TRef<IProxyServiceInvocable>& proxy : autre.FListeProxies->TableauProxies(-1))
-    Associer(proxy, association);
+    TGestionnaireInvocateursMultiplesCS& AAutre, TypeAssocProxyInvocateurMultiple AAssociation) {
+  for (const TRef<IProxyServiceInvocable>& proxy : AAutre.FListeProxies->TableauProxies(-1))
+    Associer(proxy, AAssociation);
 }
 
 void TGestionnaireInvocateursMultiplesCS::DesabonnerProxies(
-    TGestionnaireInvocateursMultiplesCS& autre) {
-  for (const TRef<IProxyServiceInvocable>& proxy : autre.FListeProxies->TableauProxies(-1))
+    TGestionnaireInvocateursMultiplesCS& AAutre) {
+  for (const TRef<IProxyServiceInvocable>& proxy : AAutre.FListeProxies->TableauProxies(-1))
     Dissocier(proxy);
 }
 

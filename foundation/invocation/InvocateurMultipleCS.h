@@ -24,31 +24,31 @@ class TGestionnaireInvocateursMultiplesCS : public TGestionnaireInvocateursMulti
   ~TGestionnaireInvocateursMultiplesCS() override;
 
   // Adds the proxy to the list, then associates it.
-  void AjouterProxy(const TRef<IProxyServiceInvocable>& proxy,
-                    TypeAssocProxyInvocateurMultiple association);
-  TypeTableauProxies TableauProxies(int32_t typeDeClient) const {
-    return FListeProxies->TableauProxies(typeDeClient);
+  void AjouterProxy(const TRef<IProxyServiceInvocable>& AProxy,
+                    TypeAssocProxyInvocateurMultiple AAssociation);
+  TypeTableauProxies TableauProxies(int32_t ATypeDeClient) const {
+    return FListeProxies->TableauProxies(ATypeDeClient);
   }
-  TOctets InvoquerViaProxy(const TGUID& guidService, int32_t methode,
-                           const TRef<IInterface>& contexte, const TOctets& parametres,
-                           const TOctets& donneesAnnexes) {
-    return FListeProxies->InvoquerViaProxy(guidService, methode, contexte, parametres,
-                                           donneesAnnexes);
+  TOctets InvoquerViaProxy(const TGUID& AGuidService, int32_t AMethode,
+                           const TRef<IInterface>& AContexte, const TOctets& AParametres,
+                           const TOctets& ADonneesAnnexes) {
+    return FListeProxies->InvoquerViaProxy(AGuidService, AMethode, AContexte, AParametres,
+                                           ADonneesAnnexes);
   }
   // Dissociates every proxy, then empties the list.
   void ViderListeProxies();
   // Associates every proxy of the other manager with this manager's invokers.
-  void AbonnerProxies(TGestionnaireInvocateursMultiplesCS& autre,
-                      TypeAssocProxyInvocateurMultiple association);
-  void DesabonnerProxies(TGestionnaireInvocateursMultiplesCS& autre);
+  void AbonnerProxies(TGestionnaireInvocateursMultiplesCS& AAutre,
+                      TypeAssocProxyInvocateurMultiple AAssociation);
+  void DesabonnerProxies(TGestionnaireInvocateursMultiplesCS& AAutre);
 
   TListeProxiesServicesInvocables& ListeProxies() { return *FListeProxies; }
 
  private:
-  void Associer(const TRef<IProxyServiceInvocable>& proxy,
-                TypeAssocProxyInvocateurMultiple association);
-  void Dissocier(const TRef<IProxyServiceInvocable>& proxy);
-  TRef<IInvocateurMultipleInterface> InvocateurDuProxy(const TRef<IProxyServiceInvocable>& proxy);
+  void Associer(const TRef<IProxyServiceInvocable>& AProxy,
+                TypeAssocProxyInvocateurMultiple AAssociation);
+  void Dissocier(const TRef<IProxyServiceInvocable>& AProxy);
+  TRef<IInvocateurMultipleInterface> InvocateurDuProxy(const TRef<IProxyServiceInvocable>& AProxy);
 
   std::unique_ptr<TListeProxiesServicesInvocables> FListeProxies;
 };

@@ -54,8 +54,8 @@ struct TLiberationCadre {
 
 }  // namespace
 
-void TConcentrateurServiceInvocable::Invoquer(int32_t indice, const TCadreAppel& cadre) {
-  FProxy.AppelerADistance(indice, cadre);
+void TConcentrateurServiceInvocable::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
+  FProxy.AppelerADistance(AIndice, ACadre);
 }
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable()
@@ -65,36 +65,36 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable()
 }
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
-    TRef<IInfoServiceInvocable> description, bool asynchronePossible, int32_t typesDeClient)
+    TRef<IInfoServiceInvocable> ADescription, bool AAsynchronePossible, int32_t ATypesDeClient)
     : TProxyGeneriqueServiceInvocable() {
-  FGuidService = description->GetGuidService();
-  FAsynchronePossible = asynchronePossible;
-  FTypesDeClient = typesDeClient;
-  Initialiser(std::move(description));
+  FGuidService = ADescription->GetGuidService();
+  FAsynchronePossible = AAsynchronePossible;
+  FTypesDeClient = ATypesDeClient;
+  Initialiser(std::move(ADescription));
 }
 
 TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
   FConcentrateur.reset();
 }
 
-void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> description) {
-  FDescription = std::move(description);
+void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> ADescription) {
+  FDescription = std::move(ADescription);
   for (auto& cadre : FCadres) cadre.reset();  // made from the former description
   if (const TTableServiceInvocable* table = FDescription->GetTable())
     LierTypesNatifs(*FDescription, *table);
   FConcentrateur->Initialiser(FDescription);
 }
 
-bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID& iid, void** obj) {
-  if (TProxyServiceInvocable::TrouverInterface(iid, obj)) return true;
-  if (iid == IAvecInfoServiceInvocable::IID) {
-    *obj = static_cast<IAvecInfoServiceInvocable*>(this);
+bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID& AIid, void** AObj) {
+  if (TProxyServiceInvocable::TrouverInterface(AIid, AObj)) return true;
+  if (AIid == IAvecInfoServiceInvocable::IID) {
+    *AObj = static_cast<IAvecInfoServiceInvocable*>(this);
     _AddRef();
     return true;
   }
-  if (iid == FGuidService) {
+  if (AIid == FGuidService) {
     if (void* entrees = FConcentrateur->InterfaceConcentreeTypee()) {
-      *obj = entrees;
+      *AObj = entrees;
       _AddRef();
       return true;
     }
@@ -102,32 +102,32 @@ bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID& iid, void** 
   return false;
 }
 
-TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::Methode(int32_t indice) {
-  if (!FDescription || indice < 3 || indice >= FDescription->GetNombreMethodes())
-    detail::MethodeInconnue(FGuidService, indice);
-  return *FDescription->GetInfoMethodeDIndice(indice);
+TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::Methode(int32_t AIndice) {
+  if (!FDescription || AIndice < 3 || AIndice >= FDescription->GetNombreMethodes())
+    detail::MethodeInconnue(FGuidService, AIndice);
+  return *FDescription->GetInfoMethodeDIndice(AIndice);
 }
 
 TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeConformeDIndice(
-    int32_t indice, const TTableServiceInvocable* table) {
-  TInfoMethodeServiceInvocable& methode = Methode(indice);
+    int32_t AIndice, const TTableServiceInvocable* ATable) {
+  TInfoMethodeServiceInvocable& methode = Methode(AIndice);
   // A description from a peer whose method differs from the local declaration
   // would read or write outside the call's values: refused before any is touched.
   // With the table at hand the check is made again, not taken from the mark.
   const bool conforme =
-      table ? static_cast<size_t>(indice) < table->Methodes.size() &&
-                  MethodeConforme(methode, table->Methodes[static_cast<size_t>(indice)])
-            : methode.FConforme;
+      ATable ? static_cast<size_t>(AIndice) < ATable->Methodes.size() &&
+                   MethodeConforme(methode, ATable->Methodes[static_cast<size_t>(AIndice)])
+             : methode.FConforme;
   if (!conforme)
     throw Exception("La méthode " + methode.FNom + " de l'interface " + FGuidService.Texte() +
                     " ne correspond pas à sa déclaration dans ce programme");
   return methode;
 }
 
-void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCadreAppel& cadre) {
-  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(indice);
-  if (cadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
-    detail::MethodeInconnue(FGuidService, indice);
+void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre) {
+  TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(AIndice);
+  if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
+    detail::MethodeInconnue(FGuidService, AIndice);
   const TRef<IInterface> contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
 
   // The kept stream, unless a nested call holds it.
@@ -141,11 +141,11 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCa
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
       TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
       if (p->FModes.Contient(mpEntrant))
-        p->FSerialisateur->EcrireValeur(cadre[static_cast<size_t>(i)], formateur, false);
+        p->FSerialisateur->EcrireValeur(ACadre[static_cast<size_t>(i)], formateur, false);
     }
   }
   // The bytes go with the call and their memory comes back with the result.
-  flux.Adopter(InvoquerParInvocateur(indice, flux.Extraire(), methode.FAutorisationsSpeciales));
+  flux.Adopter(InvoquerParInvocateur(AIndice, flux.Extraire(), methode.FAutorisationsSpeciales));
   if (FAsynchronePossible && flux.Size() == 0) return;
 
   TBinaryFormatter formateur(flux);
@@ -153,24 +153,25 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t indice, const TCa
   for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
     if (p->FModes.Contient(mpSortant))
-      p->FSerialisateur->LireValeur(cadre[static_cast<size_t>(i)], formateur, p->RetourSurPlace());
+      p->FSerialisateur->LireValeur(ACadre[static_cast<size_t>(i)], formateur, p->RetourSurPlace());
   }
 }
 
-TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IInterface>& contexte,
-                                                  TOctets parametres) {
+TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
+                                                  const TRef<IInterface>& AContexte,
+                                                  TOctets AParametres) {
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
   if (!table) throw Exception("Interface inconnue de ce programme : " + FGuidService.Texte());
-  TInfoMethodeServiceInvocable& methode = Methode(indice);
+  TInfoMethodeServiceInvocable& methode = Methode(AIndice);
   // Sized once for every method, so that a nested call never moves the places.
   const auto nombreMethodes = static_cast<size_t>(FDescription->GetNombreMethodes());
   if (FCadres.size() != nombreMethodes) FCadres.resize(nombreMethodes);
-  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(indice)];
+  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(AIndice)];
   // The skeleton calls the local method with the containers' values: their
   // count and each one's type (so its size) must be the declaration's. A kept
   // frame was made after that check, against the same description and table.
-  if (!place) MethodeConformeDIndice(indice, table);
+  if (!place) MethodeConformeDIndice(AIndice, table);
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
@@ -194,10 +195,10 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
   TCadreExecution& appel = *liberation.Cadre;
 
   TMemoryStream flux;
-  flux.Adopter(std::move(parametres));
+  flux.Adopter(std::move(AParametres));
   {
     TBinaryFormatter lecture(flux);
-    lecture.SetContexte(contexte);
+    lecture.SetContexte(AContexte);
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
       TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
       if (p->FModes.Contient(mpEntrant))
@@ -205,12 +206,12 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
     }
   }
 
-  table->Executer(cible, indice, TCadreAppel{appel.Adresses.data(), appel.Adresses.size()});
+  table->Executer(cible, AIndice, TCadreAppel{appel.Adresses.data(), appel.Adresses.size()});
 
   // The parameters are all read: their memory takes the result.
   flux.Clear();
   TBinaryFormatter ecriture(flux);
-  ecriture.SetContexte(contexte);
+  ecriture.SetContexte(AContexte);
   for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
     if (p->FModes.Contient(mpSortant))
@@ -220,23 +221,23 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t indice, const TRef<IIn
   return flux.Extraire();
 }
 
-void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter& formateur,
-                                                 const TCustomFormatSerialisation& format) {
-  TProxyServiceInvocable::Serialiser(formateur, format);
-  FDescription->Serialiser(formateur, format);
+void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter& AFormateur,
+                                                 const TCustomFormatSerialisation& AFormat) {
+  TProxyServiceInvocable::Serialiser(AFormateur, AFormat);
+  FDescription->Serialiser(AFormateur, AFormat);
 }
 
-void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter& formateur,
-                                                   const TCustomFormatSerialisation& format) {
-  TProxyServiceInvocable::Deserialiser(formateur, format);
+void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter& AFormateur,
+                                                   const TCustomFormatSerialisation& AFormat) {
+  TProxyServiceInvocable::Deserialiser(AFormateur, AFormat);
   TRef<TInfoServiceInvocable> description = Creer<TInfoServiceInvocable>();
-  description->Deserialiser(formateur, format);
+  description->Deserialiser(AFormateur, AFormat);
   Initialiser(description);
 }
 
-void TProxyGeneriqueServiceInvocable::SerialiserPourTrace(IFormatter& formateur) {
-  TProxyServiceInvocable::SerialiserPourTrace(formateur);
-  if (FDescription) FDescription->SerialiserPourTrace(formateur);
+void TProxyGeneriqueServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
+  TProxyServiceInvocable::SerialiserPourTrace(AFormateur);
+  if (FDescription) FDescription->SerialiserPourTrace(AFormateur);
 }
 
 }  // namespace calvane

@@ -18,8 +18,9 @@ class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
   CALVANE_CLASSE(TConcentrateurServiceInvocable, TConcentrateurDInterface)
 
  public:
-  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& proxy) : FProxy(proxy) {}
-  void Invoquer(int32_t indice, const TCadreAppel& cadre) override;
+  explicit TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& AProxy)
+      : FProxy(AProxy) {}
+  void Invoquer(int32_t AIndice, const TCadreAppel& ACadre) override;
 
  private:
   TProxyGeneriqueServiceInvocable& FProxy;
@@ -36,13 +37,13 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
 
  public:
   TProxyGeneriqueServiceInvocable();
-  TProxyGeneriqueServiceInvocable(TRef<IInfoServiceInvocable> description, bool asynchronePossible,
-                                  int32_t typesDeClient);
+  TProxyGeneriqueServiceInvocable(TRef<IInfoServiceInvocable> ADescription,
+                                  bool AAsynchronePossible, int32_t ATypesDeClient);
   ~TProxyGeneriqueServiceInvocable() override;
 
   // The proxy of interface I over its description table.
   template <class I>
-  static TRef<TProxyGeneriqueServiceInvocable> De(bool asynchronePossible, int32_t typesDeClient);
+  static TRef<TProxyGeneriqueServiceInvocable> De(bool AAsynchronePossible, int32_t ATypesDeClient);
 
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
   // True when no parameter of any method comes back (strict).
@@ -50,27 +51,28 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   int32_t NombreMethodes() override { return FDescription ? FDescription->GetNombreMethodes() : 0; }
 
   // Reads the parameters in place and writes the result into the same bytes.
-  TOctets Executer(int32_t methode, const TRef<IInterface>& contexte, TOctets parametres) override;
+  TOctets Executer(int32_t AMethode, const TRef<IInterface>& AContexte,
+                   TOctets AParametres) override;
 
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  protected:
   // Its own interfaces, then the service interface through the concentrator.
-  bool TrouverInterface(const TGUID& iid, void** obj) override;
+  bool TrouverInterface(const TGUID& AIid, void** AObj) override;
 
  private:
   friend class TConcentrateurServiceInvocable;
 
-  void Initialiser(TRef<IInfoServiceInvocable> description);
+  void Initialiser(TRef<IInfoServiceInvocable> ADescription);
   // Sends the call of a method made on the service interface.
-  void AppelerADistance(int32_t indice, const TCadreAppel& cadre);
-  TInfoMethodeServiceInvocable& Methode(int32_t indice);
+  void AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre);
+  TInfoMethodeServiceInvocable& Methode(int32_t AIndice);
   // The method, refused with an Exception when it does not match its local
   // declaration: checked against `table` when given, else the binding's mark.
   TInfoMethodeServiceInvocable& MethodeConformeDIndice(
-      int32_t indice, const TTableServiceInvocable* table = nullptr);
+      int32_t AIndice, const TTableServiceInvocable* ATable = nullptr);
 
   TRef<IInfoServiceInvocable> FDescription;
   std::unique_ptr<TConcentrateurServiceInvocable> FConcentrateur;
@@ -92,10 +94,10 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
 namespace calvane {
 
 template <class I>
-TRef<TProxyGeneriqueServiceInvocable> TProxyGeneriqueServiceInvocable::De(bool asynchronePossible,
-                                                                          int32_t typesDeClient) {
+TRef<TProxyGeneriqueServiceInvocable> TProxyGeneriqueServiceInvocable::De(bool AAsynchronePossible,
+                                                                          int32_t ATypesDeClient) {
   return Creer<TProxyGeneriqueServiceInvocable>(TInfoServiceInvocableAuto::De<I>(),
-                                                asynchronePossible, typesDeClient);
+                                                AAsynchronePossible, ATypesDeClient);
 }
 
 }  // namespace calvane

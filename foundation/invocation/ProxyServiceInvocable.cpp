@@ -2,31 +2,31 @@
 
 namespace calvane {
 
-TOctets TProxyServiceInvocable::InvoquerParInvocateur(int32_t methode, TOctets parametres,
-                                                      uint32_t autorisations) {
+TOctets TProxyServiceInvocable::InvoquerParInvocateur(int32_t AMethode, TOctets AParametres,
+                                                      uint32_t AAutorisations) {
   if (!FInvocateur) throw Exception("Aucun invocateur pour le service " + FGuidService.Texte());
-  return FInvocateur->InvoquerService(FGuidService, methode, std::move(parametres),
-                                      FAsynchronePossible, autorisations);
+  return FInvocateur->InvoquerService(FGuidService, AMethode, std::move(AParametres),
+                                      FAsynchronePossible, AAutorisations);
 }
 
-void TProxyServiceInvocable::Serialiser(IFormatter& formateur,
-                                        const TCustomFormatSerialisation& format) {
-  TObjetSerialisable::Serialiser(formateur, format);
-  formateur.EcrireGUID(FGuidService);
-  formateur.EcrireBoolean(FAsynchronePossible);
+void TProxyServiceInvocable::Serialiser(IFormatter& AFormateur,
+                                        const TCustomFormatSerialisation& AFormat) {
+  TObjetSerialisable::Serialiser(AFormateur, AFormat);
+  AFormateur.EcrireGUID(FGuidService);
+  AFormateur.EcrireBoolean(FAsynchronePossible);
 }
 
-void TProxyServiceInvocable::Deserialiser(IFormatter& formateur,
-                                          const TCustomFormatSerialisation& format) {
-  TObjetSerialisable::Deserialiser(formateur, format);
-  formateur.LireGUID(FGuidService);
-  formateur.LireBoolean(FAsynchronePossible);
+void TProxyServiceInvocable::Deserialiser(IFormatter& AFormateur,
+                                          const TCustomFormatSerialisation& AFormat) {
+  TObjetSerialisable::Deserialiser(AFormateur, AFormat);
+  AFormateur.LireGUID(FGuidService);
+  AFormateur.LireBoolean(FAsynchronePossible);
 }
 
-void TProxyServiceInvocable::SerialiserPourTrace(IFormatter& formateur) {
-  EcrireTraceTexte(formateur, "Classe", Classe().Nom);
-  EcrireTraceGuid(formateur, "Service", FGuidService);
-  EcrireTraceBooleen(formateur, "AsynchronePossible", FAsynchronePossible);
+void TProxyServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
+  EcrireTraceTexte(AFormateur, "Classe", Classe().Nom);
+  EcrireTraceGuid(AFormateur, "Service", FGuidService);
+  EcrireTraceBooleen(AFormateur, "AsynchronePossible", FAsynchronePossible);
 }
 
 TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
@@ -34,27 +34,27 @@ TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
 
 TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() = default;
 
-bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& guidService) const {
-  return FProxies.contains(guidService);
+bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AGuidService) const {
+  return FProxies.contains(AGuidService);
 }
 
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(
-    const TGUID& guidService) const {
-  auto it = FProxies.find(guidService);
-  if (it == FProxies.end()) throw Exception("Service non recensé " + guidService.Texte());
+    const TGUID& AGuidService) const {
+  auto it = FProxies.find(AGuidService);
+  if (it == FProxies.end()) throw Exception("Service non recensé " + AGuidService.Texte());
   return it->second;
 }
 
-void TListeProxiesServicesInvocables::SetProxy(const TGUID& guidService,
-                                               TRef<IProxyServiceInvocable> proxy) {
-  if (proxy)
-    FProxies[guidService] = std::move(proxy);
+void TListeProxiesServicesInvocables::SetProxy(const TGUID& AGuidService,
+                                               TRef<IProxyServiceInvocable> AProxy) {
+  if (AProxy)
+    FProxies[AGuidService] = std::move(AProxy);
   else
-    FProxies.erase(guidService);
+    FProxies.erase(AGuidService);
 }
 
-void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvocable>& proxy) {
-  SetProxy(proxy->GetGuidService(), proxy);
+void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvocable>& AProxy) {
+  SetProxy(AProxy->GetGuidService(), AProxy);
 }
 
 void TListeProxiesServicesInvocables::Vider() {
@@ -63,25 +63,26 @@ void TListeProxiesServicesInvocables::Vider() {
   anciens.swap(FProxies);
 }
 
-TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t typeDeClient) const {
+TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t ATypeDeClient) const {
   TypeTableauProxies tableau;
   for (const auto& [guid, proxy] : FProxies)
-    if (typeDeClient == -1 || (proxy->GetTypesDeClient() & typeDeClient) != 0)
+    if (ATypeDeClient == -1 || (proxy->GetTypesDeClient() & ATypeDeClient) != 0)
       tableau.push_back(proxy);
   return tableau;
 }
 
-TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& guidService, int32_t methode,
-                                                          const TRef<IInterface>& contexte,
-                                                          TOctets parametres,
-                                                          const TOctets& donneesAnnexes) {
-  TRef<IProxyServiceInvocable> proxy = GetProxy(guidService);
+TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AGuidService,
+                                                          int32_t AMethode,
+                                                          const TRef<IInterface>& AContexte,
+                                                          TOctets AParametres,
+                                                          const TOctets& ADonneesAnnexes) {
+  TRef<IProxyServiceInvocable> proxy = GetProxy(AGuidService);
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   TRef<IInterface> etat;
-  if (gestion) etat = gestion->DebutAppel(donneesAnnexes);
+  if (gestion) etat = gestion->DebutAppel(ADonneesAnnexes);
   TOctets resultat;
   try {
-    resultat = proxy->Executer(methode, contexte, std::move(parametres));
+    resultat = proxy->Executer(AMethode, AContexte, std::move(AParametres));
   } catch (...) {
     if (gestion) gestion->FinAppel(etat, false);
     throw;

@@ -17,25 +17,25 @@ struct IGestionDonneesAnnexes : virtual IInterface {
   // The annex bytes of an outgoing call.
   virtual TOctets GetDonneesAnnexes() = 0;
   // Opens the work context of an incoming call; answers its state.
-  virtual TRef<IInterface> DebutAppel(const TOctets& donneesAnnexes) = 0;
-  virtual void FinAppel(const TRef<IInterface>& etat, bool succes) = 0;
+  virtual TRef<IInterface> DebutAppel(const TOctets& ADonneesAnnexes) = 0;
+  virtual void FinAppel(const TRef<IInterface>& AEtat, bool ASucces) = 0;
 };
 
 // The sending side of a proxy: sends a call to the peer.
 struct IInvocateurService : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{CE9E0713-0EB7-4B55-BEE5-1635DC1EADD8}");
   // The result bytes of the call; empty for an asynchronous call.
-  virtual TOctets InvoquerService(const TGUID& service, int32_t methode, TOctets parametres,
-                                  bool asynchrone, uint32_t drapeaux) = 0;
+  virtual TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres,
+                                  bool AAsynchrone, uint32_t ADrapeaux) = 0;
   // The client type of the link.
   virtual uint32_t TypeDeClient() = 0;
   // Flags added to those of every call.
   virtual uint32_t GetAutorisationsSupplementaires() = 0;
-  virtual void SetAutorisationsSupplementaires(uint32_t autorisations) = 0;
+  virtual void SetAutorisationsSupplementaires(uint32_t AAutorisations) = 0;
   // The context given to the formatters that encode and decode the calls.
   virtual TRef<IInterface> GetContexteSerialisation() = 0;
   virtual TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() = 0;
-  virtual void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> gestion) = 0;
+  virtual void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) = 0;
 };
 
 // Names a service's interface by GUID, sends calls to the peer through its
@@ -44,16 +44,16 @@ struct IProxyServiceInvocable : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{B670E164-117C-42AD-A167-7BED7ED77EDA}");
   virtual TGUID GetGuidService() = 0;
   virtual TRef<IInterface> GetImplementation() = 0;
-  virtual void SetImplementation(TRef<IInterface> implementation) = 0;
+  virtual void SetImplementation(TRef<IInterface> AImplementation) = 0;
   // The client types to which the proxy is handed out (-1: every type).
   virtual int32_t GetTypesDeClient() = 0;
   virtual bool GetAsynchronePossible() = 0;
   virtual TRef<IInvocateurService> GetInvocateur() = 0;
-  virtual void SetInvocateur(TRef<IInvocateurService> invocateur) = 0;
+  virtual void SetInvocateur(TRef<IInvocateurService> AInvocateur) = 0;
   // Runs one incoming call on the implementation: the result bytes. The
   // parameter bytes are the proxy's to read in place and to reuse for the result.
-  virtual TOctets Executer(int32_t methode, const TRef<IInterface>& contexte,
-                           TOctets parametres) = 0;
+  virtual TOctets Executer(int32_t AMethode, const TRef<IInterface>& AContexte,
+                           TOctets AParametres) = 0;
 };
 
 using TypeTableauProxies = std::vector<TRef<IProxyServiceInvocable>>;
@@ -71,31 +71,32 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   static constexpr bool kToujoursCompte = true;
 
   TProxyServiceInvocable() = default;
-  TProxyServiceInvocable(const TGUID& guidService, bool asynchronePossible, int32_t typesDeClient)
-      : FGuidService(guidService),
-        FTypesDeClient(typesDeClient),
-        FAsynchronePossible(asynchronePossible) {}
+  TProxyServiceInvocable(const TGUID& AGuidService, bool AAsynchronePossible,
+                         int32_t ATypesDeClient)
+      : FGuidService(AGuidService),
+        FTypesDeClient(ATypesDeClient),
+        FAsynchronePossible(AAsynchronePossible) {}
 
   TGUID GetGuidService() override { return FGuidService; }
   TRef<IInterface> GetImplementation() override { return FImplementation; }
-  void SetImplementation(TRef<IInterface> implementation) override {
-    FImplementation = std::move(implementation);
+  void SetImplementation(TRef<IInterface> AImplementation) override {
+    FImplementation = std::move(AImplementation);
   }
   int32_t GetTypesDeClient() override { return FTypesDeClient; }
   bool GetAsynchronePossible() override { return FAsynchronePossible; }
   TRef<IInvocateurService> GetInvocateur() override { return FInvocateur; }
-  void SetInvocateur(TRef<IInvocateurService> invocateur) override {
-    FInvocateur = std::move(invocateur);
+  void SetInvocateur(TRef<IInvocateurService> AInvocateur) override {
+    FInvocateur = std::move(AInvocateur);
   }
 
   // Has the invoker send a call with the special authorisations as flags.
-  TOctets InvoquerParInvocateur(int32_t methode, TOctets parametres, uint32_t autorisations);
+  TOctets InvoquerParInvocateur(int32_t AMethode, TOctets AParametres, uint32_t AAutorisations);
   virtual int32_t NombreMethodes() = 0;
 
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
   // "Classe", "Service", "AsynchronePossible".
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  protected:
   TGUID FGuidService;
@@ -113,12 +114,12 @@ class TListeProxiesServicesInvocables {
   TListeProxiesServicesInvocables(const TListeProxiesServicesInvocables&) = delete;
   TListeProxiesServicesInvocables& operator=(const TListeProxiesServicesInvocables&) = delete;
 
-  bool ProxyRecense(const TGUID& guidService) const;
+  bool ProxyRecense(const TGUID& AGuidService) const;
   // "Service non recensé {...}" for an unknown GUID.
-  TRef<IProxyServiceInvocable> GetProxy(const TGUID& guidService) const;
+  TRef<IProxyServiceInvocable> GetProxy(const TGUID& AGuidService) const;
   // Adds or replaces; null removes the entry.
-  void SetProxy(const TGUID& guidService, TRef<IProxyServiceInvocable> proxy);
-  void AjouterProxy(const TRef<IProxyServiceInvocable>& proxy);
+  void SetProxy(const TGUID& AGuidService, TRef<IProxyServiceInvocable> AProxy);
+  void AjouterProxy(const TRef<IProxyServiceInvocable>& AProxy);
   void Vider();
 
   // The proxy of the interface, through its implementation when it has one;
@@ -131,18 +132,18 @@ class TListeProxiesServicesInvocables {
   }
 
   // The proxies whose mask has a bit in common with the client type; -1 gives all.
-  TypeTableauProxies TableauProxies(int32_t typeDeClient) const;
+  TypeTableauProxies TableauProxies(int32_t ATypeDeClient) const;
 
   // Runs an incoming call: the proxy of the service executes it, inside the
   // work context of the annex-data manager when one is set.
-  TOctets InvoquerViaProxy(const TGUID& guidService, int32_t methode,
-                           const TRef<IInterface>& contexte, TOctets parametres,
-                           const TOctets& donneesAnnexes);
+  TOctets InvoquerViaProxy(const TGUID& AGuidService, int32_t AMethode,
+                           const TRef<IInterface>& AContexte, TOctets AParametres,
+                           const TOctets& ADonneesAnnexes);
 
   const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() const { return FGestionDonneesAnnexes; }
-  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> gestion) {
-    FGestionDonneesAnnexes = std::move(gestion);
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) {
+    FGestionDonneesAnnexes = std::move(AGestion);
   }
 
  private:

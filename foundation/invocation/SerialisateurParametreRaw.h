@@ -11,23 +11,23 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
 
  public:
   TSerialisateurParametreRaw() = default;
-  explicit TSerialisateurParametreRaw(int32_t taille, const TTypeParametre* type = nullptr)
-      : TSerialisateurParametre(type), FTaille(taille) {}
+  explicit TSerialisateurParametreRaw(int32_t ATaille, const TTypeParametre* AType = nullptr)
+      : TSerialisateurParametre(AType), FTaille(ATaille) {}
 
   int32_t FTaille = 0;
 
-  std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& nom) override;
-  void CopierMemoire(const void* source, void* destination, bool libererDestination) override;
-  void ReinitialiserMemoire(void* valeur, bool liberer) override;
+  std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& ANom) override;
+  void CopierMemoire(const void* ASource, void* ADestination, bool ALibererDestination) override;
+  void ReinitialiserMemoire(void* AValeur, bool ALiberer) override;
   int32_t TailleMemoire() override { return FTaille; }
   int64_t TailleMinimaleFlux(bool) override { return FTaille; }
-  bool Compatible(const TTypeParametre& type) const override;
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  bool Compatible(const TTypeParametre& AType) const override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
   // The base's fields (none), then the size.
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  private:
   // Sets, the only values read aside, take at most 32 bytes.
@@ -41,7 +41,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
 // The value of a raw serialiser that has no native type: its bytes.
 class TConteneurParametreRaw : public TConteneurParametre {
  public:
-  TConteneurParametreRaw(std::string nom, int32_t taille);
+  TConteneurParametreRaw(std::string ANom, int32_t ATaille);
 
   std::vector<uint8_t> FValeur;
 };

@@ -18,9 +18,9 @@ constexpr std::align_val_t kAlignement{alignof(std::max_align_t)};
 
 }  // namespace
 
-TConteneurParametreNatif::TConteneurParametreNatif(std::string nom, const TTypeParametre& type)
-    : TConteneurParametre(std::move(nom), ::operator new(type.TailleNative, kAlignement)),
-      FType(type) {
+TConteneurParametreNatif::TConteneurParametreNatif(std::string ANom, const TTypeParametre& AType)
+    : TConteneurParametre(std::move(ANom), ::operator new(AType.TailleNative, kAlignement)),
+      FType(AType) {
   try {
     FType.Construire(FAdresseValeur);
   } catch (...) {
@@ -39,20 +39,20 @@ const TFSJustePourTailleMemoire& TFSJustePourTailleMemoire::Format() {
   return format;
 }
 
-void TFSJustePourTailleMemoire::SerialiserInterface(IInterface& objet,
-                                                    IFormatter& formateur) const {
-  if (TRef<IFSJustePourTailleMemoire> juste = Interroger<IFSJustePourTailleMemoire>(&objet))
-    juste->Serialiser(formateur, *this);
+void TFSJustePourTailleMemoire::SerialiserInterface(IInterface& AObjet,
+                                                    IFormatter& AFormateur) const {
+  if (TRef<IFSJustePourTailleMemoire> juste = Interroger<IFSJustePourTailleMemoire>(&AObjet))
+    juste->Serialiser(AFormateur, *this);
   else
-    TFSTout::SerialiserInterface(objet, formateur);
+    TFSTout::SerialiserInterface(AObjet, AFormateur);
 }
 
-void TFSJustePourTailleMemoire::DeserialiserInterface(IInterface& objet,
-                                                      IFormatter& formateur) const {
-  if (TRef<IFSJustePourTailleMemoire> juste = Interroger<IFSJustePourTailleMemoire>(&objet))
-    juste->Deserialiser(formateur, *this);
+void TFSJustePourTailleMemoire::DeserialiserInterface(IInterface& AObjet,
+                                                      IFormatter& AFormateur) const {
+  if (TRef<IFSJustePourTailleMemoire> juste = Interroger<IFSJustePourTailleMemoire>(&AObjet))
+    juste->Deserialiser(AFormateur, *this);
   else
-    TFSTout::DeserialiserInterface(objet, formateur);
+    TFSTout::DeserialiserInterface(AObjet, AFormateur);
 }
 
 // ---- Base
@@ -65,131 +65,131 @@ const TTypeParametre& TSerialisateurParametre::TypeRequis() const {
 }
 
 std::unique_ptr<TConteneurParametre> TSerialisateurParametre::CreerConteneur(
-    const std::string& nom) {
-  return std::make_unique<TConteneurParametreNatif>(nom, TypeRequis());
+    const std::string& ANom) {
+  return std::make_unique<TConteneurParametreNatif>(ANom, TypeRequis());
 }
 
-void TSerialisateurParametre::DetruireConteneur(std::unique_ptr<TConteneurParametre> conteneur,
-                                                bool liberer) {
-  if (!conteneur) return;
-  ReinitialiserMemoire(conteneur->AdresseValeur(), liberer);
-  conteneur.reset();
+void TSerialisateurParametre::DetruireConteneur(std::unique_ptr<TConteneurParametre> AConteneur,
+                                                bool ALiberer) {
+  if (!AConteneur) return;
+  ReinitialiserMemoire(AConteneur->AdresseValeur(), ALiberer);
+  AConteneur.reset();
 }
 
-void TSerialisateurParametre::CopierMemoire(const void* source, void* destination,
-                                            bool libererDestination) {
-  if (source == destination) return;
-  if (libererDestination) ReinitialiserMemoire(destination, true);
-  TypeRequis().Copier(source, destination);
+void TSerialisateurParametre::CopierMemoire(const void* ASource, void* ADestination,
+                                            bool ALibererDestination) {
+  if (ASource == ADestination) return;
+  if (ALibererDestination) ReinitialiserMemoire(ADestination, true);
+  TypeRequis().Copier(ASource, ADestination);
 }
 
-void TSerialisateurParametre::ReinitialiserMemoire(void* valeur, bool liberer) {
-  TypeRequis().Reinitialiser(valeur, liberer);
+void TSerialisateurParametre::ReinitialiserMemoire(void* AValeur, bool ALiberer) {
+  TypeRequis().Reinitialiser(AValeur, ALiberer);
 }
 
-void TSerialisateurParametre::LierTypeNatif(const TTypeParametre& type) {
-  if (!FType && Compatible(type)) FType = &type;
+void TSerialisateurParametre::LierTypeNatif(const TTypeParametre& AType) {
+  if (!FType && Compatible(AType)) FType = &AType;
 }
 
-void TSerialisateurParametre::SerialiserPourTrace(IFormatter& formateur) {
-  EcrireTraceTexte(formateur, "Classe", Classe().Nom);
+void TSerialisateurParametre::SerialiserPourTrace(IFormatter& AFormateur) {
+  EcrireTraceTexte(AFormateur, "Classe", Classe().Nom);
 }
 
 // ---- Strings
 
-int32_t TSerialisateurParametreString::EcrireValeur(const void* valeur, IFormatter& formateur,
+int32_t TSerialisateurParametreString::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
                                                     bool) {
-  return formateur.EcrireString(*static_cast<const std::string*>(valeur));
+  return AFormateur.EcrireString(*static_cast<const std::string*>(AValeur));
 }
 
-int32_t TSerialisateurParametreString::LireValeur(void* valeur, IFormatter& formateur, bool) {
-  return formateur.LireString(*static_cast<std::string*>(valeur));
+int32_t TSerialisateurParametreString::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
+  return AFormateur.LireString(*static_cast<std::string*>(AValeur));
 }
 
-int32_t TSerialisateurParametreWideString::EcrireValeur(const void* valeur, IFormatter& formateur,
+int32_t TSerialisateurParametreWideString::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
                                                         bool) {
-  return formateur.EcrireString(Utf16VersUtf8(*static_cast<const std::u16string*>(valeur)));
+  return AFormateur.EcrireString(Utf16VersUtf8(*static_cast<const std::u16string*>(AValeur)));
 }
 
-int32_t TSerialisateurParametreWideString::LireValeur(void* valeur, IFormatter& formateur, bool) {
+int32_t TSerialisateurParametreWideString::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
   std::string texte;
-  const int32_t lu = formateur.LireString(texte);
-  if (lu >= 0) *static_cast<std::u16string*>(valeur) = Utf8VersUtf16(texte);
+  const int32_t lu = AFormateur.LireString(texte);
+  if (lu >= 0) *static_cast<std::u16string*>(AValeur) = Utf8VersUtf16(texte);
   return lu;
 }
 
 // ---- Interfaces
 
-int32_t TSerialisateurParametreInterface::EcrireValeur(const void* valeur, IFormatter& formateur,
-                                                       bool surPlace) {
-  IInterface* objet = TypeRequis().LireInterface(valeur);
-  if (surPlace) {
-    if (objet) TFSTout::Format().SerialiserInterface(*objet, formateur);
+int32_t TSerialisateurParametreInterface::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
+                                                       bool ASurPlace) {
+  IInterface* objet = TypeRequis().LireInterface(AValeur);
+  if (ASurPlace) {
+    if (objet) TFSTout::Format().SerialiserInterface(*objet, AFormateur);
   } else {
-    formateur.EcrireObjet(objet, TFSTout::Format());
+    AFormateur.EcrireObjet(objet, TFSTout::Format());
   }
   return 0;
 }
 
-int32_t TSerialisateurParametreInterface::LireValeur(void* valeur, IFormatter& formateur,
-                                                     bool surPlace) {
+int32_t TSerialisateurParametreInterface::LireValeur(void* AValeur, IFormatter& AFormateur,
+                                                     bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
-  if (surPlace) {
-    if (IInterface* objet = type.LireInterface(valeur))
-      TFSTout::Format().DeserialiserInterface(*objet, formateur);
+  if (ASurPlace) {
+    if (IInterface* objet = type.LireInterface(AValeur))
+      TFSTout::Format().DeserialiserInterface(*objet, AFormateur);
     return 0;
   }
-  TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
+  TRef<IInterface> objet = LireObjetCompte(AFormateur, TFSTout::Format());
   if (!objet) {
-    type.Reinitialiser(valeur, false);
+    type.Reinitialiser(AValeur, false);
     return 0;
   }
   void* typee = nullptr;
-  if (objet->QueryInterface(FGuid, &typee) == S_OK_ && typee) type.AdopterInterface(valeur, typee);
+  if (objet->QueryInterface(FGuid, &typee) == S_OK_ && typee) type.AdopterInterface(AValeur, typee);
   return 0;
 }
 
-void TSerialisateurParametreInterface::Serialiser(IFormatter& formateur,
-                                                  const TCustomFormatSerialisation& format) {
-  TSerialisateurParametre::Serialiser(formateur, format);
-  formateur.EcrireGUID(FGuid);
+void TSerialisateurParametreInterface::Serialiser(IFormatter& AFormateur,
+                                                  const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametre::Serialiser(AFormateur, AFormat);
+  AFormateur.EcrireGUID(FGuid);
 }
 
-void TSerialisateurParametreInterface::Deserialiser(IFormatter& formateur,
-                                                    const TCustomFormatSerialisation& format) {
-  TSerialisateurParametre::Deserialiser(formateur, format);
-  formateur.LireGUID(FGuid);
+void TSerialisateurParametreInterface::Deserialiser(IFormatter& AFormateur,
+                                                    const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametre::Deserialiser(AFormateur, AFormat);
+  AFormateur.LireGUID(FGuid);
 }
 
-void TSerialisateurParametreInterface::SerialiserPourTrace(IFormatter& formateur) {
-  TSerialisateurParametre::SerialiserPourTrace(formateur);
-  EcrireTraceGuid(formateur, "Guid", FGuid);
+void TSerialisateurParametreInterface::SerialiserPourTrace(IFormatter& AFormateur) {
+  TSerialisateurParametre::SerialiserPourTrace(AFormateur);
+  EcrireTraceGuid(AFormateur, "Guid", FGuid);
 }
 
 // ---- Objects
 
-int32_t TSerialisateurParametreObject::EcrireValeur(const void* valeur, IFormatter& formateur,
-                                                    bool surPlace) {
-  TObjetInterfacable* objet = TypeRequis().LireObjet(valeur);
-  if (surPlace) {
-    if (objet) TFSTout::Format().SerialiserInterface(*objet, formateur);
+int32_t TSerialisateurParametreObject::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
+                                                    bool ASurPlace) {
+  TObjetInterfacable* objet = TypeRequis().LireObjet(AValeur);
+  if (ASurPlace) {
+    if (objet) TFSTout::Format().SerialiserInterface(*objet, AFormateur);
   } else {
-    formateur.EcrireObjet(objet, TFSTout::Format());
+    AFormateur.EcrireObjet(objet, TFSTout::Format());
   }
   return 0;
 }
 
-int32_t TSerialisateurParametreObject::LireValeur(void* valeur, IFormatter& formateur,
-                                                  bool surPlace) {
+int32_t TSerialisateurParametreObject::LireValeur(void* AValeur, IFormatter& AFormateur,
+                                                  bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
-  if (surPlace) {
-    if (TObjetInterfacable* objet = type.LireObjet(valeur))
-      TFSTout::Format().DeserialiserInterface(*objet, formateur);
+  if (ASurPlace) {
+    if (TObjetInterfacable* objet = type.LireObjet(AValeur))
+      TFSTout::Format().DeserialiserInterface(*objet, AFormateur);
     return 0;
   }
   std::unique_ptr<TObjetInterfacable> objet =
-      formateur.LireInstance<TObjetInterfacable>(TFSTout::Format());
-  if (!type.AffecterObjet(valeur, objet.get()))
+      AFormateur.LireInstance<TObjetInterfacable>(TFSTout::Format());
+  if (!type.AffecterObjet(AValeur, objet.get()))
     throw EInvalidCast("Transtypage de classe incorrect");
   objet.release();
   return 0;
@@ -197,94 +197,94 @@ int32_t TSerialisateurParametreObject::LireValeur(void* valeur, IFormatter& form
 
 // ---- Records
 
-TSerialisateurParametreRecord::TSerialisateurParametreRecord(const TTypeParametre& type)
-    : TSerialisateurParametre(&type), FTaille(type.Taille) {
-  for (const TChampRecord& champ : type.Champs)
+TSerialisateurParametreRecord::TSerialisateurParametreRecord(const TTypeParametre& AType)
+    : TSerialisateurParametre(&AType), FTaille(AType.Taille) {
+  for (const TChampRecord& champ : AType.Champs)
     FInfoChamps.FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>(
         champ.Nom, champ.Offset, TypeModesParametre{}, CreerSerialisateurParametre(*champ.Type)));
 }
 
-bool TSerialisateurParametreRecord::Compatible(const TTypeParametre& type) const {
-  return type.Genre == TypeGenreParametre::Record && type.Taille == FTaille &&
-         type.Champs.size() == FInfoChamps.FInfoParametres.size();
+bool TSerialisateurParametreRecord::Compatible(const TTypeParametre& AType) const {
+  return AType.Genre == TypeGenreParametre::Record && AType.Taille == FTaille &&
+         AType.Champs.size() == FInfoChamps.FInfoParametres.size();
 }
 
-void TSerialisateurParametreRecord::LierTypeNatif(const TTypeParametre& type) {
-  if (FType || !Compatible(type)) return;
-  FType = &type;
-  for (size_t i = 0; i < type.Champs.size(); ++i)
+void TSerialisateurParametreRecord::LierTypeNatif(const TTypeParametre& AType) {
+  if (FType || !Compatible(AType)) return;
+  FType = &AType;
+  for (size_t i = 0; i < AType.Champs.size(); ++i)
     if (auto* champ = dynamic_cast<TSerialisateurParametre*>(
             FInfoChamps.FInfoParametres[i]->FSerialisateur.get()))
-      champ->LierTypeNatif(*type.Champs[i].Type);
+      champ->LierTypeNatif(*AType.Champs[i].Type);
 }
 
-void* TSerialisateurParametreRecord::AdresseChamp(void* record, int32_t indice) const {
+void* TSerialisateurParametreRecord::AdresseChamp(void* ARecord, int32_t AIndice) const {
   const TTypeParametre& type = TypeRequis();
   if (type.Champs.size() != FInfoChamps.FInfoParametres.size())
     throw Exception("Les champs du record ne correspondent pas à son type");
-  return type.Champs[static_cast<size_t>(indice)].Adresse(record);
+  return type.Champs[static_cast<size_t>(AIndice)].Adresse(ARecord);
 }
 
-int64_t TSerialisateurParametreRecord::TailleMinimaleFlux(bool surPlace) {
+int64_t TSerialisateurParametreRecord::TailleMinimaleFlux(bool ASurPlace) {
   int64_t taille = 0;
   for (const auto& champ : FInfoChamps.FInfoParametres)
-    if (champ->FSerialisateur) taille += champ->FSerialisateur->TailleMinimaleFlux(surPlace);
+    if (champ->FSerialisateur) taille += champ->FSerialisateur->TailleMinimaleFlux(ASurPlace);
   return taille;
 }
 
-int32_t TSerialisateurParametreRecord::EcrireValeur(const void* valeur, IFormatter& formateur,
-                                                    bool surPlace) {
+int32_t TSerialisateurParametreRecord::EcrireValeur(const void* AValeur, IFormatter& AFormateur,
+                                                    bool ASurPlace) {
   int32_t total = 0;
   for (int32_t i = 0; i < FInfoChamps.Nombre(); ++i)
     total = TCustomFormateur::Combiner(
         total, FInfoChamps.Item(i)->FSerialisateur->EcrireValeur(
-                   AdresseChamp(const_cast<void*>(valeur), i), formateur, surPlace));
+                   AdresseChamp(const_cast<void*>(AValeur), i), AFormateur, ASurPlace));
   return total;
 }
 
-int32_t TSerialisateurParametreRecord::LireValeur(void* valeur, IFormatter& formateur,
-                                                  bool surPlace) {
+int32_t TSerialisateurParametreRecord::LireValeur(void* AValeur, IFormatter& AFormateur,
+                                                  bool ASurPlace) {
   int32_t total = 0;
   for (int32_t i = 0; i < FInfoChamps.Nombre(); ++i)
     total = TCustomFormateur::Combiner(total, FInfoChamps.Item(i)->FSerialisateur->LireValeur(
-                                                  AdresseChamp(valeur, i), formateur, surPlace));
+                                                  AdresseChamp(AValeur, i), AFormateur, ASurPlace));
   return total;
 }
 
-void TSerialisateurParametreRecord::Serialiser(IFormatter& formateur,
-                                               const TCustomFormatSerialisation& format) {
-  formateur.EcrireLongInt(FTaille);
-  if (dynamic_cast<const TFSJustePourTailleMemoire*>(&format)) return;
-  FInfoChamps.Serialiser(formateur, format);
+void TSerialisateurParametreRecord::Serialiser(IFormatter& AFormateur,
+                                               const TCustomFormatSerialisation& AFormat) {
+  AFormateur.EcrireLongInt(FTaille);
+  if (dynamic_cast<const TFSJustePourTailleMemoire*>(&AFormat)) return;
+  FInfoChamps.Serialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreRecord::Deserialiser(IFormatter& formateur,
-                                                 const TCustomFormatSerialisation& format) {
-  formateur.LireLongInt(FTaille);
+void TSerialisateurParametreRecord::Deserialiser(IFormatter& AFormateur,
+                                                 const TCustomFormatSerialisation& AFormat) {
+  AFormateur.LireLongInt(FTaille);
   if (FTaille < 0) ErreurLecture();
-  if (dynamic_cast<const TFSJustePourTailleMemoire*>(&format)) return;
+  if (dynamic_cast<const TFSJustePourTailleMemoire*>(&AFormat)) return;
   FType = nullptr;
-  FInfoChamps.Deserialiser(formateur, format);
+  FInfoChamps.Deserialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter& formateur) {
-  TSerialisateurParametre::SerialiserPourTrace(formateur);
-  EcrireTraceEntier(formateur, "Taille", FTaille);
-  formateur.DebutEcritureSection("InfoChamps");
-  FInfoChamps.SerialiserPourTrace(formateur);
-  formateur.FinEcritureSection();
+void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter& AFormateur) {
+  TSerialisateurParametre::SerialiserPourTrace(AFormateur);
+  EcrireTraceEntier(AFormateur, "Taille", FTaille);
+  AFormateur.DebutEcritureSection("InfoChamps");
+  FInfoChamps.SerialiserPourTrace(AFormateur);
+  AFormateur.FinEcritureSection();
 }
 
 // ---- Arrays
 
 TSerialisateurParametreTableau::TSerialisateurParametreTableau(
-    const TTypeParametre* type, TRef<ISerialisateurParametre> element)
-    : TSerialisateurParametre(type) {
+    const TTypeParametre* AType, TRef<ISerialisateurParametre> AElement)
+    : TSerialisateurParametre(AType) {
   FInfoElement.CreerInfoParametres(1);
   TInfoParametreServiceInvocable* info = FInfoElement.Item(0);
   info->FNom = "Elements";
   info->FPlusieursParametres = true;
-  info->FSerialisateur = std::move(element);
+  info->FSerialisateur = std::move(AElement);
 }
 
 ISerialisateurParametre* TSerialisateurParametreTableau::SerialisateurElement() const {
@@ -293,149 +293,149 @@ ISerialisateurParametre* TSerialisateurParametreTableau::SerialisateurElement() 
   return FInfoElement.Item(0)->FSerialisateur.get();
 }
 
-void TSerialisateurParametreTableau::LierTypeNatif(const TTypeParametre& type) {
-  if (FType || !Compatible(type) || FInfoElement.Nombre() != 1 ||
+void TSerialisateurParametreTableau::LierTypeNatif(const TTypeParametre& AType) {
+  if (FType || !Compatible(AType) || FInfoElement.Nombre() != 1 ||
       !FInfoElement.Item(0)->FSerialisateur)
     return;
-  FType = &type;
+  FType = &AType;
   if (auto* element = dynamic_cast<TSerialisateurParametre*>(SerialisateurElement()))
-    element->LierTypeNatif(*type.Element);
+    element->LierTypeNatif(*AType.Element);
 }
 
-void TSerialisateurParametreTableau::VerifierNombre(int64_t nombre, IFormatter& formateur,
-                                                    bool surPlace) {
+void TSerialisateurParametreTableau::VerifierNombre(int64_t ANombre, IFormatter& AFormateur,
+                                                    bool ASurPlace) {
   ISerialisateurParametre* element = SerialisateurElement();
-  TStream& flux = *formateur.GetFlux();
+  TStream& flux = *AFormateur.GetFlux();
   // 64-bit products: a count times an element size cannot wrap.
-  if (nombre < 0 || nombre * element->TailleMemoire() > 4 * flux.Size()) ErreurLecture();
-  const int64_t minimum = element->TailleMinimaleFlux(surPlace);
-  if (minimum > 0 && nombre > flux.Restant() / minimum) ErreurLecture();
+  if (ANombre < 0 || ANombre * element->TailleMemoire() > 4 * flux.Size()) ErreurLecture();
+  const int64_t minimum = element->TailleMinimaleFlux(ASurPlace);
+  if (minimum > 0 && ANombre > flux.Restant() / minimum) ErreurLecture();
 }
 
-int32_t TSerialisateurParametreTableau::EcrireElements(void* tableau, size_t nombre,
-                                                       IFormatter& formateur, bool surPlace) {
+int32_t TSerialisateurParametreTableau::EcrireElements(void* ATableau, size_t ANombre,
+                                                       IFormatter& AFormateur, bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
   ISerialisateurParametre* element = SerialisateurElement();
   int32_t total = 0;
-  for (size_t i = 0; i < nombre; ++i)
+  for (size_t i = 0; i < ANombre; ++i)
     total = TCustomFormateur::Combiner(
-        total, element->EcrireValeur(type.AdresseElement(tableau, i), formateur, surPlace));
+        total, element->EcrireValeur(type.AdresseElement(ATableau, i), AFormateur, ASurPlace));
   return total;
 }
 
-int32_t TSerialisateurParametreTableau::LireElements(void* tableau, size_t nombre,
-                                                     IFormatter& formateur, bool surPlace) {
+int32_t TSerialisateurParametreTableau::LireElements(void* ATableau, size_t ANombre,
+                                                     IFormatter& AFormateur, bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
   ISerialisateurParametre* element = SerialisateurElement();
   int32_t total = 0;
-  for (size_t i = 0; i < nombre; ++i)
+  for (size_t i = 0; i < ANombre; ++i)
     total = TCustomFormateur::Combiner(
-        total, element->LireValeur(type.AdresseElement(tableau, i), formateur, surPlace));
+        total, element->LireValeur(type.AdresseElement(ATableau, i), AFormateur, ASurPlace));
   return total;
 }
 
-void TSerialisateurParametreTableau::Serialiser(IFormatter& formateur,
-                                                const TCustomFormatSerialisation& format) {
-  TSerialisateurParametre::Serialiser(formateur, format);
-  FInfoElement.Serialiser(formateur, format);
+void TSerialisateurParametreTableau::Serialiser(IFormatter& AFormateur,
+                                                const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametre::Serialiser(AFormateur, AFormat);
+  FInfoElement.Serialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreTableau::Deserialiser(IFormatter& formateur,
-                                                  const TCustomFormatSerialisation& format) {
-  TSerialisateurParametre::Deserialiser(formateur, format);
+void TSerialisateurParametreTableau::Deserialiser(IFormatter& AFormateur,
+                                                  const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametre::Deserialiser(AFormateur, AFormat);
   FType = nullptr;
-  FInfoElement.Deserialiser(formateur, format);
+  FInfoElement.Deserialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter& formateur) {
-  TSerialisateurParametre::SerialiserPourTrace(formateur);
-  formateur.DebutEcritureSection("SousParametreElements");
-  FInfoElement.SerialiserPourTrace(formateur);
-  formateur.FinEcritureSection();
+void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter& AFormateur) {
+  TSerialisateurParametre::SerialiserPourTrace(AFormateur);
+  AFormateur.DebutEcritureSection("SousParametreElements");
+  FInfoElement.SerialiserPourTrace(AFormateur);
+  AFormateur.FinEcritureSection();
 }
 
-int32_t TSerialisateurParametreTableauDynamique::EcrireValeur(const void* valeur,
-                                                              IFormatter& formateur,
-                                                              bool surPlace) {
-  void* tableau = const_cast<void*>(valeur);
+int32_t TSerialisateurParametreTableauDynamique::EcrireValeur(const void* AValeur,
+                                                              IFormatter& AFormateur,
+                                                              bool ASurPlace) {
+  void* tableau = const_cast<void*>(AValeur);
   const size_t nombre = TypeRequis().Nombre(tableau);
   if (nombre > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
     throw Exception("Erreur d'écriture dans le flux");
-  const int32_t compte = formateur.EcrireLongInt(static_cast<int32_t>(nombre));
-  return TCustomFormateur::Combiner(compte, EcrireElements(tableau, nombre, formateur, surPlace));
+  const int32_t compte = AFormateur.EcrireLongInt(static_cast<int32_t>(nombre));
+  return TCustomFormateur::Combiner(compte, EcrireElements(tableau, nombre, AFormateur, ASurPlace));
 }
 
-int32_t TSerialisateurParametreTableauDynamique::LireValeur(void* valeur, IFormatter& formateur,
-                                                            bool surPlace) {
+int32_t TSerialisateurParametreTableauDynamique::LireValeur(void* AValeur, IFormatter& AFormateur,
+                                                            bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
   int32_t nombre = 0;
-  const int32_t compte = formateur.LireLongInt(nombre);
+  const int32_t compte = AFormateur.LireLongInt(nombre);
   if (compte < 0) return -1;
-  VerifierNombre(nombre, formateur, surPlace);
-  type.Redimensionner(valeur, static_cast<size_t>(nombre));
+  VerifierNombre(nombre, AFormateur, ASurPlace);
+  type.Redimensionner(AValeur, static_cast<size_t>(nombre));
   return TCustomFormateur::Combiner(
-      compte, LireElements(valeur, static_cast<size_t>(nombre), formateur, surPlace));
+      compte, LireElements(AValeur, static_cast<size_t>(nombre), AFormateur, ASurPlace));
 }
 
-int32_t TSerialisateurParametreTableauOuvert::EcrireValeur(const void* valeur,
-                                                           IFormatter& formateur, bool surPlace) {
-  void* tableau = const_cast<void*>(valeur);
+int32_t TSerialisateurParametreTableauOuvert::EcrireValeur(const void* AValeur,
+                                                           IFormatter& AFormateur, bool ASurPlace) {
+  void* tableau = const_cast<void*>(AValeur);
   const size_t nombre = TypeRequis().Nombre(tableau);
   if (nombre > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
     throw Exception("Erreur d'écriture dans le flux");
-  const int32_t compte = formateur.EcrireLongInt(static_cast<int32_t>(nombre) - 1);
-  return TCustomFormateur::Combiner(compte, EcrireElements(tableau, nombre, formateur, surPlace));
+  const int32_t compte = AFormateur.EcrireLongInt(static_cast<int32_t>(nombre) - 1);
+  return TCustomFormateur::Combiner(compte, EcrireElements(tableau, nombre, AFormateur, ASurPlace));
 }
 
-int32_t TSerialisateurParametreTableauOuvert::LireValeur(void* valeur, IFormatter& formateur,
-                                                         bool surPlace) {
+int32_t TSerialisateurParametreTableauOuvert::LireValeur(void* AValeur, IFormatter& AFormateur,
+                                                         bool ASurPlace) {
   const TTypeParametre& type = TypeRequis();
   int32_t tailleMoinsUn = 0;
-  const int32_t compte = formateur.LireLongInt(tailleMoinsUn);
+  const int32_t compte = AFormateur.LireLongInt(tailleMoinsUn);
   if (compte < 0) return -1;
   const int64_t nombre = int64_t{tailleMoinsUn} + 1;
-  VerifierNombre(nombre, formateur, surPlace);
-  type.Redimensionner(valeur, static_cast<size_t>(nombre));
+  VerifierNombre(nombre, AFormateur, ASurPlace);
+  type.Redimensionner(AValeur, static_cast<size_t>(nombre));
   return TCustomFormateur::Combiner(
-      compte, LireElements(valeur, static_cast<size_t>(nombre), formateur, surPlace));
+      compte, LireElements(AValeur, static_cast<size_t>(nombre), AFormateur, ASurPlace));
 }
 
 int32_t TSerialisateurParametreTableauTailleFixe::TailleMemoire() {
   return FNombreElements * SerialisateurElement()->TailleMemoire();
 }
 
-int64_t TSerialisateurParametreTableauTailleFixe::TailleMinimaleFlux(bool surPlace) {
-  return FNombreElements * SerialisateurElement()->TailleMinimaleFlux(surPlace);
+int64_t TSerialisateurParametreTableauTailleFixe::TailleMinimaleFlux(bool ASurPlace) {
+  return FNombreElements * SerialisateurElement()->TailleMinimaleFlux(ASurPlace);
 }
 
-int32_t TSerialisateurParametreTableauTailleFixe::EcrireValeur(const void* valeur,
-                                                               IFormatter& formateur,
-                                                               bool surPlace) {
-  return EcrireElements(const_cast<void*>(valeur), static_cast<size_t>(FNombreElements), formateur,
-                        surPlace);
+int32_t TSerialisateurParametreTableauTailleFixe::EcrireValeur(const void* AValeur,
+                                                               IFormatter& AFormateur,
+                                                               bool ASurPlace) {
+  return EcrireElements(const_cast<void*>(AValeur), static_cast<size_t>(FNombreElements),
+                        AFormateur, ASurPlace);
 }
 
-int32_t TSerialisateurParametreTableauTailleFixe::LireValeur(void* valeur, IFormatter& formateur,
-                                                             bool surPlace) {
-  return LireElements(valeur, static_cast<size_t>(FNombreElements), formateur, surPlace);
+int32_t TSerialisateurParametreTableauTailleFixe::LireValeur(void* AValeur, IFormatter& AFormateur,
+                                                             bool ASurPlace) {
+  return LireElements(AValeur, static_cast<size_t>(FNombreElements), AFormateur, ASurPlace);
 }
 
 void TSerialisateurParametreTableauTailleFixe::Serialiser(
-    IFormatter& formateur, const TCustomFormatSerialisation& format) {
-  TSerialisateurParametreTableau::Serialiser(formateur, format);
-  formateur.EcrireLongInt(FNombreElements);
+    IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametreTableau::Serialiser(AFormateur, AFormat);
+  AFormateur.EcrireLongInt(FNombreElements);
 }
 
 void TSerialisateurParametreTableauTailleFixe::Deserialiser(
-    IFormatter& formateur, const TCustomFormatSerialisation& format) {
-  TSerialisateurParametreTableau::Deserialiser(formateur, format);
-  formateur.LireLongInt(FNombreElements);
+    IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametreTableau::Deserialiser(AFormateur, AFormat);
+  AFormateur.LireLongInt(FNombreElements);
   if (FNombreElements < 0) ErreurLecture();
 }
 
-void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter& formateur) {
-  TSerialisateurParametreTableau::SerialiserPourTrace(formateur);
-  EcrireTraceEntier(formateur, "NombreElements", FNombreElements);
+void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter& AFormateur) {
+  TSerialisateurParametreTableau::SerialiserPourTrace(AFormateur);
+  EcrireTraceEntier(AFormateur, "NombreElements", FNombreElements);
 }
 
 // ---- Creation
@@ -444,19 +444,19 @@ namespace {
 
 // The serialiser handles values of exactly this local type, and so do those of
 // its fields and elements.
-bool SerialisateurConforme(ISerialisateurParametre* serialisateur, const TTypeParametre& type) {
-  auto* s = dynamic_cast<TSerialisateurParametre*>(serialisateur);
-  if (!s || s->TypeNatif() != &type) return false;
+bool SerialisateurConforme(ISerialisateurParametre* ASerialisateur, const TTypeParametre& AType) {
+  auto* s = dynamic_cast<TSerialisateurParametre*>(ASerialisateur);
+  if (!s || s->TypeNatif() != &AType) return false;
   if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(s)) {
-    if (record->FInfoChamps.FInfoParametres.size() != type.Champs.size()) return false;
-    for (size_t i = 0; i < type.Champs.size(); ++i)
+    if (record->FInfoChamps.FInfoParametres.size() != AType.Champs.size()) return false;
+    for (size_t i = 0; i < AType.Champs.size(); ++i)
       if (!SerialisateurConforme(record->FInfoChamps.FInfoParametres[i]->FSerialisateur.get(),
-                                 *type.Champs[i].Type))
+                                 *AType.Champs[i].Type))
         return false;
   }
   if (auto* tableau = dynamic_cast<TSerialisateurParametreTableau*>(s)) {
-    if (!type.Element || tableau->FInfoElement.Nombre() != 1) return false;
-    if (!SerialisateurConforme(tableau->FInfoElement.Item(0)->FSerialisateur.get(), *type.Element))
+    if (!AType.Element || tableau->FInfoElement.Nombre() != 1) return false;
+    if (!SerialisateurConforme(tableau->FInfoElement.Item(0)->FSerialisateur.get(), *AType.Element))
       return false;
   }
   return true;
@@ -464,25 +464,25 @@ bool SerialisateurConforme(ISerialisateurParametre* serialisateur, const TTypePa
 
 }  // namespace
 
-bool MethodeConforme(const TInfoMethodeServiceInvocable& methode, const TMethodeTable& locale) {
-  if (methode.FNom != locale.Nom ||
-      methode.GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
+bool MethodeConforme(const TInfoMethodeServiceInvocable& AMethode, const TMethodeTable& ALocale) {
+  if (AMethode.FNom != ALocale.Nom ||
+      AMethode.GetNombreParametres() != static_cast<int32_t>(ALocale.Parametres.size()))
     return false;
-  for (int32_t j = 0; j < methode.GetNombreParametres(); ++j) {
-    const TInfoParametreServiceInvocable& p = *methode.GetIEmeInfoParametre(j);
-    const TParametreTable& l = locale.Parametres[static_cast<size_t>(j)];
+  for (int32_t j = 0; j < AMethode.GetNombreParametres(); ++j) {
+    const TInfoParametreServiceInvocable& p = *AMethode.GetIEmeInfoParametre(j);
+    const TParametreTable& l = ALocale.Parametres[static_cast<size_t>(j)];
     if (!(p.FModes == l.Modes) || !SerialisateurConforme(p.FSerialisateur.get(), *l.Type))
       return false;
   }
   return true;
 }
 
-void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table) {
-  for (int32_t i = 0; i < description.GetNombreMethodes(); ++i) {
-    TInfoMethodeServiceInvocable* methode = description.GetInfoMethodeDIndice(i);
+void LierTypesNatifs(IInfoServiceInvocable& ADescription, const TTableServiceInvocable& ATable) {
+  for (int32_t i = 0; i < ADescription.GetNombreMethodes(); ++i) {
+    TInfoMethodeServiceInvocable* methode = ADescription.GetInfoMethodeDIndice(i);
     methode->FConforme = false;
-    if (static_cast<size_t>(i) >= table.Methodes.size()) continue;
-    const TMethodeTable& locale = table.Methodes[static_cast<size_t>(i)];
+    if (static_cast<size_t>(i) >= ATable.Methodes.size()) continue;
+    const TMethodeTable& locale = ATable.Methodes[static_cast<size_t>(i)];
     if (methode->FNom != locale.Nom ||
         methode->GetNombreParametres() != static_cast<int32_t>(locale.Parametres.size()))
       continue;
@@ -494,34 +494,34 @@ void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvo
   }
 }
 
-TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& type) {
-  switch (type.Genre) {
+TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& AType) {
+  switch (AType.Genre) {
     case TypeGenreParametre::Ordinal:
     case TypeGenreParametre::Flottant:
     case TypeGenreParametre::Ensemble:
     case TypeGenreParametre::Int64:
     case TypeGenreParametre::Guid:
     case TypeGenreParametre::RecordBrut:
-      return Creer<TSerialisateurParametreRaw>(type.Taille, &type);
+      return Creer<TSerialisateurParametreRaw>(AType.Taille, &AType);
     case TypeGenreParametre::Chaine:
-      return Creer<TSerialisateurParametreString>(&type);
+      return Creer<TSerialisateurParametreString>(&AType);
     case TypeGenreParametre::ChaineLarge:
-      return Creer<TSerialisateurParametreWideString>(&type);
+      return Creer<TSerialisateurParametreWideString>(&AType);
     case TypeGenreParametre::Interface:
-      return Creer<TSerialisateurParametreInterface>(*type.Guid, &type);
+      return Creer<TSerialisateurParametreInterface>(*AType.Guid, &AType);
     case TypeGenreParametre::Objet:
-      return Creer<TSerialisateurParametreObject>(&type);
+      return Creer<TSerialisateurParametreObject>(&AType);
     case TypeGenreParametre::Record:
-      return Creer<TSerialisateurParametreRecord>(type);
+      return Creer<TSerialisateurParametreRecord>(AType);
     case TypeGenreParametre::TableauDynamique:
       return Creer<TSerialisateurParametreTableauDynamique>(
-          &type, CreerSerialisateurParametre(*type.Element));
+          &AType, CreerSerialisateurParametre(*AType.Element));
     case TypeGenreParametre::TableauOuvert:
       return Creer<TSerialisateurParametreTableauOuvert>(
-          &type, CreerSerialisateurParametre(*type.Element));
+          &AType, CreerSerialisateurParametre(*AType.Element));
     case TypeGenreParametre::TableauTailleFixe:
       return Creer<TSerialisateurParametreTableauTailleFixe>(
-          &type, CreerSerialisateurParametre(*type.Element), type.NombreElements);
+          &AType, CreerSerialisateurParametre(*AType.Element), AType.NombreElements);
   }
   return nullptr;
 }

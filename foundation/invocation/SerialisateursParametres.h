@@ -25,7 +25,7 @@ namespace calvane {
 // A container that owns one native value of its type.
 class TConteneurParametreNatif : public TConteneurParametre {
  public:
-  TConteneurParametreNatif(std::string nom, const TTypeParametre& type);
+  TConteneurParametreNatif(std::string ANom, const TTypeParametre& AType);
   ~TConteneurParametreNatif() override;
 
  private:
@@ -35,16 +35,16 @@ class TConteneurParametreNatif : public TConteneurParametre {
 // Memory-size estimates write only what a value's size needs.
 struct IFSJustePourTailleMemoire : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{DBEA9D74-394D-432C-9693-05C901AE209B}");
-  virtual void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
-  virtual void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
+  virtual void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) = 0;
+  virtual void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) = 0;
 };
 
 // The all-fields format, except for objects that support IFSJustePourTailleMemoire.
 class TFSJustePourTailleMemoire : public TFSTout {
  public:
   static const TFSJustePourTailleMemoire& Format();
-  void SerialiserInterface(IInterface& objet, IFormatter& formateur) const override;
-  void DeserialiserInterface(IInterface& objet, IFormatter& formateur) const override;
+  void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+  void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
 };
 
 class TSerialisateurParametre : public TObjetSerialisable,
@@ -57,33 +57,33 @@ class TSerialisateurParametre : public TObjetSerialisable,
   // Serialisers are shared by descriptions: always counted.
   static constexpr bool kToujoursCompte = true;
 
-  explicit TSerialisateurParametre(const TTypeParametre* type = nullptr) : FType(type) {}
+  explicit TSerialisateurParametre(const TTypeParametre* AType = nullptr) : FType(AType) {}
 
-  std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& nom) override;
-  void DetruireConteneur(std::unique_ptr<TConteneurParametre> conteneur, bool liberer) override;
-  void CopierMemoire(const void* source, void* destination, bool libererDestination) override;
-  void ReinitialiserMemoire(void* valeur, bool liberer) override;
-  int32_t ConteneurVersFormateur(TConteneurParametre& conteneur, IFormatter& formateur,
-                                 bool surPlace) override {
-    return EcrireValeur(conteneur.AdresseValeur(), formateur, surPlace);
+  std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& ANom) override;
+  void DetruireConteneur(std::unique_ptr<TConteneurParametre> AConteneur, bool ALiberer) override;
+  void CopierMemoire(const void* ASource, void* ADestination, bool ALibererDestination) override;
+  void ReinitialiserMemoire(void* AValeur, bool ALiberer) override;
+  int32_t ConteneurVersFormateur(TConteneurParametre& AConteneur, IFormatter& AFormateur,
+                                 bool ASurPlace) override {
+    return EcrireValeur(AConteneur.AdresseValeur(), AFormateur, ASurPlace);
   }
-  int32_t FormateurVersConteneur(TConteneurParametre& conteneur, IFormatter& formateur,
-                                 bool surPlace) override {
-    return LireValeur(conteneur.AdresseValeur(), formateur, surPlace);
+  int32_t FormateurVersConteneur(TConteneurParametre& AConteneur, IFormatter& AFormateur,
+                                 bool ASurPlace) override {
+    return LireValeur(AConteneur.AdresseValeur(), AFormateur, ASurPlace);
   }
   int32_t TailleMemoire() override { return 4; }
   int64_t TailleMinimaleFlux(bool) override { return 4; }
   // The class name in a section "Classe".
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 
   // The C++ type whose values this serialiser handles; null when it came from a peer.
   const TTypeParametre* TypeNatif() const { return FType; }
   // Gives a serialiser read from a peer the C++ type of the same value here, when
   // the type matches what it describes (its parts included).
-  virtual void LierTypeNatif(const TTypeParametre& type);
+  virtual void LierTypeNatif(const TTypeParametre& AType);
 
  protected:
-  virtual bool Compatible(const TTypeParametre& type) const = 0;
+  virtual bool Compatible(const TTypeParametre& AType) const = 0;
 
   // The native type; an exception for a serialiser that has none.
   const TTypeParametre& TypeRequis() const;
@@ -95,44 +95,44 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreString, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::Chaine;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::Chaine;
   }
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
 };
 
 class TSerialisateurParametreWideString : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreWideString, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::ChaineLarge;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::ChaineLarge;
   }
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
 };
 
 class TSerialisateurParametreInterface : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreInterface, TSerialisateurParametre)
  public:
   TSerialisateurParametreInterface() = default;
-  TSerialisateurParametreInterface(const TGUID& guid, const TTypeParametre* type)
-      : TSerialisateurParametre(type), FGuid(guid) {}
+  TSerialisateurParametreInterface(const TGUID& AGuid, const TTypeParametre* AType)
+      : TSerialisateurParametre(AType), FGuid(AGuid) {}
 
   TGUID FGuid;
 
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::Interface && *type.Guid == FGuid;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::Interface && *AType.Guid == FGuid;
   }
   // Not in place, an object read that lacks the interface is dropped and the
   // value stays as it was.
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
-  int64_t TailleMinimaleFlux(bool surPlace) override { return surPlace ? 0 : 4; }
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int64_t TailleMinimaleFlux(bool ASurPlace) override { return ASurPlace ? 0 : 4; }
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 };
 
 // Object parameters hold instances that belong to whoever holds the parameter:
@@ -141,12 +141,12 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
   CALVANE_OBJET_SERIALISABLE(TSerialisateurParametreObject, TSerialisateurParametre)
  public:
   using TSerialisateurParametre::TSerialisateurParametre;
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::Objet;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::Objet;
   }
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
-  int64_t TailleMinimaleFlux(bool surPlace) override { return surPlace ? 0 : 4; }
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int64_t TailleMinimaleFlux(bool ASurPlace) override { return ASurPlace ? 0 : 4; }
 };
 
 class TSerialisateurParametreRecord : public TSerialisateurParametre,
@@ -160,31 +160,31 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
   TSerialisateurParametreRecord() = default;
   // One field description per field of the type: its name, its offset in the
   // peers' layout and the serialiser of its type.
-  explicit TSerialisateurParametreRecord(const TTypeParametre& type);
+  explicit TSerialisateurParametreRecord(const TTypeParametre& AType);
 
   int32_t FTaille = 0;
   TypeListeInfoParametresServiceInvocable FInfoChamps;
 
   int32_t TailleMemoire() override { return FTaille; }
-  int64_t TailleMinimaleFlux(bool surPlace) override;
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
-  bool Compatible(const TTypeParametre& type) const override;
-  void LierTypeNatif(const TTypeParametre& type) override;
-  TInfoParametreServiceInvocable* GetIemeInfoChamp(int32_t indice) const {
-    return FInfoChamps.Item(indice);
+  int64_t TailleMinimaleFlux(bool ASurPlace) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  bool Compatible(const TTypeParametre& AType) const override;
+  void LierTypeNatif(const TTypeParametre& AType) override;
+  TInfoParametreServiceInvocable* GetIemeInfoChamp(int32_t AIndice) const {
+    return FInfoChamps.Item(AIndice);
   }
-  void CreerInfoChamps(int32_t nombre) { FInfoChamps.CreerInfoParametres(nombre); }
-  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) override {
-    return FInfoChamps.GetListeInfoParametreDeNom(nom);
+  void CreerInfoChamps(int32_t ANombre) { FInfoChamps.CreerInfoParametres(ANombre); }
+  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view ANom) override {
+    return FInfoChamps.GetListeInfoParametreDeNom(ANom);
   }
   // The size, then the field descriptions; memory-size estimates write the size only.
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  private:
-  void* AdresseChamp(void* record, int32_t indice) const;
+  void* AdresseChamp(void* ARecord, int32_t AIndice) const;
 };
 
 // Arrays: one element description named "Elements", standing for every element.
@@ -194,30 +194,30 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre,
   CALVANE_INTERFACES(TSerialisateurParametre, ISerialisateurAvecSousParametres)
 
  public:
-  explicit TSerialisateurParametreTableau(const TTypeParametre* type = nullptr,
-                                          TRef<ISerialisateurParametre> element = nullptr);
+  explicit TSerialisateurParametreTableau(const TTypeParametre* AType = nullptr,
+                                          TRef<ISerialisateurParametre> AElement = nullptr);
 
   TypeListeInfoParametresServiceInvocable FInfoElement;
 
-  void SetSerialisateurElement(TRef<ISerialisateurParametre> serialisateur) {
-    FInfoElement.Item(0)->SetSerialisateur(std::move(serialisateur));
+  void SetSerialisateurElement(TRef<ISerialisateurParametre> ASerialisateur) {
+    FInfoElement.Item(0)->SetSerialisateur(std::move(ASerialisateur));
   }
   ISerialisateurParametre* SerialisateurElement() const;
-  void LierTypeNatif(const TTypeParametre& type) override;
-  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) override {
-    return FInfoElement.GetListeInfoParametreDeNom(nom);
+  void LierTypeNatif(const TTypeParametre& AType) override;
+  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view ANom) override {
+    return FInfoElement.GetListeInfoParametreDeNom(ANom);
   }
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 
  protected:
-  int32_t EcrireElements(void* tableau, size_t nombre, IFormatter& formateur, bool surPlace);
-  int32_t LireElements(void* tableau, size_t nombre, IFormatter& formateur, bool surPlace);
+  int32_t EcrireElements(void* ATableau, size_t ANombre, IFormatter& AFormateur, bool ASurPlace);
+  int32_t LireElements(void* ATableau, size_t ANombre, IFormatter& AFormateur, bool ASurPlace);
   // Refuses, before anything is allocated, a count that the stream cannot hold:
   // negative, more memory than four times the stream, or more elements than the
   // bytes left can carry.
-  void VerifierNombre(int64_t nombre, IFormatter& formateur, bool surPlace);
+  void VerifierNombre(int64_t ANombre, IFormatter& AFormateur, bool ASurPlace);
 };
 
 class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTableau {
@@ -226,11 +226,11 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
  public:
   using TSerialisateurParametreTableau::TSerialisateurParametreTableau;
   int32_t TailleMemoire() override { return 4; }
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::TableauDynamique;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::TableauDynamique;
   }
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
 };
 
 class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTableau {
@@ -238,12 +238,12 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
  public:
   using TSerialisateurParametreTableau::TSerialisateurParametreTableau;
   int32_t TailleMemoire() override { return 8; }
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::TableauOuvert;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::TableauOuvert;
   }
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
   // Only into a container made by this serialiser: it holds the elements read.
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
   // An open array holds the caller's elements: nothing to release.
   void ReinitialiserMemoire(void*, bool) override {}
 };
@@ -253,23 +253,23 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
                              TSerialisateurParametreTableau)
  public:
   TSerialisateurParametreTableauTailleFixe() = default;
-  TSerialisateurParametreTableauTailleFixe(const TTypeParametre* type,
-                                           TRef<ISerialisateurParametre> element, int32_t nombre)
-      : TSerialisateurParametreTableau(type, std::move(element)), FNombreElements(nombre) {}
+  TSerialisateurParametreTableauTailleFixe(const TTypeParametre* AType,
+                                           TRef<ISerialisateurParametre> AElement, int32_t ANombre)
+      : TSerialisateurParametreTableau(AType, std::move(AElement)), FNombreElements(ANombre) {}
 
   int32_t FNombreElements = 0;
 
-  bool Compatible(const TTypeParametre& type) const override {
-    return type.Genre == TypeGenreParametre::TableauTailleFixe &&
-           type.NombreElements == FNombreElements;
+  bool Compatible(const TTypeParametre& AType) const override {
+    return AType.Genre == TypeGenreParametre::TableauTailleFixe &&
+           AType.NombreElements == FNombreElements;
   }
   int32_t TailleMemoire() override;
-  int64_t TailleMinimaleFlux(bool surPlace) override;
-  int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) override;
-  int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) override;
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  int64_t TailleMinimaleFlux(bool ASurPlace) override;
+  int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
 };
 
 // Gives the serialisers of a description read from a peer the C++ types of the
@@ -277,15 +277,15 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
 // method where names and parameter counts agree, and marks each method as
 // matching its local declaration or not (FConforme). Methods the table does not
 // have never match.
-void LierTypesNatifs(IInfoServiceInvocable& description, const TTableServiceInvocable& table);
+void LierTypesNatifs(IInfoServiceInvocable& ADescription, const TTableServiceInvocable& ATable);
 
 // True when every parameter of the description has the local declaration's
 // mode and a serialiser bound to the local type, its parts included: then the
 // values it reads and writes are exactly the frame's.
-bool MethodeConforme(const TInfoMethodeServiceInvocable& methode, const TMethodeTable& locale);
+bool MethodeConforme(const TInfoMethodeServiceInvocable& AMethode, const TMethodeTable& ALocale);
 
 // The serialiser of a C++ type, by its kind.
-TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& type);
+TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TTypeParametre& AType);
 
 // Declares the serialiser classes, so that descriptions read from a peer can be
 // created. Called once at start-up, in the order of the start-up registrations.

@@ -2,9 +2,9 @@
 
 namespace calvane {
 
-void TServiceInvocable::RecenserProxy(const TRef<IProxyServiceInvocable>& proxy) {
-  proxy->SetImplementation(Interroger<IInterface>(this));
-  FListe.AjouterProxy(proxy);
+void TServiceInvocable::RecenserProxy(const TRef<IProxyServiceInvocable>& AProxy) {
+  AProxy->SetImplementation(Interroger<IInterface>(this));
+  FListe.AjouterProxy(AProxy);
 }
 
 }  // namespace calvane

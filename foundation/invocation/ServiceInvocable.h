@@ -12,25 +12,25 @@ class TServiceInvocable : public TObjetInterfacable {
   CALVANE_CLASSE(TServiceInvocable, TObjetInterfacable)
 
  public:
-  explicit TServiceInvocable(TListeProxiesServicesInvocables& liste) : FListe(liste) {}
+  explicit TServiceInvocable(TListeProxiesServicesInvocables& AListe) : FListe(AListe) {}
 
   // Builds a service, then has it declare its proxies.
   template <class T, class... A>
-  static TRef<T> CreerService(A&&... arguments) {
-    TRef<T> service = Creer<T>(std::forward<A>(arguments)...);
+  static TRef<T> CreerService(A&&... AArguments) {
+    TRef<T> service = Creer<T>(std::forward<A>(AArguments)...);
     static_cast<TServiceInvocable*>(service.get())->DeclarerProxies();
     return service;
   }
 
   // The proxy runs its calls on this service, and is added to the list under its GUID.
-  void RecenserProxy(const TRef<IProxyServiceInvocable>& proxy);
+  void RecenserProxy(const TRef<IProxyServiceInvocable>& AProxy);
 
   // Declares a generic proxy of interface I, which this service implements.
   template <class I>
-  TRef<TProxyGeneriqueServiceInvocable> RecenserInterface(bool asynchronePossible,
-                                                          int32_t typesDeClient) {
+  TRef<TProxyGeneriqueServiceInvocable> RecenserInterface(bool AAsynchronePossible,
+                                                          int32_t ATypesDeClient) {
     TRef<TProxyGeneriqueServiceInvocable> proxy =
-        TProxyGeneriqueServiceInvocable::De<I>(asynchronePossible, typesDeClient);
+        TProxyGeneriqueServiceInvocable::De<I>(AAsynchronePossible, ATypesDeClient);
     RecenserProxy(proxy);
     return proxy;
   }

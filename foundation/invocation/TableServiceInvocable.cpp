@@ -11,24 +11,24 @@ namespace calvane {
 
 namespace {
 
-bool ResultatDansEax(const TTypeParametre& type) {
-  switch (type.Genre) {
+bool ResultatDansEax(const TTypeParametre& AType) {
+  switch (AType.Genre) {
     case TypeGenreParametre::Ordinal:
     case TypeGenreParametre::Objet:
       return true;
     case TypeGenreParametre::Ensemble:
-      return type.Taille <= 4;
+      return AType.Taille <= 4;
     case TypeGenreParametre::Record:
     case TypeGenreParametre::RecordBrut:
-      return type.Taille <= 4 && !type.ChampsGeres;
+      return AType.Taille <= 4 && !AType.ChampsGeres;
     default:
       return false;
   }
 }
 
-TypeModesParametre ModesDe(TypeDeclarationParametre declaration, const TTypeParametre& type) {
-  const bool tableauOuvert = type.Genre == TypeGenreParametre::TableauOuvert;
-  switch (declaration) {
+TypeModesParametre ModesDe(TypeDeclarationParametre ADeclaration, const TTypeParametre& AType) {
+  const bool tableauOuvert = AType.Genre == TypeGenreParametre::TableauOuvert;
+  switch (ADeclaration) {
     case TypeDeclarationParametre::Valeur:
       // An open array passed by value has no mode at all.
       if (tableauOuvert) return {};
@@ -38,7 +38,7 @@ TypeModesParametre ModesDe(TypeDeclarationParametre declaration, const TTypePara
     case TypeDeclarationParametre::Var:
       return {mpEntrant, mpSortant, mpParReference};
     case TypeDeclarationParametre::Const:
-      if (!tableauOuvert && !type.EstFlottant() && type.Taille > 4)
+      if (!tableauOuvert && !AType.EstFlottant() && AType.Taille > 4)
         return {mpEntrant, mpParReference};
       return {mpEntrant};
     case TypeDeclarationParametre::Sortie:
@@ -49,9 +49,9 @@ TypeModesParametre ModesDe(TypeDeclarationParametre declaration, const TTypePara
 
 // The next slot of the frame: offset = frame size + 8; the frame grows by 4 for a
 // parameter passed by reference, by its memory size rounded up to 4 otherwise.
-int32_t Placer(TMethodeTable& methode, TypeModesParametre modes, const TTypeParametre& type) {
-  const int32_t offset = methode.TaillePile + 8;
-  methode.TaillePile += modes.Contient(mpParReference) ? 4 : (type.Taille + 3) / 4 * 4;
+int32_t Placer(TMethodeTable& AMethode, TypeModesParametre AModes, const TTypeParametre& AType) {
+  const int32_t offset = AMethode.TaillePile + 8;
+  AMethode.TaillePile += AModes.Contient(mpParReference) ? 4 : (AType.Taille + 3) / 4 * 4;
   return offset;
 }
 
@@ -67,42 +67,42 @@ std::unordered_map<TGUID, const TTableServiceInvocable*>& Registre() {
 
 }  // namespace
 
-const TMethodeTable* TTableServiceInvocable::MethodeDeNom(std::string_view nom) const {
+const TMethodeTable* TTableServiceInvocable::MethodeDeNom(std::string_view ANom) const {
   for (const TMethodeTable& m : Methodes)
-    if (m.Nom == nom) return &m;
+    if (m.Nom == ANom) return &m;
   return nullptr;
 }
 
-void TTableServiceInvocable::Commencer(const TGUID& guid, std::string nom) {
-  Guid = guid;
-  Nom = std::move(nom);
+void TTableServiceInvocable::Commencer(const TGUID& AGuid, std::string ANom) {
+  Guid = AGuid;
+  Nom = std::move(ANom);
   Methodes.clear();
   Methodes.push_back({"QueryInterface", 12, false, 0, 0, {}});
   Methodes.push_back({"_AddRef", 4, false, 0, 0, {}});
   Methodes.push_back({"_Release", 4, false, 0, 0, {}});
 }
 
-void TTableServiceInvocable::AjouterMethode(std::string_view nom, const TTypeParametre* resultat,
-                                            std::span<const TDeclarationParametre> parametres) {
+void TTableServiceInvocable::AjouterMethode(std::string_view ANom, const TTypeParametre* AResultat,
+                                            std::span<const TDeclarationParametre> AParametres) {
   TMethodeTable methode;
-  methode.Nom = nom;
-  if (resultat) {
-    methode.ResultatDansEax = ResultatDansEax(*resultat);
+  methode.Nom = ANom;
+  if (AResultat) {
+    methode.ResultatDansEax = ResultatDansEax(*AResultat);
     TParametreTable r;
     r.Nom = "Result";
-    r.Type = resultat;
+    r.Type = AResultat;
     if (methode.ResultatDansEax) {
       r.Modes = {mpSortant};  // in the result register: no slot of the frame
     } else {
-      r.Modes = ModesDe(TypeDeclarationParametre::Sortie, *resultat);
-      r.Offset = Placer(methode, r.Modes, *resultat);
+      r.Modes = ModesDe(TypeDeclarationParametre::Sortie, *AResultat);
+      r.Offset = Placer(methode, r.Modes, *AResultat);
     }
     methode.Parametres.push_back(std::move(r));
   }
   // The interface pointer's slot.
   methode.OffsetInterface = methode.TaillePile + 8;
   methode.TaillePile += 4;
-  for (const TDeclarationParametre& d : parametres) {
+  for (const TDeclarationParametre& d : AParametres) {
     TParametreTable p;
     p.Nom = d.Nom;
     p.Type = d.Type;
@@ -114,30 +114,30 @@ void TTableServiceInvocable::AjouterMethode(std::string_view nom, const TTypePar
   Methodes.push_back(std::move(methode));
 }
 
-void TTableServiceInvocable::DefinirAutorisations(std::string_view nom, uint32_t autorisations) {
+void TTableServiceInvocable::DefinirAutorisations(std::string_view ANom, uint32_t AAutorisations) {
   for (TMethodeTable& m : Methodes)
-    if (m.Nom == nom) {
-      m.AutorisationsSpeciales = autorisations;
+    if (m.Nom == ANom) {
+      m.AutorisationsSpeciales = AAutorisations;
       return;
     }
-  throw std::logic_error("Méthode inconnue : " + std::string(nom));
+  throw std::logic_error("Méthode inconnue : " + std::string(ANom));
 }
 
-void TRegistreInterfacesInvocables::Enregistrer(const TTableServiceInvocable& table) {
+void TRegistreInterfacesInvocables::Enregistrer(const TTableServiceInvocable& ATable) {
   std::lock_guard verrou(VerrouRegistre());
-  Registre()[table.Guid] = &table;
+  Registre()[ATable.Guid] = &ATable;
 }
 
-const TTableServiceInvocable* TRegistreInterfacesInvocables::Trouver(const TGUID& guid) {
+const TTableServiceInvocable* TRegistreInterfacesInvocables::Trouver(const TGUID& AGuid) {
   std::lock_guard verrou(VerrouRegistre());
-  auto it = Registre().find(guid);
+  auto it = Registre().find(AGuid);
   return it == Registre().end() ? nullptr : it->second;
 }
 
 namespace detail {
-void MethodeInconnue(const TGUID& guid, int32_t indice) {
-  throw Exception("Méthode " + std::to_string(indice) + " inconnue dans l'interface " +
-                  guid.Texte());
+void MethodeInconnue(const TGUID& AGuid, int32_t AIndice) {
+  throw Exception("Méthode " + std::to_string(AIndice) + " inconnue dans l'interface " +
+                  AGuid.Texte());
 }
 }  // namespace detail
 

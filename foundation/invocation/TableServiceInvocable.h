@@ -74,24 +74,24 @@ struct TTableServiceInvocable {
   TGUID Guid;
   std::string Nom;
   std::vector<TMethodeTable> Methodes;
-  std::unique_ptr<TEntreesInterface> (*CreerEntrees)(TConcentrateurDInterface& concentrateur) =
+  std::unique_ptr<TEntreesInterface> (*CreerEntrees)(TConcentrateurDInterface& AConcentrateur) =
       nullptr;
   // Calls the method of slot `indice` on `cible`, a pointer of the interface
   // (as QueryInterface hands it out), with the arguments of the frame.
-  void (*Executer)(void* cible, int32_t indice, const TCadreAppel& cadre) = nullptr;
+  void (*Executer)(void* ACible, int32_t AIndice, const TCadreAppel& ACadre) = nullptr;
   // A pointer of the interface as the IInterface of the same object.
-  IInterface* (*VersIInterface)(void* cible) = nullptr;
+  IInterface* (*VersIInterface)(void* ACible) = nullptr;
 
-  const TMethodeTable* MethodeDeNom(std::string_view nom) const;
+  const TMethodeTable* MethodeDeNom(std::string_view ANom) const;
 
   // Builds the table: the three methods of the base interface, then each
   // declared method (an extended interface's list holds its parent's methods
   // first); the parameter rules are applied here.
-  void Commencer(const TGUID& guid, std::string nom);
-  void AjouterMethode(std::string_view nom, const TTypeParametre* resultat,
-                      std::span<const TDeclarationParametre> parametres);
+  void Commencer(const TGUID& AGuid, std::string ANom);
+  void AjouterMethode(std::string_view ANom, const TTypeParametre* AResultat,
+                      std::span<const TDeclarationParametre> AParametres);
   // Special authorisations of a method, sent as flags with each of its calls.
-  void DefinirAutorisations(std::string_view nom, uint32_t autorisations);
+  void DefinirAutorisations(std::string_view ANom, uint32_t AAutorisations);
 };
 
 // The tables known to the process, by interface GUID: how a description read
@@ -101,13 +101,13 @@ struct TTableServiceInvocable {
 class TRegistreInterfacesInvocables {
  public:
   TRegistreInterfacesInvocables() = delete;
-  static void Enregistrer(const TTableServiceInvocable& table);
-  static const TTableServiceInvocable* Trouver(const TGUID& guid);
+  static void Enregistrer(const TTableServiceInvocable& ATable);
+  static const TTableServiceInvocable* Trouver(const TGUID& AGuid);
 };
 
 namespace detail {
 // A slot that the skeleton of the interface does not have.
-[[noreturn]] void MethodeInconnue(const TGUID& guid, int32_t indice);
+[[noreturn]] void MethodeInconnue(const TGUID& AGuid, int32_t AIndice);
 }  // namespace detail
 
 }  // namespace calvane

@@ -43,8 +43,8 @@ struct TTypeParametre;
 struct TChampRecord {
   std::string Nom;
   const TTypeParametre* Type;
-  int32_t Offset;                  // in the peers' layout of the record
-  void* (*Adresse)(void* record);  // the field in the native record
+  int32_t Offset;                   // in the peers' layout of the record
+  void* (*Adresse)(void* ARecord);  // the field in the native record
 };
 
 struct TTypeParametre {
@@ -56,37 +56,37 @@ struct TTypeParametre {
 
   // The native value.
   size_t TailleNative = 0;
-  void (*Construire)(void* adresse) = nullptr;
-  void (*Detruire)(void* adresse) = nullptr;
-  void (*Copier)(const void* source, void* destination) = nullptr;
+  void (*Construire)(void* AAdresse) = nullptr;
+  void (*Detruire)(void* AAdresse) = nullptr;
+  void (*Copier)(const void* ASource, void* ADestination) = nullptr;
   // Back to the empty value; an object is freed when `liberer` is set.
-  void (*Reinitialiser)(void* adresse, bool liberer) = nullptr;
+  void (*Reinitialiser)(void* AAdresse, bool ALiberer) = nullptr;
 
   // Interfaces: the expected interface; the held interface (not counted); stores
   // a counted pointer of the expected interface, as QueryInterface handed it out.
   const TGUID* Guid = nullptr;
-  IInterface* (*LireInterface)(const void* adresse) = nullptr;
-  void (*AdopterInterface)(void* adresse, void* interfaceTypee) = nullptr;
+  IInterface* (*LireInterface)(const void* AAdresse) = nullptr;
+  void (*AdopterInterface)(void* AAdresse, void* AInterfaceTypee) = nullptr;
 
   // Objects: the held object; stores an object, false when it is not of the class.
-  TObjetInterfacable* (*LireObjet)(const void* adresse) = nullptr;
-  bool (*AffecterObjet)(void* adresse, TObjetInterfacable* objet) = nullptr;
+  TObjetInterfacable* (*LireObjet)(const void* AAdresse) = nullptr;
+  bool (*AffecterObjet)(void* AAdresse, TObjetInterfacable* AObjet) = nullptr;
 
   // Arrays: the element type, the fixed count, the element count, resizing (only
   // dynamic arrays and the storage of open arrays read from a formatter), the
   // address of an element.
   const TTypeParametre* Element = nullptr;
   int32_t NombreElements = 0;
-  size_t (*Nombre)(const void* adresse) = nullptr;
-  void (*Redimensionner)(void* adresse, size_t nombre) = nullptr;
-  void* (*AdresseElement)(void* adresse, size_t indice) = nullptr;
+  size_t (*Nombre)(const void* AAdresse) = nullptr;
+  void (*Redimensionner)(void* AAdresse, size_t ANombre) = nullptr;
+  void* (*AdresseElement)(void* AAdresse, size_t AIndice) = nullptr;
 
   // Records: the fields in declaration order.
   std::vector<TChampRecord> Champs;
 
   // Sets: true when the bytes of a set (TailleNative of them) set no bit outside
   // the set's bounds.
-  bool (*OctetsValides)(const uint8_t* octets) = nullptr;
+  bool (*OctetsValides)(const uint8_t* AOctets) = nullptr;
 
   // A C++ bool: one byte that may hold only 0 or 1.
   bool Booleen = false;
@@ -127,13 +127,13 @@ void Reinitialiser(void* a, bool) {
 }
 
 template <class T>
-TTypeParametre Valeur(TypeGenreParametre genre, std::string nom, int32_t taille,
-                      int32_t alignement) {
+TTypeParametre Valeur(TypeGenreParametre AGenre, std::string ANom, int32_t ATaille,
+                      int32_t AAlignement) {
   TTypeParametre t;
-  t.Genre = genre;
-  t.Nom = std::move(nom);
-  t.Taille = taille;
-  t.Alignement = alignement;
+  t.Genre = AGenre;
+  t.Nom = std::move(ANom);
+  t.Taille = ATaille;
+  t.Alignement = AAlignement;
   t.TailleNative = sizeof(T);
   t.Construire = &Construire<T>;
   t.Detruire = &Detruire<T>;
@@ -185,8 +185,8 @@ struct TValeurTableauOuvert {
 };
 
 template <class T, class D>
-void* AdresseChamp(void* record) {
-  return &(static_cast<T*>(record)->*D::pointer);
+void* AdresseChamp(void* ARecord) {
+  return &(static_cast<T*>(ARecord)->*D::pointer);
 }
 
 template <class T>
@@ -232,8 +232,8 @@ TTypeParametre Decrire() {
     constexpr int32_t taille = T::kTaille == 3 ? 4 : static_cast<int32_t>(T::kTaille);
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Ensemble, "set", taille,
                                  taille == 1 || taille == 2 || taille == 4 ? taille : 1);
-    t.OctetsValides = [](const uint8_t* octets) {
-      return T::OctetsValides(std::span<const uint8_t, T::kTaille>(octets, T::kTaille));
+    t.OctetsValides = [](const uint8_t* AOctets) {
+      return T::OctetsValides(std::span<const uint8_t, T::kTaille>(AOctets, T::kTaille));
     };
     return t;
   } else if constexpr (std::is_same_v<T, TGUID>) {
@@ -254,22 +254,22 @@ TTypeParametre Decrire() {
     t.LireInterface = [](const void* a) -> IInterface* {
       return static_cast<IInterface*>(static_cast<const T*>(a)->get());
     };
-    t.AdopterInterface = [](void* a, void* typee) {
-      *static_cast<T*>(a) = T::Adopter(static_cast<I*>(typee));
+    t.AdopterInterface = [](void* a, void* ATypee) {
+      *static_cast<T*>(a) = T::Adopter(static_cast<I*>(ATypee));
     };
     return t;
   } else if constexpr (kEstObjet<T>) {
     using C = std::remove_pointer_t<T>;
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Objet, "class", 4, 4);
-    t.Reinitialiser = [](void* a, bool liberer) {
+    t.Reinitialiser = [](void* a, bool ALiberer) {
       C*& objet = *static_cast<C**>(a);
-      if (liberer && objet) objet->Liberer();
+      if (ALiberer && objet) objet->Liberer();
       objet = nullptr;
     };
     t.LireObjet = [](const void* a) -> TObjetInterfacable* { return *static_cast<C* const*>(a); };
-    t.AffecterObjet = [](void* a, TObjetInterfacable* objet) {
-      C* typee = dynamic_cast<C*>(objet);
-      if (objet && !typee) return false;
+    t.AffecterObjet = [](void* a, TObjetInterfacable* AObjet) {
+      C* typee = dynamic_cast<C*>(AObjet);
+      if (AObjet && !typee) return false;
       *static_cast<C**>(a) = typee;
       return true;
     };

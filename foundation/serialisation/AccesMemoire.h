@@ -7,15 +7,15 @@ namespace calvane {
 // A value of type T read from, or stored at, an address that may not be
 // aligned for T (fields of records laid out as peers lay them out).
 template <class T>
-T Charger(const void* adresse) {
+T Charger(const void* AAdresse) {
   T v;
-  std::memcpy(&v, adresse, sizeof v);
+  std::memcpy(&v, AAdresse, sizeof v);
   return v;
 }
 
 template <class T>
-void Ranger(void* adresse, const T& v) {
-  std::memcpy(adresse, &v, sizeof v);
+void Ranger(void* AAdresse, const T& v) {
+  std::memcpy(AAdresse, &v, sizeof v);
 }
 
 }  // namespace calvane

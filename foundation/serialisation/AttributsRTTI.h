@@ -17,8 +17,8 @@ enum class TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
 
 // Writes (mSerialise) or reads (mDeserialise) one value through a formatter;
 // answers what the formatter answered (bytes, or -1 on failure).
-using TSerialiseur_ = int32_t (*)(TypeModeSerialisation mode, void* contenu,
-                                  IFormatterTypesSimples& formateur);
+using TSerialiseur_ = int32_t (*)(TypeModeSerialisation AMode, void* AContenu,
+                                  IFormatterTypesSimples& AFormateur);
 
 // Base of the comparison declarations. A declaration class is never
 // instantiated; it offers `static TComparateur_ GetComparateur()`.
@@ -33,7 +33,7 @@ struct TSerializerDecl;
 // from it; the registry hands out its one instance as the class reference.
 class TStringReprDecl {
  public:
-  virtual std::string ToStringRepr(const void* contenu) const = 0;
+  virtual std::string ToStringRepr(const void* AContenu) const = 0;
   virtual bool FromStrinRepr(void* /*contenu*/, const std::string& /*repr*/) const { return false; }
 
  protected:
@@ -124,11 +124,11 @@ const TAttributsType* AttributsDe() {
 template <class Derivee, class T>
 class TSingletonInfosGlobales {
  public:
-  static T GetInfo(const TInfoType* infos, int32_t taille) {
+  static T GetInfo(const TInfoType* AInfos, int32_t ATaille) {
     auto& dictionnaire = Dictionnaire();
-    if (auto it = dictionnaire.find(infos); it != dictionnaire.end()) return it->second;
-    T reponse = Derivee::CalculerInfo(infos, taille);
-    dictionnaire.emplace(infos, reponse);
+    if (auto it = dictionnaire.find(AInfos); it != dictionnaire.end()) return it->second;
+    T reponse = Derivee::CalculerInfo(AInfos, ATaille);
+    dictionnaire.emplace(AInfos, reponse);
     return reponse;
   }
 

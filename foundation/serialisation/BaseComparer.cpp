@@ -47,8 +47,9 @@ std::string TexteCourt(const void* p) {
 }
 
 // Civil month number of a date-time (days since 30 December 1899).
-int64_t MoisDe(double dateHeure) {
-  int64_t z = static_cast<int64_t>(std::trunc(dateHeure)) - 25569 + 719468;  // days from 0000-03-01
+int64_t MoisDe(double ADateHeure) {
+  int64_t z =
+      static_cast<int64_t>(std::trunc(ADateHeure)) - 25569 + 719468;  // days from 0000-03-01
   int64_t ere = (z >= 0 ? z : z - 146096) / 146097;
   int64_t doe = z - ere * 146097;
   int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -142,17 +143,17 @@ int32_t TBaseComparer::ComparerBlob(const void* a, const void* b) {
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* infos, int32_t taille) {
+TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* AInfos, int32_t ATaille) {
   using G = TypeGenre;
-  if (!infos) return nullptr;
-  if (infos->Attributs && infos->Attributs->DeclComparateur)
-    return infos->Attributs->DeclComparateur();
-  switch (infos->Genre) {
+  if (!AInfos) return nullptr;
+  if (AInfos->Attributs && AInfos->Attributs->DeclComparateur)
+    return AInfos->Attributs->DeclComparateur();
+  switch (AInfos->Genre) {
     case G::tkInteger:
       // As the product always did: 1 and 2 bytes unsigned, 4 bytes signed.
-      if (taille == 1) return &TBaseComparer::ComparerByte;
-      if (taille == 2) return &TBaseComparer::ComparerWord;
-      if (taille == 4) return &TBaseComparer::ComparerInteger;
+      if (ATaille == 1) return &TBaseComparer::ComparerByte;
+      if (ATaille == 2) return &TBaseComparer::ComparerWord;
+      if (ATaille == 4) return &TBaseComparer::ComparerInteger;
       return nullptr;
     case G::tkChar:
       // A one-byte character is compared in its own width.
@@ -161,11 +162,11 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* infos, i
       return &TBaseComparer::ComparerChar;
     case G::tkEnumeration:
     case G::tkSet:
-      return taille == 1 ? &TBaseComparer::ComparerByte : nullptr;
+      return ATaille == 1 ? &TBaseComparer::ComparerByte : nullptr;
     case G::tkFloat:
       // Each float is read in its own width: a Single never as 8 bytes.
-      if (infos->Flottant == TypeFlottant::ftSingle) return &TBaseComparer::ComparerSingle;
-      return infos->Flottant == TypeFlottant::ftDouble ? &TBaseComparer::ComparerReal : nullptr;
+      if (AInfos->Flottant == TypeFlottant::ftSingle) return &TBaseComparer::ComparerSingle;
+      return AInfos->Flottant == TypeFlottant::ftDouble ? &TBaseComparer::ComparerReal : nullptr;
     case G::tkString:
       return &TBaseComparer::ComparerShortTexte;
     case G::tkClass:
@@ -177,8 +178,8 @@ TComparateur_ TInfosGlobalesComparateurs::CalculerInfo(const TInfoType* infos, i
   }
 }
 
-TComparateur_ ComparateurDuType(const TInfoType* infos, int32_t taille) {
-  return TInfosGlobalesComparateurs::GetInfo(infos, taille);
+TComparateur_ ComparateurDuType(const TInfoType* AInfos, int32_t ATaille) {
+  return TInfosGlobalesComparateurs::GetInfo(AInfos, ATaille);
 }
 
 }  // namespace calvane

@@ -52,9 +52,9 @@ struct TComparerDecl : TBaseComparer {};
 class TInfosGlobalesComparateurs
     : public TSingletonInfosGlobales<TInfosGlobalesComparateurs, TComparateur_> {
  public:
-  static TComparateur_ CalculerInfo(const TInfoType* infos, int32_t taille);
+  static TComparateur_ CalculerInfo(const TInfoType* AInfos, int32_t ATaille);
 };
 
-TComparateur_ ComparateurDuType(const TInfoType* infos, int32_t taille);
+TComparateur_ ComparateurDuType(const TInfoType* AInfos, int32_t ATaille);
 
 }  // namespace calvane

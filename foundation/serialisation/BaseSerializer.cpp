@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "foundation/texte/ChaineCourte.h"
 #include "foundation/serialisation/Formateur.h"
 #include "foundation/serialisation/InfoType.h"
+#include "foundation/texte/ChaineCourte.h"
 
 namespace calvane {
 namespace {
@@ -12,121 +12,124 @@ namespace {
 using M = TypeModeSerialisation;
 
 template <class T>
-T& Valeur(void* contenu) {
-  return *static_cast<T*>(contenu);
+T& Valeur(void* AContenu) {
+  return *static_cast<T*>(AContenu);
 }
 
 // A value narrower than what the format carries: written widened, read into a
 // temporary of the carried width and stored in the field's own width (a failed
 // read leaves the field as it was).
 template <class Champ, class Porte, class Ecrire, class Lire>
-int32_t EnLargeur(M mode, void* contenu, Ecrire ecrire, Lire lire) {
-  if (mode == M::mSerialise) return ecrire(static_cast<Porte>(Valeur<Champ>(contenu)));
+int32_t EnLargeur(M AMode, void* AContenu, Ecrire AEcrire, Lire ALire) {
+  if (AMode == M::mSerialise) return AEcrire(static_cast<Porte>(Valeur<Champ>(AContenu)));
   Porte lu{};
-  int32_t r = lire(lu);
-  if (r >= 0) Valeur<Champ>(contenu) = static_cast<Champ>(lu);
+  int32_t r = ALire(lu);
+  if (r >= 0) Valeur<Champ>(AContenu) = static_cast<Champ>(lu);
   return r;
 }
 
 template <class Champ>
-int32_t EnLongInt(M mode, void* contenu, IFormatterTypesSimples& f) {
+int32_t EnLongInt(M AMode, void* AContenu, IFormatterTypesSimples& f) {
   return EnLargeur<Champ, int32_t>(
-      mode, contenu, [&](int32_t v) { return f.EcrireLongInt(v); },
+      AMode, AContenu, [&](int32_t v) { return f.EcrireLongInt(v); },
       [&](int32_t& v) { return f.LireLongInt(v); });
 }
 
 }  // namespace
 
-int32_t TBaseSerialiseur::SerialiserBool(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireBoolean(Valeur<bool>(contenu))
-                               : f.LireBoolean(Valeur<bool>(contenu));
+int32_t TBaseSerialiseur::SerialiserBool(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireBoolean(Valeur<bool>(AContenu))
+                                : f.LireBoolean(Valeur<bool>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserChar(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireChar(Valeur<char16_t>(contenu))
-                               : f.LireChar(Valeur<char16_t>(contenu));
+int32_t TBaseSerialiseur::SerialiserChar(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireChar(Valeur<char16_t>(AContenu))
+                                : f.LireChar(Valeur<char16_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserInteger(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireLongInt(Valeur<int32_t>(contenu))
-                               : f.LireLongInt(Valeur<int32_t>(contenu));
+int32_t TBaseSerialiseur::SerialiserInteger(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireLongInt(Valeur<int32_t>(AContenu))
+                                : f.LireLongInt(Valeur<int32_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserWord(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireWord(Valeur<uint16_t>(contenu))
-                               : f.LireWord(Valeur<uint16_t>(contenu));
+int32_t TBaseSerialiseur::SerialiserWord(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireWord(Valeur<uint16_t>(AContenu))
+                                : f.LireWord(Valeur<uint16_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserCardinal(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireLongWord(Valeur<uint32_t>(contenu))
-                               : f.LireLongWord(Valeur<uint32_t>(contenu));
+int32_t TBaseSerialiseur::SerialiserCardinal(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireLongWord(Valeur<uint32_t>(AContenu))
+                                : f.LireLongWord(Valeur<uint32_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserReal(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireReal(Valeur<double>(contenu))
-                               : f.LireReal(Valeur<double>(contenu));
+int32_t TBaseSerialiseur::SerialiserReal(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireReal(Valeur<double>(AContenu))
+                                : f.LireReal(Valeur<double>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserTDateTime(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireDateTime(Valeur<TDateTime>(contenu))
-                               : f.LireDateTime(Valeur<TDateTime>(contenu));
+int32_t TBaseSerialiseur::SerialiserTDateTime(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireDateTime(Valeur<TDateTime>(AContenu))
+                                : f.LireDateTime(Valeur<TDateTime>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserString(M mode, void* contenu, IFormatterTypesSimples& f) {
-  return mode == M::mSerialise ? f.EcrireString(Valeur<std::string>(contenu))
-                               : f.LireString(Valeur<std::string>(contenu));
+int32_t TBaseSerialiseur::SerialiserString(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+  return AMode == M::mSerialise ? f.EcrireString(Valeur<std::string>(AContenu))
+                                : f.LireString(Valeur<std::string>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserShortString(M mode, void* contenu, IFormatterTypesSimples& f) {
-  auto& chaine = Valeur<TypeChaineCourte255Ansi>(contenu);
-  if (mode == M::mSerialise) return f.EcrireString(ChaineCourteAnsiVersChaine(chaine));
+int32_t TBaseSerialiseur::SerialiserShortString(M AMode, void* AContenu,
+                                                IFormatterTypesSimples& f) {
+  auto& chaine = Valeur<TypeChaineCourte255Ansi>(AContenu);
+  if (AMode == M::mSerialise) return f.EcrireString(ChaineCourteAnsiVersChaine(chaine));
   std::string texte;
   int32_t r = f.LireString(texte);
   if (r >= 0) chaine = ChaineVersChaineCourteAnsi<255>(texte);
   return r;
 }
 
-int32_t TBaseSerialiseur::SerialiserShortIntEnLongInt(M mode, void* contenu,
+int32_t TBaseSerialiseur::SerialiserShortIntEnLongInt(M AMode, void* AContenu,
                                                       IFormatterTypesSimples& f) {
-  return EnLongInt<int8_t>(mode, contenu, f);
+  return EnLongInt<int8_t>(AMode, AContenu, f);
 }
 
-int32_t TBaseSerialiseur::SerialiserByteEnLongInt(M mode, void* contenu,
+int32_t TBaseSerialiseur::SerialiserByteEnLongInt(M AMode, void* AContenu,
                                                   IFormatterTypesSimples& f) {
-  return EnLongInt<uint8_t>(mode, contenu, f);
+  return EnLongInt<uint8_t>(AMode, AContenu, f);
 }
 
-int32_t TBaseSerialiseur::SerialiserSmallIntEnLongInt(M mode, void* contenu,
+int32_t TBaseSerialiseur::SerialiserSmallIntEnLongInt(M AMode, void* AContenu,
                                                       IFormatterTypesSimples& f) {
-  return EnLongInt<int16_t>(mode, contenu, f);
+  return EnLongInt<int16_t>(AMode, AContenu, f);
 }
 
-int32_t TBaseSerialiseur::SerialiserWordEnLongInt(M mode, void* contenu,
+int32_t TBaseSerialiseur::SerialiserWordEnLongInt(M AMode, void* AContenu,
                                                   IFormatterTypesSimples& f) {
-  return EnLongInt<uint16_t>(mode, contenu, f);
+  return EnLongInt<uint16_t>(AMode, AContenu, f);
 }
 
-int32_t TBaseSerialiseur::SerialiserSingleEnReal(M mode, void* contenu, IFormatterTypesSimples& f) {
+int32_t TBaseSerialiseur::SerialiserSingleEnReal(M AMode, void* AContenu,
+                                                 IFormatterTypesSimples& f) {
   return EnLargeur<float, double>(
-      mode, contenu, [&](double v) { return f.EcrireReal(v); },
+      AMode, AContenu, [&](double v) { return f.EcrireReal(v); },
       [&](double& v) { return f.LireReal(v); });
 }
 
-int32_t TBaseSerialiseur::SerialiserAnsiChar(M mode, void* contenu, IFormatterTypesSimples& f) {
+int32_t TBaseSerialiseur::SerialiserAnsiChar(M AMode, void* AContenu, IFormatterTypesSimples& f) {
   return EnLargeur<uint8_t, char16_t>(
-      mode, contenu, [&](char16_t v) { return f.EcrireChar(v); },
+      AMode, AContenu, [&](char16_t v) { return f.EcrireChar(v); },
       [&](char16_t& v) { return f.LireChar(v); });
 }
 
-TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* infos, int32_t /*taille*/) {
+TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* AInfos,
+                                                       int32_t /*taille*/) {
   using G = TypeGenre;
-  if (!infos) return nullptr;
-  if (infos->Attributs && infos->Attributs->DeclSerialiseur)
-    return infos->Attributs->DeclSerialiseur();
-  switch (infos->Genre) {
+  if (!AInfos) return nullptr;
+  if (AInfos->Attributs && AInfos->Attributs->DeclSerialiseur)
+    return AInfos->Attributs->DeclSerialiseur();
+  switch (AInfos->Genre) {
     case G::tkInteger:
       // Every integer travels as 4 bytes; each is read into its own width.
-      switch (infos->Ordinal) {
+      switch (AInfos->Ordinal) {
         case TypeOrdinal::otSByte:
           return &TBaseSerialiseur::SerialiserShortIntEnLongInt;
         case TypeOrdinal::otUByte:
@@ -144,10 +147,10 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* infos, i
       return &TBaseSerialiseur::SerialiserChar;
     case G::tkFloat:
       // Floats travel as 8 bytes; a Single is read back into its 4.
-      if (infos->Flottant == TypeFlottant::ftSingle)
+      if (AInfos->Flottant == TypeFlottant::ftSingle)
         return &TBaseSerialiseur::SerialiserSingleEnReal;
-      return infos->Flottant == TypeFlottant::ftDouble ? &TBaseSerialiseur::SerialiserReal
-                                                       : nullptr;
+      return AInfos->Flottant == TypeFlottant::ftDouble ? &TBaseSerialiseur::SerialiserReal
+                                                        : nullptr;
     case G::tkString:
       return &TBaseSerialiseur::SerialiserShortString;
     case G::tkUString:
@@ -157,8 +160,8 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* infos, i
   }
 }
 
-TSerialiseur_ SerialiseurDuType(const TInfoType* infos, int32_t taille) {
-  return TInfosGlobalesSerialiseurs::GetInfo(infos, taille);
+TSerialiseur_ SerialiseurDuType(const TInfoType* AInfos, int32_t ATaille) {
+  return TInfosGlobalesSerialiseurs::GetInfo(AInfos, ATaille);
 }
 
 }  // namespace calvane

@@ -10,40 +10,40 @@ namespace calvane {
 // formatter's write operation, mDeserialise reads it back; each answers the
 // formatter's byte count (or -1 in the non-raising error mode).
 struct TBaseSerialiseur {
-  static int32_t SerialiserBool(TypeModeSerialisation mode, void* contenu,
-                                IFormatterTypesSimples& formateur);
-  static int32_t SerialiserChar(TypeModeSerialisation mode, void* contenu,
-                                IFormatterTypesSimples& formateur);
-  static int32_t SerialiserInteger(TypeModeSerialisation mode, void* contenu,
-                                   IFormatterTypesSimples& formateur);
-  static int32_t SerialiserWord(TypeModeSerialisation mode, void* contenu,
-                                IFormatterTypesSimples& formateur);
-  static int32_t SerialiserCardinal(TypeModeSerialisation mode, void* contenu,
-                                    IFormatterTypesSimples& formateur);
-  static int32_t SerialiserReal(TypeModeSerialisation mode, void* contenu,
-                                IFormatterTypesSimples& formateur);
-  static int32_t SerialiserTDateTime(TypeModeSerialisation mode, void* contenu,
-                                     IFormatterTypesSimples& formateur);
-  static int32_t SerialiserString(TypeModeSerialisation mode, void* contenu,
-                                  IFormatterTypesSimples& formateur);
-  static int32_t SerialiserShortString(TypeModeSerialisation mode, void* contenu,
-                                       IFormatterTypesSimples& formateur);
+  static int32_t SerialiserBool(TypeModeSerialisation AMode, void* AContenu,
+                                IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserChar(TypeModeSerialisation AMode, void* AContenu,
+                                IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserInteger(TypeModeSerialisation AMode, void* AContenu,
+                                   IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserWord(TypeModeSerialisation AMode, void* AContenu,
+                                IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserCardinal(TypeModeSerialisation AMode, void* AContenu,
+                                    IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserReal(TypeModeSerialisation AMode, void* AContenu,
+                                IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserTDateTime(TypeModeSerialisation AMode, void* AContenu,
+                                     IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserString(TypeModeSerialisation AMode, void* AContenu,
+                                  IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserShortString(TypeModeSerialisation AMode, void* AContenu,
+                                       IFormatterTypesSimples& AFormateur);
 
   // The default format of narrower values: integers travel as 4 bytes and
   // floats as 8, but are read from and stored into the field's own width.
-  static int32_t SerialiserShortIntEnLongInt(TypeModeSerialisation mode, void* contenu,
-                                             IFormatterTypesSimples& formateur);
-  static int32_t SerialiserByteEnLongInt(TypeModeSerialisation mode, void* contenu,
-                                         IFormatterTypesSimples& formateur);
-  static int32_t SerialiserSmallIntEnLongInt(TypeModeSerialisation mode, void* contenu,
-                                             IFormatterTypesSimples& formateur);
-  static int32_t SerialiserWordEnLongInt(TypeModeSerialisation mode, void* contenu,
-                                         IFormatterTypesSimples& formateur);
-  static int32_t SerialiserSingleEnReal(TypeModeSerialisation mode, void* contenu,
-                                        IFormatterTypesSimples& formateur);
+  static int32_t SerialiserShortIntEnLongInt(TypeModeSerialisation AMode, void* AContenu,
+                                             IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserByteEnLongInt(TypeModeSerialisation AMode, void* AContenu,
+                                         IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserSmallIntEnLongInt(TypeModeSerialisation AMode, void* AContenu,
+                                             IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserWordEnLongInt(TypeModeSerialisation AMode, void* AContenu,
+                                         IFormatterTypesSimples& AFormateur);
+  static int32_t SerialiserSingleEnReal(TypeModeSerialisation AMode, void* AContenu,
+                                        IFormatterTypesSimples& AFormateur);
   // A one-byte character travels as a 16-bit character.
-  static int32_t SerialiserAnsiChar(TypeModeSerialisation mode, void* contenu,
-                                    IFormatterTypesSimples& formateur);
+  static int32_t SerialiserAnsiChar(TypeModeSerialisation AMode, void* AContenu,
+                                    IFormatterTypesSimples& AFormateur);
 };
 
 // Base of the classes named by a DefaultSerializer attribute.
@@ -54,9 +54,9 @@ struct TSerializerDecl : TBaseSerialiseur {};
 class TInfosGlobalesSerialiseurs
     : public TSingletonInfosGlobales<TInfosGlobalesSerialiseurs, TSerialiseur_> {
  public:
-  static TSerialiseur_ CalculerInfo(const TInfoType* infos, int32_t taille);
+  static TSerialiseur_ CalculerInfo(const TInfoType* AInfos, int32_t ATaille);
 };
 
-TSerialiseur_ SerialiseurDuType(const TInfoType* infos, int32_t taille);
+TSerialiseur_ SerialiseurDuType(const TInfoType* AInfos, int32_t ATaille);
 
 }  // namespace calvane

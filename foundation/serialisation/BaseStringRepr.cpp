@@ -4,13 +4,13 @@
 
 namespace calvane {
 
-TClassStringReprDecl TInfosGlobalesStringRepr::CalculerInfo(const TInfoType* infos,
+TClassStringReprDecl TInfosGlobalesStringRepr::CalculerInfo(const TInfoType* AInfos,
                                                             int32_t /*taille*/) {
-  return infos && infos->Attributs ? infos->Attributs->DeclStringRepr : nullptr;
+  return AInfos && AInfos->Attributs ? AInfos->Attributs->DeclStringRepr : nullptr;
 }
 
-TClassStringReprDecl StringReprDuType(const TInfoType* infos, int32_t taille) {
-  return TInfosGlobalesStringRepr::GetInfo(infos, taille);
+TClassStringReprDecl StringReprDuType(const TInfoType* AInfos, int32_t ATaille) {
+  return TInfosGlobalesStringRepr::GetInfo(AInfos, ATaille);
 }
 
 }  // namespace calvane

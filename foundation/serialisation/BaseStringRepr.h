@@ -11,9 +11,9 @@ namespace calvane {
 class TInfosGlobalesStringRepr
     : public TSingletonInfosGlobales<TInfosGlobalesStringRepr, TClassStringReprDecl> {
  public:
-  static TClassStringReprDecl CalculerInfo(const TInfoType* infos, int32_t taille);
+  static TClassStringReprDecl CalculerInfo(const TInfoType* AInfos, int32_t ATaille);
 };
 
-TClassStringReprDecl StringReprDuType(const TInfoType* infos, int32_t taille);
+TClassStringReprDecl StringReprDuType(const TInfoType* AInfos, int32_t ATaille);
 
 }  // namespace calvane

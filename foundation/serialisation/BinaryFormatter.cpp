@@ -33,22 +33,22 @@ constexpr bool KExtendedNatif = std::numeric_limits<Extended>::digits == 64 &&
                                 sizeof(Extended) >= 10 &&
                                 std::endian::native == std::endian::little;
 
-void EncoderExtended(uint8_t* octets, Extended valeur) {
+void EncoderExtended(uint8_t* AOctets, Extended AValeur) {
   if constexpr (KExtendedNatif) {
-    std::memcpy(octets, &valeur, 10);
+    std::memcpy(AOctets, &AValeur, 10);
     return;
   }
   uint64_t mantisse = 0;
   uint16_t exposant = 0;
-  if (std::isnan(valeur)) {
+  if (std::isnan(AValeur)) {
     exposant = 0x7FFF;
     mantisse = 0xC000000000000000ull;
-  } else if (std::isinf(valeur)) {
+  } else if (std::isinf(AValeur)) {
     exposant = 0x7FFF;
     mantisse = 0x8000000000000000ull;
-  } else if (valeur != 0) {
+  } else if (AValeur != 0) {
     int e = 0;
-    const Extended m = std::frexp(std::fabs(valeur), &e);  // |valeur| = m * 2^e, m in [0.5, 1)
+    const Extended m = std::frexp(std::fabs(AValeur), &e);  // |valeur| = m * 2^e, m in [0.5, 1)
     mantisse = static_cast<uint64_t>(std::ldexp(m, 64));
     int32_t biaise = e - 1 + 16383;
     if (biaise <= 0) {  // denormal: the exponent field stays 0
@@ -61,19 +61,19 @@ void EncoderExtended(uint8_t* octets, Extended valeur) {
     }
     exposant = static_cast<uint16_t>(biaise);
   }
-  if (std::signbit(valeur)) exposant |= 0x8000;
-  EncoderLE(octets, mantisse);
-  EncoderLE(octets + 8, exposant);
+  if (std::signbit(AValeur)) exposant |= 0x8000;
+  EncoderLE(AOctets, mantisse);
+  EncoderLE(AOctets + 8, exposant);
 }
 
-Extended DecoderExtended(const uint8_t* octets) {
+Extended DecoderExtended(const uint8_t* AOctets) {
   if constexpr (KExtendedNatif) {
     Extended valeur{};
-    std::memcpy(&valeur, octets, 10);
+    std::memcpy(&valeur, AOctets, 10);
     return valeur;
   }
-  const auto mantisse = DecoderLE<uint64_t>(octets);
-  const auto champ = DecoderLE<uint16_t>(octets + 8);
+  const auto mantisse = DecoderLE<uint64_t>(AOctets);
+  const auto champ = DecoderLE<uint16_t>(AOctets + 8);
   const bool negatif = (champ & 0x8000) != 0;
   const int32_t exposant = champ & 0x7FFF;
   Extended valeur;
@@ -86,35 +86,35 @@ Extended DecoderExtended(const uint8_t* octets) {
   return negatif ? -valeur : valeur;
 }
 
-uint32_t ChargerOrdinal(const void* valeur, TypeOrdinal ordinal) {
-  switch (TailleOrdinal(ordinal)) {
+uint32_t ChargerOrdinal(const void* AValeur, TypeOrdinal AOrdinal) {
+  switch (TailleOrdinal(AOrdinal)) {
     case 1:
-      return *static_cast<const uint8_t*>(valeur);
+      return *static_cast<const uint8_t*>(AValeur);
     case 2: {
       uint16_t v;
-      std::memcpy(&v, valeur, sizeof v);
+      std::memcpy(&v, AValeur, sizeof v);
       return v;
     }
     default: {
       uint32_t v;
-      std::memcpy(&v, valeur, sizeof v);
+      std::memcpy(&v, AValeur, sizeof v);
       return v;
     }
   }
 }
 
-void RangerOrdinal(void* valeur, TypeOrdinal ordinal, uint32_t v) {
-  switch (TailleOrdinal(ordinal)) {
+void RangerOrdinal(void* AValeur, TypeOrdinal AOrdinal, uint32_t v) {
+  switch (TailleOrdinal(AOrdinal)) {
     case 1:
-      *static_cast<uint8_t*>(valeur) = static_cast<uint8_t>(v);
+      *static_cast<uint8_t*>(AValeur) = static_cast<uint8_t>(v);
       break;
     case 2: {
       const auto w = static_cast<uint16_t>(v);
-      std::memcpy(valeur, &w, sizeof w);
+      std::memcpy(AValeur, &w, sizeof w);
       break;
     }
     default:
-      std::memcpy(valeur, &v, sizeof v);
+      std::memcpy(AValeur, &v, sizeof v);
       break;
   }
 }
@@ -126,25 +126,25 @@ struct TEtendueEnsemble {
   uint8_t HorsBornesPremier;
   uint8_t HorsBornesDernier;
 
-  explicit TEtendueEnsemble(const TInfoType& element)
-      : Taille(static_cast<int32_t>(element.Max / 8 - element.Min / 8 + 1)),
-        HorsBornesPremier(static_cast<uint8_t>((1u << (element.Min % 8)) - 1)),
-        HorsBornesDernier(static_cast<uint8_t>(~((2u << (element.Max % 8)) - 1))) {}
+  explicit TEtendueEnsemble(const TInfoType& AElement)
+      : Taille(static_cast<int32_t>(AElement.Max / 8 - AElement.Min / 8 + 1)),
+        HorsBornesPremier(static_cast<uint8_t>((1u << (AElement.Min % 8)) - 1)),
+        HorsBornesDernier(static_cast<uint8_t>(~((2u << (AElement.Max % 8)) - 1))) {}
 
-  bool Valide(const uint8_t* octets) const {
-    return (octets[0] & HorsBornesPremier) == 0 && (octets[Taille - 1] & HorsBornesDernier) == 0;
+  bool Valide(const uint8_t* AOctets) const {
+    return (AOctets[0] & HorsBornesPremier) == 0 && (AOctets[Taille - 1] & HorsBornesDernier) == 0;
   }
 };
 
-const TInfoType& ElementEnsemble(const TInfoType& type) {
-  if (!type.Element || type.Element->Min < 0 || type.Element->Max < type.Element->Min ||
-      type.Element->Max > 255)
-    throw Exception("L'ensemble " + std::string(type.Nom) + " n'a pas de bornes valides");
-  return *type.Element;
+const TInfoType& ElementEnsemble(const TInfoType& AType) {
+  if (!AType.Element || AType.Element->Min < 0 || AType.Element->Max < AType.Element->Min ||
+      AType.Element->Max > 255)
+    throw Exception("L'ensemble " + std::string(AType.Nom) + " n'a pas de bornes valides");
+  return *AType.Element;
 }
 
-[[noreturn]] void LeverTableauNonDecrit(const TInfoType& type) {
-  throw Exception("Les éléments d'un tableau de type " + std::string(type.Nom) +
+[[noreturn]] void LeverTableauNonDecrit(const TInfoType& AType) {
+  throw Exception("Les éléments d'un tableau de type " + std::string(AType.Nom) +
                   " n'ont pas d'informations de type à l'exécution");
 }
 
@@ -156,69 +156,69 @@ void TBinaryFormatter::DetecterMemoire() {
       flux && typeid(*flux) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(flux) : nullptr;
 }
 
-int32_t TBinaryFormatter::EcrireExtended(Extended valeur) {
+int32_t TBinaryFormatter::EcrireExtended(Extended AValeur) {
   uint8_t octets[10];
-  EncoderExtended(octets, valeur);
+  EncoderExtended(octets, AValeur);
   return EcrireOctets(octets, 10);
 }
 
-int32_t TBinaryFormatter::LireExtended(Extended& valeur) {
+int32_t TBinaryFormatter::LireExtended(Extended& AValeur) {
   uint8_t octets[10];
   const int32_t resultat = LireOctets(octets, 10);
-  if (resultat >= 0) valeur = DecoderExtended(octets);
+  if (resultat >= 0) AValeur = DecoderExtended(octets);
   return resultat;
 }
 
-int32_t TBinaryFormatter::EcrireGUID(const TGUID& valeur) {
-  const auto octets = valeur.Octets();
+int32_t TBinaryFormatter::EcrireGUID(const TGUID& AValeur) {
+  const auto octets = AValeur.Octets();
   return EcrireOctets(octets.data(), 16);
 }
 
-int32_t TBinaryFormatter::LireGUID(TGUID& valeur) {
+int32_t TBinaryFormatter::LireGUID(TGUID& AValeur) {
   uint8_t octets[16];
   const int32_t resultat = LireOctets(octets, 16);
-  if (resultat >= 0) valeur = TGUID::DepuisOctets(octets);
+  if (resultat >= 0) AValeur = TGUID::DepuisOctets(octets);
   return resultat;
 }
 
-int32_t TBinaryFormatter::EcrireBrut(const void* tampon, int32_t nombre) {
-  if (nombre <= 0) return 0;
+int32_t TBinaryFormatter::EcrireBrut(const void* ATampon, int32_t ANombre) {
+  if (ANombre <= 0) return 0;
   if (FMemoire) {
-    FMemoire->EcrireDirect(tampon, static_cast<size_t>(nombre));
-    return nombre;
+    FMemoire->EcrireDirect(ATampon, static_cast<size_t>(ANombre));
+    return ANombre;
   }
-  if (GetFlux()->Write(tampon, nombre) != nombre) return EchecEcriture();
-  return nombre;
+  if (GetFlux()->Write(ATampon, ANombre) != ANombre) return EchecEcriture();
+  return ANombre;
 }
 
-int32_t TBinaryFormatter::LireBrut(void* tampon, int32_t nombre) {
-  if (nombre <= 0) return 0;
-  if (FMemoire && FMemoire->LireDirect(tampon, static_cast<size_t>(nombre))) return nombre;
-  if (GetFlux()->Read(tampon, nombre) != nombre) return EchecLecture();
-  return nombre;
+int32_t TBinaryFormatter::LireBrut(void* ATampon, int32_t ANombre) {
+  if (ANombre <= 0) return 0;
+  if (FMemoire && FMemoire->LireDirect(ATampon, static_cast<size_t>(ANombre))) return ANombre;
+  if (GetFlux()->Read(ATampon, ANombre) != ANombre) return EchecLecture();
+  return ANombre;
 }
 
-int32_t TBinaryFormatter::EcrireOctets(const void* tampon, int32_t nombre) {
-  return EcrireBrut(tampon, nombre);
+int32_t TBinaryFormatter::EcrireOctets(const void* ATampon, int32_t ANombre) {
+  return EcrireBrut(ATampon, ANombre);
 }
 
-int32_t TBinaryFormatter::LireOctets(void* tampon, int32_t nombre) {
-  return LireBrut(tampon, nombre);
+int32_t TBinaryFormatter::LireOctets(void* ATampon, int32_t ANombre) {
+  return LireBrut(ATampon, ANombre);
 }
 
-int32_t TBinaryFormatter::EcrireString(std::string_view valeur) {
-  if (static_cast<int64_t>(valeur.size()) > KLongueurMax) throw EWriteError(KErreurEcriture);
-  const auto taille = static_cast<int32_t>(valeur.size());
+int32_t TBinaryFormatter::EcrireString(std::string_view AValeur) {
+  if (static_cast<int64_t>(AValeur.size()) > KLongueurMax) throw EWriteError(KErreurEcriture);
+  const auto taille = static_cast<int32_t>(AValeur.size());
   uint8_t longueur[4];
   EncoderLE(longueur, taille);
   if (FMemoire) {
     FMemoire->EcrireDirect(longueur, 4);
-    FMemoire->EcrireDirect(valeur.data(), valeur.size());
+    FMemoire->EcrireDirect(AValeur.data(), AValeur.size());
     return 4 + taille;
   }
   const int32_t resultat = EcrireBrut(longueur, 4);
   if (resultat < 0 || taille < 1) return resultat;
-  GetFlux()->WriteBuffer(valeur.data(), taille);
+  GetFlux()->WriteBuffer(AValeur.data(), taille);
   return 4 + taille;
 }
 
@@ -239,8 +239,8 @@ bool EstAscii(const char* AOctets, size_t ATaille) {
 
 }  // namespace
 
-int32_t TBinaryFormatter::LireString(std::string& valeur) {
-  valeur.clear();
+int32_t TBinaryFormatter::LireString(std::string& AValeur) {
+  AValeur.clear();
   uint8_t longueur[4];
   if (LireBrut(longueur, 4) < 0) return -1;
   const auto taille = DecoderLE<int32_t>(longueur);
@@ -250,58 +250,58 @@ int32_t TBinaryFormatter::LireString(std::string& valeur) {
     // anything is allocated for it.
     const char* octets = FMemoire->LireEnPlace(static_cast<size_t>(taille));
     if (!octets || taille > KLongueurMax) throw EReadError(KErreurLecture);
-    valeur.assign(octets, static_cast<size_t>(taille));
+    AValeur.assign(octets, static_cast<size_t>(taille));
   } else {
     TStream& flux = *GetFlux();
     if (taille > flux.Restant() || taille > KLongueurMax) throw EReadError(KErreurLecture);
-    valeur.resize(static_cast<size_t>(taille));
-    flux.ReadBuffer(valeur.data(), taille);
+    AValeur.resize(static_cast<size_t>(taille));
+    flux.ReadBuffer(AValeur.data(), taille);
   }
-  if (!EstAscii(valeur.data(), valeur.size())) RendreUtf8Valide(valeur);
+  if (!EstAscii(AValeur.data(), AValeur.size())) RendreUtf8Valide(AValeur);
   return 4 + taille;
 }
 
-int32_t TBinaryFormatter::EcrireFlux(TStream& flux) {
-  const int64_t taille = flux.Size();
+int32_t TBinaryFormatter::EcrireFlux(TStream& AFlux) {
+  const int64_t taille = AFlux.Size();
   if (taille > KLongueurMax) throw EWriteError(KErreurEcriture);
   uint8_t longueur[4];
   EncoderLE(longueur, static_cast<int32_t>(taille));
   const int32_t resultat = EcrireBrut(longueur, 4);
   if (resultat < 0 || taille < 1) return resultat;
-  GetFlux()->CopyFrom(flux, 0);
+  GetFlux()->CopyFrom(AFlux, 0);
   return static_cast<int32_t>(4 + taille);
 }
 
-int32_t TBinaryFormatter::LireFlux(TStream& flux) {
+int32_t TBinaryFormatter::LireFlux(TStream& AFlux) {
   uint8_t longueur[4];
   if (LireBrut(longueur, 4) < 0) return -1;
   const auto taille = DecoderLE<int32_t>(longueur);
   if (taille <= 0) return 4;
   if (taille > KLongueurMax) throw EReadError(KErreurLecture);
-  flux.CopyFrom(*GetFlux(), taille);
+  AFlux.CopyFrom(*GetFlux(), taille);
   return 4 + taille;
 }
 
-int64_t TBinaryFormatter::TailleMinimale(const TInfoType& type) {
+int64_t TBinaryFormatter::TailleMinimale(const TInfoType& AType) {
   // A fixed-size value takes its bytes; in the size-prefixed variant with the
   // error mode off, one whose stored size differs is skipped after its 4-byte
   // size alone, which may stand for 0 bytes.
   const int64_t enTete = GetTailleEnTeteElement();
-  auto fixe = [&](int64_t taille) {
-    return enTete > 0 && !GetLeverExceptions() ? enTete : taille + enTete;
+  auto fixe = [&](int64_t ATaille) {
+    return enTete > 0 && !GetLeverExceptions() ? enTete : ATaille + enTete;
   };
-  switch (type.Genre) {
+  switch (AType.Genre) {
     case TypeGenre::tkEnumeration:
     case TypeGenre::tkDynArray:  // the count
       return fixe(4);
     case TypeGenre::tkSet:
-      return fixe(type.Element ? type.Element->Max / 8 - type.Element->Min / 8 + 1 : 1);
+      return fixe(AType.Element ? AType.Element->Max / 8 - AType.Element->Min / 8 + 1 : 1);
     case TypeGenre::tkInteger:
-      return fixe(TailleOrdinal(type.Ordinal));
+      return fixe(TailleOrdinal(AType.Ordinal));
     case TypeGenre::tkInt64:
       return fixe(8);
     case TypeGenre::tkFloat:
-      switch (type.Flottant) {
+      switch (AType.Flottant) {
         case TypeFlottant::ftSingle:
           return fixe(4);
         case TypeFlottant::ftDouble:
@@ -321,104 +321,104 @@ int64_t TBinaryFormatter::TailleMinimale(const TInfoType& type) {
   }
 }
 
-int32_t TBinaryFormatter::EcrireDonnee(const void* valeur, const TInfoType& type) {
-  switch (type.Genre) {
+int32_t TBinaryFormatter::EcrireDonnee(const void* AValeur, const TInfoType& AType) {
+  switch (AType.Genre) {
     case TypeGenre::tkEnumeration: {
-      const uint32_t ordinal = ChargerOrdinal(valeur, type.Ordinal);
-      if (GetLeverExceptions() && (ordinal < type.Min || ordinal > type.Max))
+      const uint32_t ordinal = ChargerOrdinal(AValeur, AType.Ordinal);
+      if (GetLeverExceptions() && (ordinal < AType.Min || ordinal > AType.Max))
         throw ERangeError(KErreurEcriture);
       return EcrireLongWord(ordinal);
     }
     case TypeGenre::tkSet: {
-      const TEtendueEnsemble etendue(ElementEnsemble(type));
-      if (GetLeverExceptions() && !etendue.Valide(static_cast<const uint8_t*>(valeur)))
+      const TEtendueEnsemble etendue(ElementEnsemble(AType));
+      if (GetLeverExceptions() && !etendue.Valide(static_cast<const uint8_t*>(AValeur)))
         throw ERangeError(KErreurEcriture);
-      return EcrireOctets(valeur, etendue.Taille);
+      return EcrireOctets(AValeur, etendue.Taille);
     }
     case TypeGenre::tkDynArray: {
-      if (!type.Element || !type.Tableau) LeverTableauNonDecrit(type);
-      const size_t nombre = type.Tableau->Nombre(valeur);
+      if (!AType.Element || !AType.Tableau) LeverTableauNonDecrit(AType);
+      const size_t nombre = AType.Tableau->Nombre(AValeur);
       if (nombre > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
         throw EWriteError(KErreurEcriture);
       int32_t total = EcrireLongInt(static_cast<int32_t>(nombre));
-      void* tableau = const_cast<void*>(valeur);
+      void* tableau = const_cast<void*>(AValeur);
       for (size_t i = 0; i < nombre; ++i)
-        total = Combiner(total, EcrireDonnee(type.Tableau->Element(tableau, i), *type.Element));
+        total = Combiner(total, EcrireDonnee(AType.Tableau->Element(tableau, i), *AType.Element));
       return total;
     }
     default:
-      return TCustomFormateur::EcrireDonnee(valeur, type);
+      return TCustomFormateur::EcrireDonnee(AValeur, AType);
   }
 }
 
-int32_t TBinaryFormatter::LireDonnee(void* valeur, const TInfoType& type) {
-  switch (type.Genre) {
+int32_t TBinaryFormatter::LireDonnee(void* AValeur, const TInfoType& AType) {
+  switch (AType.Genre) {
     case TypeGenre::tkEnumeration: {
       uint32_t ordinal = 0;
       const int32_t resultat = LireLongWord(ordinal);
       if (resultat <= 0) return resultat;
-      if (ordinal < static_cast<uint32_t>(type.Min) || ordinal > static_cast<uint32_t>(type.Max))
+      if (ordinal < static_cast<uint32_t>(AType.Min) || ordinal > static_cast<uint32_t>(AType.Max))
         throw ERangeError(KErreurLecture);
-      RangerOrdinal(valeur, type.Ordinal, ordinal);
+      RangerOrdinal(AValeur, AType.Ordinal, ordinal);
       return resultat;
     }
     case TypeGenre::tkSet: {
-      const TEtendueEnsemble etendue(ElementEnsemble(type));
+      const TEtendueEnsemble etendue(ElementEnsemble(AType));
       uint8_t octets[32];
       const int32_t resultat = LireOctets(octets, etendue.Taille);
       if (resultat <= 0) return resultat;
       if (!etendue.Valide(octets)) throw ERangeError(KErreurLecture);
-      std::memcpy(valeur, octets, static_cast<size_t>(etendue.Taille));
+      std::memcpy(AValeur, octets, static_cast<size_t>(etendue.Taille));
       return resultat;
     }
     case TypeGenre::tkDynArray: {
-      if (!type.Element || !type.Tableau) LeverTableauNonDecrit(type);
+      if (!AType.Element || !AType.Tableau) LeverTableauNonDecrit(AType);
       int32_t nombre = 0;
       int32_t total = LireLongInt(nombre);
       if (total < 0) nombre = 0;
       // The count comes from the stream: a count that the rest of the stream
       // cannot hold, at the fewest bytes an element of that kind takes, is
       // corrupt; it is refused before anything is allocated.
-      const int64_t minimum = TailleMinimale(*type.Element);
+      const int64_t minimum = TailleMinimale(*AType.Element);
       const int64_t maximum =
           minimum > 0 ? GetFlux()->Restant() / minimum : KNombreMaxElementsSansOctets;
       if (nombre < 0 || nombre > maximum) {
         if (GetLeverExceptions()) throw EReadError(KErreurLecture);
-        type.Tableau->Redimensionner(valeur, 0);
+        AType.Tableau->Redimensionner(AValeur, 0);
         return -1;
       }
-      type.Tableau->Redimensionner(valeur, static_cast<size_t>(nombre));
+      AType.Tableau->Redimensionner(AValeur, static_cast<size_t>(nombre));
       for (int32_t i = 0; i < nombre; ++i)
-        total = Combiner(total, LireDonnee(type.Tableau->Element(valeur, static_cast<size_t>(i)),
-                                           *type.Element));
+        total = Combiner(total, LireDonnee(AType.Tableau->Element(AValeur, static_cast<size_t>(i)),
+                                           *AType.Element));
       return total;
     }
     default:
-      return TCustomFormateur::LireDonnee(valeur, type);
+      return TCustomFormateur::LireDonnee(AValeur, AType);
   }
 }
 
-TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(TStream& flux) {
-  return Creer<TBinaryFormatterWithSize>(flux);
+TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(TStream& AFlux) {
+  return Creer<TBinaryFormatterWithSize>(AFlux);
 }
 
-TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(std::unique_ptr<TStream> flux) {
-  return Creer<TBinaryFormatterWithSize>(std::move(flux));
+TRef<IFormatter> TBinaryFormatterWithSize::CreerFormateur(std::unique_ptr<TStream> AFlux) {
+  return Creer<TBinaryFormatterWithSize>(std::move(AFlux));
 }
 
-int32_t TBinaryFormatterWithSize::EcrireOctets(const void* tampon, int32_t nombre) {
+int32_t TBinaryFormatterWithSize::EcrireOctets(const void* ATampon, int32_t ANombre) {
   uint8_t taille[4];
-  EncoderLE(taille, nombre);
+  EncoderLE(taille, ANombre);
   const int32_t resultat = EcrireBrut(taille, 4);
   if (resultat < 0) return resultat;
-  return Combiner(resultat, EcrireBrut(tampon, nombre));
+  return Combiner(resultat, EcrireBrut(ATampon, ANombre));
 }
 
-int32_t TBinaryFormatterWithSize::LireOctets(void* tampon, int32_t nombre) {
+int32_t TBinaryFormatterWithSize::LireOctets(void* ATampon, int32_t ANombre) {
   uint8_t taille[4];
   if (LireBrut(taille, 4) < 0) return -1;
   const auto stockee = DecoderLE<int32_t>(taille);
-  if (stockee != nombre) {
+  if (stockee != ANombre) {
     if (GetLeverExceptions()) throw EReadError(KErreurLecture);
     // Skip the stored item so that the next one reads; a stored size that is
     // negative or runs past the end moves no further than the end, never back.
@@ -426,13 +426,13 @@ int32_t TBinaryFormatterWithSize::LireOctets(void* tampon, int32_t nombre) {
     flux.SetPosition(flux.Position() + std::clamp<int64_t>(stockee, 0, flux.Restant()));
     return -1;
   }
-  return Combiner(4, LireBrut(tampon, nombre));
+  return Combiner(4, LireBrut(ATampon, ANombre));
 }
 
-TMemoryStream& TBinaryFormatterWithSize::Section(int32_t niveau) {
-  if (static_cast<size_t>(niveau) >= FSections.size())
+TMemoryStream& TBinaryFormatterWithSize::Section(int32_t ANiveau) {
+  if (static_cast<size_t>(ANiveau) >= FSections.size())
     FSections.push_back(std::make_unique<TMemoryStream>());
-  TMemoryStream& section = *FSections[static_cast<size_t>(niveau)];
+  TMemoryStream& section = *FSections[static_cast<size_t>(ANiveau)];
   section.Clear();
   return section;
 }

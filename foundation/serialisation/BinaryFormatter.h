@@ -43,11 +43,11 @@ T DecoderLE(const uint8_t* AOctets) {
 struct IBinaryFormatter : virtual IFormatter {
   static constexpr TGUID IID = TGUID::Depuis("{8108BB82-8C3D-43F2-9B13-B5E18CE1B96A}");
   // A signed 32-bit size, then every byte of the stream from its beginning.
-  virtual int32_t EcrireFlux(TStream& flux) = 0;
+  virtual int32_t EcrireFlux(TStream& AFlux) = 0;
   // A signed 32-bit size, then that many bytes copied into `flux` at its
   // position. A size that the stream cannot give raises EReadError in both
   // error modes, before anything is copied.
-  virtual int32_t LireFlux(TStream& flux) = 0;
+  virtual int32_t LireFlux(TStream& AFlux) = 0;
 };
 
 // The binary serialisation format. Every value at its own width, little-endian,
@@ -63,8 +63,8 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
 
  public:
   TBinaryFormatter() { DetecterMemoire(); }
-  explicit TBinaryFormatter(TStream& flux) : TCustomFormateur(flux) { DetecterMemoire(); }
-  explicit TBinaryFormatter(std::unique_ptr<TStream> flux) : TCustomFormateur(std::move(flux)) {
+  explicit TBinaryFormatter(TStream& AFlux) : TCustomFormateur(AFlux) { DetecterMemoire(); }
+  explicit TBinaryFormatter(std::unique_ptr<TStream> AFlux) : TCustomFormateur(std::move(AFlux)) {
     DetecterMemoire();
   }
 
@@ -72,82 +72,82 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // memory (one bounds check, one copy); otherwise through EcrireOctets /
   // LireOctets, as their bytes.
   using IFormatterTypesSimples::LireBoolean;
-  int32_t EcrireBoolean(bool valeur) override { return EcrireFixe<uint8_t>(valeur ? 1 : 0); }
-  int32_t LireBoolean(uint8_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireChar(char16_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireChar(char16_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireShortInt(int8_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireShortInt(int8_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireSmallInt(int16_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireSmallInt(int16_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireInteger(int32_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireInteger(int32_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireInt64(int64_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireInt64(int64_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireByte(uint8_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireByte(uint8_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireWord(uint16_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireWord(uint16_t& valeur) override { return LireFixe(valeur); }
-  int32_t EcrireCardinal(uint32_t valeur) override { return EcrireFixe(valeur); }
-  int32_t LireCardinal(uint32_t& valeur) override { return LireFixe(valeur); }
+  int32_t EcrireBoolean(bool AValeur) override { return EcrireFixe<uint8_t>(AValeur ? 1 : 0); }
+  int32_t LireBoolean(uint8_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireChar(char16_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireChar(char16_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireShortInt(int8_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireShortInt(int8_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireSmallInt(int16_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireSmallInt(int16_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireInteger(int32_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireInteger(int32_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireInt64(int64_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireInt64(int64_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireByte(uint8_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireByte(uint8_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireWord(uint16_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireWord(uint16_t& AValeur) override { return LireFixe(AValeur); }
+  int32_t EcrireCardinal(uint32_t AValeur) override { return EcrireFixe(AValeur); }
+  int32_t LireCardinal(uint32_t& AValeur) override { return LireFixe(AValeur); }
   // Floats as the integers of their bits (Single a Cardinal, Double and
   // TDateTime an Int64).
-  int32_t EcrireSingle(float valeur) override {
-    const auto bits = std::bit_cast<uint32_t>(valeur);
+  int32_t EcrireSingle(float AValeur) override {
+    const auto bits = std::bit_cast<uint32_t>(AValeur);
     return FMemoire ? EcrireFixe(bits) : EcrireCardinal(bits);
   }
-  int32_t LireSingle(float& valeur) override {
+  int32_t LireSingle(float& AValeur) override {
     uint32_t bits = 0;
     const int32_t resultat = FMemoire ? LireFixe(bits) : LireCardinal(bits);
-    if (resultat >= 0) valeur = std::bit_cast<float>(bits);
+    if (resultat >= 0) AValeur = std::bit_cast<float>(bits);
     return resultat;
   }
-  int32_t EcrireDouble(double valeur) override {
-    const auto bits = std::bit_cast<int64_t>(valeur);
+  int32_t EcrireDouble(double AValeur) override {
+    const auto bits = std::bit_cast<int64_t>(AValeur);
     return FMemoire ? EcrireFixe(bits) : EcrireInt64(bits);
   }
-  int32_t LireDouble(double& valeur) override {
+  int32_t LireDouble(double& AValeur) override {
     int64_t bits = 0;
     const int32_t resultat = FMemoire ? LireFixe(bits) : LireInt64(bits);
-    if (resultat >= 0) valeur = std::bit_cast<double>(bits);
+    if (resultat >= 0) AValeur = std::bit_cast<double>(bits);
     return resultat;
   }
-  int32_t EcrireDateTime(TDateTime valeur) override {
-    return FMemoire ? EcrireFixe(std::bit_cast<int64_t>(valeur)) : EcrireDouble(valeur);
+  int32_t EcrireDateTime(TDateTime AValeur) override {
+    return FMemoire ? EcrireFixe(std::bit_cast<int64_t>(AValeur)) : EcrireDouble(AValeur);
   }
-  int32_t LireDateTime(TDateTime& valeur) override {
-    if (!FMemoire) return LireDouble(valeur);
+  int32_t LireDateTime(TDateTime& AValeur) override {
+    if (!FMemoire) return LireDouble(AValeur);
     int64_t bits = 0;
     const int32_t resultat = LireFixe(bits);
-    if (resultat >= 0) valeur = std::bit_cast<double>(bits);
+    if (resultat >= 0) AValeur = std::bit_cast<double>(bits);
     return resultat;
   }
-  int32_t EcrireExtended(Extended valeur) override;
-  int32_t LireExtended(Extended& valeur) override;
-  int32_t EcrireString(std::string_view valeur) override;
+  int32_t EcrireExtended(Extended AValeur) override;
+  int32_t LireExtended(Extended& AValeur) override;
+  int32_t EcrireString(std::string_view AValeur) override;
   // Bytes that are not UTF-8 read as U+FFFD each.
-  int32_t LireString(std::string& valeur) override;
-  int32_t EcrireGUID(const TGUID& valeur) override;
-  int32_t LireGUID(TGUID& valeur) override;
-  int32_t EcrireOctets(const void* tampon, int32_t nombre) override;
-  int32_t LireOctets(void* tampon, int32_t nombre) override;
+  int32_t LireString(std::string& AValeur) override;
+  int32_t EcrireGUID(const TGUID& AValeur) override;
+  int32_t LireGUID(TGUID& AValeur) override;
+  int32_t EcrireOctets(const void* ATampon, int32_t ANombre) override;
+  int32_t LireOctets(void* ATampon, int32_t ANombre) override;
   // Adds to the base: enumerations (Boolean included) as 4-byte LongWords,
   // bounds checked; sets as their bytes from Min div 8 to Max div 8, stray bits
   // checked; dynamic arrays as a LongInt count then the elements. A count that
   // the rest of the stream cannot hold raises EReadError before any allocation,
   // or with the error mode off answers -1 and leaves the array empty.
-  int32_t EcrireDonnee(const void* valeur, const TInfoType& type) override;
-  int32_t LireDonnee(void* valeur, const TInfoType& type) override;
+  int32_t EcrireDonnee(const void* AValeur, const TInfoType& AType) override;
+  int32_t LireDonnee(void* AValeur, const TInfoType& AType) override;
   int32_t DebutEcritureSection(std::string_view) override { return 0; }
   int32_t DebutLectureSection(std::string_view) override { return 0; }
   int32_t FinEcritureSection() override { return 0; }
   int32_t FinLectureSection() override { return 0; }
-  int32_t EcrireFlux(TStream& flux) override;
-  int32_t LireFlux(TStream& flux) override;
+  int32_t EcrireFlux(TStream& AFlux) override;
+  int32_t LireFlux(TStream& AFlux) override;
 
   // Raw bytes on the current stream, subject to the error mode.
-  virtual int32_t EcrireBrut(const void* tampon, int32_t nombre);
-  virtual int32_t LireBrut(void* tampon, int32_t nombre);
+  virtual int32_t EcrireBrut(const void* ATampon, int32_t ANombre);
+  virtual int32_t LireBrut(void* ATampon, int32_t ANombre);
 
  protected:
   // For a class that writes or reads otherwise than this one (it overrides
@@ -187,7 +187,7 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
 
   // The fewest bytes that one element of this type takes in the stream, in the
   // current error mode.
-  int64_t TailleMinimale(const TInfoType& type);
+  int64_t TailleMinimale(const TInfoType& AType);
 };
 
 // The size-prefixed variant: every fixed-size value is preceded by its size as
@@ -204,28 +204,28 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
     SansAccesDirect();
     DesactiverSectionsObjets();
   }
-  explicit TBinaryFormatterWithSize(TStream& flux) : TBinaryFormatter(flux) {
+  explicit TBinaryFormatterWithSize(TStream& AFlux) : TBinaryFormatter(AFlux) {
     SansAccesDirect();
     DesactiverSectionsObjets();
   }
-  explicit TBinaryFormatterWithSize(std::unique_ptr<TStream> flux)
-      : TBinaryFormatter(std::move(flux)) {
+  explicit TBinaryFormatterWithSize(std::unique_ptr<TStream> AFlux)
+      : TBinaryFormatter(std::move(AFlux)) {
     SansAccesDirect();
     DesactiverSectionsObjets();
   }
 
   // A counted formatter, freed on the last release of the answer.
-  static TRef<IFormatter> CreerFormateur(TStream& flux);
-  static TRef<IFormatter> CreerFormateur(std::unique_ptr<TStream> flux);
+  static TRef<IFormatter> CreerFormateur(TStream& AFlux);
+  static TRef<IFormatter> CreerFormateur(std::unique_ptr<TStream> AFlux);
 
-  int32_t EcrireOctets(const void* tampon, int32_t nombre) override;
-  int32_t LireOctets(void* tampon, int32_t nombre) override;
+  int32_t EcrireOctets(const void* ATampon, int32_t ANombre) override;
+  int32_t LireOctets(void* ATampon, int32_t ANombre) override;
   // Writes until the matching end go to a buffer of their own; the end writes
   // that buffer as one block. The name is not stored.
-  int32_t DebutEcritureSection(std::string_view nom) override;
+  int32_t DebutEcritureSection(std::string_view ANom) override;
   // Reads one block and goes on reading from its beginning; nesting deeper
   // than the maximum depth raises EReadError.
-  int32_t DebutLectureSection(std::string_view nom) override;
+  int32_t DebutLectureSection(std::string_view ANom) override;
   // -1 when no section is open.
   int32_t FinEcritureSection() override;
   int32_t FinLectureSection() override;
@@ -233,7 +233,7 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   int32_t GetTailleEnTeteElement() const override { return 4; }
 
  private:
-  TMemoryStream& Section(int32_t niveau);
+  TMemoryStream& Section(int32_t ANiveau);
 
   std::vector<std::unique_ptr<TMemoryStream>> FSections;
   int32_t FNiveau = 0;

@@ -13,20 +13,21 @@
 namespace calvane {
 namespace {
 
-std::string Minuscules(std::string_view nom) {
-  std::string s(nom);
+std::string Minuscules(std::string_view ANom) {
+  std::string s(ANom);
   for (char& c : s)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return s;
 }
 
-bool Filtre(const TInfoChamp& champ, TypeModeFiltreChamps filtre) {
-  if (filtre == TypeModeFiltreChamps::mfRaw) return true;
-  return !champ.Parent_Has_Repr() && (champ.FStringRepr || champ.FTypeKind != TypeGenre::tkRecord);
+bool Filtre(const TInfoChamp& AChamp, TypeModeFiltreChamps AFiltre) {
+  if (AFiltre == TypeModeFiltreChamps::mfRaw) return true;
+  return !AChamp.Parent_Has_Repr() &&
+         (AChamp.FStringRepr || AChamp.FTypeKind != TypeGenre::tkRecord);
 }
 
-int64_t LireOrdinal(const TInfoType& type, const void* p) {
-  switch (type.Ordinal) {
+int64_t LireOrdinal(const TInfoType& AType, const void* p) {
+  switch (AType.Ordinal) {
     case TypeOrdinal::otSByte:
       return Charger<int8_t>(p);
     case TypeOrdinal::otUByte:
@@ -49,20 +50,20 @@ std::string TexteFlottant(double v) {
   return erreur == std::errc{} ? std::string(tampon, fin) : std::string("?");
 }
 
-int32_t TailleElement(const TInfoType& tableau) {
-  return tableau.NbElements > 0 ? tableau.Taille / tableau.NbElements : 0;
+int32_t TailleElement(const TInfoType& ATableau) {
+  return ATableau.NbElements > 0 ? ATableau.Taille / ATableau.NbElements : 0;
 }
 
 // The generic text of a value, from its description.
-std::string TexteValeur(const TInfoType* type, const void* p) {
-  if (!type) return {};
-  switch (type->Genre) {
+std::string TexteValeur(const TInfoType* AType, const void* p) {
+  if (!AType) return {};
+  switch (AType->Genre) {
     case TypeGenre::tkInteger:
-      return std::to_string(LireOrdinal(*type, p));
+      return std::to_string(LireOrdinal(*AType, p));
     case TypeGenre::tkEnumeration: {
-      int64_t v = LireOrdinal(*type, p);
-      if (type->NomsValeurs && v >= type->Min && v <= type->Max)
-        return std::string(type->NomsValeurs[v - type->Min]);
+      int64_t v = LireOrdinal(*AType, p);
+      if (AType->NomsValeurs && v >= AType->Min && v <= AType->Max)
+        return std::string(AType->NomsValeurs[v - AType->Min]);
       return std::to_string(v);
     }
     case TypeGenre::tkChar:
@@ -72,7 +73,7 @@ std::string TexteValeur(const TInfoType* type, const void* p) {
     case TypeGenre::tkInt64:
       return std::to_string(Charger<int64_t>(p));
     case TypeGenre::tkFloat:
-      switch (type->Flottant) {
+      switch (AType->Flottant) {
         case TypeFlottant::ftSingle:
           return TexteFlottant(Charger<float>(p));
         case TypeFlottant::ftExtended:
@@ -84,23 +85,23 @@ std::string TexteValeur(const TInfoType* type, const void* p) {
       return *static_cast<const std::string*>(p);
     case TypeGenre::tkDynArray:
     case TypeGenre::tkArray: {
-      bool dynamique = type->Genre == TypeGenre::tkDynArray;
-      if (!type->Element || (dynamique && !type->Tableau)) break;
-      size_t n = dynamique ? type->Tableau->Nombre(p) : static_cast<size_t>(type->NbElements);
+      bool dynamique = AType->Genre == TypeGenre::tkDynArray;
+      if (!AType->Element || (dynamique && !AType->Tableau)) break;
+      size_t n = dynamique ? AType->Tableau->Nombre(p) : static_cast<size_t>(AType->NbElements);
       std::string s = "[";
       for (size_t i = 0; i < n; ++i) {
-        const void* e =
-            dynamique ? type->Tableau->Element(const_cast<void*>(p), i)
-                      : static_cast<const char*>(p) + i * static_cast<size_t>(TailleElement(*type));
-        s += (i ? ", " : "") + TexteValeur(type->Element, e);
+        const void* e = dynamique ? AType->Tableau->Element(const_cast<void*>(p), i)
+                                  : static_cast<const char*>(p) +
+                                        i * static_cast<size_t>(TailleElement(*AType));
+        s += (i ? ", " : "") + TexteValeur(AType->Element, e);
       }
       return s + "]";
     }
     case TypeGenre::tkRecord:
-      if (type->NbChamps > 0) {
+      if (AType->NbChamps > 0) {
         std::string s = "(";
-        for (int32_t i = 0; i < type->NbChamps; ++i) {
-          const TChampType& c = type->Champs[i];
+        for (int32_t i = 0; i < AType->NbChamps; ++i) {
+          const TChampType& c = AType->Champs[i];
           s += std::string(i ? "; " : "") + std::string(c.Nom) + ": " +
                TexteValeur(c.Type, static_cast<const char*>(p) + c.Offset);
         }
@@ -110,39 +111,40 @@ std::string TexteValeur(const TInfoType* type, const void* p) {
     default:
       break;
   }
-  return "(" + std::string(type->Nom) + ")";
+  return "(" + std::string(AType->Nom) + ")";
 }
 
 // Whether two values are the same: strings and arrays by content, the rest by bytes.
-bool ValeursEgales(const TInfoType* type, const void* a, const void* b, int32_t taille) {
-  if (!type) return taille <= 0 || std::memcmp(a, b, static_cast<size_t>(taille)) == 0;
-  switch (type->Genre) {
+bool ValeursEgales(const TInfoType* AType, const void* a, const void* b, int32_t ATaille) {
+  if (!AType) return ATaille <= 0 || std::memcmp(a, b, static_cast<size_t>(ATaille)) == 0;
+  switch (AType->Genre) {
     case TypeGenre::tkUString:
       return *static_cast<const std::string*>(a) == *static_cast<const std::string*>(b);
     case TypeGenre::tkDynArray: {
-      if (!type->Tableau || !type->Element) return false;
-      size_t n = type->Tableau->Nombre(a);
-      if (n != type->Tableau->Nombre(b)) return false;
+      if (!AType->Tableau || !AType->Element) return false;
+      size_t n = AType->Tableau->Nombre(a);
+      if (n != AType->Tableau->Nombre(b)) return false;
       for (size_t i = 0; i < n; ++i)
-        if (!ValeursEgales(type->Element, type->Tableau->Element(const_cast<void*>(a), i),
-                           type->Tableau->Element(const_cast<void*>(b), i), type->Element->Taille))
+        if (!ValeursEgales(AType->Element, AType->Tableau->Element(const_cast<void*>(a), i),
+                           AType->Tableau->Element(const_cast<void*>(b), i),
+                           AType->Element->Taille))
           return false;
       return true;
     }
     case TypeGenre::tkArray:
-      if (type->Element) {
-        int32_t t = TailleElement(*type);
-        for (int32_t i = 0; i < type->NbElements; ++i)
-          if (!ValeursEgales(type->Element, static_cast<const char*>(a) + i * t,
+      if (AType->Element) {
+        int32_t t = TailleElement(*AType);
+        for (int32_t i = 0; i < AType->NbElements; ++i)
+          if (!ValeursEgales(AType->Element, static_cast<const char*>(a) + i * t,
                              static_cast<const char*>(b) + i * t, t))
             return false;
         return true;
       }
       break;
     case TypeGenre::tkRecord:
-      if (type->NbChamps > 0) {
-        for (int32_t i = 0; i < type->NbChamps; ++i) {
-          const TChampType& c = type->Champs[i];
+      if (AType->NbChamps > 0) {
+        for (int32_t i = 0; i < AType->NbChamps; ++i) {
+          const TChampType& c = AType->Champs[i];
           if (!ValeursEgales(c.Type, static_cast<const char*>(a) + c.Offset,
                              static_cast<const char*>(b) + c.Offset, c.Taille))
             return false;
@@ -153,64 +155,65 @@ bool ValeursEgales(const TInfoType* type, const void* a, const void* b, int32_t 
     default:
       break;
   }
-  return std::memcmp(a, b, static_cast<size_t>(taille)) == 0;
+  return std::memcmp(a, b, static_cast<size_t>(ATaille)) == 0;
 }
 
-void Parcourir(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type, int32_t base,
-               const std::string& prefixe);
+void Parcourir(TInfosChamps& AInfos, TInfoChamp* AParent, const TInfoType* AType, int32_t ABase,
+               const std::string& APrefixe);
 
 // Adds one description and walks into it (nested records, array elements).
-TInfoChamp* AjouterChamp(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type,
-                         int32_t taille, int32_t offset, const std::string& nom) {
-  TInfoChamp* champ =
-      infos.Ajouter(std::make_unique<TInfoChamp>(parent, type, type ? taille : -1, offset, nom));
-  if (!type) return champ;
-  if (type->Genre == TypeGenre::tkRecord) {
-    Parcourir(infos, champ, type, offset, nom + ".");
-  } else if (type->Genre == TypeGenre::tkArray) {
-    const TInfoType* index = type->TypeIndex;
+TInfoChamp* AjouterChamp(TInfosChamps& AInfos, TInfoChamp* AParent, const TInfoType* AType,
+                         int32_t ATaille, int32_t AOffset, const std::string& ANom) {
+  TInfoChamp* champ = AInfos.Ajouter(
+      std::make_unique<TInfoChamp>(AParent, AType, AType ? ATaille : -1, AOffset, ANom));
+  if (!AType) return champ;
+  if (AType->Genre == TypeGenre::tkRecord) {
+    Parcourir(AInfos, champ, AType, AOffset, ANom + ".");
+  } else if (AType->Genre == TypeGenre::tkArray) {
+    const TInfoType* index = AType->TypeIndex;
     if (index && index->NomsValeurs) {
       for (int64_t v = index->Min; v <= index->Max; ++v)
         champ->FValeursEnum.emplace_back(index->NomsValeurs[v - index->Min]);
     } else {
-      for (int32_t i = 0; i < type->NbElements; ++i)
+      for (int32_t i = 0; i < AType->NbElements; ++i)
         champ->FValeursEnum.push_back(std::to_string(i));
     }
-    int32_t tailleElement = TailleElement(*type);
+    int32_t tailleElement = TailleElement(*AType);
     for (size_t i = 0; i < champ->FValeursEnum.size(); ++i)
-      AjouterChamp(infos, champ, type->Element, tailleElement,
-                   offset + static_cast<int32_t>(i) * tailleElement,
-                   nom + "[" + champ->FValeursEnum[i] + "]");
-  } else if (type->Genre == TypeGenre::tkDynArray && !champ->FComparateur && type->Element &&
-             type->Element->Genre == TypeGenre::tkInteger &&
-             TailleOrdinal(type->Element->Ordinal) == 1) {
+      AjouterChamp(AInfos, champ, AType->Element, tailleElement,
+                   AOffset + static_cast<int32_t>(i) * tailleElement,
+                   ANom + "[" + champ->FValeursEnum[i] + "]");
+  } else if (AType->Genre == TypeGenre::tkDynArray && !champ->FComparateur && AType->Element &&
+             AType->Element->Genre == TypeGenre::tkInteger &&
+             TailleOrdinal(AType->Element->Ordinal) == 1) {
     champ->FComparateur = &TBaseComparer::ComparerBlob;
   }
   return champ;
 }
 
-void Parcourir(TInfosChamps& infos, TInfoChamp* parent, const TInfoType* type, int32_t base,
-               const std::string& prefixe) {
-  if (!type || type->Genre != TypeGenre::tkRecord) return;
-  for (int32_t i = 0; i < type->NbChamps; ++i) {
-    const TChampType& c = type->Champs[i];
-    AjouterChamp(infos, parent, c.Type, c.Taille, base + c.Offset, prefixe + std::string(c.Nom));
+void Parcourir(TInfosChamps& AInfos, TInfoChamp* AParent, const TInfoType* AType, int32_t ABase,
+               const std::string& APrefixe) {
+  if (!AType || AType->Genre != TypeGenre::tkRecord) return;
+  for (int32_t i = 0; i < AType->NbChamps; ++i) {
+    const TChampType& c = AType->Champs[i];
+    AjouterChamp(AInfos, AParent, c.Type, c.Taille, ABase + c.Offset,
+                 APrefixe + std::string(c.Nom));
   }
 }
 
 }  // namespace
 
-TInfoChamp::TInfoChamp(TInfoChamp* parent, const TInfoType* typeInfo, int32_t taille,
-                       int32_t offset, std::string nom)
-    : FNomChamp(std::move(nom)),
-      FParent(parent),
-      FOffset(offset),
-      FSize(taille),
-      FTypeInfo(typeInfo),
-      FTypeKind(typeInfo ? typeInfo->Genre : TypeGenre::tkUnknown),
-      FComparateur(ComparateurDuType(typeInfo, taille)),
-      FSerialiseur(SerialiseurDuType(typeInfo, taille)),
-      FStringRepr(StringReprDuType(typeInfo, taille)) {}
+TInfoChamp::TInfoChamp(TInfoChamp* AParent, const TInfoType* ATypeInfo, int32_t ATaille,
+                       int32_t AOffset, std::string ANom)
+    : FNomChamp(std::move(ANom)),
+      FParent(AParent),
+      FOffset(AOffset),
+      FSize(ATaille),
+      FTypeInfo(ATypeInfo),
+      FTypeKind(ATypeInfo ? ATypeInfo->Genre : TypeGenre::tkUnknown),
+      FComparateur(ComparateurDuType(ATypeInfo, ATaille)),
+      FSerialiseur(SerialiseurDuType(ATypeInfo, ATaille)),
+      FStringRepr(StringReprDuType(ATypeInfo, ATaille)) {}
 
 bool TInfoChamp::Parent_Has_Repr() const {
   for (const TInfoChamp* p = FParent; p; p = p->FParent)
@@ -218,9 +221,9 @@ bool TInfoChamp::Parent_Has_Repr() const {
   return false;
 }
 
-std::string TInfoChamp::StrContenuChamp(const void* donnees) const {
+std::string TInfoChamp::StrContenuChamp(const void* ADonnees) const {
   try {
-    const void* valeur = static_cast<const char*>(donnees) + FOffset;
+    const void* valeur = static_cast<const char*>(ADonnees) + FOffset;
     if (FStringRepr) return FStringRepr->ToStringRepr(valeur);
     return TexteValeur(FTypeInfo, valeur);
   } catch (...) {
@@ -232,26 +235,26 @@ std::string TInfoChamp::ToString() const {
   return FNomChamp + " @" + std::to_string(FOffset) + " : " + std::string(NomGenre(FTypeKind));
 }
 
-TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> champ) {
-  auto [it, ajoute] = FChampsParNom.emplace(Minuscules(champ->FNomChamp), champ.get());
-  if (!ajoute) throw EListError("Doublons non autorisés : " + champ->FNomChamp);
-  FChamps.push_back(std::move(champ));
+TInfoChamp* TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp) {
+  auto [it, ajoute] = FChampsParNom.emplace(Minuscules(AChamp->FNomChamp), AChamp.get());
+  if (!ajoute) throw EListError("Doublons non autorisés : " + AChamp->FNomChamp);
+  FChamps.push_back(std::move(AChamp));
   return FChamps.back().get();
 }
 
-TInfoChamp* TInfosChamps::GetInfoChamp(std::string_view nomChamp) const {
-  auto it = FChampsParNom.find(Minuscules(nomChamp));
+TInfoChamp* TInfosChamps::GetInfoChamp(std::string_view ANomChamp) const {
+  auto it = FChampsParNom.find(Minuscules(ANomChamp));
   return it == FChampsParNom.end() ? nullptr : it->second;
 }
 
-std::vector<TInfoChamp*> TInfosChamps::GetChamps(std::string_view nomChamp) const {
-  size_t etoile = nomChamp.find("[*]");
-  if (etoile == std::string_view::npos) return {GetInfoChamp(nomChamp)};
+std::vector<TInfoChamp*> TInfosChamps::GetChamps(std::string_view ANomChamp) const {
+  size_t etoile = ANomChamp.find("[*]");
+  if (etoile == std::string_view::npos) return {GetInfoChamp(ANomChamp)};
   std::vector<TInfoChamp*> champs;
-  TInfoChamp* tableau = GetInfoChamp(nomChamp.substr(0, etoile));
+  TInfoChamp* tableau = GetInfoChamp(ANomChamp.substr(0, etoile));
   if (!tableau) return champs;
-  std::string avant(nomChamp.substr(0, etoile));
-  std::string_view apres = nomChamp.substr(etoile + 3);
+  std::string avant(ANomChamp.substr(0, etoile));
+  std::string_view apres = ANomChamp.substr(etoile + 3);
   for (const std::string& v : tableau->FValeursEnum)
     champs.push_back(GetInfoChamp(avant + "[" + v + "]" + std::string(apres)));
   return champs;
@@ -264,23 +267,23 @@ std::vector<TInfoChamp*> TInfosChamps::GetListeChamps() const {
   return liste;
 }
 
-std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* contenu1,
-                                                       const void* contenu2) const {
+std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* AContenu1,
+                                                       const void* AContenu2) const {
   std::vector<TInfoChamp*> differents;
   for (const auto& c : FChamps) {
     if (c->FSize < 0) continue;
-    const char* a = static_cast<const char*>(contenu1) + c->FOffset;
-    const char* b = static_cast<const char*>(contenu2) + c->FOffset;
+    const char* a = static_cast<const char*>(AContenu1) + c->FOffset;
+    const char* b = static_cast<const char*>(AContenu2) + c->FOffset;
     if (!ValeursEgales(c->FTypeInfo, a, b, c->FSize)) differents.push_back(c.get());
   }
   return differents;
 }
 
-std::vector<std::string> TInfosChamps::StrContenu(const void* donnees, bool avecNomChamp) const {
+std::vector<std::string> TInfosChamps::StrContenu(const void* ADonnees, bool AAvecNomChamp) const {
   std::vector<std::string> textes;
   for (const auto& c : FChamps)
-    textes.push_back(avecNomChamp ? c->FNomChamp + ":" + c->StrContenuChamp(donnees)
-                                  : c->StrContenuChamp(donnees));
+    textes.push_back(AAvecNomChamp ? c->FNomChamp + ":" + c->StrContenuChamp(ADonnees)
+                                   : c->StrContenuChamp(ADonnees));
   return textes;
 }
 
@@ -290,26 +293,26 @@ std::string TInfosChamps::ToString() const {
   return s;
 }
 
-void TInfosChamps::AjouterNomsChamps(TDebugStream& liste, TypeModeFiltreChamps filtre) const {
+void TInfosChamps::AjouterNomsChamps(TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const {
   for (const auto& c : FChamps)
-    if (Filtre(*c, filtre)) liste.AjouterChaine(c->ToString());
+    if (Filtre(*c, AFiltre)) AListe.AjouterChaine(c->ToString());
 }
 
-void TInfosChamps::AjouterStrContenu(const void* donnees, TDebugStream& liste,
-                                     TypeModeFiltreChamps filtre) const {
+void TInfosChamps::AjouterStrContenu(const void* ADonnees, TDebugStream& AListe,
+                                     TypeModeFiltreChamps AFiltre) const {
   for (const auto& c : FChamps)
-    if (Filtre(*c, filtre)) liste.AjouterChaine(c->StrContenuChamp(donnees));
+    if (Filtre(*c, AFiltre)) AListe.AjouterChaine(c->StrContenuChamp(ADonnees));
 }
 
-void TInfosChamps::AjouterContenuInexistant(TDebugStream& liste,
-                                            TypeModeFiltreChamps filtre) const {
+void TInfosChamps::AjouterContenuInexistant(TDebugStream& AListe,
+                                            TypeModeFiltreChamps AFiltre) const {
   for (const auto& c : FChamps)
-    if (Filtre(*c, filtre)) liste.AjouterChaine("<>");
+    if (Filtre(*c, AFiltre)) AListe.AjouterChaine("<>");
 }
 
-std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* typeInfo) {
+std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* ATypeInfo) {
   auto infos = std::make_unique<TInfosChamps>();
-  Parcourir(*infos, nullptr, typeInfo, 0, "");
+  Parcourir(*infos, nullptr, ATypeInfo, 0, "");
   return infos;
 }
 
@@ -319,12 +322,12 @@ std::string TypeComparateur::ToString() const {
 }
 
 std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
-    const std::vector<std::string>& champs, const TInfosChamps& infosChamps) {
+    const std::vector<std::string>& AChamps, const TInfosChamps& AInfosChamps) {
   auto comparateur = std::make_unique<TComparateurChamps>();
-  for (const std::string& nom : champs) {
+  for (const std::string& nom : AChamps) {
     bool inverse = !nom.empty() && nom[0] == '!';
     std::string_view nomSansInverse = std::string_view(nom).substr(inverse ? 1 : 0);
-    TInfoChamp* champ = infosChamps.GetInfoChamp(nomSansInverse);
+    TInfoChamp* champ = AInfosChamps.GetInfoChamp(nomSansInverse);
     if (!champ)
       throw EExceptionErreurCreationIndex("Erreur lors de la création de l'index : Champ \"" +
                                           std::string(nomSansInverse) +
@@ -340,9 +343,9 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisChamps(
 }
 
 std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
-    const std::vector<TInfoChamp*>& tableauChamps) {
+    const std::vector<TInfoChamp*>& ATableauChamps) {
   auto comparateur = std::make_unique<TComparateurChamps>();
-  for (TInfoChamp* champ : tableauChamps) {
+  for (TInfoChamp* champ : ATableauChamps) {
     if (champ)
       comparateur->FComparateurs.push_back({champ, champ->FOffset, champ->FComparateur, false});
     else
@@ -352,22 +355,22 @@ std::unique_ptr<TComparateurChamps> TComparateurChamps::CreerDepuisInfosChamps(
   return comparateur;
 }
 
-std::vector<TInfoChamp*> TComparateurChamps::CompareContenus_(const void* contenu1,
-                                                              const void* contenu2) const {
+std::vector<TInfoChamp*> TComparateurChamps::CompareContenus_(const void* AContenu1,
+                                                              const void* AContenu2) const {
   std::vector<TInfoChamp*> differents;
   for (int32_t i = 0; i < FNbChamps; ++i) {
     const TypeComparateur& c = FComparateurs[static_cast<size_t>(i)];
-    if (c.AppliquerComparateur(contenu1, contenu2) != 0) differents.push_back(c.FField);
+    if (c.AppliquerComparateur(AContenu1, AContenu2) != 0) differents.push_back(c.FField);
   }
   return differents;
 }
 
-std::vector<TInfoChamp*> TComparateurChamps::CompareContenusGaranti_(const void* contenu1,
-                                                                     const void* contenu2) const {
+std::vector<TInfoChamp*> TComparateurChamps::CompareContenusGaranti_(const void* AContenu1,
+                                                                     const void* AContenu2) const {
   std::vector<TInfoChamp*> differents;
   for (int32_t i = 0; i < FNbChamps; ++i) {
     const TypeComparateur& c = FComparateurs[static_cast<size_t>(i)];
-    if (c.FComparateur && c.AppliquerComparateur(contenu1, contenu2) != 0)
+    if (c.FComparateur && c.AppliquerComparateur(AContenu1, AContenu2) != 0)
       differents.push_back(c.FField);
   }
   return differents;
@@ -389,24 +392,24 @@ std::string TComparateurChamps::ToString() const {
   return s + "]";
 }
 
-void TDebugStream::AjouterChaine(std::string_view chaine) {
-  auto n = static_cast<uint32_t>(chaine.size());
+void TDebugStream::AjouterChaine(std::string_view AChaine) {
+  auto n = static_cast<uint32_t>(AChaine.size());
   for (int i = 0; i < 4; ++i) FOctets.push_back(static_cast<uint8_t>(n >> (8 * i)));
-  FOctets.insert(FOctets.end(), chaine.begin(), chaine.end());
+  FOctets.insert(FOctets.end(), AChaine.begin(), AChaine.end());
 }
 
-std::vector<std::string> TDebugStream::Decoder(const uint8_t* octets, size_t taille) {
+std::vector<std::string> TDebugStream::Decoder(const uint8_t* AOctets, size_t ATaille) {
   std::vector<std::string> chaines;
   size_t pos = 0;
-  while (taille - pos >= 4) {
+  while (ATaille - pos >= 4) {
     uint32_t brut = 0;
-    for (int i = 0; i < 4; ++i) brut |= uint32_t{octets[pos + static_cast<size_t>(i)]} << (8 * i);
+    for (int i = 0; i < 4; ++i) brut |= uint32_t{AOctets[pos + static_cast<size_t>(i)]} << (8 * i);
     auto compte = static_cast<int32_t>(brut);
     if (compte < 0) break;
-    if (static_cast<size_t>(compte) > taille - pos - 4)
+    if (static_cast<size_t>(compte) > ATaille - pos - 4)
       throw EEncodingError(
           "Aucune correspondance pour le caractère multi-octets dans la page de code cible");
-    chaines.emplace_back(reinterpret_cast<const char*>(octets + pos + 4),
+    chaines.emplace_back(reinterpret_cast<const char*>(AOctets + pos + 4),
                          static_cast<size_t>(compte));
     pos += 4 + static_cast<size_t>(compte);
   }

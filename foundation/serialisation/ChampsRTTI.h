@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/serialisation/AttributsRTTI.h"
 #include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/AttributsRTTI.h"
 
 namespace calvane {
 
@@ -26,13 +26,13 @@ CALVANE_EXCEPTION(EEncodingError, Exception);
 
 class TInfoChamp {
  public:
-  TInfoChamp(TInfoChamp* parent, const TInfoType* typeInfo, int32_t taille, int32_t offset,
-             std::string nom);
+  TInfoChamp(TInfoChamp* AParent, const TInfoType* ATypeInfo, int32_t ATaille, int32_t AOffset,
+             std::string ANom);
 
   // Whether an enclosing field (parent, grandparent...) has a text form.
   bool Parent_Has_Repr() const;
   // Text of the field's value in the row record at `donnees`.
-  std::string StrContenuChamp(const void* donnees) const;
+  std::string StrContenuChamp(const void* ADonnees) const;
   // "Nom @offset : tkKind".
   std::string ToString() const;
 
@@ -59,23 +59,23 @@ class TInfosChamps {
   TInfosChamps& operator=(const TInfosChamps&) = delete;
 
   // Lookup without regard to case; null when absent.
-  TInfoChamp* GetInfoChamp(std::string_view nomChamp) const;
+  TInfoChamp* GetInfoChamp(std::string_view ANomChamp) const;
   // A name holding "[*]" designates every element of an array field (null
   // where an element has no description); otherwise the one field (or null).
-  std::vector<TInfoChamp*> GetChamps(std::string_view nomChamp) const;
+  std::vector<TInfoChamp*> GetChamps(std::string_view ANomChamp) const;
   std::vector<TInfoChamp*> GetListeChamps() const;
   // Descriptions whose values differ between two rows, in creation order.
-  std::vector<TInfoChamp*> CompareContenus(const void* contenu1, const void* contenu2) const;
-  std::vector<std::string> StrContenu(const void* donnees, bool avecNomChamp) const;
+  std::vector<TInfoChamp*> CompareContenus(const void* AContenu1, const void* AContenu2) const;
+  std::vector<std::string> StrContenu(const void* ADonnees, bool AAvecNomChamp) const;
   std::string ToString() const;
 
-  void AjouterNomsChamps(TDebugStream& liste, TypeModeFiltreChamps filtre) const;
-  void AjouterStrContenu(const void* donnees, TDebugStream& liste,
-                         TypeModeFiltreChamps filtre) const;
-  void AjouterContenuInexistant(TDebugStream& liste, TypeModeFiltreChamps filtre) const;
+  void AjouterNomsChamps(TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const;
+  void AjouterStrContenu(const void* ADonnees, TDebugStream& AListe,
+                         TypeModeFiltreChamps AFiltre) const;
+  void AjouterContenuInexistant(TDebugStream& AListe, TypeModeFiltreChamps AFiltre) const;
 
   // Adds a description; a second one with the same lower-cased name is an error.
-  TInfoChamp* Ajouter(std::unique_ptr<TInfoChamp> champ);
+  TInfoChamp* Ajouter(std::unique_ptr<TInfoChamp> AChamp);
 
  private:
   std::unordered_map<std::string, TInfoChamp*> FChampsParNom;
@@ -83,7 +83,7 @@ class TInfosChamps {
 };
 
 // The description set of a record type, walked once from its type description.
-std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* typeInfo);
+std::unique_ptr<TInfosChamps> CreerInfosChamps(const TInfoType* ATypeInfo);
 
 // One criterion of a field comparer.
 struct TypeComparateur {
@@ -107,23 +107,23 @@ class TComparateurChamps {
   // Raises EExceptionErreurCreationIndex for an unknown field or a field
   // without comparer.
   static std::unique_ptr<TComparateurChamps> CreerDepuisChamps(
-      const std::vector<std::string>& champs, const TInfosChamps& infosChamps);
+      const std::vector<std::string>& AChamps, const TInfosChamps& AInfosChamps);
   static std::unique_ptr<TComparateurChamps> CreerDepuisInfosChamps(
-      const std::vector<TInfoChamp*>& tableauChamps);
+      const std::vector<TInfoChamp*>& ATableauChamps);
 
   // The first non-zero criterion; only the first `niveau` criteria when niveau > 0.
-  int32_t ComparerArticles(const void* enregistrement1, const void* enregistrement2,
-                           int32_t niveau) const {
-    int32_t n = niveau > 0 && niveau < FNbChamps ? niveau : FNbChamps;
+  int32_t ComparerArticles(const void* AEnregistrement1, const void* AEnregistrement2,
+                           int32_t ANiveau) const {
+    int32_t n = ANiveau > 0 && ANiveau < FNbChamps ? ANiveau : FNbChamps;
     for (int32_t i = 0; i < n; ++i)
-      if (int32_t r = FComparateurs[static_cast<size_t>(i)].AppliquerComparateur(enregistrement1,
-                                                                                 enregistrement2))
+      if (int32_t r = FComparateurs[static_cast<size_t>(i)].AppliquerComparateur(AEnregistrement1,
+                                                                                 AEnregistrement2))
         return r;
     return 0;
   }
-  std::vector<TInfoChamp*> CompareContenus_(const void* contenu1, const void* contenu2) const;
-  std::vector<TInfoChamp*> CompareContenusGaranti_(const void* contenu1,
-                                                   const void* contenu2) const;
+  std::vector<TInfoChamp*> CompareContenus_(const void* AContenu1, const void* AContenu2) const;
+  std::vector<TInfoChamp*> CompareContenusGaranti_(const void* AContenu1,
+                                                   const void* AContenu2) const;
   std::vector<TInfoChamp*> GetChamps() const;
   std::string ToString() const;
 
@@ -135,11 +135,11 @@ class TComparateurChamps {
 // followed by its UTF-8 bytes.
 class TDebugStream {
  public:
-  void AjouterChaine(std::string_view chaine);
+  void AjouterChaine(std::string_view AChaine);
   const std::vector<uint8_t>& Octets() const { return FOctets; }
   // Reads the strings back; a negative count ends the reading, a remainder of
   // fewer than 4 bytes is ignored, a count beyond the buffer raises EEncodingError.
-  static std::vector<std::string> Decoder(const uint8_t* octets, size_t taille);
+  static std::vector<std::string> Decoder(const uint8_t* AOctets, size_t ATaille);
 
  private:
   std::vector<uint8_t> FOctets;

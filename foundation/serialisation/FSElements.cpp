@@ -7,18 +7,18 @@ const TFSElements& TFSElements::Format() {
   return format;
 }
 
-void TFSElements::SerialiserInterface(IInterface& aObjet, IFormatter& aFormateur) const {
-  if (TRef<IFSElements> objet = Interroger<IFSElements>(&aObjet))
-    objet->SerialiserElements(aFormateur, *this);
+void TFSElements::SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
+  if (TRef<IFSElements> objet = Interroger<IFSElements>(&AAObjet))
+    objet->SerialiserElements(AAFormateur, *this);
   else
-    TFSTout::SerialiserInterface(aObjet, aFormateur);
+    TFSTout::SerialiserInterface(AAObjet, AAFormateur);
 }
 
-void TFSElements::DeserialiserInterface(IInterface& aObjet, IFormatter& aFormateur) const {
-  if (TRef<IFSElements> objet = Interroger<IFSElements>(&aObjet))
-    objet->DeserialiserElements(aFormateur, *this);
+void TFSElements::DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
+  if (TRef<IFSElements> objet = Interroger<IFSElements>(&AAObjet))
+    objet->DeserialiserElements(AAFormateur, *this);
   else
-    TFSTout::DeserialiserInterface(aObjet, aFormateur);
+    TFSTout::DeserialiserInterface(AAObjet, AAFormateur);
 }
 
 const TFSRollbackTransaction& TFSRollbackTransaction::Format() {
@@ -26,19 +26,20 @@ const TFSRollbackTransaction& TFSRollbackTransaction::Format() {
   return format;
 }
 
-void TFSRollbackTransaction::SerialiserInterface(IInterface& aObjet, IFormatter& aFormateur) const {
-  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&aObjet))
-    objet->SerialiserRollback(aFormateur, *this);
+void TFSRollbackTransaction::SerialiserInterface(IInterface& AAObjet,
+                                                 IFormatter& AAFormateur) const {
+  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&AAObjet))
+    objet->SerialiserRollback(AAFormateur, *this);
   else
-    TFSElements::SerialiserInterface(aObjet, aFormateur);
+    TFSElements::SerialiserInterface(AAObjet, AAFormateur);
 }
 
-void TFSRollbackTransaction::DeserialiserInterface(IInterface& aObjet,
-                                                   IFormatter& aFormateur) const {
-  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&aObjet))
-    objet->DeserialiserRollback(aFormateur, *this);
+void TFSRollbackTransaction::DeserialiserInterface(IInterface& AAObjet,
+                                                   IFormatter& AAFormateur) const {
+  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&AAObjet))
+    objet->DeserialiserRollback(AAFormateur, *this);
   else
-    TFSElements::DeserialiserInterface(aObjet, aFormateur);
+    TFSElements::DeserialiserInterface(AAObjet, AAFormateur);
 }
 
 }  // namespace calvane

@@ -9,12 +9,12 @@ const TFSTout& TFSTout::Format() {
   return format;
 }
 
-void TFSTout::SerialiserInterface(IInterface& aObjet, IFormatter& aFormateur) const {
-  if (TRef<IFSTout> objet = Interroger<IFSTout>(&aObjet)) objet->Serialiser(aFormateur, *this);
+void TFSTout::SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
+  if (TRef<IFSTout> objet = Interroger<IFSTout>(&AAObjet)) objet->Serialiser(AAFormateur, *this);
 }
 
-void TFSTout::DeserialiserInterface(IInterface& aObjet, IFormatter& aFormateur) const {
-  if (TRef<IFSTout> objet = Interroger<IFSTout>(&aObjet)) objet->Deserialiser(aFormateur, *this);
+void TFSTout::DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
+  if (TRef<IFSTout> objet = Interroger<IFSTout>(&AAObjet)) objet->Deserialiser(AAFormateur, *this);
 }
 
 void EnregistrerFSTout() {

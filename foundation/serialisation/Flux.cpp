@@ -8,12 +8,12 @@ namespace calvane {
 
 namespace {
 
-int64_t NouvellePosition(int64_t aPosition, int64_t aTaille, int64_t aDecalage,
-                         TypeOrigineFlux aOrigine) {
-  int64_t base = aOrigine == TypeOrigineFlux::Debut     ? 0
-                 : aOrigine == TypeOrigineFlux::Courant ? aPosition
-                                                        : aTaille;
-  return std::max<int64_t>(0, base + aDecalage);
+int64_t NouvellePosition(int64_t AAPosition, int64_t AATaille, int64_t AADecalage,
+                         TypeOrigineFlux AAOrigine) {
+  int64_t base = AAOrigine == TypeOrigineFlux::Debut     ? 0
+                 : AAOrigine == TypeOrigineFlux::Courant ? AAPosition
+                                                         : AATaille;
+  return std::max<int64_t>(0, base + AADecalage);
 }
 
 }  // namespace
@@ -25,30 +25,30 @@ int64_t TStream::Size() {
   return taille;
 }
 
-void TStream::ReadBuffer(void* aTampon, int64_t aNombre) {
-  if (aNombre > 0 && Read(aTampon, aNombre) != aNombre)
+void TStream::ReadBuffer(void* AATampon, int64_t AANombre) {
+  if (AANombre > 0 && Read(AATampon, AANombre) != AANombre)
     throw EReadError("Erreur de lecture du flux");
 }
 
-void TStream::WriteBuffer(const void* aTampon, int64_t aNombre) {
-  if (aNombre > 0 && Write(aTampon, aNombre) != aNombre)
+void TStream::WriteBuffer(const void* AATampon, int64_t AANombre) {
+  if (AANombre > 0 && Write(AATampon, AANombre) != AANombre)
     throw EWriteError("Erreur d'écriture dans le flux");
 }
 
-int64_t TStream::CopyFrom(TStream& aSource, int64_t aNombre) {
-  if (aNombre == 0) {
-    aSource.SetPosition(0);
-    aNombre = aSource.Size();
+int64_t TStream::CopyFrom(TStream& AASource, int64_t AANombre) {
+  if (AANombre == 0) {
+    AASource.SetPosition(0);
+    AANombre = AASource.Size();
   }
-  if (aSource.Restant() < aNombre) throw EReadError("Erreur de lecture du flux");
-  std::vector<char> tampon(static_cast<size_t>(std::min<int64_t>(aNombre, 65536)));
-  for (int64_t reste = aNombre; reste > 0;) {
+  if (AASource.Restant() < AANombre) throw EReadError("Erreur de lecture du flux");
+  std::vector<char> tampon(static_cast<size_t>(std::min<int64_t>(AANombre, 65536)));
+  for (int64_t reste = AANombre; reste > 0;) {
     int64_t n = std::min<int64_t>(reste, static_cast<int64_t>(tampon.size()));
-    aSource.ReadBuffer(tampon.data(), n);
+    AASource.ReadBuffer(tampon.data(), n);
     WriteBuffer(tampon.data(), n);
     reste -= n;
   }
-  return aNombre;
+  return AANombre;
 }
 
 // TMemoryStream
@@ -122,9 +122,9 @@ std::vector<uint8_t> TMemoryStream::Extraire() {
 
 // TCustomMemoryStream
 
-int64_t TCustomMemoryStream::Read(void* aTampon, int64_t aNombre) {
-  int64_t n = std::clamp<int64_t>(Size() - FPosition, 0, std::max<int64_t>(aNombre, 0));
-  if (n > 0) std::memcpy(aTampon, FOctets.data() + FPosition, static_cast<size_t>(n));
+int64_t TCustomMemoryStream::Read(void* AATampon, int64_t AANombre) {
+  int64_t n = std::clamp<int64_t>(Size() - FPosition, 0, std::max<int64_t>(AANombre, 0));
+  if (n > 0) std::memcpy(AATampon, FOctets.data() + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
@@ -133,8 +133,8 @@ int64_t TCustomMemoryStream::Write(const void*, int64_t) {
   throw EWriteError("Impossible d'écrire dans un flux en lecture seule");
 }
 
-int64_t TCustomMemoryStream::Seek(int64_t aDecalage, TypeOrigineFlux aOrigine) {
-  return FPosition = NouvellePosition(FPosition, Size(), aDecalage, aOrigine);
+int64_t TCustomMemoryStream::Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) {
+  return FPosition = NouvellePosition(FPosition, Size(), AADecalage, AAOrigine);
 }
 
 void TCustomMemoryStream::SetSize(int64_t) {
@@ -143,41 +143,41 @@ void TCustomMemoryStream::SetSize(int64_t) {
 
 // TFileStream
 
-TFileStream::TFileStream(const std::string& aNomFichier, TypeOuvertureFichier aOuverture,
-                         TypePartageFichier aPartage)
-    : FNomFichier(aNomFichier) {
+TFileStream::TFileStream(const std::string& AANomFichier, TypeOuvertureFichier AAOuverture,
+                         TypePartageFichier AAPartage)
+    : FNomFichier(AANomFichier) {
   std::string cause;
-  if (FFichier.Ouvrir(aNomFichier, aOuverture, aPartage, cause)) return;
-  if (aOuverture == TypeOuvertureFichier::Creer)
-    throw EFCreateError("Impossible de créer le fichier " + aNomFichier + ". " + cause);
-  throw EFOpenError("Impossible d'ouvrir le fichier " + aNomFichier + ". " + cause);
+  if (FFichier.Ouvrir(AANomFichier, AAOuverture, AAPartage, cause)) return;
+  if (AAOuverture == TypeOuvertureFichier::Creer)
+    throw EFCreateError("Impossible de créer le fichier " + AANomFichier + ". " + cause);
+  throw EFOpenError("Impossible d'ouvrir le fichier " + AANomFichier + ". " + cause);
 }
 
 TFileStream::~TFileStream() = default;
 
-int64_t TFileStream::Read(void* aTampon, int64_t aNombre) {
-  return FFichier.Lire(aTampon, aNombre);
+int64_t TFileStream::Read(void* AATampon, int64_t AANombre) {
+  return FFichier.Lire(AATampon, AANombre);
 }
 
-int64_t TFileStream::Write(const void* aTampon, int64_t aNombre) {
-  return FFichier.Ecrire(aTampon, aNombre);
+int64_t TFileStream::Write(const void* AATampon, int64_t AANombre) {
+  return FFichier.Ecrire(AATampon, AANombre);
 }
 
-int64_t TFileStream::Seek(int64_t aDecalage, TypeOrigineFlux aOrigine) {
-  const TypeOrigineFichier origine = aOrigine == TypeOrigineFlux::Debut ? TypeOrigineFichier::Debut
-                                     : aOrigine == TypeOrigineFlux::Courant
+int64_t TFileStream::Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) {
+  const TypeOrigineFichier origine = AAOrigine == TypeOrigineFlux::Debut ? TypeOrigineFichier::Debut
+                                     : AAOrigine == TypeOrigineFlux::Courant
                                          ? TypeOrigineFichier::Courant
                                          : TypeOrigineFichier::Fin;
-  const int64_t position = FFichier.Positionner(aDecalage, origine);
+  const int64_t position = FFichier.Positionner(AADecalage, origine);
   if (position < 0) throw EStreamError("Erreur de positionnement dans " + FNomFichier);
   return position;
 }
 
-void TFileStream::SetSize(int64_t aTaille) {
+void TFileStream::SetSize(int64_t AATaille) {
   int64_t position = Position();
-  if (!FFichier.Tronquer(aTaille))
+  if (!FFichier.Tronquer(AATaille))
     throw EWriteError("Impossible de modifier la taille de " + FNomFichier);
-  if (position > aTaille) SetPosition(aTaille);
+  if (position > AATaille) SetPosition(AATaille);
 }
 
 }  // namespace calvane

@@ -6,52 +6,52 @@ namespace calvane {
 
 namespace {
 
-int64_t LireContenuFlux(TStream& aFlux, std::string& aTexte, TypeEncodage aEncodageParDefaut) {
-  aFlux.SetPosition(0);
-  const int64_t taille = aFlux.Size();
+int64_t LireContenuFlux(TStream& AAFlux, std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
+  AAFlux.SetPosition(0);
+  const int64_t taille = AAFlux.Size();
   std::string octets(static_cast<size_t>(taille), '\0');
-  aFlux.ReadBuffer(octets.data(), taille);
-  TypeEncodage encodage = aEncodageParDefaut;
+  AAFlux.ReadBuffer(octets.data(), taille);
+  TypeEncodage encodage = AAEncodageParDefaut;
   size_t marque = DetecterPreambule(octets, encodage);
-  aTexte = DecoderTexte(std::string_view(octets).substr(marque), encodage);
+  AATexte = DecoderTexte(std::string_view(octets).substr(marque), encodage);
   return taille;
 }
 
-std::string_view Ressource(TypeModule aModule, std::string_view aNom) {
-  auto octets = TRessources::DonneesBrutes(aModule, aNom);
-  if (!octets) throw EResNotFound("Ressource " + std::string(aNom) + " introuvable");
+std::string_view Ressource(TypeModule AAModule, std::string_view AANom) {
+  auto octets = TRessources::DonneesBrutes(AAModule, AANom);
+  if (!octets) throw EResNotFound("Ressource " + std::string(AANom) + " introuvable");
   return *octets;
 }
 
 }  // namespace
 
-int64_t TFichierTexte::LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut) {
-  return LireContenuFlux(*this, aTexte, aEncodageParDefaut);
+int64_t TFichierTexte::LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
+  return LireContenuFlux(*this, AATexte, AAEncodageParDefaut);
 }
 
-int64_t TFluxMemoireTexte::LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut) {
-  return LireContenuFlux(*this, aTexte, aEncodageParDefaut);
+int64_t TFluxMemoireTexte::LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
+  return LireContenuFlux(*this, AATexte, AAEncodageParDefaut);
 }
 
-int64_t TFluxMemoireTexte::EcrireContenu(std::string_view aTexte, TypeEncodage aEncodage) {
+int64_t TFluxMemoireTexte::EcrireContenu(std::string_view AATexte, TypeEncodage AAEncodage) {
   Clear();
-  if (aTexte.empty()) return 0;
-  WriteBuffer(Preambule(aEncodage));
-  WriteBuffer(EncoderTexte(aTexte, aEncodage));
+  if (AATexte.empty()) return 0;
+  WriteBuffer(Preambule(AAEncodage));
+  WriteBuffer(EncoderTexte(AATexte, AAEncodage));
   return Size();
 }
 
-TRessourceTexte::TRessourceTexte(TypeModule aModule, std::string_view aNom)
-    : TCustomMemoryStream(Ressource(aModule, aNom)) {}
+TRessourceTexte::TRessourceTexte(TypeModule AAModule, std::string_view AANom)
+    : TCustomMemoryStream(Ressource(AAModule, AANom)) {}
 
-int64_t TRessourceTexte::LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut) {
-  return LireContenuFlux(*this, aTexte, aEncodageParDefaut);
+int64_t TRessourceTexte::LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
+  return LireContenuFlux(*this, AATexte, AAEncodageParDefaut);
 }
 
-std::string EchapperXml(std::string_view aTexte, bool aAvecGuillemets) {
+std::string EchapperXml(std::string_view AATexte, bool AAAvecGuillemets) {
   std::string resultat;
-  resultat.reserve(aTexte.size());
-  for (char c : aTexte) {
+  resultat.reserve(AATexte.size());
+  for (char c : AATexte) {
     switch (c) {
       case '&':
         resultat += "&amp;";
@@ -63,7 +63,7 @@ std::string EchapperXml(std::string_view aTexte, bool aAvecGuillemets) {
         resultat += "&gt;";
         break;
       case '"':
-        resultat += aAvecGuillemets ? "&quot;" : "\"";
+        resultat += AAAvecGuillemets ? "&quot;" : "\"";
         break;
       default:
         resultat += c;
@@ -72,24 +72,24 @@ std::string EchapperXml(std::string_view aTexte, bool aAvecGuillemets) {
   return resultat;
 }
 
-std::string EncoderEntitesHorsEncodage(std::string_view aTexte, TypeEncodage aEncodage,
-                                       const TEntitesSgml& aEntites) {
+std::string EncoderEntitesHorsEncodage(std::string_view AATexte, TypeEncodage AAEncodage,
+                                       const TEntitesSgml& AAEntites) {
   std::string resultat;
-  resultat.reserve(aTexte.size());
-  for (size_t i = 0; i < aTexte.size();) {
+  resultat.reserve(AATexte.size());
+  for (size_t i = 0; i < AATexte.size();) {
     size_t debut = i;
-    char32_t c = LirePointDeCode(aTexte, i);
-    if (EstRepresentable(c, aEncodage))
-      resultat.append(aTexte.substr(debut, i - debut));
+    char32_t c = LirePointDeCode(AATexte, i);
+    if (EstRepresentable(c, AAEncodage))
+      resultat.append(AATexte.substr(debut, i - debut));
     else
-      resultat += aEntites.EntiteDuCaractere(c);
+      resultat += AAEntites.EntiteDuCaractere(c);
   }
   return resultat;
 }
 
-std::string DecoderEntites(std::string_view aTexte, const TEntitesSgml& aEntites,
-                           bool aGarderAscii) {
-  const std::string numerique = aEntites.RemplacerNomsEntitesParCodes(aTexte);
+std::string DecoderEntites(std::string_view AATexte, const TEntitesSgml& AAEntites,
+                           bool AAGarderAscii) {
+  const std::string numerique = AAEntites.RemplacerNomsEntitesParCodes(AATexte);
   std::string resultat;
   resultat.reserve(numerique.size());
   char16_t surrogatEnAttente = 0;
@@ -106,9 +106,9 @@ std::string DecoderEntites(std::string_view aTexte, const TEntitesSgml& aEntites
     uint32_t code = 0;
     LireCodeEntite(std::string_view(numerique).substr(reference + 2, fin - reference - 2), code);
     debut = fin + 1;
-    if (code < 128 && aGarderAscii) {
+    if (code < 128 && AAGarderAscii) {
       viderSurrogat();
-      resultat += aEntites.RemplacerCodesEntitesParNoms(
+      resultat += AAEntites.RemplacerCodesEntitesParNoms(
           std::string_view(numerique).substr(reference, fin + 1 - reference));
     } else if (code >= 0xD800 && code <= 0xDBFF) {
       viderSurrogat();
@@ -128,33 +128,33 @@ std::string DecoderEntites(std::string_view aTexte, const TEntitesSgml& aEntites
   return resultat;
 }
 
-std::string RetoursLigneVersHtml(std::string_view aTexte) {
+std::string RetoursLigneVersHtml(std::string_view AATexte) {
   std::string resultat;
-  resultat.reserve(aTexte.size());
+  resultat.reserve(AATexte.size());
   for (size_t debut = 0;;) {
-    size_t fin = aTexte.find("\r\n", debut);
+    size_t fin = AATexte.find("\r\n", debut);
     if (fin == std::string_view::npos) {
-      resultat.append(aTexte.substr(debut));
+      resultat.append(AATexte.substr(debut));
       return resultat;
     }
-    resultat.append(aTexte.substr(debut, fin - debut));
+    resultat.append(AATexte.substr(debut, fin - debut));
     resultat += "<br>\r\n";
     debut = fin + 2;
   }
 }
 
-std::string NormaliserRetoursLigne(std::string_view aTexte, TypeStyleRetourLigne aStyle) {
-  const char* retour = aStyle == TypeStyleRetourLigne::CRLF ? "\r\n" : "\n";
+std::string NormaliserRetoursLigne(std::string_view AATexte, TypeStyleRetourLigne AAStyle) {
+  const char* retour = AAStyle == TypeStyleRetourLigne::CRLF ? "\r\n" : "\n";
   std::string resultat;
-  resultat.reserve(aTexte.size());
-  for (size_t i = 0; i < aTexte.size(); ++i) {
-    if (aTexte[i] == '\r') {
+  resultat.reserve(AATexte.size());
+  for (size_t i = 0; i < AATexte.size(); ++i) {
+    if (AATexte[i] == '\r') {
       resultat += retour;
-      if (i + 1 < aTexte.size() && aTexte[i + 1] == '\n') ++i;
-    } else if (aTexte[i] == '\n') {
+      if (i + 1 < AATexte.size() && AATexte[i + 1] == '\n') ++i;
+    } else if (AATexte[i] == '\n') {
       resultat += retour;
     } else {
-      resultat += aTexte[i];
+      resultat += AATexte[i];
     }
   }
   return resultat;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/texte/EntiteSgml.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Ressources.h"
 #include "platform/texte/Encodages.h"
 
@@ -20,43 +20,43 @@ CALVANE_EXCEPTION(EResNotFound, Exception);
 class TFichierTexte : public TFileStream {
  public:
   using TFileStream::TFileStream;
-  int64_t LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut);
+  int64_t LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut);
 };
 
 class TFluxMemoireTexte : public TMemoryStream {
  public:
-  int64_t LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut);
+  int64_t LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut);
   // Empties the stream, writes the encoding's byte order mark (when it has one)
   // then the text; answers the number of bytes written. An empty text leaves the
   // stream empty.
-  int64_t EcrireContenu(std::string_view aTexte, TypeEncodage aEncodage);
+  int64_t EcrireContenu(std::string_view AATexte, TypeEncodage AAEncodage);
 };
 
 // A raw-data resource of a module, read-only. Raises EResNotFound when the module
 // has no such resource.
 class TRessourceTexte : public TCustomMemoryStream {
  public:
-  TRessourceTexte(TypeModule aModule, std::string_view aNom);
-  int64_t LireContenu(std::string& aTexte, TypeEncodage aEncodageParDefaut);
+  TRessourceTexte(TypeModule AAModule, std::string_view AANom);
+  int64_t LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut);
 };
 
 // "&" "<" ">" as entities, and the double quote when aAvecGuillemets.
-std::string EchapperXml(std::string_view aTexte, bool aAvecGuillemets);
+std::string EchapperXml(std::string_view AATexte, bool AAAvecGuillemets);
 // Every character that the encoding cannot write replaced by its entity.
-std::string EncoderEntitesHorsEncodage(std::string_view aTexte, TypeEncodage aEncodage,
-                                       const TEntitesSgml& aEntites);
+std::string EncoderEntitesHorsEncodage(std::string_view AATexte, TypeEncodage AAEncodage,
+                                       const TEntitesSgml& AAEntites);
 // Named entities to numeric ones, then numeric ones to their characters; with
 // aGarderAscii, entities of characters below 128 stay entities (with their names
 // when they have one). Raises EConvertError as the entity table does.
-std::string DecoderEntites(std::string_view aTexte, const TEntitesSgml& aEntites,
-                           bool aGarderAscii);
+std::string DecoderEntites(std::string_view AATexte, const TEntitesSgml& AAEntites,
+                           bool AAGarderAscii);
 // Every CR LF becomes "<br>" CR LF.
-std::string RetoursLigneVersHtml(std::string_view aTexte);
+std::string RetoursLigneVersHtml(std::string_view AATexte);
 
 // CR LF is the product's line break, the default here whatever the system.
 enum class TypeStyleRetourLigne : uint8_t { LF, CRLF };
 // Every line break (CR LF, CR or LF) in the given style.
-std::string NormaliserRetoursLigne(std::string_view aTexte,
-                                   TypeStyleRetourLigne aStyle = TypeStyleRetourLigne::CRLF);
+std::string NormaliserRetoursLigne(std::string_view AATexte,
+                                   TypeStyleRetourLigne AAStyle = TypeStyleRetourLigne::CRLF);
 
 }  // namespace calvane

@@ -16,10 +16,10 @@ constexpr std::string_view KNil = "NIL";
 
 // Reads a value into a temporary and stores it only when the read succeeded.
 template <class T, class Lecture>
-int32_t LireSiReussi(void* adresse, Lecture lecture) {
+int32_t LireSiReussi(void* AAdresse, Lecture ALecture) {
   T v{};
-  const int32_t r = lecture(v);
-  if (r >= 0) Ranger(adresse, v);
+  const int32_t r = ALecture(v);
+  if (r >= 0) Ranger(AAdresse, v);
   return r;
 }
 
@@ -27,16 +27,16 @@ int32_t LireSiReussi(void* adresse, Lecture lecture) {
 
 namespace detail {
 
-bool EstInstancePossedee(IInterface* instance) {
-  if (auto* objet = dynamic_cast<TObjetInterfacable*>(instance)) return !objet->EstCompte();
-  return dynamic_cast<Exception*>(instance) != nullptr;
+bool EstInstancePossedee(IInterface* AInstance) {
+  if (auto* objet = dynamic_cast<TObjetInterfacable*>(AInstance)) return !objet->EstCompte();
+  return dynamic_cast<Exception*>(AInstance) != nullptr;
 }
 
-void AbandonnerInstance(TRef<IInterface>& instance) {
-  IInterface* p = instance.get();
+void AbandonnerInstance(TRef<IInterface>& AInstance) {
+  IInterface* p = AInstance.get();
   if (!p) return;
   const bool possedee = EstInstancePossedee(p);
-  instance.Reset();  // frees a counted object
+  AInstance.Reset();  // frees a counted object
   if (!possedee) return;
   if (auto* objet = dynamic_cast<TObjetInterfacable*>(p))
     delete objet;
@@ -44,8 +44,8 @@ void AbandonnerInstance(TRef<IInterface>& instance) {
     delete exception;
 }
 
-void LeverSansIInterface(std::string_view nomClasse) {
-  throw Exception("La classe " + std::string(nomClasse) + " n'implémente pas IInterface");
+void LeverSansIInterface(std::string_view ANomClasse) {
+  throw Exception("La classe " + std::string(ANomClasse) + " n'implémente pas IInterface");
 }
 
 void LeverTranstypage() {
@@ -54,8 +54,9 @@ void LeverTranstypage() {
 
 }  // namespace detail
 
-TRef<IInterface> LireObjetCompte(IFormatter& formateur, const TCustomFormatSerialisation& format) {
-  TRef<IInterface> objet = formateur.LireObjet(format);
+TRef<IInterface> LireObjetCompte(IFormatter& AFormateur,
+                                 const TCustomFormatSerialisation& AFormat) {
+  TRef<IInterface> objet = AFormateur.LireObjet(AFormat);
   if (!objet || !detail::EstInstancePossedee(objet.get())) return objet;
   if (auto* o = dynamic_cast<TObjetInterfacable*>(objet.get())) {
     o->Liberer();  // counted from now on
@@ -68,10 +69,10 @@ TRef<IInterface> LireObjetCompte(IFormatter& formateur, const TCustomFormatSeria
 TCustomFormateur::TCustomFormateur()
     : FFluxPossede(std::make_unique<TMemoryStream>()), FFlux(FFluxPossede.get()) {}
 
-TCustomFormateur::TCustomFormateur(TStream& flux) : FFlux(&flux) {}
+TCustomFormateur::TCustomFormateur(TStream& AFlux) : FFlux(&AFlux) {}
 
-TCustomFormateur::TCustomFormateur(std::unique_ptr<TStream> flux)
-    : FFluxPossede(flux ? std::move(flux) : std::make_unique<TMemoryStream>()),
+TCustomFormateur::TCustomFormateur(std::unique_ptr<TStream> AFlux)
+    : FFluxPossede(AFlux ? std::move(AFlux) : std::make_unique<TMemoryStream>()),
       FFlux(FFluxPossede.get()) {}
 
 TCustomFormateur::~TCustomFormateur() = default;
@@ -86,183 +87,183 @@ int32_t TCustomFormateur::EchecEcriture() {
   return -1;
 }
 
-int32_t TCustomFormateur::EcrireOctets(const void* tampon, int32_t nombre) {
-  const auto* octets = static_cast<const uint8_t*>(tampon);
+int32_t TCustomFormateur::EcrireOctets(const void* ATampon, int32_t ANombre) {
+  const auto* octets = static_cast<const uint8_t*>(ATampon);
   int32_t total = 0;
-  for (int32_t i = 0; i < nombre; ++i) total = Combiner(total, EcrireByte(octets[i]));
+  for (int32_t i = 0; i < ANombre; ++i) total = Combiner(total, EcrireByte(octets[i]));
   return total;
 }
 
-int32_t TCustomFormateur::LireOctets(void* tampon, int32_t nombre) {
-  auto* octets = static_cast<uint8_t*>(tampon);
+int32_t TCustomFormateur::LireOctets(void* ATampon, int32_t ANombre) {
+  auto* octets = static_cast<uint8_t*>(ATampon);
   int32_t total = 0;
-  for (int32_t i = 0; i < nombre; ++i) total = Combiner(total, LireByte(octets[i]));
+  for (int32_t i = 0; i < ANombre; ++i) total = Combiner(total, LireByte(octets[i]));
   return total;
 }
 
-void TCustomFormateur::LeverGenreNonGere(const TInfoType& type, bool ecriture) const {
-  const std::string genre(NomGenre(type.Genre));
+void TCustomFormateur::LeverGenreNonGere(const TInfoType& AType, bool AEcriture) const {
+  const std::string genre(NomGenre(AType.Genre));
   const std::string classe(Classe().Nom);
-  if (ecriture)
+  if (AEcriture)
     throw Exception(classe + ".Write () ne sait pas écrire une donnée de type " + genre);
   throw Exception(classe + ".Read () ne sait pas lire une donnée de type " + genre);
 }
 
-int32_t TCustomFormateur::EcrireDonnee(const void* valeur, const TInfoType& type) {
-  switch (type.Genre) {
+int32_t TCustomFormateur::EcrireDonnee(const void* AValeur, const TInfoType& AType) {
+  switch (AType.Genre) {
     case TypeGenre::tkInteger:
-      switch (type.Ordinal) {
+      switch (AType.Ordinal) {
         case TypeOrdinal::otSByte:
-          return EcrireShortInt(Charger<int8_t>(valeur));
+          return EcrireShortInt(Charger<int8_t>(AValeur));
         case TypeOrdinal::otUByte:
-          return EcrireByte(Charger<uint8_t>(valeur));
+          return EcrireByte(Charger<uint8_t>(AValeur));
         case TypeOrdinal::otSWord:
-          return EcrireSmallInt(Charger<int16_t>(valeur));
+          return EcrireSmallInt(Charger<int16_t>(AValeur));
         case TypeOrdinal::otUWord:
-          return EcrireWord(Charger<uint16_t>(valeur));
+          return EcrireWord(Charger<uint16_t>(AValeur));
         case TypeOrdinal::otSLong:
-          return EcrireInteger(Charger<int32_t>(valeur));
+          return EcrireInteger(Charger<int32_t>(AValeur));
         case TypeOrdinal::otULong:
-          return EcrireCardinal(Charger<uint32_t>(valeur));
+          return EcrireCardinal(Charger<uint32_t>(AValeur));
       }
       break;
     case TypeGenre::tkFloat:
-      switch (type.Flottant) {
+      switch (AType.Flottant) {
         case TypeFlottant::ftSingle:
-          return EcrireSingle(Charger<float>(valeur));
+          return EcrireSingle(Charger<float>(AValeur));
         case TypeFlottant::ftDouble:
-          return EcrireDouble(Charger<double>(valeur));
+          return EcrireDouble(Charger<double>(AValeur));
         case TypeFlottant::ftExtended:
-          return EcrireExtended(Charger<Extended>(valeur));
+          return EcrireExtended(Charger<Extended>(AValeur));
         case TypeFlottant::ftComp:
         case TypeFlottant::ftCurr:
           return 0;
       }
       break;
     case TypeGenre::tkInt64:
-      return EcrireInt64(Charger<int64_t>(valeur));
+      return EcrireInt64(Charger<int64_t>(AValeur));
     case TypeGenre::tkUString:
-      return EcrireString(*static_cast<const std::string*>(valeur));
+      return EcrireString(*static_cast<const std::string*>(AValeur));
     case TypeGenre::tkClass:
-      return EcrireClasse(*static_cast<const TClasse* const*>(valeur));
+      return EcrireClasse(*static_cast<const TClasse* const*>(AValeur));
     default:
       break;
   }
-  LeverGenreNonGere(type, true);
+  LeverGenreNonGere(AType, true);
 }
 
-int32_t TCustomFormateur::LireDonnee(void* valeur, const TInfoType& type) {
-  switch (type.Genre) {
+int32_t TCustomFormateur::LireDonnee(void* AValeur, const TInfoType& AType) {
+  switch (AType.Genre) {
     case TypeGenre::tkInteger:
-      switch (type.Ordinal) {
+      switch (AType.Ordinal) {
         case TypeOrdinal::otSByte:
-          return LireSiReussi<int8_t>(valeur, [&](int8_t& v) { return LireShortInt(v); });
+          return LireSiReussi<int8_t>(AValeur, [&](int8_t& v) { return LireShortInt(v); });
         case TypeOrdinal::otUByte:
-          return LireSiReussi<uint8_t>(valeur, [&](uint8_t& v) { return LireByte(v); });
+          return LireSiReussi<uint8_t>(AValeur, [&](uint8_t& v) { return LireByte(v); });
         case TypeOrdinal::otSWord:
-          return LireSiReussi<int16_t>(valeur, [&](int16_t& v) { return LireSmallInt(v); });
+          return LireSiReussi<int16_t>(AValeur, [&](int16_t& v) { return LireSmallInt(v); });
         case TypeOrdinal::otUWord:
-          return LireSiReussi<uint16_t>(valeur, [&](uint16_t& v) { return LireWord(v); });
+          return LireSiReussi<uint16_t>(AValeur, [&](uint16_t& v) { return LireWord(v); });
         case TypeOrdinal::otSLong:
-          return LireSiReussi<int32_t>(valeur, [&](int32_t& v) { return LireInteger(v); });
+          return LireSiReussi<int32_t>(AValeur, [&](int32_t& v) { return LireInteger(v); });
         case TypeOrdinal::otULong:
-          return LireSiReussi<uint32_t>(valeur, [&](uint32_t& v) { return LireCardinal(v); });
+          return LireSiReussi<uint32_t>(AValeur, [&](uint32_t& v) { return LireCardinal(v); });
       }
       break;
     case TypeGenre::tkFloat:
-      switch (type.Flottant) {
+      switch (AType.Flottant) {
         case TypeFlottant::ftSingle:
-          return LireSiReussi<float>(valeur, [&](float& v) { return LireSingle(v); });
+          return LireSiReussi<float>(AValeur, [&](float& v) { return LireSingle(v); });
         case TypeFlottant::ftDouble:
-          return LireSiReussi<double>(valeur, [&](double& v) { return LireDouble(v); });
+          return LireSiReussi<double>(AValeur, [&](double& v) { return LireDouble(v); });
         case TypeFlottant::ftExtended:
-          return LireSiReussi<Extended>(valeur, [&](Extended& v) { return LireExtended(v); });
+          return LireSiReussi<Extended>(AValeur, [&](Extended& v) { return LireExtended(v); });
         case TypeFlottant::ftComp:
         case TypeFlottant::ftCurr:
           return 0;
       }
       break;
     case TypeGenre::tkInt64:
-      return LireSiReussi<int64_t>(valeur, [&](int64_t& v) { return LireInt64(v); });
+      return LireSiReussi<int64_t>(AValeur, [&](int64_t& v) { return LireInt64(v); });
     case TypeGenre::tkUString:
-      return LireString(*static_cast<std::string*>(valeur));
+      return LireString(*static_cast<std::string*>(AValeur));
     case TypeGenre::tkClass:
-      return LireClasse(*static_cast<const TClasse**>(valeur));
+      return LireClasse(*static_cast<const TClasse**>(AValeur));
     default:
       break;
   }
-  LeverGenreNonGere(type, false);
+  LeverGenreNonGere(AType, false);
 }
 
-int32_t TCustomFormateur::EcrireMetaInfo(IMetaInfo* metaInfo) {
-  const std::string nom = metaInfo ? metaInfo->GetNom() : std::string(KNil);
+int32_t TCustomFormateur::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+  const std::string nom = AMetaInfo ? AMetaInfo->GetNom() : std::string(KNil);
   if (!FSansSectionsObjets) DebutEcritureSection("NomMetaInfo");
   const int32_t resultat = EcrireString(nom);
   if (!FSansSectionsObjets) FinEcritureSection();
   return resultat;
 }
 
-int32_t TCustomFormateur::LireMetaInfo(TRef<IMetaInfo>& metaInfo) {
+int32_t TCustomFormateur::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
   std::string nom;
   if (!FSansSectionsObjets) DebutLectureSection("NomMetaInfo");
   const int32_t resultat = LireString(nom);
   if (!FSansSectionsObjets) FinLectureSection();
-  metaInfo.Reset();
+  AMetaInfo.Reset();
   if (nom == KNil) return resultat;
   // A lookup by name: a name that nobody registered adds nothing.
   TVerrouMetaInfo verrou;
-  metaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
-  if (!metaInfo)
+  AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
+  if (!AMetaInfo)
     throw Exception("Les méta-informations de nom \"" + nom + "\" sont incomplètes ou manquantes.");
   return resultat;
 }
 
-int32_t TCustomFormateur::EcrireClasse(const TClasse* classe) {
+int32_t TCustomFormateur::EcrireClasse(const TClasse* AClasse) {
   TVerrouMetaInfo verrou;
-  TRef<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(classe);
+  TRef<IMetaInfoClasse> metaInfo = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
   return EcrireMetaInfo(metaInfo.get());
 }
 
-int32_t TCustomFormateur::LireClasse(const TClasse*& classe) {
+int32_t TCustomFormateur::LireClasse(const TClasse*& AClasse) {
   TVerrouMetaInfo verrou;
   TRef<IMetaInfo> metaInfo;
   const int32_t resultat = LireMetaInfo(metaInfo);
   if (!metaInfo) {
-    classe = nullptr;
+    AClasse = nullptr;
     return resultat;
   }
   TRef<IMetaInfoClasse> metaClasse = Interroger<IMetaInfoClasse>(metaInfo);
   if (!metaClasse) throw Exception("Le type " + metaInfo->GetNom() + " n'est pas une classe");
-  classe = metaClasse->GetClasse();
+  AClasse = metaClasse->GetClasse();
   return resultat;
 }
 
-void TCustomFormateur::EcrireObjet(IInterface* objet, const TCustomFormatSerialisation& format) {
+void TCustomFormateur::EcrireObjet(IInterface* AObjet, const TCustomFormatSerialisation& AFormat) {
   if (!FSansSectionsObjets) DebutEcritureSection("Objet");
-  if (!objet) {
+  if (!AObjet) {
     EcrireMetaInfo(nullptr);
   } else {
-    TRef<IAvecMetaInfoClasse> avecMetaInfo = Interroger<IAvecMetaInfoClasse>(objet);
+    TRef<IAvecMetaInfoClasse> avecMetaInfo = Interroger<IAvecMetaInfoClasse>(AObjet);
     if (!avecMetaInfo) throw Exception("L'interface ne supporte pas IAvecMetaInfoClasse");
     {
       TVerrouMetaInfo verrou;
       TRef<IMetaInfoClasse> metaInfo = avecMetaInfo->GetMetaInfoClasse();
       EcrireMetaInfo(metaInfo.get());
     }
-    format.SerialiserInterface(*objet, *this);
+    AFormat.SerialiserInterface(*AObjet, *this);
   }
   if (!FSansSectionsObjets) FinEcritureSection();
 }
 
-void TCustomFormateur::VerifierProfondeur(int32_t profondeur) const {
-  if (profondeur > FProfondeurMaximale) throw EReadError(KErreurLecture);
+void TCustomFormateur::VerifierProfondeur(int32_t AProfondeur) const {
+  if (AProfondeur > FProfondeurMaximale) throw EReadError(KErreurLecture);
 }
 
-TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& format) {
+TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& AFormat) {
   // Objects read their fields, which may be objects: bound the recursion.
   struct TNiveau {
     int32_t& Profondeur;
-    explicit TNiveau(int32_t& profondeur) : Profondeur(++profondeur) {}
+    explicit TNiveau(int32_t& AProfondeur) : Profondeur(++AProfondeur) {}
     ~TNiveau() { --Profondeur; }
   } niveau(FProfondeurObjets);
   VerifierProfondeur(FProfondeurObjets);
@@ -286,7 +287,7 @@ TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& f
   if (nomme) {
     if (!objet) throw Exception("On ne sait desérialiser que des objets interfaçables");
     try {
-      format.DeserialiserInterface(*objet, *this);
+      AFormat.DeserialiserInterface(*objet, *this);
     } catch (...) {
       detail::AbandonnerInstance(objet);
       throw;

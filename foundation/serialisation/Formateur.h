@@ -21,84 +21,84 @@ namespace calvane {
 struct IFormatterTypesSimples : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{19CEF9EA-8FAD-4D17-AABF-FB3AC0893777}");
 
-  virtual int32_t EcrireBoolean(bool valeur) = 0;
+  virtual int32_t EcrireBoolean(bool AValeur) = 0;
   // The byte as read: 02 stays 02, so a value passed on is written back unchanged.
-  virtual int32_t LireBoolean(uint8_t& valeur) = 0;
+  virtual int32_t LireBoolean(uint8_t& AValeur) = 0;
   // Into a C++ bool, which holds only 0 or 1: any byte other than 0 is true.
-  int32_t LireBoolean(bool& valeur) {
+  int32_t LireBoolean(bool& AValeur) {
     uint8_t octet = 0;
     const int32_t resultat = LireBoolean(octet);
-    if (resultat >= 0) valeur = octet != 0;
+    if (resultat >= 0) AValeur = octet != 0;
     return resultat;
   }
-  virtual int32_t EcrireChar(char16_t valeur) = 0;  // one UTF-16 code unit
-  virtual int32_t LireChar(char16_t& valeur) = 0;
-  virtual int32_t EcrireShortInt(int8_t valeur) = 0;
-  virtual int32_t LireShortInt(int8_t& valeur) = 0;
-  virtual int32_t EcrireSmallInt(int16_t valeur) = 0;
-  virtual int32_t LireSmallInt(int16_t& valeur) = 0;
-  virtual int32_t EcrireInteger(int32_t valeur) = 0;
-  virtual int32_t LireInteger(int32_t& valeur) = 0;
-  virtual int32_t EcrireInt64(int64_t valeur) = 0;
-  virtual int32_t LireInt64(int64_t& valeur) = 0;
-  int32_t EcrireLongInt(int32_t valeur) { return EcrireInteger(valeur); }
-  int32_t LireLongInt(int32_t& valeur) { return LireInteger(valeur); }
-  virtual int32_t EcrireByte(uint8_t valeur) = 0;
-  virtual int32_t LireByte(uint8_t& valeur) = 0;
-  virtual int32_t EcrireWord(uint16_t valeur) = 0;
-  virtual int32_t LireWord(uint16_t& valeur) = 0;
-  virtual int32_t EcrireCardinal(uint32_t valeur) = 0;
-  virtual int32_t LireCardinal(uint32_t& valeur) = 0;
-  int32_t EcrireLongWord(uint32_t valeur) { return EcrireCardinal(valeur); }
-  int32_t LireLongWord(uint32_t& valeur) { return LireCardinal(valeur); }
-  virtual int32_t EcrireSingle(float valeur) = 0;
-  virtual int32_t LireSingle(float& valeur) = 0;
-  virtual int32_t EcrireDouble(double valeur) = 0;
-  virtual int32_t LireDouble(double& valeur) = 0;
-  virtual int32_t EcrireExtended(Extended valeur) = 0;
-  virtual int32_t LireExtended(Extended& valeur) = 0;
-  int32_t EcrireReal(double valeur) { return EcrireDouble(valeur); }
-  int32_t LireReal(double& valeur) { return LireDouble(valeur); }
-  virtual int32_t EcrireDateTime(TDateTime valeur) = 0;
-  virtual int32_t LireDateTime(TDateTime& valeur) = 0;
-  virtual int32_t EcrireString(std::string_view valeur) = 0;  // UTF-8
-  virtual int32_t LireString(std::string& valeur) = 0;
+  virtual int32_t EcrireChar(char16_t AValeur) = 0;  // one UTF-16 code unit
+  virtual int32_t LireChar(char16_t& AValeur) = 0;
+  virtual int32_t EcrireShortInt(int8_t AValeur) = 0;
+  virtual int32_t LireShortInt(int8_t& AValeur) = 0;
+  virtual int32_t EcrireSmallInt(int16_t AValeur) = 0;
+  virtual int32_t LireSmallInt(int16_t& AValeur) = 0;
+  virtual int32_t EcrireInteger(int32_t AValeur) = 0;
+  virtual int32_t LireInteger(int32_t& AValeur) = 0;
+  virtual int32_t EcrireInt64(int64_t AValeur) = 0;
+  virtual int32_t LireInt64(int64_t& AValeur) = 0;
+  int32_t EcrireLongInt(int32_t AValeur) { return EcrireInteger(AValeur); }
+  int32_t LireLongInt(int32_t& AValeur) { return LireInteger(AValeur); }
+  virtual int32_t EcrireByte(uint8_t AValeur) = 0;
+  virtual int32_t LireByte(uint8_t& AValeur) = 0;
+  virtual int32_t EcrireWord(uint16_t AValeur) = 0;
+  virtual int32_t LireWord(uint16_t& AValeur) = 0;
+  virtual int32_t EcrireCardinal(uint32_t AValeur) = 0;
+  virtual int32_t LireCardinal(uint32_t& AValeur) = 0;
+  int32_t EcrireLongWord(uint32_t AValeur) { return EcrireCardinal(AValeur); }
+  int32_t LireLongWord(uint32_t& AValeur) { return LireCardinal(AValeur); }
+  virtual int32_t EcrireSingle(float AValeur) = 0;
+  virtual int32_t LireSingle(float& AValeur) = 0;
+  virtual int32_t EcrireDouble(double AValeur) = 0;
+  virtual int32_t LireDouble(double& AValeur) = 0;
+  virtual int32_t EcrireExtended(Extended AValeur) = 0;
+  virtual int32_t LireExtended(Extended& AValeur) = 0;
+  int32_t EcrireReal(double AValeur) { return EcrireDouble(AValeur); }
+  int32_t LireReal(double& AValeur) { return LireDouble(AValeur); }
+  virtual int32_t EcrireDateTime(TDateTime AValeur) = 0;
+  virtual int32_t LireDateTime(TDateTime& AValeur) = 0;
+  virtual int32_t EcrireString(std::string_view AValeur) = 0;  // UTF-8
+  virtual int32_t LireString(std::string& AValeur) = 0;
   // A class by its meta-information name; null for none.
-  virtual int32_t EcrireClasse(const TClasse* classe) = 0;
-  virtual int32_t LireClasse(const TClasse*& classe) = 0;
-  virtual int32_t EcrireGUID(const TGUID& valeur) = 0;
-  virtual int32_t LireGUID(TGUID& valeur) = 0;
-  virtual int32_t EcrireOctets(const void* tampon, int32_t nombre) = 0;
-  virtual int32_t LireOctets(void* tampon, int32_t nombre) = 0;
+  virtual int32_t EcrireClasse(const TClasse* AClasse) = 0;
+  virtual int32_t LireClasse(const TClasse*& AClasse) = 0;
+  virtual int32_t EcrireGUID(const TGUID& AValeur) = 0;
+  virtual int32_t LireGUID(TGUID& AValeur) = 0;
+  virtual int32_t EcrireOctets(const void* ATampon, int32_t ANombre) = 0;
+  virtual int32_t LireOctets(void* ATampon, int32_t ANombre) = 0;
   // A value known by its address and its run-time type description.
-  virtual int32_t EcrireDonnee(const void* valeur, const TInfoType& type) = 0;
-  virtual int32_t LireDonnee(void* valeur, const TInfoType& type) = 0;
+  virtual int32_t EcrireDonnee(const void* AValeur, const TInfoType& AType) = 0;
+  virtual int32_t LireDonnee(void* AValeur, const TInfoType& AType) = 0;
   // The same for a value whose C++ type is described (see InfoType.h).
   template <TypeDecrit T>
-  int32_t EcrireValeur(const T& valeur) {
-    return EcrireDonnee(&valeur, InfoType<T>());
+  int32_t EcrireValeur(const T& AValeur) {
+    return EcrireDonnee(&AValeur, InfoType<T>());
   }
   template <TypeDecrit T>
-  int32_t LireValeur(T& valeur) {
-    return LireDonnee(&valeur, InfoType<T>());
+  int32_t LireValeur(T& AValeur) {
+    return LireDonnee(&AValeur, InfoType<T>());
   }
-  virtual int32_t DebutEcritureSection(std::string_view nom) = 0;
-  virtual int32_t DebutLectureSection(std::string_view nom) = 0;
+  virtual int32_t DebutEcritureSection(std::string_view ANom) = 0;
+  virtual int32_t DebutLectureSection(std::string_view ANom) = 0;
   virtual int32_t FinEcritureSection() = 0;
   virtual int32_t FinLectureSection() = 0;
   // The stream being written or read (the innermost open section's buffer, if any).
   virtual TStream* GetFlux() = 0;
   virtual bool GetLeverExceptions() = 0;
-  virtual void SetLeverExceptions(bool lever) = 0;
+  virtual void SetLeverExceptions(bool ALever) = 0;
 };
 
 namespace detail {
 // True for an instance that its reader owns (an exception, an object created
 // owned), false for a counted object.
-bool EstInstancePossedee(IInterface* instance);
+bool EstInstancePossedee(IInterface* AInstance);
 // Drops the reference and frees the instance when its reader owns it.
-void AbandonnerInstance(TRef<IInterface>& instance);
-[[noreturn]] void LeverSansIInterface(std::string_view nomClasse);
+void AbandonnerInstance(TRef<IInterface>& AInstance);
+[[noreturn]] void LeverSansIInterface(std::string_view ANomClasse);
 [[noreturn]] void LeverTranstypage();
 }  // namespace detail
 
@@ -107,38 +107,38 @@ struct IFormatter : virtual IFormatterTypesSimples {
 
   // A context attached by the caller and read back by deserialisers.
   virtual TRef<IInterface> GetContexte() = 0;
-  virtual void SetContexte(TRef<IInterface> contexte) = 0;
+  virtual void SetContexte(TRef<IInterface> AContexte) = 0;
 
   // An object as its meta-information name ("NIL" for none) followed by the
   // fields that the format class writes. It must implement IAvecMetaInfoClasse.
-  virtual void EcrireObjet(IInterface* objet, const TCustomFormatSerialisation& format) = 0;
+  virtual void EcrireObjet(IInterface* AObjet, const TCustomFormatSerialisation& AFormat) = 0;
   // Creates the object named in the stream through the instantiator registered
   // for that name, then reads its fields. A name that is not registered, or that
   // has no instantiator, raises Exception: nothing is created and nothing is
   // added to the registry. Null for "NIL". An object that is not counted belongs to the
   // caller: read such objects with LireInstance. Objects nested deeper than the
   // formatter's maximum depth raise EReadError.
-  virtual TRef<IInterface> LireObjet(const TCustomFormatSerialisation& format) = 0;
+  virtual TRef<IInterface> LireObjet(const TCustomFormatSerialisation& AFormat) = 0;
 
   // EcrireObjet of any instance; one that implements no interface is an error.
   template <class T>
-  void EcrireInstance(const T* instance, const TCustomFormatSerialisation& format) {
-    if (!instance) return EcrireObjet(nullptr, format);
-    auto* i = dynamic_cast<IInterface*>(const_cast<T*>(instance));
+  void EcrireInstance(const T* AInstance, const TCustomFormatSerialisation& AFormat) {
+    if (!AInstance) return EcrireObjet(nullptr, AFormat);
+    auto* i = dynamic_cast<IInterface*>(const_cast<T*>(AInstance));
     if (!i) {
-      if constexpr (requires { instance->Classe().Nom; })
-        detail::LeverSansIInterface(instance->Classe().Nom);
+      if constexpr (requires { AInstance->Classe().Nom; })
+        detail::LeverSansIInterface(AInstance->Classe().Nom);
       else
-        detail::LeverSansIInterface(typeid(*instance).name());
+        detail::LeverSansIInterface(typeid(*AInstance).name());
     }
-    EcrireObjet(i, format);
+    EcrireObjet(i, AFormat);
   }
   // LireObjet of an instance that the caller then owns (an exception, an object
   // whose instantiator creates it owned). An object that is counted, or that is
   // not a T, raises EInvalidCast and is not kept.
   template <class T>
-  std::unique_ptr<T> LireInstance(const TCustomFormatSerialisation& format) {
-    TRef<IInterface> objet = LireObjet(format);
+  std::unique_ptr<T> LireInstance(const TCustomFormatSerialisation& AFormat) {
+    TRef<IInterface> objet = LireObjet(AFormat);
     if (!objet) return nullptr;
     T* instance = dynamic_cast<T*>(objet.get());
     if (!instance || !detail::EstInstancePossedee(objet.get())) {
@@ -154,7 +154,7 @@ struct IFormatter : virtual IFormatterTypesSimples {
 // interface parameter): an owned object becomes counted, freed with its last
 // reference; an exception, which nothing would free, is freed and the input
 // refused with EReadError.
-TRef<IInterface> LireObjetCompte(IFormatter& formateur, const TCustomFormatSerialisation& format);
+TRef<IInterface> LireObjetCompte(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
 
 // How deep objects (results and errors included) and sections may nest in what
 // a formatter reads, unless its owner sets another bound.
@@ -171,29 +171,29 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
  public:
   ~TCustomFormateur() override;
 
-  int32_t EcrireDateTime(TDateTime valeur) override { return EcrireDouble(valeur); }
-  int32_t LireDateTime(TDateTime& valeur) override { return LireDouble(valeur); }
-  int32_t EcrireClasse(const TClasse* classe) override;
-  int32_t LireClasse(const TClasse*& classe) override;
+  int32_t EcrireDateTime(TDateTime AValeur) override { return EcrireDouble(AValeur); }
+  int32_t LireDateTime(TDateTime& AValeur) override { return LireDouble(AValeur); }
+  int32_t EcrireClasse(const TClasse* AClasse) override;
+  int32_t LireClasse(const TClasse*& AClasse) override;
   // One byte at a time through EcrireByte / LireByte.
-  int32_t EcrireOctets(const void* tampon, int32_t nombre) override;
-  int32_t LireOctets(void* tampon, int32_t nombre) override;
+  int32_t EcrireOctets(const void* ATampon, int32_t ANombre) override;
+  int32_t LireOctets(void* ATampon, int32_t ANombre) override;
   // Integers, floats, Int64, strings and classes; other kinds raise.
-  int32_t EcrireDonnee(const void* valeur, const TInfoType& type) override;
-  int32_t LireDonnee(void* valeur, const TInfoType& type) override;
+  int32_t EcrireDonnee(const void* AValeur, const TInfoType& AType) override;
+  int32_t LireDonnee(void* AValeur, const TInfoType& AType) override;
   TStream* GetFlux() override { return FFlux; }
   bool GetLeverExceptions() override { return FLeverExceptions; }
-  void SetLeverExceptions(bool lever) override { FLeverExceptions = lever; }
+  void SetLeverExceptions(bool ALever) override { FLeverExceptions = ALever; }
   TRef<IInterface> GetContexte() override { return FContexte; }
-  void SetContexte(TRef<IInterface> contexte) override { FContexte = std::move(contexte); }
-  void EcrireObjet(IInterface* objet, const TCustomFormatSerialisation& format) override;
-  TRef<IInterface> LireObjet(const TCustomFormatSerialisation& format) override;
+  void SetContexte(TRef<IInterface> AContexte) override { FContexte = std::move(AContexte); }
+  void EcrireObjet(IInterface* AObjet, const TCustomFormatSerialisation& AFormat) override;
+  TRef<IInterface> LireObjet(const TCustomFormatSerialisation& AFormat) override;
 
   // The name of a meta-information ("NIL" for none), inside a section
   // "NomMetaInfo" unless object sections are off.
-  virtual int32_t EcrireMetaInfo(IMetaInfo* metaInfo);
+  virtual int32_t EcrireMetaInfo(IMetaInfo* AMetaInfo);
   // Null for "NIL"; a name that is not registered raises Exception.
-  virtual int32_t LireMetaInfo(TRef<IMetaInfo>& metaInfo);
+  virtual int32_t LireMetaInfo(TRef<IMetaInfo>& AMetaInfo);
   virtual int32_t GetTailleEnTeteElement() const { return 0; }
   virtual int32_t GetTailleSupplementaire() const { return 0; }
 
@@ -203,27 +203,27 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   // The deepest nesting of objects and sections that a read accepts; deeper
   // input raises EReadError before it is followed.
   int32_t GetProfondeurMaximale() const { return FProfondeurMaximale; }
-  void SetProfondeurMaximale(int32_t profondeur) { FProfondeurMaximale = profondeur; }
+  void SetProfondeurMaximale(int32_t AProfondeur) { FProfondeurMaximale = AProfondeur; }
 
   // A total of parts: a part that failed (-1) makes the total -1.
-  static int32_t Combiner(int32_t total, int32_t partie) {
-    return total < 0 || partie < 0 ? -1 : total + partie;
+  static int32_t Combiner(int32_t ATotal, int32_t APartie) {
+    return ATotal < 0 || APartie < 0 ? -1 : ATotal + APartie;
   }
 
  protected:
   // On a memory stream of its own.
   TCustomFormateur();
   // On a stream that stays the caller's.
-  explicit TCustomFormateur(TStream& flux);
+  explicit TCustomFormateur(TStream& AFlux);
   // On a stream that it owns and frees.
-  explicit TCustomFormateur(std::unique_ptr<TStream> flux);
+  explicit TCustomFormateur(std::unique_ptr<TStream> AFlux);
 
   // A short read or write: raises in the raising mode, else answers -1.
   int32_t EchecLecture();
   int32_t EchecEcriture();
-  [[noreturn]] void LeverGenreNonGere(const TInfoType& type, bool ecriture) const;
+  [[noreturn]] void LeverGenreNonGere(const TInfoType& AType, bool AEcriture) const;
   // Raises EReadError when `profondeur` levels are more than the maximum.
-  void VerifierProfondeur(int32_t profondeur) const;
+  void VerifierProfondeur(int32_t AProfondeur) const;
 
  private:
   std::unique_ptr<TStream> FFluxPossede;

@@ -7,18 +7,18 @@
 
 namespace calvane {
 
-std::string_view NomGenre(TypeGenre genre) {
+std::string_view NomGenre(TypeGenre AGenre) {
   static constexpr std::array<std::string_view, 22> noms{
       "tkUnknown", "tkInteger",  "tkChar",    "tkEnumeration", "tkFloat",   "tkString",
       "tkSet",     "tkClass",    "tkMethod",  "tkWChar",       "tkLString", "tkWString",
       "tkVariant", "tkArray",    "tkRecord",  "tkInterface",   "tkInt64",   "tkDynArray",
       "tkUString", "tkClassRef", "tkPointer", "tkProcedure"};
-  const auto i = static_cast<size_t>(genre);
+  const auto i = static_cast<size_t>(AGenre);
   return i < noms.size() ? noms[i] : noms[0];
 }
 
-int32_t TailleOrdinal(TypeOrdinal ordinal) {
-  switch (ordinal) {
+int32_t TailleOrdinal(TypeOrdinal AOrdinal) {
+  switch (AOrdinal) {
     case TypeOrdinal::otSByte:
     case TypeOrdinal::otUByte:
       return 1;
@@ -34,8 +34,8 @@ int32_t TailleOrdinal(TypeOrdinal ordinal) {
 
 namespace detail {
 
-std::string NomCourtType(const std::type_info& type) {
-  std::string texte = boost::core::demangle(type.name());
+std::string NomCourtType(const std::type_info& AType) {
+  std::string texte = boost::core::demangle(AType.name());
   // Keep the type's own name, without its namespaces (those inside template
   // arguments stay).
   size_t profondeur = 0, debut = 0;

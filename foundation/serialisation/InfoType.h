@@ -11,9 +11,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/serialisation/AttributsRTTI.h"
 #include "platform/objet/Classe.h"
-#include "foundation/collections/Ensemble.h"
 
 namespace calvane {
 
@@ -49,19 +49,19 @@ enum class TypeGenre : uint8_t {
   tkPointer,
   tkProcedure,
 };
-std::string_view NomGenre(TypeGenre genre);
+std::string_view NomGenre(TypeGenre AGenre);
 
 // Width and signedness of an ordinal value in memory.
 enum class TypeOrdinal : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
-int32_t TailleOrdinal(TypeOrdinal ordinal);
+int32_t TailleOrdinal(TypeOrdinal AOrdinal);
 
 enum class TypeFlottant : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 
 // How a formatter reaches the elements of a dynamic array held in memory.
 struct TAccesTableauDynamique {
-  size_t (*Nombre)(const void* tableau);
-  void (*Redimensionner)(void* tableau, size_t nombre);
-  void* (*Element)(void* tableau, size_t indice);
+  size_t (*Nombre)(const void* ATableau);
+  void (*Redimensionner)(void* ATableau, size_t ANombre);
+  void* (*Element)(void* ATableau, size_t AIndice);
 };
 
 struct TInfoType;

@@ -13,15 +13,15 @@
 #include <typeinfo>
 #include <vector>
 
-#include "foundation/serialisation/InfoType.h"
 #include "foundation/collections/TableauParEnum.h"
+#include "foundation/serialisation/InfoType.h"
 
 namespace calvane {
 
 namespace detail {
 
 // The type's name without its namespaces.
-std::string NomCourtType(const std::type_info& type);
+std::string NomCourtType(const std::type_info& AType);
 
 template <class T>
 concept RecordDecrit = boost::describe::has_describe_members<T>::value && !std::is_enum_v<T>;

@@ -2,14 +2,14 @@
 
 namespace calvane {
 
-void Serialiser(const TCustomFormatSerialisation& aFormat, IInterface* aObjet,
-                IFormatter& aFormateur) {
-  if (aObjet) aFormat.SerialiserInterface(*aObjet, aFormateur);
+void Serialiser(const TCustomFormatSerialisation& AAFormat, IInterface* AAObjet,
+                IFormatter& AAFormateur) {
+  if (AAObjet) AAFormat.SerialiserInterface(*AAObjet, AAFormateur);
 }
 
-void Deserialiser(const TCustomFormatSerialisation& aFormat, IInterface* aObjet,
-                  IFormatter& aFormateur) {
-  if (aObjet) aFormat.DeserialiserInterface(*aObjet, aFormateur);
+void Deserialiser(const TCustomFormatSerialisation& AAFormat, IInterface* AAObjet,
+                  IFormatter& AAFormateur) {
+  if (AAObjet) AAFormat.DeserialiserInterface(*AAObjet, AAFormateur);
 }
 
 }  // namespace calvane

@@ -11,28 +11,28 @@ bool MemeNomSansCasse(std::string_view a, std::string_view b) {
   });
 }
 
-void EcrireTraceTexte(IFormatter& formateur, std::string_view nom, std::string_view valeur) {
-  formateur.DebutEcritureSection(nom);
-  formateur.EcrireString(valeur);
-  formateur.FinEcritureSection();
+void EcrireTraceTexte(IFormatter& AFormateur, std::string_view ANom, std::string_view AValeur) {
+  AFormateur.DebutEcritureSection(ANom);
+  AFormateur.EcrireString(AValeur);
+  AFormateur.FinEcritureSection();
 }
 
-void EcrireTraceEntier(IFormatter& formateur, std::string_view nom, int32_t valeur) {
-  formateur.DebutEcritureSection(nom);
-  formateur.EcrireLongInt(valeur);
-  formateur.FinEcritureSection();
+void EcrireTraceEntier(IFormatter& AFormateur, std::string_view ANom, int32_t AValeur) {
+  AFormateur.DebutEcritureSection(ANom);
+  AFormateur.EcrireLongInt(AValeur);
+  AFormateur.FinEcritureSection();
 }
 
-void EcrireTraceBooleen(IFormatter& formateur, std::string_view nom, bool valeur) {
-  formateur.DebutEcritureSection(nom);
-  formateur.EcrireBoolean(valeur);
-  formateur.FinEcritureSection();
+void EcrireTraceBooleen(IFormatter& AFormateur, std::string_view ANom, bool AValeur) {
+  AFormateur.DebutEcritureSection(ANom);
+  AFormateur.EcrireBoolean(AValeur);
+  AFormateur.FinEcritureSection();
 }
 
-void EcrireTraceGuid(IFormatter& formateur, std::string_view nom, const TGUID& valeur) {
-  formateur.DebutEcritureSection(nom);
-  formateur.EcrireGUID(valeur);
-  formateur.FinEcritureSection();
+void EcrireTraceGuid(IFormatter& AFormateur, std::string_view ANom, const TGUID& AValeur) {
+  AFormateur.DebutEcritureSection(ANom);
+  AFormateur.EcrireGUID(AValeur);
+  AFormateur.FinEcritureSection();
 }
 
 const TFSPourTrace& TFSPourTrace::Format() {
@@ -40,100 +40,100 @@ const TFSPourTrace& TFSPourTrace::Format() {
   return format;
 }
 
-void TFSPourTrace::SerialiserInterface(IInterface& objet, IFormatter& formateur) const {
-  if (TRef<IFSPourTrace> trace = Interroger<IFSPourTrace>(&objet))
-    trace->SerialiserPourTrace(formateur);
+void TFSPourTrace::SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSPourTrace> trace = Interroger<IFSPourTrace>(&AObjet))
+    trace->SerialiserPourTrace(AFormateur);
   else
-    TFSTout::SerialiserInterface(objet, formateur);
+    TFSTout::SerialiserInterface(AObjet, AFormateur);
 }
 
 std::unique_ptr<TConteneurParametre> TInfoParametreServiceInvocable::CreerConteneurEx() {
   return FSerialisateur->CreerConteneur(FNom);
 }
 
-void TInfoParametreServiceInvocable::CopierMemoireEx(const void* source, void* destination,
-                                                     bool libererDestination) {
-  FSerialisateur->CopierMemoire(source, destination, libererDestination);
+void TInfoParametreServiceInvocable::CopierMemoireEx(const void* ASource, void* ADestination,
+                                                     bool ALibererDestination) {
+  FSerialisateur->CopierMemoire(ASource, ADestination, ALibererDestination);
 }
 
-void TInfoParametreServiceInvocable::ReinitialiserMemoireEx(void* valeur, bool liberer) {
-  FSerialisateur->ReinitialiserMemoire(valeur, liberer);
+void TInfoParametreServiceInvocable::ReinitialiserMemoireEx(void* AValeur, bool ALiberer) {
+  FSerialisateur->ReinitialiserMemoire(AValeur, ALiberer);
 }
 
 void TInfoParametreServiceInvocable::DetruireConteneurEx(
-    std::unique_ptr<TConteneurParametre> conteneur, bool liberer) {
-  FSerialisateur->DetruireConteneur(std::move(conteneur), liberer);
+    std::unique_ptr<TConteneurParametre> AConteneur, bool ALiberer) {
+  FSerialisateur->DetruireConteneur(std::move(AConteneur), ALiberer);
 }
 
-int32_t TInfoParametreServiceInvocable::ConteneurVersFormateurEx(TConteneurParametre& conteneur,
-                                                                 IFormatter& formateur,
-                                                                 bool surPlace) {
-  return FSerialisateur->ConteneurVersFormateur(conteneur, formateur, surPlace);
+int32_t TInfoParametreServiceInvocable::ConteneurVersFormateurEx(TConteneurParametre& AConteneur,
+                                                                 IFormatter& AFormateur,
+                                                                 bool ASurPlace) {
+  return FSerialisateur->ConteneurVersFormateur(AConteneur, AFormateur, ASurPlace);
 }
 
-int32_t TInfoParametreServiceInvocable::FormateurVersConteneurEx(TConteneurParametre& conteneur,
-                                                                 IFormatter& formateur,
-                                                                 bool surPlace) {
-  return FSerialisateur->FormateurVersConteneur(conteneur, formateur, surPlace);
+int32_t TInfoParametreServiceInvocable::FormateurVersConteneurEx(TConteneurParametre& AConteneur,
+                                                                 IFormatter& AFormateur,
+                                                                 bool ASurPlace) {
+  return FSerialisateur->FormateurVersConteneur(AConteneur, AFormateur, ASurPlace);
 }
 
 int32_t TInfoParametreServiceInvocable::TailleMemoireEx() {
   return FSerialisateur->TailleMemoire();
 }
 
-void TInfoParametreServiceInvocable::Serialiser(IFormatter& formateur,
-                                                const TCustomFormatSerialisation& format) {
-  formateur.EcrireString(FNom);
-  formateur.EcrireLongInt(FOffset);
-  formateur.EcrireByte(FModes.Octets()[0]);
-  formateur.EcrireObjet(FSerialisateur.get(), format);
-  formateur.EcrireBoolean(FNePasLibererLaValeur);
-  formateur.EcrireBoolean(FPlusieursParametres);
+void TInfoParametreServiceInvocable::Serialiser(IFormatter& AFormateur,
+                                                const TCustomFormatSerialisation& AFormat) {
+  AFormateur.EcrireString(FNom);
+  AFormateur.EcrireLongInt(FOffset);
+  AFormateur.EcrireByte(FModes.Octets()[0]);
+  AFormateur.EcrireObjet(FSerialisateur.get(), AFormat);
+  AFormateur.EcrireBoolean(FNePasLibererLaValeur);
+  AFormateur.EcrireBoolean(FPlusieursParametres);
 }
 
-void TInfoParametreServiceInvocable::Deserialiser(IFormatter& formateur,
-                                                  const TCustomFormatSerialisation& format) {
-  formateur.LireString(FNom);
-  formateur.LireLongInt(FOffset);
+void TInfoParametreServiceInvocable::Deserialiser(IFormatter& AFormateur,
+                                                  const TCustomFormatSerialisation& AFormat) {
+  AFormateur.LireString(FNom);
+  AFormateur.LireLongInt(FOffset);
   uint8_t modes = 0;
-  if (formateur.LireByte(modes) > 0) {
+  if (AFormateur.LireByte(modes) > 0) {
     // A mode this side does not know would be dropped silently: refuse it.
     if (!TypeModesParametre::OctetsValides(std::span<const uint8_t, 1>(&modes, 1)))
       throw ERangeError("Erreur de lecture du flux");
     FModes = TypeModesParametre::DepuisOctets(std::span<const uint8_t, 1>(&modes, 1));
   }
-  TRef<IInterface> serialisateur = LireObjetCompte(formateur, format);
+  TRef<IInterface> serialisateur = LireObjetCompte(AFormateur, AFormat);
   FSerialisateur = Interroger<ISerialisateurParametre>(serialisateur);
-  formateur.LireBoolean(FNePasLibererLaValeur);
-  formateur.LireBoolean(FPlusieursParametres);
+  AFormateur.LireBoolean(FNePasLibererLaValeur);
+  AFormateur.LireBoolean(FPlusieursParametres);
 }
 
-void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter& formateur) {
-  EcrireTraceTexte(formateur, "Classe", "TInfoParametreServiceInvocable");
-  EcrireTraceTexte(formateur, "Nom", FNom);
-  EcrireTraceEntier(formateur, "Offset", FOffset);
-  formateur.DebutEcritureSection("Modes");
-  formateur.EcrireValeur(FModes);
-  formateur.FinEcritureSection();
-  formateur.DebutEcritureSection("Serialisateur");
+void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
+  EcrireTraceTexte(AFormateur, "Classe", "TInfoParametreServiceInvocable");
+  EcrireTraceTexte(AFormateur, "Nom", FNom);
+  EcrireTraceEntier(AFormateur, "Offset", FOffset);
+  AFormateur.DebutEcritureSection("Modes");
+  AFormateur.EcrireValeur(FModes);
+  AFormateur.FinEcritureSection();
+  AFormateur.DebutEcritureSection("Serialisateur");
   if (TRef<IFSPourTrace> trace = Interroger<IFSPourTrace>(FSerialisateur))
-    trace->SerialiserPourTrace(formateur);
-  formateur.FinEcritureSection();
-  EcrireTraceBooleen(formateur, "NePasLibererLaValeur", FNePasLibererLaValeur);
-  EcrireTraceBooleen(formateur, "PlusieursParametres", FPlusieursParametres);
+    trace->SerialiserPourTrace(AFormateur);
+  AFormateur.FinEcritureSection();
+  EcrireTraceBooleen(AFormateur, "NePasLibererLaValeur", FNePasLibererLaValeur);
+  EcrireTraceBooleen(AFormateur, "PlusieursParametres", FPlusieursParametres);
 }
 
-int32_t TypeListeInfoParametresServiceInvocable::CreerInfoParametres(int32_t nombre) {
+int32_t TypeListeInfoParametresServiceInvocable::CreerInfoParametres(int32_t ANombre) {
   const int32_t premier = Nombre();
-  for (int32_t i = 0; i < nombre; ++i)
+  for (int32_t i = 0; i < ANombre; ++i)
     FInfoParametres.push_back(std::make_unique<TInfoParametreServiceInvocable>());
   return premier;
 }
 
 TListeInfoParametres TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
-    std::string_view nom) const {
-  const size_t point = nom.find('.');
-  const std::string_view tete = nom.substr(0, point);
+    std::string_view ANom) const {
+  const size_t point = ANom.find('.');
+  const std::string_view tete = ANom.substr(0, point);
   TInfoParametreServiceInvocable* trouve = nullptr;
   for (const auto& p : FInfoParametres)
     if (MemeNomSansCasse(p->FNom, tete)) {
@@ -145,148 +145,148 @@ TListeInfoParametres TypeListeInfoParametresServiceInvocable::GetListeInfoParame
   TListeInfoParametres liste;
   if (TRef<ISerialisateurAvecSousParametres> sous =
           Interroger<ISerialisateurAvecSousParametres>(trouve->FSerialisateur))
-    liste = sous->GetListeInfoParametreDeNom(nom.substr(point + 1));
+    liste = sous->GetListeInfoParametreDeNom(ANom.substr(point + 1));
   else
     liste = {nullptr};
   liste.push_back(trouve);
   return liste;
 }
 
-void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter& formateur,
-                                                         const TCustomFormatSerialisation& format) {
-  formateur.EcrireLongInt(Nombre());
-  for (const auto& p : FInfoParametres) p->Serialiser(formateur, format);
+void TypeListeInfoParametresServiceInvocable::Serialiser(
+    IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
+  AFormateur.EcrireLongInt(Nombre());
+  for (const auto& p : FInfoParametres) p->Serialiser(AFormateur, AFormat);
 }
 
 void TypeListeInfoParametresServiceInvocable::Deserialiser(
-    IFormatter& formateur, const TCustomFormatSerialisation& format) {
+    IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) {
   int32_t nombre = 0;
-  formateur.LireLongInt(nombre);
+  AFormateur.LireLongInt(nombre);
   // Each description takes at least its name's length and four more bytes.
-  if (nombre < 0 || nombre > formateur.GetFlux()->Restant() / 15)
+  if (nombre < 0 || nombre > AFormateur.GetFlux()->Restant() / 15)
     throw Exception("Erreur de lecture du flux");
   FInfoParametres.clear();
   CreerInfoParametres(nombre);
-  for (const auto& p : FInfoParametres) p->Deserialiser(formateur, format);
+  for (const auto& p : FInfoParametres) p->Deserialiser(AFormateur, AFormat);
 }
 
-void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter& formateur) {
+void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
   for (const auto& p : FInfoParametres) {
-    formateur.DebutEcritureSection("Parametre");
-    p->SerialiserPourTrace(formateur);
-    formateur.FinEcritureSection();
+    AFormateur.DebutEcritureSection("Parametre");
+    p->SerialiserPourTrace(AFormateur);
+    AFormateur.FinEcritureSection();
   }
 }
 
 TRef<ISerialisateurParametre> TInfoMethodeServiceInvocable::GetSerialisateurParametre(
-    std::string_view nom) const {
-  TInfoParametreServiceInvocable* p = GetInfoParametre(nom);
+    std::string_view ANom) const {
+  TInfoParametreServiceInvocable* p = GetInfoParametre(ANom);
   return p ? p->FSerialisateur : nullptr;
 }
 
 bool TInfoMethodeServiceInvocable::SetSerialisateurParametre(
-    std::string_view nom, TRef<ISerialisateurParametre> serialisateur) {
-  TInfoParametreServiceInvocable* p = GetInfoParametre(nom);
+    std::string_view ANom, TRef<ISerialisateurParametre> ASerialisateur) {
+  TInfoParametreServiceInvocable* p = GetInfoParametre(ANom);
   if (!p) return false;
-  p->SetSerialisateur(std::move(serialisateur));
+  p->SetSerialisateur(std::move(ASerialisateur));
   return true;
 }
 
-void TInfoMethodeServiceInvocable::Serialiser(IFormatter& formateur,
-                                              const TCustomFormatSerialisation& format) {
-  formateur.EcrireString(FNom);
-  formateur.EcrireLongInt(FTaillePile);
-  formateur.EcrireBoolean(FResultatDansEax);
-  formateur.EcrireLongInt(static_cast<int32_t>(FAutorisationsSpeciales));
-  formateur.EcrireLongInt(FOffsetInterface);
-  FInfoParametres.Serialiser(formateur, format);
+void TInfoMethodeServiceInvocable::Serialiser(IFormatter& AFormateur,
+                                              const TCustomFormatSerialisation& AFormat) {
+  AFormateur.EcrireString(FNom);
+  AFormateur.EcrireLongInt(FTaillePile);
+  AFormateur.EcrireBoolean(FResultatDansEax);
+  AFormateur.EcrireLongInt(static_cast<int32_t>(FAutorisationsSpeciales));
+  AFormateur.EcrireLongInt(FOffsetInterface);
+  FInfoParametres.Serialiser(AFormateur, AFormat);
 }
 
-void TInfoMethodeServiceInvocable::Deserialiser(IFormatter& formateur,
-                                                const TCustomFormatSerialisation& format) {
-  formateur.LireString(FNom);
-  formateur.LireLongInt(FTaillePile);
-  formateur.LireBoolean(FResultatDansEax);
+void TInfoMethodeServiceInvocable::Deserialiser(IFormatter& AFormateur,
+                                                const TCustomFormatSerialisation& AFormat) {
+  AFormateur.LireString(FNom);
+  AFormateur.LireLongInt(FTaillePile);
+  AFormateur.LireBoolean(FResultatDansEax);
   int32_t autorisations = 0;
-  formateur.LireLongInt(autorisations);
+  AFormateur.LireLongInt(autorisations);
   FAutorisationsSpeciales = static_cast<uint32_t>(autorisations);
-  formateur.LireLongInt(FOffsetInterface);
-  FInfoParametres.Deserialiser(formateur, format);
+  AFormateur.LireLongInt(FOffsetInterface);
+  FInfoParametres.Deserialiser(AFormateur, AFormat);
 }
 
-void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter& formateur) {
-  EcrireTraceTexte(formateur, "Classe", "TInfoMethodeServiceInvocable");
-  EcrireTraceTexte(formateur, "Nom", FNom);
-  EcrireTraceEntier(formateur, "TaillePile", FTaillePile);
-  EcrireTraceBooleen(formateur, "ResultatDansEax", FResultatDansEax);
-  EcrireTraceEntier(formateur, "AutorisationsSpeciales",
+void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
+  EcrireTraceTexte(AFormateur, "Classe", "TInfoMethodeServiceInvocable");
+  EcrireTraceTexte(AFormateur, "Nom", FNom);
+  EcrireTraceEntier(AFormateur, "TaillePile", FTaillePile);
+  EcrireTraceBooleen(AFormateur, "ResultatDansEax", FResultatDansEax);
+  EcrireTraceEntier(AFormateur, "AutorisationsSpeciales",
                     static_cast<int32_t>(FAutorisationsSpeciales));
-  EcrireTraceEntier(formateur, "OffsetInterface", FOffsetInterface);
-  formateur.DebutEcritureSection("Parametres");
-  FInfoParametres.SerialiserPourTrace(formateur);
-  formateur.FinEcritureSection();
+  EcrireTraceEntier(AFormateur, "OffsetInterface", FOffsetInterface);
+  AFormateur.DebutEcritureSection("Parametres");
+  FInfoParametres.SerialiserPourTrace(AFormateur);
+  AFormateur.FinEcritureSection();
 }
 
 TInfoServiceInvocable::~TInfoServiceInvocable() {
   SetNombreMethodes(0);
 }
 
-void TInfoServiceInvocable::SetNombreMethodes(int32_t nombre) {
-  const size_t n = static_cast<size_t>(std::max(nombre, 0));
+void TInfoServiceInvocable::SetNombreMethodes(int32_t ANombre) {
+  const size_t n = static_cast<size_t>(std::max(ANombre, 0));
   const size_t avant = FMethodes.size();
   FMethodes.resize(n);
   for (size_t i = avant; i < n; ++i)
     FMethodes[i] = std::make_unique<TInfoMethodeServiceInvocable>();
 }
 
-TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(std::string_view nom) {
+TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(std::string_view ANom) {
   for (const auto& m : FMethodes)
-    if (MemeNomSansCasse(m->FNom, nom)) return m.get();
+    if (MemeNomSansCasse(m->FNom, ANom)) return m.get();
   return nullptr;
 }
 
-bool TInfoServiceInvocable::EstAsynchronePossible(bool strict) {
+bool TInfoServiceInvocable::EstAsynchronePossible(bool AStrict) {
   for (const auto& m : FMethodes)
     for (const auto& p : m->FInfoParametres.FInfoParametres) {
       if (!p->FModes.Contient(mpSortant)) continue;
-      if (!strict && p->FModes.Contient(mpEntrant)) continue;
+      if (!AStrict && p->FModes.Contient(mpEntrant)) continue;
       return false;
     }
   return true;
 }
 
-void TInfoServiceInvocable::Serialiser(IFormatter& formateur,
-                                       const TCustomFormatSerialisation& format) {
-  formateur.EcrireGUID(FGuid);
-  formateur.EcrireString(FNom);
-  formateur.EcrireLongInt(GetNombreMethodes());
-  for (const auto& m : FMethodes) m->Serialiser(formateur, format);
+void TInfoServiceInvocable::Serialiser(IFormatter& AFormateur,
+                                       const TCustomFormatSerialisation& AFormat) {
+  AFormateur.EcrireGUID(FGuid);
+  AFormateur.EcrireString(FNom);
+  AFormateur.EcrireLongInt(GetNombreMethodes());
+  for (const auto& m : FMethodes) m->Serialiser(AFormateur, AFormat);
 }
 
-void TInfoServiceInvocable::Deserialiser(IFormatter& formateur,
-                                         const TCustomFormatSerialisation& format) {
-  formateur.LireGUID(FGuid);
-  formateur.LireString(FNom);
+void TInfoServiceInvocable::Deserialiser(IFormatter& AFormateur,
+                                         const TCustomFormatSerialisation& AFormat) {
+  AFormateur.LireGUID(FGuid);
+  AFormateur.LireString(FNom);
   FTable = nullptr;
   int32_t nombre = 0;
-  formateur.LireLongInt(nombre);
+  AFormateur.LireLongInt(nombre);
   // Each method takes at least 21 bytes.
-  if (nombre < 0 || nombre > formateur.GetFlux()->Restant() / 21)
+  if (nombre < 0 || nombre > AFormateur.GetFlux()->Restant() / 21)
     throw Exception("Erreur de lecture du flux");
   SetNombreMethodes(nombre);
-  for (const auto& m : FMethodes) m->Deserialiser(formateur, format);
+  for (const auto& m : FMethodes) m->Deserialiser(AFormateur, AFormat);
 }
 
-void TInfoServiceInvocable::SerialiserPourTrace(IFormatter& formateur) {
-  EcrireTraceGuid(formateur, "GuidService", FGuid);
-  EcrireTraceTexte(formateur, "NomService", FNom);
-  formateur.DebutEcritureSection("Methodes");
+void TInfoServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
+  EcrireTraceGuid(AFormateur, "GuidService", FGuid);
+  EcrireTraceTexte(AFormateur, "NomService", FNom);
+  AFormateur.DebutEcritureSection("Methodes");
   for (const auto& m : FMethodes) {
-    formateur.DebutEcritureSection("Methode");
-    m->SerialiserPourTrace(formateur);
-    formateur.FinEcritureSection();
+    AFormateur.DebutEcritureSection("Methode");
+    m->SerialiserPourTrace(AFormateur);
+    AFormateur.FinEcritureSection();
   }
-  formateur.FinEcritureSection();
+  AFormateur.FinEcritureSection();
 }
 
 const TTableServiceInvocable* TInfoServiceInvocable::GetTable() {

@@ -20,8 +20,8 @@ namespace calvane {
 // Holds one value of a parameter while a call is decoded or encoded.
 class TConteneurParametre {
  public:
-  TConteneurParametre(std::string nom, void* adresseValeur)
-      : FNom(std::move(nom)), FAdresseValeur(adresseValeur) {}
+  TConteneurParametre(std::string ANom, void* AAdresseValeur)
+      : FNom(std::move(ANom)), FAdresseValeur(AAdresseValeur) {}
   virtual ~TConteneurParametre() = default;
   TConteneurParametre(const TConteneurParametre&) = delete;
   TConteneurParametre& operator=(const TConteneurParametre&) = delete;
@@ -40,7 +40,7 @@ using TListeInfoParametres = std::vector<TInfoParametreServiceInvocable*>;
 // Objects that write a form of themselves for traces (the trace format).
 struct IFSPourTrace : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{D4A6F564-CD4E-408B-98B6-96CCB6025934}");
-  virtual void SerialiserPourTrace(IFormatter& formateur) = 0;
+  virtual void SerialiserPourTrace(IFormatter& AFormateur) = 0;
 };
 
 // The trace format: an object that supports IFSPourTrace writes its trace form,
@@ -48,7 +48,7 @@ struct IFSPourTrace : virtual IInterface {
 class TFSPourTrace : public TFSTout {
  public:
   static const TFSPourTrace& Format();
-  void SerialiserInterface(IInterface& objet, IFormatter& formateur) const override;
+  void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
   void DeserialiserInterface(IInterface&, IFormatter&) const override {}
 };
 
@@ -58,41 +58,42 @@ class TFSPourTrace : public TFSTout {
 // and elements.
 struct ISerialisateurParametre : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{BAC53061-D6D5-4963-857D-48129418906F}");
-  virtual std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& nom) = 0;
+  virtual std::unique_ptr<TConteneurParametre> CreerConteneur(const std::string& ANom) = 0;
   // Resets the container's value (freeing an object when asked), then frees it.
-  virtual void DetruireConteneur(std::unique_ptr<TConteneurParametre> conteneur, bool liberer) = 0;
-  virtual void CopierMemoire(const void* source, void* destination, bool libererDestination) = 0;
-  virtual void ReinitialiserMemoire(void* valeur, bool liberer) = 0;
-  virtual int32_t ConteneurVersFormateur(TConteneurParametre& conteneur, IFormatter& formateur,
-                                         bool surPlace) = 0;
-  virtual int32_t FormateurVersConteneur(TConteneurParametre& conteneur, IFormatter& formateur,
-                                         bool surPlace) = 0;
+  virtual void DetruireConteneur(std::unique_ptr<TConteneurParametre> AConteneur,
+                                 bool ALiberer) = 0;
+  virtual void CopierMemoire(const void* ASource, void* ADestination, bool ALibererDestination) = 0;
+  virtual void ReinitialiserMemoire(void* AValeur, bool ALiberer) = 0;
+  virtual int32_t ConteneurVersFormateur(TConteneurParametre& AConteneur, IFormatter& AFormateur,
+                                         bool ASurPlace) = 0;
+  virtual int32_t FormateurVersConteneur(TConteneurParametre& AConteneur, IFormatter& AFormateur,
+                                         bool ASurPlace) = 0;
   // Bytes that the value takes in the peers' memory and argument frames, before rounding.
   virtual int32_t TailleMemoire() = 0;
 
   // The same writes and reads on a value known by its address.
-  virtual int32_t EcrireValeur(const void* valeur, IFormatter& formateur, bool surPlace) = 0;
-  virtual int32_t LireValeur(void* valeur, IFormatter& formateur, bool surPlace) = 0;
+  virtual int32_t EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) = 0;
+  virtual int32_t LireValeur(void* AValeur, IFormatter& AFormateur, bool ASurPlace) = 0;
   // The fewest bytes that one value takes in a stream: what bounds the counts of
   // arrays read from a peer.
-  virtual int64_t TailleMinimaleFlux(bool surPlace) = 0;
+  virtual int64_t TailleMinimaleFlux(bool ASurPlace) = 0;
 };
 
 // Serialisers of records and arrays expose the descriptions of their parts.
 struct ISerialisateurAvecSousParametres : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{1813DCA9-0DCF-4B26-9565-28A6EE57BDB8}");
-  virtual TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) = 0;
+  virtual TListeInfoParametres GetListeInfoParametreDeNom(std::string_view ANom) = 0;
 };
 
 class TInfoParametreServiceInvocable {
  public:
   TInfoParametreServiceInvocable() = default;
-  TInfoParametreServiceInvocable(std::string nom, int32_t offset, TypeModesParametre modes,
-                                 TRef<ISerialisateurParametre> serialisateur)
-      : FNom(std::move(nom)),
-        FOffset(offset),
-        FModes(modes),
-        FSerialisateur(std::move(serialisateur)) {}
+  TInfoParametreServiceInvocable(std::string ANom, int32_t AOffset, TypeModesParametre AModes,
+                                 TRef<ISerialisateurParametre> ASerialisateur)
+      : FNom(std::move(ANom)),
+        FOffset(AOffset),
+        FModes(AModes),
+        FSerialisateur(std::move(ASerialisateur)) {}
 
   std::string FNom;
   int32_t FOffset = 0;
@@ -101,27 +102,27 @@ class TInfoParametreServiceInvocable {
   bool FNePasLibererLaValeur = false;
   bool FPlusieursParametres = false;
 
-  void SetSerialisateur(TRef<ISerialisateurParametre> serialisateur) {
-    FSerialisateur = std::move(serialisateur);
+  void SetSerialisateur(TRef<ISerialisateurParametre> ASerialisateur) {
+    FSerialisateur = std::move(ASerialisateur);
   }
   // Comes back as its fields into the caller's own object: modes exactly {in, out}.
   bool RetourSurPlace() const { return FModes == TypeModesParametre{mpEntrant, mpSortant}; }
 
   std::unique_ptr<TConteneurParametre> CreerConteneurEx();
-  void CopierMemoireEx(const void* source, void* destination, bool libererDestination);
-  void ReinitialiserMemoireEx(void* valeur, bool liberer);
-  void DetruireConteneurEx(std::unique_ptr<TConteneurParametre> conteneur, bool liberer);
-  int32_t ConteneurVersFormateurEx(TConteneurParametre& conteneur, IFormatter& formateur,
-                                   bool surPlace);
-  int32_t FormateurVersConteneurEx(TConteneurParametre& conteneur, IFormatter& formateur,
-                                   bool surPlace);
+  void CopierMemoireEx(const void* ASource, void* ADestination, bool ALibererDestination);
+  void ReinitialiserMemoireEx(void* AValeur, bool ALiberer);
+  void DetruireConteneurEx(std::unique_ptr<TConteneurParametre> AConteneur, bool ALiberer);
+  int32_t ConteneurVersFormateurEx(TConteneurParametre& AConteneur, IFormatter& AFormateur,
+                                   bool ASurPlace);
+  int32_t FormateurVersConteneurEx(TConteneurParametre& AConteneur, IFormatter& AFormateur,
+                                   bool ASurPlace);
   int32_t TailleMemoireEx();
   int32_t TailleSurPile() { return (TailleMemoireEx() + 3) / 4 * 4; }
 
   // Name, offset, modes (one byte), serialiser (as an object), the two flags.
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
-  void SerialiserPourTrace(IFormatter& formateur);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
+  void SerialiserPourTrace(IFormatter& AFormateur);
 };
 
 // A list of parameter descriptions; it owns them.
@@ -131,17 +132,17 @@ struct TypeListeInfoParametresServiceInvocable {
   int32_t Nombre() const { return static_cast<int32_t>(FInfoParametres.size()); }
   TInfoParametreServiceInvocable* Item(int32_t i) const { return FInfoParametres.at(i).get(); }
   // Appends `nombre` new descriptions; answers the position of the first.
-  int32_t CreerInfoParametres(int32_t nombre);
+  int32_t CreerInfoParametres(int32_t ANombre);
   // Resolves a dotted path ("AParam.Elements", "ARecord.Champ"): the list runs
   // from the innermost element named to the parameter of this list. A name that
   // matches nothing gives a list whose only element is null.
-  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) const;
+  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view ANom) const;
 
   // The count, then each description. Reading replaces the whole list.
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
   // A section "Parametre" per description.
-  void SerialiserPourTrace(IFormatter& formateur);
+  void SerialiserPourTrace(IFormatter& AFormateur);
 };
 
 class TInfoMethodeServiceInvocable {
@@ -157,48 +158,49 @@ class TInfoMethodeServiceInvocable {
   // of a method that does not match are refused; not serialised.
   bool FConforme = false;
 
-  int32_t CreerInfoParametres(int32_t nombre) {
-    return FInfoParametres.CreerInfoParametres(nombre);
+  int32_t CreerInfoParametres(int32_t ANombre) {
+    return FInfoParametres.CreerInfoParametres(ANombre);
   }
   void NoterParametreInterface() {
     FOffsetInterface = FTaillePile + 8;
     FTaillePile += 4;
   }
   int32_t GetNombreParametres() const { return FInfoParametres.Nombre(); }
-  TInfoParametreServiceInvocable* GetIEmeInfoParametre(int32_t indice) const {
-    return FInfoParametres.Item(indice);
+  TInfoParametreServiceInvocable* GetIEmeInfoParametre(int32_t AIndice) const {
+    return FInfoParametres.Item(AIndice);
   }
-  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view nom) const {
-    return FInfoParametres.GetListeInfoParametreDeNom(nom);
+  TListeInfoParametres GetListeInfoParametreDeNom(std::string_view ANom) const {
+    return FInfoParametres.GetListeInfoParametreDeNom(ANom);
   }
-  TInfoParametreServiceInvocable* GetInfoParametre(std::string_view nom) const {
-    return GetListeInfoParametreDeNom(nom).front();
+  TInfoParametreServiceInvocable* GetInfoParametre(std::string_view ANom) const {
+    return GetListeInfoParametreDeNom(ANom).front();
   }
-  TRef<ISerialisateurParametre> GetSerialisateurParametre(std::string_view nom) const;
+  TRef<ISerialisateurParametre> GetSerialisateurParametre(std::string_view ANom) const;
   // False when no parameter has that name.
-  bool SetSerialisateurParametre(std::string_view nom, TRef<ISerialisateurParametre> serialisateur);
+  bool SetSerialisateurParametre(std::string_view ANom,
+                                 TRef<ISerialisateurParametre> ASerialisateur);
 
   // Name, frame size, result flag, authorisations, interface offset, parameters.
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format);
-  void SerialiserPourTrace(IFormatter& formateur);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat);
+  void SerialiserPourTrace(IFormatter& AFormateur);
 };
 
 struct IInfoServiceInvocable : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{9CD0A60C-5742-45A3-9147-B151E1CAF5DB}");
   virtual TGUID GetGuidService() = 0;
-  virtual TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t indice) = 0;
+  virtual TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t AIndice) = 0;
   // Null when absent; the name is compared without regard to case.
-  virtual TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(std::string_view nom) = 0;
+  virtual TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(std::string_view ANom) = 0;
   virtual int32_t GetNombreMethodes() = 0;
   virtual std::string GetNomService() = 0;
   // True when no parameter of any method comes back; not strict, a parameter
   // that goes and comes back is accepted.
-  virtual bool EstAsynchronePossible(bool strict) = 0;
+  virtual bool EstAsynchronePossible(bool AStrict) = 0;
   // GUID, name, method count, then each method.
-  virtual void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
-  virtual void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) = 0;
-  virtual void SerialiserPourTrace(IFormatter& formateur) = 0;
+  virtual void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) = 0;
+  virtual void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) = 0;
+  virtual void SerialiserPourTrace(IFormatter& AFormateur) = 0;
   // The C++ of the described interface, found by its GUID; null when this
   // process does not know the interface.
   virtual const TTableServiceInvocable* GetTable() = 0;
@@ -223,19 +225,19 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
   std::vector<std::unique_ptr<TInfoMethodeServiceInvocable>> FMethodes;
 
   // Destroys surplus descriptions, creates missing ones.
-  void SetNombreMethodes(int32_t nombre);
+  void SetNombreMethodes(int32_t ANombre);
 
   TGUID GetGuidService() override { return FGuid; }
-  TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t indice) override {
-    return FMethodes.at(static_cast<size_t>(indice)).get();
+  TInfoMethodeServiceInvocable* GetInfoMethodeDIndice(int32_t AIndice) override {
+    return FMethodes.at(static_cast<size_t>(AIndice)).get();
   }
-  TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(std::string_view nom) override;
+  TInfoMethodeServiceInvocable* GetInfoMethodeDeNom(std::string_view ANom) override;
   int32_t GetNombreMethodes() override { return static_cast<int32_t>(FMethodes.size()); }
   std::string GetNomService() override { return FNom; }
-  bool EstAsynchronePossible(bool strict) override;
-  void Serialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void Deserialiser(IFormatter& formateur, const TCustomFormatSerialisation& format) override;
-  void SerialiserPourTrace(IFormatter& formateur) override;
+  bool EstAsynchronePossible(bool AStrict) override;
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
+  void SerialiserPourTrace(IFormatter& AFormateur) override;
   const TTableServiceInvocable* GetTable() override;
 
  protected:
@@ -246,9 +248,9 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
 bool MemeNomSansCasse(std::string_view a, std::string_view b);
 
 // Writes a value inside a trace section of that name.
-void EcrireTraceTexte(IFormatter& formateur, std::string_view nom, std::string_view valeur);
-void EcrireTraceEntier(IFormatter& formateur, std::string_view nom, int32_t valeur);
-void EcrireTraceBooleen(IFormatter& formateur, std::string_view nom, bool valeur);
-void EcrireTraceGuid(IFormatter& formateur, std::string_view nom, const TGUID& valeur);
+void EcrireTraceTexte(IFormatter& AFormateur, std::string_view ANom, std::string_view AValeur);
+void EcrireTraceEntier(IFormatter& AFormateur, std::string_view ANom, int32_t AValeur);
+void EcrireTraceBooleen(IFormatter& AFormateur, std::string_view ANom, bool AValeur);
+void EcrireTraceGuid(IFormatter& AFormateur, std::string_view ANom, const TGUID& AValeur);
 
 }  // namespace calvane

@@ -17,26 +17,26 @@ struct TypeVersion {
   std::vector<uint8_t> Numeros;
 
   TypeVersion() = default;
-  TypeVersion(std::initializer_list<uint8_t> numeros) : Numeros(numeros) {}
-  explicit TypeVersion(std::vector<uint8_t> numeros) : Numeros(std::move(numeros)) {}
+  TypeVersion(std::initializer_list<uint8_t> ANumeros) : Numeros(ANumeros) {}
+  explicit TypeVersion(std::vector<uint8_t> ANumeros) : Numeros(std::move(ANumeros)) {}
   // The first `nombre` numbers of `version`, cut or extended with zeros.
-  TypeVersion(const TypeVersion& version, int32_t nombre);
+  TypeVersion(const TypeVersion& AVersion, int32_t ANombre);
   TypeVersion(const TypeVersion&) = default;
   TypeVersion& operator=(const TypeVersion&) = default;
 
   // The numbers from position `debut` (from 0), in decimal, joined by the
   // separator; empty when `debut` is beyond the last number.
-  std::string EnChaine(std::string_view separateur = ".", int32_t debut = 0) const;
+  std::string EnChaine(std::string_view ASeparateur = ".", int32_t ADebut = 0) const;
 
-  static int ComparerNumeros(const std::vector<uint8_t>& gauche,
-                             const std::vector<uint8_t>& droite);
-  static int Comparer(const TypeVersion& gauche, const TypeVersion& droite) {
-    return ComparerNumeros(gauche.Numeros, droite.Numeros);
+  static int ComparerNumeros(const std::vector<uint8_t>& AGauche,
+                             const std::vector<uint8_t>& ADroite);
+  static int Comparer(const TypeVersion& AGauche, const TypeVersion& ADroite) {
+    return ComparerNumeros(AGauche.Numeros, ADroite.Numeros);
   }
 
   // The count as a 32-bit integer, then one byte per number.
-  void Serialiser(IFormatter& formateur) const;
-  void Deserialiser(IFormatter& formateur);
+  void Serialiser(IFormatter& AFormateur) const;
+  void Deserialiser(IFormatter& AFormateur);
 
   // Replaces every child element "TypeVersion" of the node by a new one, last
   // among its children, holding one element "Numero" per number whose text is
@@ -59,6 +59,6 @@ struct TypeVersion {
 
 // The four-number version of a host description: its four 32-bit version cells,
 // most significant first, each giving its low byte.
-TypeVersion VersionDepuisHote(const uint32_t (&champs)[4]);
+TypeVersion VersionDepuisHote(const uint32_t (&AChamps)[4]);
 
 }  // namespace calvane

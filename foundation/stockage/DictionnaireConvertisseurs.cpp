@@ -62,8 +62,8 @@ void TDictionnaireConvertisseurs::Supprimer(const std::string& ANom) {
   // Post-table references to the object go with it.
   TObjetInterfacable* objet = i->second.get();
   for (auto& [classe, liste] : FConvertisseursPostTable)
-    std::erase_if(liste, [objet](const TRef<IConvertisseurPostTable>& c) {
-      return MemeObjet(c.get(), objet);
+    std::erase_if(liste, [objet](const TRef<IConvertisseurPostTable>& AConvertisseur) {
+      return MemeObjet(AConvertisseur.get(), objet);
     });
   std::erase(FListeConvertisseursPostLecture, ANom);
   FDictionnaire.erase(i);

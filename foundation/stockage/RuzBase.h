@@ -98,8 +98,9 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   }
   int32_t GetNombreDonnees() const { return static_cast<int32_t>(FDonnees.size()); }
   const std::vector<TRuzXi*>& GetTables() const { return FTables; }
-  void SetTraducteurNoms(std::function<std::string(const std::string&, const TypeVersion&)> A) {
-    FTraducteurNoms = std::move(A);
+  void SetTraducteurNoms(
+      std::function<std::string(const std::string&, const TypeVersion&)> ATraducteur) {
+    FTraducteurNoms = std::move(ATraducteur);
   }
 
   // States: the stored data are told of each change.

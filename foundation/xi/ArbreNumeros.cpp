@@ -70,11 +70,11 @@ void Liberer(Noeud* n) {
   delete CommeInterne(n);
 }
 
-void PoserEnfant(Interne* n, int32_t i, Noeud* enfant) {
-  n->Enfants[i] = enfant;
-  n->Comptes[i] = Total(enfant);
-  n->Premiers[i] = PremierDe(enfant);
-  n->ClesPremiers[i] = CleDuPremier(enfant);
+void PoserEnfant(Interne* n, int32_t i, Noeud* AEnfant) {
+  n->Enfants[i] = AEnfant;
+  n->Comptes[i] = Total(AEnfant);
+  n->Premiers[i] = PremierDe(AEnfant);
+  n->ClesPremiers[i] = CleDuPremier(AEnfant);
 }
 
 void OuvrirCase(Interne* n, int32_t i) {
@@ -104,15 +104,15 @@ void RecalculerTotal(Interne* n) {
 }
 
 // Inserts and answers the new right sibling when the node had to split.
-Noeud* InsererDans(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t cle) {
-  if (noeud->EstFeuille) {
-    Feuille* f = CommeFeuille(noeud);
+Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle) {
+  if (ANoeud->EstFeuille) {
+    Feuille* f = CommeFeuille(ANoeud);
     if (f->Nombre < kFeuille) {
-      auto k = static_cast<size_t>(f->Nombre - pos);
-      std::memmove(&f->Valeurs[pos + 1], &f->Valeurs[pos], sizeof(uint32_t) * k);
-      std::memmove(&f->Cles[pos + 1], &f->Cles[pos], sizeof(uint64_t) * k);
-      f->Valeurs[pos] = valeur;
-      f->Cles[pos] = cle;
+      auto k = static_cast<size_t>(f->Nombre - APos);
+      std::memmove(&f->Valeurs[APos + 1], &f->Valeurs[APos], sizeof(uint32_t) * k);
+      std::memmove(&f->Cles[APos + 1], &f->Cles[APos], sizeof(uint64_t) * k);
+      f->Valeurs[APos] = AValeur;
+      f->Cles[APos] = ACle;
       ++f->Nombre;
       return nullptr;
     }
@@ -124,16 +124,16 @@ Noeud* InsererDans(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t cle) {
     std::memcpy(droite->Cles, &f->Cles[moitie],
                 sizeof(uint64_t) * static_cast<size_t>(droite->Nombre));
     f->Nombre = moitie;
-    if (pos <= moitie)
-      InsererDans(f, pos, valeur, cle);
+    if (APos <= moitie)
+      InsererDans(f, APos, AValeur, ACle);
     else
-      InsererDans(droite, pos - moitie, valeur, cle);
+      InsererDans(droite, APos - moitie, AValeur, ACle);
     return droite;
   }
-  Interne* n = CommeInterne(noeud);
+  Interne* n = CommeInterne(ANoeud);
   int32_t i = 0;
-  while (i < n->Nombre - 1 && pos > n->Comptes[i]) pos -= n->Comptes[i++];
-  Noeud* nouveau = InsererDans(n->Enfants[i], pos, valeur, cle);
+  while (i < n->Nombre - 1 && APos > n->Comptes[i]) APos -= n->Comptes[i++];
+  Noeud* nouveau = InsererDans(n->Enfants[i], APos, AValeur, ACle);
   n->Comptes[i] = Total(n->Enfants[i]);
   n->Premiers[i] = PremierDe(n->Enfants[i]);
   n->ClesPremiers[i] = CleDuPremier(n->Enfants[i]);
@@ -202,21 +202,21 @@ void Reequilibrer(Interne* n, int32_t i) {
 }
 
 // Answers the element and its key.
-uint32_t SupprimerDans(Noeud* noeud, int32_t pos, uint64_t& cle) {
-  if (noeud->EstFeuille) {
-    Feuille* f = CommeFeuille(noeud);
-    uint32_t v = f->Valeurs[pos];
-    cle = f->Cles[pos];
-    auto k = static_cast<size_t>(f->Nombre - pos - 1);
-    std::memmove(&f->Valeurs[pos], &f->Valeurs[pos + 1], sizeof(uint32_t) * k);
-    std::memmove(&f->Cles[pos], &f->Cles[pos + 1], sizeof(uint64_t) * k);
+uint32_t SupprimerDans(Noeud* ANoeud, int32_t APos, uint64_t& ACle) {
+  if (ANoeud->EstFeuille) {
+    Feuille* f = CommeFeuille(ANoeud);
+    uint32_t v = f->Valeurs[APos];
+    ACle = f->Cles[APos];
+    auto k = static_cast<size_t>(f->Nombre - APos - 1);
+    std::memmove(&f->Valeurs[APos], &f->Valeurs[APos + 1], sizeof(uint32_t) * k);
+    std::memmove(&f->Cles[APos], &f->Cles[APos + 1], sizeof(uint64_t) * k);
     --f->Nombre;
     return v;
   }
-  Interne* n = CommeInterne(noeud);
+  Interne* n = CommeInterne(ANoeud);
   int32_t i = 0;
-  while (pos >= n->Comptes[i]) pos -= n->Comptes[i++];
-  uint32_t v = SupprimerDans(n->Enfants[i], pos, cle);
+  while (APos >= n->Comptes[i]) APos -= n->Comptes[i++];
+  uint32_t v = SupprimerDans(n->Enfants[i], APos, ACle);
   --n->Somme;
   if (Total(n->Enfants[i]) == 0) {
     Liberer(n->Enfants[i]);
@@ -231,42 +231,43 @@ uint32_t SupprimerDans(Noeud* noeud, int32_t pos, uint64_t& cle) {
 }
 
 // Answers the former element; `cle` is exchanged with the former key.
-uint32_t RemplacerDans(Noeud* noeud, int32_t pos, uint32_t valeur, uint64_t& cle) {
-  if (noeud->EstFeuille) {
-    std::swap(CommeFeuille(noeud)->Cles[pos], cle);
-    return std::exchange(CommeFeuille(noeud)->Valeurs[pos], valeur);
+uint32_t RemplacerDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t& ACle) {
+  if (ANoeud->EstFeuille) {
+    std::swap(CommeFeuille(ANoeud)->Cles[APos], ACle);
+    return std::exchange(CommeFeuille(ANoeud)->Valeurs[APos], AValeur);
   }
-  Interne* n = CommeInterne(noeud);
+  Interne* n = CommeInterne(ANoeud);
   int32_t i = 0;
-  while (pos >= n->Comptes[i]) pos -= n->Comptes[i++];
-  uint32_t v = RemplacerDans(n->Enfants[i], pos, valeur, cle);
+  while (APos >= n->Comptes[i]) APos -= n->Comptes[i++];
+  uint32_t v = RemplacerDans(n->Enfants[i], APos, AValeur, ACle);
   n->Premiers[i] = PremierDe(n->Enfants[i]);
   n->ClesPremiers[i] = CleDuPremier(n->Enfants[i]);
   return v;
 }
 
-void Copie(const Noeud* noeud, int32_t debut, int32_t nombre, uint32_t*& dest, uint64_t*& cles) {
-  if (noeud->EstFeuille) {
-    std::memcpy(dest, &CommeFeuille(noeud)->Valeurs[debut],
-                sizeof(uint32_t) * static_cast<size_t>(nombre));
-    dest += nombre;
-    if (cles) {
-      std::memcpy(cles, &CommeFeuille(noeud)->Cles[debut],
-                  sizeof(uint64_t) * static_cast<size_t>(nombre));
-      cles += nombre;
+void Copie(const Noeud* ANoeud, int32_t ADebut, int32_t ANombre, uint32_t*& ADest,
+           uint64_t*& ACles) {
+  if (ANoeud->EstFeuille) {
+    std::memcpy(ADest, &CommeFeuille(ANoeud)->Valeurs[ADebut],
+                sizeof(uint32_t) * static_cast<size_t>(ANombre));
+    ADest += ANombre;
+    if (ACles) {
+      std::memcpy(ACles, &CommeFeuille(ANoeud)->Cles[ADebut],
+                  sizeof(uint64_t) * static_cast<size_t>(ANombre));
+      ACles += ANombre;
     }
     return;
   }
-  const Interne* n = CommeInterne(noeud);
-  for (int32_t i = 0; i < n->Nombre && nombre > 0; ++i) {
-    if (debut >= n->Comptes[i]) {
-      debut -= n->Comptes[i];
+  const Interne* n = CommeInterne(ANoeud);
+  for (int32_t i = 0; i < n->Nombre && ANombre > 0; ++i) {
+    if (ADebut >= n->Comptes[i]) {
+      ADebut -= n->Comptes[i];
       continue;
     }
-    int32_t k = std::min(nombre, n->Comptes[i] - debut);
-    Copie(n->Enfants[i], debut, k, dest, cles);
-    nombre -= k;
-    debut = 0;
+    int32_t k = std::min(ANombre, n->Comptes[i] - ADebut);
+    Copie(n->Enfants[i], ADebut, k, ADest, ACles);
+    ANombre -= k;
+    ADebut = 0;
   }
 }
 
@@ -280,28 +281,28 @@ TArbreNumeros::~TArbreNumeros() {
 }
 
 namespace {
-const Feuille* FeuilleDe(const Noeud* noeud, int32_t& pos) {
-  while (!noeud->EstFeuille) {
-    const Interne* n = CommeInterne(noeud);
+const Feuille* FeuilleDe(const Noeud* ANoeud, int32_t& APos) {
+  while (!ANoeud->EstFeuille) {
+    const Interne* n = CommeInterne(ANoeud);
     int32_t i = 0;
-    while (pos >= n->Comptes[i]) pos -= n->Comptes[i++];
-    noeud = n->Enfants[i];
+    while (APos >= n->Comptes[i]) APos -= n->Comptes[i++];
+    ANoeud = n->Enfants[i];
   }
-  return CommeFeuille(noeud);
+  return CommeFeuille(ANoeud);
 }
 }  // namespace
 
-uint32_t TArbreNumeros::Lire(int32_t pos) const {
-  return FeuilleDe(FRacine, pos)->Valeurs[pos];
+uint32_t TArbreNumeros::Lire(int32_t APos) const {
+  return FeuilleDe(FRacine, APos)->Valeurs[APos];
 }
 
-uint64_t TArbreNumeros::Cle(int32_t pos) const {
-  return FeuilleDe(FRacine, pos)->Cles[pos];
+uint64_t TArbreNumeros::Cle(int32_t APos) const {
+  return FeuilleDe(FRacine, APos)->Cles[APos];
 }
 
-void TArbreNumeros::Inserer(int32_t pos, uint32_t valeur, uint64_t cle) {
-  Noter(TypeOp::opSuppression, pos, valeur, cle);
-  if (Noeud* droite = InsererDans(FRacine, pos, valeur, cle)) {
+void TArbreNumeros::Inserer(int32_t APos, uint32_t AValeur, uint64_t ACle) {
+  Noter(TypeOp::opSuppression, APos, AValeur, ACle);
+  if (Noeud* droite = InsererDans(FRacine, APos, AValeur, ACle)) {
     auto* racine = new Interne;
     racine->Nombre = 2;
     PoserEnfant(racine, 0, FRacine);
@@ -312,13 +313,13 @@ void TArbreNumeros::Inserer(int32_t pos, uint32_t valeur, uint64_t cle) {
   ++FNombre;
 }
 
-uint32_t TArbreNumeros::Supprimer(int32_t pos) {
+uint32_t TArbreNumeros::Supprimer(int32_t APos) {
   uint64_t cle;
-  return Supprimer(pos, cle);
+  return Supprimer(APos, cle);
 }
 
-uint32_t TArbreNumeros::Supprimer(int32_t pos, uint64_t& cle) {
-  uint32_t v = SupprimerDans(FRacine, pos, cle);
+uint32_t TArbreNumeros::Supprimer(int32_t APos, uint64_t& ACle) {
+  uint32_t v = SupprimerDans(FRacine, APos, ACle);
   --FNombre;
   while (!FRacine->EstFeuille && FRacine->Nombre == 1) {
     Noeud* seul = CommeInterne(FRacine)->Enfants[0];
@@ -329,21 +330,21 @@ uint32_t TArbreNumeros::Supprimer(int32_t pos, uint64_t& cle) {
     delete CommeInterne(FRacine);
     FRacine = new Feuille;
   }
-  Noter(TypeOp::opInsertion, pos, v, cle);
+  Noter(TypeOp::opInsertion, APos, v, ACle);
   return v;
 }
 
-uint32_t TArbreNumeros::Remplacer(int32_t pos, uint32_t valeur, uint64_t cle) {
-  uint32_t ancien = RemplacerDans(FRacine, pos, valeur, cle);
-  Noter(TypeOp::opRemplacement, pos, ancien, cle);
+uint32_t TArbreNumeros::Remplacer(int32_t APos, uint32_t AValeur, uint64_t ACle) {
+  uint32_t ancien = RemplacerDans(FRacine, APos, AValeur, ACle);
+  Noter(TypeOp::opRemplacement, APos, ancien, ACle);
   return ancien;
 }
 
-void TArbreNumeros::Deplacer(int32_t de, int32_t vers) {
-  if (de == vers) return;
+void TArbreNumeros::Deplacer(int32_t ADe, int32_t AVers) {
+  if (ADe == AVers) return;
   uint64_t cle;
-  uint32_t v = Supprimer(de, cle);
-  Inserer(vers, v, cle);
+  uint32_t v = Supprimer(ADe, cle);
+  Inserer(AVers, v, cle);
 }
 
 void TArbreNumeros::Vider() {
@@ -357,21 +358,21 @@ void TArbreNumeros::Vider() {
   FNombre = 0;
 }
 
-void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs,
-                             const std::vector<uint64_t>& cles) {
+void TArbreNumeros::Assigner(const std::vector<uint32_t>& AValeurs,
+                             const std::vector<uint64_t>& ACles) {
   Vider();
-  if (valeurs.empty()) return;
+  if (AValeurs.empty()) return;
   // Built bottom-up: leaves filled to 7/8, then each level of inner nodes.
   delete CommeFeuille(FRacine);
   std::vector<Noeud*> niveau;
-  for (size_t i = 0; i < valeurs.size(); i += kRemplissage) {
+  for (size_t i = 0; i < AValeurs.size(); i += kRemplissage) {
     auto* f = new Feuille;
-    f->Nombre = static_cast<int32_t>(std::min<size_t>(kRemplissage, valeurs.size() - i));
-    std::memcpy(f->Valeurs, &valeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->Nombre));
-    if (cles.empty())
+    f->Nombre = static_cast<int32_t>(std::min<size_t>(kRemplissage, AValeurs.size() - i));
+    std::memcpy(f->Valeurs, &AValeurs[i], sizeof(uint32_t) * static_cast<size_t>(f->Nombre));
+    if (ACles.empty())
       std::fill_n(f->Cles, f->Nombre, 0);
     else
-      std::memcpy(f->Cles, &cles[i], sizeof(uint64_t) * static_cast<size_t>(f->Nombre));
+      std::memcpy(f->Cles, &ACles[i], sizeof(uint64_t) * static_cast<size_t>(f->Nombre));
     niveau.push_back(f);
   }
   while (niveau.size() > 1) {
@@ -387,7 +388,7 @@ void TArbreNumeros::Assigner(const std::vector<uint32_t>& valeurs,
     niveau = std::move(parents);
   }
   FRacine = niveau[0];
-  FNombre = static_cast<int32_t>(valeurs.size());
+  FNombre = static_cast<int32_t>(AValeurs.size());
 }
 
 std::vector<uint32_t> TArbreNumeros::Valeurs() const {
@@ -396,12 +397,12 @@ std::vector<uint32_t> TArbreNumeros::Valeurs() const {
   return v;
 }
 
-void TArbreNumeros::Copier(int32_t debut, int32_t nombre, uint32_t* destination,
-                           uint64_t* cles) const {
-  if (nombre > 0) Copie(FRacine, debut, nombre, destination, cles);
+void TArbreNumeros::Copier(int32_t ADebut, int32_t ANombre, uint32_t* ADestination,
+                           uint64_t* ACles) const {
+  if (ANombre > 0) Copie(FRacine, ADebut, ANombre, ADestination, ACles);
 }
 
-int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const {
+int32_t TArbreNumeros::PremiereSans(TPredicat AAvant, const void* AContexte) const {
   const Noeud* noeud = FRacine;
   int32_t base = 0;
   while (!noeud->EstFeuille) {
@@ -414,10 +415,10 @@ int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const
     }
     // The last child whose first element still satisfies the predicate.
     int32_t bas = 0, haut = n->Nombre - 1;
-    if (!avant(contexte, debuts[0], n->Premiers[0], n->ClesPremiers[0])) return base;
+    if (!AAvant(AContexte, debuts[0], n->Premiers[0], n->ClesPremiers[0])) return base;
     while (bas < haut) {
       int32_t milieu = (bas + haut + 1) / 2;
-      if (avant(contexte, debuts[milieu], n->Premiers[milieu], n->ClesPremiers[milieu]))
+      if (AAvant(AContexte, debuts[milieu], n->Premiers[milieu], n->ClesPremiers[milieu]))
         bas = milieu;
       else
         haut = milieu - 1;
@@ -429,7 +430,7 @@ int32_t TArbreNumeros::PremiereSans(TPredicat avant, const void* contexte) const
   int32_t bas = 0, haut = f->Nombre;
   while (bas < haut) {
     int32_t milieu = (bas + haut) / 2;
-    if (avant(contexte, base + milieu, f->Valeurs[milieu], f->Cles[milieu]))
+    if (AAvant(AContexte, base + milieu, f->Valeurs[milieu], f->Cles[milieu]))
       bas = milieu + 1;
     else
       haut = milieu;
@@ -493,35 +494,35 @@ bool TArbreNumeros::ChercherPremierSans(TPredicatCle AAvant, const void* AContex
   return suivant;
 }
 
-int32_t TArbreNumeros::Trouver(uint32_t valeur, bool& present) const {
-  int32_t pos = PremiereSans([](const void* ctx, int32_t, uint32_t v,
-                                uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
-                             &valeur);
-  present = pos < FNombre && Lire(pos) == valeur;
+int32_t TArbreNumeros::Trouver(uint32_t AValeur, bool& APresent) const {
+  int32_t pos = PremiereSans([](const void* ACtx, int32_t, uint32_t v,
+                                uint64_t) { return v < *static_cast<const uint32_t*>(ACtx); },
+                             &AValeur);
+  APresent = pos < FNombre && Lire(pos) == AValeur;
   return pos;
 }
 
-bool TArbreNumeros::Contient(uint32_t valeur) const {
+bool TArbreNumeros::Contient(uint32_t AValeur) const {
   bool present;
-  Trouver(valeur, present);
+  Trouver(AValeur, present);
   return present;
 }
 
-bool TArbreNumeros::Ajouter(uint32_t valeur) {
-  if (FNombre == 0 || Dernier() < valeur) {
-    Inserer(FNombre, valeur);
+bool TArbreNumeros::Ajouter(uint32_t AValeur) {
+  if (FNombre == 0 || Dernier() < AValeur) {
+    Inserer(FNombre, AValeur);
     return true;
   }
   bool present;
-  int32_t pos = Trouver(valeur, present);
+  int32_t pos = Trouver(AValeur, present);
   if (present) return false;
-  Inserer(pos, valeur);
+  Inserer(pos, AValeur);
   return true;
 }
 
-bool TArbreNumeros::Retirer(uint32_t valeur) {
+bool TArbreNumeros::Retirer(uint32_t AValeur) {
   bool present;
-  int32_t pos = Trouver(valeur, present);
+  int32_t pos = Trouver(AValeur, present);
   if (present) Supprimer(pos);
   return present;
 }

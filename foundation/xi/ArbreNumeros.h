@@ -32,29 +32,31 @@ class TArbreNumeros {
 
   int32_t Nombre() const { return FNombre; }
   bool Vide() const { return FNombre == 0; }
-  uint32_t Lire(int32_t position) const;
-  uint64_t Cle(int32_t position) const;
+  uint32_t Lire(int32_t APosition) const;
+  uint64_t Cle(int32_t APosition) const;
   // 0 <= position <= Nombre.
-  void Inserer(int32_t position, uint32_t valeur, uint64_t cle = 0);
-  uint32_t Supprimer(int32_t position);
-  uint32_t Supprimer(int32_t position, uint64_t& cle);
+  void Inserer(int32_t APosition, uint32_t AValeur, uint64_t ACle = 0);
+  uint32_t Supprimer(int32_t APosition);
+  uint32_t Supprimer(int32_t APosition, uint64_t& ACle);
   // Replaces the element and its key; answers the former element.
-  uint32_t Remplacer(int32_t position, uint32_t valeur, uint64_t cle = 0);
+  uint32_t Remplacer(int32_t APosition, uint32_t AValeur, uint64_t ACle = 0);
   // Moves an element so that it ends at position `vers`.
-  void Deplacer(int32_t de, int32_t vers);
+  void Deplacer(int32_t ADe, int32_t AVers);
   void Vider();
   // Replaces the whole content, in the order given; `cles` is empty (keys 0)
   // or gives one key per element.
-  void Assigner(const std::vector<uint32_t>& valeurs, const std::vector<uint64_t>& cles = {});
+  void Assigner(const std::vector<uint32_t>& AValeurs, const std::vector<uint64_t>& ACles = {});
   std::vector<uint32_t> Valeurs() const;
   // Copies `nombre` elements from `debut` on, and their keys when `cles` is given.
-  void Copier(int32_t debut, int32_t nombre, uint32_t* destination, uint64_t* cles = nullptr) const;
+  void Copier(int32_t ADebut, int32_t ANombre, uint32_t* ADestination,
+              uint64_t* ACles = nullptr) const;
 
   // First position whose element does not satisfy `avant`, which must hold for
   // a prefix of the sequence and fail for the rest (a lower bound). Answers
   // Nombre when it holds everywhere.
-  using TPredicat = bool (*)(const void* contexte, int32_t position, uint32_t valeur, uint64_t cle);
-  int32_t PremiereSans(TPredicat avant, const void* contexte) const;
+  using TPredicat = bool (*)(const void* AContexte, int32_t APosition, uint32_t AValeur,
+                             uint64_t ACle);
+  int32_t PremiereSans(TPredicat AAvant, const void* AContexte) const;
   // The same for a predicate that does not read positions, in one descent:
   // answers whether an element is there (false at the end) and gives it with
   // its key, and its position in APosition when given. Inner nodes are walked
@@ -64,10 +66,10 @@ class TArbreNumeros {
                            uint64_t& ACle, int32_t* APosition = nullptr) const;
 
   // The sequence as a set of unsigned numbers kept in ascending order.
-  int32_t Trouver(uint32_t valeur, bool& present) const;
-  bool Contient(uint32_t valeur) const;
-  bool Ajouter(uint32_t valeur);
-  bool Retirer(uint32_t valeur);
+  int32_t Trouver(uint32_t AValeur, bool& APresent) const;
+  bool Contient(uint32_t AValeur) const;
+  bool Ajouter(uint32_t AValeur);
+  bool Retirer(uint32_t AValeur);
   uint32_t Premier() const { return Lire(0); }
   uint32_t Dernier() const { return Lire(FNombre - 1); }
 
@@ -96,8 +98,8 @@ class TArbreNumeros {
   bool Journaliser() const {
     return !FRejeu && !FTransactions.empty() && FTransactions.back().Sauvegarde < 0;
   }
-  void Noter(TypeOp op, int32_t position, uint32_t valeur, uint64_t cle) {
-    if (Journaliser()) FJournal.push_back({op, position, valeur, cle, nullptr, 0});
+  void Noter(TypeOp AOp, int32_t APosition, uint32_t AValeur, uint64_t ACle) {
+    if (Journaliser()) FJournal.push_back({AOp, APosition, AValeur, ACle, nullptr, 0});
   }
   void Rejouer(const TEntree& e);
 

@@ -13,17 +13,17 @@
 namespace calvane {
 namespace {
 
-TInfoChamp& Champ(TCustomXi& xi, std::string_view nom) {
-  TInfoChamp* champ = xi.GetInfosChamps().GetInfoChamp(nom);
+TInfoChamp& Champ(TCustomXi& AXi, std::string_view ANom) {
+  TInfoChamp* champ = AXi.GetInfosChamps().GetInfoChamp(ANom);
   if (!champ || champ->FSize <= 0)
     throw EExceptionErreurCreationIndex(
-        Formater(ChaineRessource(kSErreurCreationIndex), {std::string(nom)}));
+        Formater(ChaineRessource(kSErreurCreationIndex), {std::string(ANom)}));
   return *champ;
 }
 
-int64_t LireEntier(const void* enregistrement, int32_t offset, int32_t taille) {
-  const char* p = static_cast<const char*>(enregistrement) + offset;
-  switch (taille) {
+int64_t LireEntier(const void* AEnregistrement, int32_t AOffset, int32_t ATaille) {
+  const char* p = static_cast<const char*>(AEnregistrement) + AOffset;
+  switch (ATaille) {
     case 1: {
       uint8_t v;
       std::memcpy(&v, p, 1);
@@ -47,32 +47,32 @@ int64_t LireEntier(const void* enregistrement, int32_t offset, int32_t taille) {
   }
 }
 
-void EcrireEntier(void* enregistrement, int32_t offset, int32_t taille, int64_t valeur) {
-  std::memcpy(static_cast<char*>(enregistrement) + offset, &valeur,
-              static_cast<size_t>(std::min(taille, 8)));
+void EcrireEntier(void* AEnregistrement, int32_t AOffset, int32_t ATaille, int64_t AValeur) {
+  std::memcpy(static_cast<char*>(AEnregistrement) + AOffset, &AValeur,
+              static_cast<size_t>(std::min(ATaille, 8)));
 }
 
 // Changes one field of an article through the table.
 template <class Ecrire>
-void ModifierChamp(TCustomXi& xi, uint32_t numero, Ecrire ecrire) {
-  void* tampon = xi.BufferTemporaire();
+void ModifierChamp(TCustomXi& AXi, uint32_t ANumero, Ecrire AEcrire) {
+  void* tampon = AXi.BufferTemporaire();
   try {
-    xi.LireArticle(numero, tampon);
-    ecrire(tampon);
-    xi.Modifier(numero, tampon);
+    AXi.LireArticle(ANumero, tampon);
+    AEcrire(tampon);
+    AXi.Modifier(ANumero, tampon);
   } catch (...) {
-    xi.LibererBufferTemporaire(tampon);
+    AXi.LibererBufferTemporaire(tampon);
     throw;
   }
-  xi.LibererBufferTemporaire(tampon);
+  AXi.LibererBufferTemporaire(tampon);
 }
 
 }  // namespace
 
-TChampTri::TChampTri(TCustomXi& xi, TFonctionComparaisonXi comparaison, const void* donnees,
-                     std::string_view champEntier)
-    : FXi(xi), FComparaison(comparaison), FDonnees(donnees) {
-  TInfoChamp& champ = Champ(xi, champEntier);
+TChampTri::TChampTri(TCustomXi& AXi, TFonctionComparaisonXi AComparaison, const void* ADonnees,
+                     std::string_view AChampEntier)
+    : FXi(AXi), FComparaison(AComparaison), FDonnees(ADonnees) {
+  TInfoChamp& champ = Champ(AXi, AChampEntier);
   FOffset = champ.FOffset;
   FTaille = champ.FSize;
 }
@@ -109,22 +109,22 @@ void TChampTri::MettreAJour() {
     auto position = static_cast<int64_t>(i + 1);
     if (LireEntier(FXi.DonneesArticle(FNumeros[i]), FOffset, FTaille) == position) continue;
     ModifierChamp(FXi, FNumeros[i],
-                  [&](void* tampon) { EcrireEntier(tampon, FOffset, FTaille, position); });
+                  [&](void* ATampon) { EcrireEntier(ATampon, FOffset, FTaille, position); });
   }
 }
 
-TChampTriAvecParente::TChampTriAvecParente(TCustomXi& xi, TFonctionComparaisonXi comparaison,
-                                           const void* donnees, std::string_view champEntier,
-                                           std::string_view champParent)
-    : TChampTri(xi, comparaison, donnees, champEntier),
-      FOffsetParent(Champ(xi, champParent).FOffset) {}
+TChampTriAvecParente::TChampTriAvecParente(TCustomXi& AXi, TFonctionComparaisonXi AComparaison,
+                                           const void* ADonnees, std::string_view AChampEntier,
+                                           std::string_view AChampParent)
+    : TChampTri(AXi, AComparaison, ADonnees, AChampEntier),
+      FOffsetParent(Champ(AXi, AChampParent).FOffset) {}
 
-std::vector<uint32_t> TChampTriAvecParente::Ascendance(uint32_t numero) const {
+std::vector<uint32_t> TChampTriAvecParente::Ascendance(uint32_t ANumero) const {
   std::vector<uint32_t> chaine;
   std::unordered_set<uint32_t> vus;
-  while (numero != 0 && FXi.ArticleExiste(numero) && vus.insert(numero).second) {
-    chaine.push_back(numero);
-    numero = static_cast<uint32_t>(LireEntier(FXi.DonneesArticle(numero), FOffsetParent, 4));
+  while (ANumero != 0 && FXi.ArticleExiste(ANumero) && vus.insert(ANumero).second) {
+    chaine.push_back(ANumero);
+    ANumero = static_cast<uint32_t>(LireEntier(FXi.DonneesArticle(ANumero), FOffsetParent, 4));
   }
   return chaine;
 }
@@ -141,28 +141,32 @@ int32_t TChampTriAvecParente::Comparer(uint32_t a, uint32_t b) const {
   return ComparerArticles(*ia, *ib);
 }
 
-TCalculChampBool::TCalculChampBool(TCustomXi& xi, TFonctionChampBool fonction, const void* donnees,
-                                   std::string_view champBooleen)
-    : FXi(xi), FFonction(fonction), FDonnees(donnees), FOffset(Champ(xi, champBooleen).FOffset) {}
+TCalculChampBool::TCalculChampBool(TCustomXi& AXi, TFonctionChampBool AFonction,
+                                   const void* ADonnees, std::string_view AChampBooleen)
+    : FXi(AXi),
+      FFonction(AFonction),
+      FDonnees(ADonnees),
+      FOffset(Champ(AXi, AChampBooleen).FOffset) {}
 
-void TCalculChampBool::Calculer(uint32_t numero) {
-  bool valeur = FFonction(FDonnees, numero, FXi.DonneesArticle(numero));
-  const auto* actuel = static_cast<const uint8_t*>(FXi.DonneesArticle(numero)) + FOffset;
+void TCalculChampBool::Calculer(uint32_t ANumero) {
+  bool valeur = FFonction(FDonnees, ANumero, FXi.DonneesArticle(ANumero));
+  const auto* actuel = static_cast<const uint8_t*>(FXi.DonneesArticle(ANumero)) + FOffset;
   if ((*actuel != 0) == valeur) return;
-  ModifierChamp(FXi, numero,
-                [&](void* tampon) { static_cast<uint8_t*>(tampon)[FOffset] = valeur ? 1 : 0; });
+  ModifierChamp(FXi, ANumero,
+                [&](void* ATampon) { static_cast<uint8_t*>(ATampon)[FOffset] = valeur ? 1 : 0; });
 }
 
 void TCalculChampBool::MettreAJour() {
   for (uint32_t n : FXi.ListeNumeros()) Calculer(n);
 }
 
-TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi& xi, TFonctionChampBool fonction,
-                                                         const void* donnees,
-                                                         std::string_view champBooleen,
-                                                         std::string_view champParent)
-    : TCalculChampBool(xi, fonction, donnees, champBooleen),
-      FOffsetParent(Champ(xi, champParent).FOffset) {}
+TCalculChampBoolAvecParente::TCalculChampBoolAvecParente(TCustomXi& AXi,
+                                                         TFonctionChampBool AFonction,
+                                                         const void* ADonnees,
+                                                         std::string_view AChampBooleen,
+                                                         std::string_view AChampParent)
+    : TCalculChampBool(AXi, AFonction, ADonnees, AChampBooleen),
+      FOffsetParent(Champ(AXi, AChampParent).FOffset) {}
 
 void TCalculChampBoolAvecParente::MettreAJour() {
   std::unordered_set<uint32_t> faits;

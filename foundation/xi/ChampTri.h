@@ -30,8 +30,8 @@ class TChampTri : public TObjetInterfacable, public virtual IChampTri {
   CALVANE_INTERFACES(TObjetInterfacable, IChampTri)
 
  public:
-  TChampTri(TCustomXi& xi, TFonctionComparaisonXi comparaison, const void* donnees,
-            std::string_view champEntier);
+  TChampTri(TCustomXi& AXi, TFonctionComparaisonXi AComparaison, const void* ADonnees,
+            std::string_view AChampEntier);
 
   // Rewrites the positions when the field no longer follows the order.
   void MettreAJour() override;
@@ -56,36 +56,36 @@ class TChampTriAvecParente : public TChampTri {
   CALVANE_CLASSE(TChampTriAvecParente, TChampTri)
 
  public:
-  TChampTriAvecParente(TCustomXi& xi, TFonctionComparaisonXi comparaison, const void* donnees,
-                       std::string_view champEntier, std::string_view champParent);
+  TChampTriAvecParente(TCustomXi& AXi, TFonctionComparaisonXi AComparaison, const void* ADonnees,
+                       std::string_view AChampEntier, std::string_view AChampParent);
 
  protected:
   int32_t Comparer(uint32_t a, uint32_t b) const override;
 
  private:
   // The article, then its ancestors up to the root (a cycle stops the walk).
-  std::vector<uint32_t> Ascendance(uint32_t numero) const;
+  std::vector<uint32_t> Ascendance(uint32_t ANumero) const;
 
   int32_t FOffsetParent;
 };
 
 // A Boolean field computed from each article.
-using TFonctionChampBool = bool (*)(const void* donnees, uint32_t numero,
-                                    const void* enregistrement);
+using TFonctionChampBool = bool (*)(const void* ADonnees, uint32_t ANumero,
+                                    const void* AEnregistrement);
 
 class TCalculChampBool : public TObjetInterfacable, public virtual IMajChampBool {
   CALVANE_CLASSE(TCalculChampBool, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IMajChampBool)
 
  public:
-  TCalculChampBool(TCustomXi& xi, TFonctionChampBool fonction, const void* donnees,
-                   std::string_view champBooleen);
+  TCalculChampBool(TCustomXi& AXi, TFonctionChampBool AFonction, const void* ADonnees,
+                   std::string_view AChampBooleen);
 
   // Computes every live article; writes only the values that change.
   void MettreAJour() override;
 
  protected:
-  void Calculer(uint32_t numero);
+  void Calculer(uint32_t ANumero);
 
   TCustomXi& FXi;
   TFonctionChampBool FFonction;
@@ -99,8 +99,8 @@ class TCalculChampBoolAvecParente : public TCalculChampBool {
   CALVANE_CLASSE(TCalculChampBoolAvecParente, TCalculChampBool)
 
  public:
-  TCalculChampBoolAvecParente(TCustomXi& xi, TFonctionChampBool fonction, const void* donnees,
-                              std::string_view champBooleen, std::string_view champParent);
+  TCalculChampBoolAvecParente(TCustomXi& AXi, TFonctionChampBool AFonction, const void* ADonnees,
+                              std::string_view AChampBooleen, std::string_view AChampParent);
   void MettreAJour() override;
 
  private:

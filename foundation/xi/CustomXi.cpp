@@ -43,19 +43,19 @@ void THookXi::ApresSuppression(uint32_t) {}
 void THookXi::SurVidage() {}
 
 namespace {
-std::string MessageArticleInexistant(const TCustomXi* table) {
+std::string MessageArticleInexistant(const TCustomXi* ATable) {
   std::string message = ChaineRessource(kSArticleInexistant);
-  if (OptionsLibrairies().debug && table)
-    message = std::string(table->Classe().Nom) + " " + message;
+  if (OptionsLibrairies().debug && ATable)
+    message = std::string(ATable->Classe().Nom) + " " + message;
   return message;
 }
 }  // namespace
 
-EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* table, uint32_t numero)
-    : Exception(MessageArticleInexistant(table)), FTable(table), FNumero(numero) {}
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero)
+    : Exception(MessageArticleInexistant(ATable)), FTable(ATable), FNumero(ANumero) {}
 
-TEnumerateurArticles::TEnumerateurArticles(const TCustomXi& xi, uint32_t numero)
-    : FXi(&xi), FNumero(numero) {}
+TEnumerateurArticles::TEnumerateurArticles(const TCustomXi& AXi, uint32_t ANumero)
+    : FXi(&AXi), FNumero(ANumero) {}
 
 TEnumerateurArticles& TEnumerateurArticles::operator++() {
   uint32_t max = FXi->NumeroMax();
@@ -66,12 +66,12 @@ TEnumerateurArticles& TEnumerateurArticles::operator++() {
   return *this;
 }
 
-TCustomXi::TCustomXi(const TDescriptionArticle& description)
-    : FDescription(description),
+TCustomXi::TCustomXi(const TDescriptionArticle& ADescription)
+    : FDescription(ADescription),
       FNumerosLibres(std::make_unique<TArbreNumeros>()),
-      FAllocateurArticles(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 10)),
-      FAllocateurBackups(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 5)),
-      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(description.TailleArticle, 1)),
+      FAllocateurArticles(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 10)),
+      FAllocateurBackups(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 5)),
+      FAllocateurBuffers(std::make_unique<TAllocateurParBloc>(ADescription.TailleArticle, 1)),
       FIndexCreation(CreerPossede<TIndexCreation_>(*this)) {
   // The block allocator aligns its elements for any fundamental type, no more.
   if (FDescription.Alignement > alignof(std::max_align_t))
@@ -100,20 +100,20 @@ TArticleXi_* TCustomXi::NouvelArticle() {
   return static_cast<TArticleXi_*>(memoire);
 }
 
-void TCustomXi::RendreArticle(TArticleXi_* article) {
-  FDescription.Detruire(article);
-  article->FMarque = -1;
-  FAllocateurArticles->Liberer(article);
+void TCustomXi::RendreArticle(TArticleXi_* AArticle) {
+  FDescription.Detruire(AArticle);
+  AArticle->FMarque = -1;
+  FAllocateurArticles->Liberer(AArticle);
 }
 
-void TCustomXi::LibererArticleSupprime(TArticleXi_* article, TInfosTransaction* transaction) {
-  if (!transaction) {
-    RendreArticle(article);
-  } else if (article->FMarque == transaction->FNiveau + 1) {
-    transaction->FCrees.erase(article);
-    RendreArticle(article);
+void TCustomXi::LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction* ATransaction) {
+  if (!ATransaction) {
+    RendreArticle(AArticle);
+  } else if (AArticle->FMarque == ATransaction->FNiveau + 1) {
+    ATransaction->FCrees.erase(AArticle);
+    RendreArticle(AArticle);
   } else {
-    transaction->FSupprimes.push_back(article);
+    ATransaction->FSupprimes.push_back(AArticle);
   }
 }
 
@@ -121,20 +121,20 @@ uint32_t TCustomXi::NumeroProchainArticle() const {
   return FNumerosLibres->Vide() ? FNbArticles + 1 : FNumerosLibres->Premier();
 }
 
-void TCustomXi::VerifierArticleExiste(uint32_t numero, bool zeroAutorise) const {
-  if (ArticleExiste(numero) || (numero == 0 && zeroAutorise)) return;
-  throw EExceptionArticleInexistant(this, numero);
+void TCustomXi::VerifierArticleExiste(uint32_t ANumero, bool AZeroAutorise) const {
+  if (ArticleExiste(ANumero) || (ANumero == 0 && AZeroAutorise)) return;
+  throw EExceptionArticleInexistant(this, ANumero);
 }
 
-const TArticleXi_* TCustomXi::GetArticle(uint32_t numero, int32_t mode) const {
-  if (ArticleExiste(numero)) return FListe.GetVal(static_cast<int32_t>(numero - 1));
-  if (mode == 1) throw EExceptionArticleInexistant(this, numero);
-  return mode >= 2 ? FArticleParDefaut : nullptr;
+const TArticleXi_* TCustomXi::GetArticle(uint32_t ANumero, int32_t AMode) const {
+  if (ArticleExiste(ANumero)) return FListe.GetVal(static_cast<int32_t>(ANumero - 1));
+  if (AMode == 1) throw EExceptionArticleInexistant(this, ANumero);
+  return AMode >= 2 ? FArticleParDefaut : nullptr;
 }
 
-bool TCustomXi::LireArticle(uint32_t numero, void* tampon) const {
-  bool existe = ArticleExiste(numero);
-  FDescription.Copier(tampon, existe ? DonneesArticle(numero) : EnregistrementParDefaut());
+bool TCustomXi::LireArticle(uint32_t ANumero, void* ATampon) const {
+  bool existe = ArticleExiste(ANumero);
+  FDescription.Copier(ATampon, existe ? DonneesArticle(ANumero) : EnregistrementParDefaut());
   return existe;
 }
 
@@ -150,23 +150,23 @@ TInfosChamps& TCustomXi::GetInfosChamps() {
   return *FInfosChamps;
 }
 
-THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> hook, bool enPremier) {
+THookXi* TCustomXi::AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::AjouterHook");
-  THookXi* h = hook.get();
-  FHooks.insert(enPremier ? FHooks.begin() : FHooks.end(), std::move(hook));
+  THookXi* h = AHook.get();
+  FHooks.insert(AEnPremier ? FHooks.begin() : FHooks.end(), std::move(AHook));
   return h;
 }
 
-std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* hook) {
+std::unique_ptr<THookXi> TCustomXi::RetirerHook(THookXi* AHook) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::RetirerHook");
-  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](auto& h) { return h.get() == hook; });
+  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](auto& h) { return h.get() == AHook; });
   if (it == FHooks.end()) return nullptr;
   std::unique_ptr<THookXi> retire = std::move(*it);
   FHooks.erase(it);
   for (TInfosTransaction* t = FTransaction; t; t = t->FEnTete.Englobante)
     for (auto& [h, etat] : t->FEtatsHooks)
-      if (h == hook) h = nullptr;
-  if (FHookRefusant == hook) FHookRefusant = nullptr;
+      if (h == AHook) h = nullptr;
+  if (FHookRefusant == AHook) FHookRefusant = nullptr;
   return retire;
 }
 
@@ -176,8 +176,8 @@ void* TCustomXi::BufferTemporaire(bool /*zero*/) {
   return Enregistrement(static_cast<TArticleXi_*>(memoire));
 }
 
-void TCustomXi::LibererBufferTemporaire(void* tampon, bool /*reinitialiser*/) {
-  void* article = static_cast<char*>(tampon) - FDescription.OffsetEnregistrement;
+void TCustomXi::LibererBufferTemporaire(void* ATampon, bool /*reinitialiser*/) {
+  void* article = static_cast<char*>(ATampon) - FDescription.OffsetEnregistrement;
   FDescription.Detruire(article);
   FAllocateurBuffers->Liberer(article);
 }
@@ -186,16 +186,16 @@ std::string TCustomXi::ToString() const {
   return std::string(Classe().Nom) + " (" + std::to_string(FNbArticles) + " articles)";
 }
 
-void TCustomXi::SauverEnTete(TEnTeteXi& entete) const {
-  entete.NbArticles = FNbArticles;
-  entete.NiveauxEnAttente = FNiveauxEnAttente;
-  entete.Englobante = FTransaction;
+void TCustomXi::SauverEnTete(TEnTeteXi& AEntete) const {
+  AEntete.NbArticles = FNbArticles;
+  AEntete.NiveauxEnAttente = FNiveauxEnAttente;
+  AEntete.Englobante = FTransaction;
 }
 
-void TCustomXi::RestaurerEnTete(const TEnTeteXi& entete) {
-  FNbArticles = entete.NbArticles;
-  FNiveauxEnAttente = entete.NiveauxEnAttente;
-  FTransaction = entete.Englobante;
+void TCustomXi::RestaurerEnTete(const TEnTeteXi& AEntete) {
+  FNbArticles = AEntete.NbArticles;
+  FNiveauxEnAttente = AEntete.NiveauxEnAttente;
+  FTransaction = AEntete.Englobante;
 }
 
 void TCustomXi::PreparerEnregistrementLecture(void*) {}
@@ -289,12 +289,12 @@ void TCustomXi::AnnulerTransaction() {
   delete t;
 }
 
-uint32_t TCustomXi::Creer(const void* enregistrement) {
+uint32_t TCustomXi::Creer(const void* AEnregistrement) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Creer");
   FHookRefusant = nullptr;
   uint32_t numero = NumeroProchainArticle();
   for (auto& h : FHooks) {
-    if (!h->AvantCreation(numero, enregistrement)) {
+    if (!h->AvantCreation(numero, AEnregistrement)) {
       FHookRefusant = h.get();
       FDernierStatut = kStatutCreationRefusee;
       return 0;
@@ -308,7 +308,7 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
     FTransaction->FCrees.insert(article);
   }
   article->FNumero = numero;
-  FDescription.Copier(Enregistrement(article), enregistrement);
+  FDescription.Copier(Enregistrement(article), AEnregistrement);
   FListe.Set(numero - 1, article);
   ++FNbArticles;
   for (auto& h : FHooks) h->ApresCreation(numero);
@@ -316,17 +316,17 @@ uint32_t TCustomXi::Creer(const void* enregistrement) {
   return numero;
 }
 
-bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
+bool TCustomXi::Modifier(uint32_t ANumero, const void* AEnregistrement) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Modifier");
   FHookRefusant = nullptr;
-  if (!ArticleExiste(numero)) {
+  if (!ArticleExiste(ANumero)) {
     FDernierStatut = kStatutModificationInexistant;
     return false;
   }
-  TArticleXi_* article = FListe.GetVal(numero - 1);
+  TArticleXi_* article = FListe.GetVal(ANumero - 1);
   void* actuel = Enregistrement(article);
   for (auto& h : FHooks) {
-    if (!h->AvantModification(numero, actuel, enregistrement)) {
+    if (!h->AvantModification(ANumero, actuel, AEnregistrement)) {
       FHookRefusant = h.get();
       FDernierStatut = kStatutModificationRefusee;
       return false;
@@ -342,22 +342,22 @@ bool TCustomXi::Modifier(uint32_t numero, const void* enregistrement) {
     FTransaction->FBackups.emplace_back(article, copie);
     article->FMarque = FTransaction->FNiveau + 2;
   }
-  if (actuel != enregistrement) FDescription.Copier(actuel, enregistrement);
-  for (auto& h : FHooks) h->ApresModification(numero);
+  if (actuel != AEnregistrement) FDescription.Copier(actuel, AEnregistrement);
+  for (auto& h : FHooks) h->ApresModification(ANumero);
   FDernierStatut = kStatutFait;
   return true;
 }
 
-bool TCustomXi::Supprimer(uint32_t numero) {
+bool TCustomXi::Supprimer(uint32_t ANumero) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TCustomXi::Supprimer");
   FHookRefusant = nullptr;
-  if (!ArticleExiste(numero)) {
+  if (!ArticleExiste(ANumero)) {
     FDernierStatut = kStatutSuppressionInexistant;
     return false;
   }
-  TArticleXi_* article = FListe.GetVal(numero - 1);
+  TArticleXi_* article = FListe.GetVal(ANumero - 1);
   for (auto& h : FHooks) {
-    if (!h->AvantSuppression(numero, Enregistrement(article))) {
+    if (!h->AvantSuppression(ANumero, Enregistrement(article))) {
       // Refused: the article stays and the caller is told so.
       FHookRefusant = h.get();
       FDernierStatut = kStatutSuppressionRefusee;
@@ -366,19 +366,19 @@ bool TCustomXi::Supprimer(uint32_t numero) {
   }
   OuvrirTransactionEnAttente();
   uint32_t plusHaut = NumeroMax();
-  if (numero < plusHaut) {
-    FNumerosLibres->Ajouter(numero);
+  if (ANumero < plusHaut) {
+    FNumerosLibres->Ajouter(ANumero);
   } else {
     // No free number may lie above the highest live one.
-    uint32_t candidat = numero - 1;
+    uint32_t candidat = ANumero - 1;
     while (!FNumerosLibres->Vide() && FNumerosLibres->Dernier() == candidat) {
       FNumerosLibres->Supprimer(FNumerosLibres->Nombre() - 1);
       --candidat;
     }
   }
-  FListe.Set(numero - 1, nullptr);
+  FListe.Set(ANumero - 1, nullptr);
   LibererArticleSupprime(article, FTransaction);
-  for (auto& h : FHooks) h->ApresSuppression(numero);
+  for (auto& h : FHooks) h->ApresSuppression(ANumero);
   --FNbArticles;
   FDernierStatut = kStatutFait;
   return true;
@@ -403,27 +403,27 @@ void TCustomXi::Vider() {
   FNbArticles = 0;
 }
 
-void TCustomXi::DeclarerIndexUnique(TIndexComparaison_& index,
-                                    const TProcCorrectionDoublons& correction) {
-  std::vector<std::vector<uint32_t>> doublons = index.ChercherDoublons();
-  if (!doublons.empty() && correction) {
-    correction(doublons);
-    doublons = index.ChercherDoublons();
+void TCustomXi::DeclarerIndexUnique(TIndexComparaison_& AIndex,
+                                    const TProcCorrectionDoublons& ACorrection) {
+  std::vector<std::vector<uint32_t>> doublons = AIndex.ChercherDoublons();
+  if (!doublons.empty() && ACorrection) {
+    ACorrection(doublons);
+    doublons = AIndex.ChercherDoublons();
   }
   if (!doublons.empty()) throw EExceptionDetectionDoublon("");
-  index.SetDeclaration(TAuxDeclIndex::DeclIndexUnique());
+  AIndex.SetDeclaration(TAuxDeclIndex::DeclIndexUnique());
 }
 
-void TCustomXi::DeclarerIndexNonUnique(TIndexComparaison_& index) {
-  if (index.Declaration().Fonction != TAuxDeclIndex::DeclIndexUnique().Fonction)
+void TCustomXi::DeclarerIndexNonUnique(TIndexComparaison_& AIndex) {
+  if (AIndex.Declaration().Fonction != TAuxDeclIndex::DeclIndexUnique().Fonction)
     throw Exception("Ne gère pas encore les index non uniformes");
-  index.SetDeclaration(TAuxDeclIndex::DeclIndexNonUnique());
+  AIndex.SetDeclaration(TAuxDeclIndex::DeclIndexNonUnique());
 }
 
-TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* nomChamp, bool unique) {
-  if (!nomChamp)
-    return unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique();
-  std::string_view nom(nomChamp);
+TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* ANomChamp, bool AUnique) {
+  if (!ANomChamp)
+    return AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique();
+  std::string_view nom(ANomChamp);
   bool negation = !nom.empty() && nom[0] == '!';
   if (negation) nom.remove_prefix(1);
   TInfoChamp* champ = GetInfosChamps().GetInfoChamp(nom);
@@ -432,7 +432,7 @@ TDeclarationIndex TCustomXi::CreerFiltreChampBooleen(const char* nomChamp, bool 
         Formater(ChaineRessource(kSErreurCreationIndex), {std::string(nom)}));
   auto filtre = std::make_shared<TFiltreChampBool>();
   filtre->FOffset = champ->FOffset;
-  int32_t dedans = unique ? modeUnique : modeNonUnique;
+  int32_t dedans = AUnique ? modeUnique : modeNonUnique;
   filtre->FVals[0] = negation ? dedans : modeNonIndexe;
   filtre->FVals[1] = negation ? modeNonIndexe : dedans;
   return {&TFiltreChampBool::Filtrer, filtre.get(), filtre};
@@ -442,9 +442,9 @@ namespace {
 // Binds a transactional collection of numbers to a table.
 class TWrapperCollection : public THookXi {
  public:
-  TWrapperCollection(TCustomXi& xi, TCollection_Transactionnelle_Cardinal& collection)
-      : THookXi(xi), FCollection(collection) {}
-  void ApresSuppression(uint32_t numero) override { FCollection.SupprimerValeur(numero); }
+  TWrapperCollection(TCustomXi& AXi, TCollection_Transactionnelle_Cardinal& ACollection)
+      : THookXi(AXi), FCollection(ACollection) {}
+  void ApresSuppression(uint32_t ANumero) override { FCollection.SupprimerValeur(ANumero); }
   void SurVidage() override { FCollection.Clear(); }
   TEtatHookPtr DebutTransaction() override {
     FCollection.InitTrans();
@@ -458,8 +458,8 @@ class TWrapperCollection : public THookXi {
 };
 }  // namespace
 
-TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi& xi)
-    : FXi(xi), FHook(xi.AjouterHook(CreerPossede<TWrapperCollection>(xi, *this))) {}
+TEnsembleNumerosArticles::TEnsembleNumerosArticles(TCustomXi& AXi)
+    : FXi(AXi), FHook(AXi.AjouterHook(CreerPossede<TWrapperCollection>(AXi, *this))) {}
 
 TEnsembleNumerosArticles::~TEnsembleNumerosArticles() {
   FXi.RetirerHook(FHook);

@@ -49,17 +49,17 @@ struct TDescriptionArticle {
   bool DestructionNecessaire = false;  // the record holds strings or arrays
   // Builds an article object in raw memory (record value-initialised: zeros,
   // false, empty); Detruire ends it.
-  void (*Construire)(void* article) = nullptr;
-  void (*Detruire)(void* article) = nullptr;
+  void (*Construire)(void* AArticle) = nullptr;
+  void (*Detruire)(void* AArticle) = nullptr;
   // Record operations.
-  void (*Copier)(void* destination, const void* source) = nullptr;
-  void (*Reinitialiser)(void* enregistrement) = nullptr;
+  void (*Copier)(void* ADestination, const void* ASource) = nullptr;
+  void (*Reinitialiser)(void* AEnregistrement) = nullptr;
 };
 
 // How a record enters an index: 0 not in it, 1 unique entry, 2 non-unique.
 enum TypeModeIndexation : int32_t { modeNonIndexe = 0, modeUnique = 1, modeNonUnique = 2 };
 
-using TFonctionDeclaration = int32_t (*)(const void* donnees, const void* enregistrement);
+using TFonctionDeclaration = int32_t (*)(const void* ADonnees, const void* AEnregistrement);
 
 // The declaration of an index's entries: a function with its data; the
 // optional possession keeps that data alive as long as the declaration.
@@ -68,7 +68,7 @@ struct TDeclarationIndex {
   const void* Donnees = nullptr;
   std::shared_ptr<const void> Possession;
 
-  int32_t Declarer(const void* enregistrement) const { return Fonction(Donnees, enregistrement); }
+  int32_t Declarer(const void* AEnregistrement) const { return Fonction(Donnees, AEnregistrement); }
 };
 
 // State a hook keeps across one transaction level.
@@ -85,22 +85,22 @@ class THookXi : public TObjetInterfacable {
   CALVANE_CLASSE(THookXi, TObjetInterfacable)
 
  public:
-  explicit THookXi(TCustomXi& xi) : FXi(xi) {}
+  explicit THookXi(TCustomXi& AXi) : FXi(AXi) {}
 
   TCustomXi& Xi() const { return FXi; }
 
-  virtual bool AvantCreation(uint32_t numero, const void* enregistrement);
-  virtual void ApresCreation(uint32_t numero);
-  virtual bool AvantModification(uint32_t numero, const void* ancien, const void* nouveau);
-  virtual void ApresModification(uint32_t numero);
-  virtual bool AvantSuppression(uint32_t numero, const void* enregistrement);
-  virtual void ApresSuppression(uint32_t numero);
+  virtual bool AvantCreation(uint32_t ANumero, const void* AEnregistrement);
+  virtual void ApresCreation(uint32_t ANumero);
+  virtual bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau);
+  virtual void ApresModification(uint32_t ANumero);
+  virtual bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement);
+  virtual void ApresSuppression(uint32_t ANumero);
   virtual void SurVidage();
   // Called when the table opens a transaction level; the state comes back to
   // AnnulerTransaction or ValiderTransaction when the level ends.
   virtual TEtatHookPtr DebutTransaction() = 0;
-  virtual void AnnulerTransaction(TEtatHookPtr etat) = 0;
-  virtual void ValiderTransaction(TEtatHookPtr etat) = 0;
+  virtual void AnnulerTransaction(TEtatHookPtr AEtat) = 0;
+  virtual void ValiderTransaction(TEtatHookPtr AEtat) = 0;
 
  protected:
   TCustomXi& FXi;
@@ -113,7 +113,7 @@ class EExceptionArticleInexistant : public Exception {
   CALVANE_CLASSE(EExceptionArticleInexistant, Exception)
 
  public:
-  EExceptionArticleInexistant(const TCustomXi* table, uint32_t numero);
+  EExceptionArticleInexistant(const TCustomXi* ATable, uint32_t ANumero);
   const TCustomXi* FTable;
   uint32_t FNumero;
 };
@@ -121,10 +121,10 @@ class EExceptionArticleInexistant : public Exception {
 // Live article numbers in ascending order, for range-for.
 class TEnumerateurArticles {
  public:
-  explicit TEnumerateurArticles(const TCustomXi& xi, uint32_t numero = 0);
+  explicit TEnumerateurArticles(const TCustomXi& AXi, uint32_t ANumero = 0);
   uint32_t operator*() const { return FNumero; }
   TEnumerateurArticles& operator++();
-  bool operator!=(const TEnumerateurArticles& autre) const { return FNumero != autre.FNumero; }
+  bool operator!=(const TEnumerateurArticles& AAutre) const { return FNumero != AAutre.FNumero; }
 
  private:
   const TCustomXi* FXi;
@@ -144,7 +144,7 @@ class TCustomXi : public TObjetInterfacable {
   static constexpr int32_t kStatutModificationRefusee = -5;
   static constexpr int32_t kStatutSuppressionRefusee = -6;
 
-  explicit TCustomXi(const TDescriptionArticle& description);
+  explicit TCustomXi(const TDescriptionArticle& ADescription);
   ~TCustomXi() override;
 
   // Transactions nest and open lazily: DebutTransaction only counts a level;
@@ -152,15 +152,15 @@ class TCustomXi : public TObjetInterfacable {
   virtual void ValiderTransaction();
   virtual void AnnulerTransaction();
   // Answers the new number, 0 when a hook refuses (status -2).
-  virtual uint32_t Creer(const void* enregistrement);
+  virtual uint32_t Creer(const void* AEnregistrement);
   // False when the number is not live (-4) or a hook refuses (-5).
-  virtual bool Modifier(uint32_t numero, const void* enregistrement);
+  virtual bool Modifier(uint32_t ANumero, const void* AEnregistrement);
   // Called before a buffer is filled from a stored row; nothing here.
-  virtual void PreparerEnregistrementLecture(void* tampon);
+  virtual void PreparerEnregistrementLecture(void* ATampon);
   // False when the number is not live (-3) or a hook refuses (-6): the article stays.
-  virtual bool Supprimer(uint32_t numero);
-  virtual bool ModificationAutorisee(uint32_t numero);
-  virtual bool SuppressionAutorisee(uint32_t numero);
+  virtual bool Supprimer(uint32_t ANumero);
+  virtual bool ModificationAutorisee(uint32_t ANumero);
+  virtual bool SuppressionAutorisee(uint32_t ANumero);
   virtual void DebutTransaction();
   // Deletes every article; the last status is left as it was.
   virtual void Vider();
@@ -168,22 +168,22 @@ class TCustomXi : public TObjetInterfacable {
   uint32_t NombreArticles() const { return FNbArticles; }
   // The smallest free number, else live count + 1.
   uint32_t NumeroProchainArticle() const;
-  bool ArticleExiste(uint32_t numero) const {
-    return numero != 0 && numero <= NumeroMax() && FListe.GetVal(numero - 1) != nullptr;
+  bool ArticleExiste(uint32_t ANumero) const {
+    return ANumero != 0 && ANumero <= NumeroMax() && FListe.GetVal(ANumero - 1) != nullptr;
   }
   // Raises EExceptionArticleInexistant unless live (or 0 when allowed).
-  void VerifierArticleExiste(uint32_t numero, bool zeroAutorise) const;
+  void VerifierArticleExiste(uint32_t ANumero, bool AZeroAutorise) const;
   // For a missing article, mode 0 answers null, mode 1 raises, modes 2 and 3
   // answer the default article (all-zero record).
-  const TArticleXi_* GetArticle(uint32_t numero, int32_t mode) const;
+  const TArticleXi_* GetArticle(uint32_t ANumero, int32_t AMode) const;
   // Copies the record (the default record when absent); true when live.
-  bool LireArticle(uint32_t numero, void* tampon) const;
+  bool LireArticle(uint32_t ANumero, void* ATampon) const;
   // The record of a live article, without check.
-  const void* DonneesArticle(uint32_t numero) const {
-    return EnregistrementArticle(FListe.GetVal(numero - 1));
+  const void* DonneesArticle(uint32_t ANumero) const {
+    return EnregistrementArticle(FListe.GetVal(ANumero - 1));
   }
-  const void* EnregistrementArticle(const TArticleXi_* article) const {
-    return reinterpret_cast<const char*>(article) + FDescription.OffsetEnregistrement;
+  const void* EnregistrementArticle(const TArticleXi_* AArticle) const {
+    return reinterpret_cast<const char*>(AArticle) + FDescription.OffsetEnregistrement;
   }
   const void* EnregistrementParDefaut() const { return EnregistrementArticle(FArticleParDefaut); }
   TypeListeCardinal ListeNumeros() const;
@@ -196,24 +196,24 @@ class TCustomXi : public TObjetInterfacable {
   TInfosChamps& GetInfosChamps();
 
   // Hooks are asked in registration order; `enPremier` puts one before the others.
-  THookXi* AjouterHook(std::unique_ptr<THookXi> hook, bool enPremier = false);
-  std::unique_ptr<THookXi> RetirerHook(THookXi* hook);
+  THookXi* AjouterHook(std::unique_ptr<THookXi> AHook, bool AEnPremier = false);
+  std::unique_ptr<THookXi> RetirerHook(THookXi* AHook);
   const std::vector<std::unique_ptr<THookXi>>& Hooks() const { return FHooks; }
 
   // Declaration by a Boolean field: with no name, the plain declaration
   // (unique or not); "Champ" indexes the articles whose field is true, "!Champ"
   // those whose field is false.
-  TDeclarationIndex CreerFiltreChampBooleen(const char* nomChamp, bool unique);
+  TDeclarationIndex CreerFiltreChampBooleen(const char* ANomChamp, bool AUnique);
   // Makes the index unique; duplicates found first go to the correction
   // procedure, and any that remain raise EExceptionDetectionDoublon.
   using TProcCorrectionDoublons = std::function<void(const std::vector<std::vector<uint32_t>>&)>;
-  void DeclarerIndexUnique(TIndexComparaison_& index,
-                           const TProcCorrectionDoublons& correction = nullptr);
-  void DeclarerIndexNonUnique(TIndexComparaison_& index);
+  void DeclarerIndexUnique(TIndexComparaison_& AIndex,
+                           const TProcCorrectionDoublons& ACorrection = nullptr);
+  void DeclarerIndexNonUnique(TIndexComparaison_& AIndex);
 
   // Scratch record buffers; each one is value-initialised and must be given back.
-  void* BufferTemporaire(bool zero = true);
-  void LibererBufferTemporaire(void* tampon, bool reinitialiser = true);
+  void* BufferTemporaire(bool AZero = true);
+  void LibererBufferTemporaire(void* ATampon, bool AReinitialiser = true);
 
   TIndexCreation_& IndexCreation() const { return *FIndexCreation; }
   const TArbreNumeros& NumerosLibres() const { return *FNumerosLibres; }
@@ -230,14 +230,14 @@ class TCustomXi : public TObjetInterfacable {
     TInfosTransaction* Englobante = nullptr;
     uint32_t DernierIdent = 0;
   };
-  virtual void SauverEnTete(TEnTeteXi& entete) const;
-  virtual void RestaurerEnTete(const TEnTeteXi& entete);
+  virtual void SauverEnTete(TEnTeteXi& AEntete) const;
+  virtual void RestaurerEnTete(const TEnTeteXi& AEntete);
 
   // Numbers up to this one are live or free.
   uint32_t NumeroMax() const {
     return FNbArticles + static_cast<uint32_t>(FNumerosLibres->Nombre());
   }
-  void SetDernierStatut(int32_t statut) { FDernierStatut = statut; }
+  void SetDernierStatut(int32_t AStatut) { FDernierStatut = AStatut; }
   // Opens the levels begun but not yet opened (done by the first change).
   void OuvrirTransactionEnAttente();
 
@@ -246,22 +246,22 @@ class TCustomXi : public TObjetInterfacable {
   // article objects that grows and never shrinks except by Clear.
   class TListeArticles : public TCollection_Transactionnelle<TArticleXi_*> {
    public:
-    void Set(uint32_t indice, TArticleXi_* article) {
-      if (static_cast<int32_t>(indice) == FCount)
-        InsererA(FCount, article);
+    void Set(uint32_t AIndice, TArticleXi_* AArticle) {
+      if (static_cast<int32_t>(AIndice) == FCount)
+        InsererA(FCount, AArticle);
       else
-        Remplacer(static_cast<int32_t>(indice), article);
+        Remplacer(static_cast<int32_t>(AIndice), AArticle);
     }
   };
   friend class TEnumerateurArticles;
   friend class TInfosTransaction;
 
   TArticleXi_* NouvelArticle();
-  void RendreArticle(TArticleXi_* article);
+  void RendreArticle(TArticleXi_* AArticle);
   // Gives a deleted article back, or keeps it for the rollback of `transaction`.
-  void LibererArticleSupprime(TArticleXi_* article, TInfosTransaction* transaction);
-  void* Enregistrement(TArticleXi_* article) const {
-    return reinterpret_cast<char*>(article) + FDescription.OffsetEnregistrement;
+  void LibererArticleSupprime(TArticleXi_* AArticle, TInfosTransaction* ATransaction);
+  void* Enregistrement(TArticleXi_* AArticle) const {
+    return reinterpret_cast<char*>(AArticle) + FDescription.OffsetEnregistrement;
   }
 
   TDescriptionArticle FDescription;
@@ -286,7 +286,7 @@ class TCustomXi : public TObjetInterfacable {
 // emptied with the table. It must not outlive its table.
 class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
  public:
-  explicit TEnsembleNumerosArticles(TCustomXi& xi);
+  explicit TEnsembleNumerosArticles(TCustomXi& AXi);
   ~TEnsembleNumerosArticles() override;
   TEnsembleNumerosArticles(const TEnsembleNumerosArticles&) = delete;
   TEnsembleNumerosArticles& operator=(const TEnsembleNumerosArticles&) = delete;
@@ -299,7 +299,7 @@ class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
 // One open transaction level of one table.
 class TypeTransactionXi {
  public:
-  explicit TypeTransactionXi(TCustomXi* xi = nullptr) : FXi(xi) {}
+  explicit TypeTransactionXi(TCustomXi* AXi = nullptr) : FXi(AXi) {}
   void Valider();
   void Annuler();
   TCustomXi* Xi() const { return FXi; }

@@ -7,8 +7,8 @@
 namespace calvane {
 namespace {
 
-std::vector<uint8_t> Bloc(const TDebugStream& flux) {
-  const std::vector<uint8_t>& texte = flux.Octets();
+std::vector<uint8_t> Bloc(const TDebugStream& AFlux) {
+  const std::vector<uint8_t>& texte = AFlux.Octets();
   std::vector<uint8_t> bloc;
   bloc.reserve(8 + texte.size());
   auto ajouter = [&](uint32_t v) {
@@ -22,23 +22,23 @@ std::vector<uint8_t> Bloc(const TDebugStream& flux) {
 
 }  // namespace
 
-std::vector<uint8_t> TDbgXi::NomsChamps(TCustomXi& xi, TypeModeFiltreChamps filtre) {
+std::vector<uint8_t> TDbgXi::NomsChamps(TCustomXi& AXi, TypeModeFiltreChamps AFiltre) {
   TDebugStream flux;
-  xi.GetInfosChamps().AjouterNomsChamps(flux, filtre);
+  AXi.GetInfosChamps().AjouterNomsChamps(flux, AFiltre);
   return Bloc(flux);
 }
 
-std::vector<uint8_t> TDbgXi::Contenu(TCustomXi& xi, TIndexXi& index, int32_t rangDebut,
-                                     int32_t rangFin, TypeModeFiltreChamps filtre) {
+std::vector<uint8_t> TDbgXi::Contenu(TCustomXi& AXi, TIndexXi& AIndex, int32_t ARangDebut,
+                                     int32_t ARangFin, TypeModeFiltreChamps AFiltre) {
   TDebugStream flux;
-  const TInfosChamps& champs = xi.GetInfosChamps();
-  for (int32_t rang = rangDebut; rang <= rangFin; ++rang) {
-    uint32_t numero = index.NumeroParRang(rang);
+  const TInfosChamps& champs = AXi.GetInfosChamps();
+  for (int32_t rang = ARangDebut; rang <= ARangFin; ++rang) {
+    uint32_t numero = AIndex.NumeroParRang(rang);
     flux.AjouterChaine(std::to_string(numero));
-    if (xi.ArticleExiste(numero))
-      champs.AjouterStrContenu(xi.DonneesArticle(numero), flux, filtre);
+    if (AXi.ArticleExiste(numero))
+      champs.AjouterStrContenu(AXi.DonneesArticle(numero), flux, AFiltre);
     else
-      champs.AjouterContenuInexistant(flux, filtre);
+      champs.AjouterContenuInexistant(flux, AFiltre);
   }
   return Bloc(flux);
 }

@@ -20,13 +20,13 @@ class TDbgXi {
   static constexpr uint32_t kMarqueur = 0xDEADBEEF;
 
   // The description of every field (name, offset, kind).
-  static std::vector<uint8_t> NomsChamps(TCustomXi& xi,
-                                         TypeModeFiltreChamps filtre = TypeModeFiltreChamps::mfStd);
+  static std::vector<uint8_t> NomsChamps(
+      TCustomXi& AXi, TypeModeFiltreChamps AFiltre = TypeModeFiltreChamps::mfStd);
   // For each rank from `rangDebut` to `rangFin` of the index: the article's
   // number then the text of each field, or "<>" per field for a missing article.
-  static std::vector<uint8_t> Contenu(TCustomXi& xi, TIndexXi& index, int32_t rangDebut,
-                                      int32_t rangFin,
-                                      TypeModeFiltreChamps filtre = TypeModeFiltreChamps::mfStd);
+  static std::vector<uint8_t> Contenu(TCustomXi& AXi, TIndexXi& AIndex, int32_t ARangDebut,
+                                      int32_t ARangFin,
+                                      TypeModeFiltreChamps AFiltre = TypeModeFiltreChamps::mfStd);
 };
 
 }  // namespace calvane

@@ -22,32 +22,32 @@ int32_t NonUnique(const void*, const void*) {
 
 // The comparers that order their field as an integer: width in bytes and
 // signedness; 0 bytes for any other.
-std::pair<int32_t, bool> LectureEntiere(TComparateur_ comparateur) {
+std::pair<int32_t, bool> LectureEntiere(TComparateur_ AComparateur) {
   using B = TBaseComparer;
-  if (comparateur == &B::ComparerByte || comparateur == &B::ComparerBoolean ||
-      comparateur == &B::ComparerAnsiChar)
+  if (AComparateur == &B::ComparerByte || AComparateur == &B::ComparerBoolean ||
+      AComparateur == &B::ComparerAnsiChar)
     return {1, false};
-  if (comparateur == &B::ComparerWord || comparateur == &B::ComparerChar) return {2, false};
-  if (comparateur == &B::ComparerCardinal) return {4, false};
-  if (comparateur == &B::ComparerInteger || comparateur == &B::ComparerLongInt) return {4, true};
-  if (comparateur == &B::ComparerInt64) return {8, true};
-  if (comparateur == &B::ComparerTObject) return {static_cast<int32_t>(sizeof(uintptr_t)), false};
+  if (AComparateur == &B::ComparerWord || AComparateur == &B::ComparerChar) return {2, false};
+  if (AComparateur == &B::ComparerCardinal) return {4, false};
+  if (AComparateur == &B::ComparerInteger || AComparateur == &B::ComparerLongInt) return {4, true};
+  if (AComparateur == &B::ComparerInt64) return {8, true};
+  if (AComparateur == &B::ComparerTObject) return {static_cast<int32_t>(sizeof(uintptr_t)), false};
   return {0, false};
 }
 
 // The comparers that order their field as a text in the locale: whether the
 // field is a short string, and the comparison flags.
-bool LectureTexte(TComparateur_ comparateur, bool& court, uint32_t& drapeaux) {
+bool LectureTexte(TComparateur_ AComparateur, bool& ACourt, uint32_t& ADrapeaux) {
   using B = TBaseComparer;
-  court = comparateur == &B::ComparerShortString || comparateur == &B::ComparerShortTexte;
-  drapeaux = comparateur == &B::ComparerTexte || comparateur == &B::ComparerShortTexte
-                 ? kComparaisonIgnorerCasse
-                 : 0;
-  return court || comparateur == &B::ComparerString || comparateur == &B::ComparerTexte;
+  ACourt = AComparateur == &B::ComparerShortString || AComparateur == &B::ComparerShortTexte;
+  ADrapeaux = AComparateur == &B::ComparerTexte || AComparateur == &B::ComparerShortTexte
+                  ? kComparaisonIgnorerCasse
+                  : 0;
+  return ACourt || AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte;
 }
 
-int32_t ComparerParChamps(const void* donnees, const void* a, const void* b, int32_t nbChamps) {
-  return static_cast<const TComparateurChamps*>(donnees)->ComparerArticles(a, b, nbChamps);
+int32_t ComparerParChamps(const void* ADonnees, const void* a, const void* b, int32_t ANbChamps) {
+  return static_cast<const TComparateurChamps*>(ADonnees)->ComparerArticles(a, b, ANbChamps);
 }
 
 }  // namespace
@@ -59,63 +59,63 @@ TDeclarationIndex TAuxDeclIndex::DeclIndexNonUnique() {
   return {&NonUnique, nullptr, nullptr};
 }
 
-int32_t TFiltreChampBool::Filtrer(const void* donnees, const void* enregistrement) {
-  const auto* filtre = static_cast<const TFiltreChampBool*>(donnees);
-  uint8_t octet = static_cast<const uint8_t*>(enregistrement)[filtre->FOffset] & 0x7F;
+int32_t TFiltreChampBool::Filtrer(const void* ADonnees, const void* AEnregistrement) {
+  const auto* filtre = static_cast<const TFiltreChampBool*>(ADonnees);
+  uint8_t octet = static_cast<const uint8_t*>(AEnregistrement)[filtre->FOffset] & 0x7F;
   return filtre->FVals[octet != 0 ? 1 : 0];
 }
 
 // Creation index --------------------------------------------------------------
 
-bool TIndexCreation_::Suivant(int32_t& rang, uint32_t& numero) {
+bool TIndexCreation_::Suivant(int32_t& ARang, uint32_t& ANumero) {
   bool libre;
   // Live numbers up to the current one: those not free, whether it still lives or not.
-  int32_t libresJusquA = FXi.NumerosLibres().Trouver(numero + 1, libre);
-  rang = static_cast<int32_t>(numero) - libresJusquA + 1;
-  numero = NumeroParRang(rang);
-  return numero != 0;
+  int32_t libresJusquA = FXi.NumerosLibres().Trouver(ANumero + 1, libre);
+  ARang = static_cast<int32_t>(ANumero) - libresJusquA + 1;
+  ANumero = NumeroParRang(ARang);
+  return ANumero != 0;
 }
 
-uint32_t TIndexCreation_::NumeroParRang(int32_t rang) {
-  if (rang <= 0 || static_cast<uint32_t>(rang) > FXi.NombreArticles()) return 0;
+uint32_t TIndexCreation_::NumeroParRang(int32_t ARang) {
+  if (ARang <= 0 || static_cast<uint32_t>(ARang) > FXi.NombreArticles()) return 0;
   const TArbreNumeros& libres = FXi.NumerosLibres();
-  if (libres.Vide()) return static_cast<uint32_t>(rang);
-  auto k = static_cast<uint32_t>(rang);
+  if (libres.Vide()) return static_cast<uint32_t>(ARang);
+  auto k = static_cast<uint32_t>(ARang);
   if (k >= libres.Dernier()) return k + static_cast<uint32_t>(libres.Nombre());
   // j free numbers lie below the answer: the first j where at least k numbers
   // below the j-th free number are not free.
   int32_t j = libres.PremiereSans(
-      [](const void* ctx, int32_t pos, uint32_t libreJ, uint64_t) {
-        return libreJ - 1 - static_cast<uint32_t>(pos) < *static_cast<const uint32_t*>(ctx);
+      [](const void* ACtx, int32_t APos, uint32_t ALibreJ, uint64_t) {
+        return ALibreJ - 1 - static_cast<uint32_t>(APos) < *static_cast<const uint32_t*>(ACtx);
       },
       &k);
   return k + static_cast<uint32_t>(j);
 }
 
-int32_t TIndexCreation_::RangDeNumero(uint32_t numero) {
-  if (!FXi.ArticleExiste(numero)) return 0;
+int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) {
+  if (!FXi.ArticleExiste(ANumero)) return 0;
   bool libre;
-  return static_cast<int32_t>(numero) - FXi.NumerosLibres().Trouver(numero, libre);
+  return static_cast<int32_t>(ANumero) - FXi.NumerosLibres().Trouver(ANumero, libre);
 }
 
 // Comparison index ------------------------------------------------------------
 
-TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
-                                       std::unique_ptr<TComparateurChamps> comparateur)
-    : TIndexXi(xi, &ComparerParChamps, comparateur.get()),
-      FDeclaration(std::move(declaration)),
-      FComparateur(std::move(comparateur)),
+TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                                       std::unique_ptr<TComparateurChamps> AComparateur)
+    : TIndexXi(AXi, &ComparerParChamps, AComparateur.get()),
+      FDeclaration(std::move(ADeclaration)),
+      FComparateur(std::move(AComparateur)),
       FChampsCle(FComparateur->GetChamps()) {
   PreparerPrefixe();
   Reconstruire();
 }
 
-TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
-                                       TFonctionComparaisonXi comparaison, const void* donnees,
-                                       std::vector<TInfoChamp*> champsCle)
-    : TIndexXi(xi, comparaison, donnees),
-      FDeclaration(std::move(declaration)),
-      FChampsCle(std::move(champsCle)) {
+TIndexComparaison_::TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                                       TFonctionComparaisonXi AComparaison, const void* ADonnees,
+                                       std::vector<TInfoChamp*> AChampsCle)
+    : TIndexXi(AXi, AComparaison, ADonnees),
+      FDeclaration(std::move(ADeclaration)),
+      FChampsCle(std::move(AChampsCle)) {
   PreparerPrefixe();
   Reconstruire();
 }
@@ -123,18 +123,19 @@ TIndexComparaison_::TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declarat
 TIndexComparaison_::~TIndexComparaison_() = default;
 
 TIndexComparaison_* TIndexComparaison_::CreateSurChamps(
-    TCustomXi& xi, TDeclarationIndex declaration, std::unique_ptr<TComparateurChamps> comparateur) {
-  return static_cast<TIndexComparaison_*>(xi.AjouterHook(
-      CreerPossede<TIndexComparaison_>(xi, std::move(declaration), std::move(comparateur))));
+    TCustomXi& AXi, TDeclarationIndex ADeclaration,
+    std::unique_ptr<TComparateurChamps> AComparateur) {
+  return static_cast<TIndexComparaison_*>(AXi.AjouterHook(
+      CreerPossede<TIndexComparaison_>(AXi, std::move(ADeclaration), std::move(AComparateur))));
 }
 
-TIndexComparaison_* TIndexComparaison_::CreateSurComparateur(TCustomXi& xi,
-                                                             TDeclarationIndex declaration,
-                                                             TFonctionComparaisonXi comparaison,
-                                                             const void* donnees,
-                                                             std::vector<TInfoChamp*> champsCle) {
-  return static_cast<TIndexComparaison_*>(xi.AjouterHook(CreerPossede<TIndexComparaison_>(
-      xi, std::move(declaration), comparaison, donnees, std::move(champsCle))));
+TIndexComparaison_* TIndexComparaison_::CreateSurComparateur(TCustomXi& AXi,
+                                                             TDeclarationIndex ADeclaration,
+                                                             TFonctionComparaisonXi AComparaison,
+                                                             const void* ADonnees,
+                                                             std::vector<TInfoChamp*> AChampsCle) {
+  return static_cast<TIndexComparaison_*>(AXi.AjouterHook(CreerPossede<TIndexComparaison_>(
+      AXi, std::move(ADeclaration), AComparaison, ADonnees, std::move(AChampsCle))));
 }
 
 bool TIndexComparaison_::DeclarationSimple() const {
@@ -182,13 +183,13 @@ void TIndexComparaison_::PreparerPrefixe() {
   }
 }
 
-uint64_t TIndexComparaison_::Prefixe(const void* enregistrement) const {
+uint64_t TIndexComparaison_::Prefixe(const void* AEnregistrement) const {
   uint64_t prefixe = 0;
   int32_t bits = 0;
   for (const TChampPrefixe& c : FChampsPrefixe) {
     int32_t largeur = c.Octets * 8;
     uint64_t tous = largeur == 64 ? ~uint64_t{0} : (uint64_t{1} << largeur) - 1;
-    const char* champ = static_cast<const char*>(enregistrement) + c.Offset;
+    const char* champ = static_cast<const char*>(AEnregistrement) + c.Offset;
     uint64_t v = 0;
     if (c.Type == TypeChampPrefixe::Texte) {
       v = ClePrefixeTri(*reinterpret_cast<const std::string*>(champ), c.Drapeaux) >> (64 - largeur);
@@ -208,20 +209,21 @@ uint64_t TIndexComparaison_::Prefixe(const void* enregistrement) const {
   return prefixe;
 }
 
-TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* cle, int32_t nbChamps,
-                                                     int32_t declaration, uint32_t numero) const {
-  return CibleDePrefixe(cle, nbChamps, declaration, numero, Prefixe(cle));
+TIndexComparaison_::TCible TIndexComparaison_::Cible(const void* ACle, int32_t ANbChamps,
+                                                     int32_t ADeclaration, uint32_t ANumero) const {
+  return CibleDePrefixe(ACle, ANbChamps, ADeclaration, ANumero, Prefixe(ACle));
 }
 
-TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* cle, int32_t nbChamps,
-                                                              int32_t declaration, uint32_t numero,
+TIndexComparaison_::TCible TIndexComparaison_::CibleDePrefixe(const void* ACle, int32_t ANbChamps,
+                                                              int32_t ADeclaration,
+                                                              uint32_t ANumero,
                                                               uint64_t APrefixe) const {
   int32_t tous = FComparateur ? FComparateur->FNbChamps : -1;
-  int32_t compares = nbChamps > 0 && nbChamps < tous ? nbChamps : tous;
+  int32_t compares = ANbChamps > 0 && ANbChamps < tous ? ANbChamps : tous;
   auto m = static_cast<size_t>(compares);
   bool exacte = compares >= 0 && m <= FNbChampsEntiers;
   uint64_t masque = exacte ? FMasques[m] : FMasques.back();
-  return {cle, declaration, numero, nbChamps, this, masque, APrefixe & masque, exacte};
+  return {ACle, ADeclaration, ANumero, ANbChamps, this, masque, APrefixe & masque, exacte};
 }
 
 int32_t TIndexComparaison_::ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle) {
@@ -232,21 +234,22 @@ int32_t TIndexComparaison_::ComparerCible(const TCible& ACible, uint32_t ANumero
                                                 ACible.NbChamps);
 }
 
-int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero) const {
-  return Position(cle, declaration, numero, Prefixe(cle));
+int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration,
+                                     uint32_t ANumero) const {
+  return Position(ACle, ADeclaration, ANumero, Prefixe(ACle));
 }
 
-int32_t TIndexComparaison_::Position(const void* cle, int32_t declaration, uint32_t numero,
+int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero,
                                      uint64_t APrefixe) const {
-  TCible cible = CibleDePrefixe(cle, 0, declaration, numero, APrefixe);
+  TCible cible = CibleDePrefixe(ACle, 0, ADeclaration, ANumero, APrefixe);
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t position = 0;
   FListe.ChercherPremierSans(
-      [](const void* ctx, uint32_t e, uint64_t cleE) {
-        const auto& c = *static_cast<const TCible*>(ctx);
+      [](const void* ACtx, uint32_t e, uint64_t ACleE) {
+        const auto& c = *static_cast<const TCible*>(ACtx);
         // Whether entry e sorts before the target (key, declaration, number).
-        int32_t r = ComparerCible(c, e, cleE);
+        int32_t r = ComparerCible(c, e, ACleE);
         if (r != 0) return r > 0;
         int32_t d = c.Index->DeclarationDe(e);
         if (d != c.Declaration) return c.Declaration > d;
@@ -262,8 +265,8 @@ int32_t TIndexComparaison_::PositionCible(const TCible& ACible, bool& ATrouve,
   uint64_t cleE = 0;
   int32_t position = 0;
   const bool present = FListe.ChercherPremierSans(
-      [](const void* ctx, uint32_t e, uint64_t cleE) {
-        return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) > 0;
+      [](const void* ACtx, uint32_t e, uint64_t ACleE) {
+        return ComparerCible(*static_cast<const TCible*>(ACtx), e, ACleE) > 0;
       },
       &ACible, e, cleE, &position);
   ATrouve = present && ComparerCible(ACible, e, cleE) == 0;
@@ -271,39 +274,40 @@ int32_t TIndexComparaison_::PositionCible(const TCible& ACible, bool& ATrouve,
   return position;
 }
 
-int32_t TIndexComparaison_::PositionCle(const void* cle, int32_t nbChamps) const {
+int32_t TIndexComparaison_::PositionCle(const void* ACle, int32_t ANbChamps) const {
   bool trouve = false;
   uint32_t numero = 0;
-  return PositionCible(Cible(cle, nbChamps, 0, 0), trouve, numero);
+  return PositionCible(Cible(ACle, ANbChamps, 0, 0), trouve, numero);
 }
 
-bool TIndexComparaison_::DoublonUnique(const void* cle, int32_t position, uint32_t numero) const {
+bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
+                                       uint32_t ANumero) const {
   auto conflit = [&](int32_t p) {
     if (p < 0 || p >= FListe.Nombre()) return false;
     uint32_t e = FListe.Lire(p);
-    return e != numero && DeclarationDe(e) == modeUnique &&
-           Comparer(cle, EnregistrementDe(e), 0) == 0;
+    return e != ANumero && DeclarationDe(e) == modeUnique &&
+           Comparer(ACle, EnregistrementDe(e), 0) == 0;
   };
-  if (conflit(position - 1) || conflit(position)) return true;
+  if (conflit(APosition - 1) || conflit(APosition)) return true;
   // When the entry at the position is the article itself, look past it.
-  return position < FListe.Nombre() && FListe.Lire(position) == numero && conflit(position + 1);
+  return APosition < FListe.Nombre() && FListe.Lire(APosition) == ANumero && conflit(APosition + 1);
 }
 
-void TIndexComparaison_::Localiser(uint32_t numero, const void* enregistrement) {
-  int32_t declaration = FDeclaration.Declarer(enregistrement);
+void TIndexComparaison_::Localiser(uint32_t ANumero, const void* AEnregistrement) {
+  int32_t declaration = FDeclaration.Declarer(AEnregistrement);
   FLieuAncien = TypeLieu::Nulle;
   if (declaration == modeNonIndexe) return;
-  if (declaration == modeNonUnique && FEnAttente.Contient(numero)) {
+  if (declaration == modeNonUnique && FEnAttente.Contient(ANumero)) {
     FLieuAncien = TypeLieu::EnAttente;
     return;
   }
   if (FPositionCache >= 0 && FPositionCache < FListe.Nombre() &&
-      FListe.Lire(FPositionCache) == numero) {
+      FListe.Lire(FPositionCache) == ANumero) {
     FPositionAncien = FPositionCache;
   } else {
-    FPositionAncien = Position(enregistrement, declaration, numero);
+    FPositionAncien = Position(AEnregistrement, declaration, ANumero);
   }
-  if (FPositionAncien < FListe.Nombre() && FListe.Lire(FPositionAncien) == numero)
+  if (FPositionAncien < FListe.Nombre() && FListe.Lire(FPositionAncien) == ANumero)
     FLieuAncien = TypeLieu::Triee;
 }
 
@@ -398,58 +402,58 @@ bool TIndexComparaison_::MemeCle(const void* AAncien, const void* ANouveau) cons
   return Comparer(AAncien, ANouveau, 0) == 0;
 }
 
-void TIndexComparaison_::SetDeclaration(TDeclarationIndex declaration) {
-  FDeclaration = std::move(declaration);
+void TIndexComparaison_::SetDeclaration(TDeclarationIndex ADeclaration) {
+  FDeclaration = std::move(ADeclaration);
   Reconstruire();
 }
 
-bool TIndexComparaison_::AvantCreation(uint32_t numero, const void* enregistrement) {
-  FDeclNouveau = FDeclaration.Declarer(enregistrement);
+bool TIndexComparaison_::AvantCreation(uint32_t ANumero, const void* AEnregistrement) {
+  FDeclNouveau = FDeclaration.Declarer(AEnregistrement);
   if (FDeclNouveau != modeUnique) return true;
   // The stored record will be a copy of this one: its prefix serves the insertion too.
-  FPrefixeNouveau = Prefixe(enregistrement);
-  FPositionNouveau = Position(enregistrement, modeUnique, numero, FPrefixeNouveau);
-  return !DoublonUnique(enregistrement, FPositionNouveau, numero);
+  FPrefixeNouveau = Prefixe(AEnregistrement);
+  FPositionNouveau = Position(AEnregistrement, modeUnique, ANumero, FPrefixeNouveau);
+  return !DoublonUnique(AEnregistrement, FPositionNouveau, ANumero);
 }
 
-void TIndexComparaison_::ApresCreation(uint32_t numero) {
+void TIndexComparaison_::ApresCreation(uint32_t ANumero) {
   if (FDeclNouveau == modeUnique) {
-    FListe.Inserer(FPositionNouveau, numero, FPrefixeNouveau);
+    FListe.Inserer(FPositionNouveau, ANumero, FPrefixeNouveau);
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
-    FEnAttente.Ajouter(numero);
+    FEnAttente.Ajouter(ANumero);
   }
 }
 
-bool TIndexComparaison_::AvantModification(uint32_t numero, const void* ancien,
-                                           const void* nouveau) {
-  int32_t declAncien = FDeclaration.Declarer(ancien);
-  FDeclNouveau = FDeclaration.Declarer(nouveau);
-  if (declAncien == FDeclNouveau && (FDeclNouveau == modeNonIndexe || MemeCle(ancien, nouveau))) {
+bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien,
+                                           const void* ANouveau) {
+  int32_t declAncien = FDeclaration.Declarer(AAncien);
+  FDeclNouveau = FDeclaration.Declarer(ANouveau);
+  if (declAncien == FDeclNouveau && (FDeclNouveau == modeNonIndexe || MemeCle(AAncien, ANouveau))) {
     FLieuAncien = TypeLieu::Nulle;
     FDeclNouveau = -1;  // nothing to do
     return true;
   }
-  Localiser(numero, ancien);
+  Localiser(ANumero, AAncien);
   if (FDeclNouveau != modeUnique) return true;
-  FPrefixeNouveau = Prefixe(nouveau);
-  FPositionNouveau = Position(nouveau, modeUnique, numero, FPrefixeNouveau);
-  return !DoublonUnique(nouveau, FPositionNouveau, numero);
+  FPrefixeNouveau = Prefixe(ANouveau);
+  FPositionNouveau = Position(ANouveau, modeUnique, ANumero, FPrefixeNouveau);
+  return !DoublonUnique(ANouveau, FPositionNouveau, ANumero);
 }
 
-void TIndexComparaison_::ApresModification(uint32_t numero) {
+void TIndexComparaison_::ApresModification(uint32_t ANumero) {
   if (FDeclNouveau < 0) return;
   if (FLieuAncien == TypeLieu::EnAttente) {
     if (FDeclNouveau == modeNonUnique) return;
-    FEnAttente.Retirer(numero);
+    FEnAttente.Retirer(ANumero);
   } else if (FLieuAncien == TypeLieu::Triee) {
     if (FDeclNouveau == modeUnique) {
       // The kept position was computed with the old entry still in place.
       // Not Move: the entry takes the prefix of its new record.
       int32_t vers = FPositionNouveau - (FPositionAncien < FPositionNouveau ? 1 : 0);
       FListe.Supprimer(FPositionAncien);
-      FListe.Inserer(vers, numero, FPrefixeNouveau);
+      FListe.Inserer(vers, ANumero, FPrefixeNouveau);
       FPositionCache = vers;
       VerifierSiDemande();
       return;
@@ -458,22 +462,22 @@ void TIndexComparaison_::ApresModification(uint32_t numero) {
   }
   FPositionCache = -1;
   if (FDeclNouveau == modeUnique) {
-    FListe.Inserer(FPositionNouveau, numero, FPrefixeNouveau);
+    FListe.Inserer(FPositionNouveau, ANumero, FPrefixeNouveau);
     FPositionCache = FPositionNouveau;
     VerifierSiDemande();
   } else if (FDeclNouveau == modeNonUnique) {
-    FEnAttente.Ajouter(numero);
+    FEnAttente.Ajouter(ANumero);
   }
 }
 
-bool TIndexComparaison_::AvantSuppression(uint32_t numero, const void* enregistrement) {
-  Localiser(numero, enregistrement);
+bool TIndexComparaison_::AvantSuppression(uint32_t ANumero, const void* AEnregistrement) {
+  Localiser(ANumero, AEnregistrement);
   return true;
 }
 
-void TIndexComparaison_::ApresSuppression(uint32_t numero) {
+void TIndexComparaison_::ApresSuppression(uint32_t ANumero) {
   if (FLieuAncien == TypeLieu::EnAttente)
-    FEnAttente.Retirer(numero);
+    FEnAttente.Retirer(ANumero);
   else if (FLieuAncien == TypeLieu::Triee)
     FListe.Supprimer(FPositionAncien);
   FPositionCache = -1;
@@ -502,25 +506,25 @@ void TIndexComparaison_::ValiderTransaction(TEtatHookPtr) {
   FListe.ValiderTransaction();
 }
 
-uint32_t TIndexComparaison_::NumeroParRang(int32_t rang) {
+uint32_t TIndexComparaison_::NumeroParRang(int32_t ARang) {
   PlacerEnAttente();
-  if (rang <= 0 || rang > FListe.Nombre()) return 0;
-  return FListe.Lire(rang - 1);
+  if (ARang <= 0 || ARang > FListe.Nombre()) return 0;
+  return FListe.Lire(ARang - 1);
 }
 
-int32_t TIndexComparaison_::RangDeNumero(uint32_t numero) {
+int32_t TIndexComparaison_::RangDeNumero(uint32_t ANumero) {
   PlacerEnAttente();
   int32_t n = FListe.Nombre();
   if (FPositionCache >= 0 && FPositionCache < n) {
-    if (FListe.Lire(FPositionCache) == numero) return FPositionCache + 1;
-    if (FPositionCache + 1 < n && FListe.Lire(FPositionCache + 1) == numero)
+    if (FListe.Lire(FPositionCache) == ANumero) return FPositionCache + 1;
+    if (FPositionCache + 1 < n && FListe.Lire(FPositionCache + 1) == ANumero)
       return ++FPositionCache + 1;
   }
-  if (!FXi.ArticleExiste(numero)) return 0;
-  int32_t d = DeclarationDe(numero);
+  if (!FXi.ArticleExiste(ANumero)) return 0;
+  int32_t d = DeclarationDe(ANumero);
   if (d == modeNonIndexe) return 0;
-  int32_t pos = Position(EnregistrementDe(numero), d, numero);
-  if (pos >= n || FListe.Lire(pos) != numero) return 0;
+  int32_t pos = Position(EnregistrementDe(ANumero), d, ANumero);
+  if (pos >= n || FListe.Lire(pos) != ANumero) return 0;
   FPositionCache = pos;
   return pos + 1;
 }
@@ -537,41 +541,41 @@ int32_t TIndexComparaison_::Nombre() {
   return FListe.Nombre();
 }
 
-bool TIndexComparaison_::Suivant(int32_t& rang, uint32_t& numero) {
+bool TIndexComparaison_::Suivant(int32_t& ARang, uint32_t& ANumero) {
   PlacerEnAttente();
-  int32_t ancien = rang++;
-  if (ancien >= 1 && ancien <= FListe.Nombre() && FListe.Lire(ancien - 1) == numero) {
-    numero = NumeroParRang(rang);
-  } else if (int32_t r = numero ? RangDeNumero(numero) : 0; r > 0) {
-    rang = std::max(rang, r + 1);
-    numero = NumeroParRang(rang);
+  int32_t ancien = ARang++;
+  if (ancien >= 1 && ancien <= FListe.Nombre() && FListe.Lire(ancien - 1) == ANumero) {
+    ANumero = NumeroParRang(ARang);
+  } else if (int32_t r = ANumero ? RangDeNumero(ANumero) : 0; r > 0) {
+    ARang = std::max(ARang, r + 1);
+    ANumero = NumeroParRang(ARang);
   } else {
     // The current article left the index: the iteration ends.
-    numero = 0;
+    ANumero = 0;
   }
-  return numero != 0;
+  return ANumero != 0;
 }
 
-int32_t TIndexComparaison_::RangPourCle(const void* cle, int32_t nbChamps, bool& trouve) {
+int32_t TIndexComparaison_::RangPourCle(const void* ACle, int32_t ANbChamps, bool& ATrouve) {
   PlacerEnAttente();
   uint32_t numero = 0;
-  const int32_t pos = PositionCible(Cible(cle, nbChamps, 0, 0), trouve, numero);
-  if (trouve) FPositionCache = pos;
+  const int32_t pos = PositionCible(Cible(ACle, ANbChamps, 0, 0), ATrouve, numero);
+  if (ATrouve) FPositionCache = pos;
   return pos + 1;
 }
 
-uint32_t TIndexComparaison_::ChercherNumero(const void* cle, int32_t nbChamps) {
+uint32_t TIndexComparaison_::ChercherNumero(const void* ACle, int32_t ANbChamps) {
   PlacerEnAttente();
   bool trouve = false;
   uint32_t numero = 0;
-  const int32_t pos = PositionCible(Cible(cle, nbChamps, 0, 0), trouve, numero);
+  const int32_t pos = PositionCible(Cible(ACle, ANbChamps, 0, 0), trouve, numero);
   if (trouve) FPositionCache = pos;
   return numero;
 }
 
-int32_t TIndexComparaison_::NombrePourCle(const void* cle, int32_t nbChamps) {
+int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {
   PlacerEnAttente();
-  const TCible cible = Cible(cle, nbChamps, 0, 0);
+  const TCible cible = Cible(ACle, ANbChamps, 0, 0);
   bool trouve = false;
   uint32_t numero = 0;
   const int32_t debut = PositionCible(cible, trouve, numero);
@@ -580,34 +584,34 @@ int32_t TIndexComparaison_::NombrePourCle(const void* cle, int32_t nbChamps) {
   uint64_t cleE = 0;
   int32_t fin = 0;
   FListe.ChercherPremierSans(
-      [](const void* ctx, uint32_t e, uint64_t cleE) {
-        return ComparerCible(*static_cast<const TCible*>(ctx), e, cleE) >= 0;
+      [](const void* ACtx, uint32_t e, uint64_t ACleE) {
+        return ComparerCible(*static_cast<const TCible*>(ACtx), e, ACleE) >= 0;
       },
       &cible, e, cleE, &fin);
   return fin - debut;
 }
 
-std::vector<uint32_t> TIndexComparaison_::NumerosPourCle(const void* cle, int32_t nbChamps) {
-  int32_t nombre = NombrePourCle(cle, nbChamps);
+std::vector<uint32_t> TIndexComparaison_::NumerosPourCle(const void* ACle, int32_t ANbChamps) {
+  int32_t nombre = NombrePourCle(ACle, ANbChamps);
   std::vector<uint32_t> numeros(static_cast<size_t>(nombre));
-  FListe.Copier(PositionCle(cle, nbChamps), nombre, numeros.data());
+  FListe.Copier(PositionCle(ACle, ANbChamps), nombre, numeros.data());
   return numeros;
 }
 
-std::vector<const TArticleXi_*> TIndexComparaison_::ArticlesPourCle(const void* cle,
-                                                                    int32_t nbChamps) {
+std::vector<const TArticleXi_*> TIndexComparaison_::ArticlesPourCle(const void* ACle,
+                                                                    int32_t ANbChamps) {
   std::vector<const TArticleXi_*> articles;
-  for (uint32_t n : NumerosPourCle(cle, nbChamps)) articles.push_back(FXi.GetArticle(n, 0));
+  for (uint32_t n : NumerosPourCle(ACle, ANbChamps)) articles.push_back(FXi.GetArticle(n, 0));
   return articles;
 }
 
-std::vector<uint32_t> TIndexComparaison_::NumerosFiltres(const std::vector<uint32_t>& numeros,
-                                                         bool sansRepetition) {
+std::vector<uint32_t> TIndexComparaison_::NumerosFiltres(const std::vector<uint32_t>& ANumeros,
+                                                         bool ASansRepetition) {
   std::vector<uint32_t> gardes;
-  for (uint32_t n : numeros)
+  for (uint32_t n : ANumeros)
     if (FXi.ArticleExiste(n) && DeclarationDe(n) != modeNonIndexe) gardes.push_back(n);
   TMergeSort<uint32_t>::Sort(gardes, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
-  if (sansRepetition) gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
+  if (ASansRepetition) gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
   return gardes;
 }
 
@@ -649,22 +653,22 @@ void TIndexComparaison_::VerifierTri() {
 
 // Iteration -------------------------------------------------------------------
 
-bool TIterateurIndex::InitialiserSurCle(TIndexComparaison_& index, const void* cle,
-                                        int32_t nbChamps) {
+bool TIterateurIndex::InitialiserSurCle(TIndexComparaison_& AIndex, const void* ACle,
+                                        int32_t ANbChamps) {
   bool trouve;
-  FIndex = &index;
-  FXi = &index.Xi();
-  FRang = index.RangPourCle(cle, nbChamps, trouve);
-  FNumero = index.NumeroParRang(FRang);
+  FIndex = &AIndex;
+  FXi = &AIndex.Xi();
+  FRang = AIndex.RangPourCle(ACle, ANbChamps, trouve);
+  FNumero = AIndex.NumeroParRang(FRang);
   FEtat = TypeEtat::NonDemarre;
   return trouve;
 }
 
-void TIterateurIndex::InitialiserAuDebut(TIndexXi& index) {
-  FIndex = &index;
-  FXi = &index.Xi();
+void TIterateurIndex::InitialiserAuDebut(TIndexXi& AIndex) {
+  FIndex = &AIndex;
+  FXi = &AIndex.Xi();
   FRang = 1;
-  FNumero = index.NumeroParRang(1);
+  FNumero = AIndex.NumeroParRang(1);
   FEtat = TypeEtat::NonDemarre;
 }
 
@@ -682,22 +686,22 @@ bool TIterateurIndex::Suivant() {
   return FEtat == TypeEtat::EnCours;
 }
 
-bool TIterateurIndex::SuivantAvecCopie(void* tampon) {
+bool TIterateurIndex::SuivantAvecCopie(void* ATampon) {
   if (!Suivant()) return false;
-  FXi->LireArticle(FNumero, tampon);
+  FXi->LireArticle(FNumero, ATampon);
   return true;
 }
 
-std::vector<uint32_t> TrierNumeros(const TCustomXi& xi, const std::vector<uint32_t>& numeros,
-                                   TFiltreArticle filtre, const void* donneesFiltre,
-                                   TFonctionComparaisonXi comparaison,
-                                   const void* donneesComparaison) {
+std::vector<uint32_t> TrierNumeros(const TCustomXi& AXi, const std::vector<uint32_t>& ANumeros,
+                                   TFiltreArticle AFiltre, const void* ADonneesFiltre,
+                                   TFonctionComparaisonXi AComparaison,
+                                   const void* ADonneesComparaison) {
   std::vector<uint32_t> gardes;
-  for (uint32_t n : numeros)
-    if (xi.ArticleExiste(n) && (!filtre || filtre(donneesFiltre, xi.DonneesArticle(n))))
+  for (uint32_t n : ANumeros)
+    if (AXi.ArticleExiste(n) && (!AFiltre || AFiltre(ADonneesFiltre, AXi.DonneesArticle(n))))
       gardes.push_back(n);
   TMergeSort<uint32_t>::Sort(gardes, [&](uint32_t a, uint32_t b) {
-    int32_t r = comparaison(donneesComparaison, xi.DonneesArticle(a), xi.DonneesArticle(b), 0);
+    int32_t r = AComparaison(ADonneesComparaison, AXi.DonneesArticle(a), AXi.DonneesArticle(b), 0);
     return r != 0 ? r : (a < b ? -1 : (a > b ? 1 : 0));
   });
   return gardes;

@@ -50,16 +50,16 @@ class TIndexXi : public THookXi {
   CALVANE_CLASSE(TIndexXi, THookXi)
 
  public:
-  TIndexXi(TCustomXi& xi, TFonctionComparaisonXi comparaison, const void* donnees)
-      : THookXi(xi), FComparaison(comparaison), FDonneesComparaison(donnees) {}
+  TIndexXi(TCustomXi& AXi, TFonctionComparaisonXi AComparaison, const void* ADonnees)
+      : THookXi(AXi), FComparaison(AComparaison), FDonneesComparaison(ADonnees) {}
 
   // Steps from the entry (rang, numero) to the next one; numero becomes 0 at
   // the end. Answers whether there is a next entry.
-  virtual bool Suivant(int32_t& rang, uint32_t& numero) = 0;
+  virtual bool Suivant(int32_t& ARang, uint32_t& ANumero) = 0;
   // 0 when the rank is out of range.
-  virtual uint32_t NumeroParRang(int32_t rang) = 0;
+  virtual uint32_t NumeroParRang(int32_t ARang) = 0;
   // 0 when the number is not in the index.
-  virtual int32_t RangDeNumero(uint32_t numero) = 0;
+  virtual int32_t RangDeNumero(uint32_t ANumero) = 0;
   virtual TypeListeCardinal ListeNumeros() = 0;
   virtual int32_t Nombre() = 0;
 
@@ -83,13 +83,13 @@ class TIndexCreation_ : public TIndexXi {
   CALVANE_CLASSE(TIndexCreation_, TIndexXi)
 
  public:
-  explicit TIndexCreation_(TCustomXi& xi) : TIndexXi(xi, nullptr, nullptr) {}
+  explicit TIndexCreation_(TCustomXi& AXi) : TIndexXi(AXi, nullptr, nullptr) {}
 
   // Goes on with the next live number after the current one, also when the
   // current article has just been deleted.
-  bool Suivant(int32_t& rang, uint32_t& numero) override;
-  uint32_t NumeroParRang(int32_t rang) override;
-  int32_t RangDeNumero(uint32_t numero) override;
+  bool Suivant(int32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroParRang(int32_t ARang) override;
+  int32_t RangDeNumero(uint32_t ANumero) override;
   TypeListeCardinal ListeNumeros() override { return FXi.ListeNumeros(); }
   int32_t Nombre() override { return static_cast<int32_t>(FXi.NombreArticles()); }
 };
@@ -104,7 +104,7 @@ struct TAuxDeclIndex {
 struct TFiltreChampBool {
   int32_t FOffset = 0;
   int32_t FVals[2] = {0, 0};
-  static int32_t Filtrer(const void* donnees, const void* enregistrement);
+  static int32_t Filtrer(const void* ADonnees, const void* AEnregistrement);
 };
 
 class TIndexComparaison_ : public TIndexXi {
@@ -112,37 +112,37 @@ class TIndexComparaison_ : public TIndexXi {
 
  public:
   // On a field comparer, which the index owns; the key fields are the comparer's.
-  TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
-                     std::unique_ptr<TComparateurChamps> comparateur);
+  TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                     std::unique_ptr<TComparateurChamps> AComparateur);
   // On a comparison function that the caller keeps alive.
-  TIndexComparaison_(TCustomXi& xi, TDeclarationIndex declaration,
-                     TFonctionComparaisonXi comparaison, const void* donnees,
-                     std::vector<TInfoChamp*> champsCle);
+  TIndexComparaison_(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                     TFonctionComparaisonXi AComparaison, const void* ADonnees,
+                     std::vector<TInfoChamp*> AChampsCle);
   ~TIndexComparaison_() override;
 
   // Creates the index, fills it from the table's articles and registers it as a hook.
-  static TIndexComparaison_* CreateSurChamps(TCustomXi& xi, TDeclarationIndex declaration,
-                                             std::unique_ptr<TComparateurChamps> comparateur);
-  static TIndexComparaison_* CreateSurComparateur(TCustomXi& xi, TDeclarationIndex declaration,
-                                                  TFonctionComparaisonXi comparaison,
-                                                  const void* donnees,
-                                                  std::vector<TInfoChamp*> champsCle);
+  static TIndexComparaison_* CreateSurChamps(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                                             std::unique_ptr<TComparateurChamps> AComparateur);
+  static TIndexComparaison_* CreateSurComparateur(TCustomXi& AXi, TDeclarationIndex ADeclaration,
+                                                  TFonctionComparaisonXi AComparaison,
+                                                  const void* ADonnees,
+                                                  std::vector<TInfoChamp*> AChampsCle);
 
   // Rank of the first entry whose key is not below `cle` on its first
   // `nbChamps` fields; `trouve` tells whether that entry's key is equal.
-  int32_t RangPourCle(const void* cle, int32_t nbChamps, bool& trouve);
+  int32_t RangPourCle(const void* ACle, int32_t ANbChamps, bool& ATrouve);
   // The first entry with an equal key, 0 when none.
-  uint32_t ChercherNumero(const void* cle, int32_t nbChamps);
-  int32_t NombrePourCle(const void* cle, int32_t nbChamps);
-  std::vector<uint32_t> NumerosPourCle(const void* cle, int32_t nbChamps);
-  std::vector<const TArticleXi_*> ArticlesPourCle(const void* cle, int32_t nbChamps);
+  uint32_t ChercherNumero(const void* ACle, int32_t ANbChamps);
+  int32_t NombrePourCle(const void* ACle, int32_t ANbChamps);
+  std::vector<uint32_t> NumerosPourCle(const void* ACle, int32_t ANbChamps);
+  std::vector<const TArticleXi_*> ArticlesPourCle(const void* ACle, int32_t ANbChamps);
   // The live numbers that the declaration accepts, in index order.
-  std::vector<uint32_t> NumerosFiltres(const std::vector<uint32_t>& numeros, bool sansRepetition);
+  std::vector<uint32_t> NumerosFiltres(const std::vector<uint32_t>& ANumeros, bool ASansRepetition);
   // Groups of consecutive entries with equal keys.
   std::vector<std::vector<uint32_t>> ChercherDoublons();
   // Raises when the order is broken.
   void VerifierTri();
-  void SetDeclaration(TDeclarationIndex declaration);
+  void SetDeclaration(TDeclarationIndex ADeclaration);
   const TDeclarationIndex& Declaration() const { return FDeclaration; }
   bool DeclarationSimple() const;
   bool EstUnique() const;
@@ -150,22 +150,22 @@ class TIndexComparaison_ : public TIndexXi {
   const TComparateurChamps* Comparateur() const { return FComparateur.get(); }
   virtual std::string ToString() const;
 
-  bool Suivant(int32_t& rang, uint32_t& numero) override;
-  uint32_t NumeroParRang(int32_t rang) override;
-  int32_t RangDeNumero(uint32_t numero) override;
+  bool Suivant(int32_t& ARang, uint32_t& ANumero) override;
+  uint32_t NumeroParRang(int32_t ARang) override;
+  int32_t RangDeNumero(uint32_t ANumero) override;
   TypeListeCardinal ListeNumeros() override;
   int32_t Nombre() override;
 
-  bool AvantCreation(uint32_t numero, const void* enregistrement) override;
-  void ApresCreation(uint32_t numero) override;
-  bool AvantModification(uint32_t numero, const void* ancien, const void* nouveau) override;
-  void ApresModification(uint32_t numero) override;
-  bool AvantSuppression(uint32_t numero, const void* enregistrement) override;
-  void ApresSuppression(uint32_t numero) override;
+  bool AvantCreation(uint32_t ANumero, const void* AEnregistrement) override;
+  void ApresCreation(uint32_t ANumero) override;
+  bool AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) override;
+  void ApresModification(uint32_t ANumero) override;
+  bool AvantSuppression(uint32_t ANumero, const void* AEnregistrement) override;
+  void ApresSuppression(uint32_t ANumero) override;
   void SurVidage() override;
   TEtatHookPtr DebutTransaction() override;
-  void AnnulerTransaction(TEtatHookPtr etat) override;
-  void ValiderTransaction(TEtatHookPtr etat) override;
+  void AnnulerTransaction(TEtatHookPtr AEtat) override;
+  void ValiderTransaction(TEtatHookPtr AEtat) override;
 
  private:
   enum class TypeLieu : uint8_t { Nulle, EnAttente, Triee };
@@ -191,15 +191,15 @@ class TIndexComparaison_ : public TIndexXi {
     TypeChampPrefixe Type = TypeChampPrefixe::Entier;
     uint32_t Drapeaux = 0;  // of the locale comparison, for a text
   };
-  TCible Cible(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero) const;
+  TCible Cible(const void* ACle, int32_t ANbChamps, int32_t ADeclaration, uint32_t ANumero) const;
   // The same with the key's prefix already computed.
-  TCible CibleDePrefixe(const void* cle, int32_t nbChamps, int32_t declaration, uint32_t numero,
+  TCible CibleDePrefixe(const void* ACle, int32_t ANbChamps, int32_t ADeclaration, uint32_t ANumero,
                         uint64_t APrefixe) const;
   // Sign of the comparison of the target with the entry ANumero (prefix ACle) on the
   // target's fields.
   static int32_t ComparerCible(const TCible& ACible, uint32_t ANumero, uint64_t ACle);
   void PreparerPrefixe();
-  uint64_t Prefixe(const void* enregistrement) const;
+  uint64_t Prefixe(const void* AEnregistrement) const;
 
   const void* EnregistrementDe(uint32_t ANumero) const { return FXi.DonneesArticle(ANumero); }
   int32_t DeclarationDe(uint32_t ANumero) const {
@@ -208,17 +208,18 @@ class TIndexComparaison_ : public TIndexXi {
   // Index order of two live entries: key, declaration, number.
   int32_t Ordre(uint32_t ANumero1, uint32_t ANumero2) const;
   // Lower bound of (key, declaration, number) in the sorted list.
-  int32_t Position(const void* cle, int32_t declaration, uint32_t numero) const;
-  int32_t Position(const void* cle, int32_t declaration, uint32_t numero, uint64_t APrefixe) const;
+  int32_t Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero) const;
+  int32_t Position(const void* ACle, int32_t ADeclaration, uint32_t ANumero,
+                   uint64_t APrefixe) const;
   // Whether the two records have equal keys on every key field.
   bool MemeCle(const void* AAncien, const void* ANouveau) const;
-  int32_t PositionCle(const void* cle, int32_t nbChamps) const;
+  int32_t PositionCle(const void* ACle, int32_t ANbChamps) const;
   // Lower bound of the target on its fields, in one descent of the list;
   // whether the entry there has the target's key, and then that entry.
   int32_t PositionCible(const TCible& ACible, bool& ATrouve, uint32_t& ANumero) const;
   // Whether a unique entry other than `numero` has this key next to `position`.
-  bool DoublonUnique(const void* cle, int32_t position, uint32_t numero) const;
-  void Localiser(uint32_t numero, const void* enregistrement);
+  bool DoublonUnique(const void* ACle, int32_t APosition, uint32_t ANumero) const;
+  void Localiser(uint32_t ANumero, const void* AEnregistrement);
   void PlacerEnAttente();
   void Reconstruire();
   void VerifierSiDemande();
@@ -260,21 +261,21 @@ struct TIterateurIndex {
   TCustomXi* FXi = nullptr;
 
   // Positions on the first entry not below the key; answers whether its key is equal.
-  bool InitialiserSurCle(TIndexComparaison_& index, const void* cle, int32_t nbChamps);
-  void InitialiserAuDebut(TIndexXi& index);
+  bool InitialiserSurCle(TIndexComparaison_& AIndex, const void* ACle, int32_t ANbChamps);
+  void InitialiserAuDebut(TIndexXi& AIndex);
   // True while there is a current article; the first call confirms the
   // positioned one.
   bool Suivant();
-  bool SuivantAvecCopie(void* tampon);
+  bool SuivantAvecCopie(void* ATampon);
 };
 
 // Filter and comparison of article objects for TrierNumeros.
-using TFiltreArticle = bool (*)(const void* donnees, const void* enregistrement);
+using TFiltreArticle = bool (*)(const void* ADonnees, const void* AEnregistrement);
 // Sorts the live numbers that pass the filter (all when none) by the
 // comparison, ties by ascending number; stable.
-std::vector<uint32_t> TrierNumeros(const TCustomXi& xi, const std::vector<uint32_t>& numeros,
-                                   TFiltreArticle filtre, const void* donneesFiltre,
-                                   TFonctionComparaisonXi comparaison,
-                                   const void* donneesComparaison);
+std::vector<uint32_t> TrierNumeros(const TCustomXi& AXi, const std::vector<uint32_t>& ANumeros,
+                                   TFiltreArticle AFiltre, const void* ADonneesFiltre,
+                                   TFonctionComparaisonXi AComparaison,
+                                   const void* ADonneesComparaison);
 
 }  // namespace calvane

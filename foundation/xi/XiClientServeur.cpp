@@ -12,24 +12,24 @@
 namespace calvane {
 namespace {
 
-uint32_t LireCardinal(const void* enregistrement, int32_t offset) {
+uint32_t LireCardinal(const void* AEnregistrement, int32_t AOffset) {
   uint32_t v;
-  std::memcpy(&v, static_cast<const char*>(enregistrement) + offset, sizeof v);
+  std::memcpy(&v, static_cast<const char*>(AEnregistrement) + AOffset, sizeof v);
   return v;
 }
 
-void EcrireCardinal(void* enregistrement, int32_t offset, uint32_t v) {
-  std::memcpy(static_cast<char*>(enregistrement) + offset, &v, sizeof v);
+void EcrireCardinal(void* AEnregistrement, int32_t AOffset, uint32_t v) {
+  std::memcpy(static_cast<char*>(AEnregistrement) + AOffset, &v, sizeof v);
 }
 
-std::string NomClasse(const TCustomXi* table) {
-  return table ? std::string(table->Classe().Nom) : std::string("NIL");
+std::string NomClasse(const TCustomXi* ATable) {
+  return ATable ? std::string(ATable->Classe().Nom) : std::string("NIL");
 }
 
 // A scratch record of a table, given back on every path.
 class TTamponTemporaire {
  public:
-  explicit TTamponTemporaire(TCustomXi& xi) : FXi(xi), FTampon(xi.BufferTemporaire()) {}
+  explicit TTamponTemporaire(TCustomXi& AXi) : FXi(AXi), FTampon(AXi.BufferTemporaire()) {}
   ~TTamponTemporaire() { FXi.LibererBufferTemporaire(FTampon); }
   TTamponTemporaire(const TTamponTemporaire&) = delete;
   TTamponTemporaire& operator=(const TTamponTemporaire&) = delete;
@@ -44,24 +44,24 @@ class TTamponTemporaire {
 
 // By-kind association --------------------------------------------------------
 
-void TAssocParGenreValeurEtTable::Associer(const TInfoType* type, int64_t ordinal,
-                                           TXiClientServeur_* table) {
-  auto& tables = FTables[type];
-  if (tables.empty()) tables.resize(static_cast<size_t>(type->Max + 1));
-  if (ordinal < 0 || ordinal > type->Max) throw Exception("Valeur de genre hors limites");
-  tables[static_cast<size_t>(ordinal)] = table;
+void TAssocParGenreValeurEtTable::Associer(const TInfoType* AType, int64_t AOrdinal,
+                                           TXiClientServeur_* ATable) {
+  auto& tables = FTables[AType];
+  if (tables.empty()) tables.resize(static_cast<size_t>(AType->Max + 1));
+  if (AOrdinal < 0 || AOrdinal > AType->Max) throw Exception("Valeur de genre hors limites");
+  tables[static_cast<size_t>(AOrdinal)] = ATable;
 }
 
-TXiClientServeur_* TAssocParGenreValeurEtTable::Table(const TInfoType* type,
-                                                      int64_t ordinal) const {
-  auto it = FTables.find(type);
-  if (it == FTables.end() || ordinal < 0 || ordinal >= static_cast<int64_t>(it->second.size()))
+TXiClientServeur_* TAssocParGenreValeurEtTable::Table(const TInfoType* AType,
+                                                      int64_t AOrdinal) const {
+  auto it = FTables.find(AType);
+  if (it == FTables.end() || AOrdinal < 0 || AOrdinal >= static_cast<int64_t>(it->second.size()))
     return nullptr;
-  return it->second[static_cast<size_t>(ordinal)];
+  return it->second[static_cast<size_t>(AOrdinal)];
 }
 
-std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(const TInfoType* type) const {
-  auto it = FTables.find(type);
+std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(const TInfoType* AType) const {
+  auto it = FTables.find(AType);
   return it == FTables.end() ? std::vector<TXiClientServeur_*>{} : it->second;
 }
 
@@ -74,9 +74,9 @@ std::string TReferencement::ToString() const {
   return s + (FChamp ? FChamp->FNomChamp : std::string()) + " -> " + DescriptionDestination();
 }
 
-std::string TReferencement::ToStringAvecNumeros(const std::vector<uint32_t>& numeros) const {
+std::string TReferencement::ToStringAvecNumeros(const std::vector<uint32_t>& ANumeros) const {
   std::string s = ToString() + "[";
-  for (size_t i = 0; i < numeros.size(); ++i) s += (i ? ", " : "") + std::to_string(numeros[i]);
+  for (size_t i = 0; i < ANumeros.size(); ++i) s += (i ? ", " : "") + std::to_string(ANumeros[i]);
   return s + "]";
 }
 
@@ -87,14 +87,14 @@ std::string TImplReferencement::Options() const {
   return {};
 }
 
-uint32_t TImplReferencement::Valeur(const void* enregistrement) const {
-  return LireCardinal(enregistrement, FChamp->FOffset);
+uint32_t TImplReferencement::Valeur(const void* AEnregistrement) const {
+  return LireCardinal(AEnregistrement, FChamp->FOffset);
 }
 
-bool TImplReferencement::EstValide(const void* enregistrement) const {
-  TXiClientServeur_* destination = TableDestination(enregistrement);
+bool TImplReferencement::EstValide(const void* AEnregistrement) const {
+  TXiClientServeur_* destination = TableDestination(AEnregistrement);
   if (!destination) return true;
-  uint32_t valeur = Valeur(enregistrement);
+  uint32_t valeur = Valeur(AEnregistrement);
   if (valeur == 0) return FNullAutorise || FOwner->ZeroToujoursAutorise();
   uint32_t numero = valeur;
   if (FParIdent) {
@@ -103,36 +103,35 @@ bool TImplReferencement::EstValide(const void* enregistrement) const {
   } else if (!destination->ArticleExiste(numero)) {
     return false;
   }
-  for (const TListeValInterdites* l = ValeursInterdites(enregistrement); l; l = l->FNext.get())
+  for (const TListeValInterdites* l = ValeursInterdites(AEnregistrement); l; l = l->FNext.get())
     if (l->FValeur == numero) return false;
   return true;
 }
 
-uint32_t TImplReferencement::NumeroReference(const void* enregistrement) const {
-  uint32_t valeur = Valeur(enregistrement);
-  TXiClientServeur_* destination = TableDestination(enregistrement);
+uint32_t TImplReferencement::NumeroReference(const void* AEnregistrement) const {
+  uint32_t valeur = Valeur(AEnregistrement);
+  TXiClientServeur_* destination = TableDestination(AEnregistrement);
   if (!FParIdent || !destination) return valeur;
   return destination->NumeroDIdent(valeur);
 }
 
-void TImplReferencement::Transformer(void* enregistrement, TFonctionTransformation fonction,
-                                     void* donnees) const {
-  TXiClientServeur_* destination = TableDestination(enregistrement);
+void TImplReferencement::Transformer(void* AEnregistrement, TFonctionTransformation AFonction,
+                                     void* ADonnees) const {
+  TXiClientServeur_* destination = TableDestination(AEnregistrement);
   if (!destination) return;
-  uint32_t valeur = Valeur(enregistrement);
+  uint32_t valeur = Valeur(AEnregistrement);
   if (FParIdent) valeur = destination->NumeroDIdent(valeur);
-  EcrireCardinal(enregistrement, FChamp->FOffset,
-                 fonction(donnees, destination, valeur, FNullAutorise, FParIdent));
+  EcrireCardinal(AEnregistrement, FChamp->FOffset,
+                 AFonction(ADonnees, destination, valeur, FNullAutorise, FParIdent));
 }
 
-std::vector<uint32_t> TImplReferencement::ListeNumerosReferencant(TXiClientServeur_* destination,
-                                                                  uint32_t numero,
-                                                                  bool ignorerAutoReference) const {
+std::vector<uint32_t> TImplReferencement::ListeNumerosReferencant(
+    TXiClientServeur_* ADestination, uint32_t ANumero, bool AIgnorerAutoReference) const {
   std::vector<uint32_t> numeros;
-  std::vector<int32_t> genres = GenresVers(destination);
+  std::vector<int32_t> genres = GenresVers(ADestination);
   if (genres.empty() || !FIndexRecherche_) return numeros;
-  uint32_t exclu = ignorerAutoReference && destination == FOwner ? numero : 0;
-  uint32_t cle = FParIdent ? destination->IdentDeNumero(numero) : numero;
+  uint32_t exclu = AIgnorerAutoReference && ADestination == FOwner ? ANumero : 0;
+  uint32_t cle = FParIdent ? ADestination->IdentDeNumero(ANumero) : ANumero;
   TTamponTemporaire tampon(*FOwner);
   EcrireCardinal(tampon.get(), FChamp->FOffset, cle);
   for (int32_t genre : genres) {
@@ -186,32 +185,32 @@ std::string TReferencementSimple::DescriptionDestination() const {
   return NomClasse(FTableDest);
 }
 
-void TReferencementSimple::OublierDestination(TXiClientServeur_* table) {
-  if (FTableDest == table) FTableDest = nullptr;
+void TReferencementSimple::OublierDestination(TXiClientServeur_* ATable) {
+  if (FTableDest == ATable) FTableDest = nullptr;
 }
 
-std::vector<int32_t> TReferencementSimple::GenresVers(TXiClientServeur_* destination) const {
-  if (!destination || destination != FTableDest) return {};
+std::vector<int32_t> TReferencementSimple::GenresVers(TXiClientServeur_* ADestination) const {
+  if (!ADestination || ADestination != FTableDest) return {};
   return {-1};
 }
 
-TReferencementParGenre::TReferencementParGenre(TInfoChamp* champ, TXiClientServeur_* owner,
-                                               TInfoChamp* champGenre, const TInfoType* typeGenre,
-                                               std::vector<TXiClientServeur_*> tables,
-                                               bool nullAutorise, bool parIdent)
-    : TImplReferencement(champ, owner, nullAutorise, parIdent, 2),
-      FChampGenre(champGenre),
-      FTypeInfoChampGenre(typeGenre),
-      FTables(std::move(tables)),
+TReferencementParGenre::TReferencementParGenre(TInfoChamp* AChamp, TXiClientServeur_* AOwner,
+                                               TInfoChamp* AChampGenre, const TInfoType* ATypeGenre,
+                                               std::vector<TXiClientServeur_*> ATables,
+                                               bool ANullAutorise, bool AParIdent)
+    : TImplReferencement(AChamp, AOwner, ANullAutorise, AParIdent, 2),
+      FChampGenre(AChampGenre),
+      FTypeInfoChampGenre(ATypeGenre),
+      FTables(std::move(ATables)),
       FMaxValGenre(static_cast<int32_t>(FTables.size())),
       FValsInterdites(FTables.size()) {}
 
-uint8_t TReferencementParGenre::Genre(const void* enregistrement) const {
-  return static_cast<const uint8_t*>(enregistrement)[FChampGenre->FOffset];
+uint8_t TReferencementParGenre::Genre(const void* AEnregistrement) const {
+  return static_cast<const uint8_t*>(AEnregistrement)[FChampGenre->FOffset];
 }
 
-TXiClientServeur_* TReferencementParGenre::TableDestination(const void* enregistrement) const {
-  uint8_t genre = Genre(enregistrement);
+TXiClientServeur_* TReferencementParGenre::TableDestination(const void* AEnregistrement) const {
+  uint8_t genre = Genre(AEnregistrement);
   return genre < FMaxValGenre ? FTables[genre] : nullptr;
 }
 
@@ -233,8 +232,8 @@ bool TReferencementParGenre::MemeReference(const void* a, const void* b) const {
 }
 
 const TListeValInterdites* TReferencementParGenre::ValeursInterdites(
-    const void* enregistrement) const {
-  uint8_t genre = Genre(enregistrement);
+    const void* AEnregistrement) const {
+  uint8_t genre = Genre(AEnregistrement);
   return genre < FMaxValGenre ? FValsInterdites[genre].get() : nullptr;
 }
 
@@ -242,56 +241,56 @@ std::string TReferencementParGenre::DescriptionDestination() const {
   return "Table du genre " + FChampGenre->FNomChamp;
 }
 
-void TReferencementParGenre::OublierDestination(TXiClientServeur_* table) {
+void TReferencementParGenre::OublierDestination(TXiClientServeur_* ATable) {
   for (TXiClientServeur_*& t : FTables)
-    if (t == table) t = nullptr;
+    if (t == ATable) t = nullptr;
 }
 
-std::vector<int32_t> TReferencementParGenre::GenresVers(TXiClientServeur_* destination) const {
+std::vector<int32_t> TReferencementParGenre::GenresVers(TXiClientServeur_* ADestination) const {
   std::vector<int32_t> genres;
-  if (!destination) return genres;
+  if (!ADestination) return genres;
   for (int32_t g = 0; g < FMaxValGenre; ++g)
-    if (FTables[static_cast<size_t>(g)] == destination) genres.push_back(g);
+    if (FTables[static_cast<size_t>(g)] == ADestination) genres.push_back(g);
   return genres;
 }
 
 // Exceptions -----------------------------------------------------------------
 
 namespace {
-std::string MessageReferencementInvalide(const std::vector<TReferencement*>& references) {
+std::string MessageReferencementInvalide(const std::vector<TReferencement*>& AReferences) {
   std::string message = ChaineRessource(kSErreurReferencement);
   if (OptionsLibrairies().debug) {
     message += " :";
-    for (size_t i = 0; i < references.size(); ++i)
-      message += (i ? ", " : " ") + references[i]->ToString();
+    for (size_t i = 0; i < AReferences.size(); ++i)
+      message += (i ? ", " : " ") + AReferences[i]->ToString();
   }
   return message;
 }
 
-std::string MessageCreationImpossible(const TCustomXi* table) {
+std::string MessageCreationImpossible(const TCustomXi* ATable) {
   std::string message = ChaineRessource(kSCreationImpossible);
-  if (OptionsLibrairies().debug && table) message += "\n\r" + table->ToString();
+  if (OptionsLibrairies().debug && ATable) message += "\n\r" + ATable->ToString();
   return message;
 }
 }  // namespace
 
 EExceptionReferencementInvalide::EExceptionReferencementInvalide(
-    std::vector<TReferencement*> references)
-    : EOperationImpossibleCS(MessageReferencementInvalide(references)),
-      FReferencements(std::move(references)) {}
+    std::vector<TReferencement*> AReferences)
+    : EOperationImpossibleCS(MessageReferencementInvalide(AReferences)),
+      FReferencements(std::move(AReferences)) {}
 
-EExceptionCreationImpossible::EExceptionCreationImpossible(const TCustomXi* table)
-    : EOperationImpossibleCS(MessageCreationImpossible(table)) {}
+EExceptionCreationImpossible::EExceptionCreationImpossible(const TCustomXi* ATable)
+    : EOperationImpossibleCS(MessageCreationImpossible(ATable)) {}
 
 EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
-    TXiClientServeur_* table, uint32_t numero)
+    TXiClientServeur_* ATable, uint32_t ANumero)
     : EOperationImpossibleCS(ChaineRessource(kSSuppressionArticleReference)),
-      FTable(table),
-      FNumeroArticle(numero) {
+      FTable(ATable),
+      FNumeroArticle(ANumero) {
   if (!OptionsLibrairies().debug) return;
   std::string message = Message() + " :";
-  for (TReferencement* r : table->ReferencesEntrantes()) {
-    std::vector<uint32_t> numeros = r->ListeNumerosReferencant(table, numero, true);
+  for (TReferencement* r : ATable->ReferencesEntrantes()) {
+    std::vector<uint32_t> numeros = r->ListeNumerosReferencant(ATable, ANumero, true);
     if (numeros.empty()) continue;
     message += (FReferencements.empty() ? " " : ", ") + r->ToStringAvecNumeros(numeros);
     FReferencements.push_back(r);
@@ -301,8 +300,8 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
 
 // The table ------------------------------------------------------------------
 
-TXiClientServeur_::TXiClientServeur_(const TDescriptionArticle& description)
-    : TXiCourant(description) {
+TXiClientServeur_::TXiClientServeur_(const TDescriptionArticle& ADescription)
+    : TXiCourant(ADescription) {
   TInfoChamp* ident = GetInfosChamps().GetInfoChamp("Ident");
   if (ident && ident->FTypeInfo && ident->FTypeKind == TypeGenre::tkInteger &&
       ident->FTypeInfo->Ordinal == TypeOrdinal::otULong)
@@ -319,9 +318,9 @@ TXiClientServeur_::~TXiClientServeur_() {
   if (FTamponIdent) LibererBufferTemporaire(FTamponIdent);
 }
 
-void TXiClientServeur_::RetirerReferenceEntrante(TReferencement* reference) {
+void TXiClientServeur_::RetirerReferenceEntrante(TReferencement* AReference) {
   FReferencesEntrantes.erase(
-      std::remove(FReferencesEntrantes.begin(), FReferencesEntrantes.end(), reference),
+      std::remove(FReferencesEntrantes.begin(), FReferencesEntrantes.end(), AReference),
       FReferencesEntrantes.end());
 }
 
@@ -331,9 +330,9 @@ int32_t TXiClientServeur_::GenreIndexIdent() {
   return 1;
 }
 
-std::unique_ptr<TIndexComparaison_> TXiClientServeur_::CreerIndexIdent(bool unique) {
+std::unique_ptr<TIndexComparaison_> TXiClientServeur_::CreerIndexIdent(bool AUnique) {
   return CreerPossede<TIndexComparaison_>(
-      *this, unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+      *this, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
       TComparateurChamps::CreerDepuisChamps({"Ident"}, GetInfosChamps()));
 }
 
@@ -346,234 +345,235 @@ void TXiClientServeur_::AfterConstruction() {
   FTamponIdent = BufferTemporaire();
 }
 
-void TXiClientServeur_::SauverEnTete(TEnTeteXi& entete) const {
-  TXiCourant::SauverEnTete(entete);
-  entete.DernierIdent = FDernierIdent;
+void TXiClientServeur_::SauverEnTete(TEnTeteXi& AEntete) const {
+  TXiCourant::SauverEnTete(AEntete);
+  AEntete.DernierIdent = FDernierIdent;
 }
 
-void TXiClientServeur_::RestaurerEnTete(const TEnTeteXi& entete) {
-  TXiCourant::RestaurerEnTete(entete);
-  FDernierIdent = entete.DernierIdent;
+void TXiClientServeur_::RestaurerEnTete(const TEnTeteXi& AEntete) {
+  TXiCourant::RestaurerEnTete(AEntete);
+  FDernierIdent = AEntete.DernierIdent;
 }
 
-uint32_t TXiClientServeur_::IdentDArticle(const void* enregistrement) const {
-  return AIdent() ? LireCardinal(enregistrement, FOffsetIdent) : 0;
+uint32_t TXiClientServeur_::IdentDArticle(const void* AEnregistrement) const {
+  return AIdent() ? LireCardinal(AEnregistrement, FOffsetIdent) : 0;
 }
 
-void TXiClientServeur_::SetIdentArticle(void* enregistrement, uint32_t valeur) const {
-  if (AIdent()) EcrireCardinal(enregistrement, FOffsetIdent, valeur);
+void TXiClientServeur_::SetIdentArticle(void* AEnregistrement, uint32_t AValeur) const {
+  if (AIdent()) EcrireCardinal(AEnregistrement, FOffsetIdent, AValeur);
 }
 
-uint32_t TXiClientServeur_::NumeroDIdent(uint32_t ident) {
+uint32_t TXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
   if (!FIndexIdent) return 0;
-  SetIdentArticle(FTamponIdent, ident);
+  SetIdentArticle(FTamponIdent, AIdent);
   return FIndexIdent->ChercherNumero(FTamponIdent, 0);
 }
 
-uint32_t TXiClientServeur_::IdentDeNumero(uint32_t numero) const {
-  return ArticleExiste(numero) ? IdentDArticle(DonneesArticle(numero)) : 0;
+uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {
+  return ArticleExiste(ANumero) ? IdentDArticle(DonneesArticle(ANumero)) : 0;
 }
 
-uint32_t TXiClientServeur_::NumeroDIdentOuErreur(uint32_t ident) {
-  if (ident == 0) return 0;
-  uint32_t numero = NumeroDIdent(ident);
+uint32_t TXiClientServeur_::NumeroDIdentOuErreur(uint32_t AIdent) {
+  if (AIdent == 0) return 0;
+  uint32_t numero = NumeroDIdent(AIdent);
   if (numero == 0) throw EExceptionArticleInexistant(this, 0);
   return numero;
 }
 
-uint32_t TXiClientServeur_::IdentDeNumeroOuErreur(uint32_t numero) const {
-  if (numero == 0) return 0;
-  VerifierArticleExiste(numero, false);
-  return IdentDeNumero(numero);
+uint32_t TXiClientServeur_::IdentDeNumeroOuErreur(uint32_t ANumero) const {
+  if (ANumero == 0) return 0;
+  VerifierArticleExiste(ANumero, false);
+  return IdentDeNumero(ANumero);
 }
 
-void TXiClientServeur_::PreparerEnregistrementLecture(void* tampon) {
-  Description().Reinitialiser(tampon);
+void TXiClientServeur_::PreparerEnregistrementLecture(void* ATampon) {
+  Description().Reinitialiser(ATampon);
 }
 
-uint32_t TXiClientServeur_::Creer(const void* enregistrement) {
-  if (auto invalides = ReferencesInvalides(enregistrement); !invalides.empty())
+uint32_t TXiClientServeur_::Creer(const void* AEnregistrement) {
+  if (auto invalides = ReferencesInvalides(AEnregistrement); !invalides.empty())
     throw EExceptionReferencementInvalide(std::move(invalides));
-  if (FDelegue) return FDelegue->Creer(enregistrement);
+  if (FDelegue) return FDelegue->Creer(AEnregistrement);
   uint32_t numero;
   if (FIndexIdent) {
     // The level opens before the counter moves, so that a rollback gives it back.
     OuvrirTransactionEnAttente();
     TTamponTemporaire tampon(*this);
-    Description().Copier(tampon.get(), enregistrement);
+    Description().Copier(tampon.get(), AEnregistrement);
     SetIdentArticle(tampon.get(), NouvelIdent());
     numero = TXiCourant::Creer(tampon.get());
     if (numero == 0) --FDernierIdent;
   } else {
-    numero = TXiCourant::Creer(enregistrement);
+    numero = TXiCourant::Creer(AEnregistrement);
   }
   if (numero == 0) throw EExceptionCreationImpossible(this);
   return numero;
 }
 
-bool TXiClientServeur_::Modifier(uint32_t numero, const void* enregistrement) {
-  VerifierArticleExiste(numero, false);
-  const void* actuel = DonneesArticle(numero);
+bool TXiClientServeur_::Modifier(uint32_t ANumero, const void* AEnregistrement) {
+  VerifierArticleExiste(ANumero, false);
+  const void* actuel = DonneesArticle(ANumero);
   std::vector<TReferencement*> invalides;
   for (auto& r : FReferencesSortantes)
-    if (!r->MemeReference(actuel, enregistrement) && !r->EstValide(enregistrement))
+    if (!r->MemeReference(actuel, AEnregistrement) && !r->EstValide(AEnregistrement))
       invalides.push_back(r.get());
   if (!invalides.empty()) throw EExceptionReferencementInvalide(std::move(invalides));
-  if (IdentDArticle(enregistrement) != IdentDArticle(actuel)) throw EExceptionModificationIdent();
-  if (FDelegue) return FDelegue->Modifier(numero, enregistrement);
-  if (!TXiCourant::Modifier(numero, enregistrement)) throw EExceptionModificationImpossible();
+  if (IdentDArticle(AEnregistrement) != IdentDArticle(actuel)) throw EExceptionModificationIdent();
+  if (FDelegue) return FDelegue->Modifier(ANumero, AEnregistrement);
+  if (!TXiCourant::Modifier(ANumero, AEnregistrement)) throw EExceptionModificationImpossible();
   return true;
 }
 
-bool TXiClientServeur_::Supprimer(uint32_t numero) {
-  if (numero != 0 && EstReference(numero))
-    throw EExceptionReferencementArticleSurSuppression(this, numero);
-  if (FDelegue) return FDelegue->Supprimer(numero);
-  if (TXiCourant::Supprimer(numero)) return true;
+bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
+  if (ANumero != 0 && EstReference(ANumero))
+    throw EExceptionReferencementArticleSurSuppression(this, ANumero);
+  if (FDelegue) return FDelegue->Supprimer(ANumero);
+  if (TXiCourant::Supprimer(ANumero)) return true;
   if (DernierStatut() == kStatutSuppressionInexistant)
-    throw EExceptionArticleInexistant(this, numero);
+    throw EExceptionArticleInexistant(this, ANumero);
   return false;
 }
 
-std::vector<TInfoChamp*> TXiClientServeur_::ChampsReference(std::string_view nomChamp) {
-  std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(nomChamp);
+std::vector<TInfoChamp*> TXiClientServeur_::ChampsReference(std::string_view ANomChamp) {
+  std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(ANomChamp);
   bool valides = !champs.empty() && std::all_of(champs.begin(), champs.end(), [](TInfoChamp* c) {
     return c && c->FTypeKind == TypeGenre::tkInteger && c->FSize == 4;
   });
-  if (!valides) throw Exception("Reference champ invalide : " + std::string(nomChamp));
+  if (!valides) throw Exception("Reference champ invalide : " + std::string(ANomChamp));
   return champs;
 }
 
-void TXiClientServeur_::DeclarerSimple(std::string_view nomChamp, TXiClientServeur_* destination,
-                                       bool zeroAccepte, bool parIdent) {
-  for (TInfoChamp* champ : ChampsReference(nomChamp)) {
+void TXiClientServeur_::DeclarerSimple(std::string_view ANomChamp, TXiClientServeur_* ADestination,
+                                       bool AZeroAccepte, bool AParIdent) {
+  for (TInfoChamp* champ : ChampsReference(ANomChamp)) {
     auto r =
-        std::make_unique<TReferencementSimple>(champ, this, destination, zeroAccepte, parIdent);
+        std::make_unique<TReferencementSimple>(champ, this, ADestination, AZeroAccepte, AParIdent);
     r->ChoisirIndexRecherche();
     r->Enregistrer();
     FReferencesSortantes.push_back(std::move(r));
   }
 }
 
-void TXiClientServeur_::DeclarerReferencement(std::string_view nomChamp,
-                                              TXiClientServeur_* destination, bool zeroAccepte) {
-  DeclarerSimple(nomChamp, destination, zeroAccepte, false);
+void TXiClientServeur_::DeclarerReferencement(std::string_view ANomChamp,
+                                              TXiClientServeur_* ADestination, bool AZeroAccepte) {
+  DeclarerSimple(ANomChamp, ADestination, AZeroAccepte, false);
 }
 
-void TXiClientServeur_::DeclarerReferencementParIdent(std::string_view nomChamp,
-                                                      TXiClientServeur_* destination,
-                                                      bool zeroAccepte) {
-  DeclarerSimple(nomChamp, destination, zeroAccepte, true);
+void TXiClientServeur_::DeclarerReferencementParIdent(std::string_view ANomChamp,
+                                                      TXiClientServeur_* ADestination,
+                                                      bool AZeroAccepte) {
+  DeclarerSimple(ANomChamp, ADestination, AZeroAccepte, true);
 }
 
-void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* typeGenre, bool parIdent,
-                                                      bool zeroAccepte,
-                                                      std::string_view nomChampGenre,
-                                                      std::string_view nomChampNumero) {
-  TInfoChamp* champGenre = GetInfosChamps().GetInfoChamp(nomChampGenre);
+void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenre, bool AParIdent,
+                                                      bool AZeroAccepte,
+                                                      std::string_view ANomChampGenre,
+                                                      std::string_view ANomChampNumero) {
+  TInfoChamp* champGenre = GetInfosChamps().GetInfoChamp(ANomChampGenre);
   if (!champGenre || champGenre->FSize != 1)
-    throw Exception("Reference champ invalide : " + std::string(nomChampGenre));
+    throw Exception("Reference champ invalide : " + std::string(ANomChampGenre));
   std::vector<TXiClientServeur_*> tables =
-      FAssocParGenre ? FAssocParGenre->Tables(typeGenre) : std::vector<TXiClientServeur_*>{};
-  for (TInfoChamp* champ : ChampsReference(nomChampNumero)) {
-    auto r = std::make_unique<TReferencementParGenre>(champ, this, champGenre, typeGenre, tables,
-                                                      zeroAccepte, parIdent);
+      FAssocParGenre ? FAssocParGenre->Tables(ATypeGenre) : std::vector<TXiClientServeur_*>{};
+  for (TInfoChamp* champ : ChampsReference(ANomChampNumero)) {
+    auto r = std::make_unique<TReferencementParGenre>(champ, this, champGenre, ATypeGenre, tables,
+                                                      AZeroAccepte, AParIdent);
     r->ChoisirIndexRecherche();
     r->Enregistrer();
     FReferencesSortantes.push_back(std::move(r));
   }
 }
 
-TReferencement* TXiClientServeur_::ReferenceSurChamp(std::string_view nomChamp,
-                                                     TInfoChamp* champ) const {
+TReferencement* TXiClientServeur_::ReferenceSurChamp(std::string_view ANomChamp,
+                                                     TInfoChamp* AChamp) const {
   for (auto& r : FReferencesSortantes)
-    if (r->FChamp == champ) return r.get();
-  throw Exception("Referencement non declare sur champ : " + std::string(nomChamp));
+    if (r->FChamp == AChamp) return r.get();
+  throw Exception("Referencement non declare sur champ : " + std::string(ANomChamp));
 }
 
-void TXiClientServeur_::DeclarerValeurInterdite(std::string_view nomChamp, uint32_t valeur) {
-  std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(nomChamp);
+void TXiClientServeur_::DeclarerValeurInterdite(std::string_view ANomChamp, uint32_t AValeur) {
+  std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(ANomChamp);
   if (champs.empty() || std::find(champs.begin(), champs.end(), nullptr) != champs.end())
-    throw Exception("Reference champ invalide : " + std::string(nomChamp));
+    throw Exception("Reference champ invalide : " + std::string(ANomChamp));
   for (TInfoChamp* champ : champs) {
-    auto* r = dynamic_cast<TReferencementSimple*>(ReferenceSurChamp(nomChamp, champ));
-    if (!r) throw Exception("Referencement non declare sur champ : " + std::string(nomChamp));
+    auto* r = dynamic_cast<TReferencementSimple*>(ReferenceSurChamp(ANomChamp, champ));
+    if (!r) throw Exception("Referencement non declare sur champ : " + std::string(ANomChamp));
     auto noeud = std::make_unique<TListeValInterdites>();
-    noeud->FValeur = valeur;
+    noeud->FValeur = AValeur;
     noeud->FNext = std::move(r->FValsInterdites);
     r->FValsInterdites = std::move(noeud);
   }
 }
 
-void TXiClientServeur_::DeclarerValeurInterditeParGenre(std::string_view nomChamp,
-                                                        int32_t valeurGenre, uint32_t valeur) {
-  std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(nomChamp);
+void TXiClientServeur_::DeclarerValeurInterditeParGenre(std::string_view ANomChamp,
+                                                        int32_t AValeurGenre, uint32_t AValeur) {
+  std::vector<TInfoChamp*> champs = GetInfosChamps().GetChamps(ANomChamp);
   if (champs.empty() || std::find(champs.begin(), champs.end(), nullptr) != champs.end())
-    throw Exception("Reference champ invalide : " + std::string(nomChamp));
+    throw Exception("Reference champ invalide : " + std::string(ANomChamp));
   for (TInfoChamp* champ : champs) {
-    auto* r = dynamic_cast<TReferencementParGenre*>(ReferenceSurChamp(nomChamp, champ));
-    if (!r) throw Exception("Referencement non declare sur champ : " + std::string(nomChamp));
-    if (valeurGenre < 0 || valeurGenre >= r->FMaxValGenre) continue;
-    auto& tete = r->FValsInterdites[static_cast<size_t>(valeurGenre)];
+    auto* r = dynamic_cast<TReferencementParGenre*>(ReferenceSurChamp(ANomChamp, champ));
+    if (!r) throw Exception("Referencement non declare sur champ : " + std::string(ANomChamp));
+    if (AValeurGenre < 0 || AValeurGenre >= r->FMaxValGenre) continue;
+    auto& tete = r->FValsInterdites[static_cast<size_t>(AValeurGenre)];
     auto noeud = std::make_unique<TListeValInterdites>();
-    noeud->FValeur = valeur;
+    noeud->FValeur = AValeur;
     noeud->FNext = std::move(tete);
     tete = std::move(noeud);
   }
 }
 
 std::vector<TReferencement*> TXiClientServeur_::ReferencesInvalides(
-    const void* enregistrement) const {
+    const void* AEnregistrement) const {
   std::vector<TReferencement*> invalides;
   for (auto& r : FReferencesSortantes)
-    if (!r->EstValide(enregistrement)) invalides.push_back(r.get());
+    if (!r->EstValide(AEnregistrement)) invalides.push_back(r.get());
   return invalides;
 }
 
-void TXiClientServeur_::VerifierReferences(const void* enregistrement) const {
-  if (auto invalides = ReferencesInvalides(enregistrement); !invalides.empty())
+void TXiClientServeur_::VerifierReferences(const void* AEnregistrement) const {
+  if (auto invalides = ReferencesInvalides(AEnregistrement); !invalides.empty())
     throw EExceptionReferencementInvalide(std::move(invalides));
 }
 
-bool TXiClientServeur_::EstReference(uint32_t numero) {
-  if (!ArticleExiste(numero)) return false;
+bool TXiClientServeur_::EstReference(uint32_t ANumero) {
+  if (!ArticleExiste(ANumero)) return false;
   for (TReferencement* r : FReferencesEntrantes)
-    if (!r->ListeNumerosReferencant(this, numero, true).empty()) return true;
+    if (!r->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
   return false;
 }
 
-bool TXiClientServeur_::EstReferenceDepuisTable(uint32_t numero, TXiClientServeur_* table) {
-  if (!ArticleExiste(numero)) return false;
+bool TXiClientServeur_::EstReferenceDepuisTable(uint32_t ANumero, TXiClientServeur_* ATable) {
+  if (!ArticleExiste(ANumero)) return false;
   for (TReferencement* r : FReferencesEntrantes)
-    if (r->FOwner == table && !r->ListeNumerosReferencant(this, numero, true).empty()) return true;
+    if (r->FOwner == ATable && !r->ListeNumerosReferencant(this, ANumero, true).empty())
+      return true;
   return false;
 }
 
-bool TXiClientServeur_::EstReferenceHorsTables(uint32_t numero,
-                                               const std::vector<TXiClientServeur_*>& tables) {
-  if (!ArticleExiste(numero)) return false;
+bool TXiClientServeur_::EstReferenceHorsTables(uint32_t ANumero,
+                                               const std::vector<TXiClientServeur_*>& ATables) {
+  if (!ArticleExiste(ANumero)) return false;
   for (TReferencement* r : FReferencesEntrantes) {
-    if (std::find(tables.begin(), tables.end(), r->FOwner) != tables.end()) continue;
-    if (!r->ListeNumerosReferencant(this, numero, true).empty()) return true;
+    if (std::find(ATables.begin(), ATables.end(), r->FOwner) != ATables.end()) continue;
+    if (!r->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
   }
   return false;
 }
 
-int32_t TXiClientServeur_::NombreReferencements(uint32_t numero) {
-  if (!ArticleExiste(numero)) return 0;
+int32_t TXiClientServeur_::NombreReferencements(uint32_t ANumero) {
+  if (!ArticleExiste(ANumero)) return 0;
   size_t total = 0;
   for (TReferencement* r : FReferencesEntrantes)
-    total += r->ListeNumerosReferencant(this, numero, true).size();
+    total += r->ListeNumerosReferencant(this, ANumero, true).size();
   return static_cast<int32_t>(total);
 }
 
-std::vector<uint32_t> TXiClientServeur_::ArticlesReferencantDepuisTable(uint32_t numero,
-                                                                        TXiClientServeur_* table) {
+std::vector<uint32_t> TXiClientServeur_::ArticlesReferencantDepuisTable(uint32_t ANumero,
+                                                                        TXiClientServeur_* ATable) {
   std::vector<uint32_t> numeros;
-  if (!ArticleExiste(numero)) return numeros;
+  if (!ArticleExiste(ANumero)) return numeros;
   for (TReferencement* r : FReferencesEntrantes) {
-    if (r->FOwner != table) continue;
-    std::vector<uint32_t> n = r->ListeNumerosReferencant(this, numero, true);
+    if (r->FOwner != ATable) continue;
+    std::vector<uint32_t> n = r->ListeNumerosReferencant(this, ANumero, true);
     numeros.insert(numeros.end(), n.begin(), n.end());
   }
   std::sort(numeros.begin(), numeros.end());

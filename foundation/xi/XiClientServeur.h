@@ -28,16 +28,16 @@ class TXiClientServeur_;
 struct IPersistanceXi : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{138BD8AB-C48E-4CFB-A310-A11BED962A40}");
   // Answers the number of the created article.
-  virtual uint32_t Creer(const void* article) = 0;
-  virtual bool Modifier(uint32_t numero, const void* article) = 0;
-  virtual bool Supprimer(uint32_t numero) = 0;
-  virtual void GetNom(std::string& nom) = 0;
+  virtual uint32_t Creer(const void* AArticle) = 0;
+  virtual bool Modifier(uint32_t ANumero, const void* AArticle) = 0;
+  virtual bool Supprimer(uint32_t ANumero) = 0;
+  virtual void GetNom(std::string& ANom) = 0;
 };
 
 struct IXiClientServeur : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{A2413BD6-3364-4962-806E-9F975AB2BE78}");
   virtual TRef<IPersistanceXi> GetDelegueModifications() = 0;
-  virtual void SetDelegueModifications(const TRef<IPersistanceXi>& delegue) = 0;
+  virtual void SetDelegueModifications(const TRef<IPersistanceXi>& ADelegue) = 0;
 };
 
 // For an enumeration type (the kind of a by-kind reference), the tables
@@ -45,10 +45,10 @@ struct IXiClientServeur : virtual IInterface {
 class TAssocParGenreValeurEtTable {
  public:
   // Creates the type's array on first use, sized by the type's range.
-  void Associer(const TInfoType* type, int64_t ordinal, TXiClientServeur_* table);
+  void Associer(const TInfoType* AType, int64_t AOrdinal, TXiClientServeur_* ATable);
   // Null when the type has no array or the value is outside it.
-  TXiClientServeur_* Table(const TInfoType* type, int64_t ordinal) const;
-  std::vector<TXiClientServeur_*> Tables(const TInfoType* type) const;
+  TXiClientServeur_* Table(const TInfoType* AType, int64_t AOrdinal) const;
+  std::vector<TXiClientServeur_*> Tables(const TInfoType* AType) const;
 
  private:
   std::map<const TInfoType*, std::vector<TXiClientServeur_*>> FTables;
@@ -62,24 +62,24 @@ struct TListeValInterdites {
 
 // Renumbers a reference (articles copied between bases): given the destination
 // table and the referenced number, answers the value to store.
-using TFonctionTransformation = uint32_t (*)(void* donnees, TXiClientServeur_* destination,
-                                             uint32_t valeur, bool zeroAccepte, bool parIdent);
+using TFonctionTransformation = uint32_t (*)(void* ADonnees, TXiClientServeur_* ADestination,
+                                             uint32_t AValeur, bool AZeroAccepte, bool AParIdent);
 
 // A field of the owner table that references articles.
 class TReferencement {
  public:
-  TReferencement(TInfoChamp* champ, TXiClientServeur_* owner) : FChamp(champ), FOwner(owner) {}
+  TReferencement(TInfoChamp* AChamp, TXiClientServeur_* AOwner) : FChamp(AChamp), FOwner(AOwner) {}
   virtual ~TReferencement() = default;
   TReferencement(const TReferencement&) = delete;
   TReferencement& operator=(const TReferencement&) = delete;
 
-  virtual bool EstValide(const void* enregistrement) const = 0;
+  virtual bool EstValide(const void* AEnregistrement) const = 0;
   // The table the record's value designates (null: refers to nothing).
-  virtual TXiClientServeur_* TableDestination(const void* enregistrement) const = 0;
+  virtual TXiClientServeur_* TableDestination(const void* AEnregistrement) const = 0;
   // The referenced article number (translated from an identifier when by ident).
-  virtual uint32_t NumeroReference(const void* enregistrement) const = 0;
-  virtual void Transformer(void* enregistrement, TFonctionTransformation fonction,
-                           void* donnees) const = 0;
+  virtual uint32_t NumeroReference(const void* AEnregistrement) const = 0;
+  virtual void Transformer(void* AEnregistrement, TFonctionTransformation AFonction,
+                           void* ADonnees) const = 0;
   virtual bool EstAutoReference() const = 0;
   // Registers the reference with its destinations' incoming references.
   virtual void Enregistrer() = 0;
@@ -87,16 +87,16 @@ class TReferencement {
   virtual std::vector<TXiClientServeur_*> TablesDestination() const = 0;
   // The owner's articles whose reference designates article `numero` of
   // `destination`, in index order; the article itself is left out when asked.
-  virtual std::vector<uint32_t> ListeNumerosReferencant(TXiClientServeur_* destination,
-                                                        uint32_t numero,
-                                                        bool ignorerAutoReference) const = 0;
-  virtual const TListeValInterdites* ValeursInterdites(const void* enregistrement) const = 0;
+  virtual std::vector<uint32_t> ListeNumerosReferencant(TXiClientServeur_* ADestination,
+                                                        uint32_t ANumero,
+                                                        bool AIgnorerAutoReference) const = 0;
+  virtual const TListeValInterdites* ValeursInterdites(const void* AEnregistrement) const = 0;
   virtual std::string DescriptionDestination() const = 0;
   // A destination table is going away.
-  virtual void OublierDestination(TXiClientServeur_* table) = 0;
+  virtual void OublierDestination(TXiClientServeur_* ATable) = 0;
 
   std::string ToString() const;
-  std::string ToStringAvecNumeros(const std::vector<uint32_t>& numeros) const;
+  std::string ToStringAvecNumeros(const std::vector<uint32_t>& ANumeros) const;
 
   TInfoChamp* FChamp;
   TXiClientServeur_* FOwner;
@@ -107,19 +107,19 @@ class TReferencement {
 
 class TImplReferencement : public TReferencement {
  public:
-  TImplReferencement(TInfoChamp* champ, TXiClientServeur_* owner, bool nullAutorise, bool parIdent,
-                     int32_t nbChamps)
-      : TReferencement(champ, owner),
-        FNullAutorise(nullAutorise),
-        FParIdent(parIdent),
-        FNbChamps(nbChamps) {}
+  TImplReferencement(TInfoChamp* AChamp, TXiClientServeur_* AOwner, bool ANullAutorise,
+                     bool AParIdent, int32_t ANbChamps)
+      : TReferencement(AChamp, AOwner),
+        FNullAutorise(ANullAutorise),
+        FParIdent(AParIdent),
+        FNbChamps(ANbChamps) {}
 
-  bool EstValide(const void* enregistrement) const override;
-  uint32_t NumeroReference(const void* enregistrement) const override;
-  void Transformer(void* enregistrement, TFonctionTransformation fonction,
-                   void* donnees) const override;
-  std::vector<uint32_t> ListeNumerosReferencant(TXiClientServeur_* destination, uint32_t numero,
-                                                bool ignorerAutoReference) const override;
+  bool EstValide(const void* AEnregistrement) const override;
+  uint32_t NumeroReference(const void* AEnregistrement) const override;
+  void Transformer(void* AEnregistrement, TFonctionTransformation AFonction,
+                   void* ADonnees) const override;
+  std::vector<uint32_t> ListeNumerosReferencant(TXiClientServeur_* ADestination, uint32_t ANumero,
+                                                bool AIgnorerAutoReference) const override;
   // Finds (or creates) the owner's index that leads with the referencing fields.
   void ChoisirIndexRecherche();
 
@@ -129,18 +129,18 @@ class TImplReferencement : public TReferencement {
   int32_t FNbChamps;
 
  protected:
-  uint32_t Valeur(const void* enregistrement) const;
+  uint32_t Valeur(const void* AEnregistrement) const;
   // Kind values (none for a simple reference) under which `destination` is referenced.
-  virtual std::vector<int32_t> GenresVers(TXiClientServeur_* destination) const = 0;
+  virtual std::vector<int32_t> GenresVers(TXiClientServeur_* ADestination) const = 0;
   virtual TInfoChamp* ChampGenre() const { return nullptr; }
   std::string Options() const override;
 };
 
 class TReferencementSimple : public TImplReferencement {
  public:
-  TReferencementSimple(TInfoChamp* champ, TXiClientServeur_* owner, TXiClientServeur_* dest,
-                       bool nullAutorise, bool parIdent)
-      : TImplReferencement(champ, owner, nullAutorise, parIdent, 1), FTableDest(dest) {}
+  TReferencementSimple(TInfoChamp* AChamp, TXiClientServeur_* AOwner, TXiClientServeur_* ADest,
+                       bool ANullAutorise, bool AParIdent)
+      : TImplReferencement(AChamp, AOwner, ANullAutorise, AParIdent, 1), FTableDest(ADest) {}
 
   TXiClientServeur_* TableDestination(const void*) const override { return FTableDest; }
   bool EstAutoReference() const override;
@@ -151,29 +151,29 @@ class TReferencementSimple : public TImplReferencement {
     return FValsInterdites.get();
   }
   std::string DescriptionDestination() const override;
-  void OublierDestination(TXiClientServeur_* table) override;
+  void OublierDestination(TXiClientServeur_* ATable) override;
 
   TXiClientServeur_* FTableDest;
   std::unique_ptr<TListeValInterdites> FValsInterdites;
 
  protected:
-  std::vector<int32_t> GenresVers(TXiClientServeur_* destination) const override;
+  std::vector<int32_t> GenresVers(TXiClientServeur_* ADestination) const override;
 };
 
 class TReferencementParGenre : public TImplReferencement {
  public:
-  TReferencementParGenre(TInfoChamp* champ, TXiClientServeur_* owner, TInfoChamp* champGenre,
-                         const TInfoType* typeGenre, std::vector<TXiClientServeur_*> tables,
-                         bool nullAutorise, bool parIdent);
+  TReferencementParGenre(TInfoChamp* AChamp, TXiClientServeur_* AOwner, TInfoChamp* AChampGenre,
+                         const TInfoType* ATypeGenre, std::vector<TXiClientServeur_*> ATables,
+                         bool ANullAutorise, bool AParIdent);
 
-  TXiClientServeur_* TableDestination(const void* enregistrement) const override;
+  TXiClientServeur_* TableDestination(const void* AEnregistrement) const override;
   bool EstAutoReference() const override;
   void Enregistrer() override;
   bool MemeReference(const void* a, const void* b) const override;
   std::vector<TXiClientServeur_*> TablesDestination() const override { return FTables; }
-  const TListeValInterdites* ValeursInterdites(const void* enregistrement) const override;
+  const TListeValInterdites* ValeursInterdites(const void* AEnregistrement) const override;
   std::string DescriptionDestination() const override;
-  void OublierDestination(TXiClientServeur_* table) override;
+  void OublierDestination(TXiClientServeur_* ATable) override;
 
   TInfoChamp* FChampGenre;
   const TInfoType* FTypeInfoChampGenre;
@@ -182,9 +182,9 @@ class TReferencementParGenre : public TImplReferencement {
   std::vector<std::unique_ptr<TListeValInterdites>> FValsInterdites;
 
  protected:
-  std::vector<int32_t> GenresVers(TXiClientServeur_* destination) const override;
+  std::vector<int32_t> GenresVers(TXiClientServeur_* ADestination) const override;
   TInfoChamp* ChampGenre() const override { return FChampGenre; }
-  uint8_t Genre(const void* enregistrement) const;
+  uint8_t Genre(const void* AEnregistrement) const;
 };
 
 // Refusals of the client/server table layer.
@@ -194,7 +194,7 @@ class EExceptionReferencementInvalide : public EOperationImpossibleCS {
   CALVANE_CLASSE(EExceptionReferencementInvalide, EOperationImpossibleCS)
 
  public:
-  explicit EExceptionReferencementInvalide(std::vector<TReferencement*> references);
+  explicit EExceptionReferencementInvalide(std::vector<TReferencement*> AReferences);
   std::vector<TReferencement*> FReferencements;
 };
 
@@ -217,14 +217,14 @@ class EExceptionCreationImpossible : public EOperationImpossibleCS {
   CALVANE_CLASSE(EExceptionCreationImpossible, EOperationImpossibleCS)
 
  public:
-  explicit EExceptionCreationImpossible(const TCustomXi* table);
+  explicit EExceptionCreationImpossible(const TCustomXi* ATable);
 };
 
 class EExceptionReferencementArticleSurSuppression : public EOperationImpossibleCS {
   CALVANE_CLASSE(EExceptionReferencementArticleSurSuppression, EOperationImpossibleCS)
 
  public:
-  EExceptionReferencementArticleSurSuppression(TXiClientServeur_* table, uint32_t numero);
+  EExceptionReferencementArticleSurSuppression(TXiClientServeur_* ATable, uint32_t ANumero);
   TXiClientServeur_* FTable;
   uint32_t FNumeroArticle;
   std::vector<TReferencement*> FReferencements;  // with the debug option
@@ -235,7 +235,7 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   CALVANE_INTERFACES(TXiCourant, IXiClientServeur)
 
  public:
-  explicit TXiClientServeur_(const TDescriptionArticle& description);
+  explicit TXiClientServeur_(const TDescriptionArticle& ADescription);
   ~TXiClientServeur_() override;
 
   // Declares the table's references; called by the base once every table exists.
@@ -246,85 +246,87 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   virtual int32_t GenreIndexIdent();
 
   // Resets the buffer to the default record before a stored row fills it.
-  void PreparerEnregistrementLecture(void* tampon) override;
+  void PreparerEnregistrementLecture(void* ATampon) override;
 
   // Checks the references; with a delegate, answers its number; else gives
   // the record the next identifier and creates it. Raises
   // EExceptionReferencementInvalide or EExceptionCreationImpossible.
-  uint32_t Creer(const void* enregistrement) override;
+  uint32_t Creer(const void* AEnregistrement) override;
   // Raises EExceptionArticleInexistant, EExceptionReferencementInvalide (for
   // the references that change), EExceptionModificationIdent or
   // EExceptionModificationImpossible.
-  bool Modifier(uint32_t numero, const void* enregistrement) override;
+  bool Modifier(uint32_t ANumero, const void* AEnregistrement) override;
   // Raises EExceptionReferencementArticleSurSuppression while the article is
   // referenced, EExceptionArticleInexistant for a number that is not live;
   // false when a hook refuses.
-  bool Supprimer(uint32_t numero) override;
+  bool Supprimer(uint32_t ANumero) override;
 
   // Identifiers.
   bool AIdent() const { return FOffsetIdent >= 0; }
   uint32_t NouvelIdent() { return ++FDernierIdent; }
   uint32_t DernierIdent() const { return FDernierIdent; }
-  void SetDernierIdent(uint32_t valeur) { FDernierIdent = valeur; }
-  uint32_t IdentDArticle(const void* enregistrement) const;
-  void SetIdentArticle(void* enregistrement, uint32_t valeur) const;
+  void SetDernierIdent(uint32_t AValeur) { FDernierIdent = AValeur; }
+  uint32_t IdentDArticle(const void* AEnregistrement) const;
+  void SetIdentArticle(void* AEnregistrement, uint32_t AValeur) const;
   // 0 when none or when the table has no identifier index.
-  uint32_t NumeroDIdent(uint32_t ident);
+  uint32_t NumeroDIdent(uint32_t AIdent);
   // 0 when the number is not live.
-  uint32_t IdentDeNumero(uint32_t numero) const;
+  uint32_t IdentDeNumero(uint32_t ANumero) const;
   // 0 gives 0; a missing article raises EExceptionArticleInexistant.
-  uint32_t NumeroDIdentOuErreur(uint32_t ident);
-  uint32_t IdentDeNumeroOuErreur(uint32_t numero) const;
+  uint32_t NumeroDIdentOuErreur(uint32_t AIdent);
+  uint32_t IdentDeNumeroOuErreur(uint32_t ANumero) const;
   TIndexComparaison_* IndexIdent() const { return FIndexIdent; }
 
   // References. A field name may designate several fields ("Notes[*]").
-  void DeclarerReferencement(std::string_view nomChamp, TXiClientServeur_* destination,
-                             bool zeroAccepte);
-  void DeclarerReferencementParIdent(std::string_view nomChamp, TXiClientServeur_* destination,
-                                     bool zeroAccepte);
-  void DeclarerReferencementParGenre(const TInfoType* typeGenre, bool parIdent, bool zeroAccepte,
-                                     std::string_view nomChampGenre,
-                                     std::string_view nomChampNumero);
-  void DeclarerValeurInterdite(std::string_view nomChamp, uint32_t valeur);
-  void DeclarerValeurInterditeParGenre(std::string_view nomChamp, int32_t valeurGenre,
-                                       uint32_t valeur);
-  std::vector<TReferencement*> ReferencesInvalides(const void* enregistrement) const;
-  void VerifierReferences(const void* enregistrement) const;
+  void DeclarerReferencement(std::string_view ANomChamp, TXiClientServeur_* ADestination,
+                             bool AZeroAccepte);
+  void DeclarerReferencementParIdent(std::string_view ANomChamp, TXiClientServeur_* ADestination,
+                                     bool AZeroAccepte);
+  void DeclarerReferencementParGenre(const TInfoType* ATypeGenre, bool AParIdent, bool AZeroAccepte,
+                                     std::string_view ANomChampGenre,
+                                     std::string_view ANomChampNumero);
+  void DeclarerValeurInterdite(std::string_view ANomChamp, uint32_t AValeur);
+  void DeclarerValeurInterditeParGenre(std::string_view ANomChamp, int32_t AValeurGenre,
+                                       uint32_t AValeur);
+  std::vector<TReferencement*> ReferencesInvalides(const void* AEnregistrement) const;
+  void VerifierReferences(const void* AEnregistrement) const;
 
   // Who references an article; the article's references to itself are ignored.
-  bool EstReference(uint32_t numero);
-  bool EstReferenceDepuisTable(uint32_t numero, TXiClientServeur_* table);
-  bool EstReferenceHorsTables(uint32_t numero, const std::vector<TXiClientServeur_*>& tables);
-  int32_t NombreReferencements(uint32_t numero);
-  std::vector<uint32_t> ArticlesReferencantDepuisTable(uint32_t numero, TXiClientServeur_* table);
+  bool EstReference(uint32_t ANumero);
+  bool EstReferenceDepuisTable(uint32_t ANumero, TXiClientServeur_* ATable);
+  bool EstReferenceHorsTables(uint32_t ANumero, const std::vector<TXiClientServeur_*>& ATables);
+  int32_t NombreReferencements(uint32_t ANumero);
+  std::vector<uint32_t> ArticlesReferencantDepuisTable(uint32_t ANumero, TXiClientServeur_* ATable);
 
   const std::vector<std::unique_ptr<TReferencement>>& ReferencesSortantes() const {
     return FReferencesSortantes;
   }
   const std::vector<TReferencement*>& ReferencesEntrantes() const { return FReferencesEntrantes; }
-  void SetAssocParGenre(TAssocParGenreValeurEtTable* assoc) { FAssocParGenre = assoc; }
+  void SetAssocParGenre(TAssocParGenreValeurEtTable* AAssoc) { FAssocParGenre = AAssoc; }
   TAssocParGenreValeurEtTable* AssocParGenre() const { return FAssocParGenre; }
   bool ZeroToujoursAutorise() const { return FZeroToujoursAutorise; }
-  void SetZeroToujoursAutorise(bool valeur) { FZeroToujoursAutorise = valeur; }
+  void SetZeroToujoursAutorise(bool AValeur) { FZeroToujoursAutorise = AValeur; }
 
   TRef<IPersistanceXi> GetDelegueModifications() override { return FDelegue; }
-  void SetDelegueModifications(const TRef<IPersistanceXi>& delegue) override { FDelegue = delegue; }
+  void SetDelegueModifications(const TRef<IPersistanceXi>& ADelegue) override {
+    FDelegue = ADelegue;
+  }
 
  protected:
   // The identifier index over "Ident", not yet registered as a hook.
-  virtual std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool unique);
+  virtual std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool AUnique);
   void AfterConstruction() override;
-  void SauverEnTete(TEnTeteXi& entete) const override;
-  void RestaurerEnTete(const TEnTeteXi& entete) override;
+  void SauverEnTete(TEnTeteXi& AEntete) const override;
+  void RestaurerEnTete(const TEnTeteXi& AEntete) override;
 
  private:
   friend class TReferencementSimple;
   friend class TReferencementParGenre;
-  void DeclarerSimple(std::string_view nomChamp, TXiClientServeur_* destination, bool zeroAccepte,
-                      bool parIdent);
-  std::vector<TInfoChamp*> ChampsReference(std::string_view nomChamp);
-  TReferencement* ReferenceSurChamp(std::string_view nomChamp, TInfoChamp* champ) const;
-  void RetirerReferenceEntrante(TReferencement* reference);
+  void DeclarerSimple(std::string_view ANomChamp, TXiClientServeur_* ADestination,
+                      bool AZeroAccepte, bool AParIdent);
+  std::vector<TInfoChamp*> ChampsReference(std::string_view ANomChamp);
+  TReferencement* ReferenceSurChamp(std::string_view ANomChamp, TInfoChamp* AChamp) const;
+  void RetirerReferenceEntrante(TReferencement* AReference);
 
   int32_t FOffsetIdent = -1;
   uint32_t FDernierIdent = 0;

@@ -9,14 +9,14 @@ int32_t& ContexteThreadXi() {
   return statut;
 }
 
-void TypePile::Add(uint32_t numero) {
+void TypePile::Add(uint32_t ANumero) {
   if (static_cast<size_t>(FCount) == FItems.size())
     FItems.resize(FItems.empty() ? 10 : static_cast<size_t>(FCount + FCount / 2 + 1));
-  FItems[static_cast<size_t>(FCount++)] = numero;
+  FItems[static_cast<size_t>(FCount++)] = ANumero;
 }
 
-TGestionCourant_::TGestionCourant_(TXiCourant& xi, void* fenetre)
-    : FXi(xi), FPointeurFenetre(fenetre) {
+TGestionCourant_::TGestionCourant_(TXiCourant& AXi, void* AFenetre)
+    : FXi(AXi), FPointeurFenetre(AFenetre) {
   FPileSauvegarde.Init();
 }
 
@@ -28,10 +28,10 @@ void TGestionCourant_::ReinitialiserFenetre() {
   FXi.Description().Copier(FPointeurFenetre, FXi.EnregistrementParDefaut());
 }
 
-bool TGestionCourant_::AccederNumero(uint32_t numero) {
-  FNumeroArticleCourant = numero;
-  if (FXi.ArticleExiste(numero)) {
-    const void* enregistrement = FXi.DonneesArticle(numero);
+bool TGestionCourant_::AccederNumero(uint32_t ANumero) {
+  FNumeroArticleCourant = ANumero;
+  if (FXi.ArticleExiste(ANumero)) {
+    const void* enregistrement = FXi.DonneesArticle(ANumero);
     bool autreCle = FIndexCourant && FIndexCourant->AComparaison() &&
                     FIndexCourant->Comparer(FPointeurFenetre, enregistrement, 0) != 0;
     ContexteThreadXi() = autreCle ? 2 : 1;
@@ -44,31 +44,31 @@ bool TGestionCourant_::AccederNumero(uint32_t numero) {
   return false;
 }
 
-bool TGestionCourant_::Acceder(uint32_t numero) {
+bool TGestionCourant_::Acceder(uint32_t ANumero) {
   FIndexCourant = nullptr;
-  return AccederNumero(numero);
+  return AccederNumero(ANumero);
 }
 
-bool TGestionCourant_::AccederParRang(TIndexXi& index, int32_t rang) {
-  FIndexCourant = &index;
-  return AccederNumero(index.NumeroParRang(rang));
+bool TGestionCourant_::AccederParRang(TIndexXi& AIndex, int32_t ARang) {
+  FIndexCourant = &AIndex;
+  return AccederNumero(AIndex.NumeroParRang(ARang));
 }
 
-bool TGestionCourant_::Avancer(TIndexXi& index) {
-  return AccederParRang(index, index.RangDeNumero(FNumeroArticleCourant) + 1);
+bool TGestionCourant_::Avancer(TIndexXi& AIndex) {
+  return AccederParRang(AIndex, AIndex.RangDeNumero(FNumeroArticleCourant) + 1);
 }
 
-bool TGestionCourant_::Reculer(TIndexXi& index) {
-  int32_t rang = index.RangDeNumero(FNumeroArticleCourant);
+bool TGestionCourant_::Reculer(TIndexXi& AIndex) {
+  int32_t rang = AIndex.RangDeNumero(FNumeroArticleCourant);
   // Without a current article in the index, the rank is the table's live count, which a
   // filtered index may not reach: then no article becomes current.
-  return AccederParRang(index, rang > 0 ? rang - 1 : static_cast<int32_t>(FXi.NombreArticles()));
+  return AccederParRang(AIndex, rang > 0 ? rang - 1 : static_cast<int32_t>(FXi.NombreArticles()));
 }
 
-int32_t TGestionCourant_::Chercher(TIndexComparaison_& index) {
+int32_t TGestionCourant_::Chercher(TIndexComparaison_& AIndex) {
   bool trouve;
-  int32_t rang = index.RangPourCle(FPointeurFenetre, 0, trouve);
-  AccederParRang(index, rang);
+  int32_t rang = AIndex.RangPourCle(FPointeurFenetre, 0, trouve);
+  AccederParRang(AIndex, rang);
   return rang;
 }
 
@@ -108,8 +108,8 @@ void TXiCourant::AfterConstruction() {
   FGestionCourant = CreerGestionCourant();
 }
 
-uint32_t TXiCourant::Creer(const void* enregistrement) {
-  uint32_t numero = TCustomXi::Creer(enregistrement);
+uint32_t TXiCourant::Creer(const void* AEnregistrement) {
+  uint32_t numero = TCustomXi::Creer(AEnregistrement);
   if (FGestionCourant) {
     FGestionCourant->FIndexCourant = nullptr;
     ContexteThreadXi() = DernierStatut();
@@ -117,12 +117,12 @@ uint32_t TXiCourant::Creer(const void* enregistrement) {
   return numero;
 }
 
-bool TXiCourant::Modifier(uint32_t numero, const void* enregistrement) {
-  bool modifie = TCustomXi::Modifier(numero, enregistrement);
+bool TXiCourant::Modifier(uint32_t ANumero, const void* AEnregistrement) {
+  bool modifie = TCustomXi::Modifier(ANumero, AEnregistrement);
   if (TGestionCourant_* g = FGestionCourant.get()) {
-    if (modifie && numero == g->FNumeroArticleCourant) {
-      if (enregistrement != g->FPointeurFenetre)
-        Description().Copier(g->FPointeurFenetre, enregistrement);
+    if (modifie && ANumero == g->FNumeroArticleCourant) {
+      if (AEnregistrement != g->FPointeurFenetre)
+        Description().Copier(g->FPointeurFenetre, AEnregistrement);
       g->FIndexCourant = nullptr;
     }
     ContexteThreadXi() = DernierStatut();
@@ -130,10 +130,10 @@ bool TXiCourant::Modifier(uint32_t numero, const void* enregistrement) {
   return modifie;
 }
 
-bool TXiCourant::Supprimer(uint32_t numero) {
-  bool supprime = TCustomXi::Supprimer(numero);
+bool TXiCourant::Supprimer(uint32_t ANumero) {
+  bool supprime = TCustomXi::Supprimer(ANumero);
   if (TGestionCourant_* g = FGestionCourant.get()) {
-    if (supprime && numero == g->FNumeroArticleCourant) {
+    if (supprime && ANumero == g->FNumeroArticleCourant) {
       g->FNumeroArticleCourant = 0;
       g->FIndexCourant = nullptr;
       g->ReinitialiserFenetre();

@@ -31,7 +31,7 @@ struct TypePile {
     FItems.clear();
     FCount = 0;
   }
-  void Add(uint32_t numero);
+  void Add(uint32_t ANumero);
   uint32_t Remove() { return FItems[static_cast<size_t>(--FCount)]; }
 };
 
@@ -40,18 +40,18 @@ struct TypePile {
 // whether an article is now current and set ContexteThreadXi.
 class TGestionCourant_ {
  public:
-  TGestionCourant_(TXiCourant& xi, void* fenetre);
+  TGestionCourant_(TXiCourant& AXi, void* AFenetre);
   virtual ~TGestionCourant_();
   TGestionCourant_(const TGestionCourant_&) = delete;
   TGestionCourant_& operator=(const TGestionCourant_&) = delete;
 
-  bool Acceder(uint32_t numero);
-  bool AccederParRang(TIndexXi& index, int32_t rang);
-  bool AccederAuPremier(TIndexXi& index) { return AccederParRang(index, 1); }
-  bool Avancer(TIndexXi& index);
-  bool Reculer(TIndexXi& index);
+  bool Acceder(uint32_t ANumero);
+  bool AccederParRang(TIndexXi& AIndex, int32_t ARang);
+  bool AccederAuPremier(TIndexXi& AIndex) { return AccederParRang(AIndex, 1); }
+  bool Avancer(TIndexXi& AIndex);
+  bool Reculer(TIndexXi& AIndex);
   // Makes current the first entry not below the window's key; answers its rank.
-  int32_t Chercher(TIndexComparaison_& index);
+  int32_t Chercher(TIndexComparaison_& AIndex);
   // Creates an article from the window through the table; it becomes current.
   uint32_t CreerEtAcceder();
   // Reloads the window from the current article.
@@ -66,7 +66,7 @@ class TGestionCourant_ {
 
  private:
   friend class TXiCourant;
-  bool AccederNumero(uint32_t numero);
+  bool AccederNumero(uint32_t ANumero);
   void ReinitialiserFenetre();
 
   TypePile FPileSauvegarde;
@@ -87,9 +87,9 @@ class TXiCourant : public TCustomXi {
   TGestionCourant_* GestionCourant() const { return FGestionCourant.get(); }
 
   // The table's changes keep the manager consistent.
-  uint32_t Creer(const void* enregistrement) override;
-  bool Modifier(uint32_t numero, const void* enregistrement) override;
-  bool Supprimer(uint32_t numero) override;
+  uint32_t Creer(const void* AEnregistrement) override;
+  bool Modifier(uint32_t ANumero, const void* AEnregistrement) override;
+  bool Supprimer(uint32_t ANumero) override;
   void AnnulerTransaction() override;
   void Vider() override;
 
