@@ -52,10 +52,6 @@ void Enregistrer() {
   static_cast<void>(fait);
 }
 
-std::string_view Vue(std::span<const uint8_t> AOctets) {
-  return {reinterpret_cast<const char*>(AOctets.data()), AOctets.size()};
-}
-
 // The first byte chooses the formatter and its error mode; the rest is read.
 std::unique_ptr<TBinaryFormatter> Formateur(uint8_t AChoix, TStream& AFlux) {
   std::unique_ptr<TBinaryFormatter> formateur =
@@ -63,15 +59,6 @@ std::unique_ptr<TBinaryFormatter> Formateur(uint8_t AChoix, TStream& AFlux) {
                  : std::make_unique<TBinaryFormatter>(AFlux);
   formateur->SetLeverExceptions((AChoix & 2) == 0);
   return formateur;
-}
-
-// Runs a decoder: a refusal is an Exception, nothing else.
-template <class F>
-void Essayer(F&& ADecoder) {
-  try {
-    ADecoder();
-  } catch (const Exception&) {
-  }
 }
 
 // Both formatters' readers: each byte read picks the next kind of value.
@@ -427,9 +414,7 @@ std::span<const TEntreeFuzz> EntreesFuzz() {
 }
 
 const TEntreeFuzz* EntreeFuzz(std::string_view ANom) {
-  for (const TEntreeFuzz& e : KEntrees)
-    if (e.Nom == ANom) return &e;
-  return nullptr;
+  return TrouverEntreeFuzz(KEntrees, ANom);
 }
 
 }  // namespace calvane::fuzz

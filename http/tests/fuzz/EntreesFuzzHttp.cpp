@@ -15,18 +15,6 @@ namespace calvane::fuzz {
 
 namespace {
 
-std::string_view Vue(std::span<const uint8_t> AOctets) {
-  return {reinterpret_cast<const char*>(AOctets.data()), AOctets.size()};
-}
-
-template <class F>
-void Essayer(F&& ADecoder) {
-  try {
-    ADecoder();
-  } catch (const Exception&) {
-  }
-}
-
 // A whole request as a connection reads it, with small limits so that they are reached.
 void Requetes(std::span<const uint8_t> AOctets) {
   static const std::vector<TPrefixeUrlHttp> prefixes = [] {

@@ -59,9 +59,7 @@ std::span<const TEntreeFuzz> EntreesFuzzScolaires() {
 }
 
 const TEntreeFuzz* EntreeFuzzScolaire(std::string_view ANom) {
-  for (const TEntreeFuzz& e : KEntrees)
-    if (e.Nom == ANom) return &e;
-  return nullptr;
+  return TrouverEntreeFuzz(KEntrees, ANom);
 }
 
 }  // namespace calvane::fuzz

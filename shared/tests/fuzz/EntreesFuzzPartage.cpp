@@ -21,19 +21,6 @@ namespace calvane::fuzz {
 
 namespace {
 
-std::string_view Vue(std::span<const uint8_t> AOctets) {
-  return {reinterpret_cast<const char*>(AOctets.data()), AOctets.size()};
-}
-
-// Runs a decoder: a refusal is an Exception, nothing else.
-template <class F>
-void Essayer(F&& ADecoder) {
-  try {
-    ADecoder();
-  } catch (const Exception&) {
-  }
-}
-
 // A folder of this process for the decoders that read files; removed when the process ends.
 class TDossierFuzz {
  public:
@@ -176,9 +163,7 @@ std::span<const TEntreeFuzz> EntreesFuzzPartage() {
 }
 
 const TEntreeFuzz* EntreeFuzzPartage(std::string_view ANom) {
-  for (const TEntreeFuzz& e : KEntrees)
-    if (e.Nom == ANom) return &e;
-  return nullptr;
+  return TrouverEntreeFuzz(KEntrees, ANom);
 }
 
 }  // namespace calvane::fuzz

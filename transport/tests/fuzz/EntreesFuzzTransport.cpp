@@ -111,9 +111,7 @@ std::span<const TEntreeFuzz> EntreesFuzzTransport() {
 }
 
 const TEntreeFuzz* EntreeFuzzTransport(std::string_view ANom) {
-  for (const TEntreeFuzz& e : KEntrees)
-    if (e.Nom == ANom) return &e;
-  return nullptr;
+  return TrouverEntreeFuzz(KEntrees, ANom);
 }
 
 }  // namespace calvane::fuzz
