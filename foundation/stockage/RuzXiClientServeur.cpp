@@ -30,20 +30,6 @@ constexpr TChaineRessource kChaines[] = {
     kSEcritureInexistant,  kSErreurCreation, kSCreerImpossible, kSModifierImpossible,
     kSSupprimerImpossible, kSLigneIllisible, kSCommandeInconnue};
 
-// A scratch record of the table, given back on every exit.
-class TTampon {
- public:
-  explicit TTampon(TCustomXi& AXi) : FXi(AXi), FTampon(AXi.BufferTemporaire()) {}
-  ~TTampon() { FXi.LibererBufferTemporaire(FTampon); }
-  TTampon(const TTampon&) = delete;
-  TTampon& operator=(const TTampon&) = delete;
-  void* get() const { return FTampon; }
-
- private:
-  TCustomXi& FXi;
-  void* FTampon;
-};
-
 void Ajouter(TRef<IErreur>& AErreur, std::string AMessage) {
   const TRef<IErreur> erreur = Creer<TErreur>(std::move(AMessage));
   if (!AErreur)
@@ -117,7 +103,7 @@ void TRuzXiClientServeur_::RaiserCompteur(uint32_t AIdent) {
 }
 
 uint32_t TRuzXiClientServeur_::Creer(const void* AArticle) {
-  TTampon tampon(*FXi);
+  TTamponTemporaire tampon(*FXi);
   FXi->Description().Copier(tampon.get(), AArticle);
   const uint32_t ident = FXi->DernierIdent() + 1;
   if (FXi->AIdent()) FXi->SetIdentArticle(tampon.get(), ident);
@@ -154,7 +140,7 @@ bool TRuzXiClientServeur_::Modifier(uint32_t ANumero, const void* AArticle) {
 
 bool TRuzXiClientServeur_::Supprimer(uint32_t ANumero) {
   {
-    TTampon tampon(*FXi);
+    TTamponTemporaire tampon(*FXi);
     FXi->LireArticle(ANumero, tampon.get());
     AvantModification(kSuppression, ANumero, tampon.get());
   }
@@ -194,7 +180,7 @@ void TRuzXiClientServeur_::ArticleVersRuz(uint32_t ANumero, TRef<IErreur>& AErre
 void TRuzXiClientServeur_::RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) {
   AIdent = 0;
   if (!FXi) return;
-  TTampon tampon(*FXi);
+  TTamponTemporaire tampon(*FXi);
   FXi->PreparerEnregistrementLecture(tampon.get());
   TRef<IErreur> conversion;
   ConvertirRuzVersArticle(tampon.get(), conversion, kCreation);
@@ -285,7 +271,7 @@ void TRuzXiClientServeur_::TraiterModification(uint8_t AModification, uint32_t A
   }
   const std::string& nom = TCustomRuzDonnee::GetNom();
   TRef<IErreur> erreur;
-  TTampon tampon(*FXi);
+  TTamponTemporaire tampon(*FXi);
   if (AModification == kCreation)
     FXi->PreparerEnregistrementLecture(tampon.get());
   else
@@ -357,7 +343,7 @@ void TRuzXiClientServeur_::TraiterModification(uint8_t AModification, uint32_t A
 }
 
 uint32_t TPersistanceBidonPourIdentsAuto::Creer(const void* AArticle) {
-  TTampon tampon(FXi);
+  TTamponTemporaire tampon(FXi);
   FXi.Description().Copier(tampon.get(), AArticle);
   FXi.SetIdentArticle(tampon.get(), FXi.NouvelIdent());
   const uint32_t numero = FXi.TXiCourant::Creer(tampon.get());

@@ -17,20 +17,6 @@ namespace {
 constexpr const char* kCRLF = "\r\n";
 constexpr uint32_t kArticlesEntreDeuxPauses = 150;
 
-// Frees the scratch record of a table on every exit.
-class TTampon {
- public:
-  explicit TTampon(TCustomXi& AXi) : FXi(AXi), FTampon(AXi.BufferTemporaire(false)) {}
-  ~TTampon() { FXi.LibererBufferTemporaire(FTampon); }
-  TTampon(const TTampon&) = delete;
-  TTampon& operator=(const TTampon&) = delete;
-  void* get() const { return FTampon; }
-
- private:
-  TCustomXi& FXi;
-  void* FTampon;
-};
-
 }  // namespace
 
 bool TCorrecteurArticle::Preparer(TXiClientServeur_* ATable) {
@@ -61,7 +47,7 @@ void TCorrecteurModification::Corriger(uint32_t ANumero, TRef<IErreur>& AErreur)
     AErreur = Creer<TErreur>("Modification article impossible - Numero invalide");
     return;
   }
-  TTampon tampon(*FXi);
+  TTamponTemporaire tampon(*FXi, false);
   FXi->Description().Copier(tampon.get(), FXi->DonneesArticle(ANumero));
   *reinterpret_cast<uint32_t*>(static_cast<char*>(tampon.get()) + FChamp->FOffset) = FValeur;
   try {

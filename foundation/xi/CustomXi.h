@@ -281,6 +281,22 @@ class TCustomXi : public TObjetInterfacable {
   std::unique_ptr<TInfosChamps> FInfosChamps;
 };
 
+// A scratch record of a table (zeroed unless asked otherwise), given back on
+// every path.
+class TTamponTemporaire {
+ public:
+  explicit TTamponTemporaire(TCustomXi& AXi, bool AZero = true)
+      : FXi(AXi), FTampon(AXi.BufferTemporaire(AZero)) {}
+  ~TTamponTemporaire() { FXi.LibererBufferTemporaire(FTampon); }
+  TTamponTemporaire(const TTamponTemporaire&) = delete;
+  TTamponTemporaire& operator=(const TTamponTemporaire&) = delete;
+  void* get() const { return FTampon; }
+
+ private:
+  TCustomXi& FXi;
+  void* FTampon;
+};
+
 // A set of article numbers of one table: it follows the table's transactions
 // (once a change has opened them), loses the numbers of deleted articles and is
 // emptied with the table. It must not outlive its table.

@@ -26,20 +26,6 @@ std::string NomClasse(const TCustomXi* ATable) {
   return ATable ? std::string(ATable->Classe().Nom) : std::string("NIL");
 }
 
-// A scratch record of a table, given back on every path.
-class TTamponTemporaire {
- public:
-  explicit TTamponTemporaire(TCustomXi& AXi) : FXi(AXi), FTampon(AXi.BufferTemporaire()) {}
-  ~TTamponTemporaire() { FXi.LibererBufferTemporaire(FTampon); }
-  TTamponTemporaire(const TTamponTemporaire&) = delete;
-  TTamponTemporaire& operator=(const TTamponTemporaire&) = delete;
-  void* get() const { return FTampon; }
-
- private:
-  TCustomXi& FXi;
-  void* FTampon;
-};
-
 }  // namespace
 
 // By-kind association --------------------------------------------------------
