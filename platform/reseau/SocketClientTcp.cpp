@@ -50,7 +50,8 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
     });
   }
 
-  void Terminer(const boost::system::error_code& AErreur) {
+  void Terminer(const boost::system::error_code& AErreur,
+                TypeEvenementErreurSocket AEvenement = TypeEvenementErreurSocket::EES_General) {
     {
       std::lock_guard verrou(FVerrou);
       if (FFerme) return;
@@ -62,8 +63,8 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
     const int code = AErreur.value();
     const bool erreur =
         AErreur && AErreur != asio::error::eof && AErreur != asio::error::operation_aborted;
-    Poster([erreur, code](TEtat& AEtat) {
-      if (erreur && AEtat.FEvenements.SurErreur) AEtat.FEvenements.SurErreur(code);
+    Poster([erreur, code, AEvenement](TEtat& AEtat) {
+      if (erreur && AEtat.FEvenements.SurErreur) AEtat.FEvenements.SurErreur(code, AEvenement);
       if (AEtat.FEvenements.SurFermeture) AEtat.FEvenements.SurFermeture();
     });
   }
@@ -71,7 +72,7 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
   void Lire() {
     FSocket.async_read_some(
         asio::buffer(FLecture), [self = shared_from_this()](auto AErreur, size_t ALus) {
-          if (AErreur) return self->Terminer(AErreur);
+          if (AErreur) return self->Terminer(AErreur, TypeEvenementErreurSocket::EES_Reception);
           std::vector<uint8_t> octets(self->FLecture.begin(),
                                       self->FLecture.begin() + static_cast<std::ptrdiff_t>(ALus));
           self->Poster([octets = std::move(octets)](TEtat& AEtat) mutable {
@@ -106,7 +107,8 @@ struct TSocketClientTcp::TEtat : std::enable_shared_from_this<TEtat> {
     }
     asio::async_write(FSocket, asio::buffer(FEcriture),
                       [self = shared_from_this()](auto AErreur, size_t) {
-                        if (AErreur) return self->Terminer(AErreur);
+                        if (AErreur)
+                          return self->Terminer(AErreur, TypeEvenementErreurSocket::EES_Envoi);
                         self->Ecrire();
                       });
   }
@@ -134,11 +136,13 @@ void TSocketClientTcp::Connecter(const std::string& AHote, uint16_t APort) {
     etat->FResolveur.async_resolve(
         AHote, std::to_string(APort),
         [etat](const boost::system::error_code& AErreur, tcp::resolver::results_type AResultats) {
-          if (AErreur) return etat->Terminer(AErreur);
+          if (AErreur) return etat->Terminer(AErreur, TypeEvenementErreurSocket::EES_Resolution);
           asio::async_connect(etat->FSocket, AResultats,
                               [etat](const boost::system::error_code& AErreurConnexion,
                                      const tcp::endpoint& APoint) {
-                                if (AErreurConnexion) return etat->Terminer(AErreurConnexion);
+                                if (AErreurConnexion)
+                                  return etat->Terminer(AErreurConnexion,
+                                                        TypeEvenementErreurSocket::EES_Connexion);
                                 boost::system::error_code ignore;
                                 {
                                   std::lock_guard verrou(etat->FVerrou);

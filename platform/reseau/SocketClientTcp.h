@@ -11,14 +11,26 @@ namespace calvane {
 
 class TBouclePrincipale;
 
+// The step of the socket's life where an error arose.
+enum class TypeEvenementErreurSocket : uint8_t {
+  EES_General = 0,
+  EES_Envoi = 1,
+  EES_Reception = 2,
+  EES_Connexion = 3,
+  EES_Deconnexion = 4,
+  EES_Acceptation = 5,
+  EES_Resolution = 6,
+};
+
 // What a client socket tells its owner, always on the main thread.
 struct TEvenementsSocketClientTcp {
   std::function<void()> SurConnexion;
   std::function<void(std::vector<uint8_t>)> SurDonnees;
   // The socket takes bytes again after having refused some.
   std::function<void()> SurEcriture;
-  // A failed resolution, connection, read or write: the system's error code.
-  std::function<void(int)> SurErreur;
+  // A failed resolution, connection, read or write: the system's error code
+  // and the step that failed.
+  std::function<void(int, TypeEvenementErreurSocket)> SurErreur;
   // The connection is over (closed by the peer, after an error, or by Fermer).
   std::function<void()> SurFermeture;
 };

@@ -47,7 +47,7 @@ TEST(SocketClientTcp, ConnectsSendsReceivesAndSeesThePeerClose) {
   evenements.SurDonnees = [&](std::vector<uint8_t> AOctets) {
     recu.append(AOctets.begin(), AOctets.end());
   };
-  evenements.SurErreur = [&](int) { trace.push_back("erreur"); };
+  evenements.SurErreur = [&](int, TypeEvenementErreurSocket) { trace.push_back("erreur"); };
   evenements.SurFermeture = [&] { trace.push_back("fermeture"); };
   TSocketClientTcp socket(boucle, evenements);
   EXPECT_EQ(socket.Envoyer(reinterpret_cast<const uint8_t*>("x"), 1), 0u);  // not connected yet
@@ -76,12 +76,16 @@ TEST(SocketClientTcp, RefusedConnectionReportsAnErrorThenTheClose) {
   std::vector<std::string> trace;
   TEvenementsSocketClientTcp evenements;
   evenements.SurConnexion = [&] { trace.push_back("connexion"); };
-  evenements.SurErreur = [&](int ACode) { trace.push_back(ACode != 0 ? "erreur" : "zero"); };
+  evenements.SurErreur = [&](int ACode, TypeEvenementErreurSocket AEvenement) {
+    trace.push_back(ACode == 0                                               ? "zero"
+                    : AEvenement == TypeEvenementErreurSocket::EES_Connexion ? "erreur connexion"
+                                                                             : "erreur");
+  };
   evenements.SurFermeture = [&] { trace.push_back("fermeture"); };
   TSocketClientTcp socket(boucle, evenements);
   socket.Connecter("127.0.0.1", port);
   ASSERT_TRUE(Attendre(boucle, [&] { return trace.size() == 2; }));
-  EXPECT_EQ(trace, (std::vector<std::string>{"erreur", "fermeture"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"erreur connexion", "fermeture"}));
 }
 
 TEST(SocketClientTcp, NoEventAfterDestruction) {

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/texte/ChaineCourte.h"
 #include "shared/application/InformationApplication.h"
 #include "transport/chiffrement/ChiffreurClientServeur.h"
@@ -36,6 +38,35 @@ bool LireCleSession(const std::vector<uint8_t>& AOctets, std::string& ACle) {
 bool ClasseConnue(const std::string& ANom) {
   TVerrouMetaInfo verrou;
   return static_cast<bool>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+}
+
+// Whether the order class of that name changes the base.
+bool EstCommandeModification(const std::string& ANom) {
+  TRef<IInstanciateurObjetSerialisable> instanciateur;
+  {
+    TVerrouMetaInfo verrou;
+    instanciateur =
+        Interroger<IInstanciateurObjetSerialisable>(TSingletonMetaInfo::GetMetaInfoParNom(ANom));
+  }
+  return instanciateur &&
+         static_cast<bool>(Interroger<ICommandeModification>(instanciateur->Instancier(true)));
+}
+
+bool Compatible(TypeCompatibiliteApplications ACompatibilite) {
+  return ACompatibilite != TypeCompatibiliteApplications::CA_MiseAJourObligatoire &&
+         ACompatibilite != TypeCompatibiliteApplications::CA_VersionsIncompatibles &&
+         ACompatibilite != TypeCompatibiliteApplications::CA_ApplicationsIncompatibles;
+}
+
+// The authorisations the users-base downloads travel with.
+constexpr int32_t kAutorisationsBaseUtilisateurs = 2;
+
+TRef<IGestionUtilisateurConnecte> UtilisateurConnecte() {
+  return TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>();
+}
+
+TRef<IBaseUtilisateursReseau> BaseUtilisateurs() {
+  return TSingletonDictionnaireExtensions::Extension<IBaseUtilisateursReseau>();
 }
 
 }  // namespace
@@ -86,16 +117,20 @@ TQsClient::TQsClient(std::unique_ptr<TCommunicationUdpClient> AUdp,
     }
   };
   const auto host = [this](TypeDefinitionProtocole AProtocole) {
-    return
-        [this, AProtocole](TCommunicationIp&, int32_t AIdent, const TCommunicationIp::TypeAdresse&,
-                           const TEnvoiHostServeur& AHost) {
-          return TraiterHostServeur(AProtocole, AIdent, AHost);
-        };
+    return [this, AProtocole](TCommunicationIp&, int32_t AIdent,
+                              const TCommunicationIp::TypeAdresse& AAdresse,
+                              const TEnvoiHostServeur& AHost) {
+      return TraiterHostServeur(AProtocole, AIdent, AAdresse, AHost);
+    };
   };
   tcp.FOnReceptionHostServeur = host(TypeDefinitionProtocole::TCP);
   FUdp->FOnReceptionHostServeur = host(TypeDefinitionProtocole::UDP);
   tcp.FOnRemplirInfosHostClient = [this](TCommunicationIp&, int32_t, TEnvoiHostClient& AHost) {
     RemplirHostClient(AHost);
+  };
+  tcp.FOnMaJBaseVerrouillee = [this] { TraiterVerrouillageMaJBase(); };
+  tcp.FOnDeverrouillageMaJBase = [this](bool AJouerCommandes) {
+    TraiterDeverrouillageMaJBase(AJouerCommandes);
   };
 }
 
@@ -132,6 +167,7 @@ TypeCompatibiliteApplications TQsClient::VerifierCompatibilite(
 }
 
 bool TQsClient::TraiterHostServeur(TypeDefinitionProtocole AProtocole, int32_t AIdentConnexion,
+                                   const TCommunicationIp::TypeAdresse& AAdresse,
                                    const TEnvoiHostServeur& AHost) {
   const bool tcp = AProtocole == TypeDefinitionProtocole::TCP;
   if (tcp && AIdentConnexion != IdentConnexion()) return true;
@@ -154,6 +190,22 @@ bool TQsClient::TraiterHostServeur(TypeDefinitionProtocole AProtocole, int32_t A
       DesactiverCommunications(contexte, true);
       return false;
     }
+  } else if (TypeServeurIP* serveur = FUdp->ServeurParAdresse(AAdresse)) {
+    serveur->VersionCompatible = compatibilite;
+    serveur->CauseIncompatibilite = cause;
+    // Only a server this program can work with is worth a connection.
+    if (!FConnexionAutomatique || !Compatible(compatibilite)) return true;
+    FTcp->FPortDistant = std::to_string(AHost.FPortTCP);
+    FTcp->FAdresseDistant = serveur->Adresse;
+    try {
+      TypeContexteActivation contexte;
+      contexte.Protocoles = {TypeDefinitionProtocole::TCP};
+      ActiverCommunications(contexte, false);
+    } catch (const std::exception&) {
+      return true;  // refused: the discovery goes on
+    }
+    FUdp->Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, false);
+    return false;
   }
   try {
     TEvenementReceptionHostServeur evenement{AProtocole, AHost, AIdentConnexion};
@@ -265,6 +317,18 @@ void TQsClient::TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille) {
   if (ATaille != 2) return;
   const auto statut = static_cast<TypeStatutConnection>(AOctets[0]);
   const auto resultat = static_cast<TypeResultatReponseLogin>(AOctets[1]);
+  if (resultat == TypeResultatReponseLogin::LoginOk) {
+    try {
+      DemanderInfosUtilisateurs();
+    } catch (const std::exception&) {
+      // The copy stays as it was; the login is reported all the same.
+    }
+  }
+  // Without a manager of the connected user, the login is still reported.
+  if (TRef<IGestionUtilisateurConnecte> utilisateur = UtilisateurConnecte())
+    utilisateur->SetInfos(IdentConnexion(), FIdentServeurDonnees,
+                          static_cast<int32_t>(FIdentEtendu), FIdentUtilisateur, FIdentEtendu != 0,
+                          statut, static_cast<int32_t>(FIdentEtendu));
   try {
     TEvenementChangementStatut changement{statut};
     Declencher(changement);
@@ -273,6 +337,30 @@ void TQsClient::TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille) {
   if (FSurReponseLogin)
     ReporterReponseLogin(
         {IdentConnexion(), FGenreUtilisateur, FIdentUtilisateur, FIdentEtendu, statut, resultat});
+}
+
+void TQsClient::DemanderInfosUtilisateurs() {
+  TRef<TCommandeRecupererBaseUtilisateurs> commande =
+      Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
+  TRef<IErreur> erreur;
+  EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole::TCP, FTcp->DuClientOuAuClient(0), erreur,
+                              kAutorisationsBaseUtilisateurs, *commande);
+  if (erreur || commande->FResultat) return;
+  if (TRef<IBaseUtilisateursReseau> base = BaseUtilisateurs())
+    base->Lire(TypeContenuBaseUtilisateurs::CBU_Utilisateurs, commande->FFlux);
+}
+
+bool TQsClient::DemanderInfosProfilsServeurs() {
+  TRef<IBaseUtilisateursReseau> base = BaseUtilisateurs();
+  if (base) base->Reinitialiser();
+  TRef<TCommandeRecupererBaseUtilisateurs> commande =
+      Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_ProfilsServeurs);
+  TRef<IErreur> erreur;
+  EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole::TCP, FTcp->DuClientOuAuClient(0), erreur,
+                              kAutorisationsBaseUtilisateurs, *commande);
+  if (erreur || commande->FResultat) return false;
+  if (base) base->Lire(TypeContenuBaseUtilisateurs::CBU_ProfilsServeurs, commande->FFlux);
+  return true;
 }
 
 void TQsClient::TraiterDesactivationTcp() {
@@ -303,6 +391,44 @@ void TQsClient::ExecutionOrdreTcp(const TypeInfosEchange& AInfosEchange, const s
   ExecuterOrdreTcp(AInfosEchange, ANom, AAutorisations, AInterlocuteur, AOctets, true);
 }
 
+void TQsClient::ExecutionOrdreUdp(const TCommunicationIp::TypeAdresse& AAdresse,
+                                  const TypeInfosEchange& AInfosEchange, const std::string& ANom,
+                                  int32_t AAutorisations, int32_t AInterlocuteur,
+                                  std::vector<uint8_t> AOctets) {
+  if (AInfosEchange.Genre != TypeGenreEchange::GE_Unique ||
+      AInfosEchange.IdentConnexion != IdentConnexion() || !ClasseConnue(ANom))
+    return;
+  ExecuterOrdreUdp(AAdresse, AInfosEchange, ANom, AAutorisations, AInterlocuteur, AOctets);
+}
+
+void TQsClientDonnees::TraiterVerrouillageMaJBase() {
+  FCommandesModification = std::make_unique<std::vector<TBufferCommandeModification>>();
+}
+
+bool TQsClientDonnees::IntercepterOrdre(const TypeInfosEchange& AInfosEchange,
+                                        const std::string& ANom, int32_t AAutorisations,
+                                        int32_t AInterlocuteur,
+                                        const std::vector<uint8_t>& AOctets) {
+  if (!FCommandesModification || !FTcp->GetMaJBaseVerrouillee() || !EstCommandeModification(ANom))
+    return false;
+  FCommandesModification->push_back({AInfosEchange, ANom, AAutorisations, AInterlocuteur, AOctets});
+  return true;
+}
+
+void TQsClientDonnees::TraiterDeverrouillageMaJBase(bool AJouerCommandes) {
+  const std::unique_ptr<std::vector<TBufferCommandeModification>> commandes =
+      std::move(FCommandesModification);
+  if (!AJouerCommandes || !commandes) return;
+  for (const TBufferCommandeModification& commande : *commandes) {
+    try {
+      ExecuterOrdreTcp(commande.FInfosEchange, commande.FNomOrdre, commande.FAutorisationsSpeciales,
+                       commande.FIdentifiantInterlocuteur, commande.FParametre, false);
+    } catch (const std::exception&) {
+      // One failed command does not keep the others from running.
+    }
+  }
+}
+
 void TQsClientDonnees::RemplirHostClient(TEnvoiHostClient& AHost) {
   if (FSurRemplirHostClient) FSurRemplirHostClient(AHost);
   TQsClient::RemplirHostClient(AHost);
@@ -311,6 +437,7 @@ void TQsClientDonnees::RemplirHostClient(TEnvoiHostClient& AHost) {
 void TQsClientDonnees::Deloguer(int32_t AIdentConnexion) {
   TQsClient::Deloguer(AIdentConnexion);
   FTcp->SetInfosFlux({});
+  if (TRef<IGestionUtilisateurConnecte> utilisateur = UtilisateurConnecte()) utilisateur->Vider();
   TEvenementChangementStatut changement{TypeStatutConnection::NonAutorise};
   Declencher(changement);
 }

@@ -14,22 +14,11 @@
 #include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "transport/client/I_GestionUtilisateurConnecte.h"
 #include "transport/client/QsClientServeur.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
 
 namespace calvane {
-
-enum class TypeStatutConnection : uint8_t {
-  AutoriseModif = 0,
-  AutoriseModifRestreinte = 1,
-  AutoriseConsult = 2,
-  DemandeModif = 3,
-  DemandeModifRestreinte = 4,
-  DemandeConsult = 5,
-  NonAutorise = 6,
-  DemandeInvite = 7,
-  DemandeAdmin = 8,
-  DemandeAutomatique = 9,
-};
 
 enum class TypeResultatReponseLogin : uint8_t {
   LoginOk = 0,
@@ -97,6 +86,18 @@ class TQsClient : public TQsClientServeur {
   // A direct connection to a known data server.
   void ConnecterServeur(const std::string& AAdresse, const std::string& APort);
 
+  // Downloads of the users base for the current connection, synchronous. The
+  // users are read into the users base; the server profiles replace its copy
+  // (emptied first) and the answer tells whether they came.
+  void DemanderInfosUtilisateurs();
+  bool DemanderInfosProfilsServeurs();
+
+  // The base-update lock of the TCP transport; unlocking with replay runs the
+  // modification commands that arrived meanwhile.
+  void VerrouillerMaJBase() { FTcp->VerrouillerMaJBase(); }
+  void DeverrouillerMaJBase(bool AJouerCommandes) { FTcp->DeverrouillerMaJBase(AJouerCommandes); }
+  bool MaJBaseVerrouillee() const { return FTcp->GetMaJBaseVerrouillee(); }
+
   bool Connecte() const { return FTcp->Connecte(); }
   int32_t IdentConnexion() const { return FTcp->IdentConnexionDirecte(); }
 
@@ -126,14 +127,24 @@ class TQsClient : public TQsClientServeur {
   void ExecutionOrdreTcp(const TypeInfosEchange& AInfosEchange, const std::string& ANom,
                          int32_t AAutorisations, int32_t AInterlocuteur,
                          std::vector<uint8_t> AOctets) override;
+  // Only orders to this connection alone run.
+  void ExecutionOrdreUdp(const TCommunicationIp::TypeAdresse& AAdresse,
+                         const TypeInfosEchange& AInfosEchange, const std::string& ANom,
+                         int32_t AAutorisations, int32_t AInterlocuteur,
+                         std::vector<uint8_t> AOctets) override;
 
+  // Over UDP, a present server's verdict goes into its row and, with automatic
+  // connection, a compatible server is connected to over TCP at once.
   virtual bool TraiterHostServeur(TypeDefinitionProtocole AProtocole, int32_t AIdentConnexion,
+                                  const TCommunicationIp::TypeAdresse& AAdresse,
                                   const TEnvoiHostServeur& AHost);
   virtual void RemplirHostClient(TEnvoiHostClient& AHost);
   virtual void TraiterReponseIdentification(const uint8_t* AOctets, uint32_t ATaille);
   virtual void TraiterReponseAuthentification(const uint8_t* AOctets, uint32_t ATaille);
   virtual void TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille);
   void ReporterReponseLogin(const TEvenementReponseLogin& AReponse);
+  virtual void TraiterVerrouillageMaJBase() {}
+  virtual void TraiterDeverrouillageMaJBase(bool) {}
   // Whether Identifier keeps the credentials given for that connection.
   virtual bool MemoriserIdentifiants(int32_t AIdentConnexion) const {
     return AIdentConnexion == 0 || AIdentConnexion == IdentConnexion();
@@ -163,6 +174,29 @@ class TQsClientDonnees : public TQsClient {
   void RemplirHostClient(TEnvoiHostClient& AHost) override;
   void TraiterDeconnexionApplicatif(int32_t AIdentConnexion, TypeModeDeconnexionApplicatif ACause,
                                     double ADate) override;
+  // While the base is being updated, the modification commands that arrive
+  // wait here, in arrival order.
+  void TraiterVerrouillageMaJBase() override;
+  void TraiterDeverrouillageMaJBase(bool AJouerCommandes) override;
+  bool IntercepterOrdre(const TypeInfosEchange& AInfosEchange, const std::string& ANom,
+                        int32_t AAutorisations, int32_t AInterlocuteur,
+                        const std::vector<uint8_t>& AOctets) override;
+
+ private:
+  struct TBufferCommandeModification {
+    TypeInfosEchange FInfosEchange;
+    std::string FNomOrdre;
+    int32_t FAutorisationsSpeciales;
+    int32_t FIdentifiantInterlocuteur;
+    std::vector<uint8_t> FParametre;
+  };
+  // Present only while the lock is taken.
+  std::unique_ptr<std::vector<TBufferCommandeModification>> FCommandesModification;
+
+ public:
+  size_t NombreCommandesEnAttente() const {
+    return FCommandesModification ? FCommandesModification->size() : 0;
+  }
 };
 
 }  // namespace calvane

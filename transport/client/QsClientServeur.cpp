@@ -9,6 +9,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
+#include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
 
@@ -36,6 +37,8 @@ bool Termine() {
   TBouclePrincipale* boucle = TServicesApplication::Boucle();
   return !boucle || boucle->Termine();
 }
+
+constexpr int32_t kDelaiMessageErreurSocket = 5000;
 
 TypeEnsembleProtocoles Choisis(TypeEnsembleProtocoles AProtocoles) {
   if (AProtocoles.Vide()) return {TypeDefinitionProtocole::UDP, TypeDefinitionProtocole::TCP};
@@ -127,6 +130,17 @@ void TQsClientServeur::LierUdp() {
     TEvenementChangementActivationUdp evenement{false};
     Declencher(evenement);
   };
+  FUdp->FExecuterOrdreReseau = [this](const TCommunicationIp::TypeAdresse& AAdresse,
+                                      const TypeInfosEchange& AInfos, const std::string& ANom,
+                                      int32_t AAutorisations, int32_t AInterlocuteur,
+                                      std::vector<uint8_t> AOctets) {
+    ExecutionOrdreUdp(AAdresse, AInfos, ANom, AAutorisations, AInterlocuteur, std::move(AOctets));
+  };
+  FUdp->FOnReceptionReponseOrdre = [this](const TCommunicationIp::TypeAdresse&,
+                                          const TypeInfosEchange& AInfos, const std::string& ANom,
+                                          const std::vector<uint8_t>& AOctets) {
+    ReceptionReponseUdp(AInfos, ANom, AOctets);
+  };
 }
 
 void TQsClientServeur::LierTcp() {
@@ -150,14 +164,17 @@ void TQsClientServeur::LierTcp() {
                                           TypeModeDeconnexionApplicatif ACause, double ADate) {
     TraiterDeconnexionApplicatif(AIdent, ACause, ADate);
   };
-  FTcp->FSurErreurSocket = [this](int ACode) { SignalerErreurSocket(ACode); };
+  FTcp->FSurErreurSocket = [this](int ACode, TypeEvenementErreurSocket AEvenement) {
+    SignalerErreurSocket(ACode, AEvenement);
+  };
   FTcp->FExecuterOrdreReseau = [this](const TCommunicationIp::TypeAdresse&,
                                       const TypeInfosEchange& AInfos, const std::string& ANom,
                                       int32_t AAutorisations, int32_t AInterlocuteur,
                                       std::vector<uint8_t> AOctets) {
     ExecutionOrdreTcp(AInfos, ANom, AAutorisations, AInterlocuteur, std::move(AOctets));
   };
-  FTcp->FOnReceptionReponseOrdre = [this](const TypeInfosEchange& AInfos, const std::string& ANom,
+  FTcp->FOnReceptionReponseOrdre = [this](const TCommunicationIp::TypeAdresse&,
+                                          const TypeInfosEchange& AInfos, const std::string& ANom,
                                           const std::vector<uint8_t>& AOctets) {
     ReceptionReponseTcp(AInfos, ANom, AOctets);
   };
@@ -203,13 +220,41 @@ void TQsClientServeur::TraiterCommunicationPrete(int32_t ALocal, int32_t ADirect
   Declencher(prete);
 }
 
-void TQsClientServeur::SignalerErreurSocket(int ACode) {
-  if (FSurErreurSocket) {
-    FSurErreurSocket(ACode);
-  } else {
-    TEvenementErreurSocketTCP evenement{ACode, FTcp->FAdresseDistant};
-    Declencher(evenement);
+const char* TQsClientServeur::TexteEvenementErreurSocket(TypeEvenementErreurSocket AEvenement) {
+  switch (AEvenement) {
+    case TypeEvenementErreurSocket::EES_General:
+      return "Erreur générale";
+    case TypeEvenementErreurSocket::EES_Envoi:
+      return "Erreur d'envoi";
+    case TypeEvenementErreurSocket::EES_Reception:
+      return "Erreur de lecture";
+    case TypeEvenementErreurSocket::EES_Connexion:
+    case TypeEvenementErreurSocket::EES_Resolution:
+      return "Connexion impossible";
+    case TypeEvenementErreurSocket::EES_Deconnexion:
+      return "Erreur fermeture de connexion";
+    case TypeEvenementErreurSocket::EES_Acceptation:
+      return "Problème acceptation connexion cliente";
   }
+  return "Erreur inconnue";
+}
+
+std::string TQsClientServeur::MessageErreurSocket(TypeEvenementErreurSocket AEvenement,
+                                                  const std::string& APoste) {
+  return Remplacer("Une erreur réseau est survenue (\"%s\" sur le socket \"%s\").",
+                   TexteEvenementErreurSocket(AEvenement), APoste) +
+         "\r\nVérifier les paramètres de communication et l'état des applications.";
+}
+
+void TQsClientServeur::SignalerErreurSocket(int ACode, TypeEvenementErreurSocket AEvenement) {
+  if (FSurErreurSocket) return FSurErreurSocket(ACode, AEvenement);
+  const std::string poste = FTcp->FAdresseDistant;
+  // The platform's socket is already closed after an error.
+  if (AEvenement != TypeEvenementErreurSocket::EES_Deconnexion)
+    MessageTemporise(MessageErreurSocket(AEvenement, poste), "", kDelaiMessageErreurSocket,
+                     KGenreMessageErreur, KBoutonsOK, false);
+  TEvenementErreurSocketTCP evenement{AEvenement, ACode, 0, std::string(), poste};
+  Declencher(evenement);
 }
 
 void TQsClientServeur::ActiverCommunications(TypeContexteActivation AContexte, bool AForcer) {
@@ -356,6 +401,15 @@ void TQsClientServeur::RecevoirReponseSynchrone(const std::vector<uint8_t>& AOct
 
 void TQsClientServeur::ReceptionReponseTcp(const TypeInfosEchange&, const std::string&,
                                            const std::vector<uint8_t>& AOctets) {
+  ReceptionReponse(AOctets);
+}
+
+void TQsClientServeur::ReceptionReponseUdp(const TypeInfosEchange&, const std::string&,
+                                           const std::vector<uint8_t>& AOctets) {
+  ReceptionReponse(AOctets);
+}
+
+void TQsClientServeur::ReceptionReponse(const std::vector<uint8_t>& AOctets) {
   if (FOrdresEnAttente.empty()) {
     // Without a list of pending orders, a reply can only be the synchronous one.
     if (!GererOrdresEnAttente() && FOrdreEnCours) return RecevoirReponseSynchrone(AOctets);
@@ -378,6 +432,13 @@ void TQsClientServeur::ExecutionOrdreTcp(const TypeInfosEchange& AInfosEchange,
   ExecuterOrdreTcp(AInfosEchange, ANom, AAutorisations, AInterlocuteur, AOctets, true);
 }
 
+void TQsClientServeur::ExecutionOrdreUdp(const TCommunicationIp::TypeAdresse& AAdresse,
+                                         const TypeInfosEchange& AInfosEchange,
+                                         const std::string& ANom, int32_t AAutorisations,
+                                         int32_t AInterlocuteur, std::vector<uint8_t> AOctets) {
+  ExecuterOrdreUdp(AAdresse, AInfosEchange, ANom, AAutorisations, AInterlocuteur, AOctets);
+}
+
 bool TQsClientServeur::ExecuterOrdreTcp(const TypeInfosEchange& AInfosEchange,
                                         const std::string& ANom, int32_t AAutorisations,
                                         int32_t AInterlocuteur, const std::vector<uint8_t>& AOctets,
@@ -385,19 +446,46 @@ bool TQsClientServeur::ExecuterOrdreTcp(const TypeInfosEchange& AInfosEchange,
   if (AInterceptionPermise &&
       IntercepterOrdre(AInfosEchange, ANom, AAutorisations, AInterlocuteur, AOctets))
     return true;
+  const TypeInfosEchange expediteur{AInfosEchange.IdentConnexion, TypeGenreEchange::GE_Unique};
+  ExecuterOrdre(
+      [&](const std::string& ANomReponse, std::vector<uint8_t> AReponse) {
+        FTcp->RepondreOrdreReseau(expediteur, ANomReponse, AReponse);
+      },
+      AInfosEchange, AInterlocuteur, AOctets);
+  return true;
+}
+
+bool TQsClientServeur::ExecuterOrdreUdp(const TCommunicationIp::TypeAdresse& AAdresse,
+                                        const TypeInfosEchange& AInfosEchange, const std::string&,
+                                        int32_t, int32_t AInterlocuteur,
+                                        const std::vector<uint8_t>& AOctets) {
+  ExecuterOrdre(
+      [&](const std::string& ANomReponse, std::vector<uint8_t> AReponse) {
+        if (const TypeServeurIP* serveur = FUdp->ServeurParAdresse(AAdresse))
+          FUdp->RepondreOrdreReseau(
+              TCommunicationUdpClient::AuDestinataire(serveur->IdentConnexion), ANomReponse,
+              AReponse);
+      },
+      AInfosEchange, AInterlocuteur, AOctets);
+  return true;
+}
+
+void TQsClientServeur::ExecuterOrdre(
+    const std::function<void(const std::string&, std::vector<uint8_t>)>& ARepondre,
+    const TypeInfosEchange& AInfosEchange, int32_t AInterlocuteur,
+    const std::vector<uint8_t>& AOctets) {
   TRef<IGestionnaireInterlocuteurs> gestionnaire =
       TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
   TRef<IInterlocuteur> interlocuteur =
       gestionnaire ? gestionnaire->GetInterlocuteur(AInterlocuteur) : nullptr;
-  if (!interlocuteur) return true;
-  const TypeInfosEchange expediteur{AInfosEchange.IdentConnexion, TypeGenreEchange::GE_Unique};
+  if (!interlocuteur) return;
   bool reponseAttendue = !GererOrdresEnAttente();
   const auto repondre = [&](IInterface& AReponse) {
     TMemoryStream flux;
     TBinaryFormatter formateur(flux);
     formateur.SetContexte(interlocuteur->GetContexteSerialisation());
     formateur.EcrireObjet(&AReponse, TFSModeReponse::Format());
-    FTcp->RepondreOrdreReseau(expediteur, NomClasse(AReponse), OctetsDe(flux));
+    ARepondre(NomClasse(AReponse), OctetsDe(flux));
   };
   try {
     TMemoryStream flux(
@@ -435,7 +523,6 @@ bool TQsClientServeur::ExecuterOrdreTcp(const TypeInfosEchange& AInfosEchange,
     }
     if (EstArretServeurNecessaire(e)) throw;
   }
-  return true;
 }
 
 }  // namespace calvane

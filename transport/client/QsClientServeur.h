@@ -29,14 +29,6 @@ enum class TypeModeEnvoiOrdre : uint8_t { MEO_Synchrone = 0, MEO_Asynchrone = 1 
 // set of protocols means both transports.
 
 enum class TypeGenreChangementActivation : uint8_t { ECA_Pre = 0, ECA_Post = 1 };
-enum class TypeGenreTableBU : uint8_t {
-  GT_ServeurDonnees = 0,
-  GT_ServeurSecondaire = 1,
-  GT_Utilisateur = 2,
-  GT_GroupeUtilisateurs = 3,
-  GT_AffectationUtilisateur = 4,
-};
-enum class TypeGenreModifBU : uint8_t { GM_Creation = 0, GM_Modification = 1, GM_Suppression = 2 };
 
 // Events of the link. Each is one struct, so that each has its own invoker in
 // the event manager; subscribers take it by reference (out fields included).
@@ -84,9 +76,14 @@ struct TEvenementChangementBaseUtilisateurs {
   uint32_t AIdent;
 };
 struct TEvenementDebugAvantEnvoiOrdreSynchrone {};
+// AIdentConnexion and AAdresse identify the socket (0 and empty here); APoste
+// is the peer host.
 struct TEvenementErreurSocketTCP {
+  TypeEvenementErreurSocket AErrorEvent;
   int AErrorCode;
+  int32_t AIdentConnexion;
   std::string AAdresse;
+  std::string APoste;
 };
 
 template <class E>
@@ -191,7 +188,12 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   std::function<void(int32_t)> FSurIdentConnexionAttribue;
   std::function<void(int32_t, TypeModeDeconnexionApplicatif)> FSurDeconnexionApplicatif;
   // When set, it alone decides what a socket error does.
-  std::function<void(int)> FSurErreurSocket;
+  std::function<void(int, TypeEvenementErreurSocket)> FSurErreurSocket;
+
+  // The text of a socket error shown to the user, and the texts of its steps.
+  static std::string MessageErreurSocket(TypeEvenementErreurSocket AEvenement,
+                                         const std::string& APoste);
+  static const char* TexteEvenementErreurSocket(TypeEvenementErreurSocket AEvenement);
 
  protected:
   struct TInfosOrdreEnAttente {
@@ -215,17 +217,30 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   }
   virtual void AvantExecutionOrdre(TOrdreReseau&) {}
   virtual void ApresExecutionOrdre(TOrdreReseau&) {}
-  // The network orders the TCP transport received, and the replies.
+  // The network orders each transport received, and the replies.
   virtual void ExecutionOrdreTcp(const TypeInfosEchange& AInfosEchange, const std::string& ANom,
                                  int32_t AAutorisations, int32_t AInterlocuteur,
                                  std::vector<uint8_t> AOctets);
   virtual void ReceptionReponseTcp(const TypeInfosEchange& AInfosEchange, const std::string& ANom,
                                    const std::vector<uint8_t>& AOctets);
-  // Runs one received order and answers it when a reply is wanted.
+  virtual void ExecutionOrdreUdp(const TCommunicationIp::TypeAdresse& AAdresse,
+                                 const TypeInfosEchange& AInfosEchange, const std::string& ANom,
+                                 int32_t AAutorisations, int32_t AInterlocuteur,
+                                 std::vector<uint8_t> AOctets);
+  virtual void ReceptionReponseUdp(const TypeInfosEchange& AInfosEchange, const std::string& ANom,
+                                   const std::vector<uint8_t>& AOctets);
+  // Runs one received order and answers it when a reply is wanted: over TCP to
+  // the sender's connection, over UDP to the sender's address.
   bool ExecuterOrdreTcp(const TypeInfosEchange& AInfosEchange, const std::string& ANom,
                         int32_t AAutorisations, int32_t AInterlocuteur,
                         const std::vector<uint8_t>& AOctets, bool AInterceptionPermise);
-  void SignalerErreurSocket(int ACode);
+  bool ExecuterOrdreUdp(const TCommunicationIp::TypeAdresse& AAdresse,
+                        const TypeInfosEchange& AInfosEchange, const std::string& ANom,
+                        int32_t AAutorisations, int32_t AInterlocuteur,
+                        const std::vector<uint8_t>& AOctets);
+  // Without a handler: shows the error (not for a closing error) for 5 s through
+  // the simple-message service, then raises TEvenementErreurSocketTCP.
+  void SignalerErreurSocket(int ACode, TypeEvenementErreurSocket AEvenement);
   // The reply bytes of the synchronous order, and the end of its wait.
   void RecevoirReponseSynchrone(const std::vector<uint8_t>& AOctets);
 
@@ -240,6 +255,10 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   static void NotificationBU(void* AObjet, TypeGenreModifBU AGenre, uint32_t AIdent,
                              TypeGenreTableBU ATable);
   std::vector<uint8_t> SerialiserOrdre(TOrdreReseau& AOrdre, bool AReponseAttendue);
+  void ExecuterOrdre(const std::function<void(const std::string&, std::vector<uint8_t>)>& ARepondre,
+                     const TypeInfosEchange& AInfosEchange, int32_t AInterlocuteur,
+                     const std::vector<uint8_t>& AOctets);
+  void ReceptionReponse(const std::vector<uint8_t>& AOctets);
   void Attendre();
 
   TGestionnaireInvocateursMultiples FGestionnaire;

@@ -29,6 +29,21 @@ void EcrireChaineCourte128(TBinaryFormatter& AFormateur, const std::string& ATex
   for (char16_t caractere : chaine.FCaracteres) AFormateur.EcrireChar(caractere);
 }
 
+int32_t LireInteger(const uint8_t* AOctets) {
+  return static_cast<int32_t>(
+      static_cast<uint32_t>(AOctets[0]) | static_cast<uint32_t>(AOctets[1]) << 8 |
+      static_cast<uint32_t>(AOctets[2]) << 16 | static_cast<uint32_t>(AOctets[3]) << 24);
+}
+
+// A TypeChaineCourte128 at the position; raises when its length exceeds 128.
+std::string LireChaineCourte128(const uint8_t* AOctets) {
+  const uint16_t longueur = static_cast<uint16_t>(AOctets[0] | AOctets[1] << 8);
+  char16_t caracteres[128];
+  for (int i = 0; i < 128; ++i)
+    caracteres[i] = static_cast<char16_t>(AOctets[2 + 2 * i] | AOctets[3 + 2 * i] << 8);
+  return ChaineCourteVersChaine(longueur, caracteres, 128);
+}
+
 void EcrireInfosEchange(TBinaryFormatter& AFormateur, const TypeInfosEchange& AInfosEchange) {
   AFormateur.EcrireInteger(AInfosEchange.IdentConnexion);
   AFormateur.EcrireByte(static_cast<uint8_t>(AInfosEchange.Genre));
@@ -166,6 +181,48 @@ void TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& AInfosEchange,
   formateur.EcrireInteger(AIdentifiantInterlocuteur);
   formateur.EcrireInteger(static_cast<int32_t>(ABuffer.size()));
   EnvoyerOrdre(AInfosEchange, CM_ENVOYER_OrdreReseau, {std::move(ABuffer), VersOctets(flux)});
+}
+
+void TCommunicationIp::DefinirOrdresReseauEnveloppes() {
+  DefinirOrdreReseau(
+      CM_ENVOYER_OrdreReseau, "CM_ENVOYER_OrdreReseau", 277, -1,
+      [this](const TypeAdresse& AAdresse, const TypeInfosEchange&, uint32_t, const uint8_t* AOctets,
+             uint32_t ATaille) { return RecevoirOrdreReseau(AAdresse, AOctets, ATaille); });
+  DefinirOrdreReseau(CM_REPONDRE_OrdreReseau, "CM_REPONDRE_OrdreReseau", 262, -1,
+                     [this](const TypeAdresse& AAdresse, const TypeInfosEchange& AInfos, uint32_t,
+                            const uint8_t* AOctets, uint32_t ATaille) {
+                       return RecevoirReponseOrdre(AAdresse, AInfos, AOctets, ATaille);
+                     });
+}
+
+bool TCommunicationIp::RecevoirOrdreReseau(const TypeAdresse& AAdresse, const uint8_t* AOctets,
+                                           uint32_t ATaille) {
+  // Only the first version of the envelope is understood.
+  if (AOctets[0] != 1) return true;
+  const TypeInfosEchange infos{LireInteger(AOctets + 2), static_cast<TypeGenreEchange>(AOctets[6])};
+  const std::string nom = LireChaineCourte128(AOctets + 7);
+  const int32_t autorisations = LireInteger(AOctets + 265);
+  const int32_t interlocuteur = LireInteger(AOctets + 269);
+  const int32_t longueur = LireInteger(AOctets + 273);
+  if (longueur < 0 || static_cast<uint32_t>(longueur) > ATaille - 277)
+    throw Exception("Taille erronée !");
+  if (FExecuterOrdreReseau)
+    FExecuterOrdreReseau(AAdresse, infos, nom, autorisations, interlocuteur,
+                         std::vector<uint8_t>(AOctets + 277, AOctets + 277 + longueur));
+  return true;
+}
+
+bool TCommunicationIp::RecevoirReponseOrdre(const TypeAdresse& AAdresse,
+                                            const TypeInfosEchange& AInfos, const uint8_t* AOctets,
+                                            uint32_t ATaille) {
+  const std::string nom = LireChaineCourte128(AOctets);
+  const int32_t longueur = LireInteger(AOctets + 258);
+  if (longueur < 0 || static_cast<uint32_t>(longueur) > ATaille - 262)
+    throw Exception("Taille erronée !");
+  if (FOnReceptionReponseOrdre)
+    FOnReceptionReponseOrdre(AAdresse, AInfos, nom,
+                             std::vector<uint8_t>(AOctets + 262, AOctets + 262 + longueur));
+  return true;
 }
 
 void TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& AInfosEchange,

@@ -100,6 +100,15 @@ class TCommunicationIp {
       FOnReceptionHostServeur;
   std::function<void(TCommunicationIp&, int32_t, TypeModeDeconnexionApplicatif, double)>
       FOnDeconnexionApplicatif;
+  // A network order received: the sender's address, its exchange record, class
+  // name, authorisations, interlocutor and serialised bytes.
+  std::function<void(const TypeAdresse&, const TypeInfosEchange&, const std::string&, int32_t,
+                     int32_t, std::vector<uint8_t>)>
+      FExecuterOrdreReseau;
+  // The reply to an order: the sender's address, exchange record, class name and bytes.
+  std::function<void(const TypeAdresse&, const TypeInfosEchange&, const std::string&,
+                     const std::vector<uint8_t>&)>
+      FOnReceptionReponseOrdre;
 
   TypeGenreProcess FGenreApplication = TypeGenreProcess::GP_Client;
   TypeProduitQuelmSorbalint FGenreProduit = PQS_NONASSIGNE;
@@ -119,11 +128,18 @@ class TCommunicationIp {
                                    uint32_t ATaille);
   virtual bool ActiverCommunication();
   virtual void DesactiverCommunication(TypeModeDeconnexionApplicatif AMode);
+  // Defines the envelopes of the network orders and of their replies, whose
+  // contents go to FExecuterOrdreReseau and FOnReceptionReponseOrdre.
+  void DefinirOrdresReseauEnveloppes();
 
   bool FActif = false;
   TypeDefinitionProtocole FProtocole;
 
  private:
+  bool RecevoirOrdreReseau(const TypeAdresse& AAdresse, const uint8_t* AOctets, uint32_t ATaille);
+  bool RecevoirReponseOrdre(const TypeAdresse& AAdresse, const TypeInfosEchange& AInfos,
+                            const uint8_t* AOctets, uint32_t ATaille);
+
   std::map<uint32_t, TypeOrdreReseau> FTableOrdreReseau;
 };
 

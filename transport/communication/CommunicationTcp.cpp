@@ -60,15 +60,6 @@ int32_t LireInteger(const uint8_t* AOctets) {
   return static_cast<int32_t>(valeur);
 }
 
-// A TypeChaineCourte128 at the position; raises when its length exceeds 128.
-std::string LireChaineCourte128(const uint8_t* AOctets) {
-  const uint16_t longueur = static_cast<uint16_t>(AOctets[0] | AOctets[1] << 8);
-  char16_t caracteres[128];
-  for (int i = 0; i < 128; ++i)
-    caracteres[i] = static_cast<char16_t>(AOctets[2 + 2 * i] | AOctets[3 + 2 * i] << 8);
-  return ChaineCourteVersChaine(longueur, caracteres, 128);
-}
-
 }  // namespace
 
 TCommunicationTcpClient::TCommunicationTcpClient(TFabriqueSocketClientTcp AFabrique)
@@ -79,14 +70,7 @@ TCommunicationTcpClient::TCommunicationTcpClient(TFabriqueSocketClientTcp AFabri
       if (!boucle) throw Exception("Pas de boucle principale pour le socket");
       return std::make_unique<TSocketPlateforme>(*boucle, std::move(AEvenements));
     };
-  DefinirOrdreReseau(
-      CM_ENVOYER_OrdreReseau, "CM_ENVOYER_OrdreReseau", 277, -1,
-      [this](const TypeAdresse& AAdresse, const TypeInfosEchange&, uint32_t, const uint8_t* AOctets,
-             uint32_t ATaille) { return RecevoirOrdreReseau(AAdresse, AOctets, ATaille); });
-  DefinirOrdreReseau(
-      CM_REPONDRE_OrdreReseau, "CM_REPONDRE_OrdreReseau", 262, -1,
-      [this](const TypeAdresse&, const TypeInfosEchange& AInfos, uint32_t, const uint8_t* AOctets,
-             uint32_t ATaille) { return RecevoirReponseOrdre(AInfos, AOctets, ATaille); });
+  DefinirOrdresReseauEnveloppes();
   DefinirOrdreReseau(
       CM_ENVOYER_IDENT_CONNEXION, "CM_ENVOYER_IDENT_CONNEXION", 8, 16,
       [this](const TypeAdresse&, const TypeInfosEchange& AInfos, uint32_t, const uint8_t* AOctets,
@@ -147,10 +131,10 @@ bool TCommunicationTcpClient::ActiverCommunication() {
   evenements.SurEcriture = [this, generation] {
     if (generation == FGeneration) EcritureSocket();
   };
-  evenements.SurErreur = [this, generation](int ACode) {
+  evenements.SurErreur = [this, generation](int ACode, TypeEvenementErreurSocket AEvenement) {
     if (generation != FGeneration || !FSocketValide) return;
     TraceReseau().Tracer("Erreur de socket " + std::to_string(ACode), kNiveauTraceSocket);
-    if (FSurErreurSocket) FSurErreurSocket(ACode);
+    if (FSurErreurSocket) FSurErreurSocket(ACode, AEvenement);
   };
   evenements.SurFermeture = [this, generation] {
     if (generation == FGeneration) DeconnexionSocket();
@@ -316,34 +300,6 @@ bool TCommunicationTcpClient::RecevoirIdentConnexion(const TypeInfosEchange& AIn
   if (FSurAffectationIdentConnexion) FSurAffectationIdentConnexion(local, connexion);
   if (FSurCommunicationPrete) FSurCommunicationPrete(local, connexion, serveur, quatrieme);
   if (local == 0) EnvoyerHostClient(DuClientOuAuClient(0), TypeVersionHostClient::VHC_HostClient);
-  return true;
-}
-
-bool TCommunicationTcpClient::RecevoirOrdreReseau(const TypeAdresse& AAdresse,
-                                                  const uint8_t* AOctets, uint32_t ATaille) {
-  if (AOctets[0] != 1) return true;
-  const TypeInfosEchange infos{LireInteger(AOctets + 2), static_cast<TypeGenreEchange>(AOctets[6])};
-  const std::string nom = LireChaineCourte128(AOctets + 7);
-  const int32_t autorisations = LireInteger(AOctets + 265);
-  const int32_t interlocuteur = LireInteger(AOctets + 269);
-  const int32_t longueur = LireInteger(AOctets + 273);
-  if (longueur < 0 || static_cast<uint32_t>(longueur) > ATaille - 277)
-    throw Exception("Taille erronée !");
-  if (FExecuterOrdreReseau)
-    FExecuterOrdreReseau(AAdresse, infos, nom, autorisations, interlocuteur,
-                         std::vector<uint8_t>(AOctets + 277, AOctets + 277 + longueur));
-  return true;
-}
-
-bool TCommunicationTcpClient::RecevoirReponseOrdre(const TypeInfosEchange& AInfos,
-                                                   const uint8_t* AOctets, uint32_t ATaille) {
-  const std::string nom = LireChaineCourte128(AOctets);
-  const int32_t longueur = LireInteger(AOctets + 258);
-  if (longueur < 0 || static_cast<uint32_t>(longueur) > ATaille - 262)
-    throw Exception("Taille erronée !");
-  if (FOnReceptionReponseOrdre)
-    FOnReceptionReponseOrdre(AInfos, nom,
-                             std::vector<uint8_t>(AOctets + 262, AOctets + 262 + longueur));
   return true;
 }
 

@@ -98,20 +98,13 @@ class TCommunicationTcpClient : public TCommunicationIp {
   std::function<void(TCommunicationTcpClient&, int32_t, int32_t)> FSurDeconnexion;
   std::function<void(int32_t, int32_t, int32_t, int32_t)> FSurCommunicationPrete;
   std::function<void(int32_t, int32_t)> FSurAffectationIdentConnexion;
-  std::function<void(int)> FSurErreurSocket;
+  std::function<void(int, TypeEvenementErreurSocket)> FSurErreurSocket;
   std::function<void(int32_t)> FOnReceptionDebutRequete;
   std::function<void(int32_t)> FOnReceptionFinRequete;
   std::function<void(TCommunicationTcpClient&, bool, TypeGenreProcess, int32_t)>
       FOnChangementTraitementLongEnCours;
   std::function<void()> FOnMaJBaseVerrouillee;
   std::function<void(bool)> FOnDeverrouillageMaJBase;
-  // A network order received: its exchange record, class name, authorisations,
-  // interlocutor and serialised bytes.
-  std::function<void(const TypeAdresse&, const TypeInfosEchange&, const std::string&, int32_t,
-                     int32_t, std::vector<uint8_t>)>
-      FExecuterOrdreReseau;
-  std::function<void(const TypeInfosEchange&, const std::string&, const std::vector<uint8_t>&)>
-      FOnReceptionReponseOrdre;
 
   bool FTraitementLongAccepte = false;
   bool FTraitementLongEnCoursServeur = false;
@@ -136,9 +129,6 @@ class TCommunicationTcpClient : public TCommunicationIp {
 
   bool RecevoirIdentConnexion(const TypeInfosEchange& AInfos, const uint8_t* AOctets,
                               uint32_t ATaille);
-  bool RecevoirOrdreReseau(const TypeAdresse& AAdresse, const uint8_t* AOctets, uint32_t ATaille);
-  bool RecevoirReponseOrdre(const TypeInfosEchange& AInfos, const uint8_t* AOctets,
-                            uint32_t ATaille);
 
   TFabriqueSocketClientTcp FFabrique;
   std::unique_ptr<ISocketClientTcp> FSocket;

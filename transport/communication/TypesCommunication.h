@@ -58,6 +58,16 @@ enum class TypeCompatibiliteApplications : uint8_t {
 };
 
 enum class TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
+
+// The tables of the users base, and the kinds of change of their rows.
+enum class TypeGenreTableBU : uint8_t {
+  GT_ServeurDonnees = 0,
+  GT_ServeurSecondaire = 1,
+  GT_Utilisateur = 2,
+  GT_GroupeUtilisateurs = 3,
+  GT_AffectationUtilisateur = 4,
+};
+enum class TypeGenreModifBU : uint8_t { GM_Creation = 0, GM_Modification = 1, GM_Suppression = 2 };
 using TypeEnsembleProtocoles =
     TEnsemble<TypeDefinitionProtocole, TypeDefinitionProtocole::UDP, TypeDefinitionProtocole::TCP>;
 

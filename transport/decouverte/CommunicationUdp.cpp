@@ -54,11 +54,7 @@ TCommunicationUdpClient::TCommunicationUdpClient(TFabriqueSocketUdp AFabrique)
       if (!boucle) throw Exception("Pas de boucle principale pour le socket");
       return std::make_unique<TSocketUdpPlateforme>(*boucle, std::move(AEvenements));
     };
-  // Orders on this channel are carried only; nothing here runs them yet.
-  const auto ignorer = [](const TypeAdresse&, const TypeInfosEchange&, uint32_t, const uint8_t*,
-                          uint32_t) { return true; };
-  DefinirOrdreReseau(CM_ENVOYER_OrdreReseau, "CM_ENVOYER_OrdreReseau", 277, -1, ignorer);
-  DefinirOrdreReseau(CM_REPONDRE_OrdreReseau, "CM_REPONDRE_OrdreReseau", 262, -1, ignorer);
+  DefinirOrdresReseauEnveloppes();
   DefinirOrdreReseau(CM_SIGNALER_PRESENCE, "CM_SIGNALER_PRESENCE", 0, 0,
                      [this](const TypeAdresse& AAdresse, const TypeInfosEchange&, uint32_t,
                             const uint8_t*, uint32_t) {

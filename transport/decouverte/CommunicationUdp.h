@@ -46,8 +46,14 @@ struct TypeServeurIP {
   std::string NomFichier;
   std::string IdentBase;
   TBufferDynamique Buffer;
+  uint32_t ClientsConsult = 0;
+  uint32_t ClientsModifs = 0;
   TypeVersion VersionBase;
   std::string StrVersion;
+  // The client's verdict on the server's description, and why.
+  TypeCompatibiliteApplications VersionCompatible =
+      TypeCompatibiliteApplications::CA_VersionsIncompatibles;
+  TypeModeDeconnexionApplicatif CauseIncompatibilite = TypeModeDeconnexionApplicatif::MDA_Aucun;
   int32_t CompteurActivite = 3;
   bool Visible = false;
 };
@@ -78,6 +84,8 @@ class TCommunicationUdpClient : public TCommunicationIp {
   // Visible servers first, then by file name.
   std::vector<const TypeServeurIP*> ServeursPresents() const;
   const TypeServeurIP* Serveur(int32_t AIdentConnexion) const;
+  // The row of the server at that address ("a.b.c.d:port"); null when absent.
+  TypeServeurIP* ServeurParAdresse(const TypeAdresse& AAdresse) { return Trouver(AAdresse); }
 
   static TypeInfosEchange EnMultiDiffusion() { return {0, TypeGenreEchange::GE_Diffusion}; }
   static TypeInfosEchange AuDestinataire(int32_t AIdent) {

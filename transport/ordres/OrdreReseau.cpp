@@ -17,13 +17,15 @@ namespace {
 // hostile length allocates no more than the stream holds.
 constexpr int32_t kTailleMaxOctets = 0xC800000;
 
-void EcrireOctets(IFormatter& AFormateur, const std::vector<uint8_t>& AOctets) {
+}  // namespace
+
+void EcrireOctetsOrdre(IFormatter& AFormateur, const std::vector<uint8_t>& AOctets) {
   AFormateur.EcrireInteger(static_cast<int32_t>(AOctets.size()));
   if (!AOctets.empty())
     AFormateur.EcrireOctets(AOctets.data(), static_cast<int32_t>(AOctets.size()));
 }
 
-std::vector<uint8_t> LireOctets(IFormatter& AFormateur) {
+std::vector<uint8_t> LireOctetsOrdre(IFormatter& AFormateur) {
   int32_t taille = 0;
   AFormateur.LireInteger(taille);
   if (taille < 0 || taille > kTailleMaxOctets) throw EReadError("Taille erronée !");
@@ -37,6 +39,8 @@ std::vector<uint8_t> LireOctets(IFormatter& AFormateur) {
   }
   return octets;
 }
+
+namespace {
 
 void EcrireResultat(IFormatter& AFormateur, const TRef<IResultat>& AResultat) {
   AFormateur.EcrireObjet(AResultat ? Interroger<IInterface>(AResultat).get() : nullptr,
@@ -109,21 +113,21 @@ TRef<IResultat> TOrdreInvocationService::Traiter() {
 }
 
 void TOrdreInvocationService::EcrireRequete(IFormatter& AFormateur) {
-  EcrireOctets(AFormateur, FOctetsRequete);
+  EcrireOctetsOrdre(AFormateur, FOctetsRequete);
 }
 
 void TOrdreInvocationService::LireRequete(IFormatter& AFormateur) {
-  FOctetsRequete = LireOctets(AFormateur);
+  FOctetsRequete = LireOctetsOrdre(AFormateur);
 }
 
 void TOrdreInvocationService::EcrireReponse(IFormatter& AFormateur) {
   TRequeteReseau::EcrireReponse(AFormateur);
-  EcrireOctets(AFormateur, FOctetsReponse);
+  EcrireOctetsOrdre(AFormateur, FOctetsReponse);
 }
 
 void TOrdreInvocationService::LireReponse(IFormatter& AFormateur) {
   TRequeteReseau::LireReponse(AFormateur);
-  FOctetsReponse = LireOctets(AFormateur);
+  FOctetsReponse = LireOctetsOrdre(AFormateur);
 }
 
 TOrdreDeclencherException::TOrdreDeclencherException(const std::exception& AException) {
@@ -180,12 +184,12 @@ void TNotificationsReseau::EcrireRequete(IFormatter& AFormateur) {
   for (const TypeCommandeSerialisee& commande : FCommandes)
     if (commande.Actions.Contient(TypeActionCommandeSerialisee::ACS_DiffusionClient))
       octets.insert(octets.end(), commande.Flux.begin(), commande.Flux.end());
-  EcrireOctets(AFormateur, octets);
+  EcrireOctetsOrdre(AFormateur, octets);
   FCommandes.clear();
 }
 
 void TNotificationsReseau::LireRequete(IFormatter& AFormateur) {
-  std::vector<uint8_t> octets = LireOctets(AFormateur);
+  std::vector<uint8_t> octets = LireOctetsOrdre(AFormateur);
   FBase = Interroger<IContexteSerialisation>(AFormateur.GetContexte());
   if (FBase) FOctetsRecus = std::move(octets);
 }

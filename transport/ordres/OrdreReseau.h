@@ -47,6 +47,18 @@ class TFSModeReponse : public TCustomFormatSerialisation {
   void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
 };
 
+// A byte string in an order: a 32-bit length, then the bytes. Reading refuses
+// a negative length or one beyond a frame, and allocates no more than the
+// stream gives.
+void EcrireOctetsOrdre(IFormatter& AFormateur, const std::vector<uint8_t>& AOctets);
+std::vector<uint8_t> LireOctetsOrdre(IFormatter& AFormateur);
+
+// Served by the orders that change the base: while the base is being updated
+// they wait aside and run once the update is over.
+struct ICommandeModification : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{B1F6A2D4-5C83-4E97-8A0B-3D7E9C2F1A64}");
+};
+
 class TOrdreReseau : public TObjetSerialisable,
                      public virtual IFSModeRequete,
                      public virtual IFSModeReponse {

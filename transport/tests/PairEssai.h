@@ -38,6 +38,50 @@ inline Octets OrdreChiffre(const std::string& ACle, uint32_t AIdent, int32_t ACo
   return Trame(2, ChiffrerBloc(ACle, OrdreClair(AIdent, AConnexion, ADonnees)));
 }
 
+// A TypeChaineCourte128 of an ASCII name: its length, then 128 UTF-16 units.
+inline Octets ChaineCourte128(const std::string& ANom) {
+  Octets octets = {static_cast<uint8_t>(ANom.size()), 0};
+  for (size_t i = 0; i < 128; ++i) {
+    octets.push_back(i < ANom.size() ? static_cast<uint8_t>(ANom[i]) : 0);
+    octets.push_back(0);
+  }
+  return octets;
+}
+
+// The envelope of a network order: version 1, a reserved byte, the exchange
+// record, the order's class name, authorisations, interlocutor, then the bytes.
+inline Octets EnveloppeOrdre(int32_t AConnexion, uint8_t AGenre, const std::string& ANom,
+                             uint32_t AAutorisations, uint32_t AInterlocuteur,
+                             const Octets& AOctets) {
+  Octets enveloppe = {1, 0};
+  Ecrire32(enveloppe, static_cast<uint32_t>(AConnexion));
+  enveloppe.push_back(AGenre);
+  const Octets nom = ChaineCourte128(ANom);
+  enveloppe.insert(enveloppe.end(), nom.begin(), nom.end());
+  Ecrire32(enveloppe, AAutorisations);
+  Ecrire32(enveloppe, AInterlocuteur);
+  Ecrire32(enveloppe, static_cast<uint32_t>(AOctets.size()));
+  enveloppe.insert(enveloppe.end(), AOctets.begin(), AOctets.end());
+  return enveloppe;
+}
+
+// The envelope of a reply: the order's class name, then the bytes.
+inline Octets EnveloppeReponse(const std::string& ANom, const Octets& AOctets) {
+  Octets enveloppe = ChaineCourte128(ANom);
+  Ecrire32(enveloppe, static_cast<uint32_t>(AOctets.size()));
+  enveloppe.insert(enveloppe.end(), AOctets.begin(), AOctets.end());
+  return enveloppe;
+}
+
+// The class name an order envelope carries (ASCII names only).
+inline std::string NomOrdreEnveloppe(const Octets& AEnveloppe) {
+  if (AEnveloppe.size() < 277) return {};
+  std::string nom;
+  for (size_t i = 0; i < AEnveloppe[7] && i < 128; ++i)
+    nom.push_back(static_cast<char>(AEnveloppe[9 + 2 * i]));
+  return nom;
+}
+
 inline void Ecrire(TConnexionEssai& AConnexion, const Octets& AOctets) {
   AConnexion.Ecrire(std::string(AOctets.begin(), AOctets.end()));
 }

@@ -4,9 +4,13 @@
 #include <chrono>
 #include <optional>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Flux.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/ServicesApplication.h"
 #include "transport/client/QsClient.h"
+#include "transport/tests/BaseUtilisateursEssai.h"
 #include "transport/tests/PairEssai.h"
 
 namespace calvane {
@@ -114,14 +118,45 @@ struct TCasLogin {
   const char* CleSession;
 };
 
-class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLogin> {};
+class LoginTest : public QsClientTest, public testing::WithParamInterface<TCasLogin> {
+ protected:
+  LoginTest() {
+    EnregistrerClassesOrdresBaseUtilisateurs();
+    TSingletonDictionnaireExtensions::Ajouter<IBaseUtilisateursReseau>(
+        TRef<IBaseUtilisateursReseau>(FBase.get()));
+    TSingletonDictionnaireExtensions::Ajouter<IGestionUtilisateurConnecte>(
+        TRef<IGestionUtilisateurConnecte>(FUtilisateur.get()));
+  }
+  ~LoginTest() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IBaseUtilisateursReseau::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  }
+
+  // The data server's reply to the download of the users: the users' bytes.
+  static Octets ReponseUtilisateurs(const Octets& AUtilisateurs) {
+    TRef<TCommandeRecupererBaseUtilisateurs> commande =
+        Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
+    commande->FFlux = AUtilisateurs;
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    formateur.EcrireObjet(static_cast<IFSModeReponse*>(commande.get()), TFSModeReponse::Format());
+    const std::string_view octets = flux.Octets();
+    return Octets(octets.begin(), octets.end());
+  }
+
+  TRef<essai::TBaseUtilisateursEssai> FBase = Creer<essai::TBaseUtilisateursEssai>();
+  TRef<essai::TUtilisateurConnecteEssai> FUtilisateur = Creer<essai::TUtilisateurConnecteEssai>();
+};
 
 // The data server's side of a login, from the wire: the challenge it sends
 // must come back at the positions of the mask the client drew, and the
-// session key it sends must encipher the login request.
+// session key it sends must encipher the login request. Once logged in, the
+// client downloads the users under that key.
 TEST_P(LoginTest, RunsEndToEndAndSwitchesToEncipheredFrames) {
   const TCasLogin cas = GetParam();
   const Octets description = DescriptionServeur(PQS_CALVANE);
+  const std::string nomTelechargement = "TCOMMANDERECUPERERBASEUTILISATEURS";
+  const Octets reponseUtilisateurs = ReponseUtilisateurs({1, 2, 3});
   TServeurEssai pair([&](TConnexionEssai& AConnexion) {
     if (!Accueillir(AConnexion, description, FFautes)) return;
     const auto identification = essai::LireOrdre(AConnexion);
@@ -165,6 +200,17 @@ TEST_P(LoginTest, RunsEndToEndAndSwitchesToEncipheredFrames) {
       return FFautes.Ajouter("demande de login sous la clé de session");
     essai::Ecrire(AConnexion,
                   essai::OrdreChiffre(cas.CleSession, CM_REPONDRE_LOGIN, kConnexion, {2, 0}));
+
+    const auto telechargement = essai::LireOrdre(AConnexion, cas.CleSession);
+    if (!telechargement || telechargement->Ident != CM_ENVOYER_OrdreReseau ||
+        essai::NomOrdreEnveloppe(telechargement->Donnees) != nomTelechargement ||
+        essai::Lire32(&telechargement->Donnees[265]) != 2 || telechargement->Donnees.back() != 0)
+      return FFautes.Ajouter("téléchargement des utilisateurs");
+    essai::Ecrire(AConnexion, essai::OrdreChiffre(
+                                  cas.CleSession, CM_REPONDRE_OrdreReseau, kConnexion,
+                                  essai::EnveloppeReponse(nomTelechargement, reponseUtilisateurs)));
+    // Stays until the client closes, so that the download ends before.
+    essai::LireTrame(AConnexion);
   });
   PreparerLogin(cas.Login, cas.MotDePasse);
   FClient->FStatutDemande = TypeStatutConnection::DemandeConsult;
@@ -180,6 +226,16 @@ TEST_P(LoginTest, RunsEndToEndAndSwitchesToEncipheredFrames) {
   const TypeInfosFluxDonnees& flux = FClient->Tcp().GetInfosFlux();
   EXPECT_EQ(flux.Format[0].Format, kFormatTrameChiffre);
   EXPECT_EQ(flux.Format[1].Cle, cas.CleSession);
+  // The users came before the login was reported; the connected user is known.
+  EXPECT_EQ(FBase->FTrace, std::vector<std::string>{"lire 0 3"});
+  EXPECT_EQ(FBase->FLu, (Octets{1, 2, 3}));
+  EXPECT_EQ(FUtilisateur->FAppels, 1);
+  EXPECT_EQ(FUtilisateur->FIdentConnexion, kConnexion);
+  EXPECT_EQ(FUtilisateur->FIdentServeurDonnees, static_cast<int32_t>(kServeurDonnees));
+  EXPECT_EQ(FUtilisateur->FNumeroUtilisateur, 1234u);
+  EXPECT_EQ(FUtilisateur->FIdentUtilisateurEtendu, 56);
+  EXPECT_EQ(FUtilisateur->FStatut, TypeStatutConnection::AutoriseConsult);
+  FClient->Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
   EXPECT_EQ(FFautes.Lister(), std::vector<std::string>{});
 }
 

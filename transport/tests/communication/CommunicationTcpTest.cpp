@@ -12,42 +12,14 @@
 #include "transport/communication/CommunicationTcp.h"
 #include "transport/communication/TraceReseau.h"
 #include "transport/tests/CodecIndependant.h"
+#include "transport/tests/SocketsEssai.h"
 
 namespace calvane {
 namespace {
 
 using Octets = std::vector<uint8_t>;
 
-// A socket in memory: the test plays the peer through its events.
-struct TSocketEssai : ISocketClientTcp {
-  void Connecter(const std::string& AHote, uint16_t APort) override {
-    FHote = AHote;
-    FPort = APort;
-  }
-  size_t Envoyer(const uint8_t* AOctets, size_t ATaille) override {
-    const size_t pris = std::min(ATaille, FAccepte);
-    FAccepte -= pris;
-    FEnvoye.insert(FEnvoye.end(), AOctets, AOctets + pris);
-    return pris;
-  }
-  void Fermer() override {
-    ++FFermetures;
-    FConnecte = false;
-  }
-  bool Connecte() const override { return FConnecte; }
-  uint16_t PortLocal() const override { return FPortLocal; }
-  std::string AdresseDistante() const override { return FAdresseDistante; }
-
-  TEvenementsSocketClientTcp FEvenements;
-  std::string FHote;
-  uint16_t FPort = 0;
-  size_t FAccepte = SIZE_MAX;
-  Octets FEnvoye;
-  int FFermetures = 0;
-  bool FConnecte = false;
-  uint16_t FPortLocal = 50000;
-  std::string FAdresseDistante = "10.0.0.2";
-};
+using essai::TSocketEssai;
 
 class CommunicationTcp : public testing::Test {
  protected:

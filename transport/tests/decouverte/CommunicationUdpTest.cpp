@@ -1,35 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "transport/decouverte/CommunicationUdp.h"
+#include "transport/tests/SocketsEssai.h"
 
 namespace calvane {
 namespace {
 
 using Octets = std::vector<uint8_t>;
 
-struct TDatagramme {
-  std::string FAdresse;
-  uint16_t FPort;
-  Octets FOctets;
-};
-
-struct TSocketUdpEssai : ISocketUdp {
-  int Ouvrir(const std::string&, uint16_t APort) override {
-    FPort = APort == 0 ? 40000 : APort;
-    return 0;
-  }
-  bool Envoyer(const std::string& AAdresse, uint16_t APort, Octets AOctets) override {
-    FEnvoyes.push_back({AAdresse, APort, std::move(AOctets)});
-    return true;
-  }
-  void Fermer() override { ++FFermetures; }
-  uint16_t PortLocal() const override { return FPort; }
-
-  TEvenementsSocketUdp FEvenements;
-  uint16_t FPort = 0;
-  std::vector<TDatagramme> FEnvoyes;
-  int FFermetures = 0;
-};
+using essai::TSocketUdpEssai;
 
 TypeOrdreRecu Decoder(const Octets& ADatagramme) {
   TBufferDynamique buffer;
