@@ -11,6 +11,7 @@
 #include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "transport/client/InterlocuteurReseau.h"
+#include "transport/client/ProxiesBaseCliente.h"
 #include "transport/client/QsClient.h"
 #include "transport/tests/PairEssai.h"
 
@@ -172,6 +173,33 @@ TEST_F(InvocationReseauTest, WithoutAnActiveChannelNothingIsSent) {
     EXPECT_EQ(e.Message(), "Tentative d'envoi sur connexion close");
   }
   EXPECT_EQ(FInterlocuteur->ListeProxies(), nullptr);
+}
+
+// The services of a published base come from the peer's list of that base,
+// and their calls carry the base's authorisation bits.
+TEST_F(InvocationReseauTest, ServicesOfAPublishedBaseComeFromItsListOnThePeer) {
+  Connecter();
+  TRef<TServiceGestionProxies> gestion =
+      TServiceInvocable::CreerService<TServiceGestionProxies>(FListe, nullptr);
+  const std::pair<int32_t, uint32_t> cas[] = {{1, 1}, {2, 2}, {3, 0}};
+  for (const auto& [typeDeBase, autorisations] : cas) {
+    TProxiesBaseCliente base(*FInterlocuteur, FListe.IdentifiantReseau(), typeDeBase, 8, nullptr);
+    EXPECT_EQ(base.Invocateur()->GetAutorisationsSupplementaires(), autorisations) << typeDeBase;
+    ASSERT_TRUE(base.ProxyRecense(IServiceEssai::IID));
+    EXPECT_FALSE(base.ProxyRecense(IServiceGestionProxies::IID));
+    EXPECT_EQ(base.GetProxyParInterface<IServiceEssai>()->Additionner(2, 3), 5);
+  }
+}
+
+TEST_F(InvocationReseauTest, PublishedBaseOfAnUnknownListFails) {
+  Connecter();
+  try {
+    TProxiesBaseCliente base(
+        *FInterlocuteur, TGUID::Depuis("{00000000-0000-0000-0000-000000000001}"), 1, 8, nullptr);
+    FAIL() << "pas d'exception";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Liste proxies non recensée {00000000-0000-0000-0000-000000000001}");
+  }
 }
 
 }  // namespace

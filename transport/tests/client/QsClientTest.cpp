@@ -3,15 +3,20 @@
 #include <atomic>
 #include <chrono>
 #include <optional>
+#include <thread>
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/ServicesApplication.h"
+#include "shared/communication/GestionnaireInterlocuteurs.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/QsClient.h"
 #include "transport/tests/BaseUtilisateursEssai.h"
 #include "transport/tests/PairEssai.h"
+#include "transport/tests/SocketsEssai.h"
 
 namespace calvane {
 namespace {
@@ -385,6 +390,337 @@ TEST(CompatibiliteServeur, FollowsProductAndTheFirstThreeVersionNumbers) {
     EXPECT_EQ(client->VerifierCompatibilite(hote, cause), c.Attendu) << hote.FVersion.EnChaine();
     EXPECT_EQ(cause, c.Cause) << hote.FVersion.EnChaine();
   }
+}
+
+// What the orders of the peer did, in the order they ran.
+std::vector<std::string>& Executes() {
+  static std::vector<std::string> executes;
+  return executes;
+}
+
+class TCommandeModificationEssai final : public TCommandeReseau,
+                                         public virtual ICommandeModification {
+  CALVANE_OBJET_SERIALISABLE(TCommandeModificationEssai, TCommandeReseau)
+  CALVANE_INTERFACES(TCommandeReseau, ICommandeModification)
+
+ public:
+  TRef<IResultat> Traiter() override {
+    Executes().push_back("modification " + std::to_string(FNumero));
+    return {};
+  }
+  void EcrireRequete(IFormatter& AFormateur) override { AFormateur.EcrireInteger(FNumero); }
+  void LireRequete(IFormatter& AFormateur) override { AFormateur.LireInteger(FNumero); }
+
+  int32_t FNumero = 0;
+};
+
+class TCommandeLectureEssai final : public TCommandeReseau {
+  CALVANE_OBJET_SERIALISABLE(TCommandeLectureEssai, TCommandeReseau)
+
+ public:
+  TRef<IResultat> Traiter() override {
+    Executes().push_back("lecture");
+    return {};
+  }
+};
+
+constexpr int32_t kGenreServeur = 1;
+
+// The bytes of an order as the peer sends it: the reply-wanted flag, then the
+// order in request mode.
+Octets OctetsOrdre(TOrdreReseau& AOrdre, bool AReponseAttendue) {
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  formateur.EcrireBoolean(AReponseAttendue);
+  formateur.EcrireObjet(static_cast<IFSModeRequete*>(&AOrdre), TFSModeRequete::Format());
+  const std::string_view octets = flux.Octets();
+  return Octets(octets.begin(), octets.end());
+}
+
+Octets EnveloppeModification(int32_t ANumero) {
+  TRef<TCommandeModificationEssai> ordre = Creer<TCommandeModificationEssai>();
+  ordre->FNumero = ANumero;
+  return essai::EnveloppeOrdre(kConnexion, 2, "TCOMMANDEMODIFICATIONESSAI", 0, kGenreServeur,
+                               OctetsOrdre(*ordre, false));
+}
+
+Octets EnveloppeLecture(int32_t AConnexion, bool AReponseAttendue) {
+  TRef<TCommandeLectureEssai> ordre = Creer<TCommandeLectureEssai>();
+  return essai::EnveloppeOrdre(AConnexion, 2, "TCOMMANDELECTUREESSAI", 0, kGenreServeur,
+                               OctetsOrdre(*ordre, AReponseAttendue));
+}
+
+// A client whose orders reach the peer's interlocutor of kind 1.
+class OrdresPairTest : public testing::Test {
+ protected:
+  OrdresPairTest() {
+    TServicesApplication::Installer(&FBoucle);
+    EnregistrerClassesOrdreReseau();
+    TObjetSerialisable::DeclarerMetaInfo<TCommandeModificationEssai>();
+    TObjetSerialisable::DeclarerMetaInfo<TCommandeLectureEssai>();
+    Executes().clear();
+  }
+  ~OrdresPairTest() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    if (FGestionnaire) FGestionnaire->Vider();
+    FInterlocuteur.Reset();
+    FClient.Reset();
+    TServicesApplication::Installer(nullptr);
+  }
+
+  void Creer(TRef<TQsClient> AClient) {
+    FClient = std::move(AClient);
+    FClient->SetGenreProduit(PQS_CALVANE);
+    FInterlocuteur = calvane::Creer<TInterlocuteurServeur>(
+        kGenreServeur, std::vector<TQsClientServeur*>{FClient.get()}, 0);
+    FGestionnaire = calvane::Creer<TGestionnaireInterlocuteurs>();
+    const int32_t genres[] = {kGenreServeur};
+    FGestionnaire->RecenserInterlocuteur(genres, TRef<IInterlocuteur>(FInterlocuteur.get()));
+    TSingletonDictionnaireExtensions::Ajouter<IGestionnaireInterlocuteurs>(
+        TRef<IGestionnaireInterlocuteurs>(FGestionnaire.get()));
+  }
+
+  bool AttendreQue(const std::function<bool()>& ACondition) {
+    bool echu = false;
+    const auto minuterie =
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(10), false, [&] { echu = true; });
+    while (!ACondition() && !echu) FBoucle.TraiterUnEvenement(true);
+    FBoucle.ArreterMinuterie(minuterie);
+    return ACondition();
+  }
+
+  TBouclePrincipale FBoucle;
+  TRef<TQsClient> FClient;
+  TRef<TInterlocuteurServeur> FInterlocuteur;
+  TRef<TGestionnaireInterlocuteurs> FGestionnaire;
+  essai::TFautesPair FFautes;
+};
+
+struct TCasDeverrouillage {
+  const char* Nom;
+  bool JouerCommandes;
+  std::vector<std::string> Apres;
+};
+
+class VerrouillageMaJBaseTest : public OrdresPairTest,
+                                public testing::WithParamInterface<TCasDeverrouillage> {};
+
+// While the base is updated, the peer's modification commands wait and other
+// orders run; unlocking with replay runs the waiting ones in arrival order.
+TEST_P(VerrouillageMaJBaseTest, ModificationCommandsWaitForTheUnlock) {
+  Creer(calvane::Creer<TQsClientDonnees>());
+  auto* client = static_cast<TQsClientDonnees*>(FClient.get());
+  const Octets description = DescriptionServeur(PQS_CALVANE);
+  const Octets ordres[] = {EnveloppeModification(1), EnveloppeLecture(kConnexion, false),
+                           EnveloppeModification(2)};
+  std::atomic<bool> envoyer = false;
+  TServeurEssai pair([&](TConnexionEssai& AConnexion) {
+    if (!Accueillir(AConnexion, description, FFautes)) return;
+    while (!envoyer) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (const Octets& ordre : ordres)
+      essai::Ecrire(AConnexion, essai::OrdreClair(CM_ENVOYER_OrdreReseau, kConnexion, ordre));
+    essai::LireTrame(AConnexion);  // until the client closes
+  });
+  client->ConnecterServeur("127.0.0.1", std::to_string(pair.Port()));
+  ASSERT_TRUE(AttendreQue([&] { return client->IdentConnexion() == kConnexion; }));
+  client->VerrouillerMaJBase();
+  envoyer = true;
+  ASSERT_TRUE(AttendreQue([&] { return client->NombreCommandesEnAttente() == 2; }))
+      << testing::PrintToString(Executes());
+  ASSERT_TRUE(AttendreQue([&] { return !Executes().empty(); }));
+  EXPECT_EQ(Executes(), std::vector<std::string>{"lecture"});
+  client->DeverrouillerMaJBase(GetParam().JouerCommandes);
+  EXPECT_EQ(Executes(), GetParam().Apres);
+  EXPECT_FALSE(client->MaJBaseVerrouillee());
+  EXPECT_EQ(client->NombreCommandesEnAttente(), 0u);
+  client->Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
+  EXPECT_EQ(FFautes.Lister(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, VerrouillageMaJBaseTest,
+    testing::Values(
+        TCasDeverrouillage{"AvecRejeu", true, {"lecture", "modification 1", "modification 2"}},
+        TCasDeverrouillage{"SansRejeu", false, {"lecture"}}),
+    [](const testing::TestParamInfo<TCasDeverrouillage>& AInfo) { return AInfo.param.Nom; });
+
+// The discovery channel, with sockets in memory on both transports.
+class DecouverteClientTest : public OrdresPairTest {
+ protected:
+  DecouverteClientTest() {
+    auto udp = std::make_unique<TCommunicationUdpClient>([this](TEvenementsSocketUdp AEvenements) {
+      auto socket = std::make_unique<essai::TSocketUdpEssai>();
+      socket->FEvenements = std::move(AEvenements);
+      FSocketUdp = socket.get();
+      return socket;
+    });
+    auto tcp =
+        std::make_unique<TCommunicationTcpClient>([this](TEvenementsSocketClientTcp AEvenements) {
+          auto socket = std::make_unique<essai::TSocketEssai>();
+          socket->FEvenements = std::move(AEvenements);
+          FSocketTcp = socket.get();
+          return socket;
+        });
+    Creer(calvane::Creer<TQsClient>(std::move(udp), std::move(tcp)));
+    FClient->SetPortDistantUdp("55000");
+    TypeContexteActivation contexte;
+    contexte.Protocoles = {TypeDefinitionProtocole::UDP};
+    FClient->ActiverCommunications(contexte, true);
+  }
+
+  void Recevoir(uint32_t AIdent, const Octets& AOctets = {}) {
+    FSocketUdp->FEvenements.SurDatagramme(kAdresse, 55000,
+                                          ConstruireTrameOrdre(AIdent, {}, {AOctets}));
+  }
+
+  void Decrire(const TypeVersion& AVersion) {
+    TEnvoiHostServeur hote;
+    hote.FGenreProcess = TypeGenreProcess::GP_Serveur;
+    hote.FGenreProduit = PQS_CALVANE;
+    hote.FVersion = AVersion;
+    hote.FNomFichier = "Base";
+    hote.FPortTCP = 49201;
+    Recevoir(CM_SIGNALER_PRESENCE);
+    Recevoir(CM_ENVOYER_HOST, hote.Serialiser(TypeVersionHostServeur::VHS_HostServeur));
+  }
+
+  static constexpr const char* kAdresse = "10.0.0.5";
+  essai::TSocketUdpEssai* FSocketUdp = nullptr;
+  essai::TSocketEssai* FSocketTcp = nullptr;
+};
+
+struct TCasCompatibilite {
+  const char* Nom;
+  TypeVersion Version;
+  bool ConnexionAutomatique;
+  TypeCompatibiliteApplications Compatibilite;
+  TypeModeDeconnexionApplicatif Cause;
+};
+
+class CompatibiliteUdpTest : public DecouverteClientTest,
+                             public testing::WithParamInterface<TCasCompatibilite> {};
+
+// A present server keeps the client's verdict on its description; only a
+// compatible one is connected to, and only with automatic connection.
+TEST_P(CompatibiliteUdpTest, VerdictGoesIntoTheRowWithoutConnecting) {
+  FClient->FConnexionAutomatique = GetParam().ConnexionAutomatique;
+  Decrire(GetParam().Version);
+  ASSERT_EQ(FClient->Udp().ServeursPresents().size(), 1u);
+  const TypeServeurIP& serveur = *FClient->Udp().ServeursPresents()[0];
+  EXPECT_EQ(serveur.VersionCompatible, GetParam().Compatibilite);
+  EXPECT_EQ(serveur.CauseIncompatibilite, GetParam().Cause);
+  EXPECT_TRUE(FClient->UdpActif());
+  EXPECT_FALSE(FClient->TcpActif());
+  EXPECT_EQ(FSocketTcp, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CompatibiliteUdpTest,
+    testing::Values(TCasCompatibilite{"SansConnexionAutomatique",
+                                      {},
+                                      false,
+                                      TypeCompatibiliteApplications::CA_MiseAJourInutile,
+                                      TypeModeDeconnexionApplicatif::MDA_Aucun},
+                    TCasCompatibilite{"MiseAJourObligatoire",
+                                      {0, 0, 1},
+                                      true,
+                                      TypeCompatibiliteApplications::CA_MiseAJourObligatoire,
+                                      TypeModeDeconnexionApplicatif::MDA_ProduitsIncompatibles}),
+    [](const testing::TestParamInfo<TCasCompatibilite>& AInfo) { return AInfo.param.Nom; });
+
+TEST_F(DecouverteClientTest, CompatibleServerIsConnectedToOverTcpAndDiscoveryStops) {
+  Decrire({0, 0, 0, 7});
+  ASSERT_NE(FSocketTcp, nullptr);
+  EXPECT_EQ(FSocketTcp->FHote, kAdresse);
+  EXPECT_EQ(FSocketTcp->FPort, 49201);
+  EXPECT_TRUE(FClient->TcpActif());
+  EXPECT_FALSE(FClient->UdpActif());
+}
+
+// Over UDP only orders to this connection alone run; the reply goes back to
+// the server that sent the order.
+TEST_F(DecouverteClientTest, OrderToThisConnectionRunsAndIsAnsweredToItsSender) {
+  Recevoir(CM_ENVOYER_OrdreReseau, EnveloppeLecture(7, true));
+  EXPECT_TRUE(Executes().empty());
+  FSocketUdp->FEnvoyes.clear();
+  Recevoir(CM_ENVOYER_OrdreReseau, EnveloppeLecture(0, true));
+  EXPECT_EQ(Executes(), std::vector<std::string>{"lecture"});
+  ASSERT_EQ(FSocketUdp->FEnvoyes.size(), 1u);
+  EXPECT_EQ(FSocketUdp->FEnvoyes[0].FAdresse, kAdresse);
+  EXPECT_EQ(FSocketUdp->FEnvoyes[0].FPort, 55000);
+  TBufferDynamique buffer;
+  buffer.Put(FSocketUdp->FEnvoyes[0].FOctets.data(), FSocketUdp->FEnvoyes[0].FOctets.size());
+  const TypeOrdreRecu reponse =
+      DecoderTrame(buffer, {}, [](const std::string& ARaison) { ADD_FAILURE() << ARaison; });
+  EXPECT_EQ(reponse.IdentOrdre, CM_REPONDRE_OrdreReseau);
+  EXPECT_EQ(essai::ChaineCourte128("TCOMMANDELECTUREESSAI"),
+            Octets(reponse.Octets.begin(), reponse.Octets.begin() + 258));
+}
+
+class TMessagesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
+
+ public:
+  int32_t MessageSimple(int32_t, const std::string&, const std::string&, int32_t, uint16_t, int32_t,
+                        bool, bool) override {
+    return 0;
+  }
+  int32_t MessageTemporise(const std::string& AMessage, const std::string&, int32_t ADelai, int32_t,
+                           uint16_t, bool) override {
+    FMessages.push_back(AMessage);
+    FDelais.push_back(ADelai);
+    return 0;
+  }
+  std::vector<std::string> FMessages;
+  std::vector<int32_t> FDelais;
+};
+
+TEST_F(QsClientTest, RefusedConnectionIsShownForFiveSecondsAndRaisedAsAnEvent) {
+  uint16_t port = 0;
+  {
+    TServeurEssai ferme([](TConnexionEssai&) {});
+    port = ferme.Port();
+  }
+  TRef<TMessagesEssai> messages = Creer<TMessagesEssai>();
+  TRef<TPileGestionMessageSimple> pile =
+      Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(messages.get()));
+  TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
+      TRef<IPileGestionMessageSimple>(pile.get()));
+  std::optional<TEvenementErreurSocketTCP> erreur;
+  struct TAbonne {
+    std::optional<TEvenementErreurSocketTCP>* FErreur;
+    void Sur(TEvenementErreurSocketTCP& AEvenement) { *FErreur = AEvenement; }
+  } abonne{&erreur};
+  FClient->Abonner<TEvenementErreurSocketTCP>(
+      TGestionnaireEvenement<TEvenementErreurSocketTCP>::De<&TAbonne::Sur>(&abonne));
+  FClient->ConnecterServeur("127.0.0.1", std::to_string(port));
+  const bool recue = AttendreQue([&] { return erreur.has_value(); });
+  TSingletonDictionnaireExtensions::SupprimerExtension(IPileGestionMessageSimple::IID);
+  ASSERT_TRUE(recue);
+  EXPECT_EQ(erreur->AErrorEvent, TypeEvenementErreurSocket::EES_Connexion);
+  EXPECT_NE(erreur->AErrorCode, 0);
+  EXPECT_EQ(erreur->APoste, "127.0.0.1");
+  EXPECT_EQ(messages->FMessages,
+            std::vector<std::string>{
+                "Une erreur réseau est survenue (\"Connexion impossible\" sur le socket "
+                "\"127.0.0.1\").\r\nVérifier les paramètres de communication et l'état des "
+                "applications."});
+  EXPECT_EQ(messages->FDelais, std::vector<int32_t>{5000});
+}
+
+TEST(MessageErreurSocket, NamesTheStepThatFailed) {
+  const std::pair<TypeEvenementErreurSocket, const char*> cas[] = {
+      {TypeEvenementErreurSocket::EES_General, "Erreur générale"},
+      {TypeEvenementErreurSocket::EES_Envoi, "Erreur d'envoi"},
+      {TypeEvenementErreurSocket::EES_Reception, "Erreur de lecture"},
+      {TypeEvenementErreurSocket::EES_Connexion, "Connexion impossible"},
+      {TypeEvenementErreurSocket::EES_Resolution, "Connexion impossible"},
+      {TypeEvenementErreurSocket::EES_Deconnexion, "Erreur fermeture de connexion"},
+      {TypeEvenementErreurSocket::EES_Acceptation, "Problème acceptation connexion cliente"},
+      {static_cast<TypeEvenementErreurSocket>(9), "Erreur inconnue"},
+  };
+  for (const auto& [evenement, texte] : cas)
+    EXPECT_EQ(TQsClientServeur::TexteEvenementErreurSocket(evenement), std::string(texte));
 }
 
 }  // namespace
