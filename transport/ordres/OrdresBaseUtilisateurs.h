@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/chiffrement/LoginChiffre.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
 
@@ -142,6 +143,11 @@ struct IBaseUtilisateursReseau : virtual IInterface {
   virtual bool Supprimer(TypeGenreTableBU ATable, uint32_t ANumero) = 0;
   // Runs the base's change handler when one is set.
   virtual void SurChangement() = 0;
+  // The users table, for the connected user: the row of that number (false
+  // when there is none), the super-user's row and the row of a login (0 none).
+  virtual bool LireUtilisateur(uint32_t ANumero, TypeUtilisateurReseau& AUtilisateur) = 0;
+  virtual uint32_t NumeroSuperUtilisateur() = 0;
+  virtual uint32_t NumeroDeLogin(const TypeLoginChiffre& ALogin) = 0;
 };
 
 // What a server process does when a client tells it that it unloaded its base.

@@ -56,6 +56,21 @@ class TBaseUtilisateursEssai : public TObjetInterfacable, public virtual IBaseUt
     return true;
   }
   void SurChangement() override { FTrace.push_back("changement"); }
+  bool LireUtilisateur(uint32_t ANumero, TypeUtilisateurReseau& AUtilisateur) override {
+    const auto ligne = FUtilisateurs.find(ANumero);
+    if (ligne == FUtilisateurs.end()) return false;
+    AUtilisateur = ligne->second;
+    return true;
+  }
+  uint32_t NumeroSuperUtilisateur() override { return FSuperUtilisateur; }
+  uint32_t NumeroDeLogin(const TypeLoginChiffre& ALogin) override {
+    for (const auto& [numero, utilisateur] : FUtilisateurs) {
+      TypeLoginChiffre login;
+      login.DepuisChaine(utilisateur.LoginUtilisateur);
+      if (login.MemeValeurQue(ALogin)) return numero;
+    }
+    return 0;
+  }
 
   static std::string Texte(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero) {
     return std::to_string(static_cast<int>(ATable)) + "/" +
@@ -67,6 +82,8 @@ class TBaseUtilisateursEssai : public TObjetInterfacable, public virtual IBaseUt
   std::vector<uint8_t> FContenu;
   std::vector<uint8_t> FLu;
   std::vector<TypeLigneBaseUtilisateurs> FLignes;
+  std::map<uint32_t, TypeUtilisateurReseau> FUtilisateurs;
+  uint32_t FSuperUtilisateur = 0;
   std::vector<std::string> FTrace;
 };
 

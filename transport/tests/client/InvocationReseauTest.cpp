@@ -13,6 +13,7 @@
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/ProxiesBaseCliente.h"
 #include "transport/client/QsClient.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
 #include "transport/tests/PairEssai.h"
 
 namespace calvane {
@@ -200,6 +201,15 @@ TEST_F(InvocationReseauTest, PublishedBaseOfAnUnknownListFails) {
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), "Liste proxies non recensée {00000000-0000-0000-0000-000000000001}");
   }
+}
+
+TEST_F(InvocationReseauTest, UnloadSignalGoesToTheDataServerWithoutWaiting) {
+  Connecter();
+  EnregistrerClassesOrdresBaseUtilisateurs();
+  SignalerDechargementBase();
+  EXPECT_FALSE(FClient->OrdreEnCours());
+  EXPECT_EQ(FClient->NombreOrdresEnAttente(), 0u);
+  EXPECT_TRUE(AttendreQue([&] { return FOrdres.load() == 1; }));
 }
 
 }  // namespace
