@@ -14,6 +14,7 @@
 #include "transport/client/ProxiesBaseCliente.h"
 #include "transport/client/QsClient.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "transport/tests/BaseUtilisateursEssai.h"
 #include "transport/tests/PairEssai.h"
 
 namespace calvane {
@@ -210,6 +211,33 @@ TEST_F(InvocationReseauTest, UnloadSignalGoesToTheDataServerWithoutWaiting) {
   EXPECT_FALSE(FClient->OrdreEnCours());
   EXPECT_EQ(FClient->NombreOrdresEnAttente(), 0u);
   EXPECT_TRUE(AttendreQue([&] { return FOrdres.load() == 1; }));
+}
+
+// The client answers its own download through the mirror: the users base
+// writes the profiles on one side and reads them on the other.
+TEST_F(InvocationReseauTest, ServerProfilesReplaceTheCopyWhenTheyCome) {
+  Connecter();
+  EnregistrerClassesOrdresBaseUtilisateurs();
+  const int32_t genres[] = {TCommandeRecupererBaseUtilisateurs::kGenreInterlocuteur};
+  FGestionnaire->RecenserInterlocuteur(genres, TRef<IInterlocuteur>(FInterlocuteur.get()));
+  TRef<essai::TBaseUtilisateursEssai> base = Creer<essai::TBaseUtilisateursEssai>();
+  base->FContenu = {4, 5, 6};
+  TSingletonDictionnaireExtensions::Ajouter<IBaseUtilisateursReseau>(
+      TRef<IBaseUtilisateursReseau>(base.get()));
+  const bool recus = FClient->DemanderInfosProfilsServeurs();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IBaseUtilisateursReseau::IID);
+  EXPECT_TRUE(recus);
+  EXPECT_EQ(base->FTrace, (std::vector<std::string>{"reinitialiser", "ecrire 1", "lire 1 3"}));
+  EXPECT_EQ(base->FLu, (std::vector<uint8_t>{4, 5, 6}));
+}
+
+TEST_F(InvocationReseauTest, ProfilesDownloadFailingOnThePeerRaisesItsError) {
+  Connecter();
+  EnregistrerClassesOrdresBaseUtilisateurs();
+  const int32_t genres[] = {TCommandeRecupererBaseUtilisateurs::kGenreInterlocuteur};
+  FGestionnaire->RecenserInterlocuteur(genres, TRef<IInterlocuteur>(FInterlocuteur.get()));
+  // No users base on the answering side: the peer's exception comes back.
+  EXPECT_THROW(FClient->DemanderInfosProfilsServeurs(), EExceptionSerialisable);
 }
 
 }  // namespace
