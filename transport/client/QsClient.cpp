@@ -340,6 +340,8 @@ void TQsClient::TraiterReponseLogin(const uint8_t* AOctets, uint32_t ATaille) {
 }
 
 void TQsClient::DemanderInfosUtilisateurs() {
+  // An ending application sends nothing: there is nothing to read.
+  if (ApplicationTerminee()) return;
   TRef<TCommandeRecupererBaseUtilisateurs> commande =
       Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
   TRef<IErreur> erreur;
@@ -351,6 +353,7 @@ void TQsClient::DemanderInfosUtilisateurs() {
 }
 
 bool TQsClient::DemanderInfosProfilsServeurs() {
+  if (ApplicationTerminee()) return false;
   TRef<IBaseUtilisateursReseau> base = BaseUtilisateurs();
   if (base) base->Reinitialiser();
   TRef<TCommandeRecupererBaseUtilisateurs> commande =

@@ -33,11 +33,6 @@ std::vector<uint8_t> OctetsDe(TMemoryStream& AFlux) {
   return {octets.begin(), octets.end()};
 }
 
-bool Termine() {
-  TBouclePrincipale* boucle = TServicesApplication::Boucle();
-  return !boucle || boucle->Termine();
-}
-
 constexpr int32_t kDelaiMessageErreurSocket = 5000;
 
 TypeEnsembleProtocoles Choisis(TypeEnsembleProtocoles AProtocoles) {
@@ -319,7 +314,7 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
                                                    TRef<IErreur>& AErreur, int32_t AAutorisations,
                                                    TOrdreReseau& AOrdre) {
   AErreur.Reset();
-  if (Termine()) return;
+  if (ApplicationTerminee()) return;
   const int32_t interlocuteur = AOrdre.FInterlocuteur ? AOrdre.FInterlocuteur->Identifiant() : 0;
   TEvenementDebugAvantEnvoiOrdreSynchrone debug;
   Declencher(debug);
@@ -369,6 +364,11 @@ void TQsClientServeur::EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProt
     throw Exception("Réponse inattendue du serveur \"" + recu + "\" au lieu de \"" + nom + "\"");
   autre->FInterlocuteur = AOrdre.FInterlocuteur;
   autre->ExecuterLocalement();
+}
+
+bool TQsClientServeur::ApplicationTerminee() {
+  TBouclePrincipale* boucle = TServicesApplication::Boucle();
+  return !boucle || boucle->Termine();
 }
 
 void TQsClientServeur::Attendre() {

@@ -164,6 +164,8 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
                                     int32_t AAutorisations, TOrdreReseau& AOrdre) override;
 
   int32_t IdentServeurDonnees() const { return FIdentServeurDonnees; }
+  // No main loop, or it is ending: synchronous orders send nothing.
+  static bool ApplicationTerminee();
   bool OrdreEnCours() const { return FOrdreEnCours; }
   size_t NombreOrdresEnAttente() const { return FOrdresEnAttente.size(); }
 

@@ -723,5 +723,19 @@ TEST(MessageErreurSocket, NamesTheStepThatFailed) {
     EXPECT_EQ(TQsClientServeur::TexteEvenementErreurSocket(evenement), std::string(texte));
 }
 
+// Without a running main loop nothing is sent: the download is not a success
+// and the users base keeps its copy.
+TEST(TelechargementBaseUtilisateurs, WithoutAMainLoopFailsAndLeavesTheCopy) {
+  TRef<TQsClient> client = Creer<TQsClient>();
+  TRef<essai::TBaseUtilisateursEssai> base = Creer<essai::TBaseUtilisateursEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IBaseUtilisateursReseau>(
+      TRef<IBaseUtilisateursReseau>(base.get()));
+  const bool recus = client->DemanderInfosProfilsServeurs();
+  client->DemanderInfosUtilisateurs();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IBaseUtilisateursReseau::IID);
+  EXPECT_FALSE(recus);
+  EXPECT_TRUE(base->FTrace.empty());
+}
+
 }  // namespace
 }  // namespace calvane

@@ -9,6 +9,7 @@
 #include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/QsClient.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
 
 namespace calvane::fuzz {
 
@@ -16,7 +17,7 @@ namespace {
 
 void Enregistrer() {
   static const bool fait = [] {
-    EnregistrerClassesOrdreReseau();
+    EnregistrerClassesOrdresBaseUtilisateurs();
     return true;
   }();
   static_cast<void>(fait);
