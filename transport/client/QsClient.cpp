@@ -128,10 +128,43 @@ TQsClient::TQsClient(std::unique_ptr<TCommunicationUdpClient> AUdp,
   tcp.FOnRemplirInfosHostClient = [this](TCommunicationIp&, int32_t, TEnvoiHostClient& AHost) {
     RemplirHostClient(AHost);
   };
+  FUdp->FSurChangementServeursPresents = [this](TCommunicationUdpClient&) {
+    try {
+      TEvenementChangementServeursPresents evenement;
+      Declencher(evenement);
+      if (FSurChangementServeursPresents) FSurChangementServeursPresents();
+    } catch (const std::exception&) {
+    }
+  };
+  FUdp->FSurMauvaisFormatEchangeDonnees = [this](const TCommunicationIp::TypeAdresse& AAdresse,
+                                                 const std::string& AIdentite,
+                                                 const std::string& ARaison) {
+    try {
+      TEvenementMauvaisFormatEchangeDonnees evenement{AAdresse, AIdentite, ARaison};
+      Declencher(evenement);
+    } catch (const std::exception&) {
+    }
+  };
   tcp.FOnMaJBaseVerrouillee = [this] { TraiterVerrouillageMaJBase(); };
   tcp.FOnDeverrouillageMaJBase = [this](bool AJouerCommandes) {
     TraiterDeverrouillageMaJBase(AJouerCommandes);
   };
+}
+
+TQsClient::~TQsClient() {
+  // The transports close after this part is gone: their events stay here.
+  FUdp->FSurChangementServeursPresents = nullptr;
+  FUdp->FSurMauvaisFormatEchangeDonnees = nullptr;
+  FUdp->FOnReceptionHostServeur = nullptr;
+  FTcp->FOnReceptionHostServeur = nullptr;
+  FTcp->FOnMaJBaseVerrouillee = nullptr;
+  FTcp->FOnDeverrouillageMaJBase = nullptr;
+}
+
+void TQsClient::ReinitialiserPorts() {
+  TQsClientServeur::ReinitialiserPorts();
+  if (!FPremierPortDistantUdp.empty()) FUdp->SetPortDistant(FPremierPortDistantUdp);
+  if (!FPremierPortDistantTcp.empty()) FTcp->FPortDistant = FPremierPortDistantTcp;
 }
 
 TypeVersion TQsClient::VersionApplication() {

@@ -55,6 +55,12 @@ struct TEvenementReceptionHostServeur {
   const TEnvoiHostServeur& AHost;
   int32_t AIdentConnexion;
 };
+struct TEvenementChangementServeursPresents {};
+struct TEvenementMauvaisFormatEchangeDonnees {
+  std::string AAdresse;
+  std::string AIdentiteMachine;
+  std::string ARaison;
+};
 struct TEvenementAvantExecutionRequete {
   int32_t AEmetteur;
 };
@@ -75,6 +81,7 @@ class TQsClient : public TQsClientServeur {
 
   TQsClient(std::unique_ptr<TCommunicationUdpClient> AUdp = {},
             std::unique_ptr<TCommunicationTcpClient> ATcp = {});
+  ~TQsClient() override;
 
   // Remembers the credentials and sends the identification request.
   void Identifier(int32_t AIdentConnexion, TypeModeDeLogin AModeLogin,
@@ -115,6 +122,10 @@ class TQsClient : public TQsClientServeur {
   std::function<void(const TEvenementReponseLogin&)> FSurReponseLogin;
   std::function<bool(const TEnvoiHostServeur&)> FSurReceptionHostServeur;
   std::function<void(TEnvoiHostClient&)> FSurRemplirHostClient;
+  std::function<void()> FSurChangementServeursPresents;
+
+  // Back to the first remote ports given (the others to "0").
+  void ReinitialiserPorts() override;
 
   // This program's version, from the application information.
   static TypeVersion VersionApplication();

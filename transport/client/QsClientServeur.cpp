@@ -110,6 +110,16 @@ void TQsClientServeur::SetNomApplication(const std::string& ANom) {
   FTcp->FNomApplication = ANom;
 }
 
+void TQsClientServeur::SetPortDistantUdp(const std::string& APort) {
+  if (FPremierPortDistantUdp.empty()) FPremierPortDistantUdp = APort;
+  FUdp->SetPortDistant(APort);
+}
+
+void TQsClientServeur::SetPortDistantTcp(const std::string& APort) {
+  if (FPremierPortDistantTcp.empty()) FPremierPortDistantTcp = APort;
+  FTcp->FPortDistant = APort;
+}
+
 void TQsClientServeur::ReinitialiserPorts() {
   FUdp->FPortLocal = "0";
   FUdp->SetPortDistant("0");

@@ -148,8 +148,8 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   void SetGenreProduit(TypeProduitQuelmSorbalint AProduit);
   void SetNomApplication(const std::string& ANom);
   void SetPortLocalUdp(const std::string& APort) { FUdp->FPortLocal = APort; }
-  void SetPortDistantUdp(const std::string& APort) { FUdp->SetPortDistant(APort); }
-  void SetPortDistantTcp(const std::string& APort) { FTcp->FPortDistant = APort; }
+  void SetPortDistantUdp(const std::string& APort);
+  void SetPortDistantTcp(const std::string& APort);
   void SetKeepAlive(bool AValeur) { FTcp->FKeepAlive = AValeur; }
   virtual void ReinitialiserPorts();
 
@@ -250,6 +250,9 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   std::unique_ptr<TCommunicationTcpClient> FTcp;
   int32_t FIdentServeurDonnees = 0;
   std::deque<TInfosOrdreEnAttente> FOrdresEnAttente;
+  // The first non-empty remote ports given.
+  std::string FPremierPortDistantUdp;
+  std::string FPremierPortDistantTcp;
 
  private:
   void LierUdp();

@@ -737,5 +737,34 @@ TEST(TelechargementBaseUtilisateurs, WithoutAMainLoopFailsAndLeavesTheCopy) {
   EXPECT_TRUE(base->FTrace.empty());
 }
 
+TEST_F(DecouverteClientTest, ChangesOfThePresentServersAreRaisedThenHandled) {
+  std::vector<std::string> trace;
+  struct TAbonne {
+    std::vector<std::string>* FTrace;
+    void Sur(TEvenementChangementServeursPresents&) { FTrace->push_back("evenement"); }
+  } abonne{&trace};
+  FClient->Abonner<TEvenementChangementServeursPresents>(
+      TGestionnaireEvenement<TEvenementChangementServeursPresents>::De<&TAbonne::Sur>(&abonne));
+  FClient->FSurChangementServeursPresents = [&] { trace.push_back("gestionnaire"); };
+  Recevoir(CM_SIGNALER_PRESENCE);
+  FClient->Desabonner<TEvenementChangementServeursPresents>(
+      TGestionnaireEvenement<TEvenementChangementServeursPresents>::De<&TAbonne::Sur>(&abonne));
+  FClient->FSurChangementServeursPresents = nullptr;
+  EXPECT_EQ(trace, (std::vector<std::string>{"evenement", "gestionnaire"}));
+}
+
+TEST(PortsClient, ResetGoesBackToTheFirstRemotePortsGiven) {
+  TRef<TQsClient> client = Creer<TQsClient>();
+  client->SetPortDistantUdp("55000");
+  client->SetPortDistantUdp("55001");
+  client->SetPortDistantTcp("49200");
+  client->SetPortDistantTcp("49201");
+  client->SetPortLocalUdp("40000");
+  client->ReinitialiserPorts();
+  EXPECT_EQ(client->Udp().GetPortDistant(), "55000");
+  EXPECT_EQ(client->Tcp().FPortDistant, "49200");
+  EXPECT_EQ(client->Udp().FPortLocal, "0");
+}
+
 }  // namespace
 }  // namespace calvane
