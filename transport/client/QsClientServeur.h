@@ -84,9 +84,20 @@ struct TEvenementChangementBaseUtilisateurs {
   uint32_t AIdent;
 };
 struct TEvenementDebugAvantEnvoiOrdreSynchrone {};
+// What the socket was doing when it failed.
+enum class TypeEvenementErreurSocket : uint8_t {
+  eeGeneral = 0,
+  eeSend = 1,
+  eeReceive = 2,
+  eeConnect = 3,
+  eeDisconnect = 4,
+  eeAccept = 5,
+  eeLookup = 6,
+};
 struct TEvenementErreurSocketTCP {
   int AErrorCode;
   std::string AAdresse;
+  TypeEvenementErreurSocket AErrorEvent = TypeEvenementErreurSocket::eeGeneral;
 };
 
 template <class E>
