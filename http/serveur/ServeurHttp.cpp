@@ -267,7 +267,7 @@ void TServeurHttp::Signaler(const TAppel& AAppel) {
 void TServeurHttp::Envoyer(TEchangeServeurHttp& AEchange) {
   TRef<TEchangeServeurHttp> garde(&AEchange);
   if (!FFile) return;
-  FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.PreparerReponse());
+  FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.ExtraireReponse());
   FEchanges.erase(AEchange.GetIdRequete());
   LibererEchange(AEchange);
 }

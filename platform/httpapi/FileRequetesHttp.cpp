@@ -254,12 +254,16 @@ class TSession : public TSessionBase {
       entete.Entetes.emplace_back(std::string(champ.name_string()), std::string(champ.value()));
     entete.Hote = std::string(requete[http::field::host]);
     entete.SansCorps = FAnalyseur->is_done();
-    beast::error_code ignore;
-    auto& socket = beast::get_lowest_layer(FFlux).socket();
-    TAdresseTexte locale = TexteDeAdresse(socket.local_endpoint(ignore));
-    TAdresseTexte distante = TexteDeAdresse(socket.remote_endpoint(ignore));
-    TExtremitesConnexionHttp extremites{locale.IP,     locale.Port,   locale.IPv4, distante.IP,
-                                        distante.Port, distante.IPv4, FPort,       FHttps};
+    if (!FAdressesLues) {
+      // The same for every request of the connection: asked of the system once.
+      beast::error_code ignore;
+      auto& socket = beast::get_lowest_layer(FFlux).socket();
+      FLocale = TexteDeAdresse(socket.local_endpoint(ignore));
+      FDistante = TexteDeAdresse(socket.remote_endpoint(ignore));
+      FAdressesLues = true;
+    }
+    TExtremitesConnexionHttp extremites{FLocale.IP,     FLocale.Port,   FLocale.IPv4, FDistante.IP,
+                                        FDistante.Port, FDistante.IPv4, FPort,        FHttps};
     TDecisionRequeteHttp decision;
     {
       std::lock_guard<std::mutex> verrou(FFile.VerrouPrefixes);
@@ -350,6 +354,9 @@ class TSession : public TSessionBase {
   TFlux FFlux;
   uint16_t FPort;
   bool FHttps;
+  bool FAdressesLues = false;
+  TAdresseTexte FLocale;
+  TAdresseTexte FDistante;
   beast::flat_buffer FTampon;
   std::optional<TAnalyseur> FAnalyseur;
   uint64_t FTailleMaxCorps = 0;
