@@ -5,7 +5,9 @@
 #   bench/charge_contre_nginx.sh
 # Settings (environment): CHARGE_CONNEXIONS (64), CHARGE_THREADS (2), CHARGE_DUREE (10s),
 # CHARGE_TAILLE (10240 bytes), NGINX_WORKERS (1: one process serves, as our one listening
-# thread does). Builds serveur_statique optimised in build-bench (CALVANE_BENCH_DIR).
+# thread does), CHARGE_CPUS (cores both servers are pinned to, one after the other, such as
+# "6,7"; empty: no pinning), CHARGE_CPUS_WRK (cores of wrk, apart from the servers'). Builds
+# serveur_statique optimised in build-bench (CALVANE_BENCH_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +18,14 @@ taille=${CHARGE_TAILLE:-10240}
 workers=${NGINX_WORKERS:-1}
 build_dir=${CALVANE_BENCH_DIR:-build-bench}
 jobs=${CALVANE_JOBS:-$(nproc)}
+cpus=${CHARGE_CPUS:-}
+cpus_wrk=${CHARGE_CPUS_WRK:-}
+# Command prefixes that pin to those cores (nothing when none are given); a prefix rather than
+# a function, so that $! is the server's own process.
+epingle=()
+[ -n "$cpus" ] && epingle=(taskset -c "$cpus")
+epingle_wrk=()
+[ -n "$cpus_wrk" ] && epingle_wrk=(taskset -c "$cpus_wrk")
 
 scripts/install-deps
 command -v wrk >/dev/null || { echo "wrk is missing"; exit 1; }
@@ -47,7 +57,7 @@ port_libre() {
 }
 port_nginx=$(port_libre)
 
-"$build_dir/bench/serveur_statique" "$travail/www" 0 > "$travail/serveur.out" &
+"${epingle[@]}" "$build_dir/bench/serveur_statique" "$travail/www" 0 > "$travail/serveur.out" &
 pid_serveur=$!
 for _ in $(seq 100); do
   grep -q '^port ' "$travail/serveur.out" 2>/dev/null && break
@@ -78,7 +88,7 @@ http {
   }
 }
 CONF
-"$nginx" -p "$travail/nginx" -c "$travail/nginx/nginx.conf" &
+"${epingle[@]}" "$nginx" -p "$travail/nginx" -c "$travail/nginx/nginx.conf" &
 pid_nginx=$!
 for _ in $(seq 100); do
   curl -sf -o /dev/null "http://127.0.0.1:$port_nginx/fichier.bin" 2>/dev/null && break
@@ -93,7 +103,7 @@ done
 
 mesurer() {  # name port
   local sortie
-  sortie=$(wrk -t"$threads" -c"$connexions" -d"$duree" --latency "http://127.0.0.1:$2/fichier.bin")
+  sortie=$("${epingle_wrk[@]}" wrk -t"$threads" -c"$connexions" -d"$duree" --latency "http://127.0.0.1:$2/fichier.bin")
   echo "$sortie" > "$travail/wrk_$1.txt"
   local rps moyenne p50 p99 erreurs
   rps=$(awk '/^Requests\/sec:/ {print $2}' <<<"$sortie")
@@ -106,7 +116,8 @@ mesurer() {  # name port
   eval "rps_$1=$rps"
 }
 
-echo "wrk -t$threads -c$connexions -d$duree, a $taille-byte file, nginx with $workers worker(s)"
+echo "wrk -t$threads -c$connexions -d$duree, a $taille-byte file, nginx with $workers worker(s)," \
+  "servers on cores ${cpus:-any}, wrk on cores ${cpus_wrk:-any}"
 mesurer calvane "$port_serveur"
 mesurer nginx "$port_nginx"
 awk -v a="$rps_calvane" -v b="$rps_nginx" 'BEGIN { printf "ratio calvane / nginx: %.2f\n", a / b }'

@@ -70,22 +70,29 @@ TypeDateHeureDecodee DecoderDateHeure(TDateTime ADate) {
   return resultat;
 }
 
+namespace {
+
+// The moment as whole seconds since 1 January 1970.
+std::time_t Instant(TDateTime ADate) {
+  return static_cast<std::time_t>(
+      std::floor((ADate - static_cast<double>(C_JoursEpoqueUnix)) * 86400.0));
+}
+
+// The local offset from universal time, in seconds, at that universal instant. localtime_r
+// loads the zone once (tzset reloads it), where mktime looks at the zone file on every call.
+long DecalageAInstant(std::time_t AInstant) {
+  std::tm local{};
+  if (!localtime_r(&AInstant, &local)) return 0;
+  return local.tm_gmtoff;
+}
+
+}  // namespace
+
 int DecalageUtcMinutes(TDateTime ALocale) {
-  TypeDateHeureDecodee d = DecoderDateHeure(ALocale);
-  std::tm champs{};
-  champs.tm_year = d.Annee - 1900;
-  champs.tm_mon = d.Mois - 1;
-  champs.tm_mday = d.Jour;
-  champs.tm_hour = d.Heure;
-  champs.tm_min = d.Minute;
-  champs.tm_sec = d.Seconde;
-  champs.tm_isdst = -1;
-  std::time_t instant = std::mktime(&champs);
-  std::tm utc{};
-  gmtime_r(&instant, &utc);
-  utc.tm_isdst = champs.tm_isdst;
-  std::time_t commeLocal = std::mktime(&utc);
-  return static_cast<int>((instant - commeLocal) / 60);
+  // The local moment read as universal, moved back by the offset found there, names the
+  // instant whose offset is the answer (around a change, one of the two readings).
+  const std::time_t commeUtc = Instant(ALocale);
+  return static_cast<int>(DecalageAInstant(commeUtc - DecalageAInstant(commeUtc)) / 60);
 }
 
 TDateTime LocalVersUtc(TDateTime ALocale) {
@@ -93,10 +100,7 @@ TDateTime LocalVersUtc(TDateTime ALocale) {
 }
 
 TDateTime UtcVersLocal(TDateTime AUtc) {
-  int decalage = DecalageUtcMinutes(AUtc);
-  TDateTime locale = AUtc + decalage / 1440.0;
-  // Around a change of offset, the offset at the local moment decides.
-  return AUtc + DecalageUtcMinutes(locale) / 1440.0;
+  return AUtc + static_cast<double>(DecalageAInstant(Instant(AUtc)) / 60) / 1440.0;
 }
 
 }  // namespace calvane

@@ -162,6 +162,14 @@ void TEchangeServeurHttp::SetCorpsReponse(std::string AOctets, const std::string
   SetEnteteReponse(C_EnteteReponseContentType, AContentType);
 }
 
+TReponseHttpApi TEchangeServeurHttp::ExtraireReponse() {
+  std::string corps = std::move(FCorpsReponse);
+  FCorpsReponse.clear();
+  TReponseHttpApi reponse = PreparerReponse();
+  reponse.Corps = std::move(corps);
+  return reponse;
+}
+
 TReponseHttpApi TEchangeServeurHttp::PreparerReponse() const {
   TReponseHttpApi reponse;
   reponse.Statut = FStatut;

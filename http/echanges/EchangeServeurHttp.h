@@ -67,6 +67,8 @@ class TEchangeServeurHttp : public TObjetInterfacable {
   const std::string& GetCorpsReponse() const { return FCorpsReponse; }
   // The reply as it will be sent.
   TReponseHttpApi PreparerReponse() const;
+  // The same, the body moved out rather than copied: the exchange is done with it.
+  TReponseHttpApi ExtraireReponse();
   // 500 with an XHTML page holding the message (escaped).
   virtual void RepondreErreurInterne(const std::string& AMessage);
 

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "foundation/texte/I_JournalEvenements.h"
+#include "shared/systeme/QSRegistry.h"
+
 namespace calvane {
 
 namespace {
@@ -14,14 +17,13 @@ std::string NomClasse(const TRef<IFournisseurLogStatistiques>& AFournisseur) {
 }  // namespace
 
 TListeFournisseurLogStatistiques::TListeFournisseurLogStatistiques(
-    const std::string& ADossierApplication, std::string ASousDossier, int32_t ANiveauTrace,
-    TSignalementAnomalie ASignalement)
+    const std::string& ADossierApplication, std::string ASousDossier)
     : FSousDossier(std::move(ASousDossier)),
       FTrace(new TTraceSimple(
           "StatsHebergement", true, 1, true,
-          (std::filesystem::path(ADossierApplication) / "StatsHebergement.trace").string())),
-      FSignalement(std::move(ASignalement)) {
-  if (ANiveauTrace > 0) FTrace->Activer(ANiveauTrace);
+          (std::filesystem::path(ADossierApplication) / "StatsHebergement.trace").string())) {
+  if (const int32_t niveau = NiveauTraceRegistre("StatsHebergement"); niveau > 0)
+    FTrace->Activer(niveau);
 }
 
 TListeFournisseurLogStatistiques::~TListeFournisseurLogStatistiques() {
@@ -77,7 +79,8 @@ void TListeFournisseurLogStatistiques::TransfererLogHier(const std::string& ADos
     }
     if (erreur.empty()) continue;
     FTrace->Tracer(erreur);
-    if (FSignalement) FSignalement("Base", "Anomalie", erreur, "TransfererLogHier");
+    if (TRef<IJournauxEvenements> journaux = JournauxEvenements())
+      journaux->Ecrire("Base", "Anomalie", 1, erreur, "TransfererLogHier");
   }
 }
 

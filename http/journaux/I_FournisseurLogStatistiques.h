@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/texte/TraceSimple.h"
 
@@ -30,25 +30,18 @@ struct IListeFournisseurLogStatistiques : virtual IInterface {
   virtual void TransfererLogHier(const std::string& ADossier) = 0;
 };
 
-// The statistics providers, in order of addition, with the trace "StatsHebergement". Main
-// thread only.
+// The statistics providers, in order of addition, with the trace "StatsHebergement" in the
+// application's folder, active at the level that the traces key of the registry gives it. A
+// failed transfer is also written into the application's event journals when they are
+// registered. The application publishes the list in the interface registry. Main thread only.
 class TListeFournisseurLogStatistiques : public TObjetInterfacable,
                                          public virtual IListeFournisseurLogStatistiques {
   CALVANE_CLASSE(TListeFournisseurLogStatistiques, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IListeFournisseurLogStatistiques)
 
  public:
-  // Where a failed transfer is recorded: category, priority, message, origin ("Base",
-  // "Anomalie", the error, "TransfererLogHier"), as the application's event journals take them.
-  using TSignalementAnomalie =
-      std::function<void(const std::string& ACategorie, const std::string& APriorite,
-                         const std::string& AMessage, const std::string& AOrigine)>;
-
-  // The trace goes to "StatsHebergement.trace" in the application's folder, active at
-  // ANiveauTrace (0: inactive).
-  TListeFournisseurLogStatistiques(const std::string& ADossierApplication, std::string ASousDossier,
-                                   int32_t ANiveauTrace = 0,
-                                   TSignalementAnomalie ASignalement = {});
+  TListeFournisseurLogStatistiques(const std::string& ADossierApplication,
+                                   std::string ASousDossier);
   ~TListeFournisseurLogStatistiques() override;
 
   void Ajouter(const TRef<IFournisseurLogStatistiques>& AFournisseur) override;
@@ -63,7 +56,11 @@ class TListeFournisseurLogStatistiques : public TObjetInterfacable,
   std::vector<TRef<IFournisseurLogStatistiques>> FFournisseurs;
   std::string FSousDossier;
   TTraceSimple* FTrace;  // in the process's list of traces; deleted with the list
-  TSignalementAnomalie FSignalement;
 };
+
+// The published list; null when none is (or off the main thread).
+inline TRef<IListeFournisseurLogStatistiques> ListeFournisseurLogStatistiques() {
+  return TSingletonDictionnaireExtensions::Extension<IListeFournisseurLogStatistiques>();
+}
 
 }  // namespace calvane

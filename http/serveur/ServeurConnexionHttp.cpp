@@ -11,8 +11,9 @@ TServeurConnexionHttp::TServeurConnexionHttp(std::string APrefixeUrl,
                                              TGestionnaireCompresseursHttp* ACompresseurs,
                                              TAiguilleurHttp* AAiguilleur,
                                              TBouclePrincipale* ABoucle,
-                                             TReglagesFileRequetesHttp AReglages)
-    : TServeurHttp(std::move(APrefixeUrl), ABoucle, AReglages),
+                                             TReglagesFileRequetesHttp AReglages,
+                                             bool ADemarrerImmediatement, TCustomTraceur* ATraceur)
+    : TServeurHttp(std::move(APrefixeUrl), ABoucle, AReglages, ADemarrerImmediatement, ATraceur),
       Aiguilleur(AAiguilleur),
       GestionnaireCompresseurs(ACompresseurs),
       GestionnaireJournaux(AJournaux),

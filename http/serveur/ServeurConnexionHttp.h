@@ -20,7 +20,8 @@ class TServeurConnexionHttp : public TServeurHttp {
  public:
   TServeurConnexionHttp(std::string APrefixeUrl, TGestionnaireJournauxHttp* AJournaux,
                         TGestionnaireCompresseursHttp* ACompresseurs, TAiguilleurHttp* AAiguilleur,
-                        TBouclePrincipale* ABoucle, TReglagesFileRequetesHttp AReglages = {});
+                        TBouclePrincipale* ABoucle, TReglagesFileRequetesHttp AReglages = {},
+                        bool ADemarrerImmediatement = false, TCustomTraceur* ATraceur = nullptr);
 
   std::string Racine;
   TAiguilleurHttp* Aiguilleur;
@@ -32,8 +33,10 @@ class TServeurConnexionHttp : public TServeurHttp {
   int ModeConnexion = 0;
   std::vector<std::string> TypesMIMECompressibles;
 
- protected:
+  // Exchanges as handlers see them, with the server's root.
   TRef<TEchangeServeurHttp> CreerEchange() override;
+
+ protected:
   void VerifierEntetes(TEchangeServeurHttp& AEchange) override;
   void TraiterRequete(TEchangeServeurHttp& AEchange) override;
   void RefuserCorpsTropGrand(TEchangeServeurHttp& AEchange) override;

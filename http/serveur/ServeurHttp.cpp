@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "foundation/objet/OptionsLibrairies.h"
+
 namespace calvane {
 
 namespace {
@@ -39,14 +41,17 @@ struct TServeurHttp::TEtatReveil {
 };
 
 TServeurHttp::TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
-                           TReglagesFileRequetesHttp AReglages)
+                           TReglagesFileRequetesHttp AReglages, bool ADemarrerImmediatement,
+                           TCustomTraceur* ATraceur)
     : FPrefixeUrl(std::move(APrefixeUrl)),
       FBoucle(ABoucle),
+      FTraceur(OptionsLibrairies().serveurhttp.TracesThreadEcoute ? ATraceur : nullptr),
       FReglages(AReglages),
       FReveil(std::make_shared<TEtatReveil>()) {
+  FReglages.Tracer = FTraceur != nullptr;
   FReveil->Serveur = this;
   FReveil->Boucle = ABoucle;
-  TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, false);
+  TServicesApplication::Ajouter(this, dsiIdle, psiIndifferent, ADemarrerImmediatement);
 }
 
 TServeurHttp::~TServeurHttp() {
@@ -101,6 +106,7 @@ void TServeurHttp::SetActif(bool AActif) {
   }
   FDifferes.clear();
   FFile->Arreter();
+  TransfererTraces();
   FFile.reset();
   for (auto& [id, echange] : FEchanges) LibererEchange(*echange);
   FEchanges.clear();
@@ -166,7 +172,9 @@ bool TServeurHttp::Executer() {
     FNotifierEcoute = false;
     for (auto& abonne : FSurActivation) abonne();
     SurActivation();
+    if (!FFile) return true;  // stopped by a subscriber
   }
+  TransfererTraces();
   std::vector<TAppel> appels;
   for (TAppelHttpApi& recu : FFile->RecupererAppels()) {
     switch (recu.Genre) {
@@ -239,6 +247,12 @@ bool TServeurHttp::Executer() {
   return true;
 }
 
+void TServeurHttp::TransfererTraces() {
+  if (!FFile) return;
+  for (const std::string& ligne : FFile->RecupererTraces())
+    if (FTraceur) FTraceur->TracerChaine(ligne);
+}
+
 void TServeurHttp::Signaler(const TAppel& AAppel) {
   if (!FFile) return;  // stopped by a handler meanwhile
   TEchangeServeurHttp& echange = *AAppel.Echange;
@@ -253,7 +267,7 @@ void TServeurHttp::Signaler(const TAppel& AAppel) {
 void TServeurHttp::Envoyer(TEchangeServeurHttp& AEchange) {
   TRef<TEchangeServeurHttp> garde(&AEchange);
   if (!FFile) return;
-  FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.PreparerReponse());
+  FFile->EnvoyerReponse(AEchange.GetIdRequete(), AEchange.ExtraireReponse());
   FEchanges.erase(AEchange.GetIdRequete());
   LibererEchange(AEchange);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/texte/Traceur.h"
 #include "http/echanges/EchangeServeurHttp.h"
 #include "platform/httpapi/FileRequetesHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
@@ -31,6 +32,16 @@ class EExceptionServeurHttp : public Exception {
 
 enum class TypeGenreAppelThreadPrincServeurHttp : uint8_t { atpVerifierEntetes, atpTraiterRequete };
 
+// Creates the exchange of each request whose headers have arrived, and frees it once its
+// reply has gone or it was dropped (exactly once per exchange). Main thread only.
+struct IFabriqueEchangesServeurHttp {
+  virtual TRef<TEchangeServeurHttp> CreerEchange() = 0;
+  virtual void LibererEchange(TEchangeServeurHttp& AEchange) = 0;
+
+ protected:
+  ~IFabriqueEchangesServeurHttp() = default;
+};
+
 // Serves HTTP through the request queue of platform/httpapi. The listening thread does the
 // I/O; everything here runs on the main thread: each request whose headers (then whose
 // body) have arrived is queued as a main-thread call, and the pump (Executer) runs the calls
@@ -41,13 +52,20 @@ enum class TypeGenreAppelThreadPrincServeurHttp : uint8_t { atpVerifierEntetes, 
 // life: with a main loop, the listening thread wakes it, and the idle pass that follows (or,
 // when no registry runs on that loop, the posted wake-up itself) runs the pump; a short timer
 // wakes it while replies are deferred. Without a loop, the owner calls Executer.
-class TServeurHttp : public TObjetInterfacable, public virtual IServiceQuelm {
+//
+// With the option serveurhttp.TracesThreadEcoute of the libraries on, the trace writer given
+// at construction receives, at each pump, the trace lines of the listening thread.
+class TServeurHttp : public TObjetInterfacable,
+                     public virtual IServiceQuelm,
+                     public IFabriqueEchangesServeurHttp {
   CALVANE_CLASSE(TServeurHttp, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IServiceQuelm)
 
  public:
+  // With ADemarrerImmediatement, starts at once (SetActif (true)).
   TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
-               TReglagesFileRequetesHttp AReglages = {});
+               TReglagesFileRequetesHttp AReglages = {}, bool ADemarrerImmediatement = false,
+               TCustomTraceur* ATraceur = nullptr);
   ~TServeurHttp() override;
 
   // Takes effect at the next start. An https prefix needs the PEM certificate and key.
@@ -78,10 +96,15 @@ class TServeurHttp : public TObjetInterfacable, public virtual IServiceQuelm {
   void Sortir() override;
 
   size_t NombreEchanges() const { return FEchanges.size(); }
+  // The trace writer kept (null unless the option is on).
+  TCustomTraceur* Traceur() const { return FTraceur; }
+
+  // Base: an exchange whose Server header is the server's name; freeing does nothing more
+  // than letting the server's reference go.
+  TRef<TEchangeServeurHttp> CreerEchange() override;
+  void LibererEchange(TEchangeServeurHttp&) override {}
 
  protected:
-  virtual TRef<TEchangeServeurHttp> CreerEchange();
-  virtual void LibererEchange(TEchangeServeurHttp&) {}
   virtual void VerifierEntetes(TEchangeServeurHttp&) {}
   virtual void TraiterRequete(TEchangeServeurHttp& AEchange) = 0;
   // A body went past the exchange's TailleMaxCorps while it was read: base 403.
@@ -101,12 +124,14 @@ class TServeurHttp : public TObjetInterfacable, public virtual IServiceQuelm {
   void Oublier(uint64_t AIdRequete);
   void Pomper();
   void ProgrammerPompe();
+  void TransfererTraces();
 
   std::string FPrefixeUrl;
   std::string FFichierCertificat;
   std::string FFichierCle;
   std::string FNomServeur;
   TBouclePrincipale* FBoucle;
+  TCustomTraceur* FTraceur;
   TReglagesFileRequetesHttp FReglages;
   std::unique_ptr<TFileRequetesHttp> FFile;
   std::shared_ptr<TEtatReveil> FReveil;

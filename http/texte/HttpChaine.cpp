@@ -47,7 +47,10 @@ std::string EnsembleEnTexte(const TSuite& AValeurs) {
   size_t i = 0;
   while (i < AValeurs.size()) {
     size_t j = i;
-    while (j + 1 < AValeurs.size() && AValeurs[j + 1] == AValeurs[j] + 1) ++j;
+    // In 64 bits: the largest integer has no successor.
+    while (j + 1 < AValeurs.size() &&
+           static_cast<int64_t>(AValeurs[j + 1]) == static_cast<int64_t>(AValeurs[j]) + 1)
+      ++j;
     if (texte.size() > 1) texte += ",";
     texte += std::to_string(AValeurs[i]);
     if (j > i) texte += ".." + std::to_string(AValeurs[j]);
@@ -249,6 +252,10 @@ bool THttpChaine::StringToEnsembleCardinal(std::string_view ATexte,
 std::string THttpChaine::EnsembleCardinalToString(const TypeEnsembleCardinal& AEnsemble) {
   std::vector<uint32_t> membres(AEnsemble.begin(), AEnsemble.end());
   return EnsembleEnTexte(membres);
+}
+
+std::string THttpChaine::EnsembleIntegerToString(const TypeEnsembleInteger& AEnsemble) {
+  return EnsembleEnTexte(AEnsemble.Items());
 }
 
 std::string THttpChaine::TColorToString(int32_t ACouleur) {

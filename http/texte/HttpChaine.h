@@ -7,6 +7,7 @@
 
 #include "foundation/calcul/Mathematique.h"
 #include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/collections/EnsembleInteger.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
 
@@ -47,6 +48,7 @@ class THttpChaine {
   // A bracketed list of numbers and ranges, or a string of flags ("0101" gives {1, 3}).
   static bool StringToEnsembleCardinal(std::string_view ATexte, TypeEnsembleCardinal& AEnsemble);
   static std::string EnsembleCardinalToString(const TypeEnsembleCardinal& AEnsemble);
+  static std::string EnsembleIntegerToString(const TypeEnsembleInteger& AEnsemble);
   // The short text form of a week set; a text that does not read gives the empty set.
   static std::string TypeDomaineToStringCourte(const TypeDomaine& ADomaine) {
     return ADomaine.ToString();

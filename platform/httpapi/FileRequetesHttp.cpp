@@ -7,6 +7,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <mutex>
@@ -54,8 +55,9 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
   TReglagesFileRequetesHttp Reglages;
   std::function<void()> Reveil;
 
-  std::mutex VerrouAppels;  // guards Appels
+  std::mutex VerrouAppels;  // guards Appels and Traces
   std::vector<TAppelHttpApi> Appels;
+  std::vector<std::string> Traces;
 
   mutable std::mutex VerrouPrefixes;  // guards Prefixes and Ports' prefix lists
   std::vector<TPrefixeUrlHttp> Prefixes;
@@ -81,8 +83,34 @@ struct TFileRequetesHttp::TImpl : std::enable_shared_from_this<TFileRequetesHttp
     if (Reveil) Reveil();
   }
 
+  // Keeps a trace line when the settings ask for it; the text is made only then.
+  template <class TTexte>
+  void Tracer(TTexte&& ATexte) {
+    if (!Reglages.Tracer) return;
+    {
+      std::lock_guard<std::mutex> verrou(VerrouAppels);
+      Traces.push_back(ATexte());
+    }
+    if (Reveil) Reveil();
+  }
+
   void Accepter(TPortEcoute& APort);
 };
+
+namespace {
+
+// The error's code on eight hexadecimal digits.
+std::string CodeHexa(const beast::error_code& AErreur) {
+  char code[16];
+  std::snprintf(code, sizeof code, "%.8x", static_cast<unsigned>(AErreur.value()));
+  return code;
+}
+
+std::string TexteErreurLecture(const beast::error_code& AErreur) {
+  return "Requête entrante - Erreur non gérée 0x" + CodeHexa(AErreur) + " : " + AErreur.message();
+}
+
+}  // namespace
 
 struct TPortEcoute {
   explicit TPortEcoute(asio::io_context& AContexte) : Accepteur(AContexte) {}
@@ -169,6 +197,7 @@ class TSession : public TSessionBase {
   void Envoyer(TReponseHttpApi AReponse) override {
     LibererAttente();
     if (!FAnalyseur) return Fermer();
+    FFile.Tracer([] { return std::string("Réponse prête à être envoyée"); });
     auto garde = shared_from_this();
     FFile.Sessions.erase(FIdRequete);
     FRequeteOuverte = false;
@@ -198,6 +227,7 @@ class TSession : public TSessionBase {
     FAnalyseur->header_limit(FFile.Reglages.TailleMaxEntetes);
     FAnalyseur->body_limit(std::numeric_limits<uint64_t>::max());
     beast::get_lowest_layer(FFlux).expires_after(Delai());
+    FFile.Tracer([] { return std::string("En attente ..."); });
     http::async_read_header(
         FFlux, FTampon, *FAnalyseur,
         [soi = Soi()](beast::error_code AErreur, size_t) { soi->SurEntetes(AErreur); });
@@ -211,6 +241,7 @@ class TSession : public TSessionBase {
       if (AErreur == http::error::end_of_stream || AErreur == asio::error::eof ||
           AErreur == beast::error::timeout || FTampon.size() == 0)
         return Fermer();
+      FFile.Tracer([&] { return TexteErreurLecture(AErreur); });
       return EcrireEtContinuer(ReponseHttpBrute(400, "Bad Request", true), false);
     }
     beast::get_lowest_layer(FFlux).expires_never();
@@ -223,12 +254,16 @@ class TSession : public TSessionBase {
       entete.Entetes.emplace_back(std::string(champ.name_string()), std::string(champ.value()));
     entete.Hote = std::string(requete[http::field::host]);
     entete.SansCorps = FAnalyseur->is_done();
-    beast::error_code ignore;
-    auto& socket = beast::get_lowest_layer(FFlux).socket();
-    TAdresseTexte locale = TexteDeAdresse(socket.local_endpoint(ignore));
-    TAdresseTexte distante = TexteDeAdresse(socket.remote_endpoint(ignore));
-    TExtremitesConnexionHttp extremites{locale.IP,     locale.Port,   locale.IPv4, distante.IP,
-                                        distante.Port, distante.IPv4, FPort,       FHttps};
+    if (!FAdressesLues) {
+      // The same for every request of the connection: asked of the system once.
+      beast::error_code ignore;
+      auto& socket = beast::get_lowest_layer(FFlux).socket();
+      FLocale = TexteDeAdresse(socket.local_endpoint(ignore));
+      FDistante = TexteDeAdresse(socket.remote_endpoint(ignore));
+      FAdressesLues = true;
+    }
+    TExtremitesConnexionHttp extremites{FLocale.IP,     FLocale.Port,   FLocale.IPv4, FDistante.IP,
+                                        FDistante.Port, FDistante.IPv4, FPort,        FHttps};
     TDecisionRequeteHttp decision;
     {
       std::lock_guard<std::mutex> verrou(FFile.VerrouPrefixes);
@@ -248,6 +283,7 @@ class TSession : public TSessionBase {
     FAttendPrincipal = true;
     FRequeteOuverte = true;
     ++FFile.AppelsEnCours;
+    FFile.Tracer([] { return std::string("Requête entrante - Entêtes disponibles"); });
     TAppelHttpApi appel;
     appel.Genre = TAppelHttpApi::TypeGenre::EntetesRecues;
     appel.IdRequete = FIdRequete;
@@ -263,6 +299,7 @@ class TSession : public TSessionBase {
     http::async_read(FFlux, FTampon, *FAnalyseur, [soi = Soi()](beast::error_code AErreur, size_t) {
       if (AErreur == http::error::need_buffer) AErreur = {};
       if (AErreur) {
+        soi->FFile.Tracer([&] { return TexteErreurLecture(AErreur); });
         soi->Fermer();
         return soi->Perdue();
       }
@@ -275,6 +312,7 @@ class TSession : public TSessionBase {
 
   void CorpsTermine(bool ATropGrand) {
     beast::get_lowest_layer(FFlux).expires_never();
+    FFile.Tracer([] { return std::string("Requête entrante - Corps reçu"); });
     FAttendPrincipal = true;
     ++FFile.AppelsEnCours;
     TAppelHttpApi appel;
@@ -290,8 +328,14 @@ class TSession : public TSessionBase {
     FEnvoi = std::move(ATexte);
     beast::get_lowest_layer(FFlux).expires_after(Delai());
     asio::async_write(FFlux, asio::buffer(FEnvoi),
-                      [soi = Soi(), AGarder](beast::error_code AErreur, size_t) {
+                      [soi = Soi(), AGarder](beast::error_code AErreur, size_t AOctets) {
                         soi->FEnvoi.clear();
+                        soi->FFile.Tracer([&] {
+                          if (!AErreur)
+                            return "Réponse envoyée (" + std::to_string(AOctets) + " octets)";
+                          return "La réponse n'a pas été envoyée (0x" + CodeHexa(AErreur) +
+                                 ") : " + AErreur.message();
+                        });
                         if (AErreur) return soi->Fermer();
                         if (AGarder) return soi->LireEntetes();
                         soi->Terminer();
@@ -310,6 +354,9 @@ class TSession : public TSessionBase {
   TFlux FFlux;
   uint16_t FPort;
   bool FHttps;
+  bool FAdressesLues = false;
+  TAdresseTexte FLocale;
+  TAdresseTexte FDistante;
   beast::flat_buffer FTampon;
   std::optional<TAnalyseur> FAnalyseur;
   uint64_t FTailleMaxCorps = 0;
@@ -443,6 +490,7 @@ void TFileRequetesHttp::Arreter() {
   FImpl->Contexte.stop();
   if (FImpl->Thread.joinable()) FImpl->Thread.join();
   FImpl->EnMarche = false;
+  FImpl->Tracer([] { return std::string("Arrêt du serveur"); });
   FImpl->Sessions.clear();
   for (auto& [numero, port] : FImpl->Ports) {
     beast::error_code ignore;
@@ -457,6 +505,11 @@ bool TFileRequetesHttp::Actif() const {
 std::vector<TAppelHttpApi> TFileRequetesHttp::RecupererAppels() {
   std::lock_guard<std::mutex> verrou(FImpl->VerrouAppels);
   return std::exchange(FImpl->Appels, {});
+}
+
+std::vector<std::string> TFileRequetesHttp::RecupererTraces() {
+  std::lock_guard<std::mutex> verrou(FImpl->VerrouAppels);
+  return std::exchange(FImpl->Traces, {});
 }
 
 void TFileRequetesHttp::LireCorps(uint64_t AIdRequete, uint64_t ATailleMax) {

@@ -42,6 +42,8 @@ struct TReglagesFileRequetesHttp {
   uint32_t MaxAppelsEnAttente = 1024;
   // A connection that sends nothing for this long (between or inside requests) is closed.
   uint32_t DelaiInactiviteMs = 120000;
+  // The listening thread keeps trace lines of what it does for RecupererTraces.
+  bool Tracer = false;
 };
 
 // A request as the listener hands it over once its headers have arrived.
@@ -127,6 +129,8 @@ class TFileRequetesHttp {
   bool Actif() const;
 
   std::vector<TAppelHttpApi> RecupererAppels();
+  // The trace lines kept since the last call (none unless the settings ask for them).
+  std::vector<std::string> RecupererTraces();
   void LireCorps(uint64_t AIdRequete, uint64_t ATailleMax);
   void EnvoyerReponse(uint64_t AIdRequete, TReponseHttpApi AReponse);
   // Drops a request without answering it: its connection is closed.

@@ -1,5 +1,7 @@
 #include "shared/systeme/QSRegistry.h"
 
+#include <charconv>
+
 #include "foundation/erreurs/Exception.h"
 #include "platform/registre/MagasinCles.h"
 
@@ -66,6 +68,20 @@ std::string TQSRegistry::GetKey(const std::string& AKey) const {
     return FMagasin->LireValeur(FCle, AKey).value_or(std::string());
   } catch (const std::exception&) {
     return {};
+  }
+}
+
+int32_t NiveauTraceRegistre(const std::string& ANomValeur) {
+  try {
+    TQSRegistry registre(HKEY_CURRENT_USER);
+    if (!registre.SetBaseSiExiste("Software\\Quelm Sorbalint\\Traces")) return 0;
+    const std::string texte = registre.GetKey(ANomValeur);
+    int32_t niveau = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), niveau);
+    return erreur == std::errc() && fin == texte.data() + texte.size() ? niveau : 0;
+  } catch (const std::exception&) {
+    // An unreadable store leaves the trace off.
+    return 0;
   }
 }
 

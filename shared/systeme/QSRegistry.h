@@ -37,4 +37,9 @@ class TQSRegistry {
   bool FOuverte = false;
 };
 
+// The activation level of the trace of that name: the value ANomValeur of the current user's
+// key "Software\Quelm Sorbalint\Traces", read as a decimal integer; 0 (no trace) when the key
+// or the value is absent or unreadable.
+int32_t NiveauTraceRegistre(const std::string& ANomValeur);
+
 }  // namespace calvane

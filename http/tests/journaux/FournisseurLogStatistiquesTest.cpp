@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "foundation/texte/I_JournalEvenements.h"
 #include "http/journaux/I_FournisseurLogStatistiques.h"
 #include "http/journaux/JournalHttpCommun.h"
+#include "shared/systeme/QSRegistry.h"
 
 namespace calvane {
 namespace {
@@ -24,6 +28,20 @@ class TFournisseurEssai : public TObjetInterfacable, public virtual IFournisseur
 
  private:
   std::string FChemin, FNom;
+};
+
+// The application's event journals, keeping what is written.
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  CALVANE_CLASSE(TJournauxEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+
+ public:
+  void Ecrire(const std::string& ACategorie, const std::string& APriorite, int32_t ANiveau,
+              const std::string& ADetail, const std::string& AInfos) override {
+    Evenements.push_back(ACategorie + "|" + APriorite + "|" + std::to_string(ANiveau) + "|" +
+                         ADetail + "|" + AInfos);
+  }
+  std::vector<std::string> Evenements;
 };
 
 void Ecrire(const fs::path& AChemin, const std::string& ATexte) {
@@ -46,22 +64,31 @@ class FournisseurLogStatistiquesTest : public ::testing::Test {
         ("stats_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(FDossier);
     fs::create_directories(FDossier / "appli");
-    FListe = Creer<TListeFournisseurLogStatistiques>(
-        (FDossier / "appli").string(), "Stats", 1,
-        [this](const std::string& ACategorie, const std::string& APriorite,
-               const std::string& AMessage, const std::string& AOrigine) {
-          FAnomalies.push_back(ACategorie + "|" + APriorite + "|" + AMessage + "|" + AOrigine);
-        });
+    // The trace's level comes from the traces key of this test's own registry.
+    const char* ancien = std::getenv("CALVANE_DOSSIER_CONFIG");
+    if (ancien) FAncienDossierConfig = ancien;
+    ::setenv("CALVANE_DOSSIER_CONFIG", (FDossier / "config").c_str(), 1);
+    TQSRegistry registre;
+    registre.SetBase("Software\\Quelm Sorbalint\\Traces");
+    registre.SetKey("StatsHebergement", "1");
+    FListe = Creer<TListeFournisseurLogStatistiques>((FDossier / "appli").string(), "Stats");
+    TSingletonDictionnaireExtensions::Ajouter<IJournauxEvenements>(FJournaux);
   }
   void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
     FListe = nullptr;
+    if (FAncienDossierConfig)
+      ::setenv("CALVANE_DOSSIER_CONFIG", FAncienDossierConfig->c_str(), 1);
+    else
+      ::unsetenv("CALVANE_DOSSIER_CONFIG");
     fs::remove_all(FDossier);
   }
   std::string Trace() { return Lire(FDossier / "appli" / "StatsHebergement.trace"); }
 
   fs::path FDossier;
+  std::optional<std::string> FAncienDossierConfig;
   TRef<TListeFournisseurLogStatistiques> FListe;
-  std::vector<std::string> FAnomalies;
+  TRef<TJournauxEssai> FJournaux = Creer<TJournauxEssai>();
 };
 
 TEST_F(FournisseurLogStatistiquesTest, CopiesThePreviousDayOfAStatisticsJournal) {
@@ -75,7 +102,7 @@ TEST_F(FournisseurLogStatistiquesTest, CopiesThePreviousDayOfAStatisticsJournal)
   FListe->TransfererLogHier((FDossier / "dest").string());
   EXPECT_EQ(Lire(FDossier / "dest" / "Stats" / "EvenementsConsole" / hier.filename()),
             "<Evenements/>");
-  EXPECT_TRUE(FAnomalies.empty());
+  EXPECT_TRUE(FJournaux->Evenements.empty());
   const std::string trace = Trace();
   EXPECT_NE(trace.find("Ajout du journal TJournalHttpEvenementsStats"), std::string::npos);
   EXPECT_NE(trace.find("Transfert log d'hier de TJournalHttpEvenementsStats"), std::string::npos);
@@ -91,10 +118,10 @@ TEST_F(FournisseurLogStatistiquesTest, AFailureIsRecordedAndTheNextProviderStill
   FListe->Ajouter(Creer<TFournisseurEssai>((FDossier / "hier" / "absent.log").string(), "Absent"));
   FListe->Ajouter(Creer<TFournisseurEssai>((FDossier / "hier" / "b.log").string(), "Libre"));
   FListe->TransfererLogHier((FDossier / "dest").string());
-  ASSERT_EQ(FAnomalies.size(), 1u);
-  EXPECT_EQ(FAnomalies[0], "Base|Anomalie|Impossible de créer le répertoire " +
-                               (FDossier / "dest" / "Stats" / "Bloque").string() +
-                               "|TransfererLogHier");
+  ASSERT_EQ(FJournaux->Evenements.size(), 1u);
+  EXPECT_EQ(FJournaux->Evenements[0], "Base|Anomalie|1|Impossible de créer le répertoire " +
+                                          (FDossier / "dest" / "Stats" / "Bloque").string() +
+                                          "|TransfererLogHier");
   EXPECT_FALSE(fs::exists(FDossier / "dest" / "Stats" / "Absent"));
   EXPECT_EQ(Lire(FDossier / "dest" / "Stats" / "Libre" / "b.log"), "b");
   EXPECT_NE(Trace().find("Log d'hier inexistant"), std::string::npos);
@@ -110,6 +137,27 @@ TEST_F(FournisseurLogStatistiquesTest, ProvidersAreRemovedAndCounted) {
   EXPECT_EQ(FListe->GetFournisseur(0), second);
   EXPECT_EQ(FListe->GetFournisseur(1), nullptr);
   EXPECT_NE(Trace().find("Suppression du journal TFournisseurEssai"), std::string::npos);
+}
+
+TEST_F(FournisseurLogStatistiquesTest, WithoutALevelInTheRegistryTheTraceStaysOff) {
+  TQSRegistry registre;
+  registre.SetBase("Software\\Quelm Sorbalint\\Traces");
+  registre.SetKey("StatsHebergement", "");
+  FListe = nullptr;
+  fs::remove(FDossier / "appli" / "StatsHebergement.trace");
+  FListe = Creer<TListeFournisseurLogStatistiques>((FDossier / "appli").string(), "Stats");
+  FListe->Ajouter(Creer<TFournisseurEssai>("x", "X"));
+  EXPECT_EQ(FListe->Trace().NiveauActivation(), 0);
+  EXPECT_EQ(Trace().find("Ajout du journal"), std::string::npos);
+}
+
+TEST_F(FournisseurLogStatistiquesTest, PublishedListIsFoundThroughTheRegistry) {
+  EXPECT_EQ(ListeFournisseurLogStatistiques(), nullptr);
+  TSingletonDictionnaireExtensions::Ajouter<IListeFournisseurLogStatistiques>(FListe);
+  EXPECT_EQ(ListeFournisseurLogStatistiques().get(),
+            static_cast<IListeFournisseurLogStatistiques*>(FListe.get()));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
+  EXPECT_EQ(ListeFournisseurLogStatistiques(), nullptr);
 }
 
 }  // namespace

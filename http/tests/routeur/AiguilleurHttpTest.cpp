@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "http/journaux/CustomJournal.h"
 #include "http/routeur/AiguilleurHttp.h"
 #include "http/tests/EchangeEssai.h"
 
@@ -136,13 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
                                 "192.0.2.10", false}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
-TEST(TraitementRequeteHttpTest, UnreadableRangeIsLeftOutButLaterOnesHold) {
+// The journal of exceptions, its lines kept in memory.
+class TExceptionsEnMemoire : public TJournalHttpPeriodiqueSimple {
+ public:
+  TExceptionsEnMemoire()
+      : TJournalHttpPeriodiqueSimple("Exceptions", false, 0, false, false, true, "") {}
+  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
+  std::vector<std::string> Lignes;
+};
+
+TEST(TraitementRequeteHttpTest, UnreadableRangeIsLeftOutJournalledAndLaterOnesHold) {
+  TRef<TExceptionsEnMemoire> exceptions = Creer<TExceptionsEnMemoire>();
+  exceptions->SetActif(true);
   TTraitementEssai traitement;
   traitement.DefinirIpsAutorisees("127.0.0.1; pas-une-adresse; 192.0.2.1");
   TRequeteEssai requete;
   requete.AdresseDistante = "192.0.2.1";
   EXPECT_TRUE(traitement.Verifier(*EchangeEssai(requete)));
   EXPECT_EQ(traitement.TailleMaxContenuReception, 10485760);
+  EXPECT_EQ(exceptions->Lignes,
+            (std::vector<std::string>{"Plage d'adresses IP ignorée : \"pas-une-adresse\""}));
 }
 
 }  // namespace

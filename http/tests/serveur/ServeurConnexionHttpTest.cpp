@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "foundation/objet/OptionsLibrairies.h"
 #include "http/compression/CompresseurHttp.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/journaux/TraitementRequeteConsultationJournalHttp.h"
@@ -374,6 +375,93 @@ TEST_F(ServeurConnexionHttpTest, HandlerMayStopItsServer) {
   EXPECT_TRUE(ferme);
   EXPECT_FALSE(FServeur->GetActif());
 }
+
+// A server that counts the exchanges its factory makes and frees.
+class TServeurComptant : public TServeurConnexionHttp {
+ public:
+  using TServeurConnexionHttp::TServeurConnexionHttp;
+  TRef<TEchangeServeurHttp> CreerEchange() override {
+    ++Crees;
+    return TServeurConnexionHttp::CreerEchange();
+  }
+  void LibererEchange(TEchangeServeurHttp& AEchange) override {
+    ++Liberes;
+    TServeurConnexionHttp::LibererEchange(AEchange);
+  }
+  int Crees = 0;
+  int Liberes = 0;
+};
+
+TEST_F(ServeurConnexionHttpTest, FactoryFreesEachExchangeOnceWhetherAnsweredOrDropped) {
+  TServeurHttp* serveur = nullptr;
+  FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/arret",
+                           std::make_unique<TTraitementArret>(serveur));
+  TServeurComptant comptant("http://+:0/", nullptr, nullptr, FAiguilleur.get(), &FBoucle, {}, true);
+  ASSERT_TRUE(comptant.GetActif());  // started by its construction
+  serveur = &comptant;
+  FPort = comptant.PortEcoute();
+  int statut = 0;
+  AvecClient([&] {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /page HTTP/1.1\r\nHost: h\r\n\r\n");
+    statut = client.LireReponse().Statut;
+    client.EnvoyerBrut("GET /arret HTTP/1.1\r\nHost: h\r\n\r\n");
+    client.FermeeParLeServeur();
+  });
+  EXPECT_EQ(statut, 200);
+  EXPECT_FALSE(comptant.GetActif());
+  EXPECT_EQ(comptant.Crees, 2);
+  EXPECT_EQ(comptant.Liberes, 2);
+}
+
+// The listening thread's trace lines reach the trace writer only with the libraries' option.
+class ServeurHttpTraceTest : public ServeurConnexionHttpTest,
+                             public ::testing::WithParamInterface<bool> {
+ protected:
+  void TearDown() override {
+    ServeurConnexionHttpTest::TearDown();
+    OptionsLibrairies().serveurhttp.TracesThreadEcoute = false;
+  }
+};
+
+TEST_P(ServeurHttpTraceTest, ListeningThreadLinesFollowTheOption) {
+  OptionsLibrairies().serveurhttp.TracesThreadEcoute = GetParam();
+  TCustomTraceur traceur;
+  std::vector<std::string> lignes;
+  traceur.SetOnTraceChangeEvent(
+      [&](TCustomTraceur&, const std::string& ALigne) { lignes.push_back(ALigne); });
+  FServeur = std::make_unique<TServeurConnexionHttp>("http://+:0/", nullptr, nullptr,
+                                                     FAiguilleur.get(), &FBoucle,
+                                                     TReglagesFileRequetesHttp{}, true, &traceur);
+  EXPECT_EQ(FServeur->Traceur(), GetParam() ? &traceur : nullptr);
+  FPort = FServeur->PortEcoute();
+  int statut = 0;
+  AvecClient([&] {
+    TClientHttpSimple client("127.0.0.1", FPort);
+    client.EnvoyerBrut("GET /page HTTP/1.1\r\nHost: h\r\nConnection: close\r\n\r\n");
+    statut = client.LireReponse().Statut;
+    // The server closes once its write has completed, so its line is kept by then.
+    client.FermeeParLeServeur();
+  });
+  EXPECT_EQ(statut, 200);
+  FServeur->SetActif(false);
+  std::string texte;
+  for (const std::string& ligne : lignes) texte += ligne + "\n";
+  if (!GetParam()) {
+    EXPECT_EQ(texte, "");
+    return;
+  }
+  size_t position = 0;
+  for (const char* attendue :
+       {"En attente ...", "Requête entrante - Entêtes disponibles", "Réponse prête à être envoyée",
+        "Réponse envoyée (", "Arrêt du serveur"}) {
+    position = texte.find(attendue, position);
+    ASSERT_NE(position, std::string::npos) << attendue << " in\n" << texte;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Option, ServeurHttpTraceTest, ::testing::Bool(),
+                         [](const auto& AInfo) { return AInfo.param ? "On" : "Off"; });
 
 }  // namespace
 }  // namespace calvane

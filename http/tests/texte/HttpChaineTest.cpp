@@ -54,6 +54,25 @@ TEST(HttpChaineTest, Sets) {
   EXPECT_FALSE(THttpChaine::StringToEnsembleCardinal("[0..4294967295]", cardinaux));
 }
 
+TEST(HttpChaineTest, IntegerSetsWriteRunsAcrossZeroAndAtTheLimits) {
+  struct Cas {
+    std::vector<int32_t> Membres;
+    const char* Attendu;
+  };
+  const Cas cas[] = {
+      {{}, "[]"},
+      {{-3, -2, -1, 0, 1, 5}, "[-3..1,5]"},
+      {{-7, 4, 6, 7}, "[-7,4,6..7]"},
+      {{INT32_MIN, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX},
+       "[-2147483648..-2147483647,2147483646..2147483647]"},
+  };
+  for (const Cas& c : cas) {
+    TypeEnsembleInteger ensemble;
+    ensemble.Assign(c.Membres);
+    EXPECT_EQ(THttpChaine::EnsembleIntegerToString(ensemble), c.Attendu);
+  }
+}
+
 TEST(HttpChaineTest, DecodersCutAtTheSeparator) {
   std::string texte = "12;-3;x";
   int32_t entier = 0;

@@ -31,14 +31,15 @@ TEST(AbsolutisePathTest, ResolvesDotsWithoutClimbingAboveTheRoot) {
     EXPECT_EQ(TUtilitaireConnexionHttp::AbsolutisePath(c.Chemin), c.Attendu) << c.Chemin;
 }
 
-// Runs the test in a time zone two hours ahead of universal time.
+// Runs the test in a time zone of its own (two hours ahead of universal time by default).
 class FuseauPlusDeux : public ::testing::Test {
  protected:
+  virtual const char* Fuseau() const { return "EET-2"; }
   void SetUp() override {
     const char* actuel = std::getenv("TZ");
     FAncien = actuel ? actuel : "";
     FAvait = actuel != nullptr;
-    setenv("TZ", "EET-2", 1);
+    setenv("TZ", Fuseau(), 1);
     tzset();
   }
   void TearDown() override {
@@ -57,6 +58,30 @@ TEST_F(FuseauPlusDeux, Rfc1123DateIsWrittenInUniversalTimeAndReadBackLocal) {
   EXPECT_EQ(TUtilitaireConnexionHttp::RFC1123_Date(locale), "Thu, 26 Jun 2014 10:00:00 GMT");
   EXPECT_NEAR(TUtilitaireConnexionHttp::RFC1123_StrToDate("Thu, 26 Jun 2014 10:00:00 GMT"), locale,
               1e-9);
+}
+
+// Central European time: one hour ahead in winter, two in summer.
+class FuseauAvecHeureEte : public FuseauPlusDeux {
+ protected:
+  const char* Fuseau() const override { return "CET-1CEST,M3.5.0,M10.5.0/3"; }
+};
+
+TEST_F(FuseauAvecHeureEte, OffsetFollowsTheSeasonBothWays) {
+  struct Cas {
+    TDateTime Locale;
+    const char* Texte;
+  };
+  const Cas cas[] = {
+      {EncoderDateHeure(2024, 1, 15, 12, 0, 0), "Mon, 15 Jan 2024 11:00:00 GMT"},
+      {EncoderDateHeure(2024, 7, 1, 12, 0, 0), "Mon, 01 Jul 2024 10:00:00 GMT"},
+      // The last local hour before the clocks go back, and the first after they went forward.
+      {EncoderDateHeure(2024, 10, 27, 1, 30, 0), "Sat, 26 Oct 2024 23:30:00 GMT"},
+      {EncoderDateHeure(2024, 3, 31, 3, 30, 0), "Sun, 31 Mar 2024 01:30:00 GMT"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TUtilitaireConnexionHttp::RFC1123_Date(c.Locale), c.Texte);
+    EXPECT_NEAR(TUtilitaireConnexionHttp::RFC1123_StrToDate(c.Texte), c.Locale, 1e-9) << c.Texte;
+  }
 }
 
 TEST(Rfc1123Test, MalformedTextRaises) {

@@ -1,4 +1,4 @@
-#include "schooldata/valeurs/EnsembleInteger.h"
+#include "foundation/collections/EnsembleInteger.h"
 
 #include <algorithm>
 #include <iterator>
