@@ -130,6 +130,12 @@ std::unique_ptr<TImageBitmap> TImageBitmap::Charger(const std::vector<uint8_t>& 
                                                     uint64_t AMaxPixels) {
   TypeFormatImage format = FormatDesOctets(AOctets);
   if (format == TypeFormatImage::Autre) throw EErreurImage(WINCODEC_ERR_UNKNOWNIMAGEFORMAT);
+  // The BMP decoder gives a cut picture without complaint: its announced size tells.
+  if (format == TypeFormatImage::Bmp && AOctets.size() >= 6) {
+    uint32_t annoncee = 0;
+    for (int i = 0; i < 4; ++i) annoncee |= static_cast<uint32_t>(AOctets[2 + i]) << (8 * i);
+    if (annoncee > AOctets.size()) throw EErreurImage(WINCODEC_ERR_BADIMAGE);
+  }
   GError* erreur = nullptr;
   GdkPixbufLoader* chargeur = gdk_pixbuf_loader_new_with_type(NomType(format), &erreur);
   if (!chargeur) {

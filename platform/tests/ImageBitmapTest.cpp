@@ -52,11 +52,15 @@ TEST(ImageBitmap, RefusesWhatItShouldNotDecode) {
   };
   std::vector<uint8_t> tronque = Bmp(64, 64);
   tronque.resize(40);
+  // Whole header, pixels cut short.
+  std::vector<uint8_t> coupe = Bmp(64, 64);
+  coupe.resize(100);
   std::vector<uint8_t> svg{'<', 's', 'v', 'g', '>'};
   const Cas cas[] = {
       {{}, 100, WINCODEC_ERR_UNKNOWNIMAGEFORMAT},
       {svg, 100, WINCODEC_ERR_UNKNOWNIMAGEFORMAT},
       {tronque, 1'000'000, WINCODEC_ERR_BADIMAGE},
+      {coupe, 1'000'000, WINCODEC_ERR_BADIMAGE},
       {Bmp(101, 100), 10'000, WINCODEC_ERR_IMAGESIZEOUTOFRANGE},
   };
   for (const Cas& c : cas) {
