@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/value.hpp>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,16 @@ struct TParametresRequetePolling {
   uint32_t NumeroSession = 0;
   std::string Parametres;
   std::string NumeroOrdreChiffre;
+};
+
+// One call of the function-call protocol, read from the JSON body of "/appelfonction/".
+struct TParametresAppelFonction {
+  std::string Nom;
+  uint32_t NumeroSession = 0;
+  std::string NumeroOrdre;
+  std::string IdSaisie;
+  boost::json::value DonneesNonSec;
+  boost::json::value DonneesSec;
 };
 
 // A content that a session offers once, through a one-time link.
@@ -51,6 +62,11 @@ struct IAnalyseRequeteXML : virtual IInterface {
   virtual void SupprimerSession(uint32_t ANumeroSession) = 0;
   // Answers the exchange at once or defers it until a notification comes.
   virtual void Polling(IConnexionHttp& AConnexion, TParametresRequetePolling& AParametres) = 0;
+  // Runs one function call in its session; the reply JSON text.
+  virtual std::string AppelFonction(IConnexionHttp& AConnexion,
+                                    TParametresAppelFonction& AParametres) = 0;
+  // The check of a POST before its body is read.
+  virtual bool VerifierPost(IConnexionHttp& AConnexion) = 0;
   // The reply text of an upload to a session.
   virtual std::string UploadFichier(IConnexionHttp& AConnexion, uint32_t ANumeroSession,
                                     std::unique_ptr<TFluxSerialisable> AFlux,

@@ -42,6 +42,8 @@ class TAnalyseEssai : public TObjetInterfacable, public virtual IAnalyseRequeteX
     return trouve == Sessions.end() ? nullptr : TRef<ISessionHttpEspace>(trouve->second);
   }
   void SupprimerSession(uint32_t ANumero) override { Sessions.erase(ANumero); }
+  std::string AppelFonction(IConnexionHttp&, TParametresAppelFonction&) override { return {}; }
+  bool VerifierPost(IConnexionHttp&) override { return true; }
   void Polling(IConnexionHttp& AConnexion, TParametresRequetePolling& AParametres) override {
     Vus.push_back(&AParametres);
     AConnexion.SetReponseDifferee(true);
