@@ -51,14 +51,19 @@ std::vector<std::string> Entrees(std::string_view AXForwardedFor) {
   return entrees;
 }
 
+int32_t LireEntierTexte(std::string ATexte, int32_t ADefaut) {
+  ATexte = Blancs(ATexte);
+  int32_t valeur = 0;
+  auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), valeur);
+  if (ATexte.empty() || erreur != std::errc() || fin != ATexte.data() + ATexte.size())
+    return ADefaut;
+  return valeur;
+}
+
 int32_t LireEntier(const TNoeudXml& ASection, std::string_view ANom, int32_t ADefaut) {
   std::string texte;
   if (!TXmlUtilitaire::GetNoeudTexte(texte, ASection, ANom)) return ADefaut;
-  texte = Blancs(texte);
-  int32_t valeur = 0;
-  auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
-  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size()) return ADefaut;
-  return valeur;
+  return LireEntierTexte(texte, ADefaut);
 }
 
 std::vector<std::string> LireAdresses(const TNoeudXml& ASection, std::string_view ANom) {
@@ -82,7 +87,7 @@ void EcrireAdresses(const TNoeudXml& ASection, std::string_view ANom, const List
 
 }  // namespace
 
-TBlackListServeurHttp::TBlackListServeurHttp(TRef<IStockageParametresSecurite> AStockage,
+TBlackListServeurHttp::TBlackListServeurHttp(TRef<IStockageSectionsParametres> AStockage,
                                              std::optional<TPlagesAdressesIp> AProxysDeConfiance)
     : FStockage(std::move(AStockage)),
       FProxysDeConfiance(std::move(AProxysDeConfiance)),
@@ -416,8 +421,25 @@ void TBlackListServeurHttp::ChargerParametres() {
   if (!FStockage) return;
   TNoeudXml section;
   int32_t version = 0;
+  bool depuisDefauts = false;
   bool aEnregistrer = false;
-  if (!FStockage->ChercherSectionSecurite(section, version, aEnregistrer) || !section) return;
+  if (!FStockage->ChercherSection("SECURITE", section, version, depuisDefauts) || !section) {
+    // Older files kept it inside the publication's section, found among the defaults.
+    for (const char* parent : {"PARAMETRESPUBLICATION", "PARAMETRESSERVEURHTTP"}) {
+      TNoeudXml ancien;
+      int32_t versionParent = 0;
+      if (FStockage->ChercherSection(parent, ancien, versionParent, depuisDefauts) &&
+          depuisDefauts && TXmlUtilitaire::GetNoeud(section, ancien, "SECURITE")) {
+        version = section.AttributPresent("VERSION")
+                      ? LireEntierTexte(section.Attribut("VERSION"), 1)
+                      : 1;
+        depuisDefauts = true;
+        break;
+      }
+    }
+    if (!section) return;
+  }
+  aEnregistrer = depuisDefauts;
   if (version == 1) {
     FDureeExpirationSession = LireEntier(section, "DUREEEXPIRATIONSESSION", 30);
     FQuarantaineIPSuspecte = LireEntier(section, "QUARANTAINEIPSUSPECTE", 0) != 0;
@@ -435,7 +457,7 @@ void TBlackListServeurHttp::ChargerParametres() {
 
 void TBlackListServeurHttp::SauverParametres() {
   if (!FStockage) return;
-  TNoeudXml section = FStockage->ObtenirSectionSecuriteVide();
+  TNoeudXml section = FStockage->ObtenirSection("SECURITE", 1, true);
   if (!section) return;
   TXmlUtilitaire::CreerNoeudTexte(section, "DUREEEXPIRATIONSESSION",
                                   std::to_string(FDureeExpirationSession));

@@ -23,34 +23,37 @@ class TJournalMemoire : public TCustomJournal {
   std::vector<std::string> Lignes;
 };
 
-// The application's parameters, in memory: "SECURITE" under ROOT, or in an older section.
-class TStockageMemoire : public TObjetInterfacable, public virtual IStockageParametresSecurite {
-  CALVANE_INTERFACES(TObjetInterfacable, IStockageParametresSecurite)
+// The application's parameters, in memory: the file and the document of defaults.
+class TStockageMemoire : public TObjetInterfacable, public virtual IStockageSectionsParametres {
+  CALVANE_INTERFACES(TObjetInterfacable, IStockageSectionsParametres)
 
  public:
-  explicit TStockageMemoire(const std::string& ATexte = "<ROOT/>")
-      : Document(TDocumentXml::Charger(ATexte)) {}
-  bool ChercherSectionSecurite(TNoeudXml& AElement, int32_t& AVersion,
-                               bool& AAEnregistrer) override {
-    AElement = Document.ElementDocument().SelectionnerNoeud("SECURITE");
-    AAEnregistrer = false;
-    if (!AElement) {
-      AElement = Document.ElementDocument().SelectionnerNoeud("PARAMETRESPUBLICATION/SECURITE");
-      AAEnregistrer = static_cast<bool>(AElement);
-    }
+  explicit TStockageMemoire(const std::string& ATexte = "<ROOT/>",
+                            const std::string& ADefauts = "<ROOT/>")
+      : Document(TDocumentXml::Charger(ATexte)), Defauts(TDocumentXml::Charger(ADefauts)) {}
+  bool ChercherSection(std::string_view ATag, TNoeudXml& AElement, int32_t& AVersion,
+                       bool& ADepuisDefauts) override {
+    AElement = Document.ElementDocument().SelectionnerNoeud(std::string(ATag));
+    ADepuisDefauts = !AElement;
+    if (!AElement) AElement = Defauts.ElementDocument().SelectionnerNoeud(std::string(ATag));
     if (!AElement) return false;
     AVersion = AElement.AttributPresent("VERSION") ? std::stoi(AElement.Attribut("VERSION")) : 1;
     return true;
   }
-  TNoeudXml ObtenirSectionSecuriteVide() override {
+  TNoeudXml ObtenirSection(std::string_view ATag, int32_t AVersion, bool ARecreer) override {
     TNoeudXml racine = Document.ElementDocument();
-    TXmlUtilitaire::DetruireNoeud(racine, "SECURITE");
-    TNoeudXml section = TXmlUtilitaire::AjouterNoeud(racine, "SECURITE");
-    section.SetAttribut("VERSION", "1");
+    TNoeudXml section = racine.SelectionnerNoeud(std::string(ATag));
+    if (section && ARecreer) {
+      TXmlUtilitaire::DetruireNoeud(racine, ATag);
+      section = TNoeudXml();
+    }
+    if (!section) section = TXmlUtilitaire::AjouterNoeud(racine, ATag);
+    section.SetAttribut("VERSION", std::to_string(AVersion));
     return section;
   }
   void Sauver() override { ++Sauvegardes; }
   TDocumentXml Document;
+  TDocumentXml Defauts;
   int Sauvegardes = 0;
 };
 
@@ -326,6 +329,7 @@ TEST(BlackListParametres, ReadsTheSectionAndWritesItBack) {
 
 TEST(BlackListParametres, OlderSectionIsMovedAndOtherVersionsIgnored) {
   auto ancien = Creer<TStockageMemoire>(
+      "<ROOT/>",
       "<ROOT><PARAMETRESPUBLICATION><SECURITE><DUREEEXPIRATIONSESSION>50</DUREEEXPIRATIONSESSION>"
       "</SECURITE></PARAMETRESPUBLICATION></ROOT>");
   auto liste = Creer<TBlackListEssai>(ancien);
