@@ -4,12 +4,18 @@
 #include <string>
 
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "http/cas/Type_ParamAuthCas.h"
 #include "http/commun/PlageAdressesIp.h"
+#include "http/cryptage/HttpCryptage.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/flux/FluxSerialisable.h"
+#include "http/navigateur/UtilitaireUserAgent.h"
+#include "http/rsa/ChiffrementRsa.h"
 #include "http/texte/HttpChaine.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
+#include "platform/images/ImageBitmap.h"
+#include "platform/xml/DocumentXml.h"
 
 namespace calvane::fuzz {
 
@@ -122,7 +128,51 @@ void Textes(std::span<const uint8_t> AOctets) {
   });
 }
 
+// What the spaces read from visitors: the first byte chooses the reader.
+void Espaces(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  const std::string texte(Vue(AOctets.subspan(1)));
+  Essayer([&] {
+    switch (AOctets[0] % 6) {
+      case 0:
+        TUtilitaireUserAgent::GetNavigateur(TUtilitaireUserAgent::GetUserAgent(texte));
+        break;
+      case 1: {
+        TypeParamAuthCas parametres;
+        parametres.DeserialiserDepuisXml(TDocumentXml::Charger(texte).ElementDocument());
+        parametres.Corriger("/", texte);
+        break;
+      }
+      case 2: {
+        int64_t numero;
+        uint8_t genre;
+        THttpCryptage::DeChiffrementICal(texte, TGUID{}, numero, genre);
+        THttpCryptage::DecrypterParametreGadget(texte);
+        break;
+      }
+      case 3: {
+        std::string aleas, sortie;
+        THttpCryptage::SupprimerAleas(texte, 1 + AOctets[0] / 8, aleas, sortie);
+        break;
+      }
+      case 4: {
+        // A block of a 256-bit test modulus, deciphered with a small exponent.
+        std::vector<uint32_t> module(8, 0xFFFFFFFFu), exposant(8, 0);
+        exposant[0] = 3;
+        std::vector<uint8_t> bloc(texte.begin(), texte.end());
+        std::vector<uint8_t> message;
+        EssayerDechiffrerRsa(bloc, exposant.data(), module.data(), message, 8);
+        break;
+      }
+      case 5:
+        TImageBitmap::Charger(std::vector<uint8_t>(texte.begin(), texte.end()), 65536);
+        break;
+    }
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
+    {"http_espaces", &Espaces},
     {"http_requetes", &Requetes},
     {"http_flux_serialisable", &FluxSerialisable},
     {"http_textes", &Textes},

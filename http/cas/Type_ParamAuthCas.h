@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/xml/DocumentXml.h"
+
+namespace calvane {
+
+enum class TypeModePremiereConnexionCas : uint8_t {
+  mpcChercherParIdentite,
+  mpcChercherParIdProduit,
+  mpcDoubleAuth,
+  mpcRefuserAcces,
+};
+
+// Values of the categories attribute that select one population: sorted, without repeats.
+using TypeFiltreCategoriesCas = std::vector<std::string>;
+
+inline constexpr int KNombreAttributsCas = 7;
+inline constexpr int KNombreCategoriesCas = 7;
+
+// Single sign-on of the web spaces through a CAS server: where the server is, this server's
+// public address as its client, the user attributes it returns and the category values of
+// each population. Builds the addresses of the CAS dialogue; never raises.
+struct TypeParamAuthCas {
+  bool ParamRenseignes = false;
+  bool ActiverAuth = false;
+  bool LoginDirect = false;
+  bool ConfigStandard = true;
+  std::string UrlServeurCas;
+  std::string UrlLoginCas;
+  std::string UrlValidationCas;
+  std::string ParamUrlBase;
+  std::string UrlClientCas;
+  bool UrlClientCasExplicite = false;
+  TypeModePremiereConnexionCas ModePremiereConnexion =
+      TypeModePremiereConnexionCas::mpcChercherParIdentite;
+  bool UtiliserAttributLogin = false;
+  std::array<std::string, KNombreAttributsCas> NomsAttributs;
+  std::array<TypeFiltreCategoriesCas, KNombreCategoriesCas> FiltresCategories;
+
+  std::string GetUrlAuthServeurCas(const std::string& AParamUrl) const;
+  std::string GetUrlValidServeurCas(const std::string& AParamUrl, const std::string& AReqValidation,
+                                    const std::string& ATicketCas) const;
+  std::string GetConfigServeurCas(const std::string& AAdressePublic) const;
+  std::string GetUrlLoginDirect(const std::string& AAdressePublic) const;
+  std::string GetUrlLogoutServeurCas() const { return UrlServeurCas + "/logout"; }
+  void GetReservationUrl() const {}
+  bool UrlCasEstRenseignee() const;
+  std::string GetMethodeValidation() const;
+  // Completes and corrects the record; true when something changed that must be saved.
+  bool Corriger(const std::string& AParamUrlBase, const std::string& AAdressePublic);
+  void SerialiserDansXml(const TNoeudXml& ANoeud) const;
+  void DeserialiserDepuisXml(const TNoeudXml& ANoeud);
+
+  static const std::array<std::string, KNombreAttributsCas>& NomsAttributsParDefaut();
+  static const std::array<TypeFiltreCategoriesCas, KNombreCategoriesCas>& FiltresParDefaut();
+
+ private:
+  std::string AdresseService(const std::string& AParamUrl) const;
+};
+
+std::string FiltresEnTexte(const TypeFiltreCategoriesCas& AFiltre);
+TypeFiltreCategoriesCas TexteEnFiltres(const std::string& ATexte);
+std::string LibelleCategorieCas(int AIndex);
+std::string LibellesCategoriesCas(const std::set<int>& ACategories, const std::string& ASeparateur);
+
+}  // namespace calvane

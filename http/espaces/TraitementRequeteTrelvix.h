@@ -1,0 +1,18 @@
+#pragma once
+
+#include "http/routeur/TraitementRequeteHttp.h"
+
+namespace calvane {
+
+// Base of the handlers of the spaces: whether the spaces are published, and the blacklist
+// check run after a reply has been composed.
+class TTraitementRequeteTrelvix : public TTraitementRequeteHttp {
+ public:
+  // Not published when no publication manager is registered.
+  static bool EspacesPublies();
+  // False, with the reply replaced, when the client is blacklisted meanwhile: a POST gets
+  // the session error reply, a GET a plain text.
+  static bool VerifierBlacklist(IConnexionHttp& AConnexion);
+};
+
+}  // namespace calvane

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "http/espaces/ImplServeurHttpEspaces.h"
+#include "http/texte/XmlUtilitaire.h"
+#include "platform/reseau/ServeurTcp.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TParametresEssai : public TObjetInterfacable,
+                         public virtual IParametresPublicationServeurHttp {
+  CALVANE_INTERFACES(TObjetInterfacable, IParametresPublicationServeurHttp)
+
+ public:
+  TypeParametresPublicationHttp GetParametres() override { return Parametres; }
+  TypeParametresPublicationHttp Parametres;
+};
+
+class TStockageEssai : public TObjetInterfacable, public virtual IStockageSectionsParametres {
+  CALVANE_INTERFACES(TObjetInterfacable, IStockageSectionsParametres)
+
+ public:
+  explicit TStockageEssai(const std::string& AFichier, const std::string& ADefauts = "<ROOT/>")
+      : Fichier(TDocumentXml::Charger(AFichier)), Defauts(TDocumentXml::Charger(ADefauts)) {}
+  bool ChercherSection(std::string_view ATag, TNoeudXml& AElement, int32_t& AVersion,
+                       bool& ADepuisDefauts) override {
+    AElement = Fichier.ElementDocument().SelectionnerNoeud(std::string(ATag));
+    ADepuisDefauts = !AElement;
+    if (!AElement) AElement = Defauts.ElementDocument().SelectionnerNoeud(std::string(ATag));
+    AVersion = 1;
+    return static_cast<bool>(AElement);
+  }
+  TNoeudXml ObtenirSection(std::string_view ATag, int32_t AVersion, bool) override {
+    TNoeudXml section = Fichier.ElementDocument().SelectionnerNoeud(std::string(ATag));
+    if (!section) section = TXmlUtilitaire::AjouterNoeud(Fichier.ElementDocument(), ATag);
+    section.SetAttribut("VERSION", std::to_string(AVersion));
+    return section;
+  }
+  void Sauver() override { ++Sauvegardes; }
+  TDocumentXml Fichier, Defauts;
+  int Sauvegardes = 0;
+};
+
+class TGestionEssai : public TGestionServeurHttpEspaces {
+ public:
+  using TGestionServeurHttpEspaces::TGestionServeurHttpEspaces;
+  std::vector<std::string> Erreurs;
+  std::string Incorrects;
+  int Analyses = 0;
+
+ protected:
+  void SignalerErreurPublication(const std::string& ATexte1, const std::string& ATexte2) override {
+    Erreurs.push_back(ATexte1 + " | " + ATexte2);
+  }
+  bool FichiersIncorrects(std::string& AMessage) override {
+    AMessage = Incorrects;
+    return !Incorrects.empty();
+  }
+  void DemarrerAnalyse() override { ++Analyses; }
+};
+
+class GestionServeurHttpEspacesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() /
+               ("espaces_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(FDossier);
+    FParametres = Creer<TParametresEssai>();
+    TServicesApplication::Installer(&FBoucle);
+  }
+  void TearDown() override {
+    TServicesApplication::Installer(nullptr);
+    std::error_code erreur;
+    fs::remove_all(FDossier, erreur);
+  }
+  TRef<TGestionEssai> Gestion(TRef<TStockageEssai> AStockage, bool ABrisquel = true) {
+    return Creer<TGestionEssai>(AStockage, FDossier.string() + "/", FParametres, ABrisquel,
+                                &FBoucle);
+  }
+  fs::path FDossier;
+  TBouclePrincipale FBoucle;
+  TRef<TParametresEssai> FParametres;
+};
+
+TEST(PrefixeUrlEspaces, SchemeHostAndPath) {
+  struct Cas {
+    TypeParametresPublicationHttp Parametres;
+    const char* Prefixe;
+  };
+  const Cas cas[] = {
+      {{false, "80", "", ""}, "http://+:80/"},
+      {{false, "8080", "calvane", "0.0.0.0"}, "http://+:8080/calvane/"},
+      {{true, "443", "/calvane", "192.0.2.5"}, "https://192.0.2.5:443/calvane/"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(TGestionServeurHttpEspaces::PrefixeUrl(c.Parametres), c.Prefixe);
+}
+
+TEST_F(GestionServeurHttpEspacesTest, PortInUseIsReportedAndLeavesItUnpublished) {
+  TServeurTcp occupant(FBoucle.Poste(), {});
+  occupant.Demarrer("127.0.0.1", 0);
+  FParametres->Parametres = {false, std::to_string(occupant.Port()), "calvane", "127.0.0.1"};
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"));
+  gestion->Demarrer();
+  EXPECT_FALSE(gestion->EstPublie());
+  ASSERT_EQ(gestion->Erreurs.size(), 1u);
+  EXPECT_EQ(gestion->Erreurs[0],
+            "Le port http " + std::to_string(occupant.Port()) +
+                " est utilisé par une autre application. | Vous pouvez modifier le port "
+                "http à partir de l'onglet Paramètres de publication.");
+  occupant.Arreter();
+  FParametres->Parametres.Port = "0";
+  gestion->Demarrer();
+  EXPECT_TRUE(gestion->EstPublie());
+  EXPECT_NE(gestion->ServeurBrisquel()->PortEcoute(), 0);
+  EXPECT_EQ(gestion->ServeurBrisquel()->Racine, "/calvane");
+  gestion->Arreter();
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_EQ(gestion->ServeurBrisquel()->PortEcoute(), 0);
+}
+
+TEST_F(GestionServeurHttpEspacesTest, HttpServiceServerStartsOnce) {
+  FParametres->Parametres = {false, "0", "calvane", "127.0.0.1"};
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"), false);
+  ASSERT_NE(gestion->ServeurConnexion(), nullptr);
+  EXPECT_EQ(gestion->ServeurBrisquel(), nullptr);
+  gestion->Demarrer();
+  EXPECT_TRUE(gestion->EstPublie());
+  EXPECT_EQ(gestion->ServeurConnexion()->PrefixeUrl(), "http://127.0.0.1:0/calvane/");
+  EXPECT_EQ(gestion->ServeurConnexion()->Racine, "/calvane");
+  gestion->Demarrer();
+  EXPECT_TRUE(gestion->EstPublie());
+  EXPECT_EQ(gestion->Analyses, 2);
+  gestion->Arreter();
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_FALSE(gestion->ServeurConnexion()->GetActif());
+}
+
+TEST_F(GestionServeurHttpEspacesTest, IncorrectFilesStopTheStartEarly) {
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"));
+  gestion->Incorrects = "fichier.js altéré";
+  gestion->Demarrer();
+  EXPECT_FALSE(gestion->EstPublie());
+  EXPECT_EQ(gestion->Analyses, 0);
+  EXPECT_EQ(gestion->Erreurs,
+            std::vector<std::string>{"fichier.js altéré | Publication impossible"});
+  EXPECT_EQ(gestion->GetUrlTraitement(3), "");
+  EXPECT_FALSE(gestion->SetUrlTraitement(3, "x.html"));
+}
+
+TEST_F(GestionServeurHttpEspacesTest, AllowedAddressesOfTheJournalPage) {
+  auto gestion = Gestion(Creer<TStockageEssai>("<ROOT/>"));
+  gestion->AdressesLogADistance = "192.0.2.1";
+  gestion->AdressesLogADistanceEtendu = "198.51.100.1-198.51.100.9";
+  gestion->DefinirIpsLogs();
+  EXPECT_EQ(gestion->IpsLogs(), "127.0.0.1");
+  gestion->SetAutoriserLogADistance(true);
+  EXPECT_EQ(gestion->IpsLogs(), "127.0.0.1; 192.0.2.1");
+  gestion->SetLogADistanceEtendu(true);
+  EXPECT_EQ(gestion->IpsLogs(), "127.0.0.1; 192.0.2.1; 198.51.100.1-198.51.100.9");
+  gestion->AdressesLogADistance.clear();
+  gestion->AdressesLogADistanceEtendu.clear();
+  gestion->DefinirIpsLogs();
+  EXPECT_EQ(gestion->IpsLogs(), "127.0.0.1");
+}
+
+TEST_F(GestionServeurHttpEspacesTest, SettingsReadAndSaved) {
+  auto sansOptions = Creer<TStockageEssai>(
+      "<ROOT><PARAMETRESSERVEURHTTPESPACES VERSION=\"2\"><PORT>80</PORT>"
+      "</PARAMETRESSERVEURHTTPESPACES></ROOT>");
+  auto gestion = Gestion(sansOptions);
+  EXPECT_FALSE(gestion->GetAutoriserLogADistance());
+  EXPECT_EQ(sansOptions->Sauvegardes, 0);
+  gestion->SetAutoriserLogADistance(true);
+  EXPECT_EQ(sansOptions->Sauvegardes, 1);
+  EXPECT_EQ(sansOptions->Fichier.EnTexte(),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><PARAMETRESSERVEURHTTPESPACES "
+            "VERSION=\"3\">"
+            "<PORT>80</PORT><OPTIONS><AUTORISERLOGADISTANCE>1</AUTORISERLOGADISTANCE></OPTIONS>"
+            "</PARAMETRESSERVEURHTTPESPACES></ROOT>\n");
+  gestion = nullptr;
+
+  auto avecOptions = Creer<TStockageEssai>(
+      "<ROOT><PARAMETRESSERVEURHTTPESPACES><OPTIONS><AUTORISERLOGADISTANCE>1</"
+      "AUTORISERLOGADISTANCE>"
+      "</OPTIONS></PARAMETRESSERVEURHTTPESPACES></ROOT>");
+  EXPECT_TRUE(Gestion(avecOptions)->GetAutoriserLogADistance());
+
+  auto defauts = Creer<TStockageEssai>("<ROOT/>", "<ROOT><PARAMETRESSERVEURHTTPESPACES/></ROOT>");
+  Gestion(defauts);
+  EXPECT_EQ(defauts->Sauvegardes, 1);
+  auto rien = Creer<TStockageEssai>("<ROOT/>");
+  Gestion(rien);
+  EXPECT_EQ(rien->Sauvegardes, 0);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,215 @@
+#include "platform/images/ImageBitmap.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <cstring>
+#include <utility>
+
+namespace calvane {
+
+namespace {
+
+struct TNomCode {
+  uint32_t Code;
+  const char* Nom;
+};
+
+constexpr TNomCode KNomsCodes[] = {
+    {0x00000898, "FACILITY_WINCODEC_ERR"},
+    {0x00002000, "WINCODEC_ERR_BASE"},
+    {0x80004005, "WINCODEC_ERR_GENERIC_ERROR"},
+    {0x80070057, "WINCODEC_ERR_INVALIDPARAMETER"},
+    {0x8007000E, "WINCODEC_ERR_OUTOFMEMORY"},
+    {0x80004001, "WINCODEC_ERR_NOTIMPLEMENTED"},
+    {0x80004004, "WINCODEC_ERR_ABORTED"},
+    {0x80070005, "WINCODEC_ERR_ACCESSDENIED"},
+    {0x80070216, "WINCODEC_ERR_VALUEOVERFLOW"},
+    {0x88982F04, "WINCODEC_ERR_WRONGSTATE"},
+    {0x88982F05, "WINCODEC_ERR_VALUEOUTOFRANGE"},
+    {0x88982F07, "WINCODEC_ERR_UNKNOWNIMAGEFORMAT"},
+    {0x88982F0B, "WINCODEC_ERR_UNSUPPORTEDVERSION"},
+    {0x88982F0C, "WINCODEC_ERR_NOTINITIALIZED"},
+    {0x88982F0D, "WINCODEC_ERR_ALREADYLOCKED"},
+    {0x88982F40, "WINCODEC_ERR_PROPERTYNOTFOUND"},
+    {0x88982F41, "WINCODEC_ERR_PROPERTYNOTSUPPORTED"},
+    {0x88982F42, "WINCODEC_ERR_PROPERTYSIZE"},
+    {0x88982F43, "WINCODEC_ERR_CODECPRESENT"},
+    {0x88982F44, "WINCODEC_ERR_CODECNOTHUMBNAIL"},
+    {0x88982F45, "WINCODEC_ERR_PALETTEUNAVAILABLE"},
+    {0x88982F46, "WINCODEC_ERR_CODECTOOMANYSCANLINES"},
+    {0x88982F48, "WINCODEC_ERR_INTERNALERROR"},
+    {0x88982F49, "WINCODEC_ERR_SOURCERECTDOESNOTMATCHDIMENSIONS"},
+    {0x88982F50, "WINCODEC_ERR_COMPONENTNOTFOUND"},
+    {0x88982F51, "WINCODEC_ERR_IMAGESIZEOUTOFRANGE"},
+    {0x88982F52, "WINCODEC_ERR_TOOMUCHMETADATA"},
+    {0x88982F60, "WINCODEC_ERR_BADIMAGE"},
+    {0x88982F61, "WINCODEC_ERR_BADHEADER"},
+    {0x88982F62, "WINCODEC_ERR_FRAMEMISSING"},
+    {0x88982F63, "WINCODEC_ERR_BADMETADATAHEADER"},
+    {0x88982F70, "WINCODEC_ERR_BADSTREAMDATA"},
+    {0x88982F71, "WINCODEC_ERR_STREAMWRITE"},
+    {0x88982F72, "WINCODEC_ERR_STREAMREAD"},
+    {0x88982F73, "WINCODEC_ERR_STREAMNOTAVAILABLE"},
+    {0x88982F80, "WINCODEC_ERR_UNSUPPORTEDPIXELFORMAT"},
+    {0x88982F81, "WINCODEC_ERR_UNSUPPORTEDOPERATION"},
+    {0x88982F8A, "WINCODEC_ERR_INVALIDREGISTRATION"},
+    {0x88982F8B, "WINCODEC_ERR_COMPONENTINITIALIZEFAILURE"},
+    {0x88982F8C, "WINCODEC_ERR_INSUFFICIENTBUFFER"},
+    {0x88982F8D, "WINCODEC_ERR_DUPLICATEMETADATAPRESENT"},
+    {0x88982F8E, "WINCODEC_ERR_PROPERTYUNEXPECTEDTYPE"},
+    {0x88982F8F, "WINCODEC_ERR_UNEXPECTEDSIZE"},
+    {0x88982F90, "WINCODEC_ERR_INVALIDQUERYREQUEST"},
+    {0x88982F91, "WINCODEC_ERR_UNEXPECTEDMETADATATYPE"},
+    {0x88982F92, "WINCODEC_ERR_REQUESTONLYVALIDATMETADATAROOT"},
+    {0x88982F93, "WINCODEC_ERR_INVALIDQUERYCHARACTER"},
+    {0x88982F94, "WINCODEC_ERR_WIN32ERROR"},
+    {0x88982F95, "WINCODEC_ERR_INVALIDPROGRESSIVELEVEL"},
+};
+
+GdkPixbuf* Pixbuf(void* APixbuf) {
+  return static_cast<GdkPixbuf*>(APixbuf);
+}
+
+const char* NomType(TypeFormatImage AFormat) {
+  switch (AFormat) {
+    case TypeFormatImage::Png:
+      return "png";
+    case TypeFormatImage::Jpeg:
+      return "jpeg";
+    case TypeFormatImage::Gif:
+      return "gif";
+    case TypeFormatImage::Bmp:
+      return "bmp";
+    case TypeFormatImage::Autre:
+      break;
+  }
+  return nullptr;
+}
+
+struct TControleTaille {
+  uint64_t MaxPixels;
+  bool Refusee = false;
+};
+
+void TailleConnue(GdkPixbufLoader* AChargeur, gint ALargeur, gint AHauteur, gpointer AControle) {
+  auto* controle = static_cast<TControleTaille*>(AControle);
+  if (ALargeur <= 0 || AHauteur <= 0 ||
+      static_cast<uint64_t>(ALargeur) * static_cast<uint64_t>(AHauteur) > controle->MaxPixels) {
+    controle->Refusee = true;
+    // A 1×1 target keeps the decoder from allocating the announced size.
+    gdk_pixbuf_loader_set_size(AChargeur, 1, 1);
+  }
+}
+
+}  // namespace
+
+std::string TexteErreurWIC(uint32_t ACode) {
+  for (const TNomCode& nom : KNomsCodes)
+    if (nom.Code == ACode)
+      return std::string("Erreur lors de l'utilisation de windowscodecs.dll (ERR ") + nom.Nom + ")";
+  return "Unknown WinCodec Error";
+}
+
+TImageBitmap::~TImageBitmap() {
+  if (FPixbuf) g_object_unref(Pixbuf(FPixbuf));
+}
+
+TypeFormatImage TImageBitmap::FormatDesOctets(const std::vector<uint8_t>& AOctets) {
+  auto commence = [&](std::initializer_list<uint8_t> AMagie) {
+    return AOctets.size() >= AMagie.size() &&
+           std::equal(AMagie.begin(), AMagie.end(), AOctets.begin());
+  };
+  if (commence({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return TypeFormatImage::Png;
+  if (commence({0xFF, 0xD8, 0xFF})) return TypeFormatImage::Jpeg;
+  if (commence({'G', 'I', 'F', '8'})) return TypeFormatImage::Gif;
+  if (commence({'B', 'M'})) return TypeFormatImage::Bmp;
+  return TypeFormatImage::Autre;
+}
+
+std::unique_ptr<TImageBitmap> TImageBitmap::Charger(const std::vector<uint8_t>& AOctets,
+                                                    uint64_t AMaxPixels) {
+  TypeFormatImage format = FormatDesOctets(AOctets);
+  if (format == TypeFormatImage::Autre) throw EErreurImage(WINCODEC_ERR_UNKNOWNIMAGEFORMAT);
+  // The BMP decoder gives a cut picture without complaint: its announced size tells.
+  if (format == TypeFormatImage::Bmp && AOctets.size() >= 6) {
+    uint32_t annoncee = 0;
+    for (int i = 0; i < 4; ++i) annoncee |= static_cast<uint32_t>(AOctets[2 + i]) << (8 * i);
+    if (annoncee > AOctets.size()) throw EErreurImage(WINCODEC_ERR_BADIMAGE);
+  }
+  GError* erreur = nullptr;
+  GdkPixbufLoader* chargeur = gdk_pixbuf_loader_new_with_type(NomType(format), &erreur);
+  if (!chargeur) {
+    g_clear_error(&erreur);
+    throw EErreurImage(0x88982F50);
+  }
+  TControleTaille controle{AMaxPixels};
+  g_signal_connect(chargeur, "size-prepared", G_CALLBACK(TailleConnue), &controle);
+  bool lu = gdk_pixbuf_loader_write(chargeur, AOctets.data(), AOctets.size(), &erreur) &&
+            !controle.Refusee;
+  g_clear_error(&erreur);
+  bool ferme = gdk_pixbuf_loader_close(chargeur, &erreur);
+  g_clear_error(&erreur);
+  GdkPixbuf* pixbuf =
+      lu && ferme && !controle.Refusee ? gdk_pixbuf_loader_get_pixbuf(chargeur) : nullptr;
+  if (pixbuf) g_object_ref(pixbuf);
+  g_object_unref(chargeur);
+  if (controle.Refusee) {
+    if (pixbuf) g_object_unref(pixbuf);
+    throw EErreurImage(WINCODEC_ERR_IMAGESIZEOUTOFRANGE);
+  }
+  if (!pixbuf) throw EErreurImage(WINCODEC_ERR_BADIMAGE);
+  return std::unique_ptr<TImageBitmap>(new TImageBitmap(pixbuf, format));
+}
+
+int TImageBitmap::Largeur() const {
+  return gdk_pixbuf_get_width(Pixbuf(FPixbuf));
+}
+int TImageBitmap::Hauteur() const {
+  return gdk_pixbuf_get_height(Pixbuf(FPixbuf));
+}
+
+void TImageBitmap::SetFormat(TypeFormatImage AFormat) {
+  if (AFormat != TypeFormatImage::Autre) FFormat = AFormat;
+}
+
+void TImageBitmap::Redimensionner(int ALargeur, int AHauteur, TypeModeInterpolation AMode) {
+  if (ALargeur <= 0 || AHauteur <= 0) throw EErreurImage(0x80070057);
+  GdkInterpType interpolation = GDK_INTERP_TILES;
+  switch (AMode) {
+    case TypeModeInterpolation::PlusProcheVoisin:
+      interpolation = GDK_INTERP_NEAREST;
+      break;
+    case TypeModeInterpolation::Lineaire:
+      interpolation = GDK_INTERP_BILINEAR;
+      break;
+    case TypeModeInterpolation::Cubique:
+      interpolation = GDK_INTERP_HYPER;
+      break;
+    case TypeModeInterpolation::Fant:
+      interpolation = GDK_INTERP_TILES;
+      break;
+  }
+  GdkPixbuf* nouveau = gdk_pixbuf_scale_simple(Pixbuf(FPixbuf), ALargeur, AHauteur, interpolation);
+  if (!nouveau) throw EErreurImage(WINCODEC_ERR_OUTOFMEMORY);
+  g_object_unref(Pixbuf(FPixbuf));
+  FPixbuf = nouveau;
+}
+
+std::vector<uint8_t> TImageBitmap::Enregistrer() const {
+  const char* type = NomType(FFormat);
+  if (!type || FFormat == TypeFormatImage::Gif)
+    throw EErreurImage(WINCODEC_ERR_UNSUPPORTEDOPERATION);
+  gchar* tampon = nullptr;
+  gsize taille = 0;
+  GError* erreur = nullptr;
+  if (!gdk_pixbuf_save_to_buffer(Pixbuf(FPixbuf), &tampon, &taille, type, &erreur, nullptr)) {
+    g_clear_error(&erreur);
+    throw EErreurImage(WINCODEC_ERR_STREAMWRITE);
+  }
+  std::vector<uint8_t> octets(reinterpret_cast<uint8_t*>(tampon),
+                              reinterpret_cast<uint8_t*>(tampon) + taille);
+  g_free(tampon);
+  return octets;
+}
+
+}  // namespace calvane

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/images/ImageBitmap.h"
+
+namespace calvane {
+namespace {
+
+void Ecrire32(std::vector<uint8_t>& AOctets, uint32_t AValeur) {
+  for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
+}
+
+// A 24-bit bottom-up BMP of one grey.
+std::vector<uint8_t> Bmp(uint32_t ALargeur, uint32_t AHauteur) {
+  uint32_t ligne = (ALargeur * 3 + 3) & ~3u;
+  std::vector<uint8_t> octets{'B', 'M'};
+  Ecrire32(octets, 54 + ligne * AHauteur);
+  Ecrire32(octets, 0);
+  Ecrire32(octets, 54);
+  Ecrire32(octets, 40);
+  Ecrire32(octets, ALargeur);
+  Ecrire32(octets, AHauteur);
+  octets.insert(octets.end(), {1, 0, 24, 0});
+  Ecrire32(octets, 0);
+  Ecrire32(octets, ligne * AHauteur);
+  for (int i = 0; i < 4; ++i) Ecrire32(octets, 0);
+  octets.resize(octets.size() + ligne * AHauteur, 0x80);
+  return octets;
+}
+
+TEST(ImageBitmap, ShrinksAndWritesPng) {
+  auto image = TImageBitmap::Charger(Bmp(640, 480), 1'000'000);
+  EXPECT_EQ(image->Format(), TypeFormatImage::Bmp);
+  image->Redimensionner(320, 240, TypeModeInterpolation::Fant);
+  image->SetFormat(TypeFormatImage::Png);
+  std::vector<uint8_t> png = image->Enregistrer();
+  ASSERT_EQ(TImageBitmap::FormatDesOctets(png), TypeFormatImage::Png);
+  auto relue = TImageBitmap::Charger(png, 1'000'000);
+  EXPECT_EQ(relue->Largeur(), 320);
+  EXPECT_EQ(relue->Hauteur(), 240);
+  image->SetFormat(TypeFormatImage::Autre);
+  EXPECT_EQ(image->Format(), TypeFormatImage::Png);
+}
+
+TEST(ImageBitmap, RefusesWhatItShouldNotDecode) {
+  struct Cas {
+    std::vector<uint8_t> Octets;
+    uint64_t MaxPixels;
+    uint32_t Code;
+  };
+  std::vector<uint8_t> tronque = Bmp(64, 64);
+  tronque.resize(40);
+  // Whole header, pixels cut short.
+  std::vector<uint8_t> coupe = Bmp(64, 64);
+  coupe.resize(100);
+  std::vector<uint8_t> svg{'<', 's', 'v', 'g', '>'};
+  const Cas cas[] = {
+      {{}, 100, WINCODEC_ERR_UNKNOWNIMAGEFORMAT},
+      {svg, 100, WINCODEC_ERR_UNKNOWNIMAGEFORMAT},
+      {tronque, 1'000'000, WINCODEC_ERR_BADIMAGE},
+      {coupe, 1'000'000, WINCODEC_ERR_BADIMAGE},
+      {Bmp(101, 100), 10'000, WINCODEC_ERR_IMAGESIZEOUTOFRANGE},
+  };
+  for (const Cas& c : cas) {
+    try {
+      TImageBitmap::Charger(c.Octets, c.MaxPixels);
+      ADD_FAILURE() << "chargée";
+    } catch (const EErreurImage& e) {
+      EXPECT_EQ(e.Code(), c.Code);
+    }
+  }
+  EXPECT_NO_THROW(TImageBitmap::Charger(Bmp(100, 100), 10'000));
+}
+
+TEST(ImageBitmap, ErrorTextsNameTheCode) {
+  EXPECT_EQ(TexteErreurWIC(WINCODEC_ERR_BADIMAGE),
+            "Erreur lors de l'utilisation de windowscodecs.dll (ERR WINCODEC_ERR_BADIMAGE)");
+  EXPECT_EQ(TexteErreurWIC(0x898),
+            "Erreur lors de l'utilisation de windowscodecs.dll (ERR FACILITY_WINCODEC_ERR)");
+  EXPECT_EQ(TexteErreurWIC(0x80004005),
+            "Erreur lors de l'utilisation de windowscodecs.dll (ERR WINCODEC_ERR_GENERIC_ERROR)");
+  EXPECT_EQ(TexteErreurWIC(1), "Unknown WinCodec Error");
+}
+
+}  // namespace
+}  // namespace calvane
