@@ -157,7 +157,7 @@ void TRuzBase::LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::st
     TRuzFormatter& Formateur;
     ~TSansContexte() { Formateur.SetContexte(nullptr); }
   } sansContexte{AFormateur};
-  AFormateur.SetContexte(TRef<IInterface>(static_cast<IContexteSerialisation*>(this)));
+  AFormateur.SetContexte(TRef<IContexteSerialisation>(this));
   TStream* flux = AFormateur.GetFlux();
   // A block that reads nothing would be read for ever.
   auto verifierAvance = [&](int64_t AAvant) {

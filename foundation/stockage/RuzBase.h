@@ -93,7 +93,7 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   }
   // Null when unknown; names of an older file are translated first.
   TCustomRuzDonnee* GetRuzDonneeParNom(const std::string& ANomDonnee);
-  TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) override {
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
     return GetRuzDonneeParNom(ANom);
   }
   int32_t GetNombreDonnees() const { return static_cast<int32_t>(FDonnees.size()); }

@@ -186,7 +186,7 @@ void TNotificationsReseau::EcrireRequete(IFormatter& AFormateur) {
 
 void TNotificationsReseau::LireRequete(IFormatter& AFormateur) {
   std::vector<uint8_t> octets = LireOctets(AFormateur);
-  FBase = Interroger<IContexteSerialisation>(AFormateur.GetContexte());
+  FBase = AFormateur.GetContexte();
   if (FBase) FOctetsRecus = std::move(octets);
 }
 

@@ -132,7 +132,7 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
     FRuzClasses.reset();
   }
 
-  TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) override {
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
     if (ANom == "CLASSE") return FRuzClasses.get();
     if (ANom == "ELEVE") return FRuzEleves.get();
     return nullptr;
@@ -200,10 +200,8 @@ class TFormatEssai : public TRuzFormatter {
     LireByte(bloc);
     std::string nom;
     LireString(nom);
-    auto contexte = Interroger<IContexteSerialisation>(GetContexte());
-    ADonnee = contexte ? contexte->GetRuzDonnee(nom) : nullptr;
     // A block has no size: an unknown datum cannot be passed over.
-    if (!ADonnee) throw EReadError("Donnée inconnue : " + nom);
+    ADonnee = &RuzDonneeExigee(*this, nom);
     ADonnee->Deserialiser(*this, TFSTout::Format());
   }
   void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
