@@ -147,6 +147,7 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
 }  // namespace calvane::essai
 
 #include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzBase.h"
 
 namespace calvane::essai {
@@ -274,6 +275,9 @@ class TRuzBaseEssai : public TRuzBase {
   std::vector<std::string> TablesNonLues;
   int32_t Patchs = 0;
   bool PatchsConversion = false;
+  // Reads that fail as if the commands of a converted base could not be replayed.
+  int32_t EchecsConversion = 0;
+  std::string Etapes;
 
  protected:
   void InstancierParametres() override {
@@ -284,6 +288,22 @@ class TRuzBaseEssai : public TRuzBase {
   void ExecuterPatchs(bool AConversion, TRef<IErreur>& AErreur) override {
     ++Patchs;
     PatchsConversion = AConversion;
+    AErreur.Reset();
+    if (EchecsConversion > 0) {
+      --EchecsConversion;
+      throw EExceptionLectureCommandesSurConversion(Creer<TErreur>("commandes non rejouées"));
+    }
+  }
+  void ApresOuverture() override { Etapes += "ouverte;"; }
+  void ApresEchecOuverture() override { Etapes += "echec;"; }
+  void InitialiserParametresUtilisateur() override { Etapes += "parametres;"; }
+  void LireParametresUtilisateur(IFormatter& AFormateur) override {
+    std::string texte;
+    AFormateur.LireString(texte);
+    Etapes += "parametres:" + texte + ";";
+  }
+  void VerifierApresLecture(TRef<IErreur>& AErreur) override {
+    Etapes += "verifiee;";
     AErreur.Reset();
   }
 
