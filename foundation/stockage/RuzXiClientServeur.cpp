@@ -202,6 +202,11 @@ void TRuzXiClientServeur_::RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErre
   TRef<IErreur> apres;
   ApresCreationArticle(numero, tampon.get(), apres);
   if (apres) Ajouter(AErreur, apres->GetMessage());
+  ExecuterActionsPostLecture(numero, AErreur);
+}
+
+uint32_t TRuzXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
+  return FXi && AIdent != 0 ? FXi->NumeroDIdent(AIdent) : 0;
 }
 
 bool TRuzXiClientServeur_::LireLigneCommande(const std::string& ALigne, TRef<IErreur>& AErreur) {

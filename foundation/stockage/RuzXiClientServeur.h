@@ -107,6 +107,7 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void ArticleVersRuz(uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override;
   bool AvecTable() const override { return FXi != nullptr; }
+  uint32_t NumeroDIdent(uint32_t AIdent) override;
 
  private:
   bool EstDelegue() const { return FXi && !FDetache; }
