@@ -3,6 +3,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
@@ -17,6 +18,7 @@ void EnregistrerStockage() {
   EnregistrerRuzBase();
   EnregistrerCommandeModification();
   EnregistrerConversionReferences();
+  EnregistrerRapportVerification();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
