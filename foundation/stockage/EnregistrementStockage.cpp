@@ -3,6 +3,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/InstanciateurBase.h"
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzDonnee.h"
@@ -19,6 +20,7 @@ void EnregistrerStockage() {
   EnregistrerCommandeModification();
   EnregistrerConversionReferences();
   EnregistrerRapportVerification();
+  EnregistrerInstanciateurBase();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();

@@ -58,6 +58,8 @@ TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormat
 }
 
 TRuzBase::~TRuzBase() {
+  if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
+  FVerifiables.Reset();
   if (FBaseXi && !Etat(kEtatCopieDetachee)) TSetupBaseXi::SetServices(*FBaseXi, nullptr);
   FSession.Reset();
   FControleursPostLecture.clear();
@@ -84,6 +86,29 @@ void TRuzBase::SetBaseXi(TBaseXi* ABaseXi) {
     TSetupBaseXi::SetServices(*FBaseXi, nullptr);
   FBaseXi = ABaseXi;
   LierServices();
+}
+
+void TRuzBase::SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur) {
+  if (Etat(kEtatCopieDetachee)) return;
+  if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
+  FInstanciateur = std::move(AInstanciateur);
+}
+
+void TRuzBase::PublierBase() {
+  if (FInstanciateur) FInstanciateur->Publier(*this);
+}
+
+void TRuzBase::VerifierApresLecture(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  if (!FVerifiables) return;
+  VerifierFinLecture(
+      FVerifiables->GetVerificationFinLecture(),
+      [this](IOptionsVerification& AOptions) {
+        TRef<IErreur> erreur;
+        FVerifiables->Verifier(&AOptions, erreur);
+        return erreur;
+      },
+      FReglagesVerification, AErreur);
 }
 
 ISessionDeTravail* TRuzBase::GetSession() {
@@ -360,6 +385,8 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
     DesactiverEtat(kEtatLectureDonnees);
     if (ChargementFichierComplet() && !Etat(kEtatSansPublication) && FModeBase == 0) PublierBase();
     Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
+    if (!Etat(kEtatSansVerification) && FInstanciateur)
+      FVerifiables = FInstanciateur->CreerVerifiable(*this);
     erreur.Reset();
     Controler(4, erreur);
     ajouter(erreur);

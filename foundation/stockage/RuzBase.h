@@ -11,6 +11,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/DictionnaireConvertisseurs.h"
 #include "foundation/stockage/FichierReseau.h"
+#include "foundation/stockage/InstanciateurBase.h"
 #include "foundation/stockage/OuvertureBase.h"
 #include "foundation/stockage/RuzFormatter.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
@@ -128,6 +129,7 @@ class TRuzBase : public TObjetInterfacable,
   static constexpr int32_t kEtatCreationFichier = 2;
   static constexpr int32_t kEtatPatchsConversion = 3;
   static constexpr int32_t kEtatEnvoiPartiel = 8;
+  static constexpr int32_t kEtatSansVerification = 7;
   static constexpr int32_t kEtatCopieDetachee = 9;
   static constexpr int32_t kEtatCreationFichierBis = 10;
   static constexpr int32_t kEtatLectureFlux = 11;
@@ -247,6 +249,16 @@ class TRuzBase : public TObjetInterfacable,
   void SetSession(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
   bool SessionDeTravailActive() { return FSession && FSession->EstActive(); }
 
+  // The program's instantiator: opening modes, patches, verification object
+  // and publication. Not kept by a detached copy.
+  void SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur);
+  TCustomInstanciateurBase* GetInstanciateur() const { return FInstanciateur.get(); }
+  // The verification object installed after the last read; null for none.
+  IVerifiable* GetVerifiable() const { return FVerifiables.get(); }
+  void SetReglagesVerificationFinLecture(const TReglagesVerificationFinLecture& AReglages) {
+    FReglagesVerification = AReglages;
+  }
+
   void SetRepriseConversion(TRepriseConversion AReprise) {
     FRepriseConversion = std::move(AReprise);
   }
@@ -326,12 +338,13 @@ class TRuzBase : public TObjetInterfacable,
   }
   // The repair patches; AConversion when the base was read from an older version.
   virtual void ExecuterPatchs(bool AConversion, TRef<IErreur>& AErreur) {
-    (void)AConversion;
     AErreur.Reset();
+    if (FInstanciateur) FInstanciateur->ExecuterPatchs(*this, AConversion, AErreur);
   }
   // An in-memory table whose stored table was not in the file.
   virtual void InitialiserTableNonLue(TRuzXi& ATable) { (void)ATable; }
   virtual std::vector<TypeModeOuvertureFichier> ModesOuvertureParDefaut() const {
+    if (FInstanciateur) return FInstanciateur->ModesOuverture();
     return {TypeModeOuvertureFichier::GOF_LectureEcriture};
   }
   // Steps of an opening.
@@ -348,10 +361,10 @@ class TRuzBase : public TObjetInterfacable,
   virtual void LireParametresUtilisateurFichiers() {}
   virtual void LireParametresUtilisateur(IFormatter& AFormateur) { (void)AFormateur; }
   virtual void InitialiserParametresUtilisateur() {}
-  // The base was read: publication and the check of the end of a read, both
-  // the instantiator's (nothing here).
-  virtual void PublierBase() {}
-  virtual void VerifierApresLecture(TRef<IErreur>& AErreur) { AErreur.Reset(); }
+  // The base was read: publication by the instantiator, and the check of the
+  // end of a read by the verification object, when it asks for one.
+  virtual void PublierBase();
+  virtual void VerifierApresLecture(TRef<IErreur>& AErreur);
 
   void Publier(TypeEvenementRuzBase AEvenement);
   void NotifierBaseXi(TypeOperationOuverture AOperation);
@@ -407,6 +420,9 @@ class TRuzBase : public TObjetInterfacable,
   std::unique_ptr<TListeProxiesServicesInvocables> FServicesLocaux;
   std::unique_ptr<TListeProxiesServicesInvocables> FServicesClient;
   int32_t FNiveauModeLocal = 0;
+  TRef<TCustomInstanciateurBase> FInstanciateur;
+  TRef<IVerifiable> FVerifiables;
+  TReglagesVerificationFinLecture FReglagesVerification;
 };
 
 // Declares the resource texts of the network base.

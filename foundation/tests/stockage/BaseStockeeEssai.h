@@ -304,7 +304,7 @@ class TRuzBaseEssai : public TRuzBase {
   }
   void VerifierApresLecture(TRef<IErreur>& AErreur) override {
     Etapes += "verifiee;";
-    AErreur.Reset();
+    TRuzBase::VerifierApresLecture(AErreur);
   }
 
  private:

@@ -454,6 +454,90 @@ TEST_F(RuzBase, WorkSessionNotifiesOnlyRealChanges) {
   EXPECT_EQ(trace, "+-");
 }
 
+// Publishes by tracing; opens read-only; checks with a verification object.
+class TInstanciateurEssai : public TCustomInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurEssai, TCustomInstanciateurBase)
+
+ public:
+  class TVerifiableEssai : public TObjetInterfacable, public virtual IVerifiable {
+    CALVANE_CLASSE(TVerifiableEssai, TObjetInterfacable)
+    CALVANE_INTERFACES(TObjetInterfacable, IVerifiable)
+
+   public:
+    bool Demandee = true;
+    int32_t Options = -1;
+    bool GetVerificationFinLecture() override { return Demandee; }
+    void SetVerificationFinLecture(bool AValeur) override { Demandee = AValeur; }
+    void Verifier(IOptionsVerification* AOptions, TRef<IErreur>& AErreur) override {
+      Options = AOptions ? AOptions->GetOptions() : -1;
+      AErreur = Creer<TErreur>("article 3 sans nom");
+    }
+  };
+
+  std::string Trace;
+  TRef<TVerifiableEssai> Verifiable = Creer<TVerifiableEssai>();
+  std::vector<TypeModeOuvertureFichier> ModesOuverture() const override {
+    return {TypeModeOuvertureFichier::GOF_LectureSeule};
+  }
+  TRef<IVerifiable> CreerVerifiable(TRuzBase&) override { return Verifiable; }
+
+ protected:
+  void SurPublication(TRuzBase* ABase) override { Trace += ABase ? "publiee;" : "retiree;"; }
+};
+
+TEST_F(RuzBase, InstantiatorPublishesOneBaseOfModeZeroAtATime) {
+  auto instanciateur = Creer<TInstanciateurEssai>();
+  auto simulation = CreerPossede<TRuzBase>(1, Creer<essai::TListeFormatsEssai>(), kProgramme);
+  instanciateur->Publier(*simulation);
+  EXPECT_EQ(instanciateur->GetBasePubliee(), nullptr);
+  FBase->SetInstanciateur(instanciateur);
+  instanciateur->Publier(*FBase);
+  instanciateur->Publier(*FBase);  // already published: nothing more
+  auto autre = CreerPossede<TRuzBase>(0, Creer<essai::TListeFormatsEssai>(), kProgramme);
+  try {
+    instanciateur->Publier(*autre);
+    ADD_FAILURE() << "two bases published";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Impossible de publier deux bases");
+  }
+  instanciateur->RetirerPublication(*autre);
+  EXPECT_EQ(instanciateur->GetBasePubliee(), FBase.get());
+  FBase.reset();  // a destroyed base withdraws itself
+  EXPECT_EQ(instanciateur->GetBasePubliee(), nullptr);
+  EXPECT_EQ(instanciateur->Trace, "publiee;retiree;");
+}
+
+TEST_F(RuzBase, InstantiatorGivesTheModesAndTheEndOfReadCheckThatCorrectsOnlyWhenSet) {
+  auto instanciateur = Creer<TInstanciateurEssai>();
+  struct TCas {
+    bool Demandee;
+    bool Corriger;
+    int32_t Options;  // -1: not run
+  };
+  const TCas cas[] = {{true, false, 0x4C}, {true, true, 0x4D}, {false, true, -1}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Options);
+    instanciateur->Verifiable->Demandee = c.Demandee;
+    instanciateur->Verifiable->Options = -1;
+    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    base->SetInstanciateur(instanciateur);
+    base->SetReglagesVerificationFinLecture({c.Corriger});
+    TRef<IErreur> erreur;
+    base->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+    EXPECT_EQ(base->GetDernierTypeFichier(), M::GOF_LectureSeule);
+    EXPECT_EQ(base->GetVerifiable(), instanciateur->Verifiable.get());
+    EXPECT_EQ(instanciateur->Verifiable->Options, c.Options);
+    bool trouvee = false;
+    if (erreur)
+      for (const auto& resultat : erreur->GetTousLesResultats())
+        trouvee = trouvee || resultat->GetMessage() == "article 3 sans nom";
+    EXPECT_EQ(trouvee, c.Demandee);
+    base.reset();
+    FClasses->Vider();
+    FEleves->Vider();
+  }
+}
+
 // Counts the partial sends it is told of.
 class TDonneeEnvoi : public TCustomRuzDonnee {
   CALVANE_CLASSE(TDonneeEnvoi, TCustomRuzDonnee)
