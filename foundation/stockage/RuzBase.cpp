@@ -116,6 +116,12 @@ ISessionDeTravail* TRuzBase::GetSession() {
   return FSession.get();
 }
 
+void TRuzBase::SetSession(TRef<ISessionDeTravail> ASession) {
+  FSession = std::move(ASession);
+  for (TRuzXi* table : FTables)
+    if (auto* client = dynamic_cast<TRuzXiClientServeur_*>(table)) client->SetSession(GetSession());
+}
+
 bool TRuzBase::DebuterTraitement() {
   if (FTraitementEnCours) return false;
   FTraitementEnCours = true;
@@ -192,6 +198,7 @@ TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonne
   if (!FDonnees.emplace(nom, std::move(ADonnee)).second)
     throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
   if (auto* table = dynamic_cast<TRuzXi*>(donnee)) FTables.push_back(table);
+  if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee)) table->SetSession(GetSession());
   for (int32_t etat = 0; etat < 32; ++etat)
     if (Etat(etat)) donnee->SurDebutEtat(etat);
   return donnee;

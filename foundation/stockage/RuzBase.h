@@ -246,7 +246,8 @@ class TRuzBase : public TObjetInterfacable,
 
   // The work session: the owner's, else one that never starts.
   ISessionDeTravail* GetSession();
-  void SetSession(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
+  // The stored tables are given the new session.
+  void SetSession(TRef<ISessionDeTravail> ASession);
   bool SessionDeTravailActive() { return FSession && FSession->EstActive(); }
 
   // The program's instantiator: opening modes, patches, verification object

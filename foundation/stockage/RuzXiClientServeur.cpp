@@ -119,6 +119,7 @@ uint32_t TRuzXiClientServeur_::Creer(const void* AArticle) {
   }
   if (FXi->AIdent()) FXi->SetDernierIdent(ident);
   VerifierModification(kCreation, numero);
+  if (FSession) FSession->Commencer();
   ApresModification(kCreation, numero);
   return numero;
 }
@@ -134,6 +135,7 @@ bool TRuzXiClientServeur_::Modifier(uint32_t ANumero, const void* AArticle) {
         ->Lever();
   }
   VerifierModification(kModification, ANumero);
+  if (FSession) FSession->Commencer();
   ApresModification(kModification, ANumero);
   return true;
 }
@@ -149,6 +151,7 @@ bool TRuzXiClientServeur_::Supprimer(uint32_t ANumero) {
     calvane::Creer<TResultatBaseSuppressionImpossible>(TCustomRuzDonnee::GetNom())
         ->CreerException()
         ->Lever();
+  if (FSession) FSession->Commencer();
   ApresModification(kSuppression, ANumero);
   return true;
 }

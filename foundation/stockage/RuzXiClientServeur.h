@@ -7,6 +7,7 @@
 
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/RuzXi.h"
+#include "foundation/stockage/SessionDeTravail.h"
 #include "foundation/xi/XiClientServeur.h"
 
 namespace calvane {
@@ -59,6 +60,10 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void TraiterCommande(TCommandeModification& ACommande, TRef<IErreur>& AErreur) override;
   void TraiterModification(uint8_t AModification, uint32_t AIdent, const std::string& ALigne,
                            TRef<IErreur>& AErreur);
+
+  // The work session of the base, started by every change carried out; not
+  // owned, may be null.
+  void SetSession(ISessionDeTravail* ASession) { FSession = ASession; }
 
   void SurDebutEtat(int32_t AEtat) override;
   void SurFinEtat(int32_t AEtat) override;
@@ -119,6 +124,7 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   TXiClientServeur_* FXi;
   bool FDetache;
   uint32_t FEtats = 0;
+  ISessionDeTravail* FSession = nullptr;
   // What the table holds: a counted forwarder, so that the table's reference
   // never keeps the stored table alive past its owner.
   TRef<TDelegue> FDelegue;

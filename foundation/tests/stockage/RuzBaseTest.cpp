@@ -450,8 +450,14 @@ TEST_F(RuzBase, WorkSessionNotifiesOnlyRealChanges) {
   session->Terminer();
   session->Permise = false;
   session->Commencer();
-  invocateur->Desabonner(methode);
   EXPECT_EQ(trace, "+-");
+  // A change carried out by a stored table starts the session.
+  session->Permise = true;
+  FBase->InstancierPourVersion(kProgramme, true);
+  FClasses->Creer(TypeClasseStockee{0, "4e"});
+  EXPECT_TRUE(FBase->SessionDeTravailActive());
+  EXPECT_EQ(trace, "+-+");
+  invocateur->Desabonner(methode);
 }
 
 // Publishes by tracing; opens read-only; checks with a verification object.
