@@ -1,5 +1,6 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 
+#include "foundation/stockage/ArticleRuzXiSerialise.h"
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
@@ -21,6 +22,7 @@ void EnregistrerStockage() {
   EnregistrerConversionReferences();
   EnregistrerRapportVerification();
   EnregistrerInstanciateurBase();
+  TObjetSerialisable::DeclarerMetaInfo<TArticleRuzXiSerialise>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();

@@ -49,6 +49,13 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   bool Supprimer(uint32_t ANumero) override;
   void GetNom(std::string& ANom) override { ANom = TCustomRuzDonnee::GetNom(); }
 
+  // The Ident of article ANumero and its row as the file holds it; false,
+  // with Ident 0 and the row untouched, when the number designates no
+  // article. A failed conversion raises EExceptionEcritureFichier.
+  bool LireArticleSerialise(uint32_t ANumero, uint32_t& AIdent, std::string& ALigne);
+  // Reads one row as the file holds it from AFormateur and answers its bytes.
+  std::string LireLigneBrute(IFormatter& AFormateur);
+
   // The command of a change of article ANumero, its row as the file holds it;
   // null when the number designates no article (a deletion needs no row).
   std::unique_ptr<TCommandeModificationArticle> CommandeArticle(uint8_t AModification,

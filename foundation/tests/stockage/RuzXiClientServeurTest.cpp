@@ -2,6 +2,7 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/ArticleRuzXiSerialise.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/ResultatBase.h"
@@ -261,6 +262,35 @@ TEST_F(RuzXiClientServeur, PostReadActionsRunOnEachArticleMadeAndTheirFailuresAr
   ASSERT_FALSE(tous.empty());
   EXPECT_EQ(tous.back()->GetMessage(), "Exception TActionPostLectureArticle.DoExecuter refus");
   EXPECT_EQ(copie->FClasses->NombreArticles(), 2u);  // the article stays
+}
+
+TEST_F(RuzXiClientServeur, SerialisedArticleCarriesItsIdentAndRowAndReadsBackThroughItsTable) {
+  TArticleRuzXiSerialise article(FBase->FRuzClasses.get(), F6e);
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  article.Serialiser(ecriture, TFSTout::Format());
+  const Octets ligne = Entier(1) + Chaine("6e");
+  EXPECT_EQ(Contenu(flux), Octets{0x00} + Entier(1) + Entier(10) + ligne);
+
+  auto copie = Creer<TBaseStockeeEssai>();
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(flux);
+  TArticleRuzXiSerialise lu(copie->FRuzClasses.get());
+  lu.Deserialiser(lecture, TFSTout::Format());
+  EXPECT_EQ(lu.GetIdent(), 1u);
+  EXPECT_EQ(Octets(lu.GetLigne().begin(), lu.GetLigne().end()), ligne);
+  EXPECT_EQ(flux.Restant(), 0);
+
+  TArticleRuzXiSerialise absent(FBase->FRuzClasses.get(), 99);  // no such article
+  EXPECT_EQ(absent.GetIdent(), 0u);
+  const Octets tronque = Octets{0x00} + Entier(1) + Entier(10) + Entier(1) + Entier(50);
+  TMemoryStream court(Vue(tronque));
+  TBinaryFormatter lectureCourte(court);
+  TArticleRuzXiSerialise refuse(copie->FRuzClasses.get());
+  EXPECT_THROW(refuse.Deserialiser(lectureCourte, TFSTout::Format()), EReadError);
+  flux.SetPosition(0);
+  TArticleRuzXiSerialise sansTable;
+  EXPECT_THROW(sansTable.Deserialiser(lecture, TFSTout::Format()), EReadError);
 }
 
 TEST_F(RuzXiClientServeur, DetachedCopyIsNoDelegate) {
