@@ -53,7 +53,7 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
   uint32_t TypeDeClient() override { return 1; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}
-  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
 

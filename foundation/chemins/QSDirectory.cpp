@@ -4,6 +4,7 @@
 
 #include "foundation/chemins/QSFile.h"
 #include "foundation/chemins/QSPath.h"
+#include "platform/dossiers/Dossiers.h"
 #include "platform/fichiers/Arborescence.h"
 
 namespace calvane {
@@ -124,6 +125,42 @@ int32_t TDirectory::FilesCount(const std::string& APath) {
   for (const arborescence::TEntree& entree : arborescence::Entrees(APath))
     if (!entree.Dossier) ++nombre;
   return nombre;
+}
+
+int32_t TDirectory::AllFilesCount(const std::string& ADirectory, const std::string& AFiltre,
+                                  bool AvecSousRepertoire) {
+  int32_t nombre = 0;
+  for (const arborescence::TEntree& entree : arborescence::Entrees(ADirectory)) {
+    if (!CorrespondMasque(entree.Nom, AFiltre)) continue;
+    if (!entree.Dossier)
+      ++nombre;
+    else if (AvecSousRepertoire && !entree.Nom.starts_with('.'))
+      nombre += AllFilesCount(Dans(ADirectory, entree.Nom), AFiltre, true);
+  }
+  return nombre;
+}
+
+std::string TDirectory::SpecialFolder(int32_t ACSIDL_Folder, uintptr_t) {
+  switch (ACSIDL_Folder) {
+    case 0x1A:
+    case 0x1C:
+      return DossierDonneesApplication();
+    case 0x23:
+      return DossierDonneesProgramme();
+    default:
+      return {};
+  }
+}
+
+bool TDirectory::SetReadOnly(const std::string& APath, bool AReadOnly, const std::string& AFiltre) {
+  for (const arborescence::TEntree& entree : arborescence::Entrees(APath)) {
+    if (!CorrespondMasque(entree.Nom, AFiltre)) continue;
+    const std::string chemin = Dans(APath, entree.Nom);
+    if (entree.Dossier ? !SetReadOnly(chemin, AReadOnly, "*.*")
+                       : !arborescence::FixerLectureSeule(chemin, AReadOnly))
+      return false;
+  }
+  return true;
 }
 
 std::string TDirectory::DeleteDirectoryUnauthorizedChar(const std::string& ADirectoryName) {

@@ -4,9 +4,12 @@
 
 #include "foundation/chemins/QSPath.h"
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/temps/CustomTime.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/fichiers/Arborescence.h"
+#include "platform/texte/Casse.h"
 
 namespace calvane {
 
@@ -21,6 +24,10 @@ constexpr TChaineRessource kSInexistant{"QSFile_SInexistant", 61792,
                                         "Le fichier %s est inexistant ou inaccessible"};
 
 constexpr const char* kUnites[] = {"o.", " Ko", " Mo", " Go", " To"};
+
+bool EstFichierOuDossier(const std::string& APath) {
+  return arborescence::Existe(APath);
+}
 
 }  // namespace
 
@@ -85,6 +92,52 @@ void TFile::VerifierExistenceFichierEx(const std::string& ANomFichier, bool AEst
   if (EstCheminUNC(ANomFichier) && AEstServiceWindows)
     throw EFichierInaccessible(ChaineRessource(kSServiceUNC));
   throw EFichierInaccessible(Formater(ChaineRessource(kSInexistant), {ANomFichier}));
+}
+
+TDateTime TFile::CreationTime(const std::string& APath) {
+  arborescence::TDatesFichier dates;
+  if (!EstFichierOuDossier(APath) || !arborescence::Dates(APath, dates)) return 0;
+  return TUtilitaireDateTime::DepuisSecondesUnix(dates.Creation);
+}
+
+TDateTime TFile::LastWriteTime(const std::string& APath) {
+  arborescence::TDatesFichier dates;
+  if (!EstFichierOuDossier(APath) || !arborescence::Dates(APath, dates)) return 0;
+  return TUtilitaireDateTime::DepuisSecondesUnix(dates.Ecriture);
+}
+
+std::string TFile::ExactFileCase(const std::string& APath) {
+  const size_t separateur = APath.find_last_of("\\/");
+  const std::string nom = separateur == std::string::npos ? APath : APath.substr(separateur + 1);
+  if (nom.empty()) return {};
+  std::string dossier =
+      separateur == std::string::npos ? std::string(".") : APath.substr(0, separateur + 1);
+  dossier = arborescence::Absolu(dossier);
+  const std::string cherche = EnMinuscules(nom);
+  for (const arborescence::TEntree& entree : arborescence::Entrees(dossier))
+    if (EnMinuscules(entree.Nom) == cherche) return TPath::Make(dossier, entree.Nom);
+  return {};
+}
+
+std::string TFile::ExpandName(const std::string& APath) {
+  if (APath.find_first_of("\\/") != std::string::npos || TPath::AUnePartieLecteur(APath))
+    return APath;
+  return arborescence::Absolu(APath);
+}
+
+std::string TFile::NomFichierTemporaire(const std::string& APathRep, const std::string& APrefixe,
+                                        const std::string& AExtension) {
+  const std::string dossier = APathRep.empty() ? TPath::RepertoireTemporaire() : APathRep;
+  std::string nom = arborescence::CreerFichierUnique(dossier, APrefixe);
+  if (nom.empty() || AExtension.empty()) return nom;
+  arborescence::Supprimer(nom);
+  const std::string extension = AExtension.starts_with('.') ? AExtension : "." + AExtension;
+  return nom + extension;
+}
+
+TListeFichiers::~TListeFichiers() {
+  for (TypeItemListeFichier& item : FItems)
+    if (item.Proprietaire) delete item.Stream;
 }
 
 }  // namespace calvane

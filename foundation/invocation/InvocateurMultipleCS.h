@@ -30,8 +30,8 @@ class TGestionnaireInvocateursMultiplesCS : public TGestionnaireInvocateursMulti
     return FListeProxies->TableauProxies(ATypeDeClient);
   }
   TOctets InvoquerViaProxy(const TGUID& AGuidService, int32_t AMethode,
-                           const TRef<IInterface>& AContexte, const TOctets& AParametres,
-                           const TOctets& ADonneesAnnexes) {
+                           const TRef<IContexteSerialisation>& AContexte,
+                           const TOctets& AParametres, const TOctets& ADonneesAnnexes) {
     return FListeProxies->InvoquerViaProxy(AGuidService, AMethode, AContexte, AParametres,
                                            ADonneesAnnexes);
   }

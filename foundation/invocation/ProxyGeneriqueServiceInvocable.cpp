@@ -128,7 +128,8 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(AIndice);
   if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
     detail::MethodeInconnue(FGuidService, AIndice);
-  const TRef<IInterface> contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
+  const TRef<IContexteSerialisation> contexte =
+      FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
 
   // The kept stream, unless a nested call holds it.
   TOccupation occupation(FFluxAppelOccupe);
@@ -158,7 +159,7 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
 }
 
 TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
-                                                  const TRef<IInterface>& AContexte,
+                                                  const TRef<IContexteSerialisation>& AContexte,
                                                   TOctets AParametres) {
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;

@@ -51,7 +51,7 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   int32_t NombreMethodes() override { return FDescription ? FDescription->GetNombreMethodes() : 0; }
 
   // Reads the parameters in place and writes the result into the same bytes.
-  TOctets Executer(int32_t AMethode, const TRef<IInterface>& AContexte,
+  TOctets Executer(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                    TOctets AParametres) override;
 
   void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;

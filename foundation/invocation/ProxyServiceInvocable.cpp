@@ -71,11 +71,9 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t AType
   return tableau;
 }
 
-TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AGuidService,
-                                                          int32_t AMethode,
-                                                          const TRef<IInterface>& AContexte,
-                                                          TOctets AParametres,
-                                                          const TOctets& ADonneesAnnexes) {
+TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(
+    const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+    TOctets AParametres, const TOctets& ADonneesAnnexes) {
   TRef<IProxyServiceInvocable> proxy = GetProxy(AGuidService);
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   TRef<IInterface> etat;

@@ -33,7 +33,7 @@ struct IInvocateurService : virtual IInterface {
   virtual uint32_t GetAutorisationsSupplementaires() = 0;
   virtual void SetAutorisationsSupplementaires(uint32_t AAutorisations) = 0;
   // The context given to the formatters that encode and decode the calls.
-  virtual TRef<IInterface> GetContexteSerialisation() = 0;
+  virtual TRef<IContexteSerialisation> GetContexteSerialisation() = 0;
   virtual TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() = 0;
   virtual void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) = 0;
 };
@@ -52,7 +52,7 @@ struct IProxyServiceInvocable : virtual IInterface {
   virtual void SetInvocateur(TRef<IInvocateurService> AInvocateur) = 0;
   // Runs one incoming call on the implementation: the result bytes. The
   // parameter bytes are the proxy's to read in place and to reuse for the result.
-  virtual TOctets Executer(int32_t AMethode, const TRef<IInterface>& AContexte,
+  virtual TOctets Executer(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                            TOctets AParametres) = 0;
 };
 
@@ -137,7 +137,7 @@ class TListeProxiesServicesInvocables {
   // Runs an incoming call: the proxy of the service executes it, inside the
   // work context of the annex-data manager when one is set.
   TOctets InvoquerViaProxy(const TGUID& AGuidService, int32_t AMethode,
-                           const TRef<IInterface>& AContexte, TOctets AParametres,
+                           const TRef<IContexteSerialisation>& AContexte, TOctets AParametres,
                            const TOctets& ADonneesAnnexes);
 
   const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }

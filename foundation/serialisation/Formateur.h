@@ -6,6 +6,7 @@
 
 #include "foundation/objet/MetaInfo.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/serialisation/ContexteSerialisation.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/serialisation/Serialisation.h"
@@ -106,8 +107,8 @@ struct IFormatter : virtual IFormatterTypesSimples {
   static constexpr TGUID IID = TGUID::Depuis("{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}");
 
   // A context attached by the caller and read back by deserialisers.
-  virtual TRef<IInterface> GetContexte() = 0;
-  virtual void SetContexte(TRef<IInterface> AContexte) = 0;
+  virtual TRef<IContexteSerialisation> GetContexte() = 0;
+  virtual void SetContexte(TRef<IContexteSerialisation> AContexte) = 0;
 
   // An object as its meta-information name ("NIL" for none) followed by the
   // fields that the format class writes. It must implement IAvecMetaInfoClasse.
@@ -184,8 +185,10 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   TStream* GetFlux() override { return FFlux; }
   bool GetLeverExceptions() override { return FLeverExceptions; }
   void SetLeverExceptions(bool ALever) override { FLeverExceptions = ALever; }
-  TRef<IInterface> GetContexte() override { return FContexte; }
-  void SetContexte(TRef<IInterface> AContexte) override { FContexte = std::move(AContexte); }
+  TRef<IContexteSerialisation> GetContexte() override { return FContexte; }
+  void SetContexte(TRef<IContexteSerialisation> AContexte) override {
+    FContexte = std::move(AContexte);
+  }
   void EcrireObjet(IInterface* AObjet, const TCustomFormatSerialisation& AFormat) override;
   TRef<IInterface> LireObjet(const TCustomFormatSerialisation& AFormat) override;
 
@@ -229,7 +232,7 @@ class TCustomFormateur : public TObjetInterfacable, public virtual IFormatter {
   std::unique_ptr<TStream> FFluxPossede;
   TStream* FFlux;
   bool FLeverExceptions = true;
-  TRef<IInterface> FContexte;
+  TRef<IContexteSerialisation> FContexte;
   bool FSansSectionsObjets = false;
   int32_t FProfondeurMaximale = KProfondeurMaximaleParDefaut;
   int32_t FProfondeurObjets = 0;

@@ -38,9 +38,7 @@ void TCommandeModification::Serialiser(IFormatter& AFormateur, const TCustomForm
 void TCommandeModification::Deserialiser(IFormatter& AFormateur,
                                          const TCustomFormatSerialisation&) {
   AFormateur.LireString(FNom);
-  FRuzDonnee = nullptr;
-  if (auto contexte = Interroger<IContexteSerialisation>(AFormateur.GetContexte()))
-    FRuzDonnee = contexte->GetRuzDonnee(FNom);
+  FRuzDonnee = RuzDonneeDuContexte(AFormateur, FNom);
 }
 
 TCommandeModificationArticle::TCommandeModificationArticle(TCustomRuzDonnee* ATable,

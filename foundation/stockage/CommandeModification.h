@@ -8,14 +8,6 @@
 
 namespace calvane {
 
-// Resolves the names of stored data met in a stream; attached to a formatter
-// as its context.
-struct IContexteSerialisation : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{665A926C-FCCC-4A68-93AB-744271BB08A1}");
-  // Null when the base holds no datum of that name.
-  virtual TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) = 0;
-};
-
 // A change of one stored datum, written as the datum's name then its own data.
 class TCommandeModification : public TObjetSerialisable {
   CALVANE_CLASSE(TCommandeModification, TObjetSerialisable)

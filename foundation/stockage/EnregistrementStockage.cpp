@@ -1,8 +1,11 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 
+#include "foundation/stockage/ArticleRuzXiSerialise.h"
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/InstanciateurBase.h"
+#include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
@@ -17,6 +20,9 @@ void EnregistrerStockage() {
   EnregistrerRuzBase();
   EnregistrerCommandeModification();
   EnregistrerConversionReferences();
+  EnregistrerRapportVerification();
+  EnregistrerInstanciateurBase();
+  TObjetSerialisable::DeclarerMetaInfo<TArticleRuzXiSerialise>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -31,9 +32,11 @@ constexpr TChaineRessource kSDonneeInconnue{"RuzBase_SDonneeInconnue", 61778,
                                             "Commande ignorée : donnée \"%s\" inconnue de la base"};
 constexpr TChaineRessource kSDonneeDouble{"RuzBase_SDonneeDouble", 61779,
                                           "Donnée \"%s\" déclarée deux fois"};
-constexpr TChaineRessource kChaines[] = {kSErreurLectureBase, kSPatchs,         kSNonVerrouille,
-                                         kSCopieIncomplete,   kSFormatInconnu,  kSErreursFichiers,
-                                         kSBlocVide,          kSDonneeInconnue, kSDonneeDouble};
+constexpr TChaineRessource kSErreursFlux{"RuzBase_SErreursFlux", 61780,
+                                         "Erreurs LireBaseDepuisStream"};
+constexpr TChaineRessource kChaines[] = {
+    kSErreurLectureBase, kSPatchs,   kSNonVerrouille,  kSCopieIncomplete, kSFormatInconnu,
+    kSErreursFichiers,   kSBlocVide, kSDonneeInconnue, kSDonneeDouble,    kSErreursFlux};
 
 TRef<IErreur> NouvelleErreur(std::string AMessage) {
   return Creer<TErreur>(std::move(AMessage));
@@ -50,16 +53,143 @@ TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormat
     : FModeBase(AModeBase),
       FEtats(AEtats),
       FListeFormatters(std::move(AListeFormatters)),
-      FVersionProgramme(std::move(AVersionProgramme)) {}
+      FVersionProgramme(std::move(AVersionProgramme)) {
+  SetFlagEntete1(OptionsLibrairies().netbase.NouvelleBaseCommeExemple);
+}
 
 TRuzBase::~TRuzBase() {
-  Publier(TypeEvenementRuzBase::evt_DestructionBase);
+  if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
+  FVerifiables.Reset();
+  if (FBaseXi && !Etat(kEtatCopieDetachee)) TSetupBaseXi::SetServices(*FBaseXi, nullptr);
+  FSession.Reset();
+  FControleursPostLecture.clear();
+  FControleursPreEcriture.clear();
   FFichier.reset();
   OublierDonnees();
+  Publier(TypeEvenementRuzBase::evt_DestructionBase);
 }
 
 void TRuzBase::Publier(TypeEvenementRuzBase AEvenement) {
   for (auto& abonne : FAbonnes) abonne(*this, AEvenement);
+  if (auto invocateur = FInvocateurs.InvocateurDeMethode<TEvenementRuzBase>())
+    invocateur->GetInvocateur()(*this, AEvenement);
+}
+
+void TRuzBase::NotifierBaseXi(TypeOperationOuverture AOperation) {
+  if (!FInvocateursApplication || !FBaseXi) return;
+  if (auto invocateur = FInvocateursApplication->InvocateurDeMethode<TNotifOpenCloseBaseXi>())
+    invocateur->GetInvocateur()(FBaseXi, AOperation);
+}
+
+void TRuzBase::SetBaseXi(TBaseXi* ABaseXi) {
+  if (FBaseXi && FBaseXi != ABaseXi && !Etat(kEtatCopieDetachee))
+    TSetupBaseXi::SetServices(*FBaseXi, nullptr);
+  FBaseXi = ABaseXi;
+  LierServices();
+}
+
+void TRuzBase::SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur) {
+  if (Etat(kEtatCopieDetachee)) return;
+  if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
+  FInstanciateur = std::move(AInstanciateur);
+}
+
+void TRuzBase::PublierBase() {
+  if (FInstanciateur) FInstanciateur->Publier(*this);
+}
+
+void TRuzBase::VerifierApresLecture(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  if (!FVerifiables) return;
+  VerifierFinLecture(
+      FVerifiables->GetVerificationFinLecture(),
+      [this](IOptionsVerification& AOptions) {
+        TRef<IErreur> erreur;
+        FVerifiables->Verifier(&AOptions, erreur);
+        return erreur;
+      },
+      FReglagesVerification, AErreur);
+}
+
+ISessionDeTravail* TRuzBase::GetSession() {
+  if (!FSession) FSession = Creer<TRuzSessionDeTravail>(FInvocateurs, this);
+  return FSession.get();
+}
+
+void TRuzBase::SetSession(TRef<ISessionDeTravail> ASession) {
+  FSession = std::move(ASession);
+  for (TRuzXi* table : FTables)
+    if (auto* client = dynamic_cast<TRuzXiClientServeur_*>(table)) client->SetSession(GetSession());
+}
+
+bool TRuzBase::DebuterTraitement() {
+  if (FTraitementEnCours) return false;
+  FTraitementEnCours = true;
+  return true;
+}
+
+void TRuzBase::SetEcritureCommandes(bool AValeur) {
+  const bool allumee = AValeur && !FEcritureCommandes;
+  FEcritureCommandes = AValeur;
+  if (allumee && FApresEcritureCommandes) FApresEcritureCommandes();
+}
+
+void TRuzBase::ExecuterControleursPostLecture() {
+  for (const auto& controleur : FControleursPostLecture) controleur->Executer(*this);
+}
+
+void TRuzBase::ExecuterControleursPreEcriture() {
+  for (const auto& controleur : FControleursPreEcriture) controleur->Executer(*this);
+}
+
+TListeProxiesServicesInvocables* TRuzBase::GetServicesCourants() const {
+  if (FNiveauModeLocal > 0 || !FServicesClient) return FServicesLocaux.get();
+  return FServicesClient.get();
+}
+
+void TRuzBase::LierServices() {
+  if (!FBaseXi || Etat(kEtatCopieDetachee)) return;
+  TSetupBaseXi::SetServices(*FBaseXi, GetServicesCourants());
+}
+
+void TRuzBase::SetServicesLocaux(std::unique_ptr<TListeProxiesServicesInvocables> AListe) {
+  FServicesLocaux = std::move(AListe);
+  LierServices();
+}
+
+void TRuzBase::SetServicesClient(std::unique_ptr<TListeProxiesServicesInvocables> AListe) {
+  FServicesClient = std::move(AListe);
+  LierServices();
+}
+
+void TRuzBase::EntrerModeLocal() {
+  ++FNiveauModeLocal;
+  LierServices();
+}
+
+void TRuzBase::SortirModeLocal() {
+  if (FNiveauModeLocal > 0) --FNiveauModeLocal;
+  LierServices();
+}
+
+namespace {
+
+TGestionCourant_* GestionCourantDe(TRuzXi* ATable) {
+  auto* table = dynamic_cast<TRuzXiClientServeur_*>(ATable);
+  return table && table->GetXi() ? table->GetXi()->GestionCourant() : nullptr;
+}
+
+}  // namespace
+
+void TRuzBase::SauverCourants() {
+  for (TRuzXi* table : FTables)
+    if (TGestionCourant_* gestion = GestionCourantDe(table)) gestion->Sauver();
+}
+
+void TRuzBase::RestaurerCourants(int32_t ANiveau) {
+  (void)ANiveau;
+  for (TRuzXi* table : FTables)
+    if (TGestionCourant_* gestion = GestionCourantDe(table)) gestion->Restaurer();
 }
 
 TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonnee> ADonnee) {
@@ -68,6 +198,7 @@ TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonne
   if (!FDonnees.emplace(nom, std::move(ADonnee)).second)
     throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
   if (auto* table = dynamic_cast<TRuzXi*>(donnee)) FTables.push_back(table);
+  if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee)) table->SetSession(GetSession());
   for (int32_t etat = 0; etat < 32; ++etat)
     if (Etat(etat)) donnee->SurDebutEtat(etat);
   return donnee;
@@ -114,6 +245,7 @@ std::string TRuzBase::GetIdentifiant() const {
 }
 
 std::string TRuzBase::GetNomAffichage() const {
+  if (!FNomAffichage.empty()) return FNomAffichage;
   return fs::path(FNomBase).filename().string();
 }
 
@@ -157,7 +289,7 @@ void TRuzBase::LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::st
     TRuzFormatter& Formateur;
     ~TSansContexte() { Formateur.SetContexte(nullptr); }
   } sansContexte{AFormateur};
-  AFormateur.SetContexte(TRef<IInterface>(static_cast<IContexteSerialisation*>(this)));
+  AFormateur.SetContexte(TRef<IContexteSerialisation>(this));
   TStream* flux = AFormateur.GetFlux();
   // A block that reads nothing would be read for ever.
   auto verifierAvance = [&](int64_t AAvant) {
@@ -202,16 +334,27 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
   auto ajouter = [&](const TRef<IErreur>& AErreurEtape) {
     TErreur_::AttacherA(AErreurEtape, resultat, titre);
   };
+  bool retenues = false;
+  auto liberer = [&] {
+    if (retenues && FBaseXi) FBaseXi->Publisher().DesinhiberEvenementsBase();
+    retenues = false;
+  };
   auto terminer = [&] {
     DesactiverEtat(kEtatLectureDonnees);
     FConvertisseurs.reset();
+    liberer();
   };
   try {
+    NotifierBaseXi(TypeOperationOuverture::cNotifAvantOuverture);
     Publier(TypeEvenementRuzBase::evt_AvantLectureDonnees);
     TRef<IErreur> erreur;
     AvantLecture(erreur);
     ajouter(erreur);
     DesactiverEtat(kEtatChargee);
+    if (FBaseXi) {
+      FBaseXi->Publisher().InhiberEvenementsBase();
+      retenues = true;
+    }
     ActiverEtat(kEtatLectureDonnees);
     std::vector<std::string> noms;
     try {
@@ -228,13 +371,29 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
     for (TRuzXi* table : FTables)
       if (std::find(noms.begin(), noms.end(), table->GetNom()) == noms.end())
         InitialiserTableNonLue(*table);
+    if (FBaseXi) {
+      // The in-memory tables that no datum read fills get their initial articles.
+      std::vector<std::string> classesLues;
+      for (const std::string& nom : noms)
+        if (TCustomRuzDonnee* donnee = GetRuzDonneeParNom(nom))
+          classesLues.push_back(donnee->GetNomClasseXi());
+      const bool complet = ChargementFichierComplet() && !Etat(kEtatSansArticlesInitiaux);
+      for (int32_t i = 0; i < FBaseXi->NombreTables(); ++i) {
+        const TClasse& classe = FBaseXi->GetTableFromIndex(i)->Classe();
+        if (std::find(classesLues.begin(), classesLues.end(), classe.Nom) == classesLues.end())
+          FBaseXi->InitialiserArticles(&classe, complet);
+      }
+    }
     if (FConvertisseurs) {
       erreur.Reset();
       FConvertisseurs->TraiterPostLecture(erreur);
       ajouter(erreur);
     }
     DesactiverEtat(kEtatLectureDonnees);
+    if (ChargementFichierComplet() && !Etat(kEtatSansPublication) && FModeBase == 0) PublierBase();
     Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
+    if (!Etat(kEtatSansVerification) && FInstanciateur)
+      FVerifiables = FInstanciateur->CreerVerifiable(*this);
     erreur.Reset();
     Controler(4, erreur);
     ajouter(erreur);
@@ -247,7 +406,9 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
     ApresLecture(erreur);
     ajouter(erreur);
     ActiverEtat(kEtatChargee);
+    liberer();
     Publier(TypeEvenementRuzBase::evt_ChargementBaseChange);
+    NotifierBaseXi(TypeOperationOuverture::cNotifApresOuverture);
   } catch (EExceptionLectureCommandesSurConversion&) {
     terminer();
     throw;
@@ -294,12 +455,61 @@ void TRuzBase::LireDepuisFichier(TRef<IErreur>& AErreur) {
     copies += lus;
   }
   if (copies < taille) abandonner(kSCopieIncomplete);
-  copie.SetPosition(0);
-  TBinaryFormatter binaire(copie);
+  LireImage(copie, AErreur);
+}
+
+void TRuzBase::LireImage(TMemoryStream& AImage, TRef<IErreur>& AErreur) {
+  AImage.SetPosition(0);
+  TBinaryFormatter binaire(AImage);
   const TClasseRuzFormatter* classe = FListeFormatters->ClassePourFormateur(binaire, FNomBase);
-  if (!classe) abandonner(kSFormatInconnu);
+  if (!classe) {
+    TRef<IErreur> erreur;
+    TErreur_::AttacherA(NouvelleErreur(Formater(ChaineRessource(kSFormatInconnu), {FNomBase})),
+                        erreur, ChaineRessource(kSErreurLectureBase));
+    throw EExceptionAbandonLecture(erreur);
+  }
   std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
   LireBase(*formateur, AErreur);
+}
+
+void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFormateurParametres,
+                                  TRef<IErreur>& AErreur) {
+  struct TEtatFlux {
+    TRuzBase& Base;
+    ~TEtatFlux() { Base.DesactiverEtat(kEtatLectureFlux); }
+  } etat{*this};
+  ActiverEtat(kEtatLectureFlux);
+  // One size-prefixed block: the image of a base file.
+  TMemoryStream image;
+  AFormateur.LireFlux(image);
+  image.SetPosition(0);
+  TBinaryFormatter binaire(image);
+  const TClasseRuzFormatter* classe = nullptr;
+  uint8_t produit = 0;
+  TypeVersion version;
+  const int32_t code =
+      FListeFormatters->LireVersionFormateur(binaire, "", produit, version, classe);
+  std::string refus;
+  if (AccepterFichier(code, refus, produit, version) != 0) {
+    if (!refus.empty()) throw EExceptionRuz(NouvelleErreur(refus));
+  } else {
+    VerifierVersionFichier(code, version, FVersionProgramme);
+  }
+  FProduit = produit;
+  InstancierPourVersion(version, true);
+  TRef<IErreur> erreur;
+  TRef<IErreur> lecture;
+  LireImage(image, lecture);
+  TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFlux));
+  if (Etat(kEtatLectureFluxPartielle)) InstancierPourVersion(FVersionProgramme, false);
+  if (AFormateurParametres) LireParametresUtilisateur(*AFormateurParametres);
+  ExecuterControleursPostLecture();
+  ApresOuverture();
+  Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+  TRef<IErreur> verification;
+  VerifierApresLecture(verification);
+  TErreur_::AttacherA(verification, erreur, ChaineRessource(kSErreurLectureBase));
+  AErreur = erreur;
 }
 
 int32_t TRuzBase::AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t,
@@ -311,7 +521,30 @@ void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
                       const std::vector<TypeModeOuvertureFichier>& AModes,
                       IGestionResultatVerrouillageFichier* AGestionVerrou,
                       const TConseillerRecuperation& AConseillerRecuperation) {
+  // An adviser that always answers yes must not keep the opening going for ever.
+  for (int32_t reprise = 0;; ++reprise) {
+    try {
+      OuvrirUneFois(ANomFichier, AErreur, AModes, AGestionVerrou, AConseillerRecuperation);
+      return;
+    } catch (EExceptionLectureCommandesSurConversion& e) {
+      if (FRepriseConversion && reprise < kRepriseConversionMax &&
+          FRepriseConversion(ANomFichier, FProduit, FVersionLogicielle))
+        continue;
+      TRef<IErreur> erreur = AErreur;
+      TErreur_::AttacherA(Interroger<IErreur>(e.GetResultat()), erreur,
+                          ChaineRessource(kSErreurLectureBase));
+      throw EExceptionAbandonLecture(erreur);
+    }
+  }
+}
+
+void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                             const std::vector<TypeModeOuvertureFichier>& AModes,
+                             IGestionResultatVerrouillageFichier* AGestionVerrou,
+                             const TConseillerRecuperation& AConseillerRecuperation) {
+  AErreur.Reset();
   FIdentifiant.clear();
+  FFlagsEntete = 0;
   FDernierTypeFichier = M::GOF_Aucun;
   const TClasseRuzFormatter* classe = nullptr;
   uint8_t produit = 0;
@@ -334,11 +567,22 @@ void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
     TRef<IErreur> lecture;
     LireDepuisFichier(lecture);
     TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFichiers));
+    if (GererParametresUtilisateur(false)) {
+      LireParametresUtilisateurFichiers();
+    } else if (ParametresUtilisateurParDefaut()) {
+      InitialiserParametresUtilisateur();
+    }
     InstancierPourVersion(FVersionProgramme, false);
+    ExecuterControleursPostLecture();
+    ApresOuverture();
     Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+    TRef<IErreur> verification;
+    VerifierApresLecture(verification);
+    TErreur_::AttacherA(verification, erreur, ChaineRessource(kSErreurLectureBase));
   } catch (...) {
     DesactiverEtat(kEtatPatchsConversion);
     Fermer();
+    ApresEchecOuverture();
     AErreur = erreur;
     throw;
   }

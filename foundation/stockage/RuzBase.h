@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/base/BaseXi.h"
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/DictionnaireConvertisseurs.h"
 #include "foundation/stockage/FichierReseau.h"
+#include "foundation/stockage/InstanciateurBase.h"
 #include "foundation/stockage/OuvertureBase.h"
 #include "foundation/stockage/RuzFormatter.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/stockage/SessionDeTravail.h"
 
 namespace calvane {
 
@@ -36,6 +39,62 @@ enum class TypeEvenementRuzBase : uint8_t {
   evt_EchecEcritureBase
 };
 
+// Moments of the opening and closing of an in-memory base, published to the
+// application (TNotifOpenCloseBaseXi).
+enum class TypeOperationOuverture : uint8_t {
+  cNotifAvantOuverture,
+  cNotifApresOuverture,
+  cNotifAvantFermeture,
+  cNotifApresFermeture
+};
+using TNotifOpenCloseBaseXi = void(TBaseXi*, TypeOperationOuverture);
+// The base's own events (TEvenementRuzBase), in its invoker manager.
+using TEvenementRuzBase = void(TRuzBase&, TypeEvenementRuzBase);
+
+// What a stored datum may ask of its base.
+struct IInfosRuzBase : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{21D37BB4-E6E1-4725-A068-48BD8F5B9CF1}");
+  virtual uint8_t GetOctetReserve() = 0;
+  virtual TypeVersion GetVersionLogicielle() = 0;
+  virtual TypeVersion GetVersionBase() = 0;
+  virtual TypeVersion GetVersionProgramme() = 0;
+  virtual uint32_t GetEtats() = 0;
+  virtual int32_t GetModeBase() = 0;
+  // A complete load from a stream (state 11 without 12).
+  virtual bool ChargementFichierComplet() = 0;
+  virtual bool GetFlagEntete0() = 0;
+  virtual bool GetFlagEntete1() = 0;
+  virtual void SetFlagEntete0(bool AValeur) = 0;
+  virtual void SetFlagEntete1(bool AValeur) = 0;
+};
+
+// A base as a database: simulation, transaction and the mark of a treatment
+// under way.
+struct IBaseDeDonnees : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{1BACC77D-01BF-4F8F-9AB9-72C21E996D57}");
+  virtual bool EstEnSimulation() = 0;
+  virtual bool EnTransaction() = 0;
+  // False when a treatment is already marked; else marks one.
+  virtual bool DebuterTraitement() = 0;
+  virtual void TerminerTraitement() = 0;
+};
+
+// Runs after a base is read or opened; may raise to refuse it.
+struct IControleurPostLecture : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{5E0D2B7A-3C41-4F86-9A1E-2B7C9D4E6F10}");
+  virtual void Executer(TRuzBase& ABase) = 0;
+};
+// Runs before a base is written or copied.
+struct IControleurPreEcriture : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{7A1C3E5F-9B2D-4C68-8E0F-1D3B5A7C9E21}");
+  virtual void Executer(TRuzBase& ABase) = 0;
+};
+
+// Asked, after an opening failed because the commands of a converted base
+// could not be replayed, whether to open the base again.
+using TRepriseConversion = std::function<bool(const std::string& ANomFichier, uint8_t AProduit,
+                                              const TypeVersion& AVersion)>;
+
 // Told of the outcome of each attempt to open a base file.
 struct IGestionResultatVerrouillageFichier : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{07A57DA9-114D-4937-9740-AE1461CDF69C}");
@@ -54,9 +113,14 @@ using TConseillerRecuperation =
 // versions of its file, its network file and the protocol of reading and
 // opening it. Used on the main thread only. Concrete bases declare their
 // stored tables in InstancierParametres.
-class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisation {
+class TRuzBase : public TObjetInterfacable,
+                 public virtual IContexteSerialisation,
+                 public virtual IInfosRuzBase,
+                 public virtual IBaseDeDonnees,
+                 public virtual IControleBase {
   CALVANE_CLASSE(TRuzBase, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IContexteSerialisation)
+  CALVANE_INTERFACES(TObjetInterfacable, IContexteSerialisation, IInfosRuzBase, IBaseDeDonnees,
+                     IControleBase)
 
  public:
   // States of the base (numbers of its state set).
@@ -65,6 +129,7 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   static constexpr int32_t kEtatCreationFichier = 2;
   static constexpr int32_t kEtatPatchsConversion = 3;
   static constexpr int32_t kEtatEnvoiPartiel = 8;
+  static constexpr int32_t kEtatSansVerification = 7;
   static constexpr int32_t kEtatCopieDetachee = 9;
   static constexpr int32_t kEtatCreationFichierBis = 10;
   static constexpr int32_t kEtatLectureFlux = 11;
@@ -72,6 +137,12 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   static constexpr int32_t kEtatSansIdentifiant = 13;
   static constexpr int32_t kEtatEcritureComplete = 14;
   static constexpr int32_t kEtatChargee = 15;
+  static constexpr int32_t kEtatSansArticlesInitiaux = 21;
+  static constexpr int32_t kEtatSansPublication = 23;
+  static constexpr int32_t kEtatSansArticlesInitiauxTable = 31;
+  // How many times an opening is started again when the commands of a
+  // converted base could not be replayed.
+  static constexpr int32_t kRepriseConversionMax = 3;
 
   // AVersionProgramme: the version at which this program instantiates its data.
   TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,
@@ -93,7 +164,7 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   }
   // Null when unknown; names of an older file are translated first.
   TCustomRuzDonnee* GetRuzDonneeParNom(const std::string& ANomDonnee);
-  TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) override {
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
     return GetRuzDonneeParNom(ANom);
   }
   int32_t GetNombreDonnees() const { return static_cast<int32_t>(FDonnees.size()); }
@@ -108,19 +179,49 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   void DesactiverEtat(int32_t AEtat);
   bool Etat(int32_t AEtat) const { return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat) & 1; }
   bool EstChargee() const { return Etat(kEtatChargee); }
-  // A complete load from a stream (state 11 without 12).
-  bool ChargementFichierComplet() const {
+
+  // IInfosRuzBase.
+  uint8_t GetOctetReserve() override { return 0; }
+  TypeVersion GetVersionBase() override { return FVersionBase; }
+  TypeVersion GetVersionLogicielle() override { return FVersionLogicielle; }
+  TypeVersion GetVersionProgramme() override { return FVersionProgramme; }
+  uint32_t GetEtats() override { return FEtats; }
+  int32_t GetModeBase() override { return FModeBase; }
+  bool ChargementFichierComplet() override {
     return Etat(kEtatLectureFlux) && !Etat(kEtatLectureFluxPartielle);
   }
+  bool GetFlagEntete0() override { return FFlagsEntete & 1u; }
+  bool GetFlagEntete1() override { return FFlagsEntete & 2u; }
+  void SetFlagEntete0(bool AValeur) override {
+    FFlagsEntete = AValeur ? FFlagsEntete | 1u : FFlagsEntete & ~1u;
+  }
+  void SetFlagEntete1(bool AValeur) override {
+    FFlagsEntete = AValeur ? FFlagsEntete | 2u : FFlagsEntete & ~2u;
+  }
+  uint32_t GetFlagsEntete() const { return FFlagsEntete; }
 
-  const TypeVersion& GetVersionBase() const { return FVersionBase; }
-  const TypeVersion& GetVersionLogicielle() const { return FVersionLogicielle; }
-  const TypeVersion& GetVersionProgramme() const { return FVersionProgramme; }
+  // IBaseDeDonnees.
+  bool EstEnSimulation() override { return FModeBase != 0; }
+  bool EnTransaction() override { return false; }
+  bool DebuterTraitement() override;
+  void TerminerTraitement() override { FTraitementEnCours = false; }
+
+  // IControleBase. Turning the writing of commands on runs the callback set
+  // by SetApresEcritureCommandes once.
+  bool GetControleModifications() override { return FControleModifications; }
+  void SetControleModifications(bool AValeur) override { FControleModifications = AValeur; }
+  bool GetEcritureCommandes() override { return FEcritureCommandes; }
+  void SetEcritureCommandes(bool AValeur) override;
+  void SetApresEcritureCommandes(std::function<void()> ARappel) {
+    FApresEcritureCommandes = std::move(ARappel);
+  }
+
   std::string GetIdentifiant() const;
   const std::string& GetNomBase() const { return FNomBase; }
+  // The display name set by a derived base, else the file name.
   std::string GetNomAffichage() const;
+  void SetNomAffichage(std::string ANom) { FNomAffichage = std::move(ANom); }
   uint8_t GetProduit() const { return FProduit; }
-  int32_t GetModeBase() const { return FModeBase; }
   TypeModeOuvertureFichier GetDernierTypeFichier() const { return FDernierTypeFichier; }
   TFichierReseau* GetFichierReseau() const { return FFichier.get(); }
 
@@ -131,6 +232,60 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   void AbonnerEvenements(std::function<void(TRuzBase&, TypeEvenementRuzBase)> AAbonne) {
     FAbonnes.push_back(std::move(AAbonne));
   }
+  // The base's invoker manager: its TEvenementRuzBase events, its session's.
+  TGestionnaireInvocateursMultiples& Invocateurs() { return FInvocateurs; }
+  // The application's manager where the in-memory base's opening and closing
+  // (TNotifOpenCloseBaseXi) are published; not owned, may be null.
+  void SetInvocateursApplication(TGestionnaireInvocateursMultiples* AInvocateurs) {
+    FInvocateursApplication = AInvocateurs;
+  }
+
+  // The in-memory base, not owned; null for none.
+  TBaseXi* GetBaseXi() const { return FBaseXi; }
+  virtual void SetBaseXi(TBaseXi* ABaseXi);
+
+  // The work session: the owner's, else one that never starts.
+  ISessionDeTravail* GetSession();
+  // The stored tables are given the new session.
+  void SetSession(TRef<ISessionDeTravail> ASession);
+  bool SessionDeTravailActive() { return FSession && FSession->EstActive(); }
+
+  // The program's instantiator: opening modes, patches, verification object
+  // and publication. Not kept by a detached copy.
+  void SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur);
+  TCustomInstanciateurBase* GetInstanciateur() const { return FInstanciateur.get(); }
+  // The verification object installed after the last read; null for none.
+  IVerifiable* GetVerifiable() const { return FVerifiables.get(); }
+  void SetReglagesVerificationFinLecture(const TReglagesVerificationFinLecture& AReglages) {
+    FReglagesVerification = AReglages;
+  }
+
+  void SetRepriseConversion(TRepriseConversion AReprise) {
+    FRepriseConversion = std::move(AReprise);
+  }
+  void AjouterControleurPostLecture(TRef<IControleurPostLecture> AControleur) {
+    FControleursPostLecture.push_back(std::move(AControleur));
+  }
+  void AjouterControleurPreEcriture(TRef<IControleurPreEcriture> AControleur) {
+    FControleursPreEcriture.push_back(std::move(AControleur));
+  }
+  // Runs the pre-write controllers in order (the writer calls it).
+  void ExecuterControleursPreEcriture();
+
+  // Services: the in-memory base uses the local list while the local mode
+  // level is above 0, else the client list when set, else the local one. A
+  // detached copy is never bound.
+  void SetServicesLocaux(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+  void SetServicesClient(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+  void EntrerModeLocal();
+  void SortirModeLocal();
+  TListeProxiesServicesInvocables* GetServicesCourants() const;
+  int32_t GetNiveauModeLocal() const { return FNiveauModeLocal; }
+
+  // The current article of every stored table's in-memory table is saved,
+  // and restored by as many calls.
+  virtual void SauverCourants();
+  virtual void RestaurerCourants(int32_t ANiveau);
   void SetGestionVerrouillage(TRef<IGestionResultatVerrouillageFichier> AGestion) {
     FGestionVerrouillage = std::move(AGestion);
   }
@@ -159,6 +314,12 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes,
                       IGestionResultatVerrouillageFichier* AGestionVerrou = nullptr,
                       const TConseillerRecuperation& AConseillerRecuperation = nullptr);
+  // Reads a base sent as one size-prefixed block of AFormateur (the image of
+  // a base file); its user parameters from AFormateurParametres when given.
+  // Errors go to AErreur under "Erreurs LireBaseDepuisStream"; a failed read
+  // raises EExceptionAbandonLecture.
+  void LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFormateurParametres,
+                          TRef<IErreur>& AErreur);
   void SetNomBase(const std::string& AChemin);
   // Forgets the loaded state and closes the file.
   virtual void Fermer();
@@ -178,23 +339,52 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   }
   // The repair patches; AConversion when the base was read from an older version.
   virtual void ExecuterPatchs(bool AConversion, TRef<IErreur>& AErreur) {
-    (void)AConversion;
     AErreur.Reset();
+    if (FInstanciateur) FInstanciateur->ExecuterPatchs(*this, AConversion, AErreur);
   }
   // An in-memory table whose stored table was not in the file.
   virtual void InitialiserTableNonLue(TRuzXi& ATable) { (void)ATable; }
   virtual std::vector<TypeModeOuvertureFichier> ModesOuvertureParDefaut() const {
+    if (FInstanciateur) return FInstanciateur->ModesOuverture();
     return {TypeModeOuvertureFichier::GOF_LectureEcriture};
   }
+  // Steps of an opening.
+  virtual void ApresOuverture() {}
+  virtual void ApresEchecOuverture() {}
+  // User parameters: whether this base keeps them in files of its own, and
+  // whether defaults are set when it does not.
+  virtual bool GererParametresUtilisateur(bool AEcriture) {
+    (void)AEcriture;
+    return false;
+  }
+  virtual bool ParametresUtilisateurParDefaut() { return true; }
+  // From the files that a base keeping them names, or from a stream.
+  virtual void LireParametresUtilisateurFichiers() {}
+  virtual void LireParametresUtilisateur(IFormatter& AFormateur) { (void)AFormateur; }
+  virtual void InitialiserParametresUtilisateur() {}
+  // The base was read: publication by the instantiator, and the check of the
+  // end of a read by the verification object, when it asks for one.
+  virtual void PublierBase();
+  virtual void VerifierApresLecture(TRef<IErreur>& AErreur);
 
   void Publier(TypeEvenementRuzBase AEvenement);
+  void NotifierBaseXi(TypeOperationOuverture AOperation);
   void OublierDonnees();
+  void ExecuterControleursPostLecture();
+  void LierServices();
 
  private:
   void InstallerPersistanceBidon(TXiClientServeur_* AXi);
   void LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::string>& ANomsLus,
                           TRef<IErreur>& AErreur);
   void LireDepuisFichier(TRef<IErreur>& AErreur);
+  // Reads an image of a base file held in memory, in the format the list
+  // recognises.
+  void LireImage(TMemoryStream& AImage, TRef<IErreur>& AErreur);
+  void OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                     const std::vector<TypeModeOuvertureFichier>& AModes,
+                     IGestionResultatVerrouillageFichier* AGestionVerrou,
+                     const TConseillerRecuperation& AConseillerRecuperation);
 
   int32_t FModeBase;
   uint32_t FEtats = 0;
@@ -215,6 +405,25 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   TypeVersion FVersionBase, FVersionLogicielle, FVersionSauvee, FVersionProgramme;
   uint8_t FProduit = 0;
   TypeModeOuvertureFichier FDernierTypeFichier = TypeModeOuvertureFichier::GOF_Aucun;
+  uint32_t FFlagsEntete = 0;
+  std::string FNomAffichage;
+  bool FTraitementEnCours = false;
+  bool FControleModifications = true;
+  bool FEcritureCommandes = false;
+  std::function<void()> FApresEcritureCommandes;
+  TGestionnaireInvocateursMultiples FInvocateurs;
+  TGestionnaireInvocateursMultiples* FInvocateursApplication = nullptr;
+  TBaseXi* FBaseXi = nullptr;
+  TRef<ISessionDeTravail> FSession;
+  TRepriseConversion FRepriseConversion;
+  std::vector<TRef<IControleurPostLecture>> FControleursPostLecture;
+  std::vector<TRef<IControleurPreEcriture>> FControleursPreEcriture;
+  std::unique_ptr<TListeProxiesServicesInvocables> FServicesLocaux;
+  std::unique_ptr<TListeProxiesServicesInvocables> FServicesClient;
+  int32_t FNiveauModeLocal = 0;
+  TRef<TCustomInstanciateurBase> FInstanciateur;
+  TRef<IVerifiable> FVerifiables;
+  TReglagesVerificationFinLecture FReglagesVerification;
 };
 
 // Declares the resource texts of the network base.

@@ -11,7 +11,10 @@ constexpr TChaineRessource kSErreurSerialisation{"RuzDonnee_SErreurSerialisation
                                                  "Erreur de sérialisation RuzDonnee %s"};
 constexpr TChaineRessource kSErreurDeserialisation{"RuzDonnee_SErreurDeserialisation", 61702,
                                                    "Erreur de désérialisation RuzDonnee %s"};
-constexpr TChaineRessource kChaines[] = {kSErreurSerialisation, kSErreurDeserialisation};
+constexpr TChaineRessource kSDonneeInconnue{"RuzDonnee_SDonneeInconnue", 61703,
+                                            "Donnée \"%s\" inconnue de la base"};
+constexpr TChaineRessource kChaines[] = {kSErreurSerialisation, kSErreurDeserialisation,
+                                         kSDonneeInconnue};
 
 // Adds a step's error under the accumulated one.
 void Accumuler(const TRef<IErreur>& AEtape, TRef<IErreur>& ATotal, const std::string& ATitre) {
@@ -63,6 +66,17 @@ void TCustomRuzDonnee::Deserialiser(IFormatter& AFormateur, const TCustomFormatS
   ApresLecture(etape);
   Accumuler(etape, total, titre);
   if (total) throw EExceptionDeserializationRuzDonnee(total);
+}
+
+TCustomRuzDonnee* RuzDonneeDuContexte(IFormatter& AFormateur, const std::string& ANom) {
+  const TRef<IContexteSerialisation> contexte = AFormateur.GetContexte();
+  return contexte ? dynamic_cast<TCustomRuzDonnee*>(contexte->GetObjetNomme(ANom)) : nullptr;
+}
+
+TCustomRuzDonnee& RuzDonneeExigee(IFormatter& AFormateur, const std::string& ANom) {
+  TCustomRuzDonnee* donnee = RuzDonneeDuContexte(AFormateur, ANom);
+  if (!donnee) throw EReadError(Formater(ChaineRessource(kSDonneeInconnue), {ANom}));
+  return *donnee;
 }
 
 void EnregistrerRuzDonnee() {

@@ -75,6 +75,13 @@ class TCustomRuzDonnee : public TObjetSerialisable {
   TypeVersion FVersion;
 };
 
+// The stored datum that the formatter's context knows under that name; null
+// when the formatter has no context or the context no such datum.
+TCustomRuzDonnee* RuzDonneeDuContexte(IFormatter& AFormateur, const std::string& ANom);
+// The same, for a reader that cannot go on without it: an unknown name raises
+// EReadError naming it.
+TCustomRuzDonnee& RuzDonneeExigee(IFormatter& AFormateur, const std::string& ANom);
+
 // Declares the resource texts and exception classes of the stored data.
 void EnregistrerRuzDonnee();
 

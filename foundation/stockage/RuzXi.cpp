@@ -31,10 +31,12 @@ constexpr TChaineRessource kSNombreArticles{"RuzXi_SNombreArticles", 61719,
                                             "%s : nombre d'articles invalide"};
 constexpr TChaineRessource kSLigneChiffree{"RuzXi_SLigneChiffree", 61720,
                                            "%s : taille d'article chiffré invalide"};
+constexpr TChaineRessource kSExceptionAction{"RuzXi_SExceptionAction", 61721,
+                                             "Exception TActionPostLectureArticle.DoExecuter"};
 constexpr TChaineRessource kChaines[] = {
     kSErreurLectureEntete, kSErreurEcritureEntete, kSErreurChargement, kSCanary,
     kSArticleNonEcrit,     kSErreurConvertion,     kSIdentNul,         kSErreurEcritureDonnees,
-    kSNombreArticles,      kSLigneChiffree};
+    kSNombreArticles,      kSLigneChiffree,        kSExceptionAction};
 
 TRef<IErreur> NouvelleErreur(const TChaineRessource& AChaine, const std::string& ANom) {
   return Creer<TErreur>(Formater(ChaineRessource(AChaine), {ANom}));
@@ -158,6 +160,7 @@ void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
     return;
   }
   LireArticleRuz(AFormateur);
+  for (auto& action : FActionsPostLecture) action->Init();
   TRef<IErreur> conversion;
   uint32_t ident = 0;
   RuzVersArticle(ident, conversion);
@@ -176,8 +179,38 @@ void TRuzXi::LireArticle(IFormatter& AFormateur, TRef<IErreur>& AErreur) {
   if (GetCompteurIdent() < ident) SetCompteurIdent(ident);
 }
 
+void TActionPostLectureArticle::DoExecuter(uint32_t ANumeroArticle, TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  if (!FActif) return;
+  try {
+    Executer(ANumeroArticle, AErreur);
+  } catch (const Exception& e) {
+    AErreur = Creer<TErreur>(ChaineRessource(kSExceptionAction) + e.what());
+  }
+}
+
+void TRuzXi::ExecuterActionsPostLecture(uint32_t ANumero, TRef<IErreur>& AErreur) {
+  for (auto& action : FActionsPostLecture) {
+    TRef<IErreur> erreur;
+    action->DoExecuter(ANumero, erreur);
+    if (!erreur) continue;
+    if (!AErreur)
+      AErreur = erreur;
+    else
+      AErreur->AjouterResultat(erreur);
+  }
+}
+
 void TRuzXi::EcrireEntete(IFormatter& AFormateur, TRef<IErreur>&) {
-  FNumerosAEcrire = NumerosArticles();
+  if (GetEnvoiPartiel()) {
+    // Only the articles that still exist are counted: a head that counted
+    // a vanished Ident would announce a row that never follows.
+    FNumerosAEcrire.clear();
+    for (uint32_t ident : FArticlesAEnvoyer)
+      if (const uint32_t numero = NumeroDIdent(ident)) FNumerosAEcrire.push_back(numero);
+  } else {
+    FNumerosAEcrire = NumerosArticles();
+  }
   FNombreArticles = static_cast<int32_t>(FNumerosAEcrire.size());
   uint8_t entete[8];
   const uint32_t compteur = GetCompteurIdent();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -43,6 +44,26 @@ class TCustomRuzTable : public TCustomRuzDonnee {
   std::unique_ptr<TChiffreurAES128> FChiffreur;
 };
 
+// An action run on each article made from a row read, after its creation.
+// Made inactive before each row is converted; a conversion that finds the
+// article needs it activates it. Owned by its stored table.
+class TActionPostLectureArticle {
+ public:
+  virtual ~TActionPostLectureArticle() = default;
+  virtual void Init() { FActif = false; }
+  void Activer() { FActif = true; }
+  bool EstActif() const { return FActif; }
+  // Runs Executer when active; an exception becomes the error
+  // "Exception TActionPostLectureArticle.DoExecuter" followed by its message.
+  void DoExecuter(uint32_t ANumeroArticle, TRef<IErreur>& AErreur);
+
+ protected:
+  virtual void Executer(uint32_t ANumeroArticle, TRef<IErreur>& AErreur) = 0;
+
+ private:
+  bool FActif = false;
+};
+
 // The stored form of a table of numbered articles: an 8-byte head (the last
 // Ident given, the number of rows), then for each article a canary, "ArTi"
 // followed by its row, or "AnEc" alone for an article whose conversion failed.
@@ -57,7 +78,27 @@ class TRuzXi : public TCustomRuzTable {
 
   int32_t GetNombreArticles() const { return FNombreArticles; }
 
+  // The actions run on each article read, in the order of addition.
+  void AjouterActionPostLecture(std::unique_ptr<TActionPostLectureArticle> AAction) {
+    FActionsPostLecture.push_back(std::move(AAction));
+  }
+  // During a partial send, the Idents of the articles to write; emptied when
+  // the send starts and when it ends.
+  void AjouterArticleAEnvoyer(uint32_t AIdent) { FArticlesAEnvoyer.insert(AIdent); }
+  const std::set<uint32_t>& GetArticlesAEnvoyer() const { return FArticlesAEnvoyer; }
+
  protected:
+  void DebuterEnvoiPartiel() override { FArticlesAEnvoyer.clear(); }
+  void TerminerEnvoiPartiel() override { FArticlesAEnvoyer.clear(); }
+  // The number of the article of that Ident; 0 when none.
+  virtual uint32_t NumeroDIdent(uint32_t AIdent) {
+    (void)AIdent;
+    return 0;
+  }
+  // Runs the post-read actions on an article just made from a row; their
+  // errors are added to AErreur.
+  void ExecuterActionsPostLecture(uint32_t ANumero, TRef<IErreur>& AErreur);
+
   // The articles to write, in number order.
   virtual std::vector<uint32_t> NumerosArticles() = 0;
   virtual uint32_t GetCompteurIdent() = 0;
@@ -82,6 +123,8 @@ class TRuzXi : public TCustomRuzTable {
 
   int32_t FNombreArticles = 0;
   std::vector<uint32_t> FNumerosAEcrire;
+  std::set<uint32_t> FArticlesAEnvoyer;
+  std::vector<std::unique_ptr<TActionPostLectureArticle>> FActionsPostLecture;
 };
 
 // An error that makes the reader drop an article silently.

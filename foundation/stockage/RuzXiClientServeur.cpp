@@ -119,6 +119,7 @@ uint32_t TRuzXiClientServeur_::Creer(const void* AArticle) {
   }
   if (FXi->AIdent()) FXi->SetDernierIdent(ident);
   VerifierModification(kCreation, numero);
+  if (FSession) FSession->Commencer();
   ApresModification(kCreation, numero);
   return numero;
 }
@@ -134,6 +135,7 @@ bool TRuzXiClientServeur_::Modifier(uint32_t ANumero, const void* AArticle) {
         ->Lever();
   }
   VerifierModification(kModification, ANumero);
+  if (FSession) FSession->Commencer();
   ApresModification(kModification, ANumero);
   return true;
 }
@@ -149,6 +151,7 @@ bool TRuzXiClientServeur_::Supprimer(uint32_t ANumero) {
     calvane::Creer<TResultatBaseSuppressionImpossible>(TCustomRuzDonnee::GetNom())
         ->CreerException()
         ->Lever();
+  if (FSession) FSession->Commencer();
   ApresModification(kSuppression, ANumero);
   return true;
 }
@@ -202,6 +205,11 @@ void TRuzXiClientServeur_::RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErre
   TRef<IErreur> apres;
   ApresCreationArticle(numero, tampon.get(), apres);
   if (apres) Ajouter(AErreur, apres->GetMessage());
+  ExecuterActionsPostLecture(numero, AErreur);
+}
+
+uint32_t TRuzXiClientServeur_::NumeroDIdent(uint32_t AIdent) {
+  return FXi && AIdent != 0 ? FXi->NumeroDIdent(AIdent) : 0;
 }
 
 bool TRuzXiClientServeur_::LireLigneCommande(const std::string& ALigne, TRef<IErreur>& AErreur) {
@@ -216,20 +224,39 @@ bool TRuzXiClientServeur_::LireLigneCommande(const std::string& ALigne, TRef<IEr
   }
 }
 
+bool TRuzXiClientServeur_::LireArticleSerialise(uint32_t ANumero, uint32_t& AIdent,
+                                                std::string& ALigne) {
+  AIdent = 0;
+  if (!FXi || !FXi->ArticleExiste(ANumero)) return false;
+  TRef<IErreur> erreur;
+  ConvertirArticleVersRuz(FXi->DonneesArticle(ANumero), erreur, ANumero);
+  if (erreur) throw EExceptionEcritureFichier(erreur);
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  EcrireArticleRuz(formateur);
+  ALigne = std::string(flux.Octets());
+  AIdent = FXi->IdentDeNumero(ANumero);
+  return true;
+}
+
+std::string TRuzXiClientServeur_::LireLigneBrute(IFormatter& AFormateur) {
+  TStream* flux = AFormateur.GetFlux();
+  if (!flux) throw EReadError("Flux attendu");
+  const int64_t debut = flux->Position();
+  LireArticleRuz(AFormateur);
+  const int64_t fin = flux->Position();
+  std::string ligne(static_cast<size_t>(fin - debut), '\0');
+  flux->SetPosition(debut);
+  if (flux->Read(ligne.data(), fin - debut) != fin - debut) throw EReadError("Ligne illisible");
+  return ligne;
+}
+
 std::unique_ptr<TCommandeModificationArticle> TRuzXiClientServeur_::CommandeArticle(
     uint8_t AModification, uint32_t ANumero) {
   if (!FXi || !FXi->ArticleExiste(ANumero)) return nullptr;
-  const uint32_t ident = FXi->IdentDeNumero(ANumero);
+  uint32_t ident = FXi->IdentDeNumero(ANumero);
   std::string ligne;
-  if (AModification != kSuppression) {
-    TRef<IErreur> erreur;
-    ConvertirArticleVersRuz(FXi->DonneesArticle(ANumero), erreur, ANumero);
-    if (erreur) throw EExceptionEcritureFichier(erreur);
-    TMemoryStream flux;
-    TBinaryFormatter formateur(flux);
-    EcrireArticleRuz(formateur);
-    ligne = std::string(flux.Octets());
-  }
+  if (AModification != kSuppression) LireArticleSerialise(ANumero, ident, ligne);
   return std::make_unique<TCommandeModificationArticle>(this, AModification, ident,
                                                         std::move(ligne));
 }

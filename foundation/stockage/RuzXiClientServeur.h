@@ -7,6 +7,7 @@
 
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/RuzXi.h"
+#include "foundation/stockage/SessionDeTravail.h"
 #include "foundation/xi/XiClientServeur.h"
 
 namespace calvane {
@@ -48,6 +49,13 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   bool Supprimer(uint32_t ANumero) override;
   void GetNom(std::string& ANom) override { ANom = TCustomRuzDonnee::GetNom(); }
 
+  // The Ident of article ANumero and its row as the file holds it; false,
+  // with Ident 0 and the row untouched, when the number designates no
+  // article. A failed conversion raises EExceptionEcritureFichier.
+  bool LireArticleSerialise(uint32_t ANumero, uint32_t& AIdent, std::string& ALigne);
+  // Reads one row as the file holds it from AFormateur and answers its bytes.
+  std::string LireLigneBrute(IFormatter& AFormateur);
+
   // The command of a change of article ANumero, its row as the file holds it;
   // null when the number designates no article (a deletion needs no row).
   std::unique_ptr<TCommandeModificationArticle> CommandeArticle(uint8_t AModification,
@@ -59,6 +67,10 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void TraiterCommande(TCommandeModification& ACommande, TRef<IErreur>& AErreur) override;
   void TraiterModification(uint8_t AModification, uint32_t AIdent, const std::string& ALigne,
                            TRef<IErreur>& AErreur);
+
+  // The work session of the base, started by every change carried out; not
+  // owned, may be null.
+  void SetSession(ISessionDeTravail* ASession) { FSession = ASession; }
 
   void SurDebutEtat(int32_t AEtat) override;
   void SurFinEtat(int32_t AEtat) override;
@@ -107,6 +119,7 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   void ArticleVersRuz(uint32_t ANumero, TRef<IErreur>& AErreur) override;
   void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>& AErreur) override;
   bool AvecTable() const override { return FXi != nullptr; }
+  uint32_t NumeroDIdent(uint32_t AIdent) override;
 
  private:
   bool EstDelegue() const { return FXi && !FDetache; }
@@ -118,6 +131,7 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   TXiClientServeur_* FXi;
   bool FDetache;
   uint32_t FEtats = 0;
+  ISessionDeTravail* FSession = nullptr;
   // What the table holds: a counted forwarder, so that the table's reference
   // never keeps the stored table alive past its owner.
   TRef<TDelegue> FDelegue;

@@ -165,7 +165,8 @@ TRef<IErreur> TVerificateurTable::VerifierSpecifiques(
     return nullptr;
   const uint8_t options = AOptions->GetOptions();
   const std::set<uint32_t> exclus(AArticlesEnErreur.begin(), AArticlesEnErreur.end());
-  const TRef<TOptionsVerificationArticle> locales = Creer<TOptionsVerificationArticle>(options);
+  const TRef<TOptionsVerificationArticle> locales =
+      Creer<TOptionsVerificationArticle>(options, AOptions->GetRapports());
   const bool compterTemps = OptionsLibrairies().database.coutVerificateurs;
   const std::string nomTable = NomClasseTable();
   std::string rapport;

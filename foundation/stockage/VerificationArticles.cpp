@@ -1,5 +1,6 @@
 #include "foundation/stockage/VerificationArticles.h"
 
+#include "foundation/stockage/RapportVerification.h"
 #include "foundation/texte/Format.h"
 
 namespace calvane {
@@ -18,8 +19,25 @@ void AjouterTexte(const TRef<IResultat>& AResultat, std::string& ATexte) {
 
 }  // namespace
 
-TRef<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions) {
-  return Creer<TImplOptionsVerification>(AOptions);
+TImplOptionsVerification::TImplOptionsVerification(uint8_t AOptions,
+                                                   std::vector<TRapportVerification*> ARapports)
+    : FOptions(AOptions), FRapports(std::move(ARapports)) {
+  if (FRapports.empty()) return;
+  FOptions |= kVerifAvecRapports;
+  for (TRapportVerification* rapport : FRapports)
+    if (rapport && !FDictionnaireRapports.emplace(rapport->GetNom(), rapport).second)
+      throw EListError("Rapport de vérification en double : " + rapport->GetNom());
+}
+
+TRapportVerification* TImplOptionsVerification::GetRapport(const std::string& ANom) {
+  if (!(FOptions & kVerifAvecRapports)) return nullptr;
+  auto i = FDictionnaireRapports.find(ANom);
+  return i == FDictionnaireRapports.end() ? nullptr : i->second;
+}
+
+TRef<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions,
+                                                    std::vector<TRapportVerification*> ARapports) {
+  return Creer<TImplOptionsVerification>(AOptions, std::move(ARapports));
 }
 
 void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(std::string& AStrErreur,

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/xi/CustomXi.h"
@@ -13,6 +15,10 @@ namespace calvane {
 inline constexpr uint8_t kVerifCorriger = 0x01;
 inline constexpr uint8_t kVerifArretPremiereErreur = 0x02;
 inline constexpr uint8_t kVerifSansAbandon = 0x08;
+// Set by the options themselves when reports were given.
+inline constexpr uint8_t kVerifAvecRapports = 0x10;
+
+class TRapportVerification;
 
 struct IOptionsVerification : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{54D36AA6-CA43-401D-A86B-3360684C3DB6}");
@@ -20,6 +26,10 @@ struct IOptionsVerification : virtual IInterface {
   // The stop flag shared by the steps of one run.
   virtual bool GetArret() = 0;
   virtual void SetArret(bool AArret) = 0;
+  // The reports given at creation, not owned.
+  virtual std::vector<TRapportVerification*> GetRapports() = 0;
+  // The report of that name; null unless reports were given.
+  virtual TRapportVerification* GetRapport(const std::string& ANom) = 0;
 };
 
 class TImplOptionsVerification : public TObjetInterfacable, public virtual IOptionsVerification {
@@ -27,14 +37,20 @@ class TImplOptionsVerification : public TObjetInterfacable, public virtual IOpti
   CALVANE_INTERFACES(TObjetInterfacable, IOptionsVerification)
 
  public:
-  explicit TImplOptionsVerification(uint8_t AOptions) : FOptions(AOptions) {}
+  // Two reports of one name raise EListError.
+  explicit TImplOptionsVerification(uint8_t AOptions,
+                                    std::vector<TRapportVerification*> ARapports = {});
   uint8_t GetOptions() override { return FOptions; }
   bool GetArret() override { return FArret; }
   void SetArret(bool AArret) override { FArret = AArret; }
+  std::vector<TRapportVerification*> GetRapports() override { return FRapports; }
+  TRapportVerification* GetRapport(const std::string& ANom) override;
 
  private:
   uint8_t FOptions;
   bool FArret = false;
+  std::map<std::string, TRapportVerification*> FDictionnaireRapports;
+  std::vector<TRapportVerification*> FRapports;
 };
 
 // The options handed to the unit verifications of one table check.
@@ -48,7 +64,8 @@ class TOptionsVerificationArticle : public TImplOptionsVerification {
   bool FArticlesSuivants = true;
 };
 
-TRef<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions);
+TRef<IOptionsVerification> CreerOptionsVerification(
+    uint8_t AOptions, std::vector<TRapportVerification*> ARapports = {});
 
 // One check of a table with its correction.
 class TVerificationUnitaire {

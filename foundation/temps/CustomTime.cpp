@@ -22,12 +22,15 @@ int32_t TCustomTime::DateTimeEnMinutes(TDateTime ADateTime) {
 
 TDateTime TUtilitaireDateTime::Maintenant() {
   const auto maintenant = std::chrono::system_clock::now();
-  const std::time_t secondes = std::chrono::system_clock::to_time_t(maintenant);
+  return DepuisSecondesUnix(std::chrono::duration<double>(maintenant.time_since_epoch()).count());
+}
+
+TDateTime TUtilitaireDateTime::DepuisSecondesUnix(double ASecondes) {
+  const double entieres = std::floor(ASecondes);
+  const std::time_t secondes = static_cast<std::time_t>(entieres);
   std::tm local{};
   localtime_r(&secondes, &local);  // the reentrant form: any thread may ask the time
-  const auto millisecondes =
-      std::chrono::duration_cast<std::chrono::milliseconds>(maintenant.time_since_epoch()).count() %
-      1000;
+  const double millisecondes = std::round((ASecondes - entieres) * 1000.0);
   // Days from 30 December 1899 to the civil date.
   const std::chrono::year_month_day date{
       std::chrono::year(local.tm_year + 1900),
@@ -37,7 +40,7 @@ TDateTime TUtilitaireDateTime::Maintenant() {
                                             std::chrono::day(30)};
   const auto jours = (std::chrono::sys_days(date) - std::chrono::sys_days(origine)).count();
   return static_cast<double>(jours) + (local.tm_hour * 3600000.0 + local.tm_min * 60000.0 +
-                                       local.tm_sec * 1000.0 + static_cast<double>(millisecondes)) /
+                                       local.tm_sec * 1000.0 + millisecondes) /
                                           86400000.0;
 }
 

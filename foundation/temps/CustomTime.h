@@ -28,6 +28,8 @@ class TUtilitaireDateTime {
   // The current local date and time in place of an infinity.
   static TDateTime DateTimeExecution(TDateTime ADateTime);
   static TDateTime Maintenant();
+  // The local date and time of a moment given in seconds since 1 January 1970 (UTC).
+  static TDateTime DepuisSecondesUnix(double ASecondes);
 };
 
 }  // namespace calvane

@@ -1,5 +1,9 @@
 #include "platform/fichiers/Arborescence.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -96,6 +100,36 @@ bool CreerEtSupprimer(const std::string& AChemin) {
     if (fichier.fail()) return false;
   }
   return Supprimer(AChemin);
+}
+
+bool Dates(const std::string& AChemin, TDatesFichier& ADates) {
+  struct statx infos {};
+  if (statx(AT_FDCWD, AChemin.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_CTIME, &infos) != 0)
+    return false;
+  auto secondes = [](const struct statx_timestamp& AHorodatage) {
+    return static_cast<double>(AHorodatage.tv_sec) + AHorodatage.tv_nsec / 1e9;
+  };
+  ADates.Creation =
+      (infos.stx_mask & STATX_BTIME) ? secondes(infos.stx_btime) : secondes(infos.stx_ctime);
+  ADates.Ecriture = secondes(infos.stx_mtime);
+  return true;
+}
+
+bool FixerLectureSeule(const std::string& AChemin, bool ALectureSeule) {
+  struct stat infos {};
+  if (stat(AChemin.c_str(), &infos) != 0) return false;
+  mode_t mode = infos.st_mode & 07777;
+  mode = ALectureSeule ? mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
+  return chmod(AChemin.c_str(), mode) == 0;
+}
+
+std::string CreerFichierUnique(const std::string& ADossier, const std::string& APrefixe) {
+  if (APrefixe.find('/') != std::string::npos) return {};
+  std::string modele = (fs::path(ADossier) / (APrefixe + "XXXXXX")).string();
+  const int descripteur = mkstemp(modele.data());
+  if (descripteur < 0) return {};
+  close(descripteur);
+  return modele;
 }
 
 }  // namespace calvane::arborescence

@@ -39,4 +39,19 @@ std::string CheminProgramme();
 // Creates and removes an empty file of that name; true when both succeeded.
 bool CreerEtSupprimer(const std::string& AChemin);
 
+// Seconds since 1 January 1970 (UTC), with their fraction.
+struct TDatesFichier {
+  double Creation =
+      0;  // the birth time where the file system keeps one, else the last status change
+  double Ecriture = 0;
+};
+// False when the file cannot be examined. Links followed.
+bool Dates(const std::string& AChemin, TDatesFichier& ADates);
+// Removes or gives back the write permission of the file (for everyone who
+// had it / for its owner); links followed.
+bool FixerLectureSeule(const std::string& AChemin, bool ALectureSeule);
+// Creates a new empty file named APrefixe followed by six unique characters
+// in the folder; its full name, empty on failure.
+std::string CreerFichierUnique(const std::string& ADossier, const std::string& APrefixe);
+
 }  // namespace calvane::arborescence

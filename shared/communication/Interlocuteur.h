@@ -22,8 +22,8 @@ inline constexpr TGUID kCleListeProxiesPropre =
 struct IInterlocuteur : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{C9C09F2B-DEB1-4224-B008-D7852952F4A4}");
   // The context given to the formatters that decode data of this interlocutor.
-  virtual TRef<IInterface> GetContexteSerialisation() = 0;
-  virtual void SetContexteSerialisation(TRef<IInterface> AContexte) = 0;
+  virtual TRef<IContexteSerialisation> GetContexteSerialisation() = 0;
+  virtual void SetContexteSerialisation(TRef<IContexteSerialisation> AContexte) = 0;
   virtual TListeProxiesServicesInvocables* ListeProxies() = 0;
   virtual TGestionnaireInvocateursMultiplesCS* GestionnaireInvocateursMultiplesCS() = 0;
   virtual int32_t Identifiant() = 0;
@@ -46,8 +46,10 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
  public:
   explicit TInterlocuteur(int32_t AIdentifiant) : FIdentifiant(AIdentifiant) {}
 
-  TRef<IInterface> GetContexteSerialisation() override { return FContexteSerialisation; }
-  void SetContexteSerialisation(TRef<IInterface> AContexte) override {
+  TRef<IContexteSerialisation> GetContexteSerialisation() override {
+    return FContexteSerialisation;
+  }
+  void SetContexteSerialisation(TRef<IContexteSerialisation> AContexte) override {
     FContexteSerialisation = std::move(AContexte);
   }
   TListeProxiesServicesInvocables* ListeProxies() override { return FListeProxies.get(); }
@@ -63,7 +65,7 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
                 TOctets& AParametres, TOctets& AAnnexes, TOctets& AResultat) override;
 
  protected:
-  TRef<IInterface> FContexteSerialisation;
+  TRef<IContexteSerialisation> FContexteSerialisation;
   int32_t FIdentifiant;
   // Created by the subclasses.
   std::unique_ptr<TListeProxiesServicesInvocables> FListeProxies;

@@ -13,7 +13,7 @@ TOctets TRuzInvocateurService::InvoquerService(const TGUID& AService, int32_t AM
   return resultat;
 }
 
-TRef<IInterface> TRuzInvocateurService::GetContexteSerialisation() {
+TRef<IContexteSerialisation> TRuzInvocateurService::GetContexteSerialisation() {
   return FInterlocuteur ? FInterlocuteur->GetContexteSerialisation() : nullptr;
 }
 

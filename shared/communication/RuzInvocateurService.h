@@ -24,7 +24,7 @@ class TRuzInvocateurService : public TObjetInterfacable, public virtual IInvocat
   void SetAutorisationsSupplementaires(uint32_t AAutorisations) override {
     FAutorisations = AAutorisations;
   }
-  TRef<IInterface> GetContexteSerialisation() override;
+  TRef<IContexteSerialisation> GetContexteSerialisation() override;
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return FGestion; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) override {
     FGestion = std::move(AGestion);

@@ -190,7 +190,7 @@ void TNotificationsReseau::EcrireRequete(IFormatter& AFormateur) {
 
 void TNotificationsReseau::LireRequete(IFormatter& AFormateur) {
   std::vector<uint8_t> octets = LireOctetsOrdre(AFormateur);
-  FBase = Interroger<IContexteSerialisation>(AFormateur.GetContexte());
+  FBase = AFormateur.GetContexte();
   if (FBase) FOctetsRecus = std::move(octets);
 }
 

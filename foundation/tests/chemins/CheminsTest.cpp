@@ -8,6 +8,9 @@
 #include "foundation/chemins/QSFile.h"
 #include "foundation/chemins/QSPath.h"
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/temps/CustomTime.h"
+#include "platform/dossiers/Dossiers.h"
 
 namespace calvane {
 namespace {
@@ -175,6 +178,78 @@ TEST_F(Arborescence, FilesComparedAndFoldersDeleted) {
   EXPECT_TRUE(TDirectory::DeleteContent(FDossier, "*.*"));
   EXPECT_EQ(TDirectory::FilesCount(FDossier), 0);
   EXPECT_FALSE(TDirectory::CreateDirectory(""));
+}
+
+TEST_F(Arborescence, DatesAreLocalDateTimesAndZeroForAMissingFile) {
+  Ecrire("date.txt", "x");
+  const auto horodatage = fs::file_time_type::clock::now() - std::chrono::hours(50);
+  fs::last_write_time(FDossier + "date.txt", horodatage);
+  const TDateTime ecriture = TFile::LastWriteTime(FDossier + "date.txt");
+  const double attendu = TUtilitaireDateTime::Maintenant() - 50.0 / 24.0;
+  EXPECT_NEAR(ecriture, attendu, 1.0 / 1440.0);  // within a minute of 50 hours ago
+  const TDateTime creation = TFile::CreationTime(FDossier + "date.txt");
+  EXPECT_NEAR(creation, TUtilitaireDateTime::Maintenant(), 1.0 / 1440.0);
+  EXPECT_EQ(TFile::LastWriteTime(FDossier + "absent"), 0);
+  EXPECT_EQ(TFile::CreationTime(FDossier + "absent"), 0);
+}
+
+TEST_F(Arborescence, ExactCaseIsTheFolderSpelling) {
+  Ecrire("Base.RUZ", "");
+  EXPECT_EQ(TFile::ExactFileCase(FDossier + "base.ruz"), FDossier + "Base.RUZ");
+  EXPECT_EQ(TFile::ExactFileCase(FDossier + "autre.ruz"), "");
+  EXPECT_EQ(TFile::ExactFileCase(FDossier), "");  // no file name
+  EXPECT_EQ(TFile::ExpandName("a/b.txt"), "a/b.txt");
+  EXPECT_EQ(TFile::ExpandName("b.txt"), (fs::current_path() / "b.txt").string());
+}
+
+TEST_F(Arborescence, TemporaryNameIsMadeInTheFolderWithItsExtensionOnlyByName) {
+  const std::string nom = TFile::NomFichierTemporaire(FDossier, "ruz");
+  ASSERT_FALSE(nom.empty());
+  EXPECT_TRUE(nom.starts_with(FDossier + "ruz"));
+  EXPECT_TRUE(TFile::Exists(nom));
+  const std::string autre = TFile::NomFichierTemporaire(FDossier, "ruz", ".tmp");
+  EXPECT_NE(autre, nom);
+  EXPECT_TRUE(autre.ends_with(".tmp"));
+  EXPECT_FALSE(TFile::Exists(autre));
+  EXPECT_EQ(TDirectory::FilesCount(FDossier), 1);  // the first name only
+  EXPECT_EQ(TFile::NomFichierTemporaire(FDossier + "absent/", "ruz"), "");
+}
+
+TEST_F(Arborescence, CountsAndReadOnlyMarksFollowTheFilter) {
+  Ecrire("a.ruz", "");
+  Ecrire("b.txt", "");
+  Ecrire("sous/c.ruz", "");
+  Ecrire("sous/d.txt", "");
+  Ecrire(".cache/e.ruz", "");
+  EXPECT_EQ(TDirectory::AllFilesCount(FDossier, "*.ruz", false), 1);
+  EXPECT_EQ(TDirectory::AllFilesCount(FDossier, "*.*", true), 4);  // ".cache" skipped
+  EXPECT_EQ(TDirectory::AllFilesCount(FDossier, "*", true), 4);
+  EXPECT_TRUE(TDirectory::SetReadOnly(FDossier, true, "*.*"));
+  const auto permissions = [&](const std::string& ANom) {
+    return fs::status(FDossier + ANom).permissions() & fs::perms::owner_write;
+  };
+  EXPECT_EQ(permissions("a.ruz"), fs::perms::none);
+  EXPECT_EQ(permissions("sous/d.txt"), fs::perms::none);
+  EXPECT_TRUE(TDirectory::SetReadOnly(FDossier, false, "*.ruz"));
+  EXPECT_NE(permissions("a.ruz"), fs::perms::none);
+  EXPECT_EQ(permissions("b.txt"), fs::perms::none);
+  EXPECT_TRUE(TDirectory::SetReadOnly(FDossier, false, "*.*"));
+  EXPECT_EQ(TDirectory::SpecialFolder(0x23), DossierDonneesProgramme());
+  EXPECT_EQ(TDirectory::SpecialFolder(0x1A), DossierDonneesApplication());
+  EXPECT_EQ(TDirectory::SpecialFolder(0x05), "");
+}
+
+TEST(QSFile, FileListFreesOnlyTheStreamsItOwns) {
+  auto garde = std::make_unique<TMemoryStream>();
+  {
+    TListeFichiers liste;
+    liste.Add({"/a", new TMemoryStream, true});
+    liste.Add({"/b", garde.get(), false});
+    EXPECT_EQ(liste.Count(), 2);
+    EXPECT_EQ(liste[1].NomFichierComplet, "/b");
+  }
+  garde->Write("x", 1);  // still alive (the sanitizer would see a double free)
+  EXPECT_EQ(garde->Size(), 1);
 }
 
 TEST(QSFile, MissingFileRaisesTheMessageOfItsCase) {

@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/collections/Ensemble.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
@@ -289,7 +289,7 @@ class TInvocateurEssai : public TObjetInterfacable, public virtual IInvocateurSe
   uint32_t TypeDeClient() override { return 0; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}
-  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
 

@@ -132,7 +132,7 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
   uint32_t TypeDeClient() override { return 10; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}
-  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
 

@@ -49,7 +49,7 @@ class TInvocateurBoucle : public TObjetInterfacable, public virtual IInvocateurS
   uint32_t TypeDeClient() override { return FTypeDeClient; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
   void SetAutorisationsSupplementaires(uint32_t) override {}
-  TRef<IInterface> GetContexteSerialisation() override { return nullptr; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return FGestion; }
   void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> gestion) override {
     FGestion = std::move(gestion);

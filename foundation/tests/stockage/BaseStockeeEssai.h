@@ -132,7 +132,7 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
     FRuzClasses.reset();
   }
 
-  TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) override {
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
     if (ANom == "CLASSE") return FRuzClasses.get();
     if (ANom == "ELEVE") return FRuzEleves.get();
     return nullptr;
@@ -147,6 +147,7 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
 }  // namespace calvane::essai
 
 #include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzBase.h"
 
 namespace calvane::essai {
@@ -200,10 +201,8 @@ class TFormatEssai : public TRuzFormatter {
     LireByte(bloc);
     std::string nom;
     LireString(nom);
-    auto contexte = Interroger<IContexteSerialisation>(GetContexte());
-    ADonnee = contexte ? contexte->GetRuzDonnee(nom) : nullptr;
     // A block has no size: an unknown datum cannot be passed over.
-    if (!ADonnee) throw EReadError("Donnée inconnue : " + nom);
+    ADonnee = &RuzDonneeExigee(*this, nom);
     ADonnee->Deserialiser(*this, TFSTout::Format());
   }
   void LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
@@ -276,6 +275,9 @@ class TRuzBaseEssai : public TRuzBase {
   std::vector<std::string> TablesNonLues;
   int32_t Patchs = 0;
   bool PatchsConversion = false;
+  // Reads that fail as if the commands of a converted base could not be replayed.
+  int32_t EchecsConversion = 0;
+  std::string Etapes;
 
  protected:
   void InstancierParametres() override {
@@ -287,6 +289,22 @@ class TRuzBaseEssai : public TRuzBase {
     ++Patchs;
     PatchsConversion = AConversion;
     AErreur.Reset();
+    if (EchecsConversion > 0) {
+      --EchecsConversion;
+      throw EExceptionLectureCommandesSurConversion(Creer<TErreur>("commandes non rejouées"));
+    }
+  }
+  void ApresOuverture() override { Etapes += "ouverte;"; }
+  void ApresEchecOuverture() override { Etapes += "echec;"; }
+  void InitialiserParametresUtilisateur() override { Etapes += "parametres;"; }
+  void LireParametresUtilisateur(IFormatter& AFormateur) override {
+    std::string texte;
+    AFormateur.LireString(texte);
+    Etapes += "parametres:" + texte + ";";
+  }
+  void VerifierApresLecture(TRef<IErreur>& AErreur) override {
+    Etapes += "verifiee;";
+    TRuzBase::VerifierApresLecture(AErreur);
   }
 
  private:

@@ -37,7 +37,7 @@ class TContexteEssai : public TObjetInterfacable, public virtual IContexteSerial
 
  public:
   std::map<std::string, TCustomRuzDonnee*> Donnees;
-  TCustomRuzDonnee* GetRuzDonnee(const std::string& ANom) override {
+  TObjetSerialisable* GetObjetNomme(const std::string& ANom) override {
     auto i = Donnees.find(ANom);
     return i == Donnees.end() ? nullptr : i->second;
   }
@@ -109,6 +109,21 @@ TEST_F(CommandeModification, UnknownDatumIsRefusedAndApplyErrorsAreKept) {
   EXPECT_EQ(erreur->GetResultats()[0]->GetMessage(),
             "Commande ignorée : donnée \"BOURSE\" inconnue de la base");
   EXPECT_EQ(erreur->GetResultats()[1]->GetMessage(), "refus 99");
+}
+
+TEST_F(CommandeModification, DatumUnknownToTheContextIsAReadError) {
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  EXPECT_THROW(RuzDonneeExigee(formateur, "ELEVE"), EReadError);  // no context at all
+  formateur.SetContexte(FContexte);
+  EXPECT_EQ(&RuzDonneeExigee(formateur, "ELEVE"), FEleve.get());
+  EXPECT_EQ(RuzDonneeDuContexte(formateur, "BOURSE"), nullptr);
+  try {
+    RuzDonneeExigee(formateur, "BOURSE");
+    ADD_FAILURE() << "an unknown datum was accepted";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Donnée \"BOURSE\" inconnue de la base");
+  }
 }
 
 TEST_F(CommandeModification, DamagedPacketRaises) {

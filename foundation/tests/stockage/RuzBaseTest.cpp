@@ -239,6 +239,311 @@ TEST_F(RuzBase, DamagedImageIsAbandonedWithItsErrors) {
   EXPECT_EQ(FBase->GetFichierReseau(), nullptr);
 }
 
+TEST_F(RuzBase, StreamImageIsReadWithItsUserParametersAndLeavesTheStreamState) {
+  TMemoryStream image;
+  TFormatEssai::Ecrire(image, {24, 1, 2}, 0,
+                       {FSource->FRuzClasses.get(), FSource->FRuzEleves.get()}, {});
+  image.SetPosition(0);
+  TMemoryStream envoi;
+  TBinaryFormatter formateur(envoi);
+  formateur.EcrireFlux(image);
+  TMemoryStream parametres;
+  TBinaryFormatter formateurParametres(parametres);
+  formateurParametres.EcrireString("vue");
+  envoi.SetPosition(0);
+  parametres.SetPosition(0);
+  auto trace = std::make_shared<std::string>();
+  FBase->AbonnerEvenements([trace](TRuzBase& ABase, TypeEvenementRuzBase AEvenement) {
+    if (AEvenement == TypeEvenementRuzBase::evt_FinLectureBase)
+      *trace += ABase.Etat(TRuzBase::kEtatLectureFlux) ? "flux;" : "hors flux;";
+  });
+  TRef<IErreur> erreur;
+  FBase->LireBaseDepuisFlux(formateur, &formateurParametres, erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  EXPECT_EQ(*trace, "flux;");
+  EXPECT_FALSE(FBase->Etat(TRuzBase::kEtatLectureFlux));
+  EXPECT_TRUE(FBase->EstChargee());
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+  EXPECT_EQ(FBase->Etapes, "parametres:vue;ouverte;verifiee;");
+  EXPECT_EQ(envoi.Restant(), 0);
+}
+
+TEST_F(RuzBase, StreamOfALaterVersionIsRefused) {
+  TMemoryStream image;
+  TFormatEssai::Ecrire(image, {24, 1, 0, 5}, 1, {}, {});
+  image.SetPosition(0);
+  TMemoryStream envoi;
+  TBinaryFormatter formateur(envoi);
+  formateur.EcrireFlux(image);
+  envoi.SetPosition(0);
+  TRef<IErreur> erreur;
+  try {
+    auto ancienne = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, TypeVersion{24, 0, 9});
+    ancienne->LireBaseDepuisFlux(formateur, nullptr, erreur);
+    ADD_FAILURE() << "a later base was read";
+  } catch (const EExceptionRuz& e) {
+    EXPECT_STREQ(e.what(), "Lecture de base ultérieure impossible");
+  }
+}
+
+TEST_F(RuzBase, ConversionFailureIsRetriedWhileTheAdviserSaysSoAndBounded) {
+  struct TCas {
+    int32_t Echecs;
+    bool Reponse;
+    int32_t Questions;
+    bool Ouverte;
+  };
+  const TCas cas[] = {
+      {1, true, 1, true},    // asked once, opened at the second try
+      {1, false, 1, false},  // the adviser declines: the read is abandoned
+      {9, true, TRuzBase::kRepriseConversionMax, false},  // no endless retry
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Echecs);
+    const std::string nom = Fichier({24, 1, 2}, 0);
+    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    base->EchecsConversion = c.Echecs;
+    int32_t questions = 0;
+    base->SetRepriseConversion([&](const std::string& ANom, uint8_t AProduit, const TypeVersion&) {
+      EXPECT_EQ(ANom, nom);
+      EXPECT_EQ(AProduit, 7);
+      ++questions;
+      // The owner empties the in-memory base before the base is opened again.
+      FClasses->Vider();
+      FEleves->Vider();
+      return c.Reponse;
+    });
+    TRef<IErreur> erreur;
+    if (c.Ouverte) {
+      EXPECT_NO_THROW(base->Ouvrir(nom, erreur));
+      EXPECT_TRUE(base->EstChargee());
+      EXPECT_EQ(base->Etapes, "echec;parametres;ouverte;verifiee;");
+    } else {
+      EXPECT_THROW(base->Ouvrir(nom, erreur), EExceptionAbandonLecture);
+      EXPECT_FALSE(base->EstChargee());
+    }
+    EXPECT_EQ(questions, c.Questions);
+    base.reset();
+    FClasses->Vider();
+    FEleves->Vider();
+  }
+}
+
+// Counts the runs of the post-read check.
+class TControleurEssai : public TObjetInterfacable, public virtual IControleurPostLecture {
+  CALVANE_CLASSE(TControleurEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IControleurPostLecture)
+
+ public:
+  explicit TControleurEssai(bool ARefuser) : FRefuser(ARefuser) {}
+  void Executer(TRuzBase& ABase) override {
+    ++Executions;
+    EXPECT_FALSE(ABase.Etat(TRuzBase::kEtatLectureDonnees));
+    if (FRefuser) throw Exception("base refusée");
+  }
+  int32_t Executions = 0;
+
+ private:
+  bool FRefuser;
+};
+
+TEST_F(RuzBase, PostReadControllerRunsAfterTheReadAndMayRefuseTheBase) {
+  auto accepte = Creer<TControleurEssai>(false);
+  FBase->AjouterControleurPostLecture(accepte);
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+  EXPECT_EQ(accepte->Executions, 1);
+  FBase->Fermer();
+  FClasses->Vider();
+  FEleves->Vider();
+  auto refuse = Creer<TControleurEssai>(true);
+  FBase->AjouterControleurPostLecture(refuse);
+  EXPECT_THROW(FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur), Exception);
+  EXPECT_FALSE(FBase->EstChargee());
+  EXPECT_EQ(FBase->GetFichierReseau(), nullptr);
+}
+
+// An in-memory base of no table, to bind services.
+class TBaseXiVide : public TBaseXi {
+ public:
+  TBaseXiVide() : TBaseXi(0) {}
+
+ protected:
+  void CreerTables() override {}
+};
+
+TEST_F(RuzBase, LocalModeBindsTheLocalServicesUntilItsLastLevelEnds) {
+  auto base = CreerBaseXi<TBaseXiVide>();
+  FBase->SetBaseXi(base.get());
+  auto locaux = std::make_unique<TListeProxiesServicesInvocables>();
+  auto client = std::make_unique<TListeProxiesServicesInvocables>();
+  TListeProxiesServicesInvocables* pLocaux = locaux.get();
+  TListeProxiesServicesInvocables* pClient = client.get();
+  FBase->SetServicesLocaux(std::move(locaux));
+  EXPECT_EQ(base->Services(), pLocaux);
+  FBase->SetServicesClient(std::move(client));
+  EXPECT_EQ(base->Services(), pClient);
+  FBase->EntrerModeLocal();
+  FBase->EntrerModeLocal();
+  FBase->SortirModeLocal();
+  EXPECT_EQ(base->Services(), pLocaux);
+  FBase->SortirModeLocal();
+  EXPECT_EQ(base->Services(), pClient);
+  FBase->SortirModeLocal();  // below 0 stays 0
+  EXPECT_EQ(FBase->GetNiveauModeLocal(), 0);
+  FBase.reset();
+  EXPECT_EQ(base->Services(), nullptr);
+}
+
+TEST_F(RuzBase, TreatmentMarkHeaderFlagsAndCommandWriting) {
+  EXPECT_TRUE(FBase->DebuterTraitement());
+  EXPECT_FALSE(FBase->DebuterTraitement());
+  FBase->TerminerTraitement();
+  EXPECT_TRUE(FBase->DebuterTraitement());
+  FBase->SetFlagEntete1(true);
+  FBase->SetFlagEntete0(true);
+  FBase->SetFlagEntete1(false);
+  EXPECT_EQ(FBase->GetFlagsEntete(), 1u);
+  int32_t rappels = 0;
+  FBase->SetApresEcritureCommandes([&] { ++rappels; });
+  FBase->SetEcritureCommandes(true);
+  FBase->SetEcritureCommandes(true);
+  FBase->SetEcritureCommandes(false);
+  FBase->SetEcritureCommandes(true);
+  EXPECT_EQ(rappels, 2);
+  TRef<IInfosRuzBase> infos = Interroger<IInfosRuzBase>(TRef<IContexteSerialisation>(FBase.get()));
+  ASSERT_TRUE(infos);
+  EXPECT_EQ(infos->GetModeBase(), 0);
+  EXPECT_FALSE(infos->ChargementFichierComplet());
+}
+
+// A session that may start, counting what its subscribers are told.
+class TSessionEssai : public TRuzSessionDeTravail {
+  CALVANE_CLASSE(TSessionEssai, TRuzSessionDeTravail)
+
+ public:
+  using TRuzSessionDeTravail::TRuzSessionDeTravail;
+  bool Permise = true;
+
+ protected:
+  bool PeutCommencer() override { return Permise; }
+};
+
+TEST_F(RuzBase, WorkSessionNotifiesOnlyRealChanges) {
+  EXPECT_FALSE(FBase->SessionDeTravailActive());
+  FBase->GetSession()->Commencer();  // the base's own session never starts
+  EXPECT_FALSE(FBase->SessionDeTravailActive());
+
+  auto session = Creer<TSessionEssai>(FBase->Invocateurs(), FBase.get());
+  FBase->SetSession(session);
+  std::string trace;
+  struct TAbonne {
+    std::string& Trace;
+    void Changement(ISessionDeTravail& ASession) { Trace += ASession.EstActive() ? "+" : "-"; }
+  } abonne{trace};
+  auto invocateur = FBase->Invocateurs().InvocateurDeMethode<TSessionDeTravailChangeEvent>();
+  const auto methode = TPtrMethode<TSessionDeTravailChangeEvent>::De<&TAbonne::Changement>(&abonne);
+  invocateur->Abonner(methode);
+  session->Terminer();
+  session->Commencer();
+  session->Commencer();
+  session->Terminer();
+  session->Permise = false;
+  session->Commencer();
+  EXPECT_EQ(trace, "+-");
+  // A change carried out by a stored table starts the session.
+  session->Permise = true;
+  FBase->InstancierPourVersion(kProgramme, true);
+  FClasses->Creer(TypeClasseStockee{0, "4e"});
+  EXPECT_TRUE(FBase->SessionDeTravailActive());
+  EXPECT_EQ(trace, "+-+");
+  invocateur->Desabonner(methode);
+}
+
+// Publishes by tracing; opens read-only; checks with a verification object.
+class TInstanciateurEssai : public TCustomInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurEssai, TCustomInstanciateurBase)
+
+ public:
+  class TVerifiableEssai : public TObjetInterfacable, public virtual IVerifiable {
+    CALVANE_CLASSE(TVerifiableEssai, TObjetInterfacable)
+    CALVANE_INTERFACES(TObjetInterfacable, IVerifiable)
+
+   public:
+    bool Demandee = true;
+    int32_t Options = -1;
+    bool GetVerificationFinLecture() override { return Demandee; }
+    void SetVerificationFinLecture(bool AValeur) override { Demandee = AValeur; }
+    void Verifier(IOptionsVerification* AOptions, TRef<IErreur>& AErreur) override {
+      Options = AOptions ? AOptions->GetOptions() : -1;
+      AErreur = Creer<TErreur>("article 3 sans nom");
+    }
+  };
+
+  std::string Trace;
+  TRef<TVerifiableEssai> Verifiable = Creer<TVerifiableEssai>();
+  std::vector<TypeModeOuvertureFichier> ModesOuverture() const override {
+    return {TypeModeOuvertureFichier::GOF_LectureSeule};
+  }
+  TRef<IVerifiable> CreerVerifiable(TRuzBase&) override { return Verifiable; }
+
+ protected:
+  void SurPublication(TRuzBase* ABase) override { Trace += ABase ? "publiee;" : "retiree;"; }
+};
+
+TEST_F(RuzBase, InstantiatorPublishesOneBaseOfModeZeroAtATime) {
+  auto instanciateur = Creer<TInstanciateurEssai>();
+  auto simulation = CreerPossede<TRuzBase>(1, Creer<essai::TListeFormatsEssai>(), kProgramme);
+  instanciateur->Publier(*simulation);
+  EXPECT_EQ(instanciateur->GetBasePubliee(), nullptr);
+  FBase->SetInstanciateur(instanciateur);
+  instanciateur->Publier(*FBase);
+  instanciateur->Publier(*FBase);  // already published: nothing more
+  auto autre = CreerPossede<TRuzBase>(0, Creer<essai::TListeFormatsEssai>(), kProgramme);
+  try {
+    instanciateur->Publier(*autre);
+    ADD_FAILURE() << "two bases published";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Impossible de publier deux bases");
+  }
+  instanciateur->RetirerPublication(*autre);
+  EXPECT_EQ(instanciateur->GetBasePubliee(), FBase.get());
+  FBase.reset();  // a destroyed base withdraws itself
+  EXPECT_EQ(instanciateur->GetBasePubliee(), nullptr);
+  EXPECT_EQ(instanciateur->Trace, "publiee;retiree;");
+}
+
+TEST_F(RuzBase, InstantiatorGivesTheModesAndTheEndOfReadCheckThatCorrectsOnlyWhenSet) {
+  auto instanciateur = Creer<TInstanciateurEssai>();
+  struct TCas {
+    bool Demandee;
+    bool Corriger;
+    int32_t Options;  // -1: not run
+  };
+  const TCas cas[] = {{true, false, 0x4C}, {true, true, 0x4D}, {false, true, -1}};
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Options);
+    instanciateur->Verifiable->Demandee = c.Demandee;
+    instanciateur->Verifiable->Options = -1;
+    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    base->SetInstanciateur(instanciateur);
+    base->SetReglagesVerificationFinLecture({c.Corriger});
+    TRef<IErreur> erreur;
+    base->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+    EXPECT_EQ(base->GetDernierTypeFichier(), M::GOF_LectureSeule);
+    EXPECT_EQ(base->GetVerifiable(), instanciateur->Verifiable.get());
+    EXPECT_EQ(instanciateur->Verifiable->Options, c.Options);
+    bool trouvee = false;
+    if (erreur)
+      for (const auto& resultat : erreur->GetTousLesResultats())
+        trouvee = trouvee || resultat->GetMessage() == "article 3 sans nom";
+    EXPECT_EQ(trouvee, c.Demandee);
+    base.reset();
+    FClasses->Vider();
+    FEleves->Vider();
+  }
+}
+
 // Counts the partial sends it is told of.
 class TDonneeEnvoi : public TCustomRuzDonnee {
   CALVANE_CLASSE(TDonneeEnvoi, TCustomRuzDonnee)

@@ -2,6 +2,7 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/ArticleRuzXiSerialise.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/ResultatBase.h"
@@ -210,6 +211,86 @@ TEST_F(RuzXiClientServeur, BadCommandsAreErrorsNotCrashes) {
     EXPECT_EQ(FBase->FClasses->NombreArticles(), 2u);
     EXPECT_EQ(FBase->FClasses->Donnees(F5e).Nom, "5e");
   }
+}
+
+TEST_F(RuzXiClientServeur, PartialSendWritesOnlyTheListedArticlesThatStillExist) {
+  const uint32_t quatrieme = FBase->FClasses->Creer(TypeClasseStockee{0, "4e"});
+  TRuzXi& classes = *FBase->FRuzClasses;
+  classes.SetEnvoiPartiel(true);
+  classes.AjouterArticleAEnvoyer(FBase->FClasses->Donnees(quatrieme).Ident);  // Ident 3
+  classes.AjouterArticleAEnvoyer(1);
+  classes.AjouterArticleAEnvoyer(42);  // no such article: neither counted nor written
+  const Octets ligne6e = Octets{0x41, 0x72, 0x54, 0x69} + Entier(1) + Chaine("6e");
+  const Octets ligne4e = Octets{0x41, 0x72, 0x54, 0x69} + Entier(3) + Chaine("4e");
+  EXPECT_EQ(Ecrire(classes), Entier(3) + Entier(2) + ligne6e + ligne4e);
+  classes.SetEnvoiPartiel(false);
+  EXPECT_TRUE(classes.GetArticlesAEnvoyer().empty());
+  classes.SetEnvoiPartiel(true);  // nothing listed: the head alone
+  EXPECT_EQ(Ecrire(classes), Entier(3) + Entier(0));
+  classes.SetEnvoiPartiel(false);
+}
+
+// Records the articles it runs on, every article needing it; fails on the second.
+class TActionEssai : public TActionPostLectureArticle {
+ public:
+  explicit TActionEssai(std::string& ATrace) : FTrace(ATrace) {}
+  void Init() override {
+    TActionPostLectureArticle::Init();
+    Activer();
+  }
+
+ protected:
+  void Executer(uint32_t ANumeroArticle, TRef<IErreur>& AErreur) override {
+    FTrace += std::to_string(ANumeroArticle) + ";";
+    if (ANumeroArticle == 2) throw Exception(" refus");
+    AErreur.Reset();
+  }
+
+ private:
+  std::string& FTrace;
+};
+
+TEST_F(RuzXiClientServeur, PostReadActionsRunOnEachArticleMadeAndTheirFailuresAreErrors) {
+  const Octets classes = Ecrire(*FBase->FRuzClasses);
+  auto copie = Creer<TBaseStockeeEssai>();
+  std::string trace;
+  copie->FRuzClasses->AjouterActionPostLecture(std::make_unique<TActionEssai>(trace));
+  const TRef<IResultat> erreur = Lire(*copie->FRuzClasses, classes);
+  EXPECT_EQ(trace, "1;2;");
+  ASSERT_TRUE(erreur);
+  const auto tous = erreur->GetTousLesResultats();
+  ASSERT_FALSE(tous.empty());
+  EXPECT_EQ(tous.back()->GetMessage(), "Exception TActionPostLectureArticle.DoExecuter refus");
+  EXPECT_EQ(copie->FClasses->NombreArticles(), 2u);  // the article stays
+}
+
+TEST_F(RuzXiClientServeur, SerialisedArticleCarriesItsIdentAndRowAndReadsBackThroughItsTable) {
+  TArticleRuzXiSerialise article(FBase->FRuzClasses.get(), F6e);
+  TMemoryStream flux;
+  TBinaryFormatter ecriture(flux);
+  article.Serialiser(ecriture, TFSTout::Format());
+  const Octets ligne = Entier(1) + Chaine("6e");
+  EXPECT_EQ(Contenu(flux), Octets{0x00} + Entier(1) + Entier(10) + ligne);
+
+  auto copie = Creer<TBaseStockeeEssai>();
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(flux);
+  TArticleRuzXiSerialise lu(copie->FRuzClasses.get());
+  lu.Deserialiser(lecture, TFSTout::Format());
+  EXPECT_EQ(lu.GetIdent(), 1u);
+  EXPECT_EQ(Octets(lu.GetLigne().begin(), lu.GetLigne().end()), ligne);
+  EXPECT_EQ(flux.Restant(), 0);
+
+  TArticleRuzXiSerialise absent(FBase->FRuzClasses.get(), 99);  // no such article
+  EXPECT_EQ(absent.GetIdent(), 0u);
+  const Octets tronque = Octets{0x00} + Entier(1) + Entier(10) + Entier(1) + Entier(50);
+  TMemoryStream court(Vue(tronque));
+  TBinaryFormatter lectureCourte(court);
+  TArticleRuzXiSerialise refuse(copie->FRuzClasses.get());
+  EXPECT_THROW(refuse.Deserialiser(lectureCourte, TFSTout::Format()), EReadError);
+  flux.SetPosition(0);
+  TArticleRuzXiSerialise sansTable;
+  EXPECT_THROW(sansTable.Deserialiser(lecture, TFSTout::Format()), EReadError);
 }
 
 TEST_F(RuzXiClientServeur, DetachedCopyIsNoDelegate) {

@@ -1,0 +1,33 @@
+#include "foundation/stockage/InstanciateurBase.h"
+
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/texte/ChaineRessource.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSDeuxBases{"InstanciateurBase_SDeuxBases", 61801,
+                                       "Impossible de publier deux bases"};
+constexpr TChaineRessource kChaines[] = {kSDeuxBases};
+
+}  // namespace
+
+void TCustomInstanciateurBase::Publier(TRuzBase& ABase) {
+  if (ABase.GetModeBase() != 0 || FBasePubliee == &ABase) return;
+  if (FBasePubliee) throw Exception(ChaineRessource(kSDeuxBases));
+  FBasePubliee = &ABase;
+  SurPublication(&ABase);
+}
+
+void TCustomInstanciateurBase::RetirerPublication(TRuzBase& ABase) {
+  if (FBasePubliee != &ABase) return;
+  FBasePubliee = nullptr;
+  SurPublication(nullptr);
+}
+
+void EnregistrerInstanciateurBase() {
+  DeclarerChainesRessources(kChaines);
+}
+
+}  // namespace calvane
