@@ -10,7 +10,7 @@
 
 namespace calvane {
 
-void EnregistrerRessourcesTestsFoundation(TypeModule aModule);
+void EnregistrerRessourcesTestsFoundation(TypeModule AModule);
 
 namespace {
 
@@ -29,8 +29,8 @@ class Dictionnaire : public ::testing::Test {
     TRessources::RetirerModule(FModule);
     TRessources::AttacherModuleDeRessources(TRessources::ModulePrincipal(), 0);
   }
-  TypeModule AjouterModule(bool aRessourcesSeulement) {
-    FModulesEnPlus.push_back(TRessources::AjouterModule("module", aRessourcesSeulement));
+  TypeModule AjouterModule(bool ARessourcesSeulement) {
+    FModulesEnPlus.push_back(TRessources::AjouterModule("module", ARessourcesSeulement));
     return FModulesEnPlus.back();
   }
   // Makes the test resources the texts of the program.
