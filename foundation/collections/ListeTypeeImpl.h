@@ -202,7 +202,7 @@ void TypeListe<T>::SetItems(std::span<const T> ASource) {
 
 template <class T>
 void TypeListe<T>::AddNoDup(std::span<const T> AListe) {
-  const auto naturel = [](const T& X, const T& Y) { return ComparerNaturel(X, Y) < 0; };
+  const auto naturel = [](const T& x, const T& y) { return ComparerNaturel(x, y) < 0; };
   std::vector<T> existants = Items();
   std::sort(existants.begin(), existants.end(), naturel);
   std::vector<T> ajouts(AListe.begin(), AListe.end());
@@ -282,7 +282,7 @@ void TypeListe<T>::SortInPlace(const TypeMethodeComparaisonListe& AComp) {
   if (AComp) {
     TriRapideHoare(items, 0, FCount - 1, AComp);
   } else {
-    auto naturel = [](const T& X, const T& Y) { return ComparerNaturel(X, Y); };
+    auto naturel = [](const T& x, const T& y) { return ComparerNaturel(x, y); };
     TriRapideHoare(items, 0, FCount - 1, naturel);
   }
 }
@@ -293,8 +293,8 @@ std::vector<int32_t> TypeListe<T>::GetSort(const TypeMethodeComparaisonListe& AC
   for (int32_t i = 0; i < FCount; ++i) positions[i] = i;
   if (FCount <= 1) return positions;
   const T* items = FItems.Donnees();
-  auto parPosition = [&](int32_t X, int32_t Y) {
-    return AComp ? AComp(items[X], items[Y]) : ComparerNaturel(items[X], items[Y]);
+  auto parPosition = [&](int32_t x, int32_t y) {
+    return AComp ? AComp(items[x], items[y]) : ComparerNaturel(items[x], items[y]);
   };
   TriRapideHoare(positions.data(), 0, FCount - 1, parPosition);
   return positions;

@@ -158,9 +158,9 @@ TEST_F(Dictionnaire, KnowsWhetherAResourceModuleIsLoaded) {
 
 TEST_F(Dictionnaire, ResourceTextsComeFromTheDictionaryOnceItExists) {
   TRessources::AjouterChaine(FModule, 7, std::string(5000, 'x'));
-  auto depuisUnThread = [&](int32_t aId) {
+  auto depuisUnThread = [&](int32_t id) {
     std::string texte;
-    std::thread([&] { texte = ChargerChaineRessource(aId, FModule); }).join();
+    std::thread([&] { texte = ChargerChaineRessource(id, FModule); }).join();
     return texte;
   };
   // Before the dictionary: the string table, cut to 4,096 characters.
