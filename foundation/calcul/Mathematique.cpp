@@ -101,10 +101,11 @@ uint64_t Retrecir(const TypeOctetsExtended& AValeur, int ABitsFraction, int AEMi
 
 }  // namespace
 
-int32_t ComparerReelsTolerant(double a, double b) {
-  const double tolerance = std::max(1e-12, std::min(std::fabs(a), std::fabs(b)) * 1e-12);
-  if (std::fabs(a - b) <= tolerance) return 0;
-  return a < b ? -1 : 1;
+int32_t ComparerReelsTolerant(double AValeur1, double AValeur2) {
+  const double tolerance =
+      std::max(1e-12, std::min(std::fabs(AValeur1), std::fabs(AValeur2)) * 1e-12);
+  if (std::fabs(AValeur1 - AValeur2) <= tolerance) return 0;
+  return AValeur1 < AValeur2 ? -1 : 1;
 }
 
 bool TMethodesMathematique::IncrementerSansDebordement(int32_t& AResultat, int32_t AIncrement) {

@@ -29,7 +29,7 @@ inline constexpr int16_t kPlusInfini16 = 32767;
 inline constexpr int16_t kMoinsInfini16 = -32767;
 
 // -1, 0 or 1; values closer than max(1e-12, 1e-12 x the smaller magnitude) are equal.
-int32_t ComparerReelsTolerant(double a, double b);
+int32_t ComparerReelsTolerant(double AValeur1, double AValeur2);
 
 // Numeric helpers shared by the whole system; never instantiated.
 class TMethodesMathematique {

@@ -132,9 +132,10 @@ std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& AEnveloppe) {
   return texte;
 }
 
-int ComparerChiffres(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+int ComparerChiffres(const std::vector<uint8_t>& AChiffre1, const std::vector<uint8_t>& AChiffre2,
                      uint32_t ADrapeaux) {
-  return ComparerChainesSelon(DechiffrerChaineOuErreur(a), DechiffrerChaineOuErreur(b), ADrapeaux);
+  return ComparerChainesSelon(DechiffrerChaineOuErreur(AChiffre1),
+                              DechiffrerChaineOuErreur(AChiffre2), ADrapeaux);
 }
 
 std::string DechiffrerV1(const uint8_t* AValeur, size_t ATaille) {

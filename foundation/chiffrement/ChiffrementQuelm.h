@@ -36,7 +36,7 @@ std::string DechiffrerChaineOuErreur(const std::vector<uint8_t>& AEnveloppe);
 
 // Deciphers both texts and compares them by the locale with the comparison
 // flags (1 ignore case, 2 ignore accents): -1, 0 or 1.
-int ComparerChiffres(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b,
+int ComparerChiffres(const std::vector<uint8_t>& AChiffre1, const std::vector<uint8_t>& AChiffre2,
                      uint32_t ADrapeaux);
 
 // The text of an older fixed-size value: a 4-byte key, then UTF-16 characters

@@ -30,10 +30,13 @@ std::string TypeValeurChiffree::EnClairSensibleAuxAccents() const {
                                     FModeComparaison & ~kComparaisonIgnorerAccents);
 }
 
-int TypeValeurChiffree::Comparer(const TypeValeurChiffree& a, const TypeValeurChiffree& b) {
-  if (&a.FValeurChiffree == &b.FValeurChiffree || a.FValeurChiffree == b.FValeurChiffree) return 0;
-  return ComparerChiffres(a.FValeurChiffree, b.FValeurChiffree,
-                          a.FModeComparaison | b.FModeComparaison);
+int TypeValeurChiffree::Comparer(const TypeValeurChiffree& AValeur1,
+                                 const TypeValeurChiffree& AValeur2) {
+  if (&AValeur1.FValeurChiffree == &AValeur2.FValeurChiffree ||
+      AValeur1.FValeurChiffree == AValeur2.FValeurChiffree)
+    return 0;
+  return ComparerChiffres(AValeur1.FValeurChiffree, AValeur2.FValeurChiffree,
+                          AValeur1.FModeComparaison | AValeur2.FModeComparaison);
 }
 
 bool TypeValeurChiffree::MemeValeurQue(std::string_view AClair) const {
@@ -83,10 +86,10 @@ void TypeLoginChiffre::Creer(std::string_view AClair) {
   FModeComparaison = kComparaisonIgnorerCasse;
 }
 
-int TypeLoginChiffre::ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b,
-                                        uint32_t AMode) {
-  if (a.FValeurChiffree == b.FValeurChiffree) return 0;
-  return ComparerChiffres(a.FValeurChiffree, b.FValeurChiffree, AMode);
+int TypeLoginChiffre::ComparerPourIndex(const TypeLoginChiffre& ALogin1,
+                                        const TypeLoginChiffre& ALogin2, uint32_t AMode) {
+  if (ALogin1.FValeurChiffree == ALogin2.FValeurChiffree) return 0;
+  return ComparerChiffres(ALogin1.FValeurChiffree, ALogin2.FValeurChiffree, AMode);
 }
 
 }  // namespace calvane

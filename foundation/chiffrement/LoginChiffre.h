@@ -24,7 +24,7 @@ struct TypeValeurChiffree {
 
   // 0 when both envelopes hold the same bytes; otherwise both texts compared by
   // the locale with the union of both modes.
-  static int Comparer(const TypeValeurChiffree& a, const TypeValeurChiffree& b);
+  static int Comparer(const TypeValeurChiffree& AValeur1, const TypeValeurChiffree& AValeur2);
   bool MemeValeurQue(const TypeValeurChiffree& AAutre) const {
     return Comparer(*this, AAutre) == 0;
   }
@@ -51,7 +51,7 @@ struct TypeLoginChiffre : TypeValeurChiffree {
   void Creer(std::string_view AClair);
   static TypeLoginChiffre DepuisV1(const std::array<uint8_t, 68>& AAncienne);
   // For the indexes of logins: the mode given replaces the union.
-  static int ComparerPourIndex(const TypeLoginChiffre& a, const TypeLoginChiffre& b,
+  static int ComparerPourIndex(const TypeLoginChiffre& ALogin1, const TypeLoginChiffre& ALogin2,
                                uint32_t AMode);
 };
 

@@ -137,7 +137,7 @@ class TCollection_Transactionnelle {
     return AVals.size() == static_cast<size_t>(FCount) &&
            (FCount == 0 || std::memcmp(AVals.data(), FItems, sizeof(T) * FCount) == 0);
   }
-  T GetVal(int32_t N) const { return FItems[N]; }
+  T GetVal(int32_t AIndice) const { return FItems[AIndice]; }
 
  protected:
   void InsererA(int32_t APos, T AVal);
@@ -366,7 +366,7 @@ class TCollection_Transactionnelle_Cardinal : public TCollection_Transactionnell
 class TListe_Transactionnelle : public TCollection_Transactionnelle_Cardinal {
  public:
   void Append(uint32_t AVal) { InsererA(FCount, AVal); }
-  void Insert(int32_t APos, uint32_t X) { InsererA(APos, X); }
+  void Insert(int32_t APos, uint32_t AElement) { InsererA(APos, AElement); }
   void MovePos(int32_t APos1, int32_t APos2) { Deplacer(APos1, APos2); }
   void SetVal(int32_t APos, uint32_t AVal) { Remplacer(APos, AVal); }
   void Assign(std::span<const uint32_t> AListe);

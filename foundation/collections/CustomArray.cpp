@@ -45,18 +45,18 @@ void TCustomArray::Trier(int32_t AMode, IInterface* AParam) {
   FTrie = TrierPlage(0, Nombre() - 1);
 }
 
-void TCustomArray::SetToujoursTrie(bool A) {
-  if (A == FToujoursTrie) return;
-  FToujoursTrie = A;
-  if (A)
+void TCustomArray::SetToujoursTrie(bool AValeur) {
+  if (AValeur == FToujoursTrie) return;
+  FToujoursTrie = AValeur;
+  if (AValeur)
     Trier(FModeComparaison, FParamComparaison.get());
   else
     FDoublonsAutorises = true;
 }
 
-void TCustomArray::SetDoublonsAutorises(bool A) {
-  if (A == FDoublonsAutorises) return;
-  if (A) {
+void TCustomArray::SetDoublonsAutorises(bool AValeur) {
+  if (AValeur == FDoublonsAutorises) return;
+  if (AValeur) {
     FDoublonsAutorises = true;
     return;
   }

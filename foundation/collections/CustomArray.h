@@ -23,28 +23,29 @@ class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
  public:
   virtual int32_t Nombre() const = 0;
   virtual int32_t Taille() const = 0;
-  // Enlarges (or shrinks) the storage to N when the count is below N.
-  virtual void SetTaille(int32_t N) = 0;
-  virtual void ViderElement(int32_t I) = 0;
-  virtual int32_t Comparer(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) const = 0;
-  virtual void SupprimerIndice(int32_t I) = 0;
-  virtual bool EstNul(int32_t I) const = 0;
-  virtual void Echanger(int32_t I, int32_t J) = 0;
-  // Moves element I to index J unless the array keeps itself sorted.
-  virtual void Deplacer(int32_t I, int32_t J) = 0;
+  // Enlarges (or shrinks) the storage to ATaille when the count is below ATaille.
+  virtual void SetTaille(int32_t ATaille) = 0;
+  virtual void ViderElement(int32_t AIndice) = 0;
+  virtual int32_t Comparer(int32_t AIndice1, int32_t AIndice2, IInterface* AParam,
+                           int32_t AMode) const = 0;
+  virtual void SupprimerIndice(int32_t AIndice) = 0;
+  virtual bool EstNul(int32_t AIndice) const = 0;
+  virtual void Echanger(int32_t AIndice1, int32_t AIndice2) = 0;
+  // Moves element AOrigine to index ADestination unless the array keeps itself sorted.
+  virtual void Deplacer(int32_t AOrigine, int32_t ADestination) = 0;
   virtual void Vider() = 0;
 
   // Sorts under the mode and parameter unless already sorted under them. The
   // array is marked sorted only when every range could be ordered.
   void Trier(int32_t AMode, IInterface* AParam);
-  void SetToujoursTrie(bool A);
+  void SetToujoursTrie(bool AValeur);
   // Duplicates can be forbidden only when none remain.
-  void SetDoublonsAutorises(bool A);
+  void SetDoublonsAutorises(bool AValeur);
   bool ContientDoublons(int32_t AMode, IInterface* AParam) const;
 
   int32_t IncrementTaille() const { return FIncrementTaille; }
   bool LibererElements() const { return FLibererElements; }
-  void SetLibererElements(bool A) { FLibererElements = A; }
+  void SetLibererElements(bool AValeur) { FLibererElements = AValeur; }
   bool Trie() const { return FTrie; }
   int32_t ModeComparaison() const { return FModeComparaison; }
   bool ToujoursTrie() const { return FToujoursTrie; }
@@ -63,10 +64,10 @@ class TCustomArray : public TObjetSerialisable, public virtual IFSPourTrace {
     return FTrie && FModeComparaison == AMode && FParamComparaison.get() == AParam;
   }
   void CopierChamps(const TCustomArray& AAutre);
-  virtual void SetNombre(int32_t N) = 0;
-  virtual void SerialiserElement(int32_t I, IFormatter& AFormateur,
+  virtual void SetNombre(int32_t ANombre) = 0;
+  virtual void SerialiserElement(int32_t AIndice, IFormatter& AFormateur,
                                  const TCustomFormatSerialisation& AFormat) = 0;
-  virtual void DeserialiserElement(int32_t I, IFormatter& AFormateur,
+  virtual void DeserialiserElement(int32_t AIndice, IFormatter& AFormateur,
                                    const TCustomFormatSerialisation& AFormat) = 0;
   // Fewest bytes that one element takes in a stream.
   virtual int32_t TailleMinimaleElement() const = 0;
@@ -93,51 +94,58 @@ class TTableauValeurs : public TCustomArray {
 
   int32_t Nombre() const override { return FNombre; }
   int32_t Taille() const override { return static_cast<int32_t>(FElements.size()); }
-  void SetTaille(int32_t N) override {
-    if (FNombre < N) FElements.resize(static_cast<size_t>(N));
+  void SetTaille(int32_t ATaille) override {
+    if (FNombre < ATaille) FElements.resize(static_cast<size_t>(ATaille));
   }
-  void ViderElement(int32_t I) override {
-    if (Valide(I)) M::Vider(FElements[I], FLibererElements);
+  void ViderElement(int32_t AIndice) override {
+    if (Valide(AIndice)) M::Vider(FElements[AIndice], FLibererElements);
   }
-  int32_t Comparer(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) const override {
-    return M::Comparer(FElements[I], FElements[J], AMode, AParam);
+  int32_t Comparer(int32_t AIndice1, int32_t AIndice2, IInterface* AParam,
+                   int32_t AMode) const override {
+    return M::Comparer(FElements[AIndice1], FElements[AIndice2], AMode, AParam);
   }
-  void SupprimerIndice(int32_t I) override {
-    if (!Valide(I)) return;
-    ViderElement(I);
-    for (int32_t k = I; k + 1 < FNombre; ++k) FElements[k] = std::move(FElements[k + 1]);
+  void SupprimerIndice(int32_t AIndice) override {
+    if (!Valide(AIndice)) return;
+    ViderElement(AIndice);
+    for (int32_t k = AIndice; k + 1 < FNombre; ++k) FElements[k] = std::move(FElements[k + 1]);
     --FNombre;
     FElements[FNombre] = TypeValeur{};
   }
-  bool EstNul(int32_t I) const override { return !Valide(I) || M::EstValeurNulle(FElements[I]); }
-  void Echanger(int32_t I, int32_t J) override {
-    if (I != J && Valide(I) && Valide(J)) std::swap(FElements[I], FElements[J]);
+  bool EstNul(int32_t AIndice) const override {
+    return !Valide(AIndice) || M::EstValeurNulle(FElements[AIndice]);
   }
-  void Deplacer(int32_t I, int32_t J) override {
-    if (I == J || !Valide(I) || !Valide(J) || FToujoursTrie) return;
-    TypeValeur valeur = std::move(FElements[I]);
-    if (I < J)
-      for (int32_t k = I; k < J; ++k) FElements[k] = std::move(FElements[k + 1]);
+  void Echanger(int32_t AIndice1, int32_t AIndice2) override {
+    if (AIndice1 != AIndice2 && Valide(AIndice1) && Valide(AIndice2))
+      std::swap(FElements[AIndice1], FElements[AIndice2]);
+  }
+  void Deplacer(int32_t AOrigine, int32_t ADestination) override {
+    if (AOrigine == ADestination || !Valide(AOrigine) || !Valide(ADestination) || FToujoursTrie)
+      return;
+    TypeValeur valeur = std::move(FElements[AOrigine]);
+    if (AOrigine < ADestination)
+      for (int32_t k = AOrigine; k < ADestination; ++k) FElements[k] = std::move(FElements[k + 1]);
     else
-      for (int32_t k = I; k > J; --k) FElements[k] = std::move(FElements[k - 1]);
-    FElements[J] = std::move(valeur);
+      for (int32_t k = AOrigine; k > ADestination; --k) FElements[k] = std::move(FElements[k - 1]);
+    FElements[ADestination] = std::move(valeur);
   }
   void Vider() override {
     for (int32_t i = 0; i < FNombre; ++i) ViderElement(i);
     FNombre = 0;
   }
 
-  // The empty value when I is out of range.
-  TypeValeur GetElement(int32_t I) const { return Valide(I) ? FElements[I] : TypeValeur{}; }
-  void SetElement(int32_t I, const TypeValeur& AValeur) {
-    if (FToujoursTrie || !Valide(I)) return;
-    ViderElement(I);
-    FElements[I] = AValeur;
+  // The empty value when AIndice is out of range.
+  TypeValeur GetElement(int32_t AIndice) const {
+    return Valide(AIndice) ? FElements[AIndice] : TypeValeur{};
+  }
+  void SetElement(int32_t AIndice, const TypeValeur& AValeur) {
+    if (FToujoursTrie || !Valide(AIndice)) return;
+    ViderElement(AIndice);
+    FElements[AIndice] = AValeur;
     FTrie = false;
   }
-  void Inserer(const TypeValeur& AValeur, int32_t I) {
-    if (FToujoursTrie || I < 0 || I > FNombre) return;
-    InsererA(AValeur, I);
+  void Inserer(const TypeValeur& AValeur, int32_t AIndice) {
+    if (FToujoursTrie || AIndice < 0 || AIndice > FNombre) return;
+    InsererA(AValeur, AIndice);
     FTrie = false;
   }
   // Appended, or at its sorted place when the array keeps itself sorted (the
@@ -207,14 +215,14 @@ class TTableauValeurs : public TCustomArray {
     return Chercher(AValeur, FModeComparaison, true, 0, AIndice, FParamComparaison.get());
   }
 
-  void GetElementParametre(int32_t I, IP* AParametre) const {
-    AParametre->SetValeur(GetElement(I));
+  void GetElementParametre(int32_t AIndice, IP* AParametre) const {
+    AParametre->SetValeur(GetElement(AIndice));
   }
-  void SetElementParametre(int32_t I, ICustomParametre* AParametre) {
-    SetElement(I, Convertir<IP>(AParametre)->GetValeur());
+  void SetElementParametre(int32_t AIndice, ICustomParametre* AParametre) {
+    SetElement(AIndice, Convertir<IP>(AParametre)->GetValeur());
   }
-  void InsererParametre(ICustomParametre* AParametre, int32_t I) {
-    Inserer(Convertir<IP>(AParametre)->GetValeur(), I);
+  void InsererParametre(ICustomParametre* AParametre, int32_t AIndice) {
+    Inserer(Convertir<IP>(AParametre)->GetValeur(), AIndice);
   }
   bool ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin,
                          int32_t ADepart, int32_t& AIndice, IInterface* AParam) const {
@@ -248,25 +256,25 @@ class TTableauValeurs : public TCustomArray {
     for (int32_t i = 0; i < AAutre.FNombre; ++i) FElements[i] = AAutre.FElements[i];
     FNombre = AAutre.FNombre;
   }
-  void SetNombre(int32_t N) override {
-    if (N > Taille()) FElements.resize(static_cast<size_t>(N));
-    FNombre = N;
+  void SetNombre(int32_t ANombre) override {
+    if (ANombre > Taille()) FElements.resize(static_cast<size_t>(ANombre));
+    FNombre = ANombre;
   }
-  void SerialiserElement(int32_t I, IFormatter& AFormateur,
+  void SerialiserElement(int32_t AIndice, IFormatter& AFormateur,
                          const TCustomFormatSerialisation& AFormat) override {
-    M::Serialiser(FElements[I], AFormateur, AFormat);
+    M::Serialiser(FElements[AIndice], AFormateur, AFormat);
   }
-  void DeserialiserElement(int32_t I, IFormatter& AFormateur,
+  void DeserialiserElement(int32_t AIndice, IFormatter& AFormateur,
                            const TCustomFormatSerialisation& AFormat) override {
-    FElements[I] = M::Deserialiser(AFormateur, AFormat);
+    FElements[AIndice] = M::Deserialiser(AFormateur, AFormat);
   }
 
  private:
-  bool Valide(int32_t I) const { return I >= 0 && I < FNombre; }
-  void InsererA(const TypeValeur& AValeur, int32_t I) {
+  bool Valide(int32_t AIndice) const { return AIndice >= 0 && AIndice < FNombre; }
+  void InsererA(const TypeValeur& AValeur, int32_t AIndice) {
     if (FNombre == Taille()) FElements.resize(FElements.size() + std::max(FIncrementTaille, 1));
-    for (int32_t k = FNombre; k > I; --k) FElements[k] = std::move(FElements[k - 1]);
-    FElements[I] = AValeur;
+    for (int32_t k = FNombre; k > AIndice; --k) FElements[k] = std::move(FElements[k - 1]);
+    FElements[AIndice] = AValeur;
     ++FNombre;
   }
 

@@ -4,15 +4,16 @@
 
 namespace calvane {
 
-bool TypeEnsembleCardinal::Dichotomy(uint32_t X, int32_t& AOuInserer, int32_t ABorneInf) const {
+bool TypeEnsembleCardinal::Dichotomy(uint32_t AValeur, int32_t& AOuInserer,
+                                     int32_t ABorneInf) const {
   const uint32_t* items = FItems.Donnees();
   int32_t bas = ABorneInf;
   int32_t haut = FCount - 1;
   while (bas <= haut) {
     const int32_t milieu = bas + (haut - bas) / 2;
-    if (items[milieu] < X) {
+    if (items[milieu] < AValeur) {
       bas = milieu + 1;
-    } else if (items[milieu] == X) {
+    } else if (items[milieu] == AValeur) {
       AOuInserer = milieu;
       return true;
     } else {
@@ -23,15 +24,15 @@ bool TypeEnsembleCardinal::Dichotomy(uint32_t X, int32_t& AOuInserer, int32_t AB
   return false;
 }
 
-bool TypeEnsembleCardinal::Contains(uint32_t X) const {
+bool TypeEnsembleCardinal::Contains(uint32_t AElement) const {
   int32_t position;
-  return FCount > 0 && Dichotomy(X, position, 0);
+  return FCount > 0 && Dichotomy(AElement, position, 0);
 }
 
-uint32_t TypeEnsembleCardinal::GetValChecked(int32_t N) const {
-  N = NormaliserPosition(N, FCount);
-  if (N < 0 || N >= FCount) LeverErreurIntervalle();
-  return FItems.Donnees()[N];
+uint32_t TypeEnsembleCardinal::GetValChecked(int32_t AIndice) const {
+  AIndice = NormaliserPosition(AIndice, FCount);
+  if (AIndice < 0 || AIndice >= FCount) LeverErreurIntervalle();
+  return FItems.Donnees()[AIndice];
 }
 
 std::vector<uint32_t> TypeEnsembleCardinal::Items() const {
@@ -85,11 +86,11 @@ int32_t TypeEnsembleCardinal::CompareTotal(const TypeEnsembleCardinal& AEns1,
   return 0;
 }
 
-void TypeEnsembleCardinal::InsererA(int32_t APos, uint32_t X) {
+void TypeEnsembleCardinal::InsererA(int32_t APos, uint32_t AValeur) {
   if (FItems.Longueur() == FCount) FItems.Redimensionner(CapaciteApresCroissance(FCount));
   uint32_t* items = FItems.DonneesUniques();
   std::move_backward(items + APos, items + FCount, items + FCount + 1);
-  items[APos] = X;
+  items[APos] = AValeur;
   ++FCount;
 }
 
@@ -100,14 +101,14 @@ void TypeEnsembleCardinal::FermerPlaces(int32_t APos, int32_t AN) {
   FCount -= AN;
 }
 
-bool TypeEnsembleCardinal::Add(uint32_t X) {
-  if (FCount == 0 || FItems.Donnees()[FCount - 1] < X) {
-    InsererA(FCount, X);
+bool TypeEnsembleCardinal::Add(uint32_t AValeur) {
+  if (FCount == 0 || FItems.Donnees()[FCount - 1] < AValeur) {
+    InsererA(FCount, AValeur);
     return true;
   }
   int32_t position;
-  if (Dichotomy(X, position, 0)) return false;
-  InsererA(position, X);
+  if (Dichotomy(AValeur, position, 0)) return false;
+  InsererA(position, AValeur);
   return true;
 }
 
@@ -140,9 +141,9 @@ void TypeEnsembleCardinal::Assign(std::span<const uint32_t> AElements) {
   for (const uint32_t x : valeurs) Add(x);
 }
 
-bool TypeEnsembleCardinal::Remove(uint32_t X) {
+bool TypeEnsembleCardinal::Remove(uint32_t AValeur) {
   int32_t position;
-  if (FCount == 0 || !Dichotomy(X, position, 0)) return false;
+  if (FCount == 0 || !Dichotomy(AValeur, position, 0)) return false;
   FermerPlaces(position, 1);
   return true;
 }

@@ -18,20 +18,20 @@ namespace calvane {
 class TypeEnsembleCardinal {
  public:
   // True keeps the element; an empty filter keeps every element.
-  using TypeMethodeFiltre = std::function<bool(uint32_t X)>;
+  using TypeMethodeFiltre = std::function<bool(uint32_t AValeur)>;
   using TIterateurFwd = TIterateurFwdListe<uint32_t>;
   using TIterateurRev = TIterateurRevListe<uint32_t>;
 
   int32_t Count() const { return FCount; }
   int32_t Capacite() const { return FItems.Longueur(); }
 
-  // Binary search from ABorneInf: true with the position of X, or false with
-  // the position where X would be inserted.
-  bool Dichotomy(uint32_t X, int32_t& AOuInserer, int32_t ABorneInf) const;
-  bool FindPos(uint32_t X, int32_t& APos) const { return Dichotomy(X, APos, 0); }
-  bool Contains(uint32_t X) const;
-  uint32_t GetVal(int32_t N) const { return FItems.Donnees()[N]; }
-  uint32_t GetValChecked(int32_t N) const;
+  // Binary search from ABorneInf: true with the position of AValeur, or false with
+  // the position where AValeur would be inserted.
+  bool Dichotomy(uint32_t AValeur, int32_t& AOuInserer, int32_t ABorneInf) const;
+  bool FindPos(uint32_t AValeur, int32_t& APos) const { return Dichotomy(AValeur, APos, 0); }
+  bool Contains(uint32_t AElement) const;
+  uint32_t GetVal(int32_t AIndice) const { return FItems.Donnees()[AIndice]; }
+  uint32_t GetValChecked(int32_t AIndice) const;
   std::vector<uint32_t> Items() const;
   // The elements in place, valid until the next change of the set.
   std::span<const uint32_t> _ItemsByRef() const {
@@ -66,8 +66,8 @@ class TypeEnsembleCardinal {
   TIterateurFwd::iterator begin() const { return {FItems, 0}; }
   TIterateurFwd::iterator end() const { return TIterateurFwd::iterator(FCount); }
 
-  // True when X was added.
-  bool Add(uint32_t X);
+  // True when AValeur was added.
+  bool Add(uint32_t AValeur);
   // Values in any order, repeats allowed.
   void AddNotSorted(std::span<const uint32_t> AListe);
   void AddNotSorted(std::initializer_list<uint32_t> AListe) {
@@ -81,8 +81,8 @@ class TypeEnsembleCardinal {
   void Assign(std::initializer_list<uint32_t> AElements) {
     Assign(std::span<const uint32_t>(AElements));
   }
-  // True when X was present.
-  bool Remove(uint32_t X);
+  // True when AValeur was present.
+  bool Remove(uint32_t AValeur);
   void Remove(std::span<const uint32_t> AListe);
   void Remove(std::initializer_list<uint32_t> AListe) { Remove(std::span<const uint32_t>(AListe)); }
   // Difference; answers the number of elements removed.
@@ -128,7 +128,7 @@ class TypeEnsembleCardinal {
 
  private:
   static TypeEnsembleCardinal DepuisTableau(std::span<const uint32_t> AListe);
-  void InsererA(int32_t APos, uint32_t X);
+  void InsererA(int32_t APos, uint32_t AValeur);
   void FermerPlaces(int32_t APos, int32_t AN);
 
   int32_t FCount = 0;

@@ -46,12 +46,14 @@ template <class T>
 class TStockagePartage {
  public:
   TStockagePartage() = default;
-  TStockagePartage(const TStockagePartage& A) : FBloc(A.FBloc) {
+  TStockagePartage(const TStockagePartage& AAutre) : FBloc(AAutre.FBloc) {
     if (FBloc) ++FBloc->FReferences;
   }
-  TStockagePartage(TStockagePartage&& A) noexcept : FBloc(A.FBloc) { A.FBloc = nullptr; }
-  TStockagePartage& operator=(TStockagePartage A) noexcept {
-    std::swap(FBloc, A.FBloc);
+  TStockagePartage(TStockagePartage&& AAutre) noexcept : FBloc(AAutre.FBloc) {
+    AAutre.FBloc = nullptr;
+  }
+  TStockagePartage& operator=(TStockagePartage AAutre) noexcept {
+    std::swap(FBloc, AAutre.FBloc);
     return *this;
   }
   ~TStockagePartage() { Liberer(); }
@@ -125,7 +127,7 @@ class TCurseurListe {
     return *this;
   }
   void operator++(int) { ++*this; }
-  bool operator==(const TCurseurListe& A) const { return FIndex == A.FIndex; }
+  bool operator==(const TCurseurListe& AAutre) const { return FIndex == AAutre.FIndex; }
 
  private:
   TStockagePartage<T> FItems;
@@ -165,9 +167,10 @@ class TIterateurRevListe {
 template <class T>
 class TypeListe {
  public:
-  // Negative when X sorts before Y, 0 when equal, positive otherwise. An empty
+  // Negative when AElement1 sorts before AElement2, 0 when equal, positive otherwise. An empty
   // method means the natural order of the element type.
-  using TypeMethodeComparaisonListe = std::function<int32_t(const T& X, const T& Y)>;
+  using TypeMethodeComparaisonListe =
+      std::function<int32_t(const T& AElement1, const T& AElement2)>;
   using TIterateurFwd = TIterateurFwdListe<T>;
   using TIterateurRev = TIterateurRevListe<T>;
 
@@ -178,11 +181,11 @@ class TypeListe {
   void Init();
   void Clear() { FCount = 0; }
 
-  void Append(const T& X);
+  void Append(const T& AElement);
   void Append(std::span<const T> AListe);
   void Append(std::initializer_list<T> AListe) { Append(std::span<const T>(AListe)); }
   void Append(const TypeListe& AListe);
-  void Insert(int32_t APos, const T& X);
+  void Insert(int32_t APos, const T& AElement);
   void Insert(int32_t APos, std::span<const T> AListe);
   void Insert(int32_t APos, std::initializer_list<T> AListe) {
     Insert(APos, std::span<const T>(AListe));
@@ -195,12 +198,12 @@ class TypeListe {
   // AIndex must be ascending and without repeats.
   void Delete(std::span<const int32_t> AIndex);
   void Delete(std::initializer_list<int32_t> AIndex) { Delete(std::span<const int32_t>(AIndex)); }
-  int32_t RemoveOnce(const T& X, bool AFromEnd = false);
+  int32_t RemoveOnce(const T& AElement, bool AFromEnd = false);
   void RemoveEvery(std::span<const T> AListe, bool AFromEnd = false);
   void RemoveEvery(std::initializer_list<T> AListe, bool AFromEnd = false) {
     RemoveEvery(std::span<const T>(AListe), AFromEnd);
   }
-  int32_t RemoveAll(const T& X);
+  int32_t RemoveAll(const T& AElement);
 
   void Assign(std::span<const T> AListe);
   void Assign(std::initializer_list<T> AListe) { Assign(std::span<const T>(AListe)); }
@@ -209,13 +212,13 @@ class TypeListe {
   void AddNoDup(std::span<const T> AListe);
   void AddNoDup(std::initializer_list<T> AListe) { AddNoDup(std::span<const T>(AListe)); }
 
-  bool Contains(const T& X) const { return IndexOf(X, 0) >= 0; }
-  bool Find(const T& X, int32_t& AIndex) const {
-    AIndex = IndexOf(X, 0);
+  bool Contains(const T& AElement) const { return IndexOf(AElement, 0) >= 0; }
+  bool Find(const T& AElement, int32_t& AIndex) const {
+    AIndex = IndexOf(AElement, 0);
     return AIndex >= 0;
   }
-  int32_t IndexOf(const T& X, int32_t ADebut = 0) const;
-  int32_t LastIndexOf(const T& X, int32_t AApresFin = 0) const;
+  int32_t IndexOf(const T& AElement, int32_t ADebut = 0) const;
+  int32_t LastIndexOf(const T& AElement, int32_t AApresFin = 0) const;
   bool IsEqual(std::span<const T> AListe) const;
   bool IsEqual(std::initializer_list<T> AListe) const {
     return IsEqual(std::span<const T>(AListe));
@@ -238,8 +241,8 @@ class TypeListe {
     ApplyIndex(std::span<const int32_t>(AIndex));
   }
 
-  const T& GetVal(int32_t N) const { return FItems.Donnees()[N]; }
-  const T& GetValChecked(int32_t N) const;
+  const T& GetVal(int32_t AIndice) const { return FItems.Donnees()[AIndice]; }
+  const T& GetValChecked(int32_t AIndice) const;
   void Grow(int32_t ALength);
   std::vector<T> Items() const;
   // The elements in place, valid until the next change of the list.

@@ -13,20 +13,20 @@
 namespace calvane {
 
 // Natural orders of the element types: −1, 0 or 1.
-inline int32_t ComparerNaturel(uint32_t X, uint32_t Y) {
-  return X < Y ? -1 : (X > Y ? 1 : 0);
+inline int32_t ComparerNaturel(uint32_t AValeur1, uint32_t AValeur2) {
+  return AValeur1 < AValeur2 ? -1 : (AValeur1 > AValeur2 ? 1 : 0);
 }
-inline int32_t ComparerNaturel(int32_t X, int32_t Y) {
-  return X < Y ? -1 : (X > Y ? 1 : 0);
+inline int32_t ComparerNaturel(int32_t AValeur1, int32_t AValeur2) {
+  return AValeur1 < AValeur2 ? -1 : (AValeur1 > AValeur2 ? 1 : 0);
 }
-inline int32_t ComparerNaturel(const void* X, const void* Y) {
+inline int32_t ComparerNaturel(const void* AValeur1, const void* AValeur2) {
   // Addresses compare as signed numbers.
-  const auto x = reinterpret_cast<intptr_t>(X);
-  const auto y = reinterpret_cast<intptr_t>(Y);
+  const auto x = reinterpret_cast<intptr_t>(AValeur1);
+  const auto y = reinterpret_cast<intptr_t>(AValeur2);
   return x < y ? -1 : (x > y ? 1 : 0);
 }
-inline int32_t ComparerNaturel(const std::string& X, const std::string& Y) {
-  return ComparerUtf16(X, Y);
+inline int32_t ComparerNaturel(const std::string& AValeur1, const std::string& AValeur2) {
+  return ComparerUtf16(AValeur1, AValeur2);
 }
 
 template <class T>
@@ -52,14 +52,14 @@ void TypeListe<T>::FermerPlaces(int32_t APos, int32_t AN) {
 }
 
 template <class T>
-void TypeListe<T>::Append(const T& X) {
+void TypeListe<T>::Append(const T& AElement) {
   if (FItems.Longueur() == FCount) {
-    T valeur = X;  // X may live in the storage about to move
+    T valeur = AElement;  // AElement may live in the storage about to move
     FItems.Redimensionner(CapaciteApresCroissance(FCount));
     FItems.DonneesUniques()[FCount++] = std::move(valeur);
   } else {
     // A shared block is copied, the original staying alive with its other holder.
-    FItems.DonneesUniques()[FCount++] = X;
+    FItems.DonneesUniques()[FCount++] = AElement;
   }
 }
 
@@ -74,9 +74,9 @@ void TypeListe<T>::Append(const TypeListe& AListe) {
 }
 
 template <class T>
-void TypeListe<T>::Insert(int32_t APos, const T& X) {
+void TypeListe<T>::Insert(int32_t APos, const T& AElement) {
   APos = NormaliserPosition(APos, FCount);
-  T valeur = X;  // X may live in the storage about to move
+  T valeur = AElement;  // AElement may live in the storage about to move
   if (FItems.Longueur() == FCount) FItems.Redimensionner(CapaciteApresCroissance(FCount));
   OuvrirPlaces(APos, 1);
   FItems.DonneesUniques()[APos] = std::move(valeur);
@@ -152,8 +152,8 @@ void TypeListe<T>::Delete(std::span<const int32_t> AIndex) {
 }
 
 template <class T>
-int32_t TypeListe<T>::RemoveOnce(const T& X, bool AFromEnd) {
-  const int32_t pos = AFromEnd ? LastIndexOf(X, 0) : IndexOf(X, 0);
+int32_t TypeListe<T>::RemoveOnce(const T& AElement, bool AFromEnd) {
+  const int32_t pos = AFromEnd ? LastIndexOf(AElement, 0) : IndexOf(AElement, 0);
   if (pos >= 0) Delete(pos);
   return pos;
 }
@@ -165,11 +165,11 @@ void TypeListe<T>::RemoveEvery(std::span<const T> AListe, bool AFromEnd) {
 }
 
 template <class T>
-int32_t TypeListe<T>::RemoveAll(const T& X) {
+int32_t TypeListe<T>::RemoveAll(const T& AElement) {
   TypeListe nouvelle;
   const T* items = FItems.Donnees();
   for (int32_t j = 0; j < FCount; ++j) {
-    if (!(items[j] == X)) nouvelle.Append(items[j]);
+    if (!(items[j] == AElement)) nouvelle.Append(items[j]);
   }
   const int32_t enleves = FCount - nouvelle.FCount;
   *this = std::move(nouvelle);
@@ -202,7 +202,7 @@ void TypeListe<T>::SetItems(std::span<const T> ASource) {
 
 template <class T>
 void TypeListe<T>::AddNoDup(std::span<const T> AListe) {
-  const auto naturel = [](const T& X, const T& Y) { return ComparerNaturel(X, Y) < 0; };
+  const auto naturel = [](const T& x, const T& y) { return ComparerNaturel(x, y) < 0; };
   std::vector<T> existants = Items();
   std::sort(existants.begin(), existants.end(), naturel);
   std::vector<T> ajouts(AListe.begin(), AListe.end());
@@ -217,19 +217,19 @@ void TypeListe<T>::AddNoDup(std::span<const T> AListe) {
 }
 
 template <class T>
-int32_t TypeListe<T>::IndexOf(const T& X, int32_t ADebut) const {
+int32_t TypeListe<T>::IndexOf(const T& AElement, int32_t ADebut) const {
   const T* items = FItems.Donnees();
   for (int32_t i = NormaliserPosition(ADebut, FCount); i < FCount; ++i) {
-    if (items[i] == X) return i;
+    if (items[i] == AElement) return i;
   }
   return -(FCount + 1);
 }
 
 template <class T>
-int32_t TypeListe<T>::LastIndexOf(const T& X, int32_t AApresFin) const {
+int32_t TypeListe<T>::LastIndexOf(const T& AElement, int32_t AApresFin) const {
   const T* items = FItems.Donnees();
   for (int32_t i = NormaliserFin(AApresFin, FCount) - 1; i >= 0; --i) {
-    if (items[i] == X) return i;
+    if (items[i] == AElement) return i;
   }
   return -(FCount + 1);
 }
@@ -282,7 +282,7 @@ void TypeListe<T>::SortInPlace(const TypeMethodeComparaisonListe& AComp) {
   if (AComp) {
     TriRapideHoare(items, 0, FCount - 1, AComp);
   } else {
-    auto naturel = [](const T& X, const T& Y) { return ComparerNaturel(X, Y); };
+    auto naturel = [](const T& x, const T& y) { return ComparerNaturel(x, y); };
     TriRapideHoare(items, 0, FCount - 1, naturel);
   }
 }
@@ -293,8 +293,8 @@ std::vector<int32_t> TypeListe<T>::GetSort(const TypeMethodeComparaisonListe& AC
   for (int32_t i = 0; i < FCount; ++i) positions[i] = i;
   if (FCount <= 1) return positions;
   const T* items = FItems.Donnees();
-  auto parPosition = [&](int32_t X, int32_t Y) {
-    return AComp ? AComp(items[X], items[Y]) : ComparerNaturel(items[X], items[Y]);
+  auto parPosition = [&](int32_t x, int32_t y) {
+    return AComp ? AComp(items[x], items[y]) : ComparerNaturel(items[x], items[y]);
   };
   TriRapideHoare(positions.data(), 0, FCount - 1, parPosition);
   return positions;
@@ -309,10 +309,10 @@ void TypeListe<T>::ApplyIndex(std::span<const int32_t> AIndex) {
 }
 
 template <class T>
-const T& TypeListe<T>::GetValChecked(int32_t N) const {
-  N = NormaliserPosition(N, FCount);
-  if (N < 0 || N >= FCount) LeverErreurIntervalle();
-  return FItems.Donnees()[N];
+const T& TypeListe<T>::GetValChecked(int32_t AIndice) const {
+  AIndice = NormaliserPosition(AIndice, FCount);
+  if (AIndice < 0 || AIndice >= FCount) LeverErreurIntervalle();
+  return FItems.Donnees()[AIndice];
 }
 
 template <class T>

@@ -14,30 +14,33 @@ namespace calvane {
 // Natural order of a mapping's keys and values: -1, 0 or 1.
 template <class T>
 struct TOrdreMapping {
-  static int32_t Comparer(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+  static int32_t Comparer(const T& AValeur1, const T& AValeur2) {
+    return AValeur1 < AValeur2 ? -1 : (AValeur2 < AValeur1 ? 1 : 0);
+  }
 };
 // Lists: the shorter first, then element by element.
 template <class T>
 struct TOrdreMapping<TypeListe<T>> {
-  static int32_t Comparer(const TypeListe<T>& a, const TypeListe<T>& b) {
-    if (a.Count() != b.Count()) return a.Count() < b.Count() ? -1 : 1;
-    for (int32_t i = 0; i < a.Count(); ++i)
-      if (int32_t c = TOrdreMapping<T>::Comparer(a.GetVal(i), b.GetVal(i))) return c;
+  static int32_t Comparer(const TypeListe<T>& AValeur1, const TypeListe<T>& AValeur2) {
+    if (AValeur1.Count() != AValeur2.Count()) return AValeur1.Count() < AValeur2.Count() ? -1 : 1;
+    for (int32_t i = 0; i < AValeur1.Count(); ++i)
+      if (int32_t c = TOrdreMapping<T>::Comparer(AValeur1.GetVal(i), AValeur2.GetVal(i))) return c;
     return 0;
   }
 };
 // Texts: by UTF-16 code units, case-sensitive.
 template <>
 struct TOrdreMapping<std::string> {
-  static int32_t Comparer(const std::string& a, const std::string& b) {
-    const int32_t c = ComparerUtf16(a, b);
+  static int32_t Comparer(const std::string& AValeur1, const std::string& AValeur2) {
+    const int32_t c = ComparerUtf16(AValeur1, AValeur2);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
   }
 };
 template <>
 struct TOrdreMapping<TypeEnsembleCardinal> {
-  static int32_t Comparer(const TypeEnsembleCardinal& a, const TypeEnsembleCardinal& b) {
-    const auto ea = a._ItemsByRef(), eb = b._ItemsByRef();
+  static int32_t Comparer(const TypeEnsembleCardinal& AValeur1,
+                          const TypeEnsembleCardinal& AValeur2) {
+    const auto ea = AValeur1._ItemsByRef(), eb = AValeur2._ItemsByRef();
     if (ea.size() != eb.size()) return ea.size() < eb.size() ? -1 : 1;
     for (size_t i = 0; i < ea.size(); ++i)
       if (ea[i] != eb[i]) return ea[i] < eb[i] ? -1 : 1;
@@ -88,7 +91,7 @@ class TIterateurMappingDe {
       FFini = !FIterateur->MoveNext();
       return *this;
     }
-    bool operator==(const iterator& A) const { return FFini == A.FFini; }
+    bool operator==(const iterator& AAutre) const { return FFini == AAutre.FFini; }
   };
   iterator begin() { return {this, !MoveNext()}; }
   iterator end() { return {this, true}; }
@@ -112,45 +115,45 @@ class TMapping {
   using TIterateurMappingValeur = TIterateurMappingDe<K, V, false>;
 
   void Init(bool AAvecLookupInverse) {
-    AvecLookupInverse = AAvecLookupInverse;
+    FAvecLookupInverse = AAvecLookupInverse;
     Clear();
   }
   // The arrays keep their storage.
   void Clear() {
-    NbAssocs = 0;
-    NbAssocsIndexees = 0;
+    FNbAssocs = 0;
+    FNbAssocsIndexees = 0;
   }
-  int32_t Count() const { return NbAssocsIndexees; }
-  int32_t NombreSlots() const { return NbAssocs; }
-  bool LookupInverse() const { return AvecLookupInverse; }
+  int32_t Count() const { return FNbAssocsIndexees; }
+  int32_t NombreSlots() const { return FNbAssocs; }
+  bool LookupInverse() const { return FAvecLookupInverse; }
 
   void SetValue(const K& AClef, const V& AValeur) {
     int32_t position = 0;
     if (!ChercherClef(AClef, position)) {
       int32_t slot;
-      if (NbAssocs > NbAssocsIndexees) {
-        slot = Trous.Donnees()[NbAssocs - NbAssocsIndexees - 1];  // the last freed
+      if (FNbAssocs > FNbAssocsIndexees) {
+        slot = FTrous.Donnees()[FNbAssocs - FNbAssocsIndexees - 1];  // the last freed
       } else {
-        slot = NbAssocs++;
-        if (slot >= Assocs.Longueur()) Assocs.Redimensionner(Assocs.Longueur() + 10);
+        slot = FNbAssocs++;
+        if (slot >= FAssocs.Longueur()) FAssocs.Redimensionner(FAssocs.Longueur() + 10);
       }
-      TAssocMapping<K, V>& assoc = Assocs.DonneesUniques()[slot];
+      TAssocMapping<K, V>& assoc = FAssocs.DonneesUniques()[slot];
       assoc.Clef = AClef;
       assoc.Valeur = AValeur;
-      Inserer(IndexParCle, position, slot);
-      if (AvecLookupInverse) Inserer(IndexParValeur, PositionValeur(AClef, AValeur), slot);
-      ++NbAssocsIndexees;
+      Inserer(FIndexParCle, position, slot);
+      if (FAvecLookupInverse) Inserer(FIndexParValeur, PositionValeur(AClef, AValeur), slot);
+      ++FNbAssocsIndexees;
       return;
     }
-    const int32_t slot = IndexParCle.Donnees()[position];
-    if (AvecLookupInverse) {
-      Retirer(IndexParValeur, PositionSlotValeur(slot), NbAssocsIndexees);
-      --NbAssocsIndexees;
+    const int32_t slot = FIndexParCle.Donnees()[position];
+    if (FAvecLookupInverse) {
+      Retirer(FIndexParValeur, PositionSlotValeur(slot), FNbAssocsIndexees);
+      --FNbAssocsIndexees;
       const int32_t nouvelle = PositionValeur(AClef, AValeur);
-      ++NbAssocsIndexees;
-      InsererA(IndexParValeur, nouvelle, slot, NbAssocsIndexees - 1);
+      ++FNbAssocsIndexees;
+      InsererA(FIndexParValeur, nouvelle, slot, FNbAssocsIndexees - 1);
     }
-    Assocs.DonneesUniques()[slot].Valeur = AValeur;
+    FAssocs.DonneesUniques()[slot].Valeur = AValeur;
   }
 
   // The empty value of V when the key is absent.
@@ -162,7 +165,7 @@ class TMapping {
   bool TryGetValue(const K& AClef, V& AValeur) const {
     int32_t position = 0;
     if (!ChercherClef(AClef, position)) return false;
-    AValeur = Assocs.Donnees()[IndexParCle.Donnees()[position]].Valeur;
+    AValeur = FAssocs.Donnees()[FIndexParCle.Donnees()[position]].Valeur;
     return true;
   }
 
@@ -173,43 +176,43 @@ class TMapping {
   // The key at a position of the key order, or of the value order when
   // AParValeur and the inverse lookup is kept; out of 0..Count()-1 raises ERangeError.
   K KeyOfIndex(int32_t APosition, bool AParValeur = false) const {
-    if (APosition < 0 || APosition >= NbAssocsIndexees) LeverErreurIntervalle();
-    return Assocs.Donnees()[Index(AParValeur).Donnees()[APosition]].Clef;
+    if (APosition < 0 || APosition >= FNbAssocsIndexees) LeverErreurIntervalle();
+    return FAssocs.Donnees()[Index(AParValeur).Donnees()[APosition]].Clef;
   }
 
   void DelKey(const K& AClef) {
     int32_t position = 0;
     if (!ChercherClef(AClef, position)) return;
-    const int32_t slot = IndexParCle.Donnees()[position];
-    if (AvecLookupInverse) {
-      Retirer(IndexParValeur, PositionSlotValeur(slot), NbAssocsIndexees);
+    const int32_t slot = FIndexParCle.Donnees()[position];
+    if (FAvecLookupInverse) {
+      Retirer(FIndexParValeur, PositionSlotValeur(slot), FNbAssocsIndexees);
     }
-    Retirer(IndexParCle, position, NbAssocsIndexees);
-    --NbAssocsIndexees;
-    Assocs.DonneesUniques()[slot].Valeur = V{};
-    const int32_t trous = NbAssocs - NbAssocsIndexees;
-    if (trous > Trous.Longueur()) Trous.Redimensionner(Trous.Longueur() + 10);
-    Trous.DonneesUniques()[trous - 1] = slot;
+    Retirer(FIndexParCle, position, FNbAssocsIndexees);
+    --FNbAssocsIndexees;
+    FAssocs.DonneesUniques()[slot].Valeur = V{};
+    const int32_t trous = FNbAssocs - FNbAssocsIndexees;
+    if (trous > FTrous.Longueur()) FTrous.Redimensionner(FTrous.Longueur() + 10);
+    FTrous.DonneesUniques()[trous - 1] = slot;
   }
 
   // An independent copy of AAutre.
   void Assign(const TMapping& AAutre) {
-    AvecLookupInverse = AAutre.AvecLookupInverse;
+    FAvecLookupInverse = AAutre.FAvecLookupInverse;
     Clear();
     *this = AAutre;
-    Assocs.DonneesUniques();
-    Trous.DonneesUniques();
-    IndexParCle.DonneesUniques();
-    IndexParValeur.DonneesUniques();
+    FAssocs.DonneesUniques();
+    FTrous.DonneesUniques();
+    FIndexParCle.DonneesUniques();
+    FIndexParValeur.DonneesUniques();
   }
 
   // In key order, or in value order when AParValeur and the inverse lookup is
   // kept; backwards when AInverse.
   TIterateurMappingClef Keys(bool AParValeur = false, bool AInverse = false) const {
-    return TIterateurMappingClef(Assocs, Index(AParValeur), NbAssocsIndexees, AInverse);
+    return TIterateurMappingClef(FAssocs, Index(AParValeur), FNbAssocsIndexees, AInverse);
   }
   TIterateurMappingValeur Values(bool AParValeur = false, bool AInverse = false) const {
-    return TIterateurMappingValeur(Assocs, Index(AParValeur), NbAssocsIndexees, AInverse);
+    return TIterateurMappingValeur(FAssocs, Index(AParValeur), FNbAssocsIndexees, AInverse);
   }
 
   // Sets of cardinals as values: adds the element to the key's set.
@@ -221,14 +224,14 @@ class TMapping {
 
  private:
   const TStockagePartage<int32_t>& Index(bool AParValeur) const {
-    return AParValeur && AvecLookupInverse ? IndexParValeur : IndexParCle;
+    return AParValeur && FAvecLookupInverse ? FIndexParValeur : FIndexParCle;
   }
   bool ChercherClef(const K& AClef, int32_t& APosition) const {
-    int32_t bas = 0, haut = NbAssocsIndexees - 1;
+    int32_t bas = 0, haut = FNbAssocsIndexees - 1;
     while (bas <= haut) {
       const int32_t milieu = bas + (haut - bas) / 2;
       const int32_t c =
-          TOrdreMapping<K>::Comparer(Assocs.Donnees()[IndexParCle.Donnees()[milieu]].Clef, AClef);
+          TOrdreMapping<K>::Comparer(FAssocs.Donnees()[FIndexParCle.Donnees()[milieu]].Clef, AClef);
       if (c == 0) {
         APosition = milieu;
         return true;
@@ -243,10 +246,10 @@ class TMapping {
   }
   // The place of (value, key) in the value index.
   int32_t PositionValeur(const K& AClef, const V& AValeur) const {
-    int32_t bas = 0, haut = NbAssocsIndexees - 1;
+    int32_t bas = 0, haut = FNbAssocsIndexees - 1;
     while (bas <= haut) {
       const int32_t milieu = bas + (haut - bas) / 2;
-      const TAssocMapping<K, V>& assoc = Assocs.Donnees()[IndexParValeur.Donnees()[milieu]];
+      const TAssocMapping<K, V>& assoc = FAssocs.Donnees()[FIndexParValeur.Donnees()[milieu]];
       int32_t c = TOrdreMapping<V>::Comparer(assoc.Valeur, AValeur);
       if (c == 0) c = TOrdreMapping<K>::Comparer(assoc.Clef, AClef);
       if (c == 0) return milieu;
@@ -260,16 +263,16 @@ class TMapping {
   // Where the value index holds a slot: found by value then key, or, for
   // values without an order (week sets), by walking the index.
   int32_t PositionSlotValeur(int32_t ASlot) const {
-    const TAssocMapping<K, V>& assoc = Assocs.Donnees()[ASlot];
+    const TAssocMapping<K, V>& assoc = FAssocs.Donnees()[ASlot];
     const int32_t position = PositionValeur(assoc.Clef, assoc.Valeur);
-    const int32_t* index = IndexParValeur.Donnees();
-    if (position < NbAssocsIndexees && index[position] == ASlot) return position;
-    for (int32_t i = 0; i < NbAssocsIndexees; ++i)
+    const int32_t* index = FIndexParValeur.Donnees();
+    if (position < FNbAssocsIndexees && index[position] == ASlot) return position;
+    for (int32_t i = 0; i < FNbAssocsIndexees; ++i)
       if (index[i] == ASlot) return i;
     return position;
   }
   void Inserer(TStockagePartage<int32_t>& AIndex, int32_t APosition, int32_t ASlot) {
-    InsererA(AIndex, APosition, ASlot, NbAssocsIndexees);
+    InsererA(AIndex, APosition, ASlot, FNbAssocsIndexees);
   }
   static void InsererA(TStockagePartage<int32_t>& AIndex, int32_t APosition, int32_t ASlot,
                        int32_t ANombre) {
@@ -283,13 +286,13 @@ class TMapping {
     for (int32_t i = APosition; i + 1 < ANombre; ++i) index[i] = index[i + 1];
   }
 
-  TStockagePartage<TAssocMapping<K, V>> Assocs;
-  TStockagePartage<int32_t> Trous;
-  TStockagePartage<int32_t> IndexParCle;
-  TStockagePartage<int32_t> IndexParValeur;
-  int32_t NbAssocs = 0;
-  int32_t NbAssocsIndexees = 0;
-  bool AvecLookupInverse = false;
+  TStockagePartage<TAssocMapping<K, V>> FAssocs;
+  TStockagePartage<int32_t> FTrous;
+  TStockagePartage<int32_t> FIndexParCle;
+  TStockagePartage<int32_t> FIndexParValeur;
+  int32_t FNbAssocs = 0;
+  int32_t FNbAssocsIndexees = 0;
+  bool FAvecLookupInverse = false;
 };
 
 }  // namespace calvane

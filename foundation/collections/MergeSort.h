@@ -37,13 +37,14 @@ class TMergeSort : public TMergeSortOutils {
   // AComparaison(X, Y): negative when X sorts before Y, 0 when equal, positive
   // otherwise. Equal elements keep their order.
   template <class Comparaison>
-  static void Sort(std::span<T> A, Comparaison&& AComparaison) {
-    SortRange(A, AComparaison, 0, static_cast<int32_t>(A.size()));
+  static void Sort(std::span<T> ATableau, Comparaison&& AComparaison) {
+    SortRange(ATableau, AComparaison, 0, static_cast<int32_t>(ATableau.size()));
   }
 
   // Sorts the elements from ALo up to but excluding AHi.
   template <class Comparaison>
-  static void SortRange(std::span<T> A, Comparaison&& AComparaison, int32_t ALo, int32_t AHi);
+  static void SortRange(std::span<T> ATableau, Comparaison&& AComparaison, int32_t ALo,
+                        int32_t AHi);
 
  private:
   template <class Comparaison>
@@ -54,42 +55,44 @@ template <class T>
 template <class Comparaison>
 class TMergeSort<T>::TEtat {
  public:
-  TEtat(T* A, Comparaison& AComparaison) : a(A), c(AComparaison) {}
+  TEtat(T* ATableau, Comparaison& AComparaison) : FTableau(ATableau), FComparaison(AComparaison) {}
 
-  static int32_t CompterRunEtRendreCroissant(T* a, int32_t ALo, int32_t AHi, Comparaison& c) {
+  static int32_t CompterRunEtRendreCroissant(T* ATableau, int32_t ALo, int32_t AHi,
+                                             Comparaison& AComparaison) {
     int32_t runHi = ALo + 1;
     if (runHi == AHi) return 1;
-    if (c(a[runHi++], a[ALo]) < 0) {
-      while (runHi < AHi && c(a[runHi], a[runHi - 1]) < 0) ++runHi;
+    if (AComparaison(ATableau[runHi++], ATableau[ALo]) < 0) {
+      while (runHi < AHi && AComparaison(ATableau[runHi], ATableau[runHi - 1]) < 0) ++runHi;
       for (int32_t bas = ALo, haut = runHi - 1; bas < haut; ++bas, --haut) {
-        const T t = a[bas];
-        a[bas] = a[haut];
-        a[haut] = t;
+        const T t = ATableau[bas];
+        ATableau[bas] = ATableau[haut];
+        ATableau[haut] = t;
       }
     } else {
-      while (runHi < AHi && c(a[runHi], a[runHi - 1]) >= 0) ++runHi;
+      while (runHi < AHi && AComparaison(ATableau[runHi], ATableau[runHi - 1]) >= 0) ++runHi;
     }
     return runHi - ALo;
   }
 
   // Elements ALo..AStart−1 are sorted; each following one goes after the last
   // element it does not sort before.
-  static void TriInsertionBinaire(T* a, int32_t ALo, int32_t AHi, int32_t AStart, Comparaison& c) {
+  static void TriInsertionBinaire(T* ATableau, int32_t ALo, int32_t AHi, int32_t AStart,
+                                  Comparaison& AComparaison) {
     if (AStart == ALo) ++AStart;
     for (; AStart < AHi; ++AStart) {
-      const T pivot = a[AStart];
+      const T pivot = ATableau[AStart];
       int32_t gauche = ALo;
       int32_t droite = AStart;
       while (gauche < droite) {
         const int32_t milieu = gauche + (droite - gauche) / 2;
-        if (c(pivot, a[milieu]) < 0) {
+        if (AComparaison(pivot, ATableau[milieu]) < 0) {
           droite = milieu;
         } else {
           gauche = milieu + 1;
         }
       }
-      std::memmove(a + gauche + 1, a + gauche, sizeof(T) * (AStart - gauche));
-      a[gauche] = pivot;
+      std::memmove(ATableau + gauche + 1, ATableau + gauche, sizeof(T) * (AStart - gauche));
+      ATableau[gauche] = pivot;
     }
   }
 
@@ -123,24 +126,24 @@ class TMergeSort<T>::TEtat {
 
  private:
   // Merges the runs i and i + 1 of the stack.
-  void FusionnerA(int32_t i) {
-    int32_t base1 = FBaseRun[i];
-    int32_t len1 = FLongueurRun[i];
-    const int32_t base2 = FBaseRun[i + 1];
-    int32_t len2 = FLongueurRun[i + 1];
-    FLongueurRun[i] = len1 + len2;
-    if (i == FNbRuns - 3) {
-      FBaseRun[i + 1] = FBaseRun[i + 2];
-      FLongueurRun[i + 1] = FLongueurRun[i + 2];
+  void FusionnerA(int32_t ARun) {
+    int32_t base1 = FBaseRun[ARun];
+    int32_t len1 = FLongueurRun[ARun];
+    const int32_t base2 = FBaseRun[ARun + 1];
+    int32_t len2 = FLongueurRun[ARun + 1];
+    FLongueurRun[ARun] = len1 + len2;
+    if (ARun == FNbRuns - 3) {
+      FBaseRun[ARun + 1] = FBaseRun[ARun + 2];
+      FLongueurRun[ARun + 1] = FLongueurRun[ARun + 2];
     }
     --FNbRuns;
 
     // Skip what is already in place at both ends.
-    const int32_t k = GalopDroite(a[base2], a, base1, len1, 0);
+    const int32_t k = GalopDroite(FTableau[base2], FTableau, base1, len1, 0);
     base1 += k;
     len1 -= k;
     if (len1 == 0) return;
-    len2 = GalopGauche(a[base1 + len1 - 1], a, base2, len2, len2 - 1);
+    len2 = GalopGauche(FTableau[base1 + len1 - 1], FTableau, base2, len2, len2 - 1);
     if (len2 == 0) return;
     if (len1 <= len2) {
       FusionBasse(base1, len1, base2, len2);
@@ -153,9 +156,9 @@ class TMergeSort<T>::TEtat {
   int32_t GalopGauche(const T& AClef, const T* ATab, int32_t ABase, int32_t ALen, int32_t AIndice) {
     int64_t dernier = 0;
     int64_t ofs = 1;
-    if (c(AClef, ATab[ABase + AIndice]) > 0) {
+    if (FComparaison(AClef, ATab[ABase + AIndice]) > 0) {
       const int64_t maxOfs = ALen - AIndice;
-      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice + ofs]) > 0) {
+      while (ofs < maxOfs && FComparaison(AClef, ATab[ABase + AIndice + ofs]) > 0) {
         dernier = ofs;
         ofs = (ofs << 1) + 1;
       }
@@ -164,7 +167,7 @@ class TMergeSort<T>::TEtat {
       ofs += AIndice;
     } else {
       const int64_t maxOfs = AIndice + 1;
-      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice - ofs]) <= 0) {
+      while (ofs < maxOfs && FComparaison(AClef, ATab[ABase + AIndice - ofs]) <= 0) {
         dernier = ofs;
         ofs = (ofs << 1) + 1;
       }
@@ -176,7 +179,7 @@ class TMergeSort<T>::TEtat {
     ++dernier;
     while (dernier < ofs) {
       const int64_t m = dernier + ((ofs - dernier) >> 1);
-      if (c(AClef, ATab[ABase + m]) > 0) {
+      if (FComparaison(AClef, ATab[ABase + m]) > 0) {
         dernier = m + 1;
       } else {
         ofs = m;
@@ -189,9 +192,9 @@ class TMergeSort<T>::TEtat {
   int32_t GalopDroite(const T& AClef, const T* ATab, int32_t ABase, int32_t ALen, int32_t AIndice) {
     int64_t dernier = 0;
     int64_t ofs = 1;
-    if (c(AClef, ATab[ABase + AIndice]) < 0) {
+    if (FComparaison(AClef, ATab[ABase + AIndice]) < 0) {
       const int64_t maxOfs = AIndice + 1;
-      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice - ofs]) < 0) {
+      while (ofs < maxOfs && FComparaison(AClef, ATab[ABase + AIndice - ofs]) < 0) {
         dernier = ofs;
         ofs = (ofs << 1) + 1;
       }
@@ -201,7 +204,7 @@ class TMergeSort<T>::TEtat {
       ofs = AIndice - t;
     } else {
       const int64_t maxOfs = ALen - AIndice;
-      while (ofs < maxOfs && c(AClef, ATab[ABase + AIndice + ofs]) >= 0) {
+      while (ofs < maxOfs && FComparaison(AClef, ATab[ABase + AIndice + ofs]) >= 0) {
         dernier = ofs;
         ofs = (ofs << 1) + 1;
       }
@@ -212,7 +215,7 @@ class TMergeSort<T>::TEtat {
     ++dernier;
     while (dernier < ofs) {
       const int64_t m = dernier + ((ofs - dernier) >> 1);
-      if (c(AClef, ATab[ABase + m]) < 0) {
+      if (FComparaison(AClef, ATab[ABase + m]) < 0) {
         ofs = m;
       } else {
         dernier = m + 1;
@@ -239,21 +242,21 @@ class TMergeSort<T>::TEtat {
   // Merge from the low end; the first run (the shorter) goes to the buffer.
   void FusionBasse(int32_t ABase1, int32_t ALen1, int32_t ABase2, int32_t ALen2) {
     T* tmp = Tampon(ALen1);
-    Copier(tmp, a + ABase1, ALen1);
+    Copier(tmp, FTableau + ABase1, ALen1);
     int32_t curseur1 = 0;
     int32_t curseur2 = ABase2;
     int32_t dest = ABase1;
     // Between two steps the buffer's remaining elements fit the gap exactly
     // (dest + len1 = curseur2): an exception from the comparison puts them back.
     try {
-      a[dest++] = a[curseur2++];
+      FTableau[dest++] = FTableau[curseur2++];
       if (--ALen2 == 0) {
-        Copier(a + dest, tmp + curseur1, ALen1);
+        Copier(FTableau + dest, tmp + curseur1, ALen1);
         return;
       }
       if (ALen1 == 1) {
-        Copier(a + dest, a + curseur2, ALen2);
-        a[dest + ALen2] = tmp[curseur1];
+        Copier(FTableau + dest, FTableau + curseur2, ALen2);
+        FTableau[dest + ALen2] = tmp[curseur1];
         return;
       }
       int32_t minGalop = FMinGalop;
@@ -262,13 +265,13 @@ class TMergeSort<T>::TEtat {
         int32_t nb2 = 0;
         bool fin = false;
         do {
-          if (c(a[curseur2], tmp[curseur1]) < 0) {
-            a[dest++] = a[curseur2++];
+          if (FComparaison(FTableau[curseur2], tmp[curseur1]) < 0) {
+            FTableau[dest++] = FTableau[curseur2++];
             ++nb2;
             nb1 = 0;
             if (--ALen2 == 0) fin = true;
           } else {
-            a[dest++] = tmp[curseur1++];
+            FTableau[dest++] = tmp[curseur1++];
             ++nb1;
             nb2 = 0;
             if (--ALen1 == 1) fin = true;
@@ -276,9 +279,9 @@ class TMergeSort<T>::TEtat {
         } while (!fin && (nb1 | nb2) < minGalop);
         if (fin) break;
         do {
-          nb1 = GalopDroite(a[curseur2], tmp, curseur1, ALen1, 0);
+          nb1 = GalopDroite(FTableau[curseur2], tmp, curseur1, ALen1, 0);
           if (nb1 != 0) {
-            Copier(a + dest, tmp + curseur1, nb1);
+            Copier(FTableau + dest, tmp + curseur1, nb1);
             dest += nb1;
             curseur1 += nb1;
             ALen1 -= nb1;
@@ -287,14 +290,14 @@ class TMergeSort<T>::TEtat {
               break;
             }
           }
-          a[dest++] = a[curseur2++];
+          FTableau[dest++] = FTableau[curseur2++];
           if (--ALen2 == 0) {
             fin = true;
             break;
           }
-          nb2 = GalopGauche(tmp[curseur1], a, curseur2, ALen2, 0);
+          nb2 = GalopGauche(tmp[curseur1], FTableau, curseur2, ALen2, 0);
           if (nb2 != 0) {
-            Copier(a + dest, a + curseur2, nb2);
+            Copier(FTableau + dest, FTableau + curseur2, nb2);
             dest += nb2;
             curseur2 += nb2;
             ALen2 -= nb2;
@@ -303,7 +306,7 @@ class TMergeSort<T>::TEtat {
               break;
             }
           }
-          a[dest++] = tmp[curseur1++];
+          FTableau[dest++] = tmp[curseur1++];
           if (--ALen1 == 1) {
             fin = true;
             break;
@@ -316,39 +319,39 @@ class TMergeSort<T>::TEtat {
       }
       FMinGalop = minGalop < 1 ? 1 : minGalop;
     } catch (...) {
-      Copier(a + dest, tmp + curseur1, ALen1);
+      Copier(FTableau + dest, tmp + curseur1, ALen1);
       throw;
     }
     if (ALen1 == 1) {
-      Copier(a + dest, a + curseur2, ALen2);
-      a[dest + ALen2] = tmp[curseur1];
+      Copier(FTableau + dest, FTableau + curseur2, ALen2);
+      FTableau[dest + ALen2] = tmp[curseur1];
     } else if (ALen1 == 0) {
       LeverErreur("Comparison method violates its general contract!");
     } else {
-      Copier(a + dest, tmp + curseur1, ALen1);
+      Copier(FTableau + dest, tmp + curseur1, ALen1);
     }
   }
 
   // Merge from the high end; the second run (the shorter) goes to the buffer.
   void FusionHaute(int32_t ABase1, int32_t ALen1, int32_t ABase2, int32_t ALen2) {
     T* tmp = Tampon(ALen2);
-    Copier(tmp, a + ABase2, ALen2);
+    Copier(tmp, FTableau + ABase2, ALen2);
     int32_t curseur1 = ABase1 + ALen1 - 1;
     int32_t curseur2 = ALen2 - 1;
     int32_t dest = ABase2 + ALen2 - 1;
     // Between two steps the buffer's remaining elements tmp[0..len2) fit the
     // gap that ends at dest: an exception from the comparison puts them back.
     try {
-      a[dest--] = a[curseur1--];
+      FTableau[dest--] = FTableau[curseur1--];
       if (--ALen1 == 0) {
-        Copier(a + dest - (ALen2 - 1), tmp, ALen2);
+        Copier(FTableau + dest - (ALen2 - 1), tmp, ALen2);
         return;
       }
       if (ALen2 == 1) {
         dest -= ALen1;
         curseur1 -= ALen1;
-        Copier(a + dest + 1, a + curseur1 + 1, ALen1);
-        a[dest] = tmp[curseur2];
+        Copier(FTableau + dest + 1, FTableau + curseur1 + 1, ALen1);
+        FTableau[dest] = tmp[curseur2];
         return;
       }
       int32_t minGalop = FMinGalop;
@@ -357,13 +360,13 @@ class TMergeSort<T>::TEtat {
         int32_t nb2 = 0;
         bool fin = false;
         do {
-          if (c(tmp[curseur2], a[curseur1]) < 0) {
-            a[dest--] = a[curseur1--];
+          if (FComparaison(tmp[curseur2], FTableau[curseur1]) < 0) {
+            FTableau[dest--] = FTableau[curseur1--];
             ++nb1;
             nb2 = 0;
             if (--ALen1 == 0) fin = true;
           } else {
-            a[dest--] = tmp[curseur2--];
+            FTableau[dest--] = tmp[curseur2--];
             ++nb2;
             nb1 = 0;
             if (--ALen2 == 1) fin = true;
@@ -371,34 +374,34 @@ class TMergeSort<T>::TEtat {
         } while (!fin && (nb1 | nb2) < minGalop);
         if (fin) break;
         do {
-          nb1 = ALen1 - GalopDroite(tmp[curseur2], a, ABase1, ALen1, ALen1 - 1);
+          nb1 = ALen1 - GalopDroite(tmp[curseur2], FTableau, ABase1, ALen1, ALen1 - 1);
           if (nb1 != 0) {
             dest -= nb1;
             curseur1 -= nb1;
             ALen1 -= nb1;
-            Copier(a + dest + 1, a + curseur1 + 1, nb1);
+            Copier(FTableau + dest + 1, FTableau + curseur1 + 1, nb1);
             if (ALen1 == 0) {
               fin = true;
               break;
             }
           }
-          a[dest--] = tmp[curseur2--];
+          FTableau[dest--] = tmp[curseur2--];
           if (--ALen2 == 1) {
             fin = true;
             break;
           }
-          nb2 = ALen2 - GalopGauche(a[curseur1], tmp, 0, ALen2, ALen2 - 1);
+          nb2 = ALen2 - GalopGauche(FTableau[curseur1], tmp, 0, ALen2, ALen2 - 1);
           if (nb2 != 0) {
             dest -= nb2;
             curseur2 -= nb2;
             ALen2 -= nb2;
-            Copier(a + dest + 1, tmp + curseur2 + 1, nb2);
+            Copier(FTableau + dest + 1, tmp + curseur2 + 1, nb2);
             if (ALen2 <= 1) {
               fin = true;
               break;
             }
           }
-          a[dest--] = a[curseur1--];
+          FTableau[dest--] = FTableau[curseur1--];
           if (--ALen1 == 0) {
             fin = true;
             break;
@@ -411,23 +414,23 @@ class TMergeSort<T>::TEtat {
       }
       FMinGalop = minGalop < 1 ? 1 : minGalop;
     } catch (...) {
-      Copier(a + dest - ALen2 + 1, tmp, ALen2);
+      Copier(FTableau + dest - ALen2 + 1, tmp, ALen2);
       throw;
     }
     if (ALen2 == 1) {
       dest -= ALen1;
       curseur1 -= ALen1;
-      Copier(a + dest + 1, a + curseur1 + 1, ALen1);
-      a[dest] = tmp[curseur2];
+      Copier(FTableau + dest + 1, FTableau + curseur1 + 1, ALen1);
+      FTableau[dest] = tmp[curseur2];
     } else if (ALen2 == 0) {
       LeverErreur("Comparison method violates its general contract!");
     } else {
-      Copier(a + dest - (ALen2 - 1), tmp, ALen2);
+      Copier(FTableau + dest - (ALen2 - 1), tmp, ALen2);
     }
   }
 
-  T* a;
-  Comparaison& c;
+  T* FTableau;
+  Comparaison& FComparaison;
   int32_t FMinGalop = KMinGallop;
   // Enough for any array of up to 2^31 elements.
   int32_t FBaseRun[85];
@@ -441,15 +444,15 @@ class TMergeSort<T>::TEtat {
 
 template <class T>
 template <class Comparaison>
-void TMergeSort<T>::SortRange(std::span<T> A, Comparaison&& AComparaison, int32_t ALo,
+void TMergeSort<T>::SortRange(std::span<T> ATableau, Comparaison&& AComparaison, int32_t ALo,
                               int32_t AHi) {
-  const auto longueur = static_cast<int64_t>(A.size());
+  const auto longueur = static_cast<int64_t>(ATableau.size());
   if (ALo > AHi) LeverErreur("fromIndex > toIndex");
   if (ALo < 0) LeverErreur("fromIndex < 0");
   if (AHi > longueur) LeverErreur("toIndex > arrayLen");
 
   using Etat = TEtat<std::remove_reference_t<Comparaison>>;
-  T* a = A.data();
+  T* a = ATableau.data();
   int32_t reste = AHi - ALo;
   if (reste < 2) return;
   if (reste < KMinMerge) {

@@ -19,8 +19,8 @@ struct TTableauParEnum {
 
   std::array<T, Taille> Elements{};
 
-  T& operator[](E e) { return Elements[static_cast<size_t>(e)]; }
-  const T& operator[](E e) const { return Elements[static_cast<size_t>(e)]; }
+  T& operator[](E AIndice) { return Elements[static_cast<size_t>(AIndice)]; }
+  const T& operator[](E AIndice) const { return Elements[static_cast<size_t>(AIndice)]; }
   auto begin() { return Elements.begin(); }
   auto end() { return Elements.end(); }
   auto begin() const { return Elements.begin(); }

@@ -20,12 +20,12 @@ TRef<IInterface> TDictionnaireExtensions::GetExtension(const TGUID& AGuid) const
 void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   auto it = FExtensions.find(AGuid);
   if (it == FExtensions.end()) return;
-  TRef<IInterface> interface_ = std::move(it->second);
+  TRef<IInterface> extension = std::move(it->second);
   FExtensions.erase(it);
-  if (!interface_) return;
+  if (!extension) return;
   std::vector<TGUID> memeInterface;
   for (const auto& [autreGuid, autre] : FExtensions)
-    if (autre.get() == interface_.get()) memeInterface.push_back(autreGuid);
+    if (autre.get() == extension.get()) memeInterface.push_back(autreGuid);
   for (const TGUID& g : memeInterface) FExtensions.erase(g);
 }
 

@@ -24,15 +24,15 @@ class TCustomMethodes {
     return AMode == 1 ? -AComparaison : AComparaison;
   }
   template <class T>
-  static int32_t Ordre(const T& a, const T& b) {
-    return a < b ? -1 : (b < a ? 1 : 0);
+  static int32_t Ordre(const T& AValeur1, const T& AValeur2) {
+    return AValeur1 < AValeur2 ? -1 : (AValeur2 < AValeur1 ? 1 : 0);
   }
   // Element by element, then the shorter first.
   template <class T>
-  static int32_t OrdreTableaux(const std::vector<T>& a, const std::vector<T>& b) {
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-      if (int32_t c = Ordre(a[i], b[i])) return c;
-    return Ordre(a.size(), b.size());
+  static int32_t OrdreTableaux(const std::vector<T>& ATableau1, const std::vector<T>& ATableau2) {
+    for (size_t i = 0; i < ATableau1.size() && i < ATableau2.size(); ++i)
+      if (int32_t c = Ordre(ATableau1[i], ATableau2[i])) return c;
+    return Ordre(ATableau1.size(), ATableau2.size());
   }
   // A count read from the stream, refused (empty array) when unread, negative
   // or larger than what the stream still holds at `ATailleElement` bytes each.

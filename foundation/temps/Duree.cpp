@@ -69,18 +69,18 @@ int32_t TypeDuree::NombreCentiemesDHeure() const {
   return ConvertirMinutesEnCentiemes().EnNombreDUnites(2400);
 }
 
-int32_t TypeDuree::Div(TypeDuree A, TypeDuree B) {
-  if (B.FValeur == 0) return kPlusInfini;
-  return TMethodesMathematique::PartieEntiere(A.FValeur / B.FValeur);
+int32_t TypeDuree::Div(TypeDuree ADividende, TypeDuree ADiviseur) {
+  if (ADiviseur.FValeur == 0) return kPlusInfini;
+  return TMethodesMathematique::PartieEntiere(ADividende.FValeur / ADiviseur.FValeur);
 }
 
-int32_t TComparerDuree::ComparerDurees(const TypeDuree& A, const TypeDuree& B) {
-  if (std::memcmp(&A.FValeur, &B.FValeur, sizeof(double)) == 0) return 0;
-  return A.ComparerAvec(B);
+int32_t TComparerDuree::ComparerDurees(const TypeDuree& ADuree1, const TypeDuree& ADuree2) {
+  if (std::memcmp(&ADuree1.FValeur, &ADuree2.FValeur, sizeof(double)) == 0) return 0;
+  return ADuree1.ComparerAvec(ADuree2);
 }
 
-int32_t TComparerDuree::ComparerDurees(const void* A, const void* B) {
-  return ComparerDurees(Charger<TypeDuree>(A), Charger<TypeDuree>(B));
+int32_t TComparerDuree::ComparerDurees(const void* AContenu1, const void* AContenu2) {
+  return ComparerDurees(Charger<TypeDuree>(AContenu1), Charger<TypeDuree>(AContenu2));
 }
 
 }  // namespace calvane

@@ -48,21 +48,43 @@ struct TypeDuree {
   TypeDuree ConvertirCentiemesEnMinutes() const;
   int32_t NombreCentiemesDHeure() const;
 
-  friend TypeDuree operator+(TypeDuree a, TypeDuree b) { return TypeDuree(a.FValeur + b.FValeur); }
-  friend TypeDuree operator-(TypeDuree a, TypeDuree b) { return TypeDuree(a.FValeur - b.FValeur); }
-  friend TypeDuree operator-(TypeDuree a) { return TypeDuree(-a.FValeur); }
-  friend TypeDuree operator*(TypeDuree a, double f) { return TypeDuree(a.FValeur * f); }
-  friend TypeDuree operator*(double f, TypeDuree a) { return TypeDuree(a.FValeur * f); }
-  friend double operator/(TypeDuree a, TypeDuree b) { return a.FValeur / b.FValeur; }
-  friend TypeDuree operator/(TypeDuree a, double d) { return TypeDuree(a.FValeur / d); }
-  friend TypeDuree operator/(double r, TypeDuree a) { return TypeDuree(r / a.FValeur); }
-  // Integer part of A / B; 2147483647 when B is exactly zero.
-  static int32_t Div(TypeDuree A, TypeDuree B);
+  friend TypeDuree operator+(TypeDuree AGauche, TypeDuree ADroite) {
+    return TypeDuree(AGauche.FValeur + ADroite.FValeur);
+  }
+  friend TypeDuree operator-(TypeDuree AGauche, TypeDuree ADroite) {
+    return TypeDuree(AGauche.FValeur - ADroite.FValeur);
+  }
+  friend TypeDuree operator-(TypeDuree ADuree) { return TypeDuree(-ADuree.FValeur); }
+  friend TypeDuree operator*(TypeDuree ADuree, double AFacteur) {
+    return TypeDuree(ADuree.FValeur * AFacteur);
+  }
+  friend TypeDuree operator*(double AFacteur, TypeDuree ADuree) {
+    return TypeDuree(ADuree.FValeur * AFacteur);
+  }
+  friend double operator/(TypeDuree AGauche, TypeDuree ADroite) {
+    return AGauche.FValeur / ADroite.FValeur;
+  }
+  friend TypeDuree operator/(TypeDuree ADuree, double ADiviseur) {
+    return TypeDuree(ADuree.FValeur / ADiviseur);
+  }
+  friend TypeDuree operator/(double ADividende, TypeDuree ADuree) {
+    return TypeDuree(ADividende / ADuree.FValeur);
+  }
+  // Integer part of ADividende / ADiviseur; 2147483647 when ADiviseur is exactly zero.
+  static int32_t Div(TypeDuree ADividende, TypeDuree ADiviseur);
 
-  friend bool operator==(TypeDuree a, TypeDuree b) { return a.ComparerAvec(b) == 0; }
-  friend bool operator==(TypeDuree a, double b) { return a.ComparerAvec(b) == 0; }
-  friend auto operator<=>(TypeDuree a, TypeDuree b) { return a.ComparerAvec(b) <=> 0; }
-  friend auto operator<=>(TypeDuree a, double b) { return a.ComparerAvec(b) <=> 0; }
+  friend bool operator==(TypeDuree AGauche, TypeDuree ADroite) {
+    return AGauche.ComparerAvec(ADroite) == 0;
+  }
+  friend bool operator==(TypeDuree AGauche, double ADroite) {
+    return AGauche.ComparerAvec(ADroite) == 0;
+  }
+  friend auto operator<=>(TypeDuree AGauche, TypeDuree ADroite) {
+    return AGauche.ComparerAvec(ADroite) <=> 0;
+  }
+  friend auto operator<=>(TypeDuree AGauche, double ADroite) {
+    return AGauche.ComparerAvec(ADroite) <=> 0;
+  }
 };
 
 // A date-time moved by the duration.
@@ -73,8 +95,8 @@ inline TDateTime operator+(TDateTime ADate, TypeDuree ADuree) {
 // The comparer declared for durations.
 struct TComparerDuree : TComparerDecl {
   // 0 for identical bit patterns, otherwise the tolerant comparison.
-  static int32_t ComparerDurees(const TypeDuree& A, const TypeDuree& B);
-  static int32_t ComparerDurees(const void* A, const void* B);
+  static int32_t ComparerDurees(const TypeDuree& ADuree1, const TypeDuree& ADuree2);
+  static int32_t ComparerDurees(const void* AContenu1, const void* AContenu2);
   static TComparateur_ GetComparateur() {
     return static_cast<int32_t (*)(const void*, const void*)>(&ComparerDurees);
   }

@@ -59,8 +59,8 @@ std::u32string Masque(std::initializer_list<std::string_view> ATextes) {
   return masque;
 }
 
-bool MemeTexteSansCasse(std::string_view a, std::string_view b) {
-  return EnMajuscules(a) == EnMajuscules(b);
+bool MemeTexteSansCasse(std::string_view ATexte1, std::string_view ATexte2) {
+  return EnMajuscules(ATexte1) == EnMajuscules(ATexte2);
 }
 
 std::string Grouper(uint64_t ANombre, std::string_view ASeparateur) {

@@ -66,14 +66,15 @@ const TCustomFormateurDuree* TOutilDuree::ParMode() {
   }
 }
 
-std::string TOutilDuree::DureeEnChaine(TypeDuree D) {
+std::string TOutilDuree::DureeEnChaine(TypeDuree ADuree) {
   const TCustomFormateurDuree* formateur = ParMode();
-  return formateur ? formateur->DureeEnChaine(D) : std::string();
+  return formateur ? formateur->DureeEnChaine(ADuree) : std::string();
 }
 
-TRef<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDuree(std::string_view AChaine, TypeDuree& D) {
+TRef<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDuree(std::string_view AChaine,
+                                                         TypeDuree& ADuree) {
   const TCustomFormateurDuree* formateur = ParMode();
-  return formateur ? formateur->TryChaineEnDuree(AChaine, D) : nullptr;
+  return formateur ? formateur->TryChaineEnDuree(AChaine, ADuree) : nullptr;
 }
 
 int32_t TOutilDuree::ChaineEnMinutes(std::string_view AChaine) {
@@ -82,22 +83,22 @@ int32_t TOutilDuree::ChaineEnMinutes(std::string_view AChaine) {
   return duree.EnNombreDUnites(1440);
 }
 
-std::string TOutilDuree::DureeEnChaineSansSequences(TypeDuree D) {
-  if (FModeAffichage == 1) return Centiemes().DureeEnChaine(D);
-  if (FModeAffichage == 0 || FModeAffichage == 2) return HeuresMinutes().DureeEnChaine(D);
+std::string TOutilDuree::DureeEnChaineSansSequences(TypeDuree ADuree) {
+  if (FModeAffichage == 1) return Centiemes().DureeEnChaine(ADuree);
+  if (FModeAffichage == 0 || FModeAffichage == 2) return HeuresMinutes().DureeEnChaine(ADuree);
   return {};
 }
 
 TRef<TErreurChaineEnDuree> TOutilDuree::TryChaineEnDureeSansSequences(std::string_view AChaine,
-                                                                      TypeDuree& D) {
-  if (FModeAffichage == 1) return Centiemes().TryChaineEnDuree(AChaine, D);
+                                                                      TypeDuree& ADuree) {
+  if (FModeAffichage == 1) return Centiemes().TryChaineEnDuree(AChaine, ADuree);
   if (FModeAffichage == 0 || FModeAffichage == 2)
-    return HeuresMinutes().TryChaineEnDuree(AChaine, D);
+    return HeuresMinutes().TryChaineEnDuree(AChaine, ADuree);
   return nullptr;
 }
 
-int32_t TOutilDuree::NombreDe(TypeDuree D, TypeDuree AReference, uint32_t) {
-  double rapport = D / AReference;
+int32_t TOutilDuree::NombreDe(TypeDuree ADuree, TypeDuree AReference, uint32_t) {
+  double rapport = ADuree / AReference;
   // Durations are binary fractions of a day: a ratio that is a half up to
   // rounding noise is taken as that half before rounding halves to even.
   const double demis = std::round(rapport * 2) / 2;

@@ -24,40 +24,41 @@ struct IOutilDuree : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{B70DA47C-0BEE-4650-AFB0-8A784F9C10EA}");
   virtual IOutilDuree* SetModeAffichage(uint8_t AMode) = 0;
   virtual void SetDureeSequence(uint32_t AValeur) = 0;
-  virtual std::string DureeEnChaine(TypeDuree D) = 0;
-  virtual TRef<TErreurChaineEnDuree> TryChaineEnDuree(std::string_view AChaine, TypeDuree& D) = 0;
-  virtual std::string DureeEnHeuresEtMinutes(TypeDuree D) = 0;
+  virtual std::string DureeEnChaine(TypeDuree ADuree) = 0;
+  virtual TRef<TErreurChaineEnDuree> TryChaineEnDuree(std::string_view AChaine,
+                                                      TypeDuree& ADuree) = 0;
+  virtual std::string DureeEnHeuresEtMinutes(TypeDuree ADuree) = 0;
   virtual TRef<TErreurChaineEnDuree> TryChaineEnDureeHeuresEtMinutes(std::string_view AChaine,
-                                                                     TypeDuree& D) = 0;
-  virtual std::string DureeEnHeuresMinutesSecondes(TypeDuree D) = 0;
-  virtual std::string DureeEnHeuresEtCentiemes(TypeDuree D) = 0;
+                                                                     TypeDuree& ADuree) = 0;
+  virtual std::string DureeEnHeuresMinutesSecondes(TypeDuree ADuree) = 0;
+  virtual std::string DureeEnHeuresEtCentiemes(TypeDuree ADuree) = 0;
   virtual TRef<TErreurChaineEnDuree> TryChaineEnDureeHeuresEtCentiemes(std::string_view AChaine,
-                                                                       TypeDuree& D) = 0;
-  virtual std::string DureeEnCentiemesMinimise(TypeDuree D) = 0;
-  virtual std::string DureeMultiplieeEnChaine(TypeDuree D, double AFacteur) = 0;
+                                                                       TypeDuree& ADuree) = 0;
+  virtual std::string DureeEnCentiemesMinimise(TypeDuree ADuree) = 0;
+  virtual std::string DureeMultiplieeEnChaine(TypeDuree ADuree, double AFacteur) = 0;
   virtual std::string UnitesEnChaine(double AUnitesParHeure, double AValeur) = 0;
   virtual std::string MinutesEnChaine(int32_t AMinutes) = 0;
   // Whole minutes (nearest); 0 when the text does not parse.
   virtual int32_t ChaineEnMinutes(std::string_view AChaine) = 0;
   virtual std::string MinutesEnHeuresEtMinutes(int32_t AMinutes) = 0;
-  virtual std::string DureePourDebogage(TypeDuree D) = 0;
-  virtual std::string DureeEnSequences(TypeDuree D) = 0;
+  virtual std::string DureePourDebogage(TypeDuree ADuree) = 0;
+  virtual std::string DureeEnSequences(TypeDuree ADuree) = 0;
   virtual TRef<TErreurChaineEnDuree> TryChaineEnDureeSequences(std::string_view AChaine,
-                                                               TypeDuree& D) = 0;
-  virtual std::string DureeEnChaineSansSequences(TypeDuree D) = 0;
+                                                               TypeDuree& ADuree) = 0;
+  virtual std::string DureeEnChaineSansSequences(TypeDuree ADuree) = 0;
   virtual TRef<TErreurChaineEnDuree> TryChaineEnDureeSansSequences(std::string_view AChaine,
-                                                                   TypeDuree& D) = 0;
-  // D / AReference to the nearest integer, halves to even; the options (bits
+                                                                   TypeDuree& ADuree) = 0;
+  // ADuree / AReference to the nearest integer, halves to even; the options (bits
   // 1, 2 and 8) leave it so.
-  virtual int32_t NombreDe(TypeDuree D, TypeDuree AReference, uint32_t AOptions) = 0;
-  virtual void ArrondirA(TypeDuree D, TypeDuree AReference, TypeDuree& AResultat,
+  virtual int32_t NombreDe(TypeDuree ADuree, TypeDuree AReference, uint32_t AOptions) = 0;
+  virtual void ArrondirA(TypeDuree ADuree, TypeDuree AReference, TypeDuree& AResultat,
                          uint32_t AOptions) = 0;
-  virtual int32_t NombreDeMultiple(int32_t ANombre, TypeDuree D, uint32_t AOptions,
+  virtual int32_t NombreDeMultiple(int32_t ANombre, TypeDuree ADuree, uint32_t AOptions,
                                    TypeDuree AReference) = 0;
-  virtual void Multiplier(TypeDuree D, TypeDuree& AResultat, double AFacteur) = 0;
-  virtual int32_t DiviserEntier(TypeDuree A, TypeDuree B) = 0;
+  virtual void Multiplier(TypeDuree ADuree, TypeDuree& AResultat, double AFacteur) = 0;
+  virtual int32_t DiviserEntier(TypeDuree ADividende, TypeDuree ADiviseur) = 0;
   virtual void DeUnites(double AUnitesParHeure, TypeDuree& AResultat, double AValeur) = 0;
-  virtual int32_t EnNombreDUnites(TypeDuree D, double AUnitesParHeure) = 0;
+  virtual int32_t EnNombreDUnites(TypeDuree ADuree, double AUnitesParHeure) = 0;
   virtual int32_t NombreDeDemiPas(TypeDuree APas, double AHeures) = 0;
   virtual void Somme(const std::vector<TypeDuree>& AValeurs, TypeDuree& ASomme) = 0;
   virtual void TrierDurees(const std::vector<TypeDuree>& AValeurs, std::vector<TypeDuree>& ATriees,
@@ -80,30 +81,30 @@ class TOutilDuree : public TObjetInterfacable, public virtual IOutilDuree {
   }
   uint8_t ModeAffichage() const { return FModeAffichage; }
   void SetDureeSequence(uint32_t AValeur) override { Sequences().SetDureeSequence(AValeur); }
-  std::string DureeEnChaine(TypeDuree D) override;
-  TRef<TErreurChaineEnDuree> TryChaineEnDuree(std::string_view AChaine, TypeDuree& D) override;
-  std::string DureeEnHeuresEtMinutes(TypeDuree D) override {
-    return HeuresMinutes().DureeEnChaine(D);
+  std::string DureeEnChaine(TypeDuree ADuree) override;
+  TRef<TErreurChaineEnDuree> TryChaineEnDuree(std::string_view AChaine, TypeDuree& ADuree) override;
+  std::string DureeEnHeuresEtMinutes(TypeDuree ADuree) override {
+    return HeuresMinutes().DureeEnChaine(ADuree);
   }
   TRef<TErreurChaineEnDuree> TryChaineEnDureeHeuresEtMinutes(std::string_view AChaine,
-                                                             TypeDuree& D) override {
-    return HeuresMinutes().TryChaineEnDuree(AChaine, D);
+                                                             TypeDuree& ADuree) override {
+    return HeuresMinutes().TryChaineEnDuree(AChaine, ADuree);
   }
-  std::string DureeEnHeuresMinutesSecondes(TypeDuree D) override {
-    return HeuresMinutesSecondes().DureeEnChaine(D);
+  std::string DureeEnHeuresMinutesSecondes(TypeDuree ADuree) override {
+    return HeuresMinutesSecondes().DureeEnChaine(ADuree);
   }
-  std::string DureeEnHeuresEtCentiemes(TypeDuree D) override {
-    return Centiemes().DureeEnChaine(D);
+  std::string DureeEnHeuresEtCentiemes(TypeDuree ADuree) override {
+    return Centiemes().DureeEnChaine(ADuree);
   }
   TRef<TErreurChaineEnDuree> TryChaineEnDureeHeuresEtCentiemes(std::string_view AChaine,
-                                                               TypeDuree& D) override {
-    return Centiemes().TryChaineEnDuree(AChaine, D);
+                                                               TypeDuree& ADuree) override {
+    return Centiemes().TryChaineEnDuree(AChaine, ADuree);
   }
-  std::string DureeEnCentiemesMinimise(TypeDuree D) override {
-    return CentiemesMinimise().DureeEnChaine(D);
+  std::string DureeEnCentiemesMinimise(TypeDuree ADuree) override {
+    return CentiemesMinimise().DureeEnChaine(ADuree);
   }
-  std::string DureeMultiplieeEnChaine(TypeDuree D, double AFacteur) override {
-    return DureeEnChaine(AFacteur * D);
+  std::string DureeMultiplieeEnChaine(TypeDuree ADuree, double AFacteur) override {
+    return DureeEnChaine(AFacteur * ADuree);
   }
   std::string UnitesEnChaine(double AUnitesParHeure, double AValeur) override {
     return DureeEnChaine(TypeDuree(AValeur / (24 * AUnitesParHeure)));
@@ -115,33 +116,39 @@ class TOutilDuree : public TObjetInterfacable, public virtual IOutilDuree {
   std::string MinutesEnHeuresEtMinutes(int32_t AMinutes) override {
     return HeuresMinutes().DureeEnChaine(TypeDuree::Minutes(AMinutes));
   }
-  std::string DureePourDebogage(TypeDuree D) override { return Debogage().DureeEnChaine(D); }
-  std::string DureeEnSequences(TypeDuree D) override { return Sequences().DureeEnChaine(D); }
+  std::string DureePourDebogage(TypeDuree ADuree) override {
+    return Debogage().DureeEnChaine(ADuree);
+  }
+  std::string DureeEnSequences(TypeDuree ADuree) override {
+    return Sequences().DureeEnChaine(ADuree);
+  }
   TRef<TErreurChaineEnDuree> TryChaineEnDureeSequences(std::string_view AChaine,
-                                                       TypeDuree& D) override {
-    return Sequences().TryChaineEnDuree(AChaine, D);
+                                                       TypeDuree& ADuree) override {
+    return Sequences().TryChaineEnDuree(AChaine, ADuree);
   }
-  std::string DureeEnChaineSansSequences(TypeDuree D) override;
+  std::string DureeEnChaineSansSequences(TypeDuree ADuree) override;
   TRef<TErreurChaineEnDuree> TryChaineEnDureeSansSequences(std::string_view AChaine,
-                                                           TypeDuree& D) override;
-  int32_t NombreDe(TypeDuree D, TypeDuree AReference, uint32_t AOptions) override;
-  void ArrondirA(TypeDuree D, TypeDuree AReference, TypeDuree& AResultat,
+                                                           TypeDuree& ADuree) override;
+  int32_t NombreDe(TypeDuree ADuree, TypeDuree AReference, uint32_t AOptions) override;
+  void ArrondirA(TypeDuree ADuree, TypeDuree AReference, TypeDuree& AResultat,
                  uint32_t AOptions) override {
-    AResultat = NombreDe(D, AReference, AOptions) * AReference;
+    AResultat = NombreDe(ADuree, AReference, AOptions) * AReference;
   }
-  int32_t NombreDeMultiple(int32_t ANombre, TypeDuree D, uint32_t AOptions,
+  int32_t NombreDeMultiple(int32_t ANombre, TypeDuree ADuree, uint32_t AOptions,
                            TypeDuree AReference) override {
-    return NombreDe(static_cast<double>(ANombre) * D, AReference, AOptions);
+    return NombreDe(static_cast<double>(ANombre) * ADuree, AReference, AOptions);
   }
-  void Multiplier(TypeDuree D, TypeDuree& AResultat, double AFacteur) override {
-    AResultat = AFacteur * D;
+  void Multiplier(TypeDuree ADuree, TypeDuree& AResultat, double AFacteur) override {
+    AResultat = AFacteur * ADuree;
   }
-  int32_t DiviserEntier(TypeDuree A, TypeDuree B) override { return TypeDuree::Div(A, B); }
+  int32_t DiviserEntier(TypeDuree ADividende, TypeDuree ADiviseur) override {
+    return TypeDuree::Div(ADividende, ADiviseur);
+  }
   void DeUnites(double AUnitesParHeure, TypeDuree& AResultat, double AValeur) override {
     AResultat = TypeDuree(AValeur / (24 * AUnitesParHeure));
   }
-  int32_t EnNombreDUnites(TypeDuree D, double AUnitesParHeure) override {
-    return D.EnNombreDUnites(24 * AUnitesParHeure);
+  int32_t EnNombreDUnites(TypeDuree ADuree, double AUnitesParHeure) override {
+    return ADuree.EnNombreDUnites(24 * AUnitesParHeure);
   }
   int32_t NombreDeDemiPas(TypeDuree APas, double AHeures) override;
   void Somme(const std::vector<TypeDuree>& AValeurs, TypeDuree& ASomme) override;

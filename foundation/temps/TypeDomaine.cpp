@@ -177,8 +177,8 @@ TDomaineDynArray EnIntervalles(const TypeDomaine& ADomaine) {
   return runs;
 }
 
-int32_t ComparerDomaines(const TypeDomaine& A, const TypeDomaine& B) {
-  const int64_t difference = TypeDomaine::Comparer(A, B);
+int32_t ComparerDomaines(const TypeDomaine& ADomaine1, const TypeDomaine& ADomaine2) {
+  const int64_t difference = TypeDomaine::Comparer(ADomaine1, ADomaine2);
   return difference < 0 ? -1 : difference > 0 ? 1 : 0;
 }
 

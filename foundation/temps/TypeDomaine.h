@@ -34,24 +34,28 @@ struct TypeDomaine {
   // Nothing when the last week is before the first.
   void AjouterIntervalle(int32_t ASemaineDebut, int32_t ASemaineFin);
 
-  friend bool operator==(const TypeDomaine& A, const TypeDomaine& B) { return A.Mot() == B.Mot(); }
+  friend bool operator==(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return AGauche.Mot() == ADroite.Mot();
+  }
   // Inclusion: no week of A outside B.
-  friend bool operator<=(const TypeDomaine& A, const TypeDomaine& B) {
-    return (A.Mot() & ~B.Mot()) == 0;
+  friend bool operator<=(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return (AGauche.Mot() & ~ADroite.Mot()) == 0;
   }
-  friend bool operator>=(const TypeDomaine& A, const TypeDomaine& B) { return B <= A; }
-  friend TypeDomaine operator+(const TypeDomaine& A, const TypeDomaine& B) {
-    return DepuisMot(A.Mot() | B.Mot());
+  friend bool operator>=(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return ADroite <= AGauche;
   }
-  friend TypeDomaine operator-(const TypeDomaine& A, const TypeDomaine& B) {
-    return DepuisMot(A.Mot() & ~B.Mot());
+  friend TypeDomaine operator+(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return DepuisMot(AGauche.Mot() | ADroite.Mot());
   }
-  friend TypeDomaine operator*(const TypeDomaine& A, const TypeDomaine& B) {
-    return DepuisMot(A.Mot() & B.Mot());
+  friend TypeDomaine operator-(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return DepuisMot(AGauche.Mot() & ~ADroite.Mot());
+  }
+  friend TypeDomaine operator*(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return DepuisMot(AGauche.Mot() & ADroite.Mot());
   }
   // Orders sets as their words: a later week outweighs all earlier ones.
-  static int64_t Comparer(const TypeDomaine& A, const TypeDomaine& B) {
-    return static_cast<int64_t>(A.Mot()) - static_cast<int64_t>(B.Mot());
+  static int64_t Comparer(const TypeDomaine& ADomaine1, const TypeDomaine& ADomaine2) {
+    return static_cast<int64_t>(ADomaine1.Mot()) - static_cast<int64_t>(ADomaine2.Mot());
   }
 
   void AjouterDomaine(const TypeDomaine& ADomaine) { *this = *this + ADomaine; }
@@ -92,7 +96,7 @@ void PremierIntervalle(const TypeDomaine& ADomaine, int32_t& APremiere, int32_t&
 // One set per maximal run, ascending.
 TDomaineDynArray EnIntervalles(const TypeDomaine& ADomaine);
 // -1, 0 or 1 following TypeDomaine::Comparer.
-int32_t ComparerDomaines(const TypeDomaine& A, const TypeDomaine& B);
+int32_t ComparerDomaines(const TypeDomaine& ADomaine1, const TypeDomaine& ADomaine2);
 
 struct IFormatter;
 // Mode 0 writes the set as one 64-bit integer, mode 1 reads it back; other modes do nothing.

@@ -85,21 +85,21 @@ class TVecteurSemaine {
   }
 
  private:
-  static T Operer(TypeOperation AOperation, T a, T b) {
+  static T Operer(TypeOperation AOperation, T AGauche, T ADroite) {
     using U = std::make_unsigned_t<T>;
     switch (AOperation) {
       case opAjouter:
-        return static_cast<T>(static_cast<U>(a) + static_cast<U>(b));
+        return static_cast<T>(static_cast<U>(AGauche) + static_cast<U>(ADroite));
       case opSoustraire:
-        return static_cast<T>(static_cast<U>(a) - static_cast<U>(b));
+        return static_cast<T>(static_cast<U>(AGauche) - static_cast<U>(ADroite));
       case opMultiplier:
-        return static_cast<T>(static_cast<U>(a) * static_cast<U>(b));
+        return static_cast<T>(static_cast<U>(AGauche) * static_cast<U>(ADroite));
       case opMin:
-        return b < a ? b : a;
+        return ADroite < AGauche ? ADroite : AGauche;
       case opMax:
-        return b > a ? b : a;
+        return ADroite > AGauche ? ADroite : AGauche;
     }
-    return a;
+    return AGauche;
   }
 
   std::array<T, kNombreSemaines> FTab{};
@@ -111,7 +111,9 @@ class TListeVecteursSemaine {
  public:
   explicit TListeVecteursSemaine(int32_t ANbVecteurs)
       : FVecteurs(static_cast<size_t>(ANbVecteurs > 0 ? ANbVecteurs : 0)) {}
-  TVecteurSemaine<T>& GetVecteur(int32_t N) { return FVecteurs.at(static_cast<size_t>(N)); }
+  TVecteurSemaine<T>& GetVecteur(int32_t AIndice) {
+    return FVecteurs.at(static_cast<size_t>(AIndice));
+  }
   int32_t Nombre() const { return static_cast<int32_t>(FVecteurs.size()); }
 
  private:

@@ -10,98 +10,100 @@ namespace calvane {
 
 namespace {
 
-bool Contient(std::string_view ACaracteres, char32_t c) {
+bool Contient(std::string_view ACaracteres, char32_t ACaractere) {
   for (size_t i = 0; i < ACaracteres.size();)
-    if (LirePointDeCode(ACaracteres, i) == c) return true;
+    if (LirePointDeCode(ACaracteres, i) == ACaractere) return true;
   return false;
 }
 
 }  // namespace
 
-size_t DernierePositionCaractere(char32_t c, std::string_view s) {
-  return DernierePositionSousChaine(PointDeCodeEnUtf8(c), s);
+size_t DernierePositionCaractere(char32_t ACaractere, std::string_view ATexte) {
+  return DernierePositionSousChaine(PointDeCodeEnUtf8(ACaractere), ATexte);
 }
 
-size_t DernierePositionSousChaine(std::string_view ASous, std::string_view s) {
+size_t DernierePositionSousChaine(std::string_view ASous, std::string_view ATexte) {
   if (ASous.empty()) return 0;
-  size_t p = s.rfind(ASous);
+  size_t p = ATexte.rfind(ASous);
   return p == std::string_view::npos ? 0 : p + 1;
 }
 
-std::string ChaineCompleteeADroite(std::string_view s, size_t ALargeur) {
-  std::string resultat(s);
-  size_t longueur = static_cast<size_t>(LongueurUtf16(s));
+std::string ChaineCompleteeADroite(std::string_view ATexte, size_t ALargeur) {
+  std::string resultat(ATexte);
+  size_t longueur = static_cast<size_t>(LongueurUtf16(ATexte));
   if (longueur < ALargeur) resultat.append(ALargeur - longueur, ' ');
   return resultat;
 }
 
-void ChaineSupprimerCaracteres(std::string& s, std::string_view ACaracteres) {
-  ChaineRemplacerCaracteres(s, ACaracteres, "");
+void ChaineSupprimerCaracteres(std::string& ATexte, std::string_view ACaracteres) {
+  ChaineRemplacerCaracteres(ATexte, ACaracteres, "");
 }
 
-void ChaineRemplacerCaracteres(std::string& s, std::string_view ACaracteres,
+void ChaineRemplacerCaracteres(std::string& ATexte, std::string_view ACaracteres,
                                std::string_view ARemplacement) {
   std::string resultat;
-  resultat.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
+  resultat.reserve(ATexte.size());
+  for (size_t i = 0; i < ATexte.size();) {
     size_t debut = i;
-    char32_t c = LirePointDeCode(s, i);
+    char32_t c = LirePointDeCode(ATexte, i);
     if (Contient(ACaracteres, c))
       resultat += ARemplacement;
     else
-      resultat.append(s, debut, i - debut);
+      resultat.append(ATexte, debut, i - debut);
   }
-  s = std::move(resultat);
+  ATexte = std::move(resultat);
 }
 
-void ChaineRemplir(std::string& s, char32_t c) {
-  std::string unite = PointDeCodeEnUtf8(c);
+void ChaineRemplir(std::string& ATexte, char32_t ACaractere) {
+  std::string unite = PointDeCodeEnUtf8(ACaractere);
   std::string resultat;
-  for (int32_t n = LongueurUtf16(s); n > 0; --n) resultat += unite;
-  s = std::move(resultat);
+  for (int32_t n = LongueurUtf16(ATexte); n > 0; --n) resultat += unite;
+  ATexte = std::move(resultat);
 }
 
-void ChaineExtraireJusquA(std::string& s, char32_t c, std::string& ATete) {
-  ChaineExtraireJusquASousChaine(s, PointDeCodeEnUtf8(c), ATete);
+void ChaineExtraireJusquA(std::string& ATexte, char32_t ACaractere, std::string& ATete) {
+  ChaineExtraireJusquASousChaine(ATexte, PointDeCodeEnUtf8(ACaractere), ATete);
 }
 
-void ChaineExtraireJusquASousChaine(std::string& s, std::string_view ASous, std::string& ATete) {
-  size_t p = ASous.empty() ? std::string::npos : s.find(ASous);
+void ChaineExtraireJusquASousChaine(std::string& ATexte, std::string_view ASous,
+                                    std::string& ATete) {
+  size_t p = ASous.empty() ? std::string::npos : ATexte.find(ASous);
   if (p == std::string::npos) {
-    ATete = std::move(s);
-    s.clear();
+    ATete = std::move(ATexte);
+    ATexte.clear();
     return;
   }
-  ATete = s.substr(0, p);
-  s.erase(0, p + ASous.size());
+  ATete = ATexte.substr(0, p);
+  ATexte.erase(0, p + ASous.size());
 }
 
-bool ChaineContientCaractere(char32_t c, std::string_view s) {
-  return Contient(s, c);
+bool ChaineContientCaractere(char32_t ACaractere, std::string_view ATexte) {
+  return Contient(ATexte, ACaractere);
 }
 
-void AjouterLigne(std::string& s, std::string_view ALigne) {
-  AjouterAvecSeparateur(s, ALigne, "\r\n");
+void AjouterLigne(std::string& ATexte, std::string_view ALigne) {
+  AjouterAvecSeparateur(ATexte, ALigne, "\r\n");
 }
 
-void AjouterAvecSeparateur(std::string& s, std::string_view ATexte, std::string_view ASeparateur) {
-  if (!s.empty()) s += ASeparateur;
-  s += ATexte;
+void AjouterAvecSeparateur(std::string& AChaine, std::string_view ATexte,
+                           std::string_view ASeparateur) {
+  if (!AChaine.empty()) AChaine += ASeparateur;
+  AChaine += ATexte;
 }
 
-std::vector<std::string> ChaineDecouper(std::string_view s, std::string_view ASeparateur,
+std::vector<std::string> ChaineDecouper(std::string_view ATexte, std::string_view ASeparateur,
                                         int AMaximum) {
   std::vector<std::string> parties;
   if (AMaximum == 0) return parties;
   size_t debut = 0;
   while (!ASeparateur.empty() &&
          (AMaximum < 0 || parties.size() + 1 < static_cast<size_t>(AMaximum))) {
-    size_t p = s.find(ASeparateur, debut);
+    size_t p = ATexte.find(ASeparateur, debut);
     if (p == std::string_view::npos) break;
-    parties.emplace_back(s.substr(debut, p - debut));
+    parties.emplace_back(ATexte.substr(debut, p - debut));
     debut = p + ASeparateur.size();
   }
-  parties.emplace_back(s.substr(debut));
+  parties.emplace_back(ATexte.substr(debut));
   return parties;
 }
 
@@ -114,19 +116,20 @@ std::string ChaineJoindre(std::string_view ASeparateur, const std::vector<std::s
   return resultat;
 }
 
-std::string PremiereLettreMajuscule(std::string_view s) {
-  if (s.empty()) return {};
+std::string PremiereLettreMajuscule(std::string_view ATexte) {
+  if (ATexte.empty()) return {};
   size_t i = 0;
-  char32_t c = LirePointDeCode(s, i);
-  return PointDeCodeEnUtf8(PointDeCodeEnMajuscule(c)) + std::string(s.substr(i));
+  char32_t c = LirePointDeCode(ATexte, i);
+  return PointDeCodeEnUtf8(PointDeCodeEnMajuscule(c)) + std::string(ATexte.substr(i));
 }
 
-int ComparerChainesSelon(std::string_view a, std::string_view b, uint32_t ADrapeaux) {
-  return ComparerSelonLocale(a, b, ADrapeaux);
+int ComparerChainesSelon(std::string_view AChaine1, std::string_view AChaine2, uint32_t ADrapeaux) {
+  return ComparerSelonLocale(AChaine1, AChaine2, ADrapeaux);
 }
 
-int ChainesEgalesSansCasseNiAccents(std::string_view a, std::string_view b) {
-  return ComparerSelonLocale(a, b, kComparaisonIgnorerCasse | kComparaisonIgnorerAccents);
+int ChainesEgalesSansCasseNiAccents(std::string_view AChaine1, std::string_view AChaine2) {
+  return ComparerSelonLocale(AChaine1, AChaine2,
+                             kComparaisonIgnorerCasse | kComparaisonIgnorerAccents);
 }
 
 std::string ConcatenerAvecEchappement(const std::vector<std::string>& AValeurs,
@@ -169,28 +172,28 @@ std::vector<std::string> DecouperAvecEchappement(std::string_view ATexte, char32
   return valeurs;
 }
 
-std::string ChaineSelonEncodage(std::string_view s, TypeEncodage AEncodage) {
-  return DecoderTexte(EncoderTexte(s, AEncodage), AEncodage);
+std::string ChaineSelonEncodage(std::string_view ATexte, TypeEncodage AEncodage) {
+  return DecoderTexte(EncoderTexte(ATexte, AEncodage), AEncodage);
 }
 
-bool ContientCaracteresNonAscii(std::string_view s) {
-  for (char c : s)
+bool ContientCaracteresNonAscii(std::string_view ATexte) {
+  for (char c : ATexte)
     if (static_cast<unsigned char>(c) > 127) return true;
   return false;
 }
 
-std::string ChaineVersNomDeFichier(std::string_view s) {
-  std::string resultat = ChaineSelonEncodage(s, TypeEncodage::ASCII);
+std::string ChaineVersNomDeFichier(std::string_view ATexte) {
+  std::string resultat = ChaineSelonEncodage(ATexte, TypeEncodage::ASCII);
   ChaineRemplacerCaracteres(resultat, " ", "_");
   ChaineSupprimerCaracteres(resultat, "?*,\"~/\\<>:|");
   return resultat;
 }
 
-std::string ChaineSelonModeComparaison(std::string_view s, uint32_t AMode) {
-  if (AMode == 1) return EnMinuscules(s);
+std::string ChaineSelonModeComparaison(std::string_view ATexte, uint32_t AMode) {
+  if (AMode == 1) return EnMinuscules(ATexte);
   // One character for one before the code page drops what it cannot hold.
-  if (AMode == 3) return ChaineSelonEncodage(EnMinusculesSimples(s), TypeEncodage::ASCII);
-  return std::string(s);
+  if (AMode == 3) return ChaineSelonEncodage(EnMinusculesSimples(ATexte), TypeEncodage::ASCII);
+  return std::string(ATexte);
 }
 
 size_t DetecterEncodage(std::string_view AOctets, TypeEncodage& AEncodage,

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "foundation/erreurs/Exception.h"
-#include "foundation/texte/Format.h"
 #include "foundation/serialisation/Formateur.h"
+#include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
@@ -95,9 +95,9 @@ std::string TexteChaineCourteAnsi(const void* AChaine, int32_t ACapacite) {
 
 }  // namespace
 
-int32_t ComparerChaineCourte(const void* a, const void* b, int32_t ACapacite) {
-  return ComparerSelonLocale(TexteChaineCourte(a, ACapacite), TexteChaineCourte(b, ACapacite),
-                             kComparaisonIgnorerCasse);
+int32_t ComparerChaineCourte(const void* AContenu1, const void* AContenu2, int32_t ACapacite) {
+  return ComparerSelonLocale(TexteChaineCourte(AContenu1, ACapacite),
+                             TexteChaineCourte(AContenu2, ACapacite), kComparaisonIgnorerCasse);
 }
 
 int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, uint16_t& ALongueur,
@@ -111,9 +111,9 @@ int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, uint16_t& ALongueur,
   return resultat;
 }
 
-int32_t ComparerChaineCourteAnsi(const void* a, const void* b, int32_t ACapacite) {
-  return ComparerSelonLocale(TexteChaineCourteAnsi(a, ACapacite),
-                             TexteChaineCourteAnsi(b, ACapacite), kComparaisonIgnorerCasse);
+int32_t ComparerChaineCourteAnsi(const void* AContenu1, const void* AContenu2, int32_t ACapacite) {
+  return ComparerSelonLocale(TexteChaineCourteAnsi(AContenu1, ACapacite),
+                             TexteChaineCourteAnsi(AContenu2, ACapacite), kComparaisonIgnorerCasse);
 }
 
 int32_t SerialiserChaineCourteAnsi(TypeModeSerialisation AMode, uint8_t& ALongueur,

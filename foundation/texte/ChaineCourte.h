@@ -110,19 +110,19 @@ TypeChaineCourteAnsi<N> ChaineVersChaineCourteAnsi(std::string_view ATexte) {
 // The untyped forms of the declarations below. The comparisons and text forms
 // raise Exception for a length above the capacity; a failed read leaves the
 // string as it was.
-int32_t ComparerChaineCourte(const void* a, const void* b, int32_t ACapacite);
+int32_t ComparerChaineCourte(const void* AContenu1, const void* AContenu2, int32_t ACapacite);
 int32_t SerialiserChaineCourte(TypeModeSerialisation AMode, uint16_t& ALongueur,
                                char16_t* ACaracteres, int32_t ACapacite,
                                IFormatterTypesSimples& AFormateur);
-int32_t ComparerChaineCourteAnsi(const void* a, const void* b, int32_t ACapacite);
+int32_t ComparerChaineCourteAnsi(const void* AContenu1, const void* AContenu2, int32_t ACapacite);
 int32_t SerialiserChaineCourteAnsi(TypeModeSerialisation AMode, uint8_t& ALongueur,
                                    char* ACaracteres, int32_t ACapacite,
                                    IFormatterTypesSimples& AFormateur);
 
 template <int32_t N>
 struct TComparerChaineCourte : TComparerDecl {
-  static int32_t ComparerChaineCourte(const void* a, const void* b) {
-    return calvane::ComparerChaineCourte(a, b, N);
+  static int32_t ComparerChaineCourte(const void* AContenu1, const void* AContenu2) {
+    return calvane::ComparerChaineCourte(AContenu1, AContenu2, N);
   }
   static TComparateur_ GetComparateur() { return &ComparerChaineCourte; }
 };
@@ -159,8 +159,8 @@ using TStringReprChaineCourte255 = TStringReprChaineCourte<255>;
 
 template <int32_t N>
 struct TComparerChaineCourteAnsi : TComparerDecl {
-  static int32_t ComparerChaineCourte(const void* a, const void* b) {
-    return calvane::ComparerChaineCourteAnsi(a, b, N);
+  static int32_t ComparerChaineCourte(const void* AContenu1, const void* AContenu2) {
+    return calvane::ComparerChaineCourteAnsi(AContenu1, AContenu2, N);
   }
   static TComparateur_ GetComparateur() { return &ComparerChaineCourte; }
 };

@@ -8,9 +8,9 @@ namespace {
 
 constexpr char kChiffres[] = "0123456789ABCDEF";
 
-int ValeurChiffre(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int ValeurChiffre(char ACaractere) {
+  if (ACaractere >= '0' && ACaractere <= '9') return ACaractere - '0';
+  if (ACaractere >= 'A' && ACaractere <= 'F') return ACaractere - 'A' + 10;
   return -1;
 }
 
@@ -60,8 +60,9 @@ void HexaVersOctets32(std::string_view ATexte, std::array<uint8_t, 32>& AOctets)
   HexaVersOctets(ATexte, AOctets.data(), AOctets.size());
 }
 
-bool EgalEmpreinteSha256(const std::array<uint8_t, 32>& a, const std::array<uint8_t, 32>& b) {
-  return a == b;
+bool EgalEmpreinteSha256(const std::array<uint8_t, 32>& AEmpreinte1,
+                         const std::array<uint8_t, 32>& AEmpreinte2) {
+  return AEmpreinte1 == AEmpreinte2;
 }
 
 }  // namespace calvane

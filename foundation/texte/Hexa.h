@@ -24,6 +24,7 @@ void HexaVersOctets(std::string_view ATexte, void* AOctets, size_t ANombre);
 void HexaVersOctets20(std::string_view ATexte, std::array<uint8_t, 20>& AOctets);
 void HexaVersOctets32(std::string_view ATexte, std::array<uint8_t, 32>& AOctets);
 
-bool EgalEmpreinteSha256(const std::array<uint8_t, 32>& a, const std::array<uint8_t, 32>& b);
+bool EgalEmpreinteSha256(const std::array<uint8_t, 32>& AEmpreinte1,
+                         const std::array<uint8_t, 32>& AEmpreinte2);
 
 }  // namespace calvane

@@ -47,9 +47,9 @@ class TCustomTraceur {
     FTailleIndent = ATaille < 1 ? 1 : (ATaille > 8 ? 8 : ATaille);
   }
   bool AvecNumerosDeLigne() const { return FAvecNumerosDeLigne; }
-  void SetAvecNumerosDeLigne(bool a) { FAvecNumerosDeLigne = a; }
+  void SetAvecNumerosDeLigne(bool AValeur) { FAvecNumerosDeLigne = AValeur; }
   bool AvecDateEtHeure() const { return FAvecDateEtHeure; }
-  void SetAvecDateEtHeure(bool a) { FAvecDateEtHeure = a; }
+  void SetAvecDateEtHeure(bool AValeur) { FAvecDateEtHeure = AValeur; }
   void SetOnTraceChangeEvent(TypeEvenementTrace AEvenement) {
     FOnTraceChangeEvent = std::move(AEvenement);
   }

@@ -16,12 +16,12 @@ char16_t PremiereUnite(char32_t ACp) {
                        : static_cast<char16_t>(0xD800 + ((ACp - 0x10000) >> 10));
 }
 
-// Length of the well-formed UTF-8 sequence at `p`, 0 when it is not one.
-size_t SequenceUtf8(const unsigned char* p, size_t AReste) {
-  const unsigned char c = p[0];
+// Length of the well-formed UTF-8 sequence at `AOctets`, 0 when it is not one.
+size_t SequenceUtf8(const unsigned char* AOctets, size_t AReste) {
+  const unsigned char c = AOctets[0];
   if (c < 0x80) return 1;
   auto suite = [&](size_t i, unsigned char AMin = 0x80, unsigned char AMax = 0xBF) {
-    return i < AReste && p[i] >= AMin && p[i] <= AMax;
+    return i < AReste && AOctets[i] >= AMin && AOctets[i] <= AMax;
   };
   if (c >= 0xC2 && c <= 0xDF) return suite(1) ? 2 : 0;
   if (c == 0xE0) return suite(1, 0xA0) && suite(2) ? 3 : 0;
@@ -95,29 +95,29 @@ int32_t LongueurUtf16(std::string_view ATexte) {
   return longueur;
 }
 
-int32_t ComparerUtf16(std::string_view A, std::string_view B) {
-  const size_t commun = std::min(A.size(), B.size());
+int32_t ComparerUtf16(std::string_view ATexte1, std::string_view ATexte2) {
+  const size_t commun = std::min(ATexte1.size(), ATexte2.size());
   size_t i = 0;
-  while (i < commun && A[i] == B[i]) ++i;
-  if (i == A.size() && i == B.size()) return 0;
+  while (i < commun && ATexte1[i] == ATexte2[i]) ++i;
+  if (i == ATexte1.size() && i == ATexte2.size()) return 0;
   // Back to a character boundary of both texts: just after an ASCII byte, which
   // no sequence, well-formed or not, runs over.
-  while (i > 0 && static_cast<uint8_t>(A[i - 1]) >= 0x80) --i;
+  while (i > 0 && static_cast<uint8_t>(ATexte1[i - 1]) >= 0x80) --i;
   // Then compare what the decoder gives, so that ill-formed bytes order as the
   // U+FFFD that replaces them when they are read.
   size_t posA = i;
   size_t posB = i;
-  while (posA < A.size() && posB < B.size()) {
-    const char32_t cpA = PointDeCodeRemplace(A, posA);
-    const char32_t cpB = PointDeCodeRemplace(B, posB);
+  while (posA < ATexte1.size() && posB < ATexte2.size()) {
+    const char32_t cpA = PointDeCodeRemplace(ATexte1, posA);
+    const char32_t cpB = PointDeCodeRemplace(ATexte2, posB);
     if (cpA == cpB) continue;
     const char16_t uA = PremiereUnite(cpA);
     const char16_t uB = PremiereUnite(cpB);
     if (uA != uB) return uA < uB ? -1 : 1;
     return cpA < cpB ? -1 : 1;
   }
-  if (posA < A.size()) return 1;
-  if (posB < B.size()) return -1;
+  if (posA < ATexte1.size()) return 1;
+  if (posB < ATexte2.size()) return -1;
   return 0;
 }
 

@@ -27,6 +27,6 @@ int32_t LongueurUtf16(std::string_view ATexte);
 // characters U+E000..U+FFFF (a surrogate sorts before U+E000). Ill-formed
 // bytes compare as the U+FFFD that RendreUtf8Valide puts in their place, so the
 // order stays antisymmetric and transitive whatever the bytes.
-int32_t ComparerUtf16(std::string_view A, std::string_view B);
+int32_t ComparerUtf16(std::string_view ATexte1, std::string_view ATexte2);
 
 }  // namespace calvane

@@ -77,14 +77,14 @@ TChampTri::TChampTri(TCustomXi& AXi, TFonctionComparaisonXi AComparaison, const 
   FTaille = champ.FSize;
 }
 
-int32_t TChampTri::ComparerArticles(uint32_t a, uint32_t b) const {
-  int32_t r = FComparaison(FDonnees, FXi.DonneesArticle(a), FXi.DonneesArticle(b), 0);
+int32_t TChampTri::ComparerArticles(uint32_t ANumero1, uint32_t ANumero2) const {
+  int32_t r = FComparaison(FDonnees, FXi.DonneesArticle(ANumero1), FXi.DonneesArticle(ANumero2), 0);
   if (r != 0) return r;
-  return a < b ? -1 : (a > b ? 1 : 0);
+  return ANumero1 < ANumero2 ? -1 : (ANumero1 > ANumero2 ? 1 : 0);
 }
 
-int32_t TChampTri::Comparer(uint32_t a, uint32_t b) const {
-  return ComparerArticles(a, b);
+int32_t TChampTri::Comparer(uint32_t ANumero1, uint32_t ANumero2) const {
+  return ComparerArticles(ANumero1, ANumero2);
 }
 
 void TChampTri::MettreAJour() {
@@ -129,15 +129,15 @@ std::vector<uint32_t> TChampTriAvecParente::Ascendance(uint32_t ANumero) const {
   return chaine;
 }
 
-int32_t TChampTriAvecParente::Comparer(uint32_t a, uint32_t b) const {
-  if (a == b) return 0;
-  std::vector<uint32_t> ca = Ascendance(a), cb = Ascendance(b);
-  if (std::find(cb.begin(), cb.end(), a) != cb.end()) return -1;  // a is an ancestor of b
-  if (std::find(ca.begin(), ca.end(), b) != ca.end()) return 1;
+int32_t TChampTriAvecParente::Comparer(uint32_t ANumero1, uint32_t ANumero2) const {
+  if (ANumero1 == ANumero2) return 0;
+  std::vector<uint32_t> ca = Ascendance(ANumero1), cb = Ascendance(ANumero2);
+  if (std::find(cb.begin(), cb.end(), ANumero1) != cb.end()) return -1;  // a is an ancestor of b
+  if (std::find(ca.begin(), ca.end(), ANumero2) != ca.end()) return 1;
   // Walk down from the roots while the two lines are the same.
   auto ia = ca.rbegin(), ib = cb.rbegin();
   while (ia != ca.rend() && ib != cb.rend() && *ia == *ib) ++ia, ++ib;
-  if (ia == ca.rend() || ib == cb.rend()) return ComparerArticles(a, b);
+  if (ia == ca.rend() || ib == cb.rend()) return ComparerArticles(ANumero1, ANumero2);
   return ComparerArticles(*ia, *ib);
 }
 

@@ -38,8 +38,8 @@ class TChampTri : public TObjetInterfacable, public virtual IChampTri {
 
  protected:
   // Order of two live articles.
-  virtual int32_t Comparer(uint32_t a, uint32_t b) const;
-  int32_t ComparerArticles(uint32_t a, uint32_t b) const;
+  virtual int32_t Comparer(uint32_t ANumero1, uint32_t ANumero2) const;
+  int32_t ComparerArticles(uint32_t ANumero1, uint32_t ANumero2) const;
 
   TCustomXi& FXi;
   TFonctionComparaisonXi FComparaison;
@@ -60,7 +60,7 @@ class TChampTriAvecParente : public TChampTri {
                        std::string_view AChampEntier, std::string_view AChampParent);
 
  protected:
-  int32_t Comparer(uint32_t a, uint32_t b) const override;
+  int32_t Comparer(uint32_t ANumero1, uint32_t ANumero2) const override;
 
  private:
   // The article, then its ancestors up to the root (a cycle stops the walk).

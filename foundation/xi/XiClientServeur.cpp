@@ -18,8 +18,8 @@ uint32_t LireCardinal(const void* AEnregistrement, int32_t AOffset) {
   return v;
 }
 
-void EcrireCardinal(void* AEnregistrement, int32_t AOffset, uint32_t v) {
-  std::memcpy(static_cast<char*>(AEnregistrement) + AOffset, &v, sizeof v);
+void EcrireCardinal(void* AEnregistrement, int32_t AOffset, uint32_t AValeur) {
+  std::memcpy(static_cast<char*>(AEnregistrement) + AOffset, &AValeur, sizeof AValeur);
 }
 
 std::string NomClasse(const TCustomXi* ATable) {
@@ -163,8 +163,9 @@ void TReferencementSimple::Enregistrer() {
   if (FTableDest) FTableDest->FReferencesEntrantes.push_back(this);
 }
 
-bool TReferencementSimple::MemeReference(const void* a, const void* b) const {
-  return Valeur(a) == Valeur(b);
+bool TReferencementSimple::MemeReference(const void* AEnregistrement1,
+                                         const void* AEnregistrement2) const {
+  return Valeur(AEnregistrement1) == Valeur(AEnregistrement2);
 }
 
 std::string TReferencementSimple::DescriptionDestination() const {
@@ -213,8 +214,10 @@ void TReferencementParGenre::Enregistrer() {
   }
 }
 
-bool TReferencementParGenre::MemeReference(const void* a, const void* b) const {
-  return Valeur(a) == Valeur(b) && Genre(a) == Genre(b);
+bool TReferencementParGenre::MemeReference(const void* AEnregistrement1,
+                                           const void* AEnregistrement2) const {
+  return Valeur(AEnregistrement1) == Valeur(AEnregistrement2) &&
+         Genre(AEnregistrement1) == Genre(AEnregistrement2);
 }
 
 const TListeValInterdites* TReferencementParGenre::ValeursInterdites(

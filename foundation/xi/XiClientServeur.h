@@ -83,10 +83,10 @@ class TReferencement {
   virtual bool EstAutoReference() const = 0;
   // Registers the reference with its destinations' incoming references.
   virtual void Enregistrer() = 0;
-  virtual bool MemeReference(const void* a, const void* b) const = 0;
+  virtual bool MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const = 0;
   virtual std::vector<TXiClientServeur_*> TablesDestination() const = 0;
-  // The owner's articles whose reference designates article `numero` of
-  // `destination`, in index order; the article itself is left out when asked.
+  // The owner's articles whose reference designates article `ANumero` of
+  // `ADestination`, in index order; the article itself is left out when asked.
   virtual std::vector<uint32_t> ListeNumerosReferencant(TXiClientServeur_* ADestination,
                                                         uint32_t ANumero,
                                                         bool AIgnorerAutoReference) const = 0;
@@ -145,7 +145,7 @@ class TReferencementSimple : public TImplReferencement {
   TXiClientServeur_* TableDestination(const void*) const override { return FTableDest; }
   bool EstAutoReference() const override;
   void Enregistrer() override;
-  bool MemeReference(const void* a, const void* b) const override;
+  bool MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const override;
   std::vector<TXiClientServeur_*> TablesDestination() const override { return {FTableDest}; }
   const TListeValInterdites* ValeursInterdites(const void*) const override {
     return FValsInterdites.get();
@@ -169,7 +169,7 @@ class TReferencementParGenre : public TImplReferencement {
   TXiClientServeur_* TableDestination(const void* AEnregistrement) const override;
   bool EstAutoReference() const override;
   void Enregistrer() override;
-  bool MemeReference(const void* a, const void* b) const override;
+  bool MemeReference(const void* AEnregistrement1, const void* AEnregistrement2) const override;
   std::vector<TXiClientServeur_*> TablesDestination() const override { return FTables; }
   const TListeValInterdites* ValeursInterdites(const void* AEnregistrement) const override;
   std::string DescriptionDestination() const override;

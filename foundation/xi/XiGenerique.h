@@ -120,7 +120,7 @@ class TArticle : public TArticleXi_ {
 template <class T>
 class TGestionCourant : public TGestionCourant_ {
  public:
-  explicit TGestionCourant(TXiCourant& xi) : TGestionCourant_(xi, &FFenetre) {}
+  explicit TGestionCourant(TXiCourant& AXi) : TGestionCourant_(AXi, &FFenetre) {}
   T& Fenetre() { return FFenetre; }
 
  private:
@@ -137,17 +137,17 @@ class TIndexComparaison : public TIndexComparaison_ {
   using TIndexComparaison_::RangPourCle;
   using TIndexComparaison_::TIndexComparaison_;
 
-  uint32_t ChercherNumero(const T& cle, int32_t nbChamps = 0) {
-    return TIndexComparaison_::ChercherNumero(&cle, nbChamps);
+  uint32_t ChercherNumero(const T& ACle, int32_t ANbChamps = 0) {
+    return TIndexComparaison_::ChercherNumero(&ACle, ANbChamps);
   }
-  int32_t NombrePourCle(const T& cle, int32_t nbChamps = 0) {
-    return TIndexComparaison_::NombrePourCle(&cle, nbChamps);
+  int32_t NombrePourCle(const T& ACle, int32_t ANbChamps = 0) {
+    return TIndexComparaison_::NombrePourCle(&ACle, ANbChamps);
   }
-  std::vector<uint32_t> NumerosPourCle(const T& cle, int32_t nbChamps = 0) {
-    return TIndexComparaison_::NumerosPourCle(&cle, nbChamps);
+  std::vector<uint32_t> NumerosPourCle(const T& ACle, int32_t ANbChamps = 0) {
+    return TIndexComparaison_::NumerosPourCle(&ACle, ANbChamps);
   }
-  int32_t RangPourCle(const T& cle, int32_t nbChamps, bool& trouve) {
-    return TIndexComparaison_::RangPourCle(&cle, nbChamps, trouve);
+  int32_t RangPourCle(const T& ACle, int32_t ANbChamps, bool& ATrouve) {
+    return TIndexComparaison_::RangPourCle(&ACle, ANbChamps, ATrouve);
   }
 };
 
@@ -167,25 +167,27 @@ class TXiClientServeur : public TXiClientServeur_ {
 
   TXiClientServeur() : TXiClientServeur_(TArticle<T>::Description()) {}
 
-  uint32_t Creer(const T& enregistrement) { return TXiClientServeur_::Creer(&enregistrement); }
-  bool Modifier(uint32_t numero, const T& enregistrement) {
-    return TXiClientServeur_::Modifier(numero, &enregistrement);
+  uint32_t Creer(const T& AEnregistrement) { return TXiClientServeur_::Creer(&AEnregistrement); }
+  bool Modifier(uint32_t ANumero, const T& AEnregistrement) {
+    return TXiClientServeur_::Modifier(ANumero, &AEnregistrement);
   }
 
   // The row of a live article, without check.
-  const T& Donnees(uint32_t numero) const { return *static_cast<const T*>(DonneesArticle(numero)); }
+  const T& Donnees(uint32_t ANumero) const {
+    return *static_cast<const T*>(DonneesArticle(ANumero));
+  }
   // Copies the row; raises EExceptionArticleInexistant when missing.
-  void LireArticle(uint32_t numero, T& enregistrement) const {
-    VerifierArticleExiste(numero, false);
-    enregistrement = Donnees(numero);
+  void LireArticle(uint32_t ANumero, T& AEnregistrement) const {
+    VerifierArticleExiste(ANumero, false);
+    AEnregistrement = Donnees(ANumero);
   }
   // False, with the default row, when missing.
-  bool LireArticleSiExistant(uint32_t numero, T& enregistrement) const {
-    return TXiClientServeur_::LireArticle(numero, &enregistrement);
+  bool LireArticleSiExistant(uint32_t ANumero, T& AEnregistrement) const {
+    return TXiClientServeur_::LireArticle(ANumero, &AEnregistrement);
   }
   // The row, or for a missing article: mode 0 null, 1 raises, 2 and 3 the default row.
-  const T* Article(uint32_t numero, int32_t mode) const {
-    const TArticleXi_* a = GetArticle(numero, mode);
+  const T* Article(uint32_t ANumero, int32_t AMode) const {
+    const TArticleXi_* a = GetArticle(ANumero, AMode);
     return a ? static_cast<const T*>(EnregistrementArticle(a)) : nullptr;
   }
   const T& ArticleParDefaut() const { return *static_cast<const T*>(EnregistrementParDefaut()); }
@@ -195,34 +197,34 @@ class TXiClientServeur : public TXiClientServeur_ {
   // An index over the named fields ("!" before a name: descending; dotted
   // names reach nested records). With a Boolean field name, only the rows
   // whose field is true ("!Champ": false) are in it.
-  TIndex* CreerIndex(bool unique, std::initializer_list<std::string_view> champs,
-                     const char* champBooleen = nullptr) {
-    return Ajouter(CreerFiltreChampBooleen(champBooleen, unique), champs);
+  TIndex* CreerIndex(bool AUnique, std::initializer_list<std::string_view> AChamps,
+                     const char* AChampBooleen = nullptr) {
+    return Ajouter(CreerFiltreChampBooleen(AChampBooleen, AUnique), AChamps);
   }
   // An index whose entries the table's predicate declares, row by row:
   // modeNonIndexe, modeUnique or modeNonUnique.
   template <class Table>
-  TIndex* CreerIndexFiltre(std::initializer_list<std::string_view> champs,
-                           int32_t (Table::*predicat)(const T&) const) {
+  TIndex* CreerIndexFiltre(std::initializer_list<std::string_view> AChamps,
+                           int32_t (Table::*APredicat)(const T&) const) {
     struct TPredicat {
       const Table* FTable;
       int32_t (Table::*FPredicat)(const T&) const;
     };
-    auto p = std::make_shared<TPredicat>(TPredicat{static_cast<const Table*>(this), predicat});
+    auto p = std::make_shared<TPredicat>(TPredicat{static_cast<const Table*>(this), APredicat});
     TDeclarationIndex declaration{
         [](const void* donnees, const void* enregistrement) {
           auto* d = static_cast<const TPredicat*>(donnees);
           return (d->FTable->*(d->FPredicat))(*static_cast<const T*>(enregistrement));
         },
         p.get(), p};
-    return Ajouter(std::move(declaration), champs);
+    return Ajouter(std::move(declaration), AChamps);
   }
   template <class E>
-  void DeclarerReferencementParGenre(bool parIdent, bool zeroAccepte,
-                                     std::string_view nomChampGenre,
-                                     std::string_view nomChampNumero) {
-    TXiClientServeur_::DeclarerReferencementParGenre(&InfoType<E>(), parIdent, zeroAccepte,
-                                                     nomChampGenre, nomChampNumero);
+  void DeclarerReferencementParGenre(bool AParIdent, bool AZeroAccepte,
+                                     std::string_view ANomChampGenre,
+                                     std::string_view ANomChampNumero) {
+    TXiClientServeur_::DeclarerReferencementParGenre(&InfoType<E>(), AParIdent, AZeroAccepte,
+                                                     ANomChampGenre, ANomChampNumero);
   }
 
  protected:
@@ -235,18 +237,18 @@ class TXiClientServeur : public TXiClientServeur_ {
   std::unique_ptr<TGestionCourant_> CreerGestionCourant() override {
     return std::make_unique<TGestion>(*this);
   }
-  std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool unique) override {
+  std::unique_ptr<TIndexComparaison_> CreerIndexIdent(bool AUnique) override {
     return CreerPossede<TIndex>(
-        *this, unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+        *this, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
         TComparateurChamps::CreerDepuisChamps({"Ident"}, GetInfosChamps()));
   }
 
  private:
-  TIndex* Ajouter(TDeclarationIndex declaration, std::initializer_list<std::string_view> champs) {
-    std::vector<std::string> noms(champs.begin(), champs.end());
+  TIndex* Ajouter(TDeclarationIndex ADeclaration, std::initializer_list<std::string_view> AChamps) {
+    std::vector<std::string> noms(AChamps.begin(), AChamps.end());
     auto comparateur = TComparateurChamps::CreerDepuisChamps(noms, GetInfosChamps());
     return static_cast<TIndex*>(
-        AjouterHook(CreerPossede<TIndex>(*this, std::move(declaration), std::move(comparateur))));
+        AjouterHook(CreerPossede<TIndex>(*this, std::move(ADeclaration), std::move(comparateur))));
   }
 };
 

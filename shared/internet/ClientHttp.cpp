@@ -61,13 +61,12 @@ void TRequeteHttp::AjouterCertificatClient(const TRef<ICertificat>& ACertificat)
   FCertificatClient = certificat->Pem(true);
 }
 
-void TRequeteHttp::AffecterTimeOuts(int32_t AnResolveTimeout, int32_t AnConnectTimeout,
-                                    int32_t /*AnSendTimeout*/, int32_t AnReceiveTimeout) {
+void TRequeteHttp::AffecterTimeOuts(int32_t AResolveTimeout, int32_t AConnectTimeout,
+                                    int32_t /*ASendTimeout*/, int32_t AReceiveTimeout) {
   // Resolution and connection share one limit here.
-  FDelaiConnexion = AnResolveTimeout > 0 && AnConnectTimeout > 0
-                        ? AnResolveTimeout + AnConnectTimeout
-                        : AnConnectTimeout;
-  FDelaiReception = AnReceiveTimeout;
+  FDelaiConnexion = AResolveTimeout > 0 && AConnectTimeout > 0 ? AResolveTimeout + AConnectTimeout
+                                                               : AConnectTimeout;
+  FDelaiReception = AReceiveTimeout;
 }
 
 void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEntetesSupplementaires,

@@ -52,8 +52,8 @@ class TRequeteHttp {
                 bool AVerifierVersionHttp);
   // Any thread.
   void Interrompre() { FInterrompue = true; }
-  void AffecterTimeOuts(int32_t AnResolveTimeout, int32_t AnConnectTimeout, int32_t AnSendTimeout,
-                        int32_t AnReceiveTimeout);
+  void AffecterTimeOuts(int32_t AResolveTimeout, int32_t AConnectTimeout, int32_t ASendTimeout,
+                        int32_t AReceiveTimeout);
   // Cookies are never kept between requests here; kept for the callers.
   void DesactiverCookies() {}
   // The certificate (with its private key) that the request presents when the

@@ -14,11 +14,11 @@ EExceptionWinhttp::EExceptionWinhttp(uint32_t ACode)
 
 namespace {
 
-bool EgauxSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
+bool EgauxSansCasse(std::string_view ATexte1, std::string_view ATexte2) {
+  if (ATexte1.size() != ATexte2.size()) return false;
+  for (size_t i = 0; i < ATexte1.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(ATexte1[i])) !=
+        std::tolower(static_cast<unsigned char>(ATexte2[i])))
       return false;
   return true;
 }

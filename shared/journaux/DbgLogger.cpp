@@ -26,8 +26,8 @@ TBaseDbgLogger::TBaseDbgLogger()
     : TLogger(std::make_unique<TDbgStorage>()),
       FDbgStorage(static_cast<TDbgStorage&>(TLogger::Storage())) {}
 
-void TBaseDbgLogger::Dump(const std::string& aFileName) {
-  std::ofstream fichier(aFileName, std::ios::binary | std::ios::trunc);
+void TBaseDbgLogger::Dump(const std::string& AFileName) {
+  std::ofstream fichier(AFileName, std::ios::binary | std::ios::trunc);
   const std::string_view octets = FDbgStorage.Memoire().Octets();
   fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
   fichier.close();
@@ -43,24 +43,24 @@ void TBaseDbgLogger::ToDebugString() {
 void TBaseDbgLogger::ToDialog() {
   ToSortie([](const std::string& aLigne) { MessageInformationTitre(aLigne, "Debug log"); });
 }
-void TBaseDbgLogger::ToSortie(TStringBuffer::TypeSortie aSortie) {
-  FDbgStorage.SetSortie(std::make_unique<TStringBuffer>(std::move(aSortie)));
+void TBaseDbgLogger::ToSortie(TStringBuffer::TypeSortie ASortie) {
+  FDbgStorage.SetSortie(std::make_unique<TStringBuffer>(std::move(ASortie)));
 }
 
-TRef<IIndentInterface> TDbgIndenter::push(std::string_view aStr) {
+TRef<IIndentInterface> TDbgIndenter::push(std::string_view AStr) {
   switch (FIndentStyle) {
     case TypeIndentStyle::indArrow:
-      ad(FIndentStr + "--> " + std::string(aStr)).adln();
+      ad(FIndentStr + "--> " + std::string(AStr)).adln();
       break;
     case TypeIndentStyle::indXML:
-      ad(FIndentStr + "<node name=\"" + std::string(aStr) + "\">").adln();
+      ad(FIndentStr + "<node name=\"" + std::string(AStr) + "\">").adln();
       break;
     case TypeIndentStyle::indYAML:
-      ad(FIndentStr + std::string(aStr)).adln();
+      ad(FIndentStr + std::string(AStr)).adln();
       break;
   }
   FIndentStr += "  ";
-  FBlockNames.emplace_back(aStr);
+  FBlockNames.emplace_back(AStr);
   return Creer<TIndentObject>(*this);
 }
 
@@ -81,30 +81,30 @@ void TDbgIndenter::FermerBloc() {
   FBlockNames.pop_back();
 }
 
-TLogger& TDbgIndenter::log(std::string_view aStr) {
+TLogger& TDbgIndenter::log(std::string_view AStr) {
   switch (FIndentStyle) {
     case TypeIndentStyle::indArrow:
-      return ad(FIndentStr + "*** " + std::string(aStr));
+      return ad(FIndentStr + "*** " + std::string(AStr));
     case TypeIndentStyle::indXML:
       FDbgStorage.SetLineEnd("\"/>");
-      return ad(FIndentStr + "<log val=\"" + std::string(aStr));
+      return ad(FIndentStr + "<log val=\"" + std::string(AStr));
     case TypeIndentStyle::indYAML:
       break;
   }
-  return ad(FIndentStr + "log : " + std::string(aStr));
+  return ad(FIndentStr + "log : " + std::string(AStr));
 }
 
-TRef<IIndentInterface> TDbgTagLogger::push(const void* AObjet, std::string_view aStr) {
-  return isTagged(AObjet) ? push(aStr) : TRef<IIndentInterface>();
+TRef<IIndentInterface> TDbgTagLogger::push(const void* AObjet, std::string_view AStr) {
+  return isTagged(AObjet) ? push(AStr) : TRef<IIndentInterface>();
 }
-TLogger& TDbgTagLogger::log(const void* AObjet, std::string_view aStr) {
-  return isTagged(AObjet) ? log(aStr) : NilLogger();
+TLogger& TDbgTagLogger::log(const void* AObjet, std::string_view AStr) {
+  return isTagged(AObjet) ? log(AStr) : NilLogger();
 }
-TLogger& TDbgTagLogger::logln(const void* AObjet, std::string_view aStr) {
-  return isTagged(AObjet) ? logln(aStr) : NilLogger();
+TLogger& TDbgTagLogger::logln(const void* AObjet, std::string_view AStr) {
+  return isTagged(AObjet) ? logln(AStr) : NilLogger();
 }
-TLogger& TDbgTagLogger::log_(const void* AObjet, std::string_view aStr) {
-  return isTagged(AObjet) ? log_(aStr) : NilLogger();
+TLogger& TDbgTagLogger::log_(const void* AObjet, std::string_view AStr) {
+  return isTagged(AObjet) ? log_(AStr) : NilLogger();
 }
 
 TDebugLogger& DebugLogger() {

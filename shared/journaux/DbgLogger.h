@@ -23,13 +23,13 @@ class TBaseDbgLogger : public TLogger {
 
   // Saves the memory copy (UTF-8) to the file; a failure is only reported to the debugger
   // output.
-  void Dump(const std::string& aFileName);
+  void Dump(const std::string& AFileName);
   void Silent();
   void ToDebugString();
   // Each line in an information message box titled "Debug log".
   void ToDialog();
   // Each line to a sink of the caller's (a memo of a screen).
-  void ToSortie(TStringBuffer::TypeSortie aSortie);
+  void ToSortie(TStringBuffer::TypeSortie ASortie);
   TDbgStorage& Storage() { return FDbgStorage; }
 
  protected:
@@ -44,10 +44,10 @@ class TDbgIndenter : public TBaseDbgLogger {
   void IndentXML() { FIndentStyle = TypeIndentStyle::indXML; }
   void IndentYAML() { FIndentStyle = TypeIndentStyle::indYAML; }
 
-  TRef<IIndentInterface> push(std::string_view aStr);
-  TLogger& log(std::string_view aStr);
-  TLogger& logln(std::string_view aStr) { return log(aStr).adln(); }
-  TLogger& log_(std::string_view aStr) { return log(aStr).ad_(); }
+  TRef<IIndentInterface> push(std::string_view AStr);
+  TLogger& log(std::string_view AStr);
+  TLogger& logln(std::string_view AStr) { return log(AStr).adln(); }
+  TLogger& log_(std::string_view AStr) { return log(AStr).ad_(); }
 
   // Closes the innermost open block (nothing when none is open).
   void FermerBloc();
@@ -74,10 +74,10 @@ class TDbgTagLogger : public TDbgIndenter {
 
   // As the plain ones for a tagged object; otherwise no block, and NilLogger() so that the
   // rest of a chained call writes nothing.
-  TRef<IIndentInterface> push(const void* AObjet, std::string_view aStr);
-  TLogger& log(const void* AObjet, std::string_view aStr);
-  TLogger& logln(const void* AObjet, std::string_view aStr);
-  TLogger& log_(const void* AObjet, std::string_view aStr);
+  TRef<IIndentInterface> push(const void* AObjet, std::string_view AStr);
+  TLogger& log(const void* AObjet, std::string_view AStr);
+  TLogger& logln(const void* AObjet, std::string_view AStr);
+  TLogger& log_(const void* AObjet, std::string_view AStr);
 
  private:
   std::map<const void*, bool> FTaggedObjects;

@@ -59,9 +59,9 @@ TLogger& TLogger::adln() {
   return *this;
 }
 
-TLogger& TLogger::adfln(std::string_view aFormatString,
-                        std::initializer_list<TArgumentFormat> aArgs) {
-  return ad(Formater(aFormatString, aArgs)).adln();
+TLogger& TLogger::adfln(std::string_view AFormatString,
+                        std::initializer_list<TArgumentFormat> AArgs) {
+  return ad(Formater(AFormatString, AArgs)).adln();
 }
 
 // The prefixes are written at the first write of the next line, so a line begun keeps the

@@ -40,7 +40,7 @@ class TLogger {
   TLogger& adln(const T& AVal) {
     return ad(AVal).adln();
   }
-  TLogger& adfln(std::string_view aFormatString, std::initializer_list<TArgumentFormat> aArgs);
+  TLogger& adfln(std::string_view AFormatString, std::initializer_list<TArgumentFormat> AArgs);
 
   void PushPrefixe(std::string_view APrefixe);
   void PopPrefixe();

@@ -7,9 +7,9 @@
 namespace calvane {
 
 TStringBuffer::~TStringBuffer() {
-  if (!fBuffer.empty() && FFlush) {
+  if (!FBuffer.empty() && FFlush) {
     try {
-      FFlush(fBuffer);
+      FFlush(FBuffer);
     } catch (...) {
       // A destructor does not report: the line is lost.
     }
@@ -18,7 +18,7 @@ TStringBuffer::~TStringBuffer() {
 
 void TStringBuffer::adln() {
   std::string ligne;
-  ligne.swap(fBuffer);
+  ligne.swap(FBuffer);
   if (FFlush) FFlush(ligne);
 }
 
@@ -30,17 +30,17 @@ void TUTF8StreamStorage::clear() {
   FStream.SetSize(0);
 }
 
-void TUTF8StreamStorage::ad(std::string_view aStr) {
-  if (!aStr.empty()) FStream.WriteBuffer(aStr);
+void TUTF8StreamStorage::ad(std::string_view AStr) {
+  if (!AStr.empty()) FStream.WriteBuffer(AStr);
 }
 
 void TDualStorage::clear() {
   FStorage1->clear();
   FStorage2->clear();
 }
-void TDualStorage::ad(std::string_view aStr) {
-  FStorage1->ad(aStr);
-  FStorage2->ad(aStr);
+void TDualStorage::ad(std::string_view AStr) {
+  FStorage1->ad(AStr);
+  FStorage2->ad(AStr);
 }
 void TDualStorage::ad_() {
   FStorage1->ad_();

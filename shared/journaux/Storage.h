@@ -15,7 +15,7 @@ class TTextStorage {
  public:
   virtual ~TTextStorage() = default;
   virtual void clear() = 0;
-  virtual void ad(std::string_view aStr) = 0;
+  virtual void ad(std::string_view AStr) = 0;
   // A separator: one blank.
   virtual void ad_() = 0;
   // Ends the line.
@@ -34,14 +34,14 @@ class TNilStorage : public TTextStorage {
 // Keeps the text in memory; lines end with CR LF.
 class TStringStorage : public TTextStorage {
  public:
-  void clear() override { fBuffer.clear(); }
-  void ad(std::string_view aStr) override { fBuffer += aStr; }
-  void ad_() override { fBuffer += ' '; }
-  void adln() override { fBuffer += "\r\n"; }
-  const std::string& Texte() const { return fBuffer; }
+  void clear() override { FBuffer.clear(); }
+  void ad(std::string_view AStr) override { FBuffer += AStr; }
+  void ad_() override { FBuffer += ' '; }
+  void adln() override { FBuffer += "\r\n"; }
+  const std::string& Texte() const { return FBuffer; }
 
  protected:
-  std::string fBuffer;
+  std::string FBuffer;
 };
 
 // Hands each finished line (without its line break) to a sink; an unfinished line is handed
@@ -49,7 +49,7 @@ class TStringStorage : public TTextStorage {
 class TStringBuffer : public TStringStorage {
  public:
   using TypeSortie = std::function<void(const std::string&)>;
-  explicit TStringBuffer(TypeSortie aFlush) : FFlush(std::move(aFlush)) {}
+  explicit TStringBuffer(TypeSortie AFlush) : FFlush(std::move(AFlush)) {}
   ~TStringBuffer() override;
   void adln() override;
 
@@ -66,9 +66,9 @@ class TDebugStorage : public TStringBuffer {
 // Writes the UTF-8 text to a stream it does not own.
 class TUTF8StreamStorage : public TTextStorage {
  public:
-  explicit TUTF8StreamStorage(TStream& aStream) : FStream(aStream) {}
+  explicit TUTF8StreamStorage(TStream& AStream) : FStream(AStream) {}
   void clear() override;
-  void ad(std::string_view aStr) override;
+  void ad(std::string_view AStr) override;
   void ad_() override { ad(" "); }
   void adln() override { ad("\r\n"); }
 
@@ -81,10 +81,10 @@ using TMemStreamStorage = TUTF8StreamStorage;
 // Every operation goes to the first storage, then to the second; owns both.
 class TDualStorage : public TTextStorage {
  public:
-  TDualStorage(std::unique_ptr<TTextStorage> aStorage1, std::unique_ptr<TTextStorage> aStorage2)
-      : FStorage1(std::move(aStorage1)), FStorage2(std::move(aStorage2)) {}
+  TDualStorage(std::unique_ptr<TTextStorage> AStorage1, std::unique_ptr<TTextStorage> AStorage2)
+      : FStorage1(std::move(AStorage1)), FStorage2(std::move(AStorage2)) {}
   void clear() override;
-  void ad(std::string_view aStr) override;
+  void ad(std::string_view AStr) override;
   void ad_() override;
   void adln() override;
 
@@ -100,9 +100,9 @@ class TDbgStorage : public TDualStorage {
   TDbgStorage();
   ~TDbgStorage() override;
   void adln() override;
-  void SetLineEnd(std::string aFin) { FLineEnd = std::move(aFin); }
+  void SetLineEnd(std::string AFin) { FLineEnd = std::move(AFin); }
   // Replaces (and frees) the output.
-  void SetSortie(std::unique_ptr<TTextStorage> aSortie) { FStorage2 = std::move(aSortie); }
+  void SetSortie(std::unique_ptr<TTextStorage> ASortie) { FStorage2 = std::move(ASortie); }
   const TMemoryStream& Memoire() const { return *FMemStream; }
 
  private:

@@ -7,27 +7,28 @@ namespace calvane {
 
 namespace {
 
-bool EstBlanc(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+bool EstBlanc(char ACaractere) {
+  return ACaractere == ' ' || ACaractere == '\t' || ACaractere == '\r' || ACaractere == '\n';
 }
 
-std::string_view SansBlancs(std::string_view s) {
-  while (!s.empty() && EstBlanc(s.front())) s.remove_prefix(1);
-  while (!s.empty() && EstBlanc(s.back())) s.remove_suffix(1);
-  return s;
+std::string_view SansBlancs(std::string_view ATexte) {
+  while (!ATexte.empty() && EstBlanc(ATexte.front())) ATexte.remove_prefix(1);
+  while (!ATexte.empty() && EstBlanc(ATexte.back())) ATexte.remove_suffix(1);
+  return ATexte;
 }
 
 // A decimal integer filling the whole text (an optional sign, no blank).
-std::optional<int64_t> Entier(std::string_view s) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+std::optional<int64_t> Entier(std::string_view ATexte) {
+  if (!ATexte.empty() && ATexte.front() == '+') ATexte.remove_prefix(1);
   int64_t valeur = 0;
-  const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), valeur);
-  if (s.empty() || erreur != std::errc() || fin != s.data() + s.size()) return std::nullopt;
+  const auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), valeur);
+  if (ATexte.empty() || erreur != std::errc() || fin != ATexte.data() + ATexte.size())
+    return std::nullopt;
   return valeur;
 }
 
-bool Present(const TypeByteSet& ASet, int b) {
-  return (ASet[b / 8] >> (b % 8)) & 1;
+bool Present(const TypeByteSet& ASet, int AValeur) {
+  return (ASet[AValeur / 8] >> (AValeur % 8)) & 1;
 }
 void Inclure(TypeByteSet& ASet, int64_t AValeur) {
   const auto b = static_cast<uint8_t>(AValeur);

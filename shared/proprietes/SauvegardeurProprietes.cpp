@@ -16,8 +16,8 @@ int32_t Numero(TypeTypeProp AType) {
   return static_cast<int32_t>(AType);
 }
 
-int ComparerNoms(std::string_view a, std::string_view b) {
-  return ComparerSelonLocale(a, b, kComparaisonIgnorerCasse);
+int ComparerNoms(std::string_view ANom1, std::string_view ANom2) {
+  return ComparerSelonLocale(ANom1, ANom2, kComparaisonIgnorerCasse);
 }
 
 struct TChemin {
@@ -50,8 +50,8 @@ TypeByteSet SetDepuis(const void* ASet, int32_t ATaille) {
   return set;
 }
 
-std::string NomElement(size_t i) {
-  return "_" + std::to_string(i);
+std::string NomElement(size_t AIndice) {
+  return "_" + std::to_string(AIndice);
 }
 
 }  // namespace
@@ -163,35 +163,36 @@ void TypeValeurProp::Finaliser() {
   if (TypeProp == TypeTypeProp::tvBlob) VTaille = 0;
 }
 
-bool operator==(const TypeValeurProp& A, const TypeValeurProp& B) {
-  if (A.TypeProp != B.TypeProp) return false;
-  switch (A.TypeProp) {
+bool operator==(const TypeValeurProp& AGauche, const TypeValeurProp& ADroite) {
+  if (AGauche.TypeProp != ADroite.TypeProp) return false;
+  switch (AGauche.TypeProp) {
     case TypeTypeProp::tvInteger:
-      return A.VInteger == B.VInteger;
+      return AGauche.VInteger == ADroite.VInteger;
     case TypeTypeProp::tvCardinal:
-      return A.VCardinal == B.VCardinal;
+      return AGauche.VCardinal == ADroite.VCardinal;
     case TypeTypeProp::tvProprietes:
-      return A.VProprietes == B.VProprietes;
+      return AGauche.VProprietes == ADroite.VProprietes;
     case TypeTypeProp::tvInt64:
-      return A.VInt64 == B.VInt64;
+      return AGauche.VInt64 == ADroite.VInt64;
     case TypeTypeProp::tvExtended: {
-      const Extended ecart = std::fabs(A.VExtended - B.VExtended);
-      const Extended plusPetit = std::min(std::fabs(A.VExtended), std::fabs(B.VExtended));
+      const Extended ecart = std::fabs(AGauche.VExtended - ADroite.VExtended);
+      const Extended plusPetit =
+          std::min(std::fabs(AGauche.VExtended), std::fabs(ADroite.VExtended));
       return ecart <= std::max<Extended>(1e-16L, plusPetit * 1e-16L);
     }
     case TypeTypeProp::tvString:
-      return ComparerSelonLocale(A.VString, B.VString, 0) == 0;
+      return ComparerSelonLocale(AGauche.VString, ADroite.VString, 0) == 0;
     case TypeTypeProp::tvBoolean:
-      return A.VBoolean == B.VBoolean;
+      return AGauche.VBoolean == ADroite.VBoolean;
     case TypeTypeProp::tvSet:
-      return A.VSet == B.VSet;
+      return AGauche.VSet == ADroite.VSet;
     case TypeTypeProp::tvBlob: {
-      if (A.VTaille != B.VTaille) return false;
-      if (A.VTaille <= 0) return true;
-      return A.VBuffer && B.VBuffer && *A.VBuffer == *B.VBuffer;
+      if (AGauche.VTaille != ADroite.VTaille) return false;
+      if (AGauche.VTaille <= 0) return true;
+      return AGauche.VBuffer && ADroite.VBuffer && *AGauche.VBuffer == *ADroite.VBuffer;
     }
     case TypeTypeProp::tvTDateTime:
-      return A.VTDateTime == B.VTDateTime;
+      return AGauche.VTDateTime == ADroite.VTDateTime;
   }
   return false;
 }

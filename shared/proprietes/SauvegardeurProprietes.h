@@ -98,7 +98,7 @@ struct TypeValeurProp {
   // Compares without changing either operand: same kind, then by kind (same nested set
   // object; extended within max(1e-16, 1e-16 x the smaller magnitude); strings by the locale,
   // case-sensitive; blobs by length and bytes).
-  friend bool operator==(const TypeValeurProp& A, const TypeValeurProp& B);
+  friend bool operator==(const TypeValeurProp& AGauche, const TypeValeurProp& ADroite);
 
   // EExceptionProprieteTypeMismatch unless the value is of kind AAttendu.
   void VerifierType(TypeTypeProp AAttendu) const;

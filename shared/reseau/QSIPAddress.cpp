@@ -33,16 +33,16 @@ std::optional<TIPAddress> TIPAddress::Parse(std::string_view AChaine) {
   return TIPAddress(*adresse);
 }
 
-bool TIPAddress::Parse(std::string_view AChaine, uint32_t& AIp_1, uint32_t& AIp_2, uint32_t& AIp_3,
-                       uint32_t& AIp_4) {
-  AIp_1 = AIp_2 = AIp_3 = AIp_4 = 0;
+bool TIPAddress::Parse(std::string_view AChaine, uint32_t& AIp1, uint32_t& AIp2, uint32_t& AIp3,
+                       uint32_t& AIp4) {
+  AIp1 = AIp2 = AIp3 = AIp4 = 0;
   const auto adresse = Parse(AChaine);
   if (!adresse) return false;
   const auto octets = adresse->GetAddressBytes();
-  AIp_1 = octets[0];
-  AIp_2 = octets[1];
-  AIp_3 = octets[2];
-  AIp_4 = octets[3];
+  AIp1 = octets[0];
+  AIp2 = octets[1];
+  AIp3 = octets[2];
+  AIp4 = octets[3];
   return true;
 }
 

@@ -29,8 +29,8 @@ class TIPAddress {
   // through the system's parser. Nothing when the text is not an address.
   static std::optional<TIPAddress> Parse(std::string_view AChaine);
   // The four octets in reading order; all 0 and false when invalid.
-  static bool Parse(std::string_view AChaine, uint32_t& AIp_1, uint32_t& AIp_2, uint32_t& AIp_3,
-                    uint32_t& AIp_4);
+  static bool Parse(std::string_view AChaine, uint32_t& AIp1, uint32_t& AIp2, uint32_t& AIp3,
+                    uint32_t& AIp4);
   // Null when valid; else "la chaîne %s n'est pas une adresse valide".
   static TRef<IErreur> TryParse(std::string_view AChaine);
   // The same; AIPFormattee receives the dotted form (empty when invalid).

@@ -13,25 +13,25 @@ TRegistre::TRegistre(std::string AFichier)
     : FFichier(AFichier.empty() ? FichierRacineRegistre("utilisateur") : std::move(AFichier)) {}
 
 std::string TRegistre::LireUserClef(const std::string& AChemin, const std::string& AClef) {
-  fWasError = false;
-  fErrorMessage.clear();
+  FWasError = false;
+  FErrorMessage.clear();
   try {
     const TMagasinCles magasin(FFichier);
     if (!magasin.CleExiste(AChemin)) {
-      fWasError = true;
-      fErrorMessage = "OpenKey failed for path \"" + AChemin + "\"";
+      FWasError = true;
+      FErrorMessage = "OpenKey failed for path \"" + AChemin + "\"";
       return {};
     }
     const std::optional<std::string> valeur = magasin.LireValeur(AChemin, AClef);
     if (!valeur || valeur->size() > KTailleValeurMax) {
-      fWasError = true;
-      fErrorMessage = "Key \"" + AClef + "\" not found in path \"" + AChemin + "\"";
+      FWasError = true;
+      FErrorMessage = "Key \"" + AClef + "\" not found in path \"" + AChemin + "\"";
       return {};
     }
     return *valeur;
   } catch (const std::exception&) {
-    fWasError = true;
-    fErrorMessage = "OpenKey failed for path \"" + AChemin + "\"";
+    FWasError = true;
+    FErrorMessage = "OpenKey failed for path \"" + AChemin + "\"";
     return {};
   }
 }

@@ -13,13 +13,13 @@ class TRegistre {
   // The value AClef under the key AChemin; empty, with the error set, when the key or the value
   // is missing or the value is longer than 16383 bytes.
   std::string LireUserClef(const std::string& AChemin, const std::string& AClef);
-  bool WasError() const { return fWasError; }
-  const std::string& ErrorMessage() const { return fErrorMessage; }
+  bool WasError() const { return FWasError; }
+  const std::string& ErrorMessage() const { return FErrorMessage; }
 
  private:
   std::string FFichier;
-  bool fWasError = false;
-  std::string fErrorMessage;
+  bool FWasError = false;
+  std::string FErrorMessage;
 };
 
 // The value AClef of the product's per-user "Session" key ("Software\Quelm Sorbalint\" + product

@@ -233,8 +233,8 @@ void TSingletonServiceNTQuelm::SetStatutDemarre() {
   if (Instance()) Instance()->SetStatutDemarre();
 }
 
-void TSingletonServiceNTQuelm::SetStatutArretEnCours(uint32_t AdwWaitHint) {
-  if (Instance()) Instance()->SetStatutArretEnCours(AdwWaitHint);
+void TSingletonServiceNTQuelm::SetStatutArretEnCours(uint32_t AWaitHint) {
+  if (Instance()) Instance()->SetStatutArretEnCours(AWaitHint);
 }
 
 void TSingletonServiceNTQuelm::SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {

@@ -48,7 +48,7 @@ class TSingletonServiceNTQuelm {
   static bool EstInstalle();
   static uint32_t Etat();
   static void SetStatutDemarre();
-  static void SetStatutArretEnCours(uint32_t AdwWaitHint);
+  static void SetStatutArretEnCours(uint32_t AWaitHint);
   static void SignalerRaisonArret(TypeRaisonArretServiceNT ARaison);
   static void SignalerFinApplicationAuServiceControlManager();
   static void ResetParametresServiceNT();

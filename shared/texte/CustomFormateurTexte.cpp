@@ -31,17 +31,17 @@ constexpr std::chrono::year_month_day kOrigine{std::chrono::year(1899), std::chr
                                                std::chrono::day(30)};
 
 template <class T>
-std::string TexteReel(T valeur) {
+std::string TexteReel(T AValeur) {
   char tampon[64];
-  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof(tampon), valeur);
+  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof(tampon), AValeur);
   return std::string(tampon, fin);
 }
 
 template <class T>
-void LireReel(const std::string& texte, T& valeur) {
+void LireReel(const std::string& ATexte, T& AValeur) {
   T lu{};
-  auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), lu);
-  if (erreur == std::errc() && fin == texte.data() + texte.size()) valeur = lu;
+  auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), lu);
+  if (erreur == std::errc() && fin == ATexte.data() + ATexte.size()) AValeur = lu;
 }
 
 }  // namespace
@@ -211,25 +211,25 @@ int32_t TCustomFormateurTexte::LireGUID(TGUID& AValeur) {
 namespace {
 
 // The ordinal stored at the enumeration's width (1, 2 or 4 bytes).
-int64_t ChargerOrdinal(const void* valeur, const TInfoType& type) {
-  switch (TailleOrdinal(type.Ordinal)) {
+int64_t ChargerOrdinal(const void* AValeur, const TInfoType& AType) {
+  switch (TailleOrdinal(AType.Ordinal)) {
     case 1:
-      return Charger<uint8_t>(valeur);
+      return Charger<uint8_t>(AValeur);
     case 2:
-      return Charger<uint16_t>(valeur);
+      return Charger<uint16_t>(AValeur);
     default:
-      return Charger<uint32_t>(valeur);
+      return Charger<uint32_t>(AValeur);
   }
 }
 
-void RangerOrdinal(void* valeur, const TInfoType& type, int64_t ordinal) {
-  switch (TailleOrdinal(type.Ordinal)) {
+void RangerOrdinal(void* AValeur, const TInfoType& AType, int64_t AOrdinal) {
+  switch (TailleOrdinal(AType.Ordinal)) {
     case 1:
-      return Ranger(valeur, static_cast<uint8_t>(ordinal));
+      return Ranger(AValeur, static_cast<uint8_t>(AOrdinal));
     case 2:
-      return Ranger(valeur, static_cast<uint16_t>(ordinal));
+      return Ranger(AValeur, static_cast<uint16_t>(AOrdinal));
     default:
-      return Ranger(valeur, static_cast<uint32_t>(ordinal));
+      return Ranger(AValeur, static_cast<uint32_t>(AOrdinal));
   }
 }
 

@@ -82,8 +82,8 @@ struct TPseudoAttribut {
   std::string_view Nom;
 };
 
-bool EstBlanc(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+bool EstBlanc(char ACaractere) {
+  return ACaractere == ' ' || ACaractere == '\t' || ACaractere == '\r' || ACaractere == '\n';
 }
 
 // The name="value" pairs of a processing instruction's data; nothing when the data is not made

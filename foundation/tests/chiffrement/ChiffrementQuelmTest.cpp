@@ -13,10 +13,10 @@ namespace {
 using TOctets = std::vector<uint8_t>;
 
 // An envelope with the chosen key around already padded data.
-TOctets Enveloppe(const TOctets& cle, TOctets remplie) {
-  ChiffrerBuffer(remplie.data(), remplie.data(), remplie.size(), cle.data(), cle.size());
-  TOctets enveloppe = cle;
-  enveloppe.insert(enveloppe.end(), remplie.begin(), remplie.end());
+TOctets Enveloppe(const TOctets& ACle, TOctets ARemplie) {
+  ChiffrerBuffer(ARemplie.data(), ARemplie.data(), ARemplie.size(), ACle.data(), ACle.size());
+  TOctets enveloppe = ACle;
+  enveloppe.insert(enveloppe.end(), ARemplie.begin(), ARemplie.end());
   return enveloppe;
 }
 

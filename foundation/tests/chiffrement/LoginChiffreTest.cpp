@@ -10,14 +10,14 @@ namespace calvane {
 namespace {
 
 template <size_t N>
-std::array<uint8_t, N> ValeurV1(std::u16string texte, std::array<uint8_t, 4> cle) {
+std::array<uint8_t, N> ValeurV1(std::u16string ATexte, std::array<uint8_t, 4> ACle) {
   std::array<uint8_t, N> valeur{};
-  std::copy(cle.begin(), cle.end(), valeur.begin());
-  for (size_t i = 0; i < texte.size() && 4 + 2 * i + 1 < N; ++i) {
-    valeur[4 + 2 * i] = static_cast<uint8_t>(texte[i]);
-    valeur[4 + 2 * i + 1] = static_cast<uint8_t>(texte[i] >> 8);
+  std::copy(ACle.begin(), ACle.end(), valeur.begin());
+  for (size_t i = 0; i < ATexte.size() && 4 + 2 * i + 1 < N; ++i) {
+    valeur[4 + 2 * i] = static_cast<uint8_t>(ATexte[i]);
+    valeur[4 + 2 * i + 1] = static_cast<uint8_t>(ATexte[i] >> 8);
   }
-  ChiffrerBuffer(valeur.data() + 4, valeur.data() + 4, N - 4, cle.data(), 4);
+  ChiffrerBuffer(valeur.data() + 4, valeur.data() + 4, N - 4, ACle.data(), 4);
   return valeur;
 }
 

@@ -295,9 +295,9 @@ struct TArticle {
 
 class TListeArticles : public TCollection_Transactionnelle<TArticle*> {
  public:
-  void Append(TArticle* A) { InsererA(FCount, A); }
-  TArticle* Remplacer(int32_t APos, TArticle* A) {
-    return TCollection_Transactionnelle::Remplacer(APos, A);
+  void Append(TArticle* AArticle) { InsererA(FCount, AArticle); }
+  TArticle* Remplacer(int32_t APos, TArticle* AArticle) {
+    return TCollection_Transactionnelle::Remplacer(APos, AArticle);
   }
 };
 

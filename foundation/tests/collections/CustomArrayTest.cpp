@@ -114,9 +114,9 @@ class TMethodesReelPartiel : public TCustomMethodes {
   using TypeValeur = double;
   static void Vider(double& AValeur, bool) { AValeur = 0; }
   static bool EstValeurNulle(double AValeur) { return std::isnan(AValeur); }
-  static int32_t Comparer(double a, double b, int32_t, IInterface*) {
-    if (std::isnan(a) || std::isnan(b)) return 2;
-    return a < b ? -1 : (b < a ? 1 : 0);
+  static int32_t Comparer(double AValeur1, double AValeur2, int32_t, IInterface*) {
+    if (std::isnan(AValeur1) || std::isnan(AValeur2)) return 2;
+    return AValeur1 < AValeur2 ? -1 : (AValeur2 < AValeur1 ? 1 : 0);
   }
   static void Serialiser(double, IFormatter&, const TCustomFormatSerialisation&) {}
   static double Deserialiser(IFormatter&, const TCustomFormatSerialisation&) { return 0; }

@@ -46,8 +46,8 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IEnsembleEssai, CALVANE_METHODES_IEnsemb
 namespace {
 
 template <class S>
-Octets OctetsDe(const S& ensemble) {
-  return Octets(ensemble.Octets().begin(), ensemble.Octets().end());
+Octets OctetsDe(const S& AEnsemble) {
+  return Octets(AEnsemble.Octets().begin(), AEnsemble.Octets().end());
 }
 
 // ---- The template
@@ -278,12 +278,13 @@ class TInvocateurEssai : public TObjetInterfacable, public virtual IInvocateurSe
   CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
 
  public:
-  explicit TInvocateurEssai(TRef<IProxyServiceInvocable> serveur) : FServeur(std::move(serveur)) {}
+  explicit TInvocateurEssai(TRef<IProxyServiceInvocable> AServeur)
+      : FServeur(std::move(AServeur)) {}
 
-  TOctets InvoquerService(const TGUID&, int32_t methode, TOctets parametres, bool,
+  TOctets InvoquerService(const TGUID&, int32_t AMethode, TOctets AParametres, bool,
                           uint32_t) override {
-    Parametres = parametres;
-    Resultat = FServeur->Executer(methode, nullptr, parametres);
+    Parametres = AParametres;
+    Resultat = FServeur->Executer(AMethode, nullptr, AParametres);
     return Resultat;
   }
   uint32_t TypeDeClient() override { return 0; }

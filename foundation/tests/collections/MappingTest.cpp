@@ -12,9 +12,9 @@ namespace calvane {
 namespace {
 
 template <class It>
-std::vector<typename It::TypeCourant> Tout(It iterateur) {
+std::vector<typename It::TypeCourant> Tout(It AIterateur) {
   std::vector<typename It::TypeCourant> elements;
-  for (const auto& e : iterateur) elements.push_back(e);
+  for (const auto& e : AIterateur) elements.push_back(e);
   return elements;
 }
 

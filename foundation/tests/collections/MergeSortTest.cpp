@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "foundation/erreurs/Exception.h"
 #include "foundation/collections/MergeSort.h"
+#include "foundation/erreurs/Exception.h"
 
 namespace calvane {
 namespace {
@@ -17,8 +17,8 @@ struct Ligne {
   bool operator==(const Ligne&) const = default;
 };
 
-int32_t ComparerCles(const Ligne& X, const Ligne& Y) {
-  return X.Cle < Y.Cle ? -1 : (X.Cle > Y.Cle ? 1 : 0);
+int32_t ComparerCles(const Ligne& ALigne1, const Ligne& ALigne2) {
+  return ALigne1.Cle < ALigne2.Cle ? -1 : (ALigne1.Cle > ALigne2.Cle ? 1 : 0);
 }
 
 std::vector<Ligne> Numeroter(const std::vector<int32_t>& ACles) {

@@ -5,10 +5,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
-#include "foundation/objet/ListeMetaInfo.h"
 #include "foundation/erreurs/RuzException.h"
+#include "foundation/objet/ListeMetaInfo.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 
 namespace calvane {
@@ -20,17 +20,17 @@ class EExceptionEssaiAvecCode : public EExceptionSerialisableAvecTitre {
 
  public:
   EExceptionEssaiAvecCode() = default;
-  EExceptionEssaiAvecCode(std::string message, std::string titre, uint32_t code)
-      : EExceptionSerialisableAvecTitre(std::move(message), std::move(titre)), Code(code) {}
+  EExceptionEssaiAvecCode(std::string AMessage, std::string ATitre, uint32_t ACode)
+      : EExceptionSerialisableAvecTitre(std::move(AMessage), std::move(ATitre)), Code(ACode) {}
 
   uint32_t Code = 0;
-  void Serialiser(IFormatter& f) override {
-    EExceptionSerialisableAvecTitre::Serialiser(f);
-    f.EcrireCardinal(Code);
+  void Serialiser(IFormatter& AFormateur) override {
+    EExceptionSerialisableAvecTitre::Serialiser(AFormateur);
+    AFormateur.EcrireCardinal(Code);
   }
-  void Deserialiser(IFormatter& f) override {
-    EExceptionSerialisableAvecTitre::Deserialiser(f);
-    f.LireCardinal(Code);
+  void Deserialiser(IFormatter& AFormateur) override {
+    EExceptionSerialisableAvecTitre::Deserialiser(AFormateur);
+    AFormateur.LireCardinal(Code);
   }
 };
 
@@ -60,9 +60,9 @@ class ExceptionSerialisable : public ::testing::Test {
  protected:
   void SetUp() override { EnregistrerClassesEssaiException(); }
 
-  void Ecrire(const std::exception& e) {
+  void Ecrire(const std::exception& AException) {
     FFlux.Clear();
-    EcrireException(FFormateur, e);
+    EcrireException(FFormateur, AException);
     FFlux.SetPosition(0);
   }
 

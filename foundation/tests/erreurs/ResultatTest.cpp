@@ -17,8 +17,8 @@ class Resultats : public ::testing::Test {
   }
 };
 
-TRef<IResultat> Erreur(std::string message) {
-  return Creer<TErreur>(std::move(message));
+TRef<IResultat> Erreur(std::string AMessage) {
+  return Creer<TErreur>(std::move(AMessage));
 }
 
 TEST_F(Resultats, AllResultsComeDepthFirst) {
@@ -159,12 +159,12 @@ TEST_F(Resultats, ExceptionCarryingAResultCrossesAsItsClass) {
   EXPECT_THROW(relue->Lever(), EResultatAnnulation);
 }
 
-// Results each holding the next one, `niveaux` deep, the last holding nothing.
-Octets ResultatsImbriques(int32_t niveaux) {
+// Results each holding the next one, `ANiveaux` deep, the last holding nothing.
+Octets ResultatsImbriques(int32_t ANiveaux) {
   const Octets niveau = Chaine("TRESULTAT") + Entier(1);
   Octets octets;
-  octets.reserve(niveau.size() * static_cast<size_t>(niveaux) + 7);
-  for (int32_t i = 0; i < niveaux; ++i) octets.insert(octets.end(), niveau.begin(), niveau.end());
+  octets.reserve(niveau.size() * static_cast<size_t>(ANiveaux) + 7);
+  for (int32_t i = 0; i < ANiveaux; ++i) octets.insert(octets.end(), niveau.begin(), niveau.end());
   return octets + Chaine("NIL");
 }
 

@@ -79,8 +79,8 @@ TEST(AllocateurParBloc, OwnerWordIsSetWhileInUse) {
 struct TTrace {
   std::vector<std::string>* Journal;
   std::string Nom;
-  TTrace(std::vector<std::string>* journal, std::string nom)
-      : Journal(journal), Nom(std::move(nom)) {}
+  TTrace(std::vector<std::string>* AJournal, std::string ANom)
+      : Journal(AJournal), Nom(std::move(ANom)) {}
   ~TTrace() { Journal->push_back(Nom); }
 };
 

@@ -15,7 +15,7 @@ class TFacette : public TObjetInterfacable, public virtual IFacette {
   CALVANE_INTERFACES(TObjetInterfacable, IFacette)
 
  public:
-  TFacette(int numero, bool* detruite) : FNumero(numero), FDetruite(detruite) {}
+  TFacette(int ANumero, bool* ADetruite) : FNumero(ANumero), FDetruite(ADetruite) {}
   ~TFacette() override {
     if (FDetruite) *FDetruite = true;
   }

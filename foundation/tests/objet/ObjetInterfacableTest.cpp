@@ -20,9 +20,9 @@ class TEssai : public TObjetInterfacable, public virtual IEssai {
   CALVANE_INTERFACES(TObjetInterfacable, IEssai)
 
  public:
-  explicit TEssai(bool* detruit = nullptr, bool relacherDansConstructeur = false)
-      : FDetruit(detruit) {
-    if (relacherDansConstructeur) {
+  explicit TEssai(bool* ADetruit = nullptr, bool ARelacherDansConstructeur = false)
+      : FDetruit(ADetruit) {
+    if (ARelacherDansConstructeur) {
       TRef<IEssai> soiMeme(this);  // counted to 1 then released to 0 while building
     }
   }

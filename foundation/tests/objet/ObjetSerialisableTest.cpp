@@ -12,13 +12,13 @@ class TNoteEssai : public TObjetSerialisable {
 
  public:
   int32_t Valeur = 0;
-  void Serialiser(IFormatter& f, const TCustomFormatSerialisation& format) override {
-    TObjetSerialisable::Serialiser(f, format);
-    f.EcrireInteger(Valeur);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override {
+    TObjetSerialisable::Serialiser(AFormateur, AFormat);
+    AFormateur.EcrireInteger(Valeur);
   }
-  void Deserialiser(IFormatter& f, const TCustomFormatSerialisation& format) override {
-    TObjetSerialisable::Deserialiser(f, format);
-    f.LireInteger(Valeur);
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override {
+    TObjetSerialisable::Deserialiser(AFormateur, AFormat);
+    AFormateur.LireInteger(Valeur);
   }
 };
 

@@ -8,8 +8,8 @@
 namespace calvane {
 namespace {
 
-TypeDuree Min(double m) {
-  return TypeDuree::Minutes(m);
+TypeDuree Min(double AMinutes) {
+  return TypeDuree::Minutes(AMinutes);
 }
 
 TEST(Duree, TolerantComparisonAndBitExactComparer) {

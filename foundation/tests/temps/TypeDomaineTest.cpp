@@ -8,9 +8,9 @@
 namespace calvane {
 namespace {
 
-TypeDomaine Semaines(std::initializer_list<int32_t> semaines) {
+TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
   TypeDomaine domaine;
-  for (int32_t s : semaines) domaine.AjouterSemaine(s);
+  for (int32_t s : ASemaines) domaine.AjouterSemaine(s);
   return domaine;
 }
 

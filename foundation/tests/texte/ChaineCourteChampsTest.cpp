@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/serialisation/BinaryFormatter.h"
-#include "foundation/texte/ChaineCourte.h"
-#include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/texte/ChaineCourte.h"
 #include "foundation/xi/XiGenerique.h"
 
 namespace calvane {
@@ -27,19 +27,19 @@ struct TypeEleve {
 };
 BOOST_DESCRIBE_STRUCT(TypeEleve, (), (Ident, Nom, Code, Ville, Age))
 
-TypeEleve Eleve(std::string_view nom, std::string_view code = "", std::string_view ville = "") {
+TypeEleve Eleve(std::string_view ANom, std::string_view ACode = "", std::string_view AVille = "") {
   TypeEleve e{};
-  e.Nom = ChaineVersChaineCourte<255>(nom);
-  e.Code = ChaineVersChaineCourteAnsi<31>(code);
-  e.Ville = ChaineVersChaineCourte<128>(ville);
+  e.Nom = ChaineVersChaineCourte<255>(ANom);
+  e.Code = ChaineVersChaineCourteAnsi<31>(ACode);
+  e.Ville = ChaineVersChaineCourte<128>(AVille);
   return e;
 }
 
 class ChaineCourteChamps : public ::testing::Test {
  protected:
-  const TInfoChamp& Champ(const char* nom) {
-    const TInfoChamp* c = FInfos->GetInfoChamp(nom);
-    EXPECT_NE(c, nullptr) << nom;
+  const TInfoChamp& Champ(const char* ANom) {
+    const TInfoChamp* c = FInfos->GetInfoChamp(ANom);
+    EXPECT_NE(c, nullptr) << ANom;
     return *c;
   }
   std::unique_ptr<TInfosChamps> FInfos = CreerInfosChamps(&InfoType<TypeEleve>());
@@ -113,30 +113,30 @@ TEST_F(ChaineCourteChamps, LengthAboveCapacityIsRefusedNotReadPast) {
             "<Invalide, exception dans TInfoChamp.StrContenuChamp>");
 }
 
-Octets Ecrire(const TInfoChamp& champ, TypeEleve& eleve) {
+Octets Ecrire(const TInfoChamp& AChamp, TypeEleve& AEleve) {
   TMemoryStream flux;
   {
     TBinaryFormatter formateur(flux);
     const int32_t r =
-        champ.FSerialiseur(TypeModeSerialisation::mSerialise,
-                           reinterpret_cast<char*>(&eleve) + champ.FOffset, formateur);
+        AChamp.FSerialiseur(TypeModeSerialisation::mSerialise,
+                            reinterpret_cast<char*>(&AEleve) + AChamp.FOffset, formateur);
     EXPECT_EQ(r, static_cast<int32_t>(flux.Octets().size()));
   }
   return Octets(flux.Octets().begin(), flux.Octets().end());
 }
 
 // Reads the bytes into the field of a row whose other fields must stay.
-TypeEleve Lire(const TInfoChamp& champ, const Octets& octets) {
+TypeEleve Lire(const TInfoChamp& AChamp, const Octets& AOctets) {
   TypeEleve eleve = Eleve("avant", "avant", "avant");
   eleve.Ident = 0xA1A2A3A4;
   eleve.Age = -7;
   TMemoryStream flux;
-  flux.WriteBuffer(octets.data(), static_cast<int32_t>(octets.size()));
+  flux.WriteBuffer(AOctets.data(), static_cast<int32_t>(AOctets.size()));
   flux.Seek(0, TypeOrigineFlux::Debut);
   TBinaryFormatter formateur(flux);
-  EXPECT_EQ(champ.FSerialiseur(TypeModeSerialisation::mDeserialise,
-                               reinterpret_cast<char*>(&eleve) + champ.FOffset, formateur),
-            static_cast<int32_t>(octets.size()));
+  EXPECT_EQ(AChamp.FSerialiseur(TypeModeSerialisation::mDeserialise,
+                                reinterpret_cast<char*>(&eleve) + AChamp.FOffset, formateur),
+            static_cast<int32_t>(AOctets.size()));
   EXPECT_EQ(eleve.Ident, 0xA1A2A3A4u);
   EXPECT_EQ(eleve.Age, -7);
   return eleve;
@@ -202,9 +202,9 @@ class TXiEleve : public TXiClientServeur<TypeEleve> {
 
 class XiChaineCourte : public ::testing::Test {
  protected:
-  std::vector<std::string> NomsSelon(TXiEleve::TIndex* index) {
+  std::vector<std::string> NomsSelon(TXiEleve::TIndex* AIndex) {
     std::vector<std::string> noms;
-    for (uint32_t n : index->ListeNumeros().Items())
+    for (uint32_t n : AIndex->ListeNumeros().Items())
       noms.push_back(ChaineCourteVersChaine(FXi->Donnees(n).Nom));
     return noms;
   }

@@ -38,22 +38,22 @@ TEST(Hachage, RefusesAnUnexpectedDigestSize) {
 // A stream that is not a memory stream: counts its reads, and may fail one of them.
 class TFluxCompteur : public TStream {
  public:
-  explicit TFluxCompteur(std::string aDonnees) : FDonnees(std::move(aDonnees)) {}
-  int64_t Read(void* aTampon, int64_t aNombre) override {
+  explicit TFluxCompteur(std::string ADonnees) : FDonnees(std::move(ADonnees)) {}
+  int64_t Read(void* ATampon, int64_t ANombre) override {
     ++FLectures;
     if (FLectures == FEchecALaLecture) return 0;
-    int64_t n = std::min<int64_t>(aNombre, static_cast<int64_t>(FDonnees.size()) - FPosition);
-    FDonnees.copy(static_cast<char*>(aTampon), static_cast<size_t>(n),
+    int64_t n = std::min<int64_t>(ANombre, static_cast<int64_t>(FDonnees.size()) - FPosition);
+    FDonnees.copy(static_cast<char*>(ATampon), static_cast<size_t>(n),
                   static_cast<size_t>(FPosition));
     FPosition += n;
     return n;
   }
   int64_t Write(const void*, int64_t) override { return 0; }
-  int64_t Seek(int64_t aDecalage, TypeOrigineFlux aOrigine) override {
-    int64_t base = aOrigine == TypeOrigineFlux::Debut     ? 0
-                   : aOrigine == TypeOrigineFlux::Courant ? FPosition
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override {
+    int64_t base = AOrigine == TypeOrigineFlux::Debut     ? 0
+                   : AOrigine == TypeOrigineFlux::Courant ? FPosition
                                                           : static_cast<int64_t>(FDonnees.size());
-    return FPosition = base + aDecalage;
+    return FPosition = base + ADecalage;
   }
   void SetSize(int64_t) override {}
 

@@ -4,7 +4,7 @@
 
 namespace calvane {
 
-void EnregistrerRessourcesTestsFoundation(TypeModule aModule);
+void EnregistrerRessourcesTestsFoundation(TypeModule AModule);
 
 namespace {
 

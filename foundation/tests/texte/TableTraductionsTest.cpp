@@ -51,7 +51,7 @@ class TMajuscules : public TObjetInterfacable, public virtual IPersonnalisationT
   CALVANE_CLASSE(TMajuscules, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IPersonnalisationTraductions)
  public:
-  void PersonnaliserTraduction(std::string& aTexte) override { aTexte = "[" + aTexte + "]"; }
+  void PersonnaliserTraduction(std::string& ATexte) override { ATexte = "[" + ATexte + "]"; }
 };
 
 TEST(TableTraductions, PersonalisesEveryText) {

@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lire(const fs::path& aChemin) {
-  std::ifstream f(aChemin, std::ios::binary);
+std::string Lire(const fs::path& AChemin) {
+  std::ifstream f(AChemin, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
@@ -32,18 +32,18 @@ class Traces : public ::testing::Test {
 };
 
 // Whether the text matches the mask, where '9' stands for any digit.
-bool Correspond(const std::string& aTexte, const std::string& aMasque) {
-  if (aTexte.size() != aMasque.size()) return false;
-  for (size_t i = 0; i < aTexte.size(); ++i) {
-    if (aMasque[i] == '9' ? !std::isdigit(static_cast<unsigned char>(aTexte[i]))
-                          : aTexte[i] != aMasque[i])
+bool Correspond(const std::string& ATexte, const std::string& AMasque) {
+  if (ATexte.size() != AMasque.size()) return false;
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (AMasque[i] == '9' ? !std::isdigit(static_cast<unsigned char>(ATexte[i]))
+                          : ATexte[i] != AMasque[i])
       return false;
   }
   return true;
 }
 
-std::string Memoire(TCustomTraceur& t) {
-  return std::string(static_cast<TMemoryStream&>(t.Flux()).Octets());
+std::string Memoire(TCustomTraceur& ATraceur) {
+  return std::string(static_cast<TMemoryStream&>(ATraceur.Flux()).Octets());
 }
 
 TEST(CustomTraceur, WritesTheByteOrderMarkOnceBeforeTheFirstLine) {

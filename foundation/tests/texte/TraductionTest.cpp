@@ -10,7 +10,7 @@
 
 namespace calvane {
 
-void EnregistrerRessourcesTestsFoundation(TypeModule aModule);
+void EnregistrerRessourcesTestsFoundation(TypeModule AModule);
 
 namespace {
 
@@ -29,8 +29,8 @@ class Dictionnaire : public ::testing::Test {
     TRessources::RetirerModule(FModule);
     TRessources::AttacherModuleDeRessources(TRessources::ModulePrincipal(), 0);
   }
-  TypeModule AjouterModule(bool aRessourcesSeulement) {
-    FModulesEnPlus.push_back(TRessources::AjouterModule("module", aRessourcesSeulement));
+  TypeModule AjouterModule(bool ARessourcesSeulement) {
+    FModulesEnPlus.push_back(TRessources::AjouterModule("module", ARessourcesSeulement));
     return FModulesEnPlus.back();
   }
   // Makes the test resources the texts of the program.
@@ -158,9 +158,9 @@ TEST_F(Dictionnaire, KnowsWhetherAResourceModuleIsLoaded) {
 
 TEST_F(Dictionnaire, ResourceTextsComeFromTheDictionaryOnceItExists) {
   TRessources::AjouterChaine(FModule, 7, std::string(5000, 'x'));
-  auto depuisUnThread = [&](int32_t aId) {
+  auto depuisUnThread = [&](int32_t id) {
     std::string texte;
-    std::thread([&] { texte = ChargerChaineRessource(aId, FModule); }).join();
+    std::thread([&] { texte = ChargerChaineRessource(id, FModule); }).join();
     return texte;
   };
   // Before the dictionary: the string table, cut to 4,096 characters.

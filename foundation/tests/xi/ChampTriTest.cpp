@@ -22,9 +22,9 @@ class TXiNoeud : public TXiClientServeur<TypeNoeud> {
   CALVANE_CLASSE(TXiNoeud, TXiClientServeur<TypeNoeud>)
 };
 
-int32_t ParNom(const void*, const void* a, const void* b, int32_t) {
-  const std::string& x = static_cast<const TypeNoeud*>(a)->Nom;
-  const std::string& y = static_cast<const TypeNoeud*>(b)->Nom;
+int32_t ParNom(const void*, const void* AEnregistrement1, const void* AEnregistrement2, int32_t) {
+  const std::string& x = static_cast<const TypeNoeud*>(AEnregistrement1)->Nom;
+  const std::string& y = static_cast<const TypeNoeud*>(AEnregistrement2)->Nom;
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
@@ -40,8 +40,8 @@ class THookCompteur : public THookXi {
 
 class ChampTri : public ::testing::Test {
  protected:
-  uint32_t Creer(std::string nom, uint32_t parent = 0) {
-    return FXi->Creer(TypeNoeud{0, std::move(nom), parent, 0, false});
+  uint32_t Creer(std::string ANom, uint32_t AParent = 0) {
+    return FXi->Creer(TypeNoeud{0, std::move(ANom), AParent, 0, false});
   }
   std::vector<int32_t> Rangs() {
     std::vector<int32_t> rangs;
@@ -96,9 +96,9 @@ TEST_F(ChampTri, ACycleOfParentsDoesNotLoop) {
   EXPECT_EQ(rangs, (std::vector<int32_t>{1, 2, 3}));
 }
 
-bool VisibleSiParentVisible(const void* donnees, uint32_t, const void* enregistrement) {
-  const auto& xi = *static_cast<const TXiNoeud*>(donnees);
-  const auto& n = *static_cast<const TypeNoeud*>(enregistrement);
+bool VisibleSiParentVisible(const void* ADonnees, uint32_t, const void* AEnregistrement) {
+  const auto& xi = *static_cast<const TXiNoeud*>(ADonnees);
+  const auto& n = *static_cast<const TypeNoeud*>(AEnregistrement);
   if (n.Nom.starts_with("cache")) return false;
   return n.NumeroParent == 0 || xi.Donnees(n.NumeroParent).Visible;
 }

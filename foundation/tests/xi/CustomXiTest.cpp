@@ -20,7 +20,7 @@ class THookEssai : public THookXi {
   using THookXi::THookXi;
   bool AvantCreation(uint32_t, const void*) override { return !FRefuser; }
   bool AvantSuppression(uint32_t, const void*) override { return !FRefuser; }
-  void ApresSuppression(uint32_t numero) override { FSupprimes.push_back(numero); }
+  void ApresSuppression(uint32_t ANumero) override { FSupprimes.push_back(ANumero); }
   TEtatHookPtr DebutTransaction() override { return nullptr; }
   void AnnulerTransaction(TEtatHookPtr) override {}
   void ValiderTransaction(TEtatHookPtr) override {}
@@ -31,12 +31,12 @@ class THookEssai : public THookXi {
 
 class CustomXi : public ::testing::Test {
  protected:
-  uint32_t Creer(std::string nom, int32_t valeur = 0) {
-    TypeLigne ligne{std::move(nom), valeur};
+  uint32_t Creer(std::string ANom, int32_t AValeur = 0) {
+    TypeLigne ligne{std::move(ANom), AValeur};
     return FXi->Creer(&ligne);
   }
-  const TypeLigne& Ligne(uint32_t numero) {
-    return *static_cast<const TypeLigne*>(FXi->DonneesArticle(numero));
+  const TypeLigne& Ligne(uint32_t ANumero) {
+    return *static_cast<const TypeLigne*>(FXi->DonneesArticle(ANumero));
   }
   std::vector<std::string> Noms() {
     std::vector<std::string> noms;

@@ -50,7 +50,7 @@ class TXiEleve : public TXiClientServeur<TypeEleve> {
   CALVANE_CLASSE(TXiEleve, TXiClientServeur<TypeEleve>)
 
  public:
-  explicit TXiEleve(TXiClasse& classes) : FClasses(classes) {
+  explicit TXiEleve(TXiClasse& AClasses) : FClasses(AClasses) {
     FParClasse = CreerIndex(false, {"NumeroClasse", "Nom"});
   }
   void DeclarerReferencements() override {
@@ -85,10 +85,10 @@ class XiClientServeur : public ::testing::Test {
     F5e = FClasses->Creer(TypeClasse{0, "5e"});
   }
   std::vector<TXiClientServeur_*> Tables() { return {FClasses.get(), FEleves.get(), FLiens.get()}; }
-  TypeEleve Eleve(std::string nom, uint32_t classe) {
+  TypeEleve Eleve(std::string ANom, uint32_t AClasse) {
     TypeEleve e{};
-    e.Nom = std::move(nom);
-    e.NumeroClasse = classe;
+    e.Nom = std::move(ANom);
+    e.NumeroClasse = AClasse;
     return e;
   }
 
@@ -281,7 +281,7 @@ class TDelegueEssai : public TObjetInterfacable, public virtual IPersistanceXi {
   uint32_t Creer(const void*) override { return ++FCreations + 40; }
   bool Modifier(uint32_t, const void*) override { return ++FModifications > 0; }
   bool Supprimer(uint32_t) override { return ++FSuppressions > 0; }
-  void GetNom(std::string& nom) override { nom = "essai"; }
+  void GetNom(std::string& ANom) override { ANom = "essai"; }
   int FCreations = 0, FModifications = 0, FSuppressions = 0;
 };
 
@@ -305,8 +305,8 @@ TEST_F(XiClientServeur, ADelegateCarriesOutTheCheckedChanges) {
   FEleves->SetDelegueModifications(nullptr);
 }
 
-uint32_t Decaler(void* decalage, TXiClientServeur_*, uint32_t valeur, bool, bool) {
-  return valeur + *static_cast<uint32_t*>(decalage);
+uint32_t Decaler(void* ADecalage, TXiClientServeur_*, uint32_t AValeur, bool, bool) {
+  return AValeur + *static_cast<uint32_t*>(ADecalage);
 }
 
 TEST_F(XiClientServeur, TransformRenumbersAReference) {

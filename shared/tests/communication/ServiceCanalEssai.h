@@ -32,13 +32,13 @@ class TServiceCanalEssai : public TServiceInvocable, public virtual IServiceCana
  public:
   using TServiceInvocable::TServiceInvocable;
 
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
+  int32_t Additionner(int32_t ANombre1, int32_t ANombre2) override { return ANombre1 + ANombre2; }
   // Raises a plain (not serialisable) exception.
   void Echouer(const std::string& AMessage) override;
   std::string Bonjour() override { return "bonjour"; }
   void Bloquer() override;
   // Answers Rappel(A), or A when no relay is set.
-  int32_t Relayer(int32_t A) override { return Rappel ? Rappel(A) : A; }
+  int32_t Relayer(int32_t AValeur) override { return Rappel ? Rappel(AValeur) : AValeur; }
 
   std::function<int32_t(int32_t)> Rappel;
 

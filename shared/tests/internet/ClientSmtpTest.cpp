@@ -36,48 +36,48 @@ struct TServeurSmtpEssai {
     Lignes.push_back(ALigne);
   }
 
-  void Dialoguer(TConnexionEssai& c) {
+  void Dialoguer(TConnexionEssai& AConnexion) {
     bool tls = false;
     if (Options.TLSImplicite) {
-      c.DemarrerTLS(KCertificat, KCle);
+      AConnexion.DemarrerTLS(KCertificat, KCle);
       tls = true;
     }
-    c.Ecrire("220 essai.local ESMTP prêt\r\n");
+    AConnexion.Ecrire("220 essai.local ESMTP prêt\r\n");
     for (;;) {
-      const std::string ligne = c.LireLigne();
+      const std::string ligne = AConnexion.LireLigne();
       if (ligne.empty()) return;
       Noter(ligne);
       if (ligne.starts_with("EHLO")) {
         // Three packets, as a slow server sends them.
-        c.Ecrire("250-essai.local\r\n");
-        if (Options.StartTls && !tls) c.Ecrire("250-STARTTLS\r\n");
-        c.Ecrire("250 AUTH LOGIN\r\n");
+        AConnexion.Ecrire("250-essai.local\r\n");
+        if (Options.StartTls && !tls) AConnexion.Ecrire("250-STARTTLS\r\n");
+        AConnexion.Ecrire("250 AUTH LOGIN\r\n");
       } else if (ligne == "STARTTLS") {
-        c.Ecrire("220 go\r\n");
-        c.DemarrerTLS(KCertificat, KCle);
+        AConnexion.Ecrire("220 go\r\n");
+        AConnexion.DemarrerTLS(KCertificat, KCle);
         tls = true;
       } else if (ligne == "AUTH LOGIN") {
-        c.Ecrire("334 VXNlcm5hbWU6\r\n");
-        Noter(c.LireLigne());
-        c.Ecrire("334 UGFzc3dvcmQ6\r\n");
-        Noter(c.LireLigne());
-        c.Ecrire("235 ok\r\n");
+        AConnexion.Ecrire("334 VXNlcm5hbWU6\r\n");
+        Noter(AConnexion.LireLigne());
+        AConnexion.Ecrire("334 UGFzc3dvcmQ6\r\n");
+        Noter(AConnexion.LireLigne());
+        AConnexion.Ecrire("235 ok\r\n");
       } else if (ligne.starts_with("RCPT TO: <" + Options.RefusRcpt + ">") &&
                  !Options.RefusRcpt.empty()) {
-        c.Ecrire("550 5.1.1 mailbox unknown\r\n");
+        AConnexion.Ecrire("550 5.1.1 mailbox unknown\r\n");
       } else if (ligne == "DATA") {
-        c.Ecrire("354 go\r\n");
-        std::string donnees = c.LireJusquA("\r\n.\r\n");
+        AConnexion.Ecrire("354 go\r\n");
+        std::string donnees = AConnexion.LireJusquA("\r\n.\r\n");
         {
           std::lock_guard verrou(Verrou);
           Donnees.push_back(donnees);
         }
-        c.Ecrire("250 queued\r\n");
+        AConnexion.Ecrire("250 queued\r\n");
       } else if (ligne == "QUIT") {
-        c.Ecrire("221 bye\r\n");
+        AConnexion.Ecrire("221 bye\r\n");
         return;
       } else {
-        c.Ecrire("250 ok\r\n");
+        AConnexion.Ecrire("250 ok\r\n");
       }
     }
   }

@@ -23,9 +23,9 @@ struct TSiteEssai {
           c.DemarrerTLS(KCertificat, KCle);
           Repondre(c, AStatut);
         }) {}
-  static void Repondre(TConnexionEssai& c, const std::string& AStatut) {
-    c.LireJusquA("\r\n\r\n");
-    c.Ecrire("HTTP/1.1 " + AStatut + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  static void Repondre(TConnexionEssai& AConnexion, const std::string& AStatut) {
+    AConnexion.LireJusquA("\r\n\r\n");
+    AConnexion.Ecrire("HTTP/1.1 " + AStatut + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
   }
   TypeSiteTest Site() { return {"localhost", Http.Port(), Https.Port()}; }
   TServeurEssai Http;

@@ -110,8 +110,8 @@ TEST(FormateurTexteTest, ConversionErrors) {
     try {
       c.Lire(formateur);
       ADD_FAILURE() << c.Jeton;
-    } catch (const EConvertError& AErreur) {
-      EXPECT_EQ(AErreur.Message(), c.Message) << c.Jeton;
+    } catch (const EConvertError& erreur) {
+      EXPECT_EQ(erreur.Message(), c.Message) << c.Jeton;
     }
   }
   TMemoryStream flux("Violet\r\n");
