@@ -1,12 +1,11 @@
 // The exponentiation of the RSA helpers against OpenSSL's, on 1024-bit numbers.
 #include <benchmark/benchmark.h>
-#include <openssl/bn.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "http/rsa/EntierRsa.h"
+#include "platform/crypto/PuissanceModulaireCrypto.h"
 
 namespace {
 
@@ -31,11 +30,6 @@ struct TOperandes {
   }
 };
 
-BIGNUM* VersBn(const std::vector<uint32_t>& AMots) {
-  return BN_lebin2bn(reinterpret_cast<const unsigned char*>(AMots.data()),
-                     static_cast<int>(AMots.size() * 4), nullptr);
-}
-
 void BM_PuissanceModulaire(benchmark::State& AEtat) {
   TOperandes o;
   std::vector<uint32_t> resultat(KMots);
@@ -47,22 +41,15 @@ void BM_PuissanceModulaire(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_PuissanceModulaire);
 
+// The library's exponentiation, its conversions of the operands included (small beside it).
 void BM_BN_mod_exp(benchmark::State& AEtat) {
   TOperandes o;
-  BIGNUM* base = VersBn(o.Base);
-  BIGNUM* exposant = VersBn(o.Exposant);
-  BIGNUM* module = VersBn(o.Module);
-  BIGNUM* resultat = BN_new();
-  BN_CTX* contexte = BN_CTX_new();
+  std::vector<uint32_t> resultat(KMots);
   for (auto _ : AEtat) {
-    BN_mod_exp(resultat, base, exposant, module, contexte);
-    benchmark::DoNotOptimize(resultat);
+    calvane::PuissanceModulaireCrypto(o.Base.data(), o.Exposant.data(), o.Module.data(), KMots,
+                                      resultat.data());
+    benchmark::DoNotOptimize(resultat.data());
   }
-  BN_CTX_free(contexte);
-  BN_free(resultat);
-  BN_free(module);
-  BN_free(exposant);
-  BN_free(base);
 }
 BENCHMARK(BM_BN_mod_exp);
 

@@ -87,7 +87,7 @@ void EcrireAdresses(const TNoeudXml& ASection, std::string_view ANom, const List
 
 }  // namespace
 
-TBlackListServeurHttp::TBlackListServeurHttp(TRef<IStockageSectionsParametres> AStockage,
+TBlackListServeurHttp::TBlackListServeurHttp(TRef<IPersistanceParametresApplicatif> AStockage,
                                              std::optional<TPlagesAdressesIp> AProxysDeConfiance)
     : FStockage(std::move(AStockage)),
       FProxysDeConfiance(std::move(AProxysDeConfiance)),
@@ -423,12 +423,12 @@ void TBlackListServeurHttp::ChargerParametres() {
   int32_t version = 0;
   bool depuisDefauts = false;
   bool aEnregistrer = false;
-  if (!FStockage->ChercherSection("SECURITE", section, version, depuisDefauts) || !section) {
+  if (!FStockage->ChercherElement("SECURITE", section, version, depuisDefauts) || !section) {
     // Older files kept it inside the publication's section, found among the defaults.
     for (const char* parent : {"PARAMETRESPUBLICATION", "PARAMETRESSERVEURHTTP"}) {
       TNoeudXml ancien;
       int32_t versionParent = 0;
-      if (FStockage->ChercherSection(parent, ancien, versionParent, depuisDefauts) &&
+      if (FStockage->ChercherElement(parent, ancien, versionParent, depuisDefauts) &&
           depuisDefauts && TXmlUtilitaire::GetNoeud(section, ancien, "SECURITE")) {
         version = section.AttributPresent("VERSION")
                       ? LireEntierTexte(section.Attribut("VERSION"), 1)
@@ -457,7 +457,8 @@ void TBlackListServeurHttp::ChargerParametres() {
 
 void TBlackListServeurHttp::SauverParametres() {
   if (!FStockage) return;
-  TNoeudXml section = FStockage->ObtenirSection("SECURITE", 1, true);
+  TNoeudXml section;
+  FStockage->ObtenirElement("SECURITE", 1, section, true);
   if (!section) return;
   TXmlUtilitaire::CreerNoeudTexte(section, "DUREEEXPIRATIONSESSION",
                                   std::to_string(FDureeExpirationSession));

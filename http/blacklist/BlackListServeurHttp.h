@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/blacklist/ListeAdressesMachine.h"
 #include "http/blacklist/Type_EnregistrementBlacklist.h"
 #include "http/blacklist/Type_EvenementAccesSurSite.h"
 #include "http/blacklist/Type_InfosBlackList.h"
-#include "http/commun/I_StockageSectionsParametres.h"
 #include "http/commun/PlageAdressesIp.h"
 #include "http/echanges/I_ConnexionHttp.h"
 
@@ -66,7 +66,7 @@ class TBlackListServeurHttp : public TObjetInterfacable, public virtual IBlackLi
 
   // AProxysDeConfiance: the proxies whose forwarded-for header is believed; none trusted when
   // absent or empty. The settings are read from AStockage (when given) at once.
-  explicit TBlackListServeurHttp(TRef<IStockageSectionsParametres> AStockage,
+  explicit TBlackListServeurHttp(TRef<IPersistanceParametresApplicatif> AStockage,
                                  std::optional<TPlagesAdressesIp> AProxysDeConfiance = {});
 
   int32_t GetDureeExpirationSession() override;
@@ -128,7 +128,7 @@ class TBlackListServeurHttp : public TObjetInterfacable, public virtual IBlackLi
   static std::string CleDeRecherche(const std::string& ACle);
   int32_t MinutesDepuis(TDateTime AMoment);
 
-  TRef<IStockageSectionsParametres> FStockage;
+  TRef<IPersistanceParametresApplicatif> FStockage;
   std::optional<TPlagesAdressesIp> FProxysDeConfiance;
   // Keyed by the lowered client key.
   std::map<std::string, TLigne> FLignes;

@@ -23,7 +23,7 @@ std::string Chemin(const TypeParametresPublicationHttp& AParametres) {
 }  // namespace
 
 TGestionServeurHttpEspaces::TGestionServeurHttpEspaces(
-    TRef<IStockageSectionsParametres> APersistance, std::string ARepertoireJournaux,
+    TRef<IPersistanceParametresApplicatif> APersistance, std::string ARepertoireJournaux,
     TRef<IParametresPublicationServeurHttp> AParametres, bool AServeurBrisquel,
     TBouclePrincipale* ABoucle)
     : FPersistance(std::move(APersistance)),
@@ -144,7 +144,7 @@ void TGestionServeurHttpEspaces::LireParametres() {
   TNoeudXml section;
   int32_t version = 0;
   bool depuisDefauts = false;
-  if (!FPersistance->ChercherSection(KSection, section, version, depuisDefauts)) return;
+  if (!FPersistance->ChercherElement(KSection, section, version, depuisDefauts)) return;
   if (depuisDefauts) {
     SauverParametres();
     return;
@@ -161,7 +161,8 @@ void TGestionServeurHttpEspaces::LireParametres() {
 
 void TGestionServeurHttpEspaces::SauverParametres() {
   if (!FPersistance) return;
-  TNoeudXml section = FPersistance->ObtenirSection(KSection, 3, false);
+  TNoeudXml section;
+  FPersistance->ObtenirElement(KSection, 3, section, false);
   if (!section) return;
   TXmlUtilitaire::DetruireNoeud(section, "OPTIONS");
   TNoeudXml options = TXmlUtilitaire::AjouterNoeud(section, "OPTIONS");

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/brisquel/QsServeurHttp.h"
-#include "http/commun/I_StockageSectionsParametres.h"
 #include "http/compression/CompresseurHttp.h"
 #include "http/journaux/ListeJournauxHttp.h"
 #include "http/journaux/TraitementRequeteConsultationJournalHttp.h"
@@ -65,7 +65,7 @@ class TGestionServeurHttpEspaces : public TObjetInterfacable, public virtual ISe
 
  public:
   // AServeurBrisquel: the server of its own rather than the one over the HTTP service.
-  TGestionServeurHttpEspaces(TRef<IStockageSectionsParametres> APersistance,
+  TGestionServeurHttpEspaces(TRef<IPersistanceParametresApplicatif> APersistance,
                              std::string ARepertoireJournaux,
                              TRef<IParametresPublicationServeurHttp> AParametres,
                              bool AServeurBrisquel, TBouclePrincipale* ABoucle);
@@ -124,7 +124,7 @@ class TGestionServeurHttpEspaces : public TObjetInterfacable, public virtual ISe
   void LireParametres();
   void SauverParametres();
 
-  TRef<IStockageSectionsParametres> FPersistance;
+  TRef<IPersistanceParametresApplicatif> FPersistance;
   std::string FRepertoireJournaux;
   TRef<IParametresPublicationServeurHttp> FParametres;
   bool FAvecServeurBrisquel;

@@ -16,12 +16,18 @@ void TListeJournauxHttp::Lire(const std::string& ANom) {
   auto trouve = FListeJournaux.find(ANom);
   if (!FPersistance || trouve == FListeJournaux.end() || trouve->second.NomNoeudSauvegarde.empty())
     return;
-  std::optional<std::string> actif =
-      FPersistance->LireAttribut(trouve->second.NomNoeudSauvegarde, "ACTIF");
-  if (!actif) return;
+  TNoeudXml section;
+  int32_t version = 0;
+  bool depuisDefauts = false;
+  // Only what the file keeps: a journal keeps its own default otherwise.
+  if (!FPersistance->ChercherElement(trouve->second.NomNoeudSauvegarde, section, version,
+                                     depuisDefauts) ||
+      depuisDefauts || !section || !section.AttributPresent("ACTIF"))
+    return;
+  const std::string actif = section.Attribut("ACTIF");
   int valeur = 0;
-  auto [fin, erreur] = std::from_chars(actif->data(), actif->data() + actif->size(), valeur);
-  if (erreur != std::errc() || fin != actif->data() + actif->size()) valeur = 0;
+  auto [fin, erreur] = std::from_chars(actif.data(), actif.data() + actif.size(), valeur);
+  if (erreur != std::errc() || fin != actif.data() + actif.size()) valeur = 0;
   trouve->second.Journal->SetActif(valeur > 0);
 }
 
@@ -34,9 +40,10 @@ void TListeJournauxHttp::Ecrire(const std::string& ANom) {
 void TListeJournauxHttp::Ecrire(IPersistanceParametresApplicatif* APersistance,
                                 const std::string& ANomNoeud, bool AActif) {
   if (!APersistance || ANomNoeud.empty()) return;
-  std::vector<std::pair<std::string, std::string>> attributs;
-  if (AActif) attributs.emplace_back("ACTIF", "1");
-  APersistance->EcrireElement(ANomNoeud, attributs);
+  TNoeudXml section;
+  APersistance->ObtenirElement(ANomNoeud, 0, section, true);
+  if (!section) return;
+  if (AActif) section.SetAttribut("ACTIF", "1");
   APersistance->Sauver();
 }
 

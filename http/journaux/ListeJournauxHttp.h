@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "http/commun/I_PersistanceParametresApplicatif.h"
+#include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/journaux/CustomJournal.h"
 
 namespace calvane {
 
-// The journals that an administrator may switch on and off by name, with the settings node
-// that keeps the active state of some of them.
+// The journals that an administrator may switch on and off by name, with the section of the
+// parameter file that keeps the active state of some of them (its attribute ACTIF).
 class TListeJournauxHttp {
  public:
   explicit TListeJournauxHttp(TRef<IPersistanceParametresApplicatif> APersistance)

@@ -76,8 +76,23 @@ std::string DecoderUrl(std::string_view ATexte) {
 }
 
 std::string EncoderParametreUrl(std::string_view ATexte) {
-  return RemplacerTout(EchapperUrl(ATexte, URL_ESCAPE_PERCENT | URL_ESCAPE_SEGMENT_ONLY), "%20",
-                       "+");
+  static constexpr char KHexa[] = "0123456789ABCDEF";
+  std::string resultat;
+  resultat.reserve(ATexte.size());
+  for (char c : ATexte) {
+    const auto octet = static_cast<unsigned char>(c);
+    if ((octet >= 'A' && octet <= 'Z') || (octet >= 'a' && octet <= 'z') ||
+        (octet >= '0' && octet <= '9') || c == '-' || c == '.' || c == '_' || c == '~') {
+      resultat += c;
+    } else if (c == ' ') {
+      resultat += '+';
+    } else {
+      resultat += '%';
+      resultat += KHexa[octet >> 4];
+      resultat += KHexa[octet & 0x0F];
+    }
+  }
+  return resultat;
 }
 
 std::string DecoderParametreUrl(std::string_view ATexte) {

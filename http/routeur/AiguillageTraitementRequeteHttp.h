@@ -21,7 +21,8 @@ std::string EchapperUrl(std::string_view ATexte, uint32_t ADrapeaux);
 std::string DesechapperUrl(std::string_view ATexte, uint32_t ADrapeaux);
 std::string EncoderUrl(std::string_view ATexte);
 std::string DecoderUrl(std::string_view ATexte);
-// Escapes a parameter value; spaces become "+".
+// Escapes a parameter value so that it stays one value whatever it holds (an address with its
+// own query, say): every byte but ALPHA DIGIT - . _ ~ becomes %XX (upper-case), spaces "+".
 std::string EncoderParametreUrl(std::string_view ATexte);
 // "+" is a space, then DecoderUrl.
 std::string DecoderParametreUrl(std::string_view ATexte);

@@ -7,6 +7,7 @@
 #include "http/commun/DateHeure.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
+#include "http/tests/PersistanceMemoire.h"
 #include "http/texte/XmlUtilitaire.h"
 
 namespace calvane {
@@ -23,39 +24,7 @@ class TJournalMemoire : public TCustomJournal {
   std::vector<std::string> Lignes;
 };
 
-// The application's parameters, in memory: the file and the document of defaults.
-class TStockageMemoire : public TObjetInterfacable, public virtual IStockageSectionsParametres {
-  CALVANE_INTERFACES(TObjetInterfacable, IStockageSectionsParametres)
-
- public:
-  explicit TStockageMemoire(const std::string& ATexte = "<ROOT/>",
-                            const std::string& ADefauts = "<ROOT/>")
-      : Document(TDocumentXml::Charger(ATexte)), Defauts(TDocumentXml::Charger(ADefauts)) {}
-  bool ChercherSection(std::string_view ATag, TNoeudXml& AElement, int32_t& AVersion,
-                       bool& ADepuisDefauts) override {
-    AElement = Document.ElementDocument().SelectionnerNoeud(std::string(ATag));
-    ADepuisDefauts = !AElement;
-    if (!AElement) AElement = Defauts.ElementDocument().SelectionnerNoeud(std::string(ATag));
-    if (!AElement) return false;
-    AVersion = AElement.AttributPresent("VERSION") ? std::stoi(AElement.Attribut("VERSION")) : 1;
-    return true;
-  }
-  TNoeudXml ObtenirSection(std::string_view ATag, int32_t AVersion, bool ARecreer) override {
-    TNoeudXml racine = Document.ElementDocument();
-    TNoeudXml section = racine.SelectionnerNoeud(std::string(ATag));
-    if (section && ARecreer) {
-      TXmlUtilitaire::DetruireNoeud(racine, ATag);
-      section = TNoeudXml();
-    }
-    if (!section) section = TXmlUtilitaire::AjouterNoeud(racine, ATag);
-    section.SetAttribut("VERSION", std::to_string(AVersion));
-    return section;
-  }
-  void Sauver() override { ++Sauvegardes; }
-  TDocumentXml Document;
-  TDocumentXml Defauts;
-  int Sauvegardes = 0;
-};
+using TStockageMemoire = TPersistanceMemoire;
 
 // A blacklist whose clock the test moves.
 class TBlackListEssai : public TBlackListServeurHttp {

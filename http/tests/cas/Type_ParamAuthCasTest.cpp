@@ -23,9 +23,9 @@ TEST(ParamAuthCas, BaseParametersReplaceThoseOfThePath) {
 TEST(ParamAuthCas, LoginAndValidationAddresses) {
   TypeParamAuthCas p = Standard();
   EXPECT_EQ(p.GetUrlAuthServeurCas("/"),
-            "https://cas.ex/cas/login?service=https:%2F%2Fw.ex%2Fapp%2F");
+            "https://cas.ex/cas/login?service=https%3A%2F%2Fw.ex%2Fapp%2F");
   EXPECT_EQ(p.GetUrlValidServeurCas("/", "/serviceValidate?service=", "ST-1"),
-            "https://cas.ex/cas/serviceValidate?service=https:%2F%2Fw.ex%2Fapp%2F&ticket=ST-1");
+            "https://cas.ex/cas/serviceValidate?service=https%3A%2F%2Fw.ex%2Fapp%2F&ticket=ST-1");
   EXPECT_EQ(p.GetUrlLogoutServeurCas(), "https://cas.ex/cas/logout");
   EXPECT_TRUE(p.UrlCasEstRenseignee());
   EXPECT_EQ(p.GetMethodeValidation(), "");
@@ -50,11 +50,11 @@ TEST(ParamAuthCas, LoginAndValidationAddresses) {
         Cas{"https://cas.ex/autre", "https://cas.ex/autre?service=", ""}}) {
     p.UrlValidationCas = c.Validation;
     EXPECT_EQ(p.GetUrlValidServeurCas("/e", "", ""),
-              std::string(c.Attendu) + "https:%2F%2Fw.ex%2Fapp%2Fe");
+              std::string(c.Attendu) + "https%3A%2F%2Fw.ex%2Fapp%2Fe");
     EXPECT_EQ(p.GetMethodeValidation(), c.Methode);
   }
   EXPECT_TRUE(p.UrlCasEstRenseignee());
-  EXPECT_EQ(p.GetUrlAuthServeurCas("/"), "https://cas.ex/in?service=https:%2F%2Fw.ex%2Fapp%2F");
+  EXPECT_EQ(p.GetUrlAuthServeurCas("/"), "https://cas.ex/in?service=https%3A%2F%2Fw.ex%2Fapp%2F");
 }
 
 TEST(ParamAuthCas, ServicePatternAndDirectLogin) {

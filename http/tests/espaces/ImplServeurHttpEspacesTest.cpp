@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "http/espaces/ImplServeurHttpEspaces.h"
+#include "http/tests/PersistanceMemoire.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "platform/reseau/ServeurTcp.h"
 
@@ -20,30 +21,7 @@ class TParametresEssai : public TObjetInterfacable,
   TypeParametresPublicationHttp Parametres;
 };
 
-class TStockageEssai : public TObjetInterfacable, public virtual IStockageSectionsParametres {
-  CALVANE_INTERFACES(TObjetInterfacable, IStockageSectionsParametres)
-
- public:
-  explicit TStockageEssai(const std::string& AFichier, const std::string& ADefauts = "<ROOT/>")
-      : Fichier(TDocumentXml::Charger(AFichier)), Defauts(TDocumentXml::Charger(ADefauts)) {}
-  bool ChercherSection(std::string_view ATag, TNoeudXml& AElement, int32_t& AVersion,
-                       bool& ADepuisDefauts) override {
-    AElement = Fichier.ElementDocument().SelectionnerNoeud(std::string(ATag));
-    ADepuisDefauts = !AElement;
-    if (!AElement) AElement = Defauts.ElementDocument().SelectionnerNoeud(std::string(ATag));
-    AVersion = 1;
-    return static_cast<bool>(AElement);
-  }
-  TNoeudXml ObtenirSection(std::string_view ATag, int32_t AVersion, bool) override {
-    TNoeudXml section = Fichier.ElementDocument().SelectionnerNoeud(std::string(ATag));
-    if (!section) section = TXmlUtilitaire::AjouterNoeud(Fichier.ElementDocument(), ATag);
-    section.SetAttribut("VERSION", std::to_string(AVersion));
-    return section;
-  }
-  void Sauver() override { ++Sauvegardes; }
-  TDocumentXml Fichier, Defauts;
-  int Sauvegardes = 0;
-};
+using TStockageEssai = TPersistanceMemoire;
 
 class TGestionEssai : public TGestionServeurHttpEspaces {
  public:
@@ -178,7 +156,7 @@ TEST_F(GestionServeurHttpEspacesTest, SettingsReadAndSaved) {
   EXPECT_EQ(sansOptions->Sauvegardes, 0);
   gestion->SetAutoriserLogADistance(true);
   EXPECT_EQ(sansOptions->Sauvegardes, 1);
-  EXPECT_EQ(sansOptions->Fichier.EnTexte(),
+  EXPECT_EQ(sansOptions->Document.EnTexte(),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><PARAMETRESSERVEURHTTPESPACES "
             "VERSION=\"3\">"
             "<PORT>80</PORT><OPTIONS><AUTORISERLOGADISTANCE>1</AUTORISERLOGADISTANCE></OPTIONS>"

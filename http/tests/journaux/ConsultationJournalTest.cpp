@@ -1,41 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/journaux/TraitementRequeteConsultationJournalHttp.h"
 #include "http/tests/EchangeEssai.h"
+#include "http/tests/PersistanceMemoire.h"
 
 namespace calvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Settings kept in memory: node -> attributes.
-class TPersistanceEssai : public TObjetInterfacable,
-                          public virtual IPersistanceParametresApplicatif {
-  CALVANE_INTERFACES(TObjetInterfacable, IPersistanceParametresApplicatif)
-
- public:
-  std::optional<std::string> LireAttribut(const std::string& ANoeud,
-                                          const std::string& AAttribut) override {
-    auto noeud = Noeuds.find(ANoeud);
-    if (noeud == Noeuds.end()) return std::nullopt;
-    auto attribut = noeud->second.find(AAttribut);
-    if (attribut == noeud->second.end()) return std::nullopt;
-    return attribut->second;
-  }
-  void EcrireElement(const std::string& ANoeud,
-                     const std::vector<std::pair<std::string, std::string>>& AAttributs) override {
-    Noeuds[ANoeud].clear();
-    for (const auto& [nom, valeur] : AAttributs) Noeuds[ANoeud][nom] = valeur;
-  }
-  void Sauver() override { ++Sauvegardes; }
-
-  std::map<std::string, std::map<std::string, std::string>> Noeuds;
-  int Sauvegardes = 0;
-};
 
 class ConsultationJournalHttpTest : public ::testing::Test {
  protected:
@@ -44,8 +19,7 @@ class ConsultationJournalHttpTest : public ::testing::Test {
                ("calvane-consultation-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(FDossier);
-    FPersistance = Creer<TPersistanceEssai>();
-    FPersistance->Noeuds["TRACES_ICS"]["ACTIF"] = "1";
+    FPersistance = Creer<TPersistanceMemoire>("<ROOT><TRACES_ICS ACTIF=\"1\"/></ROOT>");
     FTraces = Creer<TTraceHttpCommun>("Traces", "", true, 5, true,
                                       (FDossier / "Traces").string() + "/.txt");
     FIcs = Creer<TTraceHttpICS>("Console_TracesICS", "", true, 5, true,
@@ -77,7 +51,7 @@ class ConsultationJournalHttpTest : public ::testing::Test {
   }
 
   fs::path FDossier;
-  TRef<TPersistanceEssai> FPersistance;
+  TRef<TPersistanceMemoire> FPersistance;
   TRef<TTraceHttpCommun> FTraces;
   TRef<TTraceHttpICS> FIcs;
   TRef<TTraceHttpCommun> FFixe;
@@ -102,12 +76,16 @@ TEST_F(ConsultationJournalHttpTest, ListOfJournalsWithTheirSwitches) {
 }
 
 TEST_F(ConsultationJournalHttpTest, SwitchingKeepsTheStateOfJournalsWithANode) {
+  const std::string KSansActif =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><TRACES_ICS/></ROOT>\n";
+  const std::string KActif =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><TRACES_ICS ACTIF=\"1\"/></ROOT>\n";
   Page("/log.html?n=Console_TracesICS&a=desactiver");
   EXPECT_FALSE(FIcs->GetActif());
-  EXPECT_TRUE(FPersistance->Noeuds["TRACES_ICS"].empty());
+  EXPECT_EQ(FPersistance->Document.EnTexte(), KSansActif);
   EXPECT_EQ(FPersistance->Sauvegardes, 1);
   Page("/log.html?n=Console_TracesICS&a=activer");
-  EXPECT_EQ(FPersistance->Noeuds["TRACES_ICS"]["ACTIF"], "1");
+  EXPECT_EQ(FPersistance->Document.EnTexte(), KActif);
   Page("/log.html?n=Traces&a=activer");
   EXPECT_TRUE(FTraces->GetActif());
   EXPECT_EQ(FPersistance->Sauvegardes, 2);

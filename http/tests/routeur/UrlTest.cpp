@@ -42,12 +42,37 @@ TEST(ConcatenerUrlTest, BaseParametersReplaceThoseOfThePath) {
 
 TEST(EchappementUrlTest, EscapesAndUnescapesAsTheShellDoes) {
   EXPECT_EQ(EncoderUrl("/a b/é%?x y"), "/a%20b/%C3%A9%25?x y");
-  EXPECT_EQ(EncoderParametreUrl("a b/c?d&e"), "a+b%2Fc%3Fd&e");
   EXPECT_EQ(DecoderUrl("/log%2Ehtml%zz%4"), "/log.html%zz%4");
   EXPECT_EQ(DecoderParametreUrl("x+y%2B"), "x y+");
   EXPECT_EQ(DecoderUrl(EncoderUrl("été <b>")), "été <b>");
   EXPECT_EQ(RetirerParametresUrl("/p?x=1"), "/p");
   EXPECT_EQ(RetirerParametresUrl("/p"), "/p");
+}
+
+// A parameter value must come back whole, whatever it holds: only the unreserved characters
+// stay, spaces become "+", every other byte %XX upper-case.
+TEST(EchappementUrlTest, ParameterValueKeepsOnlyUnreservedCharacters) {
+  struct Cas {
+    const char* Nom;
+    const char* Valeur;
+    const char* Attendu;
+  };
+  for (const Cas& c : {
+           Cas{"Unreserved", "AZaz09-._~", "AZaz09-._~"},
+           Cas{"Space", "a b", "a+b"},
+           Cas{"Plus", "a+b", "a%2Bb"},
+           Cas{"Separators", "a b/c?d&e", "a+b%2Fc%3Fd%26e"},
+           Cas{"AddressWithItsOwnQuery", "https://h.ex/app?x=1&y=2#f",
+               "https%3A%2F%2Fh.ex%2Fapp%3Fx%3D1%26y%3D2%23f"},
+           Cas{"Reserved", ":@!$'()*,;", "%3A%40%21%24%27%28%29%2A%2C%3B"},
+           Cas{"Percent", "100%", "100%25"},
+           Cas{"NonAsciiAndControls", "\xC3\xA9\t\x7F", "%C3%A9%09%7F"},
+           Cas{"Empty", "", ""},
+       }) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(EncoderParametreUrl(c.Valeur), c.Attendu);
+    EXPECT_EQ(DecoderParametreUrl(EncoderParametreUrl(c.Valeur)), c.Valeur);
+  }
 }
 
 }  // namespace
