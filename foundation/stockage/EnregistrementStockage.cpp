@@ -1,9 +1,11 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzBaseTrans.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
@@ -15,7 +17,9 @@ void EnregistrerStockage() {
   EnregistrerRuzXi();
   EnregistrerRuzXiClientServeur();
   EnregistrerRuzBase();
+  EnregistrerRuzBaseTrans();
   EnregistrerCommandeModification();
+  EnregistrerCommandeNotification();
   EnregistrerConversionReferences();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
