@@ -30,6 +30,39 @@ TypeServeurDonnees Serveur(const std::string& ANom, const std::string& ANomPubli
   return serveur;
 }
 
+TypeLiveEdu Compte(const std::string& AEmail) {
+  TypeLiveEdu compte;
+  compte.Email = AEmail;
+  return compte;
+}
+
+TypeGroupeUtilisateurs Groupe(const std::string& ANom,
+                              TypeGenreAutorisation AAutorisations = GA_Modif,
+                              uint32_t ALiveEdu = 0) {
+  TypeGroupeUtilisateurs groupe;
+  groupe.Nom = ANom;
+  groupe.Autorisations = AAutorisations;
+  groupe.NumeroLiveEdu = ALiveEdu;
+  return groupe;
+}
+
+TypeAffectationUtilisateur Affectation(uint32_t AServeur, uint32_t AGroupe, uint32_t AUtilisateur) {
+  TypeAffectationUtilisateur affectation;
+  affectation.NumeroServeurDonnees = AServeur;
+  affectation.NumeroGroupeUtilisateurs = AGroupe;
+  affectation.NumeroUtilisateur = AUtilisateur;
+  return affectation;
+}
+
+TypeServeurSecondaire Secondaire(const std::string& AGUID, const std::string& ANom,
+                                 uint32_t AServeur) {
+  TypeServeurSecondaire serveur;
+  serveur.GUID = AGUID;
+  serveur.NomPublie = ANom;
+  serveur.NumeroServeurDonnees = AServeur;
+  return serveur;
+}
+
 // Creates the row with the given Ident.
 template <class T>
 uint32_t AvecIdent(TXiClientServeur<T>& ATable, uint32_t AIdent, T ALigne) {
@@ -54,27 +87,24 @@ TEST_F(BaseXiUTI, TablesAreCreatedInTheOrderOfWholeBaseOperations) {
 
 TEST_F(BaseXiUTI, SynchronisationMergesByIdentDeletesMissingRowsAndTranslatesReferences) {
   TXiLiveEdu& liveEdu = *FBase->LiveEdu;
-  const uint32_t l5 = AvecIdent(liveEdu, 5, TypeLiveEdu{.Email = "cinq"});
-  const uint32_t l6 = AvecIdent(liveEdu, 6, TypeLiveEdu{.Email = "six"});
+  const uint32_t l5 = AvecIdent(liveEdu, 5, Compte("cinq"));
+  const uint32_t l6 = AvecIdent(liveEdu, 6, Compte("six"));
   const uint32_t u1 = AvecIdent(*FBase->Utilisateurs, 1, Utilisateur("Un", "un", l6));
   const uint32_t u2 = AvecIdent(*FBase->Utilisateurs, 2, Utilisateur("Deux", "deux", l5));
-  const uint32_t g = FBase->GroupesUtilisateurs->Creer(TypeGroupeUtilisateurs{.Nom = "Profs"});
+  const uint32_t g = FBase->GroupesUtilisateurs->Creer(Groupe("Profs"));
   const uint32_t s = FBase->ServeursDonnees->Creer(Serveur("S"));
   // The assignment of user 2, who is missing from the copy, references him.
-  FBase->AffectationsUtilisateurs->Creer(
-      {.NumeroServeurDonnees = s, .NumeroGroupeUtilisateurs = g, .NumeroUtilisateur = u2});
+  FBase->AffectationsUtilisateurs->Creer(Affectation(s, g, u2));
 
   // The copy: account 6 (its only one, so numbered 1), user 1 renamed, user 3 new.
   auto copie = CreerBaseXi<TBaseXiUTI>();
-  const uint32_t c6 = AvecIdent(*copie->LiveEdu, 6, TypeLiveEdu{.Email = "six bis"});
+  const uint32_t c6 = AvecIdent(*copie->LiveEdu, 6, Compte("six bis"));
   ASSERT_NE(c6, l6);
   AvecIdent(*copie->Utilisateurs, 1, Utilisateur("Un bis", "un", c6));
   const uint32_t c3 = AvecIdent(*copie->Utilisateurs, 3, Utilisateur("Trois", "trois", c6));
-  const uint32_t cg = AvecIdent(*copie->GroupesUtilisateurs, 1,
-                                TypeGroupeUtilisateurs{.Nom = "Profs", .NumeroLiveEdu = c6});
+  const uint32_t cg = AvecIdent(*copie->GroupesUtilisateurs, 1, Groupe("Profs", GA_Modif, c6));
   const uint32_t cs = AvecIdent(*copie->ServeursDonnees, 1, Serveur("S"));
-  copie->AffectationsUtilisateurs->Creer(
-      {.NumeroServeurDonnees = cs, .NumeroGroupeUtilisateurs = cg, .NumeroUtilisateur = c3});
+  copie->AffectationsUtilisateurs->Creer(Affectation(cs, cg, c3));
 
   FBase->DebuterSynchronisation();
   FBase->SynchroniserDepuis(*copie);
@@ -103,10 +133,8 @@ TEST_F(BaseXiUTI, SynchronisationMergesByIdentDeletesMissingRowsAndTranslatesRef
 
 TEST_F(BaseXiUTI, AuthorisationOfAUserOnADataServer) {
   TXiGroupeUtilisateurs& groupes = *FBase->GroupesUtilisateurs;
-  const uint32_t admin =
-      groupes.Creer(TypeGroupeUtilisateurs{.Nom = "Administration", .Autorisations = GA_Admin});
-  const uint32_t consult =
-      groupes.Creer(TypeGroupeUtilisateurs{.Nom = "Lecteurs", .Autorisations = GA_Consult});
+  const uint32_t admin = groupes.Creer(Groupe("Administration", GA_Admin));
+  const uint32_t consult = groupes.Creer(Groupe("Lecteurs", GA_Consult));
   groupes.NumeroGroupeAdministration = admin;
   const uint32_t spr = FBase->Utilisateurs->Creer(Utilisateur("Superviseur", "SPR"));
   FBase->Utilisateurs->NumeroSuperUtilisateur = spr;
@@ -114,8 +142,7 @@ TEST_F(BaseXiUTI, AuthorisationOfAUserOnADataServer) {
   const uint32_t sansGroupe = FBase->Utilisateurs->Creer(Utilisateur("Théo", "theo"));
   const uint32_t s1 = FBase->ServeursDonnees->Creer(Serveur("S1"));
   const uint32_t s2 = FBase->ServeursDonnees->Creer(Serveur("S2"));
-  FBase->AffectationsUtilisateurs->Creer(
-      {.NumeroServeurDonnees = s1, .NumeroGroupeUtilisateurs = consult, .NumeroUtilisateur = lea});
+  FBase->AffectationsUtilisateurs->Creer(Affectation(s1, consult, lea));
 
   struct TCas {
     const char* Nom;
@@ -166,7 +193,7 @@ TEST_F(BaseXiUTI, NewRowsTakeTheirDefaultsAndBuiltInRowsCannotChange) {
   EXPECT_FALSE(FBase->Utilisateurs->ModificationAutorisee(spr));
   EXPECT_FALSE(FBase->Utilisateurs->SuppressionAutorisee(spr));
   EXPECT_TRUE(FBase->Utilisateurs->ModificationAutorisee(autre));
-  const uint32_t g = FBase->GroupesUtilisateurs->Creer(TypeGroupeUtilisateurs{.Nom = "Admin"});
+  const uint32_t g = FBase->GroupesUtilisateurs->Creer(Groupe("Admin"));
   FBase->GroupesUtilisateurs->AjouterGroupeParDefaut(g);
   EXPECT_FALSE(FBase->GroupesUtilisateurs->SuppressionAutorisee(g));
   EXPECT_EQ(FBase->GroupesUtilisateurs->ChercherParNom("Admin"), g);
@@ -182,10 +209,10 @@ TEST_F(BaseXiUTI, ServerIndexesAndTheSingleDataServer) {
   EXPECT_ANY_THROW(serveurs.Creer(Serveur("D", "Lycée")));
 
   TXiServeurSecondaire& secondaires = *FBase->ServeursSecondaires;
-  secondaires.Creer({.GUID = "1", .NomPublie = "web", .NumeroServeurDonnees = a});
-  secondaires.Creer({.GUID = "2", .NomPublie = "web", .NumeroServeurDonnees = b});
-  EXPECT_ANY_THROW(secondaires.Creer({.GUID = "3", .NomPublie = "web", .NumeroServeurDonnees = a}));
-  EXPECT_ANY_THROW(secondaires.Creer({.GUID = "4", .NomPublie = "x", .NumeroServeurDonnees = 0}));
+  secondaires.Creer(Secondaire("1", "web", a));
+  secondaires.Creer(Secondaire("2", "web", b));
+  EXPECT_ANY_THROW(secondaires.Creer(Secondaire("3", "web", a)));
+  EXPECT_ANY_THROW(secondaires.Creer(Secondaire("4", "x", 0)));
 
   serveurs.SetNumeroMonoServeur(a);
   EXPECT_FALSE(serveurs.SuppressionAutorisee(a));
