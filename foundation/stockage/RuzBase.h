@@ -189,6 +189,10 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
 
   void Publier(TypeEvenementRuzBase AEvenement);
   void OublierDonnees();
+  // The converters of the load under way; null outside a load from an older version.
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
+  // A base whose files follow a format version of their own judges them by it.
+  void SetVersionProgramme(TypeVersion AVersion) { FVersionProgramme = std::move(AVersion); }
 
  private:
   void InstallerPersistanceBidon(TXiClientServeur_* AXi);

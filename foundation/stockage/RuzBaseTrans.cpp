@@ -164,16 +164,38 @@ void TRuzTransaction::RestaurerParente() {
 
 // TRuzBaseTrans
 
+class TRuzBaseTrans::TRelais : public TObjetInterfacable, public virtual IBaseTrans {
+  CALVANE_CLASSE(TRelais, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IBaseTrans)
+
+ public:
+  explicit TRelais(TRuzBaseTrans* ABase) : FBase(ABase) {}
+  void CreerTransaction(bool ASimulation, TRef<ITransactionBase>& ATransaction) override {
+    ATransaction.Reset();
+    if (FBase) FBase->CreerTransaction(ASimulation, ATransaction);
+  }
+  bool EstEnSimulation() override { return FBase && FBase->EstEnSimulation(); }
+  TRuzBaseTrans* FBase;
+};
+
 TRuzBaseTrans::~TRuzBaseTrans() {
   FTransactionCourante.Reset();
-  if (FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, nullptr);
+  SetBaseXi(nullptr);
 }
 
 void TRuzBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
   const bool detache = Etat(kEtatCopieDetachee);
   if (!detache && FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, nullptr);
+  if (FRelaisBrut) FRelaisBrut->FBase = nullptr;
+  FRelaisBrut = nullptr;
+  FRelais.Reset();
   FBaseXi = ABaseXi;
-  if (!detache && FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, TRef<IBaseTrans>(this));
+  if (!detache && FBaseXi) {
+    TRef<TRelais> relais = Creer<TRelais>(this);
+    FRelaisBrut = relais.get();
+    FRelais = Interroger<IBaseTrans>(relais);
+    TSetupBaseXi::SetBaseTrans(*FBaseXi, FRelais);
+  }
 }
 
 void TRuzBaseTrans::SetListesServices(TListeProxiesServicesInvocables* AClient,

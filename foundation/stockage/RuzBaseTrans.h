@@ -122,6 +122,8 @@ class TRuzBaseTrans : public TRuzBase,
   ~TRuzBaseTrans() override;
 
   // Binds the in-memory base: it then asks this base for its transactions.
+  // The base object holds a counted forwarder, never this base itself, so
+  // that its reference does not keep this base alive past its owner.
   void SetBaseXi(TBaseXi* ABaseXi);
   TBaseXi* GetBaseXi() const { return FBaseXi; }
   // The service list of the clients and the base's own, used in local mode.
@@ -190,7 +192,11 @@ class TRuzBaseTrans : public TRuzBase,
   virtual TRef<ITransactionBase> NouvelleTransaction(bool ASimulation);
 
  private:
+  class TRelais;
+
   TBaseXi* FBaseXi = nullptr;
+  TRef<IBaseTrans> FRelais;
+  TRelais* FRelaisBrut = nullptr;
   TListeProxiesServicesInvocables* FServicesClient = nullptr;
   TListeProxiesServicesInvocables* FServicesLocaux = nullptr;
   int32_t FModeLocal = 0;
