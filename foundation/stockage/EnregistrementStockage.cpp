@@ -5,6 +5,7 @@
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/stockage/RuzBaseTrans.h"
 #include "foundation/stockage/RuzDonnee.h"
 #include "foundation/stockage/RuzXi.h"
@@ -18,6 +19,7 @@ void EnregistrerStockage() {
   EnregistrerRuzXiClientServeur();
   EnregistrerRuzBase();
   EnregistrerRuzBaseTrans();
+  EnregistrerRuzBaseEcriture();
   EnregistrerCommandeModification();
   EnregistrerCommandeNotification();
   EnregistrerConversionReferences();

@@ -98,6 +98,13 @@ class TRuzBase : public TObjetInterfacable, public virtual IContexteSerialisatio
   }
   int32_t GetNombreDonnees() const { return static_cast<int32_t>(FDonnees.size()); }
   const std::vector<TRuzXi*>& GetTables() const { return FTables; }
+  // Every stored datum, in name order.
+  std::vector<TCustomRuzDonnee*> GetDonnees() const {
+    std::vector<TCustomRuzDonnee*> donnees;
+    for (const auto& [nom, donnee] : FDonnees) donnees.push_back(donnee.get());
+    return donnees;
+  }
+  IListeRuzFormatterClass* GetListeFormatters() const { return FListeFormatters.get(); }
   void SetTraducteurNoms(
       std::function<std::string(const std::string&, const TypeVersion&)> ATraducteur) {
     FTraducteurNoms = std::move(ATraducteur);
