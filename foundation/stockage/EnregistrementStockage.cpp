@@ -8,6 +8,7 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "foundation/stockage/RuzBaseTrans.h"
 #include "foundation/stockage/RuzDonnee.h"
+#include "foundation/stockage/RuzParametresBase.h"
 #include "foundation/stockage/RuzXi.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 
@@ -20,6 +21,7 @@ void EnregistrerStockage() {
   EnregistrerRuzBase();
   EnregistrerRuzBaseTrans();
   EnregistrerRuzBaseEcriture();
+  EnregistrerRuzParametresBase();
   EnregistrerCommandeModification();
   EnregistrerCommandeNotification();
   EnregistrerConversionReferences();

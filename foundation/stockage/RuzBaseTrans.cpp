@@ -181,21 +181,23 @@ class TRuzBaseTrans::TRelais : public TObjetInterfacable, public virtual IBaseTr
 TRuzBaseTrans::~TRuzBaseTrans() {
   FTransactionCourante.Reset();
   SetBaseXi(nullptr);
+  if (FRelaisBrut) FRelaisBrut->FBase = nullptr;
+}
+
+TRef<IBaseTrans> TRuzBaseTrans::Relais() {
+  if (!FRelaisBrut) {
+    TRef<TRelais> relais = Creer<TRelais>(this);
+    FRelaisBrut = relais.get();
+    FRelais = Interroger<IBaseTrans>(relais);
+  }
+  return FRelais;
 }
 
 void TRuzBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
   const bool detache = Etat(kEtatCopieDetachee);
   if (!detache && FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, nullptr);
-  if (FRelaisBrut) FRelaisBrut->FBase = nullptr;
-  FRelaisBrut = nullptr;
-  FRelais.Reset();
   FBaseXi = ABaseXi;
-  if (!detache && FBaseXi) {
-    TRef<TRelais> relais = Creer<TRelais>(this);
-    FRelaisBrut = relais.get();
-    FRelais = Interroger<IBaseTrans>(relais);
-    TSetupBaseXi::SetBaseTrans(*FBaseXi, FRelais);
-  }
+  if (!detache && FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, Relais());
 }
 
 void TRuzBaseTrans::SetListesServices(TListeProxiesServicesInvocables* AClient,

@@ -126,6 +126,9 @@ class TRuzBaseTrans : public TRuzBase,
   // that its reference does not keep this base alive past its owner.
   void SetBaseXi(TBaseXi* ABaseXi);
   TBaseXi* GetBaseXi() const { return FBaseXi; }
+  // That counted forwarder, for whoever keeps a reference on this base's
+  // transactions (parameter blocks): it answers nothing once this base is gone.
+  TRef<IBaseTrans> Relais();
   // The service list of the clients and the base's own, used in local mode.
   void SetListesServices(TListeProxiesServicesInvocables* AClient,
                          TListeProxiesServicesInvocables* ALocale);
