@@ -59,6 +59,9 @@ void TTransactionBaseMemoire::AfterConstruction() {
 
 void TTransactionBaseMemoire::Terminer(bool ACommit) {
   TRef<ITransactionBase> garde(this);
+  // A level ended twice is not in the chain any more: rolling back "every
+  // level above it" would take the enclosing levels that are still open.
+  if (FTerminee) throw Exception(ChaineRessource(kSOubliFin));
   TRef<ITransactionBase> courante;
   FBase.GetTransactionCourante(courante);
   if (courante.get() != static_cast<ITransactionBase*>(this)) {

@@ -143,6 +143,18 @@ TEST_F(RuzBaseTrans, EndingAnOuterLevelWhileAnInnerIsCurrentRollsBothBackAndRais
   EXPECT_EQ(FBase->Ecrites, "");
 }
 
+TEST_F(RuzBaseTrans, EndingALevelTwiceRaisesAndLeavesTheEnclosingLevelOpen) {
+  auto externe = Debuter();
+  externe->AjouterCommandes({Commande(1)});
+  auto interne = Debuter();
+  interne->Commit();
+  EXPECT_THROW(interne->Commit(), Exception);
+  EXPECT_THROW(interne->Rollback(), Exception);
+  EXPECT_EQ(Courante().get(), static_cast<ITransactionBase*>(externe.get()));
+  externe->Commit();
+  EXPECT_EQ(FBase->Ecrites, "1;");
+}
+
 TEST_F(RuzBaseTrans, AttachedObjectsAreFoundByExactNameAndToldOfTheEnd) {
   auto transaction = Debuter(true);
   std::string trace;
