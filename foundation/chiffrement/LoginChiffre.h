@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,11 @@ struct TypeLoginChiffre : TypeValeurChiffree {
   static int ComparerPourIndex(const TypeLoginChiffre& ALogin1, const TypeLoginChiffre& ALogin2,
                                uint32_t AMode);
 };
+
+// The fields of a stored value: the envelope's bytes, then the mode.
+BOOST_DESCRIBE_STRUCT(TypeValeurChiffree, (), (FValeurChiffree, FModeComparaison))
+BOOST_DESCRIBE_STRUCT(TypeMotDePasseChiffre, (TypeValeurChiffree), ())
+BOOST_DESCRIBE_STRUCT(TypeLoginChiffre, (TypeValeurChiffree), ())
 
 // Removes the characters up to the space at both ends, as stored texts are trimmed.
 std::string_view ChaineSansBlancs(std::string_view ATexte);

@@ -19,7 +19,8 @@ struct TAlias {
   std::string_view Classe;  // as the meta-information registry names it
   std::string_view Alias;
 };
-constexpr TAlias kAlias[] = {{"TCOMMANDEMODIFICATIONARTICLE", "MA"}};
+constexpr TAlias kAlias[] = {{"TCOMMANDEMODIFICATIONARTICLE", "MA"},
+                             {"TCOMMANDENOTIFICATION", "NO"}};
 
 constexpr std::string_view kNil = "NIL";
 

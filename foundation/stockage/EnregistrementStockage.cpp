@@ -2,12 +2,16 @@
 
 #include "foundation/stockage/ArticleRuzXiSerialise.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/InstanciateurBase.h"
 #include "foundation/stockage/RapportVerification.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/stockage/RuzBaseTrans.h"
 #include "foundation/stockage/RuzDonnee.h"
+#include "foundation/stockage/RuzParametresBase.h"
 #include "foundation/stockage/RuzXi.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 
@@ -18,7 +22,11 @@ void EnregistrerStockage() {
   EnregistrerRuzXi();
   EnregistrerRuzXiClientServeur();
   EnregistrerRuzBase();
+  EnregistrerRuzBaseTrans();
+  EnregistrerRuzBaseEcriture();
+  EnregistrerRuzParametresBase();
   EnregistrerCommandeModification();
+  EnregistrerCommandeNotification();
   EnregistrerConversionReferences();
   EnregistrerRapportVerification();
   EnregistrerInstanciateurBase();

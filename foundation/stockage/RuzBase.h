@@ -169,6 +169,13 @@ class TRuzBase : public TObjetInterfacable,
   }
   int32_t GetNombreDonnees() const { return static_cast<int32_t>(FDonnees.size()); }
   const std::vector<TRuzXi*>& GetTables() const { return FTables; }
+  // Every stored datum, in name order.
+  std::vector<TCustomRuzDonnee*> GetDonnees() const {
+    std::vector<TCustomRuzDonnee*> donnees;
+    for (const auto& [nom, donnee] : FDonnees) donnees.push_back(donnee.get());
+    return donnees;
+  }
+  IListeRuzFormatterClass* GetListeFormatters() const { return FListeFormatters.get(); }
   void SetTraducteurNoms(
       std::function<std::string(const std::string&, const TypeVersion&)> ATraducteur) {
     FTraducteurNoms = std::move(ATraducteur);
@@ -372,6 +379,10 @@ class TRuzBase : public TObjetInterfacable,
   void OublierDonnees();
   void ExecuterControleursPostLecture();
   void LierServices();
+  // The converters of the load under way; null outside a load from an older version.
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
+  // A base whose files follow a format version of their own judges them by it.
+  void SetVersionProgramme(TypeVersion AVersion) { FVersionProgramme = std::move(AVersion); }
 
  private:
   void InstallerPersistanceBidon(TXiClientServeur_* AXi);

@@ -15,6 +15,7 @@
 #include "foundation/objet/ObjetSerialisable.h"
 #include "foundation/serialisation/Formateur.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeSerialisee.h"
 #include "shared/communication/Interlocuteur.h"
 
 namespace calvane {
@@ -142,19 +143,6 @@ class TOrdreDeclencherException final : public TCommandeReseau {
 
  private:
   std::unique_ptr<EExceptionSerialisable> FException;
-};
-
-enum class TypeActionCommandeSerialisee : uint8_t {
-  ACS_EcritureDansFichier = 0,
-  ACS_DiffusionClient = 1,
-};
-using TypeActionsCommandeSerialisee =
-    TEnsemble<TypeActionCommandeSerialisee, TypeActionCommandeSerialisee::ACS_EcritureDansFichier,
-              TypeActionCommandeSerialisee::ACS_DiffusionClient>;
-
-struct TypeCommandeSerialisee {
-  std::vector<uint8_t> Flux;
-  TypeActionsCommandeSerialisee Actions;
 };
 
 // Modification commands pushed to the peer's copy of the base. Only the

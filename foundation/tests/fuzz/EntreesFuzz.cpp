@@ -15,6 +15,7 @@
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/invocation/SerialisateursParametres.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
@@ -26,6 +27,7 @@
 #include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"
+#include "foundation/utilisateurs/RuzBaseUTI.h"
 #include "platform/xml/DocumentXml.h"
 
 namespace calvane::fuzz {
@@ -47,6 +49,7 @@ void Enregistrer() {
     EnregistrerServicesInvocables();
     IServiceEssai::Table();
     EnregistrerStockage();
+    EnregistrerBaseUtilisateurs();
     return true;
   }();
   static_cast<void>(fait);
@@ -393,6 +396,48 @@ void ImagesBase(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A users-base file read into a users base: the first byte chooses the
+// version instantiated (low two bits) and the single-server mode (bit 2);
+// then the state blocks of the servers are read from the same bytes.
+void BaseUtilisateurs(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  Enregistrer();
+  static const TypeVersion KVersions[] = {{4, 0, 0, 1}, {3, 0, 2}, {3, 0, 1}, {3, 0, 0}};
+  auto base = CreerBaseXi<TBaseXiUTI>();
+  base->ServeursDonnees->ModeMonoServeur = (AOctets[0] & 4) != 0;
+  auto ruz = CreerPossede<TRuzBaseUTI>(*base, 0, Creer<essai::TListeFormatsEssai>());
+  ruz->DefinirProduit(PQS_BASEUTILISATEUR, 1, 0);
+  ruz->InstancierPourVersion(KVersions[AOctets[0] & 3], true);
+  {
+    TMemoryStream flux(Vue(AOctets.subspan(1)));
+    TBinaryFormatter binaire(flux);
+    essai::TFormatEssai formateur(binaire);
+    Essayer([&] {
+      TRef<IErreur> erreur;
+      ruz->LireBase(formateur, erreur);
+    });
+  }
+  {
+    TMemoryStream flux(Vue(AOctets.subspan(1)));
+    TBinaryFormatter formateur(flux);
+    Essayer([&] { ruz->LireEtatsServeurs(formateur); });
+  }
+  // Every reference read resolves.
+  for (uint32_t numero : *base->AffectationsUtilisateurs) {
+    const TypeAffectationUtilisateur& a = base->AffectationsUtilisateurs->Donnees(numero);
+    if ((a.NumeroUtilisateur && !base->Utilisateurs->ArticleExiste(a.NumeroUtilisateur)) ||
+        (a.NumeroGroupeUtilisateurs &&
+         !base->GroupesUtilisateurs->ArticleExiste(a.NumeroGroupeUtilisateurs)) ||
+        (a.NumeroServeurDonnees && !base->ServeursDonnees->ArticleExiste(a.NumeroServeurDonnees)))
+      __builtin_trap();
+  }
+  for (uint32_t numero : *base->Utilisateurs) {
+    const uint32_t compte = base->Utilisateurs->Donnees(numero).NumeroLiveEdu;
+    if (compte && !base->LiveEdu->ArticleExiste(compte)) __builtin_trap();
+  }
+  ruz.reset();
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"valeurs_binaires", &ValeursBinaires},
     {"objets", &Objets},
@@ -405,6 +450,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"tables_stockees", &TablesStockees},
     {"commandes", &Commandes},
     {"images_base", &ImagesBase},
+    {"base_utilisateurs", &BaseUtilisateurs},
 };
 
 }  // namespace

@@ -193,6 +193,24 @@ class TFormatEssai : public TRuzFormatter {
     uint8_t produit = 0;
     LireVersion(version, produit);
   }
+  // Writing through the base: the head at the base's version, then blocks "D".
+  void EcrireEnteteBase(TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    auto* base = dynamic_cast<TRuzBase*>(Interroger<IContexteSerialisation>(GetContexte()).get());
+    const TypeVersion version = base ? base->GetVersionBase() : TypeVersion();
+    EcrireWord(kSignature);
+    EcrireLongInt(static_cast<int32_t>(version.Numeros.size()));
+    if (!version.Numeros.empty())
+      EcrireOctets(version.Numeros.data(), static_cast<int32_t>(version.Numeros.size()));
+    EcrireByte(7);
+    EcrireLongInt(0);
+  }
+  void EcrireRuzDonnee(TCustomRuzDonnee& ADonnee, TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    EcrireByte('D');
+    EcrireString(ADonnee.GetNom());
+    ADonnee.Serialiser(*this, TFSTout::Format());
+  }
   bool IlResteDesDonnees() override { return Suivant() == 'D'; }
   bool IlResteDesCommandes() override { return Suivant() == 'C'; }
   void LireRuzDonnee(TCustomRuzDonnee*& ADonnee, TRef<IErreur>& AErreur) override {

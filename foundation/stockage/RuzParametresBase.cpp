@@ -1,0 +1,95 @@
+#include "foundation/stockage/RuzParametresBase.h"
+
+#include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "platform/texte/Casse.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSNomIncorrect{"RuzParametresBase_SNomIncorrect", 61841,
+                                          "Nom de paramètres de base incorrect (décalage ?)"};
+constexpr TChaineRessource kSCanary{"RuzParametresBase_SCanary", 61842,
+                                    "Canary non vérifié (décalage ?)"};
+constexpr TChaineRessource kChaines[] = {kSNomIncorrect, kSCanary};
+
+[[noreturn]] void LeverLecture(const TChaineRessource& ATexte) {
+  throw EExceptionLectureFichier(Creer<TErreur>(ChaineRessource(ATexte)));
+}
+
+}  // namespace
+
+void EnregistrerRuzParametresBase() {
+  DeclarerChainesRessources(kChaines);
+}
+
+TRuzParametresBase::TRuzParametresBase(TRuzBaseTrans& ARuzBase, TParametresBase* AParametres,
+                                       std::string ANom)
+    : FNom(std::move(ANom)), FRuzBase(ARuzBase), FParametres(AParametres) {}
+
+// Not detached here: freed while the block still held it, it lives on until
+// the block lets it go, and the block may be gone by then.
+TRuzParametresBase::~TRuzParametresBase() = default;
+
+void TRuzParametresBase::AfterConstruction() {
+  TObjetInterfacable::AfterConstruction();
+  if (!FParametres || FRuzBase.Etat(TRuzBase::kEtatCopieDetachee)) return;
+  FParametres->SetPersistance(TRef<IPersistanceParametresBase>(this));
+  FParametres->SetBaseTrans(FRuzBase.Relais());
+  FAttache = true;
+}
+
+void TRuzParametresBase::Detacher() {
+  if (!FAttache || !FParametres) return;
+  FAttache = false;
+  FParametres->SetPersistance(nullptr);
+  FParametres->SetBaseTrans(nullptr);
+}
+
+void TRuzParametresBase::EnregistrerModification(int32_t AIndice,
+                                                 const TypeTableauParametres& AValeur, bool) {
+  FRuzBase.ModifierParametre(FNom, AIndice, AValeur);
+}
+
+bool TRuzParametresBase::ModificationAutorisee() {
+  return !FRuzBase.GetEcritureCommandes();
+}
+
+void TRuzParametresBase::EcrireEntete(IFormatter& AFormateur) {
+  AFormateur.EcrireString(FNom);
+}
+
+void TRuzParametresBase::LireEntete(IFormatter& AFormateur) {
+  std::string nom;
+  AFormateur.LireString(nom);
+  if (EnMinuscules(nom) != EnMinuscules(FNom)) LeverLecture(kSNomIncorrect);
+}
+
+void TRuzParametresBase::EcrireCanary(IFormatter& AFormateur) {
+  AFormateur.EcrireLongWord(kCanary);
+}
+
+void TRuzParametresBase::LireCanary(IFormatter& AFormateur) {
+  uint32_t valeur = 0;
+  AFormateur.LireLongWord(valeur);
+  if (valeur != kCanary) LeverLecture(kSCanary);
+}
+
+TDictionnaireRuzParametresBase::~TDictionnaireRuzParametresBase() {
+  for (auto& [nom, parametres] : FParametres) parametres->Detacher();
+}
+
+void TDictionnaireRuzParametresBase::AjouterRuzParametresBase(
+    std::unique_ptr<TRuzParametresBase> ARuzParametresBase) {
+  const std::string nom = ARuzParametresBase->GetNom();
+  if (FParametres.contains(nom)) throw EListError("Paramètres de base en double : " + nom);
+  FParametres.emplace(nom, std::move(ARuzParametresBase));
+}
+
+TRuzParametresBase* TDictionnaireRuzParametresBase::GetParametre(const std::string& ANom) const {
+  auto i = FParametres.find(ANom);
+  return i == FParametres.end() ? nullptr : i->second.get();
+}
+
+}  // namespace calvane

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/stockage/RuzBaseEcriture.h"
+#include "foundation/tests/stockage/BaseStockeeEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+using essai::TypeClasseStockee;
+using essai::TypeEleveStocke;
+
+class RuzBaseEcriture : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerStockage(); }
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("ruz_ecriture_" + TQSFactoryGUID::CreateGUIDHexa());
+    fs::create_directories(FDossier / "Bases");
+    FEleves->DeclarerReferencements();
+    FBase->InstancierPourVersion({24, 1}, false);
+    const uint32_t classe = FClasses->Creer(TypeClasseStockee{0, "6e"});
+    FEleves->Creer(TypeEleveStocke{0, "Zoé", classe});
+    FBase->SetNomBase((FDossier / "Bases" / "Ecole.xyz").string());
+  }
+  void TearDown() override {
+    FBase.reset();
+    fs::remove_all(FDossier);
+  }
+  static void Toucher(const fs::path& AChemin) {
+    fs::create_directories(AChemin.parent_path());
+    std::ofstream(AChemin) << "x";
+  }
+
+  fs::path FDossier;
+  std::unique_ptr<essai::TXiClasse> FClasses = CreerPossede<essai::TXiClasse>();
+  std::unique_ptr<essai::TXiEleve> FEleves = CreerPossede<essai::TXiEleve>(*FClasses);
+  std::unique_ptr<essai::TRuzBaseEssai> FBase =
+      CreerPossede<essai::TRuzBaseEssai>(*FClasses, *FEleves, TypeVersion{24, 1});
+};
+
+TEST_F(RuzBaseEcriture, UserParameterFilesLieInTheBasesUsersFolder) {
+  const fs::path base = FDossier / "Bases" / "Ecole.xyz";
+  const fs::path utilisateurs = FDossier / "Bases" / "Ecole" / "UTILISATEURS";
+  Toucher(utilisateurs / "01_0000002A.util");
+  EXPECT_EQ(FichierParametresUtilisateur(base.string(), 1, 42, 0),
+            (utilisateurs / "01_0000002A_00.util").string());
+  EXPECT_TRUE(fs::exists(utilisateurs / "01_0000002A_00.util"));
+  EXPECT_FALSE(fs::exists(utilisateurs / "01_0000002A.util"));
+  EXPECT_EQ(FichierParametresUtilisateur(base.string(), 0xAB, -1, 0x0C, "imp"),
+            (utilisateurs / "AB_FFFFFFFF_0C.imp").string());
+}
+
+TEST_F(RuzBaseEcriture, SavingUnderTheBasesOwnNameIsRefusedAndWritesNothing) {
+  const std::string nom = (FDossier / "Bases" / "ECOLE.XYZ").string();
+  EXPECT_EQ(EnregistrerSous(*FBase, (FDossier / "Bases" / "Ecole.xyz").string(), false),
+            "Il est impossible de créer une copie de la base courante sous le nom de la base "
+            "d'origine (" +
+                (FDossier / "Bases" / "Ecole.xyz").string() + ")");
+  EXPECT_NE(EnregistrerSous(*FBase, nom, true), "");
+  EXPECT_TRUE(fs::is_empty(FDossier / "Bases"));
+}
+
+TEST_F(RuzBaseEcriture, CopyUnderAnotherNameReadsBackInAnotherBase) {
+  const fs::path copie = FDossier / "Copie.xyz";
+  Toucher(FDossier / "Copie" / "UTILISATEURS" / "01_00000001_00.util");
+  EXPECT_EQ(EnregistrerSous(*FBase, copie.string(), true), "");
+  EXPECT_FALSE(fs::exists(FDossier / "Copie" / "UTILISATEURS" / "01_00000001_00.util"));
+  ASSERT_TRUE(fs::exists(copie));
+
+  auto classes = CreerPossede<essai::TXiClasse>();
+  auto eleves = CreerPossede<essai::TXiEleve>(*classes);
+  eleves->DeclarerReferencements();
+  auto autre = CreerPossede<essai::TRuzBaseEssai>(*classes, *eleves, TypeVersion{24, 1});
+  TRef<IErreur> erreur;
+  autre->Ouvrir(copie.string(), erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  ASSERT_EQ(eleves->NombreArticles(), 1u);
+  EXPECT_EQ(eleves->Donnees(eleves->NumeroDIdent(1)).Nom, "Zoé");
+  autre.reset();
+}
+
+TEST_F(RuzBaseEcriture, DeletingTheFilesOfABaseTakesItsUsersFilesToo) {
+  const fs::path base = FDossier / "Autre.xyz";
+  Toucher(base);
+  Toucher(FDossier / "Autre" / "UTILISATEURS" / "02_00000003_00.util");
+  EXPECT_TRUE(SupprimerFichiersBase(base.string()));
+  EXPECT_FALSE(fs::exists(base));
+  EXPECT_TRUE(fs::is_empty(FDossier / "Autre" / "UTILISATEURS"));
+  EXPECT_TRUE(SupprimerFichiersBase((FDossier / "absente.xyz").string()));
+}
+
+}  // namespace
+}  // namespace calvane
