@@ -13,8 +13,8 @@
 
 namespace calvane {
 
-#define CALVANE_METHODES_IServiceMesure(M)            \
-  M(int32_t, Additionner, (int32_t, A), (int32_t, B)) \
+#define CALVANE_METHODES_IServiceMesure(M)                        \
+  M(int32_t, Additionner, (int32_t, AGauche), (int32_t, ADroite)) \
   M(std::string, Concatener, (const std::vector<std::string>&, AParties))
 CALVANE_INTERFACE_INVOCABLE(IServiceMesure, ::calvane::IInterface,
                             "{5B0E2A44-1C3D-4E8F-9A7B-6C5D4E3F2A1B}",
@@ -29,7 +29,7 @@ class TServiceMesure : public TServiceInvocable, public virtual IServiceMesure {
 
  public:
   using TServiceInvocable::TServiceInvocable;
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
+  int32_t Additionner(int32_t AGauche, int32_t ADroite) override { return AGauche + ADroite; }
   std::string Concatener(const std::vector<std::string>& AParties) override {
     std::string r;
     for (const std::string& p : AParties) r += p;
@@ -45,10 +45,10 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
   CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
 
  public:
-  explicit TInvocateurDirect(TListeProxiesServicesInvocables& cible) : FCible(cible) {}
-  TOctets InvoquerService(const TGUID& service, int32_t methode, TOctets parametres, bool,
+  explicit TInvocateurDirect(TListeProxiesServicesInvocables& ACible) : FCible(ACible) {}
+  TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres, bool,
                           uint32_t) override {
-    return FCible.InvoquerViaProxy(service, methode, nullptr, std::move(parametres), {});
+    return FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
   }
   uint32_t TypeDeClient() override { return 1; }
   uint32_t GetAutorisationsSupplementaires() override { return 0; }
@@ -88,8 +88,10 @@ void AppelEntiers(benchmark::State& state) {
 BENCHMARK(AppelEntiers);
 
 // The same call against its limit: the two integers packed with memcpy into a
-// kept buffer, unpacked, the method called directly through its interface, and
-// the result packed and unpacked the same way.
+// buffer, unpacked, the method called through its interface (a virtual call
+// that the compiler can neither inline nor fold), and the result packed and
+// unpacked the same way. The buffer escapes after each packing, so that the
+// copies are made, not folded away.
 constexpr int32_t KAppelsParLot = 1000;
 
 void AppelEntiersContreDirect(benchmark::State& AEtat) {
@@ -112,13 +114,13 @@ void AppelEntiersContreDirect(benchmark::State& AEtat) {
           const int32_t a = total & 0xFF, b = 1;
           std::memcpy(tampon, &a, 4);
           std::memcpy(tampon + 4, &b, 4);
-          benchmark::ClobberMemory();
+          benchmark::DoNotOptimize(tampon);
           int32_t x, y;
           std::memcpy(&x, tampon, 4);
           std::memcpy(&y, tampon + 4, 4);
           const int32_t r = direct->Additionner(x, y);
           std::memcpy(tampon + 8, &r, 4);
-          benchmark::ClobberMemory();
+          benchmark::DoNotOptimize(tampon);
           int32_t lu;
           std::memcpy(&lu, tampon + 8, 4);
           total += lu;

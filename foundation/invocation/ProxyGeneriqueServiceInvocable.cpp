@@ -1,5 +1,9 @@
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 
+#include <cstring>
+#include <typeinfo>
+
+#include "foundation/invocation/SerialisateurParametreRaw.h"
 #include "foundation/invocation/SerialisateursParametres.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
@@ -80,6 +84,7 @@ TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
 void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> ADescription) {
   FDescription = std::move(ADescription);
   for (auto& cadre : FCadres) cadre.reset();  // made from the former description
+  FPlans.clear();
   if (const TTableServiceInvocable* table = FDescription->GetTable())
     LierTypesNatifs(*FDescription, *table);
   FConcentrateur->Initialiser(FDescription);
@@ -124,19 +129,83 @@ TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeConformeDI
   return methode;
 }
 
+namespace {
+
+// A value of a direct plan at the stream's position; the caller has checked
+// that the stream holds it.
+template <class TParametre>
+void LireValeurDirecte(TMemoryStream& AFlux, const TParametre& AParametre, void* AValeur) {
+  if (!AParametre.Booleen) {
+    AFlux.LireDirect(AValeur, AParametre.Taille);
+    return;
+  }
+  uint8_t octet = 0;
+  AFlux.LireDirect(&octet, 1);
+  *static_cast<bool*>(AValeur) = octet != 0;
+}
+
+}  // namespace
+
+TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::PlanDirect(
+    int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode) {
+  // Sized once for every method (the index is one of the description's), so
+  // that a nested call never moves the plans.
+  if (static_cast<size_t>(AIndice) >= FPlans.size())
+    FPlans.resize(static_cast<size_t>(FDescription->GetNombreMethodes()));
+  TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
+  if (plan.Calcule) return plan;
+  plan.Calcule = true;
+  const int32_t nombre = AMethode.GetNombreParametres();
+  if (nombre < 0 || static_cast<size_t>(nombre) > kParametresDirects) return plan;
+  TPlanDirect direct = plan;
+  direct.Nombre = static_cast<uint8_t>(nombre);
+  for (int32_t i = 0; i < nombre; ++i) {
+    const TInfoParametreServiceInvocable& p = *AMethode.GetIEmeInfoParametre(i);
+    const auto* brut = dynamic_cast<const TSerialisateurParametreRaw*>(p.FSerialisateur.get());
+    if (!brut || typeid(*brut) != typeid(TSerialisateurParametreRaw)) return plan;
+    const TTypeParametre* type = brut->TypeNatif();
+    if (!type || brut->FTaille <= 0 || static_cast<size_t>(brut->FTaille) > kTailleDirecte ||
+        type->TailleNative != static_cast<size_t>(brut->FTaille))
+      return plan;
+    switch (type->Genre) {
+      case TypeGenreParametre::Ordinal:
+      case TypeGenreParametre::Flottant:
+      case TypeGenreParametre::Int64:
+      case TypeGenreParametre::Guid:
+        break;
+      default:
+        return plan;  // sets are padded and checked, records have their own layout
+    }
+    TParametreDirect& d = direct.Parametres[static_cast<size_t>(i)];
+    d.Taille = static_cast<uint8_t>(brut->FTaille);
+    d.Entrant = p.FModes.Contient(mpEntrant);
+    d.Sortant = p.FModes.Contient(mpSortant);
+    d.Booleen = type->Booleen && brut->FTaille == 1;
+    if (d.Entrant) direct.TailleEntrante += d.Taille;
+    if (d.Sortant) direct.TailleSortante += d.Taille;
+  }
+  direct.Direct = true;
+  plan = direct;
+  return plan;
+}
+
 void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre) {
   TInfoMethodeServiceInvocable& methode = MethodeConformeDIndice(AIndice);
   if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
     detail::MethodeInconnue(FGuidService, AIndice);
-  const TRef<IContexteSerialisation> contexte =
-      FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
+  const TPlanDirect& plan = PlanDirect(AIndice, methode);
 
   // The kept stream, unless a nested call holds it.
   TOccupation occupation(FFluxAppelOccupe);
   TMemoryStream fluxLocal;
   TMemoryStream& flux = occupation.Prise() ? FFluxAppel : fluxLocal;
   flux.Clear();
-  {
+  TRef<IContexteSerialisation> contexte;
+  if (plan.Direct) {
+    for (size_t i = 0; i < plan.Nombre; ++i)
+      if (plan.Parametres[i].Entrant) flux.EcrireDirect(ACadre[i], plan.Parametres[i].Taille);
+  } else {
+    contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
     TBinaryFormatter formateur(flux);
     formateur.SetContexte(contexte);
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
@@ -149,6 +218,16 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   flux.Adopter(InvoquerParInvocateur(AIndice, flux.Extraire(), methode.FAutorisationsSpeciales));
   if (FAsynchronePossible && flux.Size() == 0) return;
 
+  if (plan.Direct && flux.Size() >= plan.TailleSortante) {
+    for (size_t i = plan.Nombre; i-- > 0;) {
+      const TParametreDirect& d = plan.Parametres[i];
+      if (!d.Sortant) continue;
+      LireValeurDirecte(flux, d, ACadre[i]);
+    }
+    return;
+  }
+  // A short result reads through the serialisers, which raise as they do.
+  if (plan.Direct) contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
   TBinaryFormatter formateur(flux);
   formateur.SetContexte(contexte);
   for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
@@ -172,11 +251,33 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
   // The skeleton calls the local method with the containers' values: their
   // count and each one's type (so its size) must be the declaration's. A kept
   // frame was made after that check, against the same description and table.
-  if (!place) MethodeConformeDIndice(AIndice, table);
+  TPlanDirect& plan = PlanDirect(AIndice, methode);
+  if (!place && !plan.VerifieContreTable) {
+    MethodeConformeDIndice(AIndice, table);
+    plan.VerifieContreTable = true;
+  }
   void* cible = nullptr;
   if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
     throw EIntfCastError("Interface non supportée");
   const TRef<IInterface> garde = TRef<IInterface>::Adopter(table->VersIInterface(cible));
+
+  if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {
+    // The values on the stack, zero before the parameters that go are read.
+    alignas(16) uint8_t valeurs[kParametresDirects][kTailleDirecte];
+    void* adresses[kParametresDirects];
+    TMemoryStream flux;
+    flux.Adopter(std::move(AParametres));
+    for (size_t i = 0; i < plan.Nombre; ++i) {
+      std::memset(valeurs[i], 0, kTailleDirecte);
+      adresses[i] = valeurs[i];
+      if (plan.Parametres[i].Entrant) LireValeurDirecte(flux, plan.Parametres[i], valeurs[i]);
+    }
+    table->Executer(cible, AIndice, TCadreAppel{adresses, plan.Nombre});
+    flux.Clear();
+    for (size_t i = plan.Nombre; i-- > 0;)
+      if (plan.Parametres[i].Sortant) flux.EcrireDirect(valeurs[i], plan.Parametres[i].Taille);
+    return flux.Extraire();
+  }
 
   // The method's kept containers, or new ones when a nested call holds them.
   std::unique_ptr<TCadreExecution> nouveau;

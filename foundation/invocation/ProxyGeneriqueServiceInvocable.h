@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,31 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   TMemoryStream FFluxAppel;
   bool FFluxAppelOccupe = false;
   std::vector<std::unique_ptr<TCadreExecution>> FCadres;
+
+  // A method whose values are all plain bytes (ordinals, Boolean, floats,
+  // Int64, GUIDs: raw serialisers bound to a native type of the same size)
+  // goes straight between the call's values and the stream, as the same bytes
+  // that its serialisers would write, without formatter nor containers.
+  static constexpr size_t kParametresDirects = 8;
+  static constexpr size_t kTailleDirecte = 16;
+  struct TParametreDirect {
+    uint8_t Taille = 0;
+    bool Entrant = false;
+    bool Sortant = false;
+    bool Booleen = false;  // any byte from the peer reads as 0 or 1
+  };
+  struct TPlanDirect {
+    bool Calcule = false;
+    bool Direct = false;
+    // Checked against the interface's table by the skeleton side.
+    bool VerifieContreTable = false;
+    uint8_t Nombre = 0;
+    int32_t TailleEntrante = 0;
+    int32_t TailleSortante = 0;
+    std::array<TParametreDirect, kParametresDirects> Parametres{};
+  };
+  TPlanDirect& PlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode);
+  std::vector<TPlanDirect> FPlans;
 };
 
 }  // namespace calvane

@@ -29,7 +29,7 @@ struct TCadreAppel {
   void* const* Valeurs = nullptr;
   size_t Nombre = 0;
 
-  void* operator[](size_t i) const { return Valeurs[i]; }
+  void* operator[](size_t AIndice) const { return Valeurs[AIndice]; }
 };
 
 // How the declaration of a parameter passes it; the modes and the frame slot follow.

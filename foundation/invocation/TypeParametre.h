@@ -110,20 +110,20 @@ struct TEstRecordPacked : std::false_type {};
 namespace detail {
 
 template <class T>
-void Construire(void* a) {
-  ::new (a) T();
+void Construire(void* AAdresse) {
+  ::new (AAdresse) T();
 }
 template <class T>
-void Detruire(void* a) {
-  static_cast<T*>(a)->~T();
+void Detruire(void* AAdresse) {
+  static_cast<T*>(AAdresse)->~T();
 }
 template <class T>
-void Copier(const void* s, void* d) {
-  *static_cast<T*>(d) = *static_cast<const T*>(s);
+void Copier(const void* ASource, void* ADestination) {
+  *static_cast<T*>(ADestination) = *static_cast<const T*>(ASource);
 }
 template <class T>
-void Reinitialiser(void* a, bool) {
-  *static_cast<T*>(a) = T();
+void Reinitialiser(void* AAdresse, bool) {
+  *static_cast<T*>(AAdresse) = T();
 }
 
 template <class T>
@@ -194,8 +194,8 @@ TTypeParametre DecrireRecord() {
   using Membres = boost::describe::describe_members<T, boost::describe::mod_public>;
   TTypeParametre t = Valeur<T>(TypeGenreParametre::Record, "record", 0, 1);
   int32_t position = 0;
-  boost::mp11::mp_for_each<Membres>([&](auto d) {
-    using D = decltype(d);
+  boost::mp11::mp_for_each<Membres>([&](auto AMembre) {
+    using D = decltype(AMembre);
     using TypeChamp = std::remove_cvref_t<decltype(std::declval<T&>().*D::pointer)>;
     static_assert(!TEstSpan<TypeChamp>::value, "un tableau ouvert n'est qu'un paramètre");
     const TTypeParametre& type = TypeParametre<TypeChamp>();
@@ -251,26 +251,28 @@ TTypeParametre Decrire() {
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Interface, "interface", 4, 4);
     t.ChampsGeres = true;
     t.Guid = &I::IID;
-    t.LireInterface = [](const void* a) -> IInterface* {
-      return static_cast<IInterface*>(static_cast<const T*>(a)->get());
+    t.LireInterface = [](const void* AAdresse) -> IInterface* {
+      return static_cast<IInterface*>(static_cast<const T*>(AAdresse)->get());
     };
-    t.AdopterInterface = [](void* a, void* ATypee) {
-      *static_cast<T*>(a) = T::Adopter(static_cast<I*>(ATypee));
+    t.AdopterInterface = [](void* AAdresse, void* ATypee) {
+      *static_cast<T*>(AAdresse) = T::Adopter(static_cast<I*>(ATypee));
     };
     return t;
   } else if constexpr (kEstObjet<T>) {
     using C = std::remove_pointer_t<T>;
     TTypeParametre t = Valeur<T>(TypeGenreParametre::Objet, "class", 4, 4);
-    t.Reinitialiser = [](void* a, bool ALiberer) {
-      C*& objet = *static_cast<C**>(a);
+    t.Reinitialiser = [](void* AAdresse, bool ALiberer) {
+      C*& objet = *static_cast<C**>(AAdresse);
       if (ALiberer && objet) objet->Liberer();
       objet = nullptr;
     };
-    t.LireObjet = [](const void* a) -> TObjetInterfacable* { return *static_cast<C* const*>(a); };
-    t.AffecterObjet = [](void* a, TObjetInterfacable* AObjet) {
+    t.LireObjet = [](const void* AAdresse) -> TObjetInterfacable* {
+      return *static_cast<C* const*>(AAdresse);
+    };
+    t.AffecterObjet = [](void* AAdresse, TObjetInterfacable* AObjet) {
       C* typee = dynamic_cast<C*>(AObjet);
       if (AObjet && !typee) return false;
-      *static_cast<C**>(a) = typee;
+      *static_cast<C**>(AAdresse) = typee;
       return true;
     };
     return t;
@@ -280,13 +282,15 @@ TTypeParametre Decrire() {
     TTypeParametre t = Valeur<T>(TypeGenreParametre::TableauDynamique, "array", 4, 4);
     t.ChampsGeres = true;
     t.Element = &TypeParametre<E>();
-    t.Nombre = [](const void* a) { return static_cast<const T*>(a)->size(); };
-    t.Redimensionner = [](void* a, size_t n) {
-      T& v = *static_cast<T*>(a);
+    t.Nombre = [](const void* AAdresse) { return static_cast<const T*>(AAdresse)->size(); };
+    t.Redimensionner = [](void* AAdresse, size_t ANombre) {
+      T& v = *static_cast<T*>(AAdresse);
       v.clear();
-      v.resize(n);
+      v.resize(ANombre);
     };
-    t.AdresseElement = [](void* a, size_t i) -> void* { return &(*static_cast<T*>(a))[i]; };
+    t.AdresseElement = [](void* AAdresse, size_t AIndice) -> void* {
+      return &(*static_cast<T*>(AAdresse))[AIndice];
+    };
     return t;
   } else if constexpr (TEstArray<T>::value) {
     using E = typename T::value_type;
@@ -299,7 +303,9 @@ TTypeParametre Decrire() {
     t.Element = &element;
     t.NombreElements = static_cast<int32_t>(std::tuple_size_v<T>);
     t.Nombre = [](const void*) { return std::tuple_size_v<T>; };
-    t.AdresseElement = [](void* a, size_t i) -> void* { return &(*static_cast<T*>(a))[i]; };
+    t.AdresseElement = [](void* AAdresse, size_t AIndice) -> void* {
+      return &(*static_cast<T*>(AAdresse))[AIndice];
+    };
     return t;
   } else if constexpr (TEstSpan<T>::value) {
     using E = std::remove_const_t<typename T::element_type>;
@@ -314,22 +320,25 @@ TTypeParametre Decrire() {
     t.Construire = &Construire<V>;
     t.Detruire = &Detruire<V>;
     // What an open array holds is the caller's: nothing is owned or copied.
-    t.Copier = [](const void* s, void* d) {
-      *static_cast<std::span<const E>*>(d) = *static_cast<const std::span<const E>*>(s);
+    t.Copier = [](const void* ASource, void* ADestination) {
+      *static_cast<std::span<const E>*>(ADestination) =
+          *static_cast<const std::span<const E>*>(ASource);
     };
     t.Reinitialiser = [](void*, bool) {};
     t.Element = &TypeParametre<E>();
     // A frame holds the view itself; only a container made here holds the storage around it.
-    t.Nombre = [](const void* a) { return static_cast<const std::span<const E>*>(a)->size(); };
-    t.Redimensionner = [](void* a, size_t n) {
-      V& v = *reinterpret_cast<V*>(a);
+    t.Nombre = [](const void* AAdresse) {
+      return static_cast<const std::span<const E>*>(AAdresse)->size();
+    };
+    t.Redimensionner = [](void* AAdresse, size_t ANombre) {
+      V& v = *reinterpret_cast<V*>(AAdresse);
       if (!v.Stockage) v.Stockage = new std::vector<E>;
       v.Stockage->clear();
-      v.Stockage->resize(n);
+      v.Stockage->resize(ANombre);
       v.Vue = *v.Stockage;
     };
-    t.AdresseElement = [](void* a, size_t i) -> void* {
-      return const_cast<E*>(&(*static_cast<std::span<const E>*>(a))[i]);
+    t.AdresseElement = [](void* AAdresse, size_t AIndice) -> void* {
+      return const_cast<E*>(&(*static_cast<std::span<const E>*>(AAdresse))[AIndice]);
     };
     return t;
   } else if constexpr (boost::describe::has_describe_members<T>::value) {

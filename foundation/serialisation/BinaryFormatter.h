@@ -171,7 +171,7 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   template <class T>
   int32_t LireFixe(T& AValeur) {
     uint8_t octets[sizeof(T)];
-    if (FMemoire && FMemoire->LireDirect(octets, sizeof(T))) [[likely]] {
+    if (FMemoire && FMemoire->LireDirectFixe<sizeof(T)>(octets)) [[likely]] {
       AValeur = detail::DecoderLE<T>(octets);
       return sizeof(T);
     }

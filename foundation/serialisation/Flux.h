@@ -105,6 +105,17 @@ class TMemoryStream : public TStream {
     FPosition += static_cast<int64_t>(ANombre);
     return true;
   }
+  // The same for a value of a fixed size, as the formatters read their
+  // primitives: the new position is computed once and checked against the size.
+  template <size_t KTaille>
+  bool LireDirectFixe(void* ATampon) {
+    const int64_t fin = FPosition + static_cast<int64_t>(KTaille);
+    if (fin > FTaille) [[unlikely]]
+      return false;
+    std::memcpy(ATampon, FTampon.data() + FPosition, KTaille);
+    FPosition = fin;
+    return true;
+  }
   // The next ANombre bytes in place, the position moved past them; null when
   // fewer are left. Valid until the next write.
   const char* LireEnPlace(size_t ANombre) {

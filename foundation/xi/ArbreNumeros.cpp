@@ -4,103 +4,73 @@
 #include <cstring>
 #include <utility>
 
+#include "foundation/xi/ArbreNumerosNoeuds.h"
+
 namespace calvane {
 
 namespace {
-constexpr int32_t kFeuille = 120;  // elements per leaf
-constexpr int32_t kInterne = 48;   // children per inner node
+
+using namespace arbre_numeros;
+
 constexpr int32_t kRemplissage = kFeuille * 7 / 8;
-}  // namespace
 
-struct TArbreNumeros::Noeud {
-  int32_t Nombre = 0;
-  bool EstFeuille;
-  explicit Noeud(bool AEstFeuille) : EstFeuille(AEstFeuille) {}
-};
-
-namespace {
-
-using Noeud = TArbreNumeros::Noeud;
-
-struct Feuille : Noeud {
-  Feuille() : Noeud(true) {}
-  uint32_t Valeurs[kFeuille];
-  uint64_t Cles[kFeuille];
-};
-
-struct Interne : Noeud {
-  Interne() : Noeud(false) {}
-  int32_t Somme = 0;  // elements below the node
-  Noeud* Enfants[kInterne];
-  int32_t Comptes[kInterne];        // elements below each child
-  uint32_t Premiers[kInterne];      // first element below each child
-  uint64_t ClesPremiers[kInterne];  // and its key
-};
-
-Feuille* CommeFeuille(Noeud* n) {
-  return static_cast<Feuille*>(n);
+int32_t Total(const Noeud* ANoeud) {
+  return ANoeud->EstFeuille ? ANoeud->Nombre : CommeInterne(ANoeud)->Somme;
 }
-Interne* CommeInterne(Noeud* n) {
-  return static_cast<Interne*>(n);
+uint32_t PremierDe(const Noeud* ANoeud) {
+  return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Valeurs[0] : CommeInterne(ANoeud)->Premiers[0];
 }
-const Feuille* CommeFeuille(const Noeud* n) {
-  return static_cast<const Feuille*>(n);
-}
-const Interne* CommeInterne(const Noeud* n) {
-  return static_cast<const Interne*>(n);
+uint64_t CleDuPremier(const Noeud* ANoeud) {
+  return ANoeud->EstFeuille ? CommeFeuille(ANoeud)->Cles[0] : CommeInterne(ANoeud)->ClesPremiers[0];
 }
 
-int32_t Total(const Noeud* n) {
-  return n->EstFeuille ? n->Nombre : CommeInterne(n)->Somme;
-}
-uint32_t PremierDe(const Noeud* n) {
-  return n->EstFeuille ? CommeFeuille(n)->Valeurs[0] : CommeInterne(n)->Premiers[0];
-}
-uint64_t CleDuPremier(const Noeud* n) {
-  return n->EstFeuille ? CommeFeuille(n)->Cles[0] : CommeInterne(n)->ClesPremiers[0];
-}
-
-void Liberer(Noeud* n) {
-  if (!n) return;
-  if (n->EstFeuille) {
-    delete CommeFeuille(n);
+void Liberer(Noeud* ANoeud) {
+  if (!ANoeud) return;
+  if (ANoeud->EstFeuille) {
+    delete CommeFeuille(ANoeud);
     return;
   }
-  for (int32_t i = 0; i < n->Nombre; ++i) Liberer(CommeInterne(n)->Enfants[i]);
-  delete CommeInterne(n);
+  for (int32_t i = 0; i < ANoeud->Nombre; ++i) Liberer(CommeInterne(ANoeud)->Enfants[i]);
+  delete CommeInterne(ANoeud);
 }
 
-void PoserEnfant(Interne* n, int32_t i, Noeud* AEnfant) {
-  n->Enfants[i] = AEnfant;
-  n->Comptes[i] = Total(AEnfant);
-  n->Premiers[i] = PremierDe(AEnfant);
-  n->ClesPremiers[i] = CleDuPremier(AEnfant);
+void PoserEnfant(Interne* ANoeud, int32_t AIndice, Noeud* AEnfant) {
+  ANoeud->Enfants[AIndice] = AEnfant;
+  ANoeud->Comptes[AIndice] = Total(AEnfant);
+  ANoeud->Premiers[AIndice] = PremierDe(AEnfant);
+  ANoeud->ClesPremiers[AIndice] = CleDuPremier(AEnfant);
 }
 
-void OuvrirCase(Interne* n, int32_t i) {
-  int32_t k = n->Nombre - i;
-  std::memmove(&n->Enfants[i + 1], &n->Enfants[i], sizeof(Noeud*) * static_cast<size_t>(k));
-  std::memmove(&n->Comptes[i + 1], &n->Comptes[i], sizeof(int32_t) * static_cast<size_t>(k));
-  std::memmove(&n->Premiers[i + 1], &n->Premiers[i], sizeof(uint32_t) * static_cast<size_t>(k));
-  std::memmove(&n->ClesPremiers[i + 1], &n->ClesPremiers[i],
+void OuvrirCase(Interne* ANoeud, int32_t AIndice) {
+  int32_t k = ANoeud->Nombre - AIndice;
+  std::memmove(&ANoeud->Enfants[AIndice + 1], &ANoeud->Enfants[AIndice],
+               sizeof(Noeud*) * static_cast<size_t>(k));
+  std::memmove(&ANoeud->Comptes[AIndice + 1], &ANoeud->Comptes[AIndice],
+               sizeof(int32_t) * static_cast<size_t>(k));
+  std::memmove(&ANoeud->Premiers[AIndice + 1], &ANoeud->Premiers[AIndice],
+               sizeof(uint32_t) * static_cast<size_t>(k));
+  std::memmove(&ANoeud->ClesPremiers[AIndice + 1], &ANoeud->ClesPremiers[AIndice],
                sizeof(uint64_t) * static_cast<size_t>(k));
-  ++n->Nombre;
+  ++ANoeud->Nombre;
 }
 
-void FermerCase(Interne* n, int32_t i) {
-  int32_t k = n->Nombre - i - 1;
-  std::memmove(&n->Enfants[i], &n->Enfants[i + 1], sizeof(Noeud*) * static_cast<size_t>(k));
-  std::memmove(&n->Comptes[i], &n->Comptes[i + 1], sizeof(int32_t) * static_cast<size_t>(k));
-  std::memmove(&n->Premiers[i], &n->Premiers[i + 1], sizeof(uint32_t) * static_cast<size_t>(k));
-  std::memmove(&n->ClesPremiers[i], &n->ClesPremiers[i + 1],
+void FermerCase(Interne* ANoeud, int32_t AIndice) {
+  int32_t k = ANoeud->Nombre - AIndice - 1;
+  std::memmove(&ANoeud->Enfants[AIndice], &ANoeud->Enfants[AIndice + 1],
+               sizeof(Noeud*) * static_cast<size_t>(k));
+  std::memmove(&ANoeud->Comptes[AIndice], &ANoeud->Comptes[AIndice + 1],
+               sizeof(int32_t) * static_cast<size_t>(k));
+  std::memmove(&ANoeud->Premiers[AIndice], &ANoeud->Premiers[AIndice + 1],
+               sizeof(uint32_t) * static_cast<size_t>(k));
+  std::memmove(&ANoeud->ClesPremiers[AIndice], &ANoeud->ClesPremiers[AIndice + 1],
                sizeof(uint64_t) * static_cast<size_t>(k));
-  --n->Nombre;
+  --ANoeud->Nombre;
 }
 
-void RecalculerTotal(Interne* n) {
+void RecalculerTotal(Interne* ANoeud) {
   int32_t t = 0;
-  for (int32_t i = 0; i < n->Nombre; ++i) t += n->Comptes[i];
-  n->Somme = t;
+  for (int32_t i = 0; i < ANoeud->Nombre; ++i) t += ANoeud->Comptes[i];
+  ANoeud->Somme = t;
 }
 
 // Inserts and answers the new right sibling when the node had to split.
@@ -166,14 +136,14 @@ Noeud* InsererDans(Noeud* ANoeud, int32_t APos, uint32_t AValeur, uint64_t ACle)
 }
 
 // Merges the child at i with a neighbour when it has become sparse.
-void Reequilibrer(Interne* n, int32_t i) {
-  Noeud* enfant = n->Enfants[i];
+void Reequilibrer(Interne* ANoeud, int32_t AIndice) {
+  Noeud* enfant = ANoeud->Enfants[AIndice];
   int32_t minimum = enfant->EstFeuille ? kFeuille / 4 : kInterne / 4;
   int32_t capacite = enfant->EstFeuille ? kFeuille : kInterne;
-  if (enfant->Nombre >= minimum || n->Nombre < 2) return;
-  int32_t g = i + 1 < n->Nombre ? i : i - 1;  // merge children g and g + 1
-  Noeud* gauche = n->Enfants[g];
-  Noeud* droite = n->Enfants[g + 1];
+  if (enfant->Nombre >= minimum || ANoeud->Nombre < 2) return;
+  int32_t g = AIndice + 1 < ANoeud->Nombre ? AIndice : AIndice - 1;  // merge children g and g + 1
+  Noeud* gauche = ANoeud->Enfants[g];
+  Noeud* droite = ANoeud->Enfants[g + 1];
   if (gauche->Nombre + droite->Nombre > capacite) return;
   if (gauche->EstFeuille) {
     std::memcpy(&CommeFeuille(gauche)->Valeurs[gauche->Nombre], CommeFeuille(droite)->Valeurs,
@@ -197,8 +167,8 @@ void Reequilibrer(Interne* n, int32_t i) {
     ig->Somme += id->Somme;
     delete id;
   }
-  FermerCase(n, g + 1);
-  PoserEnfant(n, g, gauche);
+  FermerCase(ANoeud, g + 1);
+  PoserEnfant(ANoeud, g, gauche);
 }
 
 // Answers the element and its key.
@@ -441,63 +411,18 @@ int32_t TArbreNumeros::PremiereSans(TPredicat AAvant, const void* AContexte) con
 bool TArbreNumeros::ChercherPremierSans(TPredicatCle AAvant, const void* AContexte,
                                         uint32_t& AValeur, uint64_t& ACle,
                                         int32_t* APosition) const {
-  const Noeud* noeud = FRacine;
-  int32_t base = 0;
-  // The first element after the subtree being descended, when there is one.
-  bool suivant = false;
-  uint32_t valeurSuivante = 0;
-  uint64_t cleSuivante = 0;
-  while (!noeud->EstFeuille) {
-    const Interne* n = CommeInterne(noeud);
-    // The last child whose first element still satisfies the predicate.
-    if (!AAvant(AContexte, n->Premiers[0], n->ClesPremiers[0])) {
-      // Everything below is at or after the answer: it is the subtree's first element.
-      if (APosition) *APosition = base;
-      AValeur = n->Premiers[0];
-      ACle = n->ClesPremiers[0];
-      return true;
-    }
-    int32_t bas = 0, haut = n->Nombre - 1;
-    while (bas < haut) {
-      const int32_t milieu = (bas + haut + 1) / 2;
-      if (AAvant(AContexte, n->Premiers[milieu], n->ClesPremiers[milieu]))
-        bas = milieu;
-      else
-        haut = milieu - 1;
-    }
-    if (bas + 1 < n->Nombre) {
-      suivant = true;
-      valeurSuivante = n->Premiers[bas + 1];
-      cleSuivante = n->ClesPremiers[bas + 1];
-    }
-    if (APosition)
-      for (int32_t i = 0; i < bas; ++i) base += n->Comptes[i];
-    noeud = n->Enfants[bas];
-  }
-  const Feuille* f = CommeFeuille(noeud);
-  int32_t bas = 0, haut = f->Nombre;
-  while (bas < haut) {
-    const int32_t milieu = (bas + haut) / 2;
-    if (AAvant(AContexte, f->Valeurs[milieu], f->Cles[milieu]))
-      bas = milieu + 1;
-    else
-      haut = milieu;
-  }
-  if (APosition) *APosition = base + bas;
-  if (bas < f->Nombre) {
-    AValeur = f->Valeurs[bas];
-    ACle = f->Cles[bas];
-    return true;
-  }
-  AValeur = valeurSuivante;
-  ACle = cleSuivante;
-  return suivant;
+  return ChercherPremierSansEnLigne(
+      [&](uint32_t AElement, uint64_t ACleElement) {
+        return AAvant(AContexte, AElement, ACleElement);
+      },
+      AValeur, ACle, APosition);
 }
 
 int32_t TArbreNumeros::Trouver(uint32_t AValeur, bool& APresent) const {
-  int32_t pos = PremiereSans([](const void* ACtx, int32_t, uint32_t v,
-                                uint64_t) { return v < *static_cast<const uint32_t*>(ACtx); },
-                             &AValeur);
+  int32_t pos =
+      PremiereSans([](const void* AContexte, int32_t, uint32_t AElement,
+                      uint64_t) { return AElement < *static_cast<const uint32_t*>(AContexte); },
+                   &AValeur);
   APresent = pos < FNombre && Lire(pos) == AValeur;
   return pos;
 }
@@ -553,21 +478,21 @@ void TArbreNumeros::ValiderTransaction() {
   }
 }
 
-void TArbreNumeros::Rejouer(const TEntree& e) {
-  switch (e.Op) {
+void TArbreNumeros::Rejouer(const TEntree& AEntree) {
+  switch (AEntree.Op) {
     case TypeOp::opInsertion:
-      Inserer(e.Position, e.Valeur, e.Cle);
+      Inserer(AEntree.Position, AEntree.Valeur, AEntree.Cle);
       break;
     case TypeOp::opSuppression:
-      Supprimer(e.Position);
+      Supprimer(AEntree.Position);
       break;
     case TypeOp::opRemplacement:
-      Remplacer(e.Position, e.Valeur, e.Cle);
+      Remplacer(AEntree.Position, AEntree.Valeur, AEntree.Cle);
       break;
     case TypeOp::opRestauration:
       Liberer(FRacine);
-      FRacine = e.Sauvegarde;
-      FNombre = e.Compte;
+      FRacine = AEntree.Sauvegarde;
+      FNombre = AEntree.Compte;
       break;
   }
 }

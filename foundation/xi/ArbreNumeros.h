@@ -64,6 +64,11 @@ class TArbreNumeros {
   using TPredicatCle = bool (*)(const void* AContexte, uint32_t AValeur, uint64_t ACle);
   bool ChercherPremierSans(TPredicatCle AAvant, const void* AContexte, uint32_t& AValeur,
                            uint64_t& ACle, int32_t* APosition = nullptr) const;
+  // The same with a predicate (element, key) inlined into the search; defined
+  // in ArbreNumerosNoeuds.h, for the sources that search in their inner loops.
+  template <class TAvant>
+  bool ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& AValeur, uint64_t& ACle,
+                                  int32_t* APosition = nullptr) const;
 
   // The sequence as a set of unsigned numbers kept in ascending order.
   int32_t Trouver(uint32_t AValeur, bool& APresent) const;
@@ -101,7 +106,7 @@ class TArbreNumeros {
   void Noter(TypeOp AOp, int32_t APosition, uint32_t AValeur, uint64_t ACle) {
     if (Journaliser()) FJournal.push_back({AOp, APosition, AValeur, ACle, nullptr, 0});
   }
-  void Rejouer(const TEntree& e);
+  void Rejouer(const TEntree& AEntree);
 
   Noeud* FRacine;
   int32_t FNombre = 0;

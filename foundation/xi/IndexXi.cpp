@@ -7,6 +7,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/ChampsRTTI.h"
+#include "foundation/xi/ArbreNumerosNoeuds.h"
 #include "platform/texte/ComparaisonLocale.h"
 #include "platform/texte/Encodages.h"
 
@@ -46,8 +47,10 @@ bool LectureTexte(TComparateur_ AComparateur, bool& ACourt, uint32_t& ADrapeaux)
   return ACourt || AComparateur == &B::ComparerString || AComparateur == &B::ComparerTexte;
 }
 
-int32_t ComparerParChamps(const void* ADonnees, const void* a, const void* b, int32_t ANbChamps) {
-  return static_cast<const TComparateurChamps*>(ADonnees)->ComparerArticles(a, b, ANbChamps);
+int32_t ComparerParChamps(const void* ADonnees, const void* AGauche, const void* ADroite,
+                          int32_t ANbChamps) {
+  return static_cast<const TComparateurChamps*>(ADonnees)->ComparerArticles(AGauche, ADroite,
+                                                                            ANbChamps);
 }
 
 }  // namespace
@@ -245,17 +248,16 @@ int32_t TIndexComparaison_::Position(const void* ACle, int32_t ADeclaration, uin
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t position = 0;
-  FListe.ChercherPremierSans(
-      [](const void* ACtx, uint32_t e, uint64_t ACleE) {
-        const auto& c = *static_cast<const TCible*>(ACtx);
-        // Whether entry e sorts before the target (key, declaration, number).
-        int32_t r = ComparerCible(c, e, ACleE);
+  FListe.ChercherPremierSansEnLigne(
+      [&cible](uint32_t AElement, uint64_t ACleElement) {
+        // Whether the element sorts before the target (key, declaration, number).
+        const int32_t r = ComparerCible(cible, AElement, ACleElement);
         if (r != 0) return r > 0;
-        int32_t d = c.Index->DeclarationDe(e);
-        if (d != c.Declaration) return c.Declaration > d;
-        return c.Numero > e;
+        const int32_t declaration = cible.Index->DeclarationDe(AElement);
+        if (declaration != cible.Declaration) return cible.Declaration > declaration;
+        return cible.Numero > AElement;
       },
-      &cible, e, cleE, &position);
+      e, cleE, &position);
   return position;
 }
 
@@ -264,11 +266,19 @@ int32_t TIndexComparaison_::PositionCible(const TCible& ACible, bool& ATrouve,
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t position = 0;
-  const bool present = FListe.ChercherPremierSans(
-      [](const void* ACtx, uint32_t e, uint64_t ACleE) {
-        return ComparerCible(*static_cast<const TCible*>(ACtx), e, ACleE) > 0;
-      },
-      &ACible, e, cleE, &position);
+  const uint64_t masque = ACible.Masque, prefixe = ACible.Prefixe;
+  // A key whose prefix says it all (an identifier) is found on the prefixes alone.
+  const bool present = ACible.Exacte
+                           ? FListe.ChercherPremierSansEnLigne(
+                                 [masque, prefixe](uint32_t, uint64_t ACleElement) {
+                                   return (ACleElement & masque) < prefixe;
+                                 },
+                                 e, cleE, &position)
+                           : FListe.ChercherPremierSansEnLigne(
+                                 [&ACible](uint32_t AElement, uint64_t ACleElement) {
+                                   return ComparerCible(ACible, AElement, ACleElement) > 0;
+                                 },
+                                 e, cleE, &position);
   ATrouve = present && ComparerCible(ACible, e, cleE) == 0;
   ANumero = ATrouve ? e : 0;
   return position;
@@ -282,9 +292,9 @@ int32_t TIndexComparaison_::PositionCle(const void* ACle, int32_t ANbChamps) con
 
 bool TIndexComparaison_::DoublonUnique(const void* ACle, int32_t APosition,
                                        uint32_t ANumero) const {
-  auto conflit = [&](int32_t p) {
-    if (p < 0 || p >= FListe.Nombre()) return false;
-    uint32_t e = FListe.Lire(p);
+  auto conflit = [&](int32_t AEmplacement) {
+    if (AEmplacement < 0 || AEmplacement >= FListe.Nombre()) return false;
+    uint32_t e = FListe.Lire(AEmplacement);
     return e != ANumero && DeclarationDe(e) == modeUnique &&
            Comparer(ACle, EnregistrementDe(e), 0) == 0;
   };
@@ -328,7 +338,8 @@ void TIndexComparaison_::Reconstruire() {
   numeros.reserve(FXi.NombreArticles());
   for (uint32_t n : FXi)
     if (DeclarationDe(n) != modeNonIndexe) numeros.push_back(n);
-  TMergeSort<uint32_t>::Sort(numeros, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
+  TMergeSort<uint32_t>::Sort(
+      numeros, [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); });
   std::vector<uint64_t> prefixes(numeros.size());
   for (size_t i = 0; i < numeros.size(); ++i) prefixes[i] = Prefixe(EnregistrementDe(numeros[i]));
   FEnAttente.Vider();
@@ -362,11 +373,11 @@ void TIndexComparaison_::PlacerEnAttente() {
   for (uint32_t n : FEnAttente.Valeurs())
     if (DeclarationDe(n) != modeNonIndexe) nouvelles.push_back({n, Prefixe(EnregistrementDe(n))});
   FEnAttente.Vider();
-  auto ordre = [this](uint32_t a, uint32_t b) { return Ordre(a, b); };
+  auto ordre = [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); };
   // Prefixes order as the keys do; records are compared only on equal prefixes.
-  auto avant = [&](const TEntree& a, const TEntree& b) {
-    if (a.Prefixe != b.Prefixe) return a.Prefixe < b.Prefixe;
-    return ordre(a.Numero, b.Numero) < 0;
+  auto avant = [&](const TEntree& AGauche, const TEntree& ADroite) {
+    if (AGauche.Prefixe != ADroite.Prefixe) return AGauche.Prefixe < ADroite.Prefixe;
+    return ordre(AGauche.Numero, ADroite.Numero) < 0;
   };
   std::sort(nouvelles.begin(), nouvelles.end(), avant);
   if (static_cast<int64_t>(nouvelles.size()) * 4 >= FListe.Nombre()) {
@@ -583,11 +594,11 @@ int32_t TIndexComparaison_::NombrePourCle(const void* ACle, int32_t ANbChamps) {
   uint32_t e = 0;
   uint64_t cleE = 0;
   int32_t fin = 0;
-  FListe.ChercherPremierSans(
-      [](const void* ACtx, uint32_t e, uint64_t ACleE) {
-        return ComparerCible(*static_cast<const TCible*>(ACtx), e, ACleE) >= 0;
+  FListe.ChercherPremierSansEnLigne(
+      [&cible](uint32_t AElement, uint64_t ACleElement) {
+        return ComparerCible(cible, AElement, ACleElement) >= 0;
       },
-      &cible, e, cleE, &fin);
+      e, cleE, &fin);
   return fin - debut;
 }
 
@@ -610,7 +621,8 @@ std::vector<uint32_t> TIndexComparaison_::NumerosFiltres(const std::vector<uint3
   std::vector<uint32_t> gardes;
   for (uint32_t n : ANumeros)
     if (FXi.ArticleExiste(n) && DeclarationDe(n) != modeNonIndexe) gardes.push_back(n);
-  TMergeSort<uint32_t>::Sort(gardes, [this](uint32_t a, uint32_t b) { return Ordre(a, b); });
+  TMergeSort<uint32_t>::Sort(
+      gardes, [this](uint32_t AGauche, uint32_t ADroite) { return Ordre(AGauche, ADroite); });
   if (ASansRepetition) gardes.erase(std::unique(gardes.begin(), gardes.end()), gardes.end());
   return gardes;
 }
@@ -700,9 +712,10 @@ std::vector<uint32_t> TrierNumeros(const TCustomXi& AXi, const std::vector<uint3
   for (uint32_t n : ANumeros)
     if (AXi.ArticleExiste(n) && (!AFiltre || AFiltre(ADonneesFiltre, AXi.DonneesArticle(n))))
       gardes.push_back(n);
-  TMergeSort<uint32_t>::Sort(gardes, [&](uint32_t a, uint32_t b) {
-    int32_t r = AComparaison(ADonneesComparaison, AXi.DonneesArticle(a), AXi.DonneesArticle(b), 0);
-    return r != 0 ? r : (a < b ? -1 : (a > b ? 1 : 0));
+  TMergeSort<uint32_t>::Sort(gardes, [&](uint32_t AGauche, uint32_t ADroite) {
+    int32_t r = AComparaison(ADonneesComparaison, AXi.DonneesArticle(AGauche),
+                             AXi.DonneesArticle(ADroite), 0);
+    return r != 0 ? r : (AGauche < ADroite ? -1 : (AGauche > ADroite ? 1 : 0));
   });
   return gardes;
 }

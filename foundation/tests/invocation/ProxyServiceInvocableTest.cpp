@@ -154,6 +154,52 @@ TEST_F(ProxyServiceInvocable, SkeletonRefusesACallWhoseDescriptionDiffersFromThe
   EXPECT_EQ(proxy->Executer(5, nullptr, {}), Chaine("essai"));
 }
 
+// Calls whose values are all plain bytes go straight between the values and
+// the stream: a reply longer than its values reads only theirs, a shorter one
+// is refused as the serialisers refuse it, and a peer's Boolean is any byte.
+TEST_F(ProxyServiceInvocable, PlainValuesComeBackFromTheirBytesAndShortRepliesAreRefused) {
+  Octets reponse;
+  TRef<TInvocateurBoucle> invocateur = Creer<TInvocateurBoucle>(
+      [&reponse](const TGUID&, int32_t, const TOctets&, const TOctets&) { return reponse; }, 10);
+  TRef<TProxyGeneriqueServiceInvocable> proxy =
+      TProxyGeneriqueServiceInvocable::De<IServiceEssai>(false, 10);
+  proxy->SetInvocateur(invocateur);
+  TRef<IServiceEssai> service = Interroger<IServiceEssai>(proxy);
+  ASSERT_TRUE(service);
+
+  reponse = Entier(5) + Octets{0xFF};
+  EXPECT_EQ(service->Additionner(2, -3), 5);
+  EXPECT_EQ(invocateur->Parametres, Entier(2) + Entier(-3));
+  reponse = {0x05, 0x00};
+  EXPECT_THROW(service->Additionner(2, 3), EReadError);
+  int32_t valeur = 21;
+  reponse = Entier(42);
+  service->Doubler(valeur);
+  EXPECT_EQ(invocateur->Parametres, Entier(21));
+  EXPECT_EQ(valeur, 42);
+
+  TRef<TProxyGeneriqueServiceInvocable> evenement =
+      TProxyGeneriqueServiceInvocable::De<IEvenementDeriveEssai>(false, 10);
+  evenement->SetInvocateur(invocateur);
+  TRef<IEvenementDeriveEssai> accepteur = Interroger<IEvenementDeriveEssai>(evenement);
+  ASSERT_TRUE(accepteur);
+  for (const auto& [octet, attendu] : {std::pair{0x02, true}, {0x01, true}, {0x00, false}}) {
+    reponse = {static_cast<uint8_t>(octet)};
+    EXPECT_EQ(accepteur->Accepter(7), attendu) << octet;
+    EXPECT_EQ(invocateur->Parametres, Octets{0x07});
+  }
+}
+
+TEST_F(ProxyServiceInvocable, SkeletonReadsPlainValuesInPlaceAndRefusesShortOnes) {
+  TRef<TProxyGeneriqueServiceInvocable> proxy =
+      TProxyGeneriqueServiceInvocable::De<IServiceEssai>(false, 10);
+  proxy->SetImplementation(Interroger<IInterface>(static_cast<IServiceEssai*>(FService.get())));
+  EXPECT_EQ(proxy->Executer(3, nullptr, Entier(2) + Entier(3) + Octets{0xFF}), Entier(5));
+  EXPECT_THROW(proxy->Executer(3, nullptr, Entier(2) + Octets{0, 0}), EReadError);
+  EXPECT_EQ(proxy->Executer(4, nullptr, Entier(-21)), Entier(-42));  // in and out
+  EXPECT_EQ(proxy->Executer(3, nullptr, Entier(40) + Entier(2)), Entier(42));
+}
+
 TEST_F(ProxyServiceInvocable, ExchangeHandsOutTheProxiesOfTheClientType) {
   EXPECT_EQ(FVersServeur->Drapeaux, 256u);  // the exchange may run before a session key
   EXPECT_EQ(FVersServeur->Parametres, Entier(10));

@@ -1,0 +1,125 @@
+#pragma once
+
+// The nodes of TArbreNumeros and its search with a predicate known to the
+// compiler, for the few sources that search a tree in their inner loops (the
+// indexes): the predicate is inlined instead of called through a pointer.
+
+#include <cstdint>
+
+#include "foundation/xi/ArbreNumeros.h"
+
+namespace calvane {
+
+namespace arbre_numeros {
+
+inline constexpr int32_t kFeuille = 120;  // elements per leaf
+inline constexpr int32_t kInterne = 48;   // children per inner node
+
+}  // namespace arbre_numeros
+
+struct TArbreNumeros::Noeud {
+  int32_t Nombre = 0;
+  bool EstFeuille;
+  explicit Noeud(bool AEstFeuille) : EstFeuille(AEstFeuille) {}
+};
+
+namespace arbre_numeros {
+
+using Noeud = TArbreNumeros::Noeud;
+
+struct Feuille : Noeud {
+  Feuille() : Noeud(true) {}
+  uint32_t Valeurs[kFeuille];
+  uint64_t Cles[kFeuille];
+};
+
+struct Interne : Noeud {
+  Interne() : Noeud(false) {}
+  int32_t Somme = 0;  // elements below the node
+  Noeud* Enfants[kInterne];
+  int32_t Comptes[kInterne];        // elements below each child
+  uint32_t Premiers[kInterne];      // first element below each child
+  uint64_t ClesPremiers[kInterne];  // and its key
+};
+
+inline Feuille* CommeFeuille(Noeud* ANoeud) {
+  return static_cast<Feuille*>(ANoeud);
+}
+inline Interne* CommeInterne(Noeud* ANoeud) {
+  return static_cast<Interne*>(ANoeud);
+}
+inline const Feuille* CommeFeuille(const Noeud* ANoeud) {
+  return static_cast<const Feuille*>(ANoeud);
+}
+inline const Interne* CommeInterne(const Noeud* ANoeud) {
+  return static_cast<const Interne*>(ANoeud);
+}
+
+// How many of the first ANombre elements satisfy the predicate, which holds
+// for a prefix of them. Written without a branch on the predicate's answer,
+// so that a simple predicate compiles to conditional moves: the searches of
+// the indexes otherwise lose most of their time to mispredicted branches.
+template <class TAvant>
+int32_t NombreAvant(const TAvant& AAvant, const uint32_t* AValeurs, const uint64_t* ACles,
+                    int32_t ANombre) {
+  if (ANombre <= 0) return 0;
+  // The keys' lines are asked for at once: the probes that follow then wait
+  // for one memory latency instead of one each.
+  for (int32_t i = 0; i < ANombre; i += 8) __builtin_prefetch(ACles + i);
+  int32_t base = 0, reste = ANombre;
+  while (reste > 1) {
+    const int32_t moitie = reste / 2;
+    const int32_t milieu = base + moitie;
+    base = AAvant(AValeurs[milieu], ACles[milieu]) ? milieu : base;
+    reste -= moitie;
+  }
+  return base + (AAvant(AValeurs[base], ACles[base]) ? 1 : 0);
+}
+
+}  // namespace arbre_numeros
+
+template <class TAvant>
+bool TArbreNumeros::ChercherPremierSansEnLigne(const TAvant& AAvant, uint32_t& AValeur,
+                                               uint64_t& ACle, int32_t* APosition) const {
+  using namespace arbre_numeros;
+  const Noeud* noeud = FRacine;
+  int32_t base = 0;
+  // The first element after the subtree being descended, when there is one.
+  bool suivant = false;
+  uint32_t valeurSuivante = 0;
+  uint64_t cleSuivante = 0;
+  while (!noeud->EstFeuille) {
+    const Interne* interne = CommeInterne(noeud);
+    // The last child whose first element still satisfies the predicate.
+    if (!AAvant(interne->Premiers[0], interne->ClesPremiers[0])) {
+      // Everything below is at or after the answer: it is the subtree's first element.
+      if (APosition) *APosition = base;
+      AValeur = interne->Premiers[0];
+      ACle = interne->ClesPremiers[0];
+      return true;
+    }
+    const int32_t bas =
+        NombreAvant(AAvant, interne->Premiers + 1, interne->ClesPremiers + 1, interne->Nombre - 1);
+    if (bas + 1 < interne->Nombre) {
+      suivant = true;
+      valeurSuivante = interne->Premiers[bas + 1];
+      cleSuivante = interne->ClesPremiers[bas + 1];
+    }
+    if (APosition)
+      for (int32_t i = 0; i < bas; ++i) base += interne->Comptes[i];
+    noeud = interne->Enfants[bas];
+  }
+  const Feuille* feuille = CommeFeuille(noeud);
+  const int32_t bas = NombreAvant(AAvant, feuille->Valeurs, feuille->Cles, feuille->Nombre);
+  if (APosition) *APosition = base + bas;
+  if (bas < feuille->Nombre) {
+    AValeur = feuille->Valeurs[bas];
+    ACle = feuille->Cles[bas];
+    return true;
+  }
+  AValeur = valeurSuivante;
+  ACle = cleSuivante;
+  return suivant;
+}
+
+}  // namespace calvane
