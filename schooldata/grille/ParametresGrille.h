@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace calvane {
 
 enum TypeDemiJournee : uint8_t { Matin, ApresMidi };
+BOOST_DESCRIBE_ENUM(TypeDemiJournee, Matin, ApresMidi)
 
 // The default weekly grid of a new base.
 struct TypeGrilleParDefaut {

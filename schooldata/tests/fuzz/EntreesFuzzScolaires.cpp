@@ -8,6 +8,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 
 namespace calvane::fuzz {
 
@@ -48,8 +49,20 @@ void ParametresBlocs(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A slot label text as stored or typed: read, written back, read again.
+void HeureDeStrHoraire(std::span<const uint8_t> AOctets) {
+  const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  try {
+    const TDateTime heure = TXiLibelleHoraire::HeureDeStrHoraire(texte);
+    if (!(heure >= 0 && heure <= 1)) __builtin_trap();
+    TXiLibelleHoraire::HeureDeStrHoraire(TXiLibelleHoraire::StrHoraireDeHeure(heure));
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
+    {"schooldata_heures_libelles", &HeureDeStrHoraire},
 };
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "schooldata/dep/Requetes_DEP.h"
+
+#include <cmath>
+
+namespace calvane {
+
+TRequetesDEP::TRequetesDEP(TXiDemiJourneeFermeeDEP& ADemiJourneesFermees,
+                           const IParametresAnnee& AAnnee)
+    : FDemiJourneesFermees(ADemiJourneesFermees), FAnnee(AAnnee) {}
+
+bool TRequetesDEP::EstDemiJourneeFermee(TypeDemiJournee ADemiJournee, TDateTime ADate) {
+  // The day decides, on the year's last day as on any other.
+  const TDateTime jour = std::trunc(ADate);
+  if (jour < FAnnee.GetPremiereDate() || jour > FAnnee.GetDerniereDate()) return false;
+  return FDemiJourneesFermees.DemiJourneeFermee(ADemiJournee, jour) != 0;
+}
+
+}  // namespace calvane

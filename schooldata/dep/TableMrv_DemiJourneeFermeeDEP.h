@@ -1,0 +1,58 @@
+#pragma once
+
+// The half-days of the school year declared closed for the DEP count, and the
+// sorted set of (date, half-day) pairs that the DEP code exchanges.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/xi/XiGenerique.h"
+#include "schooldata/collections/EnsembleTrie.h"
+#include "schooldata/grille/ParametresGrille.h"
+
+namespace calvane {
+
+struct TypeDemiJourneeFermeeDEP {
+  uint32_t Ident = 0;
+  TDateTime Date = 0;  // the day, no time part
+  TypeDemiJournee DemiJournee = Matin;
+};
+BOOST_DESCRIBE_STRUCT(TypeDemiJourneeFermeeDEP, (), (Ident, Date, DemiJournee))
+
+class TXiDemiJourneeFermeeDEP : public TXiClientServeur<TypeDemiJourneeFermeeDEP> {
+  CALVANE_CLASSE(TXiDemiJourneeFermeeDEP, TXiClientServeur<TypeDemiJourneeFermeeDEP>)
+
+ public:
+  TXiDemiJourneeFermeeDEP();
+
+  // The row of exactly that day and half-day, 0 when none.
+  uint32_t DemiJourneeFermee(TypeDemiJournee ADemiJournee, TDateTime ADate);
+  // The rows dated from ADebut to AFin, both included, by row number.
+  std::vector<uint32_t> DemiJourneesFermeesEntre(TDateTime ADebut, TDateTime AFin);
+
+ private:
+  TIndex* FIndexDate;
+};
+
+// Ordered by date, then morning before afternoon.
+struct TypeDateEtDemiJournee {
+  TDateTime Date = 0;
+  TypeDemiJournee DemiJournee = Matin;
+
+  static TypeDateEtDemiJournee Init(TDateTime ADate, TypeDemiJournee ADemiJournee) {
+    return {ADate, ADemiJournee};
+  }
+  friend bool operator==(const TypeDateEtDemiJournee&, const TypeDateEtDemiJournee&) = default;
+  friend bool operator<(const TypeDateEtDemiJournee& A, const TypeDateEtDemiJournee& B) {
+    return A.Date < B.Date || (A.Date == B.Date && A.DemiJournee < B.DemiJournee);
+  }
+};
+
+class TypeEnsembleDateEtDemiJournee : public TEnsembleTrie<TypeDateEtDemiJournee> {
+ public:
+  // Empties the set, then adds every item in turn.
+  void Assign(const std::vector<TypeDateEtDemiJournee>& AItems);
+};
+
+}  // namespace calvane
