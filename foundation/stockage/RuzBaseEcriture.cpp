@@ -77,7 +77,8 @@ void EcrireBase(TRuzBase& ABase, TStream& AFlux) {
   try {
     TBinaryFormatter binaire(AFlux);
     std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
-    formateur->SetContexte(TRef<IInterface>(static_cast<IContexteSerialisation*>(&ABase)));
+    formateur->SetContexte(
+        TRef<IContexteSerialisation>(static_cast<IContexteSerialisation*>(&ABase)));
     TRef<IErreur> erreur;
     formateur->EcrireEnteteBase(erreur);
     TErreur_::AttacherA(erreur, erreurs, titre);

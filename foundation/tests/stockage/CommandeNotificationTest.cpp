@@ -23,7 +23,8 @@ class TProxyTrace : public TObjetInterfacable, public virtual IProxyServiceInvoc
   bool GetAsynchronePossible() override { return true; }
   TRef<IInvocateurService> GetInvocateur() override { return nullptr; }
   void SetInvocateur(TRef<IInvocateurService>) override {}
-  TOctets Executer(int32_t AMethode, const TRef<IInterface>&, TOctets AParametres) override {
+  TOctets Executer(int32_t AMethode, const TRef<IContexteSerialisation>&,
+                   TOctets AParametres) override {
     Methode = AMethode;
     Parametres = AParametres;
     return {};
