@@ -7,7 +7,7 @@ namespace calvane {
 
 namespace {
 
-constexpr TChaineRessource kSDeuxBases{"InstanciateurBase_SDeuxBases", 61801,
+constexpr TChaineRessource kSDeuxBases{"InstanciateurBase_SDeuxBases", 61851,
                                        "Impossible de publier deux bases"};
 constexpr TChaineRessource kChaines[] = {kSDeuxBases};
 
