@@ -50,6 +50,8 @@ struct TypeParametresPublication {
   std::string AdressePublique;
   std::string PortTcpPublic;
   TDateTime DateDerniereUtilisation = 0;
+
+  bool operator==(const TypeParametresPublication&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeParametresPublication, (),
                       (AdresseIPEcoute, PortTcpEcoute, AdresseIPEcouteAdmin, PortTcpAdmin, Chiffre,

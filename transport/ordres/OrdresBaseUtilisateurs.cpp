@@ -48,7 +48,7 @@ bool LireBooleen(IFormatter& AFormateur) {
   return valeur != 0;
 }
 
-void EcrireParametres(IFormatter& AFormateur, const TypeParametresPublicationReseau& AParametres,
+void EcrireParametres(IFormatter& AFormateur, const TypeParametresPublication& AParametres,
                       bool AAvecChiffreEtRacine) {
   AFormateur.EcrireString(AParametres.AdresseIPEcoute);
   AFormateur.EcrireString(AParametres.PortTcpEcoute);
@@ -66,7 +66,7 @@ void EcrireParametres(IFormatter& AFormateur, const TypeParametresPublicationRes
   AFormateur.EcrireDateTime(AParametres.DateDerniereUtilisation);
 }
 
-void LireParametres(IFormatter& AFormateur, TypeParametresPublicationReseau& AParametres,
+void LireParametres(IFormatter& AFormateur, TypeParametresPublication& AParametres,
                     bool AAvecChiffreEtRacine) {
   AParametres.AdresseIPEcoute = LireTexte(AFormateur);
   AParametres.PortTcpEcoute = LireTexte(AFormateur);

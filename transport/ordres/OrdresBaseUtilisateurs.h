@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
 
@@ -25,25 +26,14 @@ enum class TypeContenuBaseUtilisateurs : uint8_t {
   CBU_ProfilsServeurs = 1,
 };
 
-// How a server is reached. Data-server rows carry neither Chiffre nor Racine.
-struct TypeParametresPublicationReseau {
-  std::string AdresseIPEcoute;
-  std::string PortTcpEcoute;
-  std::string AdresseIPEcouteAdmin;
-  std::string PortTcpAdmin;
-  bool Chiffre = false;
-  std::string Racine;
-  std::vector<std::string> AdressesIPLocale;
-  std::string NomMachineLocal;
-  std::string AdressePublique;
-  std::string PortTcpPublic;
-  double DateDerniereUtilisation = 0;
+// The rows as they travel, where that form is not the users base's own row:
+// references to other rows are the identifiers of those rows (0 for none),
+// which the users base turns into row numbers, and the base's local fields
+// (the sync flag) stay home. The publication settings travel as the base's
+// own record; data-server rows leave out its Chiffre and Racine.
 
-  bool operator==(const TypeParametresPublicationReseau&) const = default;
-};
-
-// The rows as they travel. References to other rows are the identifiers of
-// those rows (0 for none); the users base turns them into row numbers.
+// The login and password as hexadecimal text, the kind as a 32-bit integer
+// and the LiveEdu account by its identifier.
 struct TypeUtilisateurReseau {
   uint32_t Ident = 0;
   std::string Civilite;
@@ -68,6 +58,7 @@ struct TypeUtilisateurReseau {
 // One entry per kind of business client, in the order of those kinds.
 inline constexpr size_t kNombreGenresClientMetier = 2;
 
+// Without its LiveEdu account: that row number means nothing on the other side.
 struct TypeGroupeUtilisateursReseau {
   uint32_t Ident = 0;
   std::string Nom;
@@ -80,6 +71,7 @@ struct TypeGroupeUtilisateursReseau {
   bool operator==(const TypeGroupeUtilisateursReseau&) const = default;
 };
 
+// Its data server, group and user by their identifiers.
 struct TypeAffectationUtilisateurReseau {
   uint32_t Ident = 0;
   uint32_t IdentServeurDonnees = 0;
@@ -89,6 +81,7 @@ struct TypeAffectationUtilisateurReseau {
   bool operator==(const TypeAffectationUtilisateurReseau&) const = default;
 };
 
+// Its data server by its identifier.
 struct TypeServeurSecondaireReseau {
   uint32_t Ident = 0;
   std::string GUID;
@@ -96,12 +89,13 @@ struct TypeServeurSecondaireReseau {
   uint8_t Genre = 0;
   uint32_t IdentServeurDonnees = 0;
   uint8_t Etat = 0;
-  TypeParametresPublicationReseau ParametresPublication;
+  TypeParametresPublication ParametresPublication;
 
   bool operator==(const TypeServeurSecondaireReseau&) const = default;
 };
 
-// Six groups of ten counts, then one of seven, kept as received.
+// Six groups of ten counts, then one of seven, kept as received: the base's
+// row has no place for them.
 inline constexpr size_t kNombreComptesServeurDonnees = 6 * 10 + 7;
 
 struct TypeServeurDonneesReseau {
@@ -112,7 +106,7 @@ struct TypeServeurDonneesReseau {
   std::string FichierBase;
   std::array<int32_t, kNombreComptesServeurDonnees> Comptes{};
   uint8_t Etat = 0;
-  TypeParametresPublicationReseau ParametresPublication;
+  TypeParametresPublication ParametresPublication;
 
   bool operator==(const TypeServeurDonneesReseau&) const = default;
 };

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                         [] { return Creer<TOrdreModificationServeurSecondaire>(); }}),
     [](const testing::TestParamInfo<TCasSuppression>& AInfo) { return AInfo.param.Nom; });
 
-TypeParametresPublicationReseau Publication() {
-  TypeParametresPublicationReseau parametres;
+TypeParametresPublication Publication() {
+  TypeParametresPublication parametres;
   parametres.Chiffre = true;
   parametres.Racine = "R";
   parametres.AdressesIPLocale = {"A"};
