@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace calvane {
 
 enum TypeFrequencePlace : uint8_t { H, QZ1, QZ2 };
+BOOST_DESCRIBE_ENUM(TypeFrequencePlace, H, QZ1, QZ2)
 enum TypePeriodeNotationOfficielle : uint8_t {
   PremierTrimestre,
   SecondTrimestre,

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
 namespace calvane {
 
 TXiJourFerie::TXiJourFerie() {
@@ -64,6 +66,10 @@ TTableauIntervalDateTime TXiJourFerie::IntervallesDeJoursFeries(
     intervalles.push_back(CreerIntervalle(jour.DateDebut, jour.DateFin));
   }
   return NormaliserIntervalles(intervalles);
+}
+
+void EnregistrerTableMrv_JourFerie(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiJourFerie>();
 }
 
 }  // namespace calvane

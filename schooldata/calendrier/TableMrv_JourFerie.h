@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/xi/XiGenerique.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
+#include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TCatalogueTablesMrv;
 
 struct TypeJourFerie {
   uint32_t Ident = 0;
@@ -21,8 +23,8 @@ struct TypeJourFerie {
 };
 BOOST_DESCRIBE_STRUCT(TypeJourFerie, (), (Ident, DateDebut, DateFin, Libelle))
 
-class TXiJourFerie : public TXiClientServeur<TypeJourFerie> {
-  CALVANE_CLASSE(TXiJourFerie, TXiClientServeur<TypeJourFerie>)
+class TXiJourFerie : public TXiMrv<TypeJourFerie> {
+  CALVANE_CLASSE(TXiJourFerie, TXiMrv<TypeJourFerie>)
 
  public:
   TXiJourFerie();
@@ -45,5 +47,7 @@ class TXiJourFerie : public TXiClientServeur<TypeJourFerie> {
   TIndex* FIndexDateDebut;
   TIndex* FIndexDateFin;
 };
+
+void EnregistrerTableMrv_JourFerie(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -5,8 +5,8 @@
 namespace calvane {
 
 TRequetesDEP::TRequetesDEP(TXiDemiJourneeFermeeDEP& ADemiJourneesFermees,
-                           const IParametresAnnee& AAnnee)
-    : FDemiJourneesFermees(ADemiJourneesFermees), FAnnee(AAnnee) {}
+                           const IParametresAnnee& AAnnee, const IParametresDEP& AParametresDEP)
+    : FDemiJourneesFermees(ADemiJourneesFermees), FAnnee(AAnnee), FParametresDEP(AParametresDEP) {}
 
 bool TRequetesDEP::EstDemiJourneeFermee(TypeDemiJournee ADemiJournee, TDateTime ADate) {
   // The day decides, on the year's last day as on any other.

@@ -4,6 +4,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 
 namespace calvane {
@@ -12,15 +13,20 @@ class TRequetesDEP : public TRequetesXi {
   CALVANE_CLASSE(TRequetesDEP, TRequetesXi)
 
  public:
-  // Keeps both references for its whole life and owns neither.
-  TRequetesDEP(TXiDemiJourneeFermeeDEP& ADemiJourneesFermees, const IParametresAnnee& AAnnee);
+  // Keeps the three for its whole life and owns none.
+  TRequetesDEP(TXiDemiJourneeFermeeDEP& ADemiJourneesFermees, const IParametresAnnee& AAnnee,
+               const IParametresDEP& AParametresDEP);
 
   // Never closed outside the school year; a time of day is ignored.
   bool EstDemiJourneeFermee(TypeDemiJournee ADemiJournee, TDateTime ADate);
 
+  // Held for the users of the DEP count.
+  const IParametresDEP& ParametresDEP() const { return FParametresDEP; }
+
  private:
   TXiDemiJourneeFermeeDEP& FDemiJourneesFermees;
   const IParametresAnnee& FAnnee;
+  const IParametresDEP& FParametresDEP;
 };
 
 }  // namespace calvane

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
 namespace calvane {
 
 TXiDemiJourneeFermeeDEP::TXiDemiJourneeFermeeDEP() {
@@ -35,6 +37,10 @@ std::vector<uint32_t> TXiDemiJourneeFermeeDEP::DemiJourneesFermeesEntre(TDateTim
 void TypeEnsembleDateEtDemiJournee::Assign(const std::vector<TypeDateEtDemiJournee>& AItems) {
   Clear();
   for (const TypeDateEtDemiJournee& item : AItems) Add(item);
+}
+
+void EnregistrerTableMrv_DemiJourneeFermeeDEP(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiDemiJourneeFermeeDEP>();
 }
 
 }  // namespace calvane

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/xi/XiGenerique.h"
 #include "schooldata/collections/EnsembleTrie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TCatalogueTablesMrv;
 
 struct TypeDemiJourneeFermeeDEP {
   uint32_t Ident = 0;
@@ -20,8 +22,8 @@ struct TypeDemiJourneeFermeeDEP {
 };
 BOOST_DESCRIBE_STRUCT(TypeDemiJourneeFermeeDEP, (), (Ident, Date, DemiJournee))
 
-class TXiDemiJourneeFermeeDEP : public TXiClientServeur<TypeDemiJourneeFermeeDEP> {
-  CALVANE_CLASSE(TXiDemiJourneeFermeeDEP, TXiClientServeur<TypeDemiJourneeFermeeDEP>)
+class TXiDemiJourneeFermeeDEP : public TXiMrv<TypeDemiJourneeFermeeDEP> {
+  CALVANE_CLASSE(TXiDemiJourneeFermeeDEP, TXiMrv<TypeDemiJourneeFermeeDEP>)
 
  public:
   TXiDemiJourneeFermeeDEP();
@@ -54,5 +56,7 @@ class TypeEnsembleDateEtDemiJournee : public TEnsembleTrie<TypeDateEtDemiJournee
   // Empties the set, then adds every item in turn.
   void Assign(const std::vector<TypeDateEtDemiJournee>& AItems);
 };
+
+void EnregistrerTableMrv_DemiJourneeFermeeDEP(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

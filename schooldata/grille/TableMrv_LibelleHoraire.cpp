@@ -5,6 +5,7 @@
 
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/TraceSimple.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -145,6 +146,12 @@ int32_t TXiLibelleHoraire::TableauxLibelles(std::vector<TypeLibelleHoraire>& ADe
         libelle;
   }
   return ignores;
+}
+
+void EnregistrerTableMrv_LibelleHoraire(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiLibelleHoraire>([](TBaseXi& ABase) {
+    return CreerPossede<TXiLibelleHoraire>(ParametresDeBase<TParametresGrille>(ABase));
+  });
 }
 
 }  // namespace calvane

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/xi/XiGenerique.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TCatalogueTablesMrv;
 
 enum class TypePositionPlage : uint8_t { H_Debut, H_Fin };
 BOOST_DESCRIBE_ENUM(TypePositionPlage, H_Debut, H_Fin)
@@ -31,8 +33,8 @@ BOOST_DESCRIBE_STRUCT(TypeLibelleHoraire, (),
                        AffichageImpression))
 
 // Keeps the grid block for its whole life: the slots of a day come from it.
-class TXiLibelleHoraire : public TXiClientServeur<TypeLibelleHoraire> {
-  CALVANE_CLASSE(TXiLibelleHoraire, TXiClientServeur<TypeLibelleHoraire>)
+class TXiLibelleHoraire : public TXiMrv<TypeLibelleHoraire> {
+  CALVANE_CLASSE(TXiLibelleHoraire, TXiMrv<TypeLibelleHoraire>)
 
  public:
   explicit TXiLibelleHoraire(const IParametresGrille& AParametresGrille);
@@ -72,5 +74,7 @@ class TXiLibelleHoraire : public TXiClientServeur<TypeLibelleHoraire> {
   const IParametresGrille& FParametresGrille;
   TIndex* FIndexPlace;
 };
+
+void EnregistrerTableMrv_LibelleHoraire(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/grille/ParametresGrille.h"
 
 namespace calvane {
@@ -18,7 +19,9 @@ T* Enregistrer(TBaseXi& ABase, A&... AArguments) {
 
 void TBlocsParametresMrv::Creer(TBaseXi& ABase) {
   for (std::string_view nom : kBlocsBaseXiMrv) {
-    if (nom == "TParametresGrille")
+    if (nom == "TParametresDEP")
+      Dep = Enregistrer<TParametresDEP>(ABase);
+    else if (nom == "TParametresGrille")
       Grille = Enregistrer<TParametresGrille>(ABase);
     else if (nom == "TParametresAnnee")
       Annee = Enregistrer<TParametresAnnee>(ABase, *Grille);

@@ -10,6 +10,7 @@ namespace calvane {
 class TParametresGrille;
 class TParametresAnnee;
 class TParametresCalculateur;
+class TParametresDEP;
 
 // The parameter blocks of a school base, in the order the base creates and
 // registers them: a block given another one comes after it (the grid before
@@ -61,6 +62,7 @@ struct TBlocsParametresMrv {
   TParametresGrille* Grille = nullptr;
   TParametresAnnee* Annee = nullptr;
   TParametresCalculateur* Calculateur = nullptr;
+  TParametresDEP* Dep = nullptr;
 
   // Called from the base's CreerParametres.
   void Creer(TBaseXi& ABase);

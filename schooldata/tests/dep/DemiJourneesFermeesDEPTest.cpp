@@ -15,7 +15,8 @@ class DemiJourneesFermeesDEP : public ::testing::Test {
   }
   TGrilleEssai F;
   std::unique_ptr<TXiDemiJourneeFermeeDEP> FTable = CreerPossede<TXiDemiJourneeFermeeDEP>();
-  std::unique_ptr<TRequetesDEP> R = CreerPossede<TRequetesDEP>(*FTable, *F.FAnnee);
+  std::unique_ptr<TParametresDEP> FParametresDEP = CreerPossede<TParametresDEP>();
+  std::unique_ptr<TRequetesDEP> R = CreerPossede<TRequetesDEP>(*FTable, *F.FAnnee, *FParametresDEP);
 };
 
 TEST_F(DemiJourneesFermeesDEP, AHalfDayIsClosedOnItsDayInsideTheYearOnly) {

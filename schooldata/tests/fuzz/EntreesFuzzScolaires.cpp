@@ -2,13 +2,19 @@
 
 #include <memory>
 
+#include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
+#include "schooldata/collections/TableauIndices.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane::fuzz {
 
@@ -60,9 +66,58 @@ void HeureDeStrHoraire(std::span<const uint8_t> AOctets) {
   }
 }
 
+// An array of indices as a peer writes it: read, its sorted search walked, written back.
+void TableauIndices(std::span<const uint8_t> AOctets) {
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TBinaryFormatter formateur(flux);
+  TTableauIndices tableau;
+  try {
+    tableau.Deserialiser(formateur, TFSTout::Format());
+  } catch (const Exception&) {
+    return;
+  }
+  if (tableau.Count() > tableau.Capacite()) __builtin_trap();
+  for (uint32_t valeur : tableau.Elements()) tableau.Contient(valeur);
+  TMemoryStream sortie;
+  TBinaryFormatter ecrivain(sortie);
+  tableau.Serialiser(ecrivain, TFSTout::Format());
+}
+
+// The result of an operation on an array of rows as a peer sends it, read
+// against a base of classes and pupils (classes 1 and 2 live).
+void ResultatsTableaux(std::span<const uint8_t> AOctets) {
+  static const bool enregistre = [] {
+    EnregistrerClassesResultat();
+    EnregistrerClassesErreur();
+    EnregistrerStockage();
+    EnregistrerResultatOperationTableau();
+    return true;
+  }();
+  (void)enregistre;
+  TRef<essai::TBaseStockeeEssai> base = Creer<essai::TBaseStockeeEssai>();
+  base->FClasses->Creer(essai::TypeClasseStockee{0, "6e"});
+  base->FClasses->Creer(essai::TypeClasseStockee{0, "5e"});
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TBinaryFormatter formateur(flux);
+  formateur.SetContexte(base);
+  TRef<TResultatOperationTableau> resultat = Creer<TResultatOperationTableau>();
+  try {
+    resultat->Deserialiser(formateur, TFSTout::Format());
+    resultat->EstAnnulation();
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    resultat->Serialiser(ecrivain, TFSTout::Format());
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
+    {"schooldata_tableau_indices", &TableauIndices},
+    {"schooldata_resultats_tableaux", &ResultatsTableaux},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 
 namespace calvane {
@@ -45,10 +46,11 @@ TEST(BlocsBaseXiMrv, BothOrdersNameEachBlockOnceAndDependentBlocksComeLater) {
 
 TEST(BlocsBaseXiMrv, TheBaseCreatesItsBlocksInOrderAndResetsThem) {
   std::unique_ptr<TBaseBlocs> base = CreerBaseXi<TBaseBlocs>();
-  ASSERT_EQ(base->Parametres().size(), 3u);
-  EXPECT_EQ(base->Parametres()[0]->Classe().Nom, "TParametresGrille");
-  EXPECT_EQ(base->Parametres()[1]->Classe().Nom, "TParametresAnnee");
-  EXPECT_EQ(base->Parametres()[2]->Classe().Nom, "TParametresCalculateur");
+  ASSERT_EQ(base->Parametres().size(), 4u);
+  EXPECT_EQ(base->Parametres()[0]->Classe().Nom, "TParametresDEP");
+  EXPECT_EQ(base->Parametres()[1]->Classe().Nom, "TParametresGrille");
+  EXPECT_EQ(base->Parametres()[2]->Classe().Nom, "TParametresAnnee");
+  EXPECT_EQ(base->Parametres()[3]->Classe().Nom, "TParametresCalculateur");
   EXPECT_EQ(base->FBlocs.Annee->Publisher(), &base->Publisher());
 
   TBlocsParametresMrv::Reinitialiser(*base);
@@ -56,6 +58,7 @@ TEST(BlocsBaseXiMrv, TheBaseCreatesItsBlocksInOrderAndResetsThem) {
   EXPECT_EQ(JourDeSemaine(base->FBlocs.Annee->GetDateDebutPremiereSemaine()), 2);
   EXPECT_EQ(base->FBlocs.Grille->GetPlacesParJour(), 20u);
   EXPECT_EQ(base->FBlocs.Calculateur->GetChoixOptim(ttoProfs, 2), tcoTrous);
+  EXPECT_EQ(base->FBlocs.Dep->GetSeuilDEP(), TParametresDEP::kSeuilDEPParDefaut);
 }
 
 }  // namespace

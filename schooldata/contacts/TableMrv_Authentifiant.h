@@ -1,0 +1,104 @@
+#pragma once
+
+// The login accounts of every kind of user of a school base: an enciphered
+// login and password, the kind of account and the population it opens.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/chiffrement/LoginChiffre.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeGenreAuthentifiant : uint8_t {
+  GAut_Morvex,
+  GAut_ENT,
+  GAut_CAS,
+  GAut_Dalvarin,
+  GAut_IManuel,
+  GAut_ImportENT
+};
+BOOST_DESCRIBE_ENUM(TypeGenreAuthentifiant, GAut_Morvex, GAut_ENT, GAut_CAS, GAut_Dalvarin,
+                    GAut_IManuel, GAut_ImportENT)
+
+enum TypeGenreConnexion : uint8_t {
+  GConnex_PersonnelProfs,
+  GConnex_Resp,
+  GConnex_Eleves,
+  GConnex_MaitresStages,
+  GConnex_Academie
+};
+BOOST_DESCRIBE_ENUM(TypeGenreConnexion, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves,
+                    GConnex_MaitresStages, GConnex_Academie)
+
+enum TypeModificationMotDePasse : uint8_t {
+  TMMDP_Initialisation,
+  TMMDP_RecuperationZAV,
+  TMMDP_Utilisateur
+};
+BOOST_DESCRIBE_ENUM(TypeModificationMotDePasse, TMMDP_Initialisation, TMMDP_RecuperationZAV,
+                    TMMDP_Utilisateur)
+
+struct TypeEmpreinteMD5 {
+  uint8_t Valeur[16] = {};
+};
+BOOST_DESCRIBE_STRUCT(TypeEmpreinteMD5, (), (Valeur))
+
+struct TypeAuthentifiant {
+  uint32_t Ident = 0;
+  TypeGenreAuthentifiant GenreAuthentifiant = GAut_Morvex;
+  TypeGenreConnexion GenreConnexion = GConnex_PersonnelProfs;
+  TypeLoginChiffre Login;
+  TypeMotDePasseChiffre MotDePasse;
+  TypeEmpreinteMD5 MD5MotDePasse;
+  bool MasquerMDP = false;
+  TypeModificationMotDePasse GenreModifMDP = TMMDP_Initialisation;
+  TDateTime DateModifMDP = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeAuthentifiant, (),
+                      (Ident, GenreAuthentifiant, GenreConnexion, Login, MotDePasse, MD5MotDePasse,
+                       MasquerMDP, GenreModifMDP, DateModifMDP))
+
+// Logins compare ignoring case and accents. A login that does not decipher
+// sorts after every other by its bytes (and is journalled once per table)
+// rather than making every lookup that meets it fail.
+class TXiAuthentifiant : public TXiMrv<TypeAuthentifiant> {
+  CALVANE_CLASSE(TXiAuthentifiant, TXiMrv<TypeAuthentifiant>)
+
+ public:
+  TXiAuthentifiant();
+
+  void InitialiserNouvelArticle(TypeAuthentifiant& AArticle) const override;
+
+  // The account of that login (case and accents ignored), kind and population; 0 when none.
+  uint32_t AuthentifiantDeLogin(const TypeLoginChiffre& ALogin,
+                                TypeGenreAuthentifiant AGenreAuthentifiant,
+                                TypeGenreConnexion AGenreConnexion);
+  // The same; unless the login's mode is 3, the stored login must also equal
+  // it under the union of both modes.
+  uint32_t ChercherAuthentifiant(const TypeLoginChiffre& ALogin,
+                                 TypeGenreAuthentifiant AGenreAuthentifiant,
+                                 TypeGenreConnexion AGenreConnexion);
+  std::vector<uint32_t> AuthentifiantsDeLogin(const TypeLoginChiffre& ALogin,
+                                              TypeGenreAuthentifiant AGenreAuthentifiant,
+                                              TypeGenreConnexion AGenreConnexion);
+  // The accounts of every population for that login and kind, in index order.
+  std::vector<uint32_t> AuthentifiantsDeLoginEtGenre(const TypeLoginChiffre& ALogin,
+                                                     TypeGenreAuthentifiant AGenreAuthentifiant);
+
+  TIndex* IndexLogin() const { return FIndexLogin; }
+  TIndex* IndexGenres() const { return FIndexGenres; }
+
+ private:
+  TIndex* FIndexLogin;
+  TIndex* FIndexGenres;
+};
+
+void EnregistrerTableMrv_Authentifiant(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,70 @@
+#pragma once
+
+// The catalogue of the school base's tables: one entry per table unit, in the
+// order the base creates them, each able to build its table from the tables
+// and parameter blocks created before it. Every table unit adds its entry by
+// its own registration function, called from CatalogueTablesMrv() in order.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+struct TEntreeCatalogueTables {
+  std::string_view Nom;  // the table's class
+  std::function<std::unique_ptr<TXiClientServeur_>(TBaseXi&)> Creer;
+};
+
+class TCatalogueTablesMrv {
+ public:
+  void Enregistrer(TEntreeCatalogueTables AEntree) { FEntrees.push_back(std::move(AEntree)); }
+  // A table unit with a constructor of its own arguments.
+  template <class X>
+  void Enregistrer(std::function<std::unique_ptr<X>(TBaseXi&)> ACreer) {
+    FEntrees.push_back(
+        {X::ClasseStatique().Nom,
+         [creer = std::move(ACreer)](TBaseXi& ABase) -> std::unique_ptr<TXiClientServeur_> {
+           return creer(ABase);
+         }});
+  }
+  // A table unit constructed without arguments.
+  template <class X>
+  void Enregistrer() {
+    Enregistrer<X>([](TBaseXi&) { return CreerPossede<X>(); });
+  }
+
+  const std::vector<TEntreeCatalogueTables>& Entrees() const { return FEntrees; }
+  // Creates every table of the catalogue into the base, in order (from the
+  // base's CreerTables).
+  void CreerTables(TBaseXi& ABase) const;
+
+ private:
+  std::vector<TEntreeCatalogueTables> FEntrees;
+};
+
+// Every table unit of this layer, in creation order; built once.
+const TCatalogueTablesMrv& CatalogueTablesMrv();
+
+// The table of class X of the base, created before the caller; raises when the
+// catalogue's order is broken.
+template <class X>
+X& TableDeBase(TBaseXi& ABase) {
+  auto* table = dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+  if (!table) throw Exception("Table absente de la base : " + std::string(X::ClasseStatique().Nom));
+  return *table;
+}
+
+// The parameter block of class P of the base.
+template <class P>
+P& ParametresDeBase(TBaseXi& ABase) {
+  for (const auto& bloc : ABase.Parametres())
+    if (auto* p = dynamic_cast<P*>(bloc.get())) return *p;
+  throw Exception("Bloc de paramètres absent de la base : " + std::string(P::ClasseStatique().Nom));
+}
+
+}  // namespace calvane

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schooldata/contacts/Requetes_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::TBaseTablesEssai;
+
+TypeLoginChiffre Login(std::string_view AClair, uint32_t AMode = 1) {
+  TypeLoginChiffre login;
+  login.Creer(AClair);
+  login.FModeComparaison = AMode;
+  return login;
+}
+
+class Contacts : public ::testing::Test {
+ protected:
+  uint32_t Compte(std::string_view ALogin, TypeGenreConnexion AConnexion = GConnex_Eleves,
+                  TypeGenreAuthentifiant AGenre = GAut_Morvex) {
+    TypeAuthentifiant compte = Comptes.NouvelArticle();
+    compte.Login = Login(ALogin);
+    compte.GenreAuthentifiant = AGenre;
+    compte.GenreConnexion = AConnexion;
+    return Comptes.Creer(compte);
+  }
+  uint32_t Departement(std::string ACode) {
+    return Departements.Creer(TypeDepartement{0, std::move(ACode), ""});
+  }
+  uint32_t Ville(std::string ALibelle, uint32_t ADepartement) {
+    return Villes.Creer(TypeVille{0, std::move(ALibelle), ADepartement, ""});
+  }
+
+  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
+  TXiAuthentifiant& Comptes = Base->Table<TXiAuthentifiant>();
+  TXiDepartement& Departements = Base->Table<TXiDepartement>();
+  TXiVille& Villes = Base->Table<TXiVille>();
+  TXiPays& Pays = Base->Table<TXiPays>();
+  TXiCoordonnees& Coordonnees = Base->Table<TXiCoordonnees>();
+};
+
+TEST_F(Contacts, AccountLookupTakesCaseAsTheLoginsModeSays) {
+  const uint32_t compte = Compte("Élodie.Martin");
+  struct {
+    const char* Cherche;
+    uint32_t Mode;
+    bool Trouve;
+  } const cas[] = {
+      {"élodie.martin", 1, true}, {"ÉLODIE.MARTIN", 1, true}, {"Elodie.Martin", 1, false},
+      {"elodie.martin", 3, true}, {"Élodie.Martin", 0, true}, {"Elodie.Martin", 0, false},
+      {"Élodie.Marti", 3, false},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Comptes.ChercherAuthentifiant(Login(c.Cherche, c.Mode), GAut_Morvex, GConnex_Eleves),
+              c.Trouve ? compte : 0u)
+        << c.Cherche << " mode " << c.Mode;
+  }
+  // The index itself finds the login that differs by an accent.
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(Login("Elodie.Martin"), GAut_Morvex, GConnex_Eleves),
+            compte);
+  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("élodie.martin"), GAut_Morvex, GConnex_Resp), 0u);
+}
+
+TEST_F(Contacts, AnAccountRepeatingLoginAndKindsIsRefused) {
+  Compte("dupont");
+  EXPECT_THROW(Compte("DUPONT"), EExceptionCreationImpossible);
+  EXPECT_THROW(Compte("dùpont"), EExceptionCreationImpossible);
+  EXPECT_NE(Compte("dupont", GConnex_Resp), 0u);
+}
+
+TEST_F(Contacts, AccountsOfALoginAndKindCoverEveryPopulation) {
+  const uint32_t eleve = Compte("lea", GConnex_Eleves);
+  const uint32_t resp = Compte("lea", GConnex_Resp);
+  const uint32_t prof = Compte("lea", GConnex_PersonnelProfs);
+  Compte("lea", GConnex_Resp, GAut_ENT);
+  Compte("leo", GConnex_Resp);
+  EXPECT_EQ(Comptes.AuthentifiantsDeLoginEtGenre(Login("LEA"), GAut_Morvex),
+            (std::vector<uint32_t>{prof, resp, eleve}));
+  EXPECT_EQ(Comptes.AuthentifiantsDeLogin(Login("lea"), GAut_Morvex, GConnex_Resp),
+            std::vector<uint32_t>{resp});
+  EXPECT_TRUE(Comptes.AuthentifiantsDeLogin(Login("lé"), GAut_Morvex, GConnex_Resp).empty());
+}
+
+TEST_F(Contacts, AnUndecipherableLoginSortsLastAndBreaksNoLookup) {
+  const uint32_t a = Compte("alice");
+  const uint32_t z = Compte("zoe");
+  TypeAuthentifiant illisible = Comptes.NouvelArticle();
+  illisible.Login.FValeurChiffree = {0x01, 0x02, 0x03};
+  illisible.Login.FModeComparaison = 1;
+  illisible.GenreConnexion = GConnex_Eleves;
+  const uint32_t casse = Comptes.Creer(illisible);
+  const uint32_t m = Compte("marc");
+  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("ALICE"), GAut_Morvex, GConnex_Eleves), a);
+  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("Marc"), GAut_Morvex, GConnex_Eleves), m);
+  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("zoé", 3), GAut_Morvex, GConnex_Eleves), z);
+  EXPECT_EQ(Comptes.ChercherAuthentifiant(Login("yves"), GAut_Morvex, GConnex_Eleves), 0u);
+  const auto ordre = Comptes.IndexLogin()->ListeNumeros();
+  ASSERT_EQ(ordre.Count(), 4);
+  EXPECT_EQ(ordre.GetVal(3), casse);
+  // The same bytes still find it.
+  EXPECT_EQ(Comptes.AuthentifiantDeLogin(illisible.Login, GAut_Morvex, GConnex_Eleves), casse);
+}
+
+TEST_F(Contacts, ANewAccountHoldsEmptyEncipheredTexts) {
+  const TypeAuthentifiant compte = Comptes.NouvelArticle();
+  EXPECT_EQ(compte.Login.FModeComparaison, 1u);
+  EXPECT_EQ(compte.MotDePasse.FModeComparaison, 1u);
+  EXPECT_EQ(compte.Login.EnClair(), "");
+  EXPECT_EQ(compte.GenreModifMDP, TMMDP_Initialisation);
+  EXPECT_GT(compte.DateModifMDP, 0);
+}
+
+TEST(Departements, CodesAreNormalised) {
+  struct {
+    const char* Texte;
+    const char* Code;
+  } const cas[] = {{" 5 ", "005"}, {"5", "005"}, {"13", "013"},    {"974", "974"},
+                   {" 2a ", "2A"}, {"", ""},     {"\t7\n", "007"}, {"1234", "1234"}};
+  for (const auto& c : cas) EXPECT_EQ(TXiDepartement::NormaliserCode(c.Texte), c.Code) << c.Texte;
+}
+
+TEST_F(Contacts, ADepartmentIsFoundByItsCodeAsTyped) {
+  const uint32_t bdr = Departement("013");
+  EXPECT_EQ(Departements.ChercherParCode(" 13"), bdr);
+  EXPECT_EQ(Departements.ChercherParCode("14"), 0u);
+  EXPECT_EQ(Departements.CodeDeDepartement(bdr), "013");
+  EXPECT_EQ(Departements.CodeDeDepartement(99), "");
+}
+
+TEST_F(Contacts, ATownIsFoundByItsNameOnlyWhenOneDepartmentHoldsIt) {
+  const uint32_t d13 = Departement("013");
+  const uint32_t d84 = Departement("084");
+  const uint32_t arles = Ville("Arles", d13);
+  const uint32_t orange1 = Ville("Orange", d84);
+  Ville("Orange", d13);
+  const uint32_t geneve = Ville("Genève", 0);
+  EXPECT_EQ(Villes.ChercherParLibelle("ARLES", false), arles);
+  EXPECT_EQ(Villes.ChercherParLibelle("Orange", false), 0u);
+  EXPECT_EQ(Villes.ChercherParLibelle("geneve", false), geneve);
+  EXPECT_EQ(Villes.ChercherParLibelle("GENÈVE", true), geneve);
+  EXPECT_EQ(Villes.ChercherParLibelle("Arles", true), 0u);
+  EXPECT_EQ(Villes.ChercherParLibelle("Avignon", false), 0u);
+  EXPECT_EQ(Villes.VilleDeLibelle("Orange", d84), orange1);
+  EXPECT_EQ(Villes.LibelleEtCodeDepartement(arles), "Arles (013)");
+  EXPECT_EQ(Villes.LibelleEtCodeDepartement(geneve), "Genève");
+  EXPECT_EQ(Villes.LibelleEtCodeDepartement(77), "");
+  EXPECT_THROW(Ville("ARLES", d13), EExceptionCreationImpossible);
+}
+
+TEST_F(Contacts, AnAddressTakesItsTownsDepartmentWhenItHasNone) {
+  const uint32_t d13 = Departement("013");
+  const uint32_t marseille = Ville("Marseille", d13);
+  TypeCoordonnees adresse = Coordonnees.NouvelArticle();
+  adresse.NumeroVille = marseille;
+  const uint32_t avecVille = Coordonnees.Creer(adresse);
+  const uint32_t vide = Coordonnees.Creer(Coordonnees.NouvelArticle());
+  EXPECT_EQ(Coordonnees.DepartementDeCoordonnees(avecVille), d13);
+  EXPECT_EQ(Coordonnees.DepartementDeCoordonnees(vide), 0u);
+  EXPECT_THROW(Coordonnees.DepartementDeCoordonnees(99), EExceptionArticleInexistant);
+  EXPECT_EQ(Coordonnees.LibelleVilleDeCoordonnees(avecVille), "Marseille");
+  EXPECT_EQ(Coordonnees.CoordonneesDeVille(marseille), std::vector<uint32_t>{avecVille});
+  adresse.NumeroVille = 55;
+  EXPECT_THROW(Coordonnees.Creer(adresse), EExceptionReferencementInvalide);
+  EXPECT_THROW(Villes.Supprimer(marseille), EExceptionReferencementArticleSurSuppression);
+
+  TRequetesCoordonnees requetes(Coordonnees, Villes, Pays, Departements);
+  TypeInfosAdresse infos;
+  requetes.InfosAdresse(avecVille, infos);
+  EXPECT_EQ(infos.Ville, "Marseille");
+  EXPECT_EQ(infos.CodeDepartement, "013");
+  EXPECT_EQ(infos.NumeroDepartement, d13);
+  infos.Ville = "reste";
+  requetes.InfosAdresse(0, infos);
+  EXPECT_EQ(infos.Ville, "");
+  EXPECT_EQ(infos.NumeroDepartement, 0u);
+  EXPECT_TRUE(infos.CourrierPapierAutorise);
+  TypeInfosWeb web;
+  requetes.InfosWeb(0, web);
+  EXPECT_FALSE(web.EMailAutorise);
+}
+
+TEST_F(Contacts, OnlyTheInMemoryAddressesMayShareAnIdent) {
+  auto& memoire = Base->Table<TXiCoordonneesMemoire>();
+  EXPECT_FALSE(memoire.NouvelArticle().CourrierPapierAutorise);
+  memoire.Creer(memoire.NouvelArticle());
+  memoire.SetDernierIdent(0);
+  EXPECT_NE(memoire.Creer(memoire.NouvelArticle()), 0u);
+  EXPECT_EQ(memoire.NombreArticles(), 2u);
+  Coordonnees.Creer(Coordonnees.NouvelArticle());
+  Coordonnees.SetDernierIdent(0);
+  EXPECT_THROW(Coordonnees.Creer(Coordonnees.NouvelArticle()), EExceptionCreationImpossible);
+}
+
+TEST_F(Contacts, BuiltInCivilitiesStayAndAreForgottenWhenTheTableEmpties) {
+  auto& civilites = Base->Table<TXiCivilite>();
+  const uint32_t madame = civilites.Creer(TypeCivilite{0, OCC_Pre_Madame, "Madame"});
+  const uint32_t docteur = civilites.Creer(TypeCivilite{0, OCC_Utilisateur, "Docteur"});
+  civilites.Creer(TypeCivilite{0, OCC_Utilisateur, "Maître"});
+  EXPECT_THROW(civilites.Creer(TypeCivilite{0, OCC_Pre_Madame, "Mme"}),
+               EExceptionCreationImpossible);
+  civilites.AjouterArticleParDefaut(madame);
+  EXPECT_FALSE(civilites.ModificationAutorisee(madame));
+  EXPECT_FALSE(civilites.SuppressionAutorisee(madame));
+  EXPECT_TRUE(civilites.ModificationAutorisee(docteur));
+  EXPECT_EQ(civilites.CiviliteDeNom("madame"), madame);
+  EXPECT_EQ(civilites.NomDeCivilite(docteur), "Docteur");
+  civilites.Vider();
+  EXPECT_FALSE(civilites.EstArticleParDefaut(madame));
+}
+
+}  // namespace
+}  // namespace calvane
