@@ -402,11 +402,11 @@ int32_t EntierStrict(const std::string& ATexte) {
   return valeur;
 }
 
-bool EgalSansCasse(std::string_view A, std::string_view B) {
-  if (A.size() != B.size()) return false;
-  for (size_t i = 0; i < A.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(A[i])) !=
-        std::tolower(static_cast<unsigned char>(B[i])))
+bool EgalSansCasse(std::string_view AGauche, std::string_view ADroite) {
+  if (AGauche.size() != ADroite.size()) return false;
+  for (size_t i = 0; i < AGauche.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(AGauche[i])) !=
+        std::tolower(static_cast<unsigned char>(ADroite[i])))
       return false;
   return true;
 }

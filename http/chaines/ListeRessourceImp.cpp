@@ -2,11 +2,11 @@
 
 namespace calvane {
 
-void TypeListeRessourceImp::Append(const TypeRessourceImp& X) {
+void TypeListeRessourceImp::Append(const TypeRessourceImp& ARessource) {
   // A full storage grows (a shared one is copied by the resize); a shared one is copied at
   // the same length before the write.
   if (FItems.Longueur() == FCount) FItems.Redimensionner(CapaciteApresCroissance(FCount));
-  FItems.DonneesUniques()[FCount] = X;
+  FItems.DonneesUniques()[FCount] = ARessource;
   ++FCount;
 }
 

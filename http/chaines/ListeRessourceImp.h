@@ -38,7 +38,7 @@ class TypeListeRessourceImp {
     int32_t FIndexCourant = 0;
   };
 
-  void Append(const TypeRessourceImp& X);
+  void Append(const TypeRessourceImp& ARessource);
   void Append(std::span<const TypeRessourceImp> AListe);
   void Append(const TypeListeRessourceImp& AListe);
   void Clear() { FCount = 0; }

@@ -52,7 +52,6 @@ void TAssociationCardinal_BASE<V>::InsererValeur(uint32_t ASlot) {
     else
       haut = milieu - 1;
   }
-  Grandir(FIndexValeur);
   FIndexValeur.insert(FIndexValeur.begin() + bas, ASlot);
 }
 
@@ -63,13 +62,11 @@ void TAssociationCardinal_BASE<V>::Ajouter(uint32_t ACle, const V& AValeur, int3
     numero = FLibres.back();
     FLibres.pop_back();
   } else {
-    Grandir(FSlots);
     numero = static_cast<uint32_t>(FSlots.size());
     FSlots.push_back({0, FDefaut});
   }
   FSlots[numero].Cle = ACle;
   FSlots[numero].Valeur = AValeur;
-  Grandir(FIndexCle);
   FIndexCle.insert(FIndexCle.begin() + APosition, numero);
   if (FIndexeParValeur) InsererValeur(numero);
   ++FNombre;
@@ -91,7 +88,6 @@ void TAssociationCardinal_BASE<V>::Retirer(int32_t APosition) {
   }
   V ancienne = std::move(FSlots[numero].Valeur);
   FSlots[numero].Valeur = FDefaut;
-  Grandir(FLibres);
   FLibres.push_back(numero);
   --FNombre;
   if (FLibererValeurs && !(ancienne == FDefaut) && !partagee) LibererValeur(ancienne);

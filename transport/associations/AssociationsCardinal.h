@@ -12,7 +12,9 @@ namespace calvane {
 
 // Associations from a cardinal key (a row handle, in practice) to a value. The default value
 // stands for an absent entry; entries are kept sorted by key in an index of slot numbers, and
-// optionally by value then key; freed slots are reused, and slots never move. Main thread only.
+// optionally by value then key; freed slots are reused, and slot numbers never change (the
+// vectors grow geometrically rather than by fixed steps, so that filling stays amortised).
+// Main thread only.
 template <class V>
 class TAssociationCardinal_BASE : public TObjetInterfacable {
  public:
@@ -62,12 +64,6 @@ class TAssociationCardinal_BASE : public TObjetInterfacable {
     uint32_t Cle = 0;
     V Valeur;
   };
-  static constexpr size_t KPas = 20;
-
-  template <class T>
-  static void Grandir(std::vector<T>& AVecteur) {
-    if (AVecteur.size() == AVecteur.capacity()) AVecteur.reserve(AVecteur.capacity() + KPas);
-  }
   bool ChercherCle(uint32_t ACle, int32_t& APosition) const;
   int32_t PositionValeur(uint32_t ASlot) const;
   void InsererValeur(uint32_t ASlot);

@@ -253,6 +253,13 @@ TEST_F(MrvWebServiceTest, PostWithoutContentLengthIsBadRequest) {
   EXPECT_NE(DerniereLigne().find("MSG=\" Il manque la zone Content-Length\""), std::string::npos);
 }
 
+TEST_F(MrvWebServiceTest, BodyAboveTheLimitIsRefusedBeforeItIsRead) {
+  std::string reponse = Echanger(
+      "POST /ICvSvcWPage HTTP/1.1\r\nSOAPAction: \"x\"\r\nContent-Length: 2000000\r\n\r\n<a/>");
+  EXPECT_EQ(reponse.rfind("HTTP/1.0 400 Bad Request\r\n", 0), 0u) << reponse;
+  EXPECT_NE(DerniereLigne().find("MSG=\"Requête invalide.\""), std::string::npos);
+}
+
 TEST_F(MrvWebServiceTest, WsdlIsServedWithTheRequestHost) {
   std::string reponse = Echanger("GET /WSDL HTTP/1.0\r\nHost: ent.exemple:8443\r\n\r\n");
   EXPECT_EQ(reponse.rfind("HTTP/1.0 200 OK\r\nContent-Type: text/xml \r\nConnection: Close\r\n", 0),
