@@ -7,6 +7,7 @@
 #include "http/cas/Type_ParamAuthCas.h"
 #include "http/commun/PlageAdressesIp.h"
 #include "http/cryptage/HttpCryptage.h"
+#include "http/ent/MrvWebService.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/flux/FluxSerialisable.h"
 #include "http/navigateur/UtilitaireUserAgent.h"
@@ -171,10 +172,35 @@ void Espaces(std::span<const uint8_t> AOctets) {
   });
 }
 
+// What an ENT portal sends the web service: the first byte chooses between a Digest answer
+// (checked against a table holding one challenge) and a SOAP envelope.
+void Ent(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  const std::string texte(Vue(AOctets.subspan(1)));
+  Essayer([&] {
+    if (AOctets[0] % 2 == 0) {
+      TypeMotDePasseChiffre motDePasse;
+      motDePasse.Creer("mdp");
+      TWebServiceAuthentification authentification("ent", motDePasse, "Web Services Calvane",
+                                                   TypeAuthentification::AuthDigest);
+      std::string nonce, opaque;
+      authentification.NouvelleDemande(nonce, opaque);
+      authentification.VerifierDigest(texte);
+      authentification.VerifierDigest(texte);
+      if (authentification.TableDemandeAuthentification()->Nombre() > 1) __builtin_trap();
+    } else {
+      TInvocateurSoapSvcW invocateur("urn:essai");
+      invocateur.AjouterOperation("Op", [](const TInvocateurSoapSvcW::TParametres& AParametres) {
+        return std::to_string(AParametres.size());
+      });
+      invocateur.Dispatcher("/soap", "", texte);
+    }
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
-    {"http_espaces", &Espaces},
-    {"http_requetes", &Requetes},
-    {"http_flux_serialisable", &FluxSerialisable},
+    {"http_ent", &Ent},           {"http_espaces", &Espaces},
+    {"http_requetes", &Requetes}, {"http_flux_serialisable", &FluxSerialisable},
     {"http_textes", &Textes},
 };
 

@@ -1,0 +1,48 @@
+#include "http/ent/InvocateurSoapSvcW.h"
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/FluxTexte.h"
+#include "platform/xml/DocumentXml.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::string_view KEspaceEnveloppe = "http://schemas.xmlsoap.org/soap/envelope/";
+
+TNoeudXml PremierElement(const TNoeudXml& AParent) {
+  for (TNoeudXml fils = AParent.PremierFils(); fils; fils = fils.Suivant())
+    if (fils.Type() == TypeNoeudXml::Element) return fils;
+  return {};
+}
+
+}  // namespace
+
+std::string TInvocateurSoapSvcW::Dispatcher(const std::string& /*AChemin*/,
+                                            const std::string& /*AAction*/,
+                                            const std::string& ARequete) {
+  TLimitesLectureXml limites;
+  limites.FTailleMax = KTailleMaxRequete;
+  limites.FProfondeurMax = 16;
+  TDocumentXml document = TDocumentXml::Charger(ARequete, limites);
+  TNoeudXml enveloppe = document.ElementDocument();
+  TNoeudXml corps;
+  if (enveloppe && enveloppe.NomLocal() == "Envelope")
+    for (TNoeudXml fils = enveloppe.PremierFils(); fils; fils = fils.Suivant())
+      if (fils.Type() == TypeNoeudXml::Element && fils.NomLocal() == "Body") corps = fils;
+  TNoeudXml appel = corps ? PremierElement(corps) : TNoeudXml();
+  if (!appel) throw Exception("Enveloppe SOAP invalide");
+  auto operation = FOperations.find(appel.NomLocal());
+  if (operation == FOperations.end()) throw Exception("Opération inconnue : " + appel.NomLocal());
+  TParametres parametres;
+  for (TNoeudXml fils = appel.PremierFils(); fils; fils = fils.Suivant())
+    if (fils.Type() == TypeNoeudXml::Element) parametres[fils.NomLocal()] = fils.Texte();
+  std::string retour = operation->second(parametres);
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" +
+         std::string(KEspaceEnveloppe) + "\"><SOAP-ENV:Body><NS1:" + operation->first +
+         "Response xmlns:NS1=\"" + EchapperXml(FEspaceDeNoms, true) + "\"><return>" +
+         EchapperXml(retour, false) + "</return></NS1:" + operation->first +
+         "Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+}
+
+}  // namespace calvane
