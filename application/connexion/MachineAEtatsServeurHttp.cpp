@@ -1,6 +1,7 @@
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 
 #include "application/connexion/ModuleClientDonneesCVL.h"
+#include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "foundation/temps/CustomTime.h"
 
 namespace calvane {
@@ -93,6 +94,11 @@ void TMachineAEtatsServeurHttp::CreerEtats() {
 void TMachineAEtatsServeurHttp::ChargerBase() {
   TModuleClientDonneesCVL* module = TModuleClientDonneesCVL::Courant();
   if (!module || !FTelechargeur || !FFabrique) return;
+  // The base that was shown goes: the exclusive mode is followed again from the new one.
+  FBase.Reset();
+  if (auto* modeExclusif =
+          dynamic_cast<TGestionEtatModeExclusif*>(ConsultationEtatModeExclusif().get()))
+    modeExclusif->Suspendre();
   FBase = FFabrique();
   try {
     module->ChargerBaseEtParametresUtilisateurs(FBase, *FTelechargeur, 0);

@@ -1,9 +1,9 @@
 #include "application/connexion/ModuleClientDonneesCVL.h"
 
-#include "application/connexion/I_ConsultationEtatModeExclusif.h"
 #include "application/connexion/I_MachineAEtatsClientQuelm.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
 #include "application/connexion/LectureBasePubliee.h"
+#include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/I_JournalEvenements.h"

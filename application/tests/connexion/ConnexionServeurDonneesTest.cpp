@@ -10,6 +10,8 @@
 
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/connexion/ModuleClientDonneesCVL.h"
+#include "application/modeexclusif/CommandesModeExclusif.h"
+#include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/CustomTime.h"
 #include "platform/erreurs/Exception.h"
@@ -96,6 +98,9 @@ class ConnexionServeurDonnees : public testing::Test {
     if (FModule)
       FModule->GetClient().Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Aucun, true);
     TSingletonDictionnaireExtensions::SupprimerExtension(IMachineAEtatsClientQuelm::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IManipulationEtatModeExclusif::IID);
+    FModeExclusif.Reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationsMachineAEtats::IID);
     FMachine.Reset();
     FModule.reset();
@@ -159,6 +164,8 @@ class ConnexionServeurDonnees : public testing::Test {
   std::unique_ptr<TModuleEssai> FModule;
   TRef<TMachineAEtatsServeurHttp> FMachine;
   TTrace FEtats;
+  TGestionnaireInvocateursMultiples FEvenementsApplication;
+  TRef<TGestionEtatModeExclusifClient> FModeExclusif;
 };
 
 TEST_F(ConnexionServeurDonnees, LogsInThenLoadsTheBaseUnderTheUpdateLock) {
@@ -222,6 +229,38 @@ TEST_F(ConnexionServeurDonnees, FailedLoadIsJournalledReleasedAndAbandoned) {
   EXPECT_FALSE(FMachine->Base());
   EXPECT_FALSE(FModule->GetClient().MaJBaseVerrouillee());
   EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatBaseChargee"), 0);
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The data server validates exclusive work while the base loads: the loaded base
+// is stale, the machine goes back to logged in and loads again.
+TEST_F(ConnexionServeurDonnees, ExclusiveModeValidatedDuringTheLoadLoadsAgain) {
+  Demarrer({});
+  FModeExclusif =
+      Creer<TGestionEtatModeExclusifClient>(FEvenementsApplication, FModule->GetClient());
+  TSingletonDictionnaireExtensions::Ajouter<IConsultationEtatModeExclusif>(
+      TRef<IConsultationEtatModeExclusif>(FModeExclusif.get()));
+  TSingletonDictionnaireExtensions::Ajouter<IManipulationEtatModeExclusif>(
+      TRef<IManipulationEtatModeExclusif>(FModeExclusif.get()));
+  FModule->FSurLecture = [this] {
+    if (FTelechargeur->FAppels > 1) return;
+    for (const bool modeExclusif : {true, false}) {
+      TRef<TNotifierChangementModeExclusif> commande = Creer<TNotifierChangementModeExclusif>();
+      commande->FGenreProcess = static_cast<int32_t>(TypeGenreProcess::GP_Serveur);
+      commande->FModeExclusif = modeExclusif;
+      commande->FValider = true;
+      commande->ExecuterLocalement();
+    }
+  };
+  ASSERT_TRUE(AttendreQue([&] { return FMachine->EstBaseChargee(); }))
+      << testing::PrintToString(FEtats);
+  EXPECT_EQ(FTelechargeur->FAppels, 2);
+  EXPECT_FALSE(FModeExclusif->NotificationsSuspendues());
 }
 
 }  // namespace
