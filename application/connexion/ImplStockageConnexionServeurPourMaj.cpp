@@ -28,8 +28,9 @@ TStockageConnexionServeurPourMaj::TStockageConnexionServeurPourMaj(
   if (!FPersistance->ChercherElement(kSection, section, version, depuisDefauts) || depuisDefauts)
     return;
   std::string drapeau = TexteFils(section, "INFOSMEMORISEES");
-  std::transform(drapeau.begin(), drapeau.end(), drapeau.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(drapeau.begin(), drapeau.end(), drapeau.begin(), [](unsigned char ACaractere) {
+    return static_cast<char>(std::tolower(ACaractere));
+  });
   FInfosMemorisees = drapeau == "true";
   FAdresse = TexteFils(section, "ADRESSESERVEUR");
   FPort = TexteFils(section, "PORTTCPSERVEUR");

@@ -190,7 +190,9 @@ void TModuleClientDonneesCVL::SurReponseLogin(const TEvenementReponseLogin& ARep
   }
   ApresLogin(static_cast<uint8_t>(niveau), AReponse.AGenreUtilisateur, AReponse.AResultat, accepte);
   if (accepte) {
-    EntrerEtat<&IMachineAEtatsClientQuelm::EntrerLogue>();
+    // A link lost while the login ended (the users download waits for the data
+    // server) has already sent the machine to Deconnecte: it stays there.
+    if (FClient->TcpActif()) EntrerEtat<&IMachineAEtatsClientQuelm::EntrerLogue>();
   } else if (deconnecter) {
     FClient->Deloguer(AReponse.AIdentConnexion);
     EntrerEtat<&IMachineAEtatsClientQuelm::EntrerDeconnecte>();

@@ -54,7 +54,9 @@ std::vector<TNoeudXml> Elements(const TNoeudXml& AParent) {
 std::string Selection(const std::vector<std::string>& ACategories) {
   std::string conditions;
   for (std::string categorie : ACategories) {
-    std::erase_if(categorie, [](char c) { return c == '/' || c == '.' || c == '"'; });
+    std::erase_if(categorie, [](char ACaractere) {
+      return ACaractere == '/' || ACaractere == '.' || ACaractere == '"';
+    });
     if (!conditions.empty()) conditions += " or ";
     conditions += ".=\"" + categorie + "\"";
   }

@@ -261,7 +261,7 @@ void TJournalEvenementsHTML::Archiver() {
   for (const fs::directory_entry& entree : fs::directory_iterator(FDossier)) {
     std::string nom = entree.path().filename().string();
     std::transform(nom.begin(), nom.end(), nom.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+                   [](unsigned char ACaractere) { return std::tolower(ACaractere); });
     if (nom.rfind("backup", 0) == 0) sauvegardes.push_back(entree);
   }
   if (static_cast<int32_t>(sauvegardes.size()) > FNombreMaxSauvegardes) {
