@@ -12,4 +12,7 @@ std::string CheminExecutable();
 // 64 KiB in all are read).
 std::vector<std::string> ArgumentsProcessus();
 
+// The id of the running process.
+int IdentifiantProcessus();
+
 }  // namespace calvane

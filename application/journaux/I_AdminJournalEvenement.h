@@ -1,0 +1,36 @@
+#pragma once
+
+// The journal the administrator reads from the administration program: the
+// server's restarts, password changes and the messages of the connection to
+// the data server, one page (live journal or archive) at a time.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "platform/xml/DocumentXml.h"
+
+namespace calvane {
+
+struct IAdminJournalEvenement : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{0E5B9C27-6A1F-4B83-9D42-C71A8E3F5D06}");
+  virtual void AjouterEvenement(const std::string& ACategorie, int32_t AStatut,
+                                const std::string& AMessage) = 0;
+  // The message is the object's error message when it has one.
+  virtual void AjouterEvenementObjet(const std::string& ACategorie, int32_t AStatut,
+                                     TRef<IInterface> AObjet) = 0;
+  // The page's XML text; empty when there is no such page.
+  virtual std::string GetJournalXml(const std::vector<std::string>& ACategories, int32_t APage) = 0;
+  virtual std::optional<TDocumentXml> GetJournal(const std::vector<std::string>& ACategories,
+                                                 int32_t APage) = 0;
+  virtual std::string MarquerTexte(const std::string& ATexte) = 0;
+};
+
+inline TRef<IAdminJournalEvenement> AdminJournalEvenement() {
+  return TSingletonDictionnaireExtensions::Extension<IAdminJournalEvenement>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the server reads of the data server's exclusive mode and of the one its
+// own connection holds.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+struct TypeInfosAncienVerrou {
+  int32_t IdentConnexion = 0;
+  bool Verrou = false;
+};
+using TypeTableauInfosAnciensVerrous = std::vector<TypeInfosAncienVerrou>;
+
+struct IConsultationEtatModeExclusif : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{3B1E6C52-7F0A-4D29-8E64-95C2A0D7F1B8}");
+  virtual bool GetModeExclusif() = 0;
+  virtual bool GetReserve1() = 0;
+  virtual bool GetModeExclusifClient() = 0;
+  virtual bool GetVerrou() = 0;
+  virtual bool GetReserve2() = 0;
+  virtual bool GetVerrouClient() = 0;
+  virtual uint8_t GetAction() = 0;
+  virtual bool GetValider() = 0;
+  virtual int32_t GetIdentClientDemandeur() = 0;
+  virtual int32_t GetIdentUtilisateurDemandeur() = 0;
+  virtual void LibererAbonnes() = 0;
+  virtual void GetAnciensVerrous(TypeTableauInfosAnciensVerrous& AVerrous) = 0;
+  // Notifications flow again; true when the base loaded meanwhile is still valid.
+  virtual bool ReprendreNotifications() = 0;
+};
+
+inline TRef<IConsultationEtatModeExclusif> ConsultationEtatModeExclusif() {
+  return TSingletonDictionnaireExtensions::Extension<IConsultationEtatModeExclusif>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,237 @@
+// A stand-in for the product's data server, for the tests of the programs that
+// connect to it. It listens on a port of the system's choice on the loopback
+// address, writes "PORT <n>" on its first output line, and serves each
+// connection with the data server's side of the protocol: connection
+// identifiers, host description, the three-step login under the configured
+// user, the users download, then the pushes the command line asks for.
+// It runs until it is killed.
+//
+// Options:
+//   --utilisateur LOGIN, --mot-de-passe TEXTE   the one user (SPR / Secret)
+//   --resultat-login N, --statut N              the login answer (0 / 0)
+//   --version A.B.C.D                           the data server's version
+//   --deconnexion CAUSE:DUREE                   pushed once the users are read
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Flux.h"
+#include "platform/essai/ServeurEssai.h"
+#include "transport/communication/EnvoiHost.h"
+#include "transport/communication/TypesCommunication.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "transport/tests/PairEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::Octets;
+
+constexpr int32_t kConnexion = 5;
+constexpr uint32_t kServeurDonnees = 77;
+
+struct TScenario {
+  std::string Utilisateur = "SPR";
+  std::string MotDePasse = "Secret";
+  uint8_t ResultatLogin = 0;
+  uint8_t Statut = 0;
+  TypeVersion Version;
+  // Built on the main thread: interfaced objects live there only.
+  Octets ReponseUtilisateurs;
+  bool AvecDeconnexion = false;
+  uint8_t CauseDeconnexion = 0;
+  double DureeDeconnexion = 0;
+};
+
+std::string Minuscules(std::string ATexte) {
+  for (char& c : ATexte)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return ATexte;
+}
+
+Octets ChaineCourte60(const std::string& ATexte) {
+  Octets octets = {static_cast<uint8_t>(ATexte.size()), 0};
+  for (size_t i = 0; i < 60; ++i) {
+    octets.push_back(i < ATexte.size() ? static_cast<uint8_t>(ATexte[i]) : 0);
+    octets.push_back(0);
+  }
+  return octets;
+}
+
+Octets OctetsDe(TMemoryStream& AFlux) {
+  const std::string_view octets = AFlux.Octets();
+  return Octets(octets.begin(), octets.end());
+}
+
+Octets DescriptionServeur(const TScenario& AScenario) {
+  TEnvoiHostServeur hote;
+  hote.FGenreProduit = PQS_CALVANE;
+  hote.FGenreProcess = TypeGenreProcess::GP_Serveur;
+  hote.FNomApplication = "Serveur";
+  hote.FNomFichier = "Base";
+  hote.FIdentServeurDonnees = kServeurDonnees;
+  hote.FVersion = AScenario.Version;
+  return hote.Serialiser(TypeVersionHostServeur::VHS_HostServeur);
+}
+
+Octets ReponseUtilisateurs() {
+  TRef<TCommandeRecupererBaseUtilisateurs> commande =
+      Creer<TCommandeRecupererBaseUtilisateurs>(TypeContenuBaseUtilisateurs::CBU_Utilisateurs);
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  formateur.EcrireObjet(static_cast<IFSModeReponse*>(commande.get()), TFSModeReponse::Format());
+  return OctetsDe(flux);
+}
+
+// The login; answers the session key, empty when the login was refused.
+std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
+  const std::string cleLogin = "~" + Minuscules(AScenario.Utilisateur) + "|~";
+  const std::string cleMotDePasse =
+      "~" + Minuscules(AScenario.Utilisateur) + ":" + AScenario.MotDePasse + "|:~";
+  const auto identification = essai::LireOrdre(AConnexion);
+  if (!identification || identification->Ident != CM_DEMANDER_IDENTIFICATION ||
+      identification->Donnees.size() < 2)
+    return {};
+  const auto masque = essai::DechiffrerBloc(
+      cleLogin, Octets(identification->Donnees.begin() + 1, identification->Donnees.end()));
+  Octets reponse(40, 0);
+  if (!masque || masque->size() != 16) {
+    reponse[28] = 3;  // nobody of that login
+    essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
+    return {};
+  }
+  Octets challenge(16);
+  for (size_t i = 0; i < challenge.size(); ++i) challenge[i] = static_cast<uint8_t>(std::rand());
+  reponse = {4, 0, 0, 0};
+  essai::Ecrire32(reponse, 1);  // the user's row
+  essai::Ecrire32(reponse, 0);
+  for (const uint32_t mode : {1u, 0u, 1u, 0u}) essai::Ecrire32(reponse, mode);
+  reponse.insert(reponse.end(), {0, 0});
+  const Octets bloc = essai::ChiffrerBloc(cleMotDePasse, challenge);
+  reponse.insert(reponse.end(), bloc.begin(), bloc.end());
+  essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
+
+  const auto authentification = essai::LireOrdre(AConnexion);
+  if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION) return {};
+  const auto clair = essai::DechiffrerBloc(cleMotDePasse, authentification->Donnees);
+  bool accepte = clair && clair->size() == 48;
+  for (size_t k = 0; accepte && k < 16; ++k) accepte = (*clair)[(*masque)[k] & 31] == challenge[k];
+  if (!accepte) {
+    Octets refus(174, 0);
+    refus[0] = 2;  // wrong password
+    essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion, refus));
+    return {};
+  }
+  const std::string cleSession = "Cle-de-session-essai";
+  Octets reponseAuthentification(168, 0);
+  const Octets cle = essai::ChiffrerBloc(cleMotDePasse, ChaineCourte60(cleSession));
+  essai::Ecrire32(reponseAuthentification, static_cast<uint32_t>(cle.size()));
+  reponseAuthentification.insert(reponseAuthentification.end(), cle.begin(), cle.end());
+  essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion,
+                                              reponseAuthentification));
+  const auto login = essai::LireOrdre(AConnexion, cleSession);
+  if (!login || login->Ident != CM_DEMANDER_LOGIN) return {};
+  essai::Ecrire(AConnexion, essai::OrdreChiffre(cleSession, CM_REPONDRE_LOGIN, kConnexion,
+                                                {AScenario.Statut, AScenario.ResultatLogin}));
+  return AScenario.ResultatLogin == 0 ? cleSession : std::string();
+}
+
+void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
+  essai::Ecrire(AConnexion, essai::OrdreClair(CM_ENVOYER_IDENT_CONNEXION, kConnexion,
+                                              {0, 0, 0, 0, kConnexion, 0, 0, 0, 9, 0, 0, 0}));
+  const auto hote = essai::LireOrdre(AConnexion);
+  if (!hote || hote->Ident != CM_ENVOYER_HOST) return;
+  essai::Ecrire(AConnexion,
+                essai::OrdreClair(CM_ENVOYER_HOST, kConnexion, DescriptionServeur(AScenario)));
+  const std::string cle = Login(AConnexion, AScenario);
+  if (cle.empty()) {
+    // Waits for the client to go, so that it reads the refusal first.
+    while (essai::LireTrame(AConnexion)) {
+    }
+    return;
+  }
+  // Orders of the session, until the client goes.
+  // Heartbeats and other frames that carry no order are passed over.
+  while (const auto trame = essai::LireTrame(AConnexion)) {
+    const auto ordre = essai::DecoderTrame(*trame, cle);
+    if (!ordre || ordre->Ident != CM_ENVOYER_OrdreReseau) continue;
+    const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
+    if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
+      essai::Ecrire(AConnexion, essai::OrdreChiffre(
+                                    cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                    essai::EnveloppeReponse(nom, AScenario.ReponseUtilisateurs)));
+      if (AScenario.AvecDeconnexion) {
+        Octets deconnexion(16, 0);
+        deconnexion[0] = AScenario.CauseDeconnexion;
+        std::memcpy(deconnexion.data() + 8, &AScenario.DureeDeconnexion, 8);
+        essai::Ecrire(AConnexion,
+                      essai::OrdreChiffre(cle, CM_DECONNEXION, kConnexion, deconnexion));
+      }
+    }
+  }
+}
+
+TypeVersion LireVersion(const std::string& ATexte) {
+  TypeVersion version;
+  size_t debut = 0;
+  while (debut <= ATexte.size()) {
+    const size_t fin = std::min(ATexte.find('.', debut), ATexte.size());
+    version.Numeros.push_back(
+        static_cast<uint8_t>(std::atoi(ATexte.substr(debut, fin - debut).c_str())));
+    debut = fin + 1;
+  }
+  return version;
+}
+
+int Executer(const std::vector<std::string>& AArguments) {
+  EnregistrerClassesOrdresBaseUtilisateurs();
+  TScenario scenario;
+  for (size_t i = 0; i + 1 < AArguments.size(); i += 2) {
+    const std::string& option = AArguments[i];
+    const std::string& valeur = AArguments[i + 1];
+    if (option == "--utilisateur") {
+      scenario.Utilisateur = valeur;
+    } else if (option == "--mot-de-passe") {
+      scenario.MotDePasse = valeur;
+    } else if (option == "--resultat-login") {
+      scenario.ResultatLogin = static_cast<uint8_t>(std::atoi(valeur.c_str()));
+    } else if (option == "--statut") {
+      scenario.Statut = static_cast<uint8_t>(std::atoi(valeur.c_str()));
+    } else if (option == "--version") {
+      scenario.Version = LireVersion(valeur);
+    } else if (option == "--deconnexion") {
+      const size_t deuxPoints = valeur.find(':');
+      scenario.AvecDeconnexion = true;
+      scenario.CauseDeconnexion =
+          static_cast<uint8_t>(std::atoi(valeur.substr(0, deuxPoints).c_str()));
+      scenario.DureeDeconnexion =
+          deuxPoints == std::string::npos ? 0 : std::atof(valeur.substr(deuxPoints + 1).c_str());
+    } else {
+      std::fprintf(stderr, "Option inconnue : %s\n", option.c_str());
+      return 2;
+    }
+  }
+  scenario.ReponseUtilisateurs = ReponseUtilisateurs();
+  TServeurEssai serveur([&scenario](TConnexionEssai& AConnexion) {
+    try {
+      Servir(AConnexion, scenario);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "Serveur de données d'essai : %s\n", e.what());
+    }
+  });
+  std::printf("PORT %u\n", static_cast<unsigned>(serveur.Port()));
+  std::fflush(stdout);
+  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+}  // namespace
+}  // namespace calvane
+
+int main(int argc, char** argv) {
+  return calvane::Executer(std::vector<std::string>(argv + 1, argv + argc));
+}
