@@ -74,12 +74,16 @@ class TClientEssai {
   static std::string Inflate(const std::string& AOctets) {
     z_stream flux{};
     inflateInit2(&flux, -15);
-    std::string sortie(AOctets.size() * 20 + 1024, '\0');
     flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
     flux.avail_in = static_cast<uInt>(AOctets.size());
-    flux.next_out = reinterpret_cast<Bytef*>(sortie.data());
-    flux.avail_out = static_cast<uInt>(sortie.size());
-    int resultat = inflate(&flux, Z_FINISH);
+    std::string sortie;
+    int resultat = Z_OK;
+    while (resultat == Z_OK) {
+      sortie.resize(sortie.size() + 65536);
+      flux.next_out = reinterpret_cast<Bytef*>(sortie.data() + flux.total_out);
+      flux.avail_out = static_cast<uInt>(sortie.size() - flux.total_out);
+      resultat = inflate(&flux, Z_NO_FLUSH);
+    }
     sortie.resize(flux.total_out);
     inflateEnd(&flux);
     if (resultat != Z_STREAM_END) throw std::runtime_error("inflate");

@@ -106,7 +106,8 @@ TEST(HttpChaineNote, GradeTextsWithAComma) {
 
 TEST(HttpChaineNote, PasswordRuleMask) {
   using O = TypeOptionGenerationMotDePasse;
-  TypeOptionsGenerationMotDePasse toutes = TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(0xFF);
+  TypeOptionsGenerationMotDePasse toutes =
+      TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(0xFF);
   EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(toutes), 0x1Fu);
   EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal({}), 0u);
   EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(

@@ -91,8 +91,8 @@ TEST_F(PollingSessionTest, EntryAnswerWhileHeldAndReusedNumber) {
   FAnalyse->Polling(*connexion, FParametres);
   EXPECT_FALSE(connexion->GetReponseDifferee());
   boost::json::object reponse = boost::json::parse(connexion->GetTexteReponse()).as_object();
-  std::string donnees = TClientEssai::Dechiffrer(
-      std::string(reponse.at("donneesSec").as_string()), "", "", FOptions.ActiverCompressionPourAES);
+  std::string donnees = TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()),
+                                                 "", "", FOptions.ActiverCompressionPourAES);
   EXPECT_EQ(donnees, R"({"T":[{"T":"ReponseSaisie","C":{"id":"1_2","donnees":{}}}]})");
   EXPECT_EQ(connexion->GetContentType(), "application/json");
   EXPECT_EQ(session->NumeroOrdrePolling(), 1u);
@@ -108,9 +108,9 @@ TEST_F(PollingSessionTest, ExclusiveModeReachesTheQueue) {
   FAnalyse->OnChangementModeExclusif(false, false);
   FAnalyse->Polling(*connexion, FParametres);
   boost::json::object reponse = boost::json::parse(connexion->GetTexteReponse()).as_object();
-  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()), "", "",
-                                     true),
-            R"({"T":[{"T":"modification_ModeExclusif","C":false}]})");
+  EXPECT_EQ(
+      TClientEssai::Dechiffrer(std::string(reponse.at("donneesSec").as_string()), "", "", true),
+      R"({"T":[{"T":"modification_ModeExclusif","C":false}]})");
 }
 
 }  // namespace
