@@ -6,6 +6,7 @@
 #include "http/compression/CompresseurHttp.h"
 #include "platform/compression/Deflate.h"
 #include "platform/crypto/ChiffreurAES128.h"
+#include "sessions/cryptage/Base64.h"
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -126,6 +127,16 @@ TEST(CryptageInternet, WebServiceForm) {
   std::string abime = chiffre;
   abime[0] = abime[0] == 'a' ? 'b' : 'a';
   EXPECT_EQ(TCryptageInternet::TryFluxDecrypteStringWebService(abime, chiffreur), "");
+}
+
+TEST(Base64, BrowserLinesAndRefusals) {
+  std::string octets;
+  ASSERT_TRUE(DecoderBase64("QUJD\r\nREVG\nRw==", octets));
+  EXPECT_EQ(octets, "ABCDEFG");
+  EXPECT_TRUE(DecoderBase64("", octets));
+  EXPECT_EQ(octets, "");
+  for (const char* faux : {"Q", "QQ=A", "QQ===", "Q@==", "=QQ="})
+    EXPECT_FALSE(DecoderBase64(faux, octets)) << faux;
 }
 
 TEST(CryptageXml, RowIdentifiers) {
