@@ -33,9 +33,12 @@ class TClientEssai {
     return texte;
   }
   static std::string DepuisHexa(const std::string& ATexte) {
-    std::string octets;
-    for (size_t i = 0; i + 1 < ATexte.size(); i += 2)
-      octets += static_cast<char>(std::stoi(ATexte.substr(i, 2), nullptr, 16));
+    auto chiffre = [](char AChiffre) {
+      return AChiffre <= '9' ? AChiffre - '0' : (AChiffre & ~0x20) - 'A' + 10;
+    };
+    std::string octets(ATexte.size() / 2, '\0');
+    for (size_t i = 0; i < octets.size(); ++i)
+      octets[i] = static_cast<char>(chiffre(ATexte[2 * i]) * 16 + chiffre(ATexte[2 * i + 1]));
     return octets;
   }
   static std::string Aes(const std::string& AOctets, const std::string& ACle,
