@@ -210,7 +210,7 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
       TypeNote baremeNote = ATableau.Bareme(i);
       TypeNote coefficient = ATableau.Coefficient(i);
       std::string tN = n(note), tC = k(coefficient), tS = s(baremeNote);
-      bool compte_ = true;
+      bool comptee = true;
       if (!nette) {
         TDescriptionCalculMoyenne::ConcatAdd(numerateur, tN, " + ");
         TDescriptionCalculMoyenne::ConcatAdd(baremes, tS, " + ");
@@ -232,28 +232,28 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
             !(DiviserNotes(MultiplierNotes(note, bareme), baremeNote) > reference)) {
           valeur = 0;
           tN = "<span class=\"facult\">" + tN + "×0</span>";
-          compte_ = false;
+          comptee = false;
           if (ATableau.RamenerSur20(i) && baremeNote != bareme)
             tN += "<span class=\"sur20\">×" + s(bareme) + "/" + s(baremeNote) + "</span>";
         }
       }
-      if (compte_ && sousMoitie) {
+      if (comptee && sousMoitie) {
         valeur = 0;
         tN = "<span class=\"inf10\">" + tN + "×0</span>";
-        compte_ = false;
+        comptee = false;
       }
-      if (compte_ && i == iH && ACoefficientPlusHaute == 0) {
+      if (comptee && i == iH && ACoefficientPlusHaute == 0) {
         valeur = 0;
         tN += "<span class=\"maxi\">×0</span>";
-        compte_ = false;
+        comptee = false;
       }
-      if (compte_ && i == iB && ACoefficientPlusBasse == 0) {
+      if (comptee && i == iB && ACoefficientPlusBasse == 0) {
         valeur = 0;
         tN += "<span class=\"mini\">×0</span>";
-        compte_ = false;
+        comptee = false;
       }
-      if (compte_ && ATableau.EstBonusEcarte(i) && passe != 1) {
-        compte_ = false;
+      if (comptee && ATableau.EstBonusEcarte(i) && passe != 1) {
+        comptee = false;
         if (note < moitie) {
           valeur = 0;
           tN = "<span class=\"bonus\">" + tN + "×0</span>";
@@ -262,7 +262,7 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
           valeur = EcartNotes(note, moitie);
         }
       }
-      if (compte_ || valeur != 0) {
+      if (comptee || valeur != 0) {
         if (coefficient != KUn) {
           valeur = MultiplierNotes(valeur, coefficient);
           TDescriptionCalculMoyenne::ConcatMult(tN, k(coefficient), "×");
@@ -285,14 +285,14 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
           tS = s(bareme);
           if (coefficient != KUn) TDescriptionCalculMoyenne::ConcatMult(tS, tC, "×");
         }
-        if (compte_ && ATableau.FacultatifNote(i) && ATableau.NombreNotes == 0)
+        if (comptee && ATableau.FacultatifNote(i) && ATableau.NombreNotes == 0)
           tN = "<span class=\"nonfacult\">" + tN + "</span>";
-        else if (compte_ && ATableau.FacultatifBonus(i))
+        else if (comptee && ATableau.FacultatifBonus(i))
           tN = "<span class=\"nonbonus\">" + tN + "</span>";
       }
       TDescriptionCalculMoyenne::ConcatAdd(numerateur, tN, " + ");
       if (EstLongNoteNumerique(valeur)) sommeNotes = AjouterLongNotes(sommeNotes, valeur);
-      if (compte_) {
+      if (comptee) {
         TDescriptionCalculMoyenne::ConcatAdd(coefficients, tC, " + ");
         TDescriptionCalculMoyenne::ConcatAdd(baremes, tS, " + ");
         sommeCoefficients = AjouterLongNotes(sommeCoefficients, coefficient);
@@ -398,14 +398,14 @@ std::string TDescriptionCalculMoyenne::DescriptionEnHTMLBody(bool AEnDebug) cons
     const TChaineRessource* Texte;
     bool Devoirs;
   };
-  static const TLegende KLegendes[] = {
+  static const TLegende legendes[] = {
       {"bonus", &RS_LegendeBonus, true},       {"facult", &RS_LegendeFacult, true},
       {"nonbonus", &RS_LegendeNonBonus, true}, {"nonfacult", &RS_LegendeNonFacult, true},
       {"sur20", &RS_LegendeSur20, true},       {"inf10", &RS_LegendeInf10, false},
       {"mini", &RS_LegendeMini, false},        {"maxi", &RS_LegendeMaxi, false},
   };
   std::string devoirs, service;
-  for (const TLegende& legende : KLegendes) {
+  for (const TLegende& legende : legendes) {
     if (ChaineNumerateur.find(std::string("\"") + legende.Classe + "\"") == std::string::npos)
       continue;
     (legende.Devoirs ? devoirs : service) += std::string("<div class=\"") + legende.Classe +

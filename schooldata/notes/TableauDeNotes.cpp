@@ -69,14 +69,14 @@ int TypeTableauDeNotes::IndiceNoteLaPlusBasse() const {
 void TypeTableauDeNotes::AppliquerCoefficientsExtremes(TypeNote ACoefficientPlusHaute,
                                                        TypeNote ACoefficientPlusBasse) {
   if (NombreNotes == 0) return;
-  constexpr TypeNote KUn = ComposerNote(1, 0);
-  if (ACoefficientPlusHaute != KUn) {
+  constexpr TypeNote un = ComposerNote(1, 0);
+  if (ACoefficientPlusHaute != un) {
     int indice = IndiceNoteLaPlusHaute();
     if (indice > 0)
       SetCoefficient(
           indice, LongNoteEnNote(MultiplierNotesReel(Coefficient(indice), ACoefficientPlusHaute)));
   }
-  if (ACoefficientPlusBasse != KUn) {
+  if (ACoefficientPlusBasse != un) {
     int indice = IndiceNoteLaPlusBasse();
     if (indice > 0)
       SetCoefficient(

@@ -61,14 +61,14 @@ bool EgauxSansCasse(std::string_view A1, std::string_view A2) {
 std::string TCryptageInternet::GenererAleas(size_t ANbrCar) {
   const std::string_view alphabet = THttpCryptage::KAlphabetAleas;
   // Bytes at or above 248 (4 × 62) are drawn again, so that each character is equally likely.
-  constexpr unsigned KLimite = 248;
+  constexpr unsigned limite = 248;
   std::string texte;
   texte.reserve(ANbrCar);
   uint8_t tampon[64];
   while (texte.size() < ANbrCar) {
     RemplirOctetsAleatoires(tampon, sizeof tampon);
     for (uint8_t octet : tampon)
-      if (octet < KLimite && texte.size() < ANbrCar) texte += alphabet[octet % alphabet.size()];
+      if (octet < limite && texte.size() < ANbrCar) texte += alphabet[octet % alphabet.size()];
   }
   return texte;
 }
@@ -112,8 +112,8 @@ std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
   try {
     chiffre = Chiffreur(ACle, AVecteurInitialisation)
                   .Chiffrer(std::vector<uint8_t>(clair.begin(), clair.end()));
-  } catch (const ErreurCrypto& AErreur) {
-    throw EExceptionChiffrement(AErreur.Code(), AErreur.what());
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
   }
   return Empreinte(AFluxACrypter, ACle) + HexaDepuisOctets(chiffre.data(), chiffre.size());
 }
@@ -128,8 +128,8 @@ std::string TCryptageInternet::FluxDecrypteString(std::string_view AFluxADecrypt
   std::vector<uint8_t> clair;
   try {
     clair = Chiffreur(ACle, AVecteurInitialisation).Dechiffrer(chiffre);
-  } catch (const ErreurCrypto& AErreur) {
-    throw EExceptionChiffrement(AErreur.Code(), AErreur.what());
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
   }
   std::string texte(clair.begin(), clair.end());
   if (AAvecDecompression) {
@@ -165,8 +165,8 @@ std::string TCryptageInternet::FluxCrypteStringWebService(std::string_view AFlux
   std::vector<uint8_t> chiffre;
   try {
     chiffre = AChiffreur.ChiffrerPaddingMaison(octets);
-  } catch (const ErreurCrypto& AErreur) {
-    throw EExceptionChiffrement(AErreur.Code(), AErreur.what());
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
   }
   std::string longueur = std::to_string(LongueurUtf16(AFluxACrypter));
   longueur.insert(0, 10 - std::min<size_t>(10, longueur.size()), '0');
@@ -193,8 +193,8 @@ std::string TCryptageInternet::FluxDecrypteStringWebService(std::string_view AFl
   try {
     clair =
         AChiffreur.DechiffrerPaddingMaison(std::vector<uint8_t>(chiffre.begin(), chiffre.end()));
-  } catch (const ErreurCrypto& AErreur) {
-    throw EExceptionChiffrement(AErreur.Code(), AErreur.what());
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
   }
   std::string texte = DebutUtf16(std::string(clair.begin(), clair.end()), longueur);
   if (!EgauxSansCasse(HexaDepuisOctets16(HacherMD5(texte).Valeur), controle))

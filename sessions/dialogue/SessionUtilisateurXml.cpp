@@ -63,9 +63,9 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
     return;
   }
   parametres.SessionExpiree = false;
-  static const boost::json::object KVide;
+  static const boost::json::object vide;
   const boost::json::object* donnees =
-      parametres.DonneesSec.is_object() ? &parametres.DonneesSec.get_object() : &KVide;
+      parametres.DonneesSec.is_object() ? &parametres.DonneesSec.get_object() : &vide;
   try {
     if (FPremiereRequete) {
       parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePublique;
@@ -83,15 +83,15 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
       EtapeRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre, AJSONNonChiffre);
     }
     if (FParametresHttpSession->FFermerApresReponse) parametres.SessionExpiree = true;
-  } catch (const Exception& AErreur) {
+  } catch (const Exception& erreurLevee) {
     TCustomJournal::TracerDansJournal(
-        "Exceptions", "[TSessionUtilisateurXml.Execute] " + std::string(AErreur.Classe().Nom) +
-                          " - " + AErreur.Message() + " (" + parametres.Nom + ") - " +
+        "Exceptions", "[TSessionUtilisateurXml.Execute] " + std::string(erreurLevee.Classe().Nom) +
+                          " - " + erreurLevee.Message() + " (" + parametres.Nom + ") - " +
                           std::to_string(static_cast<int>(FGenreEspace)) + " - " +
                           std::to_string(FParametresHttpSession->FIdentUtilisateur));
-    if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&AErreur)) {
+    if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&erreurLevee)) {
       Expirer(parametres, E::HttpErreurRequete_ChiffrementRessourceIncorrect);
-    } else if (dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AErreur)) {
+    } else if (dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&erreurLevee)) {
       Expirer(parametres, E::HttpErreurRequete_AccesRefuse);
       parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePriveRefuse;
     } else {

@@ -228,10 +228,10 @@ std::string TSessionXML::Execute(IConnexionHttp& AClient,
     }
     if (FBlackListServeurHttp)
       FBlackListServeurHttp->SignalerEvenement(&AClient, parametres.EvenementAcces);
-  } catch (const Exception& AErreur) {
+  } catch (const Exception& erreurLevee) {
     TCustomJournal::TracerDansJournal(
-        "Exceptions", "[TSessionXML.Execute] " + std::string(AErreur.Classe().Nom) + " - " +
-                          AErreur.Message() + " (" + parametres.Nom +
+        "Exceptions", "[TSessionXML.Execute] " + std::string(erreurLevee.Classe().Nom) + " - " +
+                          erreurLevee.Message() + " (" + parametres.Nom +
                           ") session : " + std::to_string(FNumeroSession));
     parametres.CodeErreur = E::HttpErreurRequete_Exception;
     parametres.SessionExpiree = true;
@@ -318,10 +318,10 @@ void TSessionXML::Polling(IConnexionHttp& AConnexionHttp, TParametresRequetePoll
     AConnexionHttp.SetContentType("application/json");
     AConnexionHttp.SetTexteReponse(boost::json::serialize(racine));
     ++FNumeroOrdrePolling;
-  } catch (const Exception& AErreur) {
+  } catch (const Exception& erreurLevee) {
     TCustomJournal::TracerDansJournal(
-        "Exceptions", "[TSessionXML.Polling] " + std::string(AErreur.Classe().Nom) + " - " +
-                          AErreur.Message() + " session : " + std::to_string(FNumeroSession));
+        "Exceptions", "[TSessionXML.Polling] " + std::string(erreurLevee.Classe().Nom) + " - " +
+                          erreurLevee.Message() + " session : " + std::to_string(FNumeroSession));
     ASessionExpiree = true;
   }
 }

@@ -24,11 +24,11 @@ class TClientEssai {
     return std::string(reinterpret_cast<char*>(empreinte), 16);
   }
   static std::string Hexa(const std::string& AOctets) {
-    static const char* const KChiffres = "0123456789ABCDEF";
+    static const char* const chiffres = "0123456789ABCDEF";
     std::string texte;
     for (unsigned char c : AOctets) {
-      texte += KChiffres[c >> 4];
-      texte += KChiffres[c & 15];
+      texte += chiffres[c >> 4];
+      texte += chiffres[c & 15];
     }
     return texte;
   }

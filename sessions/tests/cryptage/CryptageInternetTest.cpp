@@ -163,8 +163,8 @@ TEST(CryptageXml, RowIdentifiers) {
   try {
     parTable->DechiffrerNumero(texte, "Classes");
     ADD_FAILURE() << "the wrong table name deciphered";
-  } catch (const EExceptionCryptageDechiffrement& AErreur) {
-    EXPECT_EQ(AErreur.Message(), "DeChiffrementIdent");
+  } catch (const EExceptionCryptageDechiffrement& erreurLevee) {
+    EXPECT_EQ(erreurLevee.Message(), "DeChiffrementIdent");
   }
 }
 

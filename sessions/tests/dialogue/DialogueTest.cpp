@@ -204,17 +204,19 @@ TEST_F(DialogueTest, RefusedPayloadsByStage) {
       {"wrong key, anonymous", Anonyme, cleFausse, 17},
       {"wrong key, authenticated", Authentifiee, cleFausse, 14},
       {"flipped digit", Anonyme,
-       [](const std::string& A) {
-         std::string t = A;
+       [](const std::string& ATexte) {
+         std::string t = ATexte;
          t[40] = t[40] == 'A' ? 'B' : 'A';
          return t;
        },
        17},
-      {"32 characters", Anonyme, [](const std::string& A) { return A.substr(0, 32); }, 17},
-      {"48 characters", Authentifiee, [](const std::string& A) { return A.substr(0, 48); }, 14},
+      {"32 characters", Anonyme, [](const std::string& ATexte) { return ATexte.substr(0, 32); },
+       17},
+      {"48 characters", Authentifiee,
+       [](const std::string& ATexte) { return ATexte.substr(0, 48); }, 14},
       {"non-hexadecimal", Anonyme,
-       [](const std::string& A) {
-         std::string t = A;
+       [](const std::string& ATexte) {
+         std::string t = ATexte;
          t[40] = 'Z';
          return t;
        },

@@ -79,8 +79,8 @@ class EchangeReelTest : public ::testing::Test {
     std::thread client([&] {
       try {
         AClient();
-      } catch (const std::exception& AErreur) {
-        erreur = AErreur.what();
+      } catch (const std::exception& erreurLevee) {
+        erreur = erreurLevee.what();
       }
       fini = true;
       FBoucle.Poster([] {});
