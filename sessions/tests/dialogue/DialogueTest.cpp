@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <filesystem>
 
+#include "foundation/objet/OptionsLibrairies.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/espaces/TraitementRequeteUploadFichier.h"
 #include "http/tests/EchangeEssai.h"
+#include "platform/fichiers/FichierPrive.h"
 #include "sessions/tests/SessionsEssai.h"
 
 namespace calvane {
@@ -399,6 +402,95 @@ TEST_F(DialogueTest, ConnectionsDocument) {
   EXPECT_NE(texte.find(" S=\"500\" IP=\"192.0.2.1\" O=\"0\" P=\"0\" UA=\"Essai\"/>"),
             std::string::npos)
       << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(DialogueTest, CommonSpaceKeepsTheEmptyVector) {
+  TClientEssai client = Ouvrir(TypeGenreEspace::Espace_Commun);
+  Appeler(client, "FonctionParametres", {});
+  ASSERT_NE(Session(client), nullptr);
+  EXPECT_EQ(Session(client)->Parametres().FVecteurInitialisationAES, "");
+  EXPECT_TRUE(Appeler(client, "Echo", {}).contains("Echo"));
+}
+
+TEST_F(DialogueTest, BadUuidEndsTheFirstCallWithCode23) {
+  TClientEssai client = Ouvrir();
+  boost::json::object donnees;
+  donnees["Uuid"] = "QUJD";
+  int erreur = 0;
+  Appeler(client, "FonctionParametres", donnees, &erreur);
+  EXPECT_EQ(erreur, 23);
+}
+
+// The numbers that handlers and uploads give back are enciphered with the key the browser
+// holds at that stage: none before authentication.
+TEST_F(DialogueTest, NumbersGivenBackUseTheStageKey) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  bool expiree = false;
+  TypeHttpErreurRequete erreur = E::HttpErreurRequete_Aucune;
+  auto connexion = Echange("POST", "/x", "");
+  std::string numero = Session(client)->ChiffrerNumeroOrdre(
+      *connexion, TClientEssai::Chiffrer("3", "", client.Vecteur), expiree, erreur);
+  ASSERT_FALSE(expiree);
+  EXPECT_EQ(TClientEssai::Dechiffrer(numero, "", client.Vecteur), "4");
+  client.Compteur = 5;
+  std::string reponse =
+      FAnalyse->UploadFichier(*connexion, client.Session, std::make_unique<TFluxSerialisable>(),
+                              "f", "a.txt", "s", TClientEssai::Chiffrer("5", "", client.Vecteur));
+  boost::json::object racine = boost::json::parse(reponse).as_object();
+  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(racine.at("numeroOrdre").as_string()), "",
+                                     client.Vecteur),
+            "6");
+  // Refused (no transfer announced): code 21 is not an end of session.
+  ASSERT_NE(Session(client), nullptr);
+  EXPECT_EQ(connexion->GetSuivi().Erreur, "HttpErreurRequete_PieceJointeRefuse");
+}
+
+TEST_F(DialogueTest, DebugFilesLeaveOutPasswordsAndAreOwnerOnly) {
+  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "calvane-debug-essai";
+  std::filesystem::remove_all(dossier);
+  FOptions.DossierDebug = dossier.string();
+  FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+  FAnalyse->SetGestionnaireRequetes(FGestionnaire);
+  FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
+  bool debug = OptionsLibrairies().debug;
+  OptionsLibrairies().debug = true;
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  Appeler(client, "Echo", {});
+  Authentifier(client);
+  OptionsLibrairies().debug = debug;
+  std::filesystem::path echo = dossier / "Requetes" / "Echo_racine_Reponse.json";
+  EXPECT_TRUE(std::filesystem::exists(echo));
+  EXPECT_EQ(ModeFichier(echo.string()), 0600);
+  EXPECT_FALSE(
+      std::filesystem::exists(dossier / "Requetes" / "Authentification_racine_Reponse.json"));
+  std::filesystem::remove_all(dossier);
+}
+
+TEST(CleRsaEspaces, MadeAtFirstStartOwnerOnlyThenReadBack) {
+  std::filesystem::path fichier =
+      std::filesystem::temp_directory_path() / "calvane-cle-essai" / "cle_rsa_espaces";
+  std::filesystem::remove_all(fichier.parent_path());
+  TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(fichier.string());
+  EXPECT_EQ(ModeFichier(fichier.string()), 0600);
+  TCleRsaEspaces relue = TCleRsaEspaces::ChargerOuCreer(fichier.string());
+  EXPECT_EQ(relue.Module, cle.Module);
+  EXPECT_EQ(relue.ExposantPrive, cle.ExposantPrive);
+  EXPECT_NE(TCleRsaEspaces::Generer().Module, cle.Module);
+  std::vector<uint8_t> bloc = ChiffrerRsa({'v', 'e', 'c'}, cle.ExposantPublic.data(),
+                                          TCleRsaEspaces::KMots, cle.Module.data());
+  std::string base64 =
+      EncoderBase64(std::string_view(reinterpret_cast<const char*>(bloc.data()), bloc.size()));
+  base64.insert(64, "\r\n");
+  EXPECT_EQ(relue.DechiffrerBase64(base64), (std::vector<uint8_t>{'v', 'e', 'c'}));
+  std::filesystem::remove_all(fichier.parent_path());
 }
 
 }  // namespace
