@@ -6,6 +6,10 @@
 
 namespace calvane {
 
+void EnregistrerCryptageXml() {
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionCryptageDechiffrement>();
+}
+
 TCryptageXml::TCryptageXml(uint32_t ANumeroSession, bool AParTable)
     : FNumeroSession(ANumeroSession),
       FParTable(AParTable),

@@ -18,6 +18,10 @@ class EExceptionCryptageDechiffrement : public EExceptionSerialisable {
   using EExceptionSerialisable::EExceptionSerialisable;
 };
 
+// Declares the exception to the meta-information registry, so that one read from the data
+// server is raised again as its own class.
+void EnregistrerCryptageXml();
+
 // The cipher of the row numbers that a session's replies carry.
 struct ICryptageXml : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{5C1E7A93-2B64-4F08-9D3A-E6B1F48C2A75}");

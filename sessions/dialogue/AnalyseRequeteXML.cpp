@@ -56,7 +56,7 @@ TServiceNettoyageSessions::~TServiceNettoyageSessions() {
 bool TServiceNettoyageSessions::Executer() {
   if (FAnalyse.NombreSessions() == 0) SetActif(false);
   if (!GetActif()) return true;
-  FAnalyse.NettoyerSessions(THorlogeSessions::Systeme().Maintenant());
+  FAnalyse.NettoyerSessions(FAnalyse.Horloge().Maintenant());
   return true;
 }
 
@@ -259,6 +259,18 @@ bool TAnalyseRequeteXML::VerifierPost(IConnexionHttp& AConnexion) {
     }
   }
   return resultat;
+}
+
+std::string TAnalyseRequeteXML::DecrypterFlux(const std::string& AFlux, uint32_t ANumeroSession) {
+  TSessionXML* session = TrouverSession(ANumeroSession);
+  if (!session) return {};
+  try {
+    return TCryptageInternet::FluxDecrypteString(
+        AFlux, session->Authentifie() ? session->Parametres().FCleAES : std::string(),
+        session->Parametres().FVecteurInitialisationAES, false);
+  } catch (const Exception&) {
+    return {};
+  }
 }
 
 std::string TAnalyseRequeteXML::GetXMLConnexions() {

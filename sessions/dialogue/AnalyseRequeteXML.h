@@ -50,6 +50,7 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
   }
   TypeEtatModeExclusifHttp GetEtatModeExclusif() const { return FEtatModeExclusif; }
   const TOptionsDialogueHttp& Options() const { return FOptions; }
+  const THorlogeSessions& Horloge() const { return FHorloge; }
 
   // The new session's number; 0 when the table is full or no number is free.
   uint32_t CreerSession(IConnexionHttp& AConnexion, TypeGenreEspace AGenreEspace);
@@ -62,6 +63,9 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
   // The exclusive mode of the data server changed.
   void OnChangementModeExclusif(bool AModeExclusif, bool AModificationsValidees);
   std::string GetXMLConnexions();
+  // A text enciphered for the session (its key once authenticated, its vector, no
+  // compression); empty on any failure or for an unknown session.
+  std::string DecrypterFlux(const std::string& AFlux, uint32_t ANumeroSession);
 
   // IAnalyseRequeteXML
   TRef<ISessionHttpEspace> ObtenirSession(uint32_t ANumeroSession) override;

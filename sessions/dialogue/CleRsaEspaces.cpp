@@ -5,6 +5,7 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Hexa.h"
+#include "http/navigateur/RSAPubliqueHttp.h"
 #include "http/rsa/ChiffrementRsa.h"
 #include "platform/crypto/GenerationRsa.h"
 #include "platform/fichiers/FichierPrive.h"
@@ -96,6 +97,10 @@ std::vector<uint8_t> TCleRsaEspaces::DechiffrerBase64(const std::string& ATexte)
   std::vector<uint8_t> bloc =
       CadrerBlocRsa(std::vector<uint8_t>(octets.begin(), octets.end()), KMots);
   return DechiffrerRsa(bloc, ExposantPrive.data(), Module.data(), KMots);
+}
+
+void TCleRsaEspaces::Publier() const {
+  TRSAPubliqueHttp::Initialiser(ModuleOctets(), ExposantPublicOctets());
 }
 
 std::array<uint8_t, 128> TCleRsaEspaces::ModuleOctets() const {

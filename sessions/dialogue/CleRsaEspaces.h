@@ -27,6 +27,8 @@ struct TCleRsaEspaces {
   // The public key as the pages publish it (little-endian bytes of the numbers).
   std::array<uint8_t, 128> ModuleOctets() const;
   std::array<uint8_t, 128> ExposantPublicOctets() const;
+  // Gives the public half to the space pages.
+  void Publier() const;
 };
 
 }  // namespace calvane

@@ -495,3 +495,26 @@ TEST(CleRsaEspaces, MadeAtFirstStartOwnerOnlyThenReadBack) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(DialogueTest, DecrypterFluxUsesTheStageKeyAndFailsQuietly) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  EXPECT_EQ(
+      FAnalyse->DecrypterFlux(TClientEssai::Chiffrer("{}", "", client.Vecteur), client.Session),
+      "{}");
+  Authentifier(client);
+  EXPECT_EQ(
+      FAnalyse->DecrypterFlux(TClientEssai::Chiffrer("{}", "", client.Vecteur), client.Session),
+      "");
+  EXPECT_EQ(FAnalyse->DecrypterFlux(TClientEssai::Chiffrer("{}", client.Cle, client.Vecteur),
+                                    client.Session),
+            "{}");
+  EXPECT_EQ(FAnalyse->DecrypterFlux("ZZ", client.Session), "");
+  EXPECT_EQ(FAnalyse->DecrypterFlux("", 12345), "");
+}
+
+}  // namespace
+}  // namespace calvane
