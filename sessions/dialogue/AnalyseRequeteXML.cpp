@@ -5,6 +5,7 @@
 
 #include "http/espaces/SessionErreur.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
+#include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
 
@@ -159,6 +160,10 @@ void TAnalyseRequeteXML::OnChangementModeExclusif(bool AModeExclusif, bool AModi
 
 std::string TAnalyseRequeteXML::AppelFonction(IConnexionHttp& AConnexion,
                                               TParametresAppelFonction& AParametres) {
+  // The request name is kept to its first 1000 characters, line breaks as CR LF.
+  boost::json::object nom;
+  nom["nom"] = AParametres.Nom;
+  TJSONUtilitaire::GetString(&nom, "nom", -1, AParametres.Nom);
   TSuiviConnexionHttp& suivi = AConnexion.GetSuivi();
   suivi.NumeroSession = AParametres.NumeroSession;
   suivi.NumeroOrdre = 0;
