@@ -7,6 +7,7 @@
 
 #include "foundation/objet/Interface.h"
 #include "foundation/serialisation/Flux.h"
+#include "http/blacklist/Type_EvenementAccesSurSite.h"
 #include "http/echanges/I_ConnexionHttp.h"
 #include "http/espaces/Type_HttpErreurRequete.h"
 #include "http/flux/FluxSerialisable.h"
@@ -28,6 +29,10 @@ struct TParametresAppelFonction {
   std::string IdSaisie;
   boost::json::value DonneesNonSec;
   boost::json::value DonneesSec;
+  // The outcome, set by the session layer.
+  TypeHttpErreurRequete CodeErreur = TypeHttpErreurRequete::HttpErreurRequete_Aucune;
+  bool SessionExpiree = false;
+  TypeEvenementAccesSurSite EvenementAcces = TypeEvenementAccesSurSite::E_A_Aucun;
 };
 
 // A content that a session offers once, through a one-time link.

@@ -1,0 +1,380 @@
+#include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
+
+#include <cmath>
+
+namespace calvane {
+
+namespace {
+
+constexpr TypeNote KUn = ComposerNote(1, 0);
+
+TypeNote DepuisCentiemes(uint64_t ACentiemes) {
+  return ComposerNote(static_cast<uint32_t>(ACentiemes / 100),
+                      static_cast<uint32_t>(ACentiemes % 100));
+}
+
+bool EstOrdinaire(const TypeTableauDeNotes& ATableau, int AIndice) {
+  return !ATableau.FacultatifNote(AIndice) && !ATableau.FacultatifBonus(AIndice);
+}
+
+}  // namespace
+
+TypeNote TRequetesCPCalculMoyenne::DemiBareme() const {
+  return LongNoteEnNote(DiviserNoteParEntier(BaremeCalcul(), 2));
+}
+TypeNote TRequetesCPCalculMoyenne::DeuxCinquiemesBareme() const {
+  return DepuisCentiemes(EnCentiemes(BaremeCalcul()) * 2 / 5);
+}
+TypeNote TRequetesCPCalculMoyenne::TroisCinquiemesBareme() const {
+  return DepuisCentiemes(EnCentiemes(BaremeCalcul()) * 3 / 5);
+}
+uint32_t TRequetesCPCalculMoyenne::UnitesBareme() const {
+  return UnitesNote(BaremeCalcul());
+}
+
+TypeNote TRequetesCPCalculMoyenne::DemiBaremeDe(TypeNote ABareme) const {
+  if (ABareme == BaremeCalcul()) return DemiBareme();
+  return LongNoteEnNote(DiviserNoteParEntier(ABareme, 2));
+}
+
+TypeNote TRequetesCPCalculMoyenne::Plafonner(TypeLongNote ANote) const {
+  if (!EstLongNoteNumerique(ANote)) return LongNoteEnNote(ANote);
+  return ANote > BaremeCalcul() ? BaremeCalcul() : LongNoteEnNote(ANote);
+}
+
+void TRequetesCPCalculMoyenne::AjouterNote(TypeTableauDeNotes& ATableau, TypeNote ANote,
+                                           TypeNote ACoefficient, bool AFacultatifNote,
+                                           bool AFacultatifBonus, bool ASiSuperieureA10,
+                                           TypeNote ABareme, bool ARamenerSur20) const {
+  if (ATableau.NombreMaxNotes == ATableau.NombreTotalNotes)
+    ATableau.FixerCapacite(static_cast<uint16_t>(ATableau.NombreMaxNotes + 5));
+  int indice = ++ATableau.NombreTotalNotes;
+  ATableau.SetNote(indice, ANote);
+  if (EstNoteNumerique(ANote)) {
+    if (AFacultatifBonus) ++ATableau.NombreNotesFacultativesBonus;
+    if (AFacultatifNote) ++ATableau.NombreNotesFacultativesNotes;
+    if (!AFacultatifBonus && !AFacultatifNote) ++ATableau.NombreNotes;
+  } else {
+    ACoefficient = 0;
+  }
+  ATableau.SetCoefficient(indice, ACoefficient);
+  ATableau.SetFacultatifNote(indice, AFacultatifNote);
+  ATableau.SetFacultatifBonus(indice, AFacultatifBonus);
+  ATableau.SetSiSuperieureA10(indice, ASiSuperieureA10);
+  ATableau.SetBareme(indice, ABareme);
+  ATableau.SetRamenerSur20(indice, ARamenerSur20);
+  if (ABareme != BaremeCalcul()) ++ATableau.NombreNotesSurBaremeAutreQue20;
+}
+
+void TRequetesCPCalculMoyenne::ExtraireNotes(const TypeTableauDeNotes& ASource,
+                                             TypeTableauDeNotes& ACible, bool ATous,
+                                             bool AOrdinaires, bool AFacultativesNotes, bool ABonus,
+                                             bool AFiltreSuperieureA10) const {
+  if (!ACible.EstAlloue() && ATous) {
+    ACible = ASource;
+    return;
+  }
+  if (!ACible.EstAlloue()) ACible.ViderTableauDeNotes();
+  for (int i = 1; i <= ASource.NombreTotalNotes; ++i) {
+    TypeNote note = ASource.Note(i);
+    bool choisie = ATous;
+    if (!ATous) {
+      choisie = (EstOrdinaire(ASource, i) && AOrdinaires) ||
+                (ASource.FacultatifNote(i) && AFacultativesNotes) ||
+                (ASource.FacultatifBonus(i) && EstNoteNumerique(note) &&
+                 AuDessusDeLaMoitie(note, ASource.Bareme(i)) && ABonus);
+      if (choisie && AFiltreSuperieureA10 && ASource.SiSuperieureA10(i))
+        choisie = AuDessusDeLaMoitie(note, ASource.Bareme(i));
+    }
+    if (choisie)
+      AjouterNote(ACible, note, ASource.Coefficient(i), ASource.FacultatifNote(i),
+                  ASource.FacultatifBonus(i), ASource.SiSuperieureA10(i), ASource.Bareme(i),
+                  ASource.RamenerSur20(i));
+  }
+}
+
+TypeLongNote TRequetesCPCalculMoyenne::SommeNotesPonderees(const TypeTableauDeNotes& ATableau,
+                                                           bool APondere) const {
+  TypeLongNote somme = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    TypeNote note = ATableau.Note(i);
+    if (!EstNoteNumerique(note)) continue;
+    if (!APondere) {
+      somme = AjouterLongNotes(somme, note);
+      continue;
+    }
+    TypeNote bareme = ATableau.Bareme(i);
+    if (ATableau.EstBonusEcarte(i)) {
+      TypeNote moitie = DemiBaremeDe(bareme);
+      if (note <= moitie) continue;
+      note = EcartNotes(note, moitie);
+    }
+    TypeLongNote valeur = note;
+    TypeNote coefficient = ATableau.Coefficient(i);
+    if (coefficient >= KUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (ATableau.RamenerSur20(i))
+      valeur = DiviserNotes(MultiplierNotes(valeur, BaremeCalcul()), bareme);
+    if (coefficient < KUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (EstLongNoteNumerique(valeur)) somme = AjouterLongNotes(somme, valeur);
+  }
+  return somme;
+}
+
+TypeLongNote TRequetesCPCalculMoyenne::SommeBaremesPonderes(const TypeTableauDeNotes& ATableau,
+                                                            bool APondere) const {
+  TypeLongNote somme = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    if (!EstNoteNumerique(ATableau.Note(i))) continue;
+    if (!APondere) {
+      somme = AjouterLongNotes(somme, ATableau.Bareme(i));
+    } else if (!ATableau.EstBonusEcarte(i)) {
+      TypeNote bareme = ATableau.RamenerSur20(i) ? BaremeCalcul() : ATableau.Bareme(i);
+      somme = AjouterLongNotes(somme, MultiplierNotesReel(bareme, ATableau.Coefficient(i)));
+    }
+  }
+  return somme;
+}
+
+void TRequetesCPCalculMoyenne::Arrondir(TypeNote& ANote, TypeArrondiNote AArrondi) const {
+  if (ANote >= 65505) return;
+  TypeNote arrondie = ArrondirNote(ANote, AArrondi);
+  ANote = arrondie > BaremeCalcul() ? BaremeCalcul() : arrondie;
+}
+
+TypeNote TRequetesCPCalculMoyenne::CalculerMoyenne(const TypeTableauDeNotes& ATableau,
+                                                   bool APondere, TypeNote ACoefficientPlusHaute,
+                                                   TypeNote ACoefficientPlusBasse,
+                                                   TypeArrondiNote AArrondi) const {
+  return CalculerMoyenneSurBareme(ATableau, APondere, ACoefficientPlusHaute, ACoefficientPlusBasse,
+                                  AArrondi, BaremeCalcul());
+}
+
+TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurBareme(
+    TypeTableauDeNotes ATableau, bool APondere, TypeNote ACoefficientPlusHaute,
+    TypeNote ACoefficientPlusBasse, TypeArrondiNote AArrondi, TypeNote ABareme) const {
+  const TypeNote bareme = BaremeCalcul();
+  const bool melange = ABareme == bareme && ATableau.NombreNotesSurBaremeAutreQue20 > 0;
+  auto surBareme = [&](TypeNote ANote, TypeNote ABaremeNote) -> TypeLongNote {
+    return melange ? DiviserNotes(MultiplierNotesReel(ANote, bareme), ABaremeNote) : ANote;
+  };
+  const int total = ATableau.NombreTotalNotes;
+  if (total == 0) return KNoteSansValeur;
+  if (total == 1) {
+    TypeNote note = ATableau.Note(1);
+    TypeNote resultat = note;
+    if (APondere) {
+      TypeNote moitie = melange ? DemiBaremeDe(ATableau.Bareme(1)) : DemiBareme();
+      if (ATableau.SiSuperieureA10(1) && !(note > moitie)) return KNoteSansValeur;
+      if (EstNoteNumerique(note)) resultat = LongNoteEnNote(surBareme(note, ATableau.Bareme(1)));
+      Arrondir(resultat, AArrondi);
+    } else if (EstNoteNumerique(note)) {
+      resultat = LongNoteEnNote(surBareme(note, ATableau.Bareme(1)));
+    }
+    return resultat;
+  }
+  if (ATableau.NombreNotes == 0 && ATableau.NombreNotesFacultativesBonus == 0 &&
+      ATableau.NombreNotesFacultativesNotes == 0) {
+    TypeNote resultat = KNoteSansValeur;
+    for (int i = 1; i <= total; ++i) {
+      TypeNote note = ATableau.Note(i);
+      if (note == KNoteSansValeur || note == resultat) continue;
+      if (resultat == KNoteNonRenseignee || resultat == KNoteSansValeur) {
+        resultat = note;
+      } else if (note != KNoteNonRenseignee) {
+        resultat = KNoteSansValeur;
+        break;
+      }
+    }
+    return resultat;
+  }
+  if (!APondere) {
+    if (melange)
+      return LongNoteEnNote(
+          DiviserNotes(MultiplierNotes(SommeNotesPonderees(ATableau, false), bareme),
+                       SommeBaremesPonderes(ATableau, false)));
+    return LongNoteEnNote(DiviserNoteParEntier(SommeNotesPonderees(ATableau, false),
+                                               ATableau.NombreNotes +
+                                                   ATableau.NombreNotesFacultativesBonus +
+                                                   ATableau.NombreNotesFacultativesNotes));
+  }
+  TypeTableauDeNotes travail;
+  travail.ViderTableauDeNotes();
+  auto rapport = [&]() -> TypeLongNote {
+    if (melange)
+      return DiviserNotes(MultiplierNotes(SommeNotesPonderees(travail, true), bareme),
+                          SommeBaremesPonderes(travail, true));
+    return DiviserNotes(SommeNotesPonderees(travail, true), travail.SommeCoefficients());
+  };
+  TypeLongNote resultat = 0;
+  if (ATableau.NombreNotes == 0 && ATableau.NombreNotesFacultativesNotes == 0) {
+    ExtraireNotes(ATableau, travail, true, false, false, false, false);
+    travail.AppliquerCoefficientsExtremes(ACoefficientPlusHaute, ACoefficientPlusBasse);
+    resultat = rapport();
+  } else if (ATableau.NombreNotes == 0) {
+    ExtraireNotes(ATableau, travail, false, false, true, false, true);
+    travail.AppliquerCoefficientsExtremes(ACoefficientPlusHaute, ACoefficientPlusBasse);
+    ExtraireNotes(ATableau, travail, false, false, false, true, true);
+    resultat = rapport();
+  } else {
+    ExtraireNotes(ATableau, travail, false, true, false, false, true);
+    travail.AppliquerCoefficientsExtremes(ACoefficientPlusHaute, ACoefficientPlusBasse);
+    if (ATableau.NombreNotesFacultativesBonus > 0)
+      ExtraireNotes(ATableau, travail, false, false, false, true, true);
+    resultat = rapport();
+    if (ATableau.NombreNotesFacultativesNotes > 0) {
+      TypeLongNote premier = resultat;
+      travail.InitialiserTableauDeNotes();
+      ExtraireNotes(ATableau, travail, false, true, false, false, true);
+      for (int i = 1; i <= total; ++i) {
+        if (!ATableau.FacultatifNote(i)) continue;
+        TypeNote note = ATableau.Note(i);
+        TypeNote baremeNote = ATableau.Bareme(i);
+        if (ATableau.SiSuperieureA10(i) && !AuDessusDeLaMoitie(note, baremeNote)) continue;
+        if (EstLongNoteNumerique(premier) && !(surBareme(note, baremeNote) > premier)) continue;
+        AjouterNote(travail, note, ATableau.Coefficient(i), true, ATableau.FacultatifBonus(i),
+                    ATableau.SiSuperieureA10(i), melange ? baremeNote : bareme,
+                    melange && ATableau.RamenerSur20(i));
+      }
+      travail.AppliquerCoefficientsExtremes(ACoefficientPlusHaute, ACoefficientPlusBasse);
+      ExtraireNotes(ATableau, travail, false, false, false, true, true);
+      resultat = rapport();
+    }
+  }
+  TypeNote moyenne = LongNoteEnNote(resultat);
+  Arrondir(moyenne, AArrondi);
+  return moyenne;
+}
+
+TypeNote TRequetesCPCalculMoyenne::AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const {
+  if (!EstNoteNumerique(ANote) || !EstNoteNumerique(ADelta)) return ANote;
+  if (ADelta & 0x8000) {
+    TypeNote ecart = ValeurAbsolueNote(ADelta);
+    if (ecart > ANote) return 0;
+    return Plafonner(EcartNotes(ANote, ecart));
+  }
+  return Plafonner(AjouterLongNotes(ANote, ADelta));
+}
+
+void TRequetesCPCalculMoyenne::CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau,
+                                                    TypeNote AReference, TypeArrondiNote AArrondi,
+                                                    TypeNote& AEcartSuperieur,
+                                                    TypeNote& AEcartInferieur) const {
+  AEcartSuperieur = 0;
+  AEcartInferieur = 0;
+  if (!EstNoteNumerique(AReference) || ATableau.NombreTotalNotes == 0 || ATableau.NombreNotes == 0)
+    return;
+  TypeLongNote dessus = 0, dessous = 0;
+  uint32_t nombreDessus = 0, nombreDessous = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    TypeNote note = ATableau.Note(i);
+    if (!EstNoteNumerique(note)) continue;
+    if (note > AReference) {
+      dessus = AjouterLongNotes(dessus, EcartNotes(note, AReference));
+      ++nombreDessus;
+    } else if (note < AReference) {
+      dessous = AjouterLongNotes(dessous, EcartNotes(AReference, note));
+      ++nombreDessous;
+    }
+  }
+  if (nombreDessus) AEcartSuperieur = LongNoteEnNote(DiviserNoteParEntier(dessus, nombreDessus));
+  if (nombreDessous) AEcartInferieur = LongNoteEnNote(DiviserNoteParEntier(dessous, nombreDessous));
+  AEcartSuperieur = ArrondirNote(AEcartSuperieur, AArrondi);
+  AEcartInferieur = ArrondirNote(AEcartInferieur, AArrondi);
+}
+
+namespace {
+
+bool AUneNoteNumerique(const TypeTableauDeNotes& ATableau) {
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i)
+    if (EstNoteNumerique(ATableau.Note(i))) return true;
+  return false;
+}
+
+}  // namespace
+
+TypeNote TRequetesCPCalculMoyenne::NoteLaPlusHaute(const TypeTableauDeNotes& ATableau) const {
+  if (!AUneNoteNumerique(ATableau)) return KNoteSansValeur;
+  bool ratio = ATableau.NombreNotesSurBaremeAutreQue20 > 0;
+  TypeNote meilleure = 0;
+  TypeLongNote reference = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    TypeNote note = ATableau.Note(i);
+    if (!EstNoteNumerique(note) || ATableau.EstBonusEcarte(i)) continue;
+    TypeLongNote valeur = ratio ? DiviserNotes(note, ATableau.Bareme(i)) : note;
+    if (valeur > reference) {
+      meilleure = note;
+      reference = valeur;
+    }
+  }
+  return meilleure;
+}
+
+TypeNote TRequetesCPCalculMoyenne::NoteLaPlusBasse(const TypeTableauDeNotes& ATableau) const {
+  if (!AUneNoteNumerique(ATableau)) return KNoteSansValeur;
+  bool ratio = ATableau.NombreNotesSurBaremeAutreQue20 > 0;
+  TypeNote meilleure = ratio ? BaremeCalcul() : KNoteNonRenseignee;
+  TypeLongNote reference = ratio ? DiviserNotes(BaremeCalcul(), BaremeCalcul()) : meilleure;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    TypeNote note = ATableau.Note(i);
+    if (!EstNoteNumerique(note) || ATableau.EstBonusEcarte(i)) continue;
+    TypeLongNote valeur = ratio ? DiviserNotes(note, ATableau.Bareme(i)) : note;
+    if (valeur < reference) {
+      meilleure = note;
+      reference = valeur;
+    }
+  }
+  return meilleure;
+}
+
+int TRequetesCPCalculMoyenne::CompterNotesDansIntervalle(const TypeTableauDeNotes& ATableau,
+                                                         TypeNote ABorneInferieure,
+                                                         TypeNote ABorneSuperieure) const {
+  int nombre = 0;
+  for (int i = 1; i <= ATableau.NombreTotalNotes; ++i) {
+    TypeNote note = ATableau.Note(i);
+    if (!EstNoteNumerique(note) || ATableau.EstBonusEcarte(i)) continue;
+    TypeNote bareme = ATableau.Bareme(i);
+    TypeLongNote valeur = bareme == BaremeCalcul()
+                              ? note
+                              : DiviserNotes(MultiplierNotesReel(note, BaremeCalcul()), bareme);
+    if (valeur >= ABorneInferieure && valeur <= ABorneSuperieure) ++nombre;
+  }
+  return nombre;
+}
+
+double TRequetesCPCalculMoyenne::PourcentageNotesDansIntervalle(const TypeTableauDeNotes& ATableau,
+                                                                TypeNote ABorneInferieure,
+                                                                TypeNote ABorneSuperieure,
+                                                                int ADecimales) const {
+  if (ATableau.NombreNotes == 0) return 0;
+  uint64_t puissance = 1;
+  for (int i = 0; i < ADecimales; ++i) puissance *= 10;
+  uint64_t nombre = static_cast<uint64_t>(
+      CompterNotesDansIntervalle(ATableau, ABorneInferieure, ABorneSuperieure));
+  uint64_t tronque = puissance * nombre * 100 / ATableau.NombreNotes;
+  return static_cast<double>(tronque) / static_cast<double>(puissance);
+}
+
+TypeNote TRequetesCPCalculMoyenne::CalculerHyperNote(TypeNote ANote, TypeNote AReference,
+                                                     TypeNote AEcartMoyenSuperieur,
+                                                     TypeNote AEcartMoyenInferieur, TypeNote ABase,
+                                                     TypeNote AEcartCibleSuperieur,
+                                                     TypeNote AEcartCibleInferieur) const {
+  if (!EstNoteNumerique(ANote)) return ANote;
+  if (ANote == AReference) return ABase;
+  if (ANote > AReference) {
+    if (AEcartMoyenSuperieur == 0) return ABase;
+    TypeLongNote ajout =
+        DiviserNotes(MultiplierNotesReel(EcartNotes(ANote, AReference), AEcartCibleSuperieur),
+                     AEcartMoyenSuperieur);
+    return Plafonner(AjouterLongNotes(ABase, ajout));
+  }
+  if (AEcartMoyenInferieur == 0) return ABase;
+  TypeLongNote retrait =
+      DiviserNotes(MultiplierNotesReel(EcartNotes(AReference, ANote), AEcartCibleInferieur),
+                   AEcartMoyenInferieur);
+  if (retrait > ABase) return 0;
+  return LongNoteEnNote(EcartLongNotes(ABase, retrait));
+}
+
+}  // namespace calvane

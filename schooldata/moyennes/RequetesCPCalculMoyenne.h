@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/notes/TableauDeNotes.h"
+
+namespace calvane {
+
+// The weighted-average calculator of a school base: every average goes through it. Holds
+// no state; the tables are the callers'.
+class TRequetesCPCalculMoyenne : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesCPCalculMoyenne, TRequetesXi)
+
+ public:
+  // The calculator's scale B (20.00 is 5120).
+  virtual TypeNote BaremeCalcul() const = 0;
+
+  TypeNote DemiBareme() const;
+  TypeNote DeuxCinquiemesBareme() const;
+  TypeNote TroisCinquiemesBareme() const;
+  uint32_t UnitesBareme() const;
+  TypeNote DemiBaremeDe(TypeNote ABareme) const;
+
+  void AjouterNote(TypeTableauDeNotes& ATableau, TypeNote ANote, TypeNote ACoefficient,
+                   bool AFacultatifNote, bool AFacultatifBonus, bool ASiSuperieureA10,
+                   TypeNote ABareme, bool ARamenerSur20) const;
+  void ExtraireNotes(const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ACible, bool ATous,
+                     bool AOrdinaires, bool AFacultativesNotes, bool ABonus,
+                     bool AFiltreSuperieureA10) const;
+  TypeLongNote SommeNotesPonderees(const TypeTableauDeNotes& ATableau, bool APondere) const;
+  TypeLongNote SommeBaremesPonderes(const TypeTableauDeNotes& ATableau, bool APondere) const;
+  void Arrondir(TypeNote& ANote, TypeArrondiNote AArrondi) const;
+  TypeNote CalculerMoyenneSurBareme(TypeTableauDeNotes ATableau, bool APondere,
+                                    TypeNote ACoefficientPlusHaute, TypeNote ACoefficientPlusBasse,
+                                    TypeArrondiNote AArrondi, TypeNote ABareme) const;
+  TypeNote CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool APondere,
+                           TypeNote ACoefficientPlusHaute, TypeNote ACoefficientPlusBasse,
+                           TypeArrondiNote AArrondi) const;
+  TypeNote AppliquerBonusMalus(TypeNote ANote, TypeNote ADelta) const;
+  void CalculerEcartsMoyens(const TypeTableauDeNotes& ATableau, TypeNote AReference,
+                            TypeArrondiNote AArrondi, TypeNote& AEcartSuperieur,
+                            TypeNote& AEcartInferieur) const;
+  TypeNote NoteLaPlusHaute(const TypeTableauDeNotes& ATableau) const;
+  TypeNote NoteLaPlusBasse(const TypeTableauDeNotes& ATableau) const;
+  int CompterNotesDansIntervalle(const TypeTableauDeNotes& ATableau, TypeNote ABorneInferieure,
+                                 TypeNote ABorneSuperieure) const;
+  // Truncated, not rounded, to ADecimales.
+  double PourcentageNotesDansIntervalle(const TypeTableauDeNotes& ATableau,
+                                        TypeNote ABorneInferieure, TypeNote ABorneSuperieure,
+                                        int ADecimales) const;
+  TypeNote CalculerHyperNote(TypeNote ANote, TypeNote AReference, TypeNote AEcartMoyenSuperieur,
+                             TypeNote AEcartMoyenInferieur, TypeNote ABase,
+                             TypeNote AEcartCibleSuperieur, TypeNote AEcartCibleInferieur) const;
+
+ private:
+  bool AuDessusDeLaMoitie(TypeNote ANote, TypeNote ABareme) const {
+    return ANote > DemiBaremeDe(ABareme);
+  }
+  TypeNote Plafonner(TypeLongNote ANote) const;
+};
+
+}  // namespace calvane

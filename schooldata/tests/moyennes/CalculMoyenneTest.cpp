@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+
+namespace calvane {
+namespace {
+
+constexpr TypeNote N(uint32_t AUnites, uint32_t ACentiemes = 0) {
+  return ComposerNote(AUnites, ACentiemes);
+}
+
+class TCalculSur20 : public TRequetesCPCalculMoyenne {
+ public:
+  TypeNote BaremeCalcul() const override { return N(20); }
+};
+
+struct TEntree {
+  TypeNote Note;
+  TypeNote Coefficient = N(1);
+  TypeNote Bareme = N(20);
+  bool FacultatifNote = false;
+  bool FacultatifBonus = false;
+  bool SiSuperieureA10 = false;
+  bool RamenerSur20 = false;
+};
+
+TypeTableauDeNotes Tableau(const TCalculSur20& ACalcul, const std::vector<TEntree>& AEntrees) {
+  TypeTableauDeNotes tableau;
+  tableau.ViderTableauDeNotes();
+  for (const TEntree& e : AEntrees)
+    ACalcul.AjouterNote(tableau, e.Note, e.Coefficient, e.FacultatifNote, e.FacultatifBonus,
+                        e.SiSuperieureA10, e.Bareme, e.RamenerSur20);
+  return tableau;
+}
+
+struct TCasMoyenne {
+  const char* Nom;
+  std::vector<TEntree> Entrees;
+  bool Pondere;
+  TypeNote Attendu;
+  TypeNote CoefficientPlusHaute = N(1);
+};
+
+TEST(CalculMoyenne, Averages) {
+  TCalculSur20 calcul;
+  const TCasMoyenne cas[] = {
+      {"coefficients", {{N(12)}, {N(15), N(2)}}, true, N(14)},
+      {"mixed scales, plain", {{N(5), N(1), N(10)}, {N(15)}}, false, N(13, 33)},
+      {"brought back to 20",
+       {{.Note = N(5), .Bareme = N(10), .RamenerSur20 = true}, {.Note = N(15)}},
+       true,
+       N(12, 50)},
+      {"bonus above half",
+       {{N(12)}, {N(14)}, {.Note = N(16), .FacultatifBonus = true}},
+       true,
+       N(16)},
+      {"only bonus grades",
+       {{.Note = N(8), .FacultatifBonus = true}, {.Note = N(14), .FacultatifBonus = true}},
+       true,
+       N(11)},
+      {"optional grade left out",
+       {{N(10)}, {N(12)}, {.Note = N(9), .FacultatifNote = true}},
+       true,
+       N(11)},
+      {"optional grade raising",
+       {{N(10)}, {N(12)}, {.Note = N(13), .FacultatifNote = true}},
+       true,
+       N(11, 67)},
+      {"above-half flag not met", {{N(12)}, {.Note = N(8), .SiSuperieureA10 = true}}, true, N(12)},
+      {"single entry at half", {{.Note = N(10), .SiSuperieureA10 = true}}, true, KNoteSansValeur},
+      {"highest dropped", {{N(10)}, {N(12)}, {N(18)}}, true, N(11), 0},
+      {"highest doubled", {{N(10)}, {N(16)}}, true, N(14), N(2)},
+      {"Abs", {{KNoteAbsent}}, true, KNoteAbsent},
+      {"Abs and Abs", {{KNoteAbsent}, {KNoteAbsent}}, true, KNoteAbsent},
+      {"Abs and Disp", {{KNoteAbsent}, {KNoteDispense}}, true, KNoteSansValeur},
+      {"blank and Abs", {{KNoteNonRenseignee}, {KNoteAbsent}}, true, KNoteAbsent},
+      {"empty", {}, true, KNoteSansValeur},
+  };
+  for (const TCasMoyenne& c : cas) {
+    TypeTableauDeNotes tableau = Tableau(calcul, c.Entrees);
+    EXPECT_EQ(calcul.CalculerMoyenne(tableau, c.Pondere, c.CoefficientPlusHaute, N(1),
+                                     TypeArrondiNote::PasDArrondi),
+              c.Attendu)
+        << c.Nom;
+  }
+}
+
+TEST(CalculMoyenne, RoundingBonusAndPercentages) {
+  TCalculSur20 calcul;
+  TypeTableauDeNotes tableau = Tableau(calcul, {{N(12, 1)}});
+  EXPECT_EQ(calcul.CalculerMoyenne(tableau, true, N(1), N(1), TypeArrondiNote::PointSuperieur),
+            N(13));
+  TypeNote note = N(19, 80);
+  calcul.Arrondir(note, TypeArrondiNote::PointSuperieur);
+  EXPECT_EQ(note, N(20));
+  note = N(19, 95);
+  calcul.Arrondir(note, TypeArrondiNote::PointSuperieur);
+  EXPECT_EQ(note, N(20));
+  EXPECT_EQ(calcul.AppliquerBonusMalus(N(19, 50), N(1)), N(20));
+  EXPECT_EQ(calcul.AppliquerBonusMalus(N(0, 50), NegationNote(N(1))), 0);
+  EXPECT_EQ(calcul.DeuxCinquiemesBareme(), N(8));
+  EXPECT_EQ(calcul.TroisCinquiemesBareme(), N(12));
+
+  TypeTableauDeNotes sept =
+      Tableau(calcul, {{N(2)}, {N(4)}, {N(6)}, {N(11)}, {N(12)}, {N(13)}, {N(18)}});
+  EXPECT_EQ(calcul.CompterNotesDansIntervalle(sept, N(10), N(15)), 3);
+  EXPECT_DOUBLE_EQ(calcul.PourcentageNotesDansIntervalle(sept, N(10), N(15), 2), 42.85);
+  EXPECT_EQ(calcul.NoteLaPlusHaute(sept), N(18));
+  EXPECT_EQ(calcul.NoteLaPlusBasse(sept), N(2));
+}
+
+TEST(CalculMoyenne, CallersTableIsNotChanged) {
+  TCalculSur20 calcul;
+  TypeTableauDeNotes tableau = Tableau(calcul, {{N(10)}, {N(16)}});
+  TypeTableauDeNotes avant = tableau;
+  calcul.CalculerMoyenne(tableau, true, N(2), 0, TypeArrondiNote::PasDArrondi);
+  EXPECT_EQ(tableau.FTableCoefficients, avant.FTableCoefficients);
+}
+
+class VisuCalculMoyenneTest : public ::testing::Test {
+ protected:
+  TCalculSur20 FCalcul;
+  TRequetesVisuCalculMoyenne FVisu{FCalcul};
+
+  TDescriptionCalculMoyenne Decrire(const std::vector<TEntree>& AEntrees, bool ANette,
+                                    TypeNote ABonus = 0) {
+    TDescriptionCalculMoyenne description;
+    description.PourMoyenneNette = ANette;
+    FVisu.DecrireCalculMoyenne(description, Tableau(FCalcul, AEntrees), N(1), N(1), ABonus,
+                               TypeArrondiNote::PasDArrondi);
+    return description;
+  }
+};
+
+TEST_F(VisuCalculMoyenneTest, GradeAndCoefficientTexts) {
+  EXPECT_EQ(FVisu.NoteEnChaine(N(104, 50)), "104.5");
+  EXPECT_EQ(FVisu.NoteEnChaine(N(5, 50), true), "05.50");
+  EXPECT_EQ(FVisu.NoteEnChaine(KNoteInapte, false, true), "DI");
+  EXPECT_EQ(FVisu.NoteEnChaine(KNoteAbsent), "Abs");
+  EXPECT_EQ(FVisu.NoteEnChaine(KNoteNonRendu), "N.Rdu");
+  EXPECT_EQ(FVisu.NoteEnChaine(KNoteNonRenseignee), "");
+  EXPECT_EQ(FVisu.CoefficientEnChaine(N(1)), "1");
+  EXPECT_EQ(FVisu.CoefficientEnChaine(N(1, 50)), "1.5");
+  TRequetesVisuCalculMoyenne francais(FCalcul, ",");
+  EXPECT_EQ(francais.NoteEnChaine(N(12, 5)), "12,05");
+}
+
+TEST_F(VisuCalculMoyenneTest, Formulas) {
+  TDescriptionCalculMoyenne d = Decrire({{N(12)}, {N(15), N(2)}}, true);
+  EXPECT_EQ(d.ChaineNumerateur, "12.00 + 15.00×2");
+  EXPECT_EQ(d.ChaineDenominateur, "1 + 2");
+  EXPECT_EQ(d.ChaineResultat, "14.00");
+
+  d = Decrire({{.Note = N(5), .Bareme = N(10), .RamenerSur20 = true}, {.Note = N(15)}}, true);
+  EXPECT_EQ(d.ChaineNumerateur, "5.00<span class=\"sur20\">×20/10</span> + 15.00");
+  EXPECT_EQ(d.ChaineDenominateur, "1 + 1");
+  EXPECT_EQ(d.ChaineResultat, "12.50");
+
+  d = Decrire({{N(5), N(1), N(10)}, {N(15)}}, false);
+  EXPECT_EQ(d.ChaineMultiplicateur, "× 20");
+  EXPECT_EQ(d.ChaineDenominateur, "10 + 20");
+  EXPECT_EQ(d.ChaineResultat, "13.33");
+
+  d = Decrire({{N(12)}, {N(14)}, {.Note = N(16), .FacultatifBonus = true}}, true);
+  EXPECT_EQ(d.ChaineNumerateur, "12.00 + 14.00 + (<span class=\"bonus\">16.00-10.00</span>)");
+  EXPECT_EQ(d.ChaineDenominateur, "1 + 1 + 0");
+  EXPECT_EQ(d.ChaineResultat, "16.00");
+  EXPECT_NE(d.DescriptionEnHTMLBody(false).find("<div class=\"bonus divFormule\">"),
+            std::string::npos);
+
+  d = Decrire({{N(10)}, {N(12)}, {.Note = N(9), .FacultatifNote = true}}, true);
+  EXPECT_EQ(d.ChaineNumerateur, "10.00 + 12.00 + <span class=\"facult\">9.00×0</span>");
+  EXPECT_EQ(d.ChaineResultat, "11.00");
+  std::string html = d.DescriptionEnHTMLBody(false);
+  EXPECT_NE(html.find("<span class=\"spanFormule facult\">"), std::string::npos);
+  EXPECT_NE(html.find("<div class=\"facult divFormule\">"), std::string::npos);
+
+  d = Decrire({{N(12)}, {N(14)}}, true, NegationNote(N(1)));
+  EXPECT_EQ(d.ChaineBonus, "- 1.00");
+  EXPECT_EQ(d.ChaineNotePonderee, "12.00");
+  d.ResultatAffiche = "12.00";
+  EXPECT_NE(d.DescriptionEnHTMLBody(false).find("- 1.00 de malus&nbsp;&nbsp;"), std::string::npos);
+}
+
+TEST_F(VisuCalculMoyenneTest, RoundedRowShowsTheDisplayedResult) {
+  TDescriptionCalculMoyenne d;
+  d.PourMoyenneNette = true;
+  FVisu.DecrireCalculMoyenne(d, Tableau(FCalcul, {{N(12)}, {N(13)}}), N(1), N(1), 0,
+                             TypeArrondiNote::PointSuperieur);
+  EXPECT_EQ(d.ChaineResultat, "12.50");
+  EXPECT_EQ(d.ChaineNoteArrondie, "13.00");
+  d.ResultatAffiche = "13.00";
+  EXPECT_NE(d.DescriptionEnHTMLBody(true).find("class=\"complement resultat\">13.00<"),
+            std::string::npos);
+  d.ResultatAffiche = "12.50";
+  EXPECT_NE(d.DescriptionEnHTMLBody(false).find("class=\"complement resultat\">12.50<"),
+            std::string::npos);
+  EXPECT_NE(d.DescriptionEnHTMLBody(true).find("<font style=\"color:Red\">13.00</font>"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace calvane

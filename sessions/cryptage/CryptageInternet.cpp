@@ -1,0 +1,224 @@
+#include "sessions/cryptage/CryptageInternet.h"
+
+#include <cctype>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Hachage.h"
+#include "foundation/texte/Hexa.h"
+#include "foundation/texte/Utf16.h"
+#include "http/compression/CompresseurHttp.h"
+#include "platform/aleatoire/OctetsAleatoires.h"
+#include "platform/compression/Deflate.h"
+#include "platform/crypto/ChiffreurAES128.h"
+#include "sessions/cryptage/Base64.h"
+#include "shared/internet/Type_UrlDecomposee.h"
+#include "transport/chiffrement/ExceptionChiffrement.h"
+
+namespace calvane {
+
+namespace {
+
+TChiffreurAES128 Chiffreur(std::string_view ACle, std::string_view AVecteur) {
+  TChiffreurAES128 chiffreur(HacherMD5(ACle).Valeur);
+  if (!AVecteur.empty()) chiffreur.SetVecteurInitialisation(HacherMD5(AVecteur).Valeur);
+  return chiffreur;
+}
+
+std::string Empreinte(std::string_view ATexte, std::string_view ACle) {
+  std::string texte(ATexte);
+  texte += ACle;
+  return HexaDepuisOctets16(HacherMD5(texte).Valeur);
+}
+
+std::string Majuscules(std::string_view ATexte) {
+  std::string texte(ATexte);
+  for (char& c : texte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return texte;
+}
+
+std::vector<uint8_t> OctetsDepuisHexa(std::string_view ATexte) {
+  if (ATexte.size() % 2 != 0) throw EConvertError("Valeur héxadécimale incorrecte");
+  std::vector<uint8_t> octets(ATexte.size() / 2);
+  HexaVersOctets(Majuscules(ATexte), octets.data(), octets.size());
+  return octets;
+}
+
+// The first ALongueur UTF-16 code units of a UTF-8 text.
+std::string DebutUtf16(const std::string& ATexte, size_t ALongueur) {
+  std::u16string texte = Utf8VersUtf16(ATexte);
+  if (texte.size() > ALongueur) texte.resize(ALongueur);
+  return Utf16VersUtf8(texte);
+}
+
+bool EgauxSansCasse(std::string_view A1, std::string_view A2) {
+  return Majuscules(A1) == Majuscules(A2);
+}
+
+}  // namespace
+
+std::string TCryptageInternet::GenererAleas(size_t ANbrCar) {
+  const std::string_view alphabet = THttpCryptage::KAlphabetAleas;
+  // Bytes at or above 248 (4 × 62) are drawn again, so that each character is equally likely.
+  constexpr unsigned limite = 248;
+  std::string texte;
+  texte.reserve(ANbrCar);
+  uint8_t tampon[64];
+  while (texte.size() < ANbrCar) {
+    RemplirOctetsAleatoires(tampon, sizeof tampon);
+    for (uint8_t octet : tampon)
+      if (octet < limite && texte.size() < ANbrCar) texte += alphabet[octet % alphabet.size()];
+  }
+  return texte;
+}
+
+std::string TCryptageInternet::AjouterTexteAleatoire(std::string_view ADonnees) {
+  std::string aleas = GenererAleas(ADonnees.size());
+  std::string texte;
+  texte.reserve(ADonnees.size() * 2);
+  for (size_t i = 0; i < ADonnees.size(); ++i) {
+    texte += ADonnees[i];
+    texte += aleas[i];
+  }
+  return texte;
+}
+
+std::string TCryptageInternet::EnleverTexteAleatoire(std::string_view ADonnees) {
+  std::string texte;
+  texte.reserve(ADonnees.size() / 2);
+  for (size_t i = 1; i < ADonnees.size(); i += 2) texte += ADonnees[i];
+  return texte;
+}
+
+std::string TCryptageInternet::CodageHexadecimalToString(std::string_view ATexte) {
+  std::vector<uint8_t> octets = OctetsDepuisHexa(ATexte);
+  return std::string(octets.begin(), octets.end());
+}
+
+std::string TCryptageInternet::FluxCrypteString(std::string_view AFluxACrypter,
+                                                std::string_view ACle,
+                                                std::string_view AVecteurInitialisation,
+                                                bool AAvecCompressionFlux) {
+  std::string clair(AFluxACrypter);
+  if (AAvecCompressionFlux) {
+    try {
+      clair = DeflateBrut(clair);
+    } catch (const ErreurDeflate&) {
+      throw ECompressionHttp("Erreur de compression.");
+    }
+  }
+  std::vector<uint8_t> chiffre;
+  try {
+    chiffre = Chiffreur(ACle, AVecteurInitialisation)
+                  .Chiffrer(std::vector<uint8_t>(clair.begin(), clair.end()));
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
+  }
+  return Empreinte(AFluxACrypter, ACle) + HexaDepuisOctets(chiffre.data(), chiffre.size());
+}
+
+std::string TCryptageInternet::FluxDecrypteString(std::string_view AFluxADecrypter,
+                                                  std::string_view ACle,
+                                                  std::string_view AVecteurInitialisation,
+                                                  bool AAvecDecompression, size_t ATailleMax) {
+  if (AFluxADecrypter.size() < 32) throw EExceptionChiffrement();
+  std::string_view controle = AFluxADecrypter.substr(0, 32);
+  std::vector<uint8_t> chiffre = OctetsDepuisHexa(AFluxADecrypter.substr(32));
+  std::vector<uint8_t> clair;
+  try {
+    clair = Chiffreur(ACle, AVecteurInitialisation).Dechiffrer(chiffre);
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
+  }
+  std::string texte(clair.begin(), clair.end());
+  if (AAvecDecompression) {
+    try {
+      texte = InflateBrut(texte, ATailleMax);
+    } catch (const ErreurDeflate&) {
+      throw ECompressionHttp("Erreur de Decompression.");
+    }
+    texte = CodageHexadecimalToString(texte);
+  }
+  if (!EgauxSansCasse(Empreinte(texte, ACle), controle)) throw EExceptionChiffrement();
+  return texte;
+}
+
+std::string TCryptageInternet::TryFluxDecrypteString(std::string_view AFluxADecrypter,
+                                                     std::string_view ACle,
+                                                     std::string_view AVecteurInitialisation,
+                                                     bool AAvecDecompression, size_t ATailleMax) {
+  try {
+    return FluxDecrypteString(AFluxADecrypter, ACle, AVecteurInitialisation, AAvecDecompression,
+                              ATailleMax);
+  } catch (const EExceptionChiffrement&) {
+    return {};
+  }
+}
+
+std::string TCryptageInternet::FluxCrypteStringWebService(std::string_view AFluxACrypter,
+                                                          const TChiffreurAES128& AChiffreur) {
+  std::string controle = HexaDepuisOctets16(HacherMD5(AFluxACrypter).Valeur);
+  for (char& c : controle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::vector<uint8_t> octets(AFluxACrypter.begin(), AFluxACrypter.end());
+  octets.resize(TChiffreurAES128::TailleAvecPaddingMaison(octets.size()), 0);
+  std::vector<uint8_t> chiffre;
+  try {
+    chiffre = AChiffreur.ChiffrerPaddingMaison(octets);
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
+  }
+  std::string longueur = std::to_string(LongueurUtf16(AFluxACrypter));
+  longueur.insert(0, 10 - std::min<size_t>(10, longueur.size()), '0');
+  return controle + longueur +
+         EncoderBase64(
+             std::string_view(reinterpret_cast<const char*>(chiffre.data()), chiffre.size()));
+}
+
+std::string TCryptageInternet::FluxDecrypteStringWebService(std::string_view AFluxADecrypter,
+                                                            const TChiffreurAES128& AChiffreur) {
+  if (AFluxADecrypter.size() < 42) throw EExceptionChiffrement();
+  std::string_view controle = AFluxADecrypter.substr(0, 32);
+  std::string_view longueurTexte = AFluxADecrypter.substr(32, 10);
+  size_t longueur = 0;
+  for (char c : longueurTexte) {
+    if (c < '0' || c > '9')
+      throw EConvertError("'" + std::string(longueurTexte) + "' n'est pas un entier valide");
+    longueur = longueur * 10 + static_cast<size_t>(c - '0');
+  }
+  std::string chiffre;
+  if (!DecoderBase64(AFluxADecrypter.substr(42), chiffre)) throw EExceptionChiffrement();
+  if (chiffre.size() % 16 != 0) throw EExceptionChiffrement();
+  std::vector<uint8_t> clair;
+  try {
+    clair =
+        AChiffreur.DechiffrerPaddingMaison(std::vector<uint8_t>(chiffre.begin(), chiffre.end()));
+  } catch (const ErreurCrypto& erreurLevee) {
+    throw EExceptionChiffrement(erreurLevee.Code(), erreurLevee.what());
+  }
+  std::string texte = DebutUtf16(std::string(clair.begin(), clair.end()), longueur);
+  if (!EgauxSansCasse(HexaDepuisOctets16(HacherMD5(texte).Valeur), controle))
+    throw EExceptionChiffrement();
+  return texte;
+}
+
+std::string TCryptageInternet::TryFluxDecrypteStringWebService(std::string_view AFluxADecrypter,
+                                                               const TChiffreurAES128& AChiffreur) {
+  try {
+    return FluxDecrypteStringWebService(AFluxADecrypter, AChiffreur);
+  } catch (const EExceptionChiffrement&) {
+    return {};
+  }
+}
+
+std::string TCryptageInternetEspaces::FluxCrypteString(const std::string& ATexte,
+                                                       const std::string& ACle) const {
+  return TCryptageInternet::FluxCrypteString(ATexte, ACle, {}, false);
+}
+
+std::string TCryptageInternetEspaces::TryFluxDecrypteString(const std::string& ATexte,
+                                                            const std::string& ACle) const {
+  return TCryptageInternet::TryFluxDecrypteString(ATexte, ACle, {}, false);
+}
+
+}  // namespace calvane

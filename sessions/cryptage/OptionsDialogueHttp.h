@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "sessions/cryptage/CryptageInternet.h"
+
+namespace calvane {
+
+// The product options and settings that shape the web dialogue.
+struct TOptionsDialogueHttp {
+  bool ActiverChiffrementAES = true;
+  bool ActiverCompressionPourAES = true;
+  bool ActiverPolling = false;
+  bool ChiffrementNumeroRessource = false;
+  bool ChiffrementNumeroRessourceParTable = false;
+  // What a compressed payload may inflate to; beyond it the call fails with code 23.
+  size_t TailleMaxDecompression = TCryptageInternet::KTailleMaxDecompression;
+  // Where the request and reply files go when the libraries' debug option is on; none when
+  // empty.
+  std::string DossierDebug;
+};
+
+}  // namespace calvane

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "http/blacklist/BlackListServeurHttp.h"
+#include "http/espaces/I_AnalyseRequeteXML.h"
+#include "sessions/dialogue/SessionXML.h"
+#include "shared/application/ServicesApplication.h"
+
+namespace calvane {
+
+class TAnalyseRequeteXML;
+
+// Frees the expired sessions on the idle passes of the main loop while sessions exist.
+class TServiceNettoyageSessions : public TServiceQuelmNonReentrant {
+  CALVANE_CLASSE(TServiceNettoyageSessions, TServiceQuelmNonReentrant)
+ public:
+  explicit TServiceNettoyageSessions(TAnalyseRequeteXML& AAnalyse);
+  ~TServiceNettoyageSessions() override;
+  bool Executer() override;
+
+ private:
+  TAnalyseRequeteXML& FAnalyse;
+};
+
+// The session table of the web spaces and the road of every call to its session. Session
+// numbers lie in 1..9,999,999; at most 10,000 sessions are open. Main thread only.
+class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseRequeteXML {
+  CALVANE_CLASSE(TAnalyseRequeteXML, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAnalyseRequeteXML)
+
+ public:
+  static constexpr uint32_t KNumeroSessionMax = 9999999;
+  static constexpr size_t KNombreMaxSessions = 10000;
+
+  // ACleRsa deciphers the browsers' vectors; AGestionnaire is the registry of the loaded base
+  // (none while no base is loaded).
+  TAnalyseRequeteXML(TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
+                     const TCleRsaEspaces* ACleRsa,
+                     const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
+  ~TAnalyseRequeteXML() override;
+
+  void SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp> AGestionnaire) {
+    FGestionnaireRequetes = std::move(AGestionnaire);
+  }
+  TypeEtatModeExclusifHttp GetEtatModeExclusif() const { return FEtatModeExclusif; }
+  const TOptionsDialogueHttp& Options() const { return FOptions; }
+  const THorlogeSessions& Horloge() const { return FHorloge; }
+
+  // The new session's number; 0 when the table is full or no number is free.
+  uint32_t CreerSession(IConnexionHttp& AConnexion, TypeGenreEspace AGenreEspace);
+  // Frees an expired session on the way.
+  TSessionXML* TrouverSession(uint32_t ANumeroSession);
+  size_t NombreSessions() const { return FSessions.size(); }
+  void LibererToutesLesSessions();
+  // One run of the cleaning: drops stale one-time contents and expired sessions.
+  void NettoyerSessions(TDateTime AMaintenant);
+  // The exclusive mode of the data server changed.
+  void OnChangementModeExclusif(bool AModeExclusif, bool AModificationsValidees);
+  std::string GetXMLConnexions();
+  // A text enciphered for the session (its key once authenticated, its vector, no
+  // compression); empty on any failure or for an unknown session.
+  std::string DecrypterFlux(const std::string& AFlux, uint32_t ANumeroSession);
+
+  // IAnalyseRequeteXML
+  TRef<ISessionHttpEspace> ObtenirSession(uint32_t ANumeroSession) override;
+  void SupprimerSession(uint32_t ANumeroSession) override;
+  void Polling(IConnexionHttp& AConnexion, TParametresRequetePolling& AParametres) override;
+  std::string AppelFonction(IConnexionHttp& AConnexion,
+                            TParametresAppelFonction& AParametres) override;
+  bool VerifierPost(IConnexionHttp& AConnexion) override;
+  std::string UploadFichier(IConnexionHttp& AConnexion, uint32_t ANumeroSession,
+                            std::unique_ptr<TFluxSerialisable> AFlux, const std::string& AIDFichier,
+                            const std::string& ANomFichier, const std::string& AIDSaisie,
+                            const std::string& ANumeroOrdre) override;
+
+ protected:
+  // The number drawn first: uniform in 1..9,999,998. Tests fix it.
+  virtual uint32_t TirerNumeroSession();
+
+ private:
+  TRef<IBlackListServeurHttp> FBlackList;
+  TOptionsDialogueHttp FOptions;
+  const TCleRsaEspaces* FCleRsa;
+  const THorlogeSessions& FHorloge;
+  TRef<IGestionnaireRequetesHttp> FGestionnaireRequetes;
+  std::unordered_map<uint32_t, TRef<TSessionXML>> FSessions;
+  uint32_t FDernierNumeroSession = 0;
+  TypeEtatModeExclusifHttp FEtatModeExclusif = TypeEtatModeExclusifHttp::emeh_Normal;
+  TRef<TServiceNettoyageSessions> FServiceNettoyage;
+};
+
+}  // namespace calvane

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <memory>
+#include <string>
+
+#include "http/blacklist/Type_EvenementAccesSurSite.h"
+#include "http/espaces/I_AnalyseRequeteXML.h"
+#include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/dialogue/GestionnaireRequetesHttp.h"
+#include "sessions/dialogue/ParametresHttpSession.h"
+
+namespace calvane {
+
+// The user side of a web session: the first call must be "FonctionParametres", later calls
+// go to the named requests of the base.
+class TSessionUtilisateurXml {
+ public:
+  TSessionUtilisateurXml(TRef<IGestionnaireRequetesHttp> AGestionnaireRequetesHttp,
+                         TRef<TParametresHttpSession> AParametresHttpSession,
+                         TypeGenreEspace AGenreEspace, const TCleRsaEspaces* ACleRsa,
+                         const THorlogeSessions& AHorloge);
+  virtual ~TSessionUtilisateurXml() = default;
+
+  void SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp> AGestionnaire) {
+    FGestionnaireRequetesHttp = std::move(AGestionnaire);
+  }
+  IGestionnaireRequetesHttp* GestionnaireRequetes() const {
+    return FGestionnaireRequetesHttp.get();
+  }
+  TParametresHttpSession& Parametres() const { return *FParametresHttpSession; }
+  TRef<ICryptageXml> CryptageXml() const { return FParametresHttpSession->FCryptageXml; }
+  const std::string& GetVecteurInitialisationAES() const {
+    return FParametresHttpSession->FVecteurInitialisationAES;
+  }
+  TypeGenreEspace GenreEspace() const { return FGenreEspace; }
+  bool PremiereRequete() const { return FPremiereRequete; }
+
+  bool UploadAutorise() const;
+  // Blacklist aside: a registry is present (or the base is being reloaded after an exclusive
+  // mode) and the space is published.
+  virtual bool AccepterRequeteAvantTraitement(IConnexionHttp& AConnexionHttp,
+                                              TypeHttpErreurRequete& AErreurRequete);
+  void Execute(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametresAppelFonction,
+               boost::json::object& AJSONChiffre, boost::json::object& AJSONNonChiffre);
+  std::string UploadFichier(const std::string& AIdSaisie, const std::string& ANomFichier,
+                            const std::string& AIdFichier,
+                            std::unique_ptr<TFluxSerialisable> AFichier,
+                            TypeHttpErreurRequete& ACodeErreur, bool& ASessionExpiree);
+  // False asks the session table to drop the session.
+  bool ChangementEtat(TRef<IGestionnaireRequetesHttp> AGestionnaire,
+                      TypeEtatModeExclusifHttp AEtatModeExclusifHttp);
+  virtual int GetNombreChangementOnglet() const { return 0; }
+
+ private:
+  void TraiterPremiereRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,
+                              const boost::json::object& ADonnees, boost::json::object& AReponse,
+                              boost::json::object& ANonSec);
+  void EtapeRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,
+                    const boost::json::object& ADonnees, boost::json::object& AReponse,
+                    boost::json::object& ANonSec);
+
+  TRef<IGestionnaireRequetesHttp> FGestionnaireRequetesHttp;
+  TRef<TParametresHttpSession> FParametresHttpSession;
+  TypeGenreEspace FGenreEspace;
+  const TCleRsaEspaces* FCleRsa;
+  const THorlogeSessions& FHorloge;
+  bool FPremiereRequete = true;
+  TDateTime FDateDePremiereOperation;
+};
+
+}  // namespace calvane

@@ -1,0 +1,362 @@
+#include "sessions/dialogue/SessionXML.h"
+
+#include <boost/json/serialize.hpp>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+#include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/serialisation/FluxTexte.h"
+#include "http/journaux/CustomJournal.h"
+#include "sessions/json/JSONUtilitaire.h"
+
+namespace calvane {
+
+namespace {
+
+using E = TypeHttpErreurRequete;
+using TEvenement = TypeEvenementAccesSurSite;
+
+void Expirer(TParametresAppelFonction& AParametres, E ACode, bool ARefuse = true) {
+  AParametres.CodeErreur = ACode;
+  AParametres.SessionExpiree = true;
+  if (ARefuse) AParametres.EvenementAcces = TEvenement::E_A_AccesSurPagePriveRefuse;
+}
+
+std::string HeureTexte(TDateTime ADate) {
+  double fraction = ADate - std::floor(ADate);
+  int64_t secondes = static_cast<int64_t>(std::floor(fraction * 86400 + 0.5)) % 86400;
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d:%02d:%02d", static_cast<int>(secondes / 3600),
+                static_cast<int>(secondes / 60 % 60), static_cast<int>(secondes % 60));
+  return texte;
+}
+
+// Requests whose data hold passwords are never written to the debug files.
+bool DonneesSensibles(const std::string& ANom) {
+  if (ANom == "Identification" || ANom == "Authentification") return true;
+  std::string nom = ANom;
+  for (char& c : nom) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return nom.find("motdepasse") != std::string::npos || nom.find("mdp") != std::string::npos;
+}
+
+}  // namespace
+
+TSessionXML::TSessionXML(IConnexionHttp& AClient, uint32_t ANumeroSession, std::string ACleAES,
+                         std::unique_ptr<TSessionUtilisateurXml> ASessionUtilisateur,
+                         TRef<IBlackListServeurHttp> ABlackListServeurHttp,
+                         const TOptionsDialogueHttp& AOptions, const THorlogeSessions& AHorloge)
+    : FDateDePremiereRequete(AHorloge.Maintenant()),
+      FDateDeDerniereRequete(FDateDePremiereRequete),
+      FCleAES(std::move(ACleAES)),
+      FNumeroSession(ANumeroSession),
+      FUserAgent(AClient.GetUserAgent()),
+      FSessionUtilisateur(std::move(ASessionUtilisateur)),
+      FBlackListServeurHttp(std::move(ABlackListServeurHttp)),
+      FOptions(AOptions),
+      FHorloge(AHorloge) {
+  std::string adresse = AClient.GetAdresseIP();
+  std::string relais = AClient.GetXForwardedFor();
+  if (!relais.empty()) {
+    for (char& c : relais)
+      if (c == ',') c = '-';
+    adresse = "[" + relais + "] " + adresse;
+  }
+  Parametres().FAdresseIP = adresse;
+}
+
+TSessionXML::~TSessionXML() {
+  if (TCustomJournal::GetJournalParNom("Connexions"))
+    TCustomJournal::TracerDansJournal("Connexions", GetConnexionPourJournal());
+}
+
+bool TSessionXML::EstLiberable(TDateTime ADate) const {
+  double secondes = std::floor((ADate - FDateDeDerniereRequete) * 86400 + 1e-4);
+  return secondes > FTempsExpirationSessionEnSecondes;
+}
+
+std::string TSessionXML::CleEtape() const {
+  return Authentifie() ? FCleAES : std::string();
+}
+
+std::string TSessionXML::ChiffrerCompteur(const std::string& ACle) const {
+  return TCryptageInternet::FluxCrypteString(std::to_string(FNumeroOrdreDansCommunication), ACle,
+                                             Parametres().FVecteurInitialisationAES, false);
+}
+
+bool TSessionXML::VerifierNumeroOrdre(IConnexionHttp* AClient, const std::string& ANumeroOrdre) {
+  std::string texte = TCryptageHttp::DecrypterDonnees(ANumeroOrdre, CleEtape(),
+                                                      Parametres().FVecteurInitialisationAES, false,
+                                                      TypeModeEncodageHttp::AES, false);
+  uint64_t numero = 0;
+  bool nombre = !texte.empty() && texte.size() <= 10;
+  for (char c : texte) {
+    if (c < '0' || c > '9')
+      nombre = false;
+    else
+      numero = numero * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (!nombre || numero > UINT32_MAX) numero = 0;
+  if (AClient) AClient->GetSuivi().NumeroOrdre = static_cast<uint32_t>(numero);
+  return nombre && numero == static_cast<uint64_t>(FNumeroOrdreDansCommunication) + 1;
+}
+
+bool TSessionXML::BlackListEtAcceptation(IConnexionHttp& AClient, TypeHttpErreurRequete& ACode) {
+  if (FBlackListServeurHttp && FBlackListServeurHttp->EstBlackListe(AClient)) {
+    ACode = E::HttpErreurRequete_BlackList;
+    return false;
+  }
+  return FSessionUtilisateur->AccepterRequeteAvantTraitement(AClient, ACode);
+}
+
+bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& AParametres,
+                             const std::string& ACle, const std::string& AVecteur) {
+  TypeModeEncodageHttp mode;
+  bool compression = false;
+  TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  if (mode == TypeModeEncodageHttp::AES) {
+    if (!AParametres.DonneesSec.is_string()) {
+      AParametres.DonneesSec = nullptr;
+      return false;
+    }
+    std::string chiffre(AParametres.DonneesSec.get_string());
+    std::string texte = TCryptageHttp::DecrypterDonnees(
+        chiffre, ACle, AVecteur, false, mode, compression, FOptions.TailleMaxDecompression);
+    std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
+    if (objet)
+      AParametres.DonneesSec = std::move(*objet);
+    else
+      AParametres.DonneesSec = nullptr;
+  }
+  return AParametres.DonneesSec.is_object();
+}
+
+std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
+                                           TParametresAppelFonction& AParametres,
+                                           boost::json::object& ADonnees,
+                                           boost::json::object& ANonSec, const std::string& ACle) {
+  ++FNombreRequeteParvenu;
+  ++FNumeroOrdreDansCommunication;
+  FDateDeDerniereRequete = FHorloge.Maintenant();
+  boost::json::object reponse;
+  reponse["nom"] = AParametres.Nom;
+  reponse["session"] = FNumeroSession;
+  reponse["numeroOrdre"] = ChiffrerCompteur(ACle);
+  TypeModeEncodageHttp mode;
+  bool compression = false;
+  TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  if (mode == TypeModeEncodageHttp::AES)
+    reponse["donneesSec"] =
+        TCryptageInternet::FluxCrypteString(TJSONUtilitaire::ToStr(&ADonnees), ACle,
+                                            Parametres().FVecteurInitialisationAES, compression);
+  else
+    reponse["donneesSec"] = ADonnees;
+  if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
+  AClient.SetContentType("application/json");
+  if (OptionsLibrairies().debug && !FOptions.DossierDebug.empty() &&
+      !DonneesSensibles(AParametres.Nom))
+    TJSONUtilitaire::CreerFichierJSON(
+        &reponse, (std::filesystem::path(FOptions.DossierDebug) / "Requetes").string(),
+        AParametres.Nom + "_racine_Reponse");
+  return boost::json::serialize(reponse);
+}
+
+void TSessionXML::ExecuterUtilisateur(IConnexionHttp& AClient,
+                                      TParametresAppelFonction& AParametres, std::string& AReponse,
+                                      const std::string& ACle) {
+  boost::json::object donnees;
+  donnees["nom"] = AParametres.Nom;
+  boost::json::object nonSec;
+  FSessionUtilisateur->Execute(AClient, AParametres, donnees, nonSec);
+  AReponse = ConstruireReponse(AClient, AParametres, donnees, nonSec, ACle);
+}
+
+std::string TSessionXML::Execute(IConnexionHttp& AClient,
+                                 TParametresAppelFonction& AParametresAppelFonction) {
+  TParametresAppelFonction& parametres = AParametresAppelFonction;
+  std::string reponse;
+  TypeHttpErreurRequete code = E::HttpErreurRequete_Aucune;
+  if (!BlackListEtAcceptation(AClient, code)) {
+    parametres.CodeErreur = code;
+    parametres.SessionExpiree = true;
+    FDateDeDerniereRequete = FHorloge.Maintenant();
+    return {};
+  }
+  parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePublique;
+  try {
+    if (FNombreRequeteParvenu == 0) {
+      int32_t minutes =
+          FBlackListServeurHttp ? FBlackListServeurHttp->GetDureeExpirationSession() : 15;
+      FTempsExpirationSessionEnSecondes = std::max(minutes, 15) * 60;
+      bool ordre = VerifierNumeroOrdre(&AClient, parametres.NumeroOrdre);
+      bool donnees = Dechiffrer(AClient, parametres, {}, {});
+      if (!ordre && !donnees)
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_4);
+      else if (!donnees)
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_3);
+      else if (!ordre)
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_2);
+      else {
+        ++FNumeroOrdreDansCommunication;
+        ExecuterUtilisateur(AClient, parametres, reponse, {});
+      }
+    } else if (EstLiberable()) {
+      Expirer(parametres, E::HttpErreurRequete_PageExpiree_1, false);
+    } else if (Authentifie()) {
+      if (!VerifierNumeroOrdre(&AClient, parametres.NumeroOrdre)) {
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_6);
+      } else if (!Dechiffrer(AClient, parametres, FCleAES,
+                             Parametres().FVecteurInitialisationAES)) {
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_5);
+      } else {
+        ++FNumeroOrdreDansCommunication;
+        ExecuterUtilisateur(AClient, parametres, reponse, FCleAES);
+      }
+    } else {
+      bool ordre = VerifierNumeroOrdre(&AClient, parametres.NumeroOrdre);
+      bool donnees = Dechiffrer(AClient, parametres, {}, Parametres().FVecteurInitialisationAES);
+      if (ordre && donnees) {
+        ++FNumeroOrdreDansCommunication;
+        ExecuterUtilisateur(AClient, parametres, reponse, {});
+      } else if (!ordre && !donnees) {
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_9);
+      } else if (!ordre) {
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_7);
+      } else {
+        Expirer(parametres, E::HttpErreurRequete_PageExpiree_8);
+      }
+    }
+    if (FBlackListServeurHttp)
+      FBlackListServeurHttp->SignalerEvenement(&AClient, parametres.EvenementAcces);
+  } catch (const Exception& erreurLevee) {
+    TCustomJournal::TracerDansJournal(
+        "Exceptions", "[TSessionXML.Execute] " + std::string(erreurLevee.Classe().Nom) + " - " +
+                          erreurLevee.Message() + " (" + parametres.Nom +
+                          ") session : " + std::to_string(FNumeroSession));
+    parametres.CodeErreur = E::HttpErreurRequete_Exception;
+    parametres.SessionExpiree = true;
+  }
+  FDateDeDerniereRequete = FHorloge.Maintenant();
+  return reponse;
+}
+
+std::string TSessionXML::UploadFichier(IConnexionHttp& AClient,
+                                       const std::string& ANumeroOrdreCommunication,
+                                       const std::string& AIdSaisie, const std::string& ANomFichier,
+                                       const std::string& AIdFichier,
+                                       std::unique_ptr<TFluxSerialisable> AFichier,
+                                       TypeHttpErreurRequete& ACodeErreur, bool& ASessionExpiree) {
+  FDateDeDerniereRequete = FHorloge.Maintenant();
+  ASessionExpiree = false;
+  if (!BlackListEtAcceptation(AClient, ACodeErreur) ||
+      !VerifierNumeroOrdre(&AClient, ANumeroOrdreCommunication)) {
+    ASessionExpiree = true;
+    return {};
+  }
+  ++FNumeroOrdreDansCommunication;
+  bool expiree = false;
+  std::string texte = FSessionUtilisateur->UploadFichier(AIdSaisie, ANomFichier, AIdFichier,
+                                                         std::move(AFichier), ACodeErreur, expiree);
+  ++FNombreRequeteParvenu;
+  ++FNumeroOrdreDansCommunication;
+  boost::json::object reponse;
+  // The browser reads this number with the key of the session's stage.
+  reponse["numeroOrdre"] = ChiffrerCompteur(CleEtape());
+  if (!texte.empty()) reponse["reponse"] = texte;
+  return boost::json::serialize(reponse);
+}
+
+std::string TSessionXML::ChiffrerNumeroOrdre(IConnexionHttp& AConnexion,
+                                             const std::string& ANumeroOrdreClient, bool& AExpiree,
+                                             TypeHttpErreurRequete& AErreur) {
+  FDateDeDerniereRequete = FHorloge.Maintenant();
+  AExpiree = false;
+  if (!BlackListEtAcceptation(AConnexion, AErreur)) {
+    AExpiree = true;
+    return {};
+  }
+  if (!VerifierNumeroOrdre(&AConnexion, ANumeroOrdreClient)) {
+    AErreur =
+        Authentifie() ? E::HttpErreurRequete_PageExpiree_6 : E::HttpErreurRequete_PageExpiree_7;
+    AExpiree = true;
+    return {};
+  }
+  FNumeroOrdreDansCommunication += 2;
+  ++FNombreRequeteParvenu;
+  return ChiffrerCompteur(CleEtape());
+}
+
+void TSessionXML::Polling(IConnexionHttp& AConnexionHttp, TParametresRequetePolling& AParametres,
+                          bool& ASessionExpiree) {
+  ASessionExpiree = false;
+  try {
+    TPolling* polling = Parametres().FPolling.get();
+    if (!AConnexionHttp.GetReponseDifferee()) {
+      std::string texte = TCryptageHttp::DecrypterDonnees(
+          AParametres.NumeroOrdreChiffre, CleEtape(), Parametres().FVecteurInitialisationAES, false,
+          TypeModeEncodageHttp::AES, false);
+      TypeHttpErreurRequete code = E::HttpErreurRequete_Aucune;
+      if (texte != std::to_string(static_cast<uint64_t>(FNumeroOrdrePolling) + 1) ||
+          !BlackListEtAcceptation(AConnexionHttp, code) || !polling) {
+        ASessionExpiree = true;
+        return;
+      }
+    }
+    std::optional<boost::json::object> reponse;
+    polling->Traiter(AConnexionHttp, reponse);
+    if (!reponse || AConnexionHttp.GetReponseDifferee()) return;
+    TypeModeEncodageHttp mode;
+    bool compression = false;
+    TCryptageHttp::GetEncodage(AConnexionHttp, FOptions, mode, compression);
+    boost::json::object racine;
+    if (mode == TypeModeEncodageHttp::AES)
+      racine["donneesSec"] =
+          TCryptageInternet::FluxCrypteString(TJSONUtilitaire::ToStr(&*reponse), CleEtape(),
+                                              Parametres().FVecteurInitialisationAES, compression);
+    else
+      racine["donneesSec"] = std::move(*reponse);
+    AConnexionHttp.SetContentType("application/json");
+    AConnexionHttp.SetTexteReponse(boost::json::serialize(racine));
+    ++FNumeroOrdrePolling;
+  } catch (const Exception& erreurLevee) {
+    TCustomJournal::TracerDansJournal(
+        "Exceptions", "[TSessionXML.Polling] " + std::string(erreurLevee.Classe().Nom) + " - " +
+                          erreurLevee.Message() + " session : " + std::to_string(FNumeroSession));
+    ASessionExpiree = true;
+  }
+}
+
+std::string TSessionXML::GetConnexionPourJournal() const {
+  auto attribut = [](const char* ANom, const std::string& AValeur) {
+    return std::string(ANom) + "=\"" + EchapperXml(AValeur, true) + "\"";
+  };
+  return "<Connexion " + attribut("D1", HeureTexte(FDateDePremiereRequete)) + " " +
+         attribut("D2", HeureTexte(FDateDeDerniereRequete)) + " " +
+         attribut("D3", HeureTexte(FHorloge.Maintenant())) + " " +
+         attribut("E", std::to_string(static_cast<int>(FSessionUtilisateur->GenreEspace()))) + " " +
+         attribut("N", std::to_string(Parametres().FIdentUtilisateur)) + " " + attribut("ENT", "") +
+         " " + attribut("S", std::to_string(FNumeroSession)) + " " +
+         attribut("IP", Parametres().FAdresseIP) + " " +
+         attribut("O", std::to_string(FNombreRequeteParvenu)) + " " +
+         attribut("P", std::to_string(FSessionUtilisateur->GetNombreChangementOnglet())) + " " +
+         attribut("UA", FUserAgent) + "/>";
+}
+
+std::string TSessionXML::GetIdentifiantContenuUnique() {
+  const auto& jeton = Parametres().FJetonUrlUnique;
+  return jeton ? jeton->GUID : std::string();
+}
+
+TypeContenuUnique TSessionXML::RetirerContenuUnique() {
+  TypeContenuUnique contenu;
+  auto& jeton = Parametres().FJetonUrlUnique;
+  if (!jeton) return contenu;
+  contenu.Identifiant = jeton->GUID;
+  contenu.Flux = std::move(jeton->Stream);
+  contenu.TypeContenu = jeton->ContentType;
+  contenu.Charset = jeton->Charset;
+  jeton.reset();
+  return contenu;
+}
+
+}  // namespace calvane

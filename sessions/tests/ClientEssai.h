@@ -1,0 +1,134 @@
+#pragma once
+
+// The browser's side of the web dialogue, written from the protocol's rules on OpenSSL and
+// zlib alone, so that the tests do not check the server's cipher against itself.
+
+#include <openssl/evp.h>
+#include <openssl/md5.h>
+#include <zlib.h>
+
+#include <boost/json.hpp>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace calvane {
+
+class TClientEssai {
+ public:
+  static std::string Md5(const std::string& ATexte) {
+    unsigned char empreinte[16];
+    unsigned int taille = 0;
+    EVP_Digest(ATexte.data(), ATexte.size(), empreinte, &taille, EVP_md5(), nullptr);
+    return std::string(reinterpret_cast<char*>(empreinte), 16);
+  }
+  static std::string Hexa(const std::string& AOctets) {
+    static const char* const chiffres = "0123456789ABCDEF";
+    std::string texte;
+    for (unsigned char c : AOctets) {
+      texte += chiffres[c >> 4];
+      texte += chiffres[c & 15];
+    }
+    return texte;
+  }
+  static std::string DepuisHexa(const std::string& ATexte) {
+    auto chiffre = [](char AChiffre) {
+      return AChiffre <= '9' ? AChiffre - '0' : (AChiffre & ~0x20) - 'A' + 10;
+    };
+    std::string octets(ATexte.size() / 2, '\0');
+    for (size_t i = 0; i < octets.size(); ++i)
+      octets[i] = static_cast<char>(chiffre(ATexte[2 * i]) * 16 + chiffre(ATexte[2 * i + 1]));
+    return octets;
+  }
+  static std::string Aes(const std::string& AOctets, const std::string& ACle,
+                         const std::string& AVecteur, bool AChiffrer) {
+    std::string cle = Md5(ACle);
+    std::string vecteur = AVecteur.empty() ? std::string(16, '\0') : Md5(AVecteur);
+    EVP_CIPHER_CTX* contexte = EVP_CIPHER_CTX_new();
+    EVP_CipherInit_ex(contexte, EVP_aes_128_cbc(), nullptr,
+                      reinterpret_cast<const unsigned char*>(cle.data()),
+                      reinterpret_cast<const unsigned char*>(vecteur.data()), AChiffrer ? 1 : 0);
+    std::string sortie(AOctets.size() + 32, '\0');
+    int n1 = 0, n2 = 0;
+    bool reussi = EVP_CipherUpdate(contexte, reinterpret_cast<unsigned char*>(sortie.data()), &n1,
+                                   reinterpret_cast<const unsigned char*>(AOctets.data()),
+                                   static_cast<int>(AOctets.size())) == 1 &&
+                  EVP_CipherFinal_ex(contexte, reinterpret_cast<unsigned char*>(sortie.data()) + n1,
+                                     &n2) == 1;
+    EVP_CIPHER_CTX_free(contexte);
+    if (!reussi) throw std::runtime_error("AES");
+    sortie.resize(static_cast<size_t>(n1 + n2));
+    return sortie;
+  }
+  static std::string Deflate(const std::string& AOctets) {
+    z_stream flux{};
+    deflateInit2(&flux, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+    std::string sortie(deflateBound(&flux, AOctets.size()), '\0');
+    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
+    flux.avail_in = static_cast<uInt>(AOctets.size());
+    flux.next_out = reinterpret_cast<Bytef*>(sortie.data());
+    flux.avail_out = static_cast<uInt>(sortie.size());
+    deflate(&flux, Z_FINISH);
+    sortie.resize(flux.total_out);
+    deflateEnd(&flux);
+    return sortie;
+  }
+  static std::string Inflate(const std::string& AOctets) {
+    z_stream flux{};
+    inflateInit2(&flux, -15);
+    flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AOctets.data()));
+    flux.avail_in = static_cast<uInt>(AOctets.size());
+    std::string sortie;
+    int resultat = Z_OK;
+    while (resultat == Z_OK) {
+      sortie.resize(sortie.size() + 65536);
+      flux.next_out = reinterpret_cast<Bytef*>(sortie.data() + flux.total_out);
+      flux.avail_out = static_cast<uInt>(sortie.size() - flux.total_out);
+      resultat = inflate(&flux, Z_NO_FLUSH);
+    }
+    sortie.resize(flux.total_out);
+    inflateEnd(&flux);
+    if (resultat != Z_STREAM_END) throw std::runtime_error("inflate");
+    return sortie;
+  }
+
+  // What the browser sends: with compression, the hexadecimal text of the bytes deflated.
+  static std::string Chiffrer(const std::string& ATexte, const std::string& ACle,
+                              const std::string& AVecteur, bool ACompression = false) {
+    std::string clair = ACompression ? Deflate(Hexa(ATexte)) : ATexte;
+    return Hexa(Md5(ATexte + ACle)) + Hexa(Aes(clair, ACle, AVecteur, true));
+  }
+  // What the browser reads: with compression, the bytes themselves deflated.
+  static std::string Dechiffrer(const std::string& AChiffre, const std::string& ACle,
+                                const std::string& AVecteur, bool ACompression = false) {
+    std::string clair = Aes(DepuisHexa(AChiffre.substr(32)), ACle, AVecteur, false);
+    if (ACompression) clair = Inflate(clair);
+    if (Hexa(Md5(clair + ACle)) != AChiffre.substr(0, 32)) throw std::runtime_error("check");
+    return clair;
+  }
+
+  // One page of a space: its counter, key and vector as the browser keeps them.
+  uint32_t Session = 0;
+  uint32_t Compteur = 1;
+  std::string Cle;
+  std::string Vecteur;
+  bool Compression = true;
+
+  // The body of a call, and its URL path.
+  std::string Corps(const std::string& ANom, const boost::json::object& ADonnees,
+                    const std::string& ACleOrdre) const {
+    boost::json::object racine;
+    racine["nom"] = ANom;
+    racine["session"] = Session;
+    racine["numeroOrdre"] = Chiffrer(std::to_string(Compteur), ACleOrdre, Vecteur);
+    racine["donneesSec"] = Chiffrer(boost::json::serialize(ADonnees), Cle, Vecteur, Compression);
+    return boost::json::serialize(racine);
+  }
+  std::string Chemin(const std::string& ACleOrdre) const {
+    return "/appelfonction/" + std::to_string(Session) + "/" +
+           Chiffrer(std::to_string(Compteur), ACleOrdre, Vecteur);
+  }
+};
+
+}  // namespace calvane

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Hachage.h"
+#include "foundation/texte/Hexa.h"
+#include "http/compression/CompresseurHttp.h"
+#include "platform/compression/Deflate.h"
+#include "platform/crypto/ChiffreurAES128.h"
+#include "sessions/cryptage/Base64.h"
+#include "sessions/cryptage/CryptageHttp.h"
+#include "sessions/cryptage/CryptageInternet.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/tests/ClientEssai.h"
+#include "transport/chiffrement/ExceptionChiffrement.h"
+
+namespace calvane {
+namespace {
+
+TEST(CryptageInternet, GoldenVectorsBothWays) {
+  struct Cas {
+    const char* Clair;
+    const char* Cle;
+    const char* Vecteur;
+    const char* Chiffre;
+  };
+  const Cas cas[] = {
+      {"1", "", "", "C4CA4238A0B923820DCC509A6F75849B3FA959B13967E0EF176069E01E23C8D7"},
+      {"7", "ABCDEFGHIJKLMNOP", "abcdefghijklmnop",
+       "A2E0818881F3C1AFA58E78EC302FAEC231213F27185FCE49747A46B80E2EAC6B"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TCryptageInternet::FluxCrypteString(c.Clair, c.Cle, c.Vecteur, false), c.Chiffre);
+    EXPECT_EQ(TCryptageInternet::FluxDecrypteString(c.Chiffre, c.Cle, c.Vecteur, false), c.Clair);
+    // The scripted client's own cipher agrees.
+    EXPECT_EQ(TClientEssai::Chiffrer(c.Clair, c.Cle, c.Vecteur), c.Chiffre);
+    std::string minuscules = c.Chiffre;
+    for (char& ch : minuscules) ch = static_cast<char>(std::tolower(ch));
+    EXPECT_EQ(TCryptageInternet::FluxDecrypteString(minuscules, c.Cle, c.Vecteur, false), c.Clair);
+  }
+}
+
+TEST(CryptageInternet, BrowserCompressionIsHexadecimalTextDeflated) {
+  std::string texte = "{\"nom\":\"élève\"}";
+  std::string chiffre = TClientEssai::Chiffrer(texte, "cle", "vec", true);
+  EXPECT_EQ(TCryptageInternet::FluxDecrypteString(chiffre, "cle", "vec", true), texte);
+  // Server to browser: the UTF-8 bytes themselves are deflated.
+  std::string reponse = TCryptageInternet::FluxCrypteString(texte, "cle", "vec", true);
+  EXPECT_EQ(TClientEssai::Dechiffrer(reponse, "cle", "vec", true), texte);
+}
+
+// Payloads that must not give data, and what they give instead.
+TEST(CryptageHttp, RefusedPayloads) {
+  const std::string bon = TCryptageInternet::FluxCrypteString("{\"a\":1}", "cle", "", false);
+  std::string retourne = bon;
+  retourne[40] = retourne[40] == 'A' ? 'B' : 'A';
+  std::string controle = bon;
+  controle[3] = controle[3] == 'A' ? 'B' : 'A';
+  std::string nonHexa = bon;
+  nonHexa[40] = 'G';
+  enum class Issue { Vide, Conversion, Decompression };
+  struct Cas {
+    const char* Nom;
+    std::string Chiffre;
+    std::string Cle;
+    bool Compression;
+    Issue Attendu;
+  };
+  std::string gonfle = TClientEssai::Chiffrer(std::string(2000, 'x'), "cle", "", true);
+  std::string pasDeflate = TCryptageInternet::FluxCrypteString("pas deflate", "cle", "", false);
+  const Cas cas[] = {
+      {"wrong key", bon, "autre", false, Issue::Vide},
+      {"flipped ciphertext digit", retourne, "cle", false, Issue::Vide},
+      {"flipped check digit", controle, "cle", false, Issue::Vide},
+      {"32 characters", bon.substr(0, 32), "cle", false, Issue::Vide},
+      {"48 characters", bon.substr(0, 48), "cle", false, Issue::Vide},
+      {"non-hexadecimal", nonHexa, "cle", false, Issue::Conversion},
+      {"does not inflate", pasDeflate, "cle", true, Issue::Decompression},
+  };
+  for (const Cas& c : cas) {
+    auto dechiffrer = [&] {
+      return TCryptageHttp::DecrypterDonnees(c.Chiffre, c.Cle, "", false, TypeModeEncodageHttp::AES,
+                                             c.Compression);
+    };
+    switch (c.Attendu) {
+      case Issue::Vide:
+        EXPECT_EQ(dechiffrer(), "") << c.Nom;
+        break;
+      case Issue::Conversion:
+        EXPECT_THROW(dechiffrer(), EConvertError) << c.Nom;
+        break;
+      case Issue::Decompression:
+        EXPECT_THROW(dechiffrer(), ECompressionHttp) << c.Nom;
+        break;
+    }
+  }
+  // Inflating past the limit is refused as a stream that does not inflate.
+  EXPECT_EQ(TCryptageHttp::DecrypterDonnees(gonfle, "cle", "", false, TypeModeEncodageHttp::AES,
+                                            true, 4001),
+            std::string(2000, 'x'));
+  EXPECT_THROW(TCryptageHttp::DecrypterDonnees(gonfle, "cle", "", false, TypeModeEncodageHttp::AES,
+                                               true, 3999),
+               ECompressionHttp);
+  // Plain mode leaves the text as it is.
+  EXPECT_EQ(
+      TCryptageHttp::DecrypterDonnees("texte", "", "", false, TypeModeEncodageHttp::Clair, false),
+      "texte");
+}
+
+TEST(CryptageInternet, RandomTextsAndInterleave) {
+  std::string aleas = TCryptageInternet::GenererAleas(200);
+  ASSERT_EQ(aleas.size(), 200u);
+  for (char c : aleas) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)));
+  EXPECT_NE(TCryptageInternet::GenererAleas(16), TCryptageInternet::GenererAleas(16));
+  std::string mele = TCryptageInternet::AjouterTexteAleatoire("abc");
+  ASSERT_EQ(mele.size(), 6u);
+  EXPECT_EQ(std::string() + mele[0] + mele[2] + mele[4], "abc");
+  EXPECT_EQ(TCryptageInternet::EnleverTexteAleatoire("xaybzc"), "abc");
+  EXPECT_EQ(TCryptageInternet::CodageHexadecimalToString("C3A9"), "é");
+}
+
+TEST(CryptageInternet, WebServiceForm) {
+  TChiffreurAES128 chiffreur(HacherMD5("motdepasse").Valeur, TypeModeAES::ECB);
+  std::string chiffre = TCryptageInternet::FluxCrypteStringWebService("élève", chiffreur);
+  EXPECT_EQ(chiffre.substr(0, 32), "6d48e80117e1db8c706ad85df72098c2");
+  EXPECT_EQ(chiffre.substr(32, 10), "0000000005");
+  EXPECT_EQ(TCryptageInternet::FluxDecrypteStringWebService(chiffre, chiffreur), "élève");
+  std::string abime = chiffre;
+  abime[0] = abime[0] == 'a' ? 'b' : 'a';
+  EXPECT_EQ(TCryptageInternet::TryFluxDecrypteStringWebService(abime, chiffreur), "");
+}
+
+TEST(Base64, BrowserLinesAndRefusals) {
+  std::string octets;
+  ASSERT_TRUE(DecoderBase64("QUJD\r\nREVG\nRw==", octets));
+  EXPECT_EQ(octets, "ABCDEFG");
+  EXPECT_TRUE(DecoderBase64("", octets));
+  EXPECT_EQ(octets, "");
+  for (const char* faux : {"Q", "QQ=A", "QQ===", "Q@==", "=QQ="})
+    EXPECT_FALSE(DecoderBase64(faux, octets)) << faux;
+}
+
+TEST(CryptageXml, RowIdentifiers) {
+  for (bool parTable : {false, true}) {
+    TRef<TCryptageXml> cryptage = Creer<TCryptageXml>(42, parTable);
+    EXPECT_EQ(cryptage->ChiffrerNumero(0, "Eleves"), "0");
+    EXPECT_EQ(cryptage->DechiffrerNumero("0", "Eleves"), 0u);
+    EXPECT_EQ(cryptage->DechiffrerNumero("-5", "Eleves"), 0u);
+    std::string texte = cryptage->ChiffrerNumero(123456, "Eleves");
+    ASSERT_EQ(texte.size(), 12u);
+    EXPECT_EQ(cryptage->DechiffrerNumero(texte, "Eleves"), 123456u);
+    EXPECT_THROW(cryptage->DechiffrerNumero(texte.substr(0, 11), "Eleves"),
+                 EExceptionCryptageDechiffrement);
+    std::string faux = texte;
+    faux[0] = faux[0] == 'A' ? 'B' : 'A';
+    EXPECT_THROW(cryptage->DechiffrerNumero(faux, "Eleves"), EExceptionCryptageDechiffrement);
+    boost::json::object parametres = cryptage->GetJSONParametres();
+    EXPECT_EQ(parametres.contains("ChiffCom"), !parTable);
+    EXPECT_EQ(parametres["NumeroSession"].as_int64(), 42);
+  }
+  TRef<TCryptageXml> parTable = Creer<TCryptageXml>(1, true);
+  std::string texte = parTable->ChiffrerNumero(7, "Eleves");
+  EXPECT_NE(texte, parTable->ChiffrerNumero(7, "Classes"));
+  try {
+    parTable->DechiffrerNumero(texte, "Classes");
+    ADD_FAILURE() << "the wrong table name deciphered";
+  } catch (const EExceptionCryptageDechiffrement& erreurLevee) {
+    EXPECT_EQ(erreurLevee.Message(), "DeChiffrementIdent");
+  }
+}
+
+}  // namespace
+}  // namespace calvane

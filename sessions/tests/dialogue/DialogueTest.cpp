@@ -1,0 +1,520 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <filesystem>
+
+#include "foundation/objet/OptionsLibrairies.h"
+#include "http/espaces/TraitementRequeteAppelFonction.h"
+#include "http/espaces/TraitementRequeteUploadFichier.h"
+#include "http/tests/EchangeEssai.h"
+#include "platform/fichiers/FichierPrive.h"
+#include "sessions/tests/SessionsEssai.h"
+
+namespace calvane {
+namespace {
+
+using E = TypeHttpErreurRequete;
+
+class TAnalyseEssai : public TAnalyseRequeteXML {
+ public:
+  using TAnalyseRequeteXML::TAnalyseRequeteXML;
+  uint32_t Tirage = 500;
+
+ protected:
+  uint32_t TirerNumeroSession() override { return Tirage; }
+};
+
+TRef<TEchangeConnexionHttp> Echange(const std::string& AVerbe, const std::string& ACible,
+                                    const std::string& ACorps, bool AHttps = false) {
+  auto requete = std::make_unique<TRequeteHttpApi>();
+  requete->IdRequete = 1;
+  requete->Verbe = AVerbe;
+  requete->Cible = ACible;
+  requete->UrlComplete = (AHttps ? "https://hote:8443" : "http://hote:8080") + ACible;
+  requete->Entetes = {{"Content-Type", "application/json"}, {"User-Agent", "Essai"}};
+  requete->AdresseLocale = "192.0.2.100";
+  requete->PortLocal = "8080";
+  requete->AdresseDistante = "192.0.2.1";
+  requete->PortDistant = "50000";
+  requete->DistanteIPv4 = true;
+  TRef<TEchangeConnexionHttp> echange = Creer<TEchangeConnexionHttp>();
+  echange->SetRequete(std::move(requete));
+  echange->DecoderRequete();
+  echange->AjouterCorpsRecu(ACorps);
+  return echange;
+}
+
+class DialogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FGestionnaire = Creer<TGestionnaireEssai>();
+    FOptions.ChiffrementNumeroRessource = true;
+    FOptions.ChiffrementNumeroRessourceParTable = true;
+    FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+    FAnalyse->SetGestionnaireRequetes(FGestionnaire);
+    FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
+  }
+
+  TClientEssai Ouvrir(TypeGenreEspace AGenre = TypeGenreEspace::Espace_Eleve) {
+    TClientEssai client;
+    client.Session = FAnalyse->CreerSession(*Echange("GET", "/eleve.html", ""), AGenre);
+    return client;
+  }
+
+  // The call's reply as the browser reads it; AErreur receives the error code, if any.
+  boost::json::object Appeler(TClientEssai& AClient, const std::string& ANom,
+                              boost::json::object ADonnees, int* AErreur = nullptr,
+                              bool AHttps = false, std::string ACorps = {}) {
+    std::string cleOrdre = AClient.Cle;
+    if (ACorps.empty()) ACorps = AClient.Corps(ANom, ADonnees, cleOrdre);
+    if (AHttps) {
+      boost::json::object racine = boost::json::parse(ACorps).as_object();
+      racine["donneesSec"] = ADonnees;
+      ACorps = boost::json::serialize(racine);
+    }
+    TRef<TEchangeConnexionHttp> echange = Echange("POST", AClient.Chemin(cleOrdre), ACorps, AHttps);
+    FAppel->ComposerReponse(*echange);
+    boost::json::object reponse = boost::json::parse(echange->GetTexteReponse()).as_object();
+    if (AErreur) *AErreur = -1;
+    if (const boost::json::value* erreur = reponse.if_contains("Erreur")) {
+      if (AErreur) *AErreur = static_cast<int>(erreur->at("G").as_int64());
+      return reponse;
+    }
+    std::string ordre = AClient.Dechiffrer(std::string(reponse.at("numeroOrdre").as_string()),
+                                           cleOrdre, AClient.Vecteur);
+    EXPECT_EQ(ordre, std::to_string(AClient.Compteur + 1));
+    AClient.Compteur += 2;
+    boost::json::object donnees;
+    if (AHttps)
+      donnees = reponse.at("donneesSec").as_object();
+    else
+      donnees = boost::json::parse(TClientEssai::Dechiffrer(
+                                       std::string(reponse.at("donneesSec").as_string()), cleOrdre,
+                                       AClient.Vecteur, FOptions.ActiverCompressionPourAES))
+                    .as_object();
+    if (reponse.contains("donneesNonSec")) donnees["_nonSec"] = reponse.at("donneesNonSec");
+    return donnees;
+  }
+
+  // FonctionParametres, which delivers the vector; the client switches to it at once.
+  void Premier(TClientEssai& AClient) {
+    boost::json::object donnees;
+    donnees["Uuid"] = UuidEssai("vecteurDuClient1");
+    std::string corps = AClient.Corps("FonctionParametres", donnees, "");
+    AClient.Vecteur = "vecteurDuClient1";
+    int erreur = 0;
+    boost::json::object reponse =
+        Appeler(AClient, "FonctionParametres", donnees, &erreur, false, corps);
+    ASSERT_EQ(erreur, -1) << boost::json::serialize(reponse);
+    EXPECT_EQ(reponse.at("Espace").as_string(), "essai");
+  }
+
+  void Authentifier(TClientEssai& AClient) {
+    boost::json::object reponse = Appeler(AClient, "Authentification", {});
+    AClient.Cle = std::string(reponse.at("Cle").as_string());
+  }
+
+  TSessionXML* Session(const TClientEssai& AClient) {
+    return FAnalyse->TrouverSession(AClient.Session);
+  }
+
+  THorlogeEssai FHorloge;
+  TOptionsDialogueHttp FOptions;
+  TRef<TGestionnaireEssai> FGestionnaire;
+  TRef<TAnalyseEssai> FAnalyse;
+  std::unique_ptr<TTraitementRequeteAppelFonction> FAppel;
+};
+
+TEST_F(DialogueTest, CallsAdvanceTheCounterByTwoAndUseTheStageKey) {
+  TClientEssai client = Ouvrir();
+  ASSERT_EQ(client.Session, 500u);
+  Premier(client);
+  EXPECT_EQ(Session(client)->NumeroOrdre(), 2u);
+  EXPECT_EQ(Session(client)->Parametres().FVecteurInitialisationAES, "vecteurDuClient1");
+  boost::json::object donnees;
+  donnees["x"] = "é";
+  boost::json::object reponse = Appeler(client, "Echo", donnees);
+  EXPECT_EQ(reponse.at("Echo").at("x").as_string(), "é");
+  EXPECT_EQ(reponse.at("nom").as_string(), "Echo");
+  EXPECT_TRUE(reponse.at("Chrono").as_string().starts_with("Total = "));
+  EXPECT_TRUE(reponse.at("_nonSec").at("vu").as_bool());
+  Authentifier(client);
+  EXPECT_TRUE(Session(client)->Authentifie());
+  reponse = Appeler(client, "Echo", donnees);
+  EXPECT_EQ(reponse.at("Echo").at("x").as_string(), "é");
+  EXPECT_EQ(Session(client)->NumeroOrdre(), 8u);
+}
+
+// A replayed number, one two ahead and one under another key are refused: the counter does
+// not move, and the session ends with the code of its stage.
+TEST_F(DialogueTest, CounterAttacksInTheBody) {
+  for (bool authentifie : {false, true}) {
+    for (int attaque = 0; attaque < 3; ++attaque) {
+      TClientEssai client = Ouvrir();
+      Premier(client);
+      if (authentifie) Authentifier(client);
+      TClientEssai pirate = client;
+      if (attaque == 0) pirate.Compteur -= 2;
+      if (attaque == 1) pirate.Compteur += 2;
+      std::string cleOrdre = attaque == 2 ? std::string("autre") : client.Cle;
+      boost::json::object racine =
+          boost::json::parse(client.Corps("Echo", {}, client.Cle)).as_object();
+      racine["numeroOrdre"] =
+          TClientEssai::Chiffrer(std::to_string(pirate.Compteur), cleOrdre, client.Vecteur);
+      int erreur = 0;
+      // The URL carries the right number, so the body's number decides.
+      Appeler(client, "Echo", {}, &erreur, false, boost::json::serialize(racine));
+      EXPECT_EQ(erreur, authentifie ? 15 : 16) << attaque;
+      EXPECT_EQ(Session(client), nullptr);
+    }
+  }
+}
+
+TEST_F(DialogueTest, WrongOrderNumberInTheUrlIsRefusedAndTheSessionLivesOn) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  TClientEssai pirate = client;
+  pirate.Compteur -= 2;
+  TRef<TEchangeConnexionHttp> echange = Echange("POST", pirate.Chemin(""), "");
+  EXPECT_FALSE(FAnalyse->VerifierPost(*echange));
+  EXPECT_EQ(echange->GetSuivi().Erreur, "Erreur numero ordre");
+  ASSERT_NE(Session(client), nullptr);
+  EXPECT_EQ(Session(client)->NumeroOrdre(), 2u);
+  EXPECT_TRUE(FAnalyse->VerifierPost(*Echange("POST", client.Chemin(""), "")));
+  Appeler(client, "Echo", {});
+  // Session 0 and unknown sessions pass, and the call itself answers code 10.
+  EXPECT_TRUE(FAnalyse->VerifierPost(*Echange("POST", "/appelfonction/0/ABC", "")));
+  EXPECT_TRUE(FAnalyse->VerifierPost(*Echange("POST", "/appelfonction/10000000/ABC", "")));
+  TClientEssai zero;
+  int erreur = 0;
+  Appeler(zero, "Echo", {}, &erreur);
+  EXPECT_EQ(erreur, 10);
+}
+
+TEST_F(DialogueTest, RefusedPayloadsByStage) {
+  enum Etape { Premiere, Anonyme, Authentifiee };
+  struct Cas {
+    const char* Nom;
+    Etape Stade;
+    std::string (*Abimer)(const std::string&);
+    int Code;
+  };
+  auto cleFausse = [](const std::string&) {
+    return TClientEssai::Chiffrer("{}", "mauvaise", "", true);
+  };
+  const Cas cas[] = {
+      {"wrong key, first call", Premiere, cleFausse, 12},
+      {"wrong key, anonymous", Anonyme, cleFausse, 17},
+      {"wrong key, authenticated", Authentifiee, cleFausse, 14},
+      {"flipped digit", Anonyme,
+       [](const std::string& ATexte) {
+         std::string t = ATexte;
+         t[40] = t[40] == 'A' ? 'B' : 'A';
+         return t;
+       },
+       17},
+      {"32 characters", Anonyme, [](const std::string& ATexte) { return ATexte.substr(0, 32); },
+       17},
+      {"48 characters", Authentifiee,
+       [](const std::string& ATexte) { return ATexte.substr(0, 48); }, 14},
+      {"non-hexadecimal", Anonyme,
+       [](const std::string& ATexte) {
+         std::string t = ATexte;
+         t[40] = 'Z';
+         return t;
+       },
+       23},
+      {"does not inflate", Anonyme,
+       [](const std::string&) {
+         std::string texte = "{}";
+         return TClientEssai::Hexa(TClientEssai::Md5(texte)) +
+                TClientEssai::Hexa(TClientEssai::Aes(texte, "", "vecteurDuClient1", true));
+       },
+       23},
+  };
+  for (const Cas& c : cas) {
+    TClientEssai client = Ouvrir();
+    if (c.Stade != Premiere) Premier(client);
+    if (c.Stade == Authentifiee) Authentifier(client);
+    std::string nom = c.Stade == Premiere ? "FonctionParametres" : "Echo";
+    boost::json::object racine = boost::json::parse(client.Corps(nom, {}, client.Cle)).as_object();
+    racine["donneesSec"] = c.Abimer(std::string(racine["donneesSec"].as_string()));
+    int erreur = 0;
+    Appeler(client, nom, {}, &erreur, false, boost::json::serialize(racine));
+    EXPECT_EQ(erreur, c.Code) << c.Nom;
+    EXPECT_EQ(Session(client), nullptr) << c.Nom;
+  }
+}
+
+TEST_F(DialogueTest, InflationPastTheLimitEndsTheCallWithCode23) {
+  FOptions.TailleMaxDecompression = 1000;
+  FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+  FAnalyse->SetGestionnaireRequetes(FGestionnaire);
+  FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  boost::json::object grand;
+  grand["x"] = std::string(400, 'a');
+  Appeler(client, "Echo", grand);
+  grand["x"] = std::string(600, 'a');
+  int erreur = 0;
+  Appeler(client, "Echo", grand, &erreur);
+  EXPECT_EQ(erreur, 23);
+}
+
+TEST_F(DialogueTest, SessionLifetimes) {
+  struct Cas {
+    const char* Nom;
+    double AvantPremier;
+    double ApresPremier;
+    int Code;
+  };
+  const Cas cas[] = {
+      {"300 s idle before the first call", 300, 0, -1},
+      {"301 s idle before the first call", 301, 0, 10},
+      {"25 h after the first call", 0, 25 * 3600.0, 10},
+  };
+  for (const Cas& c : cas) {
+    TClientEssai client = Ouvrir();
+    FHorloge.Avancer(c.AvantPremier);
+    int erreur = 0;
+    if (c.AvantPremier > 0) {
+      boost::json::object donnees;
+      donnees["Uuid"] = UuidEssai("v");
+      std::string corps = client.Corps("FonctionParametres", donnees, "");
+      client.Vecteur = "v";
+      Appeler(client, "FonctionParametres", donnees, &erreur, false, corps);
+      EXPECT_EQ(erreur, c.Code) << c.Nom;
+      continue;
+    }
+    Premier(client);
+    // Used every 10 minutes: never idle, but 25 hours old.
+    for (double ecoule = 0; ecoule + 600 < c.ApresPremier; ecoule += 600) {
+      FHorloge.Avancer(600);
+      Appeler(client, "Echo", {}, &erreur);
+      ASSERT_EQ(erreur, -1);
+    }
+    FHorloge.Avancer(600);
+    Appeler(client, "Echo", {}, &erreur);
+    EXPECT_EQ(erreur, c.Code) << c.Nom;
+  }
+}
+
+TEST_F(DialogueTest, FirstCallMustBeFonctionParametres) {
+  TClientEssai client = Ouvrir();
+  int erreur = 0;
+  Appeler(client, "Echo", {}, &erreur);
+  EXPECT_EQ(erreur, 10);
+  EXPECT_EQ(Session(client), nullptr);
+}
+
+TEST_F(DialogueTest, HttpsCarriesDataInClearAndTheOrderNumberEnciphered) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  boost::json::object donnees;
+  donnees["clair"] = 1;
+  boost::json::object racine = boost::json::parse(client.Corps("Echo", {}, "")).as_object();
+  racine["donneesSec"] = donnees;
+  TRef<TEchangeConnexionHttp> echange =
+      Echange("POST", client.Chemin(""), boost::json::serialize(racine), true);
+  FAppel->ComposerReponse(*echange);
+  boost::json::object reponse = boost::json::parse(echange->GetTexteReponse()).as_object();
+  EXPECT_EQ(reponse.at("donneesSec").at("Echo").at("clair").as_int64(), 1);
+  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(reponse.at("numeroOrdre").as_string()), "",
+                                     client.Vecteur),
+            "4");
+}
+
+TEST_F(DialogueTest, RequestErrorsAndRowIdentifiers) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  boost::json::object reponse = Appeler(client, "ChiffrerIdent", {});
+  boost::json::object donnees;
+  donnees["N"] = reponse.at("N");
+  EXPECT_EQ(Appeler(client, "LireIdent", donnees).at("N").as_int64(), 123);
+  donnees["N"] = "-5";
+  EXPECT_EQ(Appeler(client, "LireIdent", donnees).at("N").as_int64(), 0);
+  donnees["N"] = "ABCD12345678";
+  int erreur = 0;
+  Appeler(client, "LireIdent", donnees, &erreur);
+  EXPECT_EQ(erreur, 22);
+
+  struct Cas {
+    const char* Nom;
+    int Code;
+  };
+  for (const Cas& c : {Cas{"Refus", 4}, Cas{"Inconnue", 10}}) {
+    TClientEssai autre = Ouvrir();
+    Premier(autre);
+    Appeler(autre, c.Nom, {}, &erreur);
+    EXPECT_EQ(erreur, c.Code) << c.Nom;
+  }
+  FGestionnaire->Publie = false;
+  TClientEssai cache = Ouvrir();
+  Appeler(cache, "FonctionParametres", {}, &erreur);
+  EXPECT_EQ(erreur, 1);
+}
+
+TEST_F(DialogueTest, Deconnexion) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  boost::json::object donnees;
+  donnees["DeconnexionManuelle"] = true;
+  boost::json::object reponse = Appeler(client, "SaisieDeconnexion", donnees);
+  EXPECT_EQ(boost::json::serialize(reponse.at("Erreur")), R"({"G":0,"Titre":"","Message":""})");
+  EXPECT_EQ(Session(client), nullptr);
+}
+
+TEST_F(DialogueTest, SessionTableIsFullAtTenThousand) {
+  auto connexion = Echange("GET", "/eleve.html", "");
+  for (size_t i = 0; i < TAnalyseRequeteXML::KNombreMaxSessions; ++i)
+    ASSERT_NE(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u);
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u);
+  // Once they expire, the next creation finds room: the probe frees the expired holders.
+  FHorloge.Avancer(301);
+  FAnalyse->Tirage = 600;
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 0u)
+      << "the table is still counted full until a look-up or the cleaning frees it";
+  FAnalyse->NettoyerSessions(FHorloge.Maintenant());
+  EXPECT_EQ(FAnalyse->NombreSessions(), 0u);
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 600u);
+}
+
+TEST_F(DialogueTest, DrawnNumberOfAnExpiredSessionIsReused) {
+  auto connexion = Echange("GET", "/eleve.html", "");
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 500u);
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 501u);
+  FHorloge.Avancer(301);
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 500u);
+  FAnalyse->Tirage = TAnalyseRequeteXML::KNumeroSessionMax;
+  FHorloge.Avancer(1);
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 9999999u);
+  EXPECT_EQ(FAnalyse->CreerSession(*connexion, TypeGenreEspace::Espace_Eleve), 1u);
+}
+
+TEST_F(DialogueTest, ConnectionsDocument) {
+  EXPECT_NE(FAnalyse->GetXMLConnexions().find("<Message>Aucune connexion en cours</Message>"),
+            std::string::npos);
+  TClientEssai client = Ouvrir();
+  std::string texte = FAnalyse->GetXMLConnexions();
+  EXPECT_NE(texte.find("<ListeEspaces></ListeEspaces><ListeConnexions><Connexion D1=\""),
+            std::string::npos);
+  EXPECT_NE(texte.find(" S=\"500\" IP=\"192.0.2.1\" O=\"0\" P=\"0\" UA=\"Essai\"/>"),
+            std::string::npos)
+      << texte;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(DialogueTest, CommonSpaceKeepsTheEmptyVector) {
+  TClientEssai client = Ouvrir(TypeGenreEspace::Espace_Commun);
+  Appeler(client, "FonctionParametres", {});
+  ASSERT_NE(Session(client), nullptr);
+  EXPECT_EQ(Session(client)->Parametres().FVecteurInitialisationAES, "");
+  EXPECT_TRUE(Appeler(client, "Echo", {}).contains("Echo"));
+}
+
+TEST_F(DialogueTest, BadUuidEndsTheFirstCallWithCode23) {
+  TClientEssai client = Ouvrir();
+  boost::json::object donnees;
+  donnees["Uuid"] = "QUJD";
+  int erreur = 0;
+  Appeler(client, "FonctionParametres", donnees, &erreur);
+  EXPECT_EQ(erreur, 23);
+}
+
+// The numbers that handlers and uploads give back are enciphered with the key the browser
+// holds at that stage: none before authentication.
+TEST_F(DialogueTest, NumbersGivenBackUseTheStageKey) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  bool expiree = false;
+  TypeHttpErreurRequete erreur = E::HttpErreurRequete_Aucune;
+  auto connexion = Echange("POST", "/x", "");
+  std::string numero = Session(client)->ChiffrerNumeroOrdre(
+      *connexion, TClientEssai::Chiffrer("3", "", client.Vecteur), expiree, erreur);
+  ASSERT_FALSE(expiree);
+  EXPECT_EQ(TClientEssai::Dechiffrer(numero, "", client.Vecteur), "4");
+  client.Compteur = 5;
+  std::string reponse =
+      FAnalyse->UploadFichier(*connexion, client.Session, std::make_unique<TFluxSerialisable>(),
+                              "f", "a.txt", "s", TClientEssai::Chiffrer("5", "", client.Vecteur));
+  boost::json::object racine = boost::json::parse(reponse).as_object();
+  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(racine.at("numeroOrdre").as_string()), "",
+                                     client.Vecteur),
+            "6");
+  // Refused (no transfer announced): code 21 is not an end of session.
+  ASSERT_NE(Session(client), nullptr);
+  EXPECT_EQ(connexion->GetSuivi().Erreur, "HttpErreurRequete_PieceJointeRefuse");
+}
+
+TEST_F(DialogueTest, DebugFilesLeaveOutPasswordsAndAreOwnerOnly) {
+  std::filesystem::path dossier = std::filesystem::temp_directory_path() / "calvane-debug-essai";
+  std::filesystem::remove_all(dossier);
+  FOptions.DossierDebug = dossier.string();
+  FAnalyse = Creer<TAnalyseEssai>(nullptr, FOptions, &CleRsaEssai(), FHorloge);
+  FAnalyse->SetGestionnaireRequetes(FGestionnaire);
+  FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
+  bool debug = OptionsLibrairies().debug;
+  OptionsLibrairies().debug = true;
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  Appeler(client, "Echo", {});
+  Authentifier(client);
+  OptionsLibrairies().debug = debug;
+  std::filesystem::path echo = dossier / "Requetes" / "Echo_racine_Reponse.json";
+  EXPECT_TRUE(std::filesystem::exists(echo));
+  EXPECT_EQ(ModeFichier(echo.string()), 0600);
+  EXPECT_FALSE(
+      std::filesystem::exists(dossier / "Requetes" / "Authentification_racine_Reponse.json"));
+  std::filesystem::remove_all(dossier);
+}
+
+TEST(CleRsaEspaces, MadeAtFirstStartOwnerOnlyThenReadBack) {
+  std::filesystem::path fichier =
+      std::filesystem::temp_directory_path() / "calvane-cle-essai" / "cle_rsa_espaces";
+  std::filesystem::remove_all(fichier.parent_path());
+  TCleRsaEspaces cle = TCleRsaEspaces::ChargerOuCreer(fichier.string());
+  EXPECT_EQ(ModeFichier(fichier.string()), 0600);
+  TCleRsaEspaces relue = TCleRsaEspaces::ChargerOuCreer(fichier.string());
+  EXPECT_EQ(relue.Module, cle.Module);
+  EXPECT_EQ(relue.ExposantPrive, cle.ExposantPrive);
+  EXPECT_NE(TCleRsaEspaces::Generer().Module, cle.Module);
+  std::vector<uint8_t> bloc = ChiffrerRsa({'v', 'e', 'c'}, cle.ExposantPublic.data(),
+                                          TCleRsaEspaces::KMots, cle.Module.data());
+  std::string base64 =
+      EncoderBase64(std::string_view(reinterpret_cast<const char*>(bloc.data()), bloc.size()));
+  base64.insert(64, "\r\n");
+  EXPECT_EQ(relue.DechiffrerBase64(base64), (std::vector<uint8_t>{'v', 'e', 'c'}));
+  std::filesystem::remove_all(fichier.parent_path());
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(DialogueTest, DecrypterFluxUsesTheStageKeyAndFailsQuietly) {
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  EXPECT_EQ(
+      FAnalyse->DecrypterFlux(TClientEssai::Chiffrer("{}", "", client.Vecteur), client.Session),
+      "{}");
+  Authentifier(client);
+  EXPECT_EQ(
+      FAnalyse->DecrypterFlux(TClientEssai::Chiffrer("{}", "", client.Vecteur), client.Session),
+      "");
+  EXPECT_EQ(FAnalyse->DecrypterFlux(TClientEssai::Chiffrer("{}", client.Cle, client.Vecteur),
+                                    client.Session),
+            "{}");
+  EXPECT_EQ(FAnalyse->DecrypterFlux("ZZ", client.Session), "");
+  EXPECT_EQ(FAnalyse->DecrypterFlux("", 12345), "");
+}
+
+}  // namespace
+}  // namespace calvane

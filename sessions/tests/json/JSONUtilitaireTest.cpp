@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <boost/json/serialize.hpp>
+#include <filesystem>
+
+#include "platform/fichiers/FichierPrive.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/notes/HttpChaineNote.h"
+
+namespace calvane {
+namespace {
+
+using J = TJSONUtilitaire;
+
+TEST(JSONUtilitaire, StringsAreNormalisedAndBounded) {
+  boost::json::object objet;
+  J::SetString(&objet, "long", std::string(1500, 'x'));
+  J::SetString(&objet, "ligne", "a\nb\r\nc");
+  std::string texte;
+  ASSERT_TRUE(J::GetString(&objet, "long", -1, texte));
+  EXPECT_EQ(texte.size(), 1000u);
+  ASSERT_TRUE(J::GetString(&objet, "long", 0, texte));
+  EXPECT_EQ(texte.size(), 1500u);
+  ASSERT_TRUE(J::GetString(&objet, "ligne", -1, texte));
+  EXPECT_EQ(texte, "a\r\nb\r\nc");
+  ASSERT_TRUE(J::GetStringBrute(&objet, "ligne", texte));
+  EXPECT_EQ(texte, "a\nb\r\nc");
+  // Characters, not bytes, are counted.
+  J::SetString(&objet, "accents", std::string(1200, 'a') + "é");
+  J::SetString(&objet, "accents", std::string(999, 'a') + "éé");
+  ASSERT_TRUE(J::GetString(&objet, "accents", -1, texte));
+  EXPECT_EQ(texte, std::string(999, 'a') + "é");
+}
+
+TEST(JSONUtilitaire, TolerantGettersAndOrderedPairs) {
+  boost::json::object objet;
+  J::SetString(&objet, "a", "1");
+  J::SetInteger(&objet, "b", -3);
+  J::SetString(&objet, "a", "2");
+  EXPECT_EQ(J::ToStr(&objet), R"({"b":-3,"a":"2"})");
+  uint32_t cardinal = 7;
+  EXPECT_FALSE(J::GetCardinal(&objet, "a", cardinal));
+  EXPECT_EQ(cardinal, 0u);
+  EXPECT_FALSE(J::GetCardinal(nullptr, "a", cardinal));
+  J::SetString(nullptr, "a", "x");
+  EXPECT_EQ(J::ToStr(nullptr), "");
+  EXPECT_FALSE(J::Parse("[1,2]"));
+  EXPECT_FALSE(J::Parse("{"));
+  ASSERT_TRUE(J::Parse(R"({"x":1})"));
+  TDateTime date = 1;
+  J::SetDateTime(&objet, "d", false, 0);
+  EXPECT_FALSE(objet.contains("d"));
+  J::SetDateTime(&objet, "d", true, 45000.5);
+  EXPECT_TRUE(J::GetDateTime(&objet, "d", true, date));
+  EXPECT_DOUBLE_EQ(date, 45000.5);
+  EXPECT_EQ(boost::json::serialize(J::CreerObjet(4, "L", -1)), R"({"G":4,"L":"L"})");
+  boost::json::object variable;
+  variable["_T"] = 27;
+  variable["V"] = "x";
+  TypeHttpVariable type;
+  EXPECT_FALSE(J::GetTypeVariable(&variable, type));
+  std::string texte;
+  J::SetHtml(&objet, "h", "<b>");
+  EXPECT_TRUE(J::GetVariable(&objet, "h", texte, TypeHttpVariable::TypeHttpHtml));
+  EXPECT_FALSE(J::GetVariable(&objet, "h", texte, TypeHttpVariable::TypeHttpString));
+}
+
+TEST(JSONUtilitaire, DebugFilesAreOwnerOnly) {
+  std::string dossier = (std::filesystem::temp_directory_path() / "calvane-json-essai").string();
+  std::filesystem::remove_all(dossier);
+  boost::json::object objet;
+  objet["a"] = 1;
+  ASSERT_TRUE(J::CreerFichierJSON(&objet, dossier, "essai"));
+  std::string contenu;
+  ASSERT_TRUE(LireFichier(dossier + "/essai.json", contenu));
+  EXPECT_EQ(contenu, R"({"a":1})");
+  EXPECT_EQ(ModeFichier(dossier + "/essai.json"), 0600);
+  EXPECT_FALSE(J::CreerFichierJSON(nullptr, dossier, "vide"));
+  std::filesystem::remove_all(dossier);
+}
+
+class TCalculSur20 : public TRequetesCPCalculMoyenne {
+ public:
+  TypeNote BaremeCalcul() const override { return ComposerNote(20, 0); }
+};
+
+TEST(HttpChaineNote, GradeTextsWithAComma) {
+  TCalculSur20 calcul;
+  TRequetesVisuCalculMoyenne visu(calcul);
+  EXPECT_EQ(THttpChaineNote::TypeLongNoteToString(visu, ComposerLongNote(0, 50)), ",50");
+  EXPECT_EQ(THttpChaineNote::TypeLongNoteToString(visu, ComposerLongNote(12, 50)), "12,50");
+  EXPECT_EQ(THttpChaineNote::TypeNoteToString(visu, ComposerNote(12, 5)), "12,05");
+  EXPECT_EQ(THttpChaineNote::TypeNoteToString(visu, KNoteAbsent), "Abs");
+  EXPECT_EQ(THttpChaineNote::TypeLongNoteToString(visu, NoteEnLongNote(KNoteDispense)), "Disp");
+  TJSONUtilitaireProduit produit(visu);
+  EXPECT_EQ(boost::json::serialize(produit.CreerNote(ComposerNote(9, 75))),
+            R"({"_T":10,"V":"9,75"})");
+  boost::json::array collection;
+  collection.push_back("AAAA");
+  auto fichier = TJSONUtilitaireProduit::CreerFichierBase64("QkJC", &collection);
+  ASSERT_TRUE(fichier);
+  EXPECT_EQ(boost::json::serialize(*fichier), R"({"_T":25,"V":1})");
+  EXPECT_FALSE(TJSONUtilitaireProduit::CreerFichierBase64("QkJC", nullptr));
+}
+
+TEST(HttpChaineNote, PasswordRuleMask) {
+  using O = TypeOptionGenerationMotDePasse;
+  TypeOptionsGenerationMotDePasse toutes =
+      TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(0xFF);
+  EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(toutes), 0x1Fu);
+  EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal({}), 0u);
+  EXPECT_EQ(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(
+                {O::OGMDP_AvecAuMoinsUnChiffre, O::OGMDP_AvecControleIdentifiantDifferent}),
+            0x12u);
+}
+
+}  // namespace
+}  // namespace calvane
