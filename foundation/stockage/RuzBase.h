@@ -350,6 +350,18 @@ class TRuzBase : public TObjetInterfacable,
   // Ecrire into a memory stream, in state 19.
   void EcrireDansFlux(TMemoryStream& AFlux, TRef<IErreur>& AErreur);
   const TypeVersion& GetVersionSauvee() const { return FVersionSauvee; }
+  // A new empty base in memory at the program's version: AAction runs on it,
+  // it takes a new identifier and, unless state 7 is set, the in-memory base
+  // its predefined rows; with AComplete it is loaded and its end-of-load
+  // events follow. The in-memory base's events are held meanwhile; a
+  // failure closes the base and passes.
+  void NouvelleBase(const std::function<void(TRuzBase&)>& AAction, bool AComplete);
+  // Creates the base file ANomFichier (in the first of AModes that opens,
+  // the instantiator's modes by default) from the base in memory, reads it
+  // back and saves it once more. The read's errors go to AErreur; on failure
+  // the base is closed and the exception passes.
+  void CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                 const std::vector<TypeModeOuvertureFichier>& AModes = {});
   // A detached copy (state 9) of this base over the same in-memory base: of
   // the same class, with its mode, identifier, header flags, lock handler,
   // product and file name, instantiated at this base's version and

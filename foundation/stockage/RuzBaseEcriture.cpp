@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/DisqueInfos.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -205,6 +206,75 @@ std::unique_ptr<TRuzBase> TRuzBase::CopierBase() {
   copie->InstancierPourVersion(FVersionBase, false);
   copie->FIdentifiant = GetIdentifiant();
   return copie;
+}
+
+void TRuzBase::NouvelleBase(const std::function<void(TRuzBase&)>& AAction, bool AComplete) {
+  if (const TClasseRuzFormatter* classe =
+          FListeFormatters ? FListeFormatters->GetClasseParDefaut() : nullptr)
+    FProduit = classe->GetProduit();
+  InstancierPourVersion(FVersionProgramme, true);
+  const bool retenues = FBaseXi != nullptr;
+  if (retenues) FBaseXi->Publisher().InhiberEvenementsBase();
+  try {
+    if (AAction) AAction(*this);
+    FIdentifiant = TQSFactoryGUID::CreateGUID();
+    if (!Etat(kEtatSansVerification) && FBaseXi) FBaseXi->InitialiserArticles(nullptr, false);
+    InitialiserParametresUtilisateur();
+    if (AComplete) {
+      ActiverEtat(kEtatChargee);
+      if (FInstanciateur) FVerifiables = FInstanciateur->CreerVerifiable(*this);
+      Publier(TypeEvenementRuzBase::evt_ChargementBaseChange);
+      ApresOuverture();
+      Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
+      Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+      Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
+    }
+  } catch (...) {
+    if (retenues) FBaseXi->Publisher().DesinhiberEvenementsBase();
+    FermerBase();
+    throw;
+  }
+  if (retenues) FBaseXi->Publisher().DesinhiberEvenementsBase();
+}
+
+void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                         const std::vector<TypeModeOuvertureFichier>& AModes) {
+  AErreur.Reset();
+  SetNomBase(ANomFichier);
+  struct TCreation {
+    TRuzBase& Base;
+    ~TCreation() { Base.DesactiverEtat(kEtatCreationFichier); }
+  } creation{*this};
+  ActiverEtat(kEtatCreationFichier);
+  try {
+    OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes);
+    if (!FFichier) throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
+    TRef<IErreur> erreur;
+    Ecrire(nullptr, erreur);
+    if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
+    // The file written is read back into emptied tables, as an opening would.
+    if (FBaseXi) {
+      FBaseXi->Vider();
+    } else {
+      for (TRuzXi* table : FTables)
+        if (auto* client = dynamic_cast<TRuzXiClientServeur_*>(table); client && client->GetXi())
+          client->GetXi()->Vider();
+    }
+    LireDepuisFichier(AErreur);
+    if (GererParametresUtilisateur(true))
+      LireParametresUtilisateurFichiers();
+    else if (ParametresUtilisateurParDefaut())
+      InitialiserParametresUtilisateur();
+    ExecuterControleursPostLecture();
+    ApresOuverture();
+    Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+    Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
+    Ecrire(nullptr, erreur);
+  } catch (...) {
+    Fermer();
+    ApresEchecOuverture();
+    throw;
+  }
 }
 
 void TRuzBase::FermerBase() {

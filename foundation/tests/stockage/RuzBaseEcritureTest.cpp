@@ -159,6 +159,48 @@ TEST_F(RuzBaseEcriture, FullWriteCreatesTheFileAndRunsItsSteps) {
   FBase.reset();  // its last event goes to this test's trace
 }
 
+TEST_F(RuzBaseEcriture, NewBaseIsCreatedInMemoryThenAsAFileThatReadsBack) {
+  std::string etapes;
+  FBase->NouvelleBase(
+      [&](TRuzBase& ABase) {
+        etapes += "action;";
+        EXPECT_EQ(&ABase, FBase.get());
+      },
+      true);
+  EXPECT_EQ(etapes, "action;");
+  EXPECT_TRUE(FBase->EstChargee());
+  EXPECT_EQ(FBase->GetProduit(), 7);
+  const std::string identifiant = FBase->GetIdentifiant();
+  EXPECT_FALSE(identifiant.empty());
+  FBase->NouvelleBase(nullptr, false);
+  EXPECT_NE(FBase->GetIdentifiant(), identifiant);
+
+  const fs::path fichier = FDossier / "Neuve" / "Neuve.xyz";
+  TRef<IErreur> erreur;
+  try {
+    FBase->CreerBase(fichier.string(), erreur);
+  } catch (EResultat& e) {
+    std::string texte = e.GetResultat() ? e.GetResultat()->GetMessage() : "";
+    if (e.GetResultat())
+      for (const auto& fille : e.GetResultat()->GetTousLesResultats())
+        texte += " | " + fille->GetMessage();
+    FAIL() << texte;
+  }
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  ASSERT_TRUE(fs::exists(fichier));
+  EXPECT_EQ(FBase->GetNomBase(), fichier.string());
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);  // read back from the file
+  EXPECT_FALSE(FBase->Etat(TRuzBase::kEtatCreationFichier));
+
+  auto classes = CreerPossede<essai::TXiClasse>();
+  auto eleves = CreerPossede<essai::TXiEleve>(*classes);
+  eleves->DeclarerReferencements();
+  auto autre = CreerPossede<essai::TRuzBaseEssai>(*classes, *eleves, TypeVersion{24, 1});
+  autre->Ouvrir(fichier.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
+  EXPECT_EQ(eleves->NombreArticles(), 1u);
+  autre.reset();
+}
+
 TEST_F(RuzBaseEcriture, DeletingTheFilesOfABaseTakesItsUsersFilesToo) {
   const fs::path base = FDossier / "Autre.xyz";
   Toucher(base);
