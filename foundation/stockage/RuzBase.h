@@ -137,6 +137,11 @@ class TRuzBase : public TObjetInterfacable,
   static constexpr int32_t kEtatSansIdentifiant = 13;
   static constexpr int32_t kEtatEcritureComplete = 14;
   static constexpr int32_t kEtatChargee = 15;
+  // Ends at every write.
+  static constexpr int32_t kEtatAEcrire = 16;
+  // Keeps the work session open across a write.
+  static constexpr int32_t kEtatSessionMaintenue = 18;
+  static constexpr int32_t kEtatEcritureFlux = 19;
   static constexpr int32_t kEtatSansArticlesInitiaux = 21;
   static constexpr int32_t kEtatSansPublication = 23;
   static constexpr int32_t kEtatSansArticlesInitiauxTable = 31;
@@ -331,7 +336,58 @@ class TRuzBase : public TObjetInterfacable,
   // Forgets the loaded state and closes the file.
   virtual void Fermer();
 
+  // Writing (its steps live with the other writes of a base). The whole
+  // image into AFlux, or, when null, into the base's own file (a full write;
+  // the file is created when it is not open). The pre-write controllers and
+  // Controler(10) run first; the work session ends after the write unless
+  // state 18 is set; a full write of a base that writes its commands runs
+  // the post-write callback. Errors are collected under "Erreur écriture
+  // base" and raised as EExceptionEcritureFichier.
+  void EcrireBase(TStream* AFlux, TRef<IErreur>& AErreur);
+  // EcrireBase, then evt_ReussiteEcritureBase; a write that raises publishes
+  // evt_EchecEcritureBase and the exception passes.
+  void Ecrire(TStream* AFlux, TRef<IErreur>& AErreur);
+  // Ecrire into a memory stream, in state 19.
+  void EcrireDansFlux(TMemoryStream& AFlux, TRef<IErreur>& AErreur);
+  const TypeVersion& GetVersionSauvee() const { return FVersionSauvee; }
+  // A new empty base in memory at the program's version: AAction runs on it,
+  // it takes a new identifier and, unless state 7 is set, the in-memory base
+  // its predefined rows; with AComplete it is loaded and its end-of-load
+  // events follow. The in-memory base's events are held meanwhile; a
+  // failure closes the base and passes.
+  void NouvelleBase(const std::function<void(TRuzBase&)>& AAction, bool AComplete);
+  // Creates the base file ANomFichier (in the first of AModes that opens,
+  // the instantiator's modes by default) from the base in memory, reads it
+  // back and saves it once more. The read's errors go to AErreur; on failure
+  // the base is closed and the exception passes.
+  void CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                 const std::vector<TypeModeOuvertureFichier>& AModes = {});
+  // A detached copy (state 9) of this base over the same in-memory base: of
+  // the same class, with its mode, identifier, header flags, lock handler,
+  // product and file name, instantiated at this base's version and
+  // recording this base as its source. Null for a class that makes none.
+  std::unique_ptr<TRuzBase> CopierBase();
+  TRuzBase* GetBaseSource() const { return FBaseSource; }
+  // Closes the base: the in-memory base is told before and after, the
+  // instantiator closes and withdraws it, the loaded state ends, the name is
+  // cleared, both service lists and the in-memory base are emptied.
+  void FermerBase();
+  // The checks of a moment of the base's life (4 after a read, 10 before a
+  // write); their findings go to AErreur, a refusal raises.
+  virtual void Controler(int32_t AMoment, TRef<IErreur>& AErreur) {
+    (void)AMoment;
+    AErreur.Reset();
+  }
+
  protected:
+  // An instance of the concrete class, created with state 9 over the same
+  // in-memory base; CopierBase gives it the rest.
+  virtual std::unique_ptr<TRuzBase> CreerInstanceDetachee() { return nullptr; }
+  // The product and file name of ASource, for a copy.
+  virtual void AssignerFichier(const TRuzBase& ASource) {
+    FProduit = ASource.FProduit;
+    FNomBase = ASource.FNomBase;
+  }
   // -1 with an error refuses the file; 0 leaves the decision to the code.
   virtual int32_t AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t AProduit,
                                   const TypeVersion& AVersion);
@@ -340,10 +396,6 @@ class TRuzBase : public TObjetInterfacable,
   virtual void InstancierParametres() {}
   virtual void AvantLecture(TRef<IErreur>& AErreur) { AErreur.Reset(); }
   virtual void ApresLecture(TRef<IErreur>& AErreur) { AErreur.Reset(); }
-  virtual void Controler(int32_t AMoment, TRef<IErreur>& AErreur) {
-    (void)AMoment;
-    AErreur.Reset();
-  }
   // The repair patches; AConversion when the base was read from an older version.
   virtual void ExecuterPatchs(bool AConversion, TRef<IErreur>& AErreur) {
     AErreur.Reset();
@@ -425,6 +477,7 @@ class TRuzBase : public TObjetInterfacable,
   TGestionnaireInvocateursMultiples FInvocateurs;
   TGestionnaireInvocateursMultiples* FInvocateursApplication = nullptr;
   TBaseXi* FBaseXi = nullptr;
+  TRuzBase* FBaseSource = nullptr;
   TRef<ISessionDeTravail> FSession;
   TRepriseConversion FRepriseConversion;
   std::vector<TRef<IControleurPostLecture>> FControleursPostLecture;

@@ -1,9 +1,11 @@
 #include "foundation/stockage/RuzBaseEcriture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/DisqueInfos.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -25,7 +27,9 @@ constexpr TChaineRessource kSMemeNom{
 constexpr TChaineRessource kSSuppression{
     "RuzBaseEcriture_SSuppression", 61833,
     "Impossible de supprimer les fichiers de même nom avant écriture"};
-constexpr TChaineRessource kChaines[] = {kSErreurEcriture, kSMemeNom, kSSuppression};
+constexpr TChaineRessource kSSansFichier{"RuzBaseEcriture_SSansFichier", 66000,
+                                         "Base sans fichier : écriture impossible"};
+constexpr TChaineRessource kChaines[] = {kSErreurEcriture, kSMemeNom, kSSuppression, kSSansFichier};
 
 constexpr const char* kDossierUtilisateurs = "UTILISATEURS";
 
@@ -63,16 +67,26 @@ std::string FichierParametresUtilisateur(const std::string& ANomBase, uint8_t AV
   return fichier.string();
 }
 
-void EcrireBase(TRuzBase& ABase, TStream& AFlux) {
+namespace {
+
+// Writes the image of ABase into AFlux; every error, exceptions included, is
+// attached to AErreurs under the writing title.
+void EcrireImage(TRuzBase& ABase, TStream& AFlux, const std::vector<std::string>& ASansDonnees,
+                 TRef<IErreur>& AErreurs) {
   const std::string titre = ChaineRessource(kSErreurEcriture);
-  TRef<IErreur> erreurs;
   const TClasseRuzFormatter* classe =
       ABase.GetListeFormatters() ? ABase.GetListeFormatters()->GetClasseParDefaut() : nullptr;
-  if (!classe) throw EExceptionEcritureFichier(Creer<TErreur>(titre));
+  if (!classe) {
+    TErreur_::AttacherA(Creer<TErreur>(titre), AErreurs, titre);
+    return;
+  }
   struct TEtat {
     TRuzBase& Base;
-    ~TEtat() { Base.DesactiverEtat(TRuzBase::kEtatEcriture); }
-  } etat{ABase};
+    const bool Active;
+    ~TEtat() {
+      if (Active) Base.DesactiverEtat(TRuzBase::kEtatEcriture);
+    }
+  } etat{ABase, !ABase.Etat(TRuzBase::kEtatEcriture)};
   ABase.ActiverEtat(TRuzBase::kEtatEcriture);
   try {
     TBinaryFormatter binaire(AFlux);
@@ -81,17 +95,211 @@ void EcrireBase(TRuzBase& ABase, TStream& AFlux) {
         TRef<IContexteSerialisation>(static_cast<IContexteSerialisation*>(&ABase)));
     TRef<IErreur> erreur;
     formateur->EcrireEnteteBase(erreur);
-    TErreur_::AttacherA(erreur, erreurs, titre);
+    TErreur_::AttacherA(erreur, AErreurs, titre);
     for (TCustomRuzDonnee* donnee : ABase.GetDonnees()) {
+      if (std::find(ASansDonnees.begin(), ASansDonnees.end(), donnee->GetNom()) !=
+          ASansDonnees.end())
+        continue;
       erreur.Reset();
       formateur->EcrireRuzDonnee(*donnee, erreur);
-      TErreur_::AttacherA(erreur, erreurs, titre);
+      TErreur_::AttacherA(erreur, AErreurs, titre);
     }
     formateur->SetContexte(nullptr);
+  } catch (EResultat& e) {
+    TRef<IErreur> erreur = Interroger<IErreur>(e.GetResultat());
+    if (!erreur) erreur = Creer<TErreur>(std::string(e.what()));
+    TErreur_::AttacherA(erreur, AErreurs, titre);
+  } catch (const Exception& e) {
+    TErreur_::AttacherA(Creer<TErreur>(std::string(e.what())), AErreurs, titre);
+  }
+}
+
+}  // namespace
+
+void EcrireImageBase(TRuzBase& ABase, TStream& AFlux,
+                     const std::vector<std::string>& ASansDonnees) {
+  TRef<IErreur> erreurs;
+  EcrireImage(ABase, AFlux, ASansDonnees, erreurs);
+  if (erreurs) throw EExceptionEcritureFichier(erreurs);
+}
+
+void TRuzBase::EcrireBase(TStream* AFlux, TRef<IErreur>& AErreur) {
+  const std::string titre = ChaineRessource(kSErreurEcriture);
+  AErreur.Reset();
+  const bool complete = AFlux == nullptr;
+  TRef<IErreur> erreurs;
+  struct TFin {
+    TRuzBase& Base;
+    ~TFin() {
+      Base.DesactiverEtat(kEtatEcritureComplete);
+      Base.DesactiverEtat(kEtatEcriture);
+    }
+  } fin{*this};
+  try {
+    ExecuterControleursPreEcriture();
+    DesactiverEtat(kEtatAEcrire);
+    ActiverEtat(kEtatEcriture);
+    if (complete) {
+      ActiverEtat(kEtatEcritureComplete);
+      FVersionSauvee = FVersionBase;
+    }
+    TRef<IErreur> erreur;
+    Controler(10, erreur);
+    TErreur_::AttacherA(erreur, erreurs, titre);
+    TRef<IErreur> image;
+    if (complete) {
+      if (!FFichier) {
+        if (FNomBase.empty())
+          throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
+        FFichier = std::make_unique<TFichierReseau>(FNomBase, false, false, true,
+                                                    TypeModeOuvertureFichier::GOF_LectureEcriture);
+      }
+      // The image is made whole before the file is touched.
+      TMemoryStream memoire;
+      EcrireImage(*this, memoire, {}, image);
+      if (!image) {
+        TStream& fichier = *FFichier->Formateur().GetFlux();
+        fichier.SetSize(0);
+        fichier.SetPosition(0);
+        fichier.WriteBuffer(memoire.Octets());
+      }
+    } else {
+      EcrireImage(*this, *AFlux, {}, image);
+    }
+    if (image) throw EExceptionEcritureFichier(image);
+    if (!Etat(kEtatSessionMaintenue)) GetSession()->Terminer();
+    if (complete && FEcritureCommandes && FApresEcritureCommandes) FApresEcritureCommandes();
+  } catch (EResultat& e) {
+    TRef<IErreur> erreur = Interroger<IErreur>(e.GetResultat());
+    if (!erreur) erreur = Creer<TErreur>(std::string(e.what()));
+    TErreur_::AttacherA(erreur, erreurs, titre);
+    AErreur = erreurs;
+    throw EExceptionEcritureFichier(erreurs);
   } catch (const Exception& e) {
     TErreur_::AttacherA(Creer<TErreur>(std::string(e.what())), erreurs, titre);
+    AErreur = erreurs;
+    throw EExceptionEcritureFichier(erreurs);
   }
-  if (erreurs) throw EExceptionEcritureFichier(erreurs);
+  AErreur = erreurs;
+}
+
+void TRuzBase::Ecrire(TStream* AFlux, TRef<IErreur>& AErreur) {
+  try {
+    EcrireBase(AFlux, AErreur);
+  } catch (...) {
+    Publier(TypeEvenementRuzBase::evt_EchecEcritureBase);
+    throw;
+  }
+  Publier(TypeEvenementRuzBase::evt_ReussiteEcritureBase);
+}
+
+std::unique_ptr<TRuzBase> TRuzBase::CopierBase() {
+  std::unique_ptr<TRuzBase> copie = CreerInstanceDetachee();
+  if (!copie) return nullptr;
+  copie->ActiverEtat(kEtatCopieDetachee);
+  if (copie->GetBaseXi() != FBaseXi) copie->SetBaseXi(FBaseXi);
+  copie->FInvocateursApplication = FInvocateursApplication;
+  copie->FFlagsEntete = FFlagsEntete;
+  copie->FGestionVerrouillage = FGestionVerrouillage;
+  copie->FBaseSource = this;
+  copie->AssignerFichier(*this);
+  copie->InstancierPourVersion(FVersionBase, false);
+  copie->FIdentifiant = GetIdentifiant();
+  return copie;
+}
+
+void TRuzBase::NouvelleBase(const std::function<void(TRuzBase&)>& AAction, bool AComplete) {
+  if (const TClasseRuzFormatter* classe =
+          FListeFormatters ? FListeFormatters->GetClasseParDefaut() : nullptr)
+    FProduit = classe->GetProduit();
+  InstancierPourVersion(FVersionProgramme, true);
+  const bool retenues = FBaseXi != nullptr;
+  if (retenues) FBaseXi->Publisher().InhiberEvenementsBase();
+  try {
+    if (AAction) AAction(*this);
+    FIdentifiant = TQSFactoryGUID::CreateGUID();
+    if (!Etat(kEtatSansVerification) && FBaseXi) FBaseXi->InitialiserArticles(nullptr, false);
+    InitialiserParametresUtilisateur();
+    if (AComplete) {
+      ActiverEtat(kEtatChargee);
+      if (FInstanciateur) FVerifiables = FInstanciateur->CreerVerifiable(*this);
+      Publier(TypeEvenementRuzBase::evt_ChargementBaseChange);
+      ApresOuverture();
+      Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
+      Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+      Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
+    }
+  } catch (...) {
+    if (retenues) FBaseXi->Publisher().DesinhiberEvenementsBase();
+    FermerBase();
+    throw;
+  }
+  if (retenues) FBaseXi->Publisher().DesinhiberEvenementsBase();
+}
+
+void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
+                         const std::vector<TypeModeOuvertureFichier>& AModes) {
+  AErreur.Reset();
+  SetNomBase(ANomFichier);
+  struct TCreation {
+    TRuzBase& Base;
+    ~TCreation() { Base.DesactiverEtat(kEtatCreationFichier); }
+  } creation{*this};
+  ActiverEtat(kEtatCreationFichier);
+  try {
+    OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes);
+    if (!FFichier) throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
+    TRef<IErreur> erreur;
+    Ecrire(nullptr, erreur);
+    if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
+    // The file written is read back into emptied tables, as an opening would.
+    if (FBaseXi) {
+      FBaseXi->Vider();
+    } else {
+      for (TRuzXi* table : FTables)
+        if (auto* client = dynamic_cast<TRuzXiClientServeur_*>(table); client && client->GetXi())
+          client->GetXi()->Vider();
+    }
+    LireDepuisFichier(AErreur);
+    if (GererParametresUtilisateur(true))
+      LireParametresUtilisateurFichiers();
+    else if (ParametresUtilisateurParDefaut())
+      InitialiserParametresUtilisateur();
+    ExecuterControleursPostLecture();
+    ApresOuverture();
+    Publier(TypeEvenementRuzBase::evt_FinLectureBase);
+    Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
+    Ecrire(nullptr, erreur);
+  } catch (...) {
+    Fermer();
+    ApresEchecOuverture();
+    throw;
+  }
+}
+
+void TRuzBase::FermerBase() {
+  NotifierBaseXi(TypeOperationOuverture::cNotifAvantFermeture);
+  Publier(TypeEvenementRuzBase::evt_AvantFermetureBase);
+  if (FInstanciateur) {
+    FInstanciateur->Fermer(*this);
+    FInstanciateur->RetirerPublication(*this);
+  }
+  Fermer();
+  Publier(TypeEvenementRuzBase::evt_ChargementBaseChange);
+  SetNomBase("");
+  if (FServicesLocaux) FServicesLocaux->Vider();
+  if (FServicesClient) FServicesClient->Vider();
+  if (FBaseXi) FBaseXi->Vider();
+  NotifierBaseXi(TypeOperationOuverture::cNotifApresFermeture);
+}
+
+void TRuzBase::EcrireDansFlux(TMemoryStream& AFlux, TRef<IErreur>& AErreur) {
+  struct TEtat {
+    TRuzBase& Base;
+    ~TEtat() { Base.DesactiverEtat(kEtatEcritureFlux); }
+  } etat{*this};
+  ActiverEtat(kEtatEcritureFlux);
+  Ecrire(&AFlux, AErreur);
 }
 
 std::string EnregistrerSous(TRuzBase& ABase, const std::string& ANomFichier, bool AEcraser) {
@@ -99,25 +307,42 @@ std::string EnregistrerSous(TRuzBase& ABase, const std::string& ANomFichier, boo
     return Formater(ChaineRessource(kSMemeNom), {ANomFichier});
   std::string message;
   if (!TDisqueInfos::LeDisqueEstPret(ANomFichier, &message, false)) return message;
-  if (AEcraser && !SupprimerFichiersBase(ANomFichier)) return ChaineRessource(kSSuppression);
+  auto texte = [](EResultat& AException) {
+    TRef<IResultat> resultat = AException.GetResultat();
+    std::string texte = resultat ? resultat->GetMessage() : std::string(AException.what());
+    return texte.empty() ? ChaineRessource(kSErreurEcriture) : texte;
+  };
+  try {
+    ABase.ExecuterControleursPreEcriture();
+  } catch (EResultat& e) {
+    return texte(e);
+  }
   bool complet = false;
+  bool cree = false;
   std::string resultat;
   try {
+    // The copy carries the new name; the base itself keeps its own.
+    std::unique_ptr<TRuzBase> copie = ABase.CopierBase();
+    TRuzBase& cible = copie ? *copie : ABase;
+    if (copie) copie->SetNomBase(ANomFichier);
+    if (AEcraser && !SupprimerFichiersBase(ANomFichier)) return ChaineRessource(kSSuppression);
+    TRef<IErreur> controle;
+    cible.Controler(10, controle);
     TMemoryStream image;
-    EcrireBase(ABase, image);
+    EcrireImageBase(cible, image);
     std::ofstream fichier(ANomFichier, std::ios::binary | std::ios::trunc);
+    cree = true;
     const std::string_view octets = image.Octets();
     fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
     fichier.close();
     complet = static_cast<bool>(fichier);
     if (!complet) resultat = ChaineRessource(kSErreurEcriture);
-  } catch (const EResultat& e) {
-    resultat = e.what();
-    if (resultat.empty()) resultat = ChaineRessource(kSErreurEcriture);
+  } catch (EResultat& e) {
+    resultat = texte(e);
   } catch (const Exception& e) {
     resultat = e.what();
   }
-  if (!complet) {
+  if (!complet && cree) {
     std::error_code erreur;
     fs::remove(ANomFichier, erreur);
   }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/stockage/RuzBase.h"
 
@@ -22,8 +23,10 @@ std::string FichierParametresUtilisateur(const std::string& ANomBase, uint8_t AV
 // Writes the whole image of the base (head, then every datum) through the
 // program's default base-file formatter into AFlux. The base is in its
 // writing state meanwhile. Errors are collected under "Erreur écriture base"
-// and raised as EExceptionEcritureFichier.
-void EcrireBase(TRuzBase& ABase, TStream& AFlux);
+// and raised as EExceptionEcritureFichier. The data named in ASansDonnees
+// are left out of the image.
+void EcrireImageBase(TRuzBase& ABase, TStream& AFlux,
+                     const std::vector<std::string>& ASansDonnees = {});
 
 // Writes the image of the base into a new file ANomFichier. Answers the
 // error, empty on success: the base's own file is refused, so is a target

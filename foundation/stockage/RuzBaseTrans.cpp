@@ -198,9 +198,9 @@ TRef<IBaseTrans> TRuzBaseTrans::Relais() {
 
 void TRuzBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
   const bool detache = Etat(kEtatCopieDetachee);
-  if (!detache && FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, nullptr);
-  FBaseXi = ABaseXi;
-  if (!detache && FBaseXi) TSetupBaseXi::SetBaseTrans(*FBaseXi, Relais());
+  if (!detache && GetBaseXi()) TSetupBaseXi::SetBaseTrans(*GetBaseXi(), nullptr);
+  TRuzBase::SetBaseXi(ABaseXi);
+  if (!detache && ABaseXi) TSetupBaseXi::SetBaseTrans(*ABaseXi, Relais());
 }
 
 void TRuzBaseTrans::SetListesServices(TListeProxiesServicesInvocables* AClient,
@@ -210,12 +210,13 @@ void TRuzBaseTrans::SetListesServices(TListeProxiesServicesInvocables* AClient,
 }
 
 TRef<ITransactionBase> TRuzBaseTrans::NouvelleTransaction(bool ASimulation) {
-  return Creer<TRuzTransaction>(*this, ASimulation, FBaseXi);
+  return Creer<TRuzTransaction>(*this, ASimulation, GetBaseXi());
 }
 
 void TRuzBaseTrans::CreerTransaction(bool ASimulation, TRef<ITransactionBase>& ATransaction) {
   // A client's base only simulates: the server carries out the real change.
-  if (!ASimulation && FBaseXi && FServicesClient && FBaseXi->Services() == FServicesClient) {
+  if (!ASimulation && GetBaseXi() && FServicesClient &&
+      GetBaseXi()->Services() == FServicesClient) {
     if (OptionsLibrairies().netbase.boitechecktransactionclient)
       Avertir(ChaineRessource(kSSimulationClient));
     ASimulation = true;
@@ -224,7 +225,8 @@ void TRuzBaseTrans::CreerTransaction(bool ASimulation, TRef<ITransactionBase>& A
 }
 
 bool TRuzBaseTrans::EstEnSimulation() {
-  return FTransactionCourante && FTransactionCourante->EstSimulation();
+  return TRuzBase::EstEnSimulation() ||
+         (FTransactionCourante && FTransactionCourante->EstSimulation());
 }
 
 bool TRuzBaseTrans::SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) {
@@ -233,17 +235,23 @@ bool TRuzBaseTrans::SetTransactionCourante(const TRef<ITransactionBase>& ATransa
 }
 
 void TRuzBaseTrans::EntrerModeLocal() {
-  if (FModeLocal++ == 0 && FBaseXi && FServicesLocaux)
-    TSetupBaseXi::SetServices(*FBaseXi, FServicesLocaux);
+  if (FModeLocal++ == 0 && GetBaseXi() && FServicesLocaux)
+    TSetupBaseXi::SetServices(*GetBaseXi(), FServicesLocaux);
 }
 
 void TRuzBaseTrans::SortirModeLocal() {
   if (FModeLocal == 0) return;
-  if (--FModeLocal == 0 && FBaseXi && FServicesLocaux)
-    TSetupBaseXi::SetServices(*FBaseXi, FServicesClient);
+  if (--FModeLocal == 0 && GetBaseXi() && FServicesLocaux)
+    TSetupBaseXi::SetServices(*GetBaseXi(), FServicesClient);
 }
 
-void TRuzBaseTrans::Enregistrer() {}
+void TRuzBaseTrans::Enregistrer() {
+  // A base kept in memory alone (the server's copy of the users base) has
+  // no file to save to.
+  if (GetNomBase().empty() && !GetFichierReseau()) return;
+  TRef<IErreur> erreur;
+  Ecrire(nullptr, erreur);
+}
 
 void TRuzBaseTrans::TerminerTraitement() {
   while (FTransactionCourante) {
@@ -251,11 +259,14 @@ void TRuzBaseTrans::TerminerTraitement() {
     courante->Rollback();
     if (FTransactionCourante == courante) break;  // a level that cannot end
   }
+  TRuzBase::TerminerTraitement();
 }
 
 void TRuzBaseTrans::PublierTransaction(ITransactionBase& ATransaction,
                                        TypeEvenementTransaction AEvenement) {
   for (auto& abonne : FAbonnesTransactions) abonne(ATransaction, AEvenement);
+  if (auto invocateur = Invocateurs().InvocateurDeMethode<TEvenementTransaction>())
+    invocateur->GetInvocateur()(ATransaction, AEvenement);
 }
 
 void TRuzBaseTrans::LeverArretServeur(const std::string& AErreur) {
@@ -265,7 +276,7 @@ void TRuzBaseTrans::LeverArretServeur(const std::string& AErreur) {
 void TRuzBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes,
                                     bool ARetenter, bool AForcer) {
   if (ACommandes.empty()) return;
-  if (AForcer || FEcritureCommandes) {
+  if (AForcer || GetEcritureCommandes()) {
     try {
       EcrireCommandesFichier(ACommandes);
     } catch (const EExceptionEcritureFichier& e) {
@@ -285,7 +296,7 @@ void TRuzBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& A
       LeverArretServeur(ChaineRessource(kSInattendue));
     }
   }
-  if (FEcritureCommandes && FNotificateur) FNotificateur->DiffuserCommandes(ACommandes);
+  if (GetEcritureCommandes() && FNotificateur) FNotificateur->DiffuserCommandes(ACommandes);
 }
 
 }  // namespace calvane

@@ -33,6 +33,8 @@ enum class TypeEvenementTransaction : uint8_t {
   evtTransactionCommit,
   evtTransactionRollback
 };
+// The transaction events, in the base's invoker manager.
+using TEvenementTransaction = void(ITransactionBase&, TypeEvenementTransaction);
 
 // Broadcasts committed commands to the clients of a base.
 struct INotificateurCommandes : virtual IInterface {
@@ -124,8 +126,7 @@ class TRuzBaseTrans : public TRuzBase,
   // Binds the in-memory base: it then asks this base for its transactions.
   // The base object holds a counted forwarder, never this base itself, so
   // that its reference does not keep this base alive past its owner.
-  void SetBaseXi(TBaseXi* ABaseXi);
-  TBaseXi* GetBaseXi() const { return FBaseXi; }
+  void SetBaseXi(TBaseXi* ABaseXi) override;
   // That counted forwarder, for whoever keeps a reference on this base's
   // transactions (parameter blocks): it answers nothing once this base is gone.
   TRef<IBaseTrans> Relais();
@@ -144,12 +145,13 @@ class TRuzBaseTrans : public TRuzBase,
   void EntrerModeLocal() override;
   void SortirModeLocal() override;
   bool EnModeLocal() const { return FModeLocal > 0; }
+  // Saves the base into its file; nothing for a base without file.
   void Enregistrer() override;
   void ModifierParametre(const std::string&, int32_t, const TypeTableauParametres&) override {}
 
-  bool EnTransaction() const { return FTransactionCourante != nullptr; }
-  // Rolls back every open transaction, innermost first.
-  void TerminerTraitement();
+  bool EnTransaction() override { return FTransactionCourante != nullptr; }
+  // Rolls back every open transaction, innermost first, then ends the treatment.
+  void TerminerTraitement() override;
 
   // Writes the commands into the base file when this base writes its
   // commands (or when forced), then broadcasts them. A write failure is
@@ -158,13 +160,12 @@ class TRuzBaseTrans : public TRuzBase,
   void CommitCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes, bool ARetenter,
                        bool AForcer);
 
-  bool GetEcritureCommandes() const { return FEcritureCommandes; }
-  void SetEcritureCommandes(bool AValeur) { FEcritureCommandes = AValeur; }
   void SetNotificateur(TRef<INotificateurCommandes> ANotificateur) {
     FNotificateur = std::move(ANotificateur);
   }
 
-  // Transaction events, in subscription order.
+  // Transaction events, in subscription order, then to the subscribers of
+  // TEvenementTransaction in the base's invoker manager.
   void AbonnerTransactions(std::function<void(ITransactionBase&, TypeEvenementTransaction)> A) {
     FAbonnesTransactions.push_back(std::move(A));
   }
@@ -197,13 +198,11 @@ class TRuzBaseTrans : public TRuzBase,
  private:
   class TRelais;
 
-  TBaseXi* FBaseXi = nullptr;
   TRef<IBaseTrans> FRelais;
   TRelais* FRelaisBrut = nullptr;
   TListeProxiesServicesInvocables* FServicesClient = nullptr;
   TListeProxiesServicesInvocables* FServicesLocaux = nullptr;
   int32_t FModeLocal = 0;
-  bool FEcritureCommandes = false;
   TRef<ITransactionRuzBase> FTransactionCourante;
   TRef<INotificateurCommandes> FNotificateur;
   std::vector<std::function<void(ITransactionBase&, TypeEvenementTransaction)>>

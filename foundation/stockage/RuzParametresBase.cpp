@@ -53,7 +53,10 @@ void TRuzParametresBase::EnregistrerModification(int32_t AIndice,
 }
 
 bool TRuzParametresBase::ModificationAutorisee() {
-  return !FRuzBase.GetEcritureCommandes();
+  if (FRuzBase.GetEcritureCommandes()) return false;
+  // A change of a loaded base's parameters opens its work session.
+  if (FRuzBase.EstChargee()) FRuzBase.GetSession()->Commencer();
+  return true;
 }
 
 void TRuzParametresBase::EcrireEntete(IFormatter& AFormateur) {

@@ -153,6 +153,24 @@ void TRuzBaseUTI::LireEtatsServeurs(IFormatter& AFormateur) {
   }
 }
 
+std::unique_ptr<TRuzBase> TRuzBaseUTI::CreerInstanceDetachee() {
+  auto copie = CreerPossede<TRuzBaseUTI>(*BaseUTI, GetModeBase(),
+                                         TRef<IListeRuzFormatterClass>(GetListeFormatters()),
+                                         1u << kEtatCopieDetachee);
+  copie->ProduitBase = ProduitBase;
+  copie->ProduitsAcceptes = ProduitsAcceptes;
+  copie->OptionOuverture = OptionOuverture;
+  return copie;
+}
+
+void TRuzBaseUTI::AssignerFichier(const TRuzBase& ASource) {
+  TRuzBaseTrans::AssignerFichier(ASource);
+  if (const auto* source = dynamic_cast<const TRuzBaseUTI*>(&ASource)) {
+    VersionFormat = source->VersionFormat;
+    SetVersionProgramme(VersionFormat);
+  }
+}
+
 TRef<ITransactionBase> TRuzBaseUTI::NouvelleTransaction(bool ASimulation) {
   return Creer<TRuzTransactionBaseUTI>(*this, ASimulation, GetBaseXi());
 }

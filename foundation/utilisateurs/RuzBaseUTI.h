@@ -57,6 +57,9 @@ class TRuzBaseUTI : public TRuzBaseTrans {
   void AfterConstruction() override;
   void InstancierParametres() override;
   TRef<ITransactionBase> NouvelleTransaction(bool ASimulation) override;
+  std::unique_ptr<TRuzBase> CreerInstanceDetachee() override;
+  // Also takes the source's format version.
+  void AssignerFichier(const TRuzBase& ASource) override;
 
  private:
   TRef<IGestionnaireArticlesInitiaux> FGestionnaires[5];

@@ -53,6 +53,23 @@ void TXiServeurDonnees::Vider() {
   FNumeroMonoServeur = 0;
 }
 
+void TXiServeurDonnees::DebutTransaction() {
+  TXiClientServeur<TypeServeurDonnees>::DebutTransaction();
+  FNumerosMonoServeurSauves.push_back(FNumeroMonoServeur);
+}
+
+void TXiServeurDonnees::ValiderTransaction() {
+  TXiClientServeur<TypeServeurDonnees>::ValiderTransaction();
+  if (!FNumerosMonoServeurSauves.empty()) FNumerosMonoServeurSauves.pop_back();
+}
+
+void TXiServeurDonnees::AnnulerTransaction() {
+  TXiClientServeur<TypeServeurDonnees>::AnnulerTransaction();
+  if (FNumerosMonoServeurSauves.empty()) return;
+  FNumeroMonoServeur = FNumerosMonoServeurSauves.back();
+  FNumerosMonoServeurSauves.pop_back();
+}
+
 // TXiServeurSecondaire
 
 TXiServeurSecondaire::TXiServeurSecondaire(TXiServeurDonnees& AServeursDonnees)

@@ -111,6 +111,11 @@ class TXiServeurDonnees : public TXiClientServeur<TypeServeurDonnees> {
   // The single data server cannot be deleted.
   bool SuppressionAutorisee(uint32_t ANumero) override;
   void Vider() override;
+  // The single data server's number follows the table through its
+  // transactions: a rollback gives back the number of the level's start.
+  void DebutTransaction() override;
+  void ValiderTransaction() override;
+  void AnnulerTransaction() override;
 
   TIndex* FParGUID;
   TIndex* FParNomSysteme;
@@ -122,6 +127,7 @@ class TXiServeurDonnees : public TXiClientServeur<TypeServeurDonnees> {
 
  private:
   uint32_t FNumeroMonoServeur = 0;
+  std::vector<uint32_t> FNumerosMonoServeurSauves;
 };
 
 // Secondary servers: GUID unique; kind and published name unique per data server.

@@ -27,6 +27,7 @@
 #include "foundation/texte/EntiteSgml.h"
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Utf16.h"
+#include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"
 #include "platform/xml/DocumentXml.h"
 
@@ -398,7 +399,8 @@ void ImagesBase(std::span<const uint8_t> AOctets) {
 
 // A users-base file read into a users base: the first byte chooses the
 // version instantiated (low two bits) and the single-server mode (bit 2);
-// then the state blocks of the servers are read from the same bytes.
+// then the state blocks of the servers are read from the same bytes. With
+// bit 3 the bytes are read instead as the stream that the data server sends.
 void BaseUtilisateurs(std::span<const uint8_t> AOctets) {
   if (AOctets.empty()) return;
   Enregistrer();
@@ -408,18 +410,25 @@ void BaseUtilisateurs(std::span<const uint8_t> AOctets) {
   auto ruz = CreerPossede<TRuzBaseUTI>(*base, 0, Creer<essai::TListeFormatsEssai>());
   ruz->DefinirProduit(PQS_BASEUTILISATEUR, 1, 0);
   ruz->InstancierPourVersion(KVersions[AOctets[0] & 3], true);
-  {
+  if (AOctets[0] & 8) {
+    // The stream that the data server sends; bit 4 asks for the servers alone.
     TMemoryStream flux(Vue(AOctets.subspan(1)));
-    TBinaryFormatter binaire(flux);
-    essai::TFormatEssai formateur(binaire);
     Essayer([&] {
       TRef<IErreur> erreur;
-      ruz->LireBase(formateur, erreur);
+      LireBaseUtilisateursDepuisFlux(*ruz, flux, (AOctets[0] & 16) != 0, erreur);
     });
-  }
-  {
-    TMemoryStream flux(Vue(AOctets.subspan(1)));
-    TBinaryFormatter formateur(flux);
+  } else {
+    {
+      TMemoryStream flux(Vue(AOctets.subspan(1)));
+      TBinaryFormatter binaire(flux);
+      essai::TFormatEssai formateur(binaire);
+      Essayer([&] {
+        TRef<IErreur> erreur;
+        ruz->LireBase(formateur, erreur);
+      });
+    }
+    TMemoryStream etats(Vue(AOctets.subspan(1)));
+    TBinaryFormatter formateur(etats);
     Essayer([&] { ruz->LireEtatsServeurs(formateur); });
   }
   // Every reference read resolves.

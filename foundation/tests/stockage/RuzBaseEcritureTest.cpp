@@ -84,6 +84,123 @@ TEST_F(RuzBaseEcriture, CopyUnderAnotherNameReadsBackInAnotherBase) {
   autre.reset();
 }
 
+// A session that may start.
+class TSessionOuvrable : public TRuzSessionDeTravail {
+  CALVANE_CLASSE(TSessionOuvrable, TRuzSessionDeTravail)
+
+ public:
+  using TRuzSessionDeTravail::TRuzSessionDeTravail;
+
+ protected:
+  bool PeutCommencer() override { return true; }
+};
+
+// Counts its runs; refuses the write when asked.
+class TControleurEssai : public TObjetInterfacable, public virtual IControleurPreEcriture {
+  CALVANE_CLASSE(TControleurEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IControleurPreEcriture)
+
+ public:
+  void Executer(TRuzBase&) override {
+    ++Executions;
+    if (Refuser) throw EExceptionEcritureFichier(Creer<TErreur>("refusée"));
+  }
+  int32_t Executions = 0;
+  bool Refuser = false;
+};
+
+TEST_F(RuzBaseEcriture, FullWriteCreatesTheFileAndRunsItsSteps) {
+  auto controleur = Creer<TControleurEssai>();
+  FBase->AjouterControleurPreEcriture(controleur);
+  FBase->SetSession(Creer<TSessionOuvrable>(FBase->Invocateurs(), FBase.get()));
+  std::string evenements;
+  FBase->AbonnerEvenements([&](TRuzBase& ABase, TypeEvenementRuzBase AEvenement) {
+    evenements += std::to_string(static_cast<int>(AEvenement)) + ";";
+    EXPECT_FALSE(ABase.Etat(TRuzBase::kEtatEcriture));
+  });
+  int32_t rappels = 0;
+  FBase->SetApresEcritureCommandes([&] { ++rappels; });
+  FBase->SetEcritureCommandes(true);
+  rappels = 0;
+  FBase->GetSession()->Commencer();
+  FBase->ActiverEtat(TRuzBase::kEtatAEcrire);
+
+  TRef<IErreur> erreur;
+  FBase->Ecrire(nullptr, erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(controleur->Executions, 1);
+  EXPECT_FALSE(FBase->Etat(TRuzBase::kEtatAEcrire));
+  EXPECT_FALSE(FBase->Etat(TRuzBase::kEtatEcritureComplete));
+  EXPECT_FALSE(FBase->SessionDeTravailActive());
+  EXPECT_EQ(rappels, 1);
+  EXPECT_EQ(FBase->GetVersionSauvee(), (TypeVersion{24, 1}));
+  EXPECT_EQ(evenements, std::to_string(int(TypeEvenementRuzBase::evt_ReussiteEcritureBase)) + ";");
+
+  // Into a stream: the same image, and the session stays open in state 18.
+  FBase->GetSession()->Commencer();
+  FBase->ActiverEtat(TRuzBase::kEtatSessionMaintenue);
+  TMemoryStream flux;
+  FBase->EcrireDansFlux(flux, erreur);
+  EXPECT_TRUE(FBase->SessionDeTravailActive());
+  EXPECT_EQ(rappels, 1);
+  std::ifstream fichier(FDossier / "Bases" / "Ecole.xyz", std::ios::binary);
+  const std::string ecrit((std::istreambuf_iterator<char>(fichier)), {});
+  EXPECT_EQ(ecrit, std::string(flux.Octets()));
+
+  // A refused write leaves the file as it was.
+  controleur->Refuser = true;
+  FClasses->Creer(TypeClasseStockee{0, "5e"});
+  evenements.clear();
+  EXPECT_THROW(FBase->Ecrire(nullptr, erreur), EExceptionEcritureFichier);
+  ASSERT_TRUE(erreur);
+  EXPECT_EQ(erreur->GetMessage(), "Erreur écriture base");
+  EXPECT_EQ(evenements, std::to_string(int(TypeEvenementRuzBase::evt_EchecEcritureBase)) + ";");
+  EXPECT_EQ(fs::file_size(FDossier / "Bases" / "Ecole.xyz"), ecrit.size());
+  FBase.reset();  // its last event goes to this test's trace
+}
+
+TEST_F(RuzBaseEcriture, NewBaseIsCreatedInMemoryThenAsAFileThatReadsBack) {
+  std::string etapes;
+  FBase->NouvelleBase(
+      [&](TRuzBase& ABase) {
+        etapes += "action;";
+        EXPECT_EQ(&ABase, FBase.get());
+      },
+      true);
+  EXPECT_EQ(etapes, "action;");
+  EXPECT_TRUE(FBase->EstChargee());
+  EXPECT_EQ(FBase->GetProduit(), 7);
+  const std::string identifiant = FBase->GetIdentifiant();
+  EXPECT_FALSE(identifiant.empty());
+  FBase->NouvelleBase(nullptr, false);
+  EXPECT_NE(FBase->GetIdentifiant(), identifiant);
+
+  const fs::path fichier = FDossier / "Neuve" / "Neuve.xyz";
+  TRef<IErreur> erreur;
+  try {
+    FBase->CreerBase(fichier.string(), erreur);
+  } catch (EResultat& e) {
+    std::string texte = e.GetResultat() ? e.GetResultat()->GetMessage() : "";
+    if (e.GetResultat())
+      for (const auto& fille : e.GetResultat()->GetTousLesResultats())
+        texte += " | " + fille->GetMessage();
+    FAIL() << texte;
+  }
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  ASSERT_TRUE(fs::exists(fichier));
+  EXPECT_EQ(FBase->GetNomBase(), fichier.string());
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);  // read back from the file
+  EXPECT_FALSE(FBase->Etat(TRuzBase::kEtatCreationFichier));
+
+  auto classes = CreerPossede<essai::TXiClasse>();
+  auto eleves = CreerPossede<essai::TXiEleve>(*classes);
+  eleves->DeclarerReferencements();
+  auto autre = CreerPossede<essai::TRuzBaseEssai>(*classes, *eleves, TypeVersion{24, 1});
+  autre->Ouvrir(fichier.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
+  EXPECT_EQ(eleves->NombreArticles(), 1u);
+  autre.reset();
+}
+
 TEST_F(RuzBaseEcriture, DeletingTheFilesOfABaseTakesItsUsersFilesToo) {
   const fs::path base = FDossier / "Autre.xyz";
   Toucher(base);

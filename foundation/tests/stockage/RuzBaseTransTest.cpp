@@ -245,5 +245,26 @@ TEST_F(RuzBaseTrans, EndOfTreatmentRollsBackEveryOpenLevel) {
   EXPECT_EQ(FBase->Ecrites, "");
 }
 
+TEST_F(RuzBaseTrans, TransactionEventsReachTheSubscribersOfTheInvokerManager) {
+  std::string trace;
+  struct TAbonne {
+    std::string& Trace;
+    void Evenement(ITransactionBase& ATransaction, TypeEvenementTransaction AEvenement) {
+      Trace += std::to_string(ATransaction.GetNiveau()) + ":" +
+               std::to_string(static_cast<int>(AEvenement)) + ";";
+    }
+  } abonne{trace};
+  auto invocateur = FBase->Invocateurs().InvocateurDeMethode<TEvenementTransaction>();
+  const auto methode = TPtrMethode<TEvenementTransaction>::De<&TAbonne::Evenement>(&abonne);
+  invocateur->Abonner(methode);
+  auto externe = Debuter();
+  auto interne = Debuter();
+  interne->Rollback();
+  externe->Commit();
+  invocateur->Desabonner(methode);
+  EXPECT_EQ(trace, "1:0;2:0;2:2;1:1;");
+  EXPECT_EQ(trace, FEvenements);
+}
+
 }  // namespace
 }  // namespace calvane

@@ -52,6 +52,33 @@ TEST_F(RuzParametresBase, ChangesGoToTheBaseOnlyWhenItWritesItsCommands) {
                EListError);
 }
 
+// A session that may start.
+class TSessionOuvrable : public TRuzSessionDeTravail {
+  CALVANE_CLASSE(TSessionOuvrable, TRuzSessionDeTravail)
+
+ public:
+  using TRuzSessionDeTravail::TRuzSessionDeTravail;
+
+ protected:
+  bool PeutCommencer() override { return true; }
+};
+
+TEST_F(RuzParametresBase, AllowedChangeOfALoadedBaseOpensItsWorkSession) {
+  FBase->SetSession(Creer<TSessionOuvrable>(FBase->Invocateurs(), FBase.get()));
+  auto record = CreerPossede<TRuzParametresBase>(*FBase, nullptr, "GENERAL");
+  EXPECT_TRUE(record->ModificationAutorisee());
+  EXPECT_FALSE(FBase->SessionDeTravailActive());  // not loaded
+  FBase->ActiverEtat(TRuzBase::kEtatChargee);
+  FBase->SetEcritureCommandes(true);
+  EXPECT_FALSE(record->ModificationAutorisee());
+  EXPECT_FALSE(FBase->SessionDeTravailActive());
+  FBase->SetEcritureCommandes(false);
+  EXPECT_TRUE(record->ModificationAutorisee());
+  EXPECT_TRUE(FBase->SessionDeTravailActive());
+  // A base of another mode than 0 simulates outside any transaction.
+  EXPECT_TRUE(FBase->EstEnSimulation());
+}
+
 TEST_F(RuzParametresBase, DetachedCopyLeavesTheBlockAlone) {
   auto copie = CreerPossede<TRuzBaseParametresEssai>(1u << TRuzBase::kEtatCopieDetachee);
   copie->SetEcritureCommandes(true);

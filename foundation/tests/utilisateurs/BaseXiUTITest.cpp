@@ -235,5 +235,25 @@ TEST(AccesseursBaseUtilisateurs, WithoutManagerEveryAccessorAnswersNull) {
   EXPECT_EQ(TableAffectationsUtilisateurs(), nullptr);
 }
 
+TEST_F(BaseXiUTI, SingleDataServerNumberFollowsTheTransactions) {
+  TXiServeurDonnees& serveurs = *FBase->ServeursDonnees;
+  const uint32_t premier = serveurs.Creer(Serveur("A"));
+  serveurs.SetNumeroMonoServeur(premier);
+  serveurs.DebutTransaction();
+  const uint32_t second = serveurs.Creer(Serveur("B"));
+  serveurs.SetNumeroMonoServeur(second);
+  serveurs.DebutTransaction();
+  serveurs.SetNumeroMonoServeur(0);
+  serveurs.AnnulerTransaction();
+  EXPECT_EQ(serveurs.NumeroMonoServeur(), second);
+  serveurs.AnnulerTransaction();
+  EXPECT_EQ(serveurs.NumeroMonoServeur(), premier);
+  EXPECT_FALSE(serveurs.ArticleExiste(second));
+  serveurs.DebutTransaction();
+  serveurs.SetNumeroMonoServeur(0);
+  serveurs.ValiderTransaction();
+  EXPECT_EQ(serveurs.NumeroMonoServeur(), 0u);
+}
+
 }  // namespace
 }  // namespace calvane

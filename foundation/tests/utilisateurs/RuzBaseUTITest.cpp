@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
@@ -128,6 +131,13 @@ class TGestionMonoServeur : public TGestionnaireArticlesInitiaux {
  private:
   TXiServeurDonnees& FServeurs;
 };
+
+TypeServeurDonnees Serveur(const std::string& AGUID, const std::string& ANom) {
+  TypeServeurDonnees serveur;
+  serveur.GUID = AGUID;
+  serveur.NomSysteme = ANom;
+  return serveur;
+}
 
 class RuzBaseUTI : public testing::Test {
  protected:
@@ -355,6 +365,89 @@ TEST_F(RuzBaseUTI, SingleServerModeKeepsOneDataServerAndDropsTheAssignments) {
             "MonoServeur");
   EXPECT_EQ(base.AffectationsUtilisateurs->NombreArticles(), 0u);
   EXPECT_EQ(base.Utilisateurs->NombreArticles(), 1u);
+}
+
+TEST_F(RuzBaseUTI, OutermostCommitSavesTheBaseIntoItsFile) {
+  namespace fs = std::filesystem;
+  const fs::path dossier =
+      fs::temp_directory_path() / ("ruz_uti_" + TQSFactoryGUID::CreateGUIDHexa());
+  const fs::path fichier = dossier / "Utilisateurs.xyz";
+  TPaire paire({4, 0, 0, 7});
+  // Without a file, a commit saves nothing and raises nothing.
+  TRef<ITransactionBase> externe;
+  paire.Ruz->CreerTransaction(false, externe);
+  paire.Base->ServeursDonnees->Creer(Serveur("g0", "Collège"));
+  externe->Commit();
+
+  paire.Ruz->SetNomBase(fichier.string());
+  paire.Ruz->CreerTransaction(false, externe);
+  TRef<ITransactionBase> interne;
+  paire.Ruz->CreerTransaction(false, interne);
+  paire.Base->ServeursDonnees->Creer(Serveur("g1", "Lycée"));
+  interne->Commit();
+  EXPECT_FALSE(fs::exists(fichier));
+  externe->Commit();
+  ASSERT_TRUE(fs::exists(fichier));
+
+  TPaire relue({4, 0, 0, 7});
+  TRef<IErreur> erreur;
+  // The saving base keeps its file open for writing: read it shared.
+  try {
+    relue.Ruz->Ouvrir(fichier.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
+  } catch (EResultat& e) {
+    FAIL() << Decrire(e);
+  }
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  EXPECT_EQ(relue.Base->ServeursDonnees->NombreArticles(), 2u);
+  relue.Ruz.reset();
+  paire.Ruz.reset();
+  fs::remove_all(dossier);
+}
+
+TEST_F(RuzBaseUTI, DetachedCopyTakesTheBaseAndLeavesItsTransactionsAlone) {
+  TPaire paire({4, 0, 0, 7});
+  paire.Ruz->DefinirProduit(20, 5, 0x0010);
+  paire.Ruz->SetNomBase("/bases/Utilisateurs.xyz");
+  paire.Base->ServeursDonnees->Creer(Serveur("g1", "Lycée"));
+  {
+    std::unique_ptr<TRuzBase> copie = paire.Ruz->CopierBase();
+    auto* uti = dynamic_cast<TRuzBaseUTI*>(copie.get());
+    ASSERT_NE(uti, nullptr);
+    EXPECT_TRUE(uti->Etat(TRuzBase::kEtatCopieDetachee));
+    EXPECT_EQ(uti->GetBaseSource(), paire.Ruz.get());
+    EXPECT_EQ(uti->BaseUTI, paire.Base.get());
+    EXPECT_EQ(uti->VersionFormat, (TypeVersion{4, 0, 0, 5}));
+    EXPECT_TRUE(uti->ProduitAccepte(4));
+    EXPECT_EQ(uti->GetNomBase(), "/bases/Utilisateurs.xyz");
+    EXPECT_EQ(uti->GetIdentifiant(), paire.Ruz->GetIdentifiant());
+    EXPECT_EQ(uti->GetVersionBase(), paire.Ruz->GetVersionBase());
+    EXPECT_NE(uti->GetRuzDonneeParNom("ServeurDonnees"), nullptr);
+  }
+  // The in-memory base still opens its transactions through its own base.
+  TRef<ITransactionBase> transaction;
+  paire.Base->CreerTransaction(false, transaction);
+  ASSERT_TRUE(transaction);
+  EXPECT_TRUE(paire.Ruz->EnTransaction());
+  transaction->Rollback();
+}
+
+TEST_F(RuzBaseUTI, ClosingEmptiesTheBaseAndClearsItsName) {
+  std::string evenements;  // outlives the base, told of its destruction
+  TPaire paire({4, 0, 0, 7});
+  paire.Ruz->SetNomBase("/bases/Utilisateurs.xyz");
+  paire.Ruz->ActiverEtat(TRuzBase::kEtatChargee);
+  paire.Base->ServeursDonnees->Creer(Serveur("g1", "Lycée"));
+  paire.Ruz->AbonnerEvenements([&](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+    evenements += std::to_string(static_cast<int>(AEvenement)) + ";";
+  });
+  paire.Ruz->FermerBase();
+  EXPECT_FALSE(paire.Ruz->EstChargee());
+  EXPECT_EQ(paire.Ruz->GetNomBase(), "");
+  EXPECT_EQ(paire.Base->ServeursDonnees->NombreArticles(), 0u);
+  using E = TypeEvenementRuzBase;
+  EXPECT_EQ(evenements, std::to_string(int(E::evt_AvantFermetureBase)) + ";" +
+                            std::to_string(int(E::evt_ChargementBaseChange)) + ";" +
+                            std::to_string(int(E::evt_NomBaseChange)) + ";");
 }
 
 TEST_F(RuzBaseUTI, LegacyLoginOfTheWrongLengthIsRefused) {
