@@ -360,9 +360,11 @@ TEST(BouclePrincipale, LongestIntervalDoesNotOverflow) {
 TEST(BouclePrincipale, TimersFireInDueOrder) {
   TBouclePrincipale boucle;
   std::string ordre;
-  boucle.DemarrerMinuterie(30ms, false, [&] { ordre += '3'; });
-  boucle.DemarrerMinuterie(10ms, false, [&] { ordre += '1'; });
-  boucle.DemarrerMinuterie(20ms, false, [&] { ordre += '2'; });
+  // Due times count from each start: the gaps stay far above the pauses that a
+  // loaded machine puts between two consecutive starts.
+  boucle.DemarrerMinuterie(300ms, false, [&] { ordre += '3'; });
+  boucle.DemarrerMinuterie(100ms, false, [&] { ordre += '1'; });
+  boucle.DemarrerMinuterie(200ms, false, [&] { ordre += '2'; });
   TGarde garde(boucle);
   EXPECT_TRUE(AttendreQue(boucle, [&] { return ordre.size() == 3; }));
   EXPECT_FALSE(garde.Arreter());
