@@ -1,5 +1,7 @@
 #include "platform/processus/Processus.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +29,10 @@ std::vector<std::string> ArgumentsProcessus() {
     debut = fin + 1;
   }
   return mots;
+}
+
+bool EstAdministrateurSysteme() {
+  return ::geteuid() == 0;
 }
 
 }  // namespace calvane

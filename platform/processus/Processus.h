@@ -12,4 +12,7 @@ std::string CheminExecutable();
 // 64 KiB in all are read).
 std::vector<std::string> ArgumentsProcessus();
 
+// The process runs with the system administrator's rights (effective user root).
+bool EstAdministrateurSysteme();
+
 }  // namespace calvane
