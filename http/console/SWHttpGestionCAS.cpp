@@ -131,15 +131,16 @@ void SaisieParametresIdentificationUtilisateurs(TAppelSoap& AAppel) {
   cas.UtiliserAttributLogin = AAppel.Parametres[5].EnBooleen();
   ent->SetParamAuthCas(cas);
   base->ModifierNumeroRNE(AAppel.Parametres[4].Texte);
-  const TValeurSoap& export_ = AAppel.Parametres[2];
-  if (export_.Nul) throw Exception("SaisieParametresIdentificationUtilisateurs AInfosExport = NIL");
+  const TValeurSoap& exportation = AAppel.Parametres[2];
+  if (exportation.Nul)
+    throw Exception("SaisieParametresIdentificationUtilisateurs AInfosExport = NIL");
   TypeInfoExportCasIdProduit infos;
   infos.RechercheParIdProduit = mode == 1;
   infos.Destinataire = static_cast<TypeDestExportCasIdProduit>(
-      Indice(KDestinataires, export_.Champ("Destinataire").Texte));
-  infos.CodeRapprochement = export_.Champ("CodeRapprochement").Texte;
-  infos.UrlExport = export_.Champ("UrlExport").Texte;
-  infos.ExportAutoActif = export_.Champ("ExportAutoActif").EnBooleen();
+      Indice(KDestinataires, exportation.Champ("Destinataire").Texte));
+  infos.CodeRapprochement = exportation.Champ("CodeRapprochement").Texte;
+  infos.UrlExport = exportation.Champ("UrlExport").Texte;
+  infos.ExportAutoActif = exportation.Champ("ExportAutoActif").EnBooleen();
   base->ModifierInfoExportCasIdProduit(infos);
 }
 

@@ -62,7 +62,9 @@ TValeurSoap& TValeurSoap::AjouterChamp(std::string ANom, TValeurSoap AValeur) {
 namespace {
 
 std::string_view SansBlancs(std::string_view ATexte) {
-  const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  const auto blanc = [](char ACaractere) {
+    return ACaractere == ' ' || ACaractere == '\t' || ACaractere == '\r' || ACaractere == '\n';
+  };
   while (!ATexte.empty() && blanc(ATexte.front())) ATexte.remove_prefix(1);
   while (!ATexte.empty() && blanc(ATexte.back())) ATexte.remove_suffix(1);
   return ATexte;

@@ -34,7 +34,7 @@ class ServiceGestionUtilisateurs : public ::testing::Test {
     FService = TServiceInvocable::CreerService<TServiceASGestionUtilisateurs>(
         FListe, FUtilisateurs,
         [this](const std::string& ACategorie, int32_t AStatut, const std::string& AMessage) {
-          Journal.push_back(ACategorie + "/" + std::to_string(AStatut) + "/" + AMessage);
+          FJournal.push_back(ACategorie + "/" + std::to_string(AStatut) + "/" + AMessage);
         });
   }
   static std::string Hexa(const std::string& AClair) {
@@ -45,7 +45,7 @@ class ServiceGestionUtilisateurs : public ::testing::Test {
   TListeProxiesServicesInvocables FListe;
   TRef<TUtilisateursEssai> FUtilisateurs;
   TRef<TServiceASGestionUtilisateurs> FService;
-  std::vector<std::string> Journal;
+  std::vector<std::string> FJournal;
 };
 
 TEST_F(ServiceGestionUtilisateurs, ASevenCharacterPasswordIsRefusedWithoutJournal) {
@@ -55,14 +55,14 @@ TEST_F(ServiceGestionUtilisateurs, ASevenCharacterPasswordIsRefusedWithoutJourna
   } catch (const Exception& erreur) {
     EXPECT_EQ(erreur.Message(), "Le mot de passe doit comprendre au moins 8 caractères");
   }
-  EXPECT_TRUE(Journal.empty());
+  EXPECT_TRUE(FJournal.empty());
   EXPECT_EQ(FUtilisateurs->Nouveau, "");
 }
 
 TEST_F(ServiceGestionUtilisateurs, EightCharactersAreSetEvenWhenTheRowSaysNotChangeable) {
   FService->AffecterMotDePasseSPR(Hexa("abcdefgh"));
   EXPECT_EQ(FUtilisateurs->Nouveau, "abcdefgh");
-  EXPECT_EQ(Journal, (std::vector<std::string>{"HIST/0/Attribution du mot de passe SPR"}));
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"HIST/0/Attribution du mot de passe SPR"}));
 }
 
 struct CasEchec {
@@ -78,7 +78,7 @@ TEST_P(ServiceGestionUtilisateursEchec, AChangeThatDidNotHappenIsJournalledAsAFa
   FUtilisateurs->Illisible = GetParam().Illisible;
   FUtilisateurs->Refus = GetParam().Refus;
   EXPECT_THROW(FService->AffecterMotDePasseSPR(Hexa("abcdefgh")), Exception);
-  EXPECT_EQ(Journal,
+  EXPECT_EQ(FJournal,
             (std::vector<std::string>{"HIST/2/Echec lors de l'attribution du mot de passe SPR"}));
 }
 

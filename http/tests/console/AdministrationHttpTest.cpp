@@ -29,7 +29,7 @@ class TParametresWebEssai : public TObjetInterfacable,
   void GetPortTcp(std::string& APort) override { APort = Port; }
   void SetPortTcp(const std::string& APort) override { Port = APort; }
   bool GetAdministrable() override { return Administrable; }
-  void SetAdministrable(bool A) override { Administrable = A; }
+  void SetAdministrable(bool AValeur) override { Administrable = AValeur; }
   std::string Port;
   bool Administrable = true;
 };
@@ -71,8 +71,8 @@ class AdministrationHttp : public ::testing::Test {
         TClientHttpSimple connexion("127.0.0.1", APort);
         connexion.EnvoyerBrut(ATexte);
         reponse = connexion.LireReponse();
-      } catch (const std::exception& AErreur) {
-        erreur = AErreur.what();
+      } catch (const std::exception& exception) {
+        erreur = exception.what();
       }
       fini = true;
       FBoucle.Poster([] {});

@@ -82,10 +82,12 @@ class TConnexionNTEssai : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IParametresConnexionServiceNTClient)
 
  public:
-  void SetAdresse(const std::string& A) override { Adresse = A; }
-  void SetPort(const std::string& A) override { Port = A; }
-  void SetLogin(const TypeLoginChiffre& A) override { Login = A.EnClair(); }
-  void SetMotDePasse(const TypeMotDePasseChiffre& A) override { MotDePasse = A.EnClair(); }
+  void SetAdresse(const std::string& AValeur) override { Adresse = AValeur; }
+  void SetPort(const std::string& AValeur) override { Port = AValeur; }
+  void SetLogin(const TypeLoginChiffre& AValeur) override { Login = AValeur.EnClair(); }
+  void SetMotDePasse(const TypeMotDePasseChiffre& AValeur) override {
+    MotDePasse = AValeur.EnClair();
+  }
   std::string Adresse, Port, Login = "ancien", MotDePasse = "ancien";
 };
 
