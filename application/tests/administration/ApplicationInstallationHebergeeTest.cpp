@@ -140,12 +140,6 @@ TEST(ParametresServiceWebAdmin, ANonNumericFlagReadsFalse) {
   EXPECT_FALSE(Creer<TParametresServiceWebAdmin>(parametres)->GetAdministrable());
 }
 
-}  // namespace
-}  // namespace calvane
-
-namespace calvane {
-namespace {
-
 TEST(ApplicationMinAffichageMessage, OutsideTheServiceTableTellsItsMessageAndEnds) {
   OptionsCommunProduits().autoriserlancementserveursansservicent = true;
   std::unique_ptr<TApplicationQuelm> application;
