@@ -35,4 +35,8 @@ int IdentifiantProcessus() {
   return static_cast<int>(::getpid());
 }
 
+bool EstAdministrateurSysteme() {
+  return ::geteuid() == 0;
+}
+
 }  // namespace calvane

@@ -15,4 +15,7 @@ std::vector<std::string> ArgumentsProcessus();
 // The id of the running process.
 int IdentifiantProcessus();
 
+// The process runs with the system administrator's rights (effective user root).
+bool EstAdministrateurSysteme();
+
 }  // namespace calvane

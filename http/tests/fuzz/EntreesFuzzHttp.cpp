@@ -12,6 +12,8 @@
 #include "http/flux/FluxSerialisable.h"
 #include "http/navigateur/UtilitaireUserAgent.h"
 #include "http/rsa/ChiffrementRsa.h"
+#include "http/soap/InvocateurSoap.h"
+#include "http/tests/soap/InterfaceSoapEssai.h"
 #include "http/texte/HttpChaine.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
 #include "platform/httpapi/LectureRequeteHttp.h"
@@ -198,10 +200,23 @@ void Ent(std::span<const uint8_t> AOctets) {
   });
 }
 
+// An envelope posted to the console's SOAP handler, decoded against an interface holding every
+// kind of value (structures, arrays, enumerations, references).
+void Soap(std::span<const uint8_t> AOctets) {
+  static TInvocateurSoap invocateur = [] {
+    TInvocateurSoap resultat(essai::KNamespaceEssai, essai::KPrefixeEssai);
+    resultat.Enregistrer(essai::InterfaceSoapEssai());
+    resultat.SetLimites({8192, 16, 64});
+    return resultat;
+  }();
+  Essayer([&] { invocateur.Distribuer("", Vue(AOctets)); });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"http_ent", &Ent},           {"http_espaces", &Espaces},
     {"http_requetes", &Requetes}, {"http_flux_serialisable", &FluxSerialisable},
     {"http_textes", &Textes},
+    {"http_soap", &Soap},
 };
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/objet/Interface.h"
+
+namespace calvane {
+
+enum TypeModeCommit : uint8_t { cCommitLocal, cCommitDistant, cCommitInterdit };
+
+// Where the transactions of the program may commit: a transaction of a network base commits
+// locally only in cCommitLocal; a persistable object of an active base takes the registered
+// mode, cCommitInterdit when none is registered.
+struct IModeCommit : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{3E9A7C15-D248-4F06-B1A3-8C52E07D96F4}");
+  virtual TypeModeCommit GetModeCommit() = 0;
+};
+
+}  // namespace calvane
