@@ -63,6 +63,10 @@ function(calvane_tests folder)
   endif()
   set(target calvane_${folder}_tests)
   add_executable(${target} ${sources})
+  if(CALVANE_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${CALVANE_UNITY_BATCH})
+  endif()
   target_link_libraries(${target} PRIVATE calvane_${folder} ${ARG_DEPS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   # Relative to the folder the tests run in, so that the units compile alike in

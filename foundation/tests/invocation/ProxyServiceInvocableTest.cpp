@@ -373,8 +373,8 @@ TEST_F(ProxyServiceInvocable, AnnexManagerFramesEachIncomingCall) {
 // Events raised on the server reach the client's subscribers: the server's
 // invoker triggers its event proxy, which sends the call; the client's copy of
 // that proxy triggers the client's invoker.
-class TAbonne : public TObjetInterfacable, public virtual IEvenementEssai {
-  CALVANE_CLASSE(TAbonne, TObjetInterfacable)
+class TAbonneEvenementEssai : public TObjetInterfacable, public virtual IEvenementEssai {
+  CALVANE_CLASSE(TAbonneEvenementEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IEvenementEssai)
 
  public:
@@ -400,7 +400,7 @@ TEST_F(ProxyServiceInvocable, EventsCrossTheLinkThroughEventProxies) {
   notifServeur.AjouterProxy(evenement, apiInvocateurDelencheProxy);
   RecupererProxiesDistants(client, VersListe(serveur, 1), &notifClient);
 
-  TRef<TAbonne> abonne = Creer<TAbonne>();
+  TRef<TAbonneEvenementEssai> abonne = Creer<TAbonneEvenementEssai>();
   notifClient.InvocateurDe<IEvenementEssai>()->Abonner(
       Interroger<IInterface>(TRef<IEvenementEssai>(abonne)));
   int32_t compteur = 0;

@@ -18,7 +18,7 @@ TypeCommandeSerialisee Commande(uint8_t AOctet) {
   return {{AOctet}, {}};
 }
 
-std::string Octets(const TCommandes& ACommandes) {
+std::string TexteCommandes(const TCommandes& ACommandes) {
   std::string texte;
   for (const auto& c : ACommandes) texte += std::to_string(c.Flux.at(0)) + ";";
   return texte;
@@ -43,7 +43,7 @@ class TRuzBaseTransEssai : public TRuzBaseTrans {
       --Echecs;
       throw EExceptionEcritureFichier(Creer<TErreur>("disque plein"));
     }
-    Ecrites += Octets(ACommandes);
+    Ecrites += TexteCommandes(ACommandes);
   }
   void Reconnecter() override { ++Reconnexions; }
   void JournaliserErreur(const std::string& AMessage, const std::string& ATitre) override {
@@ -95,7 +95,7 @@ TEST_F(RuzBaseTrans, ChildCommitMovesCommandsUpAndParentRollbackDropsThem) {
   interne->AjouterCommandes({Commande(1), Commande(2)});
   interne->Commit();
   EXPECT_EQ(Courante().get(), static_cast<ITransactionBase*>(externe.get()));
-  EXPECT_EQ(Octets(dynamic_cast<TRuzTransaction&>(*externe).GetCommandes()), "1;2;");
+  EXPECT_EQ(TexteCommandes(dynamic_cast<TRuzTransaction&>(*externe).GetCommandes()), "1;2;");
   externe->Rollback();
   EXPECT_FALSE(Courante());
   EXPECT_EQ(FBase->Ecrites, "");

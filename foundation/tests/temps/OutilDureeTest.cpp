@@ -6,15 +6,10 @@
 #include "foundation/temps/CustomTime.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/temps/VecteurSemaine.h"
+#include "foundation/tests/temps/DomaineEssai.h"
 
 namespace calvane {
 namespace {
-
-TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
-  TypeDomaine domaine;
-  for (int32_t s : ASemaines) domaine.AjouterSemaine(s);
-  return domaine;
-}
 
 TEST(TypeDomaine, OnlyWeeksOneToFiftyTwoAreMembers) {
   TypeDomaine domaine;

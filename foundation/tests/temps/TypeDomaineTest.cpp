@@ -4,15 +4,10 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "foundation/tests/temps/DomaineEssai.h"
 
 namespace calvane {
 namespace {
-
-TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
-  TypeDomaine domaine;
-  for (int32_t s : ASemaines) domaine.AjouterSemaine(s);
-  return domaine;
-}
 
 TEST(TypeDomaineTexte, WritesRunsOfTwoOrMoreAsFirstDotDotLast) {
   struct Cas {
