@@ -1,7 +1,7 @@
 #include "application/administration/ApplicationMinAffichageMessage.h"
 
 #include "foundation/texte/ChaineRessource.h"
-#include "platform/processus/JournalSysteme.h"
+#include "platform/journalsysteme/JournalSysteme.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 

@@ -2,6 +2,8 @@
 
 #include <syslog.h>
 
+#include <cstdio>
+
 namespace calvane {
 
 void EcrireJournalSysteme(const std::string& ASource, TypeEvenementJournalSysteme AGenre,
@@ -26,6 +28,13 @@ void EcrireJournalSysteme(const std::string& ASource, TypeEvenementJournalSystem
   }
   // The source goes into the message, so that no identity stays open between calls.
   syslog(priorite, "%s[%d]: %s", ASource.c_str(), static_cast<int>(AIdentifiant), AMessage.c_str());
+}
+
+void SignalerMessageSysteme(const std::string& ATitre, const std::string& ATexte) {
+  const std::string ligne = ATitre + " : " + ATexte;
+  std::fprintf(stderr, "%s\n", ligne.c_str());
+  std::fflush(stderr);
+  syslog(LOG_USER | LOG_INFO, "%s", ligne.c_str());
 }
 
 }  // namespace calvane

@@ -19,4 +19,8 @@ enum class TypeEvenementJournalSysteme : uint8_t {
 void EcrireJournalSysteme(const std::string& ASource, TypeEvenementJournalSysteme AGenre,
                           int32_t AIdentifiant, const std::string& AMessage);
 
+// Tells the person who started the program, and the system journal, a message of a program
+// that has no window: "title : text" on the standard error and in the journal (information).
+void SignalerMessageSysteme(const std::string& ATitre, const std::string& ATexte);
+
 }  // namespace calvane
