@@ -12,7 +12,9 @@
 #include "http/espaces/TraitementRequeteConsultationRequetes.h"
 #include "http/espaces/TraitementRequeteFichiersExternes.h"
 #include "http/espaces/TraitementRequeteMessage.h"
+#include "http/espaces/TraitementRequeteTrelvixHtml.h"
 #include "http/espaces/TraitementRequeteVersion.h"
+#include "http/nathan/GestionFormulairelNathan.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/espaces/EspacesEssai.h"
 
@@ -302,6 +304,17 @@ TEST(VersionDocument, NumbersInTheirElements) {
             "</versionComplete><produit>CALVANE</produit><millesime>2024</millesime><version>2024"
             "</version><sousVersion>1</sousVersion><release>2</release><sousRelease>3"
             "</sousRelease></version>");
+}
+
+TEST(ChainesEspaces, DeclaredWithoutConflict) {
+  EXPECT_NO_THROW({
+    TTraitementRequeteTrelvixHtml::DeclarerChaines();
+    TTraitementRequeteMessage::DeclarerChaines();
+    TTraitementRequeteNathan::DeclarerChaines();
+    TTraitementRequeteTrelvixHtml::DeclarerChaines();
+  });
+  EXPECT_EQ(ChaineRessource(kSMessageSessionsOccupees),
+            "Toutes les sessions utilisateurs sont occupées");
 }
 
 }  // namespace
