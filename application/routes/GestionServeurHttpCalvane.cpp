@@ -167,14 +167,14 @@ void TGestionServeurHttpCalvane::EnregistrerTraitements() {
     FTraitementsEspaces[AGenre] = traitement.get();
     return traitement;
   };
-  static constexpr std::pair<uint32_t, const char*> KEspaces[] = {
+  static constexpr std::pair<uint32_t, const char*> espaces[] = {
       {Espace_Commun, "PublierPageCommune"},    {Mobile_Commun, "PublierPageCommune"},
       {Espace_Professeur, "PublierProfesseur"}, {Espace_Parent, "PublierParent"},
       {Espace_Eleve, "PublierEleve"},           {Espace_Entreprise, "PublierEntreprise"},
       {Espace_Academie, "PublierAcademie"},     {Espace_Etablissement, "PublierEtablissement"},
       {Mobile_Eleve, "PublierEleve"},           {Mobile_Parent, "PublierParent"},
       {Mobile_Professeur, "PublierProfesseur"}};
-  for (const auto& [genre, option] : KEspaces)
+  for (const auto& [genre, option] : espaces)
     aiguilleur.AjouterLien(G::GRH_Get, PageDEspace(genre), espace(genre, option));
 
   bool debug = OptionProduit("debug");

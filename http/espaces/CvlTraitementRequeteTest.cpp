@@ -116,10 +116,10 @@ void TTraitementRequeteTest::ComposerReponse(IConnexionHttp& AConnexion) {
     corps += "Activer ENT avec CAS = " + Booleen(d.EntAvecCas) + "<br><br>";
     corps += "Activer ENT sans CAS = " + Booleen(d.EntSansCas) + "<br>";
     corps += "Adresses autorisées ENT = " + d.AdressesAutoriseesEnt + "<br>";
-    static constexpr const char* KEspaces[] = {
+    static constexpr const char* espaces[] = {
         "Espace professeur = ", "Espace parent     = ", "Espace élève      = "};
     for (int i = 0; i < 3; ++i)
-      corps += std::string(KEspaces[i]) + Booleen(d.EspaceEnt[i]) + " / " +
+      corps += std::string(espaces[i]) + Booleen(d.EspaceEnt[i]) + " / " +
                std::to_string(d.NumeroEnt[i]) + "<br>";
     corps += "<br>";
 

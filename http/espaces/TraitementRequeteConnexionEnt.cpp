@@ -23,12 +23,12 @@ uint32_t EspaceMobile(uint32_t AGenreEspace) {
 
 bool TTraitementRequeteConnexionEnt::LireEspace(IConnexionHttp& AConnexion,
                                                 uint32_t& AGenreEspace) {
-  static constexpr std::pair<const char*, uint32_t> KEspaces[] = {
+  static constexpr std::pair<const char*, uint32_t> espaces[] = {
       {"professeur", Espace_Professeur}, {"parent", Espace_Parent},
       {"eleve", Espace_Eleve},           {"entreprise", Espace_Entreprise},
       {"academie", Espace_Academie},     {"viescolaire", Espace_Etablissement}};
   std::string espace = AConnexion.GetParametre("espace");
-  for (const auto& [nom, genre] : KEspaces)
+  for (const auto& [nom, genre] : espaces)
     if (espace == nom) {
       AGenreEspace = genre;
       return true;

@@ -7,9 +7,9 @@ namespace calvane {
 
 std::string TTraitementRequeteConsultationRequetes::GetNomFichier(IConnexionHttp& AConnexion) {
   std::string chemin = AConnexion.GetCheminTraitement();
-  static constexpr std::string_view KPrefixe = "/requetes/";
-  if (size_t position = chemin.find(KPrefixe); position != std::string::npos)
-    chemin.erase(position, KPrefixe.size());
+  static constexpr std::string_view prefixe = "/requetes/";
+  if (size_t position = chemin.find(prefixe); position != std::string::npos)
+    chemin.erase(position, prefixe.size());
   return FichierDansDossier(FDossierDonnees + "/Requetes", chemin);
 }
 

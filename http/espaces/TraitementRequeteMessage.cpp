@@ -16,10 +16,10 @@ constexpr TChaineRessource kSFermerNavigateur{
 int Genre(std::string AParametre) {
   for (char& c : AParametre)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  static constexpr const char* KGenres[] = {"patiencepdf", "patiencenathan", "deconnexionent",
-                                            "deconnexionent_mobile"};
+  static constexpr const char* genres[] = {"patiencepdf", "patiencenathan", "deconnexionent",
+                                           "deconnexionent_mobile"};
   for (int i = 0; i < 4; ++i)
-    if (AParametre == KGenres[i]) return i + 1;
+    if (AParametre == genres[i]) return i + 1;
   return 0;
 }
 
@@ -48,10 +48,10 @@ void TTraitementRequeteMessage::ComposerReponse(IConnexionHttp& AConnexion) {
         message = ChaineRessource(kSPatienter);
     }
     if (FDeclarationFichiers && FDeclarationFichiers->GetContenuFichier(fichier, texte)) {
-      static constexpr std::string_view KMotif = "%CONTENU%";
-      for (size_t position = texte.find(KMotif); position != std::string::npos;
-           position = texte.find(KMotif, position + message.size()))
-        texte.replace(position, KMotif.size(), message);
+      static constexpr std::string_view motif = "%CONTENU%";
+      for (size_t position = texte.find(motif); position != std::string::npos;
+           position = texte.find(motif, position + message.size()))
+        texte.replace(position, motif.size(), message);
     }
   } catch (const std::exception&) {
     texte.clear();

@@ -44,11 +44,11 @@ uint32_t Numero(const std::string& ATexte) {
 std::string CleRelais() {
   uint8_t octets[16];
   RemplirOctetsAleatoires(octets, sizeof(octets));
-  static constexpr char KHexa[] = "0123456789abcdef";
+  static constexpr char hexa[] = "0123456789abcdef";
   std::string cle;
   for (uint8_t octet : octets) {
-    cle.push_back(KHexa[octet >> 4]);
-    cle.push_back(KHexa[octet & 15]);
+    cle.push_back(hexa[octet >> 4]);
+    cle.push_back(hexa[octet & 15]);
   }
   return cle;
 }

@@ -18,11 +18,11 @@ std::string GuidHexa() {
   RemplirOctetsAleatoires(octets, sizeof(octets));
   octets[6] = static_cast<uint8_t>((octets[6] & 0x0F) | 0x40);
   octets[8] = static_cast<uint8_t>((octets[8] & 0x3F) | 0x80);
-  static constexpr char KHexa[] = "0123456789ABCDEF";
+  static constexpr char hexa[] = "0123456789ABCDEF";
   std::string texte;
   for (uint8_t octet : octets) {
-    texte.push_back(KHexa[octet >> 4]);
-    texte.push_back(KHexa[octet & 15]);
+    texte.push_back(hexa[octet >> 4]);
+    texte.push_back(hexa[octet & 15]);
   }
   return texte;
 }
@@ -96,13 +96,13 @@ std::string TTraitementRequeteTestNathan::Repondre(const std::string& ARequete,
       }
     }
   } else {
-    static constexpr int KStatuts[] = {0, 1, 2, 3, 4, 5, 6, 7, 99};
+    static constexpr int statuts[] = {0, 1, 2, 3, 4, 5, 6, 7, 99};
     TNoeudXml manuels = racine.CreerElement("IManuels");
     racine.AjouterFils(manuels);
     for (const TListe& liste : listes) {
       int position = 0;
       for (const TNoeudXml& personne : Selection(racineRequete, espace, liste.Chemin)) {
-        int statut = KStatuts[position % 9];
+        int statut = statuts[position % 9];
         for (const TNoeudXml& manuel : Selection(personne, espace, {"Manuel"})) {
           if (!manuel.AttributPresent("CleActivation")) continue;
           TNoeudXml element = manuels.CreerElement("IManuel");

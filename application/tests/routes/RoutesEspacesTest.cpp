@@ -237,6 +237,32 @@ TEST_F(RoutesEspacesTest, SpaceHandlersCarryTheirPublicationOption) {
   }
 }
 
+class TGestionSignalement : public TGestionServeurHttpCalvane {
+ public:
+  using TGestionServeurHttpCalvane::SignalerErreurPublication;
+  using TGestionServeurHttpCalvane::TGestionServeurHttpCalvane;
+};
+
+TEST_F(RoutesEspacesTest, PublicationFailuresGoToTheJournalAndTheSubscribers) {
+  auto gestion = [&](TCollaborateursEspacesCalvane ACollaborateurs) {
+    ACollaborateurs.AnalyseRequete = E.Analyse;
+    ACollaborateurs.Publication = E.Publication;
+    return Creer<TGestionSignalement>(Creer<TPersistanceMemoire>(), FDossier.string() + "/",
+                                      Creer<TParametresPublicationEssai>(), true, nullptr,
+                                      std::move(ACollaborateurs));
+  };
+  TCollaborateursEspacesCalvane c;
+  c.JournalEvenementsAdmin = [this](const std::string& ATexte) { Journal.push_back(ATexte); };
+  c.NotifieurMessages = [this](const std::string& A1, const std::string& A2) {
+    Notifications.push_back(A1 + "|" + A2);
+  };
+  gestion(c)->SignalerErreurPublication("Le port est pris.", "Changez-le.");
+  EXPECT_EQ(Journal, std::vector<std::string>{"Le port est pris. - Changez-le."});
+  EXPECT_EQ(Notifications, std::vector<std::string>{"Changez-le.|Le port est pris."});
+  // Without either, nothing happens.
+  EXPECT_NO_THROW(gestion({})->SignalerErreurPublication("a", "b"));
+}
+
 TEST_F(RoutesEspacesTest, ProductJournalsAreAdministrable) {
   Gestion();
   for (const char* nom : {"TracesICS", "ClientCas", "ConnexionsENTSansCAS", "EvenementsENTSansCAS",

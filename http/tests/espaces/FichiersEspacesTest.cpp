@@ -9,6 +9,8 @@
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"
+#include "http/espaces/TraitementRequeteBlacklistEnCours.h"
+#include "http/espaces/TraitementRequeteConnexionsEnCours.h"
 #include "http/espaces/TraitementRequeteConsultationRequetes.h"
 #include "http/espaces/TraitementRequeteFichiersExternes.h"
 #include "http/espaces/TraitementRequeteMessage.h"
@@ -304,6 +306,25 @@ TEST(VersionDocument, NumbersInTheirElements) {
             "</versionComplete><produit>CALVANE</produit><millesime>2024</millesime><version>2024"
             "</version><sousVersion>1</sousVersion><release>2</release><sousRelease>3"
             "</sousRelease></version>");
+}
+
+TEST_F(FichiersEspacesTest, MachineListsAnswerTheMachineOnly) {
+  TTraitementRequeteConnexionsEnCours connexions(E.Analyse);
+  TTraitementRequeteBlacklistEnCours blacklist;
+  for (TTraitementRequeteHttp* traitement :
+       std::initializer_list<TTraitementRequeteHttp*>{&connexions, &blacklist}) {
+    TRequeteEssai requete;
+    requete.Cible = "/ConnexionEnCours.html";
+    EXPECT_FALSE(traitement->Verifier(*EchangeEssai(requete)));
+    requete.AdresseDistante = "127.0.0.1";
+    EXPECT_TRUE(traitement->Verifier(*EchangeEssai(requete)));
+  }
+  TRequeteEssai requete;
+  requete.AdresseDistante = "127.0.0.1";
+  auto echange = EchangeEssai(requete);
+  connexions.ComposerReponse(*echange);
+  EXPECT_EQ(echange->GetContentType(), "text/xml");
+  EXPECT_EQ(echange->GetTexteReponse(), "<Connexions/>");
 }
 
 TEST(ChainesEspaces, DeclaredWithoutConflict) {

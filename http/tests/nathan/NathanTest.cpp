@@ -146,6 +146,15 @@ TEST_F(NathanTest, NoIdentifierStillSendsThePageAndRecordsNothing) {
   EXPECT_TRUE(E.Analyse->IdsEnregistres.empty());
 }
 
+TEST_F(NathanTest, UnreachableStyleSheetsLeaveLinksOutAndKeepTheIdentifier) {
+  Demarrer({"--display", "<form>H</form>", "--idUser", "9"});
+  E.Options->Reglages["NathanUrlFeuillesDeStyle"] = "http://127.0.0.1:1/styles.xml";
+  auto get = Passer("GET", "/IManuel/?Session=5");
+  EXPECT_EQ(get->GetTexteReponse().find("<link"), std::string::npos);
+  EXPECT_NE(get->GetTexteReponse().find("<form>H</form>"), std::string::npos);
+  EXPECT_EQ(E.Analyse->IdsEnregistres, std::vector<std::string>{"5:9:77"});
+}
+
 TEST_F(NathanTest, FaultOrHttpErrorEndsWith404) {
   for (const char* mode : {"faute", "erreur"}) {
     Demarrer({"--mode", mode});
