@@ -83,15 +83,18 @@ void TGestionServeurHttpEspaces::InitialiserServeurBrisquel() {
   FServeurBrisquel->Adresse = "0.0.0.0";
 }
 
+void TGestionServeurHttpEspaces::AjouterJournalCree(TRef<IAdministrationJournal> AJournal,
+                                                    bool ADistribue, const std::string& ACle) {
+  if (ADistribue)
+    if (TRef<IJournalHttp> journal = Interroger<IJournalHttp>(AJournal))
+      FJournaux.AjouterJournal(journal);
+  FJournauxCrees.push_back(AJournal);
+  FListeJournaux->AjouterJournal(AJournal, ACle);
+}
+
 void TGestionServeurHttpEspaces::CreerJournaux(const std::string& ARepertoire) {
   auto ajouter = [&](TRef<IAdministrationJournal> AJournal, bool ADistribue,
-                     const std::string& ACle) {
-    if (ADistribue)
-      if (TRef<IJournalHttp> journal = Interroger<IJournalHttp>(AJournal))
-        FJournaux.AjouterJournal(journal);
-    FJournauxCrees.push_back(AJournal);
-    FListeJournaux->AjouterJournal(AJournal, ACle);
-  };
+                     const std::string& ACle) { AjouterJournalCree(AJournal, ADistribue, ACle); };
   auto evenements = Creer<TJournalHttpEvenementsStats>("Evenements", "Evenements", "", true, 100,
                                                        true, ARepertoire + "Evenements\\.log");
   evenements->SetActif(true);

@@ -107,6 +107,10 @@ class TGestionServeurHttpEspaces : public TObjetInterfacable, public virtual ISe
   void AfterConstruction() override;
   virtual void InitialiserServeurBrisquel();
   virtual void CreerJournaux(const std::string& ARepertoire);
+  // Keeps a journal made by CreerJournaux in the list of administrable journals (ACle: its
+  // settings key) and, when ADistribue, among those that receive the server's events.
+  void AjouterJournalCree(TRef<IAdministrationJournal> AJournal, bool ADistribue,
+                          const std::string& ACle);
   virtual void EnregistrerTraitements() {}
   virtual void SignalerErreurPublication(const std::string& ATexte1,
                                          const std::string& ATexte2) = 0;

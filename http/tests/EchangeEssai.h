@@ -19,6 +19,7 @@ struct TRequeteEssai {
   std::string AdresseDistante = "192.0.2.1";
   bool DistanteIPv4 = true;
   std::string Racine;
+  bool Https = false;
 };
 
 inline TRef<TEchangeConnexionHttp> EchangeEssai(const TRequeteEssai& ARequete) {
@@ -26,13 +27,15 @@ inline TRef<TEchangeConnexionHttp> EchangeEssai(const TRequeteEssai& ARequete) {
   requete->IdRequete = 1;
   requete->Verbe = ARequete.Verbe;
   requete->Cible = ARequete.Cible;
-  requete->UrlComplete = "http://hote:8080" + ARequete.Cible;
+  requete->UrlComplete =
+      std::string(ARequete.Https ? "https" : "http") + "://hote:8080" + ARequete.Cible;
   requete->Entetes = ARequete.Entetes;
   requete->AdresseLocale = "192.0.2.100";
   requete->PortLocal = "8080";
   requete->AdresseDistante = ARequete.AdresseDistante;
   requete->PortDistant = "50000";
   requete->DistanteIPv4 = ARequete.DistanteIPv4;
+  requete->Https = ARequete.Https;
   TRef<TEchangeConnexionHttp> echange = Creer<TEchangeConnexionHttp>(ARequete.Racine);
   echange->SetRequete(std::move(requete));
   echange->DecoderRequete();

@@ -1,18 +1,20 @@
 #include "http/tests/fuzz/EntreesFuzzHttp.h"
 
-#include <memory>
-#include <string>
-
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "http/cas/Type_ParamAuthCas.h"
 #include "http/commun/PlageAdressesIp.h"
 #include "http/cryptage/HttpCryptage.h"
 #include "http/ent/MrvWebService.h"
+#include "http/espaces/TraitementRequeteFichiersExternes.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/flux/FluxSerialisable.h"
+#include "http/nathan/GestionFormulairelNathan.h"
+#include "http/nathan/TraitementRequeteTestNathan.h"
+#include "http/nathan/ws_accountManagement.h"
 #include "http/navigateur/UtilitaireUserAgent.h"
 #include "http/rsa/ChiffrementRsa.h"
 #include "http/soap/InvocateurSoap.h"
+#include "http/sortant/TransportSoapWinHTTP.h"
 #include "http/tests/soap/InterfaceSoapEssai.h"
 #include "http/texte/HttpChaine.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
@@ -200,6 +202,35 @@ void Ent(std::span<const uint8_t> AOctets) {
   });
 }
 
+// What the publisher's services and the tokens of external files bring in: a token's clear
+// text, a createAccount answer, a fault reply, a registration request, a relayed form.
+void Editeur(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  const std::string texte(Vue(AOctets.subspan(1)));
+  Essayer([&] {
+    switch (AOctets[0] % 5) {
+      case 0: {
+        uint32_t genre = 0, numero = 0;
+        TTraitementRequeteFichiersExternes::LireJetonClair(texte, 45000.5, genre, numero);
+        break;
+      }
+      case 1:
+        TEnveloppesAccountManagement::LireCreateAccount(texte);
+        break;
+      case 2:
+        TTransportSoapWinHTTP::ContientFaute(texte, KEspaceEnveloppeSoap11);
+        break;
+      case 3:
+        TTraitementRequeteTestNathan::Repondre(texte, {"urn:enr", "urn:rep", "r.xsd", "c"},
+                                               AOctets[0] & 8, 45000.5);
+        break;
+      case 4:
+        if (TTraitementRequeteNathan::Items(texte).size() > texte.size() + 1) __builtin_trap();
+        break;
+    }
+  });
+}
+
 // An envelope posted to the console's SOAP handler, decoded against an interface holding every
 // kind of value (structures, arrays, enumerations, references).
 void Soap(std::span<const uint8_t> AOctets) {
@@ -213,8 +244,11 @@ void Soap(std::span<const uint8_t> AOctets) {
 }
 
 constexpr TEntreeFuzz KEntrees[] = {
-    {"http_ent", &Ent},           {"http_espaces", &Espaces},
-    {"http_requetes", &Requetes}, {"http_flux_serialisable", &FluxSerialisable},
+    {"http_editeur", &Editeur},
+    {"http_ent", &Ent},
+    {"http_espaces", &Espaces},
+    {"http_requetes", &Requetes},
+    {"http_flux_serialisable", &FluxSerialisable},
     {"http_textes", &Textes},
     {"http_soap", &Soap},
 };

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "http/cryptage/HttpCryptage.h"
+#include "http/espaces/I_AnalyseRequeteXML.h"
+#include "http/espaces/I_PublicationPagesEspaces.h"
+#include "http/espaces/ImplServeurHttpEspaces.h"
+#include "http/journaux/I_FournisseurLogStatistiques.h"
+
+namespace calvane {
+
+// What the routes of the spaces take from the rest of the server: the request analyser, the
+// web-client publication, the web cipher, and the handlers that the layers above supply.
+struct TCollaborateursEspacesCalvane {
+  using TFabrique = std::function<std::unique_ptr<TTraitementRequeteHttp>()>;
+
+  TRef<IAnalyseRequeteXML> AnalyseRequete;
+  TRef<IPublicationPagesEspaces> Publication;
+  // Not owned; without it no gadget or ENT token is read.
+  const TCryptageInternetAbstrait* Cryptage = nullptr;
+  // The data folder, whose "Requetes" the request consultation serves.
+  std::string DossierDonnees;
+  uint64_t MaxPixelsImage = 16000000;
+  // Handlers of the layers above; a missing one answers 404.
+  TFabrique FichierHttpPublie;
+  TFabrique InstallClientRiche;
+  TFabrique FichierTraduction;
+  TFabrique InstallGadget;
+  TFabrique FichierCalendrier;
+  TFabrique ConfigurationClientCAS;
+  TFabrique DonneesUtilisateur;
+  // The administration event journal: one line, category "HIST", level 2.
+  std::function<void(const std::string&)> JournalEvenementsAdmin;
+  // The administration program's subscribers to the server's messages (text, title).
+  std::function<void(const std::string&, const std::string&)> NotifieurMessages;
+  // Receives the statistics providers of the "Evenements" and "Connexions" journals.
+  TRef<IListeFournisseurLogStatistiques> CollecteurStatistiques;
+};
+
+// The web-spaces server manager of the product: every route of the spaces, the product's extra
+// journals, and the report of publication failures to the administration.
+class TGestionServeurHttpCalvane : public TGestionServeurHttpEspaces {
+  CALVANE_CLASSE(TGestionServeurHttpCalvane, TGestionServeurHttpEspaces)
+
+ public:
+  TGestionServeurHttpCalvane(TRef<IPersistanceParametresApplicatif> APersistance,
+                             std::string ARepertoireJournaux,
+                             TRef<IParametresPublicationServeurHttp> AParametres,
+                             bool AServeurBrisquel, TBouclePrincipale* ABoucle,
+                             TCollaborateursEspacesCalvane ACollaborateurs);
+  ~TGestionServeurHttpCalvane() override;
+
+  TTraitementRequeteHttp* TraitementEspace(uint32_t AGenreEspace) const;
+
+ protected:
+  void CreerJournaux(const std::string& ARepertoire) override;
+  void EnregistrerTraitements() override;
+  void SignalerErreurPublication(const std::string& ATexte1, const std::string& ATexte2) override;
+
+ private:
+  TCollaborateursEspacesCalvane FCollaborateurs;
+};
+
+}  // namespace calvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+namespace calvane {
+
+// The spaces as the web client numbers them; 10 to 12 have no page.
+enum TypeGenreEspace : uint32_t {
+  Espace_Commun = 0,
+  Espace_Professeur = 1,
+  Espace_Parent = 2,
+  Espace_Eleve = 3,
+  Espace_Entreprise = 4,
+  Espace_Academie = 5,
+  Mobile_Eleve = 6,
+  Mobile_Parent = 7,
+  Mobile_Professeur = 8,
+  Mobile_Commun = 9,
+  Espace_Etablissement = 13,
+};
+
+inline bool EstEspaceMobile(uint32_t AGenreEspace) {
+  return AGenreEspace >= Mobile_Eleve && AGenreEspace <= Mobile_Commun;
+}
+
+// The page of each space below the publication prefix; empty for the root (the common page)
+// and for the numbers without a page.
+const char* PageDEspace(uint32_t AGenreEspace);
+
+}  // namespace calvane
