@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/processus/ProgrammeExterne.h"
+#include "platform/processus/ProgrammeEnfant.h"
 
 namespace calvane {
 
@@ -24,7 +24,9 @@ class TEditeurEssai {
     std::vector<std::string> arguments = {"--fichier-port", (FDossier / "port").string(),
                                           "--journal", (FDossier / "journal").string()};
     arguments.insert(arguments.end(), AArguments.begin(), AArguments.end());
-    FProcessus = LancerProgramme(CALVANE_EDITEUR_ESSAI, arguments);
+    // It gives its port through a file, not on its output: nothing to wait for there.
+    FProcessus =
+        LancerProgramme(CALVANE_EDITEUR_ESSAI, arguments, std::chrono::milliseconds(0)).Processus;
     for (int i = 0; i < 1000 && Port == 0; ++i) {
       std::ifstream fichier(FDossier / "port");
       if (!(fichier >> Port)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
