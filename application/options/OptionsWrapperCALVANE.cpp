@@ -10,149 +10,165 @@ using O = TypeOptionsApplication;
 std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
   return {
       Option<O>(
-          "debug", DeclOption("debug"), [](auto& r) -> auto& { return r.debug; }),
+          "debug", DeclOption("debug"), [](auto& AOptions) -> auto& { return AOptions.debug; }),
       Option<O>(
           "VerificationSynchroRequete.actif", DeclOption("VerificationSynchroRequete.actif"),
-          [](auto& r) -> auto& { return r.VerificationSynchroRequete.actif; }),
+          [](auto& AOptions) -> auto& { return AOptions.VerificationSynchroRequete.actif; }),
       Option<O>(
           "AdmissionPostBac", DeclOption("AdmissionPostBac"),
-          [](auto& r) -> auto& { return r.AdmissionPostBac; }),
+          [](auto& AOptions) -> auto& { return AOptions.AdmissionPostBac; }),
       Option<O>(
-          "ExportLPC", DeclOption("ExportLPC"), [](auto& r) -> auto& { return r.ExportLPC; }),
+          "ExportLPC", DeclOption("ExportLPC"),
+          [](auto& AOptions) -> auto& { return AOptions.ExportLPC; }),
       Option<O>(
           "ImportGIBIIViaLPC", DeclOption("ImportGIBIIViaLPC"),
-          [](auto& r) -> auto& { return r.ImportGIBIIViaLPC; }),
+          [](auto& AOptions) -> auto& { return AOptions.ImportGIBIIViaLPC; }),
       Option<O>(
           "IdentDevoirDansCommentaire", DeclOption("IdentDevoirDansCommentaire"),
-          [](auto& r) -> auto& { return r.IdentDevoirDansCommentaire; }),
+          [](auto& AOptions) -> auto& { return AOptions.IdentDevoirDansCommentaire; }),
       Option<O>(
           "AfficherCoutSMS", DeclOption("AfficherCoutSMS"),
-          [](auto& r) -> auto& { return r.AfficherCoutSMS; }),
+          [](auto& AOptions) -> auto& { return AOptions.AfficherCoutSMS; }),
       Option<O>(
           "TestHebergement", DeclOption("TestHebergement"),
-          [](auto& r) -> auto& { return r.TestHebergement; }),
+          [](auto& AOptions) -> auto& { return AOptions.TestHebergement; }),
       Option<O>(
           "TaillePaquetPourHebergement", DeclOption("TaillePaquetPourHebergement"),
-          [](auto& r) -> auto& { return r.TaillePaquetPourHebergement; }),
+          [](auto& AOptions) -> auto& { return AOptions.TaillePaquetPourHebergement; }),
       Option<O>(
           "ToujoursCahierTexte", DeclOption("ToujoursCahierTexte"),
-          [](auto& r) -> auto& { return r.ToujoursCahierTexte; }),
+          [](auto& AOptions) -> auto& { return AOptions.ToujoursCahierTexte; }),
       Option<O>(
-          "ImportGIBII", DeclOption("ImportGIBII"), [](auto& r) -> auto& { return r.ImportGIBII; }),
+          "ImportGIBII", DeclOption("ImportGIBII"),
+          [](auto& AOptions) -> auto& { return AOptions.ImportGIBII; }),
       Option<O>(
           "EditerAvecTinyMCE", DeclOption("EditerAvecTinyMCE"),
-          [](auto& r) -> auto& { return r.EditerAvecTinyMCE; }),
+          [](auto& AOptions) -> auto& { return AOptions.EditerAvecTinyMCE; }),
       Option<O>(
           "ProgressionSansSousDossier", DeclOption("ProgressionSansSousDossier"),
-          [](auto& r) -> auto& { return r.ProgressionSansSousDossier; }),
+          [](auto& AOptions) -> auto& { return AOptions.ProgressionSansSousDossier; }),
       Option<O>(
           "ActiverLaGestionDesTAFsDansLesProgressions",
-          DeclOption("ActiverLaGestionDesTAFsDansLesProgressions"),
-          [](auto& r) -> auto& { return r.ActiverLaGestionDesTAFsDansLesProgressions; }),
+          DeclOption("ActiverLaGestionDesTAFsDansLesProgressions"), [](auto& AOptions) -> auto& {
+            return AOptions.ActiverLaGestionDesTAFsDansLesProgressions;
+          }),
       Option<O>(
           "AutoriseAffectationElementsProgressionAuxCours",
           DeclOption("AutoriseAffectationElementsProgressionAuxCours"),
-          [](auto& r) -> auto& { return r.AutoriseAffectationElementsProgressionAuxCours; }),
+          [](auto& AOptions) -> auto& {
+            return AOptions.AutoriseAffectationElementsProgressionAuxCours;
+          }),
       Option<O>(
           "ActiverRemplissageProgressionsDepuisCahierDeTextes",
           DeclOption("ActiverRemplissageProgressionsDepuisCahierDeTextes"),
-          [](auto& r) -> auto& { return r.ActiverRemplissageProgressionsDepuisCahierDeTextes; }),
+          [](auto& AOptions) -> auto& {
+            return AOptions.ActiverRemplissageProgressionsDepuisCahierDeTextes;
+          }),
       Option<O>(
           "ActiverRemplissageProgressionsDepuisAnneePrecedente",
           DeclOption("ActiverRemplissageProgressionsDepuisAnneePrecedente"),
-          [](auto& r) -> auto& { return r.ActiverRemplissageProgressionsDepuisAnneePrecedente; }),
+          [](auto& AOptions) -> auto& {
+            return AOptions.ActiverRemplissageProgressionsDepuisAnneePrecedente;
+          }),
       Option<O>(
           "ParametreCommentaireOrientation", DeclOption("ParametreCommentaireOrientation"),
-          [](auto& r) -> auto& { return r.ParametreCommentaireOrientation; }),
+          [](auto& AOptions) -> auto& { return AOptions.ParametreCommentaireOrientation; }),
       Option<O>(
           "ExportNotaRuz", DeclOption("ExportNotaRuz"),
-          [](auto& r) -> auto& { return r.ExportNotaRuz; }),
+          [](auto& AOptions) -> auto& { return AOptions.ExportNotaRuz; }),
       Option<O>(
           "TracePublipostage", DeclOption("TracePublipostage"),
-          [](auto& r) -> auto& { return r.TracePublipostage; }),
+          [](auto& AOptions) -> auto& { return AOptions.TracePublipostage; }),
       Option<O>(
           "ExportInfoEleveEnClaire", DeclOption("ExportInfoEleveEnClaire"),
-          [](auto& r) -> auto& { return r.ExportInfoEleveEnClaire; }),
+          [](auto& AOptions) -> auto& { return AOptions.ExportInfoEleveEnClaire; }),
       Option<O>(
           "ModifierModaliteDElection", DeclOption("ModifierModaliteDElection"),
-          [](auto& r) -> auto& { return r.ModifierModaliteDElection; }),
+          [](auto& AOptions) -> auto& { return AOptions.ModifierModaliteDElection; }),
       Option<O>(
           "VoirAnnulationSpeciales", DeclOption("VoirAnnulationSpeciales"),
-          [](auto& r) -> auto& { return r.VoirAnnulationSpeciales; }),
+          [](auto& AOptions) -> auto& { return AOptions.VoirAnnulationSpeciales; }),
       Option<O>(
           "AdmissionPostBac_3emeEtape", DeclOption("AdmissionPostBac_3emeEtape"),
-          [](auto& r) -> auto& { return r.AdmissionPostBac_3emeEtape; }),
+          [](auto& AOptions) -> auto& { return AOptions.AdmissionPostBac_3emeEtape; }),
       Option<O>(
           "ModeEtenduConvocationVieScolaire", DeclOption("ModeEtenduConvocationVieScolaire"),
-          [](auto& r) -> auto& { return r.ModeEtenduConvocationVieScolaire; }),
+          [](auto& AOptions) -> auto& { return AOptions.ModeEtenduConvocationVieScolaire; }),
       Option<O>(
           "AutorisationPersonnelFeuilleDAppel", DeclOption("AutorisationPersonnelFeuilleDAppel"),
-          [](auto& r) -> auto& { return r.AutorisationPersonnelFeuilleDAppel; }),
+          [](auto& AOptions) -> auto& { return AOptions.AutorisationPersonnelFeuilleDAppel; }),
       Option<O>(
           "ModificationDesProgressionsDepuisSynthese",
-          DeclOption("ModificationDesProgressionsDepuisSynthese"),
-          [](auto& r) -> auto& { return r.ModificationDesProgressionsDepuisSynthese; }),
+          DeclOption("ModificationDesProgressionsDepuisSynthese"), [](auto& AOptions) -> auto& {
+            return AOptions.ModificationDesProgressionsDepuisSynthese;
+          }),
       Option<O>(
           "AfficherFiltreMatiereProgression", DeclOption("AfficherFiltreMatiereProgression"),
-          [](auto& r) -> auto& { return r.AfficherFiltreMatiereProgression; }),
+          [](auto& AOptions) -> auto& { return AOptions.AfficherFiltreMatiereProgression; }),
       Option<O>(
           "AutoriserNettoyageSurChangementCalendrier",
-          DeclOption("AutoriserNettoyageSurChangementCalendrier"),
-          [](auto& r) -> auto& { return r.AutoriserNettoyageSurChangementCalendrier; }),
+          DeclOption("AutoriserNettoyageSurChangementCalendrier"), [](auto& AOptions) -> auto& {
+            return AOptions.AutoriserNettoyageSurChangementCalendrier;
+          }),
       Option<O>(
           "AfficherFenetreEchecAffectationRessourcesImportSconet",
           DeclOption("AfficherFenetreEchecAffectationRessourcesImportSconet"),
-          [](auto& r) -> auto& { return r.AfficherFenetreEchecAffectationRessourcesImportSconet; }),
+          [](auto& AOptions) -> auto& {
+            return AOptions.AfficherFenetreEchecAffectationRessourcesImportSconet;
+          }),
       Option<O>(
           "AfficheIdentCoursDansGrille", DeclOption("AfficheIdentCoursDansGrille"),
-          [](auto& r) -> auto& { return r.AfficheIdentCoursDansGrille; }),
+          [](auto& AOptions) -> auto& { return AOptions.AfficheIdentCoursDansGrille; }),
       Option<O>(
           "AfficheMenuDebugCours", DeclOption("AfficheMenuDebugCours"),
-          [](auto& r) -> auto& { return r.AfficheMenuDebugCours; }),
+          [](auto& AOptions) -> auto& { return AOptions.AfficheMenuDebugCours; }),
       Option<O>(
           "DoublonEleveEleveHistoriqueNaissanceZero",
-          DeclOption("DoublonEleveEleveHistoriqueNaissanceZero"),
-          [](auto& r) -> auto& { return r.DoublonEleveEleveHistoriqueNaissanceZero; }),
+          DeclOption("DoublonEleveEleveHistoriqueNaissanceZero"), [](auto& AOptions) -> auto& {
+            return AOptions.DoublonEleveEleveHistoriqueNaissanceZero;
+          }),
       Option<O>(
           "AutoriseValidationDomaine", DeclOption("AutoriseValidationDomaine"),
-          [](auto& r) -> auto& { return r.AutoriseValidationDomaine; }),
+          [](auto& AOptions) -> auto& { return AOptions.AutoriseValidationDomaine; }),
       Option<O>(
           "UtiliserCouleurFrequence", DeclOption("UtiliserCouleurFrequence"),
-          [](auto& r) -> auto& { return r.UtiliserCouleurFrequence; }),
+          [](auto& AOptions) -> auto& { return AOptions.UtiliserCouleurFrequence; }),
       Option<O>(
           "AffectationCDTsDetachesDD", DeclOption("AffectationCDTsDetachesDD"),
-          [](auto& r) -> auto& { return r.AffectationCDTsDetachesDD; }),
+          [](auto& AOptions) -> auto& { return AOptions.AffectationCDTsDetachesDD; }),
       Option<O>(
           "AutoriserSaisieAbsenceEleveSurJoursLibres",
-          DeclOption("AutoriserSaisieAbsenceEleveSurJoursLibres"),
-          [](auto& r) -> auto& { return r.AutoriserSaisieAbsenceEleveSurJoursLibres; }),
+          DeclOption("AutoriserSaisieAbsenceEleveSurJoursLibres"), [](auto& AOptions) -> auto& {
+            return AOptions.AutoriserSaisieAbsenceEleveSurJoursLibres;
+          }),
       Option<O>(
           "ResultatsQCMActiverGaugeBar", DeclOption("ResultatsQCMActiverGaugeBar"),
-          [](auto& r) -> auto& { return r.ResultatsQCMActiverGaugeBar; }),
+          [](auto& AOptions) -> auto& { return AOptions.ResultatsQCMActiverGaugeBar; }),
       Option<O>(
           "ResultatsQCMRessentiAvecEtoiles", DeclOption("ResultatsQCMRessentiAvecEtoiles"),
-          [](auto& r) -> auto& { return r.ResultatsQCMRessentiAvecEtoiles; }),
+          [](auto& AOptions) -> auto& { return AOptions.ResultatsQCMRessentiAvecEtoiles; }),
       Option<O>(
           "ImportRessourceEleveAvecDistrib", DeclOption("ImportRessourceEleveAvecDistrib"),
-          [](auto& r) -> auto& { return r.ImportRessourceEleveAvecDistrib; }),
+          [](auto& AOptions) -> auto& { return AOptions.ImportRessourceEleveAvecDistrib; }),
       Option<O>(
           "RecherchePartiesImporteesDepuisMatcheur",
           DeclOption("RecherchePartiesImporteesDepuisMatcheur"),
-          [](auto& r) -> auto& { return r.RecherchePartiesImporteesDepuisMatcheur; }),
+          [](auto& AOptions) -> auto& { return AOptions.RecherchePartiesImporteesDepuisMatcheur; }),
       Option<O>(
           "NouveauxDroitsVisuZAVPourProf", DeclOption("NouveauxDroitsVisuZAVPourProf"),
-          [](auto& r) -> auto& { return r.NouveauxDroitsVisuZAVPourProf; }),
+          [](auto& AOptions) -> auto& { return AOptions.NouveauxDroitsVisuZAVPourProf; }),
       Option<O>(
           "AutoriserCreationNouvelEtablissement",
           DeclOption("AutoriserCreationNouvelEtablissement"),
-          [](auto& r) -> auto& { return r.AutoriserCreationNouvelEtablissement; }),
+          [](auto& AOptions) -> auto& { return AOptions.AutoriserCreationNouvelEtablissement; }),
       Option<O>(
           "ActiverCopierCollerDevoirs", DeclOption("ActiverCopierCollerDevoirs"),
-          [](auto& r) -> auto& { return r.ActiverCopierCollerDevoirs; }),
+          [](auto& AOptions) -> auto& { return AOptions.ActiverCopierCollerDevoirs; }),
       Option<O>(
           "ActiverCommandesModifierEtIdentifierGroupes",
-          DeclOption("ActiverCommandesModifierEtIdentifierGroupes"),
-          [](auto& r) -> auto& { return r.ActiverCommandesModifierEtIdentifierGroupes; }),
+          DeclOption("ActiverCommandesModifierEtIdentifierGroupes"), [](auto& AOptions) -> auto& {
+            return AOptions.ActiverCommandesModifierEtIdentifierGroupes;
+          }),
   };
 }
 

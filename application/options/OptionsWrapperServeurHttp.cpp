@@ -6,7 +6,7 @@ namespace {
 using O = TypeOptionsApplicationServeurHttp;
 #define CALVANE_OPTION(Champ, Description) \
   Option<O>(                               \
-      #Champ, DeclOption(Description), [](auto& r) -> auto& { return r.Champ; })
+      #Champ, DeclOption(Description), [](auto& AOptions) -> auto& { return AOptions.Champ; })
 }  // namespace
 
 std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {

@@ -24,13 +24,15 @@ struct TypeParamInstallationHebergee {
     std::string PortEcoute;
   } ConfigAdministrationDistance;
 
-  friend bool operator==(const TypeParamInstallationHebergee& A,
-                         const TypeParamInstallationHebergee& B) {
-    return A.ConfigInstallationServiceNT.Action == B.ConfigInstallationServiceNT.Action &&
-           A.ConfigInstallationServiceNT.GUID == B.ConfigInstallationServiceNT.GUID &&
-           A.ConfigAdministrationDistance.AdresseEcoute ==
-               B.ConfigAdministrationDistance.AdresseEcoute &&
-           A.ConfigAdministrationDistance.PortEcoute == B.ConfigAdministrationDistance.PortEcoute;
+  friend bool operator==(const TypeParamInstallationHebergee& AGauche,
+                         const TypeParamInstallationHebergee& ADroite) {
+    return AGauche.ConfigInstallationServiceNT.Action ==
+               ADroite.ConfigInstallationServiceNT.Action &&
+           AGauche.ConfigInstallationServiceNT.GUID == ADroite.ConfigInstallationServiceNT.GUID &&
+           AGauche.ConfigAdministrationDistance.AdresseEcoute ==
+               ADroite.ConfigAdministrationDistance.AdresseEcoute &&
+           AGauche.ConfigAdministrationDistance.PortEcoute ==
+               ADroite.ConfigAdministrationDistance.PortEcoute;
   }
 };
 
