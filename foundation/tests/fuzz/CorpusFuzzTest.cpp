@@ -13,7 +13,9 @@ namespace {
 
 class CorpusFuzz : public ::testing::TestWithParam<TEntreeFuzz> {};
 
-TEST_P(CorpusFuzz, EveryInputDecodesOrIsRefused) { RejouerCorpus(GetParam()); }
+TEST_P(CorpusFuzz, EveryInputDecodesOrIsRefused) {
+  RejouerCorpus(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
                          ::testing::ValuesIn(EntreesFuzz().begin(), EntreesFuzz().end()),
@@ -23,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Decodeurs, CorpusFuzz,
 // that layer's entries, which its own tests check.
 TEST(CorpusFuzzDossiers, EveryCorpusFolderHasItsEntry) {
   constexpr std::string_view KCouchesSuperieures[] = {"shared_", "transport_", "http_",
-                                                      "schooldata_"};
+                                                      "schooldata_", "application_"};
   for (const auto& dossier : std::filesystem::directory_iterator(DossierCorpus())) {
     const std::string nom = dossier.path().filename().string();
     if (std::ranges::any_of(KCouchesSuperieures,
