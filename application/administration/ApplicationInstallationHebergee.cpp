@@ -54,7 +54,7 @@ bool TApplicationInstallationHebergee::EstAdministrateur() {
 void TApplicationInstallationHebergee::Demarrer() {
   TApplicationQuelm::Demarrer();
   if (!EstAdministrateur()) {
-    FCodeSortie = KCodeSortieNonAdministrateur;
+    SetCodeSortie(KCodeSortieNonAdministrateur);
     throw Exception(ChaineRessource(kSAdministrateurRequis));
   }
   const std::string& port = FParametre.ConfigAdministrationDistance.PortEcoute;

@@ -6,6 +6,7 @@
 
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/modele/ApplicationQuelm.h"
+#include "application/programme/CodeSortieApplication.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "shared/systeme/ImplParametresServiceNT.h"
 
@@ -21,7 +22,7 @@ inline constexpr int32_t KCodeSortieNonAdministrateur = 50000;
 // INSTALLATION_SERVICEWINDOWS, SIGNALEMENT_APPADMIN): it registers the service in the service
 // table, stores the web administration's port, updates the installation version in the list of
 // administered servers, then ends.
-class TApplicationInstallationHebergee : public TApplicationQuelm {
+class TApplicationInstallationHebergee : public TApplicationQuelm, public TCodeSortieApplication {
   CALVANE_CLASSE(TApplicationInstallationHebergee, TApplicationQuelm)
 
  public:
@@ -44,8 +45,6 @@ class TApplicationInstallationHebergee : public TApplicationQuelm {
   void LibererObjets() override;
 
   const TypeParamInstallationHebergee& Parametre() const { return FParametre; }
-  // What the program returns to the system; 0 unless the run was refused.
-  int32_t CodeSortie() const { return FCodeSortie; }
 
  protected:
   virtual bool EstAdministrateur();
@@ -57,7 +56,6 @@ class TApplicationInstallationHebergee : public TApplicationQuelm {
   TRef<IInformationApplication> FInformation;
   TRef<IPersistanceParametresApplicatif> FParametresApplicatifs;
   TypeMiseAJourVersion FMiseAJourVersion;
-  int32_t FCodeSortie = 0;
 };
 
 void EnregistrerApplicationInstallationHebergee();

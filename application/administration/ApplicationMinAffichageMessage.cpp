@@ -26,6 +26,7 @@ TApplicationMinAffichageMessage::TApplicationMinAffichageMessage(TBouclePrincipa
 void TApplicationMinAffichageMessage::Demarrer() {
   TApplicationQuelm::Demarrer();
   SignalerMessageSysteme(FTitre, FTexte);
+  SetCodeSortie(KSortieEchec);
   Terminer();
 }
 

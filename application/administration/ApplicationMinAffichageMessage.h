@@ -4,12 +4,14 @@
 #include <string>
 
 #include "application/modele/ApplicationQuelm.h"
+#include "application/programme/CodeSortieApplication.h"
 
 namespace calvane {
 
 // An application that only tells one message (on the standard error and in the system
-// journal, since a daemon has no window) and ends.
-class TApplicationMinAffichageMessage : public TApplicationQuelm {
+// journal, since a daemon has no window) and ends with a failure, so that no caller takes the
+// run for a served one.
+class TApplicationMinAffichageMessage : public TApplicationQuelm, public TCodeSortieApplication {
   CALVANE_CLASSE(TApplicationMinAffichageMessage, TApplicationQuelm)
 
  public:

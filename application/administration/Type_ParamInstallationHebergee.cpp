@@ -1,5 +1,6 @@
 #include "application/administration/Type_ParamInstallationHebergee.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -70,11 +71,11 @@ TypeParamInstallationHebergee TypeParamInstallationHebergee::DepuisChaine(std::s
   if (valeurs.size() != 5 || valeurs[0] != KMarqueur)
     throw Exception(ChaineRessource(kSParametreIncorrect));
   TypeParamInstallationHebergee param;
-  param.ConfigInstallationServiceNT.Action = GAIH_Invalide;
-  for (size_t i = 0; i < KNomsActions.size(); ++i)
-    if (valeurs[1] == KNomsActions[i])
-      param.ConfigInstallationServiceNT.Action =
-          static_cast<TypeGenreActionInstallationHebergee>(i);
+  // An action outside the enumeration is refused, never taken for one of its values.
+  const auto action = std::ranges::find(KNomsActions, valeurs[1]);
+  if (action == KNomsActions.end()) throw Exception(ChaineRessource(kSParametreIncorrect));
+  param.ConfigInstallationServiceNT.Action =
+      static_cast<TypeGenreActionInstallationHebergee>(action - KNomsActions.begin());
   param.ConfigInstallationServiceNT.GUID = valeurs[2];
   param.ConfigAdministrationDistance.AdresseEcoute = valeurs[3];
   param.ConfigAdministrationDistance.PortEcoute = valeurs[4];

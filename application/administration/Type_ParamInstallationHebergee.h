@@ -10,8 +10,6 @@ enum TypeGenreActionInstallationHebergee : uint8_t {
   GAIH_Aucune,
   GAIH_Installation,
   GAIH_Desinstallation,
-  // An action name that is none of the three.
-  GAIH_Invalide = 0xFF,
 };
 
 struct TypeConfigInstallationServiceNT {
@@ -33,7 +31,7 @@ struct TypeParamInstallationHebergee {
 
   std::string EnChaine() const;
   // Raises "Chaîne de caractères tronquée" for a text cut inside a value, "Paramètre incorrect"
-  // for one that is not five values starting with "CIHB1".
+  // for one that is not five values starting with "CIHB1" or names no known action.
   static TypeParamInstallationHebergee DepuisChaine(std::string_view ATexte);
 
   bool operator==(const TypeParamInstallationHebergee&) const = default;

@@ -25,12 +25,6 @@ TEST(ParamInstallationHebergee, EscapedSeparatorsSurviveTheRoundTrip) {
   EXPECT_EQ(TypeParamInstallationHebergee::DepuisChaine(texte), param);
 }
 
-TEST(ParamInstallationHebergee, AnUnknownActionNameGivesAnInvalidAction) {
-  EXPECT_EQ(TypeParamInstallationHebergee::DepuisChaine("CIHB1;Installer;g;a;p;")
-                .ConfigInstallationServiceNT.Action,
-            GAIH_Invalide);
-}
-
 struct CasRefus {
   const char* Texte;
   const char* Message;
@@ -54,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasRefus{"CIHB1;GAIH_Aucune;g;a;", "Paramètre incorrect"},
                       CasRefus{"CIHB1;GAIH_Aucune;g;a;p;q;", "Paramètre incorrect"},
                       CasRefus{"CIHB2;GAIH_Aucune;g;a;p;", "Paramètre incorrect"},
-                      CasRefus{"", "Paramètre incorrect"}));
+                      CasRefus{"", "Paramètre incorrect"},
+                      // An action outside the enumeration, or in another case.
+                      CasRefus{"CIHB1;Installer;g;a;p;", "Paramètre incorrect"},
+                      CasRefus{"CIHB1;gaih_installation;g;a;p;", "Paramètre incorrect"}));
 
 }  // namespace
 }  // namespace calvane

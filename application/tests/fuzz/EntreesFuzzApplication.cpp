@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/telechargement/SqueletteRuzFichier.h"
 #include "platform/erreurs/Exception.h"
 
@@ -28,8 +29,19 @@ void FluxMinimal(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A hosted-installation parameter: read, then written back and read again unchanged.
+void InstallationHebergee(std::span<const uint8_t> AOctets) {
+  const std::string_view texte(reinterpret_cast<const char*>(AOctets.data()), AOctets.size());
+  try {
+    const TypeParamInstallationHebergee param = TypeParamInstallationHebergee::DepuisChaine(texte);
+    if (!(TypeParamInstallationHebergee::DepuisChaine(param.EnChaine()) == param)) __builtin_trap();
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"application_flux_minimal", &FluxMinimal},
+    {"application_installation_hebergee", &InstallationHebergee},
 };
 
 }  // namespace

@@ -1,0 +1,432 @@
+#include "application/serveur/ApplicationServeurHttp.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/bases/ListeRuzBases.h"
+#include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "application/options/ChargementOptions.h"
+#include "application/options/OptionsWrapperCALVANE.h"
+#include "application/options/OptionsWrapperCommunProduitsFichiersInternet.h"
+#include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
+#include "application/options/OptionsWrapperImpressionCALVANE.h"
+#include "application/options/OptionsWrapperMorvex.h"
+#include "application/options/OptionsWrapperServeurHttp.h"
+#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "application/serveur/GestionMessageConsole.h"
+#include "foundation/erreurs/Exception.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/temps/OutilDuree.h"
+#include "http/blacklist/BlackListServeurHttp.h"
+#include "http/journaux/CustomJournal.h"
+#include "platform/fichiers/VerrouNomme.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
+#include "platform/tubes/PointDAttacheTubes.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/demarrage/DemarrageUnitesPartagees.h"
+#include "shared/differe/GestionTraitementDiffere.h"
+#include "shared/messages/I_MessageSimple.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/options/OptionsWrapperLibrairies.h"
+#include "shared/systeme/QSRegistry.h"
+
+namespace calvane {
+
+namespace {
+
+using A = TApplicationServeurHttp;
+
+// Waiting time announced to the service manager while the server stops.
+constexpr uint32_t KEstimationArretMs = 10000;
+
+// The private run folder of this account, created when missing; empty when it cannot be used.
+std::string DossierExecution() {
+  if (PreparerDossierExecution() != 0) return {};
+  return std::filesystem::path(CheminSocketTube("instance")).parent_path().string();
+}
+
+}  // namespace
+
+const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
+  static const std::vector<TypeComposant> composants = {
+      {1, "TApplicationCommuneQuelm", &A::CreerHeritage},
+      {2, "StockageParametresSMTPFichier", nullptr},
+      {3, "TOptionsWrapper", &A::ChargerFichiersOptions},
+      {4, "TInitialisationDroitBUDeMRV", nullptr},
+      {5, "TConvertisseurDroitProfDeZAV", nullptr},
+      {6, "TDroitDeCV", nullptr},
+      {7, "TNotifieurMessagesServeur", nullptr},
+      {8, "TNotifieurMessagesEvenementsReseau", nullptr},
+      {9, "TRecuperateurConfiguration", nullptr},
+      {10, "TPersistanceParametresApplicatif", &A::CreerPersistance},
+      {11, "TParametresServicesNTMultiServeurInfosXFCG", &A::CreerParametresServiceNT},
+      {12, "TAdminServeurJournalEvenement", nullptr},
+      {13, "TPileGestionMessageSimple", &A::CreerPileMessages},
+      {14, "TListeRuzBases", &A::CreerListeRuzBases},
+      {15, "TInstanciateurPatienceNotificationsAS", nullptr},
+      {16, "TJournalException", nullptr},
+      {17, "TJournalHttpPeriodiqueSimple", &A::CreerJournalApplication},
+      {18, "TModuleClientDonneesServeurHttpCVL", nullptr},
+      {19, "TInfosServeurConnecteClientGraphiqueMorvex", nullptr},
+      {20, "TStockageConnexionServeurPourMaj", nullptr},
+      {21, "TGestionMemorisationServeurPourMaj", nullptr},
+      {22, "TGestionBaseUtilisateurs", nullptr},
+      {23, "TGestionUtilisateurConnecte", nullptr},
+      {24, "TGestionMessageALireClient", nullptr},
+      {25, "TVerificateurEnvoiOrdresSynchrones", nullptr},
+      {26, "TGestionEvenementsPourTraceApplicationServeurHttp", nullptr},
+      {27, "TStockageParametresConnexionClient", nullptr},
+      {28, "TMachineAEtatsServeurHttp", nullptr},
+      {29, "TInformationsMachineAEtats", nullptr},
+      {30, "TGestionnaireFichiersPubliesTrelvix", nullptr},
+      {31, "TListeFournisseurLogStatistiques", nullptr},
+      {32, "TBlackListServeurHttp", &A::CreerBlackList},
+      {33, "TDeclarationFichiersHttp", nullptr},
+      {34, "TAnalyseRequeteXMLCvl", nullptr},
+      {35, "TParametresPublicationServeurHttpXCFG", nullptr},
+      {36, "TMrvGestionnaireTraductionHttp", nullptr},
+      {37, "TGestionServeurHttpCalvane", nullptr},
+      {38, "TParametresENT", nullptr},
+      {39, "TGestionPublicationServeurHttpEspacesMrv", nullptr},
+      {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire", nullptr},
+      {41, "TParametresConnexionServiceNTClient", nullptr},
+      {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
+      {43, "TParametresConnexionClientRiche", nullptr},
+      {44, "TGestionnaireGadgets", nullptr},
+      {45, "TFichierMDPSPRPourServiceNT", nullptr},
+      {46, "TGestionnaireTransfertFluxClient", nullptr},
+      {47, "TServiceTransfertFlux", nullptr},
+      {48, "TInfosFluxRuzBase", nullptr},
+      {49, "TGestionCacheRuzBase", nullptr},
+      {50, "TInfosSurveillanceServeurHttpCVL", nullptr},
+      {51, "TCommandeTransfertFlux", nullptr},
+      {52, "TGestionEtatModeExclusifClient", nullptr},
+      {53, "TOutilDuree", &A::CreerOutilDuree},
+      {54, "TJournaux", nullptr},
+      {55, "TGestionTraitementDiffere", &A::CreerTraitementDiffere},
+      {56, "TClientSvcMajNonGraphiqueSecondaire", nullptr},
+      {57, "TStockagePolitiqueRapportErreur", nullptr},
+      {58, "TGestionRapportErreurService", nullptr},
+      {59, "TGestionAdministrationADistanceServeurHttp", nullptr},
+  };
+  return composants;
+}
+
+const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLiberation() {
+  static const std::vector<TypeEtapeLiberation> etapes = {
+      {"IGestionAdministrationADistance", nullptr},
+      {"IGestionRapportErreur", nullptr},
+      {"IStockagePolitiqueRapportErreur", nullptr},
+      {"IInfosBasePublieeServeur", nullptr},
+      {"IClientSvcMaj", nullptr},
+      {"IGestionTraitementDiffere", nullptr},
+      {"IJournauxEvenements", nullptr},
+      {"IOutilDuree", nullptr},
+      {"IConsultationEtatModeExclusif", nullptr},
+      {"IManipulationEtatModeExclusif", nullptr},
+      {"IInfosSurveillanceServeur", nullptr},
+      {"IGestionCacheRuzBase", nullptr},
+      {"IServiceTransfertFlux", nullptr},
+      {"IGestionnaireTransfertFluxClient", nullptr},
+      {"IFichierMDPSPRPourServiceNT", nullptr},
+      {"IGestionnaireGadgets", nullptr},
+      {"IParametresConnexionClientRiche", nullptr},
+      {"IGestionParametresServiceWebAdmin", nullptr},
+      {"IParametresConnexionServiceNTClient", nullptr},
+      {"IInstanciateurGestionRuzBaseAffichee", nullptr},
+      {"IGestionPublicationServeurHttpEspaces", nullptr},
+      {"IGestionParametresENT", nullptr},
+      {"IServeurHttpEspaces", nullptr},
+      {"IParametresPublicationServeurHttp", nullptr},
+      {"IBlackListServeurHttp", nullptr},
+      {"IListeFournisseurLogStatistiques", nullptr},
+      {"IInformationsMachineAEtats", nullptr},
+      {"IMachineAEtatsServeurHttp", nullptr},
+      {"IMachineAEtatsClientMorvex", nullptr},
+      {"IMachineAEtatsClientQuelm", nullptr},
+      {"IStockageParametresConnexionClient", nullptr},
+      // (the trace bridge would be freed here)
+      {"IVerificateurEnvoiOrdresSynchrones", nullptr},
+      {"IGestionMessageALireClient", nullptr},
+      {"IGestionUtilisateurConnecte", nullptr},
+      {"IGestionBaseUtilisateurs", nullptr},
+      {"IGestionRuzBaseUtilisateurs", nullptr},
+      {"IGestionMemorisationServeurPourMaj", nullptr},
+      {"IStockageConnexionServeurPourMaj", nullptr},
+      {"IInfosServeurConnecte", nullptr},
+      {"IGestionClientDonnees", nullptr},
+      // (the data-client module would be freed here)
+      {"IJournalException", nullptr},
+      {"IListeRuzBases", nullptr},
+      {"IInstanciateurProgression", nullptr},
+      {"IPileGestionMessageSimple", nullptr},
+      {"IAdminJournalEvenement", nullptr},
+      {{}, &A::ReinitialiserParametresServiceNT},
+      {"IParametresServicesNT", nullptr},
+      {"IPersistanceParametresApplicatif", nullptr},
+      {"IGestionMessagesEvenementsReseau", nullptr},
+      {"INotifieurMessagesServeur", nullptr},
+      {"IDroitDeMRV", nullptr},
+      {"IConversionDroitProfDeZAV", nullptr},
+      {"IInitialisationDroitBUDeMRV", nullptr},
+      {{}, &A::LibererJournalApplication},
+      {"IContexteExecution", nullptr},
+  };
+  return etapes;
+}
+
+std::string TApplicationServeurHttp::CleInstanceUnique(const std::string& ATitre,
+                                                       const TypeVersion& AVersion,
+                                                       const std::string& AContexte) {
+  const std::string majeure =
+      AVersion.Numeros.empty() ? std::string("0") : std::to_string(AVersion.Numeros[0]);
+  return ATitre + " " + majeure + " " + AContexte;
+}
+
+TApplicationServeurHttp::TApplicationServeurHttp(TBouclePrincipale* ABoucle,
+                                                 TLigneDeCommande ALigne)
+    : TApplicationCommuneQuelm(ABoucle), FLigne(std::move(ALigne)) {}
+
+TApplicationServeurHttp::~TApplicationServeurHttp() = default;
+
+TRef<IInformationApplication> TApplicationServeurHttp::GetInformationApplication() {
+  if (!FInformation) {
+    FInformation = CreerInformationApplicationServeurHttp(TypeVersion{});
+    TRef<IContexteExecution> contexte;
+    CreerContexteExecutionServeurHttp(FInformation, {}, contexte);
+    FContexte = contexte;
+    Enregistrer<IContexteExecution>("IContexteExecution", FContexte);
+  }
+  return FInformation;
+}
+
+std::string TApplicationServeurHttp::DossierDonnees() const {
+  return FContexte ? FContexte->GetDossier() : std::string();
+}
+
+void TApplicationServeurHttp::Enregistrer(std::string_view ANom, const TGUID& AIID,
+                                          TRef<IInterface> AInterface) {
+  TSingletonDictionnaireExtensions::AjouterExtension(AIID, std::move(AInterface));
+  FEnregistrements.emplace_back(std::string(ANom), AIID);
+}
+
+void TApplicationServeurHttp::Retirer(std::string_view ANom) {
+  for (auto enregistrement = FEnregistrements.begin(); enregistrement != FEnregistrements.end();
+       ++enregistrement) {
+    if (enregistrement->first != ANom) continue;
+    TSingletonDictionnaireExtensions::SupprimerExtension(enregistrement->second);
+    FEnregistrements.erase(enregistrement);
+    return;
+  }
+}
+
+bool TApplicationServeurHttp::EstLanceSurDisqueDistant() {
+  return TSingletonLancementADistance::EstLanceSurDisqueDistant();
+}
+
+bool TApplicationServeurHttp::EstLanceEnService() {
+  return TSingletonServiceNTQuelm::EstLance();
+}
+
+void TApplicationServeurHttp::InitialiserApplication() {
+  TApplicationCommuneQuelm::InitialiserApplication();
+  InitialiserUnitesPartagees();
+}
+
+void TApplicationServeurHttp::Journaliser(const std::string& ATexte) {
+  if (FJournalApplication) FJournalApplication->EcrireLigne(ATexte);
+}
+
+void TApplicationServeurHttp::CreerObjets() {
+  try {
+    for (const TypeComposant& composant : Composants()) {
+      if (composant.Creer) {
+        (this->*composant.Creer)();
+      } else {
+        FComposantsAbsents.push_back("Composant absent : n° " + std::to_string(composant.Numero) +
+                                     " " + std::string(composant.Nom));
+      }
+    }
+  } catch (const Exception& erreur) {
+    SetCodeSortie(KSortieEchec);
+    // Before the message stack exists, the template could not show the message.
+    if (!TSingletonDictionnaireExtensions::Extension<IPileGestionMessageSimple>() &&
+        !erreur.Message().empty())
+      std::cerr << erreur.Message() << std::endl;
+    throw;
+  }
+}
+
+void TApplicationServeurHttp::CreerHeritage() {
+  TApplicationCommuneQuelm::CreerObjets();
+}
+
+void TApplicationServeurHttp::ChargerFichiersOptions() {
+  GarantirChargementFichierParCompilation<TOptionsWrapperCALVANE>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperServeurHttp>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperImpressionCALVANE>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperCommunProduits>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperCommunProduitsFichiersInternet>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperCommunProduitsServeurHttp>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperMorvex>();
+  GarantirChargementFichierParCompilation<TOptionsWrapperLibrairies>();
+}
+
+void TApplicationServeurHttp::CreerPersistance() {
+  const std::string dossier = DossierDonnees();
+  std::filesystem::create_directories(dossier);
+  Enregistrer<IPersistanceParametresApplicatif>(
+      "IPersistanceParametresApplicatif",
+      Creer<TPersistanceParametresApplicatif>(dossier, nullptr));
+}
+
+void TApplicationServeurHttp::CreerParametresServiceNT() {
+  TRef<IParametresServicesNT> parametres =
+      CreerParametresServiceNTServeurHttp(FInformation, FContexte, CheminExecutable());
+  Enregistrer<IParametresServicesNT>("IParametresServicesNT", parametres);
+  TBouclePrincipale* boucle = Boucle();
+  TSingletonServiceNTQuelm::Demarrer(parametres, KEstimationArretMs, [boucle] {
+    if (boucle) boucle->Quitter();
+  });
+}
+
+void TApplicationServeurHttp::CreerPileMessages() {
+  Enregistrer<IPileGestionMessageSimple>(
+      "IPileGestionMessageSimple",
+      Creer<TPileGestionMessageSimple>(Creer<TGestionMessageConsole>()));
+}
+
+void TApplicationServeurHttp::CreerListeRuzBases() {
+  TRef<TMajGlobalesTablesXiMrv> globales = Creer<TMajGlobalesTablesXiMrv>();
+  globales->Initialiser();
+  // No base instantiator yet: the list makes no base without one given by the caller.
+  Enregistrer<IListeRuzBases>(
+      "IListeRuzBases", Creer<TListeRuzBases>(nullptr, [globales](int32_t ARang, TBaseXi* ABaseXi) {
+        globales->AffecterGlobales(ARang, ABaseXi);
+      }));
+}
+
+void TApplicationServeurHttp::CreerJournalApplication() {
+  FJournalApplication = Creer<TJournalHttpPeriodiqueSimple>(
+      "Application", true, 20, false, true, true,
+      DossierDonnees() + "Journaux/ServeurHttp/Application/.log");
+  FJournalApplication->SetActif(true);
+}
+
+void TApplicationServeurHttp::CreerBlackList() {
+  Enregistrer<IBlackListServeurHttp>(
+      "IBlackListServeurHttp", Creer<TBlackListServeurHttp>(PersistanceParametresApplicatif()));
+}
+
+void TApplicationServeurHttp::CreerParametresServiceWebAdmin() {
+  Enregistrer<IGestionParametresServiceWebAdmin>(
+      "IGestionParametresServiceWebAdmin",
+      Creer<TParametresServiceWebAdmin>(PersistanceParametresApplicatif()));
+}
+
+void TApplicationServeurHttp::CreerOutilDuree() {
+  Enregistrer<IOutilDuree>("IOutilDuree", Creer<TOutilDuree>());
+}
+
+void TApplicationServeurHttp::CreerTraitementDiffere() {
+  Enregistrer<IGestionTraitementDiffere>("IGestionTraitementDiffere",
+                                         Creer<TGestionTraitementDiffere>());
+}
+
+void TApplicationServeurHttp::Demarrer() {
+  try {
+    TApplicationCommuneQuelm::Demarrer();
+    Journaliser("Démarrage de l'application");
+    Journaliser(EstLanceEnService() ? "Démarrage en Service" : "Démarrage \"manuel\"");
+    for (const std::string& absent : FComposantsAbsents) Journaliser(absent);
+    VerifierInstanceUnique();
+    if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
+    OuvrirRegistre();
+    DemarrerConsole();
+    TSingletonServiceNTQuelm::SetStatutDemarre();
+    std::cout << "Serveur démarré (contexte " << FContexte->GetNom() << ", dossier "
+              << DossierDonnees() << ")" << std::endl;
+  } catch (...) {
+    SetCodeSortie(FRaisonArret != RA_NonSpecifiee ? static_cast<int>(FRaisonArret) : KSortieEchec);
+    throw;
+  }
+}
+
+void TApplicationServeurHttp::VerifierInstanceUnique() {
+  const std::string cle =
+      CleInstanceUnique(FInformation->Titre(), FInformation->Version(), FContexte->GetNom());
+  // Only tried, never waited on; the lock file lies in the run folder of this account, where no
+  // other account may take it.
+  const std::string dossier = DossierExecution();
+  bool tenu = false;
+  if (!dossier.empty()) {
+    try {
+      FVerrouInstance = std::make_unique<TVerrouNomme>(dossier, "Global\\" + cle);
+      tenu = FVerrouInstance->EssayerAcquerir(std::chrono::milliseconds(0));
+    } catch (const std::exception&) {
+      tenu = false;
+    }
+  }
+  if (tenu) return;
+  FVerrouInstance.reset();
+  FRaisonArret = RA_ServeurMemeContexteExecution;
+  TSingletonServiceNTQuelm::SignalerRaisonArret(FRaisonArret);
+  throw Exception();
+}
+
+void TApplicationServeurHttp::OuvrirRegistre() {
+  FRegistre = std::make_unique<TQSRegistry>(HKEY_CURRENT_USER);
+  FRegistre->SetBase("Software\\Quelm Sorbalint\\" + FInformation->MotProduit() + "\\" +
+                     TypeVersion(FInformation->Version(), 2).EnChaine(".") + "\\");
+}
+
+void TApplicationServeurHttp::DemarrerConsole() {
+  const TRef<IGestionParametresServiceWebAdmin> parametres =
+      TSingletonDictionnaireExtensions::Extension<IGestionParametresServiceWebAdmin>();
+  const TypeEcouteConsole ecoute =
+      ChoisirEcouteConsole(FLigne, parametres.get(), KPortConsoleParDefaut);
+  FHoteConsole = CreerHoteConsoleAdministration();
+  if (!FHoteConsole) {
+    Journaliser("Composant absent : console d'administration");
+    return;
+  }
+  if (ecoute.Ecoute) FHoteConsole->Demarrer(ecoute.Port);
+}
+
+void TApplicationServeurHttp::Arreter() {
+  TSingletonServiceNTQuelm::SetStatutArretEnCours(KEstimationArretMs);
+  Journaliser("Arrêt de l'application");
+  if (const TRef<IListeRuzBases> bases = ListeRuzBases()) bases->LibererTout();
+  if (FHoteConsole) {
+    FHoteConsole->Arreter();
+    FHoteConsole = nullptr;
+  }
+  for (std::string_view nom :
+       {"IAuxSWPublicationServeurHttp", "IInfosHebergement", "IGestionSSOLiveEdu", "IInfosLiveEdu"})
+    Retirer(nom);
+  TApplicationCommuneQuelm::Arreter();
+}
+
+void TApplicationServeurHttp::LibererObjets() {
+  for (const TypeEtapeLiberation& etape : EtapesLiberation()) {
+    if (etape.Action)
+      (this->*etape.Action)();
+    else
+      Retirer(etape.Interface);
+  }
+  FVerrouInstance.reset();
+  FRegistre.reset();
+  TApplicationCommuneQuelm::LibererObjets();
+}
+
+void TApplicationServeurHttp::LibererJournalApplication() {
+  FJournalApplication = nullptr;
+}
+
+void TApplicationServeurHttp::ReinitialiserParametresServiceNT() {
+  TSingletonServiceNTQuelm::ResetParametresServiceNT();
+}
+
+}  // namespace calvane

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "application/modele/ApplicationCommuneQuelm.h"
+#include "application/programme/CodeSortieApplication.h"
+#include "application/serveur/ConsoleAdministration.h"
+#include "shared/application/I_ContexteExecution.h"
+#include "shared/application/LigneDeCommande.h"
+#include "shared/systeme/ServiceNTQuelm.h"
+
+namespace calvane {
+
+class TJournalHttpPeriodiqueSimple;
+class TVerrouNomme;
+class TQSRegistry;
+
+// The application of the HTTP server program.
+//
+// The create step builds the long-lived components in one fixed order, from the table
+// Composants, and registers each in the interface registry before the next is built, so that
+// each one finds those before it. A row whose component this program does not have yet is
+// skipped; the start step journals it. The start step journals the start, makes sure that no
+// other server of the same execution context runs, starts the administration console and
+// reports readiness; the stop and free steps undo this in their own fixed order.
+class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSortieApplication {
+  CALVANE_CLASSE(TApplicationServeurHttp, TApplicationCommuneQuelm)
+
+ public:
+  // A row of the create step; null Creer: the component is not part of this program yet.
+  struct TypeComposant {
+    int32_t Numero;
+    std::string_view Nom;
+    void (TApplicationServeurHttp::*Creer)();
+  };
+  // A step of the free step: an interface to remove from the registry (when registered), or an
+  // action on what the application holds.
+  struct TypeEtapeLiberation {
+    std::string_view Interface;
+    void (TApplicationServeurHttp::*Action)();
+  };
+
+  static const std::vector<TypeComposant>& Composants();
+  static const std::vector<TypeEtapeLiberation>& EtapesLiberation();
+
+  // The lock key of the execution context: title, major version and context name.
+  static std::string CleInstanceUnique(const std::string& ATitre, const TypeVersion& AVersion,
+                                       const std::string& AContexte);
+
+  TApplicationServeurHttp(TBouclePrincipale* ABoucle, TLigneDeCommande ALigne);
+  ~TApplicationServeurHttp() override;
+
+  // Builds the information and the execution context, registers the context.
+  TRef<IInformationApplication> GetInformationApplication() override;
+  void CreerObjets() override;
+  void Demarrer() override;
+  void Arreter() override;
+  void LibererObjets() override;
+
+  // "Composant absent : n° <row> <component>" for each row skipped by the create step.
+  const std::vector<std::string>& ComposantsAbsents() const { return FComposantsAbsents; }
+  const TRef<IContexteExecution>& Contexte() const { return FContexte; }
+  // The execution context's folder, where the server keeps its files.
+  std::string DossierDonnees() const;
+  TJournalHttpPeriodiqueSimple* JournalApplication() const { return FJournalApplication.get(); }
+  TypeRaisonArretServiceNT RaisonArret() const { return FRaisonArret; }
+  const TLigneDeCommande& Ligne() const { return FLigne; }
+
+ protected:
+  // Every registration and removal of the create and free steps goes through these two.
+  virtual void Enregistrer(std::string_view ANom, const TGUID& AIID, TRef<IInterface> AInterface);
+  virtual void Retirer(std::string_view ANom);
+  // The administration console host; none until this program has one.
+  virtual TRef<IHoteConsoleAdministration> CreerHoteConsoleAdministration() { return nullptr; }
+  // Whether the program runs from a network disk.
+  virtual bool EstLanceSurDisqueDistant();
+  // Whether the program runs as a service.
+  virtual bool EstLanceEnService();
+  void InitialiserApplication() override;
+
+ private:
+  template <class I>
+  void Enregistrer(std::string_view ANom, TRef<I> AInterface) {
+    Enregistrer(ANom, I::IID, Interroger<IInterface>(AInterface));
+  }
+  void Journaliser(const std::string& ATexte);
+
+  // Rows of the create step.
+  void CreerHeritage();
+  void ChargerFichiersOptions();
+  void CreerPersistance();
+  void CreerParametresServiceNT();
+  void CreerPileMessages();
+  void CreerListeRuzBases();
+  void CreerJournalApplication();
+  void CreerBlackList();
+  void CreerParametresServiceWebAdmin();
+  void CreerOutilDuree();
+  void CreerTraitementDiffere();
+
+  // Steps of the start.
+  void VerifierInstanceUnique();
+  void OuvrirRegistre();
+  void DemarrerConsole();
+
+  // Actions of the free step.
+  void LibererJournalApplication();
+  void ReinitialiserParametresServiceNT();
+
+  TLigneDeCommande FLigne;
+  TRef<IInformationApplication> FInformation;
+  TRef<IContexteExecution> FContexte;
+  std::vector<std::pair<std::string, TGUID>> FEnregistrements;
+  std::vector<std::string> FComposantsAbsents;
+  TRef<TJournalHttpPeriodiqueSimple> FJournalApplication;
+  TRef<IHoteConsoleAdministration> FHoteConsole;
+  std::unique_ptr<TVerrouNomme> FVerrouInstance;
+  std::unique_ptr<TQSRegistry> FRegistre;
+  TypeRaisonArretServiceNT FRaisonArret = RA_NonSpecifiee;
+};
+
+}  // namespace calvane

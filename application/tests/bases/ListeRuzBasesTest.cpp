@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "application/bases/ListeRuzBases.h"
+#include "application/bases/MajGlobalesTablesXiMrv.h"
+
+namespace calvane {
+namespace {
+
+// A base object without tables.
+class TBaseXiEssai : public TBaseXi {
+ public:
+  TBaseXiEssai() : TBaseXi(0) {}
+  void CreerTables() override {}
+};
+
+// Makes a bare stored base and base object for each rank asked.
+class TInstanciateurEssai : public TObjetInterfacable, public virtual IInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurBase)
+
+ public:
+  void InstancierBase(int32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
+                      TRef<TRuzBase>& ARuzBase) override {
+    Rangs.push_back(ARang);
+    ABaseXi = std::make_unique<TBaseXiEssai>();
+    ARuzBase = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
+  }
+  std::vector<int32_t> Rangs;
+};
+
+class ListeRuzBasesTest : public ::testing::Test {
+ protected:
+  ListeRuzBasesTest()
+      : FInstanciateur(Creer<TInstanciateurEssai>()),
+        FListe(Creer<TListeRuzBases>(FInstanciateur, [this](int32_t ARang, TBaseXi* ABaseXi) {
+          FObservations.emplace_back(ARang, ABaseXi);
+        })) {}
+  TRef<TInstanciateurEssai> FInstanciateur;
+  std::vector<std::pair<int32_t, TBaseXi*>> FObservations;
+  TRef<TListeRuzBases> FListe;
+};
+
+TEST_F(ListeRuzBasesTest, TheFirstFreeRankLeavesTheExcludedOneOut) {
+  FListe->CreerBase(0, nullptr);
+  FListe->CreerBase(2, nullptr);
+  EXPECT_FALSE(FListe->Existe(1));
+  EXPECT_EQ(FListe->PremierRangLibre(1), 3);
+  EXPECT_EQ(FListe->PremierRangLibre(3), 1);
+  EXPECT_EQ(FListe->PremierRangLibre(-1), 1);
+  FListe->CreerBase(1, nullptr);
+  EXPECT_EQ(FListe->PremierRangLibre(-1), 3);
+}
+
+TEST_F(ListeRuzBasesTest, CreationAndRemovalAreObservedAndPublished) {
+  std::vector<std::string> evenements;
+  struct TAbonne {
+    std::vector<std::string>* Evenements;
+    void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any& AArg) {
+      const auto* couple = std::any_cast<TypeCoupleBaseXiRuzBase*>(AArg);
+      Evenements->push_back(AEvenement.at(0) + (couple && couple->RuzBase ? "+" : "-"));
+    }
+  } abonne{&evenements};
+  FListe->GetPublisher().AbonnerATout(
+      TypeCallbackNotification::Methode<&TAbonne::Recevoir>(&abonne));
+  TRuzBase* base = FListe->CreerBase(1, nullptr);
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->GetBaseXi(), FListe->GetBaseXi(1));
+  EXPECT_EQ(FListe->RangDeRuzBase(base), 1);
+  FListe->SupprimerBase(1);
+  EXPECT_FALSE(FListe->Existe(1));
+  EXPECT_EQ(FListe->RangDeRuzBase(base), -1);
+  ASSERT_EQ(FObservations.size(), 2u);
+  EXPECT_EQ(FObservations[0].first, 1);
+  EXPECT_NE(FObservations[0].second, nullptr);
+  EXPECT_EQ(FObservations[1], std::make_pair(1, static_cast<TBaseXi*>(nullptr)));
+  EXPECT_EQ(evenements, (std::vector<std::string>{"ELB_AjoutCreation+", "ELB_Suppression+"}));
+  TypeEvenementListeBase evenement{};
+  EXPECT_TRUE(TPublisherListeBases::QuelEvenementListeBases("ELB_Suppression", evenement));
+  EXPECT_EQ(evenement, ELB_Suppression);
+  EXPECT_FALSE(TPublisherListeBases::QuelEvenementListeBases("ELB_Autre", evenement));
+}
+
+TEST_F(ListeRuzBasesTest, LibererToutEmptiesTheList) {
+  FListe->CreerBase(0, nullptr);
+  FListe->CreerBase(3, nullptr);
+  FListe->LibererTout();
+  EXPECT_FALSE(FListe->Existe(0));
+  EXPECT_FALSE(FListe->Existe(3));
+  EXPECT_EQ(FListe->PremierRangLibre(-1), 0);
+  EXPECT_EQ(FListe->GetNomBase(0), "");
+}
+
+TEST(MajGlobalesTablesXiMrvTest, LoadingBaseOneLeavesTheCurrentBase) {
+  auto globales = Creer<TMajGlobalesTablesXiMrv>();
+  globales->Initialiser();
+  ASSERT_EQ(globales->Globales().size(), 2u);
+  EXPECT_EQ(globales->Globales()[0].Infos, TypeGlobaleXi::KTableau);
+  EXPECT_EQ(globales->Globales()[1].Infos, 0);
+  TBaseXiEssai base0, base1;
+  BasesXiMrv().clear();
+  BaseXiMrvCourante() = nullptr;
+  globales->AffecterGlobales(1, &base1);
+  ASSERT_EQ(BasesXiMrv().size(), 2u);
+  EXPECT_EQ(BasesXiMrv()[1], &base1);
+  EXPECT_EQ(BaseXiMrvCourante(), nullptr);
+  globales->AffecterGlobales(0, &base0);
+  EXPECT_EQ(BasesXiMrv()[0], &base0);
+  EXPECT_EQ(BaseXiMrvCourante(), &base0);
+  globales->AffecterGlobales(0, nullptr);
+  EXPECT_EQ(BasesXiMrv()[0], nullptr);
+  EXPECT_EQ(BaseXiMrvCourante(), nullptr);
+  EXPECT_EQ(BasesXiMrv()[1], &base1);
+  BasesXiMrv().clear();
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/bases/ListeRuzBases.h"
+#include "application/parametres/PersistanceParametresApplicatif.h"
+#include "application/serveur/ApplicationServeurHttp.h"
+#include "application/tests/serveur/EnvironnementEssai.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/journaux/CustomJournal.h"
+#include "platform/fichiers/VerrouNomme.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/Processus.h"
+#include "platform/tubes/PointDAttacheTubes.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class THoteConsoleEssai : public TObjetInterfacable, public virtual IHoteConsoleAdministration {
+  CALVANE_CLASSE(THoteConsoleEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IHoteConsoleAdministration)
+
+ public:
+  explicit THoteConsoleEssai(std::vector<std::string>* AJournal) : FJournal(AJournal) {}
+  void Demarrer(const std::string& APort) override { FJournal->push_back("écoute " + APort); }
+  void Arreter() override { FJournal->push_back("arrêt"); }
+
+ private:
+  std::vector<std::string>* FJournal;
+};
+
+// Watches the registrations and removals, and stops at once after its start.
+class TApplicationEspion : public TApplicationServeurHttp {
+  CALVANE_CLASSE(TApplicationEspion, TApplicationServeurHttp)
+
+ public:
+  using TApplicationServeurHttp::TApplicationServeurHttp;
+
+  std::vector<std::string> Ajouts;
+  std::vector<std::string> Retraits;
+  std::vector<std::string> Console;
+  std::vector<std::string> LignesApresCreation;
+  bool AvecConsole = true;
+
+  void Demarrer() override {
+    TApplicationServeurHttp::Demarrer();
+    Terminer();
+  }
+
+ protected:
+  void Enregistrer(std::string_view ANom, const TGUID& AIID, TRef<IInterface> AInterface) override {
+    Ajouts.emplace_back(ANom);
+    TApplicationServeurHttp::Enregistrer(ANom, AIID, std::move(AInterface));
+  }
+  void Retirer(std::string_view ANom) override {
+    if (std::find(Ajouts.begin(), Ajouts.end(), ANom) != Ajouts.end() &&
+        std::find(Retraits.begin(), Retraits.end(), ANom) == Retraits.end())
+      Retraits.emplace_back(ANom);
+    TApplicationServeurHttp::Retirer(ANom);
+  }
+  TRef<IHoteConsoleAdministration> CreerHoteConsoleAdministration() override {
+    if (!AvecConsole) return nullptr;
+    return Creer<THoteConsoleEssai>(&Console);
+  }
+};
+
+std::string LireFichier(const std::string& AChemin) {
+  std::ifstream fichier(AChemin);
+  std::stringstream contenu;
+  contenu << fichier.rdbuf();
+  return contenu.str();
+}
+
+TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTheFreeOrder) {
+  essai::TEnvironnementServeur environnement("serveur-espion");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->Run();
+  EXPECT_EQ(application->CodeSortie(), 0);
+  const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IPersistanceParametresApplicatif",
+                                           "IParametresServicesNT",
+                                           "IPileGestionMessageSimple",
+                                           "IListeRuzBases",
+                                           "IBlackListServeurHttp",
+                                           "IGestionParametresServiceWebAdmin",
+                                           "IOutilDuree",
+                                           "IGestionTraitementDiffere"};
+  EXPECT_EQ(application->Ajouts, ajouts);
+  const std::vector<std::string> retraits = {"IGestionTraitementDiffere",
+                                             "IOutilDuree",
+                                             "IGestionParametresServiceWebAdmin",
+                                             "IBlackListServeurHttp",
+                                             "IListeRuzBases",
+                                             "IPileGestionMessageSimple",
+                                             "IParametresServicesNT",
+                                             "IPersistanceParametresApplicatif",
+                                             "IContexteExecution"};
+  EXPECT_EQ(application->Retraits, retraits);
+  for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
+  // Every row without its component is listed, by its number.
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 11u);
+  EXPECT_EQ(application->ComposantsAbsents().front(),
+            "Composant absent : n° 2 StockageParametresSMTPFichier");
+}
+
+TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
+  essai::TEnvironnementServeur environnement("serveur-creation");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  ASSERT_TRUE(application->JournalApplication());
+  const std::string fichier = application->JournalApplication()->GetNomFichierCourant();
+  EXPECT_FALSE(fs::exists(fichier));
+  application->Demarrer();
+  application->Arreter();
+  const std::string texte = LireFichier(fichier);
+  application->LibererObjets();
+  const size_t demarrage = texte.find("Démarrage de l'application");
+  const size_t manuel = texte.find("Démarrage \"manuel\"");
+  ASSERT_NE(demarrage, std::string::npos) << texte;
+  ASSERT_NE(manuel, std::string::npos) << texte;
+  EXPECT_LT(demarrage, manuel);
+  EXPECT_NE(texte.find("Composant absent : n° 18 TModuleClientDonneesServeurHttpCVL"),
+            std::string::npos);
+  EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
+}
+
+TEST(ApplicationServeurHttpTest, ASecondServerOfTheSameContextStopsWithReasonThree) {
+  essai::TEnvironnementServeur environnement("serveur-double");
+  // Another server of this context holds its lock.
+  const auto information = CreerInformationApplicationServeurHttp(TypeVersion{});
+  ASSERT_EQ(PreparerDossierExecution(), 0);
+  TVerrouNomme autre(fs::path(CheminSocketTube("x")).parent_path().string(),
+                     "Global\\" + TApplicationServeurHttp::CleInstanceUnique(
+                                      information->Titre(), information->Version(),
+                                      NomContexteParDefaut(CheminExecutable())));
+  autre.Acquerir();
+  TBouclePrincipale boucle;
+  auto second =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  second->Run();
+  EXPECT_EQ(second->RaisonArret(), RA_ServeurMemeContexteExecution);
+  EXPECT_EQ(second->CodeSortie(), 3);
+  // The start stopped before the console.
+  EXPECT_TRUE(second->Console.empty());
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
+}
+
+struct TCasConsole {
+  std::vector<std::string> Mots;
+  const char* Administrable;  // null: no stored setting
+  const char* PortStocke;
+  std::vector<std::string> Attendu;
+};
+
+class ApplicationServeurHttpConsoleTest : public ::testing::TestWithParam<TCasConsole> {};
+
+TEST_P(ApplicationServeurHttpConsoleTest, TheConsoleListensWhereTheSettingsSay) {
+  essai::TEnvironnementServeur environnement("serveur-console");
+  const TCasConsole& cas = GetParam();
+  std::vector<std::string> mots = {"/opt/ServeurHttpCalvane"};
+  mots.insert(mots.end(), cas.Mots.begin(), cas.Mots.end());
+  TBouclePrincipale boucle;
+  auto application = CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande(mots));
+  application->CreerObjets();
+  if (cas.Administrable) {
+    auto parametres =
+        TSingletonDictionnaireExtensions::Extension<IGestionParametresServiceWebAdmin>();
+    parametres->SetAdministrable(std::string(cas.Administrable) == "1");
+    parametres->SetPortTcp(cas.PortStocke);
+  }
+  application->Demarrer();
+  application->Arreter();
+  application->LibererObjets();
+  EXPECT_EQ(application->Console, cas.Attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ApplicationServeurHttpConsoleTest,
+    ::testing::Values(TCasConsole{{"-Port", "8090"}, "1", "", {"écoute 8090", "arrêt"}},
+                      TCasConsole{{"-Port", "8090"}, "1", "8443", {"écoute 8443", "arrêt"}},
+                      TCasConsole{{"-Port", "8090"}, "0", "", {"arrêt"}},
+                      TCasConsole{{}, "1", "", {"écoute 80", "arrêt"}}));
+
+struct TCasEcoute {
+  std::vector<std::string> Mots;
+  bool AvecParametres;
+  bool Administrable;
+  const char* PortStocke;
+  bool Ecoute;
+  const char* Port;
+};
+
+class ChoisirEcouteConsoleTest : public ::testing::TestWithParam<TCasEcoute> {};
+
+TEST_P(ChoisirEcouteConsoleTest, ChoosesWhetherAndWhereTheConsoleListens) {
+  const TCasEcoute& cas = GetParam();
+  std::vector<std::string> mots = {"/opt/p"};
+  mots.insert(mots.end(), cas.Mots.begin(), cas.Mots.end());
+  TRef<IGestionParametresServiceWebAdmin> parametres;
+  if (cas.AvecParametres) {
+    parametres = Creer<TParametresServiceWebAdmin>(nullptr);
+    parametres->SetAdministrable(cas.Administrable);
+    parametres->SetPortTcp(cas.PortStocke);
+  }
+  const TypeEcouteConsole ecoute =
+      ChoisirEcouteConsole(TLigneDeCommande(mots), parametres.get(), "80");
+  EXPECT_EQ(ecoute.Ecoute, cas.Ecoute);
+  EXPECT_EQ(ecoute.Port, cas.Port);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ChoisirEcouteConsoleTest,
+    ::testing::Values(TCasEcoute{{"-Port", "8090"}, true, true, "", true, "8090"},
+                      TCasEcoute{{"/port", "8090"}, true, true, "9000", true, "9000"},
+                      TCasEcoute{{"-Port", "8090"}, true, false, "", false, "8090"},
+                      TCasEcoute{{"-Port", "8090"}, false, false, "", true, "8090"},
+                      TCasEcoute{{}, false, false, "", true, "80"}));
+
+TEST(ChoisirEcouteConsoleTest, TheListeningAddressJoinsPortAndRoot) {
+  EXPECT_EQ(AdresseEcouteConsole("8090", KRacineConsoleAdministration),
+            "http://+:8090/calvane/administration/serveurhttp/");
+}
+
+TEST(ParametresServiceWebAdminTest, TheSettingsAreSavedAndReadBack) {
+  essai::TEnvironnementServeur environnement("serveur-webadmin");
+  const std::string fichier = (environnement.Dossier() / "config.xcfg").string();
+  {
+    auto persistance = Creer<TPersistanceParametresApplicatif>(fichier, nullptr);
+    auto parametres = Creer<TParametresServiceWebAdmin>(persistance);
+    EXPECT_FALSE(parametres->GetAdministrable());
+    parametres->SetAdministrable(true);
+    parametres->SetPortTcp("8443");
+  }
+  const std::string texte = LireFichier(fichier);
+  EXPECT_NE(texte.find("<ADMINISTRABLE>1</ADMINISTRABLE>"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<PORTTCP>8443</PORTTCP>"), std::string::npos) << texte;
+  auto parametres =
+      Creer<TParametresServiceWebAdmin>(Creer<TPersistanceParametresApplicatif>(fichier, nullptr));
+  EXPECT_TRUE(parametres->GetAdministrable());
+  std::string port;
+  parametres->GetPortTcp(port);
+  EXPECT_EQ(port, "8443");
+}
+
+}  // namespace
+}  // namespace calvane

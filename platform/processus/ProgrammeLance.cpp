@@ -1,0 +1,120 @@
+#include "platform/processus/ProgrammeLance.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "platform/erreurs/Exception.h"
+
+extern char** environ;
+
+namespace calvane {
+
+TProgrammeLance::TProgrammeLance(
+    const std::vector<std::string>& AArguments,
+    const std::vector<std::pair<std::string, std::string>>& AEnvironnement) {
+  if (AArguments.empty()) throw EErreurPlateforme("Aucun programme à lancer");
+  std::map<std::string, std::string> variables;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string texte(*variable);
+    const size_t egal = texte.find('=');
+    if (egal != std::string::npos) variables[texte.substr(0, egal)] = texte.substr(egal + 1);
+  }
+  for (const auto& [nom, valeur] : AEnvironnement) variables[nom] = valeur;
+  std::vector<std::string> textes;
+  for (const auto& [nom, valeur] : variables) textes.push_back(nom + "=" + valeur);
+  std::vector<char*> environnement;
+  for (std::string& texte : textes) environnement.push_back(texte.data());
+  environnement.push_back(nullptr);
+  std::vector<std::string> mots = AArguments;
+  std::vector<char*> arguments;
+  for (std::string& mot : mots) arguments.push_back(mot.data());
+  arguments.push_back(nullptr);
+
+  int tube[2];
+  if (::pipe2(tube, O_CLOEXEC) != 0) throw EErreurPlateforme("Impossible de créer un tube");
+  const pid_t processus = ::fork();
+  if (processus < 0) {
+    ::close(tube[0]);
+    ::close(tube[1]);
+    throw EErreurPlateforme("Impossible de lancer " + AArguments[0]);
+  }
+  if (processus == 0) {
+    ::dup2(tube[1], 1);
+    ::dup2(tube[1], 2);
+    ::execve(arguments[0], arguments.data(), environnement.data());
+    ::_exit(127);
+  }
+  ::close(tube[1]);
+  FProcessus = processus;
+  FLecture = tube[0];
+  FLecteur = std::thread([this] {
+    char tampon[4096];
+    for (;;) {
+      const ssize_t lus = ::read(FLecture, tampon, sizeof tampon);
+      if (lus < 0 && errno == EINTR) continue;
+      std::lock_guard verrou(FVerrou);
+      if (lus <= 0) {
+        FSortieFermee = true;
+        FSignal.notify_all();
+        return;
+      }
+      FSortie.append(tampon, static_cast<size_t>(lus));
+      FSignal.notify_all();
+    }
+  });
+}
+
+TProgrammeLance::~TProgrammeLance() {
+  if (!FCode && FProcessus > 0) {
+    ::kill(FProcessus, SIGKILL);
+    int statut = 0;
+    while (::waitpid(FProcessus, &statut, 0) < 0 && errno == EINTR) {
+    }
+  }
+  if (FLecteur.joinable()) FLecteur.join();
+  if (FLecture >= 0) ::close(FLecture);
+}
+
+bool TProgrammeLance::AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai) {
+  std::unique_lock verrou(FVerrou);
+  return FSignal.wait_for(verrou, ADelai, [&] {
+    return FSortie.find(ATexte) != std::string::npos || FSortieFermee;
+  }) && FSortie.find(ATexte) != std::string::npos;
+}
+
+std::string TProgrammeLance::Sortie() {
+  std::lock_guard verrou(FVerrou);
+  return FSortie;
+}
+
+void TProgrammeLance::Terminer() {
+  if (!FCode) ::kill(FProcessus, SIGTERM);
+}
+
+void TProgrammeLance::Interrompre() {
+  if (!FCode) ::kill(FProcessus, SIGINT);
+}
+
+std::optional<int> TProgrammeLance::AttendreFin(std::chrono::milliseconds ADelai) {
+  if (FCode) return FCode;
+  const auto limite = std::chrono::steady_clock::now() + ADelai;
+  for (;;) {
+    int statut = 0;
+    const pid_t fini = ::waitpid(FProcessus, &statut, WNOHANG);
+    if (fini == FProcessus) {
+      FCode = WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
+      return FCode;
+    }
+    if (std::chrono::steady_clock::now() >= limite) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace calvane

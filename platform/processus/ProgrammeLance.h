@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace calvane {
+
+// Another program started by this one, its standard output and error gathered into one text.
+// The destructor kills it when it still runs. Used by the tests that run a whole program.
+class TProgrammeLance {
+ public:
+  // AArguments: the program's path first. AEnvironnement: variables added to (or replacing)
+  // those of this process. Raises EErreurPlateforme when the program cannot be started.
+  TProgrammeLance(const std::vector<std::string>& AArguments,
+                  const std::vector<std::pair<std::string, std::string>>& AEnvironnement);
+  ~TProgrammeLance();
+  TProgrammeLance(const TProgrammeLance&) = delete;
+  TProgrammeLance& operator=(const TProgrammeLance&) = delete;
+
+  // Waits until the output holds ATexte; false when the time ran out or the output ended first.
+  bool AttendreSortie(const std::string& ATexte, std::chrono::milliseconds ADelai);
+  // The output read so far.
+  std::string Sortie();
+  // Sends the termination signal (SIGTERM), or the interruption (SIGINT, as Ctrl-C).
+  void Terminer();
+  void Interrompre();
+  // The exit code once the program ended (-1 when a signal ended it); none when it still runs
+  // after ADelai.
+  std::optional<int> AttendreFin(std::chrono::milliseconds ADelai);
+
+ private:
+  int FProcessus = -1;
+  int FLecture = -1;
+  std::thread FLecteur;
+  std::mutex FVerrou;
+  std::condition_variable FSignal;
+  std::string FSortie;
+  bool FSortieFermee = false;
+  std::optional<int> FCode;
+};
+
+}  // namespace calvane
