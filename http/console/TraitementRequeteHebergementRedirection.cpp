@@ -4,6 +4,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "platform/erreurs/Exception.h"
 
@@ -30,21 +31,7 @@ constexpr TChaineRessource kLibelles[] = {
 };
 
 constexpr int32_t KNombreGenres = 14;
-// Page and label (index in kLibelles) of each kind of space.
-constexpr const char* KPages[KNombreGenres] = {"",
-                                               "professeur.html",
-                                               "parent.html",
-                                               "eleve.html",
-                                               "entreprise.html",
-                                               "academie.html",
-                                               "mobile.eleve.html",
-                                               "mobile.parent.html",
-                                               "mobile.professeur.html",
-                                               "mobile.html",
-                                               "",
-                                               "",
-                                               "",
-                                               "viescolaire.html"};
+// Label (index in kLibelles) of each kind of space.
 constexpr int KLibelleDuGenre[KNombreGenres] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 9};
 
 std::string Remplacer(std::string ATexte, std::string_view AMotif, const std::string& AValeur) {
@@ -67,7 +54,7 @@ bool TTraitementRequeteHebergementRedirection::Verifier(IConnexionHttp& /*AConne
 int32_t TTraitementRequeteHebergementRedirection::GenreEspaceDuChemin(const std::string& AChemin) {
   const std::string chemin = TLienUrlTraitementRequeteHttp::TransformerUrl(DecoderUrl(AChemin));
   for (int32_t genre = 0; genre < KNombreGenres; ++genre)
-    if (chemin == "/" + std::string(KPages[genre])) return genre;
+    if (chemin == "/" + std::string(PageDEspace(genre))) return genre;
   return 0;
 }
 
@@ -80,7 +67,7 @@ std::string TTraitementRequeteHebergementRedirection::ComposerPage(
   page = Remplacer(page, "%ESPACE%", ADonnees.NomEspace(AGenreEspace));
   page = Remplacer(page, "%ETABLISSEMENT%", ADonnees.NomEtablissement());
   page = Remplacer(page, "%TITRE%", Formater(kSTitre, libelle));
-  page = Remplacer(page, "%URL%", ADonnees.UrlPubliqueEspaces() + "/" + KPages[AGenreEspace]);
+  page = Remplacer(page, "%URL%", ADonnees.UrlPubliqueEspaces() + "/" + PageDEspace(AGenreEspace));
   page = Remplacer(page, "%LIBELLEURL%", Formater(kSLien, libelle));
   page = Remplacer(page, "%COULEURCLAIRE%", couleurs[0]);
   page = Remplacer(page, "%COULEURFONCE%", couleurs[1]);
