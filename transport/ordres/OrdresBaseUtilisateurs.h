@@ -15,6 +15,7 @@
 
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/utilisateurs/XiServeurs.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdreReseau.h"
 
@@ -56,7 +57,7 @@ struct TypeUtilisateurReseau {
 };
 
 // One entry per kind of business client, in the order of those kinds.
-inline constexpr size_t kNombreGenresClientMetier = 2;
+inline constexpr size_t kNombreGenresClientMetier = TypeDroitsGenreClientMetier::Taille;
 
 // Without its LiveEdu account: that row number means nothing on the other side.
 struct TypeGroupeUtilisateursReseau {
