@@ -15,6 +15,7 @@
 #include "application/options/OptionsWrapperServeurHttp.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveur/GestionMessageConsole.h"
+#include "application/serveur/HoteConsoleServeurHttp.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/OutilDuree.h"
@@ -380,6 +381,12 @@ void TApplicationServeurHttp::OuvrirRegistre() {
   FRegistre = std::make_unique<TQSRegistry>(HKEY_CURRENT_USER);
   FRegistre->SetBase("Software\\Quelm Sorbalint\\" + FInformation->MotProduit() + "\\" +
                      TypeVersion(FInformation->Version(), 2).EnChaine(".") + "\\");
+}
+
+TRef<IHoteConsoleAdministration> TApplicationServeurHttp::CreerHoteConsoleAdministration() {
+  return Creer<THoteConsoleServeurHttp>(Boucle(), DossierDonnees(),
+                                        PersistanceParametresApplicatif(),
+                                        [this](const std::string& ATexte) { Journaliser(ATexte); });
 }
 
 void TApplicationServeurHttp::DemarrerConsole() {

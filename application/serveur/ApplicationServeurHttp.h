@@ -74,8 +74,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   // Every registration and removal of the create and free steps goes through these two.
   virtual void Enregistrer(std::string_view ANom, const TGUID& AIID, TRef<IInterface> AInterface);
   virtual void Retirer(std::string_view ANom);
-  // The administration console host; none until this program has one.
-  virtual TRef<IHoteConsoleAdministration> CreerHoteConsoleAdministration() { return nullptr; }
+  // The administration console host.
+  virtual TRef<IHoteConsoleAdministration> CreerHoteConsoleAdministration();
   // Whether the program runs from a network disk.
   virtual bool EstLanceSurDisqueDistant();
   // Whether the program runs as a service.

@@ -1,0 +1,39 @@
+#include "application/serveur/HoteConsoleServeurHttp.h"
+
+#include "http/console/AdministrationHttpCalvaneServeurHttp.h"
+
+namespace calvane {
+
+namespace {
+constexpr const char* KNomWsdl = "AdminServeurHttp.wsdl";
+constexpr const char* KRessourceWsdl = "WsdlAdminServeurHttp";
+}  // namespace
+
+THoteConsoleServeurHttp::THoteConsoleServeurHttp(
+    TBouclePrincipale* ABoucle, const std::string& ADossierDonnees,
+    TRef<IPersistanceParametresApplicatif> AParametres,
+    std::function<void(const std::string&)> AJournaliser) {
+  EnregistrerRessourceWsdlConsole(KRessourceWsdl);
+  const std::string journaux = ADossierDonnees + "Journaux/Console/";
+  FHote = std::make_unique<TAdministrationHttpCalvaneServeurHttp>(
+      ABoucle, KRacineConsoleAdministration,
+      [AJournaliser = std::move(AJournaliser)](const std::string& AMessage,
+                                               const std::string& ADetail) {
+        if (AJournaliser) AJournaliser("Arrêt de la console : " + AMessage + " - " + ADetail);
+      },
+      journaux + "TracesICS/.txt", journaux + "Traces/.txt", journaux + "Evenements/.log", KNomWsdl,
+      KRessourceWsdl, nullptr, nullptr, std::move(AParametres));
+  FHote->Construire();
+}
+
+THoteConsoleServeurHttp::~THoteConsoleServeurHttp() = default;
+
+void THoteConsoleServeurHttp::Demarrer(const std::string& APort) {
+  FHote->Start(false, APort);
+}
+
+void THoteConsoleServeurHttp::Arreter() {
+  FHote->Stop();
+}
+
+}  // namespace calvane

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "application/serveur/ConsoleAdministration.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/parametres/I_PersistanceParametresApplicatif.h"
+
+namespace calvane {
+
+class TAdministrationHttpCalvaneServeurHttp;
+class TBouclePrincipale;
+
+// The server's administration console: the product's console host under
+// "http://+:<port>/calvane/administration/serveurhttp/", its journals in the server's folder.
+// Main thread.
+class THoteConsoleServeurHttp : public TObjetInterfacable,
+                                public virtual IHoteConsoleAdministration {
+  CALVANE_CLASSE(THoteConsoleServeurHttp, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IHoteConsoleAdministration)
+
+ public:
+  // AJournaliser receives the console's stops.
+  THoteConsoleServeurHttp(TBouclePrincipale* ABoucle, const std::string& ADossierDonnees,
+                          TRef<IPersistanceParametresApplicatif> AParametres,
+                          std::function<void(const std::string&)> AJournaliser);
+  ~THoteConsoleServeurHttp() override;
+
+  void Demarrer(const std::string& APort) override;
+  void Arreter() override;
+
+ private:
+  std::unique_ptr<TAdministrationHttpCalvaneServeurHttp> FHote;
+};
+
+}  // namespace calvane
