@@ -44,8 +44,8 @@ std::string Hexa(uint32_t AValeur, int ALargeur) {
   return texte;
 }
 
-bool MemeNomSansCasse(const std::string& a, const std::string& b) {
-  return EnMinuscules(a) == EnMinuscules(b);
+bool MemeNomSansCasse(const std::string& ANom, const std::string& AAutreNom) {
+  return EnMinuscules(ANom) == EnMinuscules(AAutreNom);
 }
 
 }  // namespace

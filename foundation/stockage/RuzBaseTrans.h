@@ -166,8 +166,9 @@ class TRuzBaseTrans : public TRuzBase,
 
   // Transaction events, in subscription order, then to the subscribers of
   // TEvenementTransaction in the base's invoker manager.
-  void AbonnerTransactions(std::function<void(ITransactionBase&, TypeEvenementTransaction)> A) {
-    FAbonnesTransactions.push_back(std::move(A));
+  void AbonnerTransactions(
+      std::function<void(ITransactionBase&, TypeEvenementTransaction)> AAbonne) {
+    FAbonnesTransactions.push_back(std::move(AAbonne));
   }
   void PublierTransaction(ITransactionBase& ATransaction, TypeEvenementTransaction AEvenement);
   // Development check shown instead of a message box (the option
