@@ -4,6 +4,7 @@
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "platform/mainloop/BouclePrincipale.h"
@@ -23,12 +24,6 @@ constexpr std::string_view KSection = "PARAMETRESADMINISTRATIONADISTANCE";
 
 std::string Numero(const TypeVersion& AVersion, size_t AIndice) {
   return std::to_string(AIndice < AVersion.Numeros.size() ? AVersion.Numeros[AIndice] : 0);
-}
-
-std::string SansBlancs(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(" \t\r\n") - debut + 1);
 }
 
 // One signal of the start on a declaration pipe: once connected, calls the administration
@@ -235,8 +230,8 @@ void TGestionAdministrationADistance::AffecterLibelles(const std::string& ANom,
 std::string TGestionAdministrationADistance::DescriptionService(const std::string& ABase,
                                                                 const std::string& ANom,
                                                                 const std::string& ADescriptif) {
-  const std::string nom = SansBlancs(ANom);
-  const std::string descriptif = SansBlancs(ADescriptif);
+  const std::string nom(SansBlancs(ANom));
+  const std::string descriptif(SansBlancs(ADescriptif));
   std::string libelle =
       !nom.empty() && !descriptif.empty() ? nom + " - " + descriptif : nom + descriptif;
   if (!libelle.empty()) libelle = " (" + libelle + ")";

@@ -14,7 +14,7 @@ namespace {
 using E = TypeHttpErreurRequete;
 using TEvenement = TypeEvenementAccesSurSite;
 
-void Expirer(TParametresAppelFonction& AParametres, E ACode) {
+void MarquerSessionExpiree(TParametresAppelFonction& AParametres, E ACode) {
   AParametres.CodeErreur = ACode;
   AParametres.SessionExpiree = true;
 }
@@ -59,7 +59,7 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
   if (FParametresHttpSession->FEtatModeExclusif !=
           TypeEtatModeExclusifHttp::emeh_BaseARechargerApresModeExclusif &&
       !FGestionnaireRequetesHttp) {
-    Expirer(parametres, E::HttpErreurRequete_PageExpiree_1);
+    MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
     return;
   }
   parametres.SessionExpiree = false;
@@ -70,14 +70,14 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
     if (FPremiereRequete) {
       parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePublique;
       if (parametres.Nom != "FonctionParametres") {
-        Expirer(parametres, E::HttpErreurRequete_PageExpiree_1);
+        MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
         return;
       }
       TraiterPremiereRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre, AJSONNonChiffre);
     } else {
       double heures = (FHorloge.Maintenant() - FDateDePremiereOperation) * 24;
       if (std::floor(heures + 1e-9) >= 25) {
-        Expirer(parametres, E::HttpErreurRequete_PageExpiree_1);
+        MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
         return;
       }
       EtapeRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre, AJSONNonChiffre);
@@ -90,12 +90,12 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
                           std::to_string(static_cast<int>(FGenreEspace)) + " - " +
                           std::to_string(FParametresHttpSession->FIdentUtilisateur));
     if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&erreurLevee)) {
-      Expirer(parametres, E::HttpErreurRequete_ChiffrementRessourceIncorrect);
+      MarquerSessionExpiree(parametres, E::HttpErreurRequete_ChiffrementRessourceIncorrect);
     } else if (dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&erreurLevee)) {
-      Expirer(parametres, E::HttpErreurRequete_AccesRefuse);
+      MarquerSessionExpiree(parametres, E::HttpErreurRequete_AccesRefuse);
       parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePriveRefuse;
     } else {
-      Expirer(parametres, E::HttpErreurRequete_Exception);
+      MarquerSessionExpiree(parametres, E::HttpErreurRequete_Exception);
     }
   }
 }
@@ -107,7 +107,7 @@ void TSessionUtilisateurXml::TraiterPremiereRequete(IConnexionHttp& AConnexionHt
                                                     boost::json::object& ANonSec) {
   if (!FGestionnaireRequetesHttp->TraiterPremiereRequete(*this, AConnexionHttp, ADonnees, AReponse,
                                                          ANonSec)) {
-    Expirer(AParametres, E::HttpErreurRequete_PageExpiree_1);
+    MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
     return;
   }
   if (FGenreEspace != TypeGenreEspace::Espace_Commun) {
@@ -154,9 +154,9 @@ void TSessionUtilisateurXml::EtapeRequete(IConnexionHttp& AConnexionHttp,
         AParametres.DonneesNonSec.is_object() ? &AParametres.DonneesNonSec.get_object() : nullptr;
     if (!FGestionnaireRequetesHttp->TraiterRequete(*this, AConnexionHttp, AParametres.Nom, ADonnees,
                                                    nonSec, AReponse, ANonSec))
-      Expirer(AParametres, E::HttpErreurRequete_PageExpiree_1);
+      MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
   } else {
-    Expirer(AParametres, E::HttpErreurRequete_PageExpiree_1);
+    MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
   }
   TJSONUtilitaire::SetString(&AReponse, "Chrono", chronometre.TraceDebug());
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Traceur.h"
+#include "platform/crypto/EffacementSecret.h"
 #include "platform/reseau/SocketTcp.h"
 #include "platform/texte/Encodages.h"
 #include "platform/tls/SessionTLS.h"
@@ -32,12 +33,6 @@ std::string EnMinuscules(std::string_view ATexte) {
   return resultat;
 }
 
-// Clears a deciphered secret before its memory is given back.
-void Effacer(std::string& ASecret) {
-  std::fill(ASecret.begin(), ASecret.end(), '\0');
-  ASecret.clear();
-}
-
 }  // namespace
 
 bool TypeParametresSmtp::SontIncomplets() const {
@@ -52,7 +47,7 @@ bool TypeParametresSmtp::SontIncomplets() const {
       try {
         std::string clair = AValeur.EnClair();
         const bool resultat = clair.empty();
-        Effacer(clair);
+        EffacerSecret(clair);
         return resultat;
       } catch (const Exception&) {
         return true;
@@ -210,11 +205,11 @@ std::string TClientSmtp::EnvoyerCommande(std::string_view ACommande, std::string
   try {
     if (SessionTLSUtilisee()) {
       FSessionTLS->Chiffrer(octets);
-      Effacer(octets);
+      EffacerSecret(octets);
       reponse = EchangeTLS();
     } else {
       FSocket->Envoyer(octets);
-      Effacer(octets);
+      EffacerSecret(octets);
       reponse = LireReponseEnClair();
     }
   } catch (const Exception&) {
@@ -307,13 +302,13 @@ std::string TClientSmtp::EnvoyerAuthLogin() {
 std::string TClientSmtp::EnvoyerIdentifiantBase64() {
   std::string login = FParametres.Identifiant.EnClair();
   std::string jeton = EncoderBase64(login);
-  Effacer(login);
+  EffacerSecret(login);
   try {
     std::string reponse = EnvoyerCommande(jeton, "334", true, true);
-    Effacer(jeton);
+    EffacerSecret(jeton);
     return reponse;
   } catch (...) {
-    Effacer(jeton);
+    EffacerSecret(jeton);
     throw;
   }
 }
@@ -321,13 +316,13 @@ std::string TClientSmtp::EnvoyerIdentifiantBase64() {
 std::string TClientSmtp::EnvoyerMotDePasseBase64() {
   std::string motDePasse = FParametres.MotDePasse.EnClair();
   std::string jeton = EncoderBase64(motDePasse);
-  Effacer(motDePasse);
+  EffacerSecret(motDePasse);
   try {
     std::string reponse = EnvoyerCommande(jeton, "235", true, true);
-    Effacer(jeton);
+    EffacerSecret(jeton);
     return reponse;
   } catch (...) {
-    Effacer(jeton);
+    EffacerSecret(jeton);
     throw;
   }
 }
