@@ -135,6 +135,12 @@ std::string TParametresHttpSessionMrv::GetLibelleUtilisateur(IBaseScolaireEspace
   return FLibelleUtilisateur;
 }
 
+uint32_t TParametresHttpSessionMrv::GetNumeroProfesseur() {
+  bool professeur = FGenreEspace == TypeGenreEspace::Espace_Professeur ||
+                    FGenreEspace == TypeGenreEspace::Mobile_Professeur;
+  return professeur ? FNumeroUtilisateur : 0;
+}
+
 void TParametresHttpSessionMrv::NotifierSSONathan(const std::string& AValeur, bool AErreur) {
   if (!FPolling) return;
   boost::json::object objet;

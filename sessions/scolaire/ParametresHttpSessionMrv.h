@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "foundation/collections/Ensemble.h"
+#include "http/nathan/I_AnalyseRequeteNathan.h"
 #include "sessions/dialogue/ParametresHttpSession.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
 #include "sessions/scolaire/Type_HttpNotificationDonnes.h"
@@ -20,8 +21,9 @@ bool TableUtilisateursDeLEspace(TypeGenreEspace AGenreEspace, TypeTableUtilisate
 // The parameters of a web session of the school product: its space, its user, the
 // subscriptions to data changes, the interfaces that features attach to it, and the
 // sign-on states. Main thread only.
-class TParametresHttpSessionMrv : public TParametresHttpSession {
+class TParametresHttpSessionMrv : public TParametresHttpSession, public virtual ISessionNathan {
   CALVANE_CLASSE(TParametresHttpSessionMrv, TParametresHttpSession)
+  CALVANE_INTERFACES(TParametresHttpSession, ISessionNathan)
 
  public:
   // Tab kinds 0 to 103, in 13 bytes.
@@ -54,12 +56,24 @@ class TParametresHttpSessionMrv : public TParametresHttpSession {
   // Tells the page the outcome of the publisher's sign-on through the polling channel.
   void NotifierSSONathan(const std::string& AValeur, bool AErreur);
 
+  // ISessionNathan
+  bool GetAutoriseNathan() override { return FAutoriserNathan; }
+  std::string GetSessionNathan() override { return FIdSessionNathan; }
+  void SetSessionNathan(const std::string& AIdentifiant) override {
+    FIdSessionNathan = AIdentifiant;
+  }
+  std::string GetCleRelaisNathan() override { return FCleRelaisNathan; }
+  void SetCleRelaisNathan(const std::string& ACle) override { FCleRelaisNathan = ACle; }
+  // The user's number in a teachers' space, 0 elsewhere.
+  uint32_t GetNumeroProfesseur() override;
+
   const TypeGenreEspace FGenreEspace;
   bool FENT = false;
   uint32_t FNumeroConnexionENT = 0;
   std::string FIdConnexionENT;
   TypeEnsembleOnglets FOngletsAutorises{0};
   std::string FIdSessionNathan;
+  std::string FCleRelaisNathan;
   bool FAutoriserNathan = false;
   // The user's row in the table of the space.
   uint32_t FNumeroArticleUtilisateur = 0;

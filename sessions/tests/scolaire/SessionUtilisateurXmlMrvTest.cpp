@@ -397,6 +397,29 @@ TEST_F(SessionScolaireTest, SessionTableCanMakeSchoolSessions) {
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->ParametresMrv().FNumeroSession, numero);
   EXPECT_EQ(session->ParametresMrv().FGenreEspace, TGenre::Espace_Parent);
+
+  // The publisher relay reads and writes the session's parameters through its interface.
+  TRef<ISessionNathan> nathan = Interroger<ISessionNathan>(analyse->ObtenirSession(numero));
+  ASSERT_TRUE(nathan);
+  nathan->SetSessionNathan("N-1");
+  nathan->SetCleRelaisNathan("cle");
+  EXPECT_EQ(session->ParametresMrv().FIdSessionNathan, "N-1");
+  EXPECT_EQ(session->ParametresMrv().FCleRelaisNathan, "cle");
+  EXPECT_FALSE(nathan->GetAutoriseNathan());
+  session->Parametres().FNumeroUtilisateur = 7;
+  EXPECT_EQ(nathan->GetNumeroProfesseur(), 0u);  // a parent is no teacher
+  uint32_t professeur = analyse->CreerSession(*FConnexion, TGenre::Espace_Professeur);
+  analyse->TrouverSession(professeur)->Parametres().FNumeroUtilisateur = 9;
+  EXPECT_EQ(Interroger<ISessionNathan>(analyse->ObtenirSession(professeur))->GetNumeroProfesseur(),
+            9u);
+
+  // A session of the generic kind has no publisher state.
+  TOptionsDialogueHttp generiques;
+  auto simple = Creer<TAnalyseRequeteXML>(nullptr, generiques, &CleRsaEssai(), FHorloge);
+  simple->SetGestionnaireRequetes(FRegistre);
+  uint32_t autre = simple->CreerSession(*FConnexion, TGenre::Espace_Parent);
+  EXPECT_TRUE(simple->ObtenirSession(autre));
+  EXPECT_FALSE(Interroger<ISessionNathan>(simple->ObtenirSession(autre)));
 }
 
 class ParametresScolaireTest : public SessionScolaireTest {
