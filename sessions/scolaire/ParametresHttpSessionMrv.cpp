@@ -101,7 +101,7 @@ bool TParametresHttpSessionMrv::EstAbonne(TypeHttpNotificationDonnes AType) cons
 
 void TParametresHttpSessionMrv::SurNotificationDonnees(THttpNotificationDonnes& AEvenement) {
   // A subscription is served once: the page subscribes again once it has read the new data.
-  FAbonnements -= AEvenement.ATypes;
+  FAbonnements -= AEvenement.Types;
 }
 
 void TParametresHttpSessionMrv::AjouterInterface(std::type_index AClasse,

@@ -25,12 +25,12 @@ using TypeEnsembleHttpNotificationDonnes =
 // Event of the application's event manager: data of these kinds changed and the subscribers
 // have been told.
 struct THttpNotificationDonnes {
-  TypeEnsembleHttpNotificationDonnes ATypes;
+  TypeEnsembleHttpNotificationDonnes Types;
 };
 
 // Event of the application's event manager: a session has just subscribed to that kind.
 struct THttpAbonnementNotificationDonnes {
-  TypeHttpNotificationDonnes AType;
+  TypeHttpNotificationDonnes Type;
 };
 
 }  // namespace calvane

@@ -186,7 +186,7 @@ TEST_F(QsServeurHttpTest, LoggerTellsSocketLifeAndRefusedRequests) {
   Echanger("GET /" + std::string(10000, 'a') + " HTTP/1.1\r\n\r\n", 0);
   auto contient = [&](const std::string& ADebut) {
     return std::any_of(messages.begin(), messages.end(),
-                       [&](const std::string& M) { return M.starts_with(ADebut); });
+                       [&](const std::string& AMessage) { return AMessage.starts_with(ADebut); });
   };
   EXPECT_TRUE(contient("Écoute sur 127.0.0.1:"));
   EXPECT_TRUE(contient("Connexion "));

@@ -431,7 +431,7 @@ class ParametresScolaireTest : public SessionScolaireTest {
             THttpAbonnementNotificationDonnes&)>::De<&ParametresScolaireTest::SurAbonnement>(this));
   }
   void SurAbonnement(THttpAbonnementNotificationDonnes& AEvenement) {
-    Abonnements.push_back(AEvenement.AType);
+    Abonnements.push_back(AEvenement.Type);
   }
   void Notifier(TypeEnsembleHttpNotificationDonnes ATypes) {
     THttpNotificationDonnes evenement{ATypes};
