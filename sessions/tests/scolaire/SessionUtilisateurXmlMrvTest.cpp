@@ -431,14 +431,14 @@ class ParametresScolaireTest : public SessionScolaireTest {
             THttpAbonnementNotificationDonnes&)>::De<&ParametresScolaireTest::SurAbonnement>(this));
   }
   void SurAbonnement(THttpAbonnementNotificationDonnes& AEvenement) {
-    Abonnements.push_back(AEvenement.Type);
+    FAbonnements.push_back(AEvenement.Type);
   }
   void Notifier(TypeEnsembleHttpNotificationDonnes ATypes) {
     THttpNotificationDonnes evenement{ATypes};
     FRegistre->Evenements.InvocateurDeMethode<void(THttpNotificationDonnes&)>()->GetInvocateur()(
         evenement);
   }
-  std::vector<TypeHttpNotificationDonnes> Abonnements;
+  std::vector<TypeHttpNotificationDonnes> FAbonnements;
 };
 
 TEST_F(ParametresScolaireTest, SubscriptionIsServedOnce) {
@@ -447,7 +447,7 @@ TEST_F(ParametresScolaireTest, SubscriptionIsServedOnce) {
   parametres.SetAvecNotifications(true);
   parametres.Abonner(THND_ListeGroupe);
   EXPECT_EQ(parametres.Abonnements().Octets()[0], 0x08);
-  EXPECT_EQ(Abonnements, std::vector<TypeHttpNotificationDonnes>{THND_ListeGroupe});
+  EXPECT_EQ(FAbonnements, std::vector<TypeHttpNotificationDonnes>{THND_ListeGroupe});
   EXPECT_TRUE(parametres.EstAbonne(THND_ListeGroupe));
   parametres.Abonner(THND_ListeProfesseur);
 
@@ -460,7 +460,7 @@ TEST_F(ParametresScolaireTest, SubscriptionIsServedOnce) {
   parametres.Abonner(huit);
   EXPECT_FALSE(parametres.EstAbonne(huit));
   EXPECT_EQ(parametres.Abonnements().Octets()[0], 0x10);
-  EXPECT_EQ(Abonnements.size(), 3u);
+  EXPECT_EQ(FAbonnements.size(), 3u);
 
   parametres.Reinitialiser();
   EXPECT_TRUE(parametres.Abonnements().Vide());
