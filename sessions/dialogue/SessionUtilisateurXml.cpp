@@ -73,7 +73,13 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
         MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
         return;
       }
-      TraiterPremiereRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre, AJSONNonChiffre);
+      if (!TraiterPremiereRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre,
+                                  AJSONNonChiffre)) {
+        MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
+        return;
+      }
+      FPremiereRequete = false;
+      FDateDePremiereOperation = FHorloge.Maintenant();
     } else {
       double heures = (FHorloge.Maintenant() - FDateDePremiereOperation) * 24;
       if (std::floor(heures + 1e-9) >= 25) {
@@ -100,27 +106,36 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
   }
 }
 
-void TSessionUtilisateurXml::TraiterPremiereRequete(IConnexionHttp& AConnexionHttp,
-                                                    TParametresAppelFonction& AParametres,
+bool TSessionUtilisateurXml::TraiterPremiereRequete(IConnexionHttp& AConnexionHttp,
+                                                    TParametresAppelFonction&,
                                                     const boost::json::object& ADonnees,
                                                     boost::json::object& AReponse,
                                                     boost::json::object& ANonSec) {
   if (!FGestionnaireRequetesHttp->TraiterPremiereRequete(*this, AConnexionHttp, ADonnees, AReponse,
-                                                         ANonSec)) {
-    MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
-    return;
-  }
-  if (FGenreEspace != TypeGenreEspace::Espace_Commun) {
-    // The browser's vector, enciphered with the installation's public key; the reply to
-    // this call already uses it.
-    std::string uuid;
-    TJSONUtilitaire::GetStringBrute(&ADonnees, "Uuid", uuid);
-    if (!FCleRsa) throw Exception("Erreur de déchiffrement.");
-    std::vector<uint8_t> vecteur = FCleRsa->DechiffrerBase64(uuid);
-    FParametresHttpSession->FVecteurInitialisationAES.assign(vecteur.begin(), vecteur.end());
-  }
-  FPremiereRequete = false;
-  FDateDePremiereOperation = FHorloge.Maintenant();
+                                                         ANonSec))
+    return false;
+  if (FGenreEspace != TypeGenreEspace::Espace_Commun) DechiffrerVecteur(ADonnees);
+  return true;
+}
+
+void TSessionUtilisateurXml::DechiffrerVecteur(const boost::json::object& ADonnees) {
+  // The reply to this call already uses it.
+  std::string uuid;
+  TJSONUtilitaire::GetStringBrute(&ADonnees, "Uuid", uuid);
+  if (!FCleRsa) throw Exception("Erreur de déchiffrement.");
+  std::vector<uint8_t> vecteur = FCleRsa->DechiffrerBase64(uuid);
+  FParametresHttpSession->FVecteurInitialisationAES.assign(vecteur.begin(), vecteur.end());
+}
+
+bool TSessionUtilisateurXml::TraiterRequete(IConnexionHttp& AConnexionHttp,
+                                            TParametresAppelFonction& AParametres,
+                                            const boost::json::object& ADonnees,
+                                            boost::json::object& AReponse,
+                                            boost::json::object& ANonSec) {
+  const boost::json::object* nonSec =
+      AParametres.DonneesNonSec.is_object() ? &AParametres.DonneesNonSec.get_object() : nullptr;
+  return FGestionnaireRequetesHttp->TraiterRequete(*this, AConnexionHttp, AParametres.Nom, ADonnees,
+                                                   nonSec, AReponse, ANonSec);
 }
 
 void TSessionUtilisateurXml::EtapeRequete(IConnexionHttp& AConnexionHttp,
@@ -150,10 +165,7 @@ void TSessionUtilisateurXml::EtapeRequete(IConnexionHttp& AConnexionHttp,
     attente["Parametres"] = std::move(parametres);
     AReponse["_SignatureAttente_"] = std::move(attente);
   } else if (FGestionnaireRequetesHttp) {
-    const boost::json::object* nonSec =
-        AParametres.DonneesNonSec.is_object() ? &AParametres.DonneesNonSec.get_object() : nullptr;
-    if (!FGestionnaireRequetesHttp->TraiterRequete(*this, AConnexionHttp, AParametres.Nom, ADonnees,
-                                                   nonSec, AReponse, ANonSec))
+    if (!TraiterRequete(AConnexionHttp, AParametres, ADonnees, AReponse, ANonSec))
       MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
   } else {
     MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
