@@ -92,6 +92,12 @@ void TFluxChamps::Reel(double& AValeur) {
 void TFluxChamps::Octets(std::vector<uint8_t>& AValeur) {
   Champ<TMethodesByteArray>(FEcriture, AValeur, FFormateur, FFormat);
 }
+void TFluxChamps::Guid(TGUID& AValeur) {
+  if (FEcriture)
+    FFormateur.EcrireGUID(AValeur);
+  else
+    FFormateur.LireGUID(AValeur);
+}
 void TFluxChamps::Duree(TypeDuree& AValeur) {
   double jours = static_cast<double>(AValeur);
   Champ<TMethodesReal>(FEcriture, jours, FFormateur, FFormat);

@@ -217,6 +217,7 @@ class TFluxChamps {
  public:
   TFluxChamps(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat, bool AEcriture)
       : FFormateur(AFormateur), FFormat(AFormat), FEcriture(AEcriture) {}
+  bool Ecriture() const { return FEcriture; }
   void Booleen(bool& AValeur);
   void Cardinal(uint32_t& AValeur);
   void Integer(int32_t& AValeur);
@@ -225,6 +226,7 @@ class TFluxChamps {
   void Reel(double& AValeur);
   void Duree(TypeDuree& AValeur);
   void Octets(std::vector<uint8_t>& AValeur);
+  void Guid(TGUID& AValeur);
   // An enumeration as the Integer of its ordinal.
   template <class E>
   requires std::is_enum_v<E>
