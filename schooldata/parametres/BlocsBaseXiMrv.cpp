@@ -51,8 +51,7 @@ void TBlocsParametresMrv::Creer(TBaseXi& ABase) {
   const std::pair<std::string_view, TCreation> creations[] = {
       {"TParametresAbsenceEleve", [&] { Enregistrer<TParametresAbsenceEleve>(ABase); }},
       {"TParametresArchivage", [&] { Enregistrer<TParametresArchivage>(ABase); }},
-      {"TParametresArchivageMonoposte",
-       [&] { Enregistrer<TParametresArchivageMonoposte>(ABase); }},
+      {"TParametresArchivageMonoposte", [&] { Enregistrer<TParametresArchivageMonoposte>(ABase); }},
       {"TParametresBrevet", [&] { Enregistrer<TParametresBrevet>(ABase); }},
       {"TParametresContact", [&] { Enregistrer<TParametresContact>(ABase); }},
       {"TParametresDEP", [&] { Dep = Enregistrer<TParametresDEP>(ABase); }},

@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
 
-
 namespace calvane {
 
 namespace {
@@ -13,12 +12,15 @@ const std::vector<TModificateur<B>>& Modificateurs() {
       Modificateur(3, "PriseEnCompteCoursCalculDansDJ", &B::SetPriseEnCompteCoursCalculDansDJ),
       Modificateur(4, "SaisieAbsOuverteAutorisee", &B::SetSaisieAbsOuverteAutorisee),
       Modificateur(5, "DureeRetardDefaut", &B::SetDureeRetardDefaut),
-      Modificateur(6, "AutorisationProfASupprimerAbsenceVS", &B::SetAutorisationProfASupprimerAbsenceVS),
+      Modificateur(6, "AutorisationProfASupprimerAbsenceVS",
+                   &B::SetAutorisationProfASupprimerAbsenceVS),
       Modificateur(7, "SaisieAbsDElevesEnStageAutorise", &B::SetSaisieAbsDElevesEnStageAutorise),
-      Modificateur(8, "PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ", &B::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ),
+      Modificateur(8, "PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ",
+                   &B::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ),
       Modificateur(9, "ConvocationAutomatiqueSurAbsence", &B::SetConvocationAutomatiqueSurAbsence),
       Modificateur(10, "ConvocationDossierVieScolaire", &B::SetConvocationDossierVieScolaire),
-      Modificateur(11, "MesureAbsenteismeSelonNonJustifie", &B::SetMesureAbsenteismeSelonNonJustifie),
+      Modificateur(11, "MesureAbsenteismeSelonNonJustifie",
+                   &B::SetMesureAbsenteismeSelonNonJustifie),
       Modificateur(12, "SeuilAlerteFamille", &B::SetSeuilAlerteFamille),
       Modificateur(13, "SeuilAlerteAcademie", &B::SetSeuilAlerteAcademie),
       Modificateur(14, "ReglerAdminAbsDElevesSortis", &B::SetReglerAdminAbsDElevesSortis),
@@ -41,7 +43,8 @@ void TParametresAbsenceEleve::SetReglementAbsenceAuto(bool AReglementAbsenceAuto
   Modifier(Mod(1), {}, FReglementAbsenceAuto, AReglementAbsenceAuto);
 }
 
-void TParametresAbsenceEleve::SetPriseEnCompteCoursCalculDansDJ(bool APriseEnCompteCoursCalculDansDJ) {
+void TParametresAbsenceEleve::SetPriseEnCompteCoursCalculDansDJ(
+    bool APriseEnCompteCoursCalculDansDJ) {
   Modifier(Mod(3), {}, FPriseEnCompteCoursCalculDansDJ, APriseEnCompteCoursCalculDansDJ);
 }
 
@@ -53,27 +56,34 @@ void TParametresAbsenceEleve::SetDureeRetardDefaut(uint32_t ADureeRetardDefaut) 
   Modifier(Mod(5), {}, FDureeRetardDefaut, ADureeRetardDefaut);
 }
 
-void TParametresAbsenceEleve::SetAutorisationProfASupprimerAbsenceVS(bool AAutorisationProfASupprimerAbsenceVS) {
+void TParametresAbsenceEleve::SetAutorisationProfASupprimerAbsenceVS(
+    bool AAutorisationProfASupprimerAbsenceVS) {
   Modifier(Mod(6), {}, FAutorisationProfASupprimerAbsenceVS, AAutorisationProfASupprimerAbsenceVS);
 }
 
-void TParametresAbsenceEleve::SetSaisieAbsDElevesEnStageAutorise(bool ASaisieAbsDElevesEnStageAutorise) {
+void TParametresAbsenceEleve::SetSaisieAbsDElevesEnStageAutorise(
+    bool ASaisieAbsDElevesEnStageAutorise) {
   Modifier(Mod(7), {}, FSaisieAbsDElevesEnStageAutorise, ASaisieAbsDElevesEnStageAutorise);
 }
 
-void TParametresAbsenceEleve::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(bool APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ) {
-  Modifier(Mod(8), {}, FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ, APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ);
+void TParametresAbsenceEleve::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(
+    bool APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ) {
+  Modifier(Mod(8), {}, FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
+           APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ);
 }
 
-void TParametresAbsenceEleve::SetConvocationAutomatiqueSurAbsence(bool AConvocationAutomatiqueSurAbsence) {
+void TParametresAbsenceEleve::SetConvocationAutomatiqueSurAbsence(
+    bool AConvocationAutomatiqueSurAbsence) {
   Modifier(Mod(9), {}, FConvocationAutomatiqueSurAbsence, AConvocationAutomatiqueSurAbsence);
 }
 
-void TParametresAbsenceEleve::SetConvocationDossierVieScolaire(bool AConvocationDossierVieScolaire) {
+void TParametresAbsenceEleve::SetConvocationDossierVieScolaire(
+    bool AConvocationDossierVieScolaire) {
   Modifier(Mod(10), {}, FConvocationDossierVieScolaire, AConvocationDossierVieScolaire);
 }
 
-void TParametresAbsenceEleve::SetMesureAbsenteismeSelonNonJustifie(bool AMesureAbsenteismeSelonNonJustifie) {
+void TParametresAbsenceEleve::SetMesureAbsenteismeSelonNonJustifie(
+    bool AMesureAbsenteismeSelonNonJustifie) {
   Modifier(Mod(11), {}, FMesureAbsenteismeSelonNonJustifie, AMesureAbsenteismeSelonNonJustifie);
 }
 
@@ -111,7 +121,8 @@ void TParametresAbsenceEleve::InitialiserValeursParDefaut() {
   FDureeDAlerteMemoEleve = 3;
 }
 
-void TParametresAbsenceEleve::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresAbsenceEleve::AppliquerModification(int32_t AIndice,
+                                                    const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

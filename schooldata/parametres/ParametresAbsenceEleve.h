@@ -21,9 +21,13 @@ class TParametresAbsenceEleve : public TParametresMrv {
   bool GetPriseEnCompteCoursCalculDansDJ() const { return FPriseEnCompteCoursCalculDansDJ; }
   bool GetSaisieAbsOuverteAutorisee() const { return FSaisieAbsOuverteAutorisee; }
   uint32_t GetDureeRetardDefaut() const { return FDureeRetardDefaut; }
-  bool GetAutorisationProfASupprimerAbsenceVS() const { return FAutorisationProfASupprimerAbsenceVS; }
+  bool GetAutorisationProfASupprimerAbsenceVS() const {
+    return FAutorisationProfASupprimerAbsenceVS;
+  }
   bool GetSaisieAbsDElevesEnStageAutorise() const { return FSaisieAbsDElevesEnStageAutorise; }
-  bool GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ() const { return FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ; }
+  bool GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ() const {
+    return FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ;
+  }
   bool GetConvocationAutomatiqueSurAbsence() const { return FConvocationAutomatiqueSurAbsence; }
   bool GetConvocationDossierVieScolaire() const { return FConvocationDossierVieScolaire; }
   bool GetMesureAbsenteismeSelonNonJustifie() const { return FMesureAbsenteismeSelonNonJustifie; }
@@ -39,7 +43,8 @@ class TParametresAbsenceEleve : public TParametresMrv {
   void SetDureeRetardDefaut(uint32_t ADureeRetardDefaut);
   void SetAutorisationProfASupprimerAbsenceVS(bool AAutorisationProfASupprimerAbsenceVS);
   void SetSaisieAbsDElevesEnStageAutorise(bool ASaisieAbsDElevesEnStageAutorise);
-  void SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(bool APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ);
+  void SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(
+      bool APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ);
   void SetConvocationAutomatiqueSurAbsence(bool AConvocationAutomatiqueSurAbsence);
   void SetConvocationDossierVieScolaire(bool AConvocationDossierVieScolaire);
   void SetMesureAbsenteismeSelonNonJustifie(bool AMesureAbsenteismeSelonNonJustifie);

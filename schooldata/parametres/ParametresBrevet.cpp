@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresBrevet.h"
 
-
 namespace calvane {
 
 namespace {
@@ -26,9 +25,11 @@ void TParametresBrevet::SetArrondiGeneral(TypeArrondiNote AArrondiGeneral) {
   Modifier(Mod(0), {}, FArrondiGeneral, AArrondiGeneral);
 }
 
-void TParametresBrevet::SetSeuilAffectationMaitrise(int32_t AGenre, uint32_t ASeuilAffectationMaitrise) {
+void TParametresBrevet::SetSeuilAffectationMaitrise(int32_t AGenre,
+                                                    uint32_t ASeuilAffectationMaitrise) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(1), selecteur, ElementVerifie(FSeuilAffectationMaitrise, AGenre), ASeuilAffectationMaitrise);
+  Modifier(Mod(1), selecteur, ElementVerifie(FSeuilAffectationMaitrise, AGenre),
+           ASeuilAffectationMaitrise);
 }
 
 void TParametresBrevet::SetMasquerMatiereHistoireDesArts(bool AMasquerMatiereHistoireDesArts) {
@@ -46,7 +47,8 @@ void TParametresBrevet::InitialiserValeursParDefaut() {
   FModeCalculEPSBrevet = MCEPS_BrevetMoyenne;
 }
 
-void TParametresBrevet::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresBrevet::AppliquerModification(int32_t AIndice,
+                                              const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -18,7 +18,9 @@ class TParametresBrevet : public TParametresMrv {
 
  public:
   TypeArrondiNote GetArrondiGeneral() const { return FArrondiGeneral; }
-  uint32_t GetSeuilAffectationMaitrise(int32_t AGenre) const { return ElementVerifie(FSeuilAffectationMaitrise, AGenre); }
+  uint32_t GetSeuilAffectationMaitrise(int32_t AGenre) const {
+    return ElementVerifie(FSeuilAffectationMaitrise, AGenre);
+  }
   bool GetMasquerMatiereHistoireDesArts() const { return FMasquerMatiereHistoireDesArts; }
   TypeModeCalculEPSBrevet GetModeCalculEPSBrevet() const { return FModeCalculEPSBrevet; }
 

@@ -1,6 +1,7 @@
 #include "schooldata/parametres/ParametresCPArchivage.h"
 
 #include <cmath>
+
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/parametres/DossierParDefaut.h"
 
@@ -15,8 +16,10 @@ const std::vector<TModificateur<B>>& Modificateurs() {
       Modificateur(1, "OptionsArchivage", &B::SetOptionsArchivage, {false, "OPTIONSARCHIVAGE"}),
       Modificateur(2, "HeureArchivage", &B::SetHeureArchivage, {false, "HEUREARCHIVAGE"}),
       Modificateur(3, "NombreArchivesMax", &B::SetNombreArchivesMax, {false, "NOMBREARCHIVESMAX"}),
-      Modificateur(4, "RepertoireArchivage", &B::SetRepertoireArchivage, {false, "REPERTOIREARCHIVAGE"}),
-      Modificateur(5, "DateProchainArchivage", &B::SetDateProchainArchivage, {false, "DATEPROCHAINARCHIVAGE"}),
+      Modificateur(4, "RepertoireArchivage", &B::SetRepertoireArchivage,
+                   {false, "REPERTOIREARCHIVAGE"}),
+      Modificateur(5, "DateProchainArchivage", &B::SetDateProchainArchivage,
+                   {false, "DATEPROCHAINARCHIVAGE"}),
       Modificateur(6, "AvecPhoto", &B::SetAvecPhoto, {false, "AVECPHOTO"}),
       Modificateur(7, "AvecDocJoint", &B::SetAvecDocJoint, {false, "AVECDOCJOINT"}),
       Modificateur(8, "AvecLettreType", &B::SetAvecLettreType, {false, "AVECLETTRETYPE"}),
@@ -66,7 +69,8 @@ void TParametresCPArchivage::SetAvecLettreType(bool AAvecLettreType) {
   Modifier(Mod(8), {}, FAvecLettreType, AAvecLettreType);
 }
 
-void TParametresCPArchivage::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresCPArchivage::AppliquerModification(int32_t AIndice,
+                                                   const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

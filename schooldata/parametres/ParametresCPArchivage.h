@@ -13,7 +13,8 @@
 namespace calvane {
 
 enum TypeOptionArchivage : uint8_t { oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture };
-using TypeOptionsArchivage = TEnsemble<TypeOptionArchivage, oaAChaqueOuverture, oaAPremiereOuverture>;
+using TypeOptionsArchivage =
+    TEnsemble<TypeOptionArchivage, oaAChaqueOuverture, oaAPremiereOuverture>;
 
 class TParametresCPArchivage : public TParametresMrv {
   CALVANE_CLASSE(TParametresCPArchivage, TParametresMrv)

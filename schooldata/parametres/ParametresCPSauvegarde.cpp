@@ -10,10 +10,14 @@ using B = TParametresCPSauvegarde;
 const std::vector<TModificateur<B>>& Modificateurs() {
   static const std::vector<TModificateur<B>> table = {
       Modificateur(0, "SauvegardeActive", &B::SetSauvegardeActive, {false, "SAUVEGARDEACTIVE"}),
-      Modificateur(1, "FrequenceSauvegarde", &B::SetFrequenceSauvegarde, {false, "FREQUENCESAUVEGARDE"}),
-      Modificateur(2, "RepertoireSauvegarde", &B::SetRepertoireSauvegarde, {false, "REPERTOIRESAUVEGARDE"}),
-      Modificateur(3, "CompteurDerniereSauvegarde", &B::SetCompteurDerniereSauvegarde, {false, "COMPTEURDERNIERESAUVEGARDE"}),
-      Modificateur(4, "DateDerniereSauvegarde", &B::SetDateDerniereSauvegarde, {false, "DATEDERNIERESAUVEGARDE"}),
+      Modificateur(1, "FrequenceSauvegarde", &B::SetFrequenceSauvegarde,
+                   {false, "FREQUENCESAUVEGARDE"}),
+      Modificateur(2, "RepertoireSauvegarde", &B::SetRepertoireSauvegarde,
+                   {false, "REPERTOIRESAUVEGARDE"}),
+      Modificateur(3, "CompteurDerniereSauvegarde", &B::SetCompteurDerniereSauvegarde,
+                   {false, "COMPTEURDERNIERESAUVEGARDE"}),
+      Modificateur(4, "DateDerniereSauvegarde", &B::SetDateDerniereSauvegarde,
+                   {false, "DATEDERNIERESAUVEGARDE"}),
   };
   return table;
 }
@@ -44,7 +48,8 @@ void TParametresCPSauvegarde::SetDateDerniereSauvegarde(TDateTime ADateDerniereS
   Modifier(Mod(4), {}, FDateDerniereSauvegarde, ADateDerniereSauvegarde);
 }
 
-void TParametresCPSauvegarde::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresCPSauvegarde::AppliquerModification(int32_t AIndice,
+                                                    const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -24,31 +25,38 @@ const std::vector<TModificateur<B>>& Modificateurs() {
       Modificateur(2, "DisciplineProfesseurAffichee", &B::SetDisciplineProfesseurAffichee),
       Modificateur(3, "CommentaireBase", &B::SetCommentaireBase),
       Modificateur(4, "FichierRacineHTML", &B::SetFichierRacineHTML),
-      Modificateur(5, "DomaineVerrouSemaines", &B::SetDomaineVerrouSemaines, {false, "DOMAINEVERROUSEMAINES"}),
+      Modificateur(5, "DomaineVerrouSemaines", &B::SetDomaineVerrouSemaines,
+                   {false, "DOMAINEVERROUSEMAINES"}),
       Modificateur(6, "ClotureAutomatiqueVerrouSemaines", &B::SetClotureAutomatiqueVerrouSemaines),
       Modificateur(7, "NomFichierDOS", &B::SetNomFichierDOS),
       Modificateur(8, "CompresserFichierDeNotes", &B::SetCompresserFichierDeNotes),
       Modificateur(9, "GestionFilieres", &B::SetGestionFilieres, {false, "FILIERE"}),
-      Modificateur(10, "TailleMaxDocJointEtablissement", &B::SetTailleMaxDocJointEtablissement, {false, "TAILLEMAXDOCJOINTETABLISSEMENT"}),
+      Modificateur(10, "TailleMaxDocJointEtablissement", &B::SetTailleMaxDocJointEtablissement,
+                   {false, "TAILLEMAXDOCJOINTETABLISSEMENT"}),
       Modificateur(11, "NumeroCourrier", &B::SetNumeroCourrier),
       Modificateur(12, "GestionEntrepriseActive", &B::SetGestionEntrepriseActive),
       Modificateur(13, "GestionENTActive", &B::SetGestionENTActive),
       Modificateur(14, "GestionAppelsNonFaits", &B::SetGestionAppelsNonFaits),
-      Modificateur(15, "ActivationGestionDemiPension", "GenreRepas", &B::SetActivationGestionDemiPension),
+      Modificateur(15, "ActivationGestionDemiPension", "GenreRepas",
+                   &B::SetActivationGestionDemiPension),
       Modificateur(16, "ParametresServiceParDefaut", "Genre", &B::SetParametresServiceParDefaut),
       Modificateur(19, "VerrouillerCDTVises", &B::SetVerrouillerCDTVises),
-      Modificateur(20, "SemainesCalendaires", &B::SetSemainesCalendaires, {false, "SEMAINESCALENDAIRES"}),
+      Modificateur(20, "SemainesCalendaires", &B::SetSemainesCalendaires,
+                   {false, "SEMAINESCALENDAIRES"}),
       Modificateur(21, "GestionB2I", &B::SetGestionB2I),
       Modificateur(22, "GestionECTS", &B::SetGestionECTS),
       Modificateur(23, "MiseAJourBrevet", &B::SetMiseAJourBrevet),
       Modificateur(24, "TailleMinMotDePasse", &B::SetTailleMinMotDePasse),
       Modificateur(25, "GestionGAEVDansCalvane", &B::SetGestionGAEVDansCalvane),
-      Modificateur(26, "GestionAffectationRessourcesDansZAV", &B::SetGestionAffectationRessourcesDansZAV),
+      Modificateur(26, "GestionAffectationRessourcesDansZAV",
+                   &B::SetGestionAffectationRessourcesDansZAV),
       Modificateur(27, "DateEffetMinimum", &B::SetDateEffetMinimum),
       Modificateur(28, "ModeCalculECTS", &B::SetModeCalculECTS),
       Modificateur(29, "OptionsGenerationMotDePasse", &B::SetOptionsGenerationMotDePasse),
-      Modificateur(30, "OptionsMaquetteLivretScolaireStandard", &B::SetOptionsMaquetteLivretScolaireStandard),
-      Modificateur(31, "OptionsMaquetteLivretScolaireOfficiel", &B::SetOptionsMaquetteLivretScolaireOfficiel),
+      Modificateur(30, "OptionsMaquetteLivretScolaireStandard",
+                   &B::SetOptionsMaquetteLivretScolaireStandard),
+      Modificateur(31, "OptionsMaquetteLivretScolaireOfficiel",
+                   &B::SetOptionsMaquetteLivretScolaireOfficiel),
   };
   return table;
 }
@@ -79,7 +87,8 @@ void TParametresConfiguration::SetDomaineVerrouSemaines(const TypeDomaine& ADoma
   Modifier(Mod(5), {}, FDomaineVerrouSemaines, ADomaineVerrouSemaines);
 }
 
-void TParametresConfiguration::SetClotureAutomatiqueVerrouSemaines(bool AClotureAutomatiqueVerrouSemaines) {
+void TParametresConfiguration::SetClotureAutomatiqueVerrouSemaines(
+    bool AClotureAutomatiqueVerrouSemaines) {
   Modifier(Mod(6), {}, FClotureAutomatiqueVerrouSemaines, AClotureAutomatiqueVerrouSemaines);
 }
 
@@ -95,7 +104,8 @@ void TParametresConfiguration::SetGestionFilieres(bool AGestionFilieres) {
   Modifier(Mod(9), {}, FGestionFilieres, AGestionFilieres);
 }
 
-void TParametresConfiguration::SetTailleMaxDocJointEtablissement(int32_t ATailleMaxDocJointEtablissement) {
+void TParametresConfiguration::SetTailleMaxDocJointEtablissement(
+    int32_t ATailleMaxDocJointEtablissement) {
   Modifier(Mod(10), {}, FTailleMaxDocJointEtablissement, ATailleMaxDocJointEtablissement);
 }
 
@@ -115,14 +125,18 @@ void TParametresConfiguration::SetGestionAppelsNonFaits(bool AGestionAppelsNonFa
   Modifier(Mod(14), {}, FGestionAppelsNonFaits, AGestionAppelsNonFaits);
 }
 
-void TParametresConfiguration::SetActivationGestionDemiPension(int32_t AGenreRepas, bool AActivationGestionDemiPension) {
+void TParametresConfiguration::SetActivationGestionDemiPension(int32_t AGenreRepas,
+                                                               bool AActivationGestionDemiPension) {
   const std::array<int32_t, 1> selecteur{AGenreRepas};
-  Modifier(Mod(15), selecteur, ElementVerifie(FActivationGestionDemiPension, AGenreRepas), AActivationGestionDemiPension);
+  Modifier(Mod(15), selecteur, ElementVerifie(FActivationGestionDemiPension, AGenreRepas),
+           AActivationGestionDemiPension);
 }
 
-void TParametresConfiguration::SetParametresServiceParDefaut(int32_t AGenre, bool AParametresServiceParDefaut) {
+void TParametresConfiguration::SetParametresServiceParDefaut(int32_t AGenre,
+                                                             bool AParametresServiceParDefaut) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(16), selecteur, ElementVerifie(FParametresServiceParDefaut, AGenre), AParametresServiceParDefaut);
+  Modifier(Mod(16), selecteur, ElementVerifie(FParametresServiceParDefaut, AGenre),
+           AParametresServiceParDefaut);
 }
 
 void TParametresConfiguration::SetVerrouillerCDTVises(bool AVerrouillerCDTVises) {
@@ -153,7 +167,8 @@ void TParametresConfiguration::SetGestionGAEVDansCalvane(bool AGestionGAEVDansCa
   Modifier(Mod(25), {}, FGestionGAEVDansCalvane, AGestionGAEVDansCalvane);
 }
 
-void TParametresConfiguration::SetGestionAffectationRessourcesDansZAV(bool AGestionAffectationRessourcesDansZAV) {
+void TParametresConfiguration::SetGestionAffectationRessourcesDansZAV(
+    bool AGestionAffectationRessourcesDansZAV) {
   Modifier(Mod(26), {}, FGestionAffectationRessourcesDansZAV, AGestionAffectationRessourcesDansZAV);
 }
 
@@ -165,16 +180,21 @@ void TParametresConfiguration::SetModeCalculECTS(TypeModeCalculECTS AModeCalculE
   Modifier(Mod(28), {}, FModeCalculECTS, AModeCalculECTS);
 }
 
-void TParametresConfiguration::SetOptionsGenerationMotDePasse(const TypeOptionsGenerationMotDePasse& AOptionsGenerationMotDePasse) {
+void TParametresConfiguration::SetOptionsGenerationMotDePasse(
+    const TypeOptionsGenerationMotDePasse& AOptionsGenerationMotDePasse) {
   Modifier(Mod(29), {}, FOptionsGenerationMotDePasse, AOptionsGenerationMotDePasse);
 }
 
-void TParametresConfiguration::SetOptionsMaquetteLivretScolaireStandard(const TypeOptionsMaquetteLivretScolaireStandard& AOptionsMaquetteLivretScolaireStandard) {
-  Modifier(Mod(30), {}, FOptionsMaquetteLivretScolaireStandard, AOptionsMaquetteLivretScolaireStandard);
+void TParametresConfiguration::SetOptionsMaquetteLivretScolaireStandard(
+    const TypeOptionsMaquetteLivretScolaireStandard& AOptionsMaquetteLivretScolaireStandard) {
+  Modifier(Mod(30), {}, FOptionsMaquetteLivretScolaireStandard,
+           AOptionsMaquetteLivretScolaireStandard);
 }
 
-void TParametresConfiguration::SetOptionsMaquetteLivretScolaireOfficiel(const TypeOptionsMaquetteLivretScolaireOfficiel& AOptionsMaquetteLivretScolaireOfficiel) {
-  Modifier(Mod(31), {}, FOptionsMaquetteLivretScolaireOfficiel, AOptionsMaquetteLivretScolaireOfficiel);
+void TParametresConfiguration::SetOptionsMaquetteLivretScolaireOfficiel(
+    const TypeOptionsMaquetteLivretScolaireOfficiel& AOptionsMaquetteLivretScolaireOfficiel) {
+  Modifier(Mod(31), {}, FOptionsMaquetteLivretScolaireOfficiel,
+           AOptionsMaquetteLivretScolaireOfficiel);
 }
 
 void TParametresConfiguration::InitialiserValeursParDefaut() {
@@ -193,7 +213,8 @@ void TParametresConfiguration::InitialiserValeursParDefaut() {
   FGestionENTActive = false;
   FGestionAppelsNonFaits = true;
   FActivationGestionDemiPension = {true, false};
-  FParametresServiceParDefaut = {true, true, true, false, true, true, true, false, true, true, false};
+  FParametresServiceParDefaut = {true, true,  true, false, true, true,
+                                 true, false, true, true,  false};
   FVerrouillerCDTVises = false;
   FSemainesCalendaires = false;
   FGestionB2I = false;
@@ -205,11 +226,13 @@ void TParametresConfiguration::InitialiserValeursParDefaut() {
   FDateEffetMinimum = -1.0;
   FModeCalculECTS = ECTSSeuil;
   FOptionsGenerationMotDePasse = {OGMDP_AvecControleIdentifiantDifferent};
-  FOptionsMaquetteLivretScolaireStandard = {OMLST_AvecMoyenneAnnuelle, OMLST_AvecAppreciationsParPeriode, OMLST_AvecMoyenneGenerale};
+  FOptionsMaquetteLivretScolaireStandard = {
+      OMLST_AvecMoyenneAnnuelle, OMLST_AvecAppreciationsParPeriode, OMLST_AvecMoyenneGenerale};
   FOptionsMaquetteLivretScolaireOfficiel = {};
 }
 
-void TParametresConfiguration::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresConfiguration::AppliquerModification(int32_t AIndice,
+                                                     const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -35,8 +35,12 @@ class TParametresConfiguration : public TParametresMrv {
   bool GetGestionEntrepriseActive() const { return FGestionEntrepriseActive; }
   bool GetGestionENTActive() const { return FGestionENTActive; }
   bool GetGestionAppelsNonFaits() const { return FGestionAppelsNonFaits; }
-  bool GetActivationGestionDemiPension(int32_t AGenreRepas) const { return ElementVerifie(FActivationGestionDemiPension, AGenreRepas); }
-  bool GetParametresServiceParDefaut(int32_t AGenre) const { return ElementVerifie(FParametresServiceParDefaut, AGenre); }
+  bool GetActivationGestionDemiPension(int32_t AGenreRepas) const {
+    return ElementVerifie(FActivationGestionDemiPension, AGenreRepas);
+  }
+  bool GetParametresServiceParDefaut(int32_t AGenre) const {
+    return ElementVerifie(FParametresServiceParDefaut, AGenre);
+  }
   bool GetVerrouillerCDTVises() const { return FVerrouillerCDTVises; }
   bool GetSemainesCalendaires() const { return FSemainesCalendaires; }
   bool GetGestionB2I() const { return FGestionB2I; }
@@ -44,12 +48,22 @@ class TParametresConfiguration : public TParametresMrv {
   bool GetMiseAJourBrevet() const { return FMiseAJourBrevet; }
   int32_t GetTailleMinMotDePasse() const { return FTailleMinMotDePasse; }
   bool GetGestionGAEVDansCalvane() const { return FGestionGAEVDansCalvane; }
-  bool GetGestionAffectationRessourcesDansZAV() const { return FGestionAffectationRessourcesDansZAV; }
+  bool GetGestionAffectationRessourcesDansZAV() const {
+    return FGestionAffectationRessourcesDansZAV;
+  }
   TDateTime GetDateEffetMinimum() const { return FDateEffetMinimum; }
   TypeModeCalculECTS GetModeCalculECTS() const { return FModeCalculECTS; }
-  const TypeOptionsGenerationMotDePasse& GetOptionsGenerationMotDePasse() const { return FOptionsGenerationMotDePasse; }
-  const TypeOptionsMaquetteLivretScolaireStandard& GetOptionsMaquetteLivretScolaireStandard() const { return FOptionsMaquetteLivretScolaireStandard; }
-  const TypeOptionsMaquetteLivretScolaireOfficiel& GetOptionsMaquetteLivretScolaireOfficiel() const { return FOptionsMaquetteLivretScolaireOfficiel; }
+  const TypeOptionsGenerationMotDePasse& GetOptionsGenerationMotDePasse() const {
+    return FOptionsGenerationMotDePasse;
+  }
+  const TypeOptionsMaquetteLivretScolaireStandard& GetOptionsMaquetteLivretScolaireStandard()
+      const {
+    return FOptionsMaquetteLivretScolaireStandard;
+  }
+  const TypeOptionsMaquetteLivretScolaireOfficiel& GetOptionsMaquetteLivretScolaireOfficiel()
+      const {
+    return FOptionsMaquetteLivretScolaireOfficiel;
+  }
 
   void SetAfficherSequences(bool AAfficherSequences);
   void SetDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee);
@@ -77,9 +91,12 @@ class TParametresConfiguration : public TParametresMrv {
   void SetGestionAffectationRessourcesDansZAV(bool AGestionAffectationRessourcesDansZAV);
   void SetDateEffetMinimum(TDateTime ADateEffetMinimum);
   void SetModeCalculECTS(TypeModeCalculECTS AModeCalculECTS);
-  void SetOptionsGenerationMotDePasse(const TypeOptionsGenerationMotDePasse& AOptionsGenerationMotDePasse);
-  void SetOptionsMaquetteLivretScolaireStandard(const TypeOptionsMaquetteLivretScolaireStandard& AOptionsMaquetteLivretScolaireStandard);
-  void SetOptionsMaquetteLivretScolaireOfficiel(const TypeOptionsMaquetteLivretScolaireOfficiel& AOptionsMaquetteLivretScolaireOfficiel);
+  void SetOptionsGenerationMotDePasse(
+      const TypeOptionsGenerationMotDePasse& AOptionsGenerationMotDePasse);
+  void SetOptionsMaquetteLivretScolaireStandard(
+      const TypeOptionsMaquetteLivretScolaireStandard& AOptionsMaquetteLivretScolaireStandard);
+  void SetOptionsMaquetteLivretScolaireOfficiel(
+      const TypeOptionsMaquetteLivretScolaireOfficiel& AOptionsMaquetteLivretScolaireOfficiel);
 
   // The elapsed weeks of the year before the week of AAujourdhui (0: today),
   // counted from the year's first week; empty before the year's first date.

@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresContact.h"
 
-
 namespace calvane {
 
 namespace {
@@ -27,7 +26,8 @@ void TParametresContact::InitialiserValeursParDefaut() {
   FIndicatifTelephonique = RemplirParametresSelonPays().IndicatifTelephoniqueDef;
 }
 
-void TParametresContact::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresContact::AppliquerModification(int32_t AIndice,
+                                               const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresExportNotanet.h"
 
-
 namespace calvane {
 
 namespace {
@@ -20,7 +19,8 @@ const TModificateur<B>& Mod(int32_t ANumero) {
 
 }  // namespace
 
-void TParametresExportNotanet::SetOptionExportMMNonCalculees(TypeOptionExportMMNonCalculees AOptionExportMMNonCalculees) {
+void TParametresExportNotanet::SetOptionExportMMNonCalculees(
+    TypeOptionExportMMNonCalculees AOptionExportMMNonCalculees) {
   Modifier(Mod(0), {}, FOptionExportMMNonCalculees, AOptionExportMMNonCalculees);
 }
 
@@ -33,7 +33,8 @@ void TParametresExportNotanet::InitialiserValeursParDefaut() {
   FOptionExportMMFacultative = false;
 }
 
-void TParametresExportNotanet::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresExportNotanet::AppliquerModification(int32_t AIndice,
+                                                     const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -17,7 +17,9 @@ class TParametresExportNotanet : public TParametresMrv {
   CALVANE_CLASSE(TParametresExportNotanet, TParametresMrv)
 
  public:
-  TypeOptionExportMMNonCalculees GetOptionExportMMNonCalculees() const { return FOptionExportMMNonCalculees; }
+  TypeOptionExportMMNonCalculees GetOptionExportMMNonCalculees() const {
+    return FOptionExportMMNonCalculees;
+  }
   bool GetOptionExportMMFacultative() const { return FOptionExportMMFacultative; }
 
   void SetOptionExportMMNonCalculees(TypeOptionExportMMNonCalculees AOptionExportMMNonCalculees);

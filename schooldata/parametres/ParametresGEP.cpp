@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresGEP.h"
 
-
 namespace calvane {
 
 namespace {
@@ -39,7 +38,8 @@ void TParametresGEP::InitialiserValeursParDefaut() {
   FBaseCreeeAPartirDePROECO = false;
 }
 
-void TParametresGEP::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresGEP::AppliquerModification(int32_t AIndice,
+                                           const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresIdentite.h"
 
-
 namespace calvane {
 
 namespace {
@@ -21,11 +20,13 @@ const TModificateur<B>& Mod(int32_t ANumero) {
 
 }  // namespace
 
-void TParametresIdentite::SetContenuJpegSignature(const std::vector<uint8_t>& AContenuJpegSignature) {
+void TParametresIdentite::SetContenuJpegSignature(
+    const std::vector<uint8_t>& AContenuJpegSignature) {
   Modifier(Mod(15), {}, FContenuJpegSignature, AContenuJpegSignature);
 }
 
-void TParametresIdentite::SetContenuJpegSignatureAdj(const std::vector<uint8_t>& AContenuJpegSignatureAdj) {
+void TParametresIdentite::SetContenuJpegSignatureAdj(
+    const std::vector<uint8_t>& AContenuJpegSignatureAdj) {
   Modifier(Mod(16), {}, FContenuJpegSignatureAdj, AContenuJpegSignatureAdj);
 }
 
@@ -39,7 +40,8 @@ void TParametresIdentite::InitialiserValeursParDefaut() {
   FContenuJpegCachet = {};
 }
 
-void TParametresIdentite::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresIdentite::AppliquerModification(int32_t AIndice,
+                                                const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -17,7 +17,9 @@ class TParametresIdentite : public TParametresMrv {
 
  public:
   const std::vector<uint8_t>& GetContenuJpegSignature() const { return FContenuJpegSignature; }
-  const std::vector<uint8_t>& GetContenuJpegSignatureAdj() const { return FContenuJpegSignatureAdj; }
+  const std::vector<uint8_t>& GetContenuJpegSignatureAdj() const {
+    return FContenuJpegSignatureAdj;
+  }
   const std::vector<uint8_t>& GetContenuJpegCachet() const { return FContenuJpegCachet; }
 
   void SetContenuJpegSignature(const std::vector<uint8_t>& AContenuJpegSignature);

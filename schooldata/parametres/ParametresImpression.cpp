@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresImpression.h"
 
-
 namespace calvane {
 
 namespace {
@@ -11,10 +10,13 @@ const std::vector<TModificateur<B>>& Modificateurs() {
       Modificateur(0, "ImprimerMoyenneGenerale", &B::SetImprimerMoyenneGenerale),
       Modificateur(1, "AlarmeSurNombrePages", &B::SetAlarmeSurNombrePages),
       Modificateur(2, "SeuilAlarmeNombrePages", &B::SetSeuilAlarmeNombrePages),
-      Modificateur(3, "OptionsImpressionServiceReleve", "Genre", &B::SetOptionsImpressionServiceReleve),
+      Modificateur(3, "OptionsImpressionServiceReleve", "Genre",
+                   &B::SetOptionsImpressionServiceReleve),
       Modificateur(4, "ImprimerAnnotationServiceReleve", &B::SetImprimerAnnotationServiceReleve),
-      Modificateur(5, "OptionsImpressionServiceBulletin", "Genre", &B::SetOptionsImpressionServiceBulletin),
-      Modificateur(6, "ImprimerAnnotationServiceBulletin", &B::SetImprimerAnnotationServiceBulletin),
+      Modificateur(5, "OptionsImpressionServiceBulletin", "Genre",
+                   &B::SetOptionsImpressionServiceBulletin),
+      Modificateur(6, "ImprimerAnnotationServiceBulletin",
+                   &B::SetImprimerAnnotationServiceBulletin),
   };
   return table;
 }
@@ -37,21 +39,27 @@ void TParametresImpression::SetSeuilAlarmeNombrePages(uint32_t ASeuilAlarmeNombr
   Modifier(Mod(2), {}, FSeuilAlarmeNombrePages, ASeuilAlarmeNombrePages);
 }
 
-void TParametresImpression::SetOptionsImpressionServiceReleve(int32_t AGenre, const TypeOptionsImpressionServiceReleve& AOptionsImpressionServiceReleve) {
+void TParametresImpression::SetOptionsImpressionServiceReleve(
+    int32_t AGenre, const TypeOptionsImpressionServiceReleve& AOptionsImpressionServiceReleve) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(3), selecteur, ElementVerifie(FOptionsImpressionServiceReleve, AGenre), AOptionsImpressionServiceReleve);
+  Modifier(Mod(3), selecteur, ElementVerifie(FOptionsImpressionServiceReleve, AGenre),
+           AOptionsImpressionServiceReleve);
 }
 
-void TParametresImpression::SetImprimerAnnotationServiceReleve(bool AImprimerAnnotationServiceReleve) {
+void TParametresImpression::SetImprimerAnnotationServiceReleve(
+    bool AImprimerAnnotationServiceReleve) {
   Modifier(Mod(4), {}, FImprimerAnnotationServiceReleve, AImprimerAnnotationServiceReleve);
 }
 
-void TParametresImpression::SetOptionsImpressionServiceBulletin(int32_t AGenre, const TypeOptionsImpressionServiceBulletin& AOptionsImpressionServiceBulletin) {
+void TParametresImpression::SetOptionsImpressionServiceBulletin(
+    int32_t AGenre, const TypeOptionsImpressionServiceBulletin& AOptionsImpressionServiceBulletin) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(5), selecteur, ElementVerifie(FOptionsImpressionServiceBulletin, AGenre), AOptionsImpressionServiceBulletin);
+  Modifier(Mod(5), selecteur, ElementVerifie(FOptionsImpressionServiceBulletin, AGenre),
+           AOptionsImpressionServiceBulletin);
 }
 
-void TParametresImpression::SetImprimerAnnotationServiceBulletin(bool AImprimerAnnotationServiceBulletin) {
+void TParametresImpression::SetImprimerAnnotationServiceBulletin(
+    bool AImprimerAnnotationServiceBulletin) {
   Modifier(Mod(6), {}, FImprimerAnnotationServiceBulletin, AImprimerAnnotationServiceBulletin);
 }
 
@@ -65,7 +73,8 @@ void TParametresImpression::InitialiserValeursParDefaut() {
   FImprimerAnnotationServiceBulletin = true;
 }
 
-void TParametresImpression::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresImpression::AppliquerModification(int32_t AIndice,
+                                                  const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

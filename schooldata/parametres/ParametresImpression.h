@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -20,17 +20,26 @@ class TParametresImpression : public TParametresMrv {
   bool GetImprimerMoyenneGenerale() const { return FImprimerMoyenneGenerale; }
   bool GetAlarmeSurNombrePages() const { return FAlarmeSurNombrePages; }
   uint32_t GetSeuilAlarmeNombrePages() const { return FSeuilAlarmeNombrePages; }
-  const TypeOptionsImpressionServiceReleve& GetOptionsImpressionServiceReleve(int32_t AGenre) const { return ElementVerifie(FOptionsImpressionServiceReleve, AGenre); }
+  const TypeOptionsImpressionServiceReleve& GetOptionsImpressionServiceReleve(
+      int32_t AGenre) const {
+    return ElementVerifie(FOptionsImpressionServiceReleve, AGenre);
+  }
   bool GetImprimerAnnotationServiceReleve() const { return FImprimerAnnotationServiceReleve; }
-  const TypeOptionsImpressionServiceBulletin& GetOptionsImpressionServiceBulletin(int32_t AGenre) const { return ElementVerifie(FOptionsImpressionServiceBulletin, AGenre); }
+  const TypeOptionsImpressionServiceBulletin& GetOptionsImpressionServiceBulletin(
+      int32_t AGenre) const {
+    return ElementVerifie(FOptionsImpressionServiceBulletin, AGenre);
+  }
   bool GetImprimerAnnotationServiceBulletin() const { return FImprimerAnnotationServiceBulletin; }
 
   void SetImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale);
   void SetAlarmeSurNombrePages(bool AAlarmeSurNombrePages);
   void SetSeuilAlarmeNombrePages(uint32_t ASeuilAlarmeNombrePages);
-  void SetOptionsImpressionServiceReleve(int32_t AGenre, const TypeOptionsImpressionServiceReleve& AOptionsImpressionServiceReleve);
+  void SetOptionsImpressionServiceReleve(
+      int32_t AGenre, const TypeOptionsImpressionServiceReleve& AOptionsImpressionServiceReleve);
   void SetImprimerAnnotationServiceReleve(bool AImprimerAnnotationServiceReleve);
-  void SetOptionsImpressionServiceBulletin(int32_t AGenre, const TypeOptionsImpressionServiceBulletin& AOptionsImpressionServiceBulletin);
+  void SetOptionsImpressionServiceBulletin(
+      int32_t AGenre,
+      const TypeOptionsImpressionServiceBulletin& AOptionsImpressionServiceBulletin);
   void SetImprimerAnnotationServiceBulletin(bool AImprimerAnnotationServiceBulletin);
 
   void InitialiserValeursParDefaut() override;

@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresLibelle.h"
 
-
 namespace calvane {
 
 namespace {
@@ -33,7 +32,8 @@ void TParametresLibelle::InitialiserValeursParDefaut() {
   FLibelleSemaineB = "Q2";
 }
 
-void TParametresLibelle::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresLibelle::AppliquerModification(int32_t AIndice,
+                                               const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresNotation.h"
 
-
 namespace calvane {
 
 namespace {
@@ -16,10 +15,14 @@ const std::vector<TModificateur<B>>& Modificateurs() {
       Modificateur(5, "NotationParDefaut", &B::SetNotationParDefaut),
       Modificateur(6, "BaremeServiceNotation", &B::SetBaremeServiceNotation),
       Modificateur(7, "TailleMaxAppreciation", "GenreAppreciation", &B::SetTailleMaxAppreciation),
-      Modificateur(8, "AfficherMoyenneAnnuelleDesServices", &B::SetAfficherMoyenneAnnuelleDesServices),
-      Modificateur(9, "AfficherMoyenneGeneraleSuiviPluriannuel", &B::SetAfficherMoyenneGeneraleSuiviPluriannuel),
-      Modificateur(10, "AfficherAbbreviationNiveauDAcquisition", &B::SetAfficherAbbreviationNiveauDAcquisition),
-      Modificateur(11, "VerrouValidationsAnneesPrecedentes", &B::SetVerrouValidationsAnneesPrecedentes),
+      Modificateur(8, "AfficherMoyenneAnnuelleDesServices",
+                   &B::SetAfficherMoyenneAnnuelleDesServices),
+      Modificateur(9, "AfficherMoyenneGeneraleSuiviPluriannuel",
+                   &B::SetAfficherMoyenneGeneraleSuiviPluriannuel),
+      Modificateur(10, "AfficherAbbreviationNiveauDAcquisition",
+                   &B::SetAfficherAbbreviationNiveauDAcquisition),
+      Modificateur(11, "VerrouValidationsAnneesPrecedentes",
+                   &B::SetVerrouValidationsAnneesPrecedentes),
       Modificateur(12, "VerrouValidationsAnneesEnCours", &B::SetVerrouValidationsAnneesEnCours),
       Modificateur(13, "VerrouApresNbJours", &B::SetVerrouApresNbJours),
       Modificateur(14, "GestionLPCSimplifie", &B::SetGestionLPCSimplifie),
@@ -61,24 +64,32 @@ void TParametresNotation::SetBaremeServiceNotation(uint32_t ABaremeServiceNotati
   Modifier(Mod(6), {}, FBaremeServiceNotation, ABaremeServiceNotation);
 }
 
-void TParametresNotation::SetTailleMaxAppreciation(int32_t AGenreAppreciation, uint32_t ATailleMaxAppreciation) {
+void TParametresNotation::SetTailleMaxAppreciation(int32_t AGenreAppreciation,
+                                                   uint32_t ATailleMaxAppreciation) {
   const std::array<int32_t, 1> selecteur{AGenreAppreciation};
-  Modifier(Mod(7), selecteur, ElementVerifie(FTailleMaxAppreciation, AGenreAppreciation), ATailleMaxAppreciation);
+  Modifier(Mod(7), selecteur, ElementVerifie(FTailleMaxAppreciation, AGenreAppreciation),
+           ATailleMaxAppreciation);
 }
 
-void TParametresNotation::SetAfficherMoyenneAnnuelleDesServices(bool AAfficherMoyenneAnnuelleDesServices) {
+void TParametresNotation::SetAfficherMoyenneAnnuelleDesServices(
+    bool AAfficherMoyenneAnnuelleDesServices) {
   Modifier(Mod(8), {}, FAfficherMoyenneAnnuelleDesServices, AAfficherMoyenneAnnuelleDesServices);
 }
 
-void TParametresNotation::SetAfficherMoyenneGeneraleSuiviPluriannuel(bool AAfficherMoyenneGeneraleSuiviPluriannuel) {
-  Modifier(Mod(9), {}, FAfficherMoyenneGeneraleSuiviPluriannuel, AAfficherMoyenneGeneraleSuiviPluriannuel);
+void TParametresNotation::SetAfficherMoyenneGeneraleSuiviPluriannuel(
+    bool AAfficherMoyenneGeneraleSuiviPluriannuel) {
+  Modifier(Mod(9), {}, FAfficherMoyenneGeneraleSuiviPluriannuel,
+           AAfficherMoyenneGeneraleSuiviPluriannuel);
 }
 
-void TParametresNotation::SetAfficherAbbreviationNiveauDAcquisition(bool AAfficherAbbreviationNiveauDAcquisition) {
-  Modifier(Mod(10), {}, FAfficherAbbreviationNiveauDAcquisition, AAfficherAbbreviationNiveauDAcquisition);
+void TParametresNotation::SetAfficherAbbreviationNiveauDAcquisition(
+    bool AAfficherAbbreviationNiveauDAcquisition) {
+  Modifier(Mod(10), {}, FAfficherAbbreviationNiveauDAcquisition,
+           AAfficherAbbreviationNiveauDAcquisition);
 }
 
-void TParametresNotation::SetVerrouValidationsAnneesPrecedentes(bool AVerrouValidationsAnneesPrecedentes) {
+void TParametresNotation::SetVerrouValidationsAnneesPrecedentes(
+    bool AVerrouValidationsAnneesPrecedentes) {
   Modifier(Mod(11), {}, FVerrouValidationsAnneesPrecedentes, AVerrouValidationsAnneesPrecedentes);
 }
 
@@ -112,7 +123,8 @@ void TParametresNotation::InitialiserValeursParDefaut() {
   FGestionLPCSimplifie = false;
 }
 
-void TParametresNotation::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresNotation::AppliquerModification(int32_t AIndice,
+                                                const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -24,10 +24,16 @@ class TParametresNotation : public TParametresMrv {
   bool GetResultatAfficherRegroupement() const { return FResultatAfficherRegroupement; }
   TypeGenreNotation GetNotationParDefaut() const { return FNotationParDefaut; }
   uint32_t GetBaremeServiceNotation() const { return FBaremeServiceNotation; }
-  uint32_t GetTailleMaxAppreciation(int32_t AGenreAppreciation) const { return ElementVerifie(FTailleMaxAppreciation, AGenreAppreciation); }
+  uint32_t GetTailleMaxAppreciation(int32_t AGenreAppreciation) const {
+    return ElementVerifie(FTailleMaxAppreciation, AGenreAppreciation);
+  }
   bool GetAfficherMoyenneAnnuelleDesServices() const { return FAfficherMoyenneAnnuelleDesServices; }
-  bool GetAfficherMoyenneGeneraleSuiviPluriannuel() const { return FAfficherMoyenneGeneraleSuiviPluriannuel; }
-  bool GetAfficherAbbreviationNiveauDAcquisition() const { return FAfficherAbbreviationNiveauDAcquisition; }
+  bool GetAfficherMoyenneGeneraleSuiviPluriannuel() const {
+    return FAfficherMoyenneGeneraleSuiviPluriannuel;
+  }
+  bool GetAfficherAbbreviationNiveauDAcquisition() const {
+    return FAfficherAbbreviationNiveauDAcquisition;
+  }
   bool GetVerrouValidationsAnneesPrecedentes() const { return FVerrouValidationsAnneesPrecedentes; }
   bool GetVerrouValidationsAnneesEnCours() const { return FVerrouValidationsAnneesEnCours; }
   int32_t GetVerrouApresNbJours() const { return FVerrouApresNbJours; }

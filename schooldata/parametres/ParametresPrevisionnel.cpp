@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresPrevisionnel.h"
 
-
 namespace calvane {
 
 namespace {
@@ -39,11 +38,13 @@ void TParametresPrevisionnel::SetDateDerniereRecup(TDateTime ADateDerniereRecup)
   Modifier(Mod(2), {}, FDateDerniereRecup, ADateDerniereRecup);
 }
 
-void TParametresPrevisionnel::SetAffecterServicesSansDiscipline(bool AAffecterServicesSansDiscipline) {
+void TParametresPrevisionnel::SetAffecterServicesSansDiscipline(
+    bool AAffecterServicesSansDiscipline) {
   Modifier(Mod(3), {}, FAffecterServicesSansDiscipline, AAffecterServicesSansDiscipline);
 }
 
-void TParametresPrevisionnel::SetTenirCompteIndisposRepartition(bool ATenirCompteIndisposRepartition) {
+void TParametresPrevisionnel::SetTenirCompteIndisposRepartition(
+    bool ATenirCompteIndisposRepartition) {
   Modifier(Mod(4), {}, FTenirCompteIndisposRepartition, ATenirCompteIndisposRepartition);
 }
 
@@ -55,11 +56,13 @@ void TParametresPrevisionnel::SetValeurTotalHS(double AValeurTotalHS) {
   Modifier(Mod(6), {}, FValeurTotalHS, AValeurTotalHS);
 }
 
-void TParametresPrevisionnel::SetNombreElevesParClasseParDefaut(uint32_t ANombreElevesParClasseParDefaut) {
+void TParametresPrevisionnel::SetNombreElevesParClasseParDefaut(
+    uint32_t ANombreElevesParClasseParDefaut) {
   Modifier(Mod(7), {}, FNombreElevesParClasseParDefaut, ANombreElevesParClasseParDefaut);
 }
 
-void TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut) {
+void TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut(
+    uint32_t ANombreElevesParGroupeParDefaut) {
   Modifier(Mod(8), {}, FNombreElevesParGroupeParDefaut, ANombreElevesParGroupeParDefaut);
 }
 
@@ -75,7 +78,8 @@ void TParametresPrevisionnel::InitialiserValeursParDefaut() {
   FNombreElevesParGroupeParDefaut = 15;
 }
 
-void TParametresPrevisionnel::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresPrevisionnel::AppliquerModification(int32_t AIndice,
+                                                    const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 

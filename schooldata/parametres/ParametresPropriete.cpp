@@ -9,7 +9,8 @@ using B = TParametresPropriete;
 
 const std::vector<TModificateur<B>>& Modificateurs() {
   static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "IdentificateurBase", &B::SetIdentificateurBase, {false, "PARIDENTIFICATEUR"}),
+      Modificateur(0, "IdentificateurBase", &B::SetIdentificateurBase,
+                   {false, "PARIDENTIFICATEUR"}),
       Modificateur(1, "ProfesseurProprietaire", &B::SetProfesseurProprietaire),
       Modificateur(2, "DateDerniereMAJSMS", &B::SetDateDerniereMAJSMS),
       Modificateur(3, "DateReceptCNIL", &B::SetDateReceptCNIL),
@@ -44,7 +45,8 @@ void TParametresPropriete::SetDateCNIL(TDateTime ADateCNIL) {
   Modifier(Mod(4), {}, FDateCNIL, ADateCNIL);
 }
 
-void TParametresPropriete::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresPropriete::AppliquerModification(int32_t AIndice,
+                                                 const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

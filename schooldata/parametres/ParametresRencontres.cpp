@@ -31,17 +31,20 @@ void TParametresRencontres::SetAutoriserPasDeRencontreProf(bool AAutoriserPasDeR
   Modifier(Mod(1), {}, FAutoriserPasDeRencontreProf, AAutoriserPasDeRencontreProf);
 }
 
-void TParametresRencontres::SetLegendesParent(int32_t AVoeuRencontre, const std::string& ALegendesParent) {
+void TParametresRencontres::SetLegendesParent(int32_t AVoeuRencontre,
+                                              const std::string& ALegendesParent) {
   const std::array<int32_t, 1> selecteur{AVoeuRencontre};
   Modifier(Mod(2), selecteur, ElementVerifie(FLegendesParent, AVoeuRencontre), ALegendesParent);
 }
 
-void TParametresRencontres::SetLegendesProf(int32_t AVoeuRencontre, const std::string& ALegendesProf) {
+void TParametresRencontres::SetLegendesProf(int32_t AVoeuRencontre,
+                                            const std::string& ALegendesProf) {
   const std::array<int32_t, 1> selecteur{AVoeuRencontre};
   Modifier(Mod(3), selecteur, ElementVerifie(FLegendesProf, AVoeuRencontre), ALegendesProf);
 }
 
-void TParametresRencontres::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresRencontres::AppliquerModification(int32_t AIndice,
+                                                  const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 
@@ -65,8 +68,8 @@ constexpr TChaineRessource kSIndispensable{"Chaines_Rencontres_SIndispensable", 
                                            "La rencontre aura lieu en priorité"};
 constexpr TChaineRessource kSPasRencontre{"Chaines_Rencontres_SPasRencontre", 69504,
                                           "La rencontre n'aura pas lieu"};
-constexpr TChaineRessource kChainesRencontres[] = {kSFacultatifParent, kSFacultatifProf,
-                                                   kSSouhaite, kSIndispensable, kSPasRencontre};
+constexpr TChaineRessource kChainesRencontres[] = {kSFacultatifParent, kSFacultatifProf, kSSouhaite,
+                                                   kSIndispensable, kSPasRencontre};
 }  // namespace
 
 void TParametresRencontres::InitialiserValeursParDefaut() {

@@ -18,8 +18,12 @@ class TParametresRencontres : public TParametresMrv {
  public:
   bool GetAutoriserPasDeRencontreParent() const { return FAutoriserPasDeRencontreParent; }
   bool GetAutoriserPasDeRencontreProf() const { return FAutoriserPasDeRencontreProf; }
-  const std::string& GetLegendesParent(int32_t AVoeuRencontre) const { return ElementVerifie(FLegendesParent, AVoeuRencontre); }
-  const std::string& GetLegendesProf(int32_t AVoeuRencontre) const { return ElementVerifie(FLegendesProf, AVoeuRencontre); }
+  const std::string& GetLegendesParent(int32_t AVoeuRencontre) const {
+    return ElementVerifie(FLegendesParent, AVoeuRencontre);
+  }
+  const std::string& GetLegendesProf(int32_t AVoeuRencontre) const {
+    return ElementVerifie(FLegendesProf, AVoeuRencontre);
+  }
 
   void SetAutoriserPasDeRencontreParent(bool AAutoriserPasDeRencontreParent);
   void SetAutoriserPasDeRencontreProf(bool AAutoriserPasDeRencontreProf);

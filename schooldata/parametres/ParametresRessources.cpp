@@ -19,7 +19,8 @@ const std::vector<TModificateur<B>>& Modificateurs() {
       Modificateur(7, "SuffixePartiesDbl", &B::SetSuffixePartiesDbl),
       Modificateur(8, "PaternNomGroupe", "IndexParternGroupe", &B::SetPaternNomGroupe),
       Modificateur(9, "SuffixeNomGroupe", &B::SetSuffixeNomGroupe),
-      ModificateurReel(10, "ValeurQuotiteProfesseurParDefaut", &B::SetValeurQuotiteProfesseurParDefaut),
+      ModificateurReel(10, "ValeurQuotiteProfesseurParDefaut",
+                       &B::SetValeurQuotiteProfesseurParDefaut),
   };
   return table;
 }
@@ -42,14 +43,17 @@ void TParametresRessources::SetPrefixePartieStd(const std::string& APrefixeParti
   Modifier(Mod(3), {}, FPrefixePartieStd, APrefixePartieStd);
 }
 
-void TParametresRessources::SetNomPartiePredefini(int32_t AGenreNom, const std::string& ANomPartiePredefini) {
+void TParametresRessources::SetNomPartiePredefini(int32_t AGenreNom,
+                                                  const std::string& ANomPartiePredefini) {
   const std::array<int32_t, 1> selecteur{AGenreNom};
   Modifier(Mod(4), selecteur, ElementVerifie(FNomPartiePredefini, AGenreNom), ANomPartiePredefini);
 }
 
-void TParametresRessources::SetNomPartitionPredefini(int32_t AGenreNom, const std::string& ANomPartitionPredefini) {
+void TParametresRessources::SetNomPartitionPredefini(int32_t AGenreNom,
+                                                     const std::string& ANomPartitionPredefini) {
   const std::array<int32_t, 1> selecteur{AGenreNom};
-  Modifier(Mod(5), selecteur, ElementVerifie(FNomPartitionPredefini, AGenreNom), ANomPartitionPredefini);
+  Modifier(Mod(5), selecteur, ElementVerifie(FNomPartitionPredefini, AGenreNom),
+           ANomPartitionPredefini);
 }
 
 void TParametresRessources::SetPrefixerPartiesDblAvecClasse(bool APrefixerPartiesDblAvecClasse) {
@@ -60,20 +64,24 @@ void TParametresRessources::SetSuffixePartiesDbl(const std::string& ASuffixePart
   Modifier(Mod(7), {}, FSuffixePartiesDbl, ASuffixePartiesDbl);
 }
 
-void TParametresRessources::SetPaternNomGroupe(int32_t AIndexParternGroupe, TEnumOptionsNomGroupe APaternNomGroupe) {
+void TParametresRessources::SetPaternNomGroupe(int32_t AIndexParternGroupe,
+                                               TEnumOptionsNomGroupe APaternNomGroupe) {
   const std::array<int32_t, 1> selecteur{AIndexParternGroupe};
-  Modifier(Mod(8), selecteur, ElementVerifie(FPaternNomGroupe, AIndexParternGroupe), APaternNomGroupe);
+  Modifier(Mod(8), selecteur, ElementVerifie(FPaternNomGroupe, AIndexParternGroupe),
+           APaternNomGroupe);
 }
 
 void TParametresRessources::SetSuffixeNomGroupe(const std::string& ASuffixeNomGroupe) {
   Modifier(Mod(9), {}, FSuffixeNomGroupe, ASuffixeNomGroupe);
 }
 
-void TParametresRessources::SetValeurQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) {
+void TParametresRessources::SetValeurQuotiteProfesseurParDefaut(
+    double AValeurQuotiteProfesseurParDefaut) {
   Modifier(Mod(10), {}, FValeurQuotiteProfesseurParDefaut, AValeurQuotiteProfesseurParDefaut);
 }
 
-void TParametresRessources::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresRessources::AppliquerModification(int32_t AIndice,
+                                                  const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 
@@ -91,32 +99,39 @@ void TParametresRessources::Champs(TFluxChamps& AFlux) {
 }
 
 namespace {
-#define CHAINE(NOM, ID, TEXTE) \
-  constexpr TChaineRessource kS##NOM { "ParametresMrv_Ressources_RS_" #NOM, ID, TEXTE }
-CHAINE(NommagePartieStandard, 69510, "P");
-CHAINE(NommagePartieFille, 69511, "Filles");
-CHAINE(NommagePartieGarcon, 69512, "Garçons");
-CHAINE(NommagePartie1Tiers, 69513, "1Tiers");
-CHAINE(NommagePartie2Tiers, 69514, "2Tiers");
-CHAINE(NommagePartitionDedoublement, 69515, "Dédoublement");
-CHAINE(NommagePartition1TiersDeuxTiers, 69516, "UnTiersDeuxTiers");
-CHAINE(NommagePartitionGarconsFilles, 69517, "Fille/Garçon");
-CHAINE(NommagePartitionArbitraire, 69518, "Partition");
-CHAINE(SuffixePartieDedoublement_ParDefaut, 69519, "P.");
-CHAINE(Suffixe_NomAutoGroupes_ParDefaut, 69520, "Gr.");
-#undef CHAINE
-constexpr TChaineRessource kChainesRessources[] = {
-    kSNommagePartieStandard,
-    kSNommagePartieFille,
-    kSNommagePartieGarcon,
-    kSNommagePartie1Tiers,
-    kSNommagePartie2Tiers,
-    kSNommagePartitionDedoublement,
-    kSNommagePartition1TiersDeuxTiers,
-    kSNommagePartitionGarconsFilles,
-    kSNommagePartitionArbitraire,
-    kSSuffixePartieDedoublement_ParDefaut,
-    kSSuffixe_NomAutoGroupes_ParDefaut};
+constexpr TChaineRessource kSNommagePartieStandard{
+    "ParametresMrv_Ressources_RS_NommagePartieStandard", 69510, "P"};
+constexpr TChaineRessource kSNommagePartieFille{"ParametresMrv_Ressources_RS_NommagePartieFille",
+                                                69511, "Filles"};
+constexpr TChaineRessource kSNommagePartieGarcon{"ParametresMrv_Ressources_RS_NommagePartieGarcon",
+                                                 69512, "Garçons"};
+constexpr TChaineRessource kSNommagePartie1Tiers{"ParametresMrv_Ressources_RS_NommagePartie1Tiers",
+                                                 69513, "1Tiers"};
+constexpr TChaineRessource kSNommagePartie2Tiers{"ParametresMrv_Ressources_RS_NommagePartie2Tiers",
+                                                 69514, "2Tiers"};
+constexpr TChaineRessource kSNommagePartitionDedoublement{
+    "ParametresMrv_Ressources_RS_NommagePartitionDedoublement", 69515, "Dédoublement"};
+constexpr TChaineRessource kSNommagePartition1TiersDeuxTiers{
+    "ParametresMrv_Ressources_RS_NommagePartition1TiersDeuxTiers", 69516, "UnTiersDeuxTiers"};
+constexpr TChaineRessource kSNommagePartitionGarconsFilles{
+    "ParametresMrv_Ressources_RS_NommagePartitionGarconsFilles", 69517, "Fille/Garçon"};
+constexpr TChaineRessource kSNommagePartitionArbitraire{
+    "ParametresMrv_Ressources_RS_NommagePartitionArbitraire", 69518, "Partition"};
+constexpr TChaineRessource kSSuffixePartieDedoublement_ParDefaut{
+    "ParametresMrv_Ressources_RS_SuffixePartieDedoublement_ParDefaut", 69519, "P."};
+constexpr TChaineRessource kSSuffixe_NomAutoGroupes_ParDefaut{
+    "ParametresMrv_Ressources_RS_Suffixe_NomAutoGroupes_ParDefaut", 69520, "Gr."};
+constexpr TChaineRessource kChainesRessources[] = {kSNommagePartieStandard,
+                                                   kSNommagePartieFille,
+                                                   kSNommagePartieGarcon,
+                                                   kSNommagePartie1Tiers,
+                                                   kSNommagePartie2Tiers,
+                                                   kSNommagePartitionDedoublement,
+                                                   kSNommagePartition1TiersDeuxTiers,
+                                                   kSNommagePartitionGarconsFilles,
+                                                   kSNommagePartitionArbitraire,
+                                                   kSSuffixePartieDedoublement_ParDefaut,
+                                                   kSSuffixe_NomAutoGroupes_ParDefaut};
 }  // namespace
 
 void TParametresRessources::InitialiserValeursParDefaut() {

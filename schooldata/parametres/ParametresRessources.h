@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -20,11 +20,17 @@ class TParametresRessources : public TParametresMrv {
   bool GetPrefixerPartieAvecClasse() const { return FPrefixerPartieAvecClasse; }
   bool GetPrefixerPartieAvecMatiere() const { return FPrefixerPartieAvecMatiere; }
   const std::string& GetPrefixePartieStd() const { return FPrefixePartieStd; }
-  const std::string& GetNomPartiePredefini(int32_t AGenreNom) const { return ElementVerifie(FNomPartiePredefini, AGenreNom); }
-  const std::string& GetNomPartitionPredefini(int32_t AGenreNom) const { return ElementVerifie(FNomPartitionPredefini, AGenreNom); }
+  const std::string& GetNomPartiePredefini(int32_t AGenreNom) const {
+    return ElementVerifie(FNomPartiePredefini, AGenreNom);
+  }
+  const std::string& GetNomPartitionPredefini(int32_t AGenreNom) const {
+    return ElementVerifie(FNomPartitionPredefini, AGenreNom);
+  }
   bool GetPrefixerPartiesDblAvecClasse() const { return FPrefixerPartiesDblAvecClasse; }
   const std::string& GetSuffixePartiesDbl() const { return FSuffixePartiesDbl; }
-  TEnumOptionsNomGroupe GetPaternNomGroupe(int32_t AIndexParternGroupe) const { return ElementVerifie(FPaternNomGroupe, AIndexParternGroupe); }
+  TEnumOptionsNomGroupe GetPaternNomGroupe(int32_t AIndexParternGroupe) const {
+    return ElementVerifie(FPaternNomGroupe, AIndexParternGroupe);
+  }
   const std::string& GetSuffixeNomGroupe() const { return FSuffixeNomGroupe; }
   double GetValeurQuotiteProfesseurParDefaut() const { return FValeurQuotiteProfesseurParDefaut; }
 
@@ -39,7 +45,9 @@ class TParametresRessources : public TParametresMrv {
   void SetSuffixeNomGroupe(const std::string& ASuffixeNomGroupe);
   void SetValeurQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut);
 
-  TypeDuree QuotiteProfesseurParDefaut() const { return TypeDuree(FValeurQuotiteProfesseurParDefaut); }
+  TypeDuree QuotiteProfesseurParDefaut() const {
+    return TypeDuree(FValeurQuotiteProfesseurParDefaut);
+  }
 
   void InitialiserValeursParDefaut() override;
   void AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) override;

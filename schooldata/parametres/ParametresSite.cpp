@@ -48,7 +48,8 @@ void TParametresSite::SetMaxChangementsHebdo(int32_t AGenre, int32_t AMaxChangem
   Modifier(Mod(4), selecteur, ElementVerifie(FMaxChangementsHebdo, AGenre), AMaxChangementsHebdo);
 }
 
-void TParametresSite::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresSite::AppliquerModification(int32_t AIndice,
+                                            const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

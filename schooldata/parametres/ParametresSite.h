@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "schooldata/parametres/TypesParametres.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
+#include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
@@ -20,8 +20,12 @@ class TParametresSite : public TParametresMrv {
   TypeGenreActivation GetGenreActivation() const { return FGenreActivation; }
   bool GetActivationPause(int32_t AGenre) const { return ElementVerifie(FActivationPause, AGenre); }
   int32_t GetPositionPause(int32_t AGenre) const { return ElementVerifie(FPositionPause, AGenre); }
-  int32_t GetMaxChangements(int32_t AGenre) const { return ElementVerifie(FMaxChangements, AGenre); }
-  int32_t GetMaxChangementsHebdo(int32_t AGenre) const { return ElementVerifie(FMaxChangementsHebdo, AGenre); }
+  int32_t GetMaxChangements(int32_t AGenre) const {
+    return ElementVerifie(FMaxChangements, AGenre);
+  }
+  int32_t GetMaxChangementsHebdo(int32_t AGenre) const {
+    return ElementVerifie(FMaxChangementsHebdo, AGenre);
+  }
 
   void SetGenreActivation(TypeGenreActivation AGenreActivation);
   void SetActivationPause(int32_t AGenre, bool AActivationPause);

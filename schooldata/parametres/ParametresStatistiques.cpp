@@ -1,6 +1,5 @@
 #include "schooldata/parametres/ParametresStatistiques.h"
 
-
 namespace calvane {
 
 namespace {
@@ -33,7 +32,8 @@ void TParametresStatistiques::InitialiserValeursParDefaut() {
   FCompterTrousAutourDPClasse = RemplirParametresSelonPays().CompterTrousAutourDPClasseDef;
 }
 
-void TParametresStatistiques::AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) {
+void TParametresStatistiques::AppliquerModification(int32_t AIndice,
+                                                    const TDictionnaireParametres& AParametres) {
   Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
 }
 

@@ -75,9 +75,9 @@ bool Egales(const TValeurParametre& A, const TValeurParametre& B, TypeValeurPara
 using E = TypeParametresExportAuto;
 const std::vector<TChampRecord<E>>& ChampsExportBaseENT() {
   static const std::vector<TChampRecord<E>> champs = {
-      Champ("AC", &E::Activer),    Champ("MO", &E::TypeModif),
+      Champ("AC", &E::Activer),      Champ("MO", &E::TypeModif),
       Champ("ON", &E::ExportOnSave), Champ("TE", &E::ExportPourTousEtabs),
-      Champ("HE", &E::HeureExport), Champ("HF", &E::HeureFixe),
+      Champ("HE", &E::HeureExport),  Champ("HF", &E::HeureFixe),
       Champ("PE", &E::PeriodeExport)};
   return champs;
 }
@@ -99,7 +99,8 @@ const std::vector<TChampRecord<Z>>& ChampsLectureZav() {
         ChampOrdinal("FQA", &Z::FrequenceDActivation), Champ("HIM", &Z::HeureImport),
         Champ("INT", &Z::IntervalleDImport), Champ("REP", &Z::RepertoireDeLecture)};
     for (size_t i = 0; i < std::tuple_size_v<TypeDatesGenerationZav>; ++i)
-      resultat.push_back(ChampDateGeneration<Z>(std::string(kCleDateGeneration) + std::to_string(i), i));
+      resultat.push_back(
+          ChampDateGeneration<Z>(std::string(kCleDateGeneration) + std::to_string(i), i));
     for (auto&& champ :
          {Champ("ALT", &Z::MessagesDAlerte), Champ("DPI", &Z::DateTimeProchainImportAutoZav),
           ChampOrdinal("IMP", &Z::ImportAutomatiqueDe), Champ("GAEV", &Z::IgnorerGAEV),
@@ -175,7 +176,8 @@ const TypeParametresExportAutoICal& TParametresTachesAuto::GetParametresExportAu
 }
 
 void TParametresTachesAuto::Notifier(std::string_view ANom, std::any AArgument) {
-  if (FPublisher) FPublisher->NotifierParametreBase(*this, cNotifApresModification, AArgument, ANom);
+  if (FPublisher)
+    FPublisher->NotifierParametreBase(*this, cNotifApresModification, AArgument, ANom);
 }
 
 void TParametresTachesAuto::ModifierExport(int32_t ANumero, bool ASurParametresClientServeur,
@@ -204,7 +206,8 @@ void TParametresTachesAuto::SetParametresExportBaseENT(bool ASurParametresClient
                  FExportsBaseENT[ASurParametresClientServeur ? 1 : 0], AValeur);
 }
 
-void TParametresTachesAuto::SetParametresLectureAutoZav(const TypeParametresLectureAutoZav& AValeur) {
+void TParametresTachesAuto::SetParametresLectureAutoZav(
+    const TypeParametresLectureAutoZav& AValeur) {
   TypeTableauParametres liste;
   AjouterDifferences(ChampsLectureZav(), FLectureZav, AValeur, liste);
   if (liste.empty()) return;
@@ -222,8 +225,8 @@ void TParametresTachesAuto::SetInfoExportCasIdProduit(const TypeInfoExportCasIdP
   if (!ModificationAutorisee()) EnregistrerModification(kNumeroExportCasIdProduit, liste, false);
 }
 
-void TParametresTachesAuto::SetParametresExportAutoICal(int32_t AType,
-                                                        const TypeParametresExportAutoICal& AValeur) {
+void TParametresTachesAuto::SetParametresExportAutoICal(
+    int32_t AType, const TypeParametresExportAutoICal& AValeur) {
   TypeParametresExportAutoICal& stocke = ElementVerifie(FExportsICal, AType);
   TypeTableauParametres liste;
   AjouterDifferences(ChampsExportICal(AType), stocke, AValeur, liste);

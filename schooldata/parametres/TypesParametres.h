@@ -64,10 +64,10 @@ enum TypeOptionImpressionServiceBulletin : uint8_t {
 using TypeOptionsImpressionServiceBulletin =
     TEnsemble<TypeOptionImpressionServiceBulletin, OISB_Absent, OISB_SansAppreciation>;
 inline constexpr TypeOptionsImpressionServiceReleve kToutesOptionsReleve = {
-    OISR_Absent,         OISR_NonNote,    OISR_Dispense, OISR_Inapte, OISR_NonRendu,
-    OISR_AucuneNotation, OISR_SansDevoir, OISR_CoeffNul};
+    OISR_Absent,   OISR_NonNote,        OISR_Dispense,   OISR_Inapte,
+    OISR_NonRendu, OISR_AucuneNotation, OISR_SansDevoir, OISR_CoeffNul};
 inline constexpr TypeOptionsImpressionServiceBulletin kToutesOptionsBulletin = {
-    OISB_Absent,     OISB_NonNote,  OISB_Dispense,         OISB_Inapte,    OISB_NonRendu,
+    OISB_Absent,         OISB_NonNote,    OISB_Dispense, OISB_Inapte,          OISB_NonRendu,
     OISB_AucuneNotation, OISB_SansDevoir, OISB_CoeffNul, OISB_SansAppreciation};
 
 enum TypeVoeuRencontre : uint8_t { Facultatif, Souhaite, Indispensable, PasRencontre };

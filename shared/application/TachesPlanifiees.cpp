@@ -108,7 +108,8 @@ std::chrono::milliseconds TCustomTachePlanifiee::DelaiAvantExecution() const {
   TDateTime suivante = FDebut;
   if (suivante <= maintenant)
     suivante = FDebut + periode * (std::floor((maintenant - FDebut) / periode) + 1);
-  const auto delai = static_cast<int64_t>(std::llround((suivante - maintenant) * kMillisecondesParJour));
+  const auto delai =
+      static_cast<int64_t>(std::llround((suivante - maintenant) * kMillisecondesParJour));
   return milliseconds(delai <= 0 ? 1000 : delai);
 }
 

@@ -27,7 +27,8 @@ struct TBaseStockee {
     Base = CreerBaseXi<TBaseBlocsEssai>();
     TBlocsParametresMrv::Reinitialiser(*Base);
     std::vector<std::string_view> noms;
-    for (const auto& bloc : Base->Parametres()) noms.push_back(NomEnregistrementBloc(bloc->Classe().Nom));
+    for (const auto& bloc : Base->Parametres())
+      noms.push_back(NomEnregistrementBloc(bloc->Classe().Nom));
     if (AOrdreInverse) std::reverse(noms.begin(), noms.end());
     for (size_t i = 0; i < noms.size(); ++i)
       if (!noms[i].empty())
@@ -36,7 +37,8 @@ struct TBaseStockee {
   }
   ~TBaseStockee() {
     for (const auto& bloc : Base->Parametres())
-      if (auto* e = Enregistrements->GetParametre(std::string(NomEnregistrementBloc(bloc->Classe().Nom))))
+      if (auto* e =
+              Enregistrements->GetParametre(std::string(NomEnregistrementBloc(bloc->Classe().Nom))))
         e->Detacher();
   }
   std::string Ecrire() {
@@ -68,7 +70,9 @@ TEST_F(EnregistrementsBlocs, ABaseImageOfOneRecordPerBlockLoadsWhole) {
   dynamic_cast<TParametresLibelle&>(*source.Base->Parametres()[14]).SetLibelleSemaineA("Semaine A");
   const std::string image = source.Ecrire();
   // Each stored record starts with its name.
-  EXPECT_EQ(image.substr(0, 7), std::string("\x03\x00\x00\x00" "ABS", 7));
+  EXPECT_EQ(image.substr(0, 7), std::string("\x03\x00\x00\x00"
+                                            "ABS",
+                                            7));
 
   TBaseStockee cible;
   cible.Lire(image);

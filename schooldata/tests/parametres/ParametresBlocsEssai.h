@@ -56,7 +56,8 @@ class BlocsEssai : public ::testing::Test {
   template <class T>
   T& Bloc() {
     for (const auto& bloc : FBase->Parametres())
-      if (auto* b = dynamic_cast<T*>(bloc.get()); b && bloc->Classe().Nom == T::ClasseStatique().Nom)
+      if (auto* b = dynamic_cast<T*>(bloc.get());
+          b && bloc->Classe().Nom == T::ClasseStatique().Nom)
         return *b;
     throw std::logic_error("block missing");
   }

@@ -41,9 +41,12 @@ TEST_F(ParametresBlocs, DefaultsOfANewBase) {
   auto& site = Bloc<TParametresSite>();
   auto& mono = Bloc<TParametresMonoposte>();
   const TCas cas[] = {
-      {"DureeRetardDefaut", [&] { return Bloc<TParametresAbsenceEleve>().GetDureeRetardDefaut(); }, 5},
-      {"SeuilAlerteAcademie", [&] { return Bloc<TParametresAbsenceEleve>().GetSeuilAlerteAcademie(); }, 4},
-      {"BaremeServiceNotation", [&] { return Bloc<TParametresNotation>().GetBaremeServiceNotation(); }, 5120},
+      {"DureeRetardDefaut", [&] { return Bloc<TParametresAbsenceEleve>().GetDureeRetardDefaut(); },
+       5},
+      {"SeuilAlerteAcademie",
+       [&] { return Bloc<TParametresAbsenceEleve>().GetSeuilAlerteAcademie(); }, 4},
+      {"BaremeServiceNotation",
+       [&] { return Bloc<TParametresNotation>().GetBaremeServiceNotation(); }, 5120},
       {"options mot de passe",
        [&] {
          return TMethodesSetOf<TypeOptionsGenerationMotDePasse>::EnsembleEnCardinal(
@@ -84,9 +87,16 @@ TEST_F(ParametresBlocs, DefaultsOfANewBase) {
       {"mode 0, second Cardinal", [&] { return mono.GetModeMonoposte(0).Cardinal2; }, 1},
       {"identifiant sous 65535",
        [&] { return Bloc<TParametresPropriete>().GetIdentificateurBase() < 65535; }, 1},
-      {"quotite", [&] { return std::lround(Bloc<TParametresRessources>().GetValeurQuotiteProfesseurParDefaut() * 100); }, 75},
+      {"quotite",
+       [&] {
+         return std::lround(Bloc<TParametresRessources>().GetValeurQuotiteProfesseurParDefaut() *
+                            100);
+       },
+       75},
       {"export iCal: 480",
-       [&] { return Bloc<TParametresTachesAuto>().GetParametresExportAutoICal(teiCal_Salle).HeureExport; },
+       [&] {
+         return Bloc<TParametresTachesAuto>().GetParametresExportAutoICal(teiCal_Salle).HeureExport;
+       },
        480},
       {"export: tous les genres",
        [&] {
@@ -148,8 +158,11 @@ TEST_F(ParametresBlocs, SiteDefaultsFollowThePlacesOfTheDay) {
     std::array<int32_t, 3> Pauses;
     int32_t Changements;
   };
-  const TCas cas[] = {{20, {1, 10, 19}, 3}, {1, {1, 1, 1}, 3}, {0, {1, 1, 1}, 3},
-                      {3, {1, 1, 2}, 2},    {2, {1, 1, 1}, 1}};
+  const TCas cas[] = {{20, {1, 10, 19}, 3},
+                      {1, {1, 1, 1}, 3},
+                      {0, {1, 1, 1}, 3},
+                      {3, {1, 1, 2}, 2},
+                      {2, {1, 1, 1}, 1}};
   for (const TCas& c : cas) {
     auto site = CreerPossede<TParametresSite>();
     site->InitialiserSelonPlacesParJour(c.Places);
@@ -181,16 +194,20 @@ TEST_F(ParametresBlocs, ReplayByNumber) {
   auto& archive = Bloc<TParametresArchivage>();
   const uint32_t identifiant = propriete.GetIdentificateurBase();
 
-  absence.AppliquerModification(2, Valeurs({CreerParametreBooleen(true, "APriseEnCompteCoursCalculDansDJ").get()}));
+  absence.AppliquerModification(
+      2, Valeurs({CreerParametreBooleen(true, "APriseEnCompteCoursCalculDansDJ").get()}));
   EXPECT_FALSE(absence.GetPriseEnCompteCoursCalculDansDJ());
-  absence.AppliquerModification(3, Valeurs({CreerParametreBooleen(true, "APriseEnCompteCoursCalculDansDJ").get()}));
+  absence.AppliquerModification(
+      3, Valeurs({CreerParametreBooleen(true, "APriseEnCompteCoursCalculDansDJ").get()}));
   EXPECT_TRUE(absence.GetPriseEnCompteCoursCalculDansDJ());
 
   for (int32_t numero : {17, 18, 0})
-    config.AppliquerModification(numero, Valeurs({CreerParametreBooleen(false, "AGestionFilieres").get()}));
+    config.AppliquerModification(numero,
+                                 Valeurs({CreerParametreBooleen(false, "AGestionFilieres").get()}));
   EXPECT_TRUE(config.GetGestionFilieres());
 
-  ressources.AppliquerModification(0, Valeurs({CreerParametreBooleen(false, "APrefixerPartieAvecClasse").get()}));
+  ressources.AppliquerModification(
+      0, Valeurs({CreerParametreBooleen(false, "APrefixerPartieAvecClasse").get()}));
   EXPECT_TRUE(ressources.GetPrefixerPartieAvecClasse());
   ressources.AppliquerModification(
       8, Valeurs({CreerParametreInteger(3, "AIndexParternGroupePaternNomGroupe").get(),
@@ -198,7 +215,8 @@ TEST_F(ParametresBlocs, ReplayByNumber) {
   EXPECT_EQ(ressources.GetPaternNomGroupe(3), eongNumParClasse);
   EXPECT_EQ(ressources.GetPaternNomGroupe(2), eongSuff);
 
-  propriete.AppliquerModification(5, Valeurs({CreerParametreCardinal(7, "AIdentificateurBase").get()}));
+  propriete.AppliquerModification(
+      5, Valeurs({CreerParametreCardinal(7, "AIdentificateurBase").get()}));
   EXPECT_EQ(propriete.GetIdentificateurBase(), identifiant);
 
   archive.AppliquerModification(1, Valeurs({CreerParametreCardinal(5, "AOptionsArchivage").get()}));
@@ -225,7 +243,7 @@ TEST_F(ParametresBlocs, OnlyChangesAreRecordedUnderTheirNames) {
   ASSERT_EQ(FPersistance->FModifications.size(), 1u);
   EXPECT_EQ(FPersistance->FModifications[0].Indice, 7);
   EXPECT_EQ(Noms(0), (std::vector<std::string>{"AGenreAppreciationTailleMaxAppreciation",
-                                                "ATailleMaxAppreciation"}));
+                                               "ATailleMaxAppreciation"}));
   auto autre = CreerPossede<TParametresNotation>();
   autre->InitialiserValeursParDefaut();
   autre->AppliquerModification(7, Dictionnaire(0));
@@ -320,9 +338,8 @@ TEST_F(ParametresBlocs, AutomaticTaskSettingsRecordTheirChangedFields) {
   EXPECT_EQ(Noms(0), std::vector<std::string>{"ADAT4"});
   auto autre = CreerPossede<TParametresTachesAuto>();
   autre->InitialiserValeursParDefaut();
-  autre->AppliquerModification(
-      8, Valeurs({CreerParametreDateTime(45001, "ADAT").get(),
-                  CreerParametreDateTime(45002, "ADAT2").get()}));
+  autre->AppliquerModification(8, Valeurs({CreerParametreDateTime(45001, "ADAT").get(),
+                                           CreerParametreDateTime(45002, "ADAT2").get()}));
   const auto& dates = autre->GetParametresLectureAutoZav().DateGenerationZav;
   EXPECT_EQ(dates[0], 45001);
   EXPECT_EQ(dates[2], 45002);
@@ -332,7 +349,8 @@ TEST_F(ParametresBlocs, AutomaticTaskSettingsRecordTheirChangedFields) {
   // iCal replay: only the pupils' export changes, one notification.
   taches.AppliquerModification(10, Valeurs({CreerParametreCardinal(300, "AHE3").get()}));
   for (int32_t type = 0; type < kNombreExportsAutoICal; ++type)
-    EXPECT_EQ(taches.GetParametresExportAutoICal(type).HeureExport, type == teiCal_Eleve ? 300u : 480u);
+    EXPECT_EQ(taches.GetParametresExportAutoICal(type).HeureExport,
+              type == teiCal_Eleve ? 300u : 480u);
   EXPECT_EQ(FEvenements, std::vector<std::string>{"PEXPICAL"});
   EXPECT_EQ(Noms(0), std::vector<std::string>{"AHE3"});
 
@@ -352,9 +370,11 @@ TEST_F(ParametresBlocs, CasExportCheck) {
   };
   const TCas cas[] = {
       {false, DEIP_Aucun, "", true, "", ""},
-      {true, DEIP_Aucun, "0750001A", false, "", "Vous devez spécifier par qui les données exportées peuvent être déchiffrées."},
+      {true, DEIP_Aucun, "0750001A", false, "",
+       "Vous devez spécifier par qui les données exportées peuvent être déchiffrées."},
       {true, DEIP_Kosmos, "", false, "", "Le numéro de l'établissement ne doit pas être vide."},
-      {true, DEIP_Kosmos, "0750001A", true, "", "L'URL de destination ne doit pas être vide si l'export automatique est activé."},
+      {true, DEIP_Kosmos, "0750001A", true, "",
+       "L'URL de destination ne doit pas être vide si l'export automatique est activé."},
       {true, DEIP_Kosmos, "0750001A", true, "https://x", ""},
       {true, DEIP_Kosmos, "0750001A", false, "", ""},
   };
@@ -456,9 +476,10 @@ TEST_F(ParametresBlocs, EveryBlockStreamRoundTrips) {
 TEST_F(ParametresBlocs, AbsenceBlockStoredBytes) {
   auto& absence = Bloc<TParametresAbsenceEleve>();
   absence.SetSeuilAlerteFamille(258);
-  const std::string attendu("\x01\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x01\x01"
-                            "\x02\x01\x00\x00\x04\x00\x00\x00\x00\x03\x00\x00\x00",
-                            27);
+  const std::string attendu(
+      "\x01\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00\x01\x01"
+      "\x02\x01\x00\x00\x04\x00\x00\x00\x00\x03\x00\x00\x00",
+      27);
   EXPECT_EQ(Flux(absence), attendu);
 }
 
