@@ -7,8 +7,9 @@ namespace calvane {
 
 namespace {
 
-bool MemeMotDePasse(const TypeMotDePasseChiffre& A, const TypeMotDePasseChiffre& B) {
-  return A.FValeurChiffree == B.FValeurChiffree && A.FModeComparaison == B.FModeComparaison;
+bool MemeMotDePasse(const TypeMotDePasseChiffre& AValeur1, const TypeMotDePasseChiffre& AValeur2) {
+  return AValeur1.FValeurChiffree == AValeur2.FValeurChiffree &&
+         AValeur1.FModeComparaison == AValeur2.FModeComparaison;
 }
 
 template <class TRecord>
@@ -57,13 +58,13 @@ void TParametresMonoposte::SetModeMonoposteCourt(int32_t AMode,
 }
 
 void TParametresMonoposte::InitialiserValeursParDefaut() {
-  constexpr bool V = true;
-  constexpr bool F = false;
-  FModes[0] = {{V, V, V, V, V, V, V, V, V}, 0, 1, {V, V, V, F, V}};
+  constexpr bool v = true;
+  constexpr bool f = false;
+  FModes[0] = {{v, v, v, v, v, v, v, v, v}, 0, 1, {v, v, v, f, v}};
   FModes[1] = {{}, 0, 1, {}};
-  FModesCourts[0] = {{V, V, V, V, V, V, V, F, F}, 0, 1, {V, F}};
+  FModesCourts[0] = {{v, v, v, v, v, v, v, f, f}, 0, 1, {v, f}};
   FModesCourts[1] = {{}, 0, 1, {}};
-  FCourtCommun = {{V, V, V, V, V, V, V, V, F}, 0, 1, {V, V}};
+  FCourtCommun = {{v, v, v, v, v, v, v, v, f}, 0, 1, {v, v}};
   for (TypeMotDePasseChiffre& motDePasse : FMotsDePasse) motDePasse.Creer("");
 }
 

@@ -79,9 +79,9 @@ struct TTraitsValeur<std::string> {
 template <>
 struct TTraitsValeur<std::vector<uint8_t>> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::ByteArray;
-  static TValeurParametre EnValeur(const std::vector<uint8_t>& A) { return A; }
-  static std::vector<uint8_t> DepuisValeur(const TValeurParametre& A) {
-    return std::get<std::vector<uint8_t>>(A);
+  static TValeurParametre EnValeur(const std::vector<uint8_t>& AValeur) { return AValeur; }
+  static std::vector<uint8_t> DepuisValeur(const TValeurParametre& AValeur) {
+    return std::get<std::vector<uint8_t>>(AValeur);
   }
 };
 // Enumeration values travel as Integers.

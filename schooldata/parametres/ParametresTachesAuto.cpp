@@ -65,11 +65,12 @@ TChampRecord<R> ChampDateGeneration(std::string ACle, size_t APosition) {
           }};
 }
 
-bool Egales(const TValeurParametre& A, const TValeurParametre& B, TypeValeurParametre AType) {
+bool Egales(const TValeurParametre& AValeur1, const TValeurParametre& AValeur2,
+            TypeValeurParametre AType) {
   // Durations compare as durations.
   if (AType == TypeValeurParametre::Real)
-    return TypeDuree(std::get<double>(A)).ComparerAvec(std::get<double>(B)) == 0;
-  return A == B;
+    return TypeDuree(std::get<double>(AValeur1)).ComparerAvec(std::get<double>(AValeur2)) == 0;
+  return AValeur1 == AValeur2;
 }
 
 using E = TypeParametresExportAuto;
