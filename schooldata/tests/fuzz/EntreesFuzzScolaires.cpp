@@ -14,6 +14,7 @@
 #include "schooldata/collections/TableauIndices.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane::fuzz {
@@ -51,6 +52,36 @@ void ParametresBlocs(std::span<const uint8_t> AOctets) {
     TMemoryStream sortie;
     TBinaryFormatter ecrivain(sortie);
     Serialiser(TFSElements::Format(), bloc.get(), ecrivain);
+  } catch (const Exception&) {
+  }
+}
+
+// A school base holding every parameter block.
+class TBaseBlocsFuzz : public TBaseXi {
+ public:
+  TBaseBlocsFuzz() : TBaseXi(0) {}
+  TBlocsParametresMrv FBlocs;
+
+ protected:
+  void CreerParametres() override { FBlocs.Creer(*this); }
+  void CreerTables() override {}
+};
+
+// The first byte chooses one of the school base's blocks (its value modulo
+// their number); the rest is that block's stored record, loaded and written back.
+void ParametresEcole(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static const std::unique_ptr<TBaseBlocsFuzz> base = CreerBaseXi<TBaseBlocsFuzz>();
+  TBlocsParametresMrv::Reinitialiser(*base);
+  TParametresBase& bloc = *base->Parametres()[AOctets[0] % base->Parametres().size()];
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data() + 1), AOctets.size() - 1));
+  TBinaryFormatter formateur(flux);
+  try {
+    Deserialiser(TFSPersistanceParametresBase::Format(), &bloc, formateur);
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    Serialiser(TFSElements::Format(), &bloc, ecrivain);
   } catch (const Exception&) {
   }
 }
@@ -118,6 +149,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
     {"schooldata_tableau_indices", &TableauIndices},
     {"schooldata_resultats_tableaux", &ResultatsTableaux},
+    {"schooldata_parametres_ecole", &ParametresEcole},
 };
 
 }  // namespace
