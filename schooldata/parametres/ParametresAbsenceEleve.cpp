@@ -3,104 +3,115 @@
 namespace calvane {
 
 namespace {
-using B = TParametresAbsenceEleve;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "DemiJourneeBruteBulletin", &B::SetDemiJourneeBruteBulletin),
-      Modificateur(1, "ReglementAbsenceAuto", &B::SetReglementAbsenceAuto),
-      Modificateur(3, "PriseEnCompteCoursCalculDansDJ", &B::SetPriseEnCompteCoursCalculDansDJ),
-      Modificateur(4, "SaisieAbsOuverteAutorisee", &B::SetSaisieAbsOuverteAutorisee),
-      Modificateur(5, "DureeRetardDefaut", &B::SetDureeRetardDefaut),
+const std::vector<TModificateur<TParametresAbsenceEleve>>& ModificateursAbsenceEleve() {
+  static const std::vector<TModificateur<TParametresAbsenceEleve>> table = {
+      Modificateur(0, "DemiJourneeBruteBulletin",
+                   &TParametresAbsenceEleve::SetDemiJourneeBruteBulletin),
+      Modificateur(1, "ReglementAbsenceAuto", &TParametresAbsenceEleve::SetReglementAbsenceAuto),
+      Modificateur(3, "PriseEnCompteCoursCalculDansDJ",
+                   &TParametresAbsenceEleve::SetPriseEnCompteCoursCalculDansDJ),
+      Modificateur(4, "SaisieAbsOuverteAutorisee",
+                   &TParametresAbsenceEleve::SetSaisieAbsOuverteAutorisee),
+      Modificateur(5, "DureeRetardDefaut", &TParametresAbsenceEleve::SetDureeRetardDefaut),
       Modificateur(6, "AutorisationProfASupprimerAbsenceVS",
-                   &B::SetAutorisationProfASupprimerAbsenceVS),
-      Modificateur(7, "SaisieAbsDElevesEnStageAutorise", &B::SetSaisieAbsDElevesEnStageAutorise),
+                   &TParametresAbsenceEleve::SetAutorisationProfASupprimerAbsenceVS),
+      Modificateur(7, "SaisieAbsDElevesEnStageAutorise",
+                   &TParametresAbsenceEleve::SetSaisieAbsDElevesEnStageAutorise),
       Modificateur(8, "PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ",
-                   &B::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ),
-      Modificateur(9, "ConvocationAutomatiqueSurAbsence", &B::SetConvocationAutomatiqueSurAbsence),
-      Modificateur(10, "ConvocationDossierVieScolaire", &B::SetConvocationDossierVieScolaire),
+                   &TParametresAbsenceEleve::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ),
+      Modificateur(9, "ConvocationAutomatiqueSurAbsence",
+                   &TParametresAbsenceEleve::SetConvocationAutomatiqueSurAbsence),
+      Modificateur(10, "ConvocationDossierVieScolaire",
+                   &TParametresAbsenceEleve::SetConvocationDossierVieScolaire),
       Modificateur(11, "MesureAbsenteismeSelonNonJustifie",
-                   &B::SetMesureAbsenteismeSelonNonJustifie),
-      Modificateur(12, "SeuilAlerteFamille", &B::SetSeuilAlerteFamille),
-      Modificateur(13, "SeuilAlerteAcademie", &B::SetSeuilAlerteAcademie),
-      Modificateur(14, "ReglerAdminAbsDElevesSortis", &B::SetReglerAdminAbsDElevesSortis),
-      Modificateur(15, "DureeDAlerteMemoEleve", &B::SetDureeDAlerteMemoEleve),
+                   &TParametresAbsenceEleve::SetMesureAbsenteismeSelonNonJustifie),
+      Modificateur(12, "SeuilAlerteFamille", &TParametresAbsenceEleve::SetSeuilAlerteFamille),
+      Modificateur(13, "SeuilAlerteAcademie", &TParametresAbsenceEleve::SetSeuilAlerteAcademie),
+      Modificateur(14, "ReglerAdminAbsDElevesSortis",
+                   &TParametresAbsenceEleve::SetReglerAdminAbsDElevesSortis),
+      Modificateur(15, "DureeDAlerteMemoEleve", &TParametresAbsenceEleve::SetDureeDAlerteMemoEleve),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresAbsenceEleve>& ModAbsenceEleve(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresAbsenceEleve>(ModificateursAbsenceEleve(), ANumero);
 }
 
 }  // namespace
 
 void TParametresAbsenceEleve::SetDemiJourneeBruteBulletin(bool ADemiJourneeBruteBulletin) {
-  Modifier(Mod(0), {}, FDemiJourneeBruteBulletin, ADemiJourneeBruteBulletin);
+  Modifier(ModAbsenceEleve(0), {}, FDemiJourneeBruteBulletin, ADemiJourneeBruteBulletin);
 }
 
 void TParametresAbsenceEleve::SetReglementAbsenceAuto(bool AReglementAbsenceAuto) {
-  Modifier(Mod(1), {}, FReglementAbsenceAuto, AReglementAbsenceAuto);
+  Modifier(ModAbsenceEleve(1), {}, FReglementAbsenceAuto, AReglementAbsenceAuto);
 }
 
 void TParametresAbsenceEleve::SetPriseEnCompteCoursCalculDansDJ(
     bool APriseEnCompteCoursCalculDansDJ) {
-  Modifier(Mod(3), {}, FPriseEnCompteCoursCalculDansDJ, APriseEnCompteCoursCalculDansDJ);
+  Modifier(ModAbsenceEleve(3), {}, FPriseEnCompteCoursCalculDansDJ,
+           APriseEnCompteCoursCalculDansDJ);
 }
 
 void TParametresAbsenceEleve::SetSaisieAbsOuverteAutorisee(bool ASaisieAbsOuverteAutorisee) {
-  Modifier(Mod(4), {}, FSaisieAbsOuverteAutorisee, ASaisieAbsOuverteAutorisee);
+  Modifier(ModAbsenceEleve(4), {}, FSaisieAbsOuverteAutorisee, ASaisieAbsOuverteAutorisee);
 }
 
 void TParametresAbsenceEleve::SetDureeRetardDefaut(uint32_t ADureeRetardDefaut) {
-  Modifier(Mod(5), {}, FDureeRetardDefaut, ADureeRetardDefaut);
+  Modifier(ModAbsenceEleve(5), {}, FDureeRetardDefaut, ADureeRetardDefaut);
 }
 
 void TParametresAbsenceEleve::SetAutorisationProfASupprimerAbsenceVS(
     bool AAutorisationProfASupprimerAbsenceVS) {
-  Modifier(Mod(6), {}, FAutorisationProfASupprimerAbsenceVS, AAutorisationProfASupprimerAbsenceVS);
+  Modifier(ModAbsenceEleve(6), {}, FAutorisationProfASupprimerAbsenceVS,
+           AAutorisationProfASupprimerAbsenceVS);
 }
 
 void TParametresAbsenceEleve::SetSaisieAbsDElevesEnStageAutorise(
     bool ASaisieAbsDElevesEnStageAutorise) {
-  Modifier(Mod(7), {}, FSaisieAbsDElevesEnStageAutorise, ASaisieAbsDElevesEnStageAutorise);
+  Modifier(ModAbsenceEleve(7), {}, FSaisieAbsDElevesEnStageAutorise,
+           ASaisieAbsDElevesEnStageAutorise);
 }
 
 void TParametresAbsenceEleve::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(
     bool APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ) {
-  Modifier(Mod(8), {}, FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
+  Modifier(ModAbsenceEleve(8), {}, FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
            APriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ);
 }
 
 void TParametresAbsenceEleve::SetConvocationAutomatiqueSurAbsence(
     bool AConvocationAutomatiqueSurAbsence) {
-  Modifier(Mod(9), {}, FConvocationAutomatiqueSurAbsence, AConvocationAutomatiqueSurAbsence);
+  Modifier(ModAbsenceEleve(9), {}, FConvocationAutomatiqueSurAbsence,
+           AConvocationAutomatiqueSurAbsence);
 }
 
 void TParametresAbsenceEleve::SetConvocationDossierVieScolaire(
     bool AConvocationDossierVieScolaire) {
-  Modifier(Mod(10), {}, FConvocationDossierVieScolaire, AConvocationDossierVieScolaire);
+  Modifier(ModAbsenceEleve(10), {}, FConvocationDossierVieScolaire, AConvocationDossierVieScolaire);
 }
 
 void TParametresAbsenceEleve::SetMesureAbsenteismeSelonNonJustifie(
     bool AMesureAbsenteismeSelonNonJustifie) {
-  Modifier(Mod(11), {}, FMesureAbsenteismeSelonNonJustifie, AMesureAbsenteismeSelonNonJustifie);
+  Modifier(ModAbsenceEleve(11), {}, FMesureAbsenteismeSelonNonJustifie,
+           AMesureAbsenteismeSelonNonJustifie);
 }
 
 void TParametresAbsenceEleve::SetSeuilAlerteFamille(int32_t ASeuilAlerteFamille) {
-  Modifier(Mod(12), {}, FSeuilAlerteFamille, ASeuilAlerteFamille);
+  Modifier(ModAbsenceEleve(12), {}, FSeuilAlerteFamille, ASeuilAlerteFamille);
 }
 
 void TParametresAbsenceEleve::SetSeuilAlerteAcademie(int32_t ASeuilAlerteAcademie) {
-  Modifier(Mod(13), {}, FSeuilAlerteAcademie, ASeuilAlerteAcademie);
+  Modifier(ModAbsenceEleve(13), {}, FSeuilAlerteAcademie, ASeuilAlerteAcademie);
 }
 
 void TParametresAbsenceEleve::SetReglerAdminAbsDElevesSortis(bool AReglerAdminAbsDElevesSortis) {
-  Modifier(Mod(14), {}, FReglerAdminAbsDElevesSortis, AReglerAdminAbsDElevesSortis);
+  Modifier(ModAbsenceEleve(14), {}, FReglerAdminAbsDElevesSortis, AReglerAdminAbsDElevesSortis);
 }
 
 void TParametresAbsenceEleve::SetDureeDAlerteMemoEleve(int32_t ADureeDAlerteMemoEleve) {
-  Modifier(Mod(15), {}, FDureeDAlerteMemoEleve, ADureeDAlerteMemoEleve);
+  Modifier(ModAbsenceEleve(15), {}, FDureeDAlerteMemoEleve, ADureeDAlerteMemoEleve);
 }
 
 void TParametresAbsenceEleve::InitialiserValeursParDefaut() {
@@ -123,7 +134,7 @@ void TParametresAbsenceEleve::InitialiserValeursParDefaut() {
 
 void TParametresAbsenceEleve::AppliquerModification(int32_t AIndice,
                                                     const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresAbsenceEleve>(*this, ModificateursAbsenceEleve(), AIndice, AParametres);
 }
 
 void TParametresAbsenceEleve::Champs(TFluxChamps& AFlux) {

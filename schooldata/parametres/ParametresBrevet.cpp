@@ -3,41 +3,42 @@
 namespace calvane {
 
 namespace {
-using B = TParametresBrevet;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "ArrondiGeneral", &B::SetArrondiGeneral),
-      Modificateur(1, "SeuilAffectationMaitrise", "Genre", &B::SetSeuilAffectationMaitrise),
-      Modificateur(2, "MasquerMatiereHistoireDesArts", &B::SetMasquerMatiereHistoireDesArts),
-      Modificateur(3, "ModeCalculEPSBrevet", &B::SetModeCalculEPSBrevet),
+const std::vector<TModificateur<TParametresBrevet>>& ModificateursBrevet() {
+  static const std::vector<TModificateur<TParametresBrevet>> table = {
+      Modificateur(0, "ArrondiGeneral", &TParametresBrevet::SetArrondiGeneral),
+      Modificateur(1, "SeuilAffectationMaitrise", "Genre",
+                   &TParametresBrevet::SetSeuilAffectationMaitrise),
+      Modificateur(2, "MasquerMatiereHistoireDesArts",
+                   &TParametresBrevet::SetMasquerMatiereHistoireDesArts),
+      Modificateur(3, "ModeCalculEPSBrevet", &TParametresBrevet::SetModeCalculEPSBrevet),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresBrevet>& ModBrevet(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresBrevet>(ModificateursBrevet(), ANumero);
 }
 
 }  // namespace
 
 void TParametresBrevet::SetArrondiGeneral(TypeArrondiNote AArrondiGeneral) {
-  Modifier(Mod(0), {}, FArrondiGeneral, AArrondiGeneral);
+  Modifier(ModBrevet(0), {}, FArrondiGeneral, AArrondiGeneral);
 }
 
 void TParametresBrevet::SetSeuilAffectationMaitrise(int32_t AGenre,
                                                     uint32_t ASeuilAffectationMaitrise) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(1), selecteur, ElementVerifie(FSeuilAffectationMaitrise, AGenre),
+  Modifier(ModBrevet(1), selecteur, ElementVerifie(FSeuilAffectationMaitrise, AGenre),
            ASeuilAffectationMaitrise);
 }
 
 void TParametresBrevet::SetMasquerMatiereHistoireDesArts(bool AMasquerMatiereHistoireDesArts) {
-  Modifier(Mod(2), {}, FMasquerMatiereHistoireDesArts, AMasquerMatiereHistoireDesArts);
+  Modifier(ModBrevet(2), {}, FMasquerMatiereHistoireDesArts, AMasquerMatiereHistoireDesArts);
 }
 
 void TParametresBrevet::SetModeCalculEPSBrevet(TypeModeCalculEPSBrevet AModeCalculEPSBrevet) {
-  Modifier(Mod(3), {}, FModeCalculEPSBrevet, AModeCalculEPSBrevet);
+  Modifier(ModBrevet(3), {}, FModeCalculEPSBrevet, AModeCalculEPSBrevet);
 }
 
 void TParametresBrevet::InitialiserValeursParDefaut() {
@@ -49,7 +50,7 @@ void TParametresBrevet::InitialiserValeursParDefaut() {
 
 void TParametresBrevet::AppliquerModification(int32_t AIndice,
                                               const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresBrevet>(*this, ModificateursBrevet(), AIndice, AParametres);
 }
 
 void TParametresBrevet::Champs(TFluxChamps& AFlux) {

@@ -8,70 +8,75 @@
 namespace calvane {
 
 namespace {
-using B = TParametresCPArchivage;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "ArchivageActif", &B::SetArchivageActif, {false, "ARCHIVAGEACTIF"}),
-      Modificateur(1, "OptionsArchivage", &B::SetOptionsArchivage, {false, "OPTIONSARCHIVAGE"}),
-      Modificateur(2, "HeureArchivage", &B::SetHeureArchivage, {false, "HEUREARCHIVAGE"}),
-      Modificateur(3, "NombreArchivesMax", &B::SetNombreArchivesMax, {false, "NOMBREARCHIVESMAX"}),
-      Modificateur(4, "RepertoireArchivage", &B::SetRepertoireArchivage,
+const std::vector<TModificateur<TParametresCPArchivage>>& ModificateursCPArchivage() {
+  static const std::vector<TModificateur<TParametresCPArchivage>> table = {
+      Modificateur(0, "ArchivageActif", &TParametresCPArchivage::SetArchivageActif,
+                   {false, "ARCHIVAGEACTIF"}),
+      Modificateur(1, "OptionsArchivage", &TParametresCPArchivage::SetOptionsArchivage,
+                   {false, "OPTIONSARCHIVAGE"}),
+      Modificateur(2, "HeureArchivage", &TParametresCPArchivage::SetHeureArchivage,
+                   {false, "HEUREARCHIVAGE"}),
+      Modificateur(3, "NombreArchivesMax", &TParametresCPArchivage::SetNombreArchivesMax,
+                   {false, "NOMBREARCHIVESMAX"}),
+      Modificateur(4, "RepertoireArchivage", &TParametresCPArchivage::SetRepertoireArchivage,
                    {false, "REPERTOIREARCHIVAGE"}),
-      Modificateur(5, "DateProchainArchivage", &B::SetDateProchainArchivage,
+      Modificateur(5, "DateProchainArchivage", &TParametresCPArchivage::SetDateProchainArchivage,
                    {false, "DATEPROCHAINARCHIVAGE"}),
-      Modificateur(6, "AvecPhoto", &B::SetAvecPhoto, {false, "AVECPHOTO"}),
-      Modificateur(7, "AvecDocJoint", &B::SetAvecDocJoint, {false, "AVECDOCJOINT"}),
-      Modificateur(8, "AvecLettreType", &B::SetAvecLettreType, {false, "AVECLETTRETYPE"}),
+      Modificateur(6, "AvecPhoto", &TParametresCPArchivage::SetAvecPhoto, {false, "AVECPHOTO"}),
+      Modificateur(7, "AvecDocJoint", &TParametresCPArchivage::SetAvecDocJoint,
+                   {false, "AVECDOCJOINT"}),
+      Modificateur(8, "AvecLettreType", &TParametresCPArchivage::SetAvecLettreType,
+                   {false, "AVECLETTRETYPE"}),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresCPArchivage>& ModCPArchivage(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresCPArchivage>(ModificateursCPArchivage(), ANumero);
 }
 
 }  // namespace
 
 void TParametresCPArchivage::SetArchivageActif(bool AArchivageActif) {
-  Modifier(Mod(0), {}, FArchivageActif, AArchivageActif);
+  Modifier(ModCPArchivage(0), {}, FArchivageActif, AArchivageActif);
 }
 
 void TParametresCPArchivage::SetOptionsArchivage(const TypeOptionsArchivage& AOptionsArchivage) {
-  Modifier(Mod(1), {}, FOptionsArchivage, AOptionsArchivage);
+  Modifier(ModCPArchivage(1), {}, FOptionsArchivage, AOptionsArchivage);
 }
 
 void TParametresCPArchivage::SetHeureArchivage(TDateTime AHeureArchivage) {
-  Modifier(Mod(2), {}, FHeureArchivage, AHeureArchivage);
+  Modifier(ModCPArchivage(2), {}, FHeureArchivage, AHeureArchivage);
 }
 
 void TParametresCPArchivage::SetNombreArchivesMax(int32_t ANombreArchivesMax) {
-  Modifier(Mod(3), {}, FNombreArchivesMax, ANombreArchivesMax);
+  Modifier(ModCPArchivage(3), {}, FNombreArchivesMax, ANombreArchivesMax);
 }
 
 void TParametresCPArchivage::SetRepertoireArchivage(const std::string& ARepertoireArchivage) {
-  Modifier(Mod(4), {}, FRepertoireArchivage, ARepertoireArchivage);
+  Modifier(ModCPArchivage(4), {}, FRepertoireArchivage, ARepertoireArchivage);
 }
 
 void TParametresCPArchivage::SetDateProchainArchivage(TDateTime ADateProchainArchivage) {
-  Modifier(Mod(5), {}, FDateProchainArchivage, ADateProchainArchivage);
+  Modifier(ModCPArchivage(5), {}, FDateProchainArchivage, ADateProchainArchivage);
 }
 
 void TParametresCPArchivage::SetAvecPhoto(bool AAvecPhoto) {
-  Modifier(Mod(6), {}, FAvecPhoto, AAvecPhoto);
+  Modifier(ModCPArchivage(6), {}, FAvecPhoto, AAvecPhoto);
 }
 
 void TParametresCPArchivage::SetAvecDocJoint(bool AAvecDocJoint) {
-  Modifier(Mod(7), {}, FAvecDocJoint, AAvecDocJoint);
+  Modifier(ModCPArchivage(7), {}, FAvecDocJoint, AAvecDocJoint);
 }
 
 void TParametresCPArchivage::SetAvecLettreType(bool AAvecLettreType) {
-  Modifier(Mod(8), {}, FAvecLettreType, AAvecLettreType);
+  Modifier(ModCPArchivage(8), {}, FAvecLettreType, AAvecLettreType);
 }
 
 void TParametresCPArchivage::AppliquerModification(int32_t AIndice,
                                                    const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresCPArchivage>(*this, ModificateursCPArchivage(), AIndice, AParametres);
 }
 
 void TParametresCPArchivage::Champs(TFluxChamps& AFlux) {

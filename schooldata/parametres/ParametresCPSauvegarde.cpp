@@ -5,52 +5,53 @@
 namespace calvane {
 
 namespace {
-using B = TParametresCPSauvegarde;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "SauvegardeActive", &B::SetSauvegardeActive, {false, "SAUVEGARDEACTIVE"}),
-      Modificateur(1, "FrequenceSauvegarde", &B::SetFrequenceSauvegarde,
+const std::vector<TModificateur<TParametresCPSauvegarde>>& ModificateursCPSauvegarde() {
+  static const std::vector<TModificateur<TParametresCPSauvegarde>> table = {
+      Modificateur(0, "SauvegardeActive", &TParametresCPSauvegarde::SetSauvegardeActive,
+                   {false, "SAUVEGARDEACTIVE"}),
+      Modificateur(1, "FrequenceSauvegarde", &TParametresCPSauvegarde::SetFrequenceSauvegarde,
                    {false, "FREQUENCESAUVEGARDE"}),
-      Modificateur(2, "RepertoireSauvegarde", &B::SetRepertoireSauvegarde,
+      Modificateur(2, "RepertoireSauvegarde", &TParametresCPSauvegarde::SetRepertoireSauvegarde,
                    {false, "REPERTOIRESAUVEGARDE"}),
-      Modificateur(3, "CompteurDerniereSauvegarde", &B::SetCompteurDerniereSauvegarde,
+      Modificateur(3, "CompteurDerniereSauvegarde",
+                   &TParametresCPSauvegarde::SetCompteurDerniereSauvegarde,
                    {false, "COMPTEURDERNIERESAUVEGARDE"}),
-      Modificateur(4, "DateDerniereSauvegarde", &B::SetDateDerniereSauvegarde,
+      Modificateur(4, "DateDerniereSauvegarde", &TParametresCPSauvegarde::SetDateDerniereSauvegarde,
                    {false, "DATEDERNIERESAUVEGARDE"}),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresCPSauvegarde>& ModCPSauvegarde(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresCPSauvegarde>(ModificateursCPSauvegarde(), ANumero);
 }
 
 }  // namespace
 
 void TParametresCPSauvegarde::SetSauvegardeActive(bool ASauvegardeActive) {
-  Modifier(Mod(0), {}, FSauvegardeActive, ASauvegardeActive);
+  Modifier(ModCPSauvegarde(0), {}, FSauvegardeActive, ASauvegardeActive);
 }
 
 void TParametresCPSauvegarde::SetFrequenceSauvegarde(int32_t AFrequenceSauvegarde) {
-  Modifier(Mod(1), {}, FFrequenceSauvegarde, AFrequenceSauvegarde);
+  Modifier(ModCPSauvegarde(1), {}, FFrequenceSauvegarde, AFrequenceSauvegarde);
 }
 
 void TParametresCPSauvegarde::SetRepertoireSauvegarde(const std::string& ARepertoireSauvegarde) {
-  Modifier(Mod(2), {}, FRepertoireSauvegarde, ARepertoireSauvegarde);
+  Modifier(ModCPSauvegarde(2), {}, FRepertoireSauvegarde, ARepertoireSauvegarde);
 }
 
 void TParametresCPSauvegarde::SetCompteurDerniereSauvegarde(int32_t ACompteurDerniereSauvegarde) {
-  Modifier(Mod(3), {}, FCompteurDerniereSauvegarde, ACompteurDerniereSauvegarde);
+  Modifier(ModCPSauvegarde(3), {}, FCompteurDerniereSauvegarde, ACompteurDerniereSauvegarde);
 }
 
 void TParametresCPSauvegarde::SetDateDerniereSauvegarde(TDateTime ADateDerniereSauvegarde) {
-  Modifier(Mod(4), {}, FDateDerniereSauvegarde, ADateDerniereSauvegarde);
+  Modifier(ModCPSauvegarde(4), {}, FDateDerniereSauvegarde, ADateDerniereSauvegarde);
 }
 
 void TParametresCPSauvegarde::AppliquerModification(int32_t AIndice,
                                                     const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresCPSauvegarde>(*this, ModificateursCPSauvegarde(), AIndice, AParametres);
 }
 
 void TParametresCPSauvegarde::Champs(TFluxChamps& AFlux) {

@@ -17,183 +17,196 @@ constexpr TChaineRessource kChainesConfiguration[] = {kSCommentaireBase};
 }  // namespace
 
 namespace {
-using B = TParametresConfiguration;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(1, "AfficherSequences", &B::SetAfficherSequences),
-      Modificateur(2, "DisciplineProfesseurAffichee", &B::SetDisciplineProfesseurAffichee),
-      Modificateur(3, "CommentaireBase", &B::SetCommentaireBase),
-      Modificateur(4, "FichierRacineHTML", &B::SetFichierRacineHTML),
-      Modificateur(5, "DomaineVerrouSemaines", &B::SetDomaineVerrouSemaines,
+const std::vector<TModificateur<TParametresConfiguration>>& ModificateursConfiguration() {
+  static const std::vector<TModificateur<TParametresConfiguration>> table = {
+      Modificateur(1, "AfficherSequences", &TParametresConfiguration::SetAfficherSequences),
+      Modificateur(2, "DisciplineProfesseurAffichee",
+                   &TParametresConfiguration::SetDisciplineProfesseurAffichee),
+      Modificateur(3, "CommentaireBase", &TParametresConfiguration::SetCommentaireBase),
+      Modificateur(4, "FichierRacineHTML", &TParametresConfiguration::SetFichierRacineHTML),
+      Modificateur(5, "DomaineVerrouSemaines", &TParametresConfiguration::SetDomaineVerrouSemaines,
                    {false, "DOMAINEVERROUSEMAINES"}),
-      Modificateur(6, "ClotureAutomatiqueVerrouSemaines", &B::SetClotureAutomatiqueVerrouSemaines),
-      Modificateur(7, "NomFichierDOS", &B::SetNomFichierDOS),
-      Modificateur(8, "CompresserFichierDeNotes", &B::SetCompresserFichierDeNotes),
-      Modificateur(9, "GestionFilieres", &B::SetGestionFilieres, {false, "FILIERE"}),
-      Modificateur(10, "TailleMaxDocJointEtablissement", &B::SetTailleMaxDocJointEtablissement,
+      Modificateur(6, "ClotureAutomatiqueVerrouSemaines",
+                   &TParametresConfiguration::SetClotureAutomatiqueVerrouSemaines),
+      Modificateur(7, "NomFichierDOS", &TParametresConfiguration::SetNomFichierDOS),
+      Modificateur(8, "CompresserFichierDeNotes",
+                   &TParametresConfiguration::SetCompresserFichierDeNotes),
+      Modificateur(9, "GestionFilieres", &TParametresConfiguration::SetGestionFilieres,
+                   {false, "FILIERE"}),
+      Modificateur(10, "TailleMaxDocJointEtablissement",
+                   &TParametresConfiguration::SetTailleMaxDocJointEtablissement,
                    {false, "TAILLEMAXDOCJOINTETABLISSEMENT"}),
-      Modificateur(11, "NumeroCourrier", &B::SetNumeroCourrier),
-      Modificateur(12, "GestionEntrepriseActive", &B::SetGestionEntrepriseActive),
-      Modificateur(13, "GestionENTActive", &B::SetGestionENTActive),
-      Modificateur(14, "GestionAppelsNonFaits", &B::SetGestionAppelsNonFaits),
+      Modificateur(11, "NumeroCourrier", &TParametresConfiguration::SetNumeroCourrier),
+      Modificateur(12, "GestionEntrepriseActive",
+                   &TParametresConfiguration::SetGestionEntrepriseActive),
+      Modificateur(13, "GestionENTActive", &TParametresConfiguration::SetGestionENTActive),
+      Modificateur(14, "GestionAppelsNonFaits",
+                   &TParametresConfiguration::SetGestionAppelsNonFaits),
       Modificateur(15, "ActivationGestionDemiPension", "GenreRepas",
-                   &B::SetActivationGestionDemiPension),
-      Modificateur(16, "ParametresServiceParDefaut", "Genre", &B::SetParametresServiceParDefaut),
-      Modificateur(19, "VerrouillerCDTVises", &B::SetVerrouillerCDTVises),
-      Modificateur(20, "SemainesCalendaires", &B::SetSemainesCalendaires,
+                   &TParametresConfiguration::SetActivationGestionDemiPension),
+      Modificateur(16, "ParametresServiceParDefaut", "Genre",
+                   &TParametresConfiguration::SetParametresServiceParDefaut),
+      Modificateur(19, "VerrouillerCDTVises", &TParametresConfiguration::SetVerrouillerCDTVises),
+      Modificateur(20, "SemainesCalendaires", &TParametresConfiguration::SetSemainesCalendaires,
                    {false, "SEMAINESCALENDAIRES"}),
-      Modificateur(21, "GestionB2I", &B::SetGestionB2I),
-      Modificateur(22, "GestionECTS", &B::SetGestionECTS),
-      Modificateur(23, "MiseAJourBrevet", &B::SetMiseAJourBrevet),
-      Modificateur(24, "TailleMinMotDePasse", &B::SetTailleMinMotDePasse),
-      Modificateur(25, "GestionGAEVDansCalvane", &B::SetGestionGAEVDansCalvane),
+      Modificateur(21, "GestionB2I", &TParametresConfiguration::SetGestionB2I),
+      Modificateur(22, "GestionECTS", &TParametresConfiguration::SetGestionECTS),
+      Modificateur(23, "MiseAJourBrevet", &TParametresConfiguration::SetMiseAJourBrevet),
+      Modificateur(24, "TailleMinMotDePasse", &TParametresConfiguration::SetTailleMinMotDePasse),
+      Modificateur(25, "GestionGAEVDansCalvane",
+                   &TParametresConfiguration::SetGestionGAEVDansCalvane),
       Modificateur(26, "GestionAffectationRessourcesDansZAV",
-                   &B::SetGestionAffectationRessourcesDansZAV),
-      Modificateur(27, "DateEffetMinimum", &B::SetDateEffetMinimum),
-      Modificateur(28, "ModeCalculECTS", &B::SetModeCalculECTS),
-      Modificateur(29, "OptionsGenerationMotDePasse", &B::SetOptionsGenerationMotDePasse),
+                   &TParametresConfiguration::SetGestionAffectationRessourcesDansZAV),
+      Modificateur(27, "DateEffetMinimum", &TParametresConfiguration::SetDateEffetMinimum),
+      Modificateur(28, "ModeCalculECTS", &TParametresConfiguration::SetModeCalculECTS),
+      Modificateur(29, "OptionsGenerationMotDePasse",
+                   &TParametresConfiguration::SetOptionsGenerationMotDePasse),
       Modificateur(30, "OptionsMaquetteLivretScolaireStandard",
-                   &B::SetOptionsMaquetteLivretScolaireStandard),
+                   &TParametresConfiguration::SetOptionsMaquetteLivretScolaireStandard),
       Modificateur(31, "OptionsMaquetteLivretScolaireOfficiel",
-                   &B::SetOptionsMaquetteLivretScolaireOfficiel),
+                   &TParametresConfiguration::SetOptionsMaquetteLivretScolaireOfficiel),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresConfiguration>& ModConfiguration(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresConfiguration>(ModificateursConfiguration(), ANumero);
 }
 
 }  // namespace
 
 void TParametresConfiguration::SetAfficherSequences(bool AAfficherSequences) {
-  Modifier(Mod(1), {}, FAfficherSequences, AAfficherSequences);
+  Modifier(ModConfiguration(1), {}, FAfficherSequences, AAfficherSequences);
 }
 
 void TParametresConfiguration::SetDisciplineProfesseurAffichee(bool ADisciplineProfesseurAffichee) {
-  Modifier(Mod(2), {}, FDisciplineProfesseurAffichee, ADisciplineProfesseurAffichee);
+  Modifier(ModConfiguration(2), {}, FDisciplineProfesseurAffichee, ADisciplineProfesseurAffichee);
 }
 
 void TParametresConfiguration::SetCommentaireBase(const std::string& ACommentaireBase) {
-  Modifier(Mod(3), {}, FCommentaireBase, ACommentaireBase);
+  Modifier(ModConfiguration(3), {}, FCommentaireBase, ACommentaireBase);
 }
 
 void TParametresConfiguration::SetFichierRacineHTML(const std::string& AFichierRacineHTML) {
-  Modifier(Mod(4), {}, FFichierRacineHTML, AFichierRacineHTML);
+  Modifier(ModConfiguration(4), {}, FFichierRacineHTML, AFichierRacineHTML);
 }
 
 void TParametresConfiguration::SetDomaineVerrouSemaines(const TypeDomaine& ADomaineVerrouSemaines) {
-  Modifier(Mod(5), {}, FDomaineVerrouSemaines, ADomaineVerrouSemaines);
+  Modifier(ModConfiguration(5), {}, FDomaineVerrouSemaines, ADomaineVerrouSemaines);
 }
 
 void TParametresConfiguration::SetClotureAutomatiqueVerrouSemaines(
     bool AClotureAutomatiqueVerrouSemaines) {
-  Modifier(Mod(6), {}, FClotureAutomatiqueVerrouSemaines, AClotureAutomatiqueVerrouSemaines);
+  Modifier(ModConfiguration(6), {}, FClotureAutomatiqueVerrouSemaines,
+           AClotureAutomatiqueVerrouSemaines);
 }
 
 void TParametresConfiguration::SetNomFichierDOS(bool ANomFichierDOS) {
-  Modifier(Mod(7), {}, FNomFichierDOS, ANomFichierDOS);
+  Modifier(ModConfiguration(7), {}, FNomFichierDOS, ANomFichierDOS);
 }
 
 void TParametresConfiguration::SetCompresserFichierDeNotes(bool ACompresserFichierDeNotes) {
-  Modifier(Mod(8), {}, FCompresserFichierDeNotes, ACompresserFichierDeNotes);
+  Modifier(ModConfiguration(8), {}, FCompresserFichierDeNotes, ACompresserFichierDeNotes);
 }
 
 void TParametresConfiguration::SetGestionFilieres(bool AGestionFilieres) {
-  Modifier(Mod(9), {}, FGestionFilieres, AGestionFilieres);
+  Modifier(ModConfiguration(9), {}, FGestionFilieres, AGestionFilieres);
 }
 
 void TParametresConfiguration::SetTailleMaxDocJointEtablissement(
     int32_t ATailleMaxDocJointEtablissement) {
-  Modifier(Mod(10), {}, FTailleMaxDocJointEtablissement, ATailleMaxDocJointEtablissement);
+  Modifier(ModConfiguration(10), {}, FTailleMaxDocJointEtablissement,
+           ATailleMaxDocJointEtablissement);
 }
 
 void TParametresConfiguration::SetNumeroCourrier(uint32_t ANumeroCourrier) {
-  Modifier(Mod(11), {}, FNumeroCourrier, ANumeroCourrier);
+  Modifier(ModConfiguration(11), {}, FNumeroCourrier, ANumeroCourrier);
 }
 
 void TParametresConfiguration::SetGestionEntrepriseActive(bool AGestionEntrepriseActive) {
-  Modifier(Mod(12), {}, FGestionEntrepriseActive, AGestionEntrepriseActive);
+  Modifier(ModConfiguration(12), {}, FGestionEntrepriseActive, AGestionEntrepriseActive);
 }
 
 void TParametresConfiguration::SetGestionENTActive(bool AGestionENTActive) {
-  Modifier(Mod(13), {}, FGestionENTActive, AGestionENTActive);
+  Modifier(ModConfiguration(13), {}, FGestionENTActive, AGestionENTActive);
 }
 
 void TParametresConfiguration::SetGestionAppelsNonFaits(bool AGestionAppelsNonFaits) {
-  Modifier(Mod(14), {}, FGestionAppelsNonFaits, AGestionAppelsNonFaits);
+  Modifier(ModConfiguration(14), {}, FGestionAppelsNonFaits, AGestionAppelsNonFaits);
 }
 
 void TParametresConfiguration::SetActivationGestionDemiPension(int32_t AGenreRepas,
                                                                bool AActivationGestionDemiPension) {
   const std::array<int32_t, 1> selecteur{AGenreRepas};
-  Modifier(Mod(15), selecteur, ElementVerifie(FActivationGestionDemiPension, AGenreRepas),
+  Modifier(ModConfiguration(15), selecteur,
+           ElementVerifie(FActivationGestionDemiPension, AGenreRepas),
            AActivationGestionDemiPension);
 }
 
 void TParametresConfiguration::SetParametresServiceParDefaut(int32_t AGenre,
                                                              bool AParametresServiceParDefaut) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(16), selecteur, ElementVerifie(FParametresServiceParDefaut, AGenre),
+  Modifier(ModConfiguration(16), selecteur, ElementVerifie(FParametresServiceParDefaut, AGenre),
            AParametresServiceParDefaut);
 }
 
 void TParametresConfiguration::SetVerrouillerCDTVises(bool AVerrouillerCDTVises) {
-  Modifier(Mod(19), {}, FVerrouillerCDTVises, AVerrouillerCDTVises);
+  Modifier(ModConfiguration(19), {}, FVerrouillerCDTVises, AVerrouillerCDTVises);
 }
 
 void TParametresConfiguration::SetSemainesCalendaires(bool ASemainesCalendaires) {
-  Modifier(Mod(20), {}, FSemainesCalendaires, ASemainesCalendaires);
+  Modifier(ModConfiguration(20), {}, FSemainesCalendaires, ASemainesCalendaires);
 }
 
 void TParametresConfiguration::SetGestionB2I(bool AGestionB2I) {
-  Modifier(Mod(21), {}, FGestionB2I, AGestionB2I);
+  Modifier(ModConfiguration(21), {}, FGestionB2I, AGestionB2I);
 }
 
 void TParametresConfiguration::SetGestionECTS(bool AGestionECTS) {
-  Modifier(Mod(22), {}, FGestionECTS, AGestionECTS);
+  Modifier(ModConfiguration(22), {}, FGestionECTS, AGestionECTS);
 }
 
 void TParametresConfiguration::SetMiseAJourBrevet(bool AMiseAJourBrevet) {
-  Modifier(Mod(23), {}, FMiseAJourBrevet, AMiseAJourBrevet);
+  Modifier(ModConfiguration(23), {}, FMiseAJourBrevet, AMiseAJourBrevet);
 }
 
 void TParametresConfiguration::SetTailleMinMotDePasse(int32_t ATailleMinMotDePasse) {
-  Modifier(Mod(24), {}, FTailleMinMotDePasse, ATailleMinMotDePasse);
+  Modifier(ModConfiguration(24), {}, FTailleMinMotDePasse, ATailleMinMotDePasse);
 }
 
 void TParametresConfiguration::SetGestionGAEVDansCalvane(bool AGestionGAEVDansCalvane) {
-  Modifier(Mod(25), {}, FGestionGAEVDansCalvane, AGestionGAEVDansCalvane);
+  Modifier(ModConfiguration(25), {}, FGestionGAEVDansCalvane, AGestionGAEVDansCalvane);
 }
 
 void TParametresConfiguration::SetGestionAffectationRessourcesDansZAV(
     bool AGestionAffectationRessourcesDansZAV) {
-  Modifier(Mod(26), {}, FGestionAffectationRessourcesDansZAV, AGestionAffectationRessourcesDansZAV);
+  Modifier(ModConfiguration(26), {}, FGestionAffectationRessourcesDansZAV,
+           AGestionAffectationRessourcesDansZAV);
 }
 
 void TParametresConfiguration::SetDateEffetMinimum(TDateTime ADateEffetMinimum) {
-  Modifier(Mod(27), {}, FDateEffetMinimum, ADateEffetMinimum);
+  Modifier(ModConfiguration(27), {}, FDateEffetMinimum, ADateEffetMinimum);
 }
 
 void TParametresConfiguration::SetModeCalculECTS(TypeModeCalculECTS AModeCalculECTS) {
-  Modifier(Mod(28), {}, FModeCalculECTS, AModeCalculECTS);
+  Modifier(ModConfiguration(28), {}, FModeCalculECTS, AModeCalculECTS);
 }
 
 void TParametresConfiguration::SetOptionsGenerationMotDePasse(
     const TypeOptionsGenerationMotDePasse& AOptionsGenerationMotDePasse) {
-  Modifier(Mod(29), {}, FOptionsGenerationMotDePasse, AOptionsGenerationMotDePasse);
+  Modifier(ModConfiguration(29), {}, FOptionsGenerationMotDePasse, AOptionsGenerationMotDePasse);
 }
 
 void TParametresConfiguration::SetOptionsMaquetteLivretScolaireStandard(
     const TypeOptionsMaquetteLivretScolaireStandard& AOptionsMaquetteLivretScolaireStandard) {
-  Modifier(Mod(30), {}, FOptionsMaquetteLivretScolaireStandard,
+  Modifier(ModConfiguration(30), {}, FOptionsMaquetteLivretScolaireStandard,
            AOptionsMaquetteLivretScolaireStandard);
 }
 
 void TParametresConfiguration::SetOptionsMaquetteLivretScolaireOfficiel(
     const TypeOptionsMaquetteLivretScolaireOfficiel& AOptionsMaquetteLivretScolaireOfficiel) {
-  Modifier(Mod(31), {}, FOptionsMaquetteLivretScolaireOfficiel,
+  Modifier(ModConfiguration(31), {}, FOptionsMaquetteLivretScolaireOfficiel,
            AOptionsMaquetteLivretScolaireOfficiel);
 }
 
@@ -233,7 +246,7 @@ void TParametresConfiguration::InitialiserValeursParDefaut() {
 
 void TParametresConfiguration::AppliquerModification(int32_t AIndice,
                                                      const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresConfiguration>(*this, ModificateursConfiguration(), AIndice, AParametres);
 }
 
 void TParametresConfiguration::Champs(TFluxChamps& AFlux) {

@@ -3,23 +3,22 @@
 namespace calvane {
 
 namespace {
-using B = TParametresContact;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "IndicatifTelephonique", &B::SetIndicatifTelephonique),
+const std::vector<TModificateur<TParametresContact>>& ModificateursContact() {
+  static const std::vector<TModificateur<TParametresContact>> table = {
+      Modificateur(0, "IndicatifTelephonique", &TParametresContact::SetIndicatifTelephonique),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresContact>& ModContact(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresContact>(ModificateursContact(), ANumero);
 }
 
 }  // namespace
 
 void TParametresContact::SetIndicatifTelephonique(const std::string& AIndicatifTelephonique) {
-  Modifier(Mod(0), {}, FIndicatifTelephonique, AIndicatifTelephonique);
+  Modifier(ModContact(0), {}, FIndicatifTelephonique, AIndicatifTelephonique);
 }
 
 void TParametresContact::InitialiserValeursParDefaut() {
@@ -28,7 +27,7 @@ void TParametresContact::InitialiserValeursParDefaut() {
 
 void TParametresContact::AppliquerModification(int32_t AIndice,
                                                const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresContact>(*this, ModificateursContact(), AIndice, AParametres);
 }
 
 void TParametresContact::Champs(TFluxChamps& AFlux) {

@@ -3,29 +3,30 @@
 namespace calvane {
 
 namespace {
-using B = TParametresExportNotanet;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "OptionExportMMNonCalculees", &B::SetOptionExportMMNonCalculees),
-      Modificateur(1, "OptionExportMMFacultative", &B::SetOptionExportMMFacultative),
+const std::vector<TModificateur<TParametresExportNotanet>>& ModificateursExportNotanet() {
+  static const std::vector<TModificateur<TParametresExportNotanet>> table = {
+      Modificateur(0, "OptionExportMMNonCalculees",
+                   &TParametresExportNotanet::SetOptionExportMMNonCalculees),
+      Modificateur(1, "OptionExportMMFacultative",
+                   &TParametresExportNotanet::SetOptionExportMMFacultative),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresExportNotanet>& ModExportNotanet(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresExportNotanet>(ModificateursExportNotanet(), ANumero);
 }
 
 }  // namespace
 
 void TParametresExportNotanet::SetOptionExportMMNonCalculees(
     TypeOptionExportMMNonCalculees AOptionExportMMNonCalculees) {
-  Modifier(Mod(0), {}, FOptionExportMMNonCalculees, AOptionExportMMNonCalculees);
+  Modifier(ModExportNotanet(0), {}, FOptionExportMMNonCalculees, AOptionExportMMNonCalculees);
 }
 
 void TParametresExportNotanet::SetOptionExportMMFacultative(bool AOptionExportMMFacultative) {
-  Modifier(Mod(1), {}, FOptionExportMMFacultative, AOptionExportMMFacultative);
+  Modifier(ModExportNotanet(1), {}, FOptionExportMMFacultative, AOptionExportMMFacultative);
 }
 
 void TParametresExportNotanet::InitialiserValeursParDefaut() {
@@ -35,7 +36,7 @@ void TParametresExportNotanet::InitialiserValeursParDefaut() {
 
 void TParametresExportNotanet::AppliquerModification(int32_t AIndice,
                                                      const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresExportNotanet>(*this, ModificateursExportNotanet(), AIndice, AParametres);
 }
 
 void TParametresExportNotanet::Champs(TFluxChamps& AFlux) {

@@ -3,33 +3,32 @@
 namespace calvane {
 
 namespace {
-using B = TParametresGEP;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "ConformiteMEFSDepuisGEP", &B::SetConformiteMEFSDepuisGEP),
-      Modificateur(1, "NumeroServiceGEPAGenerer", &B::SetNumeroServiceGEPAGenerer),
-      Modificateur(2, "BaseCreeeAPartirDePROECO", &B::SetBaseCreeeAPartirDePROECO),
+const std::vector<TModificateur<TParametresGEP>>& ModificateursGEP() {
+  static const std::vector<TModificateur<TParametresGEP>> table = {
+      Modificateur(0, "ConformiteMEFSDepuisGEP", &TParametresGEP::SetConformiteMEFSDepuisGEP),
+      Modificateur(1, "NumeroServiceGEPAGenerer", &TParametresGEP::SetNumeroServiceGEPAGenerer),
+      Modificateur(2, "BaseCreeeAPartirDePROECO", &TParametresGEP::SetBaseCreeeAPartirDePROECO),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresGEP>& ModGEP(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresGEP>(ModificateursGEP(), ANumero);
 }
 
 }  // namespace
 
 void TParametresGEP::SetConformiteMEFSDepuisGEP(bool AConformiteMEFSDepuisGEP) {
-  Modifier(Mod(0), {}, FConformiteMEFSDepuisGEP, AConformiteMEFSDepuisGEP);
+  Modifier(ModGEP(0), {}, FConformiteMEFSDepuisGEP, AConformiteMEFSDepuisGEP);
 }
 
 void TParametresGEP::SetNumeroServiceGEPAGenerer(uint32_t ANumeroServiceGEPAGenerer) {
-  Modifier(Mod(1), {}, FNumeroServiceGEPAGenerer, ANumeroServiceGEPAGenerer);
+  Modifier(ModGEP(1), {}, FNumeroServiceGEPAGenerer, ANumeroServiceGEPAGenerer);
 }
 
 void TParametresGEP::SetBaseCreeeAPartirDePROECO(bool ABaseCreeeAPartirDePROECO) {
-  Modifier(Mod(2), {}, FBaseCreeeAPartirDePROECO, ABaseCreeeAPartirDePROECO);
+  Modifier(ModGEP(2), {}, FBaseCreeeAPartirDePROECO, ABaseCreeeAPartirDePROECO);
 }
 
 void TParametresGEP::InitialiserValeursParDefaut() {
@@ -40,7 +39,7 @@ void TParametresGEP::InitialiserValeursParDefaut() {
 
 void TParametresGEP::AppliquerModification(int32_t AIndice,
                                            const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresGEP>(*this, ModificateursGEP(), AIndice, AParametres);
 }
 
 void TParametresGEP::Champs(TFluxChamps& AFlux) {

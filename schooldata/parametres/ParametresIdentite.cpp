@@ -3,35 +3,34 @@
 namespace calvane {
 
 namespace {
-using B = TParametresIdentite;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(15, "ContenuJpegSignature", &B::SetContenuJpegSignature),
-      Modificateur(16, "ContenuJpegSignatureAdj", &B::SetContenuJpegSignatureAdj),
-      Modificateur(17, "ContenuJpegCachet", &B::SetContenuJpegCachet),
+const std::vector<TModificateur<TParametresIdentite>>& ModificateursIdentite() {
+  static const std::vector<TModificateur<TParametresIdentite>> table = {
+      Modificateur(15, "ContenuJpegSignature", &TParametresIdentite::SetContenuJpegSignature),
+      Modificateur(16, "ContenuJpegSignatureAdj", &TParametresIdentite::SetContenuJpegSignatureAdj),
+      Modificateur(17, "ContenuJpegCachet", &TParametresIdentite::SetContenuJpegCachet),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresIdentite>& ModIdentite(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresIdentite>(ModificateursIdentite(), ANumero);
 }
 
 }  // namespace
 
 void TParametresIdentite::SetContenuJpegSignature(
     const std::vector<uint8_t>& AContenuJpegSignature) {
-  Modifier(Mod(15), {}, FContenuJpegSignature, AContenuJpegSignature);
+  Modifier(ModIdentite(15), {}, FContenuJpegSignature, AContenuJpegSignature);
 }
 
 void TParametresIdentite::SetContenuJpegSignatureAdj(
     const std::vector<uint8_t>& AContenuJpegSignatureAdj) {
-  Modifier(Mod(16), {}, FContenuJpegSignatureAdj, AContenuJpegSignatureAdj);
+  Modifier(ModIdentite(16), {}, FContenuJpegSignatureAdj, AContenuJpegSignatureAdj);
 }
 
 void TParametresIdentite::SetContenuJpegCachet(const std::vector<uint8_t>& AContenuJpegCachet) {
-  Modifier(Mod(17), {}, FContenuJpegCachet, AContenuJpegCachet);
+  Modifier(ModIdentite(17), {}, FContenuJpegCachet, AContenuJpegCachet);
 }
 
 void TParametresIdentite::InitialiserValeursParDefaut() {
@@ -42,7 +41,7 @@ void TParametresIdentite::InitialiserValeursParDefaut() {
 
 void TParametresIdentite::AppliquerModification(int32_t AIndice,
                                                 const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresIdentite>(*this, ModificateursIdentite(), AIndice, AParametres);
 }
 
 void TParametresIdentite::Champs(TFluxChamps& AFlux) {

@@ -3,64 +3,67 @@
 namespace calvane {
 
 namespace {
-using B = TParametresImpression;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "ImprimerMoyenneGenerale", &B::SetImprimerMoyenneGenerale),
-      Modificateur(1, "AlarmeSurNombrePages", &B::SetAlarmeSurNombrePages),
-      Modificateur(2, "SeuilAlarmeNombrePages", &B::SetSeuilAlarmeNombrePages),
+const std::vector<TModificateur<TParametresImpression>>& ModificateursImpression() {
+  static const std::vector<TModificateur<TParametresImpression>> table = {
+      Modificateur(0, "ImprimerMoyenneGenerale",
+                   &TParametresImpression::SetImprimerMoyenneGenerale),
+      Modificateur(1, "AlarmeSurNombrePages", &TParametresImpression::SetAlarmeSurNombrePages),
+      Modificateur(2, "SeuilAlarmeNombrePages", &TParametresImpression::SetSeuilAlarmeNombrePages),
       Modificateur(3, "OptionsImpressionServiceReleve", "Genre",
-                   &B::SetOptionsImpressionServiceReleve),
-      Modificateur(4, "ImprimerAnnotationServiceReleve", &B::SetImprimerAnnotationServiceReleve),
+                   &TParametresImpression::SetOptionsImpressionServiceReleve),
+      Modificateur(4, "ImprimerAnnotationServiceReleve",
+                   &TParametresImpression::SetImprimerAnnotationServiceReleve),
       Modificateur(5, "OptionsImpressionServiceBulletin", "Genre",
-                   &B::SetOptionsImpressionServiceBulletin),
+                   &TParametresImpression::SetOptionsImpressionServiceBulletin),
       Modificateur(6, "ImprimerAnnotationServiceBulletin",
-                   &B::SetImprimerAnnotationServiceBulletin),
+                   &TParametresImpression::SetImprimerAnnotationServiceBulletin),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresImpression>& ModImpression(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresImpression>(ModificateursImpression(), ANumero);
 }
 
 }  // namespace
 
 void TParametresImpression::SetImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) {
-  Modifier(Mod(0), {}, FImprimerMoyenneGenerale, AImprimerMoyenneGenerale);
+  Modifier(ModImpression(0), {}, FImprimerMoyenneGenerale, AImprimerMoyenneGenerale);
 }
 
 void TParametresImpression::SetAlarmeSurNombrePages(bool AAlarmeSurNombrePages) {
-  Modifier(Mod(1), {}, FAlarmeSurNombrePages, AAlarmeSurNombrePages);
+  Modifier(ModImpression(1), {}, FAlarmeSurNombrePages, AAlarmeSurNombrePages);
 }
 
 void TParametresImpression::SetSeuilAlarmeNombrePages(uint32_t ASeuilAlarmeNombrePages) {
-  Modifier(Mod(2), {}, FSeuilAlarmeNombrePages, ASeuilAlarmeNombrePages);
+  Modifier(ModImpression(2), {}, FSeuilAlarmeNombrePages, ASeuilAlarmeNombrePages);
 }
 
 void TParametresImpression::SetOptionsImpressionServiceReleve(
     int32_t AGenre, const TypeOptionsImpressionServiceReleve& AOptionsImpressionServiceReleve) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(3), selecteur, ElementVerifie(FOptionsImpressionServiceReleve, AGenre),
+  Modifier(ModImpression(3), selecteur, ElementVerifie(FOptionsImpressionServiceReleve, AGenre),
            AOptionsImpressionServiceReleve);
 }
 
 void TParametresImpression::SetImprimerAnnotationServiceReleve(
     bool AImprimerAnnotationServiceReleve) {
-  Modifier(Mod(4), {}, FImprimerAnnotationServiceReleve, AImprimerAnnotationServiceReleve);
+  Modifier(ModImpression(4), {}, FImprimerAnnotationServiceReleve,
+           AImprimerAnnotationServiceReleve);
 }
 
 void TParametresImpression::SetOptionsImpressionServiceBulletin(
     int32_t AGenre, const TypeOptionsImpressionServiceBulletin& AOptionsImpressionServiceBulletin) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(5), selecteur, ElementVerifie(FOptionsImpressionServiceBulletin, AGenre),
+  Modifier(ModImpression(5), selecteur, ElementVerifie(FOptionsImpressionServiceBulletin, AGenre),
            AOptionsImpressionServiceBulletin);
 }
 
 void TParametresImpression::SetImprimerAnnotationServiceBulletin(
     bool AImprimerAnnotationServiceBulletin) {
-  Modifier(Mod(6), {}, FImprimerAnnotationServiceBulletin, AImprimerAnnotationServiceBulletin);
+  Modifier(ModImpression(6), {}, FImprimerAnnotationServiceBulletin,
+           AImprimerAnnotationServiceBulletin);
 }
 
 void TParametresImpression::InitialiserValeursParDefaut() {
@@ -75,7 +78,7 @@ void TParametresImpression::InitialiserValeursParDefaut() {
 
 void TParametresImpression::AppliquerModification(int32_t AIndice,
                                                   const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresImpression>(*this, ModificateursImpression(), AIndice, AParametres);
 }
 
 void TParametresImpression::Champs(TFluxChamps& AFlux) {

@@ -3,28 +3,27 @@
 namespace calvane {
 
 namespace {
-using B = TParametresLibelle;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "LibelleSemaineA", &B::SetLibelleSemaineA),
-      Modificateur(1, "LibelleSemaineB", &B::SetLibelleSemaineB),
+const std::vector<TModificateur<TParametresLibelle>>& ModificateursLibelle() {
+  static const std::vector<TModificateur<TParametresLibelle>> table = {
+      Modificateur(0, "LibelleSemaineA", &TParametresLibelle::SetLibelleSemaineA),
+      Modificateur(1, "LibelleSemaineB", &TParametresLibelle::SetLibelleSemaineB),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresLibelle>& ModLibelle(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresLibelle>(ModificateursLibelle(), ANumero);
 }
 
 }  // namespace
 
 void TParametresLibelle::SetLibelleSemaineA(const std::string& ALibelleSemaineA) {
-  Modifier(Mod(0), {}, FLibelleSemaineA, ALibelleSemaineA);
+  Modifier(ModLibelle(0), {}, FLibelleSemaineA, ALibelleSemaineA);
 }
 
 void TParametresLibelle::SetLibelleSemaineB(const std::string& ALibelleSemaineB) {
-  Modifier(Mod(1), {}, FLibelleSemaineB, ALibelleSemaineB);
+  Modifier(ModLibelle(1), {}, FLibelleSemaineB, ALibelleSemaineB);
 }
 
 void TParametresLibelle::InitialiserValeursParDefaut() {
@@ -34,7 +33,7 @@ void TParametresLibelle::InitialiserValeursParDefaut() {
 
 void TParametresLibelle::AppliquerModification(int32_t AIndice,
                                                const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresLibelle>(*this, ModificateursLibelle(), AIndice, AParametres);
 }
 
 void TParametresLibelle::Champs(TFluxChamps& AFlux) {

@@ -3,106 +3,110 @@
 namespace calvane {
 
 namespace {
-using B = TParametresNotation;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "GenreHyperNoteParDefaut", &B::SetGenreHyperNoteParDefaut),
-      Modificateur(1, "EcartHyperNoteHaut", &B::SetEcartHyperNoteHaut),
-      Modificateur(2, "EcartHyperNoteBas", &B::SetEcartHyperNoteBas),
-      Modificateur(3, "AfficherMoyenneGenerale", &B::SetAfficherMoyenneGenerale),
-      Modificateur(4, "ResultatAfficherRegroupement", &B::SetResultatAfficherRegroupement),
-      Modificateur(5, "NotationParDefaut", &B::SetNotationParDefaut),
-      Modificateur(6, "BaremeServiceNotation", &B::SetBaremeServiceNotation),
-      Modificateur(7, "TailleMaxAppreciation", "GenreAppreciation", &B::SetTailleMaxAppreciation),
+const std::vector<TModificateur<TParametresNotation>>& ModificateursNotation() {
+  static const std::vector<TModificateur<TParametresNotation>> table = {
+      Modificateur(0, "GenreHyperNoteParDefaut", &TParametresNotation::SetGenreHyperNoteParDefaut),
+      Modificateur(1, "EcartHyperNoteHaut", &TParametresNotation::SetEcartHyperNoteHaut),
+      Modificateur(2, "EcartHyperNoteBas", &TParametresNotation::SetEcartHyperNoteBas),
+      Modificateur(3, "AfficherMoyenneGenerale", &TParametresNotation::SetAfficherMoyenneGenerale),
+      Modificateur(4, "ResultatAfficherRegroupement",
+                   &TParametresNotation::SetResultatAfficherRegroupement),
+      Modificateur(5, "NotationParDefaut", &TParametresNotation::SetNotationParDefaut),
+      Modificateur(6, "BaremeServiceNotation", &TParametresNotation::SetBaremeServiceNotation),
+      Modificateur(7, "TailleMaxAppreciation", "GenreAppreciation",
+                   &TParametresNotation::SetTailleMaxAppreciation),
       Modificateur(8, "AfficherMoyenneAnnuelleDesServices",
-                   &B::SetAfficherMoyenneAnnuelleDesServices),
+                   &TParametresNotation::SetAfficherMoyenneAnnuelleDesServices),
       Modificateur(9, "AfficherMoyenneGeneraleSuiviPluriannuel",
-                   &B::SetAfficherMoyenneGeneraleSuiviPluriannuel),
+                   &TParametresNotation::SetAfficherMoyenneGeneraleSuiviPluriannuel),
       Modificateur(10, "AfficherAbbreviationNiveauDAcquisition",
-                   &B::SetAfficherAbbreviationNiveauDAcquisition),
+                   &TParametresNotation::SetAfficherAbbreviationNiveauDAcquisition),
       Modificateur(11, "VerrouValidationsAnneesPrecedentes",
-                   &B::SetVerrouValidationsAnneesPrecedentes),
-      Modificateur(12, "VerrouValidationsAnneesEnCours", &B::SetVerrouValidationsAnneesEnCours),
-      Modificateur(13, "VerrouApresNbJours", &B::SetVerrouApresNbJours),
-      Modificateur(14, "GestionLPCSimplifie", &B::SetGestionLPCSimplifie),
+                   &TParametresNotation::SetVerrouValidationsAnneesPrecedentes),
+      Modificateur(12, "VerrouValidationsAnneesEnCours",
+                   &TParametresNotation::SetVerrouValidationsAnneesEnCours),
+      Modificateur(13, "VerrouApresNbJours", &TParametresNotation::SetVerrouApresNbJours),
+      Modificateur(14, "GestionLPCSimplifie", &TParametresNotation::SetGestionLPCSimplifie),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresNotation>& ModNotation(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresNotation>(ModificateursNotation(), ANumero);
 }
 
 }  // namespace
 
 void TParametresNotation::SetGenreHyperNoteParDefaut(TypeGenreHyperNote AGenreHyperNoteParDefaut) {
-  Modifier(Mod(0), {}, FGenreHyperNoteParDefaut, AGenreHyperNoteParDefaut);
+  Modifier(ModNotation(0), {}, FGenreHyperNoteParDefaut, AGenreHyperNoteParDefaut);
 }
 
 void TParametresNotation::SetEcartHyperNoteHaut(uint32_t AEcartHyperNoteHaut) {
-  Modifier(Mod(1), {}, FEcartHyperNoteHaut, AEcartHyperNoteHaut);
+  Modifier(ModNotation(1), {}, FEcartHyperNoteHaut, AEcartHyperNoteHaut);
 }
 
 void TParametresNotation::SetEcartHyperNoteBas(uint32_t AEcartHyperNoteBas) {
-  Modifier(Mod(2), {}, FEcartHyperNoteBas, AEcartHyperNoteBas);
+  Modifier(ModNotation(2), {}, FEcartHyperNoteBas, AEcartHyperNoteBas);
 }
 
 void TParametresNotation::SetAfficherMoyenneGenerale(bool AAfficherMoyenneGenerale) {
-  Modifier(Mod(3), {}, FAfficherMoyenneGenerale, AAfficherMoyenneGenerale);
+  Modifier(ModNotation(3), {}, FAfficherMoyenneGenerale, AAfficherMoyenneGenerale);
 }
 
 void TParametresNotation::SetResultatAfficherRegroupement(bool AResultatAfficherRegroupement) {
-  Modifier(Mod(4), {}, FResultatAfficherRegroupement, AResultatAfficherRegroupement);
+  Modifier(ModNotation(4), {}, FResultatAfficherRegroupement, AResultatAfficherRegroupement);
 }
 
 void TParametresNotation::SetNotationParDefaut(TypeGenreNotation ANotationParDefaut) {
-  Modifier(Mod(5), {}, FNotationParDefaut, ANotationParDefaut);
+  Modifier(ModNotation(5), {}, FNotationParDefaut, ANotationParDefaut);
 }
 
 void TParametresNotation::SetBaremeServiceNotation(uint32_t ABaremeServiceNotation) {
-  Modifier(Mod(6), {}, FBaremeServiceNotation, ABaremeServiceNotation);
+  Modifier(ModNotation(6), {}, FBaremeServiceNotation, ABaremeServiceNotation);
 }
 
 void TParametresNotation::SetTailleMaxAppreciation(int32_t AGenreAppreciation,
                                                    uint32_t ATailleMaxAppreciation) {
   const std::array<int32_t, 1> selecteur{AGenreAppreciation};
-  Modifier(Mod(7), selecteur, ElementVerifie(FTailleMaxAppreciation, AGenreAppreciation),
+  Modifier(ModNotation(7), selecteur, ElementVerifie(FTailleMaxAppreciation, AGenreAppreciation),
            ATailleMaxAppreciation);
 }
 
 void TParametresNotation::SetAfficherMoyenneAnnuelleDesServices(
     bool AAfficherMoyenneAnnuelleDesServices) {
-  Modifier(Mod(8), {}, FAfficherMoyenneAnnuelleDesServices, AAfficherMoyenneAnnuelleDesServices);
+  Modifier(ModNotation(8), {}, FAfficherMoyenneAnnuelleDesServices,
+           AAfficherMoyenneAnnuelleDesServices);
 }
 
 void TParametresNotation::SetAfficherMoyenneGeneraleSuiviPluriannuel(
     bool AAfficherMoyenneGeneraleSuiviPluriannuel) {
-  Modifier(Mod(9), {}, FAfficherMoyenneGeneraleSuiviPluriannuel,
+  Modifier(ModNotation(9), {}, FAfficherMoyenneGeneraleSuiviPluriannuel,
            AAfficherMoyenneGeneraleSuiviPluriannuel);
 }
 
 void TParametresNotation::SetAfficherAbbreviationNiveauDAcquisition(
     bool AAfficherAbbreviationNiveauDAcquisition) {
-  Modifier(Mod(10), {}, FAfficherAbbreviationNiveauDAcquisition,
+  Modifier(ModNotation(10), {}, FAfficherAbbreviationNiveauDAcquisition,
            AAfficherAbbreviationNiveauDAcquisition);
 }
 
 void TParametresNotation::SetVerrouValidationsAnneesPrecedentes(
     bool AVerrouValidationsAnneesPrecedentes) {
-  Modifier(Mod(11), {}, FVerrouValidationsAnneesPrecedentes, AVerrouValidationsAnneesPrecedentes);
+  Modifier(ModNotation(11), {}, FVerrouValidationsAnneesPrecedentes,
+           AVerrouValidationsAnneesPrecedentes);
 }
 
 void TParametresNotation::SetVerrouValidationsAnneesEnCours(bool AVerrouValidationsAnneesEnCours) {
-  Modifier(Mod(12), {}, FVerrouValidationsAnneesEnCours, AVerrouValidationsAnneesEnCours);
+  Modifier(ModNotation(12), {}, FVerrouValidationsAnneesEnCours, AVerrouValidationsAnneesEnCours);
 }
 
 void TParametresNotation::SetVerrouApresNbJours(int32_t AVerrouApresNbJours) {
-  Modifier(Mod(13), {}, FVerrouApresNbJours, AVerrouApresNbJours);
+  Modifier(ModNotation(13), {}, FVerrouApresNbJours, AVerrouApresNbJours);
 }
 
 void TParametresNotation::SetGestionLPCSimplifie(bool AGestionLPCSimplifie) {
-  Modifier(Mod(14), {}, FGestionLPCSimplifie, AGestionLPCSimplifie);
+  Modifier(ModNotation(14), {}, FGestionLPCSimplifie, AGestionLPCSimplifie);
 }
 
 void TParametresNotation::InitialiserValeursParDefaut() {
@@ -125,7 +129,7 @@ void TParametresNotation::InitialiserValeursParDefaut() {
 
 void TParametresNotation::AppliquerModification(int32_t AIndice,
                                                 const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresNotation>(*this, ModificateursNotation(), AIndice, AParametres);
 }
 
 void TParametresNotation::Champs(TFluxChamps& AFlux) {

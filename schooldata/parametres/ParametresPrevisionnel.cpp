@@ -3,67 +3,74 @@
 namespace calvane {
 
 namespace {
-using B = TParametresPrevisionnel;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "CalculParClassePrev", &B::SetCalculParClassePrev),
-      Modificateur(1, "ColsMasquees", &B::SetColsMasquees),
-      Modificateur(2, "DateDerniereRecup", &B::SetDateDerniereRecup),
-      Modificateur(3, "AffecterServicesSansDiscipline", &B::SetAffecterServicesSansDiscipline),
-      Modificateur(4, "TenirCompteIndisposRepartition", &B::SetTenirCompteIndisposRepartition),
-      ModificateurReel(5, "ValeurTotalDGH", &B::SetValeurTotalDGH),
-      ModificateurReel(6, "ValeurTotalHS", &B::SetValeurTotalHS),
-      Modificateur(7, "NombreElevesParClasseParDefaut", &B::SetNombreElevesParClasseParDefaut),
-      Modificateur(8, "NombreElevesParGroupeParDefaut", &B::SetNombreElevesParGroupeParDefaut),
+const std::vector<TModificateur<TParametresPrevisionnel>>& ModificateursPrevisionnel() {
+  static const std::vector<TModificateur<TParametresPrevisionnel>> table = {
+      Modificateur(0, "CalculParClassePrev", &TParametresPrevisionnel::SetCalculParClassePrev),
+      Modificateur(1, "ColsMasquees", &TParametresPrevisionnel::SetColsMasquees),
+      Modificateur(2, "DateDerniereRecup", &TParametresPrevisionnel::SetDateDerniereRecup),
+      Modificateur(3, "AffecterServicesSansDiscipline",
+                   &TParametresPrevisionnel::SetAffecterServicesSansDiscipline),
+      Modificateur(4, "TenirCompteIndisposRepartition",
+                   &TParametresPrevisionnel::SetTenirCompteIndisposRepartition),
+      ModificateurReel(5, "ValeurTotalDGH", &TParametresPrevisionnel::SetValeurTotalDGH),
+      ModificateurReel(6, "ValeurTotalHS", &TParametresPrevisionnel::SetValeurTotalHS),
+      Modificateur(7, "NombreElevesParClasseParDefaut",
+                   &TParametresPrevisionnel::SetNombreElevesParClasseParDefaut),
+      Modificateur(8, "NombreElevesParGroupeParDefaut",
+                   &TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresPrevisionnel>& ModPrevisionnel(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresPrevisionnel>(ModificateursPrevisionnel(), ANumero);
 }
 
 }  // namespace
 
 void TParametresPrevisionnel::SetCalculParClassePrev(bool ACalculParClassePrev) {
-  Modifier(Mod(0), {}, FCalculParClassePrev, ACalculParClassePrev);
+  Modifier(ModPrevisionnel(0), {}, FCalculParClassePrev, ACalculParClassePrev);
 }
 
 void TParametresPrevisionnel::SetColsMasquees(const TypeOptionsColService& AColsMasquees) {
-  Modifier(Mod(1), {}, FColsMasquees, AColsMasquees);
+  Modifier(ModPrevisionnel(1), {}, FColsMasquees, AColsMasquees);
 }
 
 void TParametresPrevisionnel::SetDateDerniereRecup(TDateTime ADateDerniereRecup) {
-  Modifier(Mod(2), {}, FDateDerniereRecup, ADateDerniereRecup);
+  Modifier(ModPrevisionnel(2), {}, FDateDerniereRecup, ADateDerniereRecup);
 }
 
 void TParametresPrevisionnel::SetAffecterServicesSansDiscipline(
     bool AAffecterServicesSansDiscipline) {
-  Modifier(Mod(3), {}, FAffecterServicesSansDiscipline, AAffecterServicesSansDiscipline);
+  Modifier(ModPrevisionnel(3), {}, FAffecterServicesSansDiscipline,
+           AAffecterServicesSansDiscipline);
 }
 
 void TParametresPrevisionnel::SetTenirCompteIndisposRepartition(
     bool ATenirCompteIndisposRepartition) {
-  Modifier(Mod(4), {}, FTenirCompteIndisposRepartition, ATenirCompteIndisposRepartition);
+  Modifier(ModPrevisionnel(4), {}, FTenirCompteIndisposRepartition,
+           ATenirCompteIndisposRepartition);
 }
 
 void TParametresPrevisionnel::SetValeurTotalDGH(double AValeurTotalDGH) {
-  Modifier(Mod(5), {}, FValeurTotalDGH, AValeurTotalDGH);
+  Modifier(ModPrevisionnel(5), {}, FValeurTotalDGH, AValeurTotalDGH);
 }
 
 void TParametresPrevisionnel::SetValeurTotalHS(double AValeurTotalHS) {
-  Modifier(Mod(6), {}, FValeurTotalHS, AValeurTotalHS);
+  Modifier(ModPrevisionnel(6), {}, FValeurTotalHS, AValeurTotalHS);
 }
 
 void TParametresPrevisionnel::SetNombreElevesParClasseParDefaut(
     uint32_t ANombreElevesParClasseParDefaut) {
-  Modifier(Mod(7), {}, FNombreElevesParClasseParDefaut, ANombreElevesParClasseParDefaut);
+  Modifier(ModPrevisionnel(7), {}, FNombreElevesParClasseParDefaut,
+           ANombreElevesParClasseParDefaut);
 }
 
 void TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut(
     uint32_t ANombreElevesParGroupeParDefaut) {
-  Modifier(Mod(8), {}, FNombreElevesParGroupeParDefaut, ANombreElevesParGroupeParDefaut);
+  Modifier(ModPrevisionnel(8), {}, FNombreElevesParGroupeParDefaut,
+           ANombreElevesParGroupeParDefaut);
 }
 
 void TParametresPrevisionnel::InitialiserValeursParDefaut() {
@@ -80,7 +87,7 @@ void TParametresPrevisionnel::InitialiserValeursParDefaut() {
 
 void TParametresPrevisionnel::AppliquerModification(int32_t AIndice,
                                                     const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresPrevisionnel>(*this, ModificateursPrevisionnel(), AIndice, AParametres);
 }
 
 void TParametresPrevisionnel::Champs(TFluxChamps& AFlux) {

@@ -5,49 +5,48 @@
 namespace calvane {
 
 namespace {
-using B = TParametresPropriete;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "IdentificateurBase", &B::SetIdentificateurBase,
+const std::vector<TModificateur<TParametresPropriete>>& ModificateursPropriete() {
+  static const std::vector<TModificateur<TParametresPropriete>> table = {
+      Modificateur(0, "IdentificateurBase", &TParametresPropriete::SetIdentificateurBase,
                    {false, "PARIDENTIFICATEUR"}),
-      Modificateur(1, "ProfesseurProprietaire", &B::SetProfesseurProprietaire),
-      Modificateur(2, "DateDerniereMAJSMS", &B::SetDateDerniereMAJSMS),
-      Modificateur(3, "DateReceptCNIL", &B::SetDateReceptCNIL),
-      Modificateur(4, "DateCNIL", &B::SetDateCNIL),
+      Modificateur(1, "ProfesseurProprietaire", &TParametresPropriete::SetProfesseurProprietaire),
+      Modificateur(2, "DateDerniereMAJSMS", &TParametresPropriete::SetDateDerniereMAJSMS),
+      Modificateur(3, "DateReceptCNIL", &TParametresPropriete::SetDateReceptCNIL),
+      Modificateur(4, "DateCNIL", &TParametresPropriete::SetDateCNIL),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresPropriete>& ModPropriete(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresPropriete>(ModificateursPropriete(), ANumero);
 }
 
 }  // namespace
 
 void TParametresPropriete::SetIdentificateurBase(uint32_t AIdentificateurBase) {
-  Modifier(Mod(0), {}, FIdentificateurBase, AIdentificateurBase);
+  Modifier(ModPropriete(0), {}, FIdentificateurBase, AIdentificateurBase);
 }
 
 void TParametresPropriete::SetProfesseurProprietaire(uint32_t AProfesseurProprietaire) {
-  Modifier(Mod(1), {}, FProfesseurProprietaire, AProfesseurProprietaire);
+  Modifier(ModPropriete(1), {}, FProfesseurProprietaire, AProfesseurProprietaire);
 }
 
 void TParametresPropriete::SetDateDerniereMAJSMS(TDateTime ADateDerniereMAJSMS) {
-  Modifier(Mod(2), {}, FDateDerniereMAJSMS, ADateDerniereMAJSMS);
+  Modifier(ModPropriete(2), {}, FDateDerniereMAJSMS, ADateDerniereMAJSMS);
 }
 
 void TParametresPropriete::SetDateReceptCNIL(TDateTime ADateReceptCNIL) {
-  Modifier(Mod(3), {}, FDateReceptCNIL, ADateReceptCNIL);
+  Modifier(ModPropriete(3), {}, FDateReceptCNIL, ADateReceptCNIL);
 }
 
 void TParametresPropriete::SetDateCNIL(TDateTime ADateCNIL) {
-  Modifier(Mod(4), {}, FDateCNIL, ADateCNIL);
+  Modifier(ModPropriete(4), {}, FDateCNIL, ADateCNIL);
 }
 
 void TParametresPropriete::AppliquerModification(int32_t AIndice,
                                                  const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresPropriete>(*this, ModificateursPropriete(), AIndice, AParametres);
 }
 
 void TParametresPropriete::Champs(TFluxChamps& AFlux) {

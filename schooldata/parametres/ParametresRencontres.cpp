@@ -5,47 +5,50 @@
 namespace calvane {
 
 namespace {
-using B = TParametresRencontres;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "AutoriserPasDeRencontreParent", &B::SetAutoriserPasDeRencontreParent),
-      Modificateur(1, "AutoriserPasDeRencontreProf", &B::SetAutoriserPasDeRencontreProf),
-      Modificateur(2, "LegendesParent", "VoeuRencontre", &B::SetLegendesParent),
-      Modificateur(3, "LegendesProf", "VoeuRencontre", &B::SetLegendesProf),
+const std::vector<TModificateur<TParametresRencontres>>& ModificateursRencontres() {
+  static const std::vector<TModificateur<TParametresRencontres>> table = {
+      Modificateur(0, "AutoriserPasDeRencontreParent",
+                   &TParametresRencontres::SetAutoriserPasDeRencontreParent),
+      Modificateur(1, "AutoriserPasDeRencontreProf",
+                   &TParametresRencontres::SetAutoriserPasDeRencontreProf),
+      Modificateur(2, "LegendesParent", "VoeuRencontre", &TParametresRencontres::SetLegendesParent),
+      Modificateur(3, "LegendesProf", "VoeuRencontre", &TParametresRencontres::SetLegendesProf),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresRencontres>& ModRencontres(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresRencontres>(ModificateursRencontres(), ANumero);
 }
 
 }  // namespace
 
 void TParametresRencontres::SetAutoriserPasDeRencontreParent(bool AAutoriserPasDeRencontreParent) {
-  Modifier(Mod(0), {}, FAutoriserPasDeRencontreParent, AAutoriserPasDeRencontreParent);
+  Modifier(ModRencontres(0), {}, FAutoriserPasDeRencontreParent, AAutoriserPasDeRencontreParent);
 }
 
 void TParametresRencontres::SetAutoriserPasDeRencontreProf(bool AAutoriserPasDeRencontreProf) {
-  Modifier(Mod(1), {}, FAutoriserPasDeRencontreProf, AAutoriserPasDeRencontreProf);
+  Modifier(ModRencontres(1), {}, FAutoriserPasDeRencontreProf, AAutoriserPasDeRencontreProf);
 }
 
 void TParametresRencontres::SetLegendesParent(int32_t AVoeuRencontre,
                                               const std::string& ALegendesParent) {
   const std::array<int32_t, 1> selecteur{AVoeuRencontre};
-  Modifier(Mod(2), selecteur, ElementVerifie(FLegendesParent, AVoeuRencontre), ALegendesParent);
+  Modifier(ModRencontres(2), selecteur, ElementVerifie(FLegendesParent, AVoeuRencontre),
+           ALegendesParent);
 }
 
 void TParametresRencontres::SetLegendesProf(int32_t AVoeuRencontre,
                                             const std::string& ALegendesProf) {
   const std::array<int32_t, 1> selecteur{AVoeuRencontre};
-  Modifier(Mod(3), selecteur, ElementVerifie(FLegendesProf, AVoeuRencontre), ALegendesProf);
+  Modifier(ModRencontres(3), selecteur, ElementVerifie(FLegendesProf, AVoeuRencontre),
+           ALegendesProf);
 }
 
 void TParametresRencontres::AppliquerModification(int32_t AIndice,
                                                   const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresRencontres>(*this, ModificateursRencontres(), AIndice, AParametres);
 }
 
 void TParametresRencontres::Champs(TFluxChamps& AFlux) {

@@ -6,83 +6,90 @@
 namespace calvane {
 
 namespace {
-using B = TParametresRessources;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(1, "PrefixerPartieAvecClasse", &B::SetPrefixerPartieAvecClasse),
-      Modificateur(2, "PrefixerPartieAvecMatiere", &B::SetPrefixerPartieAvecMatiere),
-      Modificateur(3, "PrefixePartieStd", &B::SetPrefixePartieStd),
-      Modificateur(4, "NomPartiePredefini", "GenreNom", &B::SetNomPartiePredefini),
-      Modificateur(5, "NomPartitionPredefini", "GenreNom", &B::SetNomPartitionPredefini),
-      Modificateur(6, "PrefixerPartiesDblAvecClasse", &B::SetPrefixerPartiesDblAvecClasse),
-      Modificateur(7, "SuffixePartiesDbl", &B::SetSuffixePartiesDbl),
-      Modificateur(8, "PaternNomGroupe", "IndexParternGroupe", &B::SetPaternNomGroupe),
-      Modificateur(9, "SuffixeNomGroupe", &B::SetSuffixeNomGroupe),
+const std::vector<TModificateur<TParametresRessources>>& ModificateursRessources() {
+  static const std::vector<TModificateur<TParametresRessources>> table = {
+      Modificateur(1, "PrefixerPartieAvecClasse",
+                   &TParametresRessources::SetPrefixerPartieAvecClasse),
+      Modificateur(2, "PrefixerPartieAvecMatiere",
+                   &TParametresRessources::SetPrefixerPartieAvecMatiere),
+      Modificateur(3, "PrefixePartieStd", &TParametresRessources::SetPrefixePartieStd),
+      Modificateur(4, "NomPartiePredefini", "GenreNom",
+                   &TParametresRessources::SetNomPartiePredefini),
+      Modificateur(5, "NomPartitionPredefini", "GenreNom",
+                   &TParametresRessources::SetNomPartitionPredefini),
+      Modificateur(6, "PrefixerPartiesDblAvecClasse",
+                   &TParametresRessources::SetPrefixerPartiesDblAvecClasse),
+      Modificateur(7, "SuffixePartiesDbl", &TParametresRessources::SetSuffixePartiesDbl),
+      Modificateur(8, "PaternNomGroupe", "IndexParternGroupe",
+                   &TParametresRessources::SetPaternNomGroupe),
+      Modificateur(9, "SuffixeNomGroupe", &TParametresRessources::SetSuffixeNomGroupe),
       ModificateurReel(10, "ValeurQuotiteProfesseurParDefaut",
-                       &B::SetValeurQuotiteProfesseurParDefaut),
+                       &TParametresRessources::SetValeurQuotiteProfesseurParDefaut),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresRessources>& ModRessources(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresRessources>(ModificateursRessources(), ANumero);
 }
 
 }  // namespace
 
 void TParametresRessources::SetPrefixerPartieAvecClasse(bool APrefixerPartieAvecClasse) {
-  Modifier(Mod(1), {}, FPrefixerPartieAvecClasse, APrefixerPartieAvecClasse);
+  Modifier(ModRessources(1), {}, FPrefixerPartieAvecClasse, APrefixerPartieAvecClasse);
 }
 
 void TParametresRessources::SetPrefixerPartieAvecMatiere(bool APrefixerPartieAvecMatiere) {
-  Modifier(Mod(2), {}, FPrefixerPartieAvecMatiere, APrefixerPartieAvecMatiere);
+  Modifier(ModRessources(2), {}, FPrefixerPartieAvecMatiere, APrefixerPartieAvecMatiere);
 }
 
 void TParametresRessources::SetPrefixePartieStd(const std::string& APrefixePartieStd) {
-  Modifier(Mod(3), {}, FPrefixePartieStd, APrefixePartieStd);
+  Modifier(ModRessources(3), {}, FPrefixePartieStd, APrefixePartieStd);
 }
 
 void TParametresRessources::SetNomPartiePredefini(int32_t AGenreNom,
                                                   const std::string& ANomPartiePredefini) {
   const std::array<int32_t, 1> selecteur{AGenreNom};
-  Modifier(Mod(4), selecteur, ElementVerifie(FNomPartiePredefini, AGenreNom), ANomPartiePredefini);
+  Modifier(ModRessources(4), selecteur, ElementVerifie(FNomPartiePredefini, AGenreNom),
+           ANomPartiePredefini);
 }
 
 void TParametresRessources::SetNomPartitionPredefini(int32_t AGenreNom,
                                                      const std::string& ANomPartitionPredefini) {
   const std::array<int32_t, 1> selecteur{AGenreNom};
-  Modifier(Mod(5), selecteur, ElementVerifie(FNomPartitionPredefini, AGenreNom),
+  Modifier(ModRessources(5), selecteur, ElementVerifie(FNomPartitionPredefini, AGenreNom),
            ANomPartitionPredefini);
 }
 
 void TParametresRessources::SetPrefixerPartiesDblAvecClasse(bool APrefixerPartiesDblAvecClasse) {
-  Modifier(Mod(6), {}, FPrefixerPartiesDblAvecClasse, APrefixerPartiesDblAvecClasse);
+  Modifier(ModRessources(6), {}, FPrefixerPartiesDblAvecClasse, APrefixerPartiesDblAvecClasse);
 }
 
 void TParametresRessources::SetSuffixePartiesDbl(const std::string& ASuffixePartiesDbl) {
-  Modifier(Mod(7), {}, FSuffixePartiesDbl, ASuffixePartiesDbl);
+  Modifier(ModRessources(7), {}, FSuffixePartiesDbl, ASuffixePartiesDbl);
 }
 
 void TParametresRessources::SetPaternNomGroupe(int32_t AIndexParternGroupe,
                                                TEnumOptionsNomGroupe APaternNomGroupe) {
   const std::array<int32_t, 1> selecteur{AIndexParternGroupe};
-  Modifier(Mod(8), selecteur, ElementVerifie(FPaternNomGroupe, AIndexParternGroupe),
+  Modifier(ModRessources(8), selecteur, ElementVerifie(FPaternNomGroupe, AIndexParternGroupe),
            APaternNomGroupe);
 }
 
 void TParametresRessources::SetSuffixeNomGroupe(const std::string& ASuffixeNomGroupe) {
-  Modifier(Mod(9), {}, FSuffixeNomGroupe, ASuffixeNomGroupe);
+  Modifier(ModRessources(9), {}, FSuffixeNomGroupe, ASuffixeNomGroupe);
 }
 
 void TParametresRessources::SetValeurQuotiteProfesseurParDefaut(
     double AValeurQuotiteProfesseurParDefaut) {
-  Modifier(Mod(10), {}, FValeurQuotiteProfesseurParDefaut, AValeurQuotiteProfesseurParDefaut);
+  Modifier(ModRessources(10), {}, FValeurQuotiteProfesseurParDefaut,
+           AValeurQuotiteProfesseurParDefaut);
 }
 
 void TParametresRessources::AppliquerModification(int32_t AIndice,
                                                   const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresRessources>(*this, ModificateursRessources(), AIndice, AParametres);
 }
 
 void TParametresRessources::Champs(TFluxChamps& AFlux) {

@@ -5,52 +5,52 @@
 namespace calvane {
 
 namespace {
-using B = TParametresSite;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "GenreActivation", &B::SetGenreActivation),
-      Modificateur(1, "ActivationPause", "Genre", &B::SetActivationPause),
-      Modificateur(2, "PositionPause", "Genre", &B::SetPositionPause),
-      Modificateur(3, "MaxChangements", "Genre", &B::SetMaxChangements),
-      Modificateur(4, "MaxChangementsHebdo", "Genre", &B::SetMaxChangementsHebdo),
+const std::vector<TModificateur<TParametresSite>>& ModificateursSite() {
+  static const std::vector<TModificateur<TParametresSite>> table = {
+      Modificateur(0, "GenreActivation", &TParametresSite::SetGenreActivation),
+      Modificateur(1, "ActivationPause", "Genre", &TParametresSite::SetActivationPause),
+      Modificateur(2, "PositionPause", "Genre", &TParametresSite::SetPositionPause),
+      Modificateur(3, "MaxChangements", "Genre", &TParametresSite::SetMaxChangements),
+      Modificateur(4, "MaxChangementsHebdo", "Genre", &TParametresSite::SetMaxChangementsHebdo),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresSite>& ModSite(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresSite>(ModificateursSite(), ANumero);
 }
 
 }  // namespace
 
 void TParametresSite::SetGenreActivation(TypeGenreActivation AGenreActivation) {
-  Modifier(Mod(0), {}, FGenreActivation, AGenreActivation);
+  Modifier(ModSite(0), {}, FGenreActivation, AGenreActivation);
 }
 
 void TParametresSite::SetActivationPause(int32_t AGenre, bool AActivationPause) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(1), selecteur, ElementVerifie(FActivationPause, AGenre), AActivationPause);
+  Modifier(ModSite(1), selecteur, ElementVerifie(FActivationPause, AGenre), AActivationPause);
 }
 
 void TParametresSite::SetPositionPause(int32_t AGenre, int32_t APositionPause) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(2), selecteur, ElementVerifie(FPositionPause, AGenre), APositionPause);
+  Modifier(ModSite(2), selecteur, ElementVerifie(FPositionPause, AGenre), APositionPause);
 }
 
 void TParametresSite::SetMaxChangements(int32_t AGenre, int32_t AMaxChangements) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(3), selecteur, ElementVerifie(FMaxChangements, AGenre), AMaxChangements);
+  Modifier(ModSite(3), selecteur, ElementVerifie(FMaxChangements, AGenre), AMaxChangements);
 }
 
 void TParametresSite::SetMaxChangementsHebdo(int32_t AGenre, int32_t AMaxChangementsHebdo) {
   const std::array<int32_t, 1> selecteur{AGenre};
-  Modifier(Mod(4), selecteur, ElementVerifie(FMaxChangementsHebdo, AGenre), AMaxChangementsHebdo);
+  Modifier(ModSite(4), selecteur, ElementVerifie(FMaxChangementsHebdo, AGenre),
+           AMaxChangementsHebdo);
 }
 
 void TParametresSite::AppliquerModification(int32_t AIndice,
                                             const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresSite>(*this, ModificateursSite(), AIndice, AParametres);
 }
 
 void TParametresSite::Champs(TFluxChamps& AFlux) {

@@ -3,28 +3,29 @@
 namespace calvane {
 
 namespace {
-using B = TParametresStatistiques;
 
-const std::vector<TModificateur<B>>& Modificateurs() {
-  static const std::vector<TModificateur<B>> table = {
-      Modificateur(0, "CompterTrousAutourDPProf", &B::SetCompterTrousAutourDPProf),
-      Modificateur(1, "CompterTrousAutourDPClasse", &B::SetCompterTrousAutourDPClasse),
+const std::vector<TModificateur<TParametresStatistiques>>& ModificateursStatistiques() {
+  static const std::vector<TModificateur<TParametresStatistiques>> table = {
+      Modificateur(0, "CompterTrousAutourDPProf",
+                   &TParametresStatistiques::SetCompterTrousAutourDPProf),
+      Modificateur(1, "CompterTrousAutourDPClasse",
+                   &TParametresStatistiques::SetCompterTrousAutourDPClasse),
   };
   return table;
 }
 
-const TModificateur<B>& Mod(int32_t ANumero) {
-  return TParametresMrv::Trouver<B>(Modificateurs(), ANumero);
+const TModificateur<TParametresStatistiques>& ModStatistiques(int32_t ANumero) {
+  return TParametresMrv::Trouver<TParametresStatistiques>(ModificateursStatistiques(), ANumero);
 }
 
 }  // namespace
 
 void TParametresStatistiques::SetCompterTrousAutourDPProf(bool ACompterTrousAutourDPProf) {
-  Modifier(Mod(0), {}, FCompterTrousAutourDPProf, ACompterTrousAutourDPProf);
+  Modifier(ModStatistiques(0), {}, FCompterTrousAutourDPProf, ACompterTrousAutourDPProf);
 }
 
 void TParametresStatistiques::SetCompterTrousAutourDPClasse(bool ACompterTrousAutourDPClasse) {
-  Modifier(Mod(1), {}, FCompterTrousAutourDPClasse, ACompterTrousAutourDPClasse);
+  Modifier(ModStatistiques(1), {}, FCompterTrousAutourDPClasse, ACompterTrousAutourDPClasse);
 }
 
 void TParametresStatistiques::InitialiserValeursParDefaut() {
@@ -34,7 +35,7 @@ void TParametresStatistiques::InitialiserValeursParDefaut() {
 
 void TParametresStatistiques::AppliquerModification(int32_t AIndice,
                                                     const TDictionnaireParametres& AParametres) {
-  Rejouer<B>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresStatistiques>(*this, ModificateursStatistiques(), AIndice, AParametres);
 }
 
 void TParametresStatistiques::Champs(TFluxChamps& AFlux) {
