@@ -2,12 +2,16 @@
 
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/salles/TableMrv_Salle.h"
 
 namespace calvane {
 
@@ -35,6 +39,16 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
+  // Establishments, pillars, sites and rooms.
+  EnregistrerTableMrv_Contrat(catalogue);
+  EnregistrerTableMrv_Entete(catalogue);
+  EnregistrerTableMrv_GenreEtablissement(catalogue);
+  EnregistrerTableMrv_Zone(catalogue);
+  EnregistrerTableMrv_Etablissement(catalogue);
+  EnregistrerTableMrv_EtablissementBase(catalogue);
+  EnregistrerTableMrv_PilierDeCompetence(catalogue);
+  EnregistrerTableMrv_Site(catalogue);
+  EnregistrerTableMrv_Salle(catalogue);
   return catalogue;
 }
 
