@@ -11,6 +11,13 @@
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 
 namespace calvane {
@@ -49,6 +56,19 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Site(catalogue);
   EnregistrerTableMrv_Salle(catalogue);
+  // Subjects, modalities.
+  EnregistrerTableMrv_DisciplineGEP(catalogue);
+  EnregistrerTableMrv_Discipline(catalogue);
+  EnregistrerTableMrv_MetaMatiere(catalogue);
+  EnregistrerTableMrv_Matiere(catalogue);
+  EnregistrerTableMrv_SousMatiere(catalogue);
+  EnregistrerTableMrv_SurMatiere(catalogue);
+  EnregistrerTableMrv_MatiereGEP(catalogue);
+  EnregistrerTableMrv_RelationMatiereMatiereGEP(catalogue);
+  EnregistrerTableMrv_ModaliteAffectation(catalogue);
+  EnregistrerTableMrv_ModaliteService(catalogue);
+  EnregistrerTableMrv_NatureSupport(catalogue);
+  EnregistrerTableMrv_ModaliteGEP(catalogue);
   return catalogue;
 }
 
