@@ -7,6 +7,7 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -69,6 +70,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ModaliteService(catalogue);
   EnregistrerTableMrv_NatureSupport(catalogue);
   EnregistrerTableMrv_ModaliteGEP(catalogue);
+  // Courses.
+  EnregistrerTableMrv_LibelleCours(catalogue);
+  EnregistrerTableMrv_Modalite(catalogue);
+  EnregistrerTableMrv_Ponderation(catalogue);
+  EnregistrerTableMrv_Cours(catalogue);
   return catalogue;
 }
 
