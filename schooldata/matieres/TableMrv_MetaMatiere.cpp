@@ -1,6 +1,7 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 
 #include "foundation/chiffrement/LoginChiffre.h"
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/serialisation/Comparaisons.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -29,6 +30,8 @@ int32_t ComparerAffichage(const void*, const void* AEnregistrement1, const void*
 }  // namespace
 
 TXiMetaMatiere::TXiMetaMatiere(TXiPilierDeCompetence& APiliers) : FPiliers(APiliers) {
+  // Unsigned: a new row's order, the largest Cardinal, sorts after every other.
+  GetInfosChamps().GetInfoChamp("Ordre")->FComparateur = &TBaseComparer::ComparerCardinal;
   FIndexLibelle = CreerIndex(true, {"Libelle"});
   FIndexOrdre = CreerIndex(false, {"Ordre", "Libelle"});
   FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiMetaMatiere::PredicatIndex);
