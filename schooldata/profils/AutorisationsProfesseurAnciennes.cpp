@@ -96,11 +96,34 @@ TypeAutorisationAbsence TypeAutorisationAbsenceCvlAvant23::Convert() const {
   return resultat;
 }
 
-TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant24::Convert() const {
+TypeAutorisationAbsence TypeAutorisationAbsenceCvlAvant22::Convert() const {
+  TypeAutorisationAbsenceCvlAvant23 avant23;
+  CopierChampsHomonymes(*this, avant23);
+  return avant23.Convert();
+}
+
+namespace {
+
+// The rules of every older teacher mode: nested old records converted, the
+// rights that came later false, the calendar export from the agenda's.
+template <class Ancien>
+TypeAutorisationModeEnseignant ConvertirModeAncien(const Ancien& AAncien) {
   TypeAutorisationModeEnseignant resultat =
-      ConvertirHomonymes<TypeAutorisationModeEnseignant>(*this);
-  resultat.AutAbsence = AutAbsence.Convert();
-  resultat.AutProfPrincipal = AutProfPrincipal.Convert();
+      ConvertirHomonymes<TypeAutorisationModeEnseignant>(AAncien);
+  resultat.AutAbsence = AAncien.AutAbsence.Convert();
+  resultat.AutProfPrincipal = AAncien.AutProfPrincipal.Convert();
+  if constexpr (requires { AAncien.AutSanction.Convert(); })
+    resultat.AutSanction = AAncien.AutSanction.Convert();
+  if constexpr (requires { AAncien.AutPunition.Convert(); })
+    resultat.AutPunition = AAncien.AutPunition.Convert();
+  if constexpr (requires { AAncien.AccesDossierVieScolaire; }) {
+    resultat.AutDossierVieScolaire.AccesDossierVieScolaire = AAncien.AccesDossierVieScolaire;
+    resultat.AutDossierVieScolaire.CreerDossierVieScolaire = AAncien.CreerDossierVieScolaire;
+    resultat.AutDossierVieScolaire.ModifierDossierVieScolaire = AAncien.ModifierDossierVieScolaire;
+    if constexpr (requires { AAncien.CreerMotifDossierVieScolaire; })
+      resultat.AutDossierVieScolaire.CreerMotifDossierVieScolaire =
+          AAncien.CreerMotifDossierVieScolaire;
+  }
   resultat.AutDossierVieScolaire.SaisiePublicationDossierVieScolaire = false;
   resultat.AccesZAVClasses = false;
   resultat.AccesZAVSalle = false;
@@ -112,9 +135,37 @@ TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant24::Convert() 
   resultat.ActivationIManuelNathan = true;
   resultat.AccesFicheEleve = resultat.AccesDossierEleve;
   // Calendar export: the agenda's, with the timetable's download.
-  resultat.AccesExportICAL = AccesExportICAL && AccesAgenda;
-  resultat.AutGestionSemaine.TelechargerZAVIcal = AccesExportICAL;
+  resultat.AccesExportICAL = AAncien.AccesExportICAL && AAncien.AccesAgenda;
+  resultat.AutGestionSemaine.TelechargerZAVIcal = AAncien.AccesExportICAL;
   return resultat;
+}
+
+// Before 23: the home page, holidays and login rights were given to all.
+template <class Ancien>
+TypeAutorisationModeEnseignant ConvertirModeAvant23(const Ancien& AAncien) {
+  TypeAutorisationModeEnseignant resultat = ConvertirModeAncien(AAncien);
+  resultat.AccesIdentifiantConnexion = true;
+  resultat.AccesPageAccueil = true;
+  resultat.AccesVacances = true;
+  return resultat;
+}
+
+}  // namespace
+
+TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant24::Convert() const {
+  return ConvertirModeAncien(*this);
+}
+
+TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant23::Convert() const {
+  return ConvertirModeAvant23(*this);
+}
+
+TypeAutorisationModeEnseignant TypeAutorisationModeEnseignantAvant22::Convert() const {
+  return ConvertirModeAvant23(*this);
+}
+
+TypeAutorisationModeEnseignant TypeRuzAutorisationModeEnseignantAvant21::Convert() const {
+  return ConvertirModeAvant23(*this);
 }
 
 }  // namespace calvane

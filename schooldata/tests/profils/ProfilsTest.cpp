@@ -164,6 +164,41 @@ TEST(ConversionProfils, APre23AbsenceRecordChoosesTheOldOrTheNewCallSheet) {
   EXPECT_FALSE(ancienne.AfficherSaisieAppelEtVS || ancienne.SaisieDefautCDC);
 }
 
+TEST(ConversionProfils, OlderModeRecordsGiveTheRightsTheyLackedToAll) {
+  TypeAutorisationModeEnseignantAvant23 avant23;
+  avant23.AutSanction.AccesSanctions = true;
+  avant23.AutAbsence.AutoriserSaisie = false;
+  const TypeAutorisationModeEnseignant de23 = avant23.Convert();
+  EXPECT_TRUE(de23.AccesIdentifiantConnexion && de23.AccesPageAccueil && de23.AccesVacances);
+  EXPECT_TRUE(de23.AutSanction.AccesSanctions);
+  EXPECT_FALSE(de23.AutSanction.PublierSanctions);
+  EXPECT_TRUE(de23.AutAbsence.AfficherSaisieAppelEtVS);
+
+  TypeAutorisationModeEnseignantAvant22 avant22;
+  avant22.AccesDossierVieScolaire = true;
+  avant22.CreerMotifDossierVieScolaire = true;
+  avant22.AutPunition.SaisiePunitions = true;
+  avant22.AutAbsence.AutoriserSaisie = true;
+  avant22.AutAbsence.SaisirAbsenceHorsDeSesCours = true;
+  const TypeAutorisationModeEnseignant de22 = avant22.Convert();
+  EXPECT_TRUE(de22.AutDossierVieScolaire.AccesDossierVieScolaire);
+  EXPECT_TRUE(de22.AutDossierVieScolaire.CreerMotifDossierVieScolaire);
+  EXPECT_TRUE(de22.AutPunition.SaisiePunitions);
+  EXPECT_FALSE(de22.AutPunition.PublierPunitions);
+  EXPECT_TRUE(de22.AutAbsence.AfficherSaisieAncienAppel &&
+              de22.AutAbsence.LimiterSaisieSurSesCours);
+  EXPECT_TRUE(de22.AccesVacances);
+
+  TypeRuzAutorisationModeEnseignantAvant21 avant21;
+  avant21.ModifierDossierVieScolaire = true;
+  avant21.AccesAgenda = true;
+  const TypeAutorisationModeEnseignant de21 = avant21.Convert();
+  EXPECT_TRUE(de21.AutDossierVieScolaire.ModifierDossierVieScolaire);
+  EXPECT_FALSE(de21.AutDossierVieScolaire.CreerMotifDossierVieScolaire);
+  EXPECT_FALSE(de21.SaisieAgenda || de21.AccesSimulation || de21.AutoriserTelechargementClient);
+  EXPECT_TRUE(de21.AccesAgenda && de21.ActivationIManuelNathan && de21.AccesPageAccueil);
+}
+
 TEST(ConversionProfils, SmallRecordsGetTheirNewRightsFalse) {
   TypeAutorisationSanctionMrvAvant23 sanction{true, true, true};
   const TypeAutorisationSanction s = sanction.Convert();
