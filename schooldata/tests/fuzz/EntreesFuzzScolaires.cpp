@@ -15,6 +15,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/messages/MessageAEnvoyer.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane::fuzz {
@@ -144,12 +145,37 @@ void ResultatsTableaux(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A notice to the administrators as the data server sends it: read, its text
+// made, written back.
+void Messages(std::span<const uint8_t> AOctets) {
+  static const bool enregistre = [] {
+    EnregistrerClassesResultat();
+    EnregistrerClassesErreur();
+    EnregistrerMessagesAEnvoyer();
+    return true;
+  }();
+  (void)enregistre;
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TBinaryFormatter formateur(flux);
+  try {
+    TRef<IResultat> message = Interroger<IResultat>(formateur.LireObjet(TFSTout::Format()));
+    if (!message) return;
+    message->GetMessage();
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    ecrivain.EcrireObjet(message.get(), TFSTout::Format());
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
     {"schooldata_tableau_indices", &TableauIndices},
     {"schooldata_resultats_tableaux", &ResultatsTableaux},
     {"schooldata_parametres_ecole", &ParametresEcole},
+    {"schooldata_messages", &Messages},
 };
 
 }  // namespace
