@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
 #include "application/options/ChargementOptions.h"
@@ -302,6 +303,8 @@ void TApplicationServeurHttp::CreerPileMessages() {
 void TApplicationServeurHttp::CreerListeRuzBases() {
   TRef<TMajGlobalesTablesXiMrv> globales = Creer<TMajGlobalesTablesXiMrv>();
   globales->Initialiser();
+  Enregistrer<IIdentificationBaseXiMrv>("IIdentificationBaseXiMrv",
+                                        Creer<TIdentificationBaseXiMrv>());
   // No base instantiator yet: the list makes no base without one given by the caller.
   Enregistrer<IListeRuzBases>(
       "IListeRuzBases", Creer<TListeRuzBases>(nullptr, [globales](int32_t ARang, TBaseXi* ABaseXi) {

@@ -161,7 +161,7 @@ std::string TThreadFormulaireNathan::LiensFeuillesDeStyle() {
 TServiceFormulaireNathan::TServiceFormulaireNathan(TRef<IAnalyseRequeteNathan> AAnalyse,
                                                    TGestionnaireInvocateursMultiples* AInvocateurs,
                                                    TBaseXi* ABaseXi)
-    : TServiceRequeteHttpThreadSecondaireBaseXi(nullptr, AInvocateurs, ABaseXi),
+    : TServiceRequeteHttpThreadSecondaireBaseXiMrv(nullptr, AInvocateurs, ABaseXi),
       FAnalyse(std::move(AAnalyse)) {}
 
 void TServiceFormulaireNathan::Lancer(TRef<ICompteRenduTraitementDecale> ACompteRendu,
@@ -185,7 +185,7 @@ void TServiceFormulaireNathan::Lancer(TRef<ICompteRenduTraitementDecale> ACompte
 }
 
 void TServiceFormulaireNathan::SetActif(bool AValeur) {
-  TServiceRequeteHttpThreadSecondaireBaseXi::SetActif(AValeur);
+  TServiceRequeteHttpThreadSecondaireBaseXiMrv::SetActif(AValeur);
   if (!AValeur && !FThread) {
     if (FAttente && !FAttente->FReponseRecu) {
       FAttente->FReponseRecu = true;
@@ -229,7 +229,7 @@ void TServiceFormulaireNathan::GererReponse() {
   auto& thread = static_cast<TThreadFormulaireNathan&>(*FThread);
   std::exception_ptr exception = std::exchange(thread.FExceptionARedeclencher, nullptr);
   FAttente->FReponseRecu = true;
-  if (!GetBaseXi()) {
+  if (!GetBaseXiMrv()) {
     FCompteRendu->SetEtat(2);
     Journal(
         "[TServiceFormulaireNathan.GererReponse] Intégration impossible car base fermée entre "

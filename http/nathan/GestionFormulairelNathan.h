@@ -89,8 +89,8 @@ class TThreadFormulaireNathan : public TThreadCommunicationReseau {
 
 // Waits for the thread on the main loop, then prepares the answer of the deferred exchange and
 // records the teacher's publisher identifier.
-class TServiceFormulaireNathan : public TServiceRequeteHttpThreadSecondaireBaseXi {
-  CALVANE_CLASSE(TServiceFormulaireNathan, TServiceRequeteHttpThreadSecondaireBaseXi)
+class TServiceFormulaireNathan : public TServiceRequeteHttpThreadSecondaireBaseXiMrv {
+  CALVANE_CLASSE(TServiceFormulaireNathan, TServiceRequeteHttpThreadSecondaireBaseXiMrv)
 
  public:
   TServiceFormulaireNathan(TRef<IAnalyseRequeteNathan> AAnalyse,

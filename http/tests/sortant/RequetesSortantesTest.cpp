@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "http/nathan/ws_accountManagement.h"
+#include "http/sortant/I_IdentificationBaseXiMrv.h"
 #include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
 #include "http/sortant/TransportSoapWinHTTP.h"
 #include "http/tests/sortant/EditeurEssai.h"
@@ -110,6 +113,45 @@ TEST(RequeteHttpThreadSecondaire, OnlyItsOwnBaseClosingForgetsTheBase) {
   service = nullptr;
   // Unsubscribed on destruction: a later notification reaches nobody.
   notifier(baseA, TypeOperationOuverture::cNotifApresFermeture);
+}
+
+class TServiceMrvEssai : public TServiceRequeteHttpThreadSecondaireBaseXiMrv {
+ public:
+  using TServiceRequeteHttpThreadSecondaireBaseXiMrv::TServiceRequeteHttpThreadSecondaireBaseXiMrv;
+
+ protected:
+  void GererFinRequeteHttp(const std::string&, const std::string&, std::exception_ptr) override {}
+};
+
+// The school bases are those listed.
+class TIdentificationEssai : public TObjetInterfacable, public virtual IIdentificationBaseXiMrv {
+  CALVANE_INTERFACES(TObjetInterfacable, IIdentificationBaseXiMrv)
+
+ public:
+  explicit TIdentificationEssai(std::vector<TBaseXi*> ABases) : Bases(std::move(ABases)) {}
+  bool EstBaseXiMrv(TBaseXi* ABase) override {
+    return std::find(Bases.begin(), Bases.end(), ABase) != Bases.end();
+  }
+  std::vector<TBaseXi*> Bases;
+};
+
+TEST(RequeteHttpThreadSecondaire, OnlySchoolBasesNarrow) {
+  TGestionnaireInvocateursMultiples invocateurs;
+  int a = 0, b = 0;
+  auto* ecole = reinterpret_cast<TBaseXi*>(&a);
+  auto* autre = reinterpret_cast<TBaseXi*>(&b);
+  // Nothing registered tells a school base: none is one.
+  EXPECT_THROW(Creer<TServiceMrvEssai>(nullptr, &invocateurs, ecole), EInvalidCast);
+  TSingletonDictionnaireExtensions::Ajouter<IIdentificationBaseXiMrv>(
+      Creer<TIdentificationEssai>(std::vector<TBaseXi*>{ecole}));
+  EXPECT_THROW(Creer<TServiceMrvEssai>(nullptr, &invocateurs, autre), EInvalidCast);
+  auto service = Creer<TServiceMrvEssai>(nullptr, &invocateurs, ecole);
+  EXPECT_EQ(service->GetBaseXiMrv(), ecole);
+  // The base going away is no narrowing: nil stays allowed.
+  invocateurs.InvocateurDeMethode<TNotifOpenCloseBaseXi>()->GetInvocateur()(
+      ecole, TypeOperationOuverture::cNotifApresFermeture);
+  EXPECT_EQ(service->GetBaseXiMrv(), nullptr);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IIdentificationBaseXiMrv::IID);
 }
 
 TEST(TransportSoap, HeadersOfEachVersionAndAction) {
