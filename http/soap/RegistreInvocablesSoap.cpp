@@ -42,10 +42,10 @@ std::string TRegistreInvocablesSoap::ActionSoap(const TGUID& AIID, std::string_v
   std::shared_ptr<const TInvocableSoap> invocable = Chercher(AIID);
   if (!invocable || !invocable->Description.Operation(AOperation)) return {};
   std::string action = invocable->ActionParDefaut;
-  static constexpr std::string_view KNomOperation = "%operationName%";
-  for (size_t position = action.find(KNomOperation); position != std::string::npos;
-       position = action.find(KNomOperation, position + AOperation.size()))
-    action.replace(position, KNomOperation.size(), AOperation);
+  static constexpr std::string_view nomOperation = "%operationName%";
+  for (size_t position = action.find(nomOperation); position != std::string::npos;
+       position = action.find(nomOperation, position + AOperation.size()))
+    action.replace(position, nomOperation.size(), AOperation);
   return action;
 }
 
