@@ -162,6 +162,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       // (the data-client module would be freed here)
       {"IJournalException", nullptr},
       {"IListeRuzBases", nullptr},
+      {"IIdentificationBaseXiMrv", nullptr},
       {"IInstanciateurProgression", nullptr},
       {"IPileGestionMessageSimple", nullptr},
       {"IAdminJournalEvenement", nullptr},
