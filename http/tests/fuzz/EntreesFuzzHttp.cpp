@@ -247,9 +247,19 @@ void Editeur(std::span<const uint8_t> AOctets) {
         TTraitementRequeteFichiersExternes::LireJetonClair(texte, 45000.5, genre, numero);
         break;
       }
-      case 1:
-        TEnveloppesAccountManagement::LireCreateAccount(texte);
+      case 1: {
+        // An answer of one of the account service's operations, under SOAP 1.1 or 1.2.
+        static const bool enregistre = (EnregistrerWs_accountManagement("urn:e"), true);
+        (void)enregistre;
+        static const TInterfaceSoap description = DescriptionWs_accountManagement();
+        TConvertisseurSoapClient convertisseur(
+            TRegistreInvocablesSoap::Chercher(WSAccountManagementPortType::IID));
+        convertisseur.Options = (AOctets[0] & 64) != 0 ? TypeOptionsSoap{soSOAP12} : 0;
+        const TOperationSoap& operation =
+            description.Operations[(AOctets[0] >> 3) % description.Operations.size()];
+        convertisseur.LireReponse(operation, texte);
         break;
+      }
       case 2:
         TTransportSoapWinHTTP::ContientFaute(texte, KEspaceEnveloppeSoap11);
         break;
