@@ -12,16 +12,25 @@
 //   --version A.B.C.D                           the data server's version
 //   --deconnexion CAUSE:DUREE                   pushed once the users are read
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "application/transferts/CommandesTransfertFlux.h"
+#include "foundation/erreurs/Erreur.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/essai/ServeurEssai.h"
+#include "tools/serveurdonnees/ExecuteurPrincipal.h"
+#include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -47,6 +56,46 @@ struct TScenario {
   uint8_t CauseDeconnexion = 0;
   double DureeDeconnexion = 0;
 };
+
+Octets OctetsDe(TMemoryStream& AFlux);
+
+// Orders of the stream transfers run on the main thread, where objects live.
+TExecuteurPrincipal<Octets>* GExecuteur = nullptr;
+
+bool EstOrdreFlux(const std::string& ANom) {
+  return ANom == "TCOMMANDEDEMANDERINFOSFLUX" || ANom == "TCOMMANDEDEMANDERFLUX" ||
+         ANom == "TCOMMANDEENVOYERINFOSFLUX" || ANom == "TCOMMANDEENVOYERFLUX" ||
+         ANom == "TCOMMANDESIGNALERTRANSFERTFLUXTERMINE";
+}
+
+// Main thread: reads the order of the envelope, runs it on the registered flux
+// manager and answers its reply part; a failure travels as the reply's error.
+Octets ExecuterOrdreFlux(const Octets& AEnveloppe) {
+  constexpr size_t kEntete = 277;
+  TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(AEnveloppe.data()) + kEntete,
+                                      AEnveloppe.size() - kEntete));
+  TBinaryFormatter formateur(flux);
+  uint8_t reponseAttendue = 0;
+  formateur.LireBoolean(reponseAttendue);
+  std::unique_ptr<TOrdreReseau> ordre =
+      formateur.LireInstance<TOrdreReseau>(TFSModeRequete::Format());
+  if (!ordre) throw Exception("Ordre absent");
+  try {
+    if (auto* fin = dynamic_cast<TCommandeSignalerTransfertFluxTermine*>(ordre.get())) {
+      // The manager is told whether the client succeeded.
+      fin->FInfosFinales = TSingletonDictionnaireExtensions::Extension<IGestionnaireTransfertFlux>()
+                               ->TerminerTransfert(fin->IdentTransfert, fin->Drapeau);
+    } else {
+      ordre->Traiter();
+    }
+  } catch (const std::exception& e) {
+    ordre->FResultat = Creer<TErreur>(e.what());
+  }
+  TMemoryStream reponse;
+  TBinaryFormatter ecrivain(reponse);
+  ecrivain.EcrireObjet(static_cast<IFSModeReponse*>(ordre.get()), TFSModeReponse::Format());
+  return OctetsDe(reponse);
+}
 
 std::string Minuscules(std::string ATexte) {
   for (char& c : ATexte)
@@ -161,7 +210,13 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     const auto ordre = essai::DecoderTrame(*trame, cle);
     if (!ordre || ordre->Ident != CM_ENVOYER_OrdreReseau) continue;
     const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
-    if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
+    if (EstOrdreFlux(nom)) {
+      const Octets enveloppe = ordre->Donnees;
+      const Octets reponse =
+          GExecuteur->Executer([&enveloppe] { return ExecuterOrdreFlux(enveloppe); });
+      essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                                    essai::EnveloppeReponse(nom, reponse)));
+    } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
       essai::Ecrire(AConnexion, essai::OrdreChiffre(
                                     cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                     essai::EnveloppeReponse(nom, AScenario.ReponseUtilisateurs)));
@@ -188,12 +243,27 @@ TypeVersion LireVersion(const std::string& ATexte) {
   return version;
 }
 
+Octets LireFichierEntier(const std::string& ANom) {
+  std::ifstream fichier(ANom, std::ios::binary);
+  if (!fichier) throw Exception("Fichier illisible : " + ANom);
+  return Octets(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+}
+
 int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerClassesOrdresBaseUtilisateurs();
+  EnregistrerCommandesTransfertFlux();
   TScenario scenario;
-  for (size_t i = 0; i + 1 < AArguments.size(); i += 2) {
-    const std::string& option = AArguments[i];
-    const std::string& valeur = AArguments[i + 1];
+  TScenarioFlux flux;
+  std::vector<std::string> arguments = AArguments;
+  // The one option without a value.
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--bloc-trop-long");
+      seul != arguments.end()) {
+    flux.BlocTropLong = true;
+    arguments.erase(seul);
+  }
+  for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
+    const std::string& option = arguments[i];
+    const std::string& valeur = arguments[i + 1];
     if (option == "--utilisateur") {
       scenario.Utilisateur = valeur;
     } else if (option == "--mot-de-passe") {
@@ -211,12 +281,28 @@ int Executer(const std::vector<std::string>& AArguments) {
           static_cast<uint8_t>(std::atoi(valeur.substr(0, deuxPoints).c_str()));
       scenario.DureeDeconnexion =
           deuxPoints == std::string::npos ? 0 : std::atof(valeur.substr(deuxPoints + 1).c_str());
+    } else if (option == "--base") {
+      flux.Base = LireFichierEntier(valeur);
+    } else if (option == "--entete") {
+      flux.Entete = valeur;
+    } else if (option == "--parametres") {
+      flux.Parametres = LireFichierEntier(valeur);
+    } else if (option == "--taille-annoncee") {
+      flux.TailleAnnoncee = std::atoll(valeur.c_str());
+    } else if (option == "--echec-bloc") {
+      flux.EchecBloc = std::atoi(valeur.c_str());
+    } else if (option == "--journal") {
+      flux.Journal = valeur;
     } else {
       std::fprintf(stderr, "Option inconnue : %s\n", option.c_str());
       return 2;
     }
   }
   scenario.ReponseUtilisateurs = ReponseUtilisateurs();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
+      TRef<IGestionnaireTransfertFlux>(Creer<TFluxServeurDonneesEssai>(std::move(flux))));
+  TExecuteurPrincipal<Octets> executeur;
+  GExecuteur = &executeur;
   TServeurEssai serveur([&scenario](TConnexionEssai& AConnexion) {
     try {
       Servir(AConnexion, scenario);
@@ -226,7 +312,7 @@ int Executer(const std::vector<std::string>& AArguments) {
   });
   std::printf("PORT %u\n", static_cast<unsigned>(serveur.Port()));
   std::fflush(stdout);
-  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  executeur.Boucler();
 }
 
 }  // namespace
