@@ -129,9 +129,8 @@ int32_t TGestionTransactionnelFichierExterneClient::Commit(TStream& AFlux) {
       throw Exception("Lecture du fichier externe " + chemin + " impossible");
     formateur.EcrireInteger(static_cast<int32_t>(valeur.Genre));
     formateur.EcrireString(valeur.CheminRelatif);
-    formateur.EcrireInteger(static_cast<int32_t>(contenu.size()));
-    if (!contenu.empty())
-      formateur.EcrireOctets(contenu.data(), static_cast<int32_t>(contenu.size()));
+    // One item: its size, then its bytes.
+    formateur.EcrireOctets(contenu.data(), static_cast<int32_t>(contenu.size()));
     ++fichiers;
   }
   EcrireCompte(AFlux, formateur, second, fichiers);
