@@ -7,7 +7,9 @@
 // It runs until it is killed.
 //
 // Options:
-//   --utilisateur LOGIN, --mot-de-passe TEXTE   the one user (SPR / Secret)
+//   --utilisateur LOGIN, --mot-de-passe TEXTE   the login and its password (INV / empty)
+//   --utilisateur-etendu LOGIN                  the extended login (SPR)
+//   --mot-de-passe-etendu TEXTE                 its password (Secret)
 //   --resultat-login N, --statut N              the login answer (0 / 0)
 //   --version A.B.C.D                           the data server's version
 //   --deconnexion CAUSE:DUREE                   pushed once the users are read
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,8 +48,12 @@ constexpr int32_t kConnexion = 5;
 constexpr uint32_t kServeurDonnees = 77;
 
 struct TScenario {
-  std::string Utilisateur = "SPR";
-  std::string MotDePasse = "Secret";
+  // The server logs in as the guest, with the super-user as its extended login.
+  std::string Utilisateur = "INV";
+  std::string MotDePasse;
+  std::string UtilisateurEtendu = "SPR";
+  std::string MotDePasseEtendu = "Secret";
+  std::string Journal;
   uint8_t ResultatLogin = 0;
   uint8_t Statut = 0;
   TypeVersion Version;
@@ -137,23 +144,52 @@ Octets ReponseUtilisateurs() {
   return OctetsDe(flux);
 }
 
-// The login; answers the session key, empty when the login was refused.
-std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
-  const std::string cleLogin = "~" + Minuscules(AScenario.Utilisateur) + "|~";
-  const std::string cleMotDePasse =
-      "~" + Minuscules(AScenario.Utilisateur) + ":" + AScenario.MotDePasse + "|:~";
-  const auto identification = essai::LireOrdre(AConnexion);
-  if (!identification || identification->Ident != CM_DEMANDER_IDENTIFICATION ||
-      identification->Donnees.size() < 2)
-    return {};
+void Noter(const TScenario& AScenario, const std::string& ALigne) {
+  if (AScenario.Journal.empty()) return;
+  std::ofstream journal(AScenario.Journal, std::ios::app);
+  journal << ALigne << '\n';
+}
+
+// The answer to the users-base orders, which may come before the login.
+Octets RepondreUtilisateurs(const TScenario& AScenario) {
+  return essai::EnveloppeReponse("TCOMMANDERECUPERERBASEUTILISATEURS",
+                                 AScenario.ReponseUtilisateurs);
+}
+
+// One login; answers the session key, empty when the login was refused, nothing
+// when the connection ended.
+std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
+  const std::string login = Minuscules(AScenario.Utilisateur);
+  const std::string etendu = Minuscules(AScenario.UtilisateurEtendu);
+  const std::string cleLogin = "~" + login + "|" + etendu + "~";
+  const std::string cleMotDePasse = "~" + login + ":" + AScenario.MotDePasse + "|" + etendu + ":" +
+                                    AScenario.MotDePasseEtendu + "~";
+  std::optional<essai::TOrdrePair> identification;
+  for (;;) {
+    identification = essai::LireOrdre(AConnexion);
+    if (!identification) return std::nullopt;
+    if (identification->Ident != CM_ENVOYER_OrdreReseau) break;
+    // The servers' profiles, asked before the login.
+    if (essai::NomOrdreEnveloppe(identification->Donnees) == "TCOMMANDERECUPERERBASEUTILISATEURS") {
+      Noter(AScenario, "PROFILS");
+      essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_OrdreReseau, kConnexion,
+                                                  RepondreUtilisateurs(AScenario)));
+    }
+  }
+  if (identification->Ident != CM_DEMANDER_IDENTIFICATION || identification->Donnees.size() < 2)
+    return std::nullopt;
+  // The identification carries the logins only: a block enciphered under them.
   const auto masque = essai::DechiffrerBloc(
       cleLogin, Octets(identification->Donnees.begin() + 1, identification->Donnees.end()));
   Octets reponse(40, 0);
   if (!masque || masque->size() != 16) {
+    Noter(AScenario, "IDENTIFICATION refusée");
     reponse[28] = 3;  // nobody of that login
     essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
-    return {};
+    return std::string();
   }
+  Noter(AScenario, "IDENTIFICATION " + AScenario.Utilisateur + "|" + AScenario.UtilisateurEtendu +
+                       " octets=" + std::to_string(identification->Donnees.size()));
   Octets challenge(16);
   for (size_t i = 0; i < challenge.size(); ++i) challenge[i] = static_cast<uint8_t>(std::rand());
   reponse = {4, 0, 0, 0};
@@ -166,15 +202,17 @@ std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
 
   const auto authentification = essai::LireOrdre(AConnexion);
-  if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION) return {};
+  if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION)
+    return std::nullopt;
   const auto clair = essai::DechiffrerBloc(cleMotDePasse, authentification->Donnees);
   bool accepte = clair && clair->size() == 48;
   for (size_t k = 0; accepte && k < 16; ++k) accepte = (*clair)[(*masque)[k] & 31] == challenge[k];
   if (!accepte) {
+    Noter(AScenario, "AUTHENTIFICATION refusée");
     Octets refus(174, 0);
     refus[0] = 2;  // wrong password
     essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion, refus));
-    return {};
+    return std::string();
   }
   const std::string cleSession = "Cle-de-session-essai";
   Octets reponseAuthentification(168, 0);
@@ -183,8 +221,11 @@ std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   reponseAuthentification.insert(reponseAuthentification.end(), cle.begin(), cle.end());
   essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion,
                                               reponseAuthentification));
-  const auto login = essai::LireOrdre(AConnexion, cleSession);
-  if (!login || login->Ident != CM_DEMANDER_LOGIN) return {};
+  const auto demande = essai::LireOrdre(AConnexion, cleSession);
+  if (!demande || demande->Ident != CM_DEMANDER_LOGIN) return std::nullopt;
+  Noter(AScenario,
+        "LOGIN statut=" + std::to_string(demande->Donnees.size() > 4 ? demande->Donnees[4] : -1) +
+            " resultat=" + std::to_string(AScenario.ResultatLogin));
   essai::Ecrire(AConnexion, essai::OrdreChiffre(cleSession, CM_REPONDRE_LOGIN, kConnexion,
                                                 {AScenario.Statut, AScenario.ResultatLogin}));
   return AScenario.ResultatLogin == 0 ? cleSession : std::string();
@@ -197,13 +238,14 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   if (!hote || hote->Ident != CM_ENVOYER_HOST) return;
   essai::Ecrire(AConnexion,
                 essai::OrdreClair(CM_ENVOYER_HOST, kConnexion, DescriptionServeur(AScenario)));
-  const std::string cle = Login(AConnexion, AScenario);
-  if (cle.empty()) {
-    // Waits for the client to go, so that it reads the refusal first.
-    while (essai::LireTrame(AConnexion)) {
-    }
-    return;
-  }
+  Noter(AScenario, "CONNEXION");
+  // A refused login may be tried again on the same connection.
+  std::optional<std::string> session;
+  do {
+    session = Login(AConnexion, AScenario);
+    if (!session) return;
+  } while (session->empty());
+  const std::string cle = *session;
   // Orders of the session, until the client goes.
   // Heartbeats and other frames that carry no order are passed over.
   while (const auto trame = essai::LireTrame(AConnexion)) {
@@ -217,9 +259,8 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
       essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                     essai::EnveloppeReponse(nom, reponse)));
     } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
-      essai::Ecrire(AConnexion, essai::OrdreChiffre(
-                                    cle, CM_REPONDRE_OrdreReseau, kConnexion,
-                                    essai::EnveloppeReponse(nom, AScenario.ReponseUtilisateurs)));
+      essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                                    RepondreUtilisateurs(AScenario)));
       if (AScenario.AvecDeconnexion) {
         Octets deconnexion(16, 0);
         deconnexion[0] = AScenario.CauseDeconnexion;
@@ -268,6 +309,10 @@ int Executer(const std::vector<std::string>& AArguments) {
       scenario.Utilisateur = valeur;
     } else if (option == "--mot-de-passe") {
       scenario.MotDePasse = valeur;
+    } else if (option == "--utilisateur-etendu") {
+      scenario.UtilisateurEtendu = valeur;
+    } else if (option == "--mot-de-passe-etendu") {
+      scenario.MotDePasseEtendu = valeur;
     } else if (option == "--resultat-login") {
       scenario.ResultatLogin = static_cast<uint8_t>(std::atoi(valeur.c_str()));
     } else if (option == "--statut") {
@@ -293,6 +338,7 @@ int Executer(const std::vector<std::string>& AArguments) {
       flux.EchecBloc = std::atoi(valeur.c_str());
     } else if (option == "--journal") {
       flux.Journal = valeur;
+      scenario.Journal = valeur;
     } else {
       std::fprintf(stderr, "Option inconnue : %s\n", option.c_str());
       return 2;

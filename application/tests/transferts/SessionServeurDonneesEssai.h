@@ -87,18 +87,14 @@ class SessionServeurDonnees : public testing::Test {
     FInformations = Creer<TInformationsMachineAEtats>();
     FInformations->SetAdresse("127.0.0.1");
     FInformations->SetPort(FServeur.PremiereLigne.substr(5));
-    TypeLoginChiffre login;
-    login.Creer("SPR");
-    TypeMotDePasseChiffre motDePasse;
-    motDePasse.Creer("Secret");
-    FInformations->SetLogin(login);
-    FInformations->SetMotDePasse(motDePasse);
+    FInformations->SetSessionEtablie(true);
     TSingletonDictionnaireExtensions::Ajouter<IInformationsMachineAEtats>(FInformations);
     FModule = CreerPossede<TModuleSessionEssai>(false, TRef<IGestionMessagesEvenementsReseau>(),
                                                 TypeGenreProcess::GP_ServeurHttp);
     FMachine = Creer<TMachineAEtatsServeurHttp>(FInformations, Creer<TTelechargeurVide>(), [] {
       return Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0, 0});
     });
+    FMachine->FMotDePasseSPRStocke.Creer("Secret");
     TSingletonDictionnaireExtensions::Ajouter<IMachineAEtatsClientQuelm>(FMachine);
     FMachine->Demarrer(FModule.get());
     ASSERT_TRUE(AttendreQue([&] { return FMachine->EstBaseChargee(); })) << "pas de session";
