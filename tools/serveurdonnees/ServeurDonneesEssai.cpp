@@ -158,7 +158,10 @@ Octets RepondreUtilisateurs(const TScenario& AScenario) {
 
 // One login; answers the session key, empty when the login was refused, nothing
 // when the connection ended.
-std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
+// ACleLue: the session key of an earlier login of the connection, under which
+// the client goes on enciphering what it sends.
+std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& AScenario,
+                                 const std::string& ACleLue) {
   const std::string login = Minuscules(AScenario.Utilisateur);
   const std::string etendu = Minuscules(AScenario.UtilisateurEtendu);
   const std::string cleLogin = "~" + login + "|" + etendu + "~";
@@ -166,7 +169,7 @@ std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& A
                                     AScenario.MotDePasseEtendu + "~";
   std::optional<essai::TOrdrePair> identification;
   for (;;) {
-    identification = essai::LireOrdre(AConnexion);
+    identification = essai::LireOrdre(AConnexion, ACleLue);
     if (!identification) return std::nullopt;
     if (identification->Ident != CM_ENVOYER_OrdreReseau) break;
     // The servers' profiles, asked before the login.
@@ -201,7 +204,7 @@ std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& A
   reponse.insert(reponse.end(), bloc.begin(), bloc.end());
   essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
 
-  const auto authentification = essai::LireOrdre(AConnexion);
+  const auto authentification = essai::LireOrdre(AConnexion, ACleLue);
   if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION)
     return std::nullopt;
   const auto clair = essai::DechiffrerBloc(cleMotDePasse, authentification->Donnees);
@@ -241,9 +244,12 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   Noter(AScenario, "CONNEXION");
   // A refused login may be tried again on the same connection.
   std::optional<std::string> session;
+  std::string cleLue;
   do {
-    session = Login(AConnexion, AScenario);
+    session = Login(AConnexion, AScenario, cleLue);
     if (!session) return;
+    // A login refused after the authentication leaves the session key in use.
+    cleLue = "Cle-de-session-essai";
   } while (session->empty());
   const std::string cle = *session;
   // Orders of the session, until the client goes.
