@@ -70,8 +70,9 @@ class MachineServeurHttp : public essai::SessionServeurDonnees {
     if (!etat.empty() && (FEtats.empty() || FEtats.back() != etat)) FEtats.push_back(etat);
   }
   size_t Nombre(const TLignes& ALignes, const std::string& ADebut) const {
-    return static_cast<size_t>(std::count_if(
-        ALignes.begin(), ALignes.end(), [&](const auto& L) { return L.rfind(ADebut, 0) == 0; }));
+    return static_cast<size_t>(
+        std::count_if(ALignes.begin(), ALignes.end(),
+                      [&](const auto& ALigne) { return ALigne.rfind(ADebut, 0) == 0; }));
   }
   void Avancer(double ASecondes) { FMaintenant += ASecondes / 86400.0; }
 
@@ -198,11 +199,11 @@ TEST(FichierMDPSPRPourServiceNT, EmptyFileReadsAsAnEmptyPasswordAndIsDeleted) {
   EXPECT_TRUE(lu.FValeurChiffree.empty());
   EXPECT_FALSE(fichier->Lire(lu));
   // A longer password first, then a shorter one: the file holds only the second.
-  TypeMotDePasseChiffre long_;
-  long_.Creer(std::string(100, 'a'));
+  TypeMotDePasseChiffre longMotDePasse;
+  longMotDePasse.Creer(std::string(100, 'a'));
   TypeMotDePasseChiffre court;
   court.Creer("b");
-  fichier->Ecrire(long_);
+  fichier->Ecrire(longMotDePasse);
   fichier->Ecrire(court);
   EXPECT_TRUE(fichier->Lire(lu));
   EXPECT_EQ(lu.FValeurChiffree, court.FValeurChiffree);
