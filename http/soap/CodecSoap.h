@@ -14,6 +14,10 @@
 
 namespace calvane {
 
+// The envelope namespaces of SOAP 1.1 and 1.2.
+inline constexpr std::string_view KEnveloppe11 = "http://schemas.xmlsoap.org/soap/envelope/";
+inline constexpr std::string_view KEnveloppe12 = "http://www.w3.org/2003/05/soap-envelope";
+
 inline std::vector<TNoeudXml> ElementsFils(const TNoeudXml& ANoeud) {
   std::vector<TNoeudXml> elements;
   for (TNoeudXml fils = ANoeud.PremierFils(); fils; fils = fils.Suivant())

@@ -8,9 +8,7 @@ namespace calvane {
 
 namespace {
 
-constexpr std::string_view KEnveloppe11 = "http://schemas.xmlsoap.org/soap/envelope/";
 constexpr std::string_view KEncodage11 = "http://schemas.xmlsoap.org/soap/encoding/";
-constexpr std::string_view KEnveloppe12 = "http://www.w3.org/2003/05/soap-envelope";
 constexpr std::string_view KEncodage12 = "http://www.w3.org/2003/05/soap-encoding";
 
 }  // namespace

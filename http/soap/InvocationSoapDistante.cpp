@@ -7,9 +7,6 @@ namespace calvane {
 
 namespace {
 
-constexpr std::string_view KEnveloppe11 = "http://schemas.xmlsoap.org/soap/envelope/";
-constexpr std::string_view KEnveloppe12 = "http://www.w3.org/2003/05/soap-envelope";
-
 std::string TexteFils(const TNoeudXml& ANoeud, std::string_view ANom) {
   TNoeudXml fils = FilsNomme(ANoeud, ANom);
   return fils ? fils.Texte() : std::string();
