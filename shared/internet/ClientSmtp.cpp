@@ -9,6 +9,7 @@
 #include "platform/reseau/SocketTcp.h"
 #include "platform/texte/Encodages.h"
 #include "platform/tls/SessionTLS.h"
+#include "shared/internet/Certificat.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
@@ -80,6 +81,10 @@ TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres,
       FSessionTLS(std::make_unique<TSessionTLS>()) {
   if (FParametres.SontIncomplets())
     throw Exception("Les paramètres d'envoi des e-mails sont incomplets.");
+  // A server that asks for a client certificate gets one of the user's store "MY".
+  FSessionTLS->DefinirChoixCertificatClient([](const std::vector<std::string>& AAutorites) {
+    return CertificatClientPourAutorites(*OuvrirMagasinCertificats("MY", false), AAutorites);
+  });
 }
 
 TClientSmtp::~TClientSmtp() = default;
