@@ -8,6 +8,7 @@
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/tables/TablesPersonnesMrv.h"
 
 namespace calvane {
 
@@ -35,6 +36,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
+  EnregistrerTablesPersonnesMrv(catalogue);
   return catalogue;
 }
 

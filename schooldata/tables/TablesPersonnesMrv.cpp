@@ -1,0 +1,37 @@
+#include "schooldata/tables/TablesPersonnesMrv.h"
+
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_Mutuelle.h"
+#include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
+  EnregistrerTableCP_FichierExterne(ACatalogue);
+  EnregistrerTableMrv_MaquetteReleve(ACatalogue);
+  EnregistrerTableMrv_DossierMedical(ACatalogue);
+  EnregistrerTableMrv_MotifDeSortie(ACatalogue);
+  EnregistrerTableMrv_Provenance(ACatalogue);
+  EnregistrerTableMrv_RegimeEleve(ACatalogue);
+  EnregistrerTableMrv_RegimeSortie(ACatalogue);
+  EnregistrerTableMrv_StatutEleve(ACatalogue);
+  EnregistrerTableMrv_Mutuelle(ACatalogue);
+  EnregistrerTableMrv_RaisonNonCotisationMutuelle(ACatalogue);
+  EnregistrerTableMrv_FonctionProf(ACatalogue);
+  EnregistrerTableMrv_Grade(ACatalogue);
+  EnregistrerTableMrv_ProfesseurGEP(ACatalogue);
+  EnregistrerTableMrv_DivisionGEP(ACatalogue);
+  EnregistrerTableMrv_MEFStat4GEP(ACatalogue);
+  EnregistrerTableMrv_MEFGEP(ACatalogue);
+  EnregistrerTableMrv_EleveGEP(ACatalogue);
+  EnregistrerTableMrv_Profession(ACatalogue);
+  EnregistrerTableMrv_Situation(ACatalogue);
+}
+
+}  // namespace calvane
