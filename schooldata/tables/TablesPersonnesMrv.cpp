@@ -5,6 +5,9 @@
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
@@ -30,6 +33,10 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_MEFStat4GEP(ACatalogue);
   EnregistrerTableMrv_MEFGEP(ACatalogue);
   EnregistrerTableMrv_EleveGEP(ACatalogue);
+  EnregistrerTableMrv_ExamenScolaire(ACatalogue);
+  EnregistrerTableMrv_Filiere(ACatalogue);
+  EnregistrerTableMrv_Niveau(ACatalogue);
+  EnregistrerTableMrv_MEF(ACatalogue);
   EnregistrerTableMrv_Profession(ACatalogue);
   EnregistrerTableMrv_Situation(ACatalogue);
 }
