@@ -1,6 +1,8 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 
+#include "foundation/utilisateurs/XiServeurs.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -16,6 +18,7 @@
 namespace calvane {
 
 void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiLiveEdu>();
   EnregistrerTableCP_FichierExterne(ACatalogue);
   EnregistrerTableMrv_MaquetteReleve(ACatalogue);
   EnregistrerTableMrv_DossierMedical(ACatalogue);
@@ -37,6 +40,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Filiere(ACatalogue);
   EnregistrerTableMrv_Niveau(ACatalogue);
   EnregistrerTableMrv_MEF(ACatalogue);
+  EnregistrerTableMrv_Eleve(ACatalogue);
   EnregistrerTableMrv_Profession(ACatalogue);
   EnregistrerTableMrv_Situation(ACatalogue);
 }
