@@ -12,6 +12,7 @@
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
@@ -43,6 +44,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Eleve(ACatalogue);
   EnregistrerTableMrv_Profession(ACatalogue);
   EnregistrerTableMrv_Situation(ACatalogue);
+  EnregistrerTableMrv_Responsable(ACatalogue);
 }
 
 }  // namespace calvane
