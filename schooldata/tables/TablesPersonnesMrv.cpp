@@ -10,6 +10,7 @@
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -42,6 +43,10 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Niveau(ACatalogue);
   EnregistrerTableMrv_MEF(ACatalogue);
   EnregistrerTableMrv_Eleve(ACatalogue);
+  EnregistrerTableMrv_Statut(ACatalogue);
+  EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
+  EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);
+  EnregistrerTableMrv_Professeur(ACatalogue);
   EnregistrerTableMrv_Profession(ACatalogue);
   EnregistrerTableMrv_Situation(ACatalogue);
   EnregistrerTableMrv_Responsable(ACatalogue);
