@@ -1,6 +1,8 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 
 #include "foundation/utilisateurs/XiServeurs.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
@@ -47,6 +49,11 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
   EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);
+  EnregistrerTableMrv_Classe(ACatalogue);
+  EnregistrerTableMrv_Partition(ACatalogue);
+  EnregistrerTableMrv_PartieDeClasse(ACatalogue);
+  EnregistrerTableMrv_RelationPartiesDeClasse(ACatalogue);
+  EnregistrerTableMrv_RelationClassePP(ACatalogue);
   EnregistrerTableMrv_Profession(ACatalogue);
   EnregistrerTableMrv_Situation(ACatalogue);
   EnregistrerTableMrv_Responsable(ACatalogue);
