@@ -9,6 +9,7 @@
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -54,6 +55,9 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_PartieDeClasse(ACatalogue);
   EnregistrerTableMrv_RelationPartiesDeClasse(ACatalogue);
   EnregistrerTableMrv_RelationClassePP(ACatalogue);
+  EnregistrerTableMrv_GroupeGEP(ACatalogue);
+  EnregistrerTableMrv_Groupe(ACatalogue);
+  EnregistrerTableMrv_RelationGroupeComposante(ACatalogue);
   EnregistrerTableMrv_Profession(ACatalogue);
   EnregistrerTableMrv_Situation(ACatalogue);
   EnregistrerTableMrv_Responsable(ACatalogue);
