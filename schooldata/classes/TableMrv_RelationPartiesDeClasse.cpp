@@ -28,10 +28,11 @@ uint32_t TXiRelationPartiesDeClasse::LienDeParties(uint32_t APartie1, uint32_t A
   return FIndex12->ChercherNumero(cle);
 }
 
-std::vector<uint32_t> TXiRelationPartiesDeClasse::LiensEntreParties(uint32_t A, uint32_t B) {
+std::vector<uint32_t> TXiRelationPartiesDeClasse::LiensEntreParties(uint32_t APartieA,
+                                                                    uint32_t APartieB) {
   std::vector<uint32_t> liens;
-  if (const uint32_t lien = LienDeParties(A, B)) liens.push_back(lien);
-  if (const uint32_t lien = LienDeParties(B, A)) liens.push_back(lien);
+  if (const uint32_t lien = LienDeParties(APartieA, APartieB)) liens.push_back(lien);
+  if (const uint32_t lien = LienDeParties(APartieB, APartieA)) liens.push_back(lien);
   return liens;
 }
 

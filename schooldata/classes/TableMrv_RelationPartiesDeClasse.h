@@ -31,7 +31,7 @@ class TXiRelationPartiesDeClasse : public TXiMrv<TypeRelationPartiesDeClasse> {
 
   uint32_t LienDeParties(uint32_t APartie1, uint32_t APartie2);
   bool SontLiees(uint32_t APartie1, uint32_t APartie2) { return LienDeParties(APartie1, APartie2); }
-  std::vector<uint32_t> LiensEntreParties(uint32_t A, uint32_t B);
+  std::vector<uint32_t> LiensEntreParties(uint32_t APartieA, uint32_t APartieB);
   std::vector<uint32_t> LiensDePartie1(uint32_t APartie);
   std::vector<uint32_t> LiensDePartie2(uint32_t APartie);
   std::vector<uint32_t> LiensDePartie(uint32_t APartie);

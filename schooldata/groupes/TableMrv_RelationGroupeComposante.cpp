@@ -51,8 +51,8 @@ std::vector<uint32_t> TXiRelationGroupeComposante::RelationsDeComposante(TypeGen
 TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::ListeComposantes(uint32_t AGroupe) {
   TypeListeGenreRessourceEtNumero composantes;
   for (uint32_t relation : RelationsDeGroupe(AGroupe)) {
-    const TypeRelationGroupeComposante& r = Donnees(relation);
-    composantes.push_back({r.GenreComposante, r.NumeroComposante});
+    const TypeRelationGroupeComposante& ligne = Donnees(relation);
+    composantes.push_back({ligne.GenreComposante, ligne.NumeroComposante});
   }
   return composantes;
 }

@@ -14,9 +14,9 @@ constexpr uint8_t Bit(int ABit) {
   return static_cast<uint8_t>(1u << ABit);
 }
 
-int32_t ComparerLibelles(const TypeNiveau& A, const TypeNiveau& B) {
+int32_t ComparerLibelles(const TypeNiveau& AGauche, const TypeNiveau& ADroite) {
   int resultat = 0;
-  ComparerChainesSansCasse(A.Libelle, B.Libelle, resultat);
+  ComparerChainesSansCasse(AGauche.Libelle, ADroite.Libelle, resultat);
   return resultat;
 }
 
@@ -45,9 +45,10 @@ TXiNiveau::TXiNiveau() {
                                        &ComparerOrdreLibelle, this, std::vector<TInfoChamp*>{})));
 }
 
-int32_t TXiNiveau::ComparerOrdreGenre(const void*, const void* A, const void* B, int32_t) {
-  const auto& a = *static_cast<const TypeNiveau*>(A);
-  const auto& b = *static_cast<const TypeNiveau*>(B);
+int32_t TXiNiveau::ComparerOrdreGenre(const void*, const void* AGauche, const void* ADroite,
+                                      int32_t) {
+  const auto& a = *static_cast<const TypeNiveau*>(AGauche);
+  const auto& b = *static_cast<const TypeNiveau*>(ADroite);
   const bool aNonDesigne = a.OrigineCreation == OCN_Util_NonDesigne;
   const bool bNonDesigne = b.OrigineCreation == OCN_Util_NonDesigne;
   if (aNonDesigne != bNonDesigne) return aNonDesigne ? -1 : 1;
@@ -58,9 +59,10 @@ int32_t TXiNiveau::ComparerOrdreGenre(const void*, const void* A, const void* B,
   return ComparerLibelles(a, b);
 }
 
-int32_t TXiNiveau::ComparerOrdreLibelle(const void*, const void* A, const void* B, int32_t) {
-  const auto& a = *static_cast<const TypeNiveau*>(A);
-  const auto& b = *static_cast<const TypeNiveau*>(B);
+int32_t TXiNiveau::ComparerOrdreLibelle(const void*, const void* AGauche, const void* ADroite,
+                                        int32_t) {
+  const auto& a = *static_cast<const TypeNiveau*>(AGauche);
+  const auto& b = *static_cast<const TypeNiveau*>(ADroite);
   const bool aNonDesigne = a.OrigineCreation == OCN_Util_NonDesigne;
   const bool bNonDesigne = b.OrigineCreation == OCN_Util_NonDesigne;
   if (aNonDesigne != bNonDesigne) return aNonDesigne ? -1 : 1;

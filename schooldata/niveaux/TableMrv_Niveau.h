@@ -126,10 +126,10 @@ class TXiNiveau : public TXiMrv<TypeNiveau> {
   TIndex* IndexOrdreLibelle() const { return FIndexOrdreLibelle; }
 
  private:
-  static int32_t ComparerOrdreGenre(const void* ADonnees, const void* A, const void* B,
+  static int32_t ComparerOrdreGenre(const void* ADonnees, const void* AGauche, const void* ADroite,
                                     int32_t ANbChamps);
-  static int32_t ComparerOrdreLibelle(const void* ADonnees, const void* A, const void* B,
-                                      int32_t ANbChamps);
+  static int32_t ComparerOrdreLibelle(const void* ADonnees, const void* AGauche,
+                                      const void* ADroite, int32_t ANbChamps);
   uint32_t Designe(int32_t AGenre) const { return FNiveauxDesignes[AGenre - 1]; }
   bool EstNiveauDOrigines(uint32_t ANumero, TypeOrigineCreationNiveau APremiere,
                           TypeOrigineCreationNiveau ADerniere);

@@ -10,8 +10,8 @@ namespace calvane {
 namespace {
 
 // Trimmed of blanks and control characters, then compared ignoring case and accents.
-bool Memes(std::string_view A, std::string_view B) {
-  return ChainesEgalesSansCasseNiAccents(ChaineSansBlancs(A), ChaineSansBlancs(B)) == 0;
+bool Memes(std::string_view AGauche, std::string_view ADroite) {
+  return ChainesEgalesSansCasseNiAccents(ChaineSansBlancs(AGauche), ChaineSansBlancs(ADroite)) == 0;
 }
 
 std::string SansBlancsNiTirets(std::string_view ATexte) {

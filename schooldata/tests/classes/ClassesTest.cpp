@@ -13,42 +13,42 @@ using essai::TBaseTablesEssai;
 class Classes : public ::testing::Test {
  protected:
   Classes() {
-    Maquettes.MaquetteStandard =
-        Maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    FMaquettes.MaquetteStandard =
+        FMaquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
   }
   uint32_t Classe(std::string ANom, uint32_t ANiveau = 0,
                   TColor ACouleur = kCouleurClasseParDefaut) {
-    TypeClasse classe = Table.NouvelArticle();
+    TypeClasse classe = FTable.NouvelArticle();
     classe.Nom = std::move(ANom);
     classe.NumeroNiveau = ANiveau;
     classe.Couleur = ACouleur;
-    return Table.Creer(classe);
+    return FTable.Creer(classe);
   }
   uint32_t Niveau(std::string ALibelle) {
-    TypeNiveau niveau = Niveaux.NouvelArticle();
+    TypeNiveau niveau = FNiveaux.NouvelArticle();
     niveau.Libelle = std::move(ALibelle);
-    return Niveaux.Creer(niveau);
+    return FNiveaux.Creer(niveau);
   }
   uint32_t Partition(uint32_t AClasse, std::string ANom) {
-    TypePartition partition = Partitions.NouvelArticle();
+    TypePartition partition = FPartitions.NouvelArticle();
     partition.NumeroClasse = AClasse;
     partition.Nom = std::move(ANom);
-    return Partitions.Creer(partition);
+    return FPartitions.Creer(partition);
   }
   uint32_t Partie(uint32_t AClasse, uint32_t APartition, std::string ANom) {
-    TypePartieDeClasse partie = Parties.NouvelArticle();
+    TypePartieDeClasse partie = FParties.NouvelArticle();
     partie.NumeroClasse = AClasse;
     partie.NumeroPartition = APartition;
     partie.Nom = std::move(ANom);
-    return Parties.Creer(partie);
+    return FParties.Creer(partie);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiMaquetteReleve& Maquettes = Base->Table<TXiMaquetteReleve>();
-  TXiNiveau& Niveaux = Base->Table<TXiNiveau>();
-  TXiClasse& Table = Base->Table<TXiClasse>();
-  TXiPartition& Partitions = Base->Table<TXiPartition>();
-  TXiPartieDeClasse& Parties = Base->Table<TXiPartieDeClasse>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiMaquetteReleve& FMaquettes = FBase->Table<TXiMaquetteReleve>();
+  TXiNiveau& FNiveaux = FBase->Table<TXiNiveau>();
+  TXiClasse& FTable = FBase->Table<TXiClasse>();
+  TXiPartition& FPartitions = FBase->Table<TXiPartition>();
+  TXiPartieDeClasse& FParties = FBase->Table<TXiPartieDeClasse>();
 };
 
 TEST_F(Classes, CommonLevelNeedsOneLevelOnceOneIsFound) {
@@ -66,57 +66,57 @@ TEST_F(Classes, CommonLevelNeedsOneLevelOnceOneIsFound) {
                    {{deCinq, deSix}, 0},
                    {{}, 0},
                    {{deCinq + 99}, 0}};
-  for (const auto& c : cas) EXPECT_EQ(Table.NiveauCommun(c.Classes), c.Niveau);
+  for (const auto& c : cas) EXPECT_EQ(FTable.NiveauCommun(c.Classes), c.Niveau);
 }
 
 TEST_F(Classes, CommonColourFallsBackOnTheDefault) {
   const uint32_t rouge = Classe("A", 0, 0xFF);
   const uint32_t autreRouge = Classe("B", 0, 0xFF);
   const uint32_t vert = Classe("C", 0, 0xFF00);
-  EXPECT_EQ(Table.CouleurCommune({rouge, autreRouge}), 0xFF);
-  EXPECT_EQ(Table.CouleurCommune({rouge, vert}), 0x0099FFFF);
-  EXPECT_EQ(Table.CouleurCommune({}), 0x0099FFFF);
+  EXPECT_EQ(FTable.CouleurCommune({rouge, autreRouge}), 0xFF);
+  EXPECT_EQ(FTable.CouleurCommune({rouge, vert}), 0x0099FFFF);
+  EXPECT_EQ(FTable.CouleurCommune({}), 0x0099FFFF);
 }
 
 TEST_F(Classes, TheEmptyClassIsCountedOnlyUntilItIsKnown) {
   const uint32_t vide = Classe("");
   const uint32_t b = Classe("B");
   const uint32_t a = Classe("A");
-  EXPECT_EQ(Table.NombreClasses(), 3);
-  Table.NumeroClasseVide = vide;
-  EXPECT_EQ(Table.NombreClasses(), 2);
-  EXPECT_EQ(Table.ClassesParNom(), (std::vector<uint32_t>{a, b}));
-  EXPECT_FALSE(Table.ArticleModifiable(vide));
-  EXPECT_FALSE(Table.ArticleSupprimable(vide));
-  EXPECT_TRUE(Table.ArticleSupprimable(a));
-  Table.Vider();
-  EXPECT_EQ(Table.NumeroClasseVide, 0u);
+  EXPECT_EQ(FTable.NombreClasses(), 3);
+  FTable.NumeroClasseVide = vide;
+  EXPECT_EQ(FTable.NombreClasses(), 2);
+  EXPECT_EQ(FTable.ClassesParNom(), (std::vector<uint32_t>{a, b}));
+  EXPECT_FALSE(FTable.ArticleModifiable(vide));
+  EXPECT_FALSE(FTable.ArticleSupprimable(vide));
+  EXPECT_TRUE(FTable.ArticleSupprimable(a));
+  FTable.Vider();
+  EXPECT_EQ(FTable.NumeroClasseVide, 0u);
 }
 
 TEST_F(Classes, ANewClassTakesTheStandardTemplateAndTheDefaults) {
-  const TypeClasse classe = Table.NouvelArticle();
-  EXPECT_EQ(classe.NumeroMaquetteReleve, Maquettes.MaquetteStandard);
+  const TypeClasse classe = FTable.NouvelArticle();
+  EXPECT_EQ(classe.NumeroMaquetteReleve, FMaquettes.MaquetteStandard);
   EXPECT_TRUE(classe.Visible && classe.PublierBrevet && classe.PublierCompetence);
   EXPECT_EQ(classe.Couleur, 0x0099FFFF);
-  EXPECT_EQ(Table.DateDebutDernierePeriode(classe), 0);
+  EXPECT_EQ(FTable.DateDebutDernierePeriode(classe), 0);
 }
 
 TEST_F(Classes, TolerantSearchLooksAtOneRowOnly) {
   const uint32_t eleve = Classe("Élève 1");
-  EXPECT_EQ(Table.ChercherParNom("ELEVE 1", true), eleve);
-  EXPECT_EQ(Table.ChercherParNom("ELEVE 1", false), 0u);
-  EXPECT_EQ(Table.ChercherParNom("ELEVE", true), 0u);
+  EXPECT_EQ(FTable.ChercherParNom("ELEVE 1", true), eleve);
+  EXPECT_EQ(FTable.ChercherParNom("ELEVE 1", false), 0u);
+  EXPECT_EQ(FTable.ChercherParNom("ELEVE", true), 0u);
 }
 
 TEST_F(Classes, ANewPartitionFailsTheReferenceCheck) {
-  Table.NumeroClasseVide = Classe("");
-  Partitions.DeclarerValeursInterdites();
-  TypePartition partition = Partitions.NouvelArticle();
-  EXPECT_EQ(partition.NumeroClasse, Table.NumeroClasseVide);
+  FTable.NumeroClasseVide = Classe("");
+  FPartitions.DeclarerValeursInterdites();
+  TypePartition partition = FPartitions.NouvelArticle();
+  EXPECT_EQ(partition.NumeroClasse, FTable.NumeroClasseVide);
   partition.Nom = "Groupes";
-  EXPECT_THROW(Partitions.Creer(partition), EExceptionReferencementInvalide);
+  EXPECT_THROW(FPartitions.Creer(partition), EExceptionReferencementInvalide);
   partition.NumeroClasse = Classe("3A");
-  EXPECT_NE(Partitions.Creer(partition), 0u);
+  EXPECT_NE(FPartitions.Creer(partition), 0u);
 }
 
 TEST_F(Classes, SisterPartsNeverHoldThePartItself) {
@@ -127,15 +127,15 @@ TEST_F(Classes, SisterPartsNeverHoldThePartItself) {
   const uint32_t allemand = Partie(classe, langues, "Allemand");
   const uint32_t espagnol = Partie(classe, langues, "Espagnol");
   const uint32_t moitie = Partie(classe, moities, "1");
-  EXPECT_EQ(Parties.PartiesSoeurs(allemand), (std::vector<uint32_t>{anglais, espagnol}));
-  EXPECT_FALSE(Parties.EstPartieSoeur(allemand, allemand));
-  EXPECT_TRUE(Parties.EstPartieSoeur(allemand, anglais));
-  EXPECT_FALSE(Parties.EstPartieSoeur(allemand, moitie));
-  EXPECT_EQ(Parties.AutresPartiesDeClasse(moitie),
+  EXPECT_EQ(FParties.PartiesSoeurs(allemand), (std::vector<uint32_t>{anglais, espagnol}));
+  EXPECT_FALSE(FParties.EstPartieSoeur(allemand, allemand));
+  EXPECT_TRUE(FParties.EstPartieSoeur(allemand, anglais));
+  EXPECT_FALSE(FParties.EstPartieSoeur(allemand, moitie));
+  EXPECT_EQ(FParties.AutresPartiesDeClasse(moitie),
             (std::vector<uint32_t>{anglais, allemand, espagnol}));
   EXPECT_THROW(Partie(classe, langues, "ANGLAIS"), EExceptionCreationImpossible);
 
-  auto& liens = Base->Table<TXiRelationPartiesDeClasse>();
+  auto& liens = FBase->Table<TXiRelationPartiesDeClasse>();
   liens.Creer(TypeRelationPartiesDeClasse{0, anglais, moitie, true});
   EXPECT_EQ(liens.LiensEntreParties(moitie, anglais).size(), 1u);
   liens.Creer(TypeRelationPartiesDeClasse{0, moitie, anglais, true});

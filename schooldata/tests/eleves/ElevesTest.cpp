@@ -14,35 +14,35 @@ using essai::TBaseTablesEssai;
 class Eleves : public ::testing::Test {
  protected:
   Eleves() {
-    RegimesSortie.RegimeSortieVide = RegimesSortie.Creer(TypeRegimeSortie{0, "", ""});
-    TypeAuthentifiant compte = Comptes.NouvelArticle();
+    FRegimesSortie.RegimeSortieVide = FRegimesSortie.Creer(TypeRegimeSortie{0, "", ""});
+    TypeAuthentifiant compte = FComptes.NouvelArticle();
     compte.Login.Creer("eleve");
-    Compte = Comptes.Creer(compte);
+    FCompte = FComptes.Creer(compte);
   }
   TypeEleve Nouvel(std::string ANom, std::string APrenom, TDateTime ANaissance) {
-    TypeEleve eleve = Table.NouvelArticle();
+    TypeEleve eleve = FTable.NouvelArticle();
     eleve.Nom = std::move(ANom);
     eleve.Prenom = std::move(APrenom);
     eleve.InfoNaissance.Date = ANaissance;
-    eleve.NumeroAuthentifiant = Compte;
-    eleve.NumeroAuthentifiantENT = Compte;
+    eleve.NumeroAuthentifiant = FCompte;
+    eleve.NumeroAuthentifiantENT = FCompte;
     return eleve;
   }
   uint32_t Eleve(std::string ANom, std::string APrenom, TDateTime ANaissance = 40000) {
-    return Table.Creer(Nouvel(std::move(ANom), std::move(APrenom), ANaissance));
+    return FTable.Creer(Nouvel(std::move(ANom), std::move(APrenom), ANaissance));
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiRegimeSortie& RegimesSortie = Base->Table<TXiRegimeSortie>();
-  TXiAuthentifiant& Comptes = Base->Table<TXiAuthentifiant>();
-  TXiEleve& Table = Base->Table<TXiEleve>();
-  uint32_t Compte = 0;
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiRegimeSortie& FRegimesSortie = FBase->Table<TXiRegimeSortie>();
+  TXiAuthentifiant& FComptes = FBase->Table<TXiAuthentifiant>();
+  TXiEleve& FTable = FBase->Table<TXiEleve>();
+  uint32_t FCompte = 0;
 };
 
 TEST_F(Eleves, ANewPupilHasNoIdPrvAndTheEmptyExitRegime) {
-  const TypeEleve eleve = Table.NouvelArticle();
+  const TypeEleve eleve = FTable.NouvelArticle();
   EXPECT_EQ(eleve.IdPrv, 4294967295u);
-  EXPECT_EQ(eleve.ScolariteActive.NumeroRegimeSortie, RegimesSortie.RegimeSortieVide);
+  EXPECT_EQ(eleve.ScolariteActive.NumeroRegimeSortie, FRegimesSortie.RegimeSortieVide);
   EXPECT_NE(eleve.ScolariteActive.NumeroRegimeSortie, 0u);
 }
 
@@ -52,12 +52,12 @@ TEST_F(Eleves, ZeroIsRefusedInTheThreeRequiredFields) {
   for (auto champ : requis) {
     TypeEleve eleve = Nouvel("Dupont", "Jean", 40000);
     eleve.*champ = 0;
-    EXPECT_THROW(Table.Creer(eleve), EExceptionReferencementInvalide);
+    EXPECT_THROW(FTable.Creer(eleve), EExceptionReferencementInvalide);
   }
   TypeEleve eleve = Nouvel("Dupont", "Jean", 40000);
   eleve.ScolariteActive.NumeroRegimeSortie = 0;
-  EXPECT_THROW(Table.Creer(eleve), EExceptionReferencementInvalide);
-  EXPECT_NE(Table.Creer(Nouvel("Dupont", "Jean", 40000)), 0u);
+  EXPECT_THROW(FTable.Creer(eleve), EExceptionReferencementInvalide);
+  EXPECT_NE(FTable.Creer(Nouvel("Dupont", "Jean", 40000)), 0u);
 }
 
 TEST_F(Eleves, NationalNumbersAreUniqueWhenGiven) {
@@ -65,25 +65,25 @@ TEST_F(Eleves, NationalNumbersAreUniqueWhenGiven) {
   TypeEleve b = Nouvel("B", "b", 1);
   TypeEleve c = Nouvel("C", "c", 1);
   c.NumeroNational = "123456789AB";
-  EXPECT_NE(Table.Creer(a), 0u);
-  EXPECT_NE(Table.Creer(b), 0u);
-  const uint32_t numeroC = Table.Creer(c);
-  EXPECT_EQ(Table.EleveDeNumeroNational(""), 0u);
-  EXPECT_EQ(Table.EleveDeNumeroNational("123456789AB"), numeroC);
+  EXPECT_NE(FTable.Creer(a), 0u);
+  EXPECT_NE(FTable.Creer(b), 0u);
+  const uint32_t numeroC = FTable.Creer(c);
+  EXPECT_EQ(FTable.EleveDeNumeroNational(""), 0u);
+  EXPECT_EQ(FTable.EleveDeNumeroNational("123456789AB"), numeroC);
   TypeEleve d = Nouvel("D", "d", 1);
   d.NumeroNational = "123456789AB";
-  EXPECT_THROW(Table.Creer(d), EExceptionCreationImpossible);
-  EXPECT_THROW(Table.Creer(Nouvel("a", "A", 1)), EExceptionCreationImpossible);
+  EXPECT_THROW(FTable.Creer(d), EExceptionCreationImpossible);
+  EXPECT_THROW(FTable.Creer(Nouvel("a", "A", 1)), EExceptionCreationImpossible);
 }
 
 TEST_F(Eleves, PresenceIncludesBothBoundsAndExitIsStrict) {
   TypeEleve eleve = Nouvel("Martin", "Paul", 38000);
   eleve.DateEntreeEtablissement = 45000;
   eleve.DateSortieEtablissement = 45100;
-  const uint32_t parti = Table.Creer(eleve);
+  const uint32_t parti = FTable.Creer(eleve);
   eleve = Nouvel("Martin", "Luc", 38000);
   eleve.DateEntreeEtablissement = 45000;
-  const uint32_t present = Table.Creer(eleve);
+  const uint32_t present = FTable.Creer(eleve);
   struct {
     uint32_t Eleve;
     TDateTime Date;
@@ -95,13 +95,13 @@ TEST_F(Eleves, PresenceIncludesBothBoundsAndExitIsStrict) {
                    {present + 1, 45050, false, false}};
   for (const auto& c : cas) {
     TDateTime sortie = -1;
-    EXPECT_EQ(Table.EstPresentALaDate(c.Eleve, c.Date), c.Present) << c.Eleve << " " << c.Date;
-    EXPECT_EQ(Table.DateSortieAvant(c.Eleve, c.Date, sortie), c.SortiAvant) << c.Date;
+    EXPECT_EQ(FTable.EstPresentALaDate(c.Eleve, c.Date), c.Present) << c.Eleve << " " << c.Date;
+    EXPECT_EQ(FTable.DateSortieAvant(c.Eleve, c.Date, sortie), c.SortiAvant) << c.Date;
     EXPECT_EQ(sortie, c.SortiAvant ? 45100 : 0);
   }
-  EXPECT_EQ(Table.DateDansScolarite(parti, 50000), 45100);
-  EXPECT_EQ(Table.DateDansScolarite(parti, 1), 45000);
-  EXPECT_EQ(Table.DateEntreeEtablissement(present + 1), DateInfinie);
+  EXPECT_EQ(FTable.DateDansScolarite(parti, 50000), 45100);
+  EXPECT_EQ(FTable.DateDansScolarite(parti, 1), 45000);
+  EXPECT_EQ(FTable.DateEntreeEtablissement(present + 1), DateInfinie);
 }
 
 TEST_F(Eleves, HomonymsIgnoreBlanksHyphensCaseAndAccents) {
@@ -109,10 +109,11 @@ TEST_F(Eleves, HomonymsIgnoreBlanksHyphensCaseAndAccents) {
   Eleve("legall", "Anne Marie", 40001);
   const uint32_t accent = Eleve("Le Gall", "Anne-Marie", 40000.5);
   const uint32_t accentMeme = Eleve("Lé-Gall", "anne marie", 40000);
-  EXPECT_EQ(Table.ElevesHomonymes("LE GALL", "Anne-Marie", 40000),
+  EXPECT_EQ(FTable.ElevesHomonymes("LE GALL", "Anne-Marie", 40000),
             (std::vector<uint32_t>{meme, accentMeme}));
-  EXPECT_EQ(Table.ElevesHomonymes("LE GALL", "Anne-Marie", 40000.5), std::vector<uint32_t>{accent});
-  EXPECT_TRUE(Table.ElevesHomonymes("LE GAL", "Anne-Marie", 40000).empty());
+  EXPECT_EQ(FTable.ElevesHomonymes("LE GALL", "Anne-Marie", 40000.5),
+            std::vector<uint32_t>{accent});
+  EXPECT_TRUE(FTable.ElevesHomonymes("LE GAL", "Anne-Marie", 40000).empty());
 }
 
 TEST_F(Eleves, MajorityCountsDaysFromBirth) {
@@ -120,29 +121,29 @@ TEST_F(Eleves, MajorityCountsDaysFromBirth) {
   const uint32_t majeur = Eleve("A", "a", maintenant - 6576);
   const uint32_t mineur = Eleve("B", "b", maintenant - 6574);
   const uint32_t sansDate = Eleve("C", "c", 0);
-  EXPECT_TRUE(Table.EstMajeur(majeur));
-  EXPECT_FALSE(Table.EstMajeur(mineur));
-  EXPECT_FALSE(Table.EstMajeur(sansDate));
-  EXPECT_FALSE(Table.EstMajeur(sansDate + 1));
+  EXPECT_TRUE(FTable.EstMajeur(majeur));
+  EXPECT_FALSE(FTable.EstMajeur(mineur));
+  EXPECT_FALSE(FTable.EstMajeur(sansDate));
+  EXPECT_FALSE(FTable.EstMajeur(sansDate + 1));
 }
 
 TEST_F(Eleves, ContactReadsFallBackOnTheDefaults) {
-  auto& coordonnees = Base->Table<TXiCoordonnees>();
+  auto& coordonnees = FBase->Table<TXiCoordonnees>();
   TypeCoordonnees adresse = coordonnees.NouvelArticle();
   adresse.Email = "  ";
   TypeEleve eleve = Nouvel("A", "a", 1);
   eleve.NumeroCoordonnees = coordonnees.Creer(adresse);
-  const uint32_t blanc = Table.Creer(eleve);
+  const uint32_t blanc = FTable.Creer(eleve);
   adresse.Email = "Eleve@Ecole.fr";
   eleve = Nouvel("B", "b", 1);
   eleve.NumeroCoordonnees = coordonnees.Creer(adresse);
-  const uint32_t avecEmail = Table.Creer(eleve);
-  EXPECT_FALSE(Table.AUnEmail(blanc));
-  EXPECT_TRUE(Table.AUnEmail(avecEmail));
-  EXPECT_FALSE(Table.AUnEmail(avecEmail + 1));
-  EXPECT_EQ(Table.ElevesDEmail("eleve@ecole.fr"), std::vector<uint32_t>{avecEmail});
+  const uint32_t avecEmail = FTable.Creer(eleve);
+  EXPECT_FALSE(FTable.AUnEmail(blanc));
+  EXPECT_TRUE(FTable.AUnEmail(avecEmail));
+  EXPECT_FALSE(FTable.AUnEmail(avecEmail + 1));
+  EXPECT_EQ(FTable.ElevesDEmail("eleve@ecole.fr"), std::vector<uint32_t>{avecEmail});
   TypeCoordonnees lu;
-  Table.CoordonneesDEleve(avecEmail + 1, lu);
+  FTable.CoordonneesDEleve(avecEmail + 1, lu);
   EXPECT_EQ(lu.Email, coordonnees.NouvelArticle().Email);
 }
 

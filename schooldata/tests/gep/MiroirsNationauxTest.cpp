@@ -14,36 +14,36 @@ using essai::TBaseTablesEssai;
 class MiroirsNationaux : public ::testing::Test {
  protected:
   MiroirsNationaux() {
-    RegimesSortie.RegimeSortieVide = RegimesSortie.Creer(TypeRegimeSortie{0, "", "Aucun"});
+    FRegimesSortie.RegimeSortieVide = FRegimesSortie.Creer(TypeRegimeSortie{0, "", "Aucun"});
   }
   uint32_t EleveGEP(std::string ANom, std::string APrenom, TDateTime ANaissance,
                     std::string ANumeroNational) {
-    TypeEleveGEP eleve = ElevesGEP.NouvelArticle();
+    TypeEleveGEP eleve = FElevesGEP.NouvelArticle();
     eleve.Nom = std::move(ANom);
     eleve.Prenom = std::move(APrenom);
     eleve.InfoNaissance.Date = ANaissance;
     eleve.NumeroNational = std::move(ANumeroNational);
-    return ElevesGEP.Creer(eleve);
+    return FElevesGEP.Creer(eleve);
   }
   uint32_t Division(std::string ANom, bool APartie, uint32_t AEtablissementBase) {
-    TypeDivisionGEP division = Divisions.NouvelArticle();
+    TypeDivisionGEP division = FDivisions.NouvelArticle();
     division.Nom = std::move(ANom);
     division.Partie = APartie;
     division.NumeroEtablissementBase = AEtablissementBase;
-    return Divisions.Creer(division);
+    return FDivisions.Creer(division);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiRegimeSortie& RegimesSortie = Base->Table<TXiRegimeSortie>();
-  TXiEleveGEP& ElevesGEP = Base->Table<TXiEleveGEP>();
-  TXiDivisionGEP& Divisions = Base->Table<TXiDivisionGEP>();
-  TXiFonctionProf& Fonctions = Base->Table<TXiFonctionProf>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiRegimeSortie& FRegimesSortie = FBase->Table<TXiRegimeSortie>();
+  TXiEleveGEP& FElevesGEP = FBase->Table<TXiEleveGEP>();
+  TXiDivisionGEP& FDivisions = FBase->Table<TXiDivisionGEP>();
+  TXiFonctionProf& FFonctions = FBase->Table<TXiFonctionProf>();
 };
 
 TEST_F(MiroirsNationaux, ReferenceListsShareCodesButNotLongLabels) {
-  auto& motifs = Base->Table<TXiMotifDeSortie>();
-  auto& provenances = Base->Table<TXiProvenance>();
-  auto& statuts = Base->Table<TXiStatutEleve>();
+  auto& motifs = FBase->Table<TXiMotifDeSortie>();
+  auto& provenances = FBase->Table<TXiProvenance>();
+  auto& statuts = FBase->Table<TXiStatutEleve>();
   EXPECT_NE(motifs.Creer(TypeMotifDeSortie{0, "Déménagement", "DEM", "12"}), 0u);
   EXPECT_NE(motifs.Creer(TypeMotifDeSortie{0, "Départ à l'étranger", "DEM", "12"}), 0u);
   EXPECT_EQ(motifs.DeCodeSconet("12").size(), 2u);
@@ -57,7 +57,7 @@ TEST_F(MiroirsNationaux, ReferenceListsShareCodesButNotLongLabels) {
 }
 
 TEST_F(MiroirsNationaux, BoardingRegimesAnswerTheirMeals) {
-  auto& regimes = Base->Table<TXiRegimeEleve>();
+  auto& regimes = FBase->Table<TXiRegimeEleve>();
   const uint32_t interne = regimes.Creer(
       TypeRegimeEleve{0, "INT", "Interne", RepasDe(RepasMidi) | RepasDe(RepasSoir), true, ""});
   const uint32_t externe = regimes.Creer(TypeRegimeEleve{0, "EXT", "Externe", 0, true, ""});
@@ -69,15 +69,15 @@ TEST_F(MiroirsNationaux, BoardingRegimesAnswerTheirMeals) {
 }
 
 TEST_F(MiroirsNationaux, TheEmptyExitRegimeStays) {
-  const uint32_t autre = RegimesSortie.Creer(TypeRegimeSortie{0, "L", "Libre"});
-  EXPECT_FALSE(RegimesSortie.ArticleModifiable(RegimesSortie.RegimeSortieVide));
-  EXPECT_FALSE(RegimesSortie.ArticleSupprimable(RegimesSortie.RegimeSortieVide));
-  EXPECT_TRUE(RegimesSortie.ArticleSupprimable(autre));
+  const uint32_t autre = FRegimesSortie.Creer(TypeRegimeSortie{0, "L", "Libre"});
+  EXPECT_FALSE(FRegimesSortie.ArticleModifiable(FRegimesSortie.RegimeSortieVide));
+  EXPECT_FALSE(FRegimesSortie.ArticleSupprimable(FRegimesSortie.RegimeSortieVide));
+  EXPECT_TRUE(FRegimesSortie.ArticleSupprimable(autre));
   // Another regime cannot take its place: the code is unique.
-  TypeRegimeSortie vide = RegimesSortie.Donnees(autre);
+  TypeRegimeSortie vide = FRegimesSortie.Donnees(autre);
   vide.Code.clear();
-  EXPECT_THROW(RegimesSortie.Modifier(autre, vide), EExceptionModificationImpossible);
-  EXPECT_FALSE(Base->Table<TXiDossierMedical>().NouvelArticle().Confidentiel);
+  EXPECT_THROW(FRegimesSortie.Modifier(autre, vide), EExceptionModificationImpossible);
+  EXPECT_FALSE(FBase->Table<TXiDossierMedical>().NouvelArticle().Confidentiel);
 }
 
 TEST_F(MiroirsNationaux, NationalPupilsOfOneNameAndBirthDateAreRefused) {
@@ -86,33 +86,33 @@ TEST_F(MiroirsNationaux, NationalPupilsOfOneNameAndBirthDateAreRefused) {
   EXPECT_NE(EleveGEP("Martin", "Léa", 0, "222"), 0u);
   EXPECT_THROW(EleveGEP("Martin", "Léa", 40000, "333"), EExceptionCreationImpossible);
   EXPECT_THROW(EleveGEP("MARTIN", "léa", 40000, ""), EExceptionCreationImpossible);
-  EXPECT_EQ(ElevesGEP.ElevesGEPDeRegimeSortie(RegimesSortie.RegimeSortieVide).size(), 3u);
+  EXPECT_EQ(FElevesGEP.ElevesGEPDeRegimeSortie(FRegimesSortie.RegimeSortieVide).size(), 3u);
 }
 
 TEST_F(MiroirsNationaux, ANationalPupilNeedsAnExitRegime) {
-  TypeEleveGEP eleve = ElevesGEP.NouvelArticle();
-  EXPECT_EQ(eleve.InfoAnneeEnCours.NumeroRegimeSortie, RegimesSortie.RegimeSortieVide);
+  TypeEleveGEP eleve = FElevesGEP.NouvelArticle();
+  EXPECT_EQ(eleve.InfoAnneeEnCours.NumeroRegimeSortie, FRegimesSortie.RegimeSortieVide);
   eleve.Nom = "Durand";
   eleve.InfoAnneeEnCours.NumeroRegimeSortie = 0;
-  EXPECT_THROW(ElevesGEP.Creer(eleve), EExceptionReferencementInvalide);
+  EXPECT_THROW(FElevesGEP.Creer(eleve), EExceptionReferencementInvalide);
 }
 
 TEST_F(MiroirsNationaux, APredefinedFunctionAddedInARolledBackTransactionCanChangeAgain) {
-  const uint32_t direction = Fonctions.Creer(TypeFonctionProf{0, OCFP_Pre_Direction, "Direction"});
-  Fonctions.DebutTransaction();
-  Fonctions.Creer(TypeFonctionProf{0, OCFP_Pre_Surveillant, "Surveillance"});
-  Fonctions.AjouterFonctionPredefinie(direction);
-  EXPECT_FALSE(Fonctions.ArticleModifiable(direction));
-  EXPECT_FALSE(Fonctions.ArticleSupprimable(direction));
-  Fonctions.AnnulerTransaction();
-  EXPECT_TRUE(Fonctions.ArticleModifiable(direction));
-  EXPECT_TRUE(Fonctions.ArticleSupprimable(direction));
-  Fonctions.AjouterFonctionPredefinie(direction);
-  EXPECT_FALSE(Fonctions.ArticleModifiable(direction));
+  const uint32_t direction = FFonctions.Creer(TypeFonctionProf{0, OCFP_Pre_Direction, "Direction"});
+  FFonctions.DebutTransaction();
+  FFonctions.Creer(TypeFonctionProf{0, OCFP_Pre_Surveillant, "Surveillance"});
+  FFonctions.AjouterFonctionPredefinie(direction);
+  EXPECT_FALSE(FFonctions.ArticleModifiable(direction));
+  EXPECT_FALSE(FFonctions.ArticleSupprimable(direction));
+  FFonctions.AnnulerTransaction();
+  EXPECT_TRUE(FFonctions.ArticleModifiable(direction));
+  EXPECT_TRUE(FFonctions.ArticleSupprimable(direction));
+  FFonctions.AjouterFonctionPredefinie(direction);
+  EXPECT_FALSE(FFonctions.ArticleModifiable(direction));
 }
 
 TEST_F(MiroirsNationaux, OnlyUserGradesChange) {
-  auto& grades = Base->Table<TXiGrade>();
+  auto& grades = FBase->Table<TXiGrade>();
   const uint32_t agrege = grades.Creer(TypeGrade{0, OCG_Pre_AGREGE, "Agrégé"});
   const uint32_t maison = grades.Creer(TypeGrade{0, OCG_Utilisateur, "Contractuel"});
   EXPECT_TRUE(grades.EstGradePredefini(agrege));
@@ -128,10 +128,10 @@ TEST_F(MiroirsNationaux, DivisionOfNameIsFoundInAnyEstablishment) {
   const uint32_t secondaire = Division("4B", false, 2);
   const uint32_t autre = Division("4B", false, 3);
   Division("4B", true, 2);
-  EXPECT_EQ(Divisions.DivisionGEPDeNomEtPartie("4B", false), secondaire);
-  EXPECT_NE(Divisions.DivisionGEPDeNomEtPartie("4B", false), autre);
-  EXPECT_EQ(Divisions.DivisionGEPDeNomEtPartie("3A", false), principale);
-  EXPECT_EQ(Divisions.DivisionGEPDeNomEtPartie("3A", true), 0u);
+  EXPECT_EQ(FDivisions.DivisionGEPDeNomEtPartie("4B", false), secondaire);
+  EXPECT_NE(FDivisions.DivisionGEPDeNomEtPartie("4B", false), autre);
+  EXPECT_EQ(FDivisions.DivisionGEPDeNomEtPartie("3A", false), principale);
+  EXPECT_EQ(FDivisions.DivisionGEPDeNomEtPartie("3A", true), 0u);
   EXPECT_THROW(Division("4B", false, 2), EExceptionCreationImpossible);
 }
 
@@ -140,7 +140,7 @@ TEST_F(MiroirsNationaux, DivisionsOfAnEstablishmentListWholeClassesFirst) {
   const uint32_t classeB = Division("B", false, 1);
   const uint32_t classeA = Division("A", false, 1);
   Division("C", false, 2);
-  EXPECT_EQ(Divisions.DivisionsGEPDeEtablissement(1),
+  EXPECT_EQ(FDivisions.DivisionsGEPDeEtablissement(1),
             (std::vector<uint32_t>{classeA, classeB, partieA}));
 }
 

@@ -13,55 +13,55 @@ using essai::TBaseTablesEssai;
 class Groupes : public ::testing::Test {
  protected:
   Groupes() {
-    Maquettes.MaquetteStandard =
-        Maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    FMaquettes.MaquetteStandard =
+        FMaquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
   }
   uint32_t Groupe(std::string ANomCalvane, std::string ANomZav = {}, uint32_t AContrat = 0) {
-    TypeGroupe groupe = Table.NouvelArticle();
+    TypeGroupe groupe = FTable.NouvelArticle();
     groupe.NomZAV = ANomZav.empty() ? "zav" + std::to_string(++FCompteur) : std::move(ANomZav);
     groupe.NomCALVANE = std::move(ANomCalvane);
     groupe.NumeroContrat = AContrat;
-    return Table.Creer(groupe);
+    return FTable.Creer(groupe);
   }
   uint32_t Classe(std::string ANom, uint32_t ADivision = 0) {
-    TypeClasse classe = Classes.NouvelArticle();
+    TypeClasse classe = FClasses.NouvelArticle();
     classe.Nom = std::move(ANom);
     classe.NumeroDivisionGEP = ADivision;
-    return Classes.Creer(classe);
+    return FClasses.Creer(classe);
   }
   uint32_t Partie(uint32_t AClasse, std::string ANom) {
-    TypePartieDeClasse partie = Parties.NouvelArticle();
+    TypePartieDeClasse partie = FParties.NouvelArticle();
     partie.NumeroClasse = AClasse;
     partie.Nom = std::move(ANom);
-    return Parties.Creer(partie);
+    return FParties.Creer(partie);
   }
   void Composante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ANumero) {
-    Composantes.Creer(TypeRelationGroupeComposante{0, AGroupe, ANumero, AGenre});
+    FComposantes.Creer(TypeRelationGroupeComposante{0, AGroupe, ANumero, AGenre});
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiMaquetteReleve& Maquettes = Base->Table<TXiMaquetteReleve>();
-  TXiGroupe& Table = Base->Table<TXiGroupe>();
-  TXiClasse& Classes = Base->Table<TXiClasse>();
-  TXiPartieDeClasse& Parties = Base->Table<TXiPartieDeClasse>();
-  TXiRelationGroupeComposante& Composantes = Base->Table<TXiRelationGroupeComposante>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiMaquetteReleve& FMaquettes = FBase->Table<TXiMaquetteReleve>();
+  TXiGroupe& FTable = FBase->Table<TXiGroupe>();
+  TXiClasse& FClasses = FBase->Table<TXiClasse>();
+  TXiPartieDeClasse& FParties = FBase->Table<TXiPartieDeClasse>();
+  TXiRelationGroupeComposante& FComposantes = FBase->Table<TXiRelationGroupeComposante>();
   int FCompteur = 0;
 };
 
 TEST_F(Groupes, AFreeBaseNameComesBackCutToTwentyCharacters) {
-  EXPECT_EQ(Table.NomCalvaneUnique("Anglais renforcé groupe 1", 0), "Anglais renforcé gro");
+  EXPECT_EQ(FTable.NomCalvaneUnique("Anglais renforcé groupe 1", 0), "Anglais renforcé gro");
   const uint32_t anglais = Groupe("Anglais");
-  EXPECT_EQ(Table.NomCalvaneUnique("Anglais", anglais), "Anglais");
-  EXPECT_EQ(Table.NomCalvaneUnique("Anglais", 0), "_Anglais");
+  EXPECT_EQ(FTable.NomCalvaneUnique("Anglais", anglais), "Anglais");
+  EXPECT_EQ(FTable.NomCalvaneUnique("Anglais", 0), "_Anglais");
   Groupe("_Anglais");
-  EXPECT_EQ(Table.NomCalvaneUnique("ANGLAIS", 0), "__ANGLAIS");
+  EXPECT_EQ(FTable.NomCalvaneUnique("ANGLAIS", 0), "__ANGLAIS");
 }
 
 TEST_F(Groupes, AZavNameTakesAsManyUnderscoresAsNeeded) {
   Groupe("g1", "B");
   const uint32_t souligne = Groupe("g2", "_B");
-  EXPECT_EQ(Table.NomZavUnique("B", 0), "__B");
-  EXPECT_EQ(Table.NomZavUnique("B", souligne), "_B");
+  EXPECT_EQ(FTable.NomZavUnique("B", 0), "__B");
+  EXPECT_EQ(FTable.NomZavUnique("B", souligne), "_B");
 }
 
 TEST_F(Groupes, NameGenerationStopsAndSaysSoWhenEveryNameIsHeld) {
@@ -73,12 +73,12 @@ TEST_F(Groupes, NameGenerationStopsAndSaysSoWhenEveryNameIsHeld) {
   bool epuise = false;
   for (; crees < 2000 && !epuise; ++crees) {
     try {
-      const std::string nom = Table.NomCalvaneUnique("B", 0);
-      ASSERT_EQ(Table.GroupeDeNomCalvane(nom), 0u) << nom;
+      const std::string nom = FTable.NomCalvaneUnique("B", 0);
+      ASSERT_EQ(FTable.GroupeDeNomCalvane(nom), 0u) << nom;
       ASSERT_LE(nom.size(), 20u);
       Groupe(nom);
-    } catch (const Exception& AErreur) {
-      EXPECT_NE(std::string(AErreur.what()).find("\"B\""), std::string::npos) << AErreur.what();
+    } catch (const Exception& erreur) {
+      EXPECT_NE(std::string(erreur.what()).find("\"B\""), std::string::npos) << erreur.what();
       epuise = true;
     }
   }
@@ -88,7 +88,7 @@ TEST_F(Groupes, NameGenerationStopsAndSaysSoWhenEveryNameIsHeld) {
 
 TEST_F(Groupes, LinkedGroupsAndClassesOfAGroup) {
   const uint32_t seul = Groupe("Seul");
-  EXPECT_TRUE(Composantes.GroupesLies(seul).empty());
+  EXPECT_TRUE(FComposantes.GroupesLies(seul).empty());
   const uint32_t classe = Classe("3A");
   const uint32_t moitie1 = Partie(classe, "1");
   const uint32_t moitie2 = Partie(classe, "2");
@@ -97,22 +97,22 @@ TEST_F(Groupes, LinkedGroupsAndClassesOfAGroup) {
   Composante(demi, PartieDivision, moitie2);
   const uint32_t autre = Groupe("Autre");
   Composante(autre, PartieDivision, moitie2);
-  EXPECT_TRUE(Composantes.ClassesDeGroupe(demi).IsEqual({classe}));
-  EXPECT_EQ(Composantes.GroupesLies(demi), (std::vector<uint32_t>{demi, autre}));
-  EXPECT_TRUE(Composantes.OntComposanteCommune(autre, demi));
-  EXPECT_FALSE(Composantes.OntComposanteCommune(seul, demi));
-  EXPECT_EQ(Composantes.GroupesDeComposantes(PartieDivision, {moitie1, moitie2}, true),
+  EXPECT_TRUE(FComposantes.ClassesDeGroupe(demi).IsEqual({classe}));
+  EXPECT_EQ(FComposantes.GroupesLies(demi), (std::vector<uint32_t>{demi, autre}));
+  EXPECT_TRUE(FComposantes.OntComposanteCommune(autre, demi));
+  EXPECT_FALSE(FComposantes.OntComposanteCommune(seul, demi));
+  EXPECT_EQ(FComposantes.GroupesDeComposantes(PartieDivision, {moitie1, moitie2}, true),
             std::vector<uint32_t>{demi});
-  EXPECT_EQ(Composantes.GroupesDeComposantes(PartieDivision, {moitie1, moitie2}, false),
+  EXPECT_EQ(FComposantes.GroupesDeComposantes(PartieDivision, {moitie1, moitie2}, false),
             (std::vector<uint32_t>{demi, autre}));
-  EXPECT_TRUE(Composantes.GroupesDeComposantes(PartieDivision, {}, true).empty());
+  EXPECT_TRUE(FComposantes.GroupesDeComposantes(PartieDivision, {}, true).empty());
   EXPECT_THROW(Composante(demi, PartieDivision, moitie1), EExceptionCreationImpossible);
-  EXPECT_EQ(Table.GroupePredefini(OCGr_Utilisateur), 0u);
+  EXPECT_EQ(FTable.GroupePredefini(OCGr_Utilisateur), 0u);
 
   TypeEnsemblesRessources ensembles;
   ensembles[TypeGenreRessource::Groupe].Add(autre);
   ensembles[PartieDivision].Add({moitie1, moitie2});
-  const TypeEnsemblesRessources reste = Composantes.RetirerComposantesDesGroupes(ensembles);
+  const TypeEnsemblesRessources reste = FComposantes.RetirerComposantesDesGroupes(ensembles);
   EXPECT_TRUE(reste[PartieDivision].IsEqual({moitie1}));
   EXPECT_TRUE(reste[TypeGenreRessource::Groupe].IsEqual({autre}));
   TypeEnumEnsembleRessources paires(reste);
@@ -125,12 +125,12 @@ TEST_F(Groupes, LinkedGroupsAndClassesOfAGroup) {
 
 // Contracts stand as plain numbers here: 1 the empty contract, 2 and 3 two others.
 TEST_F(Groupes, AGroupsContractAgreesWithItsDivisions) {
-  auto& divisions = Base->Table<TXiDivisionGEP>();
+  auto& divisions = FBase->Table<TXiDivisionGEP>();
   const auto division = [&](std::string ANom, uint32_t AContrat) {
-    TypeDivisionGEP d = divisions.NouvelArticle();
-    d.Nom = std::move(ANom);
-    d.NumeroContrat = AContrat;
-    return divisions.Creer(d);
+    TypeDivisionGEP ligne = divisions.NouvelArticle();
+    ligne.Nom = std::move(ANom);
+    ligne.NumeroContrat = AContrat;
+    return divisions.Creer(ligne);
   };
   const uint32_t vide = 1, contratA = 2, contratB = 3;
   const uint32_t surA1 = Classe("A1", division("A1", contratA));
@@ -158,12 +158,12 @@ TEST_F(Groupes, AGroupsContractAgreesWithItsDivisions) {
     TLiensTablesExterieures liens;
     liens.ContratVide = [&] { return vide; };
     liens.ContratDeCode = [&](std::string_view ACode) { return ACode == "3" ? c.ContratCode3 : 0; };
-    TRequetesContrat requetes(Classes, liens, divisions, Table, Composantes);
+    TRequetesContrat requetes(FClasses, liens, divisions, FTable, FComposantes);
     uint32_t contrat = 99;
     EXPECT_EQ(requetes.ContratDeGroupeValide(groupe, contrat), c.Valide) << groupe;
     EXPECT_EQ(contrat, c.Contrat) << groupe;
   }
-  TRequetesContrat requetes(Classes, {}, divisions, Table, Composantes);
+  TRequetesContrat requetes(FClasses, {}, divisions, FTable, FComposantes);
   uint32_t contrat = 99;
   EXPECT_FALSE(requetes.ContratDeGroupeValide(1000, contrat));
   EXPECT_EQ(contrat, 99u);

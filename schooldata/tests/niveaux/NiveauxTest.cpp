@@ -17,14 +17,14 @@ using essai::TBaseTablesEssai;
 class Niveaux : public ::testing::Test {
  protected:
   uint32_t Niveau(std::string ALibelle, TypeOrigineCreationNiveau AOrigine = OCN_Utilisateur) {
-    TypeNiveau niveau = Table.NouvelArticle();
+    TypeNiveau niveau = FTable.NouvelArticle();
     niveau.Libelle = std::move(ALibelle);
     niveau.OrigineCreation = AOrigine;
-    return Table.Creer(niveau);
+    return FTable.Creer(niveau);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiNiveau& Table = Base->Table<TXiNiveau>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiNiveau& FTable = FBase->Table<TXiNiveau>();
 };
 
 TEST_F(Niveaux, ClassNamesGiveTheDesignatedLevelOfTheirKind) {
@@ -32,7 +32,7 @@ TEST_F(Niveaux, ClassNamesGiveTheDesignatedLevelOfTheirKind) {
   for (int genre = 1; genre <= TXiNiveau::kNombreGenres; ++genre) {
     designes[genre] =
         Niveau("Niveau " + std::to_string(genre), static_cast<TypeOrigineCreationNiveau>(genre));
-    Table.DesignerNiveau(genre, designes[genre]);
+    FTable.DesignerNiveau(genre, designes[genre]);
   }
   struct {
     const char* Nom;
@@ -41,35 +41,35 @@ TEST_F(Niveaux, ClassNamesGiveTheDesignatedLevelOfTheirKind) {
                    {"Ulis collège", 8}, {"1ère STMG", 6},   {"CAP1 A", 0},    {"", 0},
                    {"sec. 1", 5},       {"Classe ulis", 8}, {"Séc 1", 0}};
   for (const auto& c : cas)
-    EXPECT_EQ(Table.NiveauDeNomDeClasse(c.Nom), c.Genre ? designes[c.Genre] : 0u) << c.Nom;
-  EXPECT_EQ(Table.LibelleNiveau(designes[2], true), "Niveau 2 (2)");
-  EXPECT_EQ(Table.LibelleNiveau(designes[2], false), "Niveau 2");
+    EXPECT_EQ(FTable.NiveauDeNomDeClasse(c.Nom), c.Genre ? designes[c.Genre] : 0u) << c.Nom;
+  EXPECT_EQ(FTable.LibelleNiveau(designes[2], true), "Niveau 2 (2)");
+  EXPECT_EQ(FTable.LibelleNiveau(designes[2], false), "Niveau 2");
 }
 
 TEST_F(Niveaux, NothingIsGuessedBeforeTheLevelsAreDesignated) {
   const uint32_t sixieme = Niveau("6ème", OCN_Pre_6EME);
-  EXPECT_EQ(Table.NiveauDeNomDeClasse("6A"), 0u);
-  EXPECT_EQ(Table.GenreDesigne(sixieme), 0);
-  EXPECT_EQ(Table.LibelleNiveau(sixieme, true), "6ème");
-  Table.DesignerNiveau(1, sixieme);
-  Table.Vider();
-  EXPECT_EQ(Table.GenreDesigne(sixieme), 0);
+  EXPECT_EQ(FTable.NiveauDeNomDeClasse("6A"), 0u);
+  EXPECT_EQ(FTable.GenreDesigne(sixieme), 0);
+  EXPECT_EQ(FTable.LibelleNiveau(sixieme, true), "6ème");
+  FTable.DesignerNiveau(1, sixieme);
+  FTable.Vider();
+  EXPECT_EQ(FTable.GenreDesigne(sixieme), 0);
 }
 
 TEST_F(Niveaux, OriginZeroFindsNothingEvenWithUserRows) {
   Niveau("Mon niveau");
   const uint32_t troisieme = Niveau("3ème", OCN_Pre_3EME);
-  EXPECT_EQ(Table.NiveauDOrigine(OCN_Utilisateur), 0u);
-  EXPECT_EQ(Table.Niveau3eme(), troisieme);
-  EXPECT_EQ(Table.NiveauBrevet(1), troisieme);
-  EXPECT_EQ(Table.NiveauBrevet(2), 0u);
-  EXPECT_TRUE(Table.EstNiveauCollege(troisieme));
-  EXPECT_FALSE(Table.EstNiveauLycee(troisieme));
+  EXPECT_EQ(FTable.NiveauDOrigine(OCN_Utilisateur), 0u);
+  EXPECT_EQ(FTable.Niveau3eme(), troisieme);
+  EXPECT_EQ(FTable.NiveauBrevet(1), troisieme);
+  EXPECT_EQ(FTable.NiveauBrevet(2), 0u);
+  EXPECT_TRUE(FTable.EstNiveauCollege(troisieme));
+  EXPECT_FALSE(FTable.EstNiveauLycee(troisieme));
 
-  auto& filieres = Base->Table<TXiFiliere>();
+  auto& filieres = FBase->Table<TXiFiliere>();
   filieres.Creer(TypeFiliere{0, OCF_Utilisateur, Lycee, "Maison", "", true});
   EXPECT_EQ(filieres.FiliereDOrigine(OCF_Utilisateur), 0u);
-  auto& examens = Base->Table<TXiExamenScolaire>();
+  auto& examens = FBase->Table<TXiExamenScolaire>();
   examens.Creer(TypeExamenScolaire{0, OCES_Utilisateur, "X", "x", "x", ""});
   EXPECT_EQ(examens.ExamenDOrigine(OCES_Utilisateur), 0u);
 }
@@ -87,18 +87,18 @@ TEST_F(Niveaux, TheNotDesignatedLevelCanGoButNotChange) {
                    {utilisateur, true, true},
                    {utilisateur + 1, false, false}};
   for (const auto& c : cas) {
-    EXPECT_EQ(Table.ArticleModifiable(c.Numero), c.Modifiable) << c.Numero;
-    EXPECT_EQ(Table.ArticleSupprimable(c.Numero), c.Supprimable) << c.Numero;
+    EXPECT_EQ(FTable.ArticleModifiable(c.Numero), c.Modifiable) << c.Numero;
+    EXPECT_EQ(FTable.ArticleSupprimable(c.Numero), c.Supprimable) << c.Numero;
   }
 }
 
 TEST_F(Niveaux, ANewLevelAllowsFourFamilyRequests) {
   const uint32_t niveau = Niveau("Mon niveau");
-  EXPECT_EQ(Table.NombreMaxDemandesFamille(niveau, Etape1), 4);
-  EXPECT_EQ(Table.NombreMaxDemandesFamille(niveau, Etape2), 4);
-  EXPECT_EQ(Table.NombreMaxDemandesFamille(niveau + 1, Etape1), 0);
-  EXPECT_EQ(Table.Donnees(niveau).OptionsDemandeFamille[Etape2], 0x3F);
-  EXPECT_EQ(Table.Donnees(niveau).OptionsDecisionOrientation[Etape1], 0x1E);
+  EXPECT_EQ(FTable.NombreMaxDemandesFamille(niveau, Etape1), 4);
+  EXPECT_EQ(FTable.NombreMaxDemandesFamille(niveau, Etape2), 4);
+  EXPECT_EQ(FTable.NombreMaxDemandesFamille(niveau + 1, Etape1), 0);
+  EXPECT_EQ(FTable.Donnees(niveau).OptionsDemandeFamille[Etape2], 0x3F);
+  EXPECT_EQ(FTable.Donnees(niveau).OptionsDecisionOrientation[Etape1], 0x1E);
 }
 
 TEST_F(Niveaux, KindOrderPutsTheNotDesignatedLevelFirstThenPredefinedThenUsers) {
@@ -107,21 +107,21 @@ TEST_F(Niveaux, KindOrderPutsTheNotDesignatedLevelFirstThenPredefinedThenUsers) 
   const uint32_t cinquieme = Niveau("5ème", OCN_Pre_5EME);
   const uint32_t sixieme = Niveau("6ème", OCN_Pre_6EME);
   const uint32_t nonDesigne = Niveau("Non désigné", OCN_Util_NonDesigne);
-  EXPECT_EQ(Table.IndexOrdreGenre()->ListeNumeros().Items(),
+  EXPECT_EQ(FTable.IndexOrdreGenre()->ListeNumeros().Items(),
             (std::vector<uint32_t>{nonDesigne, sixieme, cinquieme, alpha, zeta}));
-  EXPECT_EQ(Table.IndexOrdreLibelle()->ListeNumeros().Items(),
+  EXPECT_EQ(FTable.IndexOrdreLibelle()->ListeNumeros().Items(),
             (std::vector<uint32_t>{nonDesigne, cinquieme, sixieme, alpha, zeta}));
 }
 
 TEST_F(Niveaux, TolerantLookupTrimsAndIgnoresAccents) {
   const uint32_t seconde = Niveau("Seconde générale ");
-  EXPECT_EQ(Table.ChercherParLibelle("SECONDE GENERALE", true), seconde);
-  EXPECT_EQ(Table.ChercherParLibelle("SECONDE GENERALE", false), 0u);
-  EXPECT_EQ(Table.ChercherParLibelle("Seconde", true), 0u);
+  EXPECT_EQ(FTable.ChercherParLibelle("SECONDE GENERALE", true), seconde);
+  EXPECT_EQ(FTable.ChercherParLibelle("SECONDE GENERALE", false), 0u);
+  EXPECT_EQ(FTable.ChercherParLibelle("Seconde", true), 0u);
 }
 
 TEST_F(Niveaux, CoursesAreTestedByOriginAndExactLabel) {
-  auto& filieres = Base->Table<TXiFiliere>();
+  auto& filieres = FBase->Table<TXiFiliere>();
   const uint32_t stmg =
       filieres.Creer(TypeFiliere{0, OCF_Utilisateur, Lycee, "1ère STMG", "", true});
   const uint32_t stmgMinuscule =
@@ -146,7 +146,7 @@ TEST_F(Niveaux, CoursesAreTestedByOriginAndExactLabel) {
 }
 
 TEST_F(Niveaux, ExamsShowTheirSeriesAndStayOnceRegistered) {
-  auto& examens = Base->Table<TXiExamenScolaire>();
+  auto& examens = FBase->Table<TXiExamenScolaire>();
   const uint32_t generale =
       examens.Creer(TypeExamenScolaire{0, OCES_Pre_SerieGenerale, "G", "générale", "générale", ""});
   const uint32_t agricole = examens.Creer(TypeExamenScolaire{
@@ -201,7 +201,7 @@ TEST(DefinitionBrevet, AgriculturalSeriesHasNoOrderEightAndTripleTechnology) {
 }
 
 TEST_F(Niveaux, AMEFNeedsALiveLevel) {
-  auto& mefs = Base->Table<TXiMEF>();
+  auto& mefs = FBase->Table<TXiMEF>();
   const uint32_t niveau = Niveau("Mon niveau");
   TypeMEF mef = mefs.NouvelArticle();
   mef.Code = "B";

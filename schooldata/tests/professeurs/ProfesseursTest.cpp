@@ -13,30 +13,30 @@ using essai::TBaseTablesEssai;
 class Professeurs : public ::testing::Test {
  protected:
   Professeurs() {
-    TypeAuthentifiant compte = Comptes.NouvelArticle();
+    TypeAuthentifiant compte = FComptes.NouvelArticle();
     compte.Login.Creer("prof");
-    Compte = Comptes.Creer(compte);
-    Statuts.Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    FCompte = FComptes.Creer(compte);
+    FStatuts.Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
   }
   uint32_t Professeur(std::string ANom, std::string APrenom,
                       TypeOrigineCreationProfesseur AOrigine = OCPr_Utilisateur) {
-    TypeProfesseur professeur = Table.NouvelArticle();
+    TypeProfesseur professeur = FTable.NouvelArticle();
     professeur.Nom = std::move(ANom);
     professeur.Prenom = std::move(APrenom);
     professeur.OrigineCreation = AOrigine;
-    professeur.NumeroAuthentifiant = Compte;
-    professeur.NumeroAuthentifiantENT = Compte;
-    professeur.NumeroAuthentifiantDalvarin = Compte;
-    professeur.NumeroContraintes = Contraintes.Creer(Contraintes.NouvelArticle());
-    return Table.Creer(professeur);
+    professeur.NumeroAuthentifiant = FCompte;
+    professeur.NumeroAuthentifiantENT = FCompte;
+    professeur.NumeroAuthentifiantDalvarin = FCompte;
+    professeur.NumeroContraintes = FContraintes.Creer(FContraintes.NouvelArticle());
+    return FTable.Creer(professeur);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiAuthentifiant& Comptes = Base->Table<TXiAuthentifiant>();
-  TXiStatut& Statuts = Base->Table<TXiStatut>();
-  TXiContraintesProfesseur& Contraintes = Base->Table<TXiContraintesProfesseur>();
-  TXiProfesseur& Table = Base->Table<TXiProfesseur>();
-  uint32_t Compte = 0;
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiAuthentifiant& FComptes = FBase->Table<TXiAuthentifiant>();
+  TXiStatut& FStatuts = FBase->Table<TXiStatut>();
+  TXiContraintesProfesseur& FContraintes = FBase->Table<TXiContraintesProfesseur>();
+  TXiProfesseur& FTable = FBase->Table<TXiProfesseur>();
+  uint32_t FCompte = 0;
 };
 
 TEST_F(Professeurs, LooseNameMatchIgnoresBlanksHyphensCaseAndAccents) {
@@ -52,81 +52,81 @@ TEST_F(Professeurs, LooseNameMatchIgnoresBlanksHyphensCaseAndAccents) {
                    {"LEGALL", "Jean", {legall + 1}},
                    {"LEGAL", "jean marc", {}}};
   for (const auto& c : cas)
-    EXPECT_EQ(Table.ProfesseursDeNomPrenomApproche(c.Nom, c.Prenom), c.Trouves)
+    EXPECT_EQ(FTable.ProfesseursDeNomPrenomApproche(c.Nom, c.Prenom), c.Trouves)
         << c.Nom << " " << c.Prenom;
 }
 
 TEST_F(Professeurs, TheSpecialTeachersAreNotRealTeachers) {
-  Table.ProfesseurVide = Professeur("", "", OCPr_Vide);
-  Table.ProfesseurNonDesigne =
+  FTable.ProfesseurVide = Professeur("", "", OCPr_Vide);
+  FTable.ProfesseurNonDesigne =
       Professeur(ChaineRessource(RS_NomProfNonDesigne), "", OCPr_Pre_NonDesigne);
-  EXPECT_TRUE(Table.ProfesseursReels().empty());
-  EXPECT_EQ(Table.NombreProfesseursReels(), 0);
-  EXPECT_FALSE(Table.ArticleModifiable(Table.ProfesseurNonDesigne));
-  EXPECT_FALSE(Table.ArticleSupprimable(Table.ProfesseurVide));
-  EXPECT_EQ(Table.ProfesseurDOrigine(OCPr_Pre_NonDesigne), Table.ProfesseurNonDesigne);
-  EXPECT_EQ(Table.ProfesseurDOrigine(OCPr_Utilisateur), 0u);
+  EXPECT_TRUE(FTable.ProfesseursReels().empty());
+  EXPECT_EQ(FTable.NombreProfesseursReels(), 0);
+  EXPECT_FALSE(FTable.ArticleModifiable(FTable.ProfesseurNonDesigne));
+  EXPECT_FALSE(FTable.ArticleSupprimable(FTable.ProfesseurVide));
+  EXPECT_EQ(FTable.ProfesseurDOrigine(OCPr_Pre_NonDesigne), FTable.ProfesseurNonDesigne);
+  EXPECT_EQ(FTable.ProfesseurDOrigine(OCPr_Utilisateur), 0u);
   const uint32_t reel = Professeur("Martin", "Luc");
-  EXPECT_EQ(Table.ProfesseursReels(), std::vector<uint32_t>{reel});
-  EXPECT_EQ(Table.NombreProfesseursReels(), 1);
-  EXPECT_TRUE(Table.ArticleSupprimable(reel));
-  Table.Vider();
-  EXPECT_EQ(Table.ProfesseurVide, 0u);
-  EXPECT_EQ(Table.ProfesseurNonDesigne, 0u);
+  EXPECT_EQ(FTable.ProfesseursReels(), std::vector<uint32_t>{reel});
+  EXPECT_EQ(FTable.NombreProfesseursReels(), 1);
+  EXPECT_TRUE(FTable.ArticleSupprimable(reel));
+  FTable.Vider();
+  EXPECT_EQ(FTable.ProfesseurVide, 0u);
+  EXPECT_EQ(FTable.ProfesseurNonDesigne, 0u);
 }
 
 TEST_F(Professeurs, ANewTeacherTakesTheDefaults) {
-  const TypeProfesseur professeur = Table.NouvelArticle();
+  const TypeProfesseur professeur = FTable.NouvelArticle();
   EXPECT_EQ(professeur.NombreDOccurences, 1);
-  EXPECT_EQ(professeur.NumeroStatut, Statuts.StatutDefinitif());
+  EXPECT_EQ(professeur.NumeroStatut, FStatuts.StatutDefinitif());
   EXPECT_NE(professeur.NumeroStatut, 0u);
   EXPECT_DOUBLE_EQ(professeur.MaxHeuresServices.FValeur, 1.0 / 24);
   EXPECT_TRUE(professeur.DestinataireInfosGenerales);
-  const TypeContraintesProfesseur contraintes = Contraintes.NouvelArticle();
+  const TypeContraintesProfesseur contraintes = FContraintes.NouvelArticle();
   EXPECT_EQ(contraintes.MaxMatinsTravailles, 8u);
   EXPECT_EQ(contraintes.MaxApresMidisTravailles, 8u);
 }
 
 TEST_F(Professeurs, PredefinedStatusesStay) {
-  const uint32_t definitif = Statuts.StatutDefinitif();
-  const uint32_t maison = Statuts.Creer(TypeStatut{0, OCST_Utilisateur, "Vacataire", STP_Aucun});
-  EXPECT_FALSE(Statuts.ArticleModifiable(definitif));
-  EXPECT_FALSE(Statuts.ArticleSupprimable(definitif));
-  EXPECT_TRUE(Statuts.ArticleSupprimable(maison));
-  EXPECT_TRUE(Statuts.ArticleSupprimable(maison + 1));
-  EXPECT_EQ(Statuts.StatutDOrigine(OCST_Utilisateur), 0u);
+  const uint32_t definitif = FStatuts.StatutDefinitif();
+  const uint32_t maison = FStatuts.Creer(TypeStatut{0, OCST_Utilisateur, "Vacataire", STP_Aucun});
+  EXPECT_FALSE(FStatuts.ArticleModifiable(definitif));
+  EXPECT_FALSE(FStatuts.ArticleSupprimable(definitif));
+  EXPECT_TRUE(FStatuts.ArticleSupprimable(maison));
+  EXPECT_TRUE(FStatuts.ArticleSupprimable(maison + 1));
+  EXPECT_EQ(FStatuts.StatutDOrigine(OCST_Utilisateur), 0u);
 }
 
 TEST_F(Professeurs, InspectorContactsOfAMissingInspectorRaise) {
-  auto& inspecteurs = Base->Table<TXiInspecteurPedagogique>();
+  auto& inspecteurs = FBase->Table<TXiInspecteurPedagogique>();
   EXPECT_THROW(inspecteurs.CoordonneesDInspecteur(1), EExceptionArticleInexistant);
   EXPECT_THROW(inspecteurs.Email(1), EExceptionArticleInexistant);
   TypeInspecteurPedagogique inspecteur = inspecteurs.NouvelArticle();
   EXPECT_TRUE(inspecteur.EstExtrait);
   inspecteur.Nom = "Durand";
-  inspecteur.NumeroAuthentifiant = Compte;
-  inspecteur.NumeroAuthentifiantENT = Compte;
+  inspecteur.NumeroAuthentifiant = FCompte;
+  inspecteur.NumeroAuthentifiantENT = FCompte;
   const uint32_t numero = inspecteurs.Creer(inspecteur);
   EXPECT_EQ(inspecteurs.CoordonneesDInspecteur(numero).Email,
-            Base->Table<TXiCoordonnees>().NouvelArticle().Email);
+            FBase->Table<TXiCoordonnees>().NouvelArticle().Email);
   EXPECT_TRUE(inspecteurs.InspecteursDEmail("x@y").empty());
-  EXPECT_EQ(inspecteurs.InspecteursParReference("NumeroAuthentifiant", Compte),
+  EXPECT_EQ(inspecteurs.InspecteursParReference("NumeroAuthentifiant", FCompte),
             std::vector<uint32_t>{numero});
   // Coordinates of the teachers' twin never raise.
-  EXPECT_EQ(Table.CoordonneesDeProfesseur(99).NumeroVille, 0u);
+  EXPECT_EQ(FTable.CoordonneesDeProfesseur(99).NumeroVille, 0u);
 }
 
 TEST_F(Professeurs, ReferenceListsAndShortSettings) {
   const uint32_t martin = Professeur("Martin", "Luc");
-  TypeProfesseur professeur = Table.Donnees(martin);
+  TypeProfesseur professeur = FTable.Donnees(martin);
   professeur.ParametresInternet = "éàçèùâêîôûëïüÿæœ12345";
-  Table.Modifier(martin, professeur);
-  EXPECT_EQ(Table.ParametresInternetAbreges(martin), "éàçèùâêîôûëïüÿæœ123");
-  EXPECT_EQ(Table.ProfesseursParReference("NumeroAuthentifiantDalvarin", Compte),
+  FTable.Modifier(martin, professeur);
+  EXPECT_EQ(FTable.ParametresInternetAbreges(martin), "éàçèùâêîôûëïüÿæœ123");
+  EXPECT_EQ(FTable.ProfesseursParReference("NumeroAuthentifiantDalvarin", FCompte),
             std::vector<uint32_t>{martin});
   EXPECT_TRUE(
-      Table.ProfesseursParReference("NumeroContraintes", professeur.NumeroContraintes).empty());
-  EXPECT_EQ(Table.ProfesseursDeNomPrenom(" Martin ", "Luc\t"), std::vector<uint32_t>{martin});
+      FTable.ProfesseursParReference("NumeroContraintes", professeur.NumeroContraintes).empty());
+  EXPECT_EQ(FTable.ProfesseursDeNomPrenom(" Martin ", "Luc\t"), std::vector<uint32_t>{martin});
 }
 
 }  // namespace

@@ -13,50 +13,50 @@ using essai::TBaseTablesEssai;
 class Responsables : public ::testing::Test {
  protected:
   Responsables() {
-    TypeAuthentifiant compte = Comptes.NouvelArticle();
+    TypeAuthentifiant compte = FComptes.NouvelArticle();
     compte.Login.Creer("parent");
-    Compte = Comptes.Creer(compte);
+    FCompte = FComptes.Creer(compte);
   }
   TypeResponsable Nouveau(std::string ANom, std::string APrenoms, uint32_t ACoordonnees = 0) {
-    TypeResponsable responsable = Table.NouvelArticle();
+    TypeResponsable responsable = FTable.NouvelArticle();
     responsable.Nom = std::move(ANom);
     responsable.Prenoms = std::move(APrenoms);
     responsable.NumeroCoordonnees = ACoordonnees;
-    responsable.NumeroAuthentifiant = Compte;
-    responsable.NumeroAuthentifiantENT = Compte;
+    responsable.NumeroAuthentifiant = FCompte;
+    responsable.NumeroAuthentifiantENT = FCompte;
     return responsable;
   }
   uint32_t Responsable(std::string ANom, std::string APrenoms, uint32_t ACoordonnees = 0) {
-    return Table.Creer(Nouveau(std::move(ANom), std::move(APrenoms), ACoordonnees));
+    return FTable.Creer(Nouveau(std::move(ANom), std::move(APrenoms), ACoordonnees));
   }
   uint32_t Adresse(std::string AAdresse1, std::string AAdresse2, std::string ACodePostal) {
-    TypeCoordonnees adresse = Coordonnees.NouvelArticle();
+    TypeCoordonnees adresse = FCoordonnees.NouvelArticle();
     adresse.Adresse1 = std::move(AAdresse1);
     adresse.Adresse2 = std::move(AAdresse2);
     adresse.CodePostal = std::move(ACodePostal);
-    return Coordonnees.Creer(adresse);
+    return FCoordonnees.Creer(adresse);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiAuthentifiant& Comptes = Base->Table<TXiAuthentifiant>();
-  TXiCoordonnees& Coordonnees = Base->Table<TXiCoordonnees>();
-  TXiResponsable& Table = Base->Table<TXiResponsable>();
-  uint32_t Compte = 0;
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiAuthentifiant& FComptes = FBase->Table<TXiAuthentifiant>();
+  TXiCoordonnees& FCoordonnees = FBase->Table<TXiCoordonnees>();
+  TXiResponsable& FTable = FBase->Table<TXiResponsable>();
+  uint32_t FCompte = 0;
 };
 
 TEST_F(Responsables, UnassignedIdPrvRepeatsAndAssignedOnesDoNot) {
   const uint32_t premier = Responsable("Martin", "Anne");
   Responsable("Martin", "Paul");
-  EXPECT_EQ(Table.Donnees(premier).IdPrv, 4294967295u);
-  EXPECT_TRUE(Table.Donnees(premier).EstExtrait);
-  EXPECT_TRUE(Table.DestinataireInfosGenerales(premier));
-  EXPECT_EQ(Table.ResponsableDIdPrv(4294967295u), 0u);
+  EXPECT_EQ(FTable.Donnees(premier).IdPrv, 4294967295u);
+  EXPECT_TRUE(FTable.Donnees(premier).EstExtrait);
+  EXPECT_TRUE(FTable.DestinataireInfosGenerales(premier));
+  EXPECT_EQ(FTable.ResponsableDIdPrv(4294967295u), 0u);
   TypeResponsable attribue = Nouveau("Durand", "Luc");
   attribue.IdPrv = 12;
-  const uint32_t douze = Table.Creer(attribue);
-  EXPECT_EQ(Table.ResponsableDIdPrv(12), douze);
+  const uint32_t douze = FTable.Creer(attribue);
+  EXPECT_EQ(FTable.ResponsableDIdPrv(12), douze);
   attribue.Nom = "Petit";
-  EXPECT_THROW(Table.Creer(attribue), EExceptionCreationImpossible);
+  EXPECT_THROW(FTable.Creer(attribue), EExceptionCreationImpossible);
 }
 
 TEST_F(Responsables, SameNameAndCivilityNeedsOtherContactDetails) {
@@ -69,26 +69,26 @@ TEST_F(Responsables, TolerantSearchFindsAccentedNamesFromCapitals) {
   const uint32_t helene = Responsable("Lefèvre", "Hélène");
   Responsable("Lefèvre", "Hervé");
   Responsable("Lefevres", "Hélène");
-  EXPECT_EQ(Table.ResponsablesDeNomPrenoms("LEFEVRE", "HELENE", true),
+  EXPECT_EQ(FTable.ResponsablesDeNomPrenoms("LEFEVRE", "HELENE", true),
             std::vector<uint32_t>{helene});
-  EXPECT_TRUE(Table.ResponsablesDeNomPrenoms("LEFEVRE", "HELENE", false).empty());
-  EXPECT_EQ(Table.ResponsablesDeNomPrenoms("Lefèvre", "Hélène", false),
+  EXPECT_TRUE(FTable.ResponsablesDeNomPrenoms("LEFEVRE", "HELENE", false).empty());
+  EXPECT_EQ(FTable.ResponsablesDeNomPrenoms("Lefèvre", "Hélène", false),
             std::vector<uint32_t>{helene});
-  EXPECT_EQ(Table.ResponsablesHomonymes("LE FEVRE", "Hélène"), std::vector<uint32_t>{helene});
+  EXPECT_EQ(FTable.ResponsablesHomonymes("LE FEVRE", "Hélène"), std::vector<uint32_t>{helene});
 }
 
 TEST_F(Responsables, TolerantSearchByAddressComparesAsciiForms) {
   const uint32_t adresse = Adresse("12 rue de l'Église", "", "");
   const uint32_t helene = Responsable("Lefèvre", "Hélène", adresse);
   Responsable("Lefèvre", "Hélène", Adresse("3 place Neuve", "", ""));
-  EXPECT_EQ(Table.ResponsableDeNomPrenomsCiviliteAdresse("LEFEVRE", "Helene", true, 0,
-                                                         "12 RUE DE L'EGLISE"),
+  EXPECT_EQ(FTable.ResponsableDeNomPrenomsCiviliteAdresse("LEFEVRE", "Helene", true, 0,
+                                                          "12 RUE DE L'EGLISE"),
             helene);
-  EXPECT_EQ(Table.ResponsableDeNomPrenomsCiviliteAdresse("Lefèvre", "Hélène", false, 0,
-                                                         "12 RUE DE L'ÉGLISE"),
+  EXPECT_EQ(FTable.ResponsableDeNomPrenomsCiviliteAdresse("Lefèvre", "Hélène", false, 0,
+                                                          "12 RUE DE L'ÉGLISE"),
             helene);
   EXPECT_EQ(
-      Table.ResponsableDeNomPrenomsCiviliteAdresse("LEFEVRE", "Helene", true, 0, "1 rue Autre"),
+      FTable.ResponsableDeNomPrenomsCiviliteAdresse("LEFEVRE", "Helene", true, 0, "1 rue Autre"),
       0u);
 }
 
@@ -106,14 +106,14 @@ TEST_F(Responsables, AnEmptyFieldOfTheSecondAddressIsNoDifference) {
                    {complet, autreRue, true}, {complet, memeRueCasse, false},
                    {vide, complet, true},     {sansCoordonnees + 1, vide, false}};
   for (const auto& c : cas)
-    EXPECT_EQ(Table.AdresseDifferente(c.Premier, c.Second), c.Differente)
+    EXPECT_EQ(FTable.AdresseDifferente(c.Premier, c.Second), c.Differente)
         << c.Premier << " " << c.Second;
 }
 
 TEST_F(Responsables, GeneralInformationOfAMissingGuardianRaises) {
-  EXPECT_THROW(Table.DestinataireInfosGenerales(1), EExceptionArticleInexistant);
-  EXPECT_FALSE(Table.EstDelegue(1));
-  EXPECT_EQ(Table.NumeroVilleDeResponsable(1), 0u);
+  EXPECT_THROW(FTable.DestinataireInfosGenerales(1), EExceptionArticleInexistant);
+  EXPECT_FALSE(FTable.EstDelegue(1));
+  EXPECT_EQ(FTable.NumeroVilleDeResponsable(1), 0u);
 }
 
 }  // namespace
