@@ -1,5 +1,12 @@
 #include "schooldata/tables/LiensTablesExterieures.h"
 
+#include <string>
+
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+
 namespace calvane {
 
 namespace {
@@ -27,6 +34,22 @@ TLiensTablesExterieures LiensTablesExterieures(TBaseXi& ABase) {
   liens.ModalitesAffectation = TableDeNom(ABase, "TXiModaliteAffectation");
   liens.AutorisationsProfesseur = TableDeNom(ABase, "TXiAutorisationProfesseur");
   liens.ContraintesClasse = TableDeNom(ABase, "TXiContraintesClasse");
+  if (auto* bases = dynamic_cast<TXiEtablissementBase*>(liens.EtablissementsBase)) {
+    liens.EtablissementPrincipal = [bases] { return bases->EtablissementPrincipal(); };
+    liens.EtablissementDEtablissementBase = [bases](uint32_t ANumero) {
+      return ANumero == 0 ? 0u : bases->Donnees(ANumero).NumeroEtablissement;
+    };
+  }
+  if (auto* contrats = dynamic_cast<TXiContrat*>(liens.Contrats)) {
+    liens.ContratVide = [contrats] { return contrats->ContratVide(); };
+    liens.ContratDeCode = [contrats](std::string_view ACode) {
+      return contrats->ContratDeCode(std::string(ACode));
+    };
+  }
+  if (auto* matieres = dynamic_cast<TXiMatiere*>(liens.Matieres))
+    liens.MatiereVide = [matieres] { return matieres->MatiereVide(); };
+  if (auto* profils = dynamic_cast<TXiAutorisationProfesseur*>(liens.AutorisationsProfesseur))
+    liens.ProfilProfesseur1 = [profils] { return profils->Profil1(); };
   return liens;
 }
 

@@ -43,7 +43,7 @@ class Classes : public ::testing::Test {
     return FParties.Creer(partie);
   }
 
-  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  std::unique_ptr<TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
   TXiMaquetteReleve& FMaquettes = FBase->Table<TXiMaquetteReleve>();
   TXiNiveau& FNiveaux = FBase->Table<TXiNiveau>();
   TXiClasse& FTable = FBase->Table<TXiClasse>();

@@ -33,7 +33,7 @@ class MiroirsNationaux : public ::testing::Test {
     return FDivisions.Creer(division);
   }
 
-  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  std::unique_ptr<TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
   TXiRegimeSortie& FRegimesSortie = FBase->Table<TXiRegimeSortie>();
   TXiEleveGEP& FElevesGEP = FBase->Table<TXiEleveGEP>();
   TXiDivisionGEP& FDivisions = FBase->Table<TXiDivisionGEP>();

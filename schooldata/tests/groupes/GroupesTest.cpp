@@ -39,7 +39,7 @@ class Groupes : public ::testing::Test {
     FComposantes.Creer(TypeRelationGroupeComposante{0, AGroupe, ANumero, AGenre});
   }
 
-  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  std::unique_ptr<TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
   TXiMaquetteReleve& FMaquettes = FBase->Table<TXiMaquetteReleve>();
   TXiGroupe& FTable = FBase->Table<TXiGroupe>();
   TXiClasse& FClasses = FBase->Table<TXiClasse>();

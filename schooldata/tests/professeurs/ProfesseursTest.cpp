@@ -31,7 +31,7 @@ class Professeurs : public ::testing::Test {
     return FTable.Creer(professeur);
   }
 
-  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  std::unique_ptr<TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
   TXiAuthentifiant& FComptes = FBase->Table<TXiAuthentifiant>();
   TXiStatut& FStatuts = FBase->Table<TXiStatut>();
   TXiContraintesProfesseur& FContraintes = FBase->Table<TXiContraintesProfesseur>();
