@@ -15,6 +15,9 @@ class MiroirsNationaux : public ::testing::Test {
  protected:
   MiroirsNationaux() {
     FRegimesSortie.RegimeSortieVide = FRegimesSortie.Creer(TypeRegimeSortie{0, "", "Aucun"});
+    // Establishments 2 and 3 of the base, beside the principal one.
+    FBase->CreerEtablissementBaseSecondaire("Second");
+    FBase->CreerEtablissementBaseSecondaire("Troisième");
   }
   uint32_t EleveGEP(std::string ANom, std::string APrenom, TDateTime ANaissance,
                     std::string ANumeroNational) {

@@ -132,7 +132,10 @@ TEST_F(Groupes, AGroupsContractAgreesWithItsDivisions) {
     ligne.NumeroContrat = AContrat;
     return divisions.Creer(ligne);
   };
-  const uint32_t vide = 1, contratA = 2, contratB = 3;
+  auto& contrats = FBase->Table<TXiContrat>();
+  const uint32_t vide = contrats.ContratVide();
+  const uint32_t contratA = contrats.Creer(TypeContrat{0, "A", "A", "A", "Contrat A"});
+  const uint32_t contratB = contrats.Creer(TypeContrat{0, "B", "B", "B", "Contrat B"});
   const uint32_t surA1 = Classe("A1", division("A1", contratA));
   const uint32_t surA2 = Classe("A2", division("A2", contratA));
   const uint32_t surB = Classe("B1", division("B1", contratB));

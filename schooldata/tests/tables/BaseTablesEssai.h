@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // A school base holding the parameter blocks of this layer and every table of
 // the catalogue, references declared.
 
@@ -20,6 +22,18 @@ class TBaseTablesEssai : public TBaseXi {
   template <class X>
   X& Table() {
     return TableDeBase<X>(*this);
+  }
+
+  // A secondary establishment of the base, named ANom.
+  uint32_t CreerEtablissementBaseSecondaire(std::string ANom) {
+    auto& etablissements = Table<TXiEtablissement>();
+    TypeEtablissement etablissement = etablissements.NouvelArticle();
+    etablissement.Nom = std::move(ANom);
+    auto& bases = Table<TXiEtablissementBase>();
+    TypeEtablissementBase base = bases.NouvelArticle();
+    base.NumeroEtablissement = etablissements.Creer(etablissement);
+    base.Rang = Et_Secondaire;
+    return bases.Creer(base);
   }
 
   // The rows a loaded base always holds and new rows of other tables point to:
