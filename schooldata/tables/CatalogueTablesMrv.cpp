@@ -21,6 +21,7 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/TablesPersonnesMrv.h"
 
 namespace calvane {
 
@@ -77,6 +78,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
+  EnregistrerTablesPersonnesMrv(catalogue);
   return catalogue;
 }
 
