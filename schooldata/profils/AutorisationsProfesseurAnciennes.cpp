@@ -1,6 +1,8 @@
 #include "schooldata/profils/AutorisationsProfesseurAnciennes.h"
 
+#include <array>
 #include <boost/mp11/algorithm.hpp>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 
@@ -8,20 +10,51 @@ namespace calvane {
 
 namespace {
 
+template <class Enregistrement>
+using ChampsPublics =
+    boost::describe::describe_members<Enregistrement, boost::describe::mod_public>;
+
+template <template <class...> class Liste, class... Champs>
+constexpr auto NomsDesChamps(Liste<Champs...> /*AChamps*/) {
+  return std::array<std::string_view, sizeof...(Champs)>{std::string_view(Champs::name)...};
+}
+
+// For each field of the old record, the position of the new record's field of
+// the same name (the new record's size when it has none). Worked out once per
+// pair of records by the compiler's evaluator: matching names by nested
+// template loops cost a minute of compilation for the teacher records.
+template <class Ancien, class Nouveau>
+constexpr auto PositionsHomonymes() {
+  constexpr auto nomsAnciens = NomsDesChamps(ChampsPublics<Ancien>{});
+  constexpr auto nomsNouveaux = NomsDesChamps(ChampsPublics<Nouveau>{});
+  std::array<std::size_t, nomsAnciens.size()> positions{};
+  for (std::size_t ancien = 0; ancien < nomsAnciens.size(); ++ancien) {
+    positions[ancien] = nomsNouveaux.size();
+    for (std::size_t nouveau = 0; nouveau < nomsNouveaux.size(); ++nouveau)
+      if (nomsAnciens[ancien] == nomsNouveaux[nouveau]) {
+        positions[ancien] = nouveau;
+        break;
+      }
+  }
+  return positions;
+}
+
 // Copies each field of the old record into the field of the new one that has
 // its name and its type; the rest of the new record stays as it is.
 template <class Ancien, class Nouveau>
 void CopierChampsHomonymes(const Ancien& AAncien, Nouveau& ANouveau) {
-  using namespace boost::describe;
-  boost::mp11::mp_for_each<describe_members<Ancien, mod_public>>([&](auto AChampAncien) {
-    boost::mp11::mp_for_each<describe_members<Nouveau, mod_public>>([&](auto AChampNouveau) {
-      using TypeAncien = std::remove_cvref_t<decltype(AAncien.*AChampAncien.pointer)>;
-      using TypeNouveau = std::remove_cvref_t<decltype(ANouveau.*AChampNouveau.pointer)>;
-      if constexpr (std::is_same_v<TypeAncien, TypeNouveau>) {
-        if (std::string_view(AChampAncien.name) == std::string_view(AChampNouveau.name))
-          ANouveau.*AChampNouveau.pointer = AAncien.*AChampAncien.pointer;
-      }
-    });
+  using ChampsNouveaux = ChampsPublics<Nouveau>;
+  static constexpr auto KPositions = PositionsHomonymes<Ancien, Nouveau>();
+  boost::mp11::mp_for_each<boost::mp11::mp_iota_c<KPositions.size()>>([&](auto AIndiceAncien) {
+    using ChampAncien = boost::mp11::mp_at_c<ChampsPublics<Ancien>, decltype(AIndiceAncien)::value>;
+    constexpr std::size_t KPosition = KPositions[decltype(AIndiceAncien)::value];
+    if constexpr (KPosition < boost::mp11::mp_size<ChampsNouveaux>::value) {
+      using ChampNouveau = boost::mp11::mp_at_c<ChampsNouveaux, KPosition>;
+      using TypeAncien = std::remove_cvref_t<decltype(AAncien.*ChampAncien::pointer)>;
+      using TypeNouveau = std::remove_cvref_t<decltype(ANouveau.*ChampNouveau::pointer)>;
+      if constexpr (std::is_same_v<TypeAncien, TypeNouveau>)
+        ANouveau.*ChampNouveau::pointer = AAncien.*ChampAncien::pointer;
+    }
   });
 }
 
