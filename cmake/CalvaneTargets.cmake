@@ -18,13 +18,15 @@ function(calvane_precompiler target)
   endif()
 endfunction()
 
-# Unity batches: the sources of one folder are compiled a few at a time, each
+# Unity batches: the sources of a target are compiled a few at a time, each
 # batch a generated file that includes them, so that the standard library and
-# the folder's common headers are parsed once per batch instead of once per
-# file. Batches follow the folders (sorted), so adding a file rebuilds only its
-# folder's batches; the includes are relative to the build folder, so that the
-# generated files read the same in every checkout (the compile cache then
-# serves other clones). A folder with one source compiles it as it is.
+# the common headers are parsed once per batch instead of once per file. A
+# folder with at least a batch of sources gets batches of its own; smaller
+# folders are packed whole, in sorted order, into shared batches, so that adding
+# a file rebuilds its own batch and seldom its neighbours. The includes are
+# relative to the build folder, so that the generated files read the same in
+# every checkout (the compile cache then serves other clones). A batch of one
+# source compiles it as it is.
 function(calvane_unity target batch)
   if(NOT CALVANE_UNITY)
     return()
@@ -42,32 +44,52 @@ function(calvane_unity target batch)
   list(REMOVE_DUPLICATES keys)
   set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/unity_${target})
   set(batches "")
+  # Writes one batch file (or keeps a lone source as it is).
+  macro(calvane_unity_ecrire name files)
+    list(LENGTH ${files} n)
+    if(n EQUAL 1)
+      list(APPEND batches ${${files}})
+    elseif(n GREATER 1)
+      set(content "")
+      foreach(src IN LISTS ${files})
+        file(RELATIVE_PATH rel ${unity_dir} ${src})
+        string(APPEND content "#include \"${rel}\"\n")
+      endforeach()
+      file(CONFIGURE OUTPUT ${unity_dir}/${name}.cpp CONTENT "${content}")
+      list(APPEND batches ${unity_dir}/${name}.cpp)
+    endif()
+  endmacro()
+  set(packed "")
+  set(packed_name "")
   foreach(key IN LISTS keys)
     list(LENGTH group_${key} count)
-    if(count LESS 2)
-      list(APPEND batches ${group_${key}})
+    if(count LESS batch)
+      list(LENGTH packed in_packed)
+      math(EXPR total "${in_packed} + ${count}")
+      if(total GREATER batch)
+        calvane_unity_ecrire("${packed_name}" packed)
+        set(packed "")
+      endif()
+      if(NOT packed)
+        set(packed_name ${key}_p)
+      endif()
+      list(APPEND packed ${group_${key}})
       continue()
     endif()
     set(index 0)
-    set(content "")
-    set(in_batch 0)
+    set(current "")
     foreach(src IN LISTS group_${key})
-      file(RELATIVE_PATH rel ${unity_dir} ${src})
-      string(APPEND content "#include \"${rel}\"\n")
-      math(EXPR in_batch "${in_batch} + 1")
-      if(in_batch EQUAL batch)
-        file(CONFIGURE OUTPUT ${unity_dir}/${key}_${index}.cpp CONTENT "${content}")
-        list(APPEND batches ${unity_dir}/${key}_${index}.cpp)
+      list(APPEND current ${src})
+      list(LENGTH current n)
+      if(n EQUAL batch)
+        calvane_unity_ecrire(${key}_${index} current)
         math(EXPR index "${index} + 1")
-        set(content "")
-        set(in_batch 0)
+        set(current "")
       endif()
     endforeach()
-    if(in_batch GREATER 0)
-      file(CONFIGURE OUTPUT ${unity_dir}/${key}_${index}.cpp CONTENT "${content}")
-      list(APPEND batches ${unity_dir}/${key}_${index}.cpp)
-    endif()
+    calvane_unity_ecrire(${key}_${index} current)
   endforeach()
+  calvane_unity_ecrire("${packed_name}" packed)
   # The original sources stay listed (editors, tidy) but are compiled only
   # through their batch.
   set_source_files_properties(${sources} TARGET_DIRECTORY ${target}

@@ -11,11 +11,9 @@
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/serialisation/Version.h"
+#include "foundation/utilisateurs/GenreAutorisation.h"
 
 namespace calvane {
-
-// Authorisation kinds of the users base.
-enum class TypeGenreAutorisation : uint8_t { GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult };
 
 // 80 bytes: two sets of 256 rights (bit n in byte n div 8), then four limits.
 struct TypeDroitsProfZAV {

@@ -14,6 +14,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/collections/TableauParEnum.h"
 #include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/utilisateurs/GenreAutorisation.h"
 #include "foundation/utilisateurs/XiServeurs.h"
 #include "foundation/xi/XiGenerique.h"
 
@@ -22,9 +23,6 @@ namespace calvane {
 enum TypeGenreUtilisateur : uint8_t { GU_SuperUtilisateur, GU_Invite, GU_ENT, GU_SSO, GU_Standard };
 BOOST_DESCRIBE_ENUM(TypeGenreUtilisateur, GU_SuperUtilisateur, GU_Invite, GU_ENT, GU_SSO,
                     GU_Standard)
-
-enum TypeGenreAutorisation : uint8_t { GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult };
-BOOST_DESCRIBE_ENUM(TypeGenreAutorisation, GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult)
 
 // The kinds of client program that a group may use.
 enum TypeGenreClientMetier : uint8_t { GCM_ZAV, GCM_VIESCOLAIRE };

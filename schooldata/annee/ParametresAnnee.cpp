@@ -13,7 +13,7 @@ namespace calvane {
 namespace {
 using A = TParametresAnnee;
 
-const std::vector<TModificateur<A>>& Modificateurs() {
+const std::vector<TModificateur<A>>& ModificateursAnnee() {
   static const std::vector<TModificateur<A>> table = {
       Modificateur(0, "DomaineFrequence", "FrequencePlace", &A::SetDomaineFrequence),
       Modificateur(1, "CouleurFrequence", "FrequencePlace", &A::SetCouleurFrequence,
@@ -30,8 +30,8 @@ const std::vector<TModificateur<A>>& Modificateurs() {
   return table;
 }
 
-const TModificateur<A>& Mod(int32_t ANumero) {
-  return Modificateurs()[static_cast<size_t>(ANumero)];
+const TModificateur<A>& ModAnnee(int32_t ANumero) {
+  return ModificateursAnnee()[static_cast<size_t>(ANumero)];
 }
 
 }  // namespace
@@ -139,47 +139,47 @@ TDateTime TParametresAnnee::GetDateFinPeriodeNotation(int32_t APeriode) const {
 void TParametresAnnee::SetDomaineFrequence(int32_t AFrequencePlace,
                                            const TypeDomaine& ADomaineFrequence) {
   const int32_t selecteurs[] = {AFrequencePlace};
-  Modifier(Mod(0), selecteurs, ElementVerifie(FDomaineFrequence, AFrequencePlace),
+  Modifier(ModAnnee(0), selecteurs, ElementVerifie(FDomaineFrequence, AFrequencePlace),
            ADomaineFrequence);
 }
 void TParametresAnnee::SetCouleurFrequence(int32_t AFrequencePlace, int32_t ACouleurFrequence) {
   const int32_t selecteurs[] = {AFrequencePlace};
-  Modifier(Mod(1), selecteurs, ElementVerifie(FCouleurFrequence, AFrequencePlace),
+  Modifier(ModAnnee(1), selecteurs, ElementVerifie(FCouleurFrequence, AFrequencePlace),
            ACouleurFrequence);
 }
 void TParametresAnnee::SetFrequencesActives(bool AFrequencesActives) {
-  Modifier(Mod(2), {}, FFrequencesActives, AFrequencesActives);
+  Modifier(ModAnnee(2), {}, FFrequencesActives, AFrequencesActives);
 }
 void TParametresAnnee::SetPremiereDate(TDateTime APremiereDate) {
   if (!DateCalculable(APremiereDate)) throw ERangeError("Range check error");
-  Modifier(Mod(3), {}, FPremiereDate, APremiereDate);
+  Modifier(ModAnnee(3), {}, FPremiereDate, APremiereDate);
 }
 void TParametresAnnee::SetDerniereDate(TDateTime ADerniereDate) {
   if (!DateCalculable(ADerniereDate)) throw ERangeError("Range check error");
-  Modifier(Mod(4), {}, FDerniereDate, ADerniereDate);
+  Modifier(ModAnnee(4), {}, FDerniereDate, ADerniereDate);
 }
 void TParametresAnnee::SetNombreSemaines(uint32_t ANombreSemaines) {
-  Modifier(Mod(5), {}, FNombreSemaines, ANombreSemaines);
+  Modifier(ModAnnee(5), {}, FNombreSemaines, ANombreSemaines);
 }
 void TParametresAnnee::SetDateFinPeriodeNotation(int32_t APeriode,
                                                  TDateTime ADateFinPeriodeNotation) {
   const int32_t selecteurs[] = {APeriode};
-  Modifier(Mod(6), selecteurs, ElementVerifie(FDateFinPeriodeNotation, APeriode),
+  Modifier(ModAnnee(6), selecteurs, ElementVerifie(FDateFinPeriodeNotation, APeriode),
            ADateFinPeriodeNotation);
 }
 void TParametresAnnee::SetDateNotationDebut(TDateTime ADateNotationDebut) {
-  Modifier(Mod(7), {}, FDateNotationDebut, ADateNotationDebut);
+  Modifier(ModAnnee(7), {}, FDateNotationDebut, ADateNotationDebut);
 }
 void TParametresAnnee::SetDateNotationFin(TDateTime ADateNotationFin) {
-  Modifier(Mod(8), {}, FDateNotationFin, ADateNotationFin);
+  Modifier(ModAnnee(8), {}, FDateNotationFin, ADateNotationFin);
 }
 void TParametresAnnee::SetAnneeScolaire(const std::string& AAnneeScolaire) {
-  Modifier(Mod(9), {}, FAnneeScolaire, AAnneeScolaire);
+  Modifier(ModAnnee(9), {}, FAnneeScolaire, AAnneeScolaire);
 }
 
 void TParametresAnnee::AppliquerModification(int32_t AIndice,
                                              const TDictionnaireParametres& AParametres) {
-  Rejouer<TParametresAnnee>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresAnnee>(*this, ModificateursAnnee(), AIndice, AParametres);
 }
 
 void TParametresAnnee::Champs(TFluxChamps& AFlux) {

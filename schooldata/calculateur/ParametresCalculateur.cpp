@@ -21,7 +21,7 @@ TModificateur<C> ModificateurJourneesAIgnorer() {
           }};
 }
 
-const std::vector<TModificateur<C>>& Modificateurs() {
+const std::vector<TModificateur<C>>& ModificateursCalculateur() {
   static const std::vector<TModificateur<C>> table = {
       Modificateur(0, "RegrouperAutourDemiPension", &C::SetRegrouperAutourDemiPension),
       Modificateur(1, "OptionsCalculQuinzaines", &C::SetOptionsCalculQuinzaines),
@@ -50,8 +50,8 @@ const std::vector<TModificateur<C>>& Modificateurs() {
   return table;
 }
 
-const TModificateur<C>& Mod(int32_t ANumero) {
-  return Modificateurs()[static_cast<size_t>(ANumero)];
+const TModificateur<C>& ModCalculateur(int32_t ANumero) {
+  return ModificateursCalculateur()[static_cast<size_t>(ANumero)];
 }
 
 // Orders of the optimisation choices and of the multi-calculation criteria count from 1.
@@ -93,106 +93,106 @@ int32_t TParametresCalculateur::GetBornesMultiCalculPas(TypeOrdreCriteresMultiCa
 }
 
 void TParametresCalculateur::SetRegrouperAutourDemiPension(bool ARegrouperAutourDemiPension) {
-  Modifier(Mod(0), {}, FRegrouperAutourDemiPension, ARegrouperAutourDemiPension);
+  Modifier(ModCalculateur(0), {}, FRegrouperAutourDemiPension, ARegrouperAutourDemiPension);
 }
 void TParametresCalculateur::SetOptionsCalculQuinzaines(
     TypeOptionsCalculQuinzaines AOptionsCalculQuinzaines) {
-  Modifier(Mod(1), {}, FOptionsCalculQuinzaines, AOptionsCalculQuinzaines);
+  Modifier(ModCalculateur(1), {}, FOptionsCalculQuinzaines, AOptionsCalculQuinzaines);
 }
 void TParametresCalculateur::SetRepartitionServicesDP(bool ARepartitionServicesDP) {
-  Modifier(Mod(2), {}, FRepartitionServicesDP, ARepartitionServicesDP);
+  Modifier(ModCalculateur(2), {}, FRepartitionServicesDP, ARepartitionServicesDP);
 }
 void TParametresCalculateur::SetRegroupementRencontres(
     TypeRegroupementRencontre ARegroupementRencontres) {
-  Modifier(Mod(3), {}, FRegroupementRencontres, ARegroupementRencontres);
+  Modifier(ModCalculateur(3), {}, FRegroupementRencontres, ARegroupementRencontres);
 }
 void TParametresCalculateur::SetJourneesAIgnorer(TypeJoursSemaine AJourneesAIgnorer) {
   const TypeJoursSemaine jours = TMethodesJoursSemaine::CardinalEnEnsemble(AJourneesAIgnorer);
   if (jours == FJourneesAIgnorer) return;
   SauvegarderPourRollback();
   FJourneesAIgnorer = jours;
-  ApresStockage(4, Mod(4).Nom, {}, {}, TypeValeurParametre::Cardinal,
+  ApresStockage(4, ModCalculateur(4).Nom, {}, {}, TypeValeurParametre::Cardinal,
                 TMethodesJoursSemaine::EnsembleEnCardinal(jours), false, {});
 }
 void TParametresCalculateur::SetMaxContraintesParRessource(uint32_t AMaxContraintesParRessource) {
-  Modifier(Mod(5), {}, FMaxContraintesParRessource, AMaxContraintesParRessource);
+  Modifier(ModCalculateur(5), {}, FMaxContraintesParRessource, AMaxContraintesParRessource);
 }
 void TParametresCalculateur::SetIndispANePasAppliquer(TypeDiagnostics AIndispANePasAppliquer) {
-  Modifier(Mod(6), {}, FIndispANePasAppliquer, AIndispANePasAppliquer);
+  Modifier(ModCalculateur(6), {}, FIndispANePasAppliquer, AIndispANePasAppliquer);
 }
 void TParametresCalculateur::SetViolationsActives(bool AViolationsActives) {
-  Modifier(Mod(7), {}, FViolationsActives, AViolationsActives);
+  Modifier(ModCalculateur(7), {}, FViolationsActives, AViolationsActives);
 }
 void TParametresCalculateur::SetEtalerCoursSurSemaineOptim(bool AEtalerCoursSurSemaineOptim) {
-  Modifier(Mod(8), {}, FEtalerCoursSurSemaineOptim, AEtalerCoursSurSemaineOptim);
+  Modifier(ModCalculateur(8), {}, FEtalerCoursSurSemaineOptim, AEtalerCoursSurSemaineOptim);
 }
 void TParametresCalculateur::SetAutoriserDepassementSeuils(bool AAutoriserDepassementSeuils) {
-  Modifier(Mod(9), {}, FAutoriserDepassementSeuils, AAutoriserDepassementSeuils);
+  Modifier(ModCalculateur(9), {}, FAutoriserDepassementSeuils, AAutoriserDepassementSeuils);
 }
 void TParametresCalculateur::SetChoixOptim(int32_t ATypeOptim, TypeOrdreOptim AOrdre,
                                            TypeChoixOptim AChoixOptim) {
   const int32_t selecteurs[] = {ATypeOptim, AOrdre};
-  Modifier(Mod(10), selecteurs, ParOrdre(ElementVerifie(FChoixOptim, ATypeOptim), AOrdre),
+  Modifier(ModCalculateur(10), selecteurs, ParOrdre(ElementVerifie(FChoixOptim, ATypeOptim), AOrdre),
            AChoixOptim);
 }
 void TParametresCalculateur::SetInfosPoidsLimiteMatin(int32_t AInfosPoidsLimiteMatin) {
-  Modifier(Mod(11), {}, FInfosPoidsLimiteMatin, AInfosPoidsLimiteMatin);
+  Modifier(ModCalculateur(11), {}, FInfosPoidsLimiteMatin, AInfosPoidsLimiteMatin);
 }
 void TParametresCalculateur::SetInfosPoidsLimiteJournee(int32_t AInfosPoidsLimiteJournee) {
-  Modifier(Mod(12), {}, FInfosPoidsLimiteJournee, AInfosPoidsLimiteJournee);
+  Modifier(ModCalculateur(12), {}, FInfosPoidsLimiteJournee, AInfosPoidsLimiteJournee);
 }
 void TParametresCalculateur::SetInfosPoidsLimiteApMidi(int32_t AInfosPoidsLimiteApMidi) {
-  Modifier(Mod(13), {}, FInfosPoidsLimiteApMidi, AInfosPoidsLimiteApMidi);
+  Modifier(ModCalculateur(13), {}, FInfosPoidsLimiteApMidi, AInfosPoidsLimiteApMidi);
 }
 void TParametresCalculateur::SetAssouplissementActif(int32_t AGenre, bool AAssouplissementActif) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(14), selecteurs, ElementVerifie(FAssouplissementActif, AGenre),
+  Modifier(ModCalculateur(14), selecteurs, ElementVerifie(FAssouplissementActif, AGenre),
            AAssouplissementActif);
 }
 void TParametresCalculateur::SetAssouplissementNbViolations(int32_t AGenre,
                                                             int32_t AAssouplissementNbViolations) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(15), selecteurs, ElementVerifie(FAssouplissementNbViolations, AGenre),
+  Modifier(ModCalculateur(15), selecteurs, ElementVerifie(FAssouplissementNbViolations, AGenre),
            AAssouplissementNbViolations);
 }
 void TParametresCalculateur::SetAssouplissementSeuil1(int32_t AGenre,
                                                       int32_t AAssouplissementSeuil1) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(16), selecteurs, ElementVerifie(FAssouplissementSeuil1, AGenre),
+  Modifier(ModCalculateur(16), selecteurs, ElementVerifie(FAssouplissementSeuil1, AGenre),
            AAssouplissementSeuil1);
 }
 void TParametresCalculateur::SetAssouplissementSeuil2(int32_t AGenre,
                                                       int32_t AAssouplissementSeuil2) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(17), selecteurs, ElementVerifie(FAssouplissementSeuil2, AGenre),
+  Modifier(ModCalculateur(17), selecteurs, ElementVerifie(FAssouplissementSeuil2, AGenre),
            AAssouplissementSeuil2);
 }
 void TParametresCalculateur::SetOptionsCalcul(int32_t AGenre, int32_t AOptionsCalcul) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(18), selecteurs, ElementVerifie(FOptionsCalcul, AGenre), AOptionsCalcul);
+  Modifier(ModCalculateur(18), selecteurs, ElementVerifie(FOptionsCalcul, AGenre), AOptionsCalcul);
 }
 void TParametresCalculateur::SetBornesMultiCalculDebut(TypeOrdreCriteresMultiCalcul AGenre,
                                                        int32_t ABornesMultiCalculDebut) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(19), selecteurs, ParOrdre(FBornesMultiCalculDebut, AGenre), ABornesMultiCalculDebut);
+  Modifier(ModCalculateur(19), selecteurs, ParOrdre(FBornesMultiCalculDebut, AGenre), ABornesMultiCalculDebut);
 }
 void TParametresCalculateur::SetBornesMultiCalculFin(TypeOrdreCriteresMultiCalcul AGenre,
                                                      int32_t ABornesMultiCalculFin) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(20), selecteurs, ParOrdre(FBornesMultiCalculFin, AGenre), ABornesMultiCalculFin);
+  Modifier(ModCalculateur(20), selecteurs, ParOrdre(FBornesMultiCalculFin, AGenre), ABornesMultiCalculFin);
 }
 void TParametresCalculateur::SetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre,
                                                      int32_t ABornesMultiCalculPas) {
   const int32_t selecteurs[] = {AGenre};
-  Modifier(Mod(21), selecteurs, ParOrdre(FBornesMultiCalculPas, AGenre), ABornesMultiCalculPas);
+  Modifier(ModCalculateur(21), selecteurs, ParOrdre(FBornesMultiCalculPas, AGenre), ABornesMultiCalculPas);
 }
 void TParametresCalculateur::SetIncompatibiliteMatiere2jours(bool AIncompatibiliteMatiere2jours) {
-  Modifier(Mod(22), {}, FIncompatibiliteMatiere2jours, AIncompatibiliteMatiere2jours);
+  Modifier(ModCalculateur(22), {}, FIncompatibiliteMatiere2jours, AIncompatibiliteMatiere2jours);
 }
 
 void TParametresCalculateur::AppliquerModification(int32_t AIndice,
                                                    const TDictionnaireParametres& AParametres) {
-  Rejouer<TParametresCalculateur>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresCalculateur>(*this, ModificateursCalculateur(), AIndice, AParametres);
 }
 
 void TParametresCalculateur::InitialiserValeursParDefaut() {

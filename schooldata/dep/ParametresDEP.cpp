@@ -20,7 +20,7 @@ TModificateur<D> ModificateurSeuil() {
           }};
 }
 
-const std::vector<TModificateur<D>>& Modificateurs() {
+const std::vector<TModificateur<D>>& ModificateursDEP() {
   static const std::vector<TModificateur<D>> table = {
       ModificateurSeuil(),
       Modificateur(2, "NombreDemiJourneesOuvrees", &D::SetNombreDemiJourneesOuvrees),
@@ -31,11 +31,11 @@ const std::vector<TModificateur<D>>& Modificateurs() {
 }  // namespace
 
 void TParametresDEP::SetSeuilDEP(double ASeuilDEP) {
-  Modifier(Modificateurs()[0], {}, FSeuilDEP, ASeuilDEP);
+  Modifier(ModificateursDEP()[0], {}, FSeuilDEP, ASeuilDEP);
 }
 
 void TParametresDEP::SetNombreDemiJourneesOuvrees(int32_t ANombreDemiJourneesOuvrees) {
-  Modifier(Modificateurs()[1], {}, FNombreDemiJourneesOuvrees, ANombreDemiJourneesOuvrees);
+  Modifier(ModificateursDEP()[1], {}, FNombreDemiJourneesOuvrees, ANombreDemiJourneesOuvrees);
 }
 
 void TParametresDEP::InitialiserValeursParDefaut() {
@@ -45,7 +45,7 @@ void TParametresDEP::InitialiserValeursParDefaut() {
 
 void TParametresDEP::AppliquerModification(int32_t AIndice,
                                            const TDictionnaireParametres& AParametres) {
-  Rejouer<D>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<D>(*this, ModificateursDEP(), AIndice, AParametres);
 }
 
 void TParametresDEP::Champs(TFluxChamps& AFlux) {

@@ -11,7 +11,7 @@ namespace calvane {
 namespace {
 using G = TParametresGrille;
 
-const std::vector<TModificateur<G>>& Modificateurs() {
+const std::vector<TModificateur<G>>& ModificateursGrille() {
   static const std::vector<TModificateur<G>> table = {
       Modificateur(0, "PlacesParSequence", &G::SetPlacesParSequence, {.Recalcule = true}),
       Modificateur(1, "SequencesParJour", &G::SetSequencesParJour, {.Recalcule = true}),
@@ -41,8 +41,8 @@ const std::vector<TModificateur<G>>& Modificateurs() {
   return table;
 }
 
-const TModificateur<G>& Mod(int32_t ANumero) {
-  return Modificateurs()[static_cast<size_t>(ANumero)];
+const TModificateur<G>& ModGrille(int32_t ANumero) {
+  return ModificateursGrille()[static_cast<size_t>(ANumero)];
 }
 
 }  // namespace
@@ -82,21 +82,21 @@ bool TParametresGrille::GetJoursLibres(int32_t ADemiJournee, int32_t AJourSemain
 }
 
 void TParametresGrille::SetPlacesParSequence(uint32_t APlacesParSequence) {
-  Modifier(Mod(0), {}, FPlacesParSequence, APlacesParSequence);
+  Modifier(ModGrille(0), {}, FPlacesParSequence, APlacesParSequence);
 }
 void TParametresGrille::SetSequencesParJour(uint32_t ASequencesParJour) {
-  Modifier(Mod(1), {}, FSequencesParJour, ASequencesParJour);
+  Modifier(ModGrille(1), {}, FSequencesParJour, ASequencesParJour);
 }
 void TParametresGrille::SetDureeSequence(TypeDuree ADureeSequence) {
   // Minutes are computed from it: a sequence lasts at most a day.
   const double jours = static_cast<double>(ADureeSequence);
   if (!(jours >= 0 && jours <= 1)) throw ERangeError("Range check error");
-  Modifier(Mod(2), {}, FDureeSequence, ADureeSequence);
+  Modifier(ModGrille(2), {}, FDureeSequence, ADureeSequence);
 }
 void TParametresGrille::SetPremierJourSemaine(uint32_t APremierJourSemaine) {
   // The day walks look for this weekday: one that never comes would loop forever.
   if (APremierJourSemaine < 1 || APremierJourSemaine > 7) throw ERangeError("Range check error");
-  Modifier(Mod(3), {}, FPremierJourSemaine, APremierJourSemaine);
+  Modifier(ModGrille(3), {}, FPremierJourSemaine, APremierJourSemaine);
 }
 void TParametresGrille::SetJoursOuvres(int32_t AIndiceJoursOuvres, bool AJoursOuvres) {
   bool& champ = ElementVerifie(FJoursOuvres, AIndiceJoursOuvres);
@@ -107,73 +107,73 @@ void TParametresGrille::SetJoursOuvres(int32_t AIndiceJoursOuvres, bool AJoursOu
     if (ouverts <= 1) throw ERangeError("Range check error");
   }
   const int32_t selecteurs[] = {AIndiceJoursOuvres};
-  Modifier(Mod(4), selecteurs, champ, AJoursOuvres);
+  Modifier(ModGrille(4), selecteurs, champ, AJoursOuvres);
 }
 void TParametresGrille::SetActivationDemiPension(bool AActivationDemiPension) {
-  Modifier(Mod(5), {}, FActivationDemiPension, AActivationDemiPension);
+  Modifier(ModGrille(5), {}, FActivationDemiPension, AActivationDemiPension);
 }
 void TParametresGrille::SetActivationRepartitionDemiPension(
     bool AActivationRepartitionDemiPension) {
-  Modifier(Mod(6), {}, FActivationRepartitionDemiPension, AActivationRepartitionDemiPension);
+  Modifier(ModGrille(6), {}, FActivationRepartitionDemiPension, AActivationRepartitionDemiPension);
 }
 void TParametresGrille::SetDebutDemiPension(uint32_t ADebutDemiPension) {
-  Modifier(Mod(7), {}, FDebutDemiPension, ADebutDemiPension);
+  Modifier(ModGrille(7), {}, FDebutDemiPension, ADebutDemiPension);
 }
 void TParametresGrille::SetFinDemiPension(uint32_t AFinDemiPension) {
-  Modifier(Mod(8), {}, FFinDemiPension, AFinDemiPension);
+  Modifier(ModGrille(8), {}, FFinDemiPension, AFinDemiPension);
 }
 void TParametresGrille::SetDebutServiceDemiPension(int32_t AIndiceServiceDP,
                                                    uint32_t ADebutServiceDemiPension) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(9), selecteurs, ElementVerifie(FDebutServiceDemiPension, AIndiceServiceDP),
+  Modifier(ModGrille(9), selecteurs, ElementVerifie(FDebutServiceDemiPension, AIndiceServiceDP),
            ADebutServiceDemiPension);
 }
 void TParametresGrille::SetFinServiceDemiPension(int32_t AIndiceServiceDP,
                                                  uint32_t AFinServiceDemiPension) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(10), selecteurs, ElementVerifie(FFinServiceDemiPension, AIndiceServiceDP),
+  Modifier(ModGrille(10), selecteurs, ElementVerifie(FFinServiceDemiPension, AIndiceServiceDP),
            AFinServiceDemiPension);
 }
 void TParametresGrille::SetEffectifServiceDemiPension(int32_t AIndiceServiceDP,
                                                       uint32_t AEffectifServiceDemiPension) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(11), selecteurs, ElementVerifie(FEffectifServiceDemiPension, AIndiceServiceDP),
+  Modifier(ModGrille(11), selecteurs, ElementVerifie(FEffectifServiceDemiPension, AIndiceServiceDP),
            AEffectifServiceDemiPension);
 }
 void TParametresGrille::SetServiceDemiPensionActif(int32_t AIndiceServiceDP,
                                                    bool AServiceDemiPensionActif) {
   const int32_t selecteurs[] = {AIndiceServiceDP};
-  Modifier(Mod(12), selecteurs, ElementVerifie(FServiceDemiPensionActif, AIndiceServiceDP),
+  Modifier(ModGrille(12), selecteurs, ElementVerifie(FServiceDemiPensionActif, AIndiceServiceDP),
            AServiceDemiPensionActif);
 }
 void TParametresGrille::SetJoursConcernesDemiPension(int32_t AJourSemaine,
                                                      bool AJoursConcernesDemiPension) {
   const int32_t selecteurs[] = {AJourSemaine};
-  Modifier(Mod(13), selecteurs, ElementVerifie(FJoursConcernesDemiPension, AJourSemaine),
+  Modifier(ModGrille(13), selecteurs, ElementVerifie(FJoursConcernesDemiPension, AJourSemaine),
            AJoursConcernesDemiPension);
 }
 void TParametresGrille::SetJourneeContinue(bool AJourneeContinue) {
-  Modifier(Mod(14), {}, FJourneeContinue, AJourneeContinue);
+  Modifier(ModGrille(14), {}, FJourneeContinue, AJourneeContinue);
 }
 void TParametresGrille::SetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine,
                                        bool AJoursLibres) {
   const int32_t selecteurs[] = {ADemiJournee, AJourSemaine};
-  Modifier(Mod(15), selecteurs,
+  Modifier(ModGrille(15), selecteurs,
            ElementVerifie(ElementVerifie(FJoursLibres, ADemiJournee), AJourSemaine), AJoursLibres);
 }
 void TParametresGrille::SetAvecHeuresPleinesApresMidi(bool AAvecHeuresPleinesApresMidi) {
-  Modifier(Mod(16), {}, FAvecHeuresPleinesApresMidi, AAvecHeuresPleinesApresMidi);
+  Modifier(ModGrille(16), {}, FAvecHeuresPleinesApresMidi, AAvecHeuresPleinesApresMidi);
 }
 void TParametresGrille::SetGrilleImposeeparZAV(bool AGrilleImposeeparZAV) {
-  Modifier(Mod(17), {}, FGrilleImposeeparZAV, AGrilleImposeeparZAV);
+  Modifier(ModGrille(17), {}, FGrilleImposeeparZAV, AGrilleImposeeparZAV);
 }
 void TParametresGrille::SetPlaceDemiJourneeAbsence(uint32_t APlaceDemiJourneeAbsence) {
-  Modifier(Mod(18), {}, FPlaceDemiJourneeAbsence, APlaceDemiJourneeAbsence);
+  Modifier(ModGrille(18), {}, FPlaceDemiJourneeAbsence, APlaceDemiJourneeAbsence);
 }
 
 void TParametresGrille::AppliquerModification(int32_t AIndice,
                                               const TDictionnaireParametres& AParametres) {
-  Rejouer<TParametresGrille>(*this, Modificateurs(), AIndice, AParametres);
+  Rejouer<TParametresGrille>(*this, ModificateursGrille(), AIndice, AParametres);
 }
 
 void TParametresGrille::Champs(TFluxChamps& AFlux) {

@@ -21,7 +21,7 @@ namespace {
 // An option file is small; anything larger is not one.
 constexpr TLimitesLectureXml KLimitesFichierOptions{size_t{4} << 20, 64};
 
-std::string TexteFlottant(Extended AValeur) {
+std::string TexteFlottantOption(Extended AValeur) {
   char tampon[64];
   const auto [fin, erreur] =
       std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::general, 15);
@@ -31,7 +31,7 @@ std::string TexteFlottant(Extended AValeur) {
 // The date part of a date-time in the short French form dd/mm/yyyy.
 std::string TexteDate(TDateTime AValeur) {
   using namespace std::chrono;
-  if (!std::isfinite(AValeur) || std::fabs(AValeur) > 3e6) return TexteFlottant(AValeur);
+  if (!std::isfinite(AValeur) || std::fabs(AValeur) > 3e6) return TexteFlottantOption(AValeur);
   const sys_days origine = year{1899} / December / 30;
   const year_month_day date{origine + days{static_cast<int64_t>(std::floor(AValeur))}};
   char tampon[32];
@@ -269,7 +269,7 @@ std::string TOptionsWrapper::GetStrValeur(int32_t ANumero) const {
     case TypeTypeProp::tvInt64:
       return std::to_string(v.VInt64);
     case TypeTypeProp::tvExtended:
-      return TexteFlottant(v.VExtended);
+      return TexteFlottantOption(v.VExtended);
     case TypeTypeProp::tvString:
       return v.VString;
     case TypeTypeProp::tvBoolean:

@@ -57,7 +57,7 @@ bool Booleen(std::string_view ATexte) {
 }
 
 // General notation with at most 15 significant digits, exponent written as "E" + number.
-std::string TexteFlottant(Extended AValeur) {
+std::string TexteFlottantPropriete(Extended AValeur) {
   char tampon[64];
   const auto [fin, erreur] =
       std::to_chars(tampon, tampon + sizeof tampon, AValeur, std::chars_format::general, 15);
@@ -201,10 +201,10 @@ void Ecrire(const TProprietes& AProps, TNoeudXml ANode) {
         element.SetAttribut("val", valeur.VBoolean ? "-1" : "0");
         break;
       case TypeTypeProp::tvExtended:
-        element.SetAttribut("val", TexteFlottant(valeur.VExtended));
+        element.SetAttribut("val", TexteFlottantPropriete(valeur.VExtended));
         break;
       case TypeTypeProp::tvTDateTime:
-        element.SetAttribut("val", TexteFlottant(valeur.VTDateTime));
+        element.SetAttribut("val", TexteFlottantPropriete(valeur.VTDateTime));
         break;
       case TypeTypeProp::tvString:
         texte = valeur.VString;

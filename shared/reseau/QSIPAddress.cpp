@@ -9,7 +9,7 @@
 namespace calvane {
 
 namespace {
-std::string SansBlancs(std::string_view ATexte) {
+std::string SansAucunBlanc(std::string_view ATexte) {
   std::string texte;
   for (char c : ATexte)
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n') texte += c;
@@ -26,7 +26,7 @@ TIPAddress TIPAddress::Loopback() {
 }
 
 std::optional<TIPAddress> TIPAddress::Parse(std::string_view AChaine) {
-  const std::string texte = SansBlancs(AChaine);
+  const std::string texte = SansAucunBlanc(AChaine);
   if (texte == "255.255.255.255") return Broadcast();
   const auto adresse = AnalyserAdresseIPv4(texte);
   if (!adresse) return std::nullopt;

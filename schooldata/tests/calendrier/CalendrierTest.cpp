@@ -8,18 +8,13 @@
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/MethodesDomaineValeur.h"
+#include "schooldata/tests/calendrier/DomaineEssai.h"
 
 namespace calvane {
 namespace {
 
 TDateTime Sep(int32_t AJour) {
   return EncoderDate(2014, 9, AJour);
-}
-
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(ADebut, AFin);
-  return domaine;
 }
 
 TEST(Dates, PlatformWeekdaysStartOnSunday) {
@@ -63,18 +58,18 @@ TEST(MethodesDomaine, WeekSetsFromDates) {
             TypeDomaine::Plein());
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(semaine60, premier, false, true).EstVide());
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(premier, premier, true, false).EstVide());
-  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, true, true), Semaines(1, 3));
-  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, false, true), Semaines(3, 3));
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, true, true), DomaineSemaines(1, 3));
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, false, true), DomaineSemaines(3, 3));
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(premier - 1, premier, true, true).EstVide());
 
   EXPECT_EQ(TMethodesDomaine::CreerDepuisDates(premier + 7 * 8, premier + 7 * 3, premier),
-            Semaines(4, 9));
+            DomaineSemaines(4, 9));
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDates(premier, premier + 7 * 52, premier).EstVide());
 
-  TypeDomaine d = Semaines(3, 4);
+  TypeDomaine d = DomaineSemaines(3, 4);
   d.AjouterSemaine(7);
   EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(d, premier, false), "semaine 3 - 7");
-  EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(Semaines(5, 5), premier, false), "semaine 5");
+  EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(DomaineSemaines(5, 5), premier, false), "semaine 5");
 }
 
 using Liste = TTableauIntervalDateTime;
@@ -121,7 +116,7 @@ TEST(Intervalles, ListAlgorithms) {
 TEST(Intervalles, DaysAndWeeks) {
   EXPECT_EQ(NombreJoursIntervalles({{Sep(3), Sep(3)}, {Sep(1), Sep(11)}}), 10);
   EXPECT_EQ(DomaineDepuisIntervalles({{Sep(1), Sep(2)}, {Sep(15), Sep(30)}}, Sep(1)),
-            Semaines(1, 1) + Semaines(3, 5));
+            DomaineSemaines(1, 1) + DomaineSemaines(3, 5));
   EXPECT_TRUE(IntervalleChevaucheListe({Sep(10), Sep(10)}, {{Sep(1), Sep(2)}, {Sep(10), Sep(12)}}));
   EXPECT_FALSE(IntervalleChevaucheListe({Sep(9), Sep(9)}, {{Sep(1), Sep(2)}, {Sep(10), Sep(12)}}));
 }

@@ -4,13 +4,10 @@
 
 #include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/tests/notes/NoteEssai.h"
 
 namespace calvane {
 namespace {
-
-constexpr TypeNote N(uint32_t AUnites, uint32_t ACentiemes = 0) {
-  return ComposerNote(AUnites, ACentiemes);
-}
 
 class TCalculSur20 : public TRequetesCPCalculMoyenne {
  public:

@@ -3,13 +3,10 @@
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/notes/TableauDeNotes.h"
+#include "schooldata/tests/notes/NoteEssai.h"
 
 namespace calvane {
 namespace {
-
-constexpr TypeNote N(uint32_t AUnites, uint32_t ACentiemes = 0) {
-  return ComposerNote(AUnites, ACentiemes);
-}
 
 TEST(Note, EncodingAndSpecialCodes) {
   EXPECT_EQ(N(12, 50), 3122);

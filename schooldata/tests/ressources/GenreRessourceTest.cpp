@@ -2,28 +2,23 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/tests/calendrier/DomaineEssai.h"
 
 namespace calvane {
 namespace {
 
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(ADebut, AFin);
-  return domaine;
-}
-
 TEST(DomaineParRessource, UnionOnAddAndRemovalWhenEmpty) {
   TDomaineParRessource domaines;
-  domaines.Ajouter(Classe, 5, Semaines(1, 3));
-  domaines.Ajouter(TypeGenreRessourceEtNumero{Classe, 5}, Semaines(5, 6));
-  domaines.Ajouter(Groupe, 5, Semaines(9, 9));
+  domaines.Ajouter(Classe, 5, DomaineSemaines(1, 3));
+  domaines.Ajouter(TypeGenreRessourceEtNumero{Classe, 5}, DomaineSemaines(5, 6));
+  domaines.Ajouter(Groupe, 5, DomaineSemaines(9, 9));
   EXPECT_EQ(domaines.Count(), 2u);
   TypeDomaine lu;
   ASSERT_TRUE(domaines.TryGetValue({Classe, 5}, lu));
-  EXPECT_EQ(lu, Semaines(1, 3) + Semaines(5, 6));
-  domaines.Enlever({Classe, 5}, Semaines(1, 2));
+  EXPECT_EQ(lu, DomaineSemaines(1, 3) + DomaineSemaines(5, 6));
+  domaines.Enlever({Classe, 5}, DomaineSemaines(1, 2));
   ASSERT_TRUE(domaines.TryGetValue({Classe, 5}, lu));
-  EXPECT_EQ(lu, Semaines(3, 3) + Semaines(5, 6));
+  EXPECT_EQ(lu, DomaineSemaines(3, 3) + DomaineSemaines(5, 6));
   domaines.Enlever({Classe, 5}, TypeDomaine::Plein());
   EXPECT_FALSE(domaines.TryGetValue({Classe, 5}, lu));
   domaines.Enlever({Salle, 1}, TypeDomaine::Plein());

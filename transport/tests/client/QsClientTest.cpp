@@ -657,7 +657,7 @@ TEST_F(DecouverteClientTest, OrderToThisConnectionRunsAndIsAnsweredToItsSender) 
             Octets(reponse.Octets.begin(), reponse.Octets.begin() + 258));
 }
 
-class TMessagesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
+class TMessagesTemporisesEssai : public TObjetInterfacable, public virtual IGestionMessageSimple {
   CALVANE_INTERFACES(TObjetInterfacable, IGestionMessageSimple)
 
  public:
@@ -681,7 +681,7 @@ TEST_F(QsClientTest, RefusedConnectionIsShownForFiveSecondsAndRaisedAsAnEvent) {
     TServeurEssai ferme([](TConnexionEssai&) {});
     port = ferme.Port();
   }
-  TRef<TMessagesEssai> messages = Creer<TMessagesEssai>();
+  TRef<TMessagesTemporisesEssai> messages = Creer<TMessagesTemporisesEssai>();
   TRef<TPileGestionMessageSimple> pile =
       Creer<TPileGestionMessageSimple>(TRef<IGestionMessageSimple>(messages.get()));
   TSingletonDictionnaireExtensions::Ajouter<IPileGestionMessageSimple>(
