@@ -1,5 +1,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -7,6 +8,8 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -79,6 +82,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Cours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
+  // Letter and SMS templates, absence motives.
+  EnregistrerTableMrv_LettreType(catalogue);
+  EnregistrerTableMrv_SMSType(catalogue);
+  EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
   return catalogue;
 }
 
