@@ -22,6 +22,11 @@
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_SecteurDActivite.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -86,6 +91,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
+  // Orientation.
+  EnregistrerTableMrv_Option(catalogue);
+  EnregistrerTableMrv_Orientation(catalogue);
+  EnregistrerTableMrv_SecteurDActivite(catalogue);
+  EnregistrerTableMrv_Specialite(catalogue);
+  EnregistrerTableMrv_OrientationEleve(catalogue);
   return catalogue;
 }
 
