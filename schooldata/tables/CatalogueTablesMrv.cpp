@@ -21,6 +21,10 @@
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -91,6 +95,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
+  // MEF relations.
+  EnregistrerTableMrv_RelationClasseMEF(catalogue);
+  EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
+  EnregistrerTableMrv_RelationMatiereMEF(catalogue);
+  EnregistrerTableMrv_RelationMatiereMEFGEP(catalogue);
   // Orientation.
   EnregistrerTableMrv_Option(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
