@@ -53,7 +53,7 @@ void TXiRelationMatiereMEF::InitialiserNouvelArticle(TypeRelationMatiereMEF& AAr
 template <class F>
 std::vector<uint32_t> TXiRelationMatiereMEF::Filtrer(std::vector<uint32_t> ARelations,
                                                      F AGarder) const {
-  std::erase_if(ARelations, [&](uint32_t relation) { return !AGarder(Donnees(relation)); });
+  std::erase_if(ARelations, [&](uint32_t ARelation) { return !AGarder(Donnees(ARelation)); });
   return ARelations;
 }
 

@@ -15,10 +15,10 @@ class MotifsAbsence : public ::testing::Test {
  protected:
   uint32_t Motif(std::string ALibelle, TypeOrigineCreationMotifAbsenceEleve AOrigine) {
     TypeMotifAbsenceEleve motif;
-    Motifs.InitialiserMotifPredefini(AOrigine, motif);
+    FMotifs.InitialiserMotifPredefini(AOrigine, motif);
     motif.OrigineCreation = AOrigine;
     motif.Libelle = std::move(ALibelle);
-    return Motifs.Creer(motif);
+    return FMotifs.Creer(motif);
   }
   // Every predefined motive, labelled by its origin.
   void CreerMotifsPredefinis() {
@@ -27,44 +27,44 @@ class MotifsAbsence : public ::testing::Test {
             static_cast<TypeOrigineCreationMotifAbsenceEleve>(origine));
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiMotifAbsenceEleve& Motifs = Base->Table<TXiMotifAbsenceEleve>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiMotifAbsenceEleve& FMotifs = FBase->Table<TXiMotifAbsenceEleve>();
 };
 
 TEST_F(MotifsAbsence, TheNotYetKnownMotiveSortsFirstAndCannotGo) {
   const uint32_t bus = Motif("bus en retard", OCMAE_Utilisateur);
   const uint32_t inconnu = Motif("Zzz inconnu", OCMAE_Expl_MotifNonEncoreConnu);
   const uint32_t avance = Motif("Avance", OCMAE_Utilisateur);
-  EXPECT_EQ(Motifs.IndexAffichage()->ListeNumeros().Items(),
+  EXPECT_EQ(FMotifs.IndexAffichage()->ListeNumeros().Items(),
             (std::vector<uint32_t>{inconnu, avance, bus}));
-  EXPECT_EQ(Motifs.MotifNonEncoreConnu(), inconnu);
-  EXPECT_FALSE(Motifs.ArticleSupprimable(inconnu));
-  EXPECT_TRUE(Motifs.ArticleModifiable(inconnu));
-  EXPECT_TRUE(Motifs.ArticleSupprimable(bus));
-  EXPECT_FALSE(Motifs.ArticleModifiable(999));
-  EXPECT_FALSE(Motifs.ArticleSupprimable(999));
+  EXPECT_EQ(FMotifs.MotifNonEncoreConnu(), inconnu);
+  EXPECT_FALSE(FMotifs.ArticleSupprimable(inconnu));
+  EXPECT_TRUE(FMotifs.ArticleModifiable(inconnu));
+  EXPECT_TRUE(FMotifs.ArticleSupprimable(bus));
+  EXPECT_FALSE(FMotifs.ArticleModifiable(999));
+  EXPECT_FALSE(FMotifs.ArticleSupprimable(999));
 }
 
 TEST_F(MotifsAbsence, TheNotYetKnownLabelShowsOnlyWhenAsked) {
   const uint32_t inconnu = Motif("Inconnu", OCMAE_Expl_MotifNonEncoreConnu);
   const uint32_t divers = Motif("Divers", OCMAE_Expl_Divers);
-  EXPECT_EQ(Motifs.LibelleMotif(inconnu, false), "");
-  EXPECT_EQ(Motifs.LibelleMotif(inconnu, true), "Inconnu");
-  EXPECT_EQ(Motifs.LibelleMotif(divers, false), "Divers");
-  EXPECT_EQ(Motifs.LibelleMotif(0, true), "");
+  EXPECT_EQ(FMotifs.LibelleMotif(inconnu, false), "");
+  EXPECT_EQ(FMotifs.LibelleMotif(inconnu, true), "Inconnu");
+  EXPECT_EQ(FMotifs.LibelleMotif(divers, false), "Divers");
+  EXPECT_EQ(FMotifs.LibelleMotif(0, true), "");
 }
 
 TEST_F(MotifsAbsence, AMissingMotiveIsWhiteWhileANewOneIsYellow) {
-  EXPECT_EQ(Motifs.Couleur(0), 0x00FFFFFF);
-  EXPECT_EQ(Motifs.NouvelArticle().Couleur, 0x0000FFFF);
-  EXPECT_EQ(Motifs.Couleur(Motif("Malade", OCMAE_Utilisateur)), 0x0000FFFF);
+  EXPECT_EQ(FMotifs.Couleur(0), 0x00FFFFFF);
+  EXPECT_EQ(FMotifs.NouvelArticle().Couleur, 0x0000FFFF);
+  EXPECT_EQ(FMotifs.Couleur(Motif("Malade", OCMAE_Utilisateur)), 0x0000FFFF);
 }
 
 TEST_F(MotifsAbsence, ParentsChooseAmongTheIllnessFamilyTransportAndMiscellaneousMotives) {
   CreerMotifsPredefinis();
   std::vector<int> origines;
-  for (uint32_t numero : Motifs.MotifsADispositionParents())
-    origines.push_back(Motifs.Donnees(numero).OrigineCreation);
+  for (uint32_t numero : FMotifs.MotifsADispositionParents())
+    origines.push_back(FMotifs.Donnees(numero).OrigineCreation);
   EXPECT_EQ(origines,
             (std::vector<int>{OCMAE_Expl_MaladieAvecCertificat, OCMAE_Expl_MaladieSansCertificat,
                               OCMAE_Expl_Divers, OCMAE_Expl_ProblemeDeTransport,
@@ -87,7 +87,7 @@ TEST_F(MotifsAbsence, PredefinedPropertiesComeFromTheirOrigin) {
   for (const auto& c : cas) {
     TypeMotifAbsenceEleve motif;
     motif.Dispense = true;
-    Motifs.InitialiserMotifPredefini(c.origine, motif);
+    FMotifs.InitialiserMotifPredefini(c.origine, motif);
     EXPECT_EQ(motif.Recevable, c.recevable) << int(c.origine);
     EXPECT_EQ(motif.Sante, c.sante) << int(c.origine);
     EXPECT_EQ(motif.HorsEtablissement, c.horsEtablissement) << int(c.origine);
@@ -102,8 +102,8 @@ TEST_F(MotifsAbsence, OnlyOneRowPerPredefinedOriginAndNoSearchForTheUsersOrigin)
   Motif("Deux", OCMAE_Utilisateur);
   Motif("Infirmerie", OCMAE_Expl_Infirmerie);
   EXPECT_ANY_THROW(Motif("Infirmerie bis", OCMAE_Expl_Infirmerie));
-  EXPECT_EQ(Motifs.MotifDOrigine(OCMAE_Utilisateur), 0u);
-  EXPECT_EQ(Motifs.MotifNonEncoreConnu(), 0u);
+  EXPECT_EQ(FMotifs.MotifDOrigine(OCMAE_Utilisateur), 0u);
+  EXPECT_EQ(FMotifs.MotifNonEncoreConnu(), 0u);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class BaseXiMrv : public ::testing::Test {
  protected:
   template <class X>
   X& Table() {
-    return TableDeBase<X>(*Base);
+    return TableDeBase<X>(*FBase);
   }
   // A pupil with its own account (and contact details and medical file when given).
   uint32_t Eleve(std::string ANom, uint32_t ACoordonnees, uint32_t ADossier) {
@@ -53,17 +53,17 @@ class BaseXiMrv : public ::testing::Test {
     return Table<TXiDossierMedical>().Creer(Table<TXiDossierMedical>().NouvelArticle());
   }
 
-  std::unique_ptr<TBaseXiMrv> Base = CreerBaseXi<TBaseXiMrv>();
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
 };
 
 TEST_F(BaseXiMrv, CreatesItsBlocksAndTablesInTheirOrders) {
-  ASSERT_EQ(Base->Parametres().size(), kBlocsBaseXiMrv.size());
+  ASSERT_EQ(FBase->Parametres().size(), kBlocsBaseXiMrv.size());
   for (size_t i = 0; i < kBlocsBaseXiMrv.size(); ++i)
-    EXPECT_EQ(Base->Parametres()[i]->Classe().Nom, kBlocsBaseXiMrv[i]) << i;
+    EXPECT_EQ(FBase->Parametres()[i]->Classe().Nom, kBlocsBaseXiMrv[i]) << i;
   const auto& entrees = CatalogueTablesMrv().Entrees();
-  ASSERT_EQ(Base->NombreTables(), static_cast<int32_t>(entrees.size()));
+  ASSERT_EQ(FBase->NombreTables(), static_cast<int32_t>(entrees.size()));
   for (size_t i = 0; i < entrees.size(); ++i)
-    EXPECT_EQ(Base->GetTableFromIndex(static_cast<int32_t>(i))->Classe().Nom, entrees[i].Nom);
+    EXPECT_EQ(FBase->GetTableFromIndex(static_cast<int32_t>(i))->Classe().Nom, entrees[i].Nom);
 }
 
 TEST_F(BaseXiMrv, KindsDesignateTheirTables) {
@@ -71,14 +71,14 @@ TEST_F(BaseXiMrv, KindsDesignateTheirTables) {
     TXiClientServeur_* table;
     TXiClientServeur_* attendue;
   } cas[] = {
-      {Base->TableDeGenreRessource(PartieDivision), &Table<TXiPartieDeClasse>()},
-      {Base->TableDeGenreRessource(Salle), &Table<TXiSalle>()},
-      {Base->TableDeGenreRessourceEx(EleveEx), &Table<TXiEleve>()},
-      {Base->TableDeGenreRessourceEx(MatiereEx), nullptr},
-      {Base->TableDeGenreRessourceEx(200), nullptr},
-      {Base->TableDeGenreIndividu(GI_Responsable), &Table<TXiResponsable>()},
-      {Base->TableDeGenreGenerationAutomatiquePartie(GAPMatiere), &Table<TXiMatiere>()},
-      {Base->TableDeGenreGenerationAutomatiquePartie(GAPAucun), nullptr},
+      {FBase->TableDeGenreRessource(PartieDivision), &Table<TXiPartieDeClasse>()},
+      {FBase->TableDeGenreRessource(Salle), &Table<TXiSalle>()},
+      {FBase->TableDeGenreRessourceEx(EleveEx), &Table<TXiEleve>()},
+      {FBase->TableDeGenreRessourceEx(MatiereEx), nullptr},
+      {FBase->TableDeGenreRessourceEx(200), nullptr},
+      {FBase->TableDeGenreIndividu(GI_Responsable), &Table<TXiResponsable>()},
+      {FBase->TableDeGenreGenerationAutomatiquePartie(GAPMatiere), &Table<TXiMatiere>()},
+      {FBase->TableDeGenreGenerationAutomatiquePartie(GAPAucun), nullptr},
   };
   for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(cas[i].table, cas[i].attendue) << i;
 }
@@ -95,7 +95,7 @@ TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
   compte.Login.Creer("seul");
   const uint32_t compteOrphelin = comptes.Creer(compte);
   const uint32_t eleve = Eleve("Martin", adresseEleve, dossierEleve);
-  Base->SupprimerArticlesOrphelins();
+  FBase->SupprimerArticlesOrphelins();
   EXPECT_TRUE(Table<TXiCoordonnees>().ArticleExiste(adresseEleve));
   EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(adresseOrpheline));
   EXPECT_TRUE(Table<TXiDossierMedical>().ArticleExiste(dossierEleve));
@@ -127,9 +127,9 @@ TEST_F(BaseXiMrv, AfterAReadACancelledCourseLosesBothFlags) {
   const uint32_t normal = creer(EnseignementNormal, false, false);
   const uint32_t autreAlternance = creer(EnseignementNormal, true, true);
   const uint32_t alternance = cours.Donnees(normal).NumeroAlternance;
-  Base->SetAlternanceDeCours(
+  FBase->SetAlternanceDeCours(
       [&](uint32_t ACours) { return ACours == autreAlternance ? alternance + 1 : alternance; });
-  Base->CorrigerApresLecture();
+  FBase->CorrigerApresLecture();
   EXPECT_FALSE(cours.Donnees(annule).AlternanceAutomatique);
   EXPECT_FALSE(cours.Donnees(annule).DansDomaine);
   EXPECT_TRUE(cours.Donnees(normal).AlternanceAutomatique);
@@ -142,14 +142,14 @@ TEST_F(BaseXiMrv, AServiceWithoutProxyIsNotRegistered) {
   const std::string attendu = "Service non recensé " + IServiceEssaiBaseMrv::IID.Texte();
   for (bool avecListe : {false, true}) {
     TListeProxiesServicesInvocables liste;
-    if (avecListe) TSetupBaseXi::SetServices(*Base, &liste);
+    if (avecListe) TSetupBaseXi::SetServices(*FBase, &liste);
     try {
-      Base->ServiceParInterface<IServiceEssaiBaseMrv>();
+      FBase->ServiceParInterface<IServiceEssaiBaseMrv>();
       ADD_FAILURE() << "no failure";
-    } catch (const Exception& AErreur) {
-      EXPECT_EQ(std::string(AErreur.what()), attendu);
+    } catch (const Exception& erreur) {
+      EXPECT_EQ(std::string(erreur.what()), attendu);
     }
-    TSetupBaseXi::SetServices(*Base, nullptr);
+    TSetupBaseXi::SetServices(*FBase, nullptr);
   }
 }
 

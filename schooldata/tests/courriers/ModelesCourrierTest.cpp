@@ -18,29 +18,29 @@ using essai::TBaseTablesEssai;
 class ModelesCourrier : public ::testing::Test {
  protected:
   uint32_t Fichier(std::string AChemin) {
-    return Fichiers.Creer(TypeFichierExterne{0, 2, std::move(AChemin), 0, ""});
+    return FFichiers.Creer(TypeFichierExterne{0, 2, std::move(AChemin), 0, ""});
   }
   uint32_t Lettre(std::string ALibelle, TypeGenreIndividu AGenre, TypeProduitsMessage AProduits) {
-    TypeLettreTypeCP lettre = Lettres.NouvelArticle();
+    TypeLettreTypeCP lettre = FLettres.NouvelArticle();
     lettre.Libelle = std::move(ALibelle);
     lettre._GenreDestinataire = TXiLettreType::OrdinalGenreIndividu(AGenre);
     lettre.ProduitsUtilisateurs = AProduits;
     lettre.NumeroFichierExterne = Fichier(lettre.Libelle + std::to_string(++FCompteur));
-    return Lettres.Creer(lettre);
+    return FLettres.Creer(lettre);
   }
   uint32_t SMS(std::string ALibelle, int32_t AGenre, TypeProduitsMessage AProduits) {
-    TypeSMSTypeCP sms = SMSTypes.NouvelArticle();
+    TypeSMSTypeCP sms = FSMSTypes.NouvelArticle();
     sms.Libelle = std::move(ALibelle);
     sms._GenreDestinataire = AGenre;
     sms.ProduitsUtilisateurs = AProduits;
     sms.Texte = "Absence de «Prénom de l'élève»";
-    return SMSTypes.Creer(sms);
+    return FSMSTypes.Creer(sms);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = essai::BaseAvecLignesSpeciales();
-  TXiFichierExterne& Fichiers = Base->Table<TXiFichierExterne>();
-  TXiLettreType& Lettres = Base->Table<TXiLettreType>();
-  TXiSMSType& SMSTypes = Base->Table<TXiSMSType>();
+  std::unique_ptr<TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
+  TXiFichierExterne& FFichiers = FBase->Table<TXiFichierExterne>();
+  TXiLettreType& FLettres = FBase->Table<TXiLettreType>();
+  TXiSMSType& FSMSTypes = FBase->Table<TXiSMSType>();
 
  private:
   int FCompteur = 0;
@@ -58,18 +58,18 @@ TEST_F(ModelesCourrier, ALabelRepeatsForTheSameRecipientsOnlyForOtherProducts) {
 TEST_F(ModelesCourrier, AProtectedLetterChangesButStaysWhileAProtectedSMSDoesNeither) {
   const uint32_t lettre = Lettre("Retenue", GI_Responsable, {PQS_CALVANE});
   const uint32_t sms = SMS("Retenue", GI_Responsable, {PQS_CALVANE});
-  EXPECT_TRUE(Lettres.ArticleSupprimable(lettre));
-  EXPECT_TRUE(SMSTypes.ArticleModifiable(sms));
-  Lettres.ProtegerLettreType(lettre);
-  SMSTypes.ProtegerSMSType(sms);
-  EXPECT_TRUE(Lettres.ArticleModifiable(lettre));
-  EXPECT_FALSE(Lettres.ArticleSupprimable(lettre));
-  EXPECT_FALSE(SMSTypes.ArticleModifiable(sms));
-  EXPECT_FALSE(SMSTypes.ArticleSupprimable(sms));
-  Lettres.Vider();
-  SMSTypes.Vider();
-  EXPECT_TRUE(Lettres.ArticleSupprimable(lettre));
-  EXPECT_TRUE(SMSTypes.ArticleModifiable(sms));
+  EXPECT_TRUE(FLettres.ArticleSupprimable(lettre));
+  EXPECT_TRUE(FSMSTypes.ArticleModifiable(sms));
+  FLettres.ProtegerLettreType(lettre);
+  FSMSTypes.ProtegerSMSType(sms);
+  EXPECT_TRUE(FLettres.ArticleModifiable(lettre));
+  EXPECT_FALSE(FLettres.ArticleSupprimable(lettre));
+  EXPECT_FALSE(FSMSTypes.ArticleModifiable(sms));
+  EXPECT_FALSE(FSMSTypes.ArticleSupprimable(sms));
+  FLettres.Vider();
+  FSMSTypes.Vider();
+  EXPECT_TRUE(FLettres.ArticleSupprimable(lettre));
+  EXPECT_TRUE(FSMSTypes.ArticleModifiable(sms));
 }
 
 TEST_F(ModelesCourrier, AFollowUpLetterFindsItsPredecessorsByIdent) {
@@ -77,22 +77,23 @@ TEST_F(ModelesCourrier, AFollowUpLetterFindsItsPredecessorsByIdent) {
   const uint32_t premier = Lettre("Premier envoi", GI_Responsable, {PQS_CALVANE});
   const uint32_t autre = Lettre("Autre envoi", GI_Responsable, {PQS_CALVANE});
   for (uint32_t numero : {premier, autre}) {
-    TypeLettreTypeCP lettre = Lettres.Donnees(numero);
-    lettre.IdentLettreTypeSuivante = Lettres.Donnees(suite).Ident;
-    Lettres.Modifier(numero, lettre);
+    TypeLettreTypeCP lettre = FLettres.Donnees(numero);
+    lettre.IdentLettreTypeSuivante = FLettres.Donnees(suite).Ident;
+    FLettres.Modifier(numero, lettre);
   }
-  EXPECT_EQ(Lettres.LettresTypesPrecedentes(Lettres.Donnees(suite).Ident),
+  EXPECT_EQ(FLettres.LettresTypesPrecedentes(FLettres.Donnees(suite).Ident),
             (std::vector<uint32_t>{premier, autre}));
-  EXPECT_TRUE(Lettres.LettresTypesPrecedentes(Lettres.Donnees(premier).Ident).empty());
+  EXPECT_TRUE(FLettres.LettresTypesPrecedentes(FLettres.Donnees(premier).Ident).empty());
 }
 
 TEST_F(ModelesCourrier, TheSMSOfATripleIsFoundExactly) {
   const uint32_t sms = SMS("Retard", GI_Responsable, {PQS_CALVANE, PQS_ZAV});
   EXPECT_EQ(
-      SMSTypes.SMSTypeDeGenreLibelleProduits(GI_Responsable, "Retard", {PQS_CALVANE, PQS_ZAV}),
+      FSMSTypes.SMSTypeDeGenreLibelleProduits(GI_Responsable, "Retard", {PQS_CALVANE, PQS_ZAV}),
       sms);
-  EXPECT_EQ(SMSTypes.SMSTypeDeGenreLibelleProduits(GI_Responsable, "Retard", {PQS_CALVANE}), 0u);
-  EXPECT_EQ(SMSTypes.SMSTypeDeGenreLibelleProduits(GI_Eleve, "Retard", {PQS_CALVANE, PQS_ZAV}), 0u);
+  EXPECT_EQ(FSMSTypes.SMSTypeDeGenreLibelleProduits(GI_Responsable, "Retard", {PQS_CALVANE}), 0u);
+  EXPECT_EQ(FSMSTypes.SMSTypeDeGenreLibelleProduits(GI_Eleve, "Retard", {PQS_CALVANE, PQS_ZAV}),
+            0u);
 }
 
 TEST(LettreType, RecipientsOfPredefinedTemplates) {

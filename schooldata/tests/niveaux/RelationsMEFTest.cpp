@@ -21,68 +21,68 @@ using essai::TBaseTablesEssai;
 class RelationsMEF : public ::testing::Test {
  protected:
   RelationsMEF() {
-    auto& maquettes = Base->Table<TXiMaquetteReleve>();
+    auto& maquettes = FBase->Table<TXiMaquetteReleve>();
     maquettes.MaquetteStandard =
         maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
-    auto& ponderations = Base->Table<TXiPonderation>();
+    auto& ponderations = FBase->Table<TXiPonderation>();
     ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
-    TypeNiveau niveau = Base->Table<TXiNiveau>().NouvelArticle();
+    TypeNiveau niveau = FBase->Table<TXiNiveau>().NouvelArticle();
     niveau.Libelle = "5e";
-    FNiveau = Base->Table<TXiNiveau>().Creer(niveau);
+    FNiveau = FBase->Table<TXiNiveau>().Creer(niveau);
   }
   uint32_t Classe(std::string ANom) {
-    TypeClasse classe = Classes.NouvelArticle();
+    TypeClasse classe = FClasses.NouvelArticle();
     classe.Nom = std::move(ANom);
-    return Classes.Creer(classe);
+    return FClasses.Creer(classe);
   }
   uint32_t MEF(std::string ACode) {
-    TypeMEF mef = Base->Table<TXiMEF>().NouvelArticle();
+    TypeMEF mef = FBase->Table<TXiMEF>().NouvelArticle();
     mef.Code = std::move(ACode);
     mef.NumeroNiveau = FNiveau;
-    return Base->Table<TXiMEF>().Creer(mef);
+    return FBase->Table<TXiMEF>().Creer(mef);
   }
   uint32_t Matiere(std::string ALibelle) {
-    TypeMatiere matiere = Base->Table<TXiMatiere>().NouvelArticle();
+    TypeMatiere matiere = FBase->Table<TXiMatiere>().NouvelArticle();
     matiere.Libelle = std::move(ALibelle);
     matiere.Code = matiere.Libelle;
-    return Base->Table<TXiMatiere>().Creer(matiere);
+    return FBase->Table<TXiMatiere>().Creer(matiere);
   }
   uint32_t Relation(uint32_t AMatiere, uint32_t AMEF, uint32_t AMere = 0, uint32_t AEffectif = 0) {
-    TypeRelationMatiereMEF relation = Programme.NouvelArticle();
+    TypeRelationMatiereMEF relation = FProgramme.NouvelArticle();
     relation.NumeroMatiere = AMatiere;
     relation.NumeroMEF = AMEF;
     relation.NumeroRelationMere = AMere;
     relation.Effectif = AEffectif;
-    return Programme.Creer(relation);
+    return FProgramme.Creer(relation);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = essai::BaseAvecLignesSpeciales();
-  TXiClasse& Classes = Base->Table<TXiClasse>();
-  TXiRelationClasseMEF& ClassesMEF = Base->Table<TXiRelationClasseMEF>();
-  TXiRelationMatiereMEF& Programme = Base->Table<TXiRelationMatiereMEF>();
+  std::unique_ptr<TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
+  TXiClasse& FClasses = FBase->Table<TXiClasse>();
+  TXiRelationClasseMEF& FClassesMEF = FBase->Table<TXiRelationClasseMEF>();
+  TXiRelationMatiereMEF& FProgramme = FBase->Table<TXiRelationMatiereMEF>();
 
  private:
   uint32_t FNiveau = 0;
 };
 
 TEST_F(RelationsMEF, AClassIsNeverLinkedToTheEmptyClassNorTwiceToAMEF) {
-  Classes.NumeroClasseVide = Classe("");
-  ClassesMEF.DeclarerValeursInterdites();
+  FClasses.NumeroClasseVide = Classe("");
+  FClassesMEF.DeclarerValeursInterdites();
   const uint32_t mef = MEF("10010012110");
   const uint32_t a = Classe("5A");
   const uint32_t b = Classe("5B");
-  EXPECT_ANY_THROW(ClassesMEF.Creer(TypeRelationClasseMEF{0, Classes.NumeroClasseVide, mef}));
-  const uint32_t lienB = ClassesMEF.Creer(TypeRelationClasseMEF{0, b, mef});
-  const uint32_t lienA = ClassesMEF.Creer(TypeRelationClasseMEF{0, a, mef});
-  EXPECT_ANY_THROW(ClassesMEF.Creer(TypeRelationClasseMEF{0, a, mef}));
-  EXPECT_EQ(ClassesMEF.RelationsDeMEF(mef), (std::vector<uint32_t>{lienA, lienB}));
-  EXPECT_EQ(ClassesMEF.RelationsDeClasse(a), std::vector<uint32_t>{lienA});
+  EXPECT_ANY_THROW(FClassesMEF.Creer(TypeRelationClasseMEF{0, FClasses.NumeroClasseVide, mef}));
+  const uint32_t lienB = FClassesMEF.Creer(TypeRelationClasseMEF{0, b, mef});
+  const uint32_t lienA = FClassesMEF.Creer(TypeRelationClasseMEF{0, a, mef});
+  EXPECT_ANY_THROW(FClassesMEF.Creer(TypeRelationClasseMEF{0, a, mef}));
+  EXPECT_EQ(FClassesMEF.RelationsDeMEF(mef), (std::vector<uint32_t>{lienA, lienB}));
+  EXPECT_EQ(FClassesMEF.RelationsDeClasse(a), std::vector<uint32_t>{lienA});
 }
 
 TEST_F(RelationsMEF, ANewRelationTakesTheDefaultWeightingAndPupilsPerGroup) {
-  ParametresDeBase<TParametresPrevisionnel>(*Base).SetNombreElevesParGroupeParDefaut(17);
-  const TypeRelationMatiereMEF relation = Programme.NouvelArticle();
-  EXPECT_EQ(relation.NumeroPonderation, Base->Table<TXiPonderation>().PonderationParDefaut());
+  ParametresDeBase<TParametresPrevisionnel>(*FBase).SetNombreElevesParGroupeParDefaut(17);
+  const TypeRelationMatiereMEF relation = FProgramme.NouvelArticle();
+  EXPECT_EQ(relation.NumeroPonderation, FBase->Table<TXiPonderation>().PonderationParDefaut());
   EXPECT_EQ(relation.EffectifParGroupe, 17u);
   EXPECT_EQ(relation.NumeroDiscipline, 0u);
   EXPECT_EQ(relation.ModaliteDElection, SansModalite);
@@ -97,20 +97,20 @@ TEST_F(RelationsMEF, MotherSubjectsAndFilteredLists) {
   const uint32_t fille = Relation(anglais, mef, mere, 25);
   const uint32_t soeur = Relation(anglais, mef, Relation(lv, autreMef), 30);
   uint32_t matiereMere = 9, matiere = 9;
-  Programme.MatieresDeRelation(fille, matiereMere, matiere);
+  FProgramme.MatieresDeRelation(fille, matiereMere, matiere);
   EXPECT_EQ(matiereMere, lv);
   EXPECT_EQ(matiere, anglais);
-  Programme.MatieresDeRelation(mere, matiereMere, matiere);
+  FProgramme.MatieresDeRelation(mere, matiereMere, matiere);
   EXPECT_EQ(matiereMere, lv);
   EXPECT_EQ(matiere, lv);
-  Programme.MatieresDeRelation(999, matiereMere, matiere);
+  FProgramme.MatieresDeRelation(999, matiereMere, matiere);
   EXPECT_EQ(matiereMere, 0u);
   EXPECT_EQ(matiere, 0u);
-  EXPECT_EQ(Programme.RelationsDeMEFAvecEffectif(mef, 30), (std::vector<uint32_t>{mere, soeur}));
-  EXPECT_EQ(Programme.RelationsDeMatiere(anglais).size(), 2u);
-  EXPECT_EQ(Programme.RelationsDeMatiereAvecEffectifParGroupe(anglais, 0).size(), 2u);
-  EXPECT_TRUE(Programme.RelationsDeMatiereAvecDiscipline(anglais, 1).empty());
-  EXPECT_ANY_THROW(Programme.Supprimer(mere));
+  EXPECT_EQ(FProgramme.RelationsDeMEFAvecEffectif(mef, 30), (std::vector<uint32_t>{mere, soeur}));
+  EXPECT_EQ(FProgramme.RelationsDeMatiere(anglais).size(), 2u);
+  EXPECT_EQ(FProgramme.RelationsDeMatiereAvecEffectifParGroupe(anglais, 0).size(), 2u);
+  EXPECT_TRUE(FProgramme.RelationsDeMatiereAvecDiscipline(anglais, 1).empty());
+  EXPECT_ANY_THROW(FProgramme.Supprimer(mere));
 }
 
 }  // namespace

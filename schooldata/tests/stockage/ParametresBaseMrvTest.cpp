@@ -52,8 +52,8 @@ TEST(ParametresBaseMrv, OlderNamesOfThisProductAreReadUnderTodaysName) {
     try {
       TRuzParametresBaseMorvex::VerifierNom(c.lu, c.produit, c.version, c.attendu);
       ADD_FAILURE() << contexte;
-    } catch (const EExceptionLectureFichier& AErreur) {
-      EXPECT_EQ(std::string(AErreur.what()), "Nom de paramètres de base incorrect (décalage ?)")
+    } catch (const EExceptionLectureFichier& erreur) {
+      EXPECT_EQ(std::string(erreur.what()), "Nom de paramètres de base incorrect (décalage ?)")
           << contexte;
     }
   }
@@ -71,43 +71,43 @@ class ArticlesSupprimes : public ::testing::Test {
   void Lire(const Octets& AOctets) {
     TMemoryStream flux(Vue(AOctets));
     TBinaryFormatter formateur(flux);
-    Objet.Deserialiser(formateur, TFSTout::Format());
+    FObjet.Deserialiser(formateur, TFSTout::Format());
   }
 
-  TRef<TBaseStockeeEssai> Base = Creer<TBaseStockeeEssai>();
-  TRuzArticlesSupprimes Objet{Base.get()};
+  TRef<TBaseStockeeEssai> FBase = Creer<TBaseStockeeEssai>();
+  TRuzArticlesSupprimes FObjet{FBase.get()};
 };
 
 TEST_F(ArticlesSupprimes, AnEmptyObjectIsAZeroCount) {
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  Objet.Serialiser(formateur, TFSTout::Format());
+  FObjet.Serialiser(formateur, TFSTout::Format());
   EXPECT_EQ(Contenu(flux), (Octets{0x00, 0x00, 0x00, 0x00}));
-  Objet.Articles()["CLASSE"];
+  FObjet.Articles()["CLASSE"];
   Lire(Contenu(flux));
-  EXPECT_TRUE(Objet.Articles().empty());
+  EXPECT_TRUE(FObjet.Articles().empty());
 }
 
 TEST_F(ArticlesSupprimes, RowsAreWrittenByTableAndReadBackThroughIt) {
-  const uint32_t sixieme = Base->FClasses->Creer(TypeClasseStockee{0, "6e"});
-  Objet.Articles()["CLASSE"].push_back(
-      CreerPossede<TArticleRuzXiSerialise>(Base->FRuzClasses.get(), sixieme));
+  const uint32_t sixieme = FBase->FClasses->Creer(TypeClasseStockee{0, "6e"});
+  FObjet.Articles()["CLASSE"].push_back(
+      CreerPossede<TArticleRuzXiSerialise>(FBase->FRuzClasses.get(), sixieme));
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  Objet.Serialiser(formateur, TFSTout::Format());
+  FObjet.Serialiser(formateur, TFSTout::Format());
   const Octets attendu = Entier(1) + Chaine("CLASSE") + Entier(1) + Article(1, "6e");
   EXPECT_EQ(Contenu(flux), attendu);
-  Objet.Articles().clear();
+  FObjet.Articles().clear();
   Lire(attendu);
-  ASSERT_EQ(Objet.Articles().at("CLASSE").size(), 1u);
-  EXPECT_EQ(Objet.Articles().at("CLASSE")[0]->GetIdent(), 1u);
+  ASSERT_EQ(FObjet.Articles().at("CLASSE").size(), 1u);
+  EXPECT_EQ(FObjet.Articles().at("CLASSE")[0]->GetIdent(), 1u);
 }
 
 TEST_F(ArticlesSupprimes, ARepeatedTableKeepsTheSecondList) {
   Lire(Entier(2) + Chaine("CLASSE") + Entier(1) + Article(1, "6e") + Chaine("CLASSE") + Entier(2) +
        Article(2, "5e") + Article(3, "4e"));
-  ASSERT_EQ(Objet.Articles().size(), 1u);
-  const auto& articles = Objet.Articles().at("CLASSE");
+  ASSERT_EQ(FObjet.Articles().size(), 1u);
+  const auto& articles = FObjet.Articles().at("CLASSE");
   ASSERT_EQ(articles.size(), 2u);
   EXPECT_EQ(articles[0]->GetIdent(), 2u);
   EXPECT_EQ(articles[1]->GetIdent(), 3u);
@@ -131,8 +131,8 @@ TEST_F(ArticlesSupprimes, HostileStreamsAreRefusedWithAReadError) {
     try {
       Lire(c.octets);
       ADD_FAILURE() << c.message;
-    } catch (const EReadError& AErreur) {
-      EXPECT_EQ(std::string(AErreur.what()), c.message);
+    } catch (const EReadError& erreur) {
+      EXPECT_EQ(std::string(erreur.what()), c.message);
     }
   }
   EXPECT_THROW(Lire(Entier(1) + Chaine("CLASSE") + Entier(1) + Octets{0x00, 0x01}), Exception);
