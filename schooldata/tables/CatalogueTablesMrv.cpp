@@ -31,6 +31,10 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -100,6 +104,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
   EnregistrerTableMrv_RelationMatiereMEF(catalogue);
   EnregistrerTableMrv_RelationMatiereMEFGEP(catalogue);
+  // Next year's forecast.
+  EnregistrerTableMrv_ClassePrev(catalogue);
+  EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
+  EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
+  EnregistrerTableMrv_ServicePrevisionnel(catalogue);
   // Orientation.
   EnregistrerTableMrv_Option(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
