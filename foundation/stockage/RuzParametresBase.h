@@ -49,6 +49,7 @@ class TRuzParametresBase : public TObjetInterfacable,
 
  protected:
   void AfterConstruction() override;
+  TRuzBaseTrans& RuzBase() const { return FRuzBase; }
 
  private:
   std::string FNom;

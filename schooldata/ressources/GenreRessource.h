@@ -25,6 +25,8 @@ enum TypeGenreRessourceEx : uint8_t {
   PartitionEx,
   InvalideEx
 };
+BOOST_DESCRIBE_ENUM(TypeGenreRessourceEx, ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx,
+                    EleveEx, ResponsableEx, PersonnelEx, MatiereEx, PartitionEx, InvalideEx)
 
 // A resource: its kind and its row number in the table of that kind.
 struct TypeGenreRessourceEtNumero {

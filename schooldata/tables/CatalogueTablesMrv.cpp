@@ -1,5 +1,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -7,6 +8,8 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -18,7 +21,20 @@
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/orientation/TableMrv_Option.h"
+#include "schooldata/orientation/TableMrv_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_SecteurDActivite.h"
+#include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -79,6 +95,26 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Cours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
+  // Letter and SMS templates, absence motives.
+  EnregistrerTableMrv_LettreType(catalogue);
+  EnregistrerTableMrv_SMSType(catalogue);
+  EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
+  // MEF relations.
+  EnregistrerTableMrv_RelationClasseMEF(catalogue);
+  EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
+  EnregistrerTableMrv_RelationMatiereMEF(catalogue);
+  EnregistrerTableMrv_RelationMatiereMEFGEP(catalogue);
+  // Next year's forecast.
+  EnregistrerTableMrv_ClassePrev(catalogue);
+  EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
+  EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
+  EnregistrerTableMrv_ServicePrevisionnel(catalogue);
+  // Orientation.
+  EnregistrerTableMrv_Option(catalogue);
+  EnregistrerTableMrv_Orientation(catalogue);
+  EnregistrerTableMrv_SecteurDActivite(catalogue);
+  EnregistrerTableMrv_Specialite(catalogue);
+  EnregistrerTableMrv_OrientationEleve(catalogue);
   return catalogue;
 }
 

@@ -14,8 +14,9 @@
 #include "schooldata/collections/TableauIndices.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
-#include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/stockage/RuzParametresMrv_ArticlesSupprimesDalvarin.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane::fuzz {
@@ -169,6 +170,28 @@ void Messages(std::span<const uint8_t> AOctets) {
   }
 }
 
+// Rows to delete for the grade book, read against a stored base of classes
+// and pupils, then written back.
+void ArticlesSupprimes(std::span<const uint8_t> AOctets) {
+  static const bool enregistre = [] {
+    EnregistrerStockage();
+    return true;
+  }();
+  (void)enregistre;
+  TRef<essai::TBaseStockeeEssai> base = Creer<essai::TBaseStockeeEssai>();
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TBinaryFormatter formateur(flux);
+  TRuzArticlesSupprimes articles(base.get());
+  try {
+    articles.Deserialiser(formateur, TFSTout::Format());
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    articles.Serialiser(ecrivain, TFSTout::Format());
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
@@ -176,6 +199,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_resultats_tableaux", &ResultatsTableaux},
     {"schooldata_parametres_ecole", &ParametresEcole},
     {"schooldata_messages", &Messages},
+    {"schooldata_articles_supprimes", &ArticlesSupprimes},
 };
 
 }  // namespace

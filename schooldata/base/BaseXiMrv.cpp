@@ -1,0 +1,137 @@
+#include "schooldata/base/BaseXiMrv.h"
+
+#include "foundation/serialisation/InfoType.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// One value of a kind enumeration and the table class it designates.
+template <class E>
+struct TAssociationGenreMrv {
+  E Valeur;
+  const TClasse& (*Classe)();
+};
+
+template <class E>
+void AssocierGenresMrv(TBaseXi& ABase, std::initializer_list<TAssociationGenreMrv<E>> AListe) {
+  for (const auto& association : AListe)
+    ABase.AssocParGenre().Associer(&InfoType<E>(), static_cast<int64_t>(association.Valeur),
+                                   ABase.GetTableFromType(association.Classe()));
+}
+
+}  // namespace
+
+void TBaseXiMrv::CreerTables() {
+  CatalogueTablesMrv().CreerTables(*this);
+}
+
+void TBaseXiMrv::InitialiserAssociationsParGenre() {
+  // The tables still to come (staff, internship tutors...) join their values
+  // when their units do.
+  AssocierGenresMrv<TypeGenreRessource>(*this,
+                                        {{Professeur, &TXiProfesseur::ClasseStatique},
+                                         {Classe, &TXiClasse::ClasseStatique},
+                                         {Salle, &TXiSalle::ClasseStatique},
+                                         {PartieDivision, &TXiPartieDeClasse::ClasseStatique},
+                                         {Groupe, &TXiGroupe::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreRessourceEx>(*this,
+                                          {{ProfesseurEx, &TXiProfesseur::ClasseStatique},
+                                           {GroupeEx, &TXiGroupe::ClasseStatique},
+                                           {ClasseEx, &TXiClasse::ClasseStatique},
+                                           {PartieEx, &TXiPartieDeClasse::ClasseStatique},
+                                           {SalleEx, &TXiSalle::ClasseStatique},
+                                           {EleveEx, &TXiEleve::ClasseStatique},
+                                           {ResponsableEx, &TXiResponsable::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividu>(*this, {{GI_Professeur, &TXiProfesseur::ClasseStatique},
+                                               {GI_Responsable, &TXiResponsable::ClasseStatique},
+                                               {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
+                                               {GI_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreGenerationAutomatiquePartie>(
+      *this, {{GAPMatiere, &TXiMatiere::ClasseStatique}});
+}
+
+template <class E>
+TXiClientServeur_* TBaseXiMrv::TableDeGenre(int64_t AOrdinal) {
+  return AssocParGenre().Table(&InfoType<E>(), AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreRessource(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreRessource>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreRessourceEx(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreRessourceEx>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreIndividu(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreIndividu>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreGenerationAutomatiquePartie(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreGenerationAutomatiquePartie>(AOrdinal);
+}
+
+std::vector<const TClasse*> TBaseXiMrv::TablesAPurger() {
+  // Class constraints, lesson contents and homework follow the contacts,
+  // accounts and teachers' constraints once their tables exist.
+  return {&TXiCoordonnees::ClasseStatique(), &TXiAuthentifiant::ClasseStatique(),
+          &TXiContraintesProfesseur::ClasseStatique()};
+}
+
+void TBaseXiMrv::SupprimerArticlesOrphelins() {
+  TBaseXi::SupprimerArticlesOrphelins();
+  // The medical information rows of a file will go before it once their table
+  // exists; a file no pupil holds goes now, and a failure here surfaces.
+  auto& dossiers = TableDeBase<TXiDossierMedical>(*this);
+  auto& eleves = TableDeBase<TXiEleve>(*this);
+  for (uint32_t dossier : dossiers.ListeNumeros())
+    if (dossiers.ArticleExiste(dossier) && !dossiers.EstReferenceDepuisTable(dossier, &eleves))
+      dossiers.Supprimer(dossier);
+}
+
+void TBaseXiMrv::CorrigerApresLecture() {
+  auto& cours = TableDeBase<TXiCours>(*this);
+  for (uint32_t numero : cours.ListeNumeros()) {
+    if (!cours.ArticleExiste(numero)) continue;
+    TypeCours article = cours.Donnees(numero);
+    const bool normal = article.StatutCours == EnseignementNormal;
+    bool automatique = false;
+    if (normal)
+      automatique = FAlternanceDeCours ? FAlternanceDeCours(numero) == article.NumeroAlternance
+                                       : article.AlternanceAutomatique;
+    bool change = false;
+    if (article.AlternanceAutomatique != automatique) {
+      article.AlternanceAutomatique = automatique;
+      change = true;
+    }
+    if (article.DansDomaine != normal) {
+      article.DansDomaine = normal;
+      change = true;
+    }
+    if (change) cours.Modifier(numero, article);
+  }
+}
+
+void TBaseXiMrv::LeverServiceNonRecense(const TGUID& AGuid) {
+  throw Exception("Service non recensé " + AGuid.Texte());
+}
+
+}  // namespace calvane

@@ -1,0 +1,74 @@
+#pragma once
+
+// The school base: the in-memory replica of one school's published base. It
+// creates its parameter blocks and tables in their fixed orders, associates
+// tables with the values of the kind enumerations, purges the rows that exist
+// only to be referenced, and corrects the courses after a read.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+
+namespace calvane {
+
+class TBaseXiMrv : public TBaseXi {
+ public:
+  explicit TBaseXiMrv(int32_t AParametre = 0) : TBaseXi(AParametre) {}
+
+  const TBlocsParametresMrv& Blocs() const { return FBlocs; }
+
+  // The table of a value of a kind enumeration; null when the value has none.
+  TXiClientServeur_* TableDeGenreRessource(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreRessourceEx(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreIndividu(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreGenerationAutomatiquePartie(int64_t AOrdinal);
+
+  // The classes whose rows go when nothing references them, in order.
+  static std::vector<const TClasse*> TablesAPurger();
+  // Unreferenced rows of TablesAPurger (a failed deletion is skipped), then the
+  // medical files that no pupil holds.
+  void SupprimerArticlesOrphelins() override;
+  // Run at the end of a read: the derived flags of every course.
+  void CorrigerApresLecture();
+  // The alternation a course would have by itself; given by the alternation
+  // queries. Until then the stored automatic flag of a normal course stays.
+  void SetAlternanceDeCours(std::function<uint32_t(uint32_t)> AAlternanceDeCours) {
+    FAlternanceDeCours = std::move(AAlternanceDeCours);
+  }
+  // Every parameter block takes its defaults again.
+  void ReinitialiserParametres() { TBlocsParametresMrv::Reinitialiser(*this); }
+
+  // The proxy of a data-server service, from the base's list; "Service non
+  // recensé {...}" when the list has none under the interface's GUID.
+  template <class I>
+  TRef<I> ServiceParInterface() const {
+    return ServiceDeListe<I>(Services());
+  }
+  template <class I>
+  static TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables* AListe) {
+    if (!AListe) LeverServiceNonRecense(I::IID);
+    return AListe->GetProxyParInterface<I>();
+  }
+
+ protected:
+  void CreerParametres() override { FBlocs.Creer(*this); }
+  void CreerTables() override;
+  void InitialiserAssociationsParGenre() override;
+  std::vector<const TClasse*> TablesSansArticlesOrphelins() override { return TablesAPurger(); }
+  void ReinitialiserApresVidage() override { ReinitialiserParametres(); }
+  void RecalculerChampsDerives() override { CorrigerApresLecture(); }
+
+ private:
+  [[noreturn]] static void LeverServiceNonRecense(const TGUID& AGuid);
+  template <class E>
+  TXiClientServeur_* TableDeGenre(int64_t AOrdinal);
+
+  TBlocsParametresMrv FBlocs;
+  std::function<uint32_t(uint32_t)> FAlternanceDeCours;
+};
+
+}  // namespace calvane

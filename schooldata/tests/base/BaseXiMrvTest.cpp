@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Modalite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+namespace {
+
+struct IServiceEssaiBaseMrv : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{0A1B2C3D-4E5F-4071-8293-A4B5C6D7E8F9}");
+};
+
+class BaseXiMrv : public ::testing::Test {
+ protected:
+  template <class X>
+  X& Table() {
+    return TableDeBase<X>(*FBase);
+  }
+  // A pupil with its own account (and contact details and medical file when given).
+  uint32_t Eleve(std::string ANom, uint32_t ACoordonnees, uint32_t ADossier) {
+    auto& comptes = Table<TXiAuthentifiant>();
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer(ANom);
+    TypeEleve eleve = Table<TXiEleve>().NouvelArticle();
+    eleve.Nom = std::move(ANom);
+    eleve.NumeroAuthentifiant = comptes.Creer(compte);
+    eleve.NumeroAuthentifiantENT = eleve.NumeroAuthentifiant;
+    eleve.NumeroCoordonnees = ACoordonnees;
+    eleve.NumeroDossierMedical = ADossier;
+    return Table<TXiEleve>().Creer(eleve);
+  }
+  uint32_t Coordonnees() {
+    return Table<TXiCoordonnees>().Creer(Table<TXiCoordonnees>().NouvelArticle());
+  }
+  uint32_t Dossier() {
+    return Table<TXiDossierMedical>().Creer(Table<TXiDossierMedical>().NouvelArticle());
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+};
+
+TEST_F(BaseXiMrv, CreatesItsBlocksAndTablesInTheirOrders) {
+  ASSERT_EQ(FBase->Parametres().size(), kBlocsBaseXiMrv.size());
+  for (size_t i = 0; i < kBlocsBaseXiMrv.size(); ++i)
+    EXPECT_EQ(FBase->Parametres()[i]->Classe().Nom, kBlocsBaseXiMrv[i]) << i;
+  const auto& entrees = CatalogueTablesMrv().Entrees();
+  ASSERT_EQ(FBase->NombreTables(), static_cast<int32_t>(entrees.size()));
+  for (size_t i = 0; i < entrees.size(); ++i)
+    EXPECT_EQ(FBase->GetTableFromIndex(static_cast<int32_t>(i))->Classe().Nom, entrees[i].Nom);
+}
+
+TEST_F(BaseXiMrv, KindsDesignateTheirTables) {
+  const struct {
+    TXiClientServeur_* table;
+    TXiClientServeur_* attendue;
+  } cas[] = {
+      {FBase->TableDeGenreRessource(PartieDivision), &Table<TXiPartieDeClasse>()},
+      {FBase->TableDeGenreRessource(Salle), &Table<TXiSalle>()},
+      {FBase->TableDeGenreRessourceEx(EleveEx), &Table<TXiEleve>()},
+      {FBase->TableDeGenreRessourceEx(MatiereEx), nullptr},
+      {FBase->TableDeGenreRessourceEx(200), nullptr},
+      {FBase->TableDeGenreIndividu(GI_Responsable), &Table<TXiResponsable>()},
+      {FBase->TableDeGenreGenerationAutomatiquePartie(GAPMatiere), &Table<TXiMatiere>()},
+      {FBase->TableDeGenreGenerationAutomatiquePartie(GAPAucun), nullptr},
+  };
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(cas[i].table, cas[i].attendue) << i;
+}
+
+TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
+  auto& regimes = Table<TXiRegimeSortie>();
+  regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+  const uint32_t adresseEleve = Coordonnees();
+  const uint32_t adresseOrpheline = Coordonnees();
+  const uint32_t dossierEleve = Dossier();
+  const uint32_t dossierOrphelin = Dossier();
+  auto& comptes = Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("seul");
+  const uint32_t compteOrphelin = comptes.Creer(compte);
+  const uint32_t eleve = Eleve("Martin", adresseEleve, dossierEleve);
+  FBase->SupprimerArticlesOrphelins();
+  EXPECT_TRUE(Table<TXiCoordonnees>().ArticleExiste(adresseEleve));
+  EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(adresseOrpheline));
+  EXPECT_TRUE(Table<TXiDossierMedical>().ArticleExiste(dossierEleve));
+  EXPECT_FALSE(Table<TXiDossierMedical>().ArticleExiste(dossierOrphelin));
+  EXPECT_FALSE(comptes.ArticleExiste(compteOrphelin));
+  EXPECT_TRUE(comptes.ArticleExiste(Table<TXiEleve>().Donnees(eleve).NumeroAuthentifiant));
+}
+
+TEST_F(BaseXiMrv, AfterAReadACancelledCourseLosesBothFlags) {
+  auto& alternances = Table<TXiAlternance>();
+  alternances.DefinirAlternancePredefinie(
+      OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+  auto& matieres = Table<TXiMatiere>();
+  matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+  Table<TXiModalite>().SetModaliteCG(
+      Table<TXiModalite>().Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+  Table<TXiPonderation>().SetPonderationParDefaut(
+      Table<TXiPonderation>().Creer(TypePonderation{0, 1, 1, false}));
+  auto& cours = Table<TXiCours>();
+  auto creer = [&](TypeStatutCours AStatut, bool AAutomatique, bool ADansDomaine) {
+    TypeCours article = cours.NouvelArticle();
+    article.StatutCours = AStatut;
+    article.Duree = 2;
+    article.AlternanceAutomatique = AAutomatique;
+    article.DansDomaine = ADansDomaine;
+    return cours.Creer(article);
+  };
+  const uint32_t annule = creer(EnseignementAnnule, true, true);
+  const uint32_t normal = creer(EnseignementNormal, false, false);
+  const uint32_t autreAlternance = creer(EnseignementNormal, true, true);
+  const uint32_t alternance = cours.Donnees(normal).NumeroAlternance;
+  FBase->SetAlternanceDeCours(
+      [&](uint32_t ACours) { return ACours == autreAlternance ? alternance + 1 : alternance; });
+  FBase->CorrigerApresLecture();
+  EXPECT_FALSE(cours.Donnees(annule).AlternanceAutomatique);
+  EXPECT_FALSE(cours.Donnees(annule).DansDomaine);
+  EXPECT_TRUE(cours.Donnees(normal).AlternanceAutomatique);
+  EXPECT_TRUE(cours.Donnees(normal).DansDomaine);
+  EXPECT_FALSE(cours.Donnees(autreAlternance).AlternanceAutomatique);
+  EXPECT_TRUE(cours.Donnees(autreAlternance).DansDomaine);
+}
+
+TEST_F(BaseXiMrv, AServiceWithoutProxyIsNotRegistered) {
+  const std::string attendu = "Service non recensé " + IServiceEssaiBaseMrv::IID.Texte();
+  for (bool avecListe : {false, true}) {
+    TListeProxiesServicesInvocables liste;
+    if (avecListe) TSetupBaseXi::SetServices(*FBase, &liste);
+    try {
+      FBase->ServiceParInterface<IServiceEssaiBaseMrv>();
+      ADD_FAILURE() << "no failure";
+    } catch (const Exception& erreur) {
+      EXPECT_EQ(std::string(erreur.what()), attendu);
+    }
+    TSetupBaseXi::SetServices(*FBase, nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace calvane
