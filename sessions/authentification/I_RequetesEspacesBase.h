@@ -24,6 +24,8 @@ struct IRequetesEspacesBase : virtual IInterface {
   virtual bool EspacePublie(TypeGenreEspace AGenreEspace) = 0;
   virtual std::string LibelleEspace(TypeGenreEspace AGenreEspace) = 0;
   virtual uint32_t ThemeEspace(TypeGenreEspace AGenreEspace) = 0;
+  // The name of the school.
+  virtual std::string NomEtablissement() = 0;
 
   // The password rules of the school (Configuration parameters): the minimal length and the
   // rule set as its mask.
