@@ -41,7 +41,7 @@ void TMiseEnPlaceEspace::Desactiver(TParametresConsultationHttp& AParametres, ui
   boost::json::value& liste = AParametres.Reponse["OngletInactif"];
   if (!liste.is_array()) liste = boost::json::array();
   boost::json::object onglet;
-  onglet["G"] = AOnglet;
+  onglet["G"] = static_cast<int64_t>(AOnglet);
   liste.get_array().push_back(std::move(onglet));
   AParametres.Session.FOngletsAutorises.Exclure(AOnglet);
 }
