@@ -64,12 +64,21 @@ class ConnexionParChallengeTest : public ::testing::Test {
     FAiguilleur->AjouterFiltre(
         std::make_unique<TFiltreRequeteAppelFonction>(TypeGenreRequeteHttp::GRH_Post),
         std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse));
-    FServeur = std::make_unique<TServeurConnexionHttp>("http://+:0/", &FJournaux, &FCompresseurs,
+    const std::string prefixe = FHttps ? "https://+:0/" : "http://+:0/";
+    FServeur = std::make_unique<TServeurConnexionHttp>(prefixe, &FJournaux, &FCompresseurs,
                                                        FAiguilleur.get(), &FBoucle);
+    if (FHttps) FServeur->SetPrefixeUrl(prefixe, Certificat(), DonneesTls() + "/cle-essai.pem");
     FServeur->SetActif(true);
     ASSERT_TRUE(FServeur->GetActif());
     FPort = FServeur->PortEcoute();
   }
+
+  // The test pair of the platform's TLS tests.
+  static std::string DonneesTls() {
+    std::string dossier = CALVANE_TEST_DATA;
+    return dossier.replace(dossier.rfind("sessions/tests/data"), 8, "platform");
+  }
+  static std::string Certificat() { return DonneesTls() + "/certificat-essai.pem"; }
 
   void TearDown() override {
     FServeur.reset();
@@ -97,9 +106,9 @@ class ConnexionParChallengeTest : public ::testing::Test {
 
   TReponseClientHttp Requete(const std::string& AVerbe, const std::string& AChemin,
                              const std::string& ACorps = {}) {
-    TClientHttpSimple client("127.0.0.1", FPort);
+    TClientHttpSimple client("127.0.0.1", FPort, FHttps, FHttps ? Certificat() : std::string());
     client.EnvoyerBrut(AVerbe + " " + AChemin +
-                       " HTTP/1.1\r\nHost: h\r\nContent-Type: application/json\r\n"
+                       " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
                        "Content-Length: " +
                        std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
     return client.LireReponse();
@@ -107,9 +116,26 @@ class ConnexionParChallengeTest : public ::testing::Test {
 
   // One call; its reply data, or {"Erreur": code}. The order number of the reply is
   // checked and kept in "_ordre".
+  // Over HTTPS the data travel in clear; the order numbers stay enciphered.
+  std::string Corps(const TClientEssai& AClient, const std::string& ANom,
+                    const boost::json::object& ADonnees, const std::string& ACleOrdre) const {
+    if (!FHttps) return AClient.Corps(ANom, ADonnees, ACleOrdre);
+    boost::json::object racine = boost::json::parse(AClient.Corps(ANom, {}, ACleOrdre)).as_object();
+    racine["donneesSec"] = ADonnees;
+    return boost::json::serialize(racine);
+  }
+  boost::json::object Lire(const TClientEssai& AClient, const boost::json::object& ARacine,
+                           const std::string& ACle) const {
+    const boost::json::value& donnees = ARacine.at("donneesSec");
+    if (FHttps) return donnees.as_object();
+    return boost::json::parse(TClientEssai::Dechiffrer(std::string(donnees.as_string()), ACle,
+                                                       AClient.Vecteur, AClient.Compression))
+        .as_object();
+  }
+
   boost::json::object Appeler(TClientEssai& AClient, const std::string& ANom,
                               const boost::json::object& ADonnees) {
-    std::string corps = AClient.Corps(ANom, ADonnees, AClient.Cle);
+    std::string corps = Corps(AClient, ANom, ADonnees, AClient.Cle);
     TReponseClientHttp reponse = Requete("POST", AClient.Chemin(AClient.Cle), corps);
     boost::json::object resultat;
     if (reponse.Statut != 200) {
@@ -125,10 +151,7 @@ class ConnexionParChallengeTest : public ::testing::Test {
     std::string ordre = TClientEssai::Dechiffrer(std::string(racine["numeroOrdre"].as_string()),
                                                  AClient.Cle, AClient.Vecteur);
     AClient.Compteur += 2;
-    resultat = boost::json::parse(
-                   TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()),
-                                            AClient.Cle, AClient.Vecteur, AClient.Compression))
-                   .as_object();
+    resultat = Lire(AClient, racine, AClient.Cle);
     resultat["_ordre"] = ordre;
     return resultat;
   }
@@ -138,17 +161,14 @@ class ConnexionParChallengeTest : public ::testing::Test {
     AClient.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
     boost::json::object premier;
     premier["Uuid"] = UuidEssai(AVecteur);
-    std::string corps = AClient.Corps("FonctionParametres", premier, "");
+    std::string corps = Corps(AClient, "FonctionParametres", premier, "");
     std::string chemin = AClient.Chemin("");
     AClient.Vecteur = AVecteur;
     TReponseClientHttp reponse = Requete("POST", chemin, corps);
     boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
     if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
     AClient.Compteur += 2;
-    return boost::json::parse(
-               TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()), "", AVecteur,
-                                        AClient.Compression))
-        .as_object();
+    return Lire(AClient, racine, "");
   }
 
   boost::json::object Identifier(TClientEssai& AClient, const std::string& ALogin) {
@@ -174,12 +194,16 @@ class ConnexionParChallengeTest : public ::testing::Test {
     return Appeler(AClient, "Authentification", donnees);
   }
 
+  // The page, the first call, the login by challenge and a named call.
+  void RouteePrincipale();
+
   TParametresHttpSessionMrv& Session(uint32_t ANumero) {
     return static_cast<TSessionUtilisateurXmlMrv&>(
                FAnalyse->TrouverSession(ANumero)->SessionUtilisateur())
         .ParametresMrv();
   }
 
+  bool FHttps = false;
   const std::string FCleEleve = "élodie.martinSecret1";
   TBaseEspacesEssai FBase;
   TBouclePrincipale FBoucle;
@@ -194,7 +218,7 @@ class ConnexionParChallengeTest : public ::testing::Test {
   uint16_t FPort = 0;
 };
 
-TEST_F(ConnexionParChallengeTest, MainRoadOverHttpWithAesAndCompression) {
+void ConnexionParChallengeTest::RouteePrincipale() {
   AvecClient([&] {
     TClientEssai client;
     boost::json::object parametres = Ouvrir(client, "VecteurNavigateu");
@@ -230,6 +254,20 @@ TEST_F(ConnexionParChallengeTest, MainRoadOverHttpWithAesAndCompression) {
     // The row identifier left enciphered for this session.
     EXPECT_NE(appel.at("Utilisateur").at("N").as_string(), std::to_string(FBase.Eleve));
   });
+}
+
+TEST_F(ConnexionParChallengeTest, MainRoadOverHttpWithAesAndCompression) {
+  RouteePrincipale();
+}
+
+// Over HTTPS the payloads travel in clear; the challenge and the key stay enciphered.
+class ConnexionParChallengeHttpsTest : public ConnexionParChallengeTest {
+ protected:
+  ConnexionParChallengeHttpsTest() { FHttps = true; }
+};
+
+TEST_F(ConnexionParChallengeHttpsTest, MainRoadOverHttpsInPlainMode) {
+  RouteePrincipale();
 }
 
 TEST_F(ConnexionParChallengeTest, AWrongAnswerIsRefusedAndTheSessionMayAnswerAgain) {
