@@ -10,6 +10,7 @@
 #include "foundation/collections/EnsembleInteger.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "http/texte/TelephonePortable.h"
 
 namespace calvane {
 
@@ -69,10 +70,6 @@ class THttpChaine {
   static std::string SupprimerCaracteresInterditsXml(std::string_view ATexte);
 };
 
-struct TypeTelephonePortable {
-  std::string Indicatif;
-  std::string Numero;
-};
 // Sets the dialling prefix that the number's overseas mobile prefix requires, or the default
 // prefix when none is given; AMessage tells what was changed (empty: nothing).
 TypeTelephonePortable CorrigerIndicatif(const TypeTelephonePortable& ATelephone,

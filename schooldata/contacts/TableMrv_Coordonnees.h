@@ -8,15 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "http/texte/TelephonePortable.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 
 namespace calvane {
 
-struct TypeTelephonePortable {
-  std::string Indicatif;
-  std::string Numero;
-};
 BOOST_DESCRIBE_STRUCT(TypeTelephonePortable, (), (Indicatif, Numero))
 
 struct TypeCoordonnees {

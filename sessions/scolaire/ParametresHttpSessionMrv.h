@@ -84,6 +84,24 @@ class TParametresHttpSessionMrv : public TParametresHttpSession, public virtual 
   uint8_t FEtatRecuperationMotDePasse = 0;
   bool FRecuperationMotDePasseRefusee = false;
   std::string FAdresseRecuperationMotDePasse;
+  // Identification: the login account found, the token (user or ENT) used and its key
+  // text, and whether the page was opened with a user connection token.
+  uint32_t FNumeroAuthentifiant = 0;
+  bool FModeJetonDirect = false;
+  uint32_t FNumeroJeton = 0;
+  std::string FCleJeton;
+  // The page asked for in the address of the space page (JSON), given back on success.
+  std::string FPageInitiale;
+  // A CAS identifier that the server's own sign-on bound to a one-time double-authentication
+  // token: only this, presented by the page with the same token, unexpired and unused, is
+  // recorded as the user's CAS login. The page address alone (FLoginCAS) proves nothing.
+  struct TLiaisonDoubleAuthentification {
+    std::string Jeton;
+    std::string IdentifiantCAS;
+    TDateTime Expiration = 0;
+    bool Utilisee = false;
+  };
+  TLiaisonDoubleAuthentification FLiaisonDoubleAuthentification;
 
  private:
   void SurNotificationDonnees(THttpNotificationDonnes& AEvenement);

@@ -176,7 +176,7 @@ bool TSessionUtilisateurXmlMrv::TraiterRequete(IConnexionHttp& AConnexionHttp,
     TraiterRequeteAuthentifiee(*registre, consultation, AParametres);
   } else {
     AParametres.CodeErreur = E::HttpErreurRequete_Identification;
-    TJSONUtilitaire::SetObjet(&AReponse, "Acces", "", -1);
+    TJSONUtilitaire::SetObjet(&AReponse, "Acces", "", 1);
   }
   return true;
 }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "http/tests/EchangeEssai.h"
 #include "sessions/cryptage/Base64.h"
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane::fuzz {
 
@@ -44,7 +47,39 @@ void Uuid(std::span<const uint8_t> AOctets) {
   });
 }
 
+// The data of a login call: the first byte chooses the request, the space and the token
+// mode, the rest is the JSON the browser sent.
+void Connexion(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static essai::TBaseEspacesEssai base;
+  static TRef<essai::TRegistreScolaireEssai> registre =
+      Creer<essai::TRegistreScolaireEssai>(*base.Base, THorlogeSessions::Systeme());
+  static TRef<TEchangeConnexionHttp> connexion = EchangeEssai({});
+  std::optional<boost::json::object> donnees = TJSONUtilitaire::Parse(Vue(AOctets.subspan(1)));
+  if (!donnees) return;
+  const auto genre =
+      (AOctets[0] & 2) ? TypeGenreEspace::Espace_Parent : TypeGenreEspace::Espace_Eleve;
+  auto session = Creer<TParametresHttpSessionMrv>(
+      1, genre, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "ChallengeEssai16",
+      "CleAESEssai12345", Creer<TCryptageXml>(1, false), nullptr);
+  session->FModeJetonDirect = (AOctets[0] & 4) != 0;
+  boost::json::object reponse, nonSec;
+  boost::json::value fichiers;
+  TParametresConsultationHttp consultation{*session, *connexion, reponse, nonSec,
+                                           fichiers, *donnees,   ""};
+  Essayer([&] {
+    if (AOctets[0] & 1) {
+      registre->Identification(consultation, "");
+      registre->Authentification(consultation);
+      if (reponse.contains("Cle")) __builtin_trap();
+    } else {
+      registre->Identification(consultation, "");
+    }
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
+    {"sessions_connexion", &Connexion},
     {"sessions_charges_web", &ChargesWeb},
     {"sessions_identifiants", &Identifiants},
     {"sessions_uuid", &Uuid},

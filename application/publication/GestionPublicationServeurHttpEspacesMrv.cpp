@@ -1,0 +1,131 @@
+#include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
+
+#include "http/journaux/CustomJournal.h"
+#include "http/texte/XmlUtilitaire.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::string_view KSectionPublicationAuto = "PARAMETRESPUBLICATION";
+
+}  // namespace
+
+TGestionPublicationServeurHttpEspacesMrv::TGestionPublicationServeurHttpEspacesMrv(
+    TRef<IServeurHttpEspaces> AServeur, TRef<TParametresPublicationServeurHttpXCFG> AParametres,
+    std::function<bool()> ATransportActif, TRef<IServiceWebENTPublication> AServiceWebENT,
+    TRef<IPersistanceParametresApplicatif> APersistance, bool AServiceWindows)
+    : FServeur(std::move(AServeur)),
+      FParametres(std::move(AParametres)),
+      FTransportActif(std::move(ATransportActif)),
+      FServiceWebENT(std::move(AServiceWebENT)),
+      FPersistance(std::move(APersistance)),
+      FServiceWindows(AServiceWindows) {
+  TNoeudXml section;
+  int32_t version = 0;
+  bool depuisDefauts = false;
+  if (FPersistance &&
+      FPersistance->ChercherElement(KSectionPublicationAuto, section, version, depuisDefauts) &&
+      section) {
+    if (depuisDefauts) {
+      SauverChoix();
+    } else {
+      TNoeudXml options;
+      std::string texte;
+      if (TXmlUtilitaire::GetNoeud(options, section, "OPTIONS") &&
+          TXmlUtilitaire::GetNoeudTexte(texte, options, "PUBLICATIONAUTOMATIQUE") &&
+          (texte == "1" || texte == "2"))
+        FChoix = static_cast<TypeChoixPublicationAutomatique>(texte[0] - '0');
+    }
+  }
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::Journal(const std::string& ATexte) {
+  TCustomJournal::TracerDansJournal("Application", ATexte);
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::Notifier() {
+  for (const auto& abonne : FAbonnes) abonne(FPublie);
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SauverChoix() {
+  if (!FPersistance) return;
+  TNoeudXml section;
+  FPersistance->ObtenirElement(KSectionPublicationAuto, 1, section, true);
+  if (!section) return;
+  TNoeudXml options = TXmlUtilitaire::AjouterNoeud(section, "OPTIONS");
+  TXmlUtilitaire::CreerNoeudTexte(options, "PUBLICATIONAUTOMATIQUE",
+                                  std::to_string(static_cast<int>(FChoix)));
+  FPersistance->Sauver();
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SetPublicationAutomatique(bool AValeur) {
+  FChoix = AValeur ? PA_Oui : PA_Non;
+  SauverChoix();
+}
+
+bool TGestionPublicationServeurHttpEspacesMrv::GetPublicationAutomatique() const {
+  if (FChoix == PA_NonChoisi) return FServiceWindows;
+  return FChoix == PA_Oui;
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::Publier(bool APublication) {
+  FDemandePublication = APublication;
+  const TypeParametresPublicationHttp parametres = FParametres->GetParametres();
+  Journal("TGestionPublicationServeurHttpEspacesMrv.Publier");
+  if (!FTransportActif || !FTransportActif())
+    throw Exception("Le Serveur HTTP n'est pas connecté au Serveur.");
+  try {
+    if (FServiceWebENT) FServiceWebENT->Arreter();
+    Journal("Démarrage du ServeurHttp sur le port \"" + parametres.Port +
+            "\" et sur l'interface \"" + parametres.Interface + "\"");
+    FServeur->Demarrer();
+    if (FServeur->EstPublie() && FServiceWebENT && FServiceWebENT->ActivationServiceWeb()) {
+      const std::string port = FServiceWebENT->PortPrive();
+      if (port == parametres.Port) {
+        Journal("Impossible de démarrer le ServiceWeb sur le même port \"" + port +
+                "\" que celui définit pour le .ruz");
+        throw ExceptionPublicationServeurHttp(
+            "Le port HTTP définit pour l'intégration de Trelvix dans un ENT est le même que "
+            "celui définit pour la publication de Trelvix.",
+            "Vous devez en modifier un des deux dans : \r\n  - \"Paramètres de publication\"\r\n"
+            "  - Ou \"Intégration dans un ENT > Sans CAS\".");
+      }
+      Journal("Démarrage du ServiceWeb pour L'ENT sur le port \"" + port + "\"");
+      if (!FServiceWebENT->Demarrer(port)) {
+        Journal("Impossible de démarrer le ServiceWeb sur le port \"" + port + "\"");
+        FServiceWebENT->Arreter();
+        throw ExceptionPublicationServeurHttp(
+            "Le port HTTP \"" + port +
+                "\" , définit pour l'intégration de Trelvix dans un ENT, est déjà utilisé par une "
+                "autre application",
+            "Vous pouvez le modifier dans \"Intégration dans un ENT > Sans CAS\".");
+      }
+    }
+  } catch (...) {
+    Arreter(false);
+    Journal("Echec du démarrage.");
+    throw;
+  }
+  if (!FServeur->EstPublie()) {
+    Arreter(false);
+    Journal("Echec du démarrage.");
+    return;
+  }
+  Journal("Démarrage OK.");
+  FPublie = true;
+  if (FServiceWebENT) FServiceWebENT->SetActif(FServiceWebENT->ActivationServiceWeb());
+  Notifier();
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::Arreter(bool AParAdministrateur) {
+  FDemandePublication = false;
+  if (AParAdministrateur) SetPublicationAutomatique(false);
+  Journal("TGestionPublicationServeurHttpEspacesMrv.Arreter");
+  FPublie = false;
+  if (FServiceWebENT) FServiceWebENT->SetActif(false);
+  FServeur->Arreter();
+  Notifier();
+}
+
+}  // namespace calvane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "application/publication/ParametresPublicationServeurHttpXCFG.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
+
+namespace calvane {
+
+// A publication that could not start, with a title and a message for the administrator.
+class ExceptionPublicationServeurHttp : public EExceptionSerialisableAvecTitre {
+  CALVANE_CLASSE(ExceptionPublicationServeurHttp, EExceptionSerialisableAvecTitre)
+
+ public:
+  ExceptionPublicationServeurHttp(std::string ATitre, std::string AMessage)
+      : EExceptionSerialisableAvecTitre(std::move(AMessage), std::move(ATitre)) {}
+};
+
+// The SOAP web service of the portals without CAS, as the publication drives it.
+struct IServiceWebENTPublication : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{8C4F1A62-3D97-4E05-B2A8-6F19E0C7D354}");
+  // Whether the ENT integration without CAS is on.
+  virtual bool ActivationServiceWeb() = 0;
+  virtual std::string PortPrive() = 0;
+  // False when the port cannot be listened on.
+  virtual bool Demarrer(const std::string& APort) = 0;
+  virtual void Arreter() = 0;
+  virtual void SetActif(bool AActif) = 0;
+
+ protected:
+  ~IServiceWebENTPublication() = default;
+};
+
+// Publishes the web spaces (starts their HTTP server, and the ENT web service when that
+// integration is on) and stops them; keeps the published flag and the automatic-publication
+// choice (section "PARAMETRESPUBLICATION"). Main thread only.
+class TGestionPublicationServeurHttpEspacesMrv
+    : public TObjetInterfacable,
+      public virtual IGestionPublicationServeurHttpEspaces {
+  CALVANE_CLASSE(TGestionPublicationServeurHttpEspacesMrv, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
+
+ public:
+  // 0 not chosen, 1 yes, 2 no.
+  enum TypeChoixPublicationAutomatique : uint8_t { PA_NonChoisi, PA_Oui, PA_Non };
+
+  TGestionPublicationServeurHttpEspacesMrv(TRef<IServeurHttpEspaces> AServeur,
+                                           TRef<TParametresPublicationServeurHttpXCFG> AParametres,
+                                           std::function<bool()> ATransportActif,
+                                           TRef<IServiceWebENTPublication> AServiceWebENT,
+                                           TRef<IPersistanceParametresApplicatif> APersistance,
+                                           bool AServiceWindows);
+
+  // Raises when the data server is not connected, or when the ENT web service cannot start
+  // (the spaces started are stopped again).
+  void Publier(bool APublication);
+  // AParAdministrateur turns automatic publication off.
+  void Arreter(bool AParAdministrateur);
+  // The data server's link went inactive: stop, the choice unchanged.
+  void SurDeconnexion() { Arreter(false); }
+
+  bool GetEstPublie() override { return FPublie; }
+  void SetPublicationAutomatique(bool AValeur);
+  bool GetPublicationAutomatique() const;
+  TypeChoixPublicationAutomatique ChoixPublicationAutomatique() const { return FChoix; }
+  // Told each time the published flag is set.
+  void AbonnerChangementPublication(std::function<void(bool)> AAbonne) {
+    FAbonnes.push_back(std::move(AAbonne));
+  }
+
+ private:
+  void Journal(const std::string& ATexte);
+  void Notifier();
+  void SauverChoix();
+
+  TRef<IServeurHttpEspaces> FServeur;
+  TRef<TParametresPublicationServeurHttpXCFG> FParametres;
+  std::function<bool()> FTransportActif;
+  TRef<IServiceWebENTPublication> FServiceWebENT;
+  TRef<IPersistanceParametresApplicatif> FPersistance;
+  bool FServiceWindows;
+  bool FPublie = false;
+  bool FDemandePublication = true;
+  TypeChoixPublicationAutomatique FChoix = PA_NonChoisi;
+  std::vector<std::function<void(bool)>> FAbonnes;
+};
+
+}  // namespace calvane

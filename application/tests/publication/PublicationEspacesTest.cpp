@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
+#include "http/tests/PersistanceMemoire.h"
+
+namespace calvane {
+namespace {
+
+constexpr const char* KMachinePublication = "serveur.lycee.example";
+
+class TAbonneAdresseEssai : public TObjetInterfacable,
+                            public virtual IAbonneParametresPublicationServeurHttp {
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneParametresPublicationServeurHttp)
+
+ public:
+  void SurChangementAdressePublique(const std::string& AAdresse) override {
+    Adresses.push_back(AAdresse);
+  }
+  std::vector<std::string> Adresses;
+};
+
+TRef<TParametresPublicationServeurHttpXCFG> ParametresPublicationEssai(
+    TRef<TPersistanceMemoire> APersistance) {
+  return Creer<TParametresPublicationServeurHttpXCFG>(APersistance, "/calvane",
+                                                      KMachinePublication);
+}
+
+TEST(ParametresPublicationTest, ThePublicAddressShowsThePortOnlyWhenItIsNotTheSchemes) {
+  struct Cas {
+    bool Https;
+    const char* Port;
+    const char* Adresse;
+  };
+  for (const Cas& c : {Cas{false, "8080", "http://serveur.lycee.example:8080/calvane"},
+                       Cas{true, "443", "https://serveur.lycee.example/calvane"},
+                       Cas{false, "80", "http://serveur.lycee.example/calvane"},
+                       Cas{true, "80", "https://serveur.lycee.example:80/calvane"}}) {
+    auto parametres = ParametresPublicationEssai(Creer<TPersistanceMemoire>());
+    parametres->SetHttps(c.Https);
+    parametres->SetPort(c.Port);
+    EXPECT_EQ(parametres->GetAdressePublique(), c.Adresse);
+  }
+}
+
+TEST(ParametresPublicationTest, ATypedAddressIsKeptAndAnEmptyOneRestoresTheComputedOne) {
+  auto persistance = Creer<TPersistanceMemoire>();
+  auto parametres = ParametresPublicationEssai(persistance);
+  auto abonne = Creer<TAbonneAdresseEssai>();
+  parametres->Abonner(abonne);
+  EXPECT_EQ(parametres->GetParametres().Prefixe, "calvane");
+  parametres->SetPort("8080");
+  EXPECT_EQ(abonne->Adresses,
+            std::vector<std::string>{"http://serveur.lycee.example:8080/calvane"});
+  parametres->SetAdressePublique("https://ent.example/espaces");
+  parametres->SetPort("8081");
+  EXPECT_EQ(parametres->GetAdressePublique(), "https://ent.example/espaces");
+  parametres->SetAdressePublique("");
+  EXPECT_EQ(parametres->GetAdressePublique(), "http://serveur.lycee.example:8081/calvane");
+  EXPECT_EQ(abonne->Adresses.back(), "http://serveur.lycee.example:8081/calvane");
+  // What was saved reads back the same.
+  auto relus = Creer<TParametresPublicationServeurHttpXCFG>(persistance, "autre", "autre.example");
+  EXPECT_EQ(relus->GetParametres().Port, "8081");
+  EXPECT_EQ(relus->GetAdressePublique(), "http://serveur.lycee.example:8081/calvane");
+}
+
+TEST(ParametresPublicationTest, AVersionOneSectionIsReadAndRewrittenAsVersionThree) {
+  auto persistance = Creer<TPersistanceMemoire>(
+      "<ROOT><PARAMETRESSERVEURHTTPESPACES VERSION=\"1\"><PORT>8443</PORT>"
+      "<INTEFACEECOUTE>10.0.0.2</INTEFACEECOUTE></PARAMETRESSERVEURHTTPESPACES></ROOT>");
+  auto parametres = ParametresPublicationEssai(persistance);
+  EXPECT_EQ(parametres->GetParametres().Port, "8443");
+  EXPECT_EQ(parametres->GetParametres().Interface, "10.0.0.2");
+  TNoeudXml section =
+      persistance->Document.ElementDocument().SelectionnerNoeud("PARAMETRESSERVEURHTTPESPACES");
+  EXPECT_EQ(section.Attribut("VERSION"), "3");
+  EXPECT_FALSE(TXmlUtilitaire::Existe(section, "PORT"));
+  EXPECT_FALSE(TXmlUtilitaire::Existe(section, "INTEFACEECOUTE"));
+  TNoeudXml publication;
+  ASSERT_TRUE(TXmlUtilitaire::GetNoeud(publication, section, "PUBLICATION"));
+  std::string texte;
+  EXPECT_TRUE(TXmlUtilitaire::GetNoeudTexte(texte, publication, "INTERFACEECOUTE"));
+  EXPECT_EQ(texte, "10.0.0.2");
+}
+
+class TServeurEspacesEssai : public TObjetInterfacable, public virtual IServeurHttpEspaces {
+  CALVANE_INTERFACES(TObjetInterfacable, IServeurHttpEspaces)
+
+ public:
+  void SetCompressionActive(bool) override {}
+  bool GetCompressionActive() override { return false; }
+  void SetModeConnexion(uint8_t) override {}
+  uint8_t GetModeConnexion() override { return 0; }
+  void SetAutoriserLogADistance(bool) override {}
+  bool GetAutoriserLogADistance() override { return false; }
+  void SetLogADistanceEtendu(bool) override {}
+  bool GetLogADistanceEtendu() override { return false; }
+  bool EstPublie() override { return Actif; }
+  void Demarrer() override {
+    Actif = DemarrageReussi;
+    ++Demarrages;
+  }
+  void Arreter() override { Actif = false; }
+  std::string GetUrlTraitement(uint32_t) override { return {}; }
+  bool SetUrlTraitement(uint32_t, const std::string&) override { return false; }
+
+  bool Actif = false;
+  bool DemarrageReussi = true;
+  int Demarrages = 0;
+};
+
+class TServiceWebENTEssai : public TObjetInterfacable, public virtual IServiceWebENTPublication {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceWebENTPublication)
+
+ public:
+  bool ActivationServiceWeb() override { return Activation; }
+  std::string PortPrive() override { return Port; }
+  bool Demarrer(const std::string&) override { return Libre; }
+  void Arreter() override {}
+  void SetActif(bool AActif) override { Actif = AActif; }
+  bool Activation = true;
+  std::string Port = "8080";
+  bool Libre = true;
+  bool Actif = false;
+};
+
+class GestionPublicationTest : public ::testing::Test {
+ protected:
+  TRef<TGestionPublicationServeurHttpEspacesMrv> Gestion() {
+    auto parametres = ParametresPublicationEssai(FPersistance);
+    parametres->SetPort("80");
+    auto gestion = Creer<TGestionPublicationServeurHttpEspacesMrv>(
+        FServeur, parametres, [this] { return FTransportActif; }, FServiceWeb, FPersistance, false);
+    gestion->AbonnerChangementPublication([this](bool APublie) { FEvenements.push_back(APublie); });
+    return gestion;
+  }
+
+  TRef<TPersistanceMemoire> FPersistance = Creer<TPersistanceMemoire>();
+  TRef<TServeurEspacesEssai> FServeur = Creer<TServeurEspacesEssai>();
+  TRef<TServiceWebENTEssai> FServiceWeb = Creer<TServiceWebENTEssai>();
+  bool FTransportActif = true;
+  std::vector<bool> FEvenements;
+};
+
+TEST_F(GestionPublicationTest, PublishingStartsTheSpacesAndTheEntWebService) {
+  auto gestion = Gestion();
+  gestion->Publier(true);
+  EXPECT_TRUE(gestion->GetEstPublie());
+  EXPECT_TRUE(FServeur->Actif);
+  EXPECT_TRUE(FServiceWeb->Actif);
+  EXPECT_EQ(FEvenements, std::vector<bool>{true});
+}
+
+TEST_F(GestionPublicationTest, WithoutTheDataServerNothingStarts) {
+  FTransportActif = false;
+  auto gestion = Gestion();
+  try {
+    gestion->Publier(true);
+    FAIL();
+  } catch (const Exception& erreur) {
+    EXPECT_EQ(std::string(erreur.what()), "Le Serveur HTTP n'est pas connecté au Serveur.");
+  }
+  EXPECT_EQ(FServeur->Demarrages, 0);
+  EXPECT_FALSE(gestion->GetEstPublie());
+}
+
+TEST_F(GestionPublicationTest, AnEntPortEqualToThePublicationPortStopsTheSpacesAgain) {
+  FServiceWeb->Port = "80";
+  auto gestion = Gestion();
+  try {
+    gestion->Publier(true);
+    FAIL();
+  } catch (const ExceptionPublicationServeurHttp& erreur) {
+    EXPECT_EQ(erreur.Titre(),
+              "Le port HTTP définit pour l'intégration de Trelvix dans un ENT est le même que "
+              "celui définit pour la publication de Trelvix.");
+    EXPECT_EQ(std::string(erreur.what()),
+              "Vous devez en modifier un des deux dans : \r\n  - \"Paramètres de publication\"\r\n"
+              "  - Ou \"Intégration dans un ENT > Sans CAS\".");
+  }
+  EXPECT_EQ(FServeur->Demarrages, 1);
+  EXPECT_FALSE(FServeur->Actif);
+  EXPECT_FALSE(gestion->GetEstPublie());
+
+  FServiceWeb->Port = "8080";
+  FServiceWeb->Libre = false;
+  try {
+    gestion->Publier(true);
+    FAIL();
+  } catch (const ExceptionPublicationServeurHttp& erreur) {
+    EXPECT_EQ(erreur.Titre(),
+              "Le port HTTP \"8080\" , définit pour l'intégration de Trelvix dans un ENT, est déjà "
+              "utilisé par une autre application");
+  }
+  EXPECT_FALSE(FServeur->Actif);
+}
+
+TEST_F(GestionPublicationTest, OnlyTheAdministratorsStopTurnsAutomaticPublicationOff) {
+  auto gestion = Gestion();
+  EXPECT_FALSE(gestion->GetPublicationAutomatique());  // not chosen, not a Windows service
+  gestion->SetPublicationAutomatique(true);
+  gestion->Publier(true);
+  gestion->SurDeconnexion();
+  EXPECT_FALSE(gestion->GetEstPublie());
+  EXPECT_TRUE(gestion->GetPublicationAutomatique());
+  gestion->Publier(true);
+  gestion->Arreter(true);
+  EXPECT_FALSE(gestion->GetPublicationAutomatique());
+  EXPECT_EQ(FEvenements, (std::vector<bool>{true, false, true, false}));
+  // The choice is kept in the parameter file.
+  auto relue = Gestion();
+  EXPECT_EQ(relue->ChoixPublicationAutomatique(), TGestionPublicationServeurHttpEspacesMrv::PA_Non);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace calvane {
+
+// A mobile number and its dialling prefix.
+struct TypeTelephonePortable {
+  std::string Indicatif;
+  std::string Numero;
+};
+
+}  // namespace calvane

@@ -1,0 +1,109 @@
+#include "sessions/authentification/ContexteRequetesAuthentification.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+
+namespace calvane {
+
+namespace {
+
+template <class X>
+X* TableAuthentification(TBaseXi& ABase) {
+  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
+constexpr std::string_view KErreurDechiffrementAuthentification = "Erreur de déchiffrement.";
+
+// The clear text keyed into the challenge: lower case when the mode asks it, accents kept.
+bool ClairPourCle(const TypeValeurChiffree& AValeur, std::string& ATexte) {
+  ATexte = AValeur.EnClairSensibleAuxAccents();
+  return ATexte != KErreurDechiffrementAuthentification;
+}
+
+template <class X>
+uint32_t PremierAvecAuthentifiant(X& ATable, uint32_t ANumeroAuthentifiant) {
+  for (uint32_t numero : ATable)
+    if (ATable.Donnees(numero).NumeroAuthentifiant == ANumeroAuthentifiant) return numero;
+  return 0;
+}
+
+}  // namespace
+
+bool CleDeLAuthentifiant(TBaseXi& ABase, uint32_t ANumeroAuthentifiant, std::string& ACle) {
+  ACle.clear();
+  auto* comptes = TableAuthentification<TXiAuthentifiant>(ABase);
+  if (!comptes || ANumeroAuthentifiant == 0 || !comptes->ArticleExiste(ANumeroAuthentifiant))
+    return false;
+  const TypeAuthentifiant& compte = comptes->Donnees(ANumeroAuthentifiant);
+  std::string login;
+  std::string motDePasse;
+  if (!ClairPourCle(compte.Login, login) || !ClairPourCle(compte.MotDePasse, motDePasse))
+    return false;
+  ACle = login + motDePasse;
+  return true;
+}
+
+uint32_t UtilisateurDeLAuthentifiant(TBaseXi& ABase, TypeGenreEspace AGenreEspace,
+                                     uint32_t ANumeroAuthentifiant) {
+  if (ANumeroAuthentifiant == 0) return 0;
+  TypeTableUtilisateursEspace table{};
+  int32_t forme = 0;
+  if (!TableUtilisateursDeLEspace(AGenreEspace, table, forme)) return 0;
+  switch (table) {
+    case TypeTableUtilisateursEspace::Eleves:
+      if (auto* eleves = TableAuthentification<TXiEleve>(ABase)) {
+        std::vector<uint32_t> liste = eleves->ElevesDeAuthentifiant(ANumeroAuthentifiant);
+        return liste.empty() ? 0 : liste.front();
+      }
+      return 0;
+    case TypeTableUtilisateursEspace::Responsables:
+      if (auto* responsables = TableAuthentification<TXiResponsable>(ABase)) {
+        std::vector<uint32_t> liste =
+            responsables->ResponsablesDeAuthentifiant(ANumeroAuthentifiant);
+        return liste.empty() ? 0 : liste.front();
+      }
+      return 0;
+    case TypeTableUtilisateursEspace::Professeurs:
+      if (auto* professeurs = TableAuthentification<TXiProfesseur>(ABase))
+        return PremierAvecAuthentifiant(*professeurs, ANumeroAuthentifiant);
+      return 0;
+    case TypeTableUtilisateursEspace::InspecteursPedagogiques:
+      if (auto* inspecteurs = TableAuthentification<TXiInspecteurPedagogique>(ABase))
+        return PremierAvecAuthentifiant(*inspecteurs, ANumeroAuthentifiant);
+      return 0;
+    default:
+      // Tutors and staff have no table in this base yet.
+      return 0;
+  }
+}
+
+uint32_t IdentDeLUtilisateur(TBaseXi& ABase, TypeGenreEspace AGenreEspace, uint32_t ANumero) {
+  TypeTableUtilisateursEspace table{};
+  int32_t forme = 0;
+  if (ANumero == 0 || !TableUtilisateursDeLEspace(AGenreEspace, table, forme)) return 0;
+  TXiClientServeur_* xi = nullptr;
+  switch (table) {
+    case TypeTableUtilisateursEspace::Eleves:
+      xi = TableAuthentification<TXiEleve>(ABase);
+      break;
+    case TypeTableUtilisateursEspace::Responsables:
+      xi = TableAuthentification<TXiResponsable>(ABase);
+      break;
+    case TypeTableUtilisateursEspace::Professeurs:
+      xi = TableAuthentification<TXiProfesseur>(ABase);
+      break;
+    case TypeTableUtilisateursEspace::InspecteursPedagogiques:
+      xi = TableAuthentification<TXiInspecteurPedagogique>(ABase);
+      break;
+    default:
+      break;
+  }
+  return xi && xi->ArticleExiste(ANumero) ? xi->IdentDeNumero(ANumero) : 0;
+}
+
+}  // namespace calvane

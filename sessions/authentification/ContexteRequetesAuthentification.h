@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
+#include "sessions/authentification/I_RequetesEspacesBase.h"
+#include "sessions/dialogue/HorlogeSessions.h"
+
+namespace calvane {
+
+class TBaseXi;
+class TXmlDonnee;
+
+// What the login requests of one school base work with; created with the base's request
+// registry, none of it owned.
+struct TContexteRequetesAuthentification {
+  TBaseXi& Base;
+  TXmlDonnee& XmlDonnee;
+  IMrvGestionJetonConnexionUtilisateur& Jetons;
+  IRequetesEspacesBase& Requetes;
+  IDialogueServeurAuthentification* Dialogue = nullptr;
+  const THorlogeSessions& Horloge = THorlogeSessions::Systeme();
+};
+
+// The key text of a login account: the clear login then the clear password, each
+// lower-cased when its comparison mode, ignore-accents flag cleared, is 1. False when the
+// account cannot be read.
+bool CleDeLAuthentifiant(TBaseXi& ABase, uint32_t ANumeroAuthentifiant, std::string& ACle);
+
+// The user of a login account in the table of the space; 0 when none.
+uint32_t UtilisateurDeLAuthentifiant(TBaseXi& ABase, TypeGenreEspace AGenreEspace,
+                                     uint32_t ANumeroAuthentifiant);
+
+// The permanent Ident of a user row of the space's table; 0 when none.
+uint32_t IdentDeLUtilisateur(TBaseXi& ABase, TypeGenreEspace AGenreEspace, uint32_t ANumero);
+
+}  // namespace calvane

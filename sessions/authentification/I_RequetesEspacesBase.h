@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/Interface.h"
+#include "sessions/dialogue/GenreEspace.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+
+namespace calvane {
+
+// What the login and the set-up of a space read of the loaded school base beyond its user
+// and account tables: the publication settings of the spaces, the links between people
+// and the rights of profiles.
+struct IRequetesEspacesBase : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{7A1D3E58-C2B9-4F06-8E41-95B0D6A2C7F3}");
+  using TypeEnsembleOnglets = TParametresHttpSessionMrv::TypeEnsembleOnglets;
+
+  // The tabs published for the space: the publication entries walked depth first from the
+  // space's entry, an unpublished entry skipped with what lies below it (except for the
+  // teachers' and staff spaces), tab 32 and tabs above 103 never added.
+  virtual TypeEnsembleOnglets OngletsPublies(TypeGenreEspace AGenreEspace) = 0;
+  virtual bool EspacePublie(TypeGenreEspace AGenreEspace) = 0;
+  virtual std::string LibelleEspace(TypeGenreEspace AGenreEspace) = 0;
+  virtual uint32_t ThemeEspace(TypeGenreEspace AGenreEspace) = 0;
+  // The name of the school.
+  virtual std::string NomEtablissement() = 0;
+
+  // The password rules of the school (Configuration parameters): the minimal length and the
+  // rule set as its mask.
+  virtual int32_t TailleMinMotDePasse() = 0;
+  virtual uint32_t OptionsGenerationMotDePasse() = 0;
+
+  // The pupils of a responsible person, in the order of the relation.
+  virtual std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) = 0;
+  // Whether the pupil's class publishes its exam sheet.
+  virtual bool ClassePublieBrevet(uint32_t AEleve) = 0;
+  // Whether the pupil has the competence tab.
+  virtual bool EleveAvecCompetences(uint32_t AEleve) = 0;
+  // The first flag of the teacher's web authorisations: the web space opens.
+  virtual bool ProfesseurAccesInternet(uint32_t AProfesseur) = 0;
+  virtual bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) = 0;
+
+ protected:
+  ~IRequetesEspacesBase() = default;
+};
+
+// What the login tells the data server.
+struct IDialogueServeurAuthentification : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{C3F58A04-6D1E-4B97-A2C8-0E7B9D14F5A6}");
+  virtual void ModifierLoginCAS(uint32_t ANumeroUtilisateur, TypeGenreEspace AGenreEspace,
+                                const std::string& ALoginCAS) = 0;
+
+ protected:
+  ~IDialogueServeurAuthentification() = default;
+};
+
+}  // namespace calvane

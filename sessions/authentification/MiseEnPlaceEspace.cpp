@@ -1,0 +1,175 @@
+#include "sessions/authentification/MiseEnPlaceEspace.h"
+
+#include <boost/json.hpp>
+
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+
+namespace calvane {
+
+namespace {
+
+using TGenreMiseEnPlace = TypeGenreEspace;
+using TOngletsMiseEnPlace = TParametresHttpSessionMrv::TypeEnsembleOnglets;
+
+enum class TypeGenreConnexionEspace : uint8_t { ConnexionEspace_Normale, ConnexionEspace_Allegee };
+
+const TXmlUtilitaireXi* UtilitaireDeLEspace(TXmlDonnee& AXmlDonnee, TypeGenreEspace AEspace,
+                                            TypeHttpRessource& AGenre) {
+  switch (AEspace) {
+    case TGenreMiseEnPlace::Espace_Professeur:
+    case TGenreMiseEnPlace::Mobile_Professeur:
+      AGenre = TypeHttpRessource::HttpRessource_Enseignant;
+      return AXmlDonnee.FProfesseur;
+    case TGenreMiseEnPlace::Espace_Parent:
+    case TGenreMiseEnPlace::Mobile_Parent:
+      AGenre = TypeHttpRessource::HttpRessource_Responsable;
+      return AXmlDonnee.FResponsable;
+    case TGenreMiseEnPlace::Espace_Eleve:
+    case TGenreMiseEnPlace::Mobile_Eleve:
+      AGenre = TypeHttpRessource::HttpRessource_Eleve;
+      return AXmlDonnee.FEleve;
+    default:
+      AGenre = TypeHttpRessource::HttpRessource_Aucune;
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void TMiseEnPlaceEspace::Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet) {
+  boost::json::value& liste = AParametres.Reponse["OngletInactif"];
+  if (!liste.is_array()) liste = boost::json::array();
+  boost::json::object onglet;
+  onglet["G"] = static_cast<int64_t>(AOnglet);
+  liste.get_array().push_back(std::move(onglet));
+  AParametres.Session.FOngletsAutorises.Exclure(AOnglet);
+}
+
+void TMiseEnPlaceEspace::FermetureJeton(TParametresConsultationHttp& AParametres) {
+  const TParametresHttpSessionMrv& session = AParametres.Session;
+  if (session.FNumeroJeton != 0 || !session.FCleJeton.empty()) {
+    Desactiver(AParametres, Onglet_Compte);
+    Desactiver(AParametres, Onglet_CompteEleve);
+  }
+  Desactiver(AParametres, Onglet_General_Options_Generales);
+}
+
+void TMiseEnPlaceEspace::Refuser(TParametresConsultationHttp& AParametres,
+                                 TypeAccesRefuseEspace AGenre) {
+  TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Acces", "", AGenre);
+}
+
+void TMiseEnPlaceEspace::DecrireUtilisateur(TParametresConsultationHttp& AParametres) {
+  TypeHttpRessource genre{};
+  const TXmlUtilitaireXi* utilitaire =
+      UtilitaireDeLEspace(FContexte.XmlDonnee, AParametres.Session.FGenreEspace, genre);
+  if (!utilitaire) return;
+  const uint32_t numero = AParametres.Session.FNumeroUtilisateur;
+  AParametres.Reponse["ressource"] =
+      utilitaire->ArticleToJSON(numero, {}, static_cast<int64_t>(genre), -1, true);
+  boost::json::object* ressource =
+      utilitaire->CreerNoeud(AParametres.Reponse, "Ressource", numero, static_cast<int64_t>(genre));
+  utilitaire->CreerNoeud(*ressource, "Ressource", numero, static_cast<int64_t>(genre));
+}
+
+bool TMiseEnPlaceEspace::MettreEnPlace(TParametresConsultationHttp& AParametres) {
+  switch (AParametres.Session.FGenreEspace) {
+    case TGenreMiseEnPlace::Espace_Professeur:
+    case TGenreMiseEnPlace::Mobile_Professeur:
+      return Professeur(AParametres);
+    case TGenreMiseEnPlace::Espace_Parent:
+    case TGenreMiseEnPlace::Mobile_Parent:
+      return Parent(AParametres);
+    case TGenreMiseEnPlace::Espace_Eleve:
+    case TGenreMiseEnPlace::Mobile_Eleve:
+      return Eleve(AParametres);
+    case TGenreMiseEnPlace::Espace_Entreprise:
+      // The tutors' internships are not held by this base: no pupil to look at.
+      Refuser(AParametres, AccesRefuse_SansRessource);
+      return false;
+    case TGenreMiseEnPlace::Espace_Academie:
+      Refuser(AParametres, AccesRefuse_InspecteurSansProfesseur);
+      return false;
+    case TGenreMiseEnPlace::Espace_Etablissement:
+      Refuser(AParametres, AccesRefuse_ProfilSansEspace);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
+  TParametresHttpSessionMrv& session = AParametres.Session;
+  const uint32_t professeur = session.FNumeroUtilisateur;
+  if (!FContexte.Requetes.ProfesseurAccesInternet(professeur)) {
+    Refuser(AParametres, AccesRefuse_ProfilSansEspace);
+    return false;
+  }
+  uint32_t connexion = 0;
+  const bool allegee =
+      TJSONUtilitaire::GetCardinal(TJSONUtilitaire::GetObjet(&AParametres.Donnees, "Connexion"),
+                                   "G", connexion) &&
+      connexion == static_cast<uint32_t>(TypeGenreConnexionEspace::ConnexionEspace_Allegee);
+  DecrireUtilisateur(AParametres);
+  const bool parJeton = session.FNumeroJeton != 0 || !session.FCleJeton.empty();
+  const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
+  for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
+    const auto numero = static_cast<uint8_t>(onglet);
+    if (!publies.Contient(numero) || numero == Onglet_General_Options_Generales) continue;
+    const bool garde =
+        session.FOngletsAutorises.Contient(numero) &&
+        FContexte.Requetes.ProfesseurADroitOnglet(professeur, numero) &&
+        !(allegee && numero != Onglet_Saisie_CahierDeTextes && numero != Onglet_Saisie_Absences) &&
+        !(parJeton && numero == Onglet_Compte);
+    if (!garde) Desactiver(AParametres, numero);
+  }
+  if (allegee && !session.FOngletsAutorises.Contient(Onglet_Saisie_CahierDeTextes) &&
+      !session.FOngletsAutorises.Contient(Onglet_Saisie_Absences)) {
+    Refuser(AParametres, AccesRefuse_ConnexionAllegeeSansOnglet);
+    return false;
+  }
+  if (session.FOngletsAutorises.Vide()) {
+    Refuser(AParametres, AccesRefuse_SansOnglet);
+    return false;
+  }
+  return true;
+}
+
+bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
+  std::vector<uint32_t> eleves =
+      FContexte.Requetes.ElevesDeResponsable(AParametres.Session.FNumeroUtilisateur);
+  if (eleves.empty()) {
+    Refuser(AParametres, AccesRefuse_SansRessource);
+    return false;
+  }
+  DecrireUtilisateur(AParametres);
+  boost::json::array liste;
+  bool avecCompetences = false;
+  bool avecBrevet = false;
+  for (uint32_t eleve : eleves) {
+    if (FContexte.XmlDonnee.FEleve)
+      liste.push_back(FContexte.XmlDonnee.FEleve->ArticleToJSON(
+          eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true));
+    avecCompetences = avecCompetences || FContexte.Requetes.EleveAvecCompetences(eleve);
+    avecBrevet = avecBrevet || FContexte.Requetes.ClassePublieBrevet(eleve);
+  }
+  if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
+    ressource->get_object()["listeRessources"] = std::move(liste);
+  if (!avecCompetences) Desactiver(AParametres, Onglet_Competences_Releve);
+  if (!avecBrevet) Desactiver(AParametres, Onglet_FicheBrevet);
+  FermetureJeton(AParametres);
+  return true;
+}
+
+bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
+  const uint32_t eleve = AParametres.Session.FNumeroUtilisateur;
+  DecrireUtilisateur(AParametres);
+  if (!FContexte.Requetes.EleveAvecCompetences(eleve))
+    Desactiver(AParametres, Onglet_Competences_Releve);
+  if (!FContexte.Requetes.ClassePublieBrevet(eleve)) Desactiver(AParametres, Onglet_FicheBrevet);
+  FermetureJeton(AParametres);
+  return true;
+}
+
+}  // namespace calvane

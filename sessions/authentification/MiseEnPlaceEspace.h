@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
+
+namespace calvane {
+
+// Tab numbers the set-up of the spaces reads.
+enum TypeGenreOngletInternetMiseEnPlace : uint8_t {
+  Onglet_Compte = 21,
+  Onglet_CompteEleve = 22,
+  Onglet_Saisie_CahierDeTextes = 28,
+  Onglet_Saisie_Absences = 29,
+  Onglet_Saisie_AppreciationsReleve = 30,
+  Onglet_General_Options_Generales = 32,
+  Onglet_FicheBrevet = 34,
+  Onglet_Competences_Releve = 45,
+};
+
+// "Acces" kinds of a refused login.
+enum TypeAccesRefuseEspace : uint8_t {
+  AccesRefuse_MauvaiseReponse = 1,
+  AccesRefuse_ProfilSansEspace = 2,
+  AccesRefuse_InspecteurSansProfesseur = 3,
+  AccesRefuse_ConnexionAllegeeSansOnglet = 4,
+  AccesRefuse_SansRessource = 5,
+  AccesRefuse_SansOnglet = 6,
+};
+
+// The set-up of a space right after a right challenge answer: describes the user, narrows
+// the session's tabs (already those published for the space) and decides whether the user
+// is admitted; a refusal writes "Acces" with its kind.
+class TMiseEnPlaceEspace {
+ public:
+  explicit TMiseEnPlaceEspace(TContexteRequetesAuthentification& AContexte)
+      : FContexte(AContexte) {}
+
+  bool MettreEnPlace(TParametresConsultationHttp& AParametres);
+
+ private:
+  bool Professeur(TParametresConsultationHttp& AParametres);
+  bool Parent(TParametresConsultationHttp& AParametres);
+  bool Eleve(TParametresConsultationHttp& AParametres);
+  // "OngletInactif" with the tab, and the tab out of the session's set.
+  static void Desactiver(TParametresConsultationHttp& AParametres, uint8_t AOnglet);
+  static void FermetureJeton(TParametresConsultationHttp& AParametres);
+  static void Refuser(TParametresConsultationHttp& AParametres, TypeAccesRefuseEspace AGenre);
+  void DecrireUtilisateur(TParametresConsultationHttp& AParametres);
+
+  TContexteRequetesAuthentification& FContexte;
+};
+
+}  // namespace calvane

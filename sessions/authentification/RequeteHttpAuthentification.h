@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/authentification/MiseEnPlaceEspace.h"
+#include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
+
+namespace calvane {
+
+// The request "Authentification": checks the challenge answered under the key of the way
+// the user was named, sets the space up and, on success, hands over the session's payload
+// key enciphered under the same key.
+class TRequeteHttpAuthentification {
+ public:
+  explicit TRequeteHttpAuthentification(TContexteRequetesAuthentification& AContexte)
+      : FContexte(AContexte), FMiseEnPlace(AContexte) {}
+
+  // True when the user is admitted.
+  bool Authentifier(TParametresConsultationHttp& AParametres);
+  // The key text of the answer; empty when there is none.
+  std::string CleDuChallenge(TParametresHttpSessionMrv& ASession);
+  void AjouterCle(boost::json::object& AReponse, TParametresHttpSessionMrv& ASession);
+
+ private:
+  // The CAS login that the server's own sign-on bound to the page's double-authentication
+  // token; empty (and journalled) for anything else.
+  std::string LoginCASLie(TParametresHttpSessionMrv& ASession);
+
+  TContexteRequetesAuthentification& FContexte;
+  TMiseEnPlaceEspace FMiseEnPlace;
+};
+
+}  // namespace calvane

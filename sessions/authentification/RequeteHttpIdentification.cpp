@@ -1,0 +1,107 @@
+#include "sessions/authentification/RequeteHttpIdentification.h"
+
+#include <boost/json.hpp>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "sessions/cryptage/CryptageHttp.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/scolaire/ParametresHttpSessionMrv.h"
+
+namespace calvane {
+
+namespace {
+
+using TGenreIdentification = TypeGenreEspace;
+
+// 16 characters a-z, A-Z, 0-9 that nobody knows: a challenge under them cannot be answered.
+std::string CleInconnueIdentification() {
+  return TGestionJetonconnexionUtilisateur::TexteAleatoireJeton();
+}
+
+}  // namespace
+
+uint8_t GenreConnexionDeLEspace(TypeGenreEspace AGenreEspace) {
+  switch (AGenreEspace) {
+    case TGenreIdentification::Espace_Parent:
+    case TGenreIdentification::Mobile_Parent:
+      return GConnex_Resp;
+    case TGenreIdentification::Espace_Eleve:
+    case TGenreIdentification::Mobile_Eleve:
+      return GConnex_Eleves;
+    case TGenreIdentification::Espace_Entreprise:
+      return GConnex_MaitresStages;
+    case TGenreIdentification::Espace_Academie:
+      return GConnex_Academie;
+    default:
+      return GConnex_PersonnelProfs;
+  }
+}
+
+bool TRequeteHttpIdentification::Identifier(TParametresConsultationHttp& AParametres) {
+  TParametresHttpSessionMrv& session = AParametres.Session;
+  session.FNumeroJeton = 0;
+  session.FCleJeton.clear();
+  session.FNumeroUtilisateur = 0;
+  session.FNumeroAuthentifiant = 0;
+  std::string identifiant;
+  TJSONUtilitaire::GetString(&AParametres.Donnees, "Identifiant", -1, identifiant);
+  bool pourENT = false;
+  TJSONUtilitaire::GetBoolean(&AParametres.Donnees, "PourENT", pourENT);
+
+  const TypeGenreEspace espace = session.FGenreEspace;
+  bool parLogin = false;
+  std::string cle;
+  if (session.FModeJetonDirect) {
+    uint32_t jeton = 0;
+    try {
+      jeton = session.FCryptageXml ? session.FCryptageXml->DechiffrerNumero(
+                                         identifiant, "TXiJetonconnexionUtilisateur")
+                                   : 0;
+    } catch (const Exception&) {
+      jeton = 0;
+    }
+    if (jeton != 0 && FContexte.Jetons.EstJetonValide(jeton)) {
+      session.FNumeroJeton = jeton;
+      session.FNumeroUtilisateur = jeton;
+      session.FCleJeton = FContexte.Jetons.GetJetonAuthentification(jeton);
+      cle = session.FCleJeton;
+    }
+  } else if (pourENT) {
+    // The portals' one-time tokens are not kept by this server yet: nobody is found.
+  } else {
+    parLogin = true;
+    TypeLoginChiffre login;
+    login.Creer(identifiant);
+    auto* comptes = dynamic_cast<TXiAuthentifiant*>(
+        FContexte.Base.GetTableFromType(TXiAuthentifiant::ClasseStatique()));
+    if (comptes) {
+      session.FNumeroAuthentifiant = comptes->ChercherAuthentifiant(
+          login, GAut_Morvex, static_cast<TypeGenreConnexion>(GenreConnexionDeLEspace(espace)));
+      session.FNumeroUtilisateur =
+          UtilisateurDeLAuthentifiant(FContexte.Base, espace, session.FNumeroAuthentifiant);
+    }
+  }
+
+  const bool trouve = session.FNumeroUtilisateur != 0;
+  if (trouve) {
+    if (parLogin) {
+      auto* comptes = dynamic_cast<TXiAuthentifiant*>(
+          FContexte.Base.GetTableFromType(TXiAuthentifiant::ClasseStatique()));
+      const TypeAuthentifiant& compte = comptes->Donnees(session.FNumeroAuthentifiant);
+      TJSONUtilitaire::SetObjet(&AParametres.Reponse, "Login", "", compte.Login.FModeComparaison);
+      TJSONUtilitaire::SetObjet(&AParametres.Reponse, "MotDePasse", "",
+                                compte.MotDePasse.FModeComparaison);
+      if (!CleDeLAuthentifiant(FContexte.Base, session.FNumeroAuthentifiant, cle))
+        cle = CleInconnueIdentification();
+    }
+    TJSONUtilitaire::SetString(
+        &AParametres.Reponse, "Challenge",
+        TCryptageHttp::EncrypterDonnees(session.FChallenge, cle, session.FVecteurInitialisationAES,
+                                        true, TypeModeEncodageHttp::AES, false));
+  }
+  session.FIdentUtilisateur = 0;
+  return trouve;
+}
+
+}  // namespace calvane

@@ -1,0 +1,110 @@
+#include "sessions/reponses/XmlDonnee.h"
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "sessions/reponses/XmlUtilitairesXiMrv.h"
+
+namespace calvane {
+
+namespace {
+
+using R = TypeHttpRessource;
+
+template <class X>
+X* TableXmlDonnee(TBaseXi& ABase) {
+  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
+}  // namespace
+
+TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
+  // Each builder over the base's table of its subject, when the base holds it.
+  auto creer = [&]<class U, class X>(TXmlUtilitaireXi*& AChamp, R AGenre) {
+    if (X* table = TableXmlDonnee<X>(ABase))
+      AChamp = Ajouter(std::make_unique<U>(*table, nullptr), AGenre);
+  };
+  creer.operator()<TXmlUtilitaireXiClasse, TXiClasse>(FClasse, R::HttpRessource_Classe);
+  creer.operator()<TXmlUtilitaireXiGroupe, TXiGroupe>(FGroupe, R::HttpRessource_Groupe);
+  creer.operator()<TXmlUtilitaireXiEleve, TXiEleve>(FEleve, R::HttpRessource_Eleve);
+  creer.operator()<TXmlUtilitaireXiResponsable, TXiResponsable>(FResponsable,
+                                                                R::HttpRessource_Responsable);
+  creer.operator()<TXmlUtilitaireXiProfesseur, TXiProfesseur>(FProfesseur,
+                                                              R::HttpRessource_Enseignant);
+  creer.operator()<TXmlUtilitaireXiInspecteurPedagogique, TXiInspecteurPedagogique>(
+      FInspecteurPedagogique, R::HttpRessource_InspecteurPedagogique);
+  // Subjects, establishments and periods have no builder by kind.
+  creer.operator()<TXmlUtilitaireXiMatiere, TXiMatiere>(FMatiere, R::HttpRessource_Aucune);
+  creer.operator()<TXmlUtilitaireXiSalle, TXiSalle>(FSalle, R::HttpRessource_Salle);
+  creer.operator()<TXmlUtilitaireXiNiveau, TXiNiveau>(FNiveau, R::HttpRessource_Niveau);
+  creer.operator()<TXmlUtilitaireXiEtablissement, TXiEtablissement>(FEtablissement,
+                                                                    R::HttpRessource_Aucune);
+  creer.operator()<TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence>(
+      FPilierDeCompetence, R::HttpRessource_PilierDeCompetence);
+  if (auto* jours = TableXmlDonnee<TXiJourFerie>(ABase))
+    FJourFerie =
+        Ajouter(std::make_unique<TXmlUtilitaireXiMrv>(*jours, nullptr), R::HttpRessource_Aucune);
+}
+
+TXmlDonnee::~TXmlDonnee() = default;
+
+TXmlUtilitaireXi* TXmlDonnee::Ajouter(std::unique_ptr<TXmlUtilitaireXi> AUtilitaire, R AGenre) {
+  AUtilitaire->SetXmlDonnee(this);
+  TXmlUtilitaireXi* utilitaire = AUtilitaire.get();
+  FListeXi.push_back(std::move(AUtilitaire));
+  if (AGenre != R::HttpRessource_Aucune) FDictionnaireRessources[AGenre] = utilitaire;
+  return utilitaire;
+}
+
+const TXmlUtilitaireXi* TXmlDonnee::UtilitaireParGenre(R AGenre) const {
+  auto trouve = FDictionnaireRessources.find(AGenre);
+  return trouve == FDictionnaireRessources.end() ? nullptr : trouve->second;
+}
+
+boost::json::object* TXmlDonnee::CreerNoeudParGenre(boost::json::object& AParent,
+                                                    std::string_view ANom, uint32_t ANumero,
+                                                    R AGenre, std::string_view ALibelle,
+                                                    bool AAvecPosition) const {
+  const TXmlUtilitaireXi* utilitaire = UtilitaireParGenre(AGenre);
+  if (!utilitaire) return nullptr;
+  return utilitaire->CreerNoeud(AParent, ANom, ANumero, static_cast<int64_t>(AGenre), ALibelle,
+                                AAvecPosition);
+}
+
+std::optional<boost::json::object> TXmlDonnee::ArticleToJSON(uint32_t ANumero, R AGenre,
+                                                             std::string_view ALibelle,
+                                                             int64_t APosition,
+                                                             bool AAvecLibelle) const {
+  const TXmlUtilitaireXi* utilitaire = UtilitaireParGenre(AGenre);
+  if (!utilitaire) return std::nullopt;
+  return utilitaire->ArticleToJSON(ANumero, ALibelle, static_cast<int64_t>(AGenre), APosition,
+                                   AAvecLibelle);
+}
+
+bool TXmlDonnee::GetNumeroEtGenreJSON(const boost::json::object* AObjet, uint32_t& ANumero,
+                                      R& AGenre) const {
+  ANumero = 0;
+  AGenre = R::HttpRessource_Aucune;
+  if (!AObjet) return false;
+  uint32_t genre = 0;
+  if (TJSONUtilitaire::GetCardinal(AObjet, "G", genre) && genre <= KDernierTypeHttpRessource)
+    AGenre = static_cast<R>(genre);
+  const TXmlUtilitaireXi* utilitaire = UtilitaireParGenre(AGenre);
+  if (!utilitaire) {
+    AGenre = R::HttpRessource_Aucune;
+    return false;
+  }
+  return utilitaire->GetNumeroJSON(AObjet, ANumero);
+}
+
+}  // namespace calvane

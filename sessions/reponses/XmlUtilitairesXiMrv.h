@@ -1,0 +1,55 @@
+#pragma once
+
+// The row builders of the school tables: each knows the label of a row of its table.
+
+#include <string>
+
+#include "sessions/reponses/XmlUtilitaireXi.h"
+
+namespace calvane {
+
+class TXiClasse;
+class TXiEleve;
+class TXiEtablissement;
+class TXiGroupe;
+class TXiInspecteurPedagogique;
+class TXiJourFerie;
+class TXiMatiere;
+class TXiNiveau;
+class TXiPilierDeCompetence;
+class TXiProfesseur;
+class TXiResponsable;
+class TXiSalle;
+
+// A builder of a table without a label of its own.
+using TXmlUtilitaireXiMrv = TXmlUtilitaireXi;
+
+// A person's name in the display forms of the spaces: "NOM Prénom" or "NOM P.".
+std::string NomEtPrenomXmlUtilitaire(const std::string& ANom, const std::string& APrenom,
+                                     bool AInitiale);
+
+#define CALVANE_XML_UTILITAIRE_XI(NomClasse, ClasseTable)    \
+  class NomClasse : public TXmlUtilitaireXiMrv {             \
+   public:                                                   \
+    NomClasse(ClasseTable& AXi, TIndexComparaison_* AIndex); \
+    std::string StrLibelle(uint32_t ANumero) const override; \
+                                                             \
+   private:                                                  \
+    ClasseTable& FTable;                                     \
+  };
+
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiClasse, TXiClasse)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiGroupe, TXiGroupe)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiEleve, TXiEleve)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiResponsable, TXiResponsable)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiProfesseur, TXiProfesseur)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiInspecteurPedagogique, TXiInspecteurPedagogique)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiMatiere, TXiMatiere)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiSalle, TXiSalle)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiNiveau, TXiNiveau)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiEtablissement, TXiEtablissement)
+CALVANE_XML_UTILITAIRE_XI(TXmlUtilitaireXiPilierDeCompetence, TXiPilierDeCompetence)
+
+#undef CALVANE_XML_UTILITAIRE_XI
+
+}  // namespace calvane

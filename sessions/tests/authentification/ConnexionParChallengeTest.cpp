@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <boost/json.hpp>
+#include <functional>
+#include <thread>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
+#include "http/espaces/SessionErreur.h"
+#include "http/espaces/TraitementRequeteAppelFonction.h"
+#include "http/serveur/ServeurConnexionHttp.h"
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::RepondreChallengeEssai;
+using essai::TAnalyseScolaireEssai;
+using essai::TBaseEspacesEssai;
+using essai::TRegistreScolaireEssai;
+
+class TPublicationConnexionEssai : public TObjetInterfacable,
+                                   public virtual IGestionPublicationServeurHttpEspaces {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
+
+ public:
+  bool GetEstPublie() override { return true; }
+};
+
+// A space page: opens a session of the space of its path and answers its number.
+class TPageConnexionEssai : public TTraitementRequeteHttp {
+ public:
+  TPageConnexionEssai(TAnalyseRequeteXML& AAnalyse, TypeGenreEspace AGenre)
+      : FAnalyse(AAnalyse), FGenre(AGenre) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override {
+    uint32_t numero = FAnalyse.CreerSession(AConnexion, FGenre);
+    AConnexion.SetTexteReponse(std::to_string(numero));
+  }
+
+ private:
+  TAnalyseRequeteXML& FAnalyse;
+  TypeGenreEspace FGenre;
+};
+
+// The scripted browser against the real listener, the school base behind it.
+class ConnexionParChallengeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FPublication = Creer<TPublicationConnexionEssai>();
+    TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(FPublication);
+    FRegistre = Creer<TRegistreScolaireEssai>(*FBase.Base, THorlogeSessions::Systeme());
+    FRegistre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 12, 16, 21, 34, 45};
+    FRegistre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
+    FOptions.ActiverPolling = false;
+    FOptions.ChiffrementNumeroRessource = true;
+    FAnalyse = Creer<TAnalyseScolaireEssai>(nullptr, FOptions, &CleRsaEssai());
+    FAnalyse->SetGestionnaireRequetes(FRegistre);
+    FAiguilleur = Creer<TAiguilleurHttp>();
+    FAiguilleur->AjouterLien(
+        TypeGenreRequeteHttp::GRH_Get, "/eleve.html",
+        std::make_unique<TPageConnexionEssai>(*FAnalyse, TypeGenreEspace::Espace_Eleve));
+    FAiguilleur->AjouterFiltre(
+        std::make_unique<TFiltreRequeteAppelFonction>(TypeGenreRequeteHttp::GRH_Post),
+        std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse));
+    const std::string prefixe = FHttps ? "https://+:0/" : "http://+:0/";
+    FServeur = std::make_unique<TServeurConnexionHttp>(prefixe, &FJournaux, &FCompresseurs,
+                                                       FAiguilleur.get(), &FBoucle);
+    if (FHttps) FServeur->SetPrefixeUrl(prefixe, Certificat(), DonneesTls() + "/cle-essai.pem");
+    FServeur->SetActif(true);
+    ASSERT_TRUE(FServeur->GetActif());
+    FPort = FServeur->PortEcoute();
+  }
+
+  // The test pair of the platform's TLS tests.
+  static std::string DonneesTls() {
+    std::string dossier = CALVANE_TEST_DATA;
+    return dossier.replace(dossier.rfind("sessions/tests/data"), 8, "platform");
+  }
+  static std::string Certificat() { return DonneesTls() + "/certificat-essai.pem"; }
+
+  void TearDown() override {
+    FServeur.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(
+        IGestionPublicationServeurHttpEspaces::IID);
+  }
+
+  void AvecClient(const std::function<void()>& AClient) {
+    std::atomic<bool> fini = false;
+    std::string erreur;
+    std::thread client([&] {
+      try {
+        AClient();
+      } catch (const std::exception& erreurLevee) {
+        erreur = erreurLevee.what();
+      }
+      fini = true;
+      FBoucle.Poster([] {});
+    });
+    auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fini && std::chrono::steady_clock::now() < limite) FBoucle.TraiterUnEvenement(true);
+    client.join();
+    EXPECT_EQ(erreur, "");
+  }
+
+  TReponseClientHttp Requete(const std::string& AVerbe, const std::string& AChemin,
+                             const std::string& ACorps = {}) {
+    TClientHttpSimple client("127.0.0.1", FPort, FHttps, FHttps ? Certificat() : std::string());
+    client.EnvoyerBrut(AVerbe + " " + AChemin +
+                       " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                       "Content-Length: " +
+                       std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
+    return client.LireReponse();
+  }
+
+  // One call; its reply data, or {"Erreur": code}. The order number of the reply is
+  // checked and kept in "_ordre".
+  // Over HTTPS the data travel in clear; the order numbers stay enciphered.
+  std::string Corps(const TClientEssai& AClient, const std::string& ANom,
+                    const boost::json::object& ADonnees, const std::string& ACleOrdre) const {
+    if (!FHttps) return AClient.Corps(ANom, ADonnees, ACleOrdre);
+    boost::json::object racine = boost::json::parse(AClient.Corps(ANom, {}, ACleOrdre)).as_object();
+    racine["donneesSec"] = ADonnees;
+    return boost::json::serialize(racine);
+  }
+  boost::json::object Lire(const TClientEssai& AClient, const boost::json::object& ARacine,
+                           const std::string& ACle) const {
+    const boost::json::value& donnees = ARacine.at("donneesSec");
+    if (FHttps) return donnees.as_object();
+    return boost::json::parse(TClientEssai::Dechiffrer(std::string(donnees.as_string()), ACle,
+                                                       AClient.Vecteur, AClient.Compression))
+        .as_object();
+  }
+
+  boost::json::object Appeler(TClientEssai& AClient, const std::string& ANom,
+                              const boost::json::object& ADonnees) {
+    std::string corps = Corps(AClient, ANom, ADonnees, AClient.Cle);
+    TReponseClientHttp reponse = Requete("POST", AClient.Chemin(AClient.Cle), corps);
+    boost::json::object resultat;
+    if (reponse.Statut != 200) {
+      resultat["Statut"] = reponse.Statut;
+      return resultat;
+    }
+    boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
+    if (racine.contains("Erreur")) {
+      resultat["Erreur"] = racine["Erreur"].at("G");
+      AClient.Compteur += 2;
+      return resultat;
+    }
+    std::string ordre = TClientEssai::Dechiffrer(std::string(racine["numeroOrdre"].as_string()),
+                                                 AClient.Cle, AClient.Vecteur);
+    AClient.Compteur += 2;
+    resultat = Lire(AClient, racine, AClient.Cle);
+    resultat["_ordre"] = ordre;
+    return resultat;
+  }
+
+  // The page and the first call: the session and its vector.
+  boost::json::object Ouvrir(TClientEssai& AClient, const std::string& AVecteur) {
+    AClient.Session = static_cast<uint32_t>(std::stoul(Requete("GET", "/eleve.html").Corps));
+    boost::json::object premier;
+    premier["Uuid"] = UuidEssai(AVecteur);
+    std::string corps = Corps(AClient, "FonctionParametres", premier, "");
+    std::string chemin = AClient.Chemin("");
+    AClient.Vecteur = AVecteur;
+    TReponseClientHttp reponse = Requete("POST", chemin, corps);
+    boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
+    if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
+    AClient.Compteur += 2;
+    return Lire(AClient, racine, "");
+  }
+
+  boost::json::object Identifier(TClientEssai& AClient, const std::string& ALogin) {
+    boost::json::object donnees;
+    donnees["Identifiant"] = ALogin;
+    donnees["PourENT"] = false;
+    return Appeler(AClient, "Identification", donnees);
+  }
+
+  // The "Acces" kind of a refused call (the dispatcher records codes 8 and 9 in the
+  // connection's journal); -1 without "Acces".
+  static int64_t Acces(const boost::json::object& AReponse) {
+    const boost::json::value* acces = AReponse.if_contains("Acces");
+    if (!acces) return -1;
+    const boost::json::value* genre = acces->as_object().if_contains("G");
+    if (!genre) throw std::runtime_error("no kind: " + boost::json::serialize(AReponse));
+    return genre->as_int64();
+  }
+
+  boost::json::object Authentifier(TClientEssai& AClient, const std::string& AReponse) {
+    boost::json::object donnees;
+    donnees["Challenge"] = AReponse;
+    return Appeler(AClient, "Authentification", donnees);
+  }
+
+  // The page, the first call, the login by challenge and a named call.
+  void RouteePrincipale();
+
+  TParametresHttpSessionMrv& Session(uint32_t ANumero) {
+    return static_cast<TSessionUtilisateurXmlMrv&>(
+               FAnalyse->TrouverSession(ANumero)->SessionUtilisateur())
+        .ParametresMrv();
+  }
+
+  bool FHttps = false;
+  const std::string FCleEleve = "élodie.martinSecret1";
+  TBaseEspacesEssai FBase;
+  TBouclePrincipale FBoucle;
+  TRef<TPublicationConnexionEssai> FPublication;
+  TRef<TRegistreScolaireEssai> FRegistre;
+  TOptionsDialogueHttp FOptions;
+  TRef<TAnalyseScolaireEssai> FAnalyse;
+  TRef<TAiguilleurHttp> FAiguilleur;
+  TGestionnaireJournauxHttp FJournaux;
+  TGestionnaireCompresseursHttp FCompresseurs;
+  std::unique_ptr<TServeurConnexionHttp> FServeur;
+  uint16_t FPort = 0;
+};
+
+void ConnexionParChallengeTest::RouteePrincipale() {
+  AvecClient([&] {
+    TClientEssai client;
+    boost::json::object parametres = Ouvrir(client, "VecteurNavigateu");
+    const boost::json::object& general = parametres.at("General").as_object();
+    EXPECT_EQ(general.at("PlacesParJour"), 20);
+    EXPECT_EQ(general.at("ListeHeures").as_array().size(), 21u);
+    EXPECT_FALSE(general.contains("Chrono"));
+
+    boost::json::object identification = Identifier(client, "élodie.martin");
+    ASSERT_TRUE(identification.contains("Challenge")) << boost::json::serialize(identification);
+    EXPECT_EQ(identification.at("Login").at("G"), 3);
+    std::string challengeClair;
+    std::string entrelace = TClientEssai::Dechiffrer(
+        std::string(identification.at("Challenge").as_string()), FCleEleve, client.Vecteur);
+    EXPECT_EQ(entrelace.size(), 32u);
+    std::string reponse =
+        RepondreChallengeEssai(std::string(identification.at("Challenge").as_string()), FCleEleve,
+                               client.Vecteur, &challengeClair);
+    EXPECT_EQ(challengeClair, Session(client.Session).FChallenge);
+
+    boost::json::object authentification = Authentifier(client, reponse);
+    ASSERT_TRUE(authentification.contains("Cle")) << boost::json::serialize(authentification);
+    client.Cle = TClientEssai::Dechiffrer(std::string(authentification.at("Cle").as_string()),
+                                          FCleEleve, client.Vecteur);
+    EXPECT_EQ(client.Cle, Session(client.Session).FCleAES);
+    EXPECT_TRUE(authentification.contains("reglesSaisieMDP"));
+    EXPECT_EQ(FRegistre->Notifies, std::vector<uint32_t>{FBase.Eleve});
+
+    boost::json::object appel = Appeler(client, "LireUtilisateur", {});
+    EXPECT_EQ(appel.at("_ordre"), "8");
+    EXPECT_TRUE(appel.contains("Chrono"));
+    EXPECT_EQ(appel.at("Utilisateur").at("L"), "MARTIN Élodie");
+    // The row identifier left enciphered for this session.
+    EXPECT_NE(appel.at("Utilisateur").at("N").as_string(), std::to_string(FBase.Eleve));
+  });
+}
+
+TEST_F(ConnexionParChallengeTest, MainRoadOverHttpWithAesAndCompression) {
+  RouteePrincipale();
+}
+
+// Over HTTPS the payloads travel in clear; the challenge and the key stay enciphered.
+class ConnexionParChallengeHttpsTest : public ConnexionParChallengeTest {
+ protected:
+  ConnexionParChallengeHttpsTest() { FHttps = true; }
+};
+
+TEST_F(ConnexionParChallengeHttpsTest, MainRoadOverHttpsInPlainMode) {
+  RouteePrincipale();
+}
+
+TEST_F(ConnexionParChallengeTest, AWrongAnswerIsRefusedAndTheSessionMayAnswerAgain) {
+  AvecClient([&] {
+    TClientEssai client;
+    Ouvrir(client, "VecteurNavigateu");
+    boost::json::object identification = Identifier(client, "ELODIE.MARTIN");
+    std::string challenge(identification.at("Challenge").as_string());
+    EXPECT_EQ(
+        Acces(Authentifier(client, TClientEssai::Chiffrer("faux", FCleEleve, client.Vecteur))), 1);
+    EXPECT_TRUE(Session(client.Session).FIdentifie);
+    // Under another key (a wrong password), the right challenge is refused too.
+    std::string clair;
+    RepondreChallengeEssai(challenge, FCleEleve, client.Vecteur, &clair);
+    EXPECT_EQ(Acces(Authentifier(
+                  client, TClientEssai::Chiffrer(clair, "élodie.martinFaux", client.Vecteur))),
+              1);
+    boost::json::object bonne =
+        Authentifier(client, RepondreChallengeEssai(challenge, FCleEleve, client.Vecteur));
+    EXPECT_TRUE(bonne.contains("Cle")) << boost::json::serialize(bonne);
+  });
+}
+
+TEST_F(ConnexionParChallengeTest, AnAnswerReplayedInAnotherSessionIsRefused) {
+  AvecClient([&] {
+    TClientEssai premier;
+    Ouvrir(premier, "VecteurNavigateu");
+    std::string challenge(Identifier(premier, "élodie.martin").at("Challenge").as_string());
+    std::string reponse = RepondreChallengeEssai(challenge, FCleEleve, premier.Vecteur);
+
+    TClientEssai second;
+    Ouvrir(second, "VecteurNavigateu");
+    Identifier(second, "élodie.martin");
+    EXPECT_EQ(Acces(Authentifier(second, reponse)), 1);
+  });
+}
+
+TEST_F(ConnexionParChallengeTest, AnUnknownLoginGetsNoChallengeAndNothingRunsBeforeLogin) {
+  AvecClient([&] {
+    TClientEssai client;
+    Ouvrir(client, "VecteurNavigateu");
+    boost::json::object avant = Appeler(client, "LireUtilisateur", {});
+    EXPECT_EQ(Acces(avant), 1);
+    EXPECT_FALSE(avant.contains("Utilisateur"));
+    boost::json::object inconnu = Identifier(client, "personne");
+    EXPECT_FALSE(inconnu.contains("Challenge"));
+    EXPECT_FALSE(Session(client.Session).FIdentifie);
+    // A parent's login does not open the pupils' space.
+    EXPECT_FALSE(Identifier(client, "parent.durand").contains("Challenge"));
+    // Not identified: the answer is not even looked at.
+    boost::json::object authentification = Authentifier(client, "00");
+    EXPECT_FALSE(authentification.contains("Cle"));
+    EXPECT_FALSE(Session(client.Session).FAuthentifie);
+  });
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/json.hpp>
+
+#include "http/tests/EchangeEssai.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+
+namespace calvane {
+namespace {
+
+using TG = TypeGenreEspace;
+using essai::TBaseEspacesEssai;
+using essai::TRegistreScolaireEssai;
+
+// The login requests called directly, as the session's dispatcher calls them.
+class MiseEnPlaceEspaceTest : public ::testing::Test {
+ protected:
+  struct TAppelMiseEnPlace {
+    boost::json::object Reponse;
+    boost::json::object NonSec;
+    boost::json::value Fichiers;
+    boost::json::object Donnees;
+  };
+
+  TRef<TParametresHttpSessionMrv> Session(TG AGenre) {
+    const uint32_t numero = ++FNumeroSession;
+    auto session = Creer<TParametresHttpSessionMrv>(
+        numero, AGenre, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "ChallengeEssai16",
+        "CleAESEssai12345", Creer<TCryptageXml>(numero, false), nullptr, FHorloge);
+    session->FVecteurInitialisationAES = "VecteurEssai";
+    return session;
+  }
+
+  bool Identifier(TParametresHttpSessionMrv& ASession, const std::string& AIdentifiant,
+                  TAppelMiseEnPlace& AAppel) {
+    AAppel.Donnees["Identifiant"] = AIdentifiant;
+    TParametresConsultationHttp consultation{ASession,        *FConnexion,     AAppel.Reponse,
+                                             AAppel.NonSec,   AAppel.Fichiers, AAppel.Donnees,
+                                             "Identification"};
+    ASession.FIdentifie = FRegistre->Identification(consultation, "");
+    return ASession.FIdentifie;
+  }
+
+  // Answers the session's challenge under the key.
+  bool Authentifier(TParametresHttpSessionMrv& ASession, const std::string& ACle,
+                    TAppelMiseEnPlace& AAppel) {
+    AAppel.Donnees["Challenge"] =
+        TClientEssai::Chiffrer(ASession.FChallenge, ACle, ASession.FVecteurInitialisationAES);
+    TParametresConsultationHttp consultation{ASession,          *FConnexion,     AAppel.Reponse,
+                                             AAppel.NonSec,     AAppel.Fichiers, AAppel.Donnees,
+                                             "Authentification"};
+    return FRegistre->Authentification(consultation);
+  }
+
+  static std::vector<int64_t> OngletsInactifs(const boost::json::object& AReponse) {
+    std::vector<int64_t> onglets;
+    if (const boost::json::value* liste = AReponse.if_contains("OngletInactif"))
+      for (const auto& onglet : liste->as_array()) onglets.push_back(onglet.at("G").as_int64());
+    std::sort(onglets.begin(), onglets.end());
+    return onglets;
+  }
+
+  static int64_t AccesMiseEnPlace(const boost::json::object& AReponse) {
+    const boost::json::value* acces = AReponse.if_contains("Acces");
+    return acces ? acces->at("G").as_int64() : -1;
+  }
+
+  TBaseEspacesEssai FBase;
+  THorlogeEssai FHorloge;
+  TRef<TRegistreScolaireEssai> FRegistre = Creer<TRegistreScolaireEssai>(*FBase.Base, FHorloge);
+  TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai({});
+  uint32_t FNumeroSession = 100;
+  const std::string FCleParent = "parent.durandMotDePasse2";
+};
+
+TEST_F(MiseEnPlaceEspaceTest, AParentKeepsTheExamSheetWhenOneChildsClassPublishesIt) {
+  const uint32_t frere =
+      FBase.CreerUtilisateur<TXiEleve>("theo.durand", "x", GConnex_Eleves, 1, "DURAND", "Théo");
+  FRegistre->Requetes->Onglets[TG::Espace_Parent] = {7, 21, 34, 45};
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve, frere};
+  FRegistre->Requetes->Brevet = {frere};
+  auto session = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*session, "Parent.Durand", identification));
+  ASSERT_TRUE(Authentifier(*session, FCleParent, authentification))
+      << boost::json::serialize(authentification.Reponse);
+  EXPECT_EQ(OngletsInactifs(authentification.Reponse), (std::vector<int64_t>{32, 45}));
+  EXPECT_TRUE(session->FOngletsAutorises.Contient(34));
+  EXPECT_FALSE(session->FOngletsAutorises.Contient(45));
+  EXPECT_EQ(authentification.Reponse.at("ressource").at("listeRessources").as_array().size(), 2u);
+  EXPECT_EQ(authentification.Reponse.at("reglesSaisieMDP").at("min"), 8);
+  EXPECT_EQ(session->FIdentUtilisateur,
+            FBase.Base->Table<TXiResponsable>().IdentDeNumero(FBase.Responsable));
+
+  // Neither child's class publishes it: the tab goes.
+  FRegistre->Requetes->Brevet.clear();
+  auto autre = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification2, authentification2;
+  ASSERT_TRUE(Identifier(*autre, "parent.durand", identification2));
+  ASSERT_TRUE(Authentifier(*autre, FCleParent, authentification2));
+  EXPECT_EQ(OngletsInactifs(authentification2.Reponse), (std::vector<int64_t>{32, 34, 45}));
+}
+
+TEST_F(MiseEnPlaceEspaceTest, AParentWithoutPupilIsRefusedAndStaysIdentified) {
+  auto session = Session(TG::Espace_Parent);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*session, "parent.durand", identification));
+  EXPECT_FALSE(Authentifier(*session, FCleParent, authentification));
+  EXPECT_EQ(AccesMiseEnPlace(authentification.Reponse), 5);
+  EXPECT_FALSE(authentification.Reponse.contains("Cle"));
+}
+
+TEST_F(MiseEnPlaceEspaceTest, AReducedTeacherConnectionKeepsOnlyItsTwoEntryTabs) {
+  struct Cas {
+    std::vector<uint8_t> Publies;
+    bool Allegee;
+    int64_t Acces;
+    std::vector<int64_t> Inactifs;
+  };
+  const Cas cas[] = {
+      {{16, 28, 29}, true, -1, {16}}, {{16, 29}, true, -1, {16}}, {{7, 16}, true, 4, {7, 16}},
+      {{7, 16}, false, -1, {}},       {{}, false, 6, {}},
+  };
+  for (const Cas& c : cas) {
+    FRegistre->Requetes->Onglets[TG::Espace_Professeur] = c.Publies;
+    auto session = Session(TG::Espace_Professeur);
+    session->FNumeroUtilisateur = 1;
+    session->FOngletsAutorises = FRegistre->Requetes->OngletsPublies(TG::Espace_Professeur);
+    TAppelMiseEnPlace appel;
+    boost::json::object connexion;
+    connexion["G"] = c.Allegee ? 1 : 0;
+    appel.Donnees["Connexion"] = connexion;
+    TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                             appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                             "Authentification"};
+    TMiseEnPlaceEspace miseEnPlace(FRegistre->Contexte);
+    EXPECT_EQ(miseEnPlace.MettreEnPlace(consultation), c.Acces == -1);
+    EXPECT_EQ(AccesMiseEnPlace(appel.Reponse), c.Acces);
+    EXPECT_EQ(OngletsInactifs(appel.Reponse), c.Inactifs);
+  }
+  // A profile that does not open the web space.
+  FRegistre->Requetes->AccesInternet = false;
+  auto session = Session(TG::Espace_Professeur);
+  TAppelMiseEnPlace appel;
+  TParametresConsultationHttp consultation{*session,          *FConnexion,    appel.Reponse,
+                                           appel.NonSec,      appel.Fichiers, appel.Donnees,
+                                           "Authentification"};
+  EXPECT_FALSE(TMiseEnPlaceEspace(FRegistre->Contexte).MettreEnPlace(consultation));
+  EXPECT_EQ(AccesMiseEnPlace(appel.Reponse), 2);
+}
+
+TEST_F(MiseEnPlaceEspaceTest, AUserTokenOpensTheSpaceOnceAndWithoutTheAccountTab) {
+  FRegistre->Requetes->Onglets[TG::Espace_Eleve] = {7, 21, 22};
+  TypeMrvJetonConnexionUtilisateur court;
+  court.NumeroArticleUtilisateur = FBase.Eleve;
+  court.GenreEspace = static_cast<uint32_t>(TG::Espace_Eleve);
+  std::string identification, authentification;
+  ASSERT_TRUE(FRegistre->Jetons->CreerJetonEspace(court, identification, authentification));
+  TypeMrvJetonConnexionUtilisateur lu;
+  uint32_t jeton = 0;
+  ASSERT_TRUE(FRegistre->Jetons->VerifierJetonEspace(identification, lu, jeton));
+
+  auto ouvrir = [&](TAppelMiseEnPlace& AIdentification, TAppelMiseEnPlace& AAuthentification) {
+    auto session = Session(TG::Espace_Eleve);
+    session->FModeJetonDirect = true;
+    const std::string numero =
+        session->FCryptageXml->ChiffrerNumero(jeton, "TXiJetonconnexionUtilisateur");
+    if (!Identifier(*session, numero, AIdentification)) return session;
+    Authentifier(*session, authentification, AAuthentification);
+    return session;
+  };
+  TAppelMiseEnPlace identification1, authentification1;
+  auto session = ouvrir(identification1, authentification1);
+  ASSERT_TRUE(authentification1.Reponse.contains("Cle"))
+      << boost::json::serialize(authentification1.Reponse);
+  EXPECT_FALSE(identification1.Reponse.contains("Login"));
+  EXPECT_EQ(session->FNumeroUtilisateur, FBase.Eleve);
+  EXPECT_EQ(OngletsInactifs(authentification1.Reponse), (std::vector<int64_t>{21, 22, 32, 34, 45}));
+  // The "Cle" deciphers under the token's key.
+  EXPECT_EQ(TClientEssai::Dechiffrer(std::string(authentification1.Reponse.at("Cle").as_string()),
+                                     authentification, "VecteurEssai"),
+            "CleAESEssai12345");
+
+  // Consumed: a second page cannot use it.
+  TAppelMiseEnPlace identification2, authentification2;
+  auto seconde = ouvrir(identification2, authentification2);
+  EXPECT_FALSE(seconde->FIdentifie);
+  EXPECT_FALSE(identification2.Reponse.contains("Challenge"));
+}
+
+TEST_F(MiseEnPlaceEspaceTest, OnlyACasLoginBoundByTheServerIsRecorded) {
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
+  struct Cas {
+    const char* Jeton;
+    double ExpirationSecondes;
+    bool DejaUtilisee;
+    bool Enregistre;
+  };
+  const Cas cas[] = {
+      {"", 0, false, false},           // only the page's word: a link anyone can forge
+      {"jeton-da", 60, false, true},   // bound by the sign-on, fresh
+      {"autre", 60, false, false},     // bound to another token
+      {"jeton-da", -1, false, false},  // expired
+      {"jeton-da", 60, true, false},   // already used
+  };
+  for (const Cas& c : cas) {
+    FRegistre->Dialogue->LoginsCAS.clear();
+    auto session = Session(TG::Espace_Parent);
+    session->FLoginCAS = "jeton-da";
+    if (*c.Jeton) {
+      auto& liaison = session->FLiaisonDoubleAuthentification;
+      liaison.Jeton = c.Jeton;
+      liaison.IdentifiantCAS = "cas.durand";
+      liaison.Expiration = FHorloge.Maintenant() + c.ExpirationSecondes / 86400;
+      liaison.Utilisee = c.DejaUtilisee;
+    }
+    TAppelMiseEnPlace identification, authentification;
+    ASSERT_TRUE(Identifier(*session, "parent.durand", identification));
+    ASSERT_TRUE(Authentifier(*session, FCleParent, authentification));
+    EXPECT_EQ(FRegistre->Dialogue->LoginsCAS,
+              c.Enregistre
+                  ? std::vector<std::string>{std::to_string(FBase.Responsable) + ":cas.durand"}
+                  : std::vector<std::string>{})
+        << c.Jeton << " " << c.ExpirationSecondes;
+  }
+}
+
+TEST_F(MiseEnPlaceEspaceTest, ALoginStoredWithModeThreeKeysLowerCaseWithAccents) {
+  std::string cle;
+  ASSERT_TRUE(CleDeLAuthentifiant(
+      *FBase.Base, FBase.Base->Table<TXiEleve>().Donnees(FBase.Eleve).NumeroAuthentifiant, cle));
+  EXPECT_EQ(cle, "élodie.martinSecret1");
+}
+
+}  // namespace
+}  // namespace calvane
