@@ -95,7 +95,7 @@ TRef<IInterface> CreerServiceLocalMrv(const TDescriptionServiceLocalMrv& ADescri
 class TProxiesServicesLocauxMrv : public TListeProxiesServicesInvocables {
  public:
   TProxiesServicesLocauxMrv(IInterface* ABase, IInterface* ARuzBase);
-  ~TProxiesServicesLocauxMrv();
+  ~TProxiesServicesLocauxMrv() override;
 
   size_t NombreServices() const { return FServices.size(); }
   // The names already journalled as missing, for the whole process.

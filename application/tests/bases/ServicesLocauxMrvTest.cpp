@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "application/bases/CablageServicesBaseServeurHttp.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/stockage/RuzBase.h"
 #include "http/journaux/CustomJournal.h"
 #include "transport/client/ProxyServiceLocal.h"
 #include "transport/client/RoutageServicesBase.h"
@@ -306,6 +308,25 @@ TEST_F(ServicesLocauxMrv, ClassWithoutFactoryIsJournalledOnce) {
   { TProxiesServicesLocauxMrv seconde(nullptr, nullptr); }
   EXPECT_EQ(compter(), dejaVu ? 0 : 1);
   EXPECT_EQ(TProxiesServicesLocauxMrv::AbsencesJournalisees().count("TServiceEleve"), 1u);
+}
+
+TEST_F(ServicesLocauxMrv, ImageGetsTheClientListThenTheLocalOne) {
+  TRef<TRuzBase> image = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0, 0});
+  auto client = std::make_unique<TListeProxiesServicesInvocables>();
+  for (const TGUID& guid : KInterfacesServicesToujoursServeur)
+    client->SetProxy(guid, FClient.GetProxy(guid));
+  TListeProxiesServicesInvocables* clientBrut = client.get();
+  CablerServicesBaseServeurHttp(*image, nullptr, std::move(client), 7);
+  EXPECT_EQ(image->GetServicesCourants(), clientBrut);
+  image->EntrerModeLocal();
+  TListeProxiesServicesInvocables* locale = image->GetServicesCourants();
+  ASSERT_NE(locale, clientBrut);
+  locale->GetProxyParInterface<IServiceQCMServeurEssai>()->RecupererContenu(1);
+  EXPECT_EQ(FInvocateur->Services.size(), 1u);
+  EXPECT_EQ(clientBrut->GetProxy(IServiceCoursLocalEssai::IID).get(),
+            locale->GetProxy(IServiceCoursLocalEssai::IID).get());
+  image->SortirModeLocal();
+  EXPECT_EQ(NumerosFacadesEssai(), (std::vector<int32_t>{0, 0, 7, 7}));
 }
 
 TEST(RoutageServicesBase, OtherKindsDropTheServerInterfacesOrDoNothing) {
