@@ -7,7 +7,7 @@ namespace calvane {
 TDroitDeCV::TDroitDeCV(TRef<IRequetesDroitsContexte> ARequetes) : FRequetes(std::move(ARequetes)) {}
 
 bool TDroitDeCV::DroitGeneral(uint8_t AGenre) {
-  IRequetesDroitsContexte* r = FRequetes.get();
+  IRequetesDroitsContexte* requetes = FRequetes.get();
   switch (AGenre) {
     case 0:
     case 19:
@@ -15,44 +15,44 @@ bool TDroitDeCV::DroitGeneral(uint8_t AGenre) {
     case 4:
     case 5:
     case 6:
-      return r && r->DroitUtilisateurSurServeurDonnees();
+      return requetes && requetes->DroitUtilisateurSurServeurDonnees();
     case 8:
     case 9:
-      return r && r->DroitProfilOuProfesseur();
+      return requetes && requetes->DroitProfilOuProfesseur();
     case 15:
-      return r && r->DroitProfilAdministratif('B');
+      return requetes && requetes->DroitProfilAdministratif('B');
     case 21:
-      return r && r->DroitConsultationEleves();
+      return requetes && requetes->DroitConsultationEleves();
     case 30:
-      return r && r->UtilisateurConnecteActif();
+      return requetes && requetes->UtilisateurConnecteActif();
     default:
       return false;
   }
 }
 
 bool TDroitDeCV::DroitSurRessource(uint8_t AGenre, uint32_t ANumeroRessource) {
-  IRequetesDroitsContexte* r = FRequetes.get();
+  IRequetesDroitsContexte* requetes = FRequetes.get();
   switch (AGenre) {
     case 0:
       return true;
     case 4:
     case 5:
     case 6:
-      return r && r->DroitUtilisateurSurServeurDonnees();
+      return requetes && requetes->DroitUtilisateurSurServeurDonnees();
     case 9:
-      return r && r->DroitProfilOuProfesseur();
+      return requetes && requetes->DroitProfilOuProfesseur();
     case 20:
     case 22:
     case 23:
     case 24:
     case 26:
-      return r && r->DroitSurRessourceParEquipe(ANumeroRessource);
+      return requetes && requetes->DroitSurRessourceParEquipe(ANumeroRessource);
     case 21:
-      return r && r->DroitConsultationEleve(ANumeroRessource);
+      return requetes && requetes->DroitConsultationEleve(ANumeroRessource);
     case 25:
-      return r && r->DroitSurRessourceParEquipeB(ANumeroRessource);
+      return requetes && requetes->DroitSurRessourceParEquipeB(ANumeroRessource);
     case 30:
-      return r && r->UtilisateurConnecteActif();
+      return requetes && requetes->UtilisateurConnecteActif();
     default:
       return false;
   }
@@ -64,7 +64,7 @@ bool TDroitDeCV::DroitGeneralBis(uint8_t AGenre) {
 }
 
 bool TDroitDeCV::DroitModification(uint8_t AGenre) {
-  IRequetesDroitsContexte* r = FRequetes.get();
+  IRequetesDroitsContexte* requetes = FRequetes.get();
   switch (AGenre) {
     case 0:
     case 2:
@@ -73,67 +73,67 @@ bool TDroitDeCV::DroitModification(uint8_t AGenre) {
     case 4:
     case 5:
     case 6:
-      return r && r->DroitUtilisateurSurServeurDonnees();
+      return requetes && requetes->DroitUtilisateurSurServeurDonnees();
     case 8:
     case 9:
-      return r && r->DroitModificationProfilOuProfesseur();
+      return requetes && requetes->DroitModificationProfilOuProfesseur();
     case 15:
-      return r && r->DroitProfilAdministratif('C');
+      return requetes && requetes->DroitProfilAdministratif('C');
     case 17:
     case 18:
-      return r && r->DroitProfilAdministratif('D');
+      return requetes && requetes->DroitProfilAdministratif('D');
     case 20:
     case 23:
     case 24:
     case 25:
-      return r && r->DroitProfilAdministratif('A');
+      return requetes && requetes->DroitProfilAdministratif('A');
     case 21:
-      return r && r->DroitModificationClasseCourante();
+      return requetes && requetes->DroitModificationClasseCourante();
     case 22:
-      return r && r->DroitProfilBaseModifiable();
+      return requetes && requetes->DroitProfilBaseModifiable();
     case 27:
-      return r && r->DroitProfesseurAutoriseOuProfil();
+      return requetes && requetes->DroitProfesseurAutoriseOuProfil();
     case 28:
-      return r && r->DroitCoursModifiables();
+      return requetes && requetes->DroitCoursModifiables();
     case 30:
-      return r && r->UtilisateurConnecteActif();
+      return requetes && requetes->UtilisateurConnecteActif();
     default:
       return false;
   }
 }
 
 bool TDroitDeCV::DroitModificationSurRessource(uint8_t AGenre, uint32_t ANumeroRessource) {
-  IRequetesDroitsContexte* r = FRequetes.get();
+  IRequetesDroitsContexte* requetes = FRequetes.get();
   switch (AGenre) {
     case 0:
       return true;
     case 4:
     case 5:
     case 6:
-      return r && r->DroitUtilisateurSurServeurDonnees();
+      return requetes && requetes->DroitUtilisateurSurServeurDonnees();
     case 9:
-      return r && r->DroitModificationProfilOuProfesseur();
+      return requetes && requetes->DroitModificationProfilOuProfesseur();
     case 15:
-      return r && r->DroitPersonnelSurLuiMeme(ANumeroRessource);
+      return requetes && requetes->DroitPersonnelSurLuiMeme(ANumeroRessource);
     case 21:
-      return r && r->DroitModificationEleve(ANumeroRessource);
+      return requetes && requetes->DroitModificationEleve(ANumeroRessource);
     case 22:
-      return r && r->DroitProfilBaseModifiable();
+      return requetes && requetes->DroitProfilBaseModifiable();
     case 26:
-      return r && r->DroitModificationParEquipe(ANumeroRessource);
+      return requetes && requetes->DroitModificationParEquipe(ANumeroRessource);
     case 27:
-      return r && r->DroitProfesseurAutoriseOuProfil();
+      return requetes && requetes->DroitProfesseurAutoriseOuProfil();
     case 28:
-      return r && r->DroitCoursModifiables();
+      return requetes && requetes->DroitCoursModifiables();
     case 30:
-      return r && r->UtilisateurConnecteActif();
+      return requetes && requetes->UtilisateurConnecteActif();
     default:
       return false;
   }
 }
 
 bool TDroitDeCV::DroitFonctionnalite(uint8_t AGenre) {
-  IRequetesDroitsContexte* r = FRequetes.get();
+  IRequetesDroitsContexte* requetes = FRequetes.get();
   switch (AGenre) {
     case 0:
     case 2:
@@ -149,36 +149,36 @@ bool TDroitDeCV::DroitFonctionnalite(uint8_t AGenre) {
     case 15:
       return true;
     case 10:
-      return r && r->DroitEnvoiSMS();
+      return requetes && requetes->DroitEnvoiSMS();
     case 16:
-      return r && r->DroitProfilAdministratif('F');
+      return requetes && requetes->DroitProfilAdministratif('F');
     case 17:
       return DroitModification(27);
     case 18:
       return DroitModification(28);
     case 19:
     case 21:
-      return r && r->DroitUtilisateurSurServeurDonnees();
+      return requetes && requetes->DroitUtilisateurSurServeurDonnees();
     case 20:
-      return r && r->DroitProfilAdministratif('E');
+      return requetes && requetes->DroitProfilAdministratif('E');
     default:
       return false;
   }
 }
 
 bool TDroitDeCV::DroitParGenreUtilisateur(uint8_t AGenreUtilisateur, uint32_t ANumero) {
-  IRequetesDroitsContexte* r = FRequetes.get();
-  if (!r) return false;
+  IRequetesDroitsContexte* requetes = FRequetes.get();
+  if (!requetes) return false;
   switch (AGenreUtilisateur) {
     case 0: {
-      uint32_t professeur = r->ProfesseurConnecte();
+      uint32_t professeur = requetes->ProfesseurConnecte();
       return professeur != 0 && (ANumero == 0 || ANumero == professeur);
     }
     case 1:
-      return r->PersonnelConnecte();
+      return requetes->PersonnelConnecte();
     case 2:
     case 3:
-      return r->DroitUtilisateurSurServeurDonnees();
+      return requetes->DroitUtilisateurSurServeurDonnees();
     default:
       return false;
   }

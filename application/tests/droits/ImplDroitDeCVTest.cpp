@@ -30,12 +30,24 @@ class TRequetesDroitsEssai : public TObjetInterfacable, public virtual IRequetes
   bool DroitProfesseurAutoriseOuProfil() override { return Noter("ProfesseurAutoriseOuProfil"); }
   bool DroitCoursModifiables() override { return Noter("CoursModifiables"); }
   bool DroitModificationClasseCourante() override { return Noter("ModificationClasseCourante"); }
-  bool DroitSurRessourceParEquipe(uint32_t R) override { return Noter("ParEquipe", R); }
-  bool DroitSurRessourceParEquipeB(uint32_t R) override { return Noter("ParEquipeB", R); }
-  bool DroitConsultationEleve(uint32_t R) override { return Noter("ConsultationEleve", R); }
-  bool DroitModificationEleve(uint32_t R) override { return Noter("ModificationEleve", R); }
-  bool DroitModificationParEquipe(uint32_t R) override { return Noter("ModificationParEquipe", R); }
-  bool DroitPersonnelSurLuiMeme(uint32_t R) override { return Noter("PersonnelSurLuiMeme", R); }
+  bool DroitSurRessourceParEquipe(uint32_t ARessource) override {
+    return Noter("ParEquipe", ARessource);
+  }
+  bool DroitSurRessourceParEquipeB(uint32_t ARessource) override {
+    return Noter("ParEquipeB", ARessource);
+  }
+  bool DroitConsultationEleve(uint32_t ARessource) override {
+    return Noter("ConsultationEleve", ARessource);
+  }
+  bool DroitModificationEleve(uint32_t ARessource) override {
+    return Noter("ModificationEleve", ARessource);
+  }
+  bool DroitModificationParEquipe(uint32_t ARessource) override {
+    return Noter("ModificationParEquipe", ARessource);
+  }
+  bool DroitPersonnelSurLuiMeme(uint32_t ARessource) override {
+    return Noter("PersonnelSurLuiMeme", ARessource);
+  }
   bool DroitEnvoiSMS() override { return Noter("EnvoiSMS"); }
   uint32_t RessourceUtilisateurConnecte(IInterface*) override { return Ressource; }
   bool ModeRestrictionRessources() override { return Mode; }
