@@ -38,10 +38,10 @@ int64_t LireEntierENT(const TNoeudXml& ASection, const std::string& AChemin, int
 bool LireMotDePasseAncienENT(const std::string& ATexte, TypeMotDePasseChiffre& AMotDePasse) {
   std::array<uint8_t, 28> bloc{};
   if (ATexte.size() != bloc.size() * 2) return false;
-  auto chiffre = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  auto chiffre = [](char ACaractere) -> int {
+    if (ACaractere >= '0' && ACaractere <= '9') return ACaractere - '0';
+    if (ACaractere >= 'A' && ACaractere <= 'F') return ACaractere - 'A' + 10;
+    if (ACaractere >= 'a' && ACaractere <= 'f') return ACaractere - 'a' + 10;
     return -1;
   };
   for (size_t i = 0; i < bloc.size(); ++i) {

@@ -299,9 +299,10 @@ TEST_F(ServicesLocauxMrv, LocalProxyRefusesACallFromAPeerAndIsHandedToNone) {
 
 TEST_F(ServicesLocauxMrv, ClassWithoutFactoryIsJournalledOnce) {
   auto compter = [this] {
-    return std::count_if(
-        FJournal->Lignes.begin(), FJournal->Lignes.end(),
-        [](const std::string& l) { return l.find("TServiceEleve") != std::string::npos; });
+    return std::count_if(FJournal->Lignes.begin(), FJournal->Lignes.end(),
+                         [](const std::string& ALigne) {
+                           return ALigne.find("TServiceEleve") != std::string::npos;
+                         });
   };
   bool dejaVu = TProxiesServicesLocauxMrv::AbsencesJournalisees().count("TServiceEleve") > 0;
   { TProxiesServicesLocauxMrv premiere(nullptr, nullptr); }

@@ -24,7 +24,7 @@ class DialogueSaisie : public ::testing::Test {
   void TearDown() override { FDialogue.reset(); }
 
   void SurExpiration(TExpirationSaisieHttp& AEvenement) {
-    Expirations.emplace_back(AEvenement.NumeroSession, AEvenement.IdSaisie);
+    FExpirations.emplace_back(AEvenement.NumeroSession, AEvenement.IdSaisie);
   }
 
   // Sends one entry of the session; answers its identifier (0 when refused).
@@ -49,7 +49,7 @@ class DialogueSaisie : public ::testing::Test {
   TRef<TBlackListRequetesEssai> FBlackList;
   std::unique_ptr<TDialogueRequetesEssai> FDialogue;
   TRef<TParametresHttpSessionMrv> FSession;
-  std::vector<std::pair<uint32_t, uint32_t>> Expirations;
+  std::vector<std::pair<uint32_t, uint32_t>> FExpirations;
 };
 
 TEST_F(DialogueSaisie, EntriesAreNumberedFromOneAndExclusiveModeUsesNoNumber) {
@@ -122,7 +122,7 @@ TEST_F(DialogueSaisie, UnansweredEntryExpiresAfterThirtySeconds) {
   FHorloge.Avancer(0.001);
   FDialogue->NettoyerPileAttente();
   EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
-  EXPECT_EQ(Expirations, (std::vector<std::pair<uint32_t, uint32_t>>{{1001, id}}));
+  EXPECT_EQ(FExpirations, (std::vector<std::pair<uint32_t, uint32_t>>{{1001, id}}));
   EXPECT_EQ(FJournal->Lignes.back(),
             "  [Expiration Saisie] (Pas de reponse du serveur) : GenreSaisie : 1 - IDSaisie : 1");
   bool detruire = false;
