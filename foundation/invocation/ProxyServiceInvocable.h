@@ -110,7 +110,7 @@ class TProxyServiceInvocable : public TObjetSerialisable,
 class TListeProxiesServicesInvocables {
  public:
   TListeProxiesServicesInvocables();
-  ~TListeProxiesServicesInvocables();
+  virtual ~TListeProxiesServicesInvocables();
   TListeProxiesServicesInvocables(const TListeProxiesServicesInvocables&) = delete;
   TListeProxiesServicesInvocables& operator=(const TListeProxiesServicesInvocables&) = delete;
 

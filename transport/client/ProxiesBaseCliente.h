@@ -20,7 +20,7 @@ class TProxiesBaseCliente : public TListeProxiesServicesInvocables {
   TProxiesBaseCliente(IInterlocuteur& AInterlocuteur, const TGUID& AIdentifiantReseauBase,
                       int32_t ATypeDeBase, uint32_t ATypeDeClient,
                       TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS);
-  ~TProxiesBaseCliente();
+  ~TProxiesBaseCliente() override;
 
   // The list of the base whose published-base service (IServiceBasePubliee)
   // the interlocutor's own list holds: that service names the peer's list.

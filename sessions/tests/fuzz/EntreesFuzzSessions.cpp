@@ -9,6 +9,9 @@
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/securite/ControleSecurite.h"
 
 namespace calvane::fuzz {
 
@@ -78,8 +81,64 @@ void Connexion(std::span<const uint8_t> AOctets) {
   });
 }
 
+// The deciphered data of a call of a parent: its signature, waiting data and parameters XML
+// go through the reading of the call and the signature control.
+void AppelRequete(std::span<const uint8_t> AOctets) {
+  std::optional<boost::json::object> racine = TJSONUtilitaire::Parse(Vue(AOctets));
+  if (!racine) return;
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      7, TypeGenreEspace::Espace_Parent, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      Creer<TCryptageXml>(7, true), nullptr);
+  session->FNumeroUtilisateur = 3;
+  session->SetAuthentifie(true);
+  Essayer([&] {
+    boost::json::object reponse;
+    TParametresHttpConsultation appel(*session, "Appel", *racine, nullptr, reponse, nullptr,
+                                      nullptr);
+    appel.LireMembreEtOnglet();
+    TControleSecuriteSignatureXml controle;
+    controle.Controler(appel);
+  });
+}
+
+// A web-entry dialogue whose data server takes everything.
+class TDialogueFuzzSessions : public TUtilitaireHttpDialogueServeur {
+ public:
+  TDialogueFuzzSessions() : TUtilitaireHttpDialogueServeur(nullptr, nullptr) {}
+
+ protected:
+  void EnvoyerSaisie(uint32_t, uint32_t, TypeDictionnaireFlux*, const std::string&, bool) override {
+  }
+};
+
+// The data server's answer to a waiting entry, then the report taken by the repeat.
+void ReponseSaisie(std::span<const uint8_t> AOctets) {
+  TDialogueFuzzSessions dialogue;
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      7, TypeGenreEspace::Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      TRef<ICryptageXml>(), nullptr);
+  boost::json::object reponseAppel;
+  TParametresHttpRequeteCP appel(*session, "Saisie", boost::json::object(), nullptr, reponseAppel,
+                                 nullptr, nullptr);
+  uint32_t identifiant = 0;
+  if (!dialogue.SaisieTrelvix(appel, true, 0, "1", "c", false, identifiant)) __builtin_trap();
+  bool detruire = false;
+  Essayer([&] {
+    dialogue.ReceptionReponseSaisieTrelvix(identifiant, 7, detruire, std::string(Vue(AOctets)),
+                                           session.get());
+    bool fin = false;
+    std::string parametres;
+    std::optional<boost::json::object> reponse;
+    if (!dialogue.DemandeClientReponseServeur(identifiant, 7, fin, parametres, reponse) || !reponse)
+      __builtin_trap();
+    dialogue.GetJSONReponseSaisie(*reponse);
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_connexion", &Connexion},
+    {"sessions_appel_requete", &AppelRequete},
+    {"sessions_reponse_saisie", &ReponseSaisie},
     {"sessions_charges_web", &ChargesWeb},
     {"sessions_identifiants", &Identifiants},
     {"sessions_uuid", &Uuid},

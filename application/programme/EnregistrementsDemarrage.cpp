@@ -1,0 +1,63 @@
+#include "application/programme/EnregistrementsDemarrage.h"
+
+#include "application/evenements/ErreursSvcMaj.h"
+#include "application/evenements/EvenementsSvcMaj.h"
+#include "application/modeexclusif/CommandesModeExclusif.h"
+#include "application/transferts/CommandeGestionStatistiquesHebergement.h"
+#include "application/transferts/CommandesTransfertFlux.h"
+#include "application/transferts/IHMGestionFichierADistance.h"
+#include "foundation/collections/ArrayOfCardinal.h"
+#include "foundation/erreurs/Erreur.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/erreurs/Resultat.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/SerialisateursParametres.h"
+#include "foundation/parametres/Parametre.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/RapportVerification.h"
+#include "foundation/stockage/ResultatBase.h"
+#include "http/flux/FluxSerialisable.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/saisie/ResultatSaisieHttp.h"
+#include "shared/resultats/ExceptionsServices.h"
+#include "transport/activation/ErreursActivationDesactivationServeur.h"
+#include "transport/ordres/OrdreReseau.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
+
+namespace calvane {
+
+void EnregistrerUnitesServeur() {
+  static bool enregistre = false;
+  if (enregistre) return;
+  enregistre = true;
+  // Interface descriptions and parameter classes.
+  EnregistrerFSTout();
+  EnregistrerParametres();
+  EnregistrerCommandeModification();
+  EnregistrerArrays();
+  // Serialisable exception classes.
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerClassesResultat();
+  EnregistrerErreursActivationDesactivationServeur();
+  EnregistrerCryptageXml();
+  EnregistrerClassesExceptionsServices();
+  // Serialisable object classes.
+  EnregistrerClassesErreur();
+  EnregistrerResultatBase();
+  EnregistrerRapportVerification();
+  EnregistrerClassesOrdresBaseUtilisateurs();
+  EnregistrerClassesOrdreReseau();
+  EnregistrerServicesInvocables();
+  EnregistrerSerialisateursParametres();
+  EnregistrerFluxSerialisable();
+  EnregistrerResultatSaisieHttp();
+  EnregistrerCommandeGestionStatistiquesHebergement();
+  EnregistrerErreursSvcMaj();
+  EnregistrerEvenementsSvcMaj();
+  EnregistrerClassesCommandesModeExclusif();
+  EnregistrerExceptionsGestionFichierADistance();
+  EnregistrerCommandesTransfertFlux();
+}
+
+}  // namespace calvane

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/saisie/ResultatSaisieHttp.h"
+
+namespace calvane {
+namespace {
+
+std::unique_ptr<EExceptionSerialisable> TraverserEnregistrements(const std::exception& AException) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter ecriture(flux);
+    EcrireException(ecriture, AException);
+  }
+  TMemoryStream lecture(Vue(Contenu(flux)));
+  TBinaryFormatter formateur(lecture);
+  return LireException(formateur);
+}
+
+TEST(EnregistrementsDemarrage, DeclaredClassesCrossAsThemselvesAndOthersAreRefused) {
+  EnregistrerUnitesServeur();
+  EnregistrerUnitesServeur();
+  std::unique_ptr<EExceptionSerialisable> relue =
+      TraverserEnregistrements(EExceptionCryptageDechiffrement("DeChiffrementIdent"));
+  EXPECT_NE(dynamic_cast<EExceptionCryptageDechiffrement*>(relue.get()), nullptr);
+  EXPECT_EQ(relue->Message(), "DeChiffrementIdent");
+
+  std::unique_ptr<EExceptionSerialisable> simple = TraverserEnregistrements(Exception("ordinaire"));
+  EXPECT_EQ(std::string(simple->Classe().Nom), "EExceptionSerialisable");
+  EXPECT_EQ(simple->Message(), "ordinaire");
+
+  // A peer naming a class that nobody declared gets an error and nothing is made.
+  TMemoryStream inconnu(Vue(Chaine("ECLASSEINCONNUEDUPAIR") + Chaine("message")));
+  TBinaryFormatter formateur(inconnu);
+  EXPECT_THROW(LireException(formateur), Exception);
+}
+
+TEST(EnregistrementsDemarrage, EntryResultKeepsItsMessageAfterTheResult) {
+  EnregistrerUnitesServeur();
+  TRef<IResultat> resultat = Creer<TResultatSaisieHttp>("Saisie refusée");
+  TMemoryStream flux;
+  {
+    TBinaryFormatter ecriture(flux);
+    ecriture.EcrireObjet(resultat.get(), TFSTout::Format());
+  }
+  EXPECT_EQ(Contenu(flux), Chaine("TRESULTATSAISIEHTTP") + Entier(0) + Chaine("Saisie refusée"));
+  TMemoryStream lecture(Vue(Contenu(flux)));
+  TBinaryFormatter formateur(lecture);
+  TRef<IResultat> relu = Interroger<IResultat>(formateur.LireObjet(TFSTout::Format()));
+  ASSERT_TRUE(relu);
+  EXPECT_EQ(relu->GetMessage(), "Saisie refusée");
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,114 @@
+#include "sessions/requetes/ParametresHttpRequeteCP.h"
+
+#include <boost/json.hpp>
+#include <cmath>
+
+#include "sessions/json/JSONUtilitaire.h"
+
+namespace calvane {
+
+namespace {
+
+boost::json::object& ObjetDonneesReponse(boost::json::object& ARacine) {
+  boost::json::value& donnees = ARacine["donnees"];
+  if (!donnees.is_object()) donnees = boost::json::object();
+  return donnees.get_object();
+}
+
+}  // namespace
+
+TParametresHttpRequeteCP::TParametresHttpRequeteCP(TParametresHttpSession& AParametresSession,
+                                                   std::string ANomRequete,
+                                                   const boost::json::object& AJSONRacineParametres,
+                                                   const boost::json::object* AJSONParametresData,
+                                                   boost::json::object& AJSONReponseChiffre,
+                                                   boost::json::object* AJSONReponseNonChiffre,
+                                                   IConnexionHttp* AConnexionHttp,
+                                                   const THorlogeSessions& AHorloge)
+    : FNomRequete(std::move(ANomRequete)),
+      FParametresHttpSession(AParametresSession),
+      FJSONParametresData(AJSONParametresData),
+      FJSONRacineParametres(AJSONRacineParametres),
+      FJSONReponseNonChiffre(AJSONReponseNonChiffre),
+      FJSONRacineReponse(AJSONReponseChiffre),
+      FJSONReponse(ObjetDonneesReponse(AJSONReponseChiffre)),
+      FConnexionHttp(AConnexionHttp),
+      FHorloge(AHorloge) {
+  LireStructure();
+}
+
+void TParametresHttpRequeteCP::LireStructure() {
+  const boost::json::object* racine = &FJSONRacineParametres;
+  FJSONParametres = TJSONUtilitaire::GetObjet(racine, "donnees");
+  FJSONParametresSignature = TJSONUtilitaire::GetObjet(racine, "_Signature_");
+  FDateDebutAttente = FHorloge.Maintenant();
+  FEstUneAttente = racine->contains("_SignatureAttente_");
+  if (FEstUneAttente) {
+    FJSONSignatureAttente = TJSONUtilitaire::GetObjet(racine, "_SignatureAttente_");
+    const boost::json::object* parametres =
+        TJSONUtilitaire::GetObjet(FJSONSignatureAttente, "Parametres");
+    TDateTime debut = 0;
+    if (TJSONUtilitaire::GetDateTime(parametres, "date", true, debut) && debut > 0)
+      FDateDebutAttente = debut;
+    int64_t compteur = 0;
+    if (TJSONUtilitaire::GetInteger(parametres, "nb", compteur))
+      FCompteurAttente = static_cast<int32_t>(compteur);
+    FJSONDonneesAttente = TJSONUtilitaire::GetObjet(FJSONSignatureAttente, "Donnees");
+  }
+
+  std::string texteXml;
+  if (TJSONUtilitaire::GetStringBrute(racine, "xml", texteXml) && !texteXml.empty()) {
+    TLimitesLectureXml limites;
+    limites.FTailleMax = KTailleMaxXmlParametres;
+    limites.FProfondeurMax = KProfondeurMaxXmlParametres;
+    FXmlDonneeParametres = TDocumentXml::Charger(texteXml, limites);
+  }
+  FNoeudParametres = FXmlDonneeParametres.ElementDocument();
+  if (!FNoeudParametres) {
+    FNoeudParametres = FXmlDonneeParametres.Noeud().CreerElement(FNomRequete);
+    FXmlDonneeParametres.SetElementDocument(FNoeudParametres);
+  }
+  FNoeud = FXmlDonneesReponse.Noeud().CreerElement(FNomRequete + "Reponse");
+  FXmlDonneesReponse.SetElementDocument(FNoeud);
+}
+
+TParametresHttpRequeteCP::~TParametresHttpRequeteCP() {
+  try {
+    Terminer();
+  } catch (...) {
+    // The reply goes as it stands.
+  }
+}
+
+void TParametresHttpRequeteCP::Terminer() {
+  if (FTermine) return;
+  FTermine = true;
+  if (FNoeud && FNoeud.NombreFils() > 0) {
+    std::string texte = FXmlDonneesReponse.EnTexte();
+    TJSONUtilitaire::SetStringBrute(&FJSONRacineReponse, "xml", texte);
+  }
+  if (!FJSONSignatureReponse.empty())
+    FJSONRacineReponse["_Signature_"] = std::move(FJSONSignatureReponse);
+}
+
+bool TParametresHttpRequeteCP::TempsAttenteSuperieur(int64_t ADureeEnS) const {
+  double secondes = (FHorloge.Maintenant() - FDateDebutAttente) * 86400.0;
+  return std::floor(secondes + 1e-6) > static_cast<double>(ADureeEnS);
+}
+
+boost::json::array* TParametresHttpRequeteCP::CreerTableauImagesBase64() {
+  if (!FJSONReponseNonChiffre) return nullptr;
+  if (boost::json::value* tableau = FJSONReponseNonChiffre->if_contains("fichiers"))
+    if (tableau->is_array()) return &tableau->get_array();
+  return TJSONUtilitaire::CreerTableau(FJSONReponseNonChiffre, "fichiers");
+}
+
+boost::json::object TParametresHttpRequeteCP::CreerJSONFichierBase64(const std::string& ABase64) {
+  boost::json::array* fichiers = CreerTableauImagesBase64();
+  if (!fichiers) return {};
+  std::optional<boost::json::object> variable =
+      TJSONUtilitaireProduit::CreerFichierBase64(ABase64, fichiers);
+  return variable ? std::move(*variable) : boost::json::object();
+}
+
+}  // namespace calvane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/serialisation/InfoType.h"
+#include "platform/xml/DocumentXml.h"
+#include "sessions/dialogue/HorlogeSessions.h"
+
+namespace calvane {
+
+struct IConnexionHttp;
+class TParametresHttpSession;
+
+// One call of a named request: the deciphered request data ("_Signature_", "donnees",
+// "_SignatureAttente_", "xml") and the reply being built ("donnees", "_Signature_", "xml").
+// The reply is put together when the object goes. Main thread only.
+class TParametresHttpRequeteCP {
+ public:
+  // The parameters XML text of a call is bounded before it is parsed.
+  static constexpr size_t KTailleMaxXmlParametres = size_t{4} << 20;
+  static constexpr int KProfondeurMaxXmlParametres = 64;
+
+  // AJSONRacineParametres is copied (a write replaces its "InfosSaisie"); AJSONReponseChiffre
+  // is the reply data root, filled in place.
+  TParametresHttpRequeteCP(TParametresHttpSession& AParametresSession, std::string ANomRequete,
+                           const boost::json::object& AJSONRacineParametres,
+                           const boost::json::object* AJSONParametresData,
+                           boost::json::object& AJSONReponseChiffre,
+                           boost::json::object* AJSONReponseNonChiffre,
+                           IConnexionHttp* AConnexionHttp,
+                           const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
+  virtual ~TParametresHttpRequeteCP();
+  TParametresHttpRequeteCP(const TParametresHttpRequeteCP&) = delete;
+  TParametresHttpRequeteCP& operator=(const TParametresHttpRequeteCP&) = delete;
+
+  // More than that many whole seconds since the start of the wait.
+  bool TempsAttenteSuperieur(int64_t ADureeEnS) const;
+  // The "fichiers" array of the non-secured reply, created when absent; null without one.
+  boost::json::array* CreerTableauImagesBase64();
+  // Appends the base64 text to "fichiers" and answers the file variable naming its place.
+  boost::json::object CreerJSONFichierBase64(const std::string& ABase64);
+  // Puts the reply together (done by the destructor; at most once).
+  void Terminer();
+
+  const std::string FNomRequete;
+  TParametresHttpSession& FParametresHttpSession;
+  const boost::json::object* FJSONParametresData;
+  boost::json::object FJSONRacineParametres;
+  // "donnees" and "_Signature_" of the request root; null when absent.
+  const boost::json::object* FJSONParametres = nullptr;
+  const boost::json::object* FJSONParametresSignature = nullptr;
+  TNoeudXml FNoeud;
+  TNoeudXml FNoeudParametres;
+  bool FEstUneAttente = false;
+  TDateTime FDateDebutAttente = 0;
+  int32_t FCompteurAttente = 0;
+  const boost::json::object* FJSONSignatureAttente = nullptr;
+  const boost::json::object* FJSONDonneesAttente = nullptr;
+  boost::json::object* FJSONReponseNonChiffre;
+  boost::json::object& FJSONRacineReponse;
+  boost::json::object FJSONSignatureReponse;
+  boost::json::object& FJSONReponse;
+  IConnexionHttp* FConnexionHttp;
+  TDocumentXml FXmlDonneeParametres;
+  TDocumentXml FXmlDonneesReponse;
+
+ protected:
+  const THorlogeSessions& Horloge() const { return FHorloge; }
+
+ private:
+  void LireStructure();
+
+  const THorlogeSessions& FHorloge;
+  bool FTermine = false;
+};
+
+}  // namespace calvane

@@ -1,0 +1,62 @@
+#include "sessions/requetes/RequeteHttpConsultation.h"
+
+#include "foundation/texte/ChaineRessource.h"
+#include "http/journaux/CustomJournal.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/json/JSONUtilitaire.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSDroitsInsuffisantsRequete{
+    "RequeteHttpConsultation_SDroitsInsuffisants", 73500,
+    "Vos droits sont insuffisants pour effectuer cette opération."};
+
+}  // namespace
+
+std::string MessageDroitsInsuffisants() {
+  return ChaineRessource(kSDroitsInsuffisantsRequete);
+}
+
+bool TUtilitaireHttpExceptionRequete::Traiter(const std::exception& AException,
+                                              TParametresHttpConsultation& AParametres) {
+  const auto* securite = dynamic_cast<const EExceptionSecuriteHttp*>(&AException);
+  if (!securite || dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&AException)) return false;
+  TJSONUtilitaire::SetBoolean(&AParametres.FJSONSignatureReponse, "Erreur", true);
+  TJSONUtilitaire::SetString(&AParametres.FJSONSignatureReponse, "MessageErreur",
+                             MessageDroitsInsuffisants());
+  TCustomJournal::TracerDansJournal(
+      "Exceptions", "[" + std::string(Classe().Nom) + "] " + std::string(securite->Classe().Nom) +
+                        " - " + securite->Message() + " " + " - " +
+                        NomGenreEspace(AParametres.GenreEspace()) + " - " +
+                        std::to_string(AParametres.FParametresSession.FNumeroUtilisateur));
+  return true;
+}
+
+void SignalerModeExclusif(TParametresHttpConsultation& AParametres) {
+  if (AParametres.FParametresSession.FEtatModeExclusif != TypeEtatModeExclusifHttp::emeh_Normal)
+    TJSONUtilitaire::SetBoolean(&AParametres.FJSONSignatureReponse, "ModeExclusif", true);
+}
+
+TRequeteHttpConsultation::TRequeteHttpConsultation(IBaseScolaireEspaces* ABase)
+    : TConteneurHttpSecurite(ABase),
+      FUtilitaireException(Creer<TUtilitaireHttpExceptionRequete>()) {}
+
+void TRequeteHttpConsultation::Executer(TParametresHttpConsultation& AParametres) {
+  try {
+    AParametres.LireMembreEtOnglet();
+    ListeControleSecurite().Controler(AParametres);
+    if (AParametres.FEstUneAttente)
+      TraiterAttente(AParametres);
+    else
+      Traiter(AParametres);
+  } catch (const std::exception& exception) {
+    if (!FUtilitaireException->Traiter(exception, AParametres)) throw;
+  }
+  SignalerModeExclusif(AParametres);
+  AjouterNotifications(AParametres);
+}
+
+}  // namespace calvane

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/collections/Ensemble.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "sessions/securite/ConteneurHttpUtilitaires.h"
+
+namespace calvane {
+
+// Spaces 0 to 15, in 16 bits.
+using TypeEnsembleEspacesHttp = TEnsemble<uint8_t, 0, 15>;
+using TypeEnsembleOngletsHttp = TParametresHttpSessionMrv::TypeEnsembleOnglets;
+
+// One check that runs before a named request: it lets the request go on or raises a security
+// exception (EExceptionSecuriteHttpExpiration ends the session, EExceptionSecuriteHttp only
+// refuses the call).
+class TControleSecurite : public TConteneurHttpUtilitaires {
+  CALVANE_CLASSE(TControleSecurite, TConteneurHttpUtilitaires)
+
+ public:
+  using TConteneurHttpUtilitaires::TConteneurHttpUtilitaires;
+  virtual void Controler(TParametresHttpConsultation& AParametres) = 0;
+
+ protected:
+  // Raises when not accepted; the message is the control's class name, then " - " and the
+  // detail when there is one.
+  void Refuser(bool AAccepte, bool AExpiration, const std::string& ADetail = {}) const;
+};
+
+class TControleSecuriteEspacesAutorises : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteEspacesAutorises, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void SetEspaces(TypeEnsembleEspacesHttp AEspaces) { FEspaces = AEspaces; }
+  void Controler(TParametresHttpConsultation& AParametres) override;
+
+ private:
+  TypeEnsembleEspacesHttp FEspaces;
+};
+
+class TControleSecuriteOngletsAutorises : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteOngletsAutorises, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void SetOnglets(TypeEnsembleOngletsHttp AOnglets) { FOnglets = AOnglets; }
+  void Controler(TParametresHttpConsultation& AParametres) override;
+
+ private:
+  TypeEnsembleOngletsHttp FOnglets;
+};
+
+// The call names only people that the user may see; "Professeur" nodes sent from the
+// pupils' side are dropped. Runs on repeats of a waiting call as well: the repeat carries its
+// own signature.
+class TControleSecuriteSignatureXml : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteSignatureXml, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void Controler(TParametresHttpConsultation& AParametres) override;
+  // Whether the member (row and kind) may be named in that space by that user.
+  bool ControleMembre(uint32_t ANumero, uint8_t AGenre, TypeGenreEspace AGenreEspace,
+                      uint32_t AUtilisateur) const;
+
+ private:
+  bool NoeudEstUtilisateur(TParametresHttpConsultation& AParametres, const char* ANom) const;
+  bool NoeudPasseControleMembre(TParametresHttpConsultation& AParametres, const char* ANom,
+                                uint8_t AGenre) const;
+};
+
+// Write genres of the requests that the write-right control knows.
+enum TypeGenreSaisieHttp : int32_t {
+  GenreSaisieHttp_SaisieNotes = 1,
+  GenreSaisieHttp_SaisieAppreciationsGenerales = 4,
+  GenreSaisieHttp_SaisieCahierDeTextes = 5,
+  GenreSaisieHttp_SaisieAbsences = 6,
+  GenreSaisieHttp_SaisieInformations = 11,
+  GenreSaisieHttp_SaisieEvaluations = 19,
+  GenreSaisieHttp_SaisieCDTProgressions = 23,
+  GenreSaisieHttp_SaisieDossiersVieScolaire = 24,
+  GenreSaisieHttp_SaisieSuivisAbsenceRetard = 26,
+  GenreSaisieHttp_SaisieAgenda = 28,
+};
+
+class TControleSecuriteSaisieAutorisee : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteSaisieAutorisee, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void SetGenreSaisie(int32_t AGenre) { FGenreSaisie = AGenre; }
+  void Controler(TParametresHttpConsultation& AParametres) override;
+  // The user's web rights allow that write genre in that space.
+  bool SaisieAutorisee(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) const;
+
+ private:
+  int32_t FGenreSaisie = 0;
+};
+
+class TControleSecuriteIManuelNathan : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteIManuelNathan, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void Controler(TParametresHttpConsultation& AParametres) override;
+};
+
+class TControleSecuriteRecupereMDP : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteRecupereMDP, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void Controler(TParametresHttpConsultation& AParametres) override;
+};
+
+class TControleSecuriteRencontreDesiderata : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteRencontreDesiderata, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void Controler(TParametresHttpConsultation& AParametres) override;
+};
+
+class TControleSecuriteReservationCreneauxLibres : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteReservationCreneauxLibres, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void Controler(TParametresHttpConsultation& AParametres) override;
+};
+
+class TControleSecuriteAccesRencontres : public TControleSecurite {
+  CALVANE_CLASSE(TControleSecuriteAccesRencontres, TControleSecurite)
+ public:
+  using TControleSecurite::TControleSecurite;
+  void Controler(TParametresHttpConsultation& AParametres) override;
+};
+
+// The controls of one request, run in the order they were added; the first refusal stops
+// the request.
+class TListeControleSecurite {
+ public:
+  void AjouterSecurite(TRef<TControleSecurite> AControle);
+  void Controler(TParametresHttpConsultation& AParametres);
+  size_t Nombre() const { return FControles.size(); }
+  TControleSecurite& Controle(size_t AIndice) const { return *FControles.at(AIndice); }
+
+ private:
+  std::vector<TRef<TControleSecurite>> FControles;
+};
+
+// Base of the request objects: the utilities container with its list of controls.
+class TConteneurHttpSecurite : public TConteneurHttpUtilitaires {
+  CALVANE_CLASSE(TConteneurHttpSecurite, TConteneurHttpUtilitaires)
+
+ public:
+  using TConteneurHttpUtilitaires::TConteneurHttpUtilitaires;
+  TListeControleSecurite& ListeControleSecurite() { return FListeControleSecurite; }
+
+ private:
+  TListeControleSecurite FListeControleSecurite;
+};
+
+}  // namespace calvane

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/requetes/RequeteHttpConsultation.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
+
+namespace calvane {
+namespace {
+
+using TGenreControle = TypeGenreEspace;
+
+// A read request that notes how it ran.
+class TLectureControleEssai : public TRequeteHttpConsultation {
+ public:
+  using TRequeteHttpConsultation::TRequeteHttpConsultation;
+  void Traiter(TParametresHttpConsultation& AParametres) override {
+    Appels.push_back("Traiter");
+    AParametres.FJSONReponse["lu"] = true;
+  }
+  void TraiterAttente(TParametresHttpConsultation&) override { Appels.push_back("Attente"); }
+  std::vector<std::string> Appels;
+};
+
+class ControlesSecurite : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FExceptions = Creer<TJournalRequetesEssai>("Exceptions");
+    FBase = Creer<TBaseRequetesEssai>();
+    FLecture = Creer<TLectureControleEssai>(FBase.get());
+    FLecture->ListeControleSecurite().AjouterSecurite(
+        Creer<TControleSecuriteSignatureXml>(FBase.get()));
+  }
+  // Runs the controls alone; answers the message of the refusal, empty when accepted.
+  std::string Controler(TControleSecurite& AControle, TParametresHttpSessionMrv& ASession,
+                        boost::json::object ARacine, bool* AExpiration = nullptr) {
+    TAppelRequeteEssai appel(ASession, "Lire", std::move(ARacine), FHorloge);
+    try {
+      AControle.Controler(*appel.Parametres);
+    } catch (const EExceptionSecuriteHttpExpiration& e) {
+      if (AExpiration) *AExpiration = true;
+      return e.Message();
+    } catch (const EExceptionSecuriteHttp& e) {
+      if (AExpiration) *AExpiration = false;
+      return e.Message();
+    }
+    return {};
+  }
+
+  THorlogeEssai FHorloge;
+  TRef<TJournalRequetesEssai> FExceptions;
+  TRef<TBaseRequetesEssai> FBase;
+  TRef<TLectureControleEssai> FLecture;
+};
+
+TEST_F(ControlesSecurite, ParentNamingAnotherFamilysPupilIsRefusedAndTheSessionGoesOn) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Parent, 20, FHorloge);
+  TAppelRequeteEssai appel(*session, "Lire", RacineSigneeEssai(9, GenreMembreHttp_Eleve), FHorloge);
+  EXPECT_NO_THROW(FLecture->Executer(*appel.Parametres));
+  EXPECT_TRUE(FLecture->Appels.empty());
+  EXPECT_EQ(boost::json::serialize(appel.Terminer()),
+            R"({"donnees":{},"_Signature_":{"Erreur":true,"MessageErreur":)"
+            R"("Vos droits sont insuffisants pour effectuer cette opération."}})");
+  ASSERT_EQ(FExceptions->Lignes.size(), 1u);
+  EXPECT_EQ(FExceptions->Lignes[0],
+            "[TUtilitaireHttpExceptionRequete] EExceptionSecuriteHttp - "
+            "TControleSecuriteSignatureXml  - Espace_Parent - 20");
+
+  TAppelRequeteEssai enfant(*session, "Lire", RacineSigneeEssai(2, GenreMembreHttp_Eleve),
+                            FHorloge);
+  FLecture->Executer(*enfant.Parametres);
+  EXPECT_EQ(FLecture->Appels, std::vector<std::string>{"Traiter"});
+  EXPECT_EQ(enfant.Parametres->NumeroMembre, 2u);
+  EXPECT_EQ(boost::json::serialize(enfant.Terminer()), R"({"donnees":{"lu":true}})");
+}
+
+TEST_F(ControlesSecurite, MemberCheckBySpace) {
+  struct {
+    TGenreControle Espace;
+    uint32_t Utilisateur;
+    uint32_t Membre;
+    uint8_t Genre;
+    bool Accepte;
+  } cas[] = {
+      {TGenreControle::Espace_Parent, 20, 1, GenreMembreHttp_Eleve, true},
+      {TGenreControle::Mobile_Parent, 20, 2, GenreMembreHttp_Eleve, true},
+      {TGenreControle::Espace_Parent, 20, 3, GenreMembreHttp_Eleve, false},
+      {TGenreControle::Espace_Parent, 21, 1, GenreMembreHttp_Eleve, false},
+      {TGenreControle::Espace_Parent, 20, 1, GenreMembreHttp_Enseignant, false},
+      {TGenreControle::Espace_Parent, 20, 0, GenreMembreHttp_Eleve, false},
+      {TGenreControle::Espace_Entreprise, 30, 3, GenreMembreHttp_Eleve, true},
+      {TGenreControle::Espace_Entreprise, 30, 1, GenreMembreHttp_Eleve, false},
+      {TGenreControle::Espace_Academie, 40, 5, GenreMembreHttp_Enseignant, true},
+      {TGenreControle::Espace_Academie, 40, 6, GenreMembreHttp_Enseignant, false},
+      {TGenreControle::Espace_Academie, 40, 5, GenreMembreHttp_Eleve, false},
+  };
+  TControleSecuriteSignatureXml controle(FBase.get());
+  for (const auto& c : cas) {
+    TRef<TParametresHttpSessionMrv> session =
+        SessionRequetesEssai(c.Espace, c.Utilisateur, FHorloge);
+    std::string refus = Controler(controle, *session, RacineSigneeEssai(c.Membre, c.Genre));
+    EXPECT_EQ(refus.empty(), c.Accepte)
+        << NomGenreEspace(c.Espace) << " " << c.Utilisateur << " " << c.Membre;
+  }
+  // The rows themselves, as the other spaces check them.
+  EXPECT_TRUE(
+      controle.ControleMembre(5, GenreMembreHttp_Enseignant, TGenreControle::Espace_Professeur, 5));
+  EXPECT_FALSE(controle.ControleMembre(150, GenreMembreHttp_Enseignant,
+                                       TGenreControle::Mobile_Professeur, 5));
+  EXPECT_TRUE(controle.ControleMembre(8, GenreMembreHttp_Personnel,
+                                      TGenreControle::Espace_Etablissement, 6));
+  EXPECT_FALSE(controle.ControleMembre(8, GenreMembreHttp_Enseignant,
+                                       TGenreControle::Espace_Etablissement, 6));
+  EXPECT_TRUE(controle.ControleMembre(0, 0, TGenreControle::Espace_Commun, 0));
+}
+
+TEST_F(ControlesSecurite, AuthenticatedCallWithoutSignatureIsRefused) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Professeur, 5, FHorloge);
+  TControleSecuriteSignatureXml controle(FBase.get());
+  bool expiration = true;
+  EXPECT_EQ(Controler(controle, *session, {{"donnees", boost::json::object()}}, &expiration),
+            "TControleSecuriteSignatureXml - Manque le noeud signature sur requete authentifiée");
+  EXPECT_FALSE(expiration);
+  boost::json::object sansOnglet = RacineSigneeEssai(5, GenreMembreHttp_Enseignant);
+  sansOnglet["_Signature_"].get_object().erase("onglet");
+  EXPECT_EQ(Controler(controle, *session, sansOnglet), "TControleSecuriteSignatureXml");
+  session->SetAuthentifie(false);
+  EXPECT_EQ(Controler(controle, *session, {{"donnees", boost::json::object()}}), "");
+}
+
+TEST_F(ControlesSecurite, PupilSideDropsTeacherNodesAndChecksTheNamedPeople) {
+  const std::string xml =
+      R"(<Lire><Professeur N="9" G="3"/><Liste><Professeur N="8" G="3"/></Liste><Autre/></Lire>)";
+  TRef<TParametresHttpSessionMrv> eleve =
+      SessionRequetesEssai(TGenreControle::Espace_Eleve, 4, FHorloge);
+  TAppelRequeteEssai appel(*eleve, "Lire", RacineSigneeEssai(4, GenreMembreHttp_Eleve, xml),
+                           FHorloge);
+  TControleSecuriteSignatureXml controle(FBase.get());
+  controle.Controler(*appel.Parametres);
+  EXPECT_TRUE(appel.Parametres->FNoeudParametres.SelectionnerNoeuds("//Professeur").empty());
+  EXPECT_EQ(appel.Parametres->FNoeudParametres.SelectionnerNoeuds("//Autre").size(), 1u);
+
+  struct {
+    TGenreControle Espace;
+    uint32_t Utilisateur;
+    const char* Xml;
+    bool Accepte;
+  } cas[] = {
+      {TGenreControle::Espace_Professeur, 5, R"(<Lire><Professeur N="5" G="3"/></Lire>)", true},
+      {TGenreControle::Espace_Professeur, 5, R"(<Lire><Professeur N="6" G="3"/></Lire>)", false},
+      {TGenreControle::Espace_Professeur, 5, R"(<Lire><Professeur G="3"/></Lire>)", false},
+      {TGenreControle::Espace_Professeur, 5, R"(<Lire><Utilisateur N="7" G="3"/></Lire>)", false},
+      {TGenreControle::Espace_Eleve, 4, R"(<Lire><Eleve N="4" G="4"/><Membre N="4" G="4"/></Lire>)",
+       true},
+      {TGenreControle::Mobile_Eleve, 4, R"(<Lire><Eleve N="1" G="4"/></Lire>)", false},
+      {TGenreControle::Espace_Parent, 20, R"(<Lire><Eleve N="2" G="4"/></Lire>)", true},
+      {TGenreControle::Espace_Parent, 20, R"(<Lire><Membre N="3" G="4"/></Lire>)", false},
+      {TGenreControle::Espace_Academie, 40, R"(<Lire><Membre N="6" G="3"/></Lire>)", false},
+      // Teacher nodes are dropped before they are checked on the pupils' side.
+      {TGenreControle::Espace_Eleve, 4, R"(<Lire><Professeur N="6" G="3"/></Lire>)", true},
+      {TGenreControle::Espace_Etablissement, 6, R"(<Lire><Eleve N="3" G="4"/></Lire>)", true},
+  };
+  for (const auto& c : cas) {
+    TRef<TParametresHttpSessionMrv> session =
+        SessionRequetesEssai(c.Espace, c.Utilisateur, FHorloge);
+    uint8_t genre = GenreUtilisateurDEspace(c.Espace);
+    uint32_t membre = TParametresHttpConsultation::EspaceAvecMembreSignature(c.Espace)
+                          ? (c.Espace == TGenreControle::Espace_Academie ? 5 : 1)
+                          : c.Utilisateur;
+    if (c.Espace == TGenreControle::Espace_Parent) genre = GenreMembreHttp_Eleve;
+    if (c.Espace == TGenreControle::Espace_Academie) genre = GenreMembreHttp_Enseignant;
+    EXPECT_EQ(Controler(controle, *session, RacineSigneeEssai(membre, genre, c.Xml)).empty(),
+              c.Accepte)
+        << c.Xml;
+  }
+}
+
+TEST_F(ControlesSecurite, SpaceAndTabOutsideTheirSetsEndTheSession) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Parent, 20, FHorloge);
+  TControleSecuriteEspacesAutorises espaces;
+  espaces.SetEspaces(
+      TypeEnsembleEspacesHttp{static_cast<uint8_t>(TGenreControle::Espace_Professeur)});
+  bool expiration = false;
+  EXPECT_EQ(Controler(espaces, *session, {}, &expiration), "TControleSecuriteEspacesAutorises");
+  EXPECT_TRUE(expiration);
+  espaces.SetEspaces(TypeEnsembleEspacesHttp{static_cast<uint8_t>(TGenreControle::Espace_Parent)});
+  EXPECT_EQ(Controler(espaces, *session, {}), "");
+
+  TControleSecuriteOngletsAutorises onglets;
+  onglets.SetOnglets(TypeEnsembleOngletsHttp{12, 40});
+  session->FOngletsAutorises = TypeEnsembleOngletsHttp{3, 41};
+  expiration = false;
+  EXPECT_EQ(Controler(onglets, *session, {}, &expiration), "TControleSecuriteOngletsAutorises");
+  EXPECT_TRUE(expiration);
+  session->FOngletsAutorises.Inclure(40);
+  EXPECT_EQ(Controler(onglets, *session, {}), "");
+
+  // Through a request, the refusal is not taken by the request: the dialogue ends the session.
+  FLecture->ListeControleSecurite().AjouterSecurite(Creer<TControleSecuriteOngletsAutorises>());
+  static_cast<TControleSecuriteOngletsAutorises&>(FLecture->ListeControleSecurite().Controle(1))
+      .SetOnglets(TypeEnsembleOngletsHttp{99});
+  TAppelRequeteEssai appel(*session, "Lire", RacineSigneeEssai(1, GenreMembreHttp_Eleve), FHorloge);
+  EXPECT_THROW(FLecture->Executer(*appel.Parametres), EExceptionSecuriteHttpExpiration);
+  EXPECT_TRUE(FExceptions->Lignes.empty());
+}
+
+TEST_F(ControlesSecurite, WriteRightsByGenreAndSpace) {
+  FBase->DroitsProfesseur7.AutAbsence.AfficherSaisieAncienAppel = true;
+  FBase->DroitsProfesseur7.AutDossierVieScolaire.ModifierDossierVieScolaire = true;
+  struct {
+    TGenreControle Espace;
+    uint32_t Utilisateur;
+    int32_t Genre;
+    bool Accepte;
+  } cas[] = {
+      {TGenreControle::Espace_Professeur, 5, GenreSaisieHttp_SaisieNotes, true},
+      {TGenreControle::Espace_Professeur, 7, GenreSaisieHttp_SaisieNotes, false},
+      {TGenreControle::Espace_Professeur, 8, GenreSaisieHttp_SaisieNotes, false},
+      {TGenreControle::Espace_Professeur, 7, GenreSaisieHttp_SaisieAbsences, true},
+      {TGenreControle::Espace_Professeur, 7, GenreSaisieHttp_SaisieDossiersVieScolaire, true},
+      {TGenreControle::Espace_Professeur, 5, GenreSaisieHttp_SaisieCDTProgressions, false},
+      {TGenreControle::Espace_Professeur, 5, GenreSaisieHttp_SaisieSuivisAbsenceRetard, false},
+      {TGenreControle::Espace_Professeur, 8, 2, true},
+      {TGenreControle::Espace_Etablissement, 6, GenreSaisieHttp_SaisieAgenda, true},
+      {TGenreControle::Espace_Etablissement, 9, GenreSaisieHttp_SaisieAgenda, false},
+      {TGenreControle::Espace_Etablissement, 6, GenreSaisieHttp_SaisieNotes, false},
+      {TGenreControle::Espace_Etablissement, 9, GenreSaisieHttp_SaisieDossiersVieScolaire, true},
+      {TGenreControle::Espace_Etablissement, 6, GenreSaisieHttp_SaisieSuivisAbsenceRetard, false},
+      {TGenreControle::Espace_Parent, 20, GenreSaisieHttp_SaisieNotes, true},
+      {TGenreControle::Mobile_Professeur, 8, GenreSaisieHttp_SaisieNotes, true},
+  };
+  for (const auto& c : cas) {
+    TControleSecuriteSaisieAutorisee controle(FBase.get());
+    controle.SetGenreSaisie(c.Genre);
+    EXPECT_EQ(controle.SaisieAutorisee(c.Espace, c.Utilisateur), c.Accepte)
+        << NomGenreEspace(c.Espace) << " " << c.Utilisateur << " genre " << c.Genre;
+  }
+}
+
+TEST_F(ControlesSecurite, RepeatedWaitingCallReadsItsOwnWay) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Professeur, 5, FHorloge);
+  boost::json::object racine = RacineSigneeEssai(5, GenreMembreHttp_Enseignant);
+  racine["_SignatureAttente_"] = {{"Donnees", {{"TraitementId", 4}}}};
+  TAppelRequeteEssai appel(*session, "Lire", racine, FHorloge);
+  EXPECT_TRUE(appel.Parametres->FEstUneAttente);
+  EXPECT_EQ(appel.Parametres->FDateDebutAttente, FHorloge.Maintenant());
+  FLecture->Executer(*appel.Parametres);
+  EXPECT_EQ(FLecture->Appels, std::vector<std::string>{"Attente"});
+}
+
+TEST_F(ControlesSecurite, ControlsRunInOrderAndTheFirstRefusalStops) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreControle::Espace_Eleve, 4, FHorloge);
+  TListeControleSecurite liste;
+  auto nathan = Creer<TControleSecuriteIManuelNathan>(FBase.get());
+  auto espaces = Creer<TControleSecuriteEspacesAutorises>();
+  liste.AjouterSecurite(nathan);
+  liste.AjouterSecurite(espaces);
+  TAppelRequeteEssai appel(*session, "Lire", RacineSigneeEssai(4, 4), FHorloge);
+  EXPECT_THROW(liste.Controler(*appel.Parametres), EExceptionSecuriteHttp);
+  session->FAutoriserNathan = true;
+  EXPECT_THROW(liste.Controler(*appel.Parametres), EExceptionSecuriteHttpExpiration);
+}
+
+}  // namespace
+}  // namespace calvane

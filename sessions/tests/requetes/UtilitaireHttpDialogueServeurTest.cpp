@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "foundation/invocation/InvocateurMultiple.h"
+#include "http/tests/EchangeEssai.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
+
+namespace calvane {
+namespace {
+
+using TGenreDialogue = TypeGenreEspace;
+
+class DialogueSaisie : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FJournal = Creer<TJournalRequetesEssai>("Saisie");
+    FBlackList = Creer<TBlackListRequetesEssai>();
+    FDialogue = std::make_unique<TDialogueRequetesEssai>(&FEvenements, FBlackList, FHorloge);
+    FSession = SessionRequetesEssai(TGenreDialogue::Espace_Professeur, 5, FHorloge, 1001);
+    FEvenements.InvocateurDeMethode<void(TExpirationSaisieHttp&)>()->Abonner(
+        TPtrMethode<void(TExpirationSaisieHttp&)>::De<&DialogueSaisie::SurExpiration>(this));
+  }
+  void TearDown() override { FDialogue.reset(); }
+
+  void SurExpiration(TExpirationSaisieHttp& AEvenement) {
+    FExpirations.emplace_back(AEvenement.NumeroSession, AEvenement.IdSaisie);
+  }
+
+  // Sends one entry of the session; answers its identifier (0 when refused).
+  uint32_t Saisir(bool AAttendre = true, const std::string& AIdClient = "c1",
+                  int64_t ATailleMax = 1000, TParametresHttpSessionMrv* ASession = nullptr) {
+    TAppelRequeteEssai appel(ASession ? *ASession : *FSession, "SaisieNotes",
+                             RacineSigneeEssai(5, 3), FHorloge);
+    uint32_t identifiant = 0;
+    bool envoye = FDialogue->SaisieTrelvix(*appel.Parametres, AAttendre, ATailleMax, "1", AIdClient,
+                                           true, identifiant);
+    return envoye ? identifiant : 0;
+  }
+  static std::unique_ptr<TFluxSerialisable> Fichier(size_t ATaille) {
+    auto flux = std::make_unique<TFluxSerialisable>();
+    flux->WriteBuffer(std::string(ATaille, 'x'));
+    return flux;
+  }
+
+  THorlogeEssai FHorloge;
+  TGestionnaireInvocateursMultiples FEvenements;
+  TRef<TJournalRequetesEssai> FJournal;
+  TRef<TBlackListRequetesEssai> FBlackList;
+  std::unique_ptr<TDialogueRequetesEssai> FDialogue;
+  TRef<TParametresHttpSessionMrv> FSession;
+  std::vector<std::pair<uint32_t, uint32_t>> FExpirations;
+};
+
+TEST_F(DialogueSaisie, EntriesAreNumberedFromOneAndExclusiveModeUsesNoNumber) {
+  EXPECT_EQ(Saisir(), 1u);
+  EXPECT_EQ(Saisir(false), 2u);
+  FDialogue->SetModeExclusif(true);
+  EXPECT_EQ(Saisir(), 0u);
+  EXPECT_FALSE(FDialogue->AjouterPieceJointe("c9", "f", 1001, Fichier(3)));
+  FDialogue->SetModeExclusif(false);
+  EXPECT_EQ(Saisir(), 3u);
+  ASSERT_EQ(FDialogue->Recues.size(), 3u);
+  EXPECT_EQ(FDialogue->Recues[1].IdSaisie, 2u);
+  EXPECT_FALSE(FDialogue->Recues[1].AttendreReponse);
+  EXPECT_EQ(FDialogue->Recues[2].Session, 1001u);
+  // Only the entries that wait are kept.
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 2u);
+  EXPECT_EQ(FJournal->Lignes.front(),
+            "SaisieAvecReponse - GenreSaisie : 1 - IDSaisie : 1  - Session : 1001 - "
+            "IDClientLeger : c1");
+}
+
+TEST_F(DialogueSaisie, EntryTextIsTheRequestRoot) {
+  Saisir();
+  std::optional<boost::json::object> texte = TJSONUtilitaire::Parse(FDialogue->Recues[0].JSON);
+  ASSERT_TRUE(texte);
+  EXPECT_EQ(*texte, RacineSigneeEssai(5, 3));
+}
+
+TEST_F(DialogueSaisie, TheRepeatGetsTheAnswerOnceItCameAndOnlyOnce) {
+  uint32_t id = Saisir();
+  bool fin = true;
+  std::string parametres;
+  std::optional<boost::json::object> reponse;
+  EXPECT_FALSE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse));
+  EXPECT_FALSE(fin) << "still waiting";
+  bool detruire = true;
+  EXPECT_TRUE(FDialogue->ReceptionReponseSaisieTrelvix(id, 1001, detruire,
+                                                       R"({"Reponse":{"ok":1}})", FSession.get()));
+  EXPECT_FALSE(detruire);
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 1u) << "kept for the repeat without polling";
+  EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse));
+  EXPECT_FALSE(fin);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse), R"({"Reponse":{"ok":1}})");
+  EXPECT_EQ(parametres, FDialogue->Recues[0].JSON);
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
+  EXPECT_FALSE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse));
+  EXPECT_TRUE(fin) << "unknown once taken";
+}
+
+TEST_F(DialogueSaisie, AnotherSessionNamingTheEntryGetsNothingAndTheEntryStays) {
+  uint32_t id = Saisir();
+  bool detruire = false;
+  FDialogue->ReceptionReponseSaisieTrelvix(id, 1001, detruire, R"({"Reponse":{}})", nullptr);
+  bool fin = false;
+  std::string parametres;
+  std::optional<boost::json::object> reponse;
+  EXPECT_FALSE(FDialogue->DemandeClientReponseServeur(id, 2002, fin, parametres, reponse));
+  EXPECT_TRUE(fin);
+  EXPECT_FALSE(reponse);
+  EXPECT_TRUE(parametres.empty());
+  EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse));
+}
+
+TEST_F(DialogueSaisie, UnansweredEntryExpiresAfterThirtySeconds) {
+  uint32_t id = Saisir();
+  FHorloge.Avancer(30);
+  FDialogue->NettoyerPileAttente();
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 1u) << "exactly 30 s is not yet expired";
+  FHorloge.Avancer(0.001);
+  FDialogue->NettoyerPileAttente();
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
+  EXPECT_EQ(FExpirations, (std::vector<std::pair<uint32_t, uint32_t>>{{1001, id}}));
+  EXPECT_EQ(FJournal->Lignes.back(),
+            "  [Expiration Saisie] (Pas de reponse du serveur) : GenreSaisie : 1 - IDSaisie : 1");
+  bool detruire = false;
+  EXPECT_FALSE(FDialogue->ReceptionReponseSaisieTrelvix(id, 1001, detruire, "{}", nullptr));
+  EXPECT_EQ(FJournal->Lignes.back(),
+            " -> ReceptionReponseSaisieTrelvix (Saisie expirée) : IDSaisie : 1 - Session : 1001");
+}
+
+TEST_F(DialogueSaisie, RepeatAfterThirtySecondsEndsTheWait) {
+  uint32_t id = Saisir();
+  FHorloge.Avancer(31);
+  bool fin = false;
+  std::string parametres;
+  std::optional<boost::json::object> reponse;
+  EXPECT_FALSE(FDialogue->DemandeClientReponseServeur(id, 1001, fin, parametres, reponse));
+  EXPECT_TRUE(fin);
+  EXPECT_FALSE(parametres.empty());
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
+}
+
+TEST_F(DialogueSaisie, AnsweredButUnclaimedEntryExpiresWithTheAnswerNoted) {
+  uint32_t id = Saisir();
+  bool detruire = false;
+  FDialogue->ReceptionReponseSaisieTrelvix(id, 1001, detruire, R"({"Reponse":{}})", nullptr);
+  FHorloge.Avancer(31);
+  FDialogue->NettoyerPileAttente();
+  EXPECT_EQ(FJournal->Lignes.back(),
+            "  [Expiration Saisie] (avec reponse du serveur) : GenreSaisie : 1 - IDSaisie : 1");
+}
+
+TEST_F(DialogueSaisie, WithPollingTheReportIsQueuedAndTheEntryForgotten) {
+  TRef<TParametresHttpSessionMrv> session =
+      SessionRequetesEssai(TGenreDialogue::Espace_Professeur, 5, FHorloge, 1001, true);
+  uint32_t id = Saisir(true, "c1", 1000, session.get());
+  bool detruire = false;
+  EXPECT_TRUE(FDialogue->ReceptionReponseSaisieTrelvix(
+      id, 1001, detruire, R"({"Reponse":{"v":2},"Erreur_Saisie":true})", session.get()));
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
+  TRequeteEssai requete;
+  requete.Verbe = "POST";
+  requete.Cible = "/polling";
+  TRef<TEchangeConnexionHttp> connexion = EchangeEssai(requete);
+  std::optional<boost::json::object> reponse;
+  session->FPolling->Traiter(*connexion, reponse);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(
+      boost::json::serialize(*reponse),
+      R"({"T":[{"T":"ReponseSaisie","C":{"id":"1","donnees":{"v":2,"_erreurSaisie_":true}}}]})");
+}
+
+TEST_F(DialogueSaisie, CriticalErrorOfKindTwoEndsTheSessionAndIsTraced) {
+  uint32_t id = Saisir();
+  bool detruire = false;
+  FDialogue->ReceptionReponseSaisieTrelvix(
+      id, 1001, detruire,
+      R"({"Reponse_Log":["a",3,"b"],"Erreur_Critique":{"L":"chiffrement","G":2}})", nullptr);
+  EXPECT_TRUE(detruire);
+  ASSERT_EQ(FBlackList->Evenements.size(), 1u);
+  EXPECT_EQ(FBlackList->Evenements[0].first, "10.0.0.7");
+  EXPECT_EQ(FBlackList->Evenements[0].second,
+            TypeEvenementAccesSurSite::E_A_ChiffrementRessourceIncorrect);
+  EXPECT_EQ(
+      FJournal->Lignes.back(),
+      " -> ReceptionReponseSaisieTrelvix : GenreSaisie : 1 - IDSaisie : 1 - Session : 1001"
+      "\r\n    LOG - a\r\n    LOG - b\r\n    TraiterSaisie> [Erreur Critique] chiffrement;\r\n" +
+          FDialogue->Recues[0].JSON + "\r\n");
+  uint32_t autre = Saisir();
+  FDialogue->ReceptionReponseSaisieTrelvix(autre, 1001, detruire,
+                                           R"({"Erreur_Critique":{"L":"x","G":1}})", nullptr);
+  EXPECT_FALSE(detruire);
+  EXPECT_EQ(FBlackList->Evenements.size(), 1u);
+}
+
+TEST_F(DialogueSaisie, ReportCarriesTheEntryErrors) {
+  struct {
+    const char* Reponse;
+    const char* Rapport;  // empty: none
+  } cas[] = {
+      {R"({"Erreur_Saisie":true})", ""},
+      {R"({"Reponse":{"a":1}})", R"({"a":1})"},
+      {R"({"Reponse":{"a":1},"Erreur_Saisie":false})", R"({"a":1})"},
+      {R"({"Reponse":{},"Erreur_Saisie":true,"Messages_Erreur":["x",{"G":0},{"G":3},7]})",
+       R"({"_erreurSaisie_":true,"_messagesErreur_":["x","Vous n'avez pas les droits"]})"},
+  };
+  for (const auto& c : cas) {
+    std::optional<boost::json::object> rapport =
+        FDialogue->GetJSONReponseSaisie(*TJSONUtilitaire::Parse(c.Reponse));
+    if (std::string(c.Rapport).empty()) {
+      EXPECT_FALSE(rapport) << c.Reponse;
+    } else {
+      ASSERT_TRUE(rapport) << c.Reponse;
+      EXPECT_EQ(boost::json::serialize(*rapport), c.Rapport);
+    }
+  }
+}
+
+TEST_F(DialogueSaisie, UploadsGoWithTheirEntryWithinTheSizeAllowed) {
+  ASSERT_TRUE(FDialogue->AjouterPieceJointe("c1", "petit", 1001, Fichier(10)));
+  FHorloge.Avancer(240);
+  ASSERT_TRUE(FDialogue->AjouterPieceJointe("c1", "gros", 1001, Fichier(2000)));
+  EXPECT_EQ(FJournal->Lignes.back(),
+            "AjouterPieceJointe - Session : 1001 - IDClientLeger : c1 - "
+            "Taille PJ : 2000");
+  FHorloge.Avancer(100);
+  FDialogue->NettoyerPileAttente();
+  EXPECT_EQ(FDialogue->GetNbrPiecesJointesEnAttente(), 1u) << "the second upload refreshed it";
+  Saisir(true, "c1", 1000);
+  EXPECT_EQ(FDialogue->Recues.back().Fichiers, std::vector<std::string>{"petit"});
+  EXPECT_EQ(FDialogue->GetNbrPiecesJointesEnAttente(), 0u);
+  EXPECT_NE(std::find(FJournal->Lignes.begin(), FJournal->Lignes.end(),
+                      "piece jointe supprimée : superieur à la taille autorisée"),
+            FJournal->Lignes.end());
+
+  FDialogue->AjouterPieceJointe("c2", "f", 1001, Fichier(1));
+  Saisir(true, "c2", 0);
+  EXPECT_TRUE(FDialogue->Recues.back().Fichiers.empty());
+  EXPECT_NE(std::find(FJournal->Lignes.begin(), FJournal->Lignes.end(),
+                      "Pieces jointes assignée non autorisé sur la requete"),
+            FJournal->Lignes.end());
+}
+
+TEST_F(DialogueSaisie, UnclaimedUploadsGoAfterFiveMinutes) {
+  FDialogue->AjouterPieceJointe("c3", "f", 1001, Fichier(1));
+  FHorloge.Avancer(300.001);
+  FDialogue->NettoyerPileAttente();
+  EXPECT_EQ(FDialogue->GetNbrPiecesJointesEnAttente(), 0u);
+  EXPECT_EQ(
+      FJournal->Lignes.back(),
+      "  [Expiration Piece jointe] Une piece jointe n'a pas été demandée - IDClientLeger : c3");
+}
+
+TEST_F(DialogueSaisie, SendingFailureIsJournalledAndAnsweredFalse) {
+  FDialogue->EchecEnvoi = true;
+  EXPECT_EQ(Saisir(), 0u);
+  EXPECT_EQ(FDialogue->GetNbrSaisiesEnAttente(), 0u);
+  EXPECT_EQ(FJournal->Lignes.back(),
+            "Exception SaisieAvecReponse - GenreSaisie : 1 - IDSaisie : 1 - IDClientLeger : c1");
+}
+
+}  // namespace
+}  // namespace calvane
