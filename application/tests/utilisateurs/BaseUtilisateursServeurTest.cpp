@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "application/utilisateurs/GestionBaseUtilisateurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/EnregistrementStockage.h"
@@ -315,6 +316,89 @@ TEST_F(BaseUtilisateursServeur, LockFailureMessages) {
   EXPECT_EQ(message(), "Le fichier Utilisateurs.profils est en cours d'utilisation.");
   fs::permissions(fichier, fs::perms::owner_read);
   EXPECT_EQ(message(), "Le fichier Utilisateurs.profils est en lecture seule.");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+class BaseUtilisateursReseau : public BaseUtilisateursServeur {};
+
+TEST_F(BaseUtilisateursReseau, RowsFromTheDataServerAreTranslatedToTheBase) {
+  TGestionEssaiUTI& gestion = Gestion(0);
+  gestion.Construire();
+  auto reseau = Creer<TBaseUtilisateursReseauServeur>(TRef<TGestionBaseUtilisateurs>(&gestion));
+  TBaseXiUTI& base = *gestion.GetBaseUtilisateurs();
+  using T = TypeGenreTableBU;
+
+  TypeLoginChiffre login;
+  login.Creer("dupont");
+  TypeUtilisateurReseau utilisateur;
+  utilisateur.Ident = 500;
+  utilisateur.Nom = "Dupont";
+  utilisateur.LoginUtilisateur = login.EnChaine();
+  utilisateur.GenreUtilisateur = GU_Standard;
+  ASSERT_TRUE(reseau->Creer(utilisateur));
+  const uint32_t numero = reseau->NumeroDeIdent(T::GT_Utilisateur, 500);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(reseau->NumeroDeLogin(login), numero);
+  TypeUtilisateurReseau relu;
+  ASSERT_TRUE(reseau->LireUtilisateur(numero, relu));
+  EXPECT_EQ(relu.Ident, 500u);
+  EXPECT_EQ(relu.Nom, "Dupont");
+  EXPECT_EQ(relu.LoginUtilisateur, utilisateur.LoginUtilisateur);
+  EXPECT_EQ(relu.GenreUtilisateur, GU_Standard);
+
+  // References travel as identifiers and land as row numbers.
+  const uint32_t serveur = base.ServeursDonnees->NumeroMonoServeur();
+  const uint32_t groupe = base.GroupesUtilisateurs->NumeroGroupeAdministration;
+  TypeAffectationUtilisateurReseau affectation;
+  affectation.Ident = 600;
+  affectation.IdentServeurDonnees = base.ServeursDonnees->Donnees(serveur).Ident;
+  affectation.IdentGroupeUtilisateurs = base.GroupesUtilisateurs->Donnees(groupe).Ident;
+  affectation.IdentUtilisateur = 500;
+  ASSERT_TRUE(reseau->Creer(affectation));
+  EXPECT_EQ(base.AffectationsUtilisateurs->NumeroGroupe(numero, serveur), groupe);
+
+  utilisateur.Prenom = "Jean";
+  EXPECT_TRUE(reseau->Modifier(numero, utilisateur));
+  EXPECT_EQ(base.Utilisateurs->Donnees(numero).Prenom, "Jean");
+  EXPECT_FALSE(reseau->Modifier(9999, utilisateur));
+  TypeUtilisateurReseau hostile = utilisateur;
+  hostile.Ident = 501;
+  hostile.LoginUtilisateur = "zz";
+  EXPECT_FALSE(reseau->Creer(hostile));
+  EXPECT_EQ(reseau->NumeroSuperUtilisateur(), base.Utilisateurs->NumeroSuperUtilisateur);
+
+  const uint32_t numeroAffectation = reseau->NumeroDeIdent(T::GT_AffectationUtilisateur, 600);
+  EXPECT_TRUE(reseau->Supprimer(T::GT_AffectationUtilisateur, numeroAffectation));
+  EXPECT_EQ(reseau->NumeroDeIdent(T::GT_AffectationUtilisateur, 600), 0u);
+  EXPECT_FALSE(reseau->Supprimer(T::GT_AffectationUtilisateur, 0));
+}
+
+TEST_F(BaseUtilisateursReseau, ServerProfilesTravelBothWays) {
+  TGestionEssaiUTI& source = Gestion(0);
+  source.Construire();
+  auto emission = Creer<TBaseUtilisateursReseauServeur>(TRef<TGestionBaseUtilisateurs>(&source));
+  TypeServeurDonneesReseau serveur;
+  serveur.Ident = 77;
+  serveur.GUID = "g77";
+  serveur.NomSysteme = "Lycee";
+  ASSERT_TRUE(emission->Creer(serveur));
+  const std::vector<uint8_t> octets =
+      emission->Ecrire(TypeContenuBaseUtilisateurs::CBU_ProfilsServeurs);
+  ASSERT_FALSE(octets.empty());
+  TRef<TGestionEssaiUTI> garde = FGestion;
+
+  FCreation->Refuser = true;
+  TGestionEssaiUTI& cible = Gestion(0);
+  cible.Construire();
+  auto reception = Creer<TBaseUtilisateursReseauServeur>(TRef<TGestionBaseUtilisateurs>(&cible));
+  reception->Lire(TypeContenuBaseUtilisateurs::CBU_ProfilsServeurs, octets);
+  EXPECT_NE(reception->NumeroDeIdent(TypeGenreTableBU::GT_ServeurDonnees, 77), 0u);
+  EXPECT_EQ(cible.GetBaseUtilisateurs()->Utilisateurs->NombreArticles(), 0u);
 }
 
 }  // namespace
