@@ -17,6 +17,7 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
+#include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/OutilDuree.h"
@@ -74,7 +75,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {19, "TInfosServeurConnecteClientGraphiqueMorvex", nullptr},
       {20, "TStockageConnexionServeurPourMaj", nullptr},
       {21, "TGestionMemorisationServeurPourMaj", nullptr},
-      {22, "TGestionBaseUtilisateurs", nullptr},
+      {22, "TGestionBaseUtilisateurs", &A::CreerBaseUtilisateurs},
       {23, "TGestionUtilisateurConnecte", nullptr},
       {24, "TGestionMessageALireClient", nullptr},
       {25, "TVerificateurEnvoiOrdresSynchrones", nullptr},
@@ -153,6 +154,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IVerificateurEnvoiOrdresSynchrones", nullptr},
       {"IGestionMessageALireClient", nullptr},
       {"IGestionUtilisateurConnecte", nullptr},
+      {"IBaseUtilisateursReseau", nullptr},
       {"IGestionBaseUtilisateurs", nullptr},
       {"IGestionRuzBaseUtilisateurs", nullptr},
       {"IGestionMemorisationServeurPourMaj", nullptr},
@@ -323,6 +325,20 @@ void TApplicationServeurHttp::CreerJournalApplication() {
 void TApplicationServeurHttp::CreerBlackList() {
   Enregistrer<IBlackListServeurHttp>(
       "IBlackListServeurHttp", Creer<TBlackListServeurHttp>(PersistanceParametresApplicatif()));
+}
+
+void TApplicationServeurHttp::CreerBaseUtilisateurs() {
+  // The rows missing on the data server are only looked up until the remote users-base services
+  // exist; the users base has no file on the server.
+  TRef<IInstanciateurBaseUtilisateurs> instanciateur = Creer<TInstanciateurBaseUTIMRVClient>(
+      TSingletonDictionnaireExtensions::Extension<IInfosServeurConnecte>(), nullptr, nullptr,
+      &GestionnaireInvocateurs());
+  TRef<TGestionBaseUtilisateurs> gestion = Creer<TGestionBaseUtilisateurs>(instanciateur);
+  Enregistrer<IGestionBaseUtilisateurs>("IGestionBaseUtilisateurs", gestion);
+  Enregistrer<IGestionRuzBaseUtilisateurs>("IGestionRuzBaseUtilisateurs", gestion);
+  gestion->Construire();
+  Enregistrer<IBaseUtilisateursReseau>("IBaseUtilisateursReseau",
+                                       Creer<TBaseUtilisateursReseauServeur>(gestion));
 }
 
 void TApplicationServeurHttp::CreerParametresServiceWebAdmin() {

@@ -39,6 +39,8 @@ std::vector<uint8_t> TBaseUtilisateursReseauServeur::Ecrire(TypeContenuBaseUtili
 
 void TBaseUtilisateursReseauServeur::Lire(TypeContenuBaseUtilisateurs AContenu,
                                           const std::vector<uint8_t>& AOctets) {
+  // An empty answer carries no base: the copy stays as it is.
+  if (AOctets.empty()) return;
   TMemoryStream flux;
   flux.Adopter(std::vector<uint8_t>(AOctets));
   FGestion->LireDepuisFlux(flux, AContenu == TypeContenuBaseUtilisateurs::CBU_ProfilsServeurs);

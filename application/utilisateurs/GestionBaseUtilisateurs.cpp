@@ -31,6 +31,9 @@ constexpr TChaineRessource KRessourceMisDeCoteUTI{
 constexpr TChaineRessource KRessourceRelectureUTI{
     "GestionBaseUtilisateurs_SRelecture", 72525,
     "Erreur relecture fichier profils suite à remplacement"};
+constexpr TChaineRessource KRessourceSansFormatUTI{
+    "GestionBaseUtilisateurs_SSansFormat", 72526,
+    "Aucun format connu pour lire la base utilisateurs"};
 
 // The failure's message and, for a result, the messages of its errors.
 std::string TexteEchecUTI(const Exception& AErreur) {
@@ -47,7 +50,8 @@ std::string TexteEchecUTI(const Exception& AErreur) {
 void EnregistrerGestionBaseUtilisateurs() {
   static constexpr TChaineRessource kChaines[] = {
       KRessourceLectureSeuleUTI,      KRessourceEnCoursUTI,   KRessourceDroitsUTI,
-      KRessourceLectureImpossibleUTI, KRessourceMisDeCoteUTI, KRessourceRelectureUTI};
+      KRessourceLectureImpossibleUTI, KRessourceMisDeCoteUTI, KRessourceRelectureUTI,
+      KRessourceSansFormatUTI};
   DeclarerChainesRessources(kChaines);
 }
 
@@ -189,10 +193,13 @@ bool TGestionBaseUtilisateurs::Verifier() {
 }
 
 void TGestionBaseUtilisateurs::EcrireDansFlux(TStream& AFlux, bool AServeursSeulement) {
+  if (!FImage) throw Exception(ChaineRessource(KRessourceSansFormatUTI));
   EcrireBaseUtilisateursDansFlux(*FImage, AFlux, AServeursSeulement);
 }
 
 void TGestionBaseUtilisateurs::LireDepuisFlux(TStream& AFlux, bool AServeursSeulement) {
+  if (!FImage || !FImage->GetListeFormatters())
+    throw Exception(ChaineRessource(KRessourceSansFormatUTI));
   TRef<IErreur> erreur;
   LireBaseUtilisateursDepuisFlux(*FImage, AFlux, AServeursSeulement, erreur);
 }
