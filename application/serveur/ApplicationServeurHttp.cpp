@@ -7,6 +7,7 @@
 #include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
 #include "application/options/ChargementOptions.h"
 #include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -73,7 +74,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {17, "TJournalHttpPeriodiqueSimple", &A::CreerJournalApplication},
       {18, "TModuleClientDonneesServeurHttpCVL", nullptr},
       {19, "TInfosServeurConnecteClientGraphiqueMorvex", nullptr},
-      {20, "TStockageConnexionServeurPourMaj", nullptr},
+      {20, "TStockageConnexionServeurPourMaj", &A::CreerStockageConnexionServeurPourMaj},
       {21, "TGestionMemorisationServeurPourMaj", nullptr},
       {22, "TGestionBaseUtilisateurs", &A::CreerBaseUtilisateurs},
       {23, "TGestionUtilisateurConnecte", nullptr},
@@ -325,6 +326,12 @@ void TApplicationServeurHttp::CreerJournalApplication() {
 void TApplicationServeurHttp::CreerBlackList() {
   Enregistrer<IBlackListServeurHttp>(
       "IBlackListServeurHttp", Creer<TBlackListServeurHttp>(PersistanceParametresApplicatif()));
+}
+
+void TApplicationServeurHttp::CreerStockageConnexionServeurPourMaj() {
+  Enregistrer<IStockageConnexionServeurPourMaj>(
+      "IStockageConnexionServeurPourMaj",
+      Creer<TStockageConnexionServeurPourMaj>(PersistanceParametresApplicatif()));
 }
 
 void TApplicationServeurHttp::CreerBaseUtilisateurs() {

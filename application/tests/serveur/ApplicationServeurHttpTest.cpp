@@ -83,12 +83,20 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
       CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
-  const std::vector<std::string> ajouts = {
-      "IContexteExecution",        "IPersistanceParametresApplicatif",  "IParametresServicesNT",
-      "IPileGestionMessageSimple", "IIdentificationBaseXiMrv",          "IListeRuzBases",
-      "IGestionBaseUtilisateurs",  "IGestionRuzBaseUtilisateurs",       "IBaseUtilisateursReseau",
-      "IBlackListServeurHttp",     "IGestionParametresServiceWebAdmin", "IOutilDuree",
-      "IGestionTraitementDiffere"};
+  const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IPersistanceParametresApplicatif",
+                                           "IParametresServicesNT",
+                                           "IPileGestionMessageSimple",
+                                           "IIdentificationBaseXiMrv",
+                                           "IListeRuzBases",
+                                           "IStockageConnexionServeurPourMaj",
+                                           "IGestionBaseUtilisateurs",
+                                           "IGestionRuzBaseUtilisateurs",
+                                           "IBaseUtilisateursReseau",
+                                           "IBlackListServeurHttp",
+                                           "IGestionParametresServiceWebAdmin",
+                                           "IOutilDuree",
+                                           "IGestionTraitementDiffere"};
   EXPECT_EQ(application->Ajouts, ajouts);
   const std::vector<std::string> retraits = {"IGestionTraitementDiffere",
                                              "IOutilDuree",
@@ -97,6 +105,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IBaseUtilisateursReseau",
                                              "IGestionBaseUtilisateurs",
                                              "IGestionRuzBaseUtilisateurs",
+                                             "IStockageConnexionServeurPourMaj",
                                              "IListeRuzBases",
                                              "IIdentificationBaseXiMrv",
                                              "IPileGestionMessageSimple",
@@ -108,7 +117,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 12u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 13u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }
