@@ -96,7 +96,9 @@ constexpr TAffectationScolaireUTI KAffectationsScolairesUTI[] = {
 // The user of that name with an empty first name; 0 when none.
 uint32_t UtilisateurDeNomUTI(const TXiUtilisateur& AUtilisateurs, const std::string& ANom) {
   return PremierArticleUTI<TypeUtilisateur>(
-      AUtilisateurs, [&](const TypeUtilisateur& A) { return A.Nom == ANom && A.Prenom.empty(); });
+      AUtilisateurs, [&](const TypeUtilisateur& AUtilisateur) {
+        return AUtilisateur.Nom == ANom && AUtilisateur.Prenom.empty();
+      });
 }
 
 }  // namespace
@@ -128,8 +130,10 @@ void TGestionnaireUtilisateursInitiauxMRV::InitialiserArticlesObligatoires(
     bool AVerificationSeulement) {
   TXiUtilisateur& utilisateurs = *FEtat->Base->Utilisateurs;
   auto parGenre = [&](TypeGenreUtilisateur AGenre) {
-    return PremierArticleUTI<TypeUtilisateur>(
-        utilisateurs, [AGenre](const TypeUtilisateur& A) { return A.GenreUtilisateur == AGenre; });
+    return PremierArticleUTI<TypeUtilisateur>(utilisateurs,
+                                              [AGenre](const TypeUtilisateur& AUtilisateur) {
+                                                return AUtilisateur.GenreUtilisateur == AGenre;
+                                              });
   };
   FEtat->SuperUtilisateur = TrouverOuCreerUTI(
       *FEtat, AVerificationSeulement, [&] { return parGenre(GU_SuperUtilisateur); },
@@ -157,14 +161,16 @@ void TGestionnaireUtilisateursInitiauxMRV::InitialiserArticlesParDefaut(
     // The first is found by kind: any standard user stands for it.
     auto chercher = premier ? std::function<uint32_t()>([&] {
       return PremierArticleUTI<TypeUtilisateur>(
-          utilisateurs, [](const TypeUtilisateur& A) { return A.GenreUtilisateur == GU_Standard; });
+          utilisateurs, [](const TypeUtilisateur& AUtilisateur) {
+            return AUtilisateur.GenreUtilisateur == GU_Standard;
+          });
     })
                             : std::function<uint32_t()>([&, login = std::string(u.Login)] {
                                 return utilisateurs.ChercherParLogin(LoginUTI(login));
                               });
     premier = false;
-    TrouverOuCreerUTI(*FEtat, false, chercher, [&u](ICreationArticlesBaseUtilisateurs& A) {
-      A.CreerUtilisateur(NouvelUtilisateurUTI(u.Login, u.Nom, GU_Standard));
+    TrouverOuCreerUTI(*FEtat, false, chercher, [&u](ICreationArticlesBaseUtilisateurs& ACreation) {
+      ACreation.CreerUtilisateur(NouvelUtilisateurUTI(u.Login, u.Nom, GU_Standard));
     });
   }
 }
@@ -179,7 +185,9 @@ void TGestionnaireGroupesUtilisateursInitiauxMRV::InitialiserArticlesObligatoire
       *FEtat, AVerificationSeulement,
       [&] {
         uint32_t numero = PremierArticleUTI<TypeGroupeUtilisateurs>(
-            groupes, [](const TypeGroupeUtilisateurs& A) { return A.Autorisations == GA_Admin; });
+            groupes, [](const TypeGroupeUtilisateurs& AGroupe) {
+              return AGroupe.Autorisations == GA_Admin;
+            });
         return numero != 0 ? numero : groupes.ChercherParNom(administration);
       },
       [&](ICreationArticlesBaseUtilisateurs& ACreation) {

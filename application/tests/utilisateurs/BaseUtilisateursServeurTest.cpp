@@ -125,8 +125,9 @@ TComptesUTI Comptes(TBaseXiUTI& ABase) {
           ABase.AffectationsUtilisateurs->NombreArticles()};
 }
 
-void PrintTo(const TComptesUTI& A, std::ostream* AFlux) {
-  *AFlux << A.Serveurs << "/" << A.Utilisateurs << "/" << A.Groupes << "/" << A.Affectations;
+void PrintTo(const TComptesUTI& AComptes, std::ostream* AFlux) {
+  *AFlux << AComptes.Serveurs << "/" << AComptes.Utilisateurs << "/" << AComptes.Groupes << "/"
+         << AComptes.Affectations;
 }
 
 class BaseUtilisateursServeur : public testing::Test {
