@@ -12,10 +12,12 @@
 #include "http/espaces/TraitementRequeteConnexionEnt.h"
 #include "http/espaces/TraitementRequeteConnexionsEnCours.h"
 #include "http/espaces/TraitementRequeteConsultationRequetes.h"
+#include "http/espaces/TraitementRequeteDonneesUtilisateur.h"
 #include "http/espaces/TraitementRequeteEspace.h"
 #include "http/espaces/TraitementRequeteEspaceEnt.h"
 #include "http/espaces/TraitementRequeteFichierBase64.h"
 #include "http/espaces/TraitementRequeteFichiersExternes.h"
+#include "http/espaces/TraitementRequeteInstallGadget.h"
 #include "http/espaces/TraitementRequeteMessage.h"
 #include "http/espaces/TraitementRequetePolling.h"
 #include "http/espaces/TraitementRequeteUploadFichier.h"
@@ -218,13 +220,12 @@ void TGestionServeurHttpCalvane::EnregistrerTraitements() {
   aiguilleur.AjouterFiltre(
       std::make_unique<TFiltreRequetePrefixe>(G::GRH_Post, "/configurationClientCAS"),
       Fabriquer(c.ConfigurationClientCAS));
-  aiguilleur.AjouterFiltre(
-      std::make_unique<TFiltreRequetePrefixe>(G::GRH_Post, "/donneesUtilisateur"),
-      Fabriquer(c.DonneesUtilisateur));
+  aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteDonneesUtilisateur>(),
+                           std::make_unique<TTraitementRequeteDonneesUtilisateur>());
   aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteFichierTraduction>(),
                            Fabriquer(c.FichierTraduction));
-  aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteExtension>(".gadget"),
-                           Fabriquer(c.InstallGadget));
+  aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteInstallGadget>(),
+                           std::make_unique<TTraitementRequeteInstallGadget>());
   aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteCalendrier>(),
                            Fabriquer(c.FichierCalendrier));
   aiguilleur.AjouterFiltre(std::make_unique<TFiltreRequeteFichiersExternes>(),

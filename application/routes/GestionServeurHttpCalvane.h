@@ -30,10 +30,8 @@ struct TCollaborateursEspacesCalvane {
   TFabrique FichierHttpPublie;
   TFabrique InstallClientRiche;
   TFabrique FichierTraduction;
-  TFabrique InstallGadget;
   TFabrique FichierCalendrier;
   TFabrique ConfigurationClientCAS;
-  TFabrique DonneesUtilisateur;
   // The administration event journal: one line, category "HIST", level 2.
   std::function<void(const std::string&)> JournalEvenementsAdmin;
   // The administration program's subscribers to the server's messages (text, title).

@@ -7,6 +7,7 @@
 #include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
 #include "application/options/ChargementOptions.h"
 #include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -17,6 +18,7 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
+#include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/OutilDuree.h"
@@ -72,9 +74,9 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {17, "TJournalHttpPeriodiqueSimple", &A::CreerJournalApplication},
       {18, "TModuleClientDonneesServeurHttpCVL", nullptr},
       {19, "TInfosServeurConnecteClientGraphiqueMorvex", nullptr},
-      {20, "TStockageConnexionServeurPourMaj", nullptr},
+      {20, "TStockageConnexionServeurPourMaj", &A::CreerStockageConnexionServeurPourMaj},
       {21, "TGestionMemorisationServeurPourMaj", nullptr},
-      {22, "TGestionBaseUtilisateurs", nullptr},
+      {22, "TGestionBaseUtilisateurs", &A::CreerBaseUtilisateurs},
       {23, "TGestionUtilisateurConnecte", nullptr},
       {24, "TGestionMessageALireClient", nullptr},
       {25, "TVerificateurEnvoiOrdresSynchrones", nullptr},
@@ -153,6 +155,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IVerificateurEnvoiOrdresSynchrones", nullptr},
       {"IGestionMessageALireClient", nullptr},
       {"IGestionUtilisateurConnecte", nullptr},
+      {"IBaseUtilisateursReseau", nullptr},
       {"IGestionBaseUtilisateurs", nullptr},
       {"IGestionRuzBaseUtilisateurs", nullptr},
       {"IGestionMemorisationServeurPourMaj", nullptr},
@@ -323,6 +326,26 @@ void TApplicationServeurHttp::CreerJournalApplication() {
 void TApplicationServeurHttp::CreerBlackList() {
   Enregistrer<IBlackListServeurHttp>(
       "IBlackListServeurHttp", Creer<TBlackListServeurHttp>(PersistanceParametresApplicatif()));
+}
+
+void TApplicationServeurHttp::CreerStockageConnexionServeurPourMaj() {
+  Enregistrer<IStockageConnexionServeurPourMaj>(
+      "IStockageConnexionServeurPourMaj",
+      Creer<TStockageConnexionServeurPourMaj>(PersistanceParametresApplicatif()));
+}
+
+void TApplicationServeurHttp::CreerBaseUtilisateurs() {
+  // The rows missing on the data server are only looked up until the remote users-base services
+  // exist; the users base has no file on the server.
+  TRef<IInstanciateurBaseUtilisateurs> instanciateur = Creer<TInstanciateurBaseUTIMRVClient>(
+      TSingletonDictionnaireExtensions::Extension<IInfosServeurConnecte>(), nullptr, nullptr,
+      &GestionnaireInvocateurs());
+  TRef<TGestionBaseUtilisateurs> gestion = Creer<TGestionBaseUtilisateurs>(instanciateur);
+  Enregistrer<IGestionBaseUtilisateurs>("IGestionBaseUtilisateurs", gestion);
+  Enregistrer<IGestionRuzBaseUtilisateurs>("IGestionRuzBaseUtilisateurs", gestion);
+  gestion->Construire();
+  Enregistrer<IBaseUtilisateursReseau>("IBaseUtilisateursReseau",
+                                       Creer<TBaseUtilisateursReseauServeur>(gestion));
 }
 
 void TApplicationServeurHttp::CreerParametresServiceWebAdmin() {

@@ -98,6 +98,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerListeRuzBases();
   void CreerJournalApplication();
   void CreerBlackList();
+  void CreerStockageConnexionServeurPourMaj();
+  void CreerBaseUtilisateurs();
   void CreerParametresServiceWebAdmin();
   void CreerOutilDuree();
   void CreerTraitementDiffere();

@@ -131,3 +131,39 @@ void TGestionCacheRuzBase::Ecrire(const std::string& ANomBase, std::span<const u
 }
 
 }  // namespace calvane
+
+namespace calvane {
+
+void TGestionCacheRuzBase::EcrireImage(TRuzBase& AImage) {
+  try {
+    TMemoryStream flux;
+    TRef<IErreur> erreur;
+    AImage.EcrireDansFlux(flux, erreur);
+    const std::string_view octets = flux.Octets();
+    Ecrire(AImage.GetIdentifiant(),
+           std::span(reinterpret_cast<const uint8_t*>(octets.data()), octets.size()));
+  } catch (const std::exception&) {
+    // The cache is only an optimisation.
+  }
+}
+
+void TGestionCacheRuzBase::Surveiller(TRuzBase& AImage) {
+  // Kept by the image's subscriber: the subscription ends with the image.
+  auto actif = std::make_shared<bool>(true);
+  TRef<TGestionCacheRuzBase> cache(this);
+  AImage.AbonnerEvenements([cache, actif](TRuzBase& AImage, TypeEvenementRuzBase AEvenement) {
+    if (!*actif) return;
+    if (AEvenement == TypeEvenementRuzBase::evt_DestructionBase) {
+      *actif = false;
+      return;
+    }
+    if (AEvenement != TypeEvenementRuzBase::evt_ChargementBaseChange) return;
+    // A closed image announces its change too: its empty content must not replace the copy.
+    if (!AImage.EstChargee() || (AImage.GetFlagsEntete() & 0x8000u) != 0 ||
+        AImage.GetVersionBase().Numeros.empty())
+      return;
+    cache->EcrireImage(AImage);
+  });
+}
+
+}  // namespace calvane

@@ -13,6 +13,7 @@
 
 #include "application/telechargement/CleCacheRuzBase.h"
 #include "application/telechargement/SqueletteRuzFichier.h"
+#include "foundation/stockage/RuzBase.h"
 
 namespace calvane {
 
@@ -29,6 +30,11 @@ struct IGestionCacheRuzBase : virtual IInterface {
   virtual void Ecrire(const std::string& ANomBase, std::span<const uint8_t> AImage) = 0;
   // The cache file of the base; empty when none can be computed.
   virtual std::string Chemin(const std::string& ANomBase) = 0;
+  // From now on, the image's cache is written each time its load changes, until the image is
+  // destroyed; an image whose header flags hold 0x8000, or without a version, is never cached.
+  virtual void Surveiller(TRuzBase& AImage) = 0;
+  // Writes the whole image into its cache (under its identifier); failures are silent.
+  virtual void EcrireImage(TRuzBase& AImage) = 0;
 };
 
 class TGestionCacheRuzBase : public TObjetInterfacable, public virtual IGestionCacheRuzBase {
@@ -51,6 +57,8 @@ class TGestionCacheRuzBase : public TObjetInterfacable, public virtual IGestionC
                                     const TSqueletteRuzFichier& ASquelette) override;
   void Ecrire(const std::string& ANomBase, std::span<const uint8_t> AImage) override;
   std::string Chemin(const std::string& ANomBase) override;
+  void Surveiller(TRuzBase& AImage) override;
+  void EcrireImage(TRuzBase& AImage) override;
 
  private:
   std::vector<uint8_t> Lire(const std::string& AChemin);

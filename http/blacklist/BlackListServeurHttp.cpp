@@ -358,6 +358,11 @@ void TBlackListServeurHttp::SignalerEvenementInfos(const TypeInfosBlackList& AIn
   TCustomJournal::TracerDansJournal("Blacklist", LigneJournal(r, AEvenement));
 }
 
+bool TBlackListServeurHttp::EstProxyInterdit(IConnexionHttp& AConnexion) {
+  if (FIPProxyInterdites.empty() || FIPsPrivilegiees.Contient(AConnexion)) return false;
+  return FIPProxyInterdites.contains(AConnexion.GetAdresseIP());
+}
+
 bool TBlackListServeurHttp::EstBlackListe(IConnexionHttp& AConnexion) {
   if (FIPsPrivilegiees.Contient(AConnexion)) return false;
   bool refuse = AccesRefuseParDefaut(AConnexion);

@@ -52,13 +52,25 @@ struct IBlackListServeurHttp : virtual IInterface {
   ~IBlackListServeurHttp() = default;
 };
 
+// Whether a client reaches the spaces straight from a public proxy that the security settings
+// forbid ("IPPROXYINTERDITES").
+struct IProxysInterditsServeurHttp : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{3C7F2A90-6D15-4E8B-9A43-B2E05C1D7F68}");
+  virtual bool EstProxyInterdit(IConnexionHttp& AConnexion) = 0;
+
+ protected:
+  ~IProxysInterditsServeurHttp() = default;
+};
+
 // The blacklist of the web spaces. Each reported event adds to or takes from a score per
 // client key; above the threshold the key is in quarantine, and its requests are refused
 // until the quarantine duration has passed since its last event. Every event is journalled
 // in "Blacklist". Rows live in memory only. Main thread only.
-class TBlackListServeurHttp : public TObjetInterfacable, public virtual IBlackListServeurHttp {
+class TBlackListServeurHttp : public TObjetInterfacable,
+                              public virtual IBlackListServeurHttp,
+                              public virtual IProxysInterditsServeurHttp {
   CALVANE_CLASSE(TBlackListServeurHttp, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IBlackListServeurHttp)
+  CALVANE_INTERFACES(TObjetInterfacable, IBlackListServeurHttp, IProxysInterditsServeurHttp)
 
  public:
   static constexpr int32_t KSeuilSansReponse = 2000;
@@ -94,6 +106,9 @@ class TBlackListServeurHttp : public TObjetInterfacable, public virtual IBlackLi
   bool EstDisponible() override { return true; }
   void EffacerBlackList() override;
   void Actualiser() override {}
+  // The address the request comes from (not the forwarded-for text, which the client writes)
+  // is one of the forbidden proxies; a privileged address never is.
+  bool EstProxyInterdit(IConnexionHttp& AConnexion) override;
 
   int32_t GetSeuil() const { return FSeuil; }
   // Minutes of a quarantine duration code (30 for an unknown code).

@@ -14,6 +14,15 @@ constexpr uint32_t KEspaceEleve = 3;
 
 }  // namespace
 
+bool TFiltreRequeteInstallGadget::EstConcernePar(const std::string& AChemin) {
+  size_t point = AChemin.find_last_of(".\\:");
+  if (point == std::string::npos || AChemin[point] != '.') return false;
+  std::string extension = AChemin.substr(point);
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return extension == ".gadget";
+}
+
 void TTraitementRequeteInstallGadget::ComposerReponse(IConnexionHttp& AConnexion) {
   uint32_t genreEspace = THttpChaine::StringToCardinal(AConnexion.GetParametre("espace"));
   int64_t utilisateur =

@@ -1,6 +1,7 @@
 #include "http/espaces/TraitementRequeteTrelvix.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/ChaineRessource.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/cas/ParametresRequeteCas.h"
 #include "http/console/I_GestionParametresENT.h"
@@ -12,6 +13,18 @@
 
 namespace calvane {
 
+namespace {
+
+constexpr TChaineRessource KRessourceEstUnProxy{"TraitementRequeteTrelvix_SEstUnProxy", 72500,
+                                                "est un proxy"};
+
+}  // namespace
+
+void TTraitementRequeteTrelvix::DeclarerChaines() {
+  static constexpr TChaineRessource kChaines[] = {KRessourceEstUnProxy};
+  DeclarerChainesRessources(kChaines);
+}
+
 bool TTraitementRequeteTrelvix::EspacesPublies() {
   TRef<IGestionPublicationServeurHttpEspaces> publication =
       TSingletonDictionnaireExtensions::Extension<IGestionPublicationServeurHttpEspaces>();
@@ -21,7 +34,19 @@ bool TTraitementRequeteTrelvix::EspacesPublies() {
 bool TTraitementRequeteTrelvix::VerifierBlacklist(IConnexionHttp& AConnexion) {
   TRef<IBlackListServeurHttp> blacklist =
       TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>();
-  if (!blacklist || !blacklist->EstBlackListe(AConnexion)) return true;
+  if (!blacklist) return true;
+  TRef<IProxysInterditsServeurHttp> proxys = Interroger<IProxysInterditsServeurHttp>(blacklist);
+  if (proxys && proxys->EstProxyInterdit(AConnexion)) {
+    AConnexion.GetSuivi().Erreur = ChaineRessource(KRessourceEstUnProxy);
+    if (AConnexion.GetVerbe() == HTTP_VERB::HttpVerbPOST)
+      AConnexion.SetTexteReponse(
+          TSessionErreur::RenvoyerErreur(TypeHttpErreurRequete::HttpErreurRequete_AccesProxy));
+    else
+      AConnexion.SetTexteReponse(
+          "Vous accédez au site en utilisant un proxy public interdit par le serveur!");
+    return false;
+  }
+  if (!blacklist->EstBlackListe(AConnexion)) return true;
   AConnexion.GetSuivi().Erreur = "en blacklist";
   if (AConnexion.GetVerbe() == HTTP_VERB::HttpVerbPOST)
     AConnexion.SetTexteReponse(

@@ -10,8 +10,10 @@ class TTraitementRequeteTrelvix : public TTraitementRequeteHttp {
  public:
   // Not published when no publication manager is registered.
   static bool EspacesPublies();
-  // False, with the reply replaced, when the client is blacklisted meanwhile: a POST gets
-  // the session error reply, a GET a plain text.
+  // The unit's resource strings.
+  static void DeclarerChaines();
+  // False, with the reply replaced, when the client comes from a forbidden public proxy or is
+  // blacklisted meanwhile: a POST gets the session error reply, a GET a plain text.
   static bool VerifierBlacklist(IConnexionHttp& AConnexion);
   // The CAS sign-on gate of the space pages: true lets the page be built; false when the reply
   // (a redirection to the CAS server or to the signed-on page, or a message) is composed here.

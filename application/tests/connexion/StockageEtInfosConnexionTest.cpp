@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "application/connexion/GestionMemorisationServeurPourMaj.h"
 #include "application/connexion/ImplInfosBasePublieeServeur.h"
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
@@ -47,6 +48,31 @@ TEST_F(StockageConnexionServeurPourMaj, MemorisedServerIsReadBackByTheNextProgra
   EXPECT_TRUE(relu->GetInfosMemorisees());
   EXPECT_EQ(relu->GetAdresseServeur(), "10.0.0.5");
   EXPECT_EQ(relu->GetPortTcpServeur(), "49200");
+}
+
+TEST_F(StockageConnexionServeurPourMaj, EachLoginAnswerRemembersTheClientsServer) {
+  TRef<TQsClient> client = Creer<TQsClient>();
+  TRef<TStockageConnexionServeurPourMaj> stockage = Ouvrir();
+  {
+    auto memorisation = Creer<TGestionMemorisationServeurPourMaj>(*client, stockage);
+    client->Tcp().FAdresseDistant = "192.0.2.8";
+    client->Tcp().FPortDistant = "49300";
+    TEvenementReponseLogin reponse{
+        1, 0, 0, 0, TypeStatutConnection::NonAutorise, TypeResultatReponseLogin::LoginInconnu};
+    client->GetGestionnaireInvocateurs()
+        .InvocateurDeMethode<void(TEvenementReponseLogin&)>()
+        ->GetInvocateur()(reponse);
+    EXPECT_EQ(Ouvrir()->GetAdresseServeur(), "192.0.2.8");
+    EXPECT_EQ(Ouvrir()->GetPortTcpServeur(), "49300");
+  }
+  // Once freed, it no longer listens.
+  client->Tcp().FAdresseDistant = "192.0.2.9";
+  TEvenementReponseLogin reponse{
+      1, 0, 0, 0, TypeStatutConnection::NonAutorise, TypeResultatReponseLogin::LoginInconnu};
+  client->GetGestionnaireInvocateurs()
+      .InvocateurDeMethode<void(TEvenementReponseLogin&)>()
+      ->GetInvocateur()(reponse);
+  EXPECT_EQ(Ouvrir()->GetAdresseServeur(), "192.0.2.8");
 }
 
 TEST(InfosBasePublieeServeur, NotifiesChangesOfStateAndNameOnly) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "application/administration/Type_ParamInstallationHebergee.h"
+#include "application/hebergement/InfosHebergementClient.h"
 #include "application/telechargement/SqueletteRuzFichier.h"
 #include "application/transferts/InfosFlux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -66,7 +67,33 @@ void InfosFlux(std::span<const uint8_t> AOctets) {
   }
 }
 
+// The hosting-information change order as the data server pushes it: read, then written back
+// and read again to the same bytes.
+void InfosHebergement(std::span<const uint8_t> AOctets) {
+  auto ecrire = [](TCommandeChangementsInfosHebergement& ACommande) {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    ACommande.EcrireRequete(formateur);
+    return std::string(flux.Octets());
+  };
+  try {
+    TMemoryStream flux(
+        std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+    TBinaryFormatter formateur(flux);
+    auto commande = Creer<TCommandeChangementsInfosHebergement>();
+    commande->LireRequete(formateur);
+    const std::string ecrit = ecrire(*commande);
+    TMemoryStream relu(ecrit);
+    TBinaryFormatter lecteur(relu);
+    auto relue = Creer<TCommandeChangementsInfosHebergement>();
+    relue->LireRequete(lecteur);
+    if (ecrire(*relue) != ecrit) __builtin_trap();
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
+    {"application_infos_hebergement", &InfosHebergement},
     {"application_infos_flux", &InfosFlux},
     {"application_flux_minimal", &FluxMinimal},
     {"application_installation_hebergee", &InstallationHebergee},

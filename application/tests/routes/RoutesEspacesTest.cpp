@@ -14,10 +14,12 @@
 #include "http/espaces/TraitementRequeteConnexionEnt.h"
 #include "http/espaces/TraitementRequeteConnexionsEnCours.h"
 #include "http/espaces/TraitementRequeteConsultationRequetes.h"
+#include "http/espaces/TraitementRequeteDonneesUtilisateur.h"
 #include "http/espaces/TraitementRequeteEspace.h"
 #include "http/espaces/TraitementRequeteEspaceEnt.h"
 #include "http/espaces/TraitementRequeteFichierBase64.h"
 #include "http/espaces/TraitementRequeteFichiersExternes.h"
+#include "http/espaces/TraitementRequeteInstallGadget.h"
 #include "http/espaces/TraitementRequeteMessage.h"
 #include "http/espaces/TraitementRequetePolling.h"
 #include "http/espaces/TraitementRequeteUploadFichier.h"
@@ -78,10 +80,8 @@ class RoutesEspacesTest : public ::testing::Test {
       c.FichierHttpPublie = nomme("FichierHttpPublie");
       c.InstallClientRiche = nomme("InstallClientRiche");
       c.FichierTraduction = nomme("FichierTraduction");
-      c.InstallGadget = nomme("InstallGadget");
       c.FichierCalendrier = nomme("FichierCalendrier");
       c.ConfigurationClientCAS = nomme("ConfigurationClientCAS");
-      c.DonneesUtilisateur = nomme("DonneesUtilisateur");
       c.JournalEvenementsAdmin = [this](const std::string& ATexte) { Journal.push_back(ATexte); };
       c.NotifieurMessages = [this](const std::string& A1, const std::string& A2) {
         Notifications.push_back(A1 + "|" + A2);
@@ -129,6 +129,8 @@ class RoutesEspacesTest : public ::testing::Test {
         {typeid(TTraitementRequetePolling), "Polling"},
         {typeid(TTraitementRequeteAppelGadget), "AppelGadget"},
         {typeid(TTraitementRequeteFichiersExternes), "FichiersExternes"},
+        {typeid(TTraitementRequeteDonneesUtilisateur), "DonneesUtilisateur"},
+        {typeid(TTraitementRequeteInstallGadget), "InstallGadget"},
         {typeid(TTraitementRequeteAccueilENT), "AccueilENT"},
         {typeid(TTraitementRequeteUrlUnique), "UrlUnique"},
         {typeid(TTraitementRequeteMessage), "Message"},
@@ -204,6 +206,9 @@ TEST_F(RoutesEspacesTest, EveryRouteReachesItsHandler) {
       {G::GRH_Get, "/E_1_C_2/x/traductions.js", "FichierHttpPublie"},
       {G::GRH_Get, "/E_1/traductions.js", "FichierHttpPublie"},
       {G::GRH_Get, "/agenda/ical/a.ics", "FichierHttpPublie"},
+      {G::GRH_Post, "/DONNEESUTILISATEUR/x", "DonneesUtilisateur"},
+      {G::GRH_Get, "/a.gadget/b", "FichierHttpPublie"},
+      {G::GRH_Get, "/agadget", "FichierHttpPublie"},
       {G::GRH_Post, "/professeur.html", "aucun"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Route(c.Genre, c.Chemin), c.Traitement) << c.Chemin;

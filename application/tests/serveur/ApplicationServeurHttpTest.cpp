@@ -83,23 +83,41 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
       CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
-  const std::vector<std::string> ajouts = {
-      "IContexteExecution",        "IPersistanceParametresApplicatif",  "IParametresServicesNT",
-      "IPileGestionMessageSimple", "IIdentificationBaseXiMrv",          "IListeRuzBases",
-      "IBlackListServeurHttp",     "IGestionParametresServiceWebAdmin", "IOutilDuree",
-      "IGestionTraitementDiffere"};
+  const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IPersistanceParametresApplicatif",
+                                           "IParametresServicesNT",
+                                           "IPileGestionMessageSimple",
+                                           "IIdentificationBaseXiMrv",
+                                           "IListeRuzBases",
+                                           "IStockageConnexionServeurPourMaj",
+                                           "IGestionBaseUtilisateurs",
+                                           "IGestionRuzBaseUtilisateurs",
+                                           "IBaseUtilisateursReseau",
+                                           "IBlackListServeurHttp",
+                                           "IGestionParametresServiceWebAdmin",
+                                           "IOutilDuree",
+                                           "IGestionTraitementDiffere"};
   EXPECT_EQ(application->Ajouts, ajouts);
-  const std::vector<std::string> retraits = {
-      "IGestionTraitementDiffere", "IOutilDuree",           "IGestionParametresServiceWebAdmin",
-      "IBlackListServeurHttp",     "IListeRuzBases",        "IIdentificationBaseXiMrv",
-      "IPileGestionMessageSimple", "IParametresServicesNT", "IPersistanceParametresApplicatif",
-      "IContexteExecution"};
+  const std::vector<std::string> retraits = {"IGestionTraitementDiffere",
+                                             "IOutilDuree",
+                                             "IGestionParametresServiceWebAdmin",
+                                             "IBlackListServeurHttp",
+                                             "IBaseUtilisateursReseau",
+                                             "IGestionBaseUtilisateurs",
+                                             "IGestionRuzBaseUtilisateurs",
+                                             "IStockageConnexionServeurPourMaj",
+                                             "IListeRuzBases",
+                                             "IIdentificationBaseXiMrv",
+                                             "IPileGestionMessageSimple",
+                                             "IParametresServicesNT",
+                                             "IPersistanceParametresApplicatif",
+                                             "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 11u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 13u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }

@@ -4,7 +4,11 @@
 #include "application/connexion/TelechargeurRuzBaseServeurPublie.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/tests/transferts/SessionServeurDonneesEssai.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/stockage/EnregistrementStockage.h"
+#include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 #include "platform/fichiers/FichierPrive.h"
 
 namespace calvane {
@@ -153,6 +157,37 @@ TEST(CacheRuzBase, EachUserKindHasItsOwnFileAndTheKeyPairIsPrivate) {
   std::vector<uint8_t> message;
   ASSERT_TRUE(relue.Dechiffrer(cree.Chiffrer({1, 2, 3}), message));
   EXPECT_EQ(message, (std::vector<uint8_t>{1, 2, 3}));
+  std::error_code erreur;
+  std::filesystem::remove_all(dossier, erreur);
+}
+
+TEST(CacheRuzBase, AWatchedImageIsCachedEachTimeItIsLoaded) {
+  EnregistrerStockage();
+  EnregistrerBaseUtilisateurs();
+  const std::string dossier =
+      arborescence::CreerFichierUnique(arborescence::DossierTemporaire(), "cache-surveille-");
+  arborescence::Supprimer(dossier);
+  auto cache = Creer<TGestionCacheRuzBase>(dossier, Cle(0));
+  auto paire = [] {
+    auto base = CreerBaseXi<TBaseXiUTI>();
+    auto image = CreerPossede<TRuzBaseUTI>(*base, 0, Creer<essai::TListeFormatsEssai>());
+    image->DefinirProduit(PQS_BASEUTILISATEUR, 0, 0);
+    image->InstancierPourVersion(image->GetVersionProgramme(), false);
+    return std::pair(std::move(base), std::move(image));
+  };
+  auto [base, image] = paire();
+  cache->Surveiller(*image);
+  image->NouvelleBase([](TRuzBase&) {}, true);
+  const std::string chemin = cache->Chemin(image->GetIdentifiant());
+  ASSERT_FALSE(chemin.empty());
+  EXPECT_TRUE(std::filesystem::exists(chemin));
+
+  // Closing announces a change of load too: the empty image is not cached.
+  std::filesystem::remove(chemin);
+  image->FermerBase();
+  EXPECT_FALSE(std::filesystem::exists(chemin));
+  image.reset();
+  base.reset();
   std::error_code erreur;
   std::filesystem::remove_all(dossier, erreur);
 }

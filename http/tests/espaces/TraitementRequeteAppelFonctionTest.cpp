@@ -16,6 +16,7 @@
 #include "http/espaces/VerificateurEnvoiOrdresSynchrones.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
+#include "http/tests/PersistanceMemoire.h"
 
 namespace calvane {
 namespace {
@@ -219,6 +220,47 @@ TEST_F(AppelFonctionTest, ClientBlacklistedDuringTheCallGetsCodeSeven) {
   TRequeteEssai autre;
   autre.AdresseDistante = "192.0.2.99";
   EXPECT_TRUE(TTraitementRequeteTrelvix::VerifierBlacklist(*EchangeEssai(autre)));
+}
+
+TEST_F(AppelFonctionTest, ForbiddenPublicProxyGetsCodeSix) {
+  auto blacklist = Creer<TBlackListServeurHttp>(Creer<TPersistanceMemoire>(
+      "<ROOT><SECURITE VERSION=\"1\"><IPPRIVILEGIEES><IP>192.0.2.5</IP></IPPRIVILEGIEES>"
+      "<IPPROXYINTERDITES><IP>192.0.2.1</IP><IP>192.0.2.5</IP></IPPROXYINTERDITES>"
+      "</SECURITE></ROOT>"));
+  TSingletonDictionnaireExtensions::Ajouter<IBlackListServeurHttp>(blacklist);
+  TTraitementRequeteAppelFonction traitement(FAnalyse);
+  auto echange = Appel(R"({"nom":"Lire","session":3})");
+  traitement.ComposerReponse(*echange);
+  EXPECT_EQ(echange->GetTexteReponse(),
+            "{\"Erreur\":{\"G\":6,\"Titre\":\"Vous accédez au site en utilisant un proxy public "
+            "interdit par le serveur !\",\"Message\":\"\"}}");
+  EXPECT_EQ(echange->GetSuivi().Erreur, "est un proxy");
+  EXPECT_EQ(FVerificateur->Fins, 1);
+
+  auto page = Appel("", "GET");
+  EXPECT_FALSE(TTraitementRequeteTrelvix::VerifierBlacklist(*page));
+  EXPECT_EQ(page->GetTexteReponse(),
+            "Vous accédez au site en utilisant un proxy public interdit par le serveur!");
+
+  struct Cas {
+    const char* Adresse;
+    const char* XForwardedFor;
+    bool Accepte;
+  };
+  const Cas cas[] = {
+      // A privileged address is let through even when listed as a proxy.
+      {"192.0.2.5", "", true},
+      // The forwarded-for text is the client's own: naming a forbidden proxy there is no proof.
+      {"192.0.2.9", "192.0.2.1", true},
+      {"192.0.2.1", "198.51.100.4", false},
+  };
+  for (const Cas& c : cas) {
+    TRequeteEssai requete;
+    requete.AdresseDistante = c.Adresse;
+    if (*c.XForwardedFor) requete.Entetes.emplace_back("X-Forwarded-For", c.XForwardedFor);
+    EXPECT_EQ(TTraitementRequeteTrelvix::VerifierBlacklist(*EchangeEssai(requete)), c.Accepte)
+        << c.Adresse;
+  }
 }
 
 TEST_F(AppelFonctionTest, CheckerIsReleasedWhenTheCallRaises) {
