@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,7 @@ struct TypeDateEffet {
 };
 
 enum TypeGenrePeriode : uint8_t { SemaineA, SemaineB, SemaineAB, SemaineQ };
+BOOST_DESCRIBE_ENUM(TypeGenrePeriode, SemaineA, SemaineB, SemaineAB, SemaineQ)
 
 // Leaves ANom unchanged for a value outside the kinds.
 void NomGenrePeriode(int32_t AGenre, std::string& ANom);
