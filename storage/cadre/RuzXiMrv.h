@@ -38,6 +38,8 @@ class TRuzXiMrv : public TRuzXiTrans {
   TRuzBaseMrv& RuzBaseMrv() const { return FRuzBaseMrv; }
   TBaseXi& BaseXiMrv() const { return FRuzBaseMrv.BaseXi(); }
   const TypeVersion& PremiereVersion() const { return FPremiereVersion; }
+  // The serialiser of the stored record this table reads.
+  virtual const TSerialiseurArticle& SerialiseurRuz() const = 0;
 
   // The row number of the row of ATable that carries AIdent (ATable may be
   // null: the referenced table does not exist). A zero Ident of an optional
@@ -78,7 +80,7 @@ class TRuzXiMrvTypeBase : public TRuzXiMrv {
         FSerialiseur(TSerialiseurArticle::De<TRuz>()) {}
 
   TXi* Table() const { return FTable; }
-  const TSerialiseurArticle& Serialiseur() const { return FSerialiseur; }
+  const TSerialiseurArticle& SerialiseurRuz() const override { return FSerialiseur; }
 
   // The typed conversions, also open to the tests of each table.
   void ConvertirDepuisRuz(const TRuz& ARuz, TypeX& AArticle, uint8_t AMode,
