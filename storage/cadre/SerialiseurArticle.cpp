@@ -116,6 +116,15 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
     case TypeGenre::tkArray: {
       if (AType.NbElements == 0) return;
       const int32_t taille = AType.Taille / AType.NbElements;
+      // An array of plain numbers lies as one block (a week set's seven bytes).
+      const TypeGenre genre = AType.Element ? AType.Element->Genre : TypeGenre::tkUnknown;
+      if (genre == TypeGenre::tkInteger || genre == TypeGenre::tkEnumeration ||
+          genre == TypeGenre::tkChar || genre == TypeGenre::tkWChar) {
+        if (LargeurOrdinal(*AType.Element) == taille) {
+          AjouterOctets(AOffset, AType.Taille, AChemin);
+          return;
+        }
+      }
       for (int32_t i = 0; i < AType.NbElements; ++i) {
         const std::string chemin = AChemin + "[" + std::to_string(i) + "]";
         if (AType.Element)
