@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace calvane {
 
 enum TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, PartieDivision, Salle };
+BOOST_DESCRIBE_ENUM(TypeGenreRessource, Professeur, Groupe, Classe, PartieDivision, Salle)
 enum TypeGenreRessourceEx : uint8_t {
   ProfesseurEx,
   GroupeEx,
