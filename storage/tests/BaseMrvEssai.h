@@ -13,7 +13,9 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzFormatter.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/tables/XiMrv.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -52,6 +54,8 @@ class TBaseMrvEssai : public TBaseXi {
   TXiSite* Sites = nullptr;
   TXiAlternance* Alternances = nullptr;
   TXiCours* Cours = nullptr;
+  TXiAnnulationCours* Annulations = nullptr;
+  TXiRelationCoursRessource* Relations = nullptr;
 
  protected:
   template <class X>
@@ -68,6 +72,8 @@ class TBaseMrvEssai : public TBaseXi {
     Sites = Ajouter<TXiSite>();
     Alternances = Ajouter<TXiAlternance>();
     Cours = Ajouter<TXiCours>();
+    Annulations = Ajouter<TXiAnnulationCours>();
+    Relations = Ajouter<TXiRelationCoursRessource>();
   }
 };
 

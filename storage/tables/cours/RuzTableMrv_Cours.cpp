@@ -167,16 +167,106 @@ void TRuzCours::ApresModification(uint8_t AModification, uint32_t ANumero) {
   TRuzCoursAncien_Base::ApresModification(AModification, ANumero);
 }
 
+namespace {
+
+template <class X>
+X* TableDe(TRuzBaseMrv& ABase) {
+  return dynamic_cast<X*>(ABase.BaseXi().GetTableFromType(X::ClasseStatique()));
+}
+
+TServicesCoursLocaux ServicesDe(TRuzBaseMrv& ABase) {
+  return TServicesCoursLocaux(TableDe<TXiCours>(ABase), TableDe<TXiAnnulationCours>(ABase),
+                              TableDe<TXiRelationCoursRessource>(ABase));
+}
+
+}  // namespace
+
+TConvertisseurMAJCoEnseignementCoursAvantCVL22::TConvertisseurMAJCoEnseignementCoursAvantCVL22(
+    TRuzBaseMrv& ABase)
+    : FBase(ABase), FServices(ServicesDe(ABase)) {}
+
 void TConvertisseurMAJCoEnseignementCoursAvantCVL22::Executer(TRef<IErreur>& AErreur) {
-  // The course-resource links are not held by the base yet: no course has
-  // teacher links to count.
   AErreur.Reset();
+  auto* cours = TableDe<TXiCours>(FBase);
+  auto* relations = TableDe<TXiRelationCoursRessource>(FBase);
+  if (!cours || !relations) return;
+  for (uint32_t numero : cours->ListeNumeros()) {
+    TypeCours article;
+    if (!cours->LireArticleSiExistant(numero, article)) continue;
+    // Links are counted, not distinct teachers.
+    if (relations->NumerosDeCoursEtGenre(numero, Professeur).size() < 2) continue;
+    article.CoEnseignement = true;
+    try {
+      FServices.DoModifierCours_Corr(numero, article);
+    } catch (const std::exception&) {
+      // One course that cannot be corrected does not stop the others.
+    }
+  }
+}
+
+TConvertisseurStatutEtDomaineCoursAvantCVL24::TConvertisseurStatutEtDomaineCoursAvantCVL24(
+    TRuzBaseMrv& ABase, bool ATraiterCoursNormaux)
+    : FBase(ABase), FTraiterCoursNormaux(ATraiterCoursNormaux), FServices(ServicesDe(ABase)) {}
+
+void TConvertisseurStatutEtDomaineCoursAvantCVL24::RendreHistorique(uint32_t ACours,
+                                                                    const TypeDomaine& ADomaine) {
+  TypeCours article;
+  TableDe<TXiCours>(FBase)->LireArticle(ACours, article);
+  article.Periode = SemaineAB;
+  article.ChoixSemaine = {S1, S2};
+  article.DomaineCours = ADomaine;
+  article.DomainePotentiel = ADomaine;
+  article.StatutCours = EnseignementHistorique;
+  FServices.DoModifierCours_Corr(ACours, article);
 }
 
 void TConvertisseurStatutEtDomaineCoursAvantCVL24::Executer(const TClasse*,
                                                             TRef<IErreur>& AErreur) {
   AErreur.Reset();
-  ++FNombreAppels;
+  if (++FNombreAppels != 2) return;
+  auto* cours = TableDe<TXiCours>(FBase);
+  auto* annulations = TableDe<TXiAnnulationCours>(FBase);
+  auto* relations = TableDe<TXiRelationCoursRessource>(FBase);
+  if (!cours || !annulations || !relations) return;
+  // Historical cancellations of normal courses become history copies.
+  for (uint32_t numero : annulations->AnnulationsDeGenre(cacHistorique)) {
+    const TypeAnnulationCours annulation = annulations->Donnees(numero);
+    TypeCours article;
+    if (!cours->LireArticleSiExistant(annulation.NumeroCours, article)) continue;
+    if (article.StatutCours != EnseignementNormal) continue;
+    RendreHistorique(annulation.NumeroCours, article.DomaineCours - annulation.DomaineAnnulation);
+    FServices.SupprimerAnnulation(numero);
+  }
+  if (FTraiterCoursNormaux) {
+    for (uint32_t numero : cours->ListeNumeros()) {
+      TypeCours article;
+      if (!cours->LireArticleSiExistant(numero, article)) continue;
+      if (article.StatutCours == EnseignementNormal) {
+        RendreHistorique(numero, article.DomaineCours);
+      } else if (article.StatutCours == EnseignementRemplacement ||
+                 article.StatutCours == EnseignementAnnule ||
+                 article.StatutCours == EnseignementPermanence) {
+        article.DomainePotentiel = article.DomaineCours;
+        FServices.DoModifierCours_Corr(numero, article);
+      }
+    }
+  }
+  for (uint32_t numero : relations->ListeNumeros()) {
+    TypeRelationCoursRessource relation = relations->Donnees(numero);
+    TypeCours article;
+    if (!cours->LireArticleSiExistant(relation.NumeroCours, article)) continue;
+    if (relation.DomaineRelation <= article.DomainePotentiel) continue;
+    relation.DomaineRelation.Intersecter(article.DomainePotentiel);
+    FServices.DoModifierRelationCoursRessource_Corr(numero, relation);
+  }
+  for (uint32_t numero : annulations->ListeNumeros()) {
+    const TypeAnnulationCours annulation = annulations->Donnees(numero);
+    TypeCours article;
+    if (!cours->LireArticleSiExistant(annulation.NumeroCours, article)) continue;
+    if (annulation.DomaineAnnulation <= article.DomaineCours) continue;
+    FServices.ModifierDomaineAnnulation(numero, annulation.DomaineAnnulation - article.DomaineCours,
+                                        TypeDomaine());
+  }
 }
 
 TRuzXi* TInstanciateurCours::Instancier(TRuzBaseMrv& ARuzBase) {
@@ -195,9 +285,9 @@ TRuzXi* TInstanciateurCours::Instancier(TRuzBaseMrv& ARuzBase) {
         kNomConvertisseurCoEnseignement,
         CreerPossede<TConvertisseurMAJCoEnseignementCoursAvantCVL22>(ARuzBase));
   if ((produit == PQS_MORVEX || produit == PQS_CALVANE) && VersionAvant(version, TypeVersion{24})) {
-    std::vector<const TClasse*> apres;
-    for (const char* nom : {"TXiAnnulationCours", "TXiRelationCoursRessource"})
-      if (TXiClientServeur_* xi = ARuzBase.TableParNomClasse(nom)) apres.push_back(&xi->Classe());
+    // It acts once both tables are read, in whichever order.
+    const std::vector<const TClasse*> apres = {&TXiAnnulationCours::ClasseStatique(),
+                                               &TXiRelationCoursRessource::ClasseStatique()};
     convertisseurs->AjouterConvertisseurPostTable(
         kNomConvertisseurStatut,
         CreerPossede<TConvertisseurStatutEtDomaineCoursAvantCVL24>(ARuzBase,

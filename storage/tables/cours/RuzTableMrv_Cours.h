@@ -9,6 +9,7 @@
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/cours/ServicesCoursLocaux.h"
 
 namespace calvane {
 
@@ -179,11 +180,13 @@ class TConvertisseurMAJCoEnseignementCoursAvantCVL22 : public TObjetInterfacable
   CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
 
  public:
-  explicit TConvertisseurMAJCoEnseignementCoursAvantCVL22(TRuzBaseMrv& ABase) : FBase(ABase) {}
+  explicit TConvertisseurMAJCoEnseignementCoursAvantCVL22(TRuzBaseMrv& ABase);
   void Executer(TRef<IErreur>& AErreur) override;
+  const TServicesCoursLocaux& Services() const { return FServices; }
 
  private:
   TRuzBaseMrv& FBase;
+  TServicesCoursLocaux FServices;
 };
 
 // Rewrites course statuses and week sets of a base before 24, once both the
@@ -194,17 +197,22 @@ class TConvertisseurStatutEtDomaineCoursAvantCVL24 : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostTable)
 
  public:
-  TConvertisseurStatutEtDomaineCoursAvantCVL24(TRuzBaseMrv& ABase, bool ATraiterCoursNormaux)
-      : FBase(ABase), FTraiterCoursNormaux(ATraiterCoursNormaux) {}
+  TConvertisseurStatutEtDomaineCoursAvantCVL24(TRuzBaseMrv& ABase, bool ATraiterCoursNormaux);
+  // Acts on its second call only.
   void Executer(const TClasse* AXiClass, TRef<IErreur>& AErreur) override;
 
   int32_t NombreAppels() const { return FNombreAppels; }
   bool TraiterCoursNormaux() const { return FTraiterCoursNormaux; }
+  const TServicesCoursLocaux& Services() const { return FServices; }
 
  private:
+  // Status, period and week sets of a historical course over ADomaine.
+  void RendreHistorique(uint32_t ACours, const TypeDomaine& ADomaine);
+
   TRuzBaseMrv& FBase;
   int32_t FNombreAppels = 0;
   bool FTraiterCoursNormaux;
+  TServicesCoursLocaux FServices;
 };
 
 struct TInstanciateurCours {
