@@ -16,11 +16,11 @@ namespace calvane {
 // first week held by only one of them puts that one first.
 template <>
 struct TOrdreAssociation<TypeDomaine> {
-  static int32_t Comparer(const TypeDomaine& A, const TypeDomaine& B) {
-    const uint64_t difference = A.Mot() ^ B.Mot();
+  static int32_t Comparer(const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    const uint64_t difference = AGauche.Mot() ^ ADroite.Mot();
     if (difference == 0) return 0;
     const uint64_t premiere = difference & (~difference + 1);
-    return (A.Mot() & premiere) ? -1 : 1;
+    return (AGauche.Mot() & premiere) ? -1 : 1;
   }
 };
 

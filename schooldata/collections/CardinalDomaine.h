@@ -20,8 +20,8 @@ struct TypeCardinalDomaine {
     Numero = ANumero;
     Domaine = ADomaine;
   }
-  friend bool operator==(const TypeCardinalDomaine& A, const TypeCardinalDomaine& B) {
-    return A.Numero == B.Numero && A.Domaine == B.Domaine;
+  friend bool operator==(const TypeCardinalDomaine& AGauche, const TypeCardinalDomaine& ADroite) {
+    return AGauche.Numero == ADroite.Numero && AGauche.Domaine == ADroite.Domaine;
   }
 };
 using TypeCardinalDomaineDynArray = std::vector<TypeCardinalDomaine>;

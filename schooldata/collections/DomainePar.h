@@ -18,13 +18,21 @@ class TDomainePar {
   void AddDomaine(const T& ACle, const TypeDomaine& ADomaine) {
     if (ADomaine.EstVide()) return;
     FDomaines.BinaryOp(
-        ACle, [](const TypeDomaine& A, const TypeDomaine& B) { return A + B; }, ADomaine);
+        ACle,
+        [](const TypeDomaine& AValeur, const TypeDomaine& ASemaines) {
+          return AValeur + ASemaines;
+        },
+        ADomaine);
   }
   // Nothing for an empty week set; an absent key is added with no week.
   void RemoveDomaine(const T& ACle, const TypeDomaine& ADomaine) {
     if (ADomaine.EstVide()) return;
     FDomaines.BinaryOp(
-        ACle, [](const TypeDomaine& A, const TypeDomaine& B) { return A - B; }, ADomaine);
+        ACle,
+        [](const TypeDomaine& AValeur, const TypeDomaine& ASemaines) {
+          return AValeur - ASemaines;
+        },
+        ADomaine);
   }
   TypeDomaine GetDomaine(const T& ACle) const {
     TypeDomaine domaine;

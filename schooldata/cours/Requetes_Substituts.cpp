@@ -8,13 +8,13 @@ namespace calvane {
 
 namespace {
 
-bool Inclus(const std::set<uint32_t>& A, const std::set<uint32_t>& B) {
-  return std::includes(B.begin(), B.end(), A.begin(), A.end());
+bool Inclus(const std::set<uint32_t>& APartie, const std::set<uint32_t>& ATout) {
+  return std::includes(ATout.begin(), ATout.end(), APartie.begin(), APartie.end());
 }
 
-bool Commun(const std::set<uint32_t>& A, const std::set<uint32_t>& B) {
-  for (uint32_t element : A)
-    if (B.contains(element)) return true;
+bool Commun(const std::set<uint32_t>& AGauche, const std::set<uint32_t>& ADroite) {
+  for (uint32_t element : AGauche)
+    if (ADroite.contains(element)) return true;
   return false;
 }
 

@@ -17,9 +17,9 @@ struct UTypeDeuxRessources {
   uint32_t NumeroOrg = 0;
   uint32_t NumeroCousine = 0;
 
-  friend bool operator==(const UTypeDeuxRessources& A, const UTypeDeuxRessources& B) {
-    return A.GenreOrg == B.GenreOrg && A.GenreCousine == B.GenreCousine &&
-           A.NumeroOrg == B.NumeroOrg && A.NumeroCousine == B.NumeroCousine;
+  friend bool operator==(const UTypeDeuxRessources& AGauche, const UTypeDeuxRessources& ADroite) {
+    return AGauche.GenreOrg == ADroite.GenreOrg && AGauche.GenreCousine == ADroite.GenreCousine &&
+           AGauche.NumeroOrg == ADroite.NumeroOrg && AGauche.NumeroCousine == ADroite.NumeroCousine;
   }
 };
 #pragma pack(pop)
@@ -27,10 +27,11 @@ static_assert(sizeof(UTypeDeuxRessources) == 10);
 
 // Over the four fields.
 struct THashDeuxRessources {
-  size_t operator()(const UTypeDeuxRessources& A) const {
-    uint64_t h = static_cast<uint64_t>(A.GenreOrg) | (static_cast<uint64_t>(A.GenreCousine) << 8);
-    h = h * 0x9E3779B97F4A7C15ull ^ A.NumeroOrg;
-    h = h * 0x9E3779B97F4A7C15ull ^ A.NumeroCousine;
+  size_t operator()(const UTypeDeuxRessources& ACle) const {
+    uint64_t h =
+        static_cast<uint64_t>(ACle.GenreOrg) | (static_cast<uint64_t>(ACle.GenreCousine) << 8);
+    h = h * 0x9E3779B97F4A7C15ull ^ ACle.NumeroOrg;
+    h = h * 0x9E3779B97F4A7C15ull ^ ACle.NumeroCousine;
     return static_cast<size_t>(h ^ (h >> 29));
   }
 };

@@ -35,7 +35,7 @@ TEST(DictionaryP, CapacitesEtSeuil) {
   std::vector<int32_t> capacites;
   for (uint32_t cle = 1; cle <= 7; ++cle) {
     dictionnaire.BinaryOp(
-        cle, [](int32_t, int32_t B) { return B; }, 1);
+        cle, [](int32_t, int32_t AValeur) { return AValeur; }, 1);
     capacites.push_back(dictionnaire.Capacite());
   }
   EXPECT_EQ(capacites, (std::vector<int32_t>{4, 4, 4, 8, 8, 8, 16}));
@@ -51,7 +51,7 @@ TEST(DictionaryP, BinaryOpEtNotifications) {
     dictionnaire.SurValeur = [&](const int32_t& AValeur, int32_t AAction) {
       journal.push_back((AAction == 0 ? "+" : "-") + std::to_string(AValeur));
     };
-    const auto somme = [](int32_t A, int32_t B) { return A + B; };
+    const auto somme = [](int32_t AGauche, int32_t ADroite) { return AGauche + ADroite; };
     dictionnaire.BinaryOp(7, somme, 3);
     dictionnaire.BinaryOp(7, somme, 4);
     int32_t valeur = 0;
