@@ -18,6 +18,65 @@ function(calvane_precompiler target)
   endif()
 endfunction()
 
+# Unity batches: the sources of one folder are compiled a few at a time, each
+# batch a generated file that includes them, so that the standard library and
+# the folder's common headers are parsed once per batch instead of once per
+# file. Batches follow the folders (sorted), so adding a file rebuilds only its
+# folder's batches; the includes are relative to the build folder, so that the
+# generated files read the same in every checkout (the compile cache then
+# serves other clones). A folder with one source compiles it as it is.
+function(calvane_unity target batch)
+  if(NOT CALVANE_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  list(SORT sources)
+  set(keys "")
+  foreach(src IN LISTS sources)
+    get_filename_component(dir ${src} DIRECTORY)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${dir})
+    string(MAKE_C_IDENTIFIER "${rel}" key)
+    list(APPEND keys ${key})
+    list(APPEND group_${key} ${src})
+  endforeach()
+  list(REMOVE_DUPLICATES keys)
+  set(unity_dir ${CMAKE_CURRENT_BINARY_DIR}/unity_${target})
+  set(batches "")
+  foreach(key IN LISTS keys)
+    list(LENGTH group_${key} count)
+    if(count LESS 2)
+      list(APPEND batches ${group_${key}})
+      continue()
+    endif()
+    set(index 0)
+    set(content "")
+    set(in_batch 0)
+    foreach(src IN LISTS group_${key})
+      file(RELATIVE_PATH rel ${unity_dir} ${src})
+      string(APPEND content "#include \"${rel}\"\n")
+      math(EXPR in_batch "${in_batch} + 1")
+      if(in_batch EQUAL batch)
+        file(CONFIGURE OUTPUT ${unity_dir}/${key}_${index}.cpp CONTENT "${content}")
+        list(APPEND batches ${unity_dir}/${key}_${index}.cpp)
+        math(EXPR index "${index} + 1")
+        set(content "")
+        set(in_batch 0)
+      endif()
+    endforeach()
+    if(in_batch GREATER 0)
+      file(CONFIGURE OUTPUT ${unity_dir}/${key}_${index}.cpp CONTENT "${content}")
+      list(APPEND batches ${unity_dir}/${key}_${index}.cpp)
+    endif()
+  endforeach()
+  # The original sources stay listed (editors, tidy) but are compiled only
+  # through their batch.
+  set_source_files_properties(${sources} TARGET_DIRECTORY ${target}
+    PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${target} PRIVATE ${batches})
+  set_source_files_properties(${batches} TARGET_DIRECTORY ${target}
+    PROPERTIES HEADER_FILE_ONLY OFF)
+endfunction()
+
 function(calvane_library folder)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -49,6 +108,7 @@ function(calvane_library folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   set_target_properties(${target} PROPERTIES CALVANE_PCH "${pch}")
   calvane_precompiler(${target} ${pch})
+  calvane_unity(${target} ${CALVANE_UNITY_BATCH})
 endfunction()
 
 function(calvane_tests folder)
@@ -63,10 +123,7 @@ function(calvane_tests folder)
   endif()
   set(target calvane_${folder}_tests)
   add_executable(${target} ${sources})
-  if(CALVANE_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${CALVANE_UNITY_BATCH})
-  endif()
+  calvane_unity(${target} ${CALVANE_UNITY_BATCH})
   target_link_libraries(${target} PRIVATE calvane_${folder} ${ARG_DEPS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   # Relative to the folder the tests run in, so that the units compile alike in

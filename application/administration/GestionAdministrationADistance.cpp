@@ -4,14 +4,20 @@
 
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Chaine.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
+#include "shared/administration/I_NotificationsProgression.h"
+#include "shared/administration/I_NotifieurCSMiseAJour.h"
 #include "shared/administration/I_ServiceSignalerServeurAdministrable.h"
 #include "shared/application/ServicesApplication.h"
+#include "shared/communication/GestionAttenteMaxInterlocuteurServiceCommunication.h"
+#include "shared/communication/RuzInvocateurService.h"
 #include "shared/systeme/ServiceControlManager.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 
 namespace calvane {
 
@@ -25,12 +31,6 @@ std::string Numero(const TypeVersion& AVersion, size_t AIndice) {
   return std::to_string(AIndice < AVersion.Numeros.size() ? AVersion.Numeros[AIndice] : 0);
 }
 
-std::string SansBlancs(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(" \t\r\n") - debut + 1);
-}
-
 // One signal of the start on a declaration pipe: once connected, calls the administration
 // program and closes; an error closes too.
 class TAbonneInterlocuteurClientAdminServeur
@@ -42,8 +42,11 @@ class TAbonneInterlocuteurClientAdminServeur
  public:
   // ASuite runs once the signal is over (sent or failed).
   TAbonneInterlocuteurClientAdminServeur(
-      TRef<IInterlocuteurLocalServiceCommunication> AInterlocuteur, std::function<void()> ASuite)
-      : FInterlocuteur(std::move(AInterlocuteur)), FSuite(std::move(ASuite)) {}
+      TRef<IInterlocuteurLocalServiceCommunication> AInterlocuteur, uint32_t ADureeMaxMs,
+      std::function<void()> ASuite)
+      : FInterlocuteur(std::move(AInterlocuteur)),
+        FTimeout(Creer<TTimeoutInterlocuteurServiceCommunication>(ADureeMaxMs)),
+        FSuite(std::move(ASuite)) {}
 
   void SurConnexion(TRef<IInterlocuteur> AInterlocuteur) override {
     try {
@@ -59,10 +62,15 @@ class TAbonneInterlocuteurClientAdminServeur
   void SurDeconnexion(TRef<IInterlocuteur>) override {}
   void SurTrace(const std::string&) override {}
   void SurErreur(TRef<IInterlocuteur>, const std::string&) override { Fermer(); }
-  void SurDebutAttenteAppelSynchrone(TRef<IInterlocuteur>, int32_t) override {}
-  void SurFinAttenteAppelSynchrone(TRef<IInterlocuteur>, int32_t) override {}
-
-  bool Ferme() const { return !FInterlocuteur; }
+  // A program that does not answer does not hold the server: the call is interrupted.
+  void SurDebutAttenteAppelSynchrone(TRef<IInterlocuteur> AInterlocuteur,
+                                     int32_t ANumeroAppel) override {
+    FTimeout->DebutAttente(AInterlocuteur, ANumeroAppel);
+  }
+  void SurFinAttenteAppelSynchrone(TRef<IInterlocuteur> AInterlocuteur,
+                                   int32_t ANumeroAppel) override {
+    FTimeout->FinAttente(AInterlocuteur, ANumeroAppel);
+  }
 
  private:
   // Outside the interlocutor's own notification: the communication stops on a later turn.
@@ -82,7 +90,59 @@ class TAbonneInterlocuteurClientAdminServeur
   }
 
   TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
+  TRef<TTimeoutInterlocuteurServiceCommunication> FTimeout;
   std::function<void()> FSuite;
+};
+
+// Forwards the progress of the server's long operations to the connected programs.
+class TAbonneNotificationsProgression : public TObjetInterfacable,
+                                        public virtual INotificationsProgression {
+  CALVANE_CLASSE(TAbonneNotificationsProgression, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotificationsProgression)
+
+ public:
+  explicit TAbonneNotificationsProgression(std::function<TRef<INotificationsProgression>()> ACible)
+      : FCible(std::move(ACible)) {}
+  void Detacher() { FCible = nullptr; }
+
+  void Instancier(const TGUID& AIdentifiant, const std::string& ACaption,
+                  TQSPatienceOptions AOptions) override {
+    if (auto cible = Cible()) cible->Instancier(AIdentifiant, ACaption, AOptions);
+  }
+  void Liberer(const TGUID& AIdentifiant) override {
+    if (auto cible = Cible()) cible->Liberer(AIdentifiant);
+  }
+  void Afficher(const TGUID& AIdentifiant) override {
+    if (auto cible = Cible()) cible->Afficher(AIdentifiant);
+  }
+  void Masquer(const TGUID& AIdentifiant) override {
+    if (auto cible = Cible()) cible->Masquer(AIdentifiant);
+  }
+  void SetChangeTitre(const TGUID& AIdentifiant, const std::string& ATexte) override {
+    if (auto cible = Cible()) cible->SetChangeTitre(AIdentifiant, ATexte);
+  }
+  void SetTexteInfo(const TGUID& AIdentifiant, const std::string& ATexte) override {
+    if (auto cible = Cible()) cible->SetTexteInfo(AIdentifiant, ATexte);
+  }
+  void SetValeur(const TGUID& AIdentifiant, uint32_t AValeur) override {
+    if (auto cible = Cible()) cible->SetValeur(AIdentifiant, AValeur);
+  }
+  void SetValeurMin(const TGUID& AIdentifiant, uint32_t AValeurMin) override {
+    if (auto cible = Cible()) cible->SetValeurMin(AIdentifiant, AValeurMin);
+  }
+  void SetValeurMax(const TGUID& AIdentifiant, uint32_t AValeurMax) override {
+    if (auto cible = Cible()) cible->SetValeurMax(AIdentifiant, AValeurMax);
+  }
+  void Progresser(const TGUID& AIdentifiant, uint32_t AVariation) override {
+    if (auto cible = Cible()) cible->Progresser(AIdentifiant, AVariation);
+  }
+  void SetOptions(const TGUID& AIdentifiant, TQSPatienceOptions AOptions) override {
+    if (auto cible = Cible()) cible->SetOptions(AIdentifiant, AOptions);
+  }
+
+ private:
+  TRef<INotificationsProgression> Cible() { return FCible ? FCible() : nullptr; }
+  std::function<TRef<INotificationsProgression>()> FCible;
 };
 
 }  // namespace
@@ -108,14 +168,28 @@ TGestionAdministrationADistance::TGestionAdministrationADistance(
     }
   }
   MettreAJourDescriptionService();
+  if (FParametres.SourceProgression) {
+    FAbonneProgression = TRef<IInterface>(
+        static_cast<INotificationsProgression*>(Creer<TAbonneNotificationsProgression>([this] {
+                                                  return Notification<INotificationsProgression>();
+                                                }).get()));
+    FParametres.SourceProgression->Abonner(FAbonneProgression);
+  }
 }
 
 TGestionAdministrationADistance::~TGestionAdministrationADistance() {
+  if (FAbonneProgression) {
+    FParametres.SourceProgression->Desabonner(FAbonneProgression);
+    if (auto* abonne = dynamic_cast<TAbonneNotificationsProgression*>(
+            Interroger<INotificationsProgression>(FAbonneProgression).get()))
+      abonne->Detacher();
+  }
   if (FInterlocuteur) {
     try {
       FInterlocuteur->SetActif(false);
     } catch (const std::exception&) {
     }
+    FInterlocuteur->GestionnaireInvocateursMultiplesCS()->ViderListeProxies();
     FInterlocuteur->ListeProxies()->Vider();
   }
 }
@@ -123,6 +197,22 @@ TGestionAdministrationADistance::~TGestionAdministrationADistance() {
 void TGestionAdministrationADistance::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   CreerServicesLocaux(*FInterlocuteur->ListeProxies());
+  TRef<TRuzInvocateurService> invocateur = Creer<TRuzInvocateurService>(
+      *FInterlocuteur, KTypeClientServeurs, kCleListeInvocateursMultiples);
+  invocateur->SetAutorisationsSupplementaires(kFlagCleFixe);
+  DefinirProxiesNotification(TRef<IInvocateurService>(invocateur.get()));
+}
+
+void TGestionAdministrationADistance::DefinirProxiesNotification(
+    const TRef<IInvocateurService>& AInvocateur) {
+  DeclarerProxyNotification<INotifieurCSMiseAJour>(AInvocateur);
+  DeclarerProxyNotification<INotificationsProgression>(AInvocateur);
+}
+
+void TGestionAdministrationADistance::SurArretPourMaj() {
+  if (TRef<INotifieurCSMiseAJour> notifieur = Notification<INotifieurCSMiseAJour>())
+    notifieur->SurArretPourMiseAJour();
+  TSingletonServiceNTQuelm::SignalerRaisonArret(RA_MiseAJour);
 }
 
 void TGestionAdministrationADistance::CreerServicesLocaux(TListeProxiesServicesInvocables& AListe) {
@@ -207,7 +297,8 @@ void TGestionAdministrationADistance::SignalerDemarrage(std::vector<std::string>
     }
   };
   TRef<TAbonneInterlocuteurClientAdminServeur> abonne =
-      Creer<TAbonneInterlocuteurClientAdminServeur>(interlocuteur, std::move(suite));
+      Creer<TAbonneInterlocuteurClientAdminServeur>(
+          interlocuteur, FParametres.DureeMaxSignalementMs, std::move(suite));
   interlocuteur->Abonnes()->Abonner(TRef<IInterface>(abonne.get()));
   interlocuteur->SetActif(true);
 }
@@ -235,8 +326,8 @@ void TGestionAdministrationADistance::AffecterLibelles(const std::string& ANom,
 std::string TGestionAdministrationADistance::DescriptionService(const std::string& ABase,
                                                                 const std::string& ANom,
                                                                 const std::string& ADescriptif) {
-  const std::string nom = SansBlancs(ANom);
-  const std::string descriptif = SansBlancs(ADescriptif);
+  const std::string nom(SansBlancs(ANom));
+  const std::string descriptif(SansBlancs(ADescriptif));
   std::string libelle =
       !nom.empty() && !descriptif.empty() ? nom + " - " + descriptif : nom + descriptif;
   if (!libelle.empty()) libelle = " (" + libelle + ")";
@@ -255,6 +346,8 @@ void EnregistrerGestionAdministrationADistance() {
   static constexpr TChaineRessource kChaines[] = {kSEchecDeclaration};
   DeclarerChainesRessources(kChaines);
   EnregistrerServiceSignalerServeurAdministrable();
+  EnregistrerNotifieurCSMiseAJour();
+  EnregistrerNotificationsProgression();
 }
 
 }  // namespace calvane

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "application/administration/I_ServicesAdministrationApplicatif.h"
+#include "application/administration/ServicesAdministrationApplicatif.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "foundation/serialisation/Version.h"
@@ -54,6 +56,11 @@ struct TParametresAdministrationADistance {
   TypeLectureJournalAdmin LectureJournalAdmin;
   TypeJournalAdmin JournalAdmin;
   TRef<IUtilisateursAdministration> Utilisateurs;
+  // The progress of the server's long operations (a multicast of INotificationsProgression);
+  // null: none is forwarded.
+  TRef<IInvocateurMultipleInterface> SourceProgression;
+  // Bounds the call that signals the start to an administration program.
+  uint32_t DureeMaxSignalementMs = 30000;
 };
 
 // The server's end of the administration channel: it serves the server's pipe with the
@@ -81,6 +88,10 @@ class TGestionAdministrationADistance : public TObjetInterfacable,
   void GetLibelles(std::string& ANom, std::string& ADescriptif) override;
   void AffecterLibelles(const std::string& ANom, const std::string& ADescriptif) override;
 
+  // Tells every connected administration program that the server stops to be updated, and
+  // records that reason of the stop.
+  void SurArretPourMaj();
+
   const std::string& NomTube() const { return FNomTube; }
   // "\\.\pipe\QuelmSorbalint\<family>\<admin component>\<third>\<v1>.<v2>.<v3>.<v4>\Declaration".
   std::string NomTubeDeclaration(const TypeVersion& AVersion) const;
@@ -91,6 +102,15 @@ class TGestionAdministrationADistance : public TObjetInterfacable,
  protected:
   void AfterConstruction() override;
   virtual void CreerServicesLocaux(TListeProxiesServicesInvocables& AListe);
+  // Declares the proxies through which the notifications reach the connected programs.
+  virtual void DefinirProxiesNotification(const TRef<IInvocateurService>& AInvocateur);
+  // One notification proxy: asynchronous calls, offered to the administration programs, fed
+  // by the interlocutor's multicast of I.
+  template <class I>
+  void DeclarerProxyNotification(const TRef<IInvocateurService>& AInvocateur);
+  // The interlocutor's multicast of the notification interface I; null once it is gone.
+  template <class I>
+  TRef<I> Notification();
 
  private:
   TypeVersion Enregistrer();
@@ -102,9 +122,28 @@ class TGestionAdministrationADistance : public TObjetInterfacable,
   TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
   std::vector<TRef<IInterface>> FServices;
   std::vector<TRef<IInterface>> FSignalements;
+  TRef<IInterface> FAbonneProgression;
   std::string FNom;
   std::string FDescriptif;
 };
+
+template <class I>
+void TGestionAdministrationADistance::DeclarerProxyNotification(
+    const TRef<IInvocateurService>& AInvocateur) {
+  TRef<TProxyGeneriqueServiceInvocable> proxy =
+      TProxyGeneriqueServiceInvocable::De<I>(true, KMasqueClientsAdministration);
+  proxy->SetInvocateur(AInvocateur);
+  FInterlocuteur->GestionnaireInvocateursMultiplesCS()->AjouterProxy(
+      TRef<IProxyServiceInvocable>(proxy.get()), apiInvocateurDelencheProxy);
+}
+
+template <class I>
+TRef<I> TGestionAdministrationADistance::Notification() {
+  if (!FInterlocuteur) return nullptr;
+  return FInterlocuteur->GestionnaireInvocateursMultiplesCS()
+      ->template InvocateurDe<I>()
+      ->template Invocateur<I>();
+}
 
 void EnregistrerGestionAdministrationADistance();
 

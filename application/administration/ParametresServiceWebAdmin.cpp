@@ -8,7 +8,7 @@ namespace calvane {
 
 namespace {
 
-constexpr std::string_view KSection = "PARAMETRESSERVICEWEBADMIN";
+constexpr std::string_view KSectionServiceWebAdmin = "PARAMETRESSERVICEWEBADMIN";
 constexpr std::string_view KAdministrable = "ADMINISTRABLE";
 constexpr std::string_view KPortTcp = "PORTTCP";
 
@@ -27,7 +27,9 @@ TParametresServiceWebAdmin::TParametresServiceWebAdmin(
   TNoeudXml section;
   int32_t version = 0;
   bool depuisDefauts = false;
-  if (!FParametres->ChercherElement(KSection, section, version, depuisDefauts) || !section) return;
+  if (!FParametres->ChercherElement(KSectionServiceWebAdmin, section, version, depuisDefauts) ||
+      !section)
+    return;
   std::string texte;
   if (TXmlUtilitaire::GetNoeudTexte(texte, section, KAdministrable))
     FAdministrable = EntierOuZero(texte) != 0;
@@ -47,7 +49,7 @@ void TParametresServiceWebAdmin::SetAdministrable(bool AAdministrable) {
 void TParametresServiceWebAdmin::Sauver() {
   if (!FParametres) return;
   TNoeudXml section;
-  FParametres->ObtenirElement(KSection, 1, section, true);
+  FParametres->ObtenirElement(KSectionServiceWebAdmin, 1, section, true);
   if (!section) return;
   if (FAdministrable) TXmlUtilitaire::CreerNoeudTexte(section, KAdministrable, "1");
   TXmlUtilitaire::CreerNoeudTexte(section, KPortTcp, FPortTcp);

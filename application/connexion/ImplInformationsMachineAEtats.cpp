@@ -21,11 +21,14 @@ void TInformationsMachineAEtats::SetSessionEtablie(bool AValeur) {
   if (AValeur) {
     FDebutSession = FHorloge();
     FDerniereActivite = FDebutSession;
+    FActiviteNotee = false;
   }
 }
 
 void TInformationsMachineAEtats::NoterActivite() {
-  if (FSessionEtablie) FDerniereActivite = FHorloge();
+  if (!FSessionEtablie) return;
+  FDerniereActivite = FHorloge();
+  FActiviteNotee = true;
 }
 
 bool TInformationsMachineAEtats::PeutSeReconnecter(bool AAttenteProportionnelle,
@@ -38,7 +41,8 @@ bool TInformationsMachineAEtats::PeutSeReconnecter(bool AAttenteProportionnelle,
   }
   const double inactivite = (maintenant - FDerniereActivite) * kMinutesParJour;
   const double duree = (FDerniereActivite - FDebutSession) * kMinutesParJour;
-  if (duree > 0) {
+  // Nothing noted since the session was (re)established: at once.
+  if (FActiviteNotee) {
     if (ADelaiInactivite > 0 && !AAttenteProportionnelle && inactivite < ADelaiInactivite)
       return false;
     if (AAttenteProportionnelle && inactivite < duree) return false;

@@ -105,6 +105,7 @@ class TInformationsMachineAEtats : public TObjetInterfacable,
   bool FIndicateur = true;
   TDateTime FDebutSession = 0;
   TDateTime FDerniereActivite = 0;
+  bool FActiviteNotee = false;
 };
 
 // The registered information; null when none is.

@@ -1,23 +1,48 @@
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 
+#include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/ModuleClientDonneesCVL.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
-#include "foundation/temps/CustomTime.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "shared/application/ServicesApplication.h"
 
 namespace calvane {
 
 namespace {
 
-class TEtatServeurHttpRechercheSuspendue : public TEtatRechercheDeServeursSuspendue {
-  CALVANE_CLASSE(TEtatServeurHttpRechercheSuspendue, TEtatRechercheDeServeursSuspendue)
+constexpr double kMinutesParJour = 24.0 * 60.0;
+
+class TEtatServeurHttpEnRechercheDeServeurs : public TEtatEnRechercheDeServeurs {
+  CALVANE_CLASSE(TEtatServeurHttpEnRechercheDeServeurs, TEtatEnRechercheDeServeurs)
+};
+
+class TEtatServeurHttpRechercheDeServeursSuspendue : public TEtatRechercheDeServeursSuspendue {
+  CALVANE_CLASSE(TEtatServeurHttpRechercheDeServeursSuspendue, TEtatRechercheDeServeursSuspendue)
 
  public:
-  explicit TEtatServeurHttpRechercheSuspendue(TMachineAEtatsServeurHttp& AMachine)
+  explicit TEtatServeurHttpRechercheDeServeursSuspendue(TMachineAEtatsServeurHttp& AMachine)
       : FMachine(AMachine) {}
+  void SurArrivee(TEtatConnexionClient* APrecedent) override {
+    if (!APrecedent && FMachine.FConnexionImmediate) FMachine.SeConnecter();
+  }
   bool SurIdle() override {
-    FMachine.SeConnecter();
+    FMachine.Connecter();
     return false;
   }
+
+ private:
+  TMachineAEtatsServeurHttp& FMachine;
+};
+
+class TEtatServeurHttpEnCoursDeConnexion : public TEtatEnCoursDeConnexion {
+  CALVANE_CLASSE(TEtatServeurHttpEnCoursDeConnexion, TEtatEnCoursDeConnexion)
+
+ public:
+  explicit TEtatServeurHttpEnCoursDeConnexion(TMachineAEtatsServeurHttp& AMachine)
+      : FMachine(AMachine) {}
+  // Marks the attempt: the next one in direct mode waits the reconnection delay.
+  void SurArrivee(TEtatConnexionClient*) override { FMachine.Informations().NoterActivite(); }
 
  private:
   TMachineAEtatsServeurHttp& FMachine;
@@ -28,7 +53,27 @@ class TEtatServeurHttpConnecte : public TEtatConnecte {
 
  public:
   explicit TEtatServeurHttpConnecte(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
-  void SurArrivee(TEtatConnexionClient*) override { FMachine.SeLoguer(FMachine.FStatutDemande); }
+  void SurArrivee(TEtatConnexionClient*) override { FMachine.EssayerLogin(); }
+  bool SurIdle() override {
+    if (FMachine.LoginEnAttente()) FMachine.EssayerLogin();
+    return true;
+  }
+
+ private:
+  TMachineAEtatsServeurHttp& FMachine;
+};
+
+class TEtatServeurHttpDeconnecte : public TEtatDeconnecte {
+  CALVANE_CLASSE(TEtatServeurHttpDeconnecte, TEtatDeconnecte)
+
+ public:
+  explicit TEtatServeurHttpDeconnecte(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
+  void SurArrivee(TEtatConnexionClient*) override { FMachine.Base().Reset(); }
+  bool OnPeutSeConnecter() override { return FMachine.PeutSeReconnecter(); }
+  bool SurIdle() override {
+    FMachine.Reconnecter();
+    return true;
+  }
 
  private:
   TMachineAEtatsServeurHttp& FMachine;
@@ -40,6 +85,7 @@ class TEtatServeurHttpLogue : public TEtatLogue {
  public:
   explicit TEtatServeurHttpLogue(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
   void SurArrivee(TEtatConnexionClient*) override {
+    // Direct mode from now on: a lost link is retried on this address.
     FMachine.Informations().SetSessionEtablie(true);
     FACharger = true;
   }
@@ -49,24 +95,37 @@ class TEtatServeurHttpLogue : public TEtatLogue {
     FMachine.ChargerBase();
     return false;
   }
+  bool OnPeutSeDeconnecter() override { return true; }
 
  private:
   TMachineAEtatsServeurHttp& FMachine;
   bool FACharger = false;
 };
 
-class TEtatServeurHttpDeconnecte : public TEtatDeconnecte {
-  CALVANE_CLASSE(TEtatServeurHttpDeconnecte, TEtatDeconnecte)
+class TEtatServeurHttpDelogue : public TEtatDelogue {
+  CALVANE_CLASSE(TEtatServeurHttpDelogue, TEtatDelogue)
+};
+
+class TEtatServeurHttpBaseChargee : public TEtatBaseChargee {
+  CALVANE_CLASSE(TEtatServeurHttpBaseChargee, TEtatBaseChargee)
 
  public:
-  explicit TEtatServeurHttpDeconnecte(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
-  bool SurIdle() override {
-    FMachine.Reconnecter();
-    return true;
+  explicit TEtatServeurHttpBaseChargee(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
+  void SurArrivee(TEtatConnexionClient*) override {
+    if (FMachine.Informations().GetIndicateur()) FMachine.Activer();
   }
+  bool OnPeutDesactiver() override { return true; }
 
  private:
   TMachineAEtatsServeurHttp& FMachine;
+};
+
+class TEtatServeurHttpActive : public TEtatActive {
+  CALVANE_CLASSE(TEtatServeurHttpActive, TEtatActive)
+};
+
+class TEtatServeurHttpDesactive : public TEtatDesactive {
+  CALVANE_CLASSE(TEtatServeurHttpDesactive, TEtatDesactive)
 };
 
 }  // namespace
@@ -76,19 +135,92 @@ TMachineAEtatsServeurHttp::TMachineAEtatsServeurHttp(TRef<IInformationsMachineAE
                                                      TypeFabriqueBase AFabrique)
     : TMachineAEtatsClientQuelm(std::move(AInformations)),
       FTelechargeur(std::move(ATelechargeur)),
-      FFabrique(std::move(AFabrique)) {}
+      FFabrique(std::move(AFabrique)) {
+  FMotDePasseSPRStocke.Creer("");
+}
+
+TMachineAEtatsServeurHttp::~TMachineAEtatsServeurHttp() {
+  ArreterMinuterie();
+}
+
+void TMachineAEtatsServeurHttp::Demarrer(IGestionClientDonnees* AModule) {
+  TMachineAEtatsClientQuelm::Demarrer(AModule);
+  if (TBouclePrincipale* boucle = TServicesApplication::Boucle(); boucle && FMinuterie == 0)
+    FMinuterie = boucle->DemarrerMinuterie(std::chrono::milliseconds(1000), true, [] {});
+}
+
+void TMachineAEtatsServeurHttp::Arreter() {
+  ArreterMinuterie();
+  TMachineAEtatsClientQuelm::Arreter();
+}
+
+void TMachineAEtatsServeurHttp::ArreterMinuterie() {
+  if (FMinuterie == 0) return;
+  if (TBouclePrincipale* boucle = TServicesApplication::Boucle())
+    boucle->ArreterMinuterie(FMinuterie);
+  FMinuterie = 0;
+}
 
 void TMachineAEtatsServeurHttp::CreerEtats() {
-  AjouterEtat(std::make_unique<TEtatServeurHttpRechercheSuspendue>(*this));
-  AjouterEtat(std::make_unique<TEtatEnRechercheDeServeurs>());
-  AjouterEtat(std::make_unique<TEtatEnCoursDeConnexion>());
+  AjouterEtat(std::make_unique<TEtatServeurHttpEnRechercheDeServeurs>());
+  AjouterEtat(std::make_unique<TEtatServeurHttpRechercheDeServeursSuspendue>(*this));
+  AjouterEtat(std::make_unique<TEtatServeurHttpEnCoursDeConnexion>(*this));
   AjouterEtat(std::make_unique<TEtatServeurHttpConnecte>(*this));
   AjouterEtat(std::make_unique<TEtatServeurHttpDeconnecte>(*this));
   AjouterEtat(std::make_unique<TEtatServeurHttpLogue>(*this));
-  AjouterEtat(std::make_unique<TEtatDelogue>());
-  AjouterEtat(std::make_unique<TEtatBaseChargee>());
-  AjouterEtat(std::make_unique<TEtatActive>());
-  AjouterEtat(std::make_unique<TEtatDesactive>());
+  AjouterEtat(std::make_unique<TEtatServeurHttpDelogue>());
+  AjouterEtat(std::make_unique<TEtatServeurHttpBaseChargee>(*this));
+  AjouterEtat(std::make_unique<TEtatServeurHttpActive>());
+  AjouterEtat(std::make_unique<TEtatServeurHttpDesactive>());
+}
+
+TDateTime TMachineAEtatsServeurHttp::Maintenant() const {
+  return FHorloge ? FHorloge() : TUtilitaireDateTime::Maintenant();
+}
+
+bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
+  return Informations().GetSessionEtablie();
+}
+
+bool TMachineAEtatsServeurHttp::PeutSeReconnecter() {
+  return Informations().PeutSeReconnecter(false, FDelaiReconnexion, 0);
+}
+
+TypeMotDePasseChiffre TMachineAEtatsServeurHttp::GetMotDePasseSPR() {
+  TRef<IFichierMDPSPRPourServiceNT> fichier =
+      TSingletonDictionnaireExtensions::Extension<IFichierMDPSPRPourServiceNT>();
+  TypeMotDePasseChiffre motDePasse;
+  if (fichier && fichier->Lire(motDePasse)) FMotDePasseSPRStocke = motDePasse;
+  return FMotDePasseSPRStocke;
+}
+
+void TMachineAEtatsServeurHttp::EssayerLogin() {
+  const TDateTime maintenant = Maintenant();
+  // A refusal that is not about the credentials sends the machine back here:
+  // the next login waits, as a reconnection does, instead of looping at once.
+  if (FDernierLogin != 0 && (maintenant - FDernierLogin) * kMinutesParJour < FDelaiReconnexion) {
+    FLoginEnAttente = true;
+    return;
+  }
+  FLoginEnAttente = false;
+  FDernierLogin = maintenant;
+  SequenceLogin();
+}
+
+void TMachineAEtatsServeurHttp::SequenceLogin() {
+  DemanderInfosProfilsServeurs();
+  IInformationsMachineAEtats& informations = Informations();
+  TypeLoginChiffre login;
+  login.Creer(kLoginInvite);
+  TypeMotDePasseChiffre vide;
+  vide.Creer("");
+  informations.SetLogin(login);
+  informations.SetMotDePasse(vide);
+  TypeLoginChiffre superviseur;
+  superviseur.Creer(kLoginSuperviseur);
+  informations.SetLoginEtendu(superviseur);
+  informations.SetMotDePasseEtendu(GetMotDePasseSPR());
+  SeLoguer(TypeStatutConnection::DemandeInvite);
 }
 
 void TMachineAEtatsServeurHttp::ChargerBase() {
@@ -112,7 +244,7 @@ void TMachineAEtatsServeurHttp::ChargerBase() {
 void TMachineAEtatsServeurHttp::Reconnecter() {
   TModuleClientDonneesCVL* module = TModuleClientDonneesCVL::Courant();
   if (module && module->GetDateFinBlacklistage() > TUtilitaireDateTime::Maintenant()) return;
-  if (Informations().PeutSeReconnecter(false, FDelaiReconnexion, 0)) SeConnecter();
+  Connecter();
 }
 
 }  // namespace calvane

@@ -1,15 +1,16 @@
 #pragma once
 
-// The server's connection to its data server: connect straight to the known
-// address, log in, download the published base, and after a loss reconnect
-// once the session's quiet time has passed (never while the data server
-// refuses this client).
+// The server's connection to its data server: find it (stored address or UDP
+// discovery), identify as the guest with the super-user as extended login,
+// download the published base, and after a loss retry the stored address at
+// least 15 seconds apart.
 
 #include <functional>
 
 #include "application/connexion/I_TelechargeurRuzBase.h"
 #include "application/connexion/MachineAEtatsClientQuelm.h"
 #include "foundation/stockage/RuzBase.h"
+#include "foundation/temps/CustomTime.h"
 
 namespace calvane {
 
@@ -18,26 +19,57 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
 
  public:
   using TypeFabriqueBase = std::function<TRef<TRuzBase>()>;
+  using TypeHorloge = std::function<TDateTime()>;
+  static constexpr const char* kLoginInvite = "INV";
+  static constexpr const char* kLoginSuperviseur = "SPR";
+
   TMachineAEtatsServeurHttp(TRef<IInformationsMachineAEtats> AInformations,
                             TRef<ITelechargeurRuzBase> ATelechargeur, TypeFabriqueBase AFabrique);
+  ~TMachineAEtatsServeurHttp() override;
+
+  // The generic start, then a timer of 1000 ms whose only effect is that the
+  // idle step runs at least once a second; stopping ends the timer first.
+  void Demarrer(IGestionClientDonnees* AModule) override;
+  void Arreter() override;
 
   // The loaded base; null until a load succeeded.
   TRef<TRuzBase>& Base() { return FBase; }
-  TypeStatutConnection FStatutDemande = TypeStatutConnection::DemandeModif;
-  // Minutes without activity before a lost session is taken up again.
+  // Minutes between two connection attempts in direct mode, and between two
+  // logins after a refusal other than wrong credentials.
   double FDelaiReconnexion = 0.25;
+  // The command line's switch `Adresse`: connect on the very first step.
+  bool FConnexionImmediate = false;
+  // The super-user password stored in the connection parameters.
+  TypeMotDePasseChiffre FMotDePasseSPRStocke;
+  // The time of the login retries; local time when empty.
+  TypeHorloge FHorloge;
 
+  // The stored password, replaced by (and replaced with) the one of the
+  // service's password file when there is one.
+  TypeMotDePasseChiffre GetMotDePasseSPR();
+  // The login sequence of the arrival in Connecte.
+  void SequenceLogin();
+  // Now, or when the retry delay has passed since the last login.
+  void EssayerLogin();
+  bool LoginEnAttente() const { return FLoginEnAttente; }
   void ChargerBase();
   void Reconnecter();
+  bool PeutSeReconnecter();
 
  protected:
   void CreerEtats() override;
-  bool ConnexionDirecte() override { return true; }
+  bool ConnexionDirecte() override;
 
  private:
+  TDateTime Maintenant() const;
+  void ArreterMinuterie();
+
   TRef<ITelechargeurRuzBase> FTelechargeur;
   TypeFabriqueBase FFabrique;
   TRef<TRuzBase> FBase;
+  bool FLoginEnAttente = false;
+  TDateTime FDernierLogin = 0;
+  uint64_t FMinuterie = 0;
 };
 
 }  // namespace calvane

@@ -20,9 +20,6 @@ constexpr TChaineRessource KSInstallation{
     "ErreursSvcMaj_SInstallation", 66554,
     "Un processus en exécution empêche le lancement de l'installation. %s "};
 
-constexpr TChaineRessource KChaines[] = {KSVersionInexistante, KSVersionEnCours,
-                                         KSTypeMimeNonValide, KSFichierNonSigne, KSInstallation};
-
 void LireTexte(IFormatter& AFormateur, std::string& AValeur) {
   AValeur.clear();
   AFormateur.LireString(AValeur);
@@ -117,7 +114,10 @@ void TSvcMajErreurInstallation::Deserialiser(IFormatter& AFormateur,
 }
 
 void EnregistrerErreursSvcMaj() {
-  DeclarerChainesRessources(KChaines);
+  static constexpr TChaineRessource chaines[] = {KSVersionInexistante, KSVersionEnCours,
+                                                 KSTypeMimeNonValide, KSFichierNonSigne,
+                                                 KSInstallation};
+  DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TSvcMajErreurVersionInexistante>();
   TObjetSerialisable::DeclarerMetaInfo<TSvcMajErreurVersionEnCours>();
   TObjetSerialisable::DeclarerMetaInfo<TSvcMajErreurConnecWinHttp>();

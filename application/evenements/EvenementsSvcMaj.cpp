@@ -28,11 +28,12 @@ const TDescriptionEvenementSvcMaj KDescriptionServeurOccupe{KChampsServeurOccupe
                                                             KArgumentsServeurOccupe};
 
 constexpr TDescriptionChampEvenementSvcMaj KChampsFichierNonSigne[] = {{"produit", C::Texte}};
-constexpr TChaineRessource KSFichierNonSigne{"EvenementsSvcMaj_SFichierNonSigne", 66502,
-                                             "%s : Le fichier reçu n'est pas correctement signe."};
+constexpr TChaineRessource KSFichierNonSigneEvenement{
+    "EvenementsSvcMaj_SFichierNonSigne", 66502,
+    "%s : Le fichier reçu n'est pas correctement signe."};
 constexpr uint8_t KArgumentsFichierNonSigne[] = {0};
 const TDescriptionEvenementSvcMaj KDescriptionFichierNonSigne{
-    KChampsFichierNonSigne, &KSFichierNonSigne, KArgumentsFichierNonSigne};
+    KChampsFichierNonSigne, &KSFichierNonSigneEvenement, KArgumentsFichierNonSigne};
 
 constexpr TDescriptionChampEvenementSvcMaj KChampsFinInstallation[] = {{"produit", C::Texte},
                                                                        {"chemin", C::Texte}};
@@ -344,56 +345,6 @@ constexpr TChaineRessource KSPasEntier{"EvenementsSvcMaj_SPasEntier", 66547,
 constexpr TChaineRessource KSPasBooleen{"EvenementsSvcMaj_SPasBooleen", 66548,
                                         "'%s' n'est pas une valeur booléenne correcte"};
 
-constexpr TChaineRessource KChaines[] = {KSNouvelleVersion,
-                                         KSServeurOccupe,
-                                         KSFichierNonSigne,
-                                         KSFinInstallation,
-                                         KSDemInst,
-                                         KSRelServNT,
-                                         KSStopNT,
-                                         KSEchecServiceNT,
-                                         KSRelanProc,
-                                         KSEffacTele,
-                                         KSInstChang,
-                                         KSPathProcessus,
-                                         KSKillProc,
-                                         KSEchecKillProc,
-                                         KSDebutInst,
-                                         KSArretApp,
-                                         KSErrImp,
-                                         KSErrPre,
-                                         KSErrInstCreatProc,
-                                         KSErreurTeleIna,
-                                         KSTimeOut,
-                                         KSEnreProd,
-                                         KSEnreNouvInstProd,
-                                         KSEnreMajProd,
-                                         KSErrConnex,
-                                         KSErrNamedPipeMess,
-                                         KSErrNamedPipe,
-                                         KSMeillVers,
-                                         KSTraceInfo,
-                                         KSRefusArret,
-                                         KSVersionExacte,
-                                         KSFinTele,
-                                         KSDebTel,
-                                         KSClean,
-                                         KSPertInter,
-                                         KSFermeture,
-                                         KSInterOK,
-                                         KSDemarrage,
-                                         KSChangProx,
-                                         KSErrTele,
-                                         KSTypeMimeInvalid,
-                                         KSErrHttp,
-                                         KSErrConnecWinHttp,
-                                         KSErrSoapServeur,
-                                         KSChangOptDesactivation,
-                                         KSChangOptSilencieuse,
-                                         KSChangOptAutomatique,
-                                         KSPasEntier,
-                                         KSPasBooleen};
-
 int32_t EntierStrict(const std::string& ATexte) {
   int32_t valeur = 0;
   auto [fin, erreur] = std::from_chars(ATexte.data(), ATexte.data() + ATexte.size(), valeur);
@@ -602,7 +553,56 @@ std::span<const TClasse* const> ClassesEvenementsSvcMaj() {
 }
 
 void EnregistrerEvenementsSvcMaj() {
-  DeclarerChainesRessources(KChaines);
+  static constexpr TChaineRessource chaines[] = {KSNouvelleVersion,
+                                                 KSServeurOccupe,
+                                                 KSFichierNonSigneEvenement,
+                                                 KSFinInstallation,
+                                                 KSDemInst,
+                                                 KSRelServNT,
+                                                 KSStopNT,
+                                                 KSEchecServiceNT,
+                                                 KSRelanProc,
+                                                 KSEffacTele,
+                                                 KSInstChang,
+                                                 KSPathProcessus,
+                                                 KSKillProc,
+                                                 KSEchecKillProc,
+                                                 KSDebutInst,
+                                                 KSArretApp,
+                                                 KSErrImp,
+                                                 KSErrPre,
+                                                 KSErrInstCreatProc,
+                                                 KSErreurTeleIna,
+                                                 KSTimeOut,
+                                                 KSEnreProd,
+                                                 KSEnreNouvInstProd,
+                                                 KSEnreMajProd,
+                                                 KSErrConnex,
+                                                 KSErrNamedPipeMess,
+                                                 KSErrNamedPipe,
+                                                 KSMeillVers,
+                                                 KSTraceInfo,
+                                                 KSRefusArret,
+                                                 KSVersionExacte,
+                                                 KSFinTele,
+                                                 KSDebTel,
+                                                 KSClean,
+                                                 KSPertInter,
+                                                 KSFermeture,
+                                                 KSInterOK,
+                                                 KSDemarrage,
+                                                 KSChangProx,
+                                                 KSErrTele,
+                                                 KSTypeMimeInvalid,
+                                                 KSErrHttp,
+                                                 KSErrConnecWinHttp,
+                                                 KSErrSoapServeur,
+                                                 KSChangOptDesactivation,
+                                                 KSChangOptSilencieuse,
+                                                 KSChangOptAutomatique,
+                                                 KSPasEntier,
+                                                 KSPasBooleen};
+  DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TEvenementNouvelleVersion>();
   TObjetSerialisable::DeclarerMetaInfo<TEvenementServeurOccupe>();
   TObjetSerialisable::DeclarerMetaInfo<TEvenementFichierNonSigne>();

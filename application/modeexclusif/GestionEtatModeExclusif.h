@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
+#include "application/modeexclusif/I_GestionModeExclusifClient.h"
 #include "application/modeexclusif/I_ManipulationEtatModeExclusif.h"
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "http/commun/EvenementsModeExclusif.h"
@@ -76,8 +77,10 @@ class TGestionEtatModeExclusif : public TObjetInterfacable,
 
 // The server's variant: it also holds the states of its own connection, and
 // starts again from nothing at every change of connection or of status.
-class TGestionEtatModeExclusifClient : public TGestionEtatModeExclusif {
+class TGestionEtatModeExclusifClient : public TGestionEtatModeExclusif,
+                                       public virtual IGestionModeExclusifClient {
   CALVANE_CLASSE(TGestionEtatModeExclusifClient, TGestionEtatModeExclusif)
+  CALVANE_INTERFACES(TGestionEtatModeExclusif, IGestionModeExclusifClient)
 
  public:
   TGestionEtatModeExclusifClient(TGestionnaireInvocateursMultiples& AGestionnaire,

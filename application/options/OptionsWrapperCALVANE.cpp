@@ -2,169 +2,166 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsApplication;
-}  // namespace
-
 // Each option is described by its own dotted name.
-std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
+std::vector<TDeclarationOption<TypeOptionsApplication>>
+DeclarationOptions<TypeOptionsApplication>::Options() {
   return {
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "debug", DeclOption("debug"), [](auto& AOptions) -> auto& { return AOptions.debug; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "VerificationSynchroRequete.actif", DeclOption("VerificationSynchroRequete.actif"),
           [](auto& AOptions) -> auto& { return AOptions.VerificationSynchroRequete.actif; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AdmissionPostBac", DeclOption("AdmissionPostBac"),
           [](auto& AOptions) -> auto& { return AOptions.AdmissionPostBac; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ExportLPC", DeclOption("ExportLPC"),
           [](auto& AOptions) -> auto& { return AOptions.ExportLPC; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ImportGIBIIViaLPC", DeclOption("ImportGIBIIViaLPC"),
           [](auto& AOptions) -> auto& { return AOptions.ImportGIBIIViaLPC; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "IdentDevoirDansCommentaire", DeclOption("IdentDevoirDansCommentaire"),
           [](auto& AOptions) -> auto& { return AOptions.IdentDevoirDansCommentaire; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AfficherCoutSMS", DeclOption("AfficherCoutSMS"),
           [](auto& AOptions) -> auto& { return AOptions.AfficherCoutSMS; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "TestHebergement", DeclOption("TestHebergement"),
           [](auto& AOptions) -> auto& { return AOptions.TestHebergement; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "TaillePaquetPourHebergement", DeclOption("TaillePaquetPourHebergement"),
           [](auto& AOptions) -> auto& { return AOptions.TaillePaquetPourHebergement; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ToujoursCahierTexte", DeclOption("ToujoursCahierTexte"),
           [](auto& AOptions) -> auto& { return AOptions.ToujoursCahierTexte; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ImportGIBII", DeclOption("ImportGIBII"),
           [](auto& AOptions) -> auto& { return AOptions.ImportGIBII; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "EditerAvecTinyMCE", DeclOption("EditerAvecTinyMCE"),
           [](auto& AOptions) -> auto& { return AOptions.EditerAvecTinyMCE; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ProgressionSansSousDossier", DeclOption("ProgressionSansSousDossier"),
           [](auto& AOptions) -> auto& { return AOptions.ProgressionSansSousDossier; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ActiverLaGestionDesTAFsDansLesProgressions",
           DeclOption("ActiverLaGestionDesTAFsDansLesProgressions"), [](auto& AOptions) -> auto& {
             return AOptions.ActiverLaGestionDesTAFsDansLesProgressions;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AutoriseAffectationElementsProgressionAuxCours",
           DeclOption("AutoriseAffectationElementsProgressionAuxCours"),
           [](auto& AOptions) -> auto& {
             return AOptions.AutoriseAffectationElementsProgressionAuxCours;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ActiverRemplissageProgressionsDepuisCahierDeTextes",
           DeclOption("ActiverRemplissageProgressionsDepuisCahierDeTextes"),
           [](auto& AOptions) -> auto& {
             return AOptions.ActiverRemplissageProgressionsDepuisCahierDeTextes;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ActiverRemplissageProgressionsDepuisAnneePrecedente",
           DeclOption("ActiverRemplissageProgressionsDepuisAnneePrecedente"),
           [](auto& AOptions) -> auto& {
             return AOptions.ActiverRemplissageProgressionsDepuisAnneePrecedente;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ParametreCommentaireOrientation", DeclOption("ParametreCommentaireOrientation"),
           [](auto& AOptions) -> auto& { return AOptions.ParametreCommentaireOrientation; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ExportNotaRuz", DeclOption("ExportNotaRuz"),
           [](auto& AOptions) -> auto& { return AOptions.ExportNotaRuz; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "TracePublipostage", DeclOption("TracePublipostage"),
           [](auto& AOptions) -> auto& { return AOptions.TracePublipostage; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ExportInfoEleveEnClaire", DeclOption("ExportInfoEleveEnClaire"),
           [](auto& AOptions) -> auto& { return AOptions.ExportInfoEleveEnClaire; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ModifierModaliteDElection", DeclOption("ModifierModaliteDElection"),
           [](auto& AOptions) -> auto& { return AOptions.ModifierModaliteDElection; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "VoirAnnulationSpeciales", DeclOption("VoirAnnulationSpeciales"),
           [](auto& AOptions) -> auto& { return AOptions.VoirAnnulationSpeciales; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AdmissionPostBac_3emeEtape", DeclOption("AdmissionPostBac_3emeEtape"),
           [](auto& AOptions) -> auto& { return AOptions.AdmissionPostBac_3emeEtape; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ModeEtenduConvocationVieScolaire", DeclOption("ModeEtenduConvocationVieScolaire"),
           [](auto& AOptions) -> auto& { return AOptions.ModeEtenduConvocationVieScolaire; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AutorisationPersonnelFeuilleDAppel", DeclOption("AutorisationPersonnelFeuilleDAppel"),
           [](auto& AOptions) -> auto& { return AOptions.AutorisationPersonnelFeuilleDAppel; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ModificationDesProgressionsDepuisSynthese",
           DeclOption("ModificationDesProgressionsDepuisSynthese"), [](auto& AOptions) -> auto& {
             return AOptions.ModificationDesProgressionsDepuisSynthese;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AfficherFiltreMatiereProgression", DeclOption("AfficherFiltreMatiereProgression"),
           [](auto& AOptions) -> auto& { return AOptions.AfficherFiltreMatiereProgression; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AutoriserNettoyageSurChangementCalendrier",
           DeclOption("AutoriserNettoyageSurChangementCalendrier"), [](auto& AOptions) -> auto& {
             return AOptions.AutoriserNettoyageSurChangementCalendrier;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AfficherFenetreEchecAffectationRessourcesImportSconet",
           DeclOption("AfficherFenetreEchecAffectationRessourcesImportSconet"),
           [](auto& AOptions) -> auto& {
             return AOptions.AfficherFenetreEchecAffectationRessourcesImportSconet;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AfficheIdentCoursDansGrille", DeclOption("AfficheIdentCoursDansGrille"),
           [](auto& AOptions) -> auto& { return AOptions.AfficheIdentCoursDansGrille; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AfficheMenuDebugCours", DeclOption("AfficheMenuDebugCours"),
           [](auto& AOptions) -> auto& { return AOptions.AfficheMenuDebugCours; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "DoublonEleveEleveHistoriqueNaissanceZero",
           DeclOption("DoublonEleveEleveHistoriqueNaissanceZero"), [](auto& AOptions) -> auto& {
             return AOptions.DoublonEleveEleveHistoriqueNaissanceZero;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AutoriseValidationDomaine", DeclOption("AutoriseValidationDomaine"),
           [](auto& AOptions) -> auto& { return AOptions.AutoriseValidationDomaine; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "UtiliserCouleurFrequence", DeclOption("UtiliserCouleurFrequence"),
           [](auto& AOptions) -> auto& { return AOptions.UtiliserCouleurFrequence; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AffectationCDTsDetachesDD", DeclOption("AffectationCDTsDetachesDD"),
           [](auto& AOptions) -> auto& { return AOptions.AffectationCDTsDetachesDD; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AutoriserSaisieAbsenceEleveSurJoursLibres",
           DeclOption("AutoriserSaisieAbsenceEleveSurJoursLibres"), [](auto& AOptions) -> auto& {
             return AOptions.AutoriserSaisieAbsenceEleveSurJoursLibres;
           }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ResultatsQCMActiverGaugeBar", DeclOption("ResultatsQCMActiverGaugeBar"),
           [](auto& AOptions) -> auto& { return AOptions.ResultatsQCMActiverGaugeBar; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ResultatsQCMRessentiAvecEtoiles", DeclOption("ResultatsQCMRessentiAvecEtoiles"),
           [](auto& AOptions) -> auto& { return AOptions.ResultatsQCMRessentiAvecEtoiles; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ImportRessourceEleveAvecDistrib", DeclOption("ImportRessourceEleveAvecDistrib"),
           [](auto& AOptions) -> auto& { return AOptions.ImportRessourceEleveAvecDistrib; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "RecherchePartiesImporteesDepuisMatcheur",
           DeclOption("RecherchePartiesImporteesDepuisMatcheur"),
           [](auto& AOptions) -> auto& { return AOptions.RecherchePartiesImporteesDepuisMatcheur; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "NouveauxDroitsVisuZAVPourProf", DeclOption("NouveauxDroitsVisuZAVPourProf"),
           [](auto& AOptions) -> auto& { return AOptions.NouveauxDroitsVisuZAVPourProf; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "AutoriserCreationNouvelEtablissement",
           DeclOption("AutoriserCreationNouvelEtablissement"),
           [](auto& AOptions) -> auto& { return AOptions.AutoriserCreationNouvelEtablissement; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ActiverCopierCollerDevoirs", DeclOption("ActiverCopierCollerDevoirs"),
           [](auto& AOptions) -> auto& { return AOptions.ActiverCopierCollerDevoirs; }),
-      Option<O>(
+      Option<TypeOptionsApplication>(
           "ActiverCommandesModifierEtIdentifierGroupes",
           DeclOption("ActiverCommandesModifierEtIdentifierGroupes"), [](auto& AOptions) -> auto& {
             return AOptions.ActiverCommandesModifierEtIdentifierGroupes;
@@ -177,6 +174,7 @@ TypeOptionsApplication& OptionsApplication() {
   return options;
 }
 
-TOptionsWrapperCALVANE::TOptionsWrapperCALVANE() : TOptionsWrapperRTTI(OptionsApplication(), O{}) {}
+TOptionsWrapperCALVANE::TOptionsWrapperCALVANE()
+    : TOptionsWrapperRTTI(OptionsApplication(), TypeOptionsApplication{}) {}
 
 }  // namespace calvane

@@ -2,14 +2,12 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsCommunProduitsFichiersInternet;
-#define CALVANE_OPTION(Champ, Description) \
-  Option<O>(                               \
+#define CALVANE_OPTION(Champ, Description)           \
+  Option<TypeOptionsCommunProduitsFichiersInternet>( \
       #Champ, DeclOption(Description), [](auto& AOptions) -> auto& { return AOptions.Champ; })
-}  // namespace
 
-std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
+std::vector<TDeclarationOption<TypeOptionsCommunProduitsFichiersInternet>>
+DeclarationOptions<TypeOptionsCommunProduitsFichiersInternet>::Options() {
   return {
       CALVANE_OPTION(ActiverRegroupementJS, "regroupe les fichiers javascript"),
       CALVANE_OPTION(ActiverRegroupementCss, "regroupe les feuilles de style"),
@@ -34,6 +32,9 @@ TypeOptionsCommunProduitsFichiersInternet& OptionsCommunProduitsFichiersInternet
 }
 
 TOptionsWrapperCommunProduitsFichiersInternet::TOptionsWrapperCommunProduitsFichiersInternet()
-    : TOptionsWrapperRTTI(OptionsCommunProduitsFichiersInternet(), O{}) {}
+    : TOptionsWrapperRTTI(OptionsCommunProduitsFichiersInternet(),
+                          TypeOptionsCommunProduitsFichiersInternet{}) {}
+
+#undef CALVANE_OPTION
 
 }  // namespace calvane

@@ -2,14 +2,12 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsCommunProduitsServeurHttp;
-#define CALVANE_OPTION(Champ, Description) \
-  Option<O>(                               \
+#define CALVANE_OPTION(Champ, Description)      \
+  Option<TypeOptionsCommunProduitsServeurHttp>( \
       #Champ, DeclOption(Description), [](auto& AOptions) -> auto& { return AOptions.Champ; })
-}  // namespace
 
-std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
+std::vector<TDeclarationOption<TypeOptionsCommunProduitsServeurHttp>>
+DeclarationOptions<TypeOptionsCommunProduitsServeurHttp>::Options() {
   return {
       CALVANE_OPTION(AccueilENT, "active la page d'accueil des ENT"),
       CALVANE_OPTION(AccueilENT_ChiffrerAttributPage, "chiffre l'attribut page de l'accueil ENT"),
@@ -37,6 +35,9 @@ TypeOptionsCommunProduitsServeurHttp& OptionsCommunProduitsServeurHttp() {
 }
 
 TOptionsWrapperCommunProduitsServeurHttp::TOptionsWrapperCommunProduitsServeurHttp()
-    : TOptionsWrapperRTTI(OptionsCommunProduitsServeurHttp(), O{}) {}
+    : TOptionsWrapperRTTI(OptionsCommunProduitsServeurHttp(),
+                          TypeOptionsCommunProduitsServeurHttp{}) {}
+
+#undef CALVANE_OPTION
 
 }  // namespace calvane

@@ -2,14 +2,12 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsApplicationImpression;
-#define CALVANE_OPTION(Champ, Description) \
-  Option<O>(                               \
+#define CALVANE_OPTION(Champ, Description)  \
+  Option<TypeOptionsApplicationImpression>( \
       #Champ, DeclOption(Description), [](auto& AOptions) -> auto& { return AOptions.Champ; })
-}  // namespace
 
-std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
+std::vector<TDeclarationOption<TypeOptionsApplicationImpression>>
+DeclarationOptions<TypeOptionsApplicationImpression>::Options() {
   return {
       CALVANE_OPTION(TraceCadre, "trace les cadres imprimés"),
       CALVANE_OPTION(ExportICal, "active l'export iCal"),
@@ -28,6 +26,8 @@ TypeOptionsApplicationImpression& OptionsApplicationImpression() {
 }
 
 TOptionsWrapperImpressionCALVANE::TOptionsWrapperImpressionCALVANE()
-    : TOptionsWrapperRTTI(OptionsApplicationImpression(), O{}) {}
+    : TOptionsWrapperRTTI(OptionsApplicationImpression(), TypeOptionsApplicationImpression{}) {}
+
+#undef CALVANE_OPTION
 
 }  // namespace calvane

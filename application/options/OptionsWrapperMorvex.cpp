@@ -2,196 +2,193 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsMorvex;
-}  // namespace
-
 // Each option is described by its own dotted name.
-std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
+std::vector<TDeclarationOption<TypeOptionsMorvex>>
+DeclarationOptions<TypeOptionsMorvex>::Options() {
   return {
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "debug", DeclOption("debug"), [](auto& AOptions) -> auto& { return AOptions.debug; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences",
           DeclOption("EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences"),
           [](auto& AOptions) -> auto& {
             return AOptions.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ImportSiecle", DeclOption("STSSconetCommun.ImportSiecle"),
           [](auto& AOptions) -> auto& { return AOptions.STSSconetCommun.ImportSiecle; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ImportSTSNouvelleBase",
           DeclOption("STSSconetCommun.ImportSTSNouvelleBase"),
           [](auto& AOptions) -> auto& { return AOptions.STSSconetCommun.ImportSTSNouvelleBase; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ImportSTSBaseSupplementaire",
           DeclOption("STSSconetCommun.ImportSTSBaseSupplementaire"), [](auto& AOptions) -> auto& {
             return AOptions.STSSconetCommun.ImportSTSBaseSupplementaire;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ImportSTSCorrespondance",
           DeclOption("STSSconetCommun.ImportSTSCorrespondance"),
           [](auto& AOptions) -> auto& { return AOptions.STSSconetCommun.ImportSTSCorrespondance; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ImportSTSMaj", DeclOption("STSSconetCommun.ImportSTSMaj"),
           [](auto& AOptions) -> auto& { return AOptions.STSSconetCommun.ImportSTSMaj; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ExportSiecleCommun", DeclOption("STSSconetCommun.ExportSiecleCommun"),
           [](auto& AOptions) -> auto& { return AOptions.STSSconetCommun.ExportSiecleCommun; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "STSSconetCommun.ExportSTSCommun", DeclOption("STSSconetCommun.ExportSTSCommun"),
           [](auto& AOptions) -> auto& { return AOptions.STSSconetCommun.ExportSTSCommun; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "PasDAbsencesSurSemainesFeriees", DeclOption("PasDAbsencesSurSemainesFeriees"),
           [](auto& AOptions) -> auto& { return AOptions.PasDAbsencesSurSemainesFeriees; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "VerificateurSuperpositionCours", DeclOption("VerificateurSuperpositionCours"),
           [](auto& AOptions) -> auto& { return AOptions.VerificateurSuperpositionCours; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "exportxmlversent.aveccommentairedomaine",
           DeclOption("exportxmlversent.aveccommentairedomaine"),
           [](auto& AOptions) -> auto& { return AOptions.exportxmlversent.aveccommentairedomaine; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "imanuelsnathan.exporterfluxdansfichiers",
           DeclOption("imanuelsnathan.exporterfluxdansfichiers"),
           [](auto& AOptions) -> auto& { return AOptions.imanuelsnathan.exporterfluxdansfichiers; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "imanuelsnathan.dossierexport", DeclOption("imanuelsnathan.dossierexport"),
           [](auto& AOptions) -> auto& { return AOptions.imanuelsnathan.dossierexport; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "imanuelsnathan.utiliserurldetest", DeclOption("imanuelsnathan.utiliserurldetest"),
           [](auto& AOptions) -> auto& { return AOptions.imanuelsnathan.utiliserurldetest; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "imanuelsnathan.urltest", DeclOption("imanuelsnathan.urltest"),
           [](auto& AOptions) -> auto& { return AOptions.imanuelsnathan.urltest; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "imanuelsnathan.urlNathanDEV", DeclOption("imanuelsnathan.urlNathanDEV"),
           [](auto& AOptions) -> auto& { return AOptions.imanuelsnathan.urlNathanDEV; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "GestionSemaines.ModeVerrou", DeclOption("GestionSemaines.ModeVerrou"),
           [](auto& AOptions) -> auto& { return AOptions.GestionSemaines.ModeVerrou; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "GestionSemaines.EmpecherElevesEnCommunCoursFreres",
           DeclOption("GestionSemaines.EmpecherElevesEnCommunCoursFreres"),
           [](auto& AOptions) -> auto& {
             return AOptions.GestionSemaines.EmpecherElevesEnCommunCoursFreres;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "evaluateur.activer_surdiagnostics", DeclOption("evaluateur.activer_surdiagnostics"),
           [](auto& AOptions) -> auto& { return AOptions.evaluateur.activer_surdiagnostics; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "evaluateur.tracer_lundi_neweval", DeclOption("evaluateur.tracer_lundi_neweval"),
           [](auto& AOptions) -> auto& { return AOptions.evaluateur.tracer_lundi_neweval; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "evaluateur.forcer_mode_automatique", DeclOption("evaluateur.forcer_mode_automatique"),
           [](auto& AOptions) -> auto& { return AOptions.evaluateur.forcer_mode_automatique; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "evaluateur.optimiser_cousins_peres_homogenes",
           DeclOption("evaluateur.optimiser_cousins_peres_homogenes"), [](auto& AOptions) -> auto& {
             return AOptions.evaluateur.optimiser_cousins_peres_homogenes;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "evaluateur.max_agencements_pere_désancres",
           DeclOption("evaluateur.max_agencements_pere_désancres"), [](auto& AOptions) -> auto& {
             return AOptions.evaluateur.max_agencements_pere_desancres;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "evaluateur.avec_cache_parties_liees", DeclOption("evaluateur.avec_cache_parties_liees"),
           [](auto& AOptions) -> auto& { return AOptions.evaluateur.avec_cache_parties_liees; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "LiensPossiblesDansCoursEtGroupe", DeclOption("LiensPossiblesDansCoursEtGroupe"),
           [](auto& AOptions) -> auto& { return AOptions.LiensPossiblesDansCoursEtGroupe; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "AvecServiceConversionBase", DeclOption("AvecServiceConversionBase"),
           [](auto& AOptions) -> auto& { return AOptions.AvecServiceConversionBase; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "tevo.guiplus", DeclOption("tevo.guiplus"),
           [](auto& AOptions) -> auto& { return AOptions.tevo.guiplus; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "tevo.trace", DeclOption("tevo.trace"),
           [](auto& AOptions) -> auto& { return AOptions.tevo.trace; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "tevo.tmp", DeclOption("tevo.tmp"),
           [](auto& AOptions) -> auto& { return AOptions.tevo.tmp; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "date_effet.AvecOubli", DeclOption("date_effet.AvecOubli"),
           [](auto& AOptions) -> auto& { return AOptions.date_effet.AvecOubli; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "date_effet.AfficherBarreDateAction", DeclOption("date_effet.AfficherBarreDateAction"),
           [](auto& AOptions) -> auto& { return AOptions.date_effet.AfficherBarreDateAction; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "date_effet.AfficherBarreDateAff", DeclOption("date_effet.AfficherBarreDateAff"),
           [](auto& AOptions) -> auto& { return AOptions.date_effet.AfficherBarreDateAff; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "remplacement_service_prev", DeclOption("remplacement_service_prev"),
           [](auto& AOptions) -> auto& { return AOptions.remplacement_service_prev; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "CoursComplexes.SimulerGenererGroupesDesOuvertureFiche",
           DeclOption("CoursComplexes.SimulerGenererGroupesDesOuvertureFiche"),
           [](auto& AOptions) -> auto& {
             return AOptions.CoursComplexes.SimulerGenererGroupesDesOuvertureFiche;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "CoursComplexes.LimiteNbPartiesCompletantPartition",
           DeclOption("CoursComplexes.LimiteNbPartiesCompletantPartition"),
           [](auto& AOptions) -> auto& {
             return AOptions.CoursComplexes.LimiteNbPartiesCompletantPartition;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "CoursComplexes.RestreindreModeStdPermutable",
           DeclOption("CoursComplexes.RestreindreModeStdPermutable"), [](auto& AOptions) -> auto& {
             return AOptions.CoursComplexes.RestreindreModeStdPermutable;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "CoursComplexes.AdapterUtilisationMatieresGeneriques",
           DeclOption("CoursComplexes.AdapterUtilisationMatieresGeneriques"),
           [](auto& AOptions) -> auto& {
             return AOptions.CoursComplexes.AdapterUtilisationMatieresGeneriques;
           }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "NotifDebugImportAffichee", DeclOption("NotifDebugImportAffichee"),
           [](auto& AOptions) -> auto& { return AOptions.NotifDebugImportAffichee; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "EnregistreTempsImports", DeclOption("EnregistreTempsImports"),
           [](auto& AOptions) -> auto& { return AOptions.EnregistreTempsImports; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "ConversionGrilleBaseSource", DeclOption("ConversionGrilleBaseSource"),
           [](auto& AOptions) -> auto& { return AOptions.ConversionGrilleBaseSource; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "RuzSynchro.URL", DeclOption("RuzSynchro.URL"),
           [](auto& AOptions) -> auto& { return AOptions.RuzSynchro.URL; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "RuzSynchro.CheminSupp", DeclOption("RuzSynchro.CheminSupp"),
           [](auto& AOptions) -> auto& { return AOptions.RuzSynchro.CheminSupp; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "RuzSynchro.CheminExport", DeclOption("RuzSynchro.CheminExport"),
           [](auto& AOptions) -> auto& { return AOptions.RuzSynchro.CheminExport; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "RuzSynchro.CheminImport", DeclOption("RuzSynchro.CheminImport"),
           [](auto& AOptions) -> auto& { return AOptions.RuzSynchro.CheminImport; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "RuzSynchro.CheminTache", DeclOption("RuzSynchro.CheminTache"),
           [](auto& AOptions) -> auto& { return AOptions.RuzSynchro.CheminTache; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "InhiberChiffrementQCM", DeclOption("InhiberChiffrementQCM"),
           [](auto& AOptions) -> auto& { return AOptions.InhiberChiffrementQCM; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "TraceRattachementsCDTsAuto", DeclOption("TraceRattachementsCDTsAuto"),
           [](auto& AOptions) -> auto& { return AOptions.TraceRattachementsCDTsAuto; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "ForcerImportAUTOZAV", DeclOption("ForcerImportAUTOZAV"),
           [](auto& AOptions) -> auto& { return AOptions.ForcerImportAUTOZAV; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "UtiliseTFileLogger", DeclOption("UtiliseTFileLogger"),
           [](auto& AOptions) -> auto& { return AOptions.UtiliseTFileLogger; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "LatenceImportAutomatique", DeclOption("LatenceImportAutomatique"),
           [](auto& AOptions) -> auto& { return AOptions.LatenceImportAutomatique; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "UtiliseFonctionVorimaneDomaineLien", DeclOption("UtiliseFonctionVorimaneDomaineLien"),
           [](auto& AOptions) -> auto& { return AOptions.UtiliseFonctionVorimaneDomaineLien; }),
-      Option<O>(
+      Option<TypeOptionsMorvex>(
           "NouvelleSuppressionRessource", DeclOption("NouvelleSuppressionRessource"),
           [](auto& AOptions) -> auto& { return AOptions.NouvelleSuppressionRessource; }),
   };
@@ -202,6 +199,7 @@ TypeOptionsMorvex& OptionsMorvex() {
   return options;
 }
 
-TOptionsWrapperMorvex::TOptionsWrapperMorvex() : TOptionsWrapperRTTI(OptionsMorvex(), O{}) {}
+TOptionsWrapperMorvex::TOptionsWrapperMorvex()
+    : TOptionsWrapperRTTI(OptionsMorvex(), TypeOptionsMorvex{}) {}
 
 }  // namespace calvane

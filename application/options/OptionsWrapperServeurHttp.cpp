@@ -2,14 +2,12 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsApplicationServeurHttp;
-#define CALVANE_OPTION(Champ, Description) \
-  Option<O>(                               \
+#define CALVANE_OPTION(Champ, Description)   \
+  Option<TypeOptionsApplicationServeurHttp>( \
       #Champ, DeclOption(Description), [](auto& AOptions) -> auto& { return AOptions.Champ; })
-}  // namespace
 
-std::vector<TDeclarationOption<O>> DeclarationOptions<O>::Options() {
+std::vector<TDeclarationOption<TypeOptionsApplicationServeurHttp>>
+DeclarationOptions<TypeOptionsApplicationServeurHttp>::Options() {
   return {
       CALVANE_OPTION(Debug, "active le mode de debug du serveur"),
       CALVANE_OPTION(FenetreDebug, "accès à la fenêtre de debug des espaces"),
@@ -25,6 +23,8 @@ TypeOptionsApplicationServeurHttp& OptionsApplicationServeurHttp() {
 }
 
 TOptionsWrapperServeurHttp::TOptionsWrapperServeurHttp()
-    : TOptionsWrapperRTTI(OptionsApplicationServeurHttp(), O{}) {}
+    : TOptionsWrapperRTTI(OptionsApplicationServeurHttp(), TypeOptionsApplicationServeurHttp{}) {}
+
+#undef CALVANE_OPTION
 
 }  // namespace calvane

@@ -8,7 +8,6 @@ namespace calvane {
 namespace {
 
 constexpr TChaineRessource KSDetail{"FormatageResultat_SDetail", 66560, "Détail :"};
-constexpr TChaineRessource KChaines[] = {KSDetail};
 
 }  // namespace
 
@@ -45,7 +44,8 @@ int32_t AfficherResultat(IResultat& AResultat, const std::string& ATitre, bool A
 }
 
 void EnregistrerFormatageResultat() {
-  DeclarerChainesRessources(KChaines);
+  static constexpr TChaineRessource chaines[] = {KSDetail};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #include "application/routes/GestionServeurHttpCalvane.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"
@@ -252,6 +253,35 @@ void TGestionServeurHttpCalvane::SignalerErreurPublication(const std::string& AT
   if (FCollaborateurs.JournalEvenementsAdmin)
     FCollaborateurs.JournalEvenementsAdmin(ATexte1 + " - " + ATexte2);
   if (FCollaborateurs.NotifieurMessages) FCollaborateurs.NotifieurMessages(ATexte2, ATexte1);
+}
+
+namespace {
+
+TypeLoginChiffre& LoginServeur() {
+  static TypeLoginChiffre login;
+  return login;
+}
+
+}  // namespace
+
+void MemoriserLoginServeur(const TypeUtilisateur& ALigne) {
+  LoginServeur() = ALigne.LoginUtilisateur;
+}
+
+uint32_t RetrouverLoginServeur(TXiUtilisateur& ATable) {
+  if (!ATable.FParLogin || LoginServeur().FValeurChiffree.empty()) return 0;
+  return ATable.ChercherParLogin(LoginServeur());
+}
+
+uint32_t RetrouverLoginServeur() {
+  TBaseXiUTI* base = BaseUtilisateurs();
+  if (!base || !base->Utilisateurs) return 0;
+  return RetrouverLoginServeur(*base->Utilisateurs);
+}
+
+bool GestionModeExclusifClient(TRef<IGestionModeExclusifClient>& AGestion) {
+  AGestion = TSingletonDictionnaireExtensions::Extension<IGestionModeExclusifClient>();
+  return static_cast<bool>(AGestion);
 }
 
 }  // namespace calvane

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "application/modeexclusif/I_GestionModeExclusifClient.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "http/espaces/I_PublicationPagesEspaces.h"
@@ -63,5 +65,16 @@ class TGestionServeurHttpCalvane : public TGestionServeurHttpEspaces {
  private:
   TCollaborateursEspacesCalvane FCollaborateurs;
 };
+
+// The login under which the server is logged in to the data server, kept for the program's
+// life (main thread): taken from a row of the users table of the users base, and found again
+// there as a row number (0 when the users base, its login index or such a row is missing).
+void MemoriserLoginServeur(const TypeUtilisateur& ALigne);
+uint32_t RetrouverLoginServeur();
+// The same search in a given users table.
+uint32_t RetrouverLoginServeur(TXiUtilisateur& ATable);
+
+// The exclusive mode of the server's own connection, when it is registered.
+bool GestionModeExclusifClient(TRef<IGestionModeExclusifClient>& AGestion);
 
 }  // namespace calvane

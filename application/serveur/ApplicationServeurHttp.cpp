@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
 #include "application/options/ChargementOptions.h"
@@ -161,6 +162,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       // (the data-client module would be freed here)
       {"IJournalException", nullptr},
       {"IListeRuzBases", nullptr},
+      {"IIdentificationBaseXiMrv", nullptr},
       {"IInstanciateurProgression", nullptr},
       {"IPileGestionMessageSimple", nullptr},
       {"IAdminJournalEvenement", nullptr},
@@ -302,6 +304,8 @@ void TApplicationServeurHttp::CreerPileMessages() {
 void TApplicationServeurHttp::CreerListeRuzBases() {
   TRef<TMajGlobalesTablesXiMrv> globales = Creer<TMajGlobalesTablesXiMrv>();
   globales->Initialiser();
+  Enregistrer<IIdentificationBaseXiMrv>("IIdentificationBaseXiMrv",
+                                        Creer<TIdentificationBaseXiMrv>());
   // No base instantiator yet: the list makes no base without one given by the caller.
   Enregistrer<IListeRuzBases>(
       "IListeRuzBases", Creer<TListeRuzBases>(nullptr, [globales](int32_t ARang, TBaseXi* ABaseXi) {

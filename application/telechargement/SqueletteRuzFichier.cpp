@@ -132,6 +132,15 @@ std::vector<uint8_t> TUtilitairesSqueletteRuzFichier::SerialiserEmpreintes(
   return std::vector<uint8_t>(octets.begin(), octets.end());
 }
 
+std::unique_ptr<TSqueletteRuzFichier> TUtilitairesSqueletteRuzFichier::SqueletteImage(
+    std::span<const uint8_t> AImage, IDecoupeurDonneesBrutes& ADecoupeur) {
+  auto squelette = std::make_unique<TSqueletteRuzFichier>();
+  squelette->FTailleEmpreinte = ADecoupeur.GetTailleEmpreinte();
+  squelette->AjouterElement(kNomElementImage, TypeGenreElementSquelette::GES_RuzDonnee, 0, AImage,
+                            &ADecoupeur);
+  return squelette;
+}
+
 std::vector<uint8_t> TUtilitairesSqueletteRuzFichier::ReconstituerFluxComplet(
     std::span<const uint8_t> AFluxMinimalServeur, std::span<const uint8_t> ACache,
     const TSqueletteRuzFichier& ASqueletteClient) {

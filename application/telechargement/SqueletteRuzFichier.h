@@ -97,6 +97,11 @@ class TUtilitairesSqueletteRuzFichier {
   static constexpr const char* kMessageIntegrite = "Problème d'intégrité du flux reconstitué";
 
   static std::vector<uint8_t> SerialiserEmpreintes(const TSqueletteRuzFichier& ASquelette);
+  // The skeleton of a base image taken as one table element "IMAGE", in blocks
+  // of the splitter's size.
+  static std::unique_ptr<TSqueletteRuzFichier> SqueletteImage(std::span<const uint8_t> AImage,
+                                                              IDecoupeurDonneesBrutes& ADecoupeur);
+  static constexpr const char* kNomElementImage = "IMAGE";
   // Rebuilds the data server's file from its minimal answer and the cached
   // file ACache that ASqueletteClient describes. Any answer that does not
   // fit (blocks the cache lacks, lengths past the end, wrong length or

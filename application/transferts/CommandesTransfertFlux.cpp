@@ -145,7 +145,7 @@ void TCommandeSignalerTransfertFluxTermine::LireReponse(IFormatter& AFormateur) 
 }
 
 void EnregistrerCommandesTransfertFlux() {
-  TObjetSerialisable::DeclarerMetaInfo<TInfosFlux>();
+  EnregistrerInfosFlux();
   TObjetSerialisable::DeclarerMetaInfo<TCommandeDemanderInfosFlux>();
   TObjetSerialisable::DeclarerMetaInfo<TCommandeDemanderFlux>();
   TObjetSerialisable::DeclarerMetaInfo<TCommandeEnvoyerInfosFlux>();

@@ -113,6 +113,7 @@ class TParametresBase : public TObjetInterfacable,
   }
   void SetPublisher(TPublisherParametresBase* APublisher) { FPublisher = APublisher; }
   TPublisherParametresBase* Publisher() const { return FPublisher; }
+  const TRef<IPersistanceParametresBase>& Persistance() const { return FPersistance; }
 
   // Attaches a copy of the block to each open level that has none yet.
   void SauvegarderPourRollback();

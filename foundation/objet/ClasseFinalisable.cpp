@@ -12,7 +12,7 @@ struct TListeFinalisation {
   ~TListeFinalisation() { TClasseFinalisable::FinaliserTout(); }
 };
 
-TListeFinalisation& Liste() {
+TListeFinalisation& ListeFinalisation() {
   static TListeFinalisation liste;
   return liste;
 }
@@ -20,11 +20,11 @@ TListeFinalisation& Liste() {
 }  // namespace
 
 void TClasseFinalisable::EnregistrerPourFinalisation(TFinaliseur AFinaliseur) {
-  Liste().classes.push_back(AFinaliseur);
+  ListeFinalisation().classes.push_back(AFinaliseur);
 }
 
 void TClasseFinalisable::FinaliserTout() {
-  auto& classes = Liste().classes;
+  auto& classes = ListeFinalisation().classes;
   int tours = 0;
   while (!classes.empty()) {
     TFinaliseur finaliseur = classes.back();

@@ -24,7 +24,7 @@ std::recursive_mutex& SectionCritique() {
   return section;
 }
 
-TListeMetaInfo& Liste() {
+TListeMetaInfo& ListeMetaInfos() {
   if (!GListe) {
     GListe = new TListeMetaInfo;
     TClasseFinalisable::EnregistrerPourFinalisation(&TSingletonMetaInfo::Finaliser);
@@ -83,22 +83,22 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
 TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const std::string& ANom,
                                                 const std::vector<std::string>& AAutresNoms) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfo");
-  return Liste().GetMetaInfo(AGuid, ANom, AAutresNoms);
+  return ListeMetaInfos().GetMetaInfo(AGuid, ANom, AAutresNoms);
 }
 
 TRef<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(const TClasse* AClasse) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfoClasse");
-  return Liste().GetMetaInfoClasse(AClasse);
+  return ListeMetaInfos().GetMetaInfoClasse(AClasse);
 }
 
 TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const std::string& ANom) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetMetaInfoParNom");
-  return Liste().GetMetaInfoParNom(ANom);
+  return ListeMetaInfos().GetMetaInfoParNom(ANom);
 }
 
 TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
   CALVANE_VERIFIER_THREAD_PRINCIPAL("TSingletonMetaInfo::GetGuidMetaInfo");
-  return Liste().GetGuidMetaInfo(AMetaInfo);
+  return ListeMetaInfos().GetGuidMetaInfo(AMetaInfo);
 }
 
 void TSingletonMetaInfo::EntrerSectionCritique() {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr TChaineRessource kSNomInconnu{"DictionnaireParametres_SNomParametresInconnu", 61101,
                                         "Nom de paramètres inconnu"};
-constexpr TChaineRessource kChaines[] = {kSNomInconnu};
 
 }  // namespace
 
@@ -28,7 +27,8 @@ void TDictionnaireParametres::LeverNomInconnu() {
 }
 
 void EnregistrerDictionnaireParametres() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSNomInconnu};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -13,7 +13,6 @@ constexpr TChaineRessource kSDonneeInconnue{"CommandeModification_SDonneeInconnu
                                             "Commande ignorée : donnée \"%s\" inconnue de la base"};
 constexpr TChaineRessource kSCommandes{"CommandeModification_SCommandes", 61732,
                                        "Erreurs de traitement des commandes"};
-constexpr TChaineRessource kChaines[] = {kSDonneeInconnue, kSCommandes};
 
 struct TAlias {
   std::string_view Classe;  // as the meta-information registry names it
@@ -150,7 +149,8 @@ void TLectureEcritureCommandesModifications::LireCommandes(
 }
 
 void EnregistrerCommandeModification() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSDonneeInconnue, kSCommandes};
+  DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TCommandeModificationArticle>();
 }
 

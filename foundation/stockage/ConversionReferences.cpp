@@ -8,8 +8,8 @@ namespace calvane {
 
 namespace {
 
-constexpr TChaineRessource kSArticleInexistant{"ConversionReferences_SArticleInexistant", 61741,
-                                               "Article inexistant %s"};
+constexpr TChaineRessource kSArticleInexistantConversion{"ConversionReferences_SArticleInexistant",
+                                                         61741, "Article inexistant %s"};
 constexpr TChaineRessource kSTableInexistante{"ConversionReferences_STableInexistante", 61742,
                                               "Table inexistante"};
 constexpr TChaineRessource kSEchecLecture{"ConversionReferences_SEchecLecture", 61743,
@@ -22,13 +22,10 @@ constexpr TChaineRessource kSParentEcriture{"ConversionReferences_SParentEcritur
                                             "Erreur conversion sérialisation %s"};
 constexpr TChaineRessource kSTableObsolete{"ConversionReferences_STableObsolete", 61747,
                                            "Table obsolète et supprimée"};
-constexpr TChaineRessource kChaines[] = {kSArticleInexistant, kSTableInexistante, kSEchecLecture,
-                                         kSEchecEcriture,     kSParentLecture,    kSParentEcriture,
-                                         kSTableObsolete};
 
 std::string Detail(const TXiClientServeur_* ATable) {
   if (!ATable) return ChaineRessource(kSTableInexistante);
-  return Formater(ChaineRessource(kSArticleInexistant), {ATable->Classe().Nom});
+  return Formater(ChaineRessource(kSArticleInexistantConversion), {ATable->Classe().Nom});
 }
 
 // Answers 0 or the default, recording the failure unless the default is used.
@@ -72,7 +69,14 @@ uint32_t IdentDepuisNumero(TXiClientServeur_* ATable, uint32_t ANumero, bool AOb
 }
 
 void EnregistrerConversionReferences() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSArticleInexistantConversion,
+                                                 kSTableInexistante,
+                                                 kSEchecLecture,
+                                                 kSEchecEcriture,
+                                                 kSParentLecture,
+                                                 kSParentEcriture,
+                                                 kSTableObsolete};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -9,7 +9,6 @@ namespace {
 
 constexpr TChaineRessource kSDeuxBases{"InstanciateurBase_SDeuxBases", 61851,
                                        "Impossible de publier deux bases"};
-constexpr TChaineRessource kChaines[] = {kSDeuxBases};
 
 }  // namespace
 
@@ -27,7 +26,8 @@ void TCustomInstanciateurBase::RetirerPublication(TRuzBase& ABase) {
 }
 
 void EnregistrerInstanciateurBase() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSDeuxBases};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -8,25 +8,22 @@ namespace calvane {
 
 namespace {
 
-constexpr TChaineRessource kSArticleInexistant{"ResultatBase_SArticleInexistant", 61751,
-                                               "Article Inexistant"};
-constexpr TChaineRessource kSCreationImpossible{"ResultatBase_SCreationImpossible", 61752,
-                                                "Cet article existe déjà"};
-constexpr TChaineRessource kSModificationImpossible{"ResultatBase_SModificationImpossible", 61753,
-                                                    "Modification impossible"};
+constexpr TChaineRessource kSArticleInexistantResultat{"ResultatBase_SArticleInexistant", 61751,
+                                                       "Article Inexistant"};
+constexpr TChaineRessource kSCreationImpossibleResultat{"ResultatBase_SCreationImpossible", 61752,
+                                                        "Cet article existe déjà"};
+constexpr TChaineRessource kSModificationImpossibleResultat{"ResultatBase_SModificationImpossible",
+                                                            61753, "Modification impossible"};
 constexpr TChaineRessource kSSuppressionImpossible{"ResultatBase_SSuppressionImpossible", 61754,
                                                    "Suppression impossible"};
 constexpr TChaineRessource kSArticleParDefaut{
     "ResultatBase_SArticleParDefaut", 61755,
     "Le traitement n'est pas autorisé sur un article par défaut"};
-constexpr TChaineRessource kChaines[] = {kSArticleInexistant, kSCreationImpossible,
-                                         kSModificationImpossible, kSSuppressionImpossible,
-                                         kSArticleParDefaut};
 
 }  // namespace
 
 std::string TResultatBaseArticleInexistant::GetMessage() {
-  return ChaineRessource(kSArticleInexistant);
+  return ChaineRessource(kSArticleInexistantResultat);
 }
 
 void TResultatBaseInfosIndex::Serialiser(IFormatter& AFormateur,
@@ -47,11 +44,11 @@ std::string TResultatBaseInfosIndex::MessageAvecIndex(const std::string& AMessag
 }
 
 std::string TResultatBaseCreationImpossible::GetMessage() {
-  return MessageAvecIndex(ChaineRessource(kSCreationImpossible));
+  return MessageAvecIndex(ChaineRessource(kSCreationImpossibleResultat));
 }
 
 std::string TResultatBaseModificationImpossible::GetMessage() {
-  return MessageAvecIndex(ChaineRessource(kSModificationImpossible));
+  return MessageAvecIndex(ChaineRessource(kSModificationImpossibleResultat));
 }
 
 std::string TResultatBaseSuppressionImpossible::GetMessage() {
@@ -63,7 +60,10 @@ std::string TResultatBaseArticleParDefaut::GetMessage() {
 }
 
 void EnregistrerResultatBase() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {
+      kSArticleInexistantResultat, kSCreationImpossibleResultat, kSModificationImpossibleResultat,
+      kSSuppressionImpossible, kSArticleParDefaut};
+  DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseArticleInexistant>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseCreationImpossible>();
   TObjetSerialisable::DeclarerMetaInfo<TResultatBaseModificationImpossible>();

@@ -34,9 +34,6 @@ constexpr TChaineRessource kSDonneeDouble{"RuzBase_SDonneeDouble", 61779,
                                           "Donnée \"%s\" déclarée deux fois"};
 constexpr TChaineRessource kSErreursFlux{"RuzBase_SErreursFlux", 61780,
                                          "Erreurs LireBaseDepuisStream"};
-constexpr TChaineRessource kChaines[] = {
-    kSErreurLectureBase, kSPatchs,   kSNonVerrouille,  kSCopieIncomplete, kSFormatInconnu,
-    kSErreursFichiers,   kSBlocVide, kSDonneeInconnue, kSDonneeDouble,    kSErreursFlux};
 
 TRef<IErreur> NouvelleErreur(std::string AMessage) {
   return Creer<TErreur>(std::move(AMessage));
@@ -45,7 +42,10 @@ TRef<IErreur> NouvelleErreur(std::string AMessage) {
 }  // namespace
 
 void EnregistrerRuzBase() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {
+      kSErreurLectureBase, kSPatchs,   kSNonVerrouille,  kSCopieIncomplete, kSFormatInconnu,
+      kSErreursFichiers,   kSBlocVide, kSDonneeInconnue, kSDonneeDouble,    kSErreursFlux};
+  DeclarerChainesRessources(chaines);
 }
 
 TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,

@@ -29,7 +29,6 @@ constexpr TChaineRessource kSSuppression{
     "Impossible de supprimer les fichiers de même nom avant écriture"};
 constexpr TChaineRessource kSSansFichier{"RuzBaseEcriture_SSansFichier", 66000,
                                          "Base sans fichier : écriture impossible"};
-constexpr TChaineRessource kChaines[] = {kSErreurEcriture, kSMemeNom, kSSuppression, kSSansFichier};
 
 constexpr const char* kDossierUtilisateurs = "UTILISATEURS";
 
@@ -51,7 +50,9 @@ bool MemeNomSansCasse(const std::string& ANom, const std::string& AAutreNom) {
 }  // namespace
 
 void EnregistrerRuzBaseEcriture() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSErreurEcriture, kSMemeNom, kSSuppression,
+                                                 kSSansFichier};
+  DeclarerChainesRessources(chaines);
 }
 
 std::string FichierParametresUtilisateur(const std::string& ANomBase, uint8_t AValeur1,

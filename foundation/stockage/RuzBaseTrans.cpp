@@ -19,10 +19,8 @@ constexpr TChaineRessource kSInattendue{"RuzBaseTrans_SInattendue", 61804,
                                         "Exception inattendue sur CommitCommandes"};
 constexpr TChaineRessource kSReconnexion{"RuzBaseTrans_SReconnexion", 61805,
                                          "TentativeReconnexion en échec"};
-constexpr TChaineRessource kSErreurEcriture{"RuzBaseTrans_SErreurEcriture", 61806,
-                                            "Erreur écriture article mode client/serveur"};
-constexpr TChaineRessource kChaines[] = {kSOubliFin, kSSimulationClient, kSInattendue,
-                                         kSReconnexion, kSErreurEcriture};
+constexpr TChaineRessource kSErreurEcritureTransaction{
+    "RuzBaseTrans_SErreurEcriture", 61806, "Erreur écriture article mode client/serveur"};
 
 // Carries the mark that stops the server when no higher layer raises its own.
 class EArretServeurBase : public EExceptionSerialisable, public virtual IArretServeurNecessaire {
@@ -35,7 +33,9 @@ class EArretServeurBase : public EExceptionSerialisable, public virtual IArretSe
 }  // namespace
 
 void EnregistrerRuzBaseTrans() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSOubliFin, kSSimulationClient, kSInattendue,
+                                                 kSReconnexion, kSErreurEcritureTransaction};
+  DeclarerChainesRessources(chaines);
 }
 
 // TTransactionBaseMemoire
@@ -280,7 +280,7 @@ void TRuzBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& A
     try {
       EcrireCommandesFichier(ACommandes);
     } catch (const EExceptionEcritureFichier& e) {
-      const std::string titre = ChaineRessource(kSErreurEcriture);
+      const std::string titre = ChaineRessource(kSErreurEcritureTransaction);
       std::string message = e.what();
       if (message.empty()) message = titre;
       JournaliserErreur(message, titre);

@@ -13,8 +13,6 @@ constexpr TChaineRessource kSErreurDeserialisation{"RuzDonnee_SErreurDeserialisa
                                                    "Erreur de désérialisation RuzDonnee %s"};
 constexpr TChaineRessource kSDonneeInconnue{"RuzDonnee_SDonneeInconnue", 61703,
                                             "Donnée \"%s\" inconnue de la base"};
-constexpr TChaineRessource kChaines[] = {kSErreurSerialisation, kSErreurDeserialisation,
-                                         kSDonneeInconnue};
 
 // Adds a step's error under the accumulated one.
 void Accumuler(const TRef<IErreur>& AEtape, TRef<IErreur>& ATotal, const std::string& ATitre) {
@@ -80,7 +78,9 @@ TCustomRuzDonnee& RuzDonneeExigee(IFormatter& AFormateur, const std::string& ANo
 }
 
 void EnregistrerRuzDonnee() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSErreurSerialisation, kSErreurDeserialisation,
+                                                 kSDonneeInconnue};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -10,9 +10,8 @@ namespace {
 
 constexpr TChaineRessource kSNomIncorrect{"RuzParametresBase_SNomIncorrect", 61841,
                                           "Nom de paramètres de base incorrect (décalage ?)"};
-constexpr TChaineRessource kSCanary{"RuzParametresBase_SCanary", 61842,
-                                    "Canary non vérifié (décalage ?)"};
-constexpr TChaineRessource kChaines[] = {kSNomIncorrect, kSCanary};
+constexpr TChaineRessource kSCanaryParametres{"RuzParametresBase_SCanary", 61842,
+                                              "Canary non vérifié (décalage ?)"};
 
 [[noreturn]] void LeverLecture(const TChaineRessource& ATexte) {
   throw EExceptionLectureFichier(Creer<TErreur>(ChaineRessource(ATexte)));
@@ -21,7 +20,8 @@ constexpr TChaineRessource kChaines[] = {kSNomIncorrect, kSCanary};
 }  // namespace
 
 void EnregistrerRuzParametresBase() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSNomIncorrect, kSCanaryParametres};
+  DeclarerChainesRessources(chaines);
 }
 
 TRuzParametresBase::TRuzParametresBase(TRuzBaseTrans& ARuzBase, TParametresBase* AParametres,
@@ -76,7 +76,7 @@ void TRuzParametresBase::EcrireCanary(IFormatter& AFormateur) {
 void TRuzParametresBase::LireCanary(IFormatter& AFormateur) {
   uint32_t valeur = 0;
   AFormateur.LireLongWord(valeur);
-  if (valeur != kCanary) LeverLecture(kSCanary);
+  if (valeur != kCanary) LeverLecture(kSCanaryParametres);
 }
 
 TDictionnaireRuzParametresBase::~TDictionnaireRuzParametresBase() {

@@ -33,10 +33,6 @@ constexpr TChaineRessource kSLigneChiffree{"RuzXi_SLigneChiffree", 61720,
                                            "%s : taille d'article chiffré invalide"};
 constexpr TChaineRessource kSExceptionAction{"RuzXi_SExceptionAction", 61721,
                                              "Exception TActionPostLectureArticle.DoExecuter"};
-constexpr TChaineRessource kChaines[] = {
-    kSErreurLectureEntete, kSErreurEcritureEntete, kSErreurChargement, kSCanary,
-    kSArticleNonEcrit,     kSErreurConvertion,     kSIdentNul,         kSErreurEcritureDonnees,
-    kSNombreArticles,      kSLigneChiffree,        kSExceptionAction};
 
 TRef<IErreur> NouvelleErreur(const TChaineRessource& AChaine, const std::string& ANom) {
   return Creer<TErreur>(Formater(ChaineRessource(AChaine), {ANom}));
@@ -250,7 +246,11 @@ void TRuzXi::EcrireArticle(IFormatter& AFormateur, uint32_t ANumero, TRef<IErreu
 }
 
 void EnregistrerRuzXi() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {
+      kSErreurLectureEntete, kSErreurEcritureEntete, kSErreurChargement, kSCanary,
+      kSArticleNonEcrit,     kSErreurConvertion,     kSIdentNul,         kSErreurEcritureDonnees,
+      kSNombreArticles,      kSLigneChiffree,        kSExceptionAction};
+  DeclarerChainesRessources(chaines);
   TObjetSerialisable::DeclarerMetaInfo<TErreurAbandonLectureArticle>();
 }
 

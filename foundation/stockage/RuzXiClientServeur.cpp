@@ -26,9 +26,6 @@ constexpr TChaineRessource kSLigneIllisible{"RuzXiClientServeur_SLigneIllisible"
                                             "Commande sur %s : article illisible"};
 constexpr TChaineRessource kSCommandeInconnue{"RuzXiClientServeur_SCommandeInconnue", 61767,
                                               "Commande sur %s : genre de commande inconnu"};
-constexpr TChaineRessource kChaines[] = {
-    kSEcritureInexistant,  kSErreurCreation, kSCreerImpossible, kSModifierImpossible,
-    kSSupprimerImpossible, kSLigneIllisible, kSCommandeInconnue};
 
 void Ajouter(TRef<IErreur>& AErreur, std::string AMessage) {
   const TRef<IErreur> erreur = Creer<TErreur>(std::move(AMessage));
@@ -396,7 +393,10 @@ void TPersistanceBidonPourIdentsAuto::GetNom(std::string& ANom) {
 }
 
 void EnregistrerRuzXiClientServeur() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {
+      kSEcritureInexistant,  kSErreurCreation, kSCreerImpossible, kSModifierImpossible,
+      kSSupprimerImpossible, kSLigneIllisible, kSCommandeInconnue};
+  DeclarerChainesRessources(chaines);
   EnregistrerResultatBase();
 }
 

@@ -34,10 +34,6 @@ constexpr TChaineRessource kSSeparateurInconnu{"FormateurDuree_SSeparateurHorair
                                                "\"%1:s\"."};
 constexpr TChaineRessource kSNegatif{"FormateurDuree_SDureeNegative", 61008, "- %s"};
 constexpr TChaineRessource kSFormatDecimal{"FormateurDuree_SFormatHeuresDecimales", 61009, "0.00"};
-constexpr TChaineRessource kChaines[] = {
-    kSImpossible,     kSCaractereInattendu, kSMinutesIncorrect,  kSSecondesIncorrect,
-    kSUniteInconnue2, kSUniteInconnue3,     kSSeparateurInconnu, kSNegatif,
-    kSFormatDecimal};
 
 std::u32string EnPointsDeCode(std::string_view ATexte) {
   std::u32string points;
@@ -438,7 +434,11 @@ TRef<TErreurChaineEnDuree> TFormateurDureePourDebogage::TryChaineEnDuree(std::st
 }
 
 void EnregistrerFormateurDuree() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {
+      kSImpossible,     kSCaractereInattendu, kSMinutesIncorrect,  kSSecondesIncorrect,
+      kSUniteInconnue2, kSUniteInconnue3,     kSSeparateurInconnu, kSNegatif,
+      kSFormatDecimal};
+  DeclarerChainesRessources(chaines);
   TVerrouMetaInfo verrou;
   TObjetSerialisable::DeclarerMetaInfo<TErreurChaineEnDuree>();
 }

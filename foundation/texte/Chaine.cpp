@@ -107,6 +107,15 @@ std::vector<std::string> ChaineDecouper(std::string_view ATexte, std::string_vie
   return parties;
 }
 
+std::string_view SansBlancs(std::string_view ATexte) {
+  const auto blanc = [](char ACaractere) {
+    return ACaractere == ' ' || ACaractere == '\t' || ACaractere == '\r' || ACaractere == '\n';
+  };
+  while (!ATexte.empty() && blanc(ATexte.front())) ATexte.remove_prefix(1);
+  while (!ATexte.empty() && blanc(ATexte.back())) ATexte.remove_suffix(1);
+  return ATexte;
+}
+
 std::string ChaineJoindre(std::string_view ASeparateur, const std::vector<std::string>& AParties) {
   std::string resultat;
   for (size_t i = 0; i < AParties.size(); ++i) {

@@ -41,6 +41,8 @@ std::vector<std::string> ChaineDecouper(std::string_view ATexte, std::string_vie
                                         int AMaximum = -1);
 std::string ChaineJoindre(std::string_view ASeparateur, const std::vector<std::string>& AParties);
 std::string PremiereLettreMajuscule(std::string_view ATexte);
+// The text without the spaces, tabs and line ends around it.
+std::string_view SansBlancs(std::string_view ATexte);
 
 // Locale comparison (French collation) with the flags of platform/texte/ComparaisonLocale.h:
 // -1, 0 or 1.

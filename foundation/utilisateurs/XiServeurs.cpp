@@ -10,12 +10,12 @@ constexpr TChaineRessource kSNonActive{"XiServeurs_SNonActive", 61811, "LiveEdu 
 constexpr TChaineRessource kSErreurActivation{"XiServeurs_SErreurActivation", 61812,
                                               "Erreur d'activation de LiveEdu"};
 constexpr TChaineRessource kSActif{"XiServeurs_SActif", 61813, "LiveEdu actif"};
-constexpr TChaineRessource kChaines[] = {kSNonActive, kSErreurActivation, kSActif};
 
 }  // namespace
 
 void EnregistrerXiServeurs() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSNonActive, kSErreurActivation, kSActif};
+  DeclarerChainesRessources(chaines);
 }
 
 std::string LibelleEtatLiveEdu(TypeEtatLiveEdu AEtat) {

@@ -12,8 +12,6 @@ constexpr TChaineRessource kSAdministration{"XiUtilisateurs_SAdministration", 61
                                             "Administration"};
 constexpr TChaineRessource kSModification{"XiUtilisateurs_SModification", 61824, "Modification"};
 constexpr TChaineRessource kSConsultation{"XiUtilisateurs_SConsultation", 61825, "Consultation"};
-constexpr TChaineRessource kChaines[] = {kSSuperviseur, kSInvite, kSAdministration, kSModification,
-                                         kSConsultation};
 
 // Logins in the index: the same key when they differ only by case or accents.
 int32_t ComparerLoginsIndex(const void* a, const void* b) {
@@ -24,7 +22,9 @@ int32_t ComparerLoginsIndex(const void* a, const void* b) {
 }  // namespace
 
 void EnregistrerXiUtilisateurs() {
-  DeclarerChainesRessources(kChaines);
+  static constexpr TChaineRessource chaines[] = {kSSuperviseur, kSInvite, kSAdministration,
+                                                 kSModification, kSConsultation};
+  DeclarerChainesRessources(chaines);
 }
 
 std::string NomSuperviseur() {

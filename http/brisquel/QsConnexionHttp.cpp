@@ -4,6 +4,7 @@
 
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/utilitaires/UtilitaireConnexionHttp.h"
+#include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
 
@@ -82,10 +83,23 @@ void TQsConnexionHttp::AnalyserLigneRequete(const std::string& ALigne) {
   Chemin = cible.substr(0, question);
   Parametres = question == std::string::npos ? std::string() : cible.substr(question + 1);
   if (Version.empty()) Version = "HTTP/1.0";
-  // An absolute target gives its path.
+  // An absolute target gives its parts and its path.
   CheminTraitement = Chemin;
+  CibleProtocole.clear();
+  CibleUtilisateur.clear();
+  CibleMotDePasse.clear();
+  CibleHote.clear();
+  CiblePort.clear();
   size_t schema = Chemin.find("://");
   if (schema != std::string::npos) {
+    TypeUrlDecomposee url;
+    if (url.TrySetUrlComplete(Chemin)) {
+      CibleProtocole = url.Protocole;
+      CibleUtilisateur = url.Identifiant;
+      CibleMotDePasse = url.MotDePasse;
+      CibleHote = url.NomServeur;
+      CiblePort = std::to_string(url.PortTcp);
+    }
     size_t barre = Chemin.find('/', schema + 3);
     CheminTraitement = barre == std::string::npos ? std::string() : Chemin.substr(barre);
   }

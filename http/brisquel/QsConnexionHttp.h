@@ -65,6 +65,9 @@ class TQsConnexionHttp {
   // Bytes of a body that nobody reads, to be dropped.
   int64_t AIgnorer = 0;
 
+  // The parts of an absolute request target (empty for a plain path).
+  std::string CibleProtocole, CibleUtilisateur, CibleMotDePasse, CibleHote, CiblePort;
+
   TDateTime Creation;
   TDateTime DerniereActivite;
   std::string CheminTraitement;

@@ -65,8 +65,14 @@ TQsServeurHttp::TQsServeurHttp(TAiguilleurHttp* AAiguilleur,
       FGestionnaireCompresseurs(AGestionnaireCompresseurs),
       FGestionnaireJournaux(AGestionnaireJournaux),
       FService(Creer<TServiceConnexionsEnAttenteQSServeurHttp>(*this)),
+      FLogger(std::make_unique<TLoggerQs>()),
       FDernierBalayage(TUtilitaireDateTime::Maintenant()),
       FPoste(std::move(APoste)) {
+  FLogger->Options = {loDestEvent, loWsockErr,    loWsockInfo,   loSslErr,
+                      loSslInfo,   loProtSpecErr, loProtSpecInfo};
+  FLogger->SurMessage = [this](const std::string& AMessage) {
+    Journaliser(std::make_unique<TEvenementICS>(AMessage));
+  };
   TServicesApplication::Ajouter(FService.get(), dsiIdle, psiIndifferent, false);
 }
 
@@ -83,7 +89,11 @@ void TQsServeurHttp::Start() {
       TEvenementsServeurTcp{
           [this](uint64_t AId, const TypeInfosConnexionTcp& AInfos) { SurConnexion(AId, AInfos); },
           [this](uint64_t AId, std::string AOctets) { SurDonnees(AId, std::move(AOctets)); },
-          [this](uint64_t AId) { SurFermeture(AId); }});
+          [this](uint64_t AId) { SurFermeture(AId); },
+          [this](TypeMessageServeurTcp AGenre, std::string AMessage) {
+            FLogger->Journaliser(AGenre == TypeMessageServeurTcp::Erreur ? loWsockErr : loWsockInfo,
+                                 AMessage);
+          }});
   try {
     int port = std::stoi(Port);
     if (port < 0 || port > 65535) throw ErreurReseau(0, "Port incorrect : " + Port);
@@ -162,6 +172,9 @@ void TQsServeurHttp::SurDonnees(uint64_t AId, std::string AOctets) {
 }
 
 void TQsServeurHttp::Refuser(const std::shared_ptr<TQsConnexionHttp>& AConnexion, int32_t AStatut) {
+  FLogger->Journaliser(loProtSpecErr, "Requête refusée (connexion " +
+                                          std::to_string(AConnexion->NumeroConnexion) +
+                                          ") : " + std::to_string(AStatut));
   TReponseHttp reponse(false);
   reponse.SetStatut(AStatut, TUtilitaireConnexionHttp::DescriptionStatut(AStatut), "");
   reponse.Connexion = "close";

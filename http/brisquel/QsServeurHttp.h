@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "http/brisquel/LoggerQs.h"
 #include "http/brisquel/QsConnexionHttp.h"
 #include "http/compression/GestionnaireCompresseursHttp.h"
 #include "http/routeur/AiguilleurHttp.h"
@@ -66,6 +67,8 @@ class TQsServeurHttp {
   size_t NombreEnAttente() const { return FEnAttente.size(); }
   size_t NombreConnexions() const { return FConnexions.size(); }
   TServiceConnexionsEnAttenteQSServeurHttp& ServiceEnAttente() { return *FService; }
+  // Its messages reach the journals as ICS events.
+  TLoggerQs& Logger() { return *FLogger; }
 
   // The reply header: status line, the headers that have a value, a blank line.
   virtual std::string ConstruireEntete(TQsConnexionHttp& AConnexion, TReponseHttp& AReponse);
@@ -101,6 +104,7 @@ class TQsServeurHttp {
   std::map<uint64_t, std::shared_ptr<TQsConnexionHttp>> FConnexions;
   std::vector<TRef<TWrapperQSConnexionHttp>> FEnAttente;
   TRef<TServiceConnexionsEnAttenteQSServeurHttp> FService;
+  std::unique_ptr<TLoggerQs> FLogger;
   TDateTime FDernierBalayage;
   TPosteBoucle FPoste;
   std::unique_ptr<TServeurTcp> FTcp;

@@ -11,7 +11,6 @@ namespace {
 
 constexpr TChaineRessource KSErreurFormat{"ChaineComposee_SErreurFormat", 66570,
                                           "Erreur de format de chaine composée \"%s\""};
-constexpr TChaineRessource KChaines[] = {KSErreurFormat};
 
 // The pieces around the markers "$1".."$N", each found at its first occurrence and after the
 // previous one.
@@ -85,7 +84,8 @@ std::string TypeChaineComposee::EnChaine() const {
 }
 
 void EnregistrerChaineComposee() {
-  DeclarerChainesRessources(KChaines);
+  static constexpr TChaineRessource chaines[] = {KSErreurFormat};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -8,7 +8,6 @@ namespace calvane {
 namespace {
 
 constexpr TChaineRessource KSLibelle{"ChainesStd_SLibelle", 66571, "%s :"};
-constexpr TChaineRessource KChaines[] = {KSLibelle};
 
 }  // namespace
 
@@ -17,7 +16,8 @@ std::string Libelle(const std::string& AChaine) {
 }
 
 void EnregistrerChainesStd() {
-  DeclarerChainesRessources(KChaines);
+  static constexpr TChaineRessource chaines[] = {KSLibelle};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

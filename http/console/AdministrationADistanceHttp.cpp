@@ -81,9 +81,14 @@ void TAdministrationADistanceHttp::CreerTraitements() {
   FAiguilleur->AjouterLien(
       TypeGenreRequeteHttp::GRH_Get, "log.html",
       std::make_unique<TTraitementRequeteConsultationJournalHttp>(*FListeJournaux));
-  if (FDeclarationFichiers)
-    if (auto fichiers = FDeclarationFichiers->CreerTraitementFichiersPublies())
-      FAiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get, std::move(fichiers));
+  if (!FDeclarationFichiers) return;
+  std::unique_ptr<TFiltreTraitementRequeteHttp> filtre;
+  std::unique_ptr<TTraitementRequeteHttp> traductions;
+  if (FDeclarationFichiers->CreerTraitementTraductions(filtre, traductions) && filtre &&
+      traductions)
+    FAiguilleur->AjouterFiltre(std::move(filtre), std::move(traductions));
+  if (auto fichiers = FDeclarationFichiers->CreerTraitementFichiersPublies())
+    FAiguilleur->SetTraitementParDefaut(TypeGenreRequeteHttp::GRH_Get, std::move(fichiers));
 }
 
 void TAdministrationADistanceHttp::CreerCompresseurs() {

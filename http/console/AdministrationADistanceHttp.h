@@ -22,11 +22,16 @@ class TTraitementRequeteSoapAdmin;
 inline constexpr uint32_t ioDocument = 1;
 inline constexpr uint32_t ioHasNamespace = 2;
 
-// The console's own files (its declarations): whether some are incorrect, and the handler of
-// the published files answered to any GET without a route of its own.
+// The console's own files (its declarations and translations): whether some are incorrect, the
+// handler of the translation files with the filter that recognises their addresses, and the
+// handler of the published files answered to any GET without a route of its own. An object
+// that also serves IPublicationPagesEspaces gives the console its page "index.html".
 struct IDeclarationFichiersConsole : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{93F1B6D4-2A07-4C85-B1E9-5D30C7A2E864}");
   virtual bool ExisteFichiersIncorrects(std::string& AMessage) = 0;
+  // False when the console has no translation files.
+  virtual bool CreerTraitementTraductions(std::unique_ptr<TFiltreTraitementRequeteHttp>& AFiltre,
+                                          std::unique_ptr<TTraitementRequeteHttp>& ATraitement) = 0;
   virtual std::unique_ptr<TTraitementRequeteHttp> CreerTraitementFichiersPublies() = 0;
 };
 

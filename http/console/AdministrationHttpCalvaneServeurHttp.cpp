@@ -2,8 +2,10 @@
 
 #include "foundation/texte/Ressources.h"
 #include "http/console/ServicesConsole.h"
+#include "http/console/TraitementRequeteAdministrationADistance.h"
 #include "http/console/TraitementRequeteHebergementRedirection.h"
 #include "http/console/TraitementRequeteInstallClientRiche.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/soap/GenerateurWsdl.h"
 
@@ -38,6 +40,12 @@ TAdministrationHttpCalvaneServeurHttp::~TAdministrationHttpCalvaneServeurHttp() 
 
 void TAdministrationHttpCalvaneServeurHttp::CreerTraitements() {
   TAdministrationADistanceHttp::CreerTraitements();
+  if (TRef<IPublicationPagesEspaces> pages =
+          Interroger<IPublicationPagesEspaces>(FDeclarationFichiers))
+    FAiguilleur->AjouterLien(
+        TypeGenreRequeteHttp::GRH_Get, "index.html",
+        std::make_unique<TTraitementRequeteAdministrationADistance>(
+            "Console d'Administration du serveur Trelvix", pages, Espace_Commun));
   for (const char* fichier : {"ParamClient.pccvn", "ParamClient.pczav"})
     FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, fichier,
                              std::make_unique<TTraitementRequeteInstallClientRiche>());

@@ -3,6 +3,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/console/I_ComposantsServeurConsole.h"
+#include "http/console/TypesSoapConsole.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/journaux/ListeJournauxHttp.h"
 #include "http/soap/InvocateurSoap.h"
@@ -11,8 +12,6 @@
 namespace calvane {
 
 namespace {
-
-const std::string KChaine(KSoapChaine);
 
 void AjouterRepertoiresFichiersExternes(TAppelSoap& AAppel) {
   TRef<IPersistanceParametresApplicatif> parametres =

@@ -2,15 +2,13 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/I_ComposantsServeurConsole.h"
+#include "http/console/TypesSoapConsole.h"
 #include "http/soap/InvocateurSoap.h"
 #include "shared/application/InformationApplication.h"
 
 namespace calvane {
 
 namespace {
-
-const std::string KCardinal(KSoapCardinal);
-const std::string KBooleen(KSoapBooleen);
 
 TRef<IEtatServeurConsole> Etat() {
   return TSingletonDictionnaireExtensions::Extension<IEtatServeurConsole>();

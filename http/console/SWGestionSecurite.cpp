@@ -4,6 +4,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/blacklist/BlackListServeurHttp.h"
+#include "http/console/TypesSoapConsole.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
@@ -18,10 +19,6 @@ TRef<IBlackListServeurHttp> BlackList() {
   if (!blacklist) throw Exception("GestionSecurite GetBlackList = NIL");
   return blacklist;
 }
-
-const std::string KChaine(KSoapChaine);
-const std::string KCardinal(KSoapCardinal);
-const std::string KBooleen(KSoapBooleen);
 
 }  // namespace
 

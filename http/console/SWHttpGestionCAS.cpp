@@ -5,6 +5,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/I_BaseCouranteCAS.h"
 #include "http/console/I_GestionParametresENT.h"
+#include "http/console/TypesSoapConsole.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
@@ -12,9 +13,6 @@
 namespace calvane {
 
 namespace {
-
-const std::string KChaine(KSoapChaine);
-const std::string KBooleen(KSoapBooleen);
 
 const std::vector<std::string> KModes = {"MPC_ChercherParIdentite", "MPC_ChercherParIdProduit",
                                          "MPC_DoubleAuth", "MPC_RefuserAcces"};

@@ -1,6 +1,7 @@
 #include "http/console/SWParametresMessagerie.h"
 
 #include "foundation/texte/Traceur.h"
+#include "http/console/TypesSoapConsole.h"
 #include "http/smtp/StockageParametresInternet.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
@@ -11,9 +12,6 @@
 namespace calvane {
 
 namespace {
-
-const std::string KChaine(KSoapChaine);
-const std::string KBooleen(KSoapBooleen);
 
 std::string TexteTrace(TCustomTraceur& ATraceur) {
   TStream& flux = ATraceur.Flux();

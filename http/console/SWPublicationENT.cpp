@@ -2,6 +2,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/console/I_GestionParametresENT.h"
+#include "http/console/TypesSoapConsole.h"
 #include "http/filtres/FiltreFailleXSS.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
@@ -10,8 +11,6 @@ namespace calvane {
 
 namespace {
 
-const std::string KChaine(KSoapChaine);
-const std::string KBooleen(KSoapBooleen);
 const std::vector<std::string> KGenresRessources = {"GRE_Professeur", "GRE_Parent", "GRE_Eleve"};
 
 TRef<IGestionParametresENT> ParametresENT() {

@@ -5,6 +5,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "http/navigateur/HttpNavigateur.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "platform/erreurs/Exception.h"
 
@@ -88,6 +89,21 @@ void TTraitementRequeteHebergementRedirection::ComposerReponse(IConnexionHttp& A
     return;
   }
   AConnexion.SetTexteReponse(page);
+}
+
+std::array<std::string, 2> CouleursEspaceRedirection(
+    int32_t AGenreEspace, const std::function<int32_t(int32_t AGenre)>& AThemeDeGenre) {
+  int32_t genre = AGenreEspace;
+  if (genre == Mobile_Eleve)
+    genre = Espace_Eleve;
+  else if (genre == Mobile_Parent)
+    genre = Espace_Parent;
+  else if (genre == Mobile_Professeur)
+    genre = Espace_Professeur;
+  std::array<std::string, 2> couleurs;
+  THttpNavigateur::CouleursTheme(AThemeDeGenre ? AThemeDeGenre(genre) : 0, couleurs[0],
+                                 couleurs[1]);
+  return couleurs;
 }
 
 std::string GetUrlInstallClient(int32_t AGenre, const std::array<uint32_t, 4>& AVersion,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/objet/Interface.h"
@@ -36,6 +37,13 @@ class TTraitementRequeteHebergementRedirection : public TTraitementRequeteHttp {
   // The page for a kind of space; empty when the template is missing.
   static std::string ComposerPage(IDonneesHebergementRedirection& ADonnees, int32_t AGenreEspace);
 };
+
+// The light and dark colours ("#RRGGBB") of a kind of space: the theme of the space in the
+// loaded base (AThemeDeGenre answers it for a kind of space; a mobile space takes the theme of
+// its desktop space); theme 0 without a base (AThemeDeGenre empty), and theme 0's colours for a
+// theme outside 0..21.
+std::array<std::string, 2> CouleursEspaceRedirection(
+    int32_t AGenreEspace, const std::function<int32_t(int32_t AGenre)>& AThemeDeGenre);
 
 // The download address of a rich-client installer (kind 2: ZAV, 3: CVN; empty otherwise) for
 // the version V1.V2.V3.V4, under the download base address (a setting).

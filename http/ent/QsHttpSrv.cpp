@@ -87,7 +87,7 @@ void TQsHttpServer::Start() {
       TEvenementsServeurTcp{
           [this](uint64_t AId, const TypeInfosConnexionTcp& AInfos) { SurConnexion(AId, AInfos); },
           [this](uint64_t AId, std::string AOctets) { SurDonnees(AId, std::move(AOctets)); },
-          [this](uint64_t AId) { SurFermeture(AId); }});
+          [this](uint64_t AId) { SurFermeture(AId); }, nullptr});
   try {
     int port = std::stoi(Port);
     if (port < 0 || port > 65535) throw ErreurReseau(0, "Port incorrect : " + Port);

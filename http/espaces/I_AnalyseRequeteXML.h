@@ -27,6 +27,8 @@ struct TParametresAppelFonction {
   uint32_t NumeroSession = 0;
   std::string NumeroOrdre;
   std::string IdSaisie;
+  // The CAS identifier that a sign-on gave the page, for the identification request.
+  std::string IdentifiantCAS;
   boost::json::value DonneesNonSec;
   boost::json::value DonneesSec;
   // The outcome, set by the session layer.

@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
 #include "http/journaux/JournalHttpCommun.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "shared/systeme/AdminConfigHttp.h"
@@ -12,7 +14,15 @@ namespace calvane {
 namespace {
 
 constexpr const char* KSection = "PARAMETRESSERVEURHTTPESPACES";
-constexpr const char* KPublicationImpossible = "Publication impossible";
+constexpr TChaineRessource kSPublicationImpossible{"ImplServeurHttpEspaces_SPublicationImpossible",
+                                                   69000, "Publication impossible"};
+constexpr TChaineRessource kSImpossibleDemarrer{"ImplServeurHttpEspaces_SImpossibleDemarrer", 69001,
+                                                "Impossible de démarrer le ServeurHttp"};
+constexpr TChaineRessource kSPortUtilise{"ImplServeurHttpEspaces_SPortUtilise", 69002,
+                                         "Le port http %s est utilisé par une autre application."};
+constexpr TChaineRessource kSModifierPort{
+    "ImplServeurHttpEspaces_SModifierPort", 69003,
+    "Vous pouvez modifier le port http à partir de l'onglet Paramètres de publication."};
 
 std::string Chemin(const TypeParametresPublicationHttp& AParametres) {
   std::string chemin = AParametres.Prefixe;
@@ -21,6 +31,12 @@ std::string Chemin(const TypeParametresPublicationHttp& AParametres) {
 }
 
 }  // namespace
+
+void TGestionServeurHttpEspaces::DeclarerChaines() {
+  static constexpr TChaineRessource kChaines[] = {kSPublicationImpossible, kSImpossibleDemarrer,
+                                                  kSPortUtilise, kSModifierPort};
+  DeclarerChainesRessources(kChaines);
+}
 
 TGestionServeurHttpEspaces::TGestionServeurHttpEspaces(
     TRef<IPersistanceParametresApplicatif> APersistance, std::string ARepertoireJournaux,
@@ -219,14 +235,14 @@ void TGestionServeurHttpEspaces::Demarrer() {
   std::string message;
   if (FichiersIncorrects(message)) {
     Journal("Erreur publication : fichiers incorrects DeclarationFichiersServeurHttp");
-    SignalerErreurPublication(message, KPublicationImpossible);
+    SignalerErreurPublication(message, ChaineRessource(kSPublicationImpossible));
     return;
   }
   try {
     DemarrerAnalyse();
   } catch (const std::exception& e) {
     Journal(std::string("Erreur publication [AnalyseRequeteXml] : ") + e.what());
-    SignalerErreurPublication(KPublicationImpossible, e.what());
+    SignalerErreurPublication(ChaineRessource(kSPublicationImpossible), e.what());
     return;
   }
   if (FServeurConnexion && !FServeurConnexion->GetActif()) {
@@ -237,7 +253,7 @@ void TGestionServeurHttpEspaces::Demarrer() {
       } catch (const std::exception& e) {
         Journal(std::string("Impossible de démarrer le ServeurHttp, échec certificat : ") +
                 e.what());
-        SignalerErreurPublication(KPublicationImpossible, e.what());
+        SignalerErreurPublication(ChaineRessource(kSPublicationImpossible), e.what());
         return;
       }
     }
@@ -249,7 +265,8 @@ void TGestionServeurHttpEspaces::Demarrer() {
       Journal("Démarrage serveur http - url réservation : " + prefixe);
     } catch (const std::exception& e) {
       Journal(std::string("Impossible de démarrer le ServeurHttp : ") + e.what());
-      SignalerErreurPublication(KPublicationImpossible, "Impossible de démarrer le ServeurHttp");
+      SignalerErreurPublication(ChaineRessource(kSPublicationImpossible),
+                                ChaineRessource(kSImpossibleDemarrer));
       return;
     }
   }
@@ -263,9 +280,8 @@ void TGestionServeurHttpEspaces::Demarrer() {
       FServeurBrisquel->Start();
     } catch (const std::exception&) {
       Journal("Impossible de démarrer le ServeurHttp Brisquel " + lieu);
-      SignalerErreurPublication(
-          "Le port http " + FServeurBrisquel->Port + " est utilisé par une autre application.",
-          "Vous pouvez modifier le port http à partir de l'onglet Paramètres de publication.");
+      SignalerErreurPublication(Formater(ChaineRessource(kSPortUtilise), {FServeurBrisquel->Port}),
+                                ChaineRessource(kSModifierPort));
       return;
     }
     // Published once the server listens.

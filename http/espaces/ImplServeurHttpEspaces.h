@@ -70,6 +70,8 @@ class TGestionServeurHttpEspaces : public TObjetInterfacable, public virtual ISe
                              TRef<IParametresPublicationServeurHttp> AParametres,
                              bool AServeurBrisquel, TBouclePrincipale* ABoucle);
   ~TGestionServeurHttpEspaces() override;
+  // The texts of the publication failures.
+  static void DeclarerChaines();
 
   // "scheme://host:port/path/"; host "+" for every interface.
   static std::string PrefixeUrl(const TypeParametresPublicationHttp& AParametres);

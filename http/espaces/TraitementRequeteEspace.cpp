@@ -18,7 +18,8 @@ TTraitementRequeteEspace::TTraitementRequeteEspace(
 bool TTraitementRequeteEspace::VerifierAuthentification(IConnexionHttp& AConnexion) {
   TRef<IVerificationAuthentificationCAS> cas =
       TSingletonDictionnaireExtensions::Extension<IVerificationAuthentificationCAS>();
-  return !cas || cas->VerifierAuthentificationCAS(AConnexion, FGenreEspace);
+  if (cas) return cas->VerifierAuthentificationCAS(AConnexion, FGenreEspace);
+  return VerifierAuthentificationCAS(AConnexion);
 }
 
 bool TTraitementRequeteEspace::VerifierEspacePublie(IConnexionHttp& AConnexion) {

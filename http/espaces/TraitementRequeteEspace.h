@@ -19,7 +19,7 @@ class TTraitementRequeteEspace : public TTraitementRequeteTrelvixHtml {
   bool Verifier(IConnexionHttp& AConnexion) override;
   void ComposerReponse(IConnexionHttp& AConnexion) override;
   virtual bool VerifierEspacePublie(IConnexionHttp& AConnexion);
-  // The CAS gate; open when no sign-on check is registered.
+  // The CAS gate: a sign-on check registered by a layer above, else the spaces' own.
   virtual bool VerifierAuthentification(IConnexionHttp& AConnexion);
 
   uint32_t GenreEspace() const { return FGenreEspace; }

@@ -2,8 +2,13 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/blacklist/BlackListServeurHttp.h"
+#include "http/cas/ParametresRequeteCas.h"
+#include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
+#include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
+#include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/SessionErreur.h"
+#include "http/routeur/AiguillageTraitementRequeteHttp.h"
 
 namespace calvane {
 
@@ -23,6 +28,64 @@ bool TTraitementRequeteTrelvix::VerifierBlacklist(IConnexionHttp& AConnexion) {
         TSessionErreur::RenvoyerErreur(TypeHttpErreurRequete::HttpErreurRequete_BlackList));
   else
     AConnexion.SetTexteReponse("Votre adresse IP est provisoirement suspendue!");
+  return false;
+}
+
+bool TTraitementRequeteTrelvix::VerifierAuthentificationCAS(IConnexionHttp& AConnexion) {
+  TRef<IGestionPublicationServeurHttpEspacesMrv> publication =
+      GetGestionPublicationServeurHttpEspacesMrv();
+  TRef<IClientCas> client = publication ? publication->GetClientCas() : nullptr;
+  TRef<IOptionsProduitEspaces> options =
+      TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();
+  if (options && options->Option("ActiverServeurBrisquel")) {
+    if (!AConnexion.GetParametre("jeton").empty() || !client) return true;
+    return !client->RedirigerVersServeurCasSiNecessaire(
+        AConnexion, "CALVANE, Logiciel de gestion de vie scolaire.");
+  }
+  TRef<IGestionParametresENT> ent =
+      TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+  TypeParamAuthCas cas = ent ? ent->GetParamAuthCas() : TypeParamAuthCas{};
+  if (!client || !cas.ActiverAuth) return true;
+  if (cas.LoginDirect && AConnexion.GetParametre("login") == "true") return true;
+
+  if (!AConnexion.GetParametre("ticket").empty() || client->EstUnePageDeTest(AConnexion)) {
+    std::string identifiant, message, service;
+    uint32_t genreEspace = 0;
+    bool valide = client->TraiterRequeteTRV(AConnexion, identifiant, message, genreEspace, service);
+    bool doubleAuth = message.starts_with("doubleauth");
+    if (valide && (!identifiant.empty() || doubleAuth)) {
+      // The identifier is one value of the query whatever it holds.
+      std::string requete = AConnexion.GetChaineParametres();
+      if (ExisteDesParamsApresSuppressionDuParametre(requete, "ticket"))
+        requete += "&identifiant=" + EncoderParametreUrl(identifiant);
+      else
+        requete = "?identifiant=" + EncoderParametreUrl(identifiant);
+      if (doubleAuth) requete += "&" + message;
+      std::string chemin;
+      try {
+        chemin = "/" + publication->UrlPageEspace(genreEspace);
+      } catch (const std::exception&) {
+        chemin = AConnexion.GetCheminSansPrefixe();
+      }
+      std::string base = client->UrlClientCas();
+      std::string url;
+      if (!ConcatenerUrl(base, chemin + requete, url)) url = base + chemin + requete;
+      AConnexion.RedirigerTemporaire(url);
+    } else {
+      AConnexion.SetTexteReponse(message);
+    }
+    return false;
+  }
+
+  std::string identifiant = AConnexion.GetParametre("identifiant");
+  if (identifiant == "doubleauth") return true;
+  if (!identifiant.empty() && JetonConnexionValide(identifiant)) return true;
+  std::string requete = AConnexion.GetChaineParametres();
+  ExisteDesParamsApresSuppressionDuParametre(requete, "doubleauth");
+  bool reste = ExisteDesParamsApresSuppressionDuParametre(requete, "identifiant");
+  std::string service =
+      RetirerParametresUrl(AConnexion.GetCheminSansPrefixe()) + (reste ? requete : "");
+  AConnexion.RedirigerTemporaire(cas.GetUrlAuthServeurCas(service));
   return false;
 }
 

@@ -13,6 +13,13 @@ class TTraitementRequeteTrelvix : public TTraitementRequeteHttp {
   // False, with the reply replaced, when the client is blacklisted meanwhile: a POST gets
   // the session error reply, a GET a plain text.
   static bool VerifierBlacklist(IConnexionHttp& AConnexion);
+  // The CAS sign-on gate of the space pages: true lets the page be built; false when the reply
+  // (a redirection to the CAS server or to the signed-on page, or a message) is composed here.
+  virtual bool VerifierAuthentificationCAS(IConnexionHttp& AConnexion);
+
+ protected:
+  // Whether the identifier names a valid connection token of the spaces; none here.
+  virtual bool JetonConnexionValide(const std::string&) { return false; }
 };
 
 }  // namespace calvane

@@ -47,6 +47,13 @@ TRef<IAnalyseRequetePagesEspaces> TTraitementRequeteTrelvixHtml::Analyse() const
   return Interroger<IAnalyseRequetePagesEspaces>(FAnalyseRequeteXML);
 }
 
+bool TTraitementRequeteTrelvixHtml::JetonConnexionValide(const std::string& AIdentifiant) {
+  TRef<IAnalyseRequetePagesEspaces> analyse = Analyse();
+  if (!analyse) return false;
+  TypeJetonPageEspace jeton = analyse->JetonConnexion(AIdentifiant, false);
+  return jeton.ArticleExiste && jeton.Valide;
+}
+
 std::string TTraitementRequeteTrelvixHtml::ComposerErreur(const std::string& ATitre,
                                                           const std::string& AMessage,
                                                           bool APourENT) {

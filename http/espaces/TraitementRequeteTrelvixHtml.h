@@ -69,6 +69,8 @@ class TTraitementRequeteTrelvixHtml : public TTraitementRequeteTrelvix {
   void RepondreErreur(IConnexionHttp& AConnexion, const TChaineRessource& ATitre,
                       const TChaineRessource& AMessage, bool APourENT = false);
   TRef<IAnalyseRequetePagesEspaces> Analyse() const;
+  // The token is looked at, not consumed: the page takes it when it is built.
+  bool JetonConnexionValide(const std::string& AIdentifiant) override;
 
   TRef<IPublicationPagesEspaces> FDeclarationFichiersHttp;
   TRef<IAnalyseRequeteXML> FAnalyseRequeteXML;

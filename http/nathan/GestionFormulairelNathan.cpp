@@ -66,6 +66,8 @@ TypeParametresNathan TypeParametresNathan::Lire() {
   parametres.MotDePasse = options->Reglage("NathanMotDePasse");
   parametres.EspaceNoms = options->Reglage("NathanEspaceNoms");
   parametres.UrlFeuillesDeStyle = options->Reglage("NathanUrlFeuillesDeStyle");
+  // The port's namespace is a setting too: registered again as it now stands.
+  EnregistrerWs_accountManagement(parametres.EspaceNoms);
   return parametres;
 }
 
@@ -78,7 +80,17 @@ TThreadFormulaireNathan::TThreadFormulaireNathan(std::string ASession, std::stri
       FOrigine(std::move(AOrigine)),
       FItems(std::move(AItems)),
       FParametres(std::move(AParametres)),
-      FAvecFeuillesDeStyle(AAvecFeuillesDeStyle) {}
+      FAvecFeuillesDeStyle(AAvecFeuillesDeStyle) {
+  try {
+    TFabriqueInvocateursSoapWinHttp::CreerInvocateur(FParametres.UrlService, FPort, nullptr, 0,
+                                                     "Cookie: session_id=" + Fsession, nullptr);
+    auto* invocation = dynamic_cast<TInvocationSoapDistante*>(FPort.get());
+    FTransport =
+        invocation ? dynamic_cast<TTransportSoapWinHTTP*>(invocation->Transport()) : nullptr;
+  } catch (...) {
+    FErreurPort = std::current_exception();
+  }
+}
 
 TThreadFormulaireNathan::~TThreadFormulaireNathan() {
   Attendre();
@@ -92,9 +104,7 @@ void TThreadFormulaireNathan::Interrompre() {
 }
 
 void TThreadFormulaireNathan::Travailler() {
-  TTransportSoapWinHTTP transport(FParametres.UrlService, nullptr, "Cookie: session_id=" + Fsession,
-                                  nullptr);
-  transport.SetAction(TEnveloppesAccountManagement::Action("createAccount"));
+  if (FErreurPort) std::rethrow_exception(FErreurPort);
   createAccountParameters parametres;
   parametres.login = FParametres.Login;
   parametres.password = FParametres.MotDePasse;
@@ -104,25 +114,7 @@ void TThreadFormulaireNathan::Travailler() {
   parametres.post = FItems;
   parametres.site = "CALVANE";
   parametres.origine = FOrigine;
-  {
-    std::lock_guard verrou(FVerrou);
-    if (FInterrompu) transport.Interrompre();
-    FTransport = &transport;
-  }
-  std::string reponse;
-  try {
-    reponse = transport.Executer(
-        TEnveloppesAccountManagement::CreateAccount(parametres, FParametres.EspaceNoms));
-  } catch (...) {
-    std::lock_guard verrou(FVerrou);
-    FTransport = nullptr;
-    throw;
-  }
-  {
-    std::lock_guard verrou(FVerrou);
-    FTransport = nullptr;
-  }
-  createAccountResponse resultat = TEnveloppesAccountManagement::LireCreateAccount(reponse);
+  createAccountResponse resultat = FPort->createAccount(parametres);
   FPage = resultat.display;
   if (resultat.idUser && *resultat.idUser != 0) FIdNathan = std::to_string(*resultat.idUser);
   if (FAvecFeuillesDeStyle) FLiensFeuillesDeStyle = LiensFeuillesDeStyle();
@@ -161,7 +153,7 @@ std::string TThreadFormulaireNathan::LiensFeuillesDeStyle() {
 TServiceFormulaireNathan::TServiceFormulaireNathan(TRef<IAnalyseRequeteNathan> AAnalyse,
                                                    TGestionnaireInvocateursMultiples* AInvocateurs,
                                                    TBaseXi* ABaseXi)
-    : TServiceRequeteHttpThreadSecondaireBaseXi(nullptr, AInvocateurs, ABaseXi),
+    : TServiceRequeteHttpThreadSecondaireBaseXiMrv(nullptr, AInvocateurs, ABaseXi),
       FAnalyse(std::move(AAnalyse)) {}
 
 void TServiceFormulaireNathan::Lancer(TRef<ICompteRenduTraitementDecale> ACompteRendu,
@@ -185,7 +177,7 @@ void TServiceFormulaireNathan::Lancer(TRef<ICompteRenduTraitementDecale> ACompte
 }
 
 void TServiceFormulaireNathan::SetActif(bool AValeur) {
-  TServiceRequeteHttpThreadSecondaireBaseXi::SetActif(AValeur);
+  TServiceRequeteHttpThreadSecondaireBaseXiMrv::SetActif(AValeur);
   if (!AValeur && !FThread) {
     if (FAttente && !FAttente->FReponseRecu) {
       FAttente->FReponseRecu = true;
@@ -229,7 +221,7 @@ void TServiceFormulaireNathan::GererReponse() {
   auto& thread = static_cast<TThreadFormulaireNathan&>(*FThread);
   std::exception_ptr exception = std::exchange(thread.FExceptionARedeclencher, nullptr);
   FAttente->FReponseRecu = true;
-  if (!GetBaseXi()) {
+  if (!GetBaseXiMrv()) {
     FCompteRendu->SetEtat(2);
     Journal(
         "[TServiceFormulaireNathan.GererReponse] Intégration impossible car base fermée entre "

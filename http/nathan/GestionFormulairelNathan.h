@@ -57,7 +57,8 @@ struct TAttenteConnexionNathan {
 };
 
 // The call of createAccount; for a GET also the links of the publisher's style sheets (none
-// when their list cannot be fetched).
+// when their list cannot be fetched). The port is made on the main thread, where interfaced
+// objects are counted; the thread only calls it.
 class TThreadFormulaireNathan : public TThreadCommunicationReseau {
  public:
   TThreadFormulaireNathan(std::string ASession, std::string AOrigine, ArrayOfItem AItems,
@@ -81,6 +82,9 @@ class TThreadFormulaireNathan : public TThreadCommunicationReseau {
   std::string LiensFeuillesDeStyle();
   TypeParametresNathan FParametres;
   bool FAvecFeuillesDeStyle;
+  TRef<WSAccountManagementPortType> FPort;
+  // Why the port could not be made: raised by the thread's work.
+  std::exception_ptr FErreurPort;
   std::mutex FVerrou;
   bool FInterrompu = false;
   TTransportSoapWinHTTP* FTransport = nullptr;
@@ -89,8 +93,8 @@ class TThreadFormulaireNathan : public TThreadCommunicationReseau {
 
 // Waits for the thread on the main loop, then prepares the answer of the deferred exchange and
 // records the teacher's publisher identifier.
-class TServiceFormulaireNathan : public TServiceRequeteHttpThreadSecondaireBaseXi {
-  CALVANE_CLASSE(TServiceFormulaireNathan, TServiceRequeteHttpThreadSecondaireBaseXi)
+class TServiceFormulaireNathan : public TServiceRequeteHttpThreadSecondaireBaseXiMrv {
+  CALVANE_CLASSE(TServiceFormulaireNathan, TServiceRequeteHttpThreadSecondaireBaseXiMrv)
 
  public:
   TServiceFormulaireNathan(TRef<IAnalyseRequeteNathan> AAnalyse,

@@ -1,80 +1,76 @@
 #include "http/nathan/ws_accountManagement.h"
 
-#include "http/sortant/TransportSoapWinHTTP.h"
-#include "platform/xml/DocumentXml.h"
+#include "http/soap/ValeurSoapDecrite.h"
 
 namespace calvane {
 
 namespace {
 
-const char* const KMarques[] = {"NATH", "BORD", "RETZ"};
+class TProxyWSAccountManagement : public TInvocationSoapDistante,
+                                  public virtual WSAccountManagementPortType {
+  CALVANE_CLASSE(TProxyWSAccountManagement, TInvocationSoapDistante)
+  CALVANE_INTERFACES(TInvocationSoapDistante, WSAccountManagementPortType)
 
-void Ajouter(TNoeudXml& AParent, const char* ANom, const std::string& ATexte) {
-  TNoeudXml element = AParent.CreerElement(ANom);
-  element.AjouterFils(element.CreerTexte(ATexte));
-  AParent.AjouterFils(element);
-}
+ public:
+  using TInvocationSoapDistante::TInvocationSoapDistante;
 
-std::string TexteDe(const TNoeudXml& ARacine, const char* ANom) {
-  TNoeudXml noeud = ARacine.SelectionnerNoeud(std::string(".//*[local-name()='") + ANom + "']");
-  return noeud ? noeud.Texte() : std::string();
+  createAccountResponse createAccount(const createAccountParameters& AParametres) override {
+    return Appel<createAccountResponse>("createAccount", AParametres);
+  }
+  editAccountResponse editAccount(const editAccountParameters& AParametres) override {
+    return Appel<editAccountResponse>("editAccount", AParametres);
+  }
+  authentificateAccountResponse authentificateAccount(
+      const authentificateAccountParameters& AParametres) override {
+    return Appel<authentificateAccountResponse>("authentificateAccount", AParametres);
+  }
+  getInfosAccountByIdResponse getInfosAccountById(
+      const getInfosAccountByIdParameters& AParametres) override {
+    return Appel<getInfosAccountByIdResponse>("getInfosAccountById", AParametres);
+  }
+
+ private:
+  template <class R, class P>
+  R Appel(std::string_view AOperation, const P& AParametres) {
+    R reponse;
+    DepuisValeurSoap(Appeler(AOperation, {VersValeurSoap(AParametres)}), reponse);
+    return reponse;
+  }
+};
+
+template <class P, class R>
+void AjouterOperation(TInterfaceSoap& AInterface, std::string ANom) {
+  DecrireTypeSoap<P>(AInterface);
+  DecrireTypeSoap<R>(AInterface);
+  AInterface.Operations.push_back(
+      {std::move(ANom), {{"parameters", TNomSoap<P>::Nom()}}, TNomSoap<R>::Nom(), nullptr});
 }
 
 }  // namespace
 
-std::string TEnveloppesAccountManagement::Action(const std::string& AOperation) {
-  return "WSAccountManagement#" + AOperation;
+TInterfaceSoap DescriptionWs_accountManagement() {
+  TInterfaceSoap description;
+  description.Nom = "WSAccountManagementPortType";
+  description.Guid = WSAccountManagementPortType::IID;
+  AjouterOperation<createAccountParameters, createAccountResponse>(description, "createAccount");
+  AjouterOperation<editAccountParameters, editAccountResponse>(description, "editAccount");
+  AjouterOperation<authentificateAccountParameters, authentificateAccountResponse>(
+      description, "authentificateAccount");
+  AjouterOperation<getInfosAccountByIdParameters, getInfosAccountByIdResponse>(
+      description, "getInfosAccountById");
+  return description;
 }
 
-std::string TEnveloppesAccountManagement::CreateAccount(const createAccountParameters& AParametres,
-                                                        const std::string& AEspaceNoms) {
-  TDocumentXml document;
-  TNoeudXml enveloppe = document.Noeud().CreerElement("SOAP-ENV:Envelope");
-  enveloppe.SetAttribut("xmlns:SOAP-ENV", KEspaceEnveloppeSoap11);
-  document.SetElementDocument(enveloppe);
-  TNoeudXml corps = enveloppe.CreerElement("SOAP-ENV:Body");
-  enveloppe.AjouterFils(corps);
-  TNoeudXml parametres = corps.CreerElement("createAccountParameters");
-  parametres.SetAttribut("xmlns", AEspaceNoms);
-  corps.AjouterFils(parametres);
-  Ajouter(parametres, "login", AParametres.login);
-  Ajouter(parametres, "password", AParametres.password);
-  Ajouter(parametres, "marque", KMarques[static_cast<int>(AParametres.marque)]);
-  if (AParametres.site) Ajouter(parametres, "site", *AParametres.site);
-  if (AParametres.profil) Ajouter(parametres, "profil", *AParametres.profil);
-  if (AParametres.provenance) Ajouter(parametres, "provenance", *AParametres.provenance);
-  Ajouter(parametres, "origine", AParametres.origine);
-  Ajouter(parametres, "urlProxy", AParametres.urlProxy);
-  TNoeudXml post = parametres.CreerElement("post");
-  parametres.AjouterFils(post);
-  for (const item& i : AParametres.post) {
-    TNoeudXml element = post.CreerElement("item");
-    post.AjouterFils(element);
-    Ajouter(element, "key", i.key);
-    Ajouter(element, "value", i.value);
-  }
-  return document.EnTexte();
-}
-
-createAccountResponse TEnveloppesAccountManagement::LireCreateAccount(const std::string& AReponse) {
-  TDocumentXml document = TDocumentXml::Charger(AReponse);
-  TNoeudXml racine = document.Noeud();
-  if (TNoeudXml faute =
-          racine.SelectionnerNoeud(std::string("//*[local-name()='Fault' and namespace-uri()='") +
-                                   KEspaceEnveloppeSoap11 + "']"))
-    throw EFauteSoap(TexteDe(faute, "faultstring"), TexteDe(faute, "faultcode"));
-  TNoeudXml reponse = racine.SelectionnerNoeud("//*[local-name()='createAccountResponse']");
-  if (!reponse) throw Exception("Réponse inattendue du service de comptes");
-  createAccountResponse resultat;
-  resultat.display = TexteDe(reponse, "display");
-  if (TNoeudXml id = reponse.SelectionnerNoeud(".//*[local-name()='idUser']")) {
-    try {
-      resultat.idUser = std::stoi(id.Texte());
-    } catch (const std::exception&) {
-      throw Exception("Réponse inattendue du service de comptes");
-    }
-  }
-  return resultat;
+void EnregistrerWs_accountManagement(const std::string& AEspaceNoms) {
+  TInvocableSoap invocable;
+  invocable.IID = WSAccountManagementPortType::IID;
+  invocable.Description = DescriptionWs_accountManagement();
+  invocable.EspaceNoms = AEspaceNoms;
+  invocable.ActionParDefaut = "WSAccountManagement#%operationName%";
+  invocable.Fabrique = [](std::shared_ptr<const TInvocableSoap> AInvocable) {
+    return TRef<TInvocationSoapDistante>(Creer<TProxyWSAccountManagement>(std::move(AInvocable)));
+  };
+  TRegistreInvocablesSoap::Enregistrer(std::move(invocable));
 }
 
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "http/soap/TraitementRequeteSoap.h"
 
+#include "foundation/texte/Chaine.h"
 #include "http/soap/InvocateurSoap.h"
 #include "platform/erreurs/Exception.h"
 
@@ -12,12 +13,6 @@ constexpr TypeOptionsSoap KOptionsSoap11 = soSendMultiRefObj | soTryAllSchema |
                                            soUTF8EncodeXML;
 constexpr TypeOptionsSoap KOptionsSoap12 =
     soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray | soChampsStructAvecNS;
-
-std::string SansBlancs(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(" \t\r\n") - debut + 1);
-}
 
 }  // namespace
 
@@ -43,11 +38,11 @@ void TTraitementRequeteSoap::AvantInvocation(IConnexionHttp& /*AConnexion*/,
 
 void TTraitementRequeteSoap::ComposerReponse(IConnexionHttp& AConnexion) {
   try {
-    std::string action = SansBlancs(AConnexion.GetEnteteParNom("SOAPAction"));
+    std::string action(SansBlancs(AConnexion.GetEnteteParNom("SOAPAction")));
     if (!action.empty()) {
       FInvocateurSoap.SetOptions(KOptionsSoap11);
     } else {
-      const std::string type = SansBlancs(AConnexion.GetEntete(C_EnteteRequeteContentType));
+      const std::string type(SansBlancs(AConnexion.GetEntete(C_EnteteRequeteContentType)));
       if (const size_t position = type.find("action=\""); position != std::string::npos) {
         const size_t debut = position + 8;
         const size_t fin = type.find('"', debut);

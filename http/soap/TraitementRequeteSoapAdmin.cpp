@@ -2,6 +2,7 @@
 
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/Chaine.h"
 #include "http/commun/AdresseIP.h"
 #include "platform/erreurs/Exception.h"
 #include "platform/texte/Encodages.h"
@@ -13,12 +14,6 @@ namespace calvane {
 namespace {
 
 constexpr int KEnteteAuthorization = 24;
-
-std::string SansBlancs(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(" \t\r\n") - debut + 1);
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ bool TTraitementRequeteSoapAdmin::Verifier(IConnexionHttp& AConnexion) {
     AConnexion.RepondreInterdit();
     return false;
   }
-  const std::string autorisation = SansBlancs(AConnexion.GetEntete(KEnteteAuthorization));
+  const std::string autorisation(SansBlancs(AConnexion.GetEntete(KEnteteAuthorization)));
   if (autorisation.empty()) {
     AConnexion.RepondreNonAutorise("Basic realm=\"RuDezIdure\"");
     return false;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "foundation/texte/Chaine.h"
+
 namespace calvane {
 
 TValeurSoap TValeurSoap::Chaine(std::string AValeur) {
@@ -58,19 +60,6 @@ TValeurSoap& TValeurSoap::AjouterChamp(std::string ANom, TValeurSoap AValeur) {
   Champs.emplace_back(std::move(ANom), std::move(AValeur));
   return Champs.back().second;
 }
-
-namespace {
-
-std::string_view SansBlancs(std::string_view ATexte) {
-  const auto blanc = [](char ACaractere) {
-    return ACaractere == ' ' || ACaractere == '\t' || ACaractere == '\r' || ACaractere == '\n';
-  };
-  while (!ATexte.empty() && blanc(ATexte.front())) ATexte.remove_prefix(1);
-  while (!ATexte.empty() && blanc(ATexte.back())) ATexte.remove_suffix(1);
-  return ATexte;
-}
-
-}  // namespace
 
 bool LireBooleenSoap(std::string_view ATexte, bool& AValeur) {
   const std::string_view texte = SansBlancs(ATexte);

@@ -1,5 +1,7 @@
 #include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/sortant/I_IdentificationBaseXiMrv.h"
 #include "shared/internet/ClientHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
@@ -151,6 +153,26 @@ void TServiceRequeteHttpThreadSecondaireBaseXi::NotifierOuvertureFermeture(
     TBaseXi* ABaseXi, TypeOperationOuverture AOperation) {
   if (ABaseXi == FBaseXi && AOperation == TypeOperationOuverture::cNotifApresFermeture)
     SetBaseXi(nullptr);
+}
+
+TServiceRequeteHttpThreadSecondaireBaseXiMrv::TServiceRequeteHttpThreadSecondaireBaseXiMrv(
+    TRef<IRegistreServicesEnAttente> ARegistre, TGestionnaireInvocateursMultiples* AInvocateurs,
+    TBaseXi* ABaseXi)
+    : TServiceRequeteHttpThreadSecondaireBaseXi(std::move(ARegistre), AInvocateurs, nullptr) {
+  // The base's own constructor cannot reach this override: the base is narrowed here.
+  SetBaseXi(ABaseXi);
+}
+
+bool TServiceRequeteHttpThreadSecondaireBaseXiMrv::EstBaseXiMrv(TBaseXi* ABaseXi) {
+  TRef<IIdentificationBaseXiMrv> identification =
+      TSingletonDictionnaireExtensions::Extension<IIdentificationBaseXiMrv>();
+  return identification && identification->EstBaseXiMrv(ABaseXi);
+}
+
+void TServiceRequeteHttpThreadSecondaireBaseXiMrv::SetBaseXi(TBaseXi* ABaseXi) {
+  if (ABaseXi && !EstBaseXiMrv(ABaseXi))
+    throw EInvalidCast("La base de la requête n'est pas une base de l'établissement");
+  TServiceRequeteHttpThreadSecondaireBaseXi::SetBaseXi(ABaseXi);
 }
 
 }  // namespace calvane

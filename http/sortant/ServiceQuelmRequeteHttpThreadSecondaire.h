@@ -144,4 +144,24 @@ class TServiceRequeteHttpThreadSecondaireBaseXi : public TServiceRequeteHttpThre
   TRef<IRegistreServicesEnAttente> FRegistre;
 };
 
+// A request made for a school base: the base given must be one, as the registered
+// IIdentificationBaseXiMrv tells (EInvalidCast otherwise, also when none is registered).
+class TServiceRequeteHttpThreadSecondaireBaseXiMrv
+    : public TServiceRequeteHttpThreadSecondaireBaseXi {
+  CALVANE_CLASSE(TServiceRequeteHttpThreadSecondaireBaseXiMrv,
+                 TServiceRequeteHttpThreadSecondaireBaseXi)
+
+ public:
+  TServiceRequeteHttpThreadSecondaireBaseXiMrv(TRef<IRegistreServicesEnAttente> ARegistre,
+                                               TGestionnaireInvocateursMultiples* AInvocateurs,
+                                               TBaseXi* ABaseXi);
+
+  // The school base; null once it has gone.
+  TBaseXi* GetBaseXiMrv() const { return GetBaseXi(); }
+  void SetBaseXi(TBaseXi* ABaseXi) override;
+
+  // Whether the base is a school base; false when nothing tells them apart.
+  static bool EstBaseXiMrv(TBaseXi* ABaseXi);
+};
+
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #include "http/sortant/TransportSoapWinHTTP.h"
 
+#include "foundation/serialisation/Flux.h"
 #include "platform/xml/DocumentXml.h"
 #include "shared/internet/Certificat.h"
 #include "shared/internet/ClientHttp.h"
@@ -49,7 +50,7 @@ void TTransportSoapWinHTTP::Interrompre() {
   if (FRequeteEnCours) FRequeteEnCours->Interrompre();
 }
 
-std::string TTransportSoapWinHTTP::Executer(const std::string& AEnveloppe) {
+std::string TTransportSoapWinHTTP::Executer(std::string_view AEnveloppe) {
   TClientHttp client(FAttente, FUrl.NomServeur, FUrl.PortTcp);
   TRequeteHttp requete(client, "POST", FUrl.ParamUrl + FUrl.ExtraInfo, FUrl.Https, false,
                        "HTTP/1.1");
@@ -67,7 +68,7 @@ std::string TTransportSoapWinHTTP::Executer(const std::string& AEnveloppe) {
       Transport->FRequeteEnCours = nullptr;
     }
   } oubli{this};
-  requete.Executer(AEnveloppe, Entetes(), false);
+  requete.Executer(std::string(AEnveloppe), Entetes(), false);
   if (requete.StatutReponse() != "200") {
     const char* espace =
         (FOptions & KOptionSoap12) != 0 ? KEspaceEnveloppeSoap12 : KEspaceEnveloppeSoap11;
@@ -82,6 +83,55 @@ std::string TTransportSoapWinHTTP::Executer(const std::string& AEnveloppe) {
     }
   }
   return requete.Reponse();
+}
+
+void TTransportSoapWinHTTP::BeforeExecute(const TGUID& AInterface, std::string_view AMethode,
+                                          int32_t) {
+  FAction = TRegistreInvocablesSoap::ActionSoap(AInterface, AMethode);
+}
+
+void TTransportSoapWinHTTP::Execute(std::string_view AMessage, TStream& AReponse) {
+  AReponse.WriteBuffer(Executer(AMessage));
+}
+
+void TTransportSoapWinHTTP::Execute(TStream& ARequete, TStream& AReponse) {
+  TMemoryStream requete;
+  ARequete.SetPosition(0);
+  if (ARequete.Size() > 0) requete.CopyFrom(ARequete, 0);
+  AReponse.WriteBuffer(Executer(requete.Octets()));
+}
+
+std::unique_ptr<TMemoryStream> TTransportSoapWinHTTP::Execute(TStream& ARequete) {
+  auto reponse = std::make_unique<TMemoryStream>();
+  Execute(ARequete, *reponse);
+  reponse->SetPosition(0);
+  return reponse;
+}
+
+void TFabriqueInvocateursSoapWinHttp::CreerInvocateur(const TGUID& AIID, const std::string& AUrl,
+                                                      TRef<IInterface>& APort,
+                                                      TRef<ICertificat> ACertificat,
+                                                      TypeOptionsSoap AOptions,
+                                                      const std::string& AEntetes,
+                                                      TRef<IAttenteRetourAsynchrone> AAttente) {
+  APort = nullptr;
+  std::shared_ptr<const TInvocableSoap> invocable = TRegistreInvocablesSoap::Chercher(AIID);
+  TRef<TInvocationSoapDistante> invocation = invocable && invocable->Fabrique
+                                                 ? invocable->Fabrique(invocable)
+                                                 : Creer<TInvocationSoapDistante>();
+  invocation->Convertisseur().Options |= AOptions;
+  TRef<TTransportSoapWinHTTP> transport =
+      Creer<TTransportSoapWinHTTP>(AUrl, std::move(ACertificat), AEntetes, std::move(AAttente));
+  if ((invocation->Convertisseur().Options & soSOAP12) != 0)
+    transport->SetWebNodeOptions(KOptionSoap12);
+  invocation->SetTransport(transport);
+  void* port = nullptr;
+  if (invocation->QueryInterface(AIID, &port) != S_OK_ || !port)
+    throw EIntfCastError(ChaineRessource(kSInterfaceNonSupportee));
+  // The pointer is of the asked interface, whose type is not known here: the count it took is
+  // given back and the object handed out as itself.
+  invocation->_Release();
+  APort = Interroger<IInterface>(invocation);
 }
 
 }  // namespace calvane

@@ -127,6 +127,15 @@ std::string TCertificatX509::Nom(uint32_t AType) const {
   return texte;
 }
 
+std::string TCertificatX509::EmetteurDer() const {
+  unsigned char* octets = nullptr;
+  const int longueur = i2d_X509_NAME(X509_get_issuer_name(FImpl->Certificat), &octets);
+  if (longueur <= 0) LeverErreur("émetteur");
+  std::string der(reinterpret_cast<const char*>(octets), static_cast<size_t>(longueur));
+  OPENSSL_free(octets);
+  return der;
+}
+
 uint8_t TCertificatX509::Roles() const {
   const uint32_t usages = X509_get_extended_key_usage(FImpl->Certificat);
   if ((X509_get_extension_flags(FImpl->Certificat) & EXFLAG_XKUSAGE) == 0) return 0;

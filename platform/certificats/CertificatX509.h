@@ -45,6 +45,8 @@ class TCertificatX509 {
   // 1: the simple name (common name, else organisational unit, else organisation);
   // any other: the whole subject in one line.
   std::string Nom(uint32_t AType) const;
+  // The issuer's distinguished name, DER-encoded.
+  std::string EmetteurDer() const;
   uint8_t Roles() const;
   // Seconds since 1970 (UTC).
   int64_t DebutValidite() const;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/aleatoire/OctetsAleatoires.h"
+#include "platform/crypto/ContexteChiffrement.h"
 
 namespace calvane {
 
@@ -20,10 +21,6 @@ namespace {
   throw ErreurCrypto(static_cast<uint32_t>(code), texte);
 }
 
-struct TLibererContexte {
-  void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
-};
-
 std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
                                  const TChiffreurAES128::TypeCle& AVecteur, TypeModeAES AMode,
                                  const std::vector<uint8_t>& ADonnees, bool AChiffrer,
@@ -32,7 +29,7 @@ std::vector<uint8_t> Transformer(const TChiffreurAES128::TypeCle& ACle,
     throw ErreurCrypto(0, "taille non multiple de 16 sans remplissage");
   if (ADonnees.size() > static_cast<size_t>(std::numeric_limits<int>::max() - 32))
     throw ErreurCrypto(0, "données trop longues pour le chiffrement");
-  std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte> contexte(EVP_CIPHER_CTX_new());
+  TContexteChiffrement contexte(EVP_CIPHER_CTX_new());
   if (!contexte ||
       EVP_CipherInit_ex(contexte.get(),
                         AMode == TypeModeAES::ECB ? EVP_aes_128_ecb() : EVP_aes_128_cbc(), nullptr,

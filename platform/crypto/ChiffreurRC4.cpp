@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/aleatoire/OctetsAleatoires.h"
+#include "platform/crypto/ContexteChiffrement.h"
 #include "platform/crypto/HacheurCrypto.h"
 
 namespace calvane {
@@ -36,10 +37,6 @@ const EVP_CIPHER* CipherRC4() {
   return cipher;
 }
 
-struct TLibererContexte {
-  void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
-};
-
 }  // namespace
 
 TChiffreurRC4::TChiffreurRC4() {
@@ -58,7 +55,7 @@ std::vector<uint8_t> TChiffreurRC4::Chiffrer(const std::vector<uint8_t>& ADonnee
     throw ErreurCrypto(0, "données trop longues pour le chiffrement");
   const EVP_CIPHER* cipher = CipherRC4();
   if (!cipher) LeverErreurRC4();
-  std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte> contexte(EVP_CIPHER_CTX_new());
+  TContexteChiffrement contexte(EVP_CIPHER_CTX_new());
   std::vector<uint8_t> resultat(ADonnees.size());
   int ecrits = 0, fin = 0;
   if (!contexte ||

@@ -54,32 +54,42 @@ struct TServeurTcp::TImpl : std::enable_shared_from_this<TImpl> {
     });
   }
 
+  void Signaler(TypeMessageServeurTcp AGenre, std::string AMessage) {
+    if (!Evenements.Message) return;
+    Signaler([AGenre, message = std::move(AMessage)](TImpl& AImpl) mutable {
+      AImpl.Evenements.Message(AGenre, std::move(message));
+    });
+  }
+
   void Accepter() {
     auto connexion = std::make_shared<TConnexion>(Contexte);
-    Accepteur->async_accept(connexion->Socket,
-                            [this, connexion](boost::system::error_code AErreur) {
-                              if (AErreur) {
-                                if (AErreur != asio::error::operation_aborted) Accepter();
-                                return;
-                              }
-                              uint64_t id = Suivant++;
-                              Connexions[id] = connexion;
-                              TypeInfosConnexionTcp infos;
-                              boost::system::error_code erreur;
-                              auto distante = connexion->Socket.remote_endpoint(erreur);
-                              if (!erreur) infos.AdresseDistante = TexteAdresse(distante.address());
-                              auto locale = connexion->Socket.local_endpoint(erreur);
-                              if (!erreur) {
-                                infos.AdresseLocale = TexteAdresse(locale.address());
-                                infos.PortLocal = std::to_string(locale.port());
-                              }
-                              Signaler([id, infos](TImpl& AImpl) {
-                                if (AImpl.Evenements.Connexion)
-                                  AImpl.Evenements.Connexion(id, infos);
-                              });
-                              Lire(id, connexion);
-                              Accepter();
-                            });
+    Accepteur->async_accept(
+        connexion->Socket, [this, connexion](boost::system::error_code AErreur) {
+          if (AErreur) {
+            if (AErreur == asio::error::operation_aborted) return;
+            Signaler(TypeMessageServeurTcp::Erreur, "Erreur d'acceptation : " + AErreur.message());
+            Accepter();
+            return;
+          }
+          uint64_t id = Suivant++;
+          Connexions[id] = connexion;
+          TypeInfosConnexionTcp infos;
+          boost::system::error_code erreur;
+          auto distante = connexion->Socket.remote_endpoint(erreur);
+          if (!erreur) infos.AdresseDistante = TexteAdresse(distante.address());
+          auto locale = connexion->Socket.local_endpoint(erreur);
+          if (!erreur) {
+            infos.AdresseLocale = TexteAdresse(locale.address());
+            infos.PortLocal = std::to_string(locale.port());
+          }
+          Signaler([id, infos](TImpl& AImpl) {
+            if (AImpl.Evenements.Connexion) AImpl.Evenements.Connexion(id, infos);
+          });
+          Signaler(TypeMessageServeurTcp::Information,
+                   "Connexion " + std::to_string(id) + " acceptée de " + infos.AdresseDistante);
+          Lire(id, connexion);
+          Accepter();
+        });
   }
 
   void Lire(uint64_t AId, const std::shared_ptr<TConnexion>& AConnexion) {
@@ -87,6 +97,11 @@ struct TServeurTcp::TImpl : std::enable_shared_from_this<TImpl> {
         asio::buffer(AConnexion->Tampon),
         [this, AId, AConnexion](boost::system::error_code AErreur, size_t ALus) {
           if (AErreur) {
+            if (AErreur != asio::error::eof && AErreur != asio::error::operation_aborted &&
+                !AConnexion->Fermee)
+              Signaler(TypeMessageServeurTcp::Erreur, "Erreur de lecture (connexion " +
+                                                          std::to_string(AId) +
+                                                          ") : " + AErreur.message());
             Fermer(AId);
             return;
           }
@@ -113,6 +128,10 @@ struct TServeurTcp::TImpl : std::enable_shared_from_this<TImpl> {
     asio::async_write(AConnexion->Socket, asio::buffer(octets),
                       [this, AId, AConnexion](boost::system::error_code AErreur, size_t) {
                         if (AErreur) {
+                          if (AErreur != asio::error::operation_aborted)
+                            Signaler(TypeMessageServeurTcp::Erreur,
+                                     "Erreur d'écriture (connexion " + std::to_string(AId) +
+                                         ") : " + AErreur.message());
                           Fermer(AId);
                           return;
                         }
@@ -129,9 +148,11 @@ struct TServeurTcp::TImpl : std::enable_shared_from_this<TImpl> {
     auto trouve = Connexions.find(AId);
     if (trouve == Connexions.end()) return;
     boost::system::error_code erreur;
+    trouve->second->Fermee = true;
     trouve->second->Socket.shutdown(tcp::socket::shutdown_both, erreur);
     trouve->second->Socket.close(erreur);
     Connexions.erase(trouve);
+    Signaler(TypeMessageServeurTcp::Information, "Connexion " + std::to_string(AId) + " fermée");
     Signaler([AId](TImpl& AImpl) {
       if (AImpl.Evenements.Fermeture) AImpl.Evenements.Fermeture(AId);
     });
@@ -162,6 +183,8 @@ void TServeurTcp::Demarrer(const std::string& AAdresse, uint16_t APort) {
   FImpl->Port = accepteur->local_endpoint().port();
   FImpl->Accepteur = std::move(accepteur);
   FImpl->Actif = true;
+  FImpl->Signaler(TypeMessageServeurTcp::Information,
+                  "Écoute sur " + point.address().to_string() + ":" + std::to_string(FImpl->Port));
   FImpl->Accepter();
   FImpl->Thread = std::thread([impl = FImpl.get()] { impl->Contexte.run(); });
 }

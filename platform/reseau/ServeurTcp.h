@@ -16,11 +16,16 @@ struct TypeInfosConnexionTcp {
   std::string PortLocal;
 };
 
+// The kinds of the messages that the server writes about its sockets.
+enum class TypeMessageServeurTcp : uint8_t { Erreur, Information };
+
 // What the server tells its owner; every call arrives on the main thread, through the loop.
 struct TEvenementsServeurTcp {
   std::function<void(uint64_t AId, const TypeInfosConnexionTcp& AInfos)> Connexion;
   std::function<void(uint64_t AId, std::string AOctets)> Donnees;
   std::function<void(uint64_t AId)> Fermeture;
+  // Socket errors and the life of the listener and of the connections; optional.
+  std::function<void(TypeMessageServeurTcp AGenre, std::string AMessage)> Message;
 };
 
 // A listening TCP server whose sockets live on an I/O thread of their own: accepted

@@ -39,7 +39,11 @@ TEST_F(ServeurTcpTest, EventsReachTheMainThreadAndRepliesGoOut) {
                                           EXPECT_EQ(AInfos.AdresseDistante, "127.0.0.1");
                                         },
                                         [&](uint64_t, std::string AOctets) { recu += AOctets; },
-                                        [&](uint64_t) { fermee = true; }});
+                                        [&](uint64_t) { fermee = true; },
+                                        [&](TypeMessageServeurTcp AGenre, std::string AMessage) {
+                                          EXPECT_EQ(AGenre, TypeMessageServeurTcp::Information);
+                                          FTrace.push_back(std::move(AMessage));
+                                        }});
   serveur.Demarrer("127.0.0.1", 0);
   ASSERT_NE(serveur.Port(), 0);
   TSocketTcp client;
@@ -51,6 +55,11 @@ TEST_F(ServeurTcpTest, EventsReachTheMainThreadAndRepliesGoOut) {
   for (int i = 0; i < 20 && !client.FermeParLePair(); ++i) reponse += client.Recevoir(100, 100);
   EXPECT_EQ(reponse, "au revoir");
   EXPECT_TRUE(Attendre([&] { return fermee; }));
+  // The listener and the connection's life are told in order.
+  ASSERT_TRUE(Attendre([&] { return FTrace.size() >= 3; }));
+  EXPECT_EQ(FTrace[0], "Écoute sur 127.0.0.1:" + std::to_string(serveur.Port()));
+  EXPECT_EQ(FTrace[1], "Connexion 1 acceptée de 127.0.0.1");
+  EXPECT_EQ(FTrace[2], "Connexion 1 fermée");
 }
 
 TEST_F(ServeurTcpTest, PortInUseIsRefusedAndStopIsSilent) {
@@ -63,7 +72,8 @@ TEST_F(ServeurTcpTest, PortInUseIsRefusedAndStopIsSilent) {
   bool evenement = false;
   TServeurTcp serveur(FBoucle.Poste(),
                       {[&](uint64_t, const TypeInfosConnexionTcp&) { evenement = true; }, nullptr,
-                       [&](uint64_t) { evenement = true; }});
+                       [&](uint64_t) { evenement = true; },
+                       [&](TypeMessageServeurTcp, std::string) { evenement = true; }});
   serveur.Demarrer("127.0.0.1", 0);
   TSocketTcp client;
   client.Connecter("127.0.0.1", serveur.Port(), 2000);

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
@@ -23,6 +24,26 @@ bool EstAdresseIP(const std::string& ANom) {
          ::inet_pton(AF_INET6, ANom.c_str(), tampon) == 1;
 }
 
+// One line of a distinguished name, most significant part last (RFC 2253).
+std::string TexteNom(const X509_NAME* ANom) {
+  BIO* bio = BIO_new(BIO_s_mem());
+  X509_NAME_print_ex(bio, ANom, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+  char* donnees = nullptr;
+  const long longueur = BIO_get_mem_data(bio, &donnees);
+  std::string texte(donnees, static_cast<size_t>(longueur));
+  BIO_free(bio);
+  return texte;
+}
+
+std::string DerNom(const X509_NAME* ANom) {
+  unsigned char* octets = nullptr;
+  const int longueur = i2d_X509_NAME(ANom, &octets);
+  if (longueur <= 0) return {};
+  std::string der(reinterpret_cast<const char*>(octets), static_cast<size_t>(longueur));
+  OPENSSL_free(octets);
+  return der;
+}
+
 }  // namespace
 
 struct TSessionTLS::TImpl {
@@ -31,6 +52,11 @@ struct TSessionTLS::TImpl {
   BIO* Entree = nullptr;  // bytes from the peer
   BIO* Sortie = nullptr;  // bytes for the peer
   bool Client = true;
+  // The choice of a client certificate for the pending request is made: the library's call
+  // that resumes the handshake goes on with it.
+  bool ChoixFait = false;
+  // An earlier request of this session found no certificate that fits.
+  bool SansCertificat = false;
   ~TImpl() {
     if (Ssl) SSL_free(Ssl);  // frees both BIOs
     if (Contexte) SSL_CTX_free(Contexte);
@@ -47,6 +73,17 @@ void TSessionTLS::InitialiserClient(const std::string& ANomServeur) {
   SSL_CTX_set_min_proto_version(impl->Contexte, TLS1_2_VERSION);
   SSL_CTX_set_verify(impl->Contexte, SSL_VERIFY_PEER, nullptr);
   if (SSL_CTX_set_default_verify_paths(impl->Contexte) != 1) LeverErreur("autorités");
+  // The certificate is chosen outside the library's call: the first call of a request
+  // suspends the handshake (SSL_ERROR_WANT_X509_LOOKUP), the one that resumes it goes on.
+  SSL_CTX_set_cert_cb(
+      impl->Contexte,
+      [](SSL*, void* AImpl) {
+        auto* session = static_cast<TImpl*>(AImpl);
+        if (!session->ChoixFait) return -1;
+        session->ChoixFait = false;
+        return 1;
+      },
+      impl.get());
   impl->Ssl = SSL_new(impl->Contexte);
   if (!impl->Ssl) LeverErreur("SSL_new");
   if (EstAdresseIP(ANomServeur)) {
@@ -98,12 +135,16 @@ void TSessionTLS::Avancer() {
     return;
   }
   SSL* ssl = FImpl->Ssl;
-  if (FEtat == estNegociation) {
+  while (FEtat == estNegociation) {
     const int r = SSL_do_handshake(ssl);
     if (r == 1) {
       FEtat = estEtablie;
     } else {
       const int erreur = SSL_get_error(ssl, r);
+      if (erreur == SSL_ERROR_WANT_X509_LOOKUP) {
+        ChoisirCertificatClient();
+        continue;
+      }
       if (erreur != SSL_ERROR_WANT_READ && erreur != SSL_ERROR_WANT_WRITE) {
         const long verification = SSL_get_verify_result(ssl);
         if (verification != X509_V_OK) {
@@ -113,6 +154,7 @@ void TSessionTLS::Avancer() {
         }
         LeverErreur("Négociation TLS");
       }
+      break;
     }
   }
   if (FEtat == estEtablie) {
@@ -129,10 +171,57 @@ void TSessionTLS::Avancer() {
         break;
       }
       if (erreur == SSL_ERROR_WANT_READ || erreur == SSL_ERROR_WANT_WRITE) break;
+      // A renegotiation that asks for the client certificate again.
+      if (erreur == SSL_ERROR_WANT_X509_LOOKUP) {
+        ChoisirCertificatClient();
+        continue;
+      }
       LeverErreur("Lecture TLS");
     }
   }
   Recalculer();
+}
+
+// The server asks for a client certificate: the first one of the user's choice whose
+// authority the server accepts; none goes on without a certificate, once per session.
+void TSessionTLS::ChoisirCertificatClient() {
+  SSL* ssl = FImpl->Ssl;
+  std::vector<std::string> autorites;
+  std::string noms;
+  if (const STACK_OF(X509_NAME)* liste = SSL_get_client_CA_list(ssl))
+    for (int i = 0; i < sk_X509_NAME_num(liste); ++i) {
+      const X509_NAME* nom = sk_X509_NAME_value(liste, i);
+      autorites.push_back(DerNom(nom));
+      noms += (noms.empty() ? "" : " ; ") + TexteNom(nom);
+    }
+  if (FImpl->SansCertificat) {
+    if (noms.empty())
+      if (X509* serveur = SSL_get1_peer_certificate(ssl)) {
+        noms = TexteNom(X509_get_issuer_name(serveur));
+        X509_free(serveur);
+      }
+    ERR_clear_error();
+    throw ErreurTLS(
+        "Impossible de trouver un certificat client pour poursuivre l'échange TLS - Autorité de "
+        "certification : " +
+        noms);
+  }
+  std::string pem = FChoixCertificatClient ? FChoixCertificatClient(autorites) : std::string();
+  if (pem.empty()) {
+    FImpl->SansCertificat = true;
+  } else {
+    BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+    X509* certificat = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr);
+    EVP_PKEY* cle = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
+    BIO_free(bio);
+    OPENSSL_cleanse(pem.data(), pem.size());
+    const bool ok = certificat && cle && SSL_use_certificate(ssl, certificat) == 1 &&
+                    SSL_use_PrivateKey(ssl, cle) == 1;
+    X509_free(certificat);
+    EVP_PKEY_free(cle);
+    if (!ok) LeverErreur("Certificat client");
+  }
+  FImpl->ChoixFait = true;
 }
 
 void TSessionTLS::Recalculer() {

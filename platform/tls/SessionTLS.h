@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/erreurs/Exception.h"
 
@@ -34,12 +36,25 @@ enum TypeEtatEchangeTLS : uint8_t {
 // host name; a failed check ends the handshake with ErreurTLS.
 class TSessionTLS {
  public:
+  // Asked when the server wants a client certificate: AAutorites holds the DER names of the
+  // authorities it accepts. Answers a PEM text (the certificate, then its private key), or an
+  // empty text when no certificate fits.
+  using TypeChoixCertificatClient =
+      std::function<std::string(const std::vector<std::string>& AAutorites)>;
+
   TSessionTLS();
   ~TSessionTLS();
   TSessionTLS(const TSessionTLS&) = delete;
   TSessionTLS& operator=(const TSessionTLS&) = delete;
 
-  // Starts a client handshake with ANomServeur.
+  // Used by the handshakes started after it. Without one, no certificate is sent.
+  void DefinirChoixCertificatClient(TypeChoixCertificatClient AChoix) {
+    FChoixCertificatClient = std::move(AChoix);
+  }
+  // Starts a client handshake with ANomServeur. When the server asks for a client certificate
+  // and none fits, the handshake goes on without one; a second request of the same session
+  // raises "Impossible de trouver un certificat client pour poursuivre l'échange TLS - Autorité
+  // de certification : " followed by the authorities the server named.
   void InitialiserClient(const std::string& ANomServeur);
   // Starts a server handshake with a PEM certificate and key (files). With
   // ADemanderCertificatClient the client is asked for a certificate (any is taken).
@@ -69,12 +84,14 @@ class TSessionTLS {
  private:
   void Avancer();
   void Recalculer();
+  void ChoisirCertificatClient();
   struct TImpl;
   std::unique_ptr<TImpl> FImpl;
   TypeEtatSessionTLS FEtat = estNonInitialisee;
   TypeEtatEchangeTLS FEtatEchange = eetHorsEchange;
   std::string FDechiffre;
   bool FAttendReponse = false;
+  TypeChoixCertificatClient FChoixCertificatClient;
 };
 
 }  // namespace calvane

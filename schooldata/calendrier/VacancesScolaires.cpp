@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "foundation/erreurs/Exception.h"
+#include "foundation/texte/Chaine.h"
 #include "platform/processus/Processus.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -39,12 +40,6 @@ TDateTime EnDate(const TDateLue& ADate) {
   if (ADate.Mois < 1 || ADate.Mois > 12 || ADate.Jour < 1 || ADate.Jour > 31)
     throw EConvertError("Invalid argument to date encode");
   return EncoderDate(ADate.Annee, ADate.Mois, ADate.Jour);
-}
-
-std::string Rogner(const std::string& ATexte) {
-  const size_t debut = ATexte.find_first_not_of(" \t\r\n");
-  if (debut == std::string::npos) return {};
-  return ATexte.substr(debut, ATexte.find_last_not_of(" \t\r\n") - debut + 1);
 }
 }  // namespace
 
@@ -108,7 +103,7 @@ void TRecuperateurDatesAnneeScolaireZone::Lire(const std::string& AFichier) {
       if (element.Attribut("id") != id) continue;
       for (const TNoeudXml& fils : element.Fils())
         if (fils.Type() == TypeNoeudXml::Texte) {
-          libelle = Rogner(fils.Valeur());
+          libelle = std::string(SansBlancs(fils.Valeur()));
           break;
         }
       break;

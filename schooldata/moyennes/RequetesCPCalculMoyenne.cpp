@@ -6,8 +6,6 @@ namespace calvane {
 
 namespace {
 
-constexpr TypeNote KUn = ComposerNote(1, 0);
-
 TypeNote DepuisCentiemes(uint64_t ACentiemes) {
   return ComposerNote(static_cast<uint32_t>(ACentiemes / 100),
                       static_cast<uint32_t>(ACentiemes % 100));
@@ -111,10 +109,10 @@ TypeLongNote TRequetesCPCalculMoyenne::SommeNotesPonderees(const TypeTableauDeNo
     }
     TypeLongNote valeur = note;
     TypeNote coefficient = ATableau.Coefficient(i);
-    if (coefficient >= KUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (coefficient >= KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
     if (ATableau.RamenerSur20(i))
       valeur = DiviserNotes(MultiplierNotes(valeur, BaremeCalcul()), bareme);
-    if (coefficient < KUn) valeur = MultiplierNotes(valeur, coefficient);
+    if (coefficient < KNoteUn) valeur = MultiplierNotes(valeur, coefficient);
     if (EstLongNoteNumerique(valeur)) somme = AjouterLongNotes(somme, valeur);
   }
   return somme;

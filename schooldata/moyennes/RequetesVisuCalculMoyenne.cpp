@@ -67,7 +67,6 @@ constexpr std::array KChaines = {
     RS_LegendeInf10,     RS_LegendeMini,       RS_LegendeMaxi,      RS_ParametresDevoirs,
     RS_ParametresService};
 
-constexpr TypeNote KUn = ComposerNote(1, 0);
 const char* const KCRLF = "\r\n";
 
 std::string Remplacer(std::string ATexte, std::string_view ACherche, std::string_view APar) {
@@ -184,10 +183,10 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
   auto n = [&](TypeNote ANote) { return NoteEnChaine(ANote); };
   auto k = [&](TypeNote ACoefficient) { return CoefficientEnChaine(ACoefficient); };
   auto s = [&](TypeNote ABareme) { return NoteEnTexteEntier(ABareme, false, FSeparateurDecimal); };
-  const int iH = nette && ATableau.NombreNotes > 0 && ACoefficientPlusHaute != KUn
+  const int iH = nette && ATableau.NombreNotes > 0 && ACoefficientPlusHaute != KNoteUn
                      ? ATableau.IndiceNoteLaPlusHaute()
                      : -1;
-  const int iB = nette && ATableau.NombreNotes > 0 && ACoefficientPlusBasse != KUn
+  const int iB = nette && ATableau.NombreNotes > 0 && ACoefficientPlusBasse != KNoteUn
                      ? ATableau.IndiceNoteLaPlusBasse()
                      : -1;
   int passe = ATableau.NombreNotes == 0 ? 2 : 0;
@@ -263,7 +262,7 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
         }
       }
       if (comptee || valeur != 0) {
-        if (coefficient != KUn) {
+        if (coefficient != KNoteUn) {
           valeur = MultiplierNotes(valeur, coefficient);
           TDescriptionCalculMoyenne::ConcatMult(tN, k(coefficient), "×");
           TDescriptionCalculMoyenne::ConcatMult(tS, k(coefficient), "×");
@@ -283,7 +282,7 @@ void TRequetesVisuCalculMoyenne::DecrireCalculMoyenne(TDescriptionCalculMoyenne&
           tN += "<span class=\"sur20\">×" + s(bareme) + "/" + s(baremeNote) + "</span>";
           baremeNote = bareme;
           tS = s(bareme);
-          if (coefficient != KUn) TDescriptionCalculMoyenne::ConcatMult(tS, tC, "×");
+          if (coefficient != KNoteUn) TDescriptionCalculMoyenne::ConcatMult(tS, tC, "×");
         }
         if (comptee && ATableau.FacultatifNote(i) && ATableau.NombreNotes == 0)
           tN = "<span class=\"nonfacult\">" + tN + "</span>";

@@ -44,6 +44,8 @@ bool EstLongNoteNumerique(TypeLongNote ANote);
 constexpr TypeNote ComposerNote(uint32_t AUnites, uint32_t ACentiemes) {
   return static_cast<TypeNote>(AUnites * 256 + ACentiemes);
 }
+// The grade 1.00: a coefficient below it lowers a grade, above it raises it.
+inline constexpr TypeNote KNoteUn = ComposerNote(1, 0);
 constexpr TypeLongNote ComposerLongNote(uint32_t AUnites, uint32_t ACentiemes) {
   return AUnites * 256 + ACentiemes;
 }

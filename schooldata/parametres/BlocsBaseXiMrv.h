@@ -11,6 +11,10 @@ class TParametresGrille;
 class TParametresAnnee;
 class TParametresCalculateur;
 class TParametresDEP;
+class TParametresConfiguration;
+class TParametresSite;
+class TParametresPropriete;
+class TParametresTachesAuto;
 
 // The parameter blocks of a school base, in the order the base creates and
 // registers them: a block given another one comes after it (the grid before
@@ -56,18 +60,64 @@ inline constexpr std::array<std::string_view, 27> kReinitialisationBlocsBaseXiMr
     "TParametresSauvegarde",
     "TParametresSauvegardeMonoposte"};
 
-// The blocks of a school base that this layer builds, created and registered
-// with the base in the order above; the base owns them.
+// The name of each block's stored record in a base file; the grade-book
+// origin block has none.
+struct TEnregistrementBloc {
+  std::string_view Bloc;
+  std::string_view Enregistrement;
+};
+inline constexpr std::array<TEnregistrementBloc, 26> kEnregistrementsBlocsBaseXiMrv = {{
+    {"TParametresAbsenceEleve", "ABS"},
+    {"TParametresArchivage", "PRMARCHV"},
+    {"TParametresArchivageMonoposte", "PRMARCHVMONO"},
+    {"TParametresBrevet", "BRE"},
+    {"TParametresContact", "CTCT"},
+    {"TParametresDEP", "DEP"},
+    {"TParametresExportNotanet", "EXP"},
+    {"TParametresGEP", "PGEP"},
+    {"TParametresGrille", "GRL"},
+    {"TParametresAnnee", "ANNEE"},
+    {"TParametresCalculateur", "CALC"},
+    {"TParametresConfiguration", "PCF"},
+    {"TParametresIdentite", "PID"},
+    {"TParametresImpression", "IMP"},
+    {"TParametresLibelle", "LIBL"},
+    {"TParametresMonoposte", "MON"},
+    {"TParametresNotation", "NOT"},
+    {"TParametresPrevisionnel", "PRV"},
+    {"TParametresPropriete", "PROP"},
+    {"TParametresRencontres", "RENCONTRE"},
+    {"TParametresRessources", "RESS"},
+    {"TParametresSauvegarde", "PRMSAUV"},
+    {"TParametresSauvegardeMonoposte", "PRMSAUVMONO"},
+    {"TParametresSite", "SIT"},
+    {"TParametresStatistiques", "STAT"},
+    {"TParametresTachesAuto", "PTA"},
+}};
+
+// The record name of a block class; empty when it has none.
+std::string_view NomEnregistrementBloc(std::string_view ABloc);
+
+// The blocks of a school base, created and registered with the base in the
+// order above; the base owns them.
 struct TBlocsParametresMrv {
   TParametresGrille* Grille = nullptr;
   TParametresAnnee* Annee = nullptr;
   TParametresCalculateur* Calculateur = nullptr;
   TParametresDEP* Dep = nullptr;
+  TParametresConfiguration* Configuration = nullptr;
+  TParametresSite* Site = nullptr;
+  TParametresPropriete* Propriete = nullptr;
+  TParametresTachesAuto* TachesAuto = nullptr;
 
   // Called from the base's CreerParametres.
   void Creer(TBaseXi& ABase);
-  // Every registered block of the base takes its defaults, in the order above.
+  // Every registered block of the base takes its defaults, in the order above;
+  // the site block from the grid's places per day.
   static void Reinitialiser(TBaseXi& ABase);
 };
+
+// Declares the texts of the parameter blocks.
+void EnregistrerBlocsBaseXiMrv();
 
 }  // namespace calvane

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "foundation/parametres/MethodesBooleen.h"
+#include "foundation/parametres/MethodesByteArray.h"
 #include "foundation/parametres/MethodesCardinal.h"
 #include "foundation/parametres/MethodesDateTime.h"
 #include "foundation/parametres/MethodesInt64.h"
@@ -30,6 +31,8 @@ TRef<ICustomParametre> CreerParametreDeType(TypeValeurParametre AType,
       return CreerParametreString(std::get<std::string>(AValeur), ANom).get();
     case TypeValeurParametre::Int64:
       return CreerParametreInt64(std::get<int64_t>(AValeur), ANom).get();
+    case TypeValeurParametre::ByteArray:
+      return CreerParametreByteArray(std::get<std::vector<uint8_t>>(AValeur), ANom).get();
   }
   return {};
 }
@@ -51,6 +54,8 @@ TValeurParametre LireParametreDeType(const TDictionnaireParametres& ADictionnair
       return ADictionnaire.GetString(ANom);
     case TypeValeurParametre::Int64:
       return ADictionnaire.GetInt64(ANom);
+    case TypeValeurParametre::ByteArray:
+      return ADictionnaire.GetByteArray(ANom);
   }
   return {};
 }
@@ -80,6 +85,18 @@ void TFluxChamps::Int64(int64_t& AValeur) {
 }
 void TFluxChamps::DateTime(double& AValeur) {
   Champ<TMethodesDateTime>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Reel(double& AValeur) {
+  Champ<TMethodesReal>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Octets(std::vector<uint8_t>& AValeur) {
+  Champ<TMethodesByteArray>(FEcriture, AValeur, FFormateur, FFormat);
+}
+void TFluxChamps::Guid(TGUID& AValeur) {
+  if (FEcriture)
+    FFormateur.EcrireGUID(AValeur);
+  else
+    FFormateur.LireGUID(AValeur);
 }
 void TFluxChamps::Duree(TypeDuree& AValeur) {
   double jours = static_cast<double>(AValeur);
@@ -146,7 +163,8 @@ void TParametresMrv::ApresStockage(int32_t ANumero, std::string_view ANom,
     EnregistrerModification(ANumero, parametres, false);
   }
   if (!ANotification.empty() && FPublisher) {
-    std::any argument;
+    // The new value, as it travels in a recorded change.
+    std::any argument = AValeur;
     FPublisher->NotifierParametreBase(*this, cNotifApresModification, argument, ANotification);
   }
 }

@@ -26,10 +26,12 @@ enum class TypeValeurParametre : uint8_t {
   DateTime,
   Real,
   String,
-  Int64
+  Int64,
+  ByteArray
 };
 
-using TValeurParametre = std::variant<bool, int32_t, uint32_t, double, std::string, int64_t>;
+using TValeurParametre =
+    std::variant<bool, int32_t, uint32_t, double, std::string, int64_t, std::vector<uint8_t>>;
 
 TRef<ICustomParametre> CreerParametreDeType(TypeValeurParametre AType,
                                             const TValeurParametre& AValeur,
@@ -73,6 +75,14 @@ struct TTraitsValeur<std::string> {
   static constexpr TypeValeurParametre Type = TypeValeurParametre::String;
   static TValeurParametre EnValeur(const std::string& A) { return A; }
   static std::string DepuisValeur(const TValeurParametre& A) { return std::get<std::string>(A); }
+};
+template <>
+struct TTraitsValeur<std::vector<uint8_t>> {
+  static constexpr TypeValeurParametre Type = TypeValeurParametre::ByteArray;
+  static TValeurParametre EnValeur(const std::vector<uint8_t>& AValeur) { return AValeur; }
+  static std::vector<uint8_t> DepuisValeur(const TValeurParametre& AValeur) {
+    return std::get<std::vector<uint8_t>>(AValeur);
+  }
 };
 // Enumeration values travel as Integers.
 template <class X>
@@ -184,18 +194,55 @@ TModificateur<TBloc> Modificateur(int32_t ANumero, std::string_view ANom,
           }};
 }
 
+// The table entry of a setter whose plain double travels as a real number
+// rather than as a date.
+template <class TBloc>
+TModificateur<TBloc> ModificateurReel(int32_t ANumero, std::string_view ANom,
+                                      void (TBloc::*ASetter)(double),
+                                      TSuiteModification ASuite = {}) {
+  return {ANumero,
+          ANom,
+          {},
+          TypeValeurParametre::Real,
+          ASuite.Recalcule,
+          ASuite.Notification,
+          [ASetter](TBloc& ABloc, std::span<const int32_t>, const TValeurParametre& AValeur) {
+            (ABloc.*ASetter)(std::get<double>(AValeur));
+          }};
+}
+
 // Writes or reads the fields of a block in one order, so that a block lists
 // its fields once for both directions.
 class TFluxChamps {
  public:
   TFluxChamps(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat, bool AEcriture)
       : FFormateur(AFormateur), FFormat(AFormat), FEcriture(AEcriture) {}
+  bool Ecriture() const { return FEcriture; }
   void Booleen(bool& AValeur);
   void Cardinal(uint32_t& AValeur);
   void Integer(int32_t& AValeur);
   void Int64(int64_t& AValeur);
   void DateTime(double& AValeur);
+  void Reel(double& AValeur);
   void Duree(TypeDuree& AValeur);
+  void Octets(std::vector<uint8_t>& AValeur);
+  void Guid(TGUID& AValeur);
+  // An enumeration as the Integer of its ordinal.
+  template <class E>
+  requires std::is_enum_v<E>
+  void Enumere(E& AValeur) {
+    int32_t valeur = static_cast<int32_t>(AValeur);
+    Integer(valeur);
+    AValeur = static_cast<E>(valeur);
+  }
+  // A set as the Cardinal of its bit mask.
+  template <class E, E Min, E Max>
+  void Ensemble(TEnsemble<E, Min, Max>& AValeur) {
+    using TSet = TEnsemble<E, Min, Max>;
+    uint32_t valeur = TMethodesSetOf<TSet>::EnsembleEnCardinal(AValeur);
+    Cardinal(valeur);
+    AValeur = TMethodesSetOf<TSet>::CardinalEnEnsemble(valeur);
+  }
   void Domaine(TypeDomaine& AValeur);
   void Texte(std::string& AValeur);
   // Every element of an array, in ascending order, by one of the methods above.
@@ -217,6 +264,15 @@ class TParametresMrv : public TParametresBase {
   CALVANE_CLASSE(TParametresMrv, TParametresBase)
 
  public:
+  // The setter of that number in a block's table.
+  template <class TBloc>
+  static const TModificateur<TBloc>& Trouver(std::span<const TModificateur<TBloc>> ATable,
+                                             int32_t ANumero) {
+    for (const TModificateur<TBloc>& m : ATable)
+      if (m.Numero == ANumero) return m;
+    throw ERangeError("Numéro de modification inconnu");
+  }
+
   virtual void RecalculerValeursDerivees() {}
 
   // The header, then the stored values in the block's fixed order.
@@ -279,14 +335,6 @@ class TParametresMrv : public TParametresBase {
                   LireParametreDeType(ADictionnaire, m.Type, "A" + std::string(m.Nom)));
       return;
     }
-  }
-
-  template <class TBloc>
-  static const TModificateur<TBloc>& Trouver(std::span<const TModificateur<TBloc>> ATable,
-                                             int32_t ANumero) {
-    for (const TModificateur<TBloc>& m : ATable)
-      if (m.Numero == ANumero) return m;
-    throw ERangeError("Numéro de modification inconnu");
   }
 
  private:

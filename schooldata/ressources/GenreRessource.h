@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <boost/describe/enum.hpp>
+#include <boost/describe.hpp>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

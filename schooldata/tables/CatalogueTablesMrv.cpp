@@ -2,12 +2,26 @@
 
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/TablesPersonnesMrv.h"
 
 namespace calvane {
 
@@ -35,6 +49,36 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
+  // Establishments, pillars, sites and rooms.
+  EnregistrerTableMrv_Contrat(catalogue);
+  EnregistrerTableMrv_Entete(catalogue);
+  EnregistrerTableMrv_GenreEtablissement(catalogue);
+  EnregistrerTableMrv_Zone(catalogue);
+  EnregistrerTableMrv_Etablissement(catalogue);
+  EnregistrerTableMrv_EtablissementBase(catalogue);
+  EnregistrerTableMrv_PilierDeCompetence(catalogue);
+  EnregistrerTableMrv_Site(catalogue);
+  EnregistrerTableMrv_Salle(catalogue);
+  // Subjects, modalities.
+  EnregistrerTableMrv_DisciplineGEP(catalogue);
+  EnregistrerTableMrv_Discipline(catalogue);
+  EnregistrerTableMrv_MetaMatiere(catalogue);
+  EnregistrerTableMrv_Matiere(catalogue);
+  EnregistrerTableMrv_SousMatiere(catalogue);
+  EnregistrerTableMrv_SurMatiere(catalogue);
+  EnregistrerTableMrv_MatiereGEP(catalogue);
+  EnregistrerTableMrv_RelationMatiereMatiereGEP(catalogue);
+  EnregistrerTableMrv_ModaliteAffectation(catalogue);
+  EnregistrerTableMrv_ModaliteService(catalogue);
+  EnregistrerTableMrv_NatureSupport(catalogue);
+  EnregistrerTableMrv_ModaliteGEP(catalogue);
+  // Courses.
+  EnregistrerTableMrv_LibelleCours(catalogue);
+  EnregistrerTableMrv_Modalite(catalogue);
+  EnregistrerTableMrv_Ponderation(catalogue);
+  EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_AutorisationProfesseur(catalogue);
+  EnregistrerTablesPersonnesMrv(catalogue);
   return catalogue;
 }
 

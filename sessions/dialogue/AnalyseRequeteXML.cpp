@@ -105,15 +105,23 @@ uint32_t TAnalyseRequeteXML::CreerSession(IConnexionHttp& AConnexion,
     cryptage = Creer<TCryptageXml>(numero, FOptions.ChiffrementNumeroRessourceParTable);
   std::unique_ptr<TPolling> polling;
   if (FOptions.ActiverPolling) polling = std::make_unique<TPolling>(FHorloge);
-  TRef<TParametresHttpSession> parametres = Creer<TParametresHttpSession>(
-      numero, FEtatModeExclusif, challenge, cle, std::move(cryptage), std::move(polling), FHorloge);
-  auto utilisateur = std::make_unique<TSessionUtilisateurXml>(
-      FGestionnaireRequetes, std::move(parametres), AGenreEspace, FCleRsa, FHorloge);
+  std::unique_ptr<TSessionUtilisateurXml> utilisateur = CreerSessionUtilisateur(
+      numero, AGenreEspace, challenge, cle, std::move(cryptage), std::move(polling));
   FSessions[numero] = Creer<TSessionXML>(AConnexion, numero, cle, std::move(utilisateur),
                                          FBlackList, FOptions, FHorloge);
   FDernierNumeroSession = numero;
   FServiceNettoyage->SetActif(true);
   return numero;
+}
+
+std::unique_ptr<TSessionUtilisateurXml> TAnalyseRequeteXML::CreerSessionUtilisateur(
+    uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
+    std::string ACleAES, TRef<ICryptageXml> ACryptageXml, std::unique_ptr<TPolling> APolling) {
+  TRef<TParametresHttpSession> parametres = Creer<TParametresHttpSession>(
+      ANumeroSession, FEtatModeExclusif, std::move(AChallenge), std::move(ACleAES),
+      std::move(ACryptageXml), std::move(APolling), FHorloge);
+  return std::make_unique<TSessionUtilisateurXml>(FGestionnaireRequetes, std::move(parametres),
+                                                  AGenreEspace, FCleRsa, FHorloge);
 }
 
 TRef<ISessionHttpEspace> TAnalyseRequeteXML::ObtenirSession(uint32_t ANumeroSession) {

@@ -82,6 +82,12 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
  protected:
   // The number drawn first: uniform in 1..9,999,998. Tests fix it.
   virtual uint32_t TirerNumeroSession();
+  // The user part of a new session and its parameters; the product's analyser gives its own.
+  virtual std::unique_ptr<TSessionUtilisateurXml> CreerSessionUtilisateur(
+      uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
+      std::string ACleAES, TRef<ICryptageXml> ACryptageXml, std::unique_ptr<TPolling> APolling);
+  TRef<IGestionnaireRequetesHttp> GestionnaireRequetes() const { return FGestionnaireRequetes; }
+  const TCleRsaEspaces* CleRsa() const { return FCleRsa; }
 
  private:
   TRef<IBlackListServeurHttp> FBlackList;

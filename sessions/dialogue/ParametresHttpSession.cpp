@@ -20,6 +20,15 @@ TParametresHttpSession::TParametresHttpSession(uint32_t ANumeroSession,
       FEtatModeExclusif(AEtatModeExclusifHttp),
       FHorloge(AHorloge) {}
 
+void TParametresHttpSession::Reinitialiser() {
+  FIdentifie = false;
+  FAuthentifie = false;
+  FLoginCAS.clear();
+  FNumeroUtilisateur = 0;
+  FIdentUtilisateur = 0;
+  FTransfertAnnonce = false;
+}
+
 void TParametresHttpSession::SetEtatModeExclusif(TypeEtatModeExclusifHttp AEtat) {
   using E = TypeEtatModeExclusifHttp;
   if (FPolling) {

@@ -34,6 +34,10 @@ class TParametresHttpSession : public TObjetInterfacable {
                          const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
 
   virtual void SetAuthentifie(bool AValeur) { FAuthentifie = AValeur; }
+  // The session may be told of data changes (set by the polling requests).
+  virtual void SetAvecNotifications(bool AValeur) { FAvecNotifications = AValeur; }
+  // Back to a session without user, as after a disconnection.
+  virtual void Reinitialiser();
   // Queues the exclusive-mode notification on a change to or from emeh_Normal.
   void SetEtatModeExclusif(TypeEtatModeExclusifHttp AEtat);
   // Always true; AUrl: "UrlUnique/" + file + "?S=" + session + "&ID=" + identifier.
@@ -59,6 +63,7 @@ class TParametresHttpSession : public TObjetInterfacable {
   uint32_t FNumeroUtilisateur = 0;
   uint32_t FIdentUtilisateur = 0;
   bool FTransfertAnnonce = false;
+  bool FAvecNotifications = false;
   bool FFermerApresReponse = false;
   TypeEtatModeExclusifHttp FEtatModeExclusif;
   std::unique_ptr<TJetonUrlUniqueStream> FJetonUrlUnique;

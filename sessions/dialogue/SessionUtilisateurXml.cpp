@@ -14,7 +14,7 @@ namespace {
 using E = TypeHttpErreurRequete;
 using TEvenement = TypeEvenementAccesSurSite;
 
-void Expirer(TParametresAppelFonction& AParametres, E ACode) {
+void MarquerSessionExpiree(TParametresAppelFonction& AParametres, E ACode) {
   AParametres.CodeErreur = ACode;
   AParametres.SessionExpiree = true;
 }
@@ -59,7 +59,7 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
   if (FParametresHttpSession->FEtatModeExclusif !=
           TypeEtatModeExclusifHttp::emeh_BaseARechargerApresModeExclusif &&
       !FGestionnaireRequetesHttp) {
-    Expirer(parametres, E::HttpErreurRequete_PageExpiree_1);
+    MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
     return;
   }
   parametres.SessionExpiree = false;
@@ -70,14 +70,20 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
     if (FPremiereRequete) {
       parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePublique;
       if (parametres.Nom != "FonctionParametres") {
-        Expirer(parametres, E::HttpErreurRequete_PageExpiree_1);
+        MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
         return;
       }
-      TraiterPremiereRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre, AJSONNonChiffre);
+      if (!TraiterPremiereRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre,
+                                  AJSONNonChiffre)) {
+        MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
+        return;
+      }
+      FPremiereRequete = false;
+      FDateDePremiereOperation = FHorloge.Maintenant();
     } else {
       double heures = (FHorloge.Maintenant() - FDateDePremiereOperation) * 24;
       if (std::floor(heures + 1e-9) >= 25) {
-        Expirer(parametres, E::HttpErreurRequete_PageExpiree_1);
+        MarquerSessionExpiree(parametres, E::HttpErreurRequete_PageExpiree_1);
         return;
       }
       EtapeRequete(AConnexionHttp, parametres, *donnees, AJSONChiffre, AJSONNonChiffre);
@@ -90,37 +96,46 @@ void TSessionUtilisateurXml::Execute(IConnexionHttp& AConnexionHttp,
                           std::to_string(static_cast<int>(FGenreEspace)) + " - " +
                           std::to_string(FParametresHttpSession->FIdentUtilisateur));
     if (dynamic_cast<const EExceptionCryptageDechiffrement*>(&erreurLevee)) {
-      Expirer(parametres, E::HttpErreurRequete_ChiffrementRessourceIncorrect);
+      MarquerSessionExpiree(parametres, E::HttpErreurRequete_ChiffrementRessourceIncorrect);
     } else if (dynamic_cast<const EExceptionSecuriteHttpExpiration*>(&erreurLevee)) {
-      Expirer(parametres, E::HttpErreurRequete_AccesRefuse);
+      MarquerSessionExpiree(parametres, E::HttpErreurRequete_AccesRefuse);
       parametres.EvenementAcces = TEvenement::E_A_AccesSurPagePriveRefuse;
     } else {
-      Expirer(parametres, E::HttpErreurRequete_Exception);
+      MarquerSessionExpiree(parametres, E::HttpErreurRequete_Exception);
     }
   }
 }
 
-void TSessionUtilisateurXml::TraiterPremiereRequete(IConnexionHttp& AConnexionHttp,
-                                                    TParametresAppelFonction& AParametres,
+bool TSessionUtilisateurXml::TraiterPremiereRequete(IConnexionHttp& AConnexionHttp,
+                                                    TParametresAppelFonction&,
                                                     const boost::json::object& ADonnees,
                                                     boost::json::object& AReponse,
                                                     boost::json::object& ANonSec) {
   if (!FGestionnaireRequetesHttp->TraiterPremiereRequete(*this, AConnexionHttp, ADonnees, AReponse,
-                                                         ANonSec)) {
-    Expirer(AParametres, E::HttpErreurRequete_PageExpiree_1);
-    return;
-  }
-  if (FGenreEspace != TypeGenreEspace::Espace_Commun) {
-    // The browser's vector, enciphered with the installation's public key; the reply to
-    // this call already uses it.
-    std::string uuid;
-    TJSONUtilitaire::GetStringBrute(&ADonnees, "Uuid", uuid);
-    if (!FCleRsa) throw Exception("Erreur de déchiffrement.");
-    std::vector<uint8_t> vecteur = FCleRsa->DechiffrerBase64(uuid);
-    FParametresHttpSession->FVecteurInitialisationAES.assign(vecteur.begin(), vecteur.end());
-  }
-  FPremiereRequete = false;
-  FDateDePremiereOperation = FHorloge.Maintenant();
+                                                         ANonSec))
+    return false;
+  if (FGenreEspace != TypeGenreEspace::Espace_Commun) DechiffrerVecteur(ADonnees);
+  return true;
+}
+
+void TSessionUtilisateurXml::DechiffrerVecteur(const boost::json::object& ADonnees) {
+  // The reply to this call already uses it.
+  std::string uuid;
+  TJSONUtilitaire::GetStringBrute(&ADonnees, "Uuid", uuid);
+  if (!FCleRsa) throw Exception("Erreur de déchiffrement.");
+  std::vector<uint8_t> vecteur = FCleRsa->DechiffrerBase64(uuid);
+  FParametresHttpSession->FVecteurInitialisationAES.assign(vecteur.begin(), vecteur.end());
+}
+
+bool TSessionUtilisateurXml::TraiterRequete(IConnexionHttp& AConnexionHttp,
+                                            TParametresAppelFonction& AParametres,
+                                            const boost::json::object& ADonnees,
+                                            boost::json::object& AReponse,
+                                            boost::json::object& ANonSec) {
+  const boost::json::object* nonSec =
+      AParametres.DonneesNonSec.is_object() ? &AParametres.DonneesNonSec.get_object() : nullptr;
+  return FGestionnaireRequetesHttp->TraiterRequete(*this, AConnexionHttp, AParametres.Nom, ADonnees,
+                                                   nonSec, AReponse, ANonSec);
 }
 
 void TSessionUtilisateurXml::EtapeRequete(IConnexionHttp& AConnexionHttp,
@@ -150,13 +165,10 @@ void TSessionUtilisateurXml::EtapeRequete(IConnexionHttp& AConnexionHttp,
     attente["Parametres"] = std::move(parametres);
     AReponse["_SignatureAttente_"] = std::move(attente);
   } else if (FGestionnaireRequetesHttp) {
-    const boost::json::object* nonSec =
-        AParametres.DonneesNonSec.is_object() ? &AParametres.DonneesNonSec.get_object() : nullptr;
-    if (!FGestionnaireRequetesHttp->TraiterRequete(*this, AConnexionHttp, AParametres.Nom, ADonnees,
-                                                   nonSec, AReponse, ANonSec))
-      Expirer(AParametres, E::HttpErreurRequete_PageExpiree_1);
+    if (!TraiterRequete(AConnexionHttp, AParametres, ADonnees, AReponse, ANonSec))
+      MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
   } else {
-    Expirer(AParametres, E::HttpErreurRequete_PageExpiree_1);
+    MarquerSessionExpiree(AParametres, E::HttpErreurRequete_PageExpiree_1);
   }
   TJSONUtilitaire::SetString(&AReponse, "Chrono", chronometre.TraceDebug());
 }

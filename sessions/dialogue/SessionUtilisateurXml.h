@@ -36,7 +36,10 @@ class TSessionUtilisateurXml {
   TypeGenreEspace GenreEspace() const { return FGenreEspace; }
   bool PremiereRequete() const { return FPremiereRequete; }
 
-  bool UploadAutorise() const;
+  // A file may be sent: a transfer was announced and the user is authenticated.
+  virtual bool UploadAutorise() const;
+  // Finds the session's user row; false when there is none.
+  virtual bool ChercherUtilisateur() { return false; }
   // Blacklist aside: a registry is present (or the base is being reloaded after an exclusive
   // mode) and the space is published.
   virtual bool AccepterRequeteAvantTraitement(IConnexionHttp& AConnexionHttp,
@@ -52,10 +55,21 @@ class TSessionUtilisateurXml {
                       TypeEtatModeExclusifHttp AEtatModeExclusifHttp);
   virtual int GetNombreChangementOnglet() const { return 0; }
 
- private:
-  void TraiterPremiereRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,
+ protected:
+  // "FonctionParametres": the parameters request, then the browser's vector; false ends the
+  // session.
+  virtual bool TraiterPremiereRequete(IConnexionHttp& AConnexionHttp,
+                                      TParametresAppelFonction& AParametres,
+                                      const boost::json::object& ADonnees,
+                                      boost::json::object& AReponse, boost::json::object& ANonSec);
+  // Any later call by name; false for a name that no request answers.
+  virtual bool TraiterRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,
                               const boost::json::object& ADonnees, boost::json::object& AReponse,
                               boost::json::object& ANonSec);
+  // The browser's vector from the "Uuid" of the first call, enciphered with the public key.
+  void DechiffrerVecteur(const boost::json::object& ADonnees);
+
+ private:
   void EtapeRequete(IConnexionHttp& AConnexionHttp, TParametresAppelFonction& AParametres,
                     const boost::json::object& ADonnees, boost::json::object& AReponse,
                     boost::json::object& ANonSec);

@@ -8,6 +8,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FluxTexte.h"
 #include "http/journaux/CustomJournal.h"
+#include "http/nathan/I_AnalyseRequeteNathan.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -41,6 +42,13 @@ bool DonneesSensibles(const std::string& ANom) {
 }
 
 }  // namespace
+
+bool TSessionXML::TrouverInterface(const TGUID& AIid, void** AObj) {
+  if (detail::RepondreParmi<ISessionHttpEspace>(*this, AIid, AObj)) return true;
+  if (TObjetInterfacable::TrouverInterface(AIid, AObj)) return true;
+  return AIid == ISessionNathan::IID &&
+         FSessionUtilisateur->Parametres().QueryInterface(AIid, AObj) == S_OK_;
+}
 
 TSessionXML::TSessionXML(IConnexionHttp& AClient, uint32_t ANumeroSession, std::string ACleAES,
                          std::unique_ptr<TSessionUtilisateurXml> ASessionUtilisateur,

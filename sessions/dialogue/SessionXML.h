@@ -18,7 +18,10 @@ namespace calvane {
 // authentication, the session key after); the reply carries the counter + 2. Main thread.
 class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace {
   CALVANE_CLASSE(TSessionXML, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, ISessionHttpEspace)
+
+ protected:
+  // Also what the session's parameters offer of the publisher's sign-on (ISessionNathan).
+  bool TrouverInterface(const TGUID& AIid, void** AObj) override;
 
  public:
   static constexpr int32_t KTempsExpirationInitial = 300;

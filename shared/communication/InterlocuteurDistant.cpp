@@ -6,6 +6,7 @@
 #include "foundation/erreurs/RuzException.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "shared/communication/EntiersCanal.h"
 
 namespace calvane {
 
@@ -13,16 +14,6 @@ namespace {
 
 constexpr std::string_view kRequeteIncorrecte =
     "La requête provenant du processus distant a un format incorrect";
-
-void EcrireEntier(TOctets& AOctets, uint32_t AValeur) {
-  for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
-}
-
-uint32_t LireEntier(const TOctets& AOctets, size_t APosition) {
-  uint32_t valeur = 0;
-  for (int i = 0; i < 4; ++i) valeur |= static_cast<uint32_t>(AOctets[APosition + i]) << (8 * i);
-  return valeur;
-}
 
 void EcrireGuid(TOctets& AOctets, const TGUID& AGuid) {
   const std::array<uint8_t, 16> octets = AGuid.Octets();
@@ -32,7 +23,7 @@ void EcrireGuid(TOctets& AOctets, const TGUID& AGuid) {
 TOctets Reponse(uint8_t AMarque, const TOctets& ADonnees) {
   TOctets reponse;
   reponse.reserve(kTailleEnteteReponse + ADonnees.size());
-  EcrireEntier(reponse, static_cast<uint32_t>(ADonnees.size()));
+  EcrireEntierCanal(reponse, static_cast<uint32_t>(ADonnees.size()));
   reponse.push_back(AMarque);
   reponse.insert(reponse.end(), 3, 0);
   reponse.insert(reponse.end(), ADonnees.begin(), ADonnees.end());
@@ -52,9 +43,9 @@ TOctets ConstruireRequete(const TGUID& ACleListe, const TGUID& AService, int32_t
   requete.reserve(kTailleEnteteRequete + AParametres.size() + AAnnexes.size());
   EcrireGuid(requete, ACleListe);
   EcrireGuid(requete, AService);
-  EcrireEntier(requete, static_cast<uint32_t>(AMethode));
-  EcrireEntier(requete, static_cast<uint32_t>(AParametres.size()));
-  EcrireEntier(requete, static_cast<uint32_t>(AAnnexes.size()));
+  EcrireEntierCanal(requete, static_cast<uint32_t>(AMethode));
+  EcrireEntierCanal(requete, static_cast<uint32_t>(AParametres.size()));
+  EcrireEntierCanal(requete, static_cast<uint32_t>(AAnnexes.size()));
   requete.insert(requete.end(), AParametres.begin(), AParametres.end());
   requete.insert(requete.end(), AAnnexes.begin(), AAnnexes.end());
   return requete;
@@ -63,11 +54,11 @@ TOctets ConstruireRequete(const TGUID& ACleListe, const TGUID& AService, int32_t
 bool LireEnteteRequete(const TOctets& ARequete, TGUID& ACleListe, TGUID& AService,
                        int32_t& AMethode) {
   if (ARequete.size() < kTailleEnteteRequete) return false;
-  const uint64_t p = LireEntier(ARequete, 36), a = LireEntier(ARequete, 40);
+  const uint64_t p = LireEntierCanal(ARequete, 36), a = LireEntierCanal(ARequete, 40);
   if (p + a + kTailleEnteteRequete != ARequete.size()) return false;
   ACleListe = TGUID::DepuisOctets(ARequete.data());
   AService = TGUID::DepuisOctets(ARequete.data() + 16);
-  AMethode = static_cast<int32_t>(LireEntier(ARequete, 32));
+  AMethode = static_cast<int32_t>(LireEntierCanal(ARequete, 32));
   return true;
 }
 
@@ -89,7 +80,7 @@ void TInterlocuteurDistant::InvoquerADistance(const TGUID& ACleListe, const TGUI
   AResultat.clear();
   if (AAsynchrone) return;
   if (reponse.size() < kTailleEnteteReponse || reponse[4] > 1 ||
-      LireEntier(reponse, 0) + kTailleEnteteReponse != reponse.size())
+      LireEntierCanal(reponse, 0) + kTailleEnteteReponse != reponse.size())
     throw Exception(std::string(KReponseDistanteIncorrecte));
   if (reponse[4] == 0) {
     AResultat.assign(reponse.begin() + kTailleEnteteReponse, reponse.end());
@@ -108,7 +99,7 @@ void TInterlocuteurDistant::ExecuterRequete(TOctets& ARequete, TOctets& AReponse
   int32_t methode = 0;
   if (!LireEnteteRequete(ARequete, cle, service, methode))
     throw Exception(std::string(kRequeteIncorrecte));
-  const size_t p = LireEntier(ARequete, 36);
+  const size_t p = LireEntierCanal(ARequete, 36);
   TOctets parametres(ARequete.begin() + kTailleEnteteRequete,
                      ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + p));
   TOctets annexes(ARequete.begin() + static_cast<std::ptrdiff_t>(kTailleEnteteRequete + p),

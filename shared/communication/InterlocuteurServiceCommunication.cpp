@@ -3,6 +3,7 @@
 #include "foundation/erreurs/RuzException.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
 #include "foundation/invocation/TableServiceInvocable.h"
+#include "shared/communication/EntiersCanal.h"
 #include "shared/communication/ReglagesCommunication.h"
 
 namespace calvane {
@@ -15,16 +16,6 @@ namespace {
 constexpr std::string_view kFormatIncorrect = "Les données reçues ont un format incorrect";
 constexpr std::string_view kCanalFerme = "Le canal de communication a été fermé.";
 constexpr std::string_view kFermetureNegociee = "Fermeture négociée du canal de communication.";
-
-uint32_t LireEntier(const TOctets& AOctets, size_t APosition) {
-  uint32_t valeur = 0;
-  for (int i = 0; i < 4; ++i) valeur |= static_cast<uint32_t>(AOctets[APosition + i]) << (8 * i);
-  return valeur;
-}
-
-void EcrireEntier(TOctets& AOctets, uint32_t AValeur) {
-  for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
-}
 
 TOctets PayloadMessageCanal(const TOctets& AMessage) {
   return TOctets(AMessage.begin() + kTailleEnteteMessageCanal, AMessage.end());
@@ -127,10 +118,10 @@ TOctets ConstruireMessageCanal(uint32_t AFlags, int32_t ANumeroAppel, uint8_t AD
                                const TGUID& AIdentifiant, const TOctets& APayload) {
   TOctets message;
   message.reserve(kTailleEnteteMessageCanal + APayload.size());
-  EcrireEntier(message, kGenreMessageCanal);
-  EcrireEntier(message, AFlags);
-  EcrireEntier(message, static_cast<uint32_t>(ANumeroAppel));
-  EcrireEntier(message, static_cast<uint32_t>(APayload.size()));
+  EcrireEntierCanal(message, kGenreMessageCanal);
+  EcrireEntierCanal(message, AFlags);
+  EcrireEntierCanal(message, static_cast<uint32_t>(ANumeroAppel));
+  EcrireEntierCanal(message, static_cast<uint32_t>(APayload.size()));
   message.push_back(ADirection);
   const std::array<uint8_t, 16> identifiant = AIdentifiant.Octets();
   message.insert(message.end(), identifiant.begin(), identifiant.end());
@@ -141,17 +132,17 @@ TOctets ConstruireMessageCanal(uint32_t AFlags, int32_t ANumeroAppel, uint8_t AD
 
 bool MessageCanalCorrect(const TOctets& AMessage) {
   return AMessage.size() >= kTailleEnteteMessageCanal &&
-         LireEntier(AMessage, 0) == kGenreMessageCanal &&
-         uint64_t{LireEntier(AMessage, 12)} + kTailleEnteteMessageCanal == AMessage.size() &&
+         LireEntierCanal(AMessage, 0) == kGenreMessageCanal &&
+         uint64_t{LireEntierCanal(AMessage, 12)} + kTailleEnteteMessageCanal == AMessage.size() &&
          AMessage[16] <= 1;
 }
 
 uint32_t FlagsMessageCanal(const TOctets& AMessage) {
-  return LireEntier(AMessage, 4);
+  return LireEntierCanal(AMessage, 4);
 }
 
 int32_t NumeroAppelMessageCanal(const TOctets& AMessage) {
-  return static_cast<int32_t>(LireEntier(AMessage, 8));
+  return static_cast<int32_t>(LireEntierCanal(AMessage, 8));
 }
 
 uint8_t DirectionMessageCanal(const TOctets& AMessage) {

@@ -195,6 +195,24 @@ TRef<ICertificat> CertificatDepuisPem(const std::string& ATexte) {
   }
 }
 
+std::string CertificatClientPourAutorites(IMagasinCertificats& AMagasin,
+                                          const std::vector<std::string>& AAutorites) {
+  for (const TRef<ICertificat>& certificat : AMagasin.Lister()) {
+    const TCertificatX509* contexte = certificat->GetContexte();
+    if (!contexte || !contexte->ClePrivee() ||
+        (contexte->Roles() & ROLE_AUTHENTIFICATION_CLIENT) == 0)
+      continue;
+    try {
+      const std::string emetteur = contexte->EmetteurDer();
+      if (std::find(AAutorites.begin(), AAutorites.end(), emetteur) != AAutorites.end())
+        return contexte->Pem(true);
+    } catch (const ErreurCertificat&) {
+      // An unreadable certificate fits nothing.
+    }
+  }
+  return {};
+}
+
 TRef<IMagasinCertificats> OuvrirMagasinCertificats(const std::string& ANom, bool AMachine) {
   auto lever = [&](uint32_t ACode, const std::string& ATexte) {
     throw Exception(

@@ -61,6 +61,11 @@ TRef<ICertificat> CreerCertificat();
 // Opens the store of that name (letters, digits, "_" and "-"), creating its folder;
 // raises "Impossible d'ouvrir le magasin de certificats "<nom>" [0x...] : ...".
 TRef<IMagasinCertificats> OuvrirMagasinCertificats(const std::string& ANom, bool AMachine);
+// The client certificate for a TLS server that accepts the authorities of AAutorites (DER
+// names): the first certificate of the store, with its private key, issued by one of them and
+// usable for client authentication, as a PEM text with its key; empty when none fits.
+std::string CertificatClientPourAutorites(IMagasinCertificats& AMagasin,
+                                          const std::vector<std::string>& AAutorites);
 // A certificate read from a PEM text (certificate, then optionally its key).
 TRef<ICertificat> CertificatDepuisPem(const std::string& ATexte);
 

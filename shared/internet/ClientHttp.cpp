@@ -6,6 +6,7 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Format.h"
 #include "platform/certificats/CertificatX509.h"
+#include "platform/crypto/EffacementSecret.h"
 #include "platform/http/RequeteCurl.h"
 #include "shared/internet/Certificat.h"
 #include "shared/internet/SessionWinHttp.h"
@@ -19,12 +20,6 @@ namespace {
 constexpr size_t KTailleEntetesMessage = 4096;
 // The client certificate has no private key.
 constexpr uint32_t KErreurCertificatSansCle = 12185;
-
-// Clears a secret before its memory is given back.
-void Effacer(std::string& ASecret) {
-  std::fill(ASecret.begin(), ASecret.end(), '\0');
-  ASecret.clear();
-}
 
 }  // namespace
 
@@ -51,13 +46,13 @@ TRequeteHttp::TRequeteHttp(const TClientHttp& AClientHttp, std::string AMethode,
 }
 
 TRequeteHttp::~TRequeteHttp() {
-  Effacer(FCertificatClient);
+  EffacerSecret(FCertificatClient);
 }
 
 void TRequeteHttp::AjouterCertificatClient(const TRef<ICertificat>& ACertificat) {
   const TCertificatX509* certificat = ACertificat ? ACertificat->GetContexte() : nullptr;
   if (!certificat || !certificat->ClePrivee()) throw EExceptionWinhttp(KErreurCertificatSansCle);
-  Effacer(FCertificatClient);
+  EffacerSecret(FCertificatClient);
   FCertificatClient = certificat->Pem(true);
 }
 
@@ -115,10 +110,10 @@ void TRequeteHttp::Executer(const std::string& ADonnees, const std::string& AEnt
       reponse = ExecuterRequeteHttp(requete, &FInterrompue);
     }
   } catch (...) {
-    Effacer(requete.CertificatClient);
+    EffacerSecret(requete.CertificatClient);
     throw;
   }
-  Effacer(requete.CertificatClient);
+  EffacerSecret(requete.CertificatClient);
   if (reponse.Interrompue) throw EAbort("");
   if (!reponse.Succes) throw EExceptionWinhttp(reponse.CodeErreur);
   FReponse = std::move(reponse.Corps);

@@ -5,9 +5,11 @@
 
 #include "foundation/texte/Format.h"
 #include "foundation/texte/Traceur.h"
+#include "platform/crypto/EffacementSecret.h"
 #include "platform/reseau/SocketTcp.h"
 #include "platform/texte/Encodages.h"
 #include "platform/tls/SessionTLS.h"
+#include "shared/internet/Certificat.h"
 #include "shared/internet/Type_UrlDecomposee.h"
 
 namespace calvane {
@@ -32,12 +34,6 @@ std::string EnMinuscules(std::string_view ATexte) {
   return resultat;
 }
 
-// Clears a deciphered secret before its memory is given back.
-void Effacer(std::string& ASecret) {
-  std::fill(ASecret.begin(), ASecret.end(), '\0');
-  ASecret.clear();
-}
-
 }  // namespace
 
 bool TypeParametresSmtp::SontIncomplets() const {
@@ -52,7 +48,7 @@ bool TypeParametresSmtp::SontIncomplets() const {
       try {
         std::string clair = AValeur.EnClair();
         const bool resultat = clair.empty();
-        Effacer(clair);
+        EffacerSecret(clair);
         return resultat;
       } catch (const Exception&) {
         return true;
@@ -85,6 +81,10 @@ TClientSmtp::TClientSmtp(const TypeParametresSmtp& AParametres,
       FSessionTLS(std::make_unique<TSessionTLS>()) {
   if (FParametres.SontIncomplets())
     throw Exception("Les paramètres d'envoi des e-mails sont incomplets.");
+  // A server that asks for a client certificate gets one of the user's store "MY".
+  FSessionTLS->DefinirChoixCertificatClient([](const std::vector<std::string>& AAutorites) {
+    return CertificatClientPourAutorites(*OuvrirMagasinCertificats("MY", false), AAutorites);
+  });
 }
 
 TClientSmtp::~TClientSmtp() = default;
@@ -210,11 +210,11 @@ std::string TClientSmtp::EnvoyerCommande(std::string_view ACommande, std::string
   try {
     if (SessionTLSUtilisee()) {
       FSessionTLS->Chiffrer(octets);
-      Effacer(octets);
+      EffacerSecret(octets);
       reponse = EchangeTLS();
     } else {
       FSocket->Envoyer(octets);
-      Effacer(octets);
+      EffacerSecret(octets);
       reponse = LireReponseEnClair();
     }
   } catch (const Exception&) {
@@ -307,13 +307,13 @@ std::string TClientSmtp::EnvoyerAuthLogin() {
 std::string TClientSmtp::EnvoyerIdentifiantBase64() {
   std::string login = FParametres.Identifiant.EnClair();
   std::string jeton = EncoderBase64(login);
-  Effacer(login);
+  EffacerSecret(login);
   try {
     std::string reponse = EnvoyerCommande(jeton, "334", true, true);
-    Effacer(jeton);
+    EffacerSecret(jeton);
     return reponse;
   } catch (...) {
-    Effacer(jeton);
+    EffacerSecret(jeton);
     throw;
   }
 }
@@ -321,13 +321,13 @@ std::string TClientSmtp::EnvoyerIdentifiantBase64() {
 std::string TClientSmtp::EnvoyerMotDePasseBase64() {
   std::string motDePasse = FParametres.MotDePasse.EnClair();
   std::string jeton = EncoderBase64(motDePasse);
-  Effacer(motDePasse);
+  EffacerSecret(motDePasse);
   try {
     std::string reponse = EnvoyerCommande(jeton, "235", true, true);
-    Effacer(jeton);
+    EffacerSecret(jeton);
     return reponse;
   } catch (...) {
-    Effacer(jeton);
+    EffacerSecret(jeton);
     throw;
   }
 }

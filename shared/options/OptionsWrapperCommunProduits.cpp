@@ -2,12 +2,9 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsCommunProduits;
 #define CALVANE_OPTION(Chemin, Champ, Description) \
-  Option<O>(                                       \
+  Option<TypeOptionsCommunProduits>(               \
       Chemin, DeclOption(Description), [](auto& r) -> auto& { return r.Champ; })
-}  // namespace
 
 std::vector<TDeclarationOption<TypeOptionsCommunProduits>>
 DeclarationOptions<TypeOptionsCommunProduits>::Options() {
@@ -101,5 +98,7 @@ DeclarationOptions<TypeOptionsAdminServeur>::Options() {
           [](auto& r) -> auto& { return r.ForcerVisibiliteBarre; }),
   };
 }
+
+#undef CALVANE_OPTION
 
 }  // namespace calvane

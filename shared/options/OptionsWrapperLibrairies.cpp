@@ -2,12 +2,9 @@
 
 namespace calvane {
 
-namespace {
-using O = TypeOptionsLibrairies;
 #define CALVANE_OPTION(Champ, Description) \
-  Option<O>(                               \
+  Option<TypeOptionsLibrairies>(           \
       #Champ, DeclOption(Description), [](auto& r) -> auto& { return r.Champ; })
-}  // namespace
 
 std::vector<TDeclarationOption<TypeOptionsLibrairies>>
 DeclarationOptions<TypeOptionsLibrairies>::Options() {
@@ -52,5 +49,7 @@ DeclarationOptions<TypeOptionsLibrairies>::Options() {
 
 TOptionsWrapperLibrairies::TOptionsWrapperLibrairies()
     : TOptionsWrapperRTTI(OptionsLibrairies(), TypeOptionsLibrairies{}) {}
+
+#undef CALVANE_OPTION
 
 }  // namespace calvane

@@ -3,19 +3,11 @@
 #include <charconv>
 #include <optional>
 
+#include "foundation/texte/Chaine.h"
+
 namespace calvane {
 
 namespace {
-
-bool EstBlanc(char ACaractere) {
-  return ACaractere == ' ' || ACaractere == '\t' || ACaractere == '\r' || ACaractere == '\n';
-}
-
-std::string_view SansBlancs(std::string_view ATexte) {
-  while (!ATexte.empty() && EstBlanc(ATexte.front())) ATexte.remove_prefix(1);
-  while (!ATexte.empty() && EstBlanc(ATexte.back())) ATexte.remove_suffix(1);
-  return ATexte;
-}
 
 // A decimal integer filling the whole text (an optional sign, no blank).
 std::optional<int64_t> Entier(std::string_view ATexte) {

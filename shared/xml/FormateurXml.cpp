@@ -17,7 +17,7 @@ constexpr TChaineRessource kSBalisesDiscordantes{
     "FormateurXml_SBalisesDiscordantes", 62103,
     "Des balises XML ouvrantes et fermantes ne concordent pas."};
 
-bool EstTexte(const TNoeudXml& ANoeud) {
+bool EstTexteOuCData(const TNoeudXml& ANoeud) {
   return ANoeud.Type() == TypeNoeudXml::Texte || ANoeud.Type() == TypeNoeudXml::CData;
 }
 
@@ -87,7 +87,7 @@ int32_t TFormateurXml::LireJeton(std::string& ATexte) {
   ChargerSiDebut();
   ATexte.clear();
   if (static_cast<size_t>(FPosition) >= FNoeuds.size() ||
-      !EstTexte(FNoeuds[static_cast<size_t>(FPosition)]))
+      !EstTexteOuCData(FNoeuds[static_cast<size_t>(FPosition)]))
     return 0;
   ATexte = FNoeuds[static_cast<size_t>(FPosition)].Valeur();
   ++FPosition;

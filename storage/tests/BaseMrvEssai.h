@@ -1,10 +1,8 @@
 #pragma once
 
-// A reduced school base for the tests of the stored tables: the course table
-// and small stand-ins of the tables a course refers to, with its stored image
+// The school base for the tests of the stored tables, with its stored image
 // made at a chosen version and product.
 
-#include <boost/describe.hpp>
 #include <memory>
 #include <string>
 
@@ -16,46 +14,69 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
-#include "schooldata/tables/XiMrv.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzXiMrv.h"
 
 namespace calvane::essai {
 
-struct TypeLibelleEssai {
-  uint32_t Ident = 0;
-  std::string Libelle;
-};
-BOOST_DESCRIBE_STRUCT(TypeLibelleEssai, (), (Ident, Libelle))
-
-// Stand-ins found by their class names, as the school base will hold them.
-class TXiMatiere : public TXiMrv<TypeLibelleEssai> {
-  CALVANE_CLASSE(TXiMatiere, TXiMrv<TypeLibelleEssai>)
-};
-class TXiPonderation : public TXiMrv<TypeLibelleEssai> {
-  CALVANE_CLASSE(TXiPonderation, TXiMrv<TypeLibelleEssai>)
-};
-class TXiModalite : public TXiMrv<TypeLibelleEssai> {
-  CALVANE_CLASSE(TXiModalite, TXiMrv<TypeLibelleEssai>)
-};
-class TXiSite : public TXiMrv<TypeLibelleEssai> {
-  CALVANE_CLASSE(TXiSite, TXiMrv<TypeLibelleEssai>)
-};
-class TXiAlternance : public TXiMrv<TypeLibelleEssai> {
-  CALVANE_CLASSE(TXiAlternance, TXiMrv<TypeLibelleEssai>)
-};
-
-class TBaseMrvEssai : public TBaseXi {
+// The school base of every catalogue table, with the course tables that the
+// catalogue does not hold yet.
+class TBaseMrvEssai : public TBaseTablesEssai {
  public:
-  TBaseMrvEssai() : TBaseXi(0) {}
   TXiMatiere* Matieres = nullptr;
   TXiPonderation* Ponderations = nullptr;
   TXiModalite* Modalites = nullptr;
   TXiSite* Sites = nullptr;
   TXiAlternance* Alternances = nullptr;
+  TXiCalendrier* Calendriers = nullptr;
+  TXiLibelleCours* Libelles = nullptr;
   TXiCours* Cours = nullptr;
   TXiAnnulationCours* Annulations = nullptr;
   TXiRelationCoursRessource* Relations = nullptr;
+
+  // Two rows in each table a course refers to, Idents 101 and 102 at numbers
+  // 1 and 2; the first rows are those a new course points to.
+  void RemplirReferencesCours() {
+    const auto deux = [](auto& ATable, auto AChanger) {
+      ATable.SetDernierIdent(100);
+      uint32_t premier = 0;
+      for (int rang = 1; rang <= 2; ++rang) {
+        auto article = ATable.NouvelArticle();
+        AChanger(article, rang);
+        const uint32_t numero = ATable.Creer(article);
+        if (rang == 1) premier = numero;
+      }
+      return premier;
+    };
+    Matieres->SetMatiereVide(deux(*Matieres, [](TypeMatiere& AArticle, int ARang) {
+      AArticle.Libelle = "matiere" + std::to_string(ARang);
+    }));
+    Ponderations->SetPonderationParDefaut(
+        deux(*Ponderations, [](TypePonderation& AArticle, int ARang) {
+          AArticle.Numerateur = ARang;
+          AArticle.Denominateur = 1;
+        }));
+    Modalites->SetModaliteCG(deux(*Modalites, [](TypeModalite& AArticle, int ARang) {
+      AArticle.Code = "M" + std::to_string(ARang);
+      if (ARang == 1) AArticle.OrigineCreation = OCMod_Pre_CG;
+    }));
+    Alternances->DefinirAlternancePredefinie(
+        OCA_Vide, deux(*Alternances, [](TypeAlternance& AArticle, int ARang) {
+          AArticle.Code = "A" + std::to_string(ARang);
+          if (ARang == 1) AArticle.OrigineCreation = OCA_Vide;
+        }));
+    deux(*Sites,
+         [](TypeSite& AArticle, int ARang) { AArticle.Nom = "site" + std::to_string(ARang); });
+    deux(*Calendriers, [](TypeCalendrier& AArticle, int ARang) {
+      AArticle.Libelle = "calendrier" + std::to_string(ARang);
+      AArticle.Rang = static_cast<uint32_t>(ARang);
+      AArticle.ModeleCalendrier = ARang == 1 ? Trimestriel : Semestriel;
+    });
+    deux(*Libelles, [](TypeLibelleCours& AArticle, int ARang) {
+      AArticle.Libelle = "L" + std::to_string(ARang);
+    });
+  }
 
  protected:
   template <class X>
@@ -66,12 +87,15 @@ class TBaseMrvEssai : public TBaseXi {
     return brut;
   }
   void CreerTables() override {
-    Matieres = Ajouter<TXiMatiere>();
-    Ponderations = Ajouter<TXiPonderation>();
-    Modalites = Ajouter<TXiModalite>();
-    Sites = Ajouter<TXiSite>();
-    Alternances = Ajouter<TXiAlternance>();
-    Cours = Ajouter<TXiCours>();
+    TBaseTablesEssai::CreerTables();
+    Matieres = &Table<TXiMatiere>();
+    Ponderations = &Table<TXiPonderation>();
+    Modalites = &Table<TXiModalite>();
+    Sites = &Table<TXiSite>();
+    Alternances = &Table<TXiAlternance>();
+    Calendriers = &Table<TXiCalendrier>();
+    Libelles = &Table<TXiLibelleCours>();
+    Cours = &Table<TXiCours>();
     Annulations = Ajouter<TXiAnnulationCours>();
     Relations = Ajouter<TXiRelationCoursRessource>();
   }

@@ -3,10 +3,11 @@
 //   calvane_editeur_essai --fichier-port F [--mode ok|faute|erreur] [--display TEXTE]
 //                         [--idUser N] [--journal J]
 //
-// Writes its port to F once it listens. A POST (the SOAP createAccount call) is answered by
-// the mode: "ok" a createAccountResponse with display and idUser, "faute" a SOAP 1.1 fault
-// with status 500, "erreur" status 503 with a plain text. GET /styles.xml serves the list of
-// style sheets; GET /lent answers after 30 s; any other GET is 404. Every request (line,
+// Writes its port to F once it listens. A POST (a SOAP call of the account service) is
+// answered by the mode: "ok" the operation's answer (createAccount: display and idUser;
+// editAccount: display; authentificateAccount and getInfosAccountById: a user), "faute" a
+// SOAP 1.1 fault with status 500, "erreur" status 503 with a plain text. GET /styles.xml serves the
+// list of style sheets; GET /lent answers after 30 s; any other GET is 404. Every request (line,
 // headers, body) is appended to J. Ends on SIGTERM.
 
 #include <arpa/inet.h>
@@ -72,6 +73,55 @@ void Envoyer(int ASocket, int AStatut, const std::string& ARaison, const std::st
   }
 }
 
+// The text of the first element of that name in the body; empty when there is none.
+std::string Element(const std::string& ACorps, const std::string& ANom) {
+  size_t debut = ACorps.find("<" + ANom + ">");
+  if (debut == std::string::npos) return {};
+  debut += ANom.size() + 2;
+  size_t fin = ACorps.find("</" + ANom + ">", debut);
+  return fin == std::string::npos ? std::string() : ACorps.substr(debut, fin - debut);
+}
+
+// The operation that the SOAPAction names ("WSAccountManagement#op"), else createAccount.
+std::string Operation(const std::string& AEntetes, const std::string& ACorps) {
+  for (const char* operation : {"editAccount", "authentificateAccount", "getInfosAccountById"})
+    if (AEntetes.find("#" + std::string(operation) + "\"") != std::string::npos ||
+        ACorps.find("<" + std::string(operation) + "Parameters") != std::string::npos)
+      return operation;
+  return "createAccount";
+}
+
+std::string Utilisateur(const std::string& AId, const std::string& ALogin) {
+  return "<user><id>" + AId + "</id><profil>ENS</profil><login>" + ALogin +
+         "</login><password>x</password><civility>M.</civility><firstname>Jean</firstname>"
+         "<lastname>Dupont</lastname><email>jean@ecole.test</email><etab>0750001A</etab>"
+         "<etablissement><numEtab>0750001A</numEtab></etablissement><children>"
+         "<item><id>7</id><firstname>Léa</firstname><sex>F</sex>"
+         "<dateOfBirth>2012-03-04</dateOfBirth></item>"
+         "<item><id>8</id><firstname>Tom</firstname><sex>M</sex>"
+         "<dateOfBirth>2014-05-06</dateOfBirth></item></children>"
+         "<authEns>1</authEns></user>";
+}
+
+// createAccount: the scripted display and idUser. editAccount: the scripted display,
+// isUpdated 1. authentificateAccount: the user of that login, none for "inconnu".
+// getInfosAccountById: the user of that identifier.
+std::string Reponse(const std::string& AOperation, const std::string& ACorps) {
+  std::string contenu;
+  if (AOperation == "editAccount") {
+    contenu = "<display>" + EchapperXml(GReglages.Display) + "</display><isUpdated>1</isUpdated>";
+  } else if (AOperation == "authentificateAccount") {
+    std::string login = Element(ACorps, "userLogin");
+    if (login != "inconnu") contenu = Utilisateur("55", login);
+  } else if (AOperation == "getInfosAccountById") {
+    contenu = Utilisateur(Element(ACorps, "idUser"), "jdupont");
+  } else {
+    contenu = "<display>" + EchapperXml(GReglages.Display) + "</display><idUser>" +
+              GReglages.IdUser + "</idUser>";
+  }
+  return "<ns1:" + AOperation + "Response>" + contenu + "</ns1:" + AOperation + "Response>";
+}
+
 size_t LongueurContenu(const std::string& AEntetes) {
   std::string minuscules = AEntetes;
   for (char& c : minuscules) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -122,9 +172,9 @@ void Servir(int ASocket) {
       Envoyer(ASocket, 200, "OK", "text/xml; charset=utf-8",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
               "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-              "xmlns:ns1=\"urn:editeur\"><SOAP-ENV:Body><ns1:createAccountResponse><display>" +
-                  EchapperXml(GReglages.Display) + "</display><idUser>" + GReglages.IdUser +
-                  "</idUser></ns1:createAccountResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>");
+              "xmlns:ns1=\"urn:editeur\"><SOAP-ENV:Body>" +
+                  Reponse(Operation(entetes, corps), corps) +
+                  "</SOAP-ENV:Body></SOAP-ENV:Envelope>");
     }
   } else if (ligne.starts_with("GET /styles.xml ")) {
     Envoyer(ASocket, 200, "OK", "text/xml",

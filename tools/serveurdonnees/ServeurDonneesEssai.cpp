@@ -7,21 +7,33 @@
 // It runs until it is killed.
 //
 // Options:
-//   --utilisateur LOGIN, --mot-de-passe TEXTE   the one user (SPR / Secret)
+//   --utilisateur LOGIN, --mot-de-passe TEXTE   the login and its password (INV / empty)
+//   --utilisateur-etendu LOGIN                  the extended login (SPR)
+//   --mot-de-passe-etendu TEXTE                 its password (Secret)
 //   --resultat-login N, --statut N              the login answer (0 / 0)
 //   --version A.B.C.D                           the data server's version
 //   --deconnexion CAUSE:DUREE                   pushed once the users are read
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "application/transferts/CommandesTransfertFlux.h"
+#include "foundation/erreurs/Erreur.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/essai/ServeurEssai.h"
+#include "tools/serveurdonnees/ExecuteurPrincipal.h"
+#include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -36,8 +48,12 @@ constexpr int32_t kConnexion = 5;
 constexpr uint32_t kServeurDonnees = 77;
 
 struct TScenario {
-  std::string Utilisateur = "SPR";
-  std::string MotDePasse = "Secret";
+  // The server logs in as the guest, with the super-user as its extended login.
+  std::string Utilisateur = "INV";
+  std::string MotDePasse;
+  std::string UtilisateurEtendu = "SPR";
+  std::string MotDePasseEtendu = "Secret";
+  std::string Journal;
   uint8_t ResultatLogin = 0;
   uint8_t Statut = 0;
   TypeVersion Version;
@@ -47,6 +63,46 @@ struct TScenario {
   uint8_t CauseDeconnexion = 0;
   double DureeDeconnexion = 0;
 };
+
+Octets OctetsDe(TMemoryStream& AFlux);
+
+// Orders of the stream transfers run on the main thread, where objects live.
+TExecuteurPrincipal<Octets>* GExecuteur = nullptr;
+
+bool EstOrdreFlux(const std::string& ANom) {
+  return ANom == "TCOMMANDEDEMANDERINFOSFLUX" || ANom == "TCOMMANDEDEMANDERFLUX" ||
+         ANom == "TCOMMANDEENVOYERINFOSFLUX" || ANom == "TCOMMANDEENVOYERFLUX" ||
+         ANom == "TCOMMANDESIGNALERTRANSFERTFLUXTERMINE";
+}
+
+// Main thread: reads the order of the envelope, runs it on the registered flux
+// manager and answers its reply part; a failure travels as the reply's error.
+Octets ExecuterOrdreFlux(const Octets& AEnveloppe) {
+  constexpr size_t kEntete = 277;
+  TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(AEnveloppe.data()) + kEntete,
+                                      AEnveloppe.size() - kEntete));
+  TBinaryFormatter formateur(flux);
+  uint8_t reponseAttendue = 0;
+  formateur.LireBoolean(reponseAttendue);
+  std::unique_ptr<TOrdreReseau> ordre =
+      formateur.LireInstance<TOrdreReseau>(TFSModeRequete::Format());
+  if (!ordre) throw Exception("Ordre absent");
+  try {
+    if (auto* fin = dynamic_cast<TCommandeSignalerTransfertFluxTermine*>(ordre.get())) {
+      // The manager is told whether the client succeeded.
+      fin->FInfosFinales = TSingletonDictionnaireExtensions::Extension<IGestionnaireTransfertFlux>()
+                               ->TerminerTransfert(fin->IdentTransfert, fin->Drapeau);
+    } else {
+      ordre->Traiter();
+    }
+  } catch (const std::exception& e) {
+    ordre->FResultat = Creer<TErreur>(e.what());
+  }
+  TMemoryStream reponse;
+  TBinaryFormatter ecrivain(reponse);
+  ecrivain.EcrireObjet(static_cast<IFSModeReponse*>(ordre.get()), TFSModeReponse::Format());
+  return OctetsDe(reponse);
+}
 
 std::string Minuscules(std::string ATexte) {
   for (char& c : ATexte)
@@ -88,23 +144,55 @@ Octets ReponseUtilisateurs() {
   return OctetsDe(flux);
 }
 
-// The login; answers the session key, empty when the login was refused.
-std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
-  const std::string cleLogin = "~" + Minuscules(AScenario.Utilisateur) + "|~";
-  const std::string cleMotDePasse =
-      "~" + Minuscules(AScenario.Utilisateur) + ":" + AScenario.MotDePasse + "|:~";
-  const auto identification = essai::LireOrdre(AConnexion);
-  if (!identification || identification->Ident != CM_DEMANDER_IDENTIFICATION ||
-      identification->Donnees.size() < 2)
-    return {};
+void Noter(const TScenario& AScenario, const std::string& ALigne) {
+  if (AScenario.Journal.empty()) return;
+  std::ofstream journal(AScenario.Journal, std::ios::app);
+  journal << ALigne << '\n';
+}
+
+// The answer to the users-base orders, which may come before the login.
+Octets RepondreUtilisateurs(const TScenario& AScenario) {
+  return essai::EnveloppeReponse("TCOMMANDERECUPERERBASEUTILISATEURS",
+                                 AScenario.ReponseUtilisateurs);
+}
+
+// One login; answers the session key, empty when the login was refused, nothing
+// when the connection ended.
+// ACleLue: the session key of an earlier login of the connection, under which
+// the client goes on enciphering what it sends.
+std::optional<std::string> Login(TConnexionEssai& AConnexion, const TScenario& AScenario,
+                                 const std::string& ACleLue) {
+  const std::string login = Minuscules(AScenario.Utilisateur);
+  const std::string etendu = Minuscules(AScenario.UtilisateurEtendu);
+  const std::string cleLogin = "~" + login + "|" + etendu + "~";
+  const std::string cleMotDePasse = "~" + login + ":" + AScenario.MotDePasse + "|" + etendu + ":" +
+                                    AScenario.MotDePasseEtendu + "~";
+  std::optional<essai::TOrdrePair> identification;
+  for (;;) {
+    identification = essai::LireOrdre(AConnexion, ACleLue);
+    if (!identification) return std::nullopt;
+    if (identification->Ident != CM_ENVOYER_OrdreReseau) break;
+    // The servers' profiles, asked before the login.
+    if (essai::NomOrdreEnveloppe(identification->Donnees) == "TCOMMANDERECUPERERBASEUTILISATEURS") {
+      Noter(AScenario, "PROFILS");
+      essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_OrdreReseau, kConnexion,
+                                                  RepondreUtilisateurs(AScenario)));
+    }
+  }
+  if (identification->Ident != CM_DEMANDER_IDENTIFICATION || identification->Donnees.size() < 2)
+    return std::nullopt;
+  // The identification carries the logins only: a block enciphered under them.
   const auto masque = essai::DechiffrerBloc(
       cleLogin, Octets(identification->Donnees.begin() + 1, identification->Donnees.end()));
   Octets reponse(40, 0);
   if (!masque || masque->size() != 16) {
+    Noter(AScenario, "IDENTIFICATION refusée");
     reponse[28] = 3;  // nobody of that login
     essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
-    return {};
+    return std::string();
   }
+  Noter(AScenario, "IDENTIFICATION " + AScenario.Utilisateur + "|" + AScenario.UtilisateurEtendu +
+                       " octets=" + std::to_string(identification->Donnees.size()));
   Octets challenge(16);
   for (size_t i = 0; i < challenge.size(); ++i) challenge[i] = static_cast<uint8_t>(std::rand());
   reponse = {4, 0, 0, 0};
@@ -116,16 +204,18 @@ std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   reponse.insert(reponse.end(), bloc.begin(), bloc.end());
   essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_IDENTIFICATION, kConnexion, reponse));
 
-  const auto authentification = essai::LireOrdre(AConnexion);
-  if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION) return {};
+  const auto authentification = essai::LireOrdre(AConnexion, ACleLue);
+  if (!authentification || authentification->Ident != CM_DEMANDER_AUTHENTIFICATION)
+    return std::nullopt;
   const auto clair = essai::DechiffrerBloc(cleMotDePasse, authentification->Donnees);
   bool accepte = clair && clair->size() == 48;
   for (size_t k = 0; accepte && k < 16; ++k) accepte = (*clair)[(*masque)[k] & 31] == challenge[k];
   if (!accepte) {
+    Noter(AScenario, "AUTHENTIFICATION refusée");
     Octets refus(174, 0);
     refus[0] = 2;  // wrong password
     essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion, refus));
-    return {};
+    return std::string();
   }
   const std::string cleSession = "Cle-de-session-essai";
   Octets reponseAuthentification(168, 0);
@@ -134,8 +224,11 @@ std::string Login(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   reponseAuthentification.insert(reponseAuthentification.end(), cle.begin(), cle.end());
   essai::Ecrire(AConnexion, essai::OrdreClair(CM_REPONDRE_AUTHENTIFICATION, kConnexion,
                                               reponseAuthentification));
-  const auto login = essai::LireOrdre(AConnexion, cleSession);
-  if (!login || login->Ident != CM_DEMANDER_LOGIN) return {};
+  const auto demande = essai::LireOrdre(AConnexion, cleSession);
+  if (!demande || demande->Ident != CM_DEMANDER_LOGIN) return std::nullopt;
+  Noter(AScenario,
+        "LOGIN statut=" + std::to_string(demande->Donnees.size() > 4 ? demande->Donnees[4] : -1) +
+            " resultat=" + std::to_string(AScenario.ResultatLogin));
   essai::Ecrire(AConnexion, essai::OrdreChiffre(cleSession, CM_REPONDRE_LOGIN, kConnexion,
                                                 {AScenario.Statut, AScenario.ResultatLogin}));
   return AScenario.ResultatLogin == 0 ? cleSession : std::string();
@@ -148,23 +241,32 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
   if (!hote || hote->Ident != CM_ENVOYER_HOST) return;
   essai::Ecrire(AConnexion,
                 essai::OrdreClair(CM_ENVOYER_HOST, kConnexion, DescriptionServeur(AScenario)));
-  const std::string cle = Login(AConnexion, AScenario);
-  if (cle.empty()) {
-    // Waits for the client to go, so that it reads the refusal first.
-    while (essai::LireTrame(AConnexion)) {
-    }
-    return;
-  }
+  Noter(AScenario, "CONNEXION");
+  // A refused login may be tried again on the same connection.
+  std::optional<std::string> session;
+  std::string cleLue;
+  do {
+    session = Login(AConnexion, AScenario, cleLue);
+    if (!session) return;
+    // A login refused after the authentication leaves the session key in use.
+    cleLue = "Cle-de-session-essai";
+  } while (session->empty());
+  const std::string cle = *session;
   // Orders of the session, until the client goes.
   // Heartbeats and other frames that carry no order are passed over.
   while (const auto trame = essai::LireTrame(AConnexion)) {
     const auto ordre = essai::DecoderTrame(*trame, cle);
     if (!ordre || ordre->Ident != CM_ENVOYER_OrdreReseau) continue;
     const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
-    if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
-      essai::Ecrire(AConnexion, essai::OrdreChiffre(
-                                    cle, CM_REPONDRE_OrdreReseau, kConnexion,
-                                    essai::EnveloppeReponse(nom, AScenario.ReponseUtilisateurs)));
+    if (EstOrdreFlux(nom)) {
+      const Octets enveloppe = ordre->Donnees;
+      const Octets reponse =
+          GExecuteur->Executer([&enveloppe] { return ExecuterOrdreFlux(enveloppe); });
+      essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                                    essai::EnveloppeReponse(nom, reponse)));
+    } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
+      essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                                    RepondreUtilisateurs(AScenario)));
       if (AScenario.AvecDeconnexion) {
         Octets deconnexion(16, 0);
         deconnexion[0] = AScenario.CauseDeconnexion;
@@ -188,16 +290,35 @@ TypeVersion LireVersion(const std::string& ATexte) {
   return version;
 }
 
+Octets LireFichierEntier(const std::string& ANom) {
+  std::ifstream fichier(ANom, std::ios::binary);
+  if (!fichier) throw Exception("Fichier illisible : " + ANom);
+  return Octets(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+}
+
 int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerClassesOrdresBaseUtilisateurs();
+  EnregistrerCommandesTransfertFlux();
   TScenario scenario;
-  for (size_t i = 0; i + 1 < AArguments.size(); i += 2) {
-    const std::string& option = AArguments[i];
-    const std::string& valeur = AArguments[i + 1];
+  TScenarioFlux flux;
+  std::vector<std::string> arguments = AArguments;
+  // The one option without a value.
+  if (const auto seul = std::find(arguments.begin(), arguments.end(), "--bloc-trop-long");
+      seul != arguments.end()) {
+    flux.BlocTropLong = true;
+    arguments.erase(seul);
+  }
+  for (size_t i = 0; i + 1 < arguments.size(); i += 2) {
+    const std::string& option = arguments[i];
+    const std::string& valeur = arguments[i + 1];
     if (option == "--utilisateur") {
       scenario.Utilisateur = valeur;
     } else if (option == "--mot-de-passe") {
       scenario.MotDePasse = valeur;
+    } else if (option == "--utilisateur-etendu") {
+      scenario.UtilisateurEtendu = valeur;
+    } else if (option == "--mot-de-passe-etendu") {
+      scenario.MotDePasseEtendu = valeur;
     } else if (option == "--resultat-login") {
       scenario.ResultatLogin = static_cast<uint8_t>(std::atoi(valeur.c_str()));
     } else if (option == "--statut") {
@@ -211,12 +332,29 @@ int Executer(const std::vector<std::string>& AArguments) {
           static_cast<uint8_t>(std::atoi(valeur.substr(0, deuxPoints).c_str()));
       scenario.DureeDeconnexion =
           deuxPoints == std::string::npos ? 0 : std::atof(valeur.substr(deuxPoints + 1).c_str());
+    } else if (option == "--base") {
+      flux.Base = LireFichierEntier(valeur);
+    } else if (option == "--entete") {
+      flux.Entete = valeur;
+    } else if (option == "--parametres") {
+      flux.Parametres = LireFichierEntier(valeur);
+    } else if (option == "--taille-annoncee") {
+      flux.TailleAnnoncee = std::atoll(valeur.c_str());
+    } else if (option == "--echec-bloc") {
+      flux.EchecBloc = std::atoi(valeur.c_str());
+    } else if (option == "--journal") {
+      flux.Journal = valeur;
+      scenario.Journal = valeur;
     } else {
       std::fprintf(stderr, "Option inconnue : %s\n", option.c_str());
       return 2;
     }
   }
   scenario.ReponseUtilisateurs = ReponseUtilisateurs();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
+      TRef<IGestionnaireTransfertFlux>(Creer<TFluxServeurDonneesEssai>(std::move(flux))));
+  TExecuteurPrincipal<Octets> executeur;
+  GExecuteur = &executeur;
   TServeurEssai serveur([&scenario](TConnexionEssai& AConnexion) {
     try {
       Servir(AConnexion, scenario);
@@ -226,7 +364,7 @@ int Executer(const std::vector<std::string>& AArguments) {
   });
   std::printf("PORT %u\n", static_cast<unsigned>(serveur.Port()));
   std::fflush(stdout);
-  for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+  executeur.Boucler();
 }
 
 }  // namespace

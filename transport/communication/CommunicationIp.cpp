@@ -8,6 +8,7 @@
 #include "foundation/texte/ChaineCourte.h"
 #include "foundation/texte/Format.h"
 #include "platform/reseau/Resolution.h"
+#include "transport/communication/EntierTrame.h"
 #include "transport/communication/TraceReseau.h"
 
 namespace calvane {
@@ -27,12 +28,6 @@ void EcrireChaineCourte128(TBinaryFormatter& AFormateur, const std::string& ATex
   const TypeChaineCourte128 chaine = ChaineVersChaineCourte<128>(ATexte);
   AFormateur.EcrireWord(chaine.FLongueur);
   for (char16_t caractere : chaine.FCaracteres) AFormateur.EcrireChar(caractere);
-}
-
-int32_t LireInteger(const uint8_t* AOctets) {
-  return static_cast<int32_t>(
-      static_cast<uint32_t>(AOctets[0]) | static_cast<uint32_t>(AOctets[1]) << 8 |
-      static_cast<uint32_t>(AOctets[2]) << 16 | static_cast<uint32_t>(AOctets[3]) << 24);
 }
 
 // A TypeChaineCourte128 at the position; raises when its length exceeds 128.
@@ -199,11 +194,12 @@ bool TCommunicationIp::RecevoirOrdreReseau(const TypeAdresse& AAdresse, const ui
                                            uint32_t ATaille) {
   // Only the first version of the envelope is understood.
   if (AOctets[0] != 1) return true;
-  const TypeInfosEchange infos{LireInteger(AOctets + 2), static_cast<TypeGenreEchange>(AOctets[6])};
+  const TypeInfosEchange infos{LireIntegerTrame(AOctets + 2),
+                               static_cast<TypeGenreEchange>(AOctets[6])};
   const std::string nom = LireChaineCourte128(AOctets + 7);
-  const int32_t autorisations = LireInteger(AOctets + 265);
-  const int32_t interlocuteur = LireInteger(AOctets + 269);
-  const int32_t longueur = LireInteger(AOctets + 273);
+  const int32_t autorisations = LireIntegerTrame(AOctets + 265);
+  const int32_t interlocuteur = LireIntegerTrame(AOctets + 269);
+  const int32_t longueur = LireIntegerTrame(AOctets + 273);
   if (longueur < 0 || static_cast<uint32_t>(longueur) > ATaille - 277)
     throw Exception("Taille erronée !");
   if (FExecuterOrdreReseau)
@@ -216,7 +212,7 @@ bool TCommunicationIp::RecevoirReponseOrdre(const TypeAdresse& AAdresse,
                                             const TypeInfosEchange& AInfos, const uint8_t* AOctets,
                                             uint32_t ATaille) {
   const std::string nom = LireChaineCourte128(AOctets);
-  const int32_t longueur = LireInteger(AOctets + 258);
+  const int32_t longueur = LireIntegerTrame(AOctets + 258);
   if (longueur < 0 || static_cast<uint32_t>(longueur) > ATaille - 262)
     throw Exception("Taille erronée !");
   if (FOnReceptionReponseOrdre)

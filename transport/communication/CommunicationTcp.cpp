@@ -13,6 +13,7 @@
 #include "platform/reseau/Resolution.h"
 #include "shared/application/ServicesApplication.h"
 #include "transport/chiffrement/ChiffreurClientServeur.h"
+#include "transport/communication/EntierTrame.h"
 #include "transport/communication/TraceReseau.h"
 
 namespace calvane {
@@ -54,12 +55,6 @@ uint32_t AleatoireJusqua(uint32_t AMax) {
   }
 }
 
-int32_t LireInteger(const uint8_t* AOctets) {
-  uint32_t valeur = 0;
-  for (int i = 0; i < 4; ++i) valeur |= static_cast<uint32_t>(AOctets[i]) << (8 * i);
-  return static_cast<int32_t>(valeur);
-}
-
 }  // namespace
 
 TCommunicationTcpClient::TCommunicationTcpClient(TFabriqueSocketClientTcp AFabrique)
@@ -79,7 +74,7 @@ TCommunicationTcpClient::TCommunicationTcpClient(TFabriqueSocketClientTcp AFabri
     return [this, ADebut](const TypeAdresse&, const TypeInfosEchange&, uint32_t,
                           const uint8_t* AOctets, uint32_t ATaille) {
       // Only a 4-byte payload names the emitter; a shorter one gives 0.
-      const int32_t emetteur = ATaille == 4 ? LireInteger(AOctets) : 0;
+      const int32_t emetteur = ATaille == 4 ? LireIntegerTrame(AOctets) : 0;
       const auto& evenement = ADebut ? FOnReceptionDebutRequete : FOnReceptionFinRequete;
       if (evenement) evenement(emetteur);
       return true;
@@ -288,10 +283,10 @@ bool TCommunicationTcpClient::SetTraitementLongEnCours(bool AValeur, TypeGenrePr
 
 bool TCommunicationTcpClient::RecevoirIdentConnexion(const TypeInfosEchange& AInfos,
                                                      const uint8_t* AOctets, uint32_t ATaille) {
-  const int32_t local = LireInteger(AOctets);
-  const int32_t connexion = LireInteger(AOctets + 4);
-  const int32_t serveur = ATaille >= 12 ? LireInteger(AOctets + 8) : connexion;
-  const int32_t quatrieme = ATaille >= 16 ? LireInteger(AOctets + 12) : 0;
+  const int32_t local = LireIntegerTrame(AOctets);
+  const int32_t connexion = LireIntegerTrame(AOctets + 4);
+  const int32_t serveur = ATaille >= 12 ? LireIntegerTrame(AOctets + 8) : connexion;
+  const int32_t quatrieme = ATaille >= 16 ? LireIntegerTrame(AOctets + 12) : 0;
   if (local == 0) {
     FIdentConnexionServeurDonnees = serveur;
     if (connexion == FIdentConnexionDirecte) return true;

@@ -2,13 +2,18 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "application/administration/GestionAdministrationADistance.h"
+#include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ServicesAdministrationApplicatif.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "platform/processus/Processus.h"
+#include "platform/processus/ProgrammeEnfant.h"
+#include "shared/administration/I_MessagesServeur.h"
+#include "shared/administration/I_NotificationsProgression.h"
 #include "shared/administration/I_ServiceSignalerServeurAdministrable.h"
 #include "shared/tests/communication/CanalEssai.h"
 
@@ -48,9 +53,10 @@ class GestionAdministrationADistance : public ::testing::Test {
     EnregistrerServicesInvocables();
     EnregistrerInterlocuteurServiceCommunication();
     EnregistrerServicesAdministrationApplicatif();
-    EnregistrerGestionAdministrationADistance();
+    EnregistrerGestionAdministrationADistanceServeurHttp();
   }
   ~GestionAdministrationADistance() override {
+    for (const int processus : FProgrammesEssai) TerminerProgramme(processus);
     for (auto& interlocuteur : FProgrammes) {
       interlocuteur->SetActif(false);
       interlocuteur->ListeProxies()->Vider();
@@ -94,7 +100,27 @@ class GestionAdministrationADistance : public ::testing::Test {
     FProgrammes.push_back(interlocuteur);
   }
 
+  // The stand-in administration program with those options, writing into its own file.
+  std::filesystem::path LancerProgrammeEssai(std::vector<std::string> AOptions) {
+    const std::filesystem::path sortie =
+        FDossier / ("programme-" + std::to_string(FProgrammesEssai.size()) + ".txt");
+    AOptions.insert(AOptions.end(), {"--sortie", sortie.string()});
+    const TProgrammeEnfant programme =
+        LancerProgramme(CALVANE_ADMINISTRATION_ESSAI, AOptions, std::chrono::seconds(20));
+    FProgrammesEssai.push_back(programme.Processus);
+    EXPECT_EQ(programme.PremiereLigne, "PRET");
+    return sortie;
+  }
+
+  static std::vector<std::string> Lignes(const std::filesystem::path& AFichier) {
+    std::vector<std::string> lignes;
+    std::ifstream flux(AFichier);
+    for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
+    return lignes;
+  }
+
   TEnvironnementCanal FEnv;
+  std::vector<int> FProgrammesEssai;
   std::filesystem::path FDossier;
   TRef<TPersistanceMemoire> FParametresApplicatifs = Creer<TPersistanceMemoire>();
   TRef<TGestionAdministrationADistance> FGestion;
@@ -164,6 +190,77 @@ TEST_F(GestionAdministrationADistance, GetLibellesAnswersBeforeTheKeyIsAgreed) {
   std::string relu;
   FGestion->GetLibelles(relu, descriptif);
   EXPECT_EQ(relu, "Lycée");
+}
+
+TEST_F(GestionAdministrationADistance, NotificationsReachAConnectedAdministrationProgramInOrder) {
+  const TRef<IInvocateurMultipleInterface> progression =
+      TInvocateurMultiple::CreerPourInterface<INotificationsProgression>();
+  const TRef<IInvocateurMultipleInterface> messages =
+      TInvocateurMultiple::CreerPourInterface<INotificationMessagesServeur>();
+  TParametresAdministrationADistance parametres = Parametres();
+  parametres.SourceProgression = progression;
+  TRef<TGestionAdministrationADistanceServeurHttp> gestion =
+      Creer<TGestionAdministrationADistanceServeurHttp>(std::move(parametres), messages);
+  FGestion = gestion;
+  FGestion->DeclarerServeur(KDeclarerActiverCanal);
+  const auto sortie = LancerProgrammeEssai({"--serveur", FGestion->NomTube()});
+  ASSERT_TRUE(FEnv.Pomper([&] { return Lignes(sortie) == std::vector<std::string>{"CONNECTE"}; }));
+
+  const TGUID fenetre = TGUID::Depuis("{0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}");
+  const auto progres = progression->Invocateur<INotificationsProgression>();
+  progres->Instancier(fenetre, "Copie de la base", TQSPatienceOptions{QSPOInfinie});
+  progres->SetValeur(fenetre, 42);
+  progres->Progresser(fenetre, 5);
+  progres->SetTexteInfo(fenetre, "Élèves");
+  messages->Invocateur<INotificationMessagesServeur>()->SurAjoutMessage("Base chargée", "Info");
+  FGestion->SurArretPourMaj();
+  progres->Liberer(fenetre);
+
+  const std::vector<std::string> attendues = {
+      "CONNECTE",
+      "PROGRESSION Instancier {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9} Copie de la base 1",
+      "PROGRESSION SetValeur {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9} 42",
+      "PROGRESSION Progresser {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9} 5",
+      "PROGRESSION SetTexteInfo {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9} Élèves",
+      "MESSAGE Info|Base chargée",
+      "ARRET_MAJ",
+      "PROGRESSION Liberer {0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9}",
+  };
+  EXPECT_TRUE(FEnv.Pomper([&] { return Lignes(sortie).size() >= attendues.size(); }));
+  EXPECT_EQ(Lignes(sortie), attendues);
+}
+
+TEST_F(GestionAdministrationADistance, TheStartIsSignalledToTheProgramOfTheServersVersion) {
+  FGestion = Creer<TGestionAdministrationADistance>(Parametres());
+  const auto sortie = LancerProgrammeEssai(
+      {"--declaration", FGestion->NomTubeDeclaration(TypeVersion{14, 0, 1, 5})});
+  FGestion->DeclarerServeur(KDeclarerSignalerDemarrage);
+  EXPECT_TRUE(FEnv.Pomper([&] { return !Lignes(sortie).empty(); }));
+  EXPECT_EQ(Lignes(sortie), std::vector<std::string>{"SIGNAL"});
+  EXPECT_TRUE(FJournal.empty());
+}
+
+TEST_F(GestionAdministrationADistance, AProgramThatDoesNotAnswerTheSignalIsGivenUpAfterTheTimeOut) {
+  {
+    TPersistanceInfosServeursAdministres liste(FDossier.string(), "Global\\EssaiListe", "1");
+    TypeInfosServeurAdministre infos;
+    infos.IdentifiantServiceWindows = "CalvaneEssaiAdmin";
+    infos.CheminCompletExe = CheminExecutable();
+    infos.Version = TypeVersion{13, 0, 2, 1};
+    TypeVersion ancienne;
+    ASSERT_TRUE(liste.AjouterInfosServeur(infos, ancienne));
+  }
+  TParametresAdministrationADistance parametres = Parametres();
+  parametres.DureeMaxSignalementMs = 300;
+  FGestion = Creer<TGestionAdministrationADistance>(std::move(parametres));
+  const auto sortie = LancerProgrammeEssai(
+      {"--declaration", FGestion->NomTubeDeclaration(TypeVersion{13, 0, 2, 1}), "--sans-reponse"});
+  DemarrerProgramme(FGestion->NomTubeDeclaration(TypeVersion{14, 0, 1, 5}), "14");
+  FGestion->DeclarerServeur(KDeclarerListe | KDeclarerSignalerDemarrage);
+  // The older program took the signal and holds it; the newer one is told all the same.
+  ASSERT_TRUE(FEnv.Pomper([&] { return FSignaux.size() == 1; }));
+  EXPECT_EQ(Lignes(sortie), std::vector<std::string>{"SIGNAL"});
+  EXPECT_EQ(FSignaux, std::vector<std::string>{"14"});
 }
 
 struct CasDescription {

@@ -114,17 +114,15 @@ class ConnexionServeurDonnees : public testing::Test {
     ASSERT_EQ(FServeur.PremiereLigne.rfind("PORT ", 0), 0u) << FServeur.PremiereLigne;
     FInformations->SetAdresse("127.0.0.1");
     FInformations->SetPort(FServeur.PremiereLigne.substr(5));
-    TypeLoginChiffre login;
-    login.Creer("SPR");
-    TypeMotDePasseChiffre motDePasse;
-    motDePasse.Creer("Secret");
-    FInformations->SetLogin(login);
-    FInformations->SetMotDePasse(motDePasse);
+    // As the application does at start when an address and a port are stored.
+    FInformations->SetSessionEtablie(true);
     TSingletonDictionnaireExtensions::Ajouter<IInformationsMachineAEtats>(FInformations);
     FModule = CreerPossede<TModuleEssai>(false, FMessages, TypeGenreProcess::GP_ServeurHttp);
     FMachine = Creer<TMachineAEtatsServeurHttp>(FInformations, FTelechargeur, [] {
       return Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0, 0});
     });
+    FMachine->FMotDePasseSPRStocke.Creer("Secret");
+    FModule->GetClient().SetPortLocalUdp("0");
     TSingletonDictionnaireExtensions::Ajouter<IMachineAEtatsClientQuelm>(FMachine);
     FMachine->Demarrer(FModule.get());
   }
@@ -174,9 +172,9 @@ TEST_F(ConnexionServeurDonnees, LogsInThenLoadsTheBaseUnderTheUpdateLock) {
       << testing::PrintToString(FEtats) << testing::PrintToString(FModule->FAffiches);
   EXPECT_EQ(FModule->FLogins, TTrace{"0 accepté"});
   EXPECT_EQ(FMessages->FVus, TTrace{});
-  EXPECT_EQ(FEtats,
-            (TTrace{"TEtatServeurHttpRechercheSuspendue", "TEtatEnCoursDeConnexion",
-                    "TEtatServeurHttpConnecte", "TEtatServeurHttpLogue", "TEtatBaseChargee"}));
+  EXPECT_EQ(FEtats, (TTrace{"TEtatServeurHttpRechercheDeServeursSuspendue",
+                            "TEtatServeurHttpEnCoursDeConnexion", "TEtatServeurHttpConnecte",
+                            "TEtatServeurHttpLogue", "TEtatServeurHttpBaseChargee"}));
   EXPECT_EQ(FTelechargeur->FAppels, 1);
   EXPECT_EQ(FTelechargeur->FMode, 3);
   EXPECT_EQ(FModule->FLectures, TTrace{"image verrouillée vérifiée"});
@@ -187,13 +185,15 @@ TEST_F(ConnexionServeurDonnees, LogsInThenLoadsTheBaseUnderTheUpdateLock) {
   EXPECT_EQ(FModule->FAffiches, TTrace{});
 }
 
-TEST_F(ConnexionServeurDonnees, WrongPasswordDisconnectsAndStaysDisconnected) {
-  Demarrer({"--mot-de-passe", "Autre"});
+// The refusal clears direct mode: the server searches by UDP instead of
+// connecting again to the address.
+TEST_F(ConnexionServeurDonnees, WrongPasswordClearsDirectModeAndSearchesByUdp) {
+  Demarrer({"--mot-de-passe-etendu", "Autre"});
   ASSERT_TRUE(AttendreQue([&] { return Etat() == "TEtatServeurHttpDeconnecte"; }))
       << testing::PrintToString(FEtats);
   Pomper(std::chrono::milliseconds(300));
-  EXPECT_EQ(Etat(), "TEtatServeurHttpDeconnecte");
-  EXPECT_EQ(FEtats.back(), "TEtatServeurHttpDeconnecte");
+  EXPECT_EQ(Etat(), "TEtatServeurHttpEnRechercheDeServeurs") << testing::PrintToString(FEtats);
+  EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatServeurHttpEnCoursDeConnexion"), 1);
   EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatServeurHttpLogue"), 0);
   ASSERT_FALSE(FModule->FAffiches.empty());
   EXPECT_EQ(FModule->FAffiches[0].substr(0, FModule->FAffiches[0].find('|')),
@@ -228,7 +228,7 @@ TEST_F(ConnexionServeurDonnees, FailedLoadIsJournalledReleasedAndAbandoned) {
       << testing::PrintToString(FEtats);
   EXPECT_FALSE(FMachine->Base());
   EXPECT_FALSE(FModule->GetClient().MaJBaseVerrouillee());
-  EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatBaseChargee"), 0);
+  EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatServeurHttpBaseChargee"), 0);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/telechargement/SqueletteRuzFichier.h"
+#include "application/transferts/InfosFlux.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane::fuzz {
@@ -39,7 +42,32 @@ void InstallationHebergee(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A flux description as a peer sends it: read, then written back and read again
+// to the same bytes.
+void InfosFlux(std::span<const uint8_t> AOctets) {
+  EnregistrerInfosFlux();
+  auto ecrire = [](IInterface* AObjet) {
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    formateur.EcrireObjet(AObjet, TFSTout::Format());
+    return std::string(flux.Octets());
+  };
+  try {
+    TMemoryStream flux(
+        std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+    TBinaryFormatter formateur(flux);
+    TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
+    if (!dynamic_cast<TInfosFlux*>(objet.get())) return;
+    const std::string ecrit = ecrire(objet.get());
+    TMemoryStream relu(ecrit);
+    TBinaryFormatter lecteur(relu);
+    if (ecrire(LireObjetCompte(lecteur, TFSTout::Format()).get()) != ecrit) __builtin_trap();
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
+    {"application_infos_flux", &InfosFlux},
     {"application_flux_minimal", &FluxMinimal},
     {"application_installation_hebergee", &InstallationHebergee},
 };

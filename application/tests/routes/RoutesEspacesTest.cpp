@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <typeinfo>
 
+#include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
@@ -268,6 +270,57 @@ TEST_F(RoutesEspacesTest, ProductJournalsAreAdministrable) {
   for (const char* nom : {"TracesICS", "ClientCas", "ConnexionsENTSansCAS", "EvenementsENTSansCAS",
                           "TracesWeb", "Nathan"})
     EXPECT_NE(TCustomJournal::GetJournalParNom(nom), nullptr) << nom;
+}
+
+TypeUtilisateur UtilisateurDeLogin(std::string_view ALogin) {
+  TypeUtilisateur utilisateur;
+  TXiUtilisateur::InitialiserArticle(utilisateur);
+  utilisateur.Nom = std::string(ALogin);
+  utilisateur.LoginUtilisateur.Creer(ALogin);
+  return utilisateur;
+}
+
+TEST(LoginServeur, StoredLoginIsFoundAgainByItsRow) {
+  auto base = CreerBaseXi<TBaseXiUTI>();
+  TXiUtilisateur& utilisateurs = *base->Utilisateurs;
+  const uint32_t inv = utilisateurs.Creer(UtilisateurDeLogin("INV"));
+  const uint32_t spr = utilisateurs.Creer(UtilisateurDeLogin("SPR"));
+  // No users base registered: nothing to search.
+  EXPECT_EQ(RetrouverLoginServeur(), 0u);
+
+  MemoriserLoginServeur(utilisateurs.Donnees(spr));
+  EXPECT_EQ(RetrouverLoginServeur(utilisateurs), spr);
+  MemoriserLoginServeur(utilisateurs.Donnees(inv));
+  EXPECT_EQ(RetrouverLoginServeur(utilisateurs), inv);
+  // A login that no row carries any more.
+  MemoriserLoginServeur(UtilisateurDeLogin("parti"));
+  EXPECT_EQ(RetrouverLoginServeur(utilisateurs), 0u);
+  // A table without its login index answers nothing.
+  MemoriserLoginServeur(utilisateurs.Donnees(spr));
+  auto* index = std::exchange(utilisateurs.FParLogin, nullptr);
+  EXPECT_EQ(RetrouverLoginServeur(utilisateurs), 0u);
+  utilisateurs.FParLogin = index;
+}
+
+class TModeExclusifEssai : public TGestionEtatModeExclusif,
+                           public virtual IGestionModeExclusifClient {
+  CALVANE_INTERFACES(TGestionEtatModeExclusif, IGestionModeExclusifClient)
+
+ public:
+  using TGestionEtatModeExclusif::TGestionEtatModeExclusif;
+};
+
+TEST(ModeExclusifClient, GivenOnlyWhenRegistered) {
+  TRef<IGestionModeExclusifClient> gestion;
+  EXPECT_FALSE(GestionModeExclusifClient(gestion));
+  EXPECT_FALSE(gestion);
+  TGestionnaireInvocateursMultiples gestionnaire;
+  auto inscrit = Creer<TModeExclusifEssai>(gestionnaire, false);
+  TSingletonDictionnaireExtensions::Ajouter<IGestionModeExclusifClient>(inscrit);
+  EXPECT_TRUE(GestionModeExclusifClient(gestion));
+  EXPECT_EQ(gestion.get(), static_cast<IGestionModeExclusifClient*>(inscrit.get()));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionModeExclusifClient::IID);
+  EXPECT_FALSE(GestionModeExclusifClient(gestion));
 }
 
 }  // namespace

@@ -83,25 +83,17 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
       CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
-  const std::vector<std::string> ajouts = {"IContexteExecution",
-                                           "IPersistanceParametresApplicatif",
-                                           "IParametresServicesNT",
-                                           "IPileGestionMessageSimple",
-                                           "IListeRuzBases",
-                                           "IBlackListServeurHttp",
-                                           "IGestionParametresServiceWebAdmin",
-                                           "IOutilDuree",
-                                           "IGestionTraitementDiffere"};
+  const std::vector<std::string> ajouts = {
+      "IContexteExecution",        "IPersistanceParametresApplicatif",  "IParametresServicesNT",
+      "IPileGestionMessageSimple", "IIdentificationBaseXiMrv",          "IListeRuzBases",
+      "IBlackListServeurHttp",     "IGestionParametresServiceWebAdmin", "IOutilDuree",
+      "IGestionTraitementDiffere"};
   EXPECT_EQ(application->Ajouts, ajouts);
-  const std::vector<std::string> retraits = {"IGestionTraitementDiffere",
-                                             "IOutilDuree",
-                                             "IGestionParametresServiceWebAdmin",
-                                             "IBlackListServeurHttp",
-                                             "IListeRuzBases",
-                                             "IPileGestionMessageSimple",
-                                             "IParametresServicesNT",
-                                             "IPersistanceParametresApplicatif",
-                                             "IContexteExecution"};
+  const std::vector<std::string> retraits = {
+      "IGestionTraitementDiffere", "IOutilDuree",           "IGestionParametresServiceWebAdmin",
+      "IBlackListServeurHttp",     "IListeRuzBases",        "IIdentificationBaseXiMrv",
+      "IPileGestionMessageSimple", "IParametresServicesNT", "IPersistanceParametresApplicatif",
+      "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);

@@ -63,7 +63,7 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
   }
   TRef<TInfosFlux> TerminerTransfert(int32_t, bool AValide) override {
     Valide = AValide;
-    return Creer<TInfosFlux>(7);
+    return Creer<TInfosFlux>(true);
   }
   std::vector<uint8_t> Recus;
   bool Valide = false;
@@ -170,7 +170,7 @@ TEST_F(CommandesTransfertFlux, SentBlockAndEndOfTransferReachTheManager) {
   auto* signal = dynamic_cast<TCommandeSignalerTransfertFluxTermine*>(relue.get());
   ASSERT_NE(signal, nullptr);
   ASSERT_TRUE(signal->FInfosFinales);
-  EXPECT_EQ(signal->FInfosFinales->Genre(), 7);
+  EXPECT_TRUE(signal->FInfosFinales->SansCompression());
 }
 
 TEST_F(CommandesTransfertFlux, LogTransferWithoutStatisticsListDoesNothing) {

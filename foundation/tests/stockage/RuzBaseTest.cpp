@@ -330,12 +330,13 @@ TEST_F(RuzBase, ConversionFailureIsRetriedWhileTheAdviserSaysSoAndBounded) {
 }
 
 // Counts the runs of the post-read check.
-class TControleurEssai : public TObjetInterfacable, public virtual IControleurPostLecture {
-  CALVANE_CLASSE(TControleurEssai, TObjetInterfacable)
+class TControleurPostLectureEssai : public TObjetInterfacable,
+                                    public virtual IControleurPostLecture {
+  CALVANE_CLASSE(TControleurPostLectureEssai, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IControleurPostLecture)
 
  public:
-  explicit TControleurEssai(bool ARefuser) : FRefuser(ARefuser) {}
+  explicit TControleurPostLectureEssai(bool ARefuser) : FRefuser(ARefuser) {}
   void Executer(TRuzBase& ABase) override {
     ++Executions;
     EXPECT_FALSE(ABase.Etat(TRuzBase::kEtatLectureDonnees));
@@ -348,7 +349,7 @@ class TControleurEssai : public TObjetInterfacable, public virtual IControleurPo
 };
 
 TEST_F(RuzBase, PostReadControllerRunsAfterTheReadAndMayRefuseTheBase) {
-  auto accepte = Creer<TControleurEssai>(false);
+  auto accepte = Creer<TControleurPostLectureEssai>(false);
   FBase->AjouterControleurPostLecture(accepte);
   TRef<IErreur> erreur;
   FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
@@ -356,7 +357,7 @@ TEST_F(RuzBase, PostReadControllerRunsAfterTheReadAndMayRefuseTheBase) {
   FBase->Fermer();
   FClasses->Vider();
   FEleves->Vider();
-  auto refuse = Creer<TControleurEssai>(true);
+  auto refuse = Creer<TControleurPostLectureEssai>(true);
   FBase->AjouterControleurPostLecture(refuse);
   EXPECT_THROW(FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur), Exception);
   EXPECT_FALSE(FBase->EstChargee());

@@ -53,8 +53,8 @@ TEST_F(RuzParametresBase, ChangesGoToTheBaseOnlyWhenItWritesItsCommands) {
 }
 
 // A session that may start.
-class TSessionOuvrable : public TRuzSessionDeTravail {
-  CALVANE_CLASSE(TSessionOuvrable, TRuzSessionDeTravail)
+class TSessionOuvrableParametres : public TRuzSessionDeTravail {
+  CALVANE_CLASSE(TSessionOuvrableParametres, TRuzSessionDeTravail)
 
  public:
   using TRuzSessionDeTravail::TRuzSessionDeTravail;
@@ -64,7 +64,7 @@ class TSessionOuvrable : public TRuzSessionDeTravail {
 };
 
 TEST_F(RuzParametresBase, AllowedChangeOfALoadedBaseOpensItsWorkSession) {
-  FBase->SetSession(Creer<TSessionOuvrable>(FBase->Invocateurs(), FBase.get()));
+  FBase->SetSession(Creer<TSessionOuvrableParametres>(FBase->Invocateurs(), FBase.get()));
   auto record = CreerPossede<TRuzParametresBase>(*FBase, nullptr, "GENERAL");
   EXPECT_TRUE(record->ModificationAutorisee());
   EXPECT_FALSE(FBase->SessionDeTravailActive());  // not loaded

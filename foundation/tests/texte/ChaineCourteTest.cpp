@@ -4,14 +4,14 @@
 #include <cstring>
 #include <vector>
 
-#include "foundation/texte/ChaineCourte.h"
 #include "foundation/erreurs/Exception.h"
+#include "foundation/texte/ChaineCourte.h"
 
 namespace calvane {
 namespace {
 
 template <class T>
-std::vector<uint8_t> Octets(const T& AValeur) {
+std::vector<uint8_t> OctetsDe(const T& AValeur) {
   std::vector<uint8_t> octets(sizeof(T));
   std::memcpy(octets.data(), &AValeur, sizeof(T));
   return octets;
@@ -23,7 +23,7 @@ TEST(ChaineCourte, RecordLayout) {
   EXPECT_EQ(sizeof(TypeChaineCourte255), 512u);
 
   const std::vector<uint8_t> octets =
-      Octets(ChaineVersChaineCourte<128>("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"));  // aé€😀
+      OctetsDe(ChaineVersChaineCourte<128>("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"));  // aé€😀
   const std::vector<uint8_t> debut = {0x05, 0x00, 0x61, 0x00, 0xE9, 0x00, 0xAC,
                                       0x20, 0x3D, 0xD8, 0x00, 0xDE, 0x00, 0x00};
   EXPECT_EQ(std::vector<uint8_t>(octets.begin(), octets.begin() + 14), debut);
@@ -37,7 +37,7 @@ TEST(ChaineCourte, AnsiRecordLayout) {
 
   // é, €, Ω (outside the code page) and 😀 (one character, one '?').
   const std::vector<uint8_t> octets =
-      Octets(ChaineVersChaineCourteAnsi<31>("\xC3\xA9\xE2\x82\xAC\xCE\xA9\xF0\x9F\x98\x80z"));
+      OctetsDe(ChaineVersChaineCourteAnsi<31>("\xC3\xA9\xE2\x82\xAC\xCE\xA9\xF0\x9F\x98\x80z"));
   std::vector<uint8_t> attendu(32, 0);
   const uint8_t debut[] = {0x05, 0xE9, 0x80, '?', '?', 'z'};
   std::copy(std::begin(debut), std::end(debut), attendu.begin());

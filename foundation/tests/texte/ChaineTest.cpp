@@ -83,6 +83,10 @@ TEST(Chaine, EditsCharacters) {
   EXPECT_TRUE(ChaineContientCaractere(U'é', "clé"));
   EXPECT_FALSE(ChaineContientCaractere(U'e', "clé"));
   EXPECT_EQ(PremiereLettreMajuscule("élève"), "Élève");
+  // Only spaces, tabs and line ends around the text go; those inside stay.
+  EXPECT_EQ(SansBlancs(" \t\r\n a b \n"), "a b");
+  EXPECT_EQ(SansBlancs(" \t "), "");
+  EXPECT_EQ(SansBlancs("\va\f"), "\va\f");
   s.clear();
   AjouterLigne(s, "a");
   AjouterLigne(s, "b");

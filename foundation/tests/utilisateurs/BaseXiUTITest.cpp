@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/tests/utilisateurs/LignesEssaiUtilisateurs.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 
 namespace calvane {
@@ -30,12 +31,6 @@ TypeServeurDonnees Serveur(const std::string& ANom, const std::string& ANomPubli
   return serveur;
 }
 
-TypeLiveEdu Compte(const std::string& AEmail) {
-  TypeLiveEdu compte;
-  compte.Email = AEmail;
-  return compte;
-}
-
 TypeGroupeUtilisateurs Groupe(const std::string& ANom,
                               TypeGenreAutorisation AAutorisations = GA_Modif,
                               uint32_t ALiveEdu = 0) {
@@ -63,12 +58,6 @@ TypeServeurSecondaire Secondaire(const std::string& AGUID, const std::string& AN
   return serveur;
 }
 
-// Creates the row with the given Ident.
-template <class T>
-uint32_t AvecIdent(TXiClientServeur<T>& ATable, uint32_t AIdent, T ALigne) {
-  ATable.SetDernierIdent(AIdent - 1);
-  return ATable.Creer(ALigne);
-}
 
 class BaseXiUTI : public testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "foundation/tests/utilisateurs/LignesEssaiUtilisateurs.h"
 #include "foundation/utilisateurs/FluxBaseUtilisateurs.h"
 
 namespace calvane {
@@ -13,8 +14,8 @@ namespace {
 const TypeVersion kVersion{4, 0, 0, 7};
 
 // A users base and its stored image, instantiated at the current format.
-struct TPaire {
-  TPaire() {
+struct TPaireFlux {
+  TPaireFlux() {
     Ruz->DefinirProduit(PQS_BASEUTILISATEUR, 7, 0);
     Ruz->InstancierPourVersion(kVersion, false);
   }
@@ -23,12 +24,6 @@ struct TPaire {
       CreerPossede<TRuzBaseUTI>(*Base, 0, Creer<essai::TListeFormatsEssai>());
 };
 
-// Creates the row with the given Ident.
-template <class T>
-uint32_t AvecIdent(TXiClientServeur<T>& ATable, uint32_t AIdent, T ALigne) {
-  ATable.SetDernierIdent(AIdent - 1);
-  return ATable.Creer(ALigne);
-}
 
 TypeUtilisateur Utilisateur(const std::string& ANom, uint32_t ALiveEdu) {
   TypeUtilisateur utilisateur;
@@ -39,13 +34,7 @@ TypeUtilisateur Utilisateur(const std::string& ANom, uint32_t ALiveEdu) {
   return utilisateur;
 }
 
-TypeLiveEdu Compte(const std::string& AEmail) {
-  TypeLiveEdu compte;
-  compte.Email = AEmail;
-  return compte;
-}
-
-TypeServeurDonnees Serveur(const std::string& ANom, TypeEtatServeur AEtat = ES_Arrete) {
+TypeServeurDonnees ServeurDansEtat(const std::string& ANom, TypeEtatServeur AEtat = ES_Arrete) {
   TypeServeurDonnees serveur;
   serveur.GUID = serveur.NomSysteme = ANom;
   serveur.Etat = AEtat;
@@ -72,7 +61,7 @@ class FluxBaseUtilisateurs : public testing::Test {
 };
 
 TEST_F(FluxBaseUtilisateurs, ServersAloneLeaveTheUsersTablesOutOfTheImage) {
-  TPaire source;
+  TPaireFlux source;
   source.Base->Utilisateurs->Creer(Utilisateur("Martin", 0));
   const Octets octets = Ecrire(*source.Ruz, true);
   // The image: the head of its format, then the stored data in name order,
@@ -88,7 +77,7 @@ TEST_F(FluxBaseUtilisateurs, ServersAloneLeaveTheUsersTablesOutOfTheImage) {
                          Valeur(0) + Valeur(16909060) + Valeur(0);
   EXPECT_EQ(octets, attendu);
 
-  TPaire cible;
+  TPaireFlux cible;
   TMemoryStream flux(Vue(octets));
   TRef<IErreur> erreur;
   LireBaseUtilisateursDepuisFlux(*cible.Ruz, flux, true, erreur);
@@ -97,12 +86,12 @@ TEST_F(FluxBaseUtilisateurs, ServersAloneLeaveTheUsersTablesOutOfTheImage) {
 }
 
 TEST_F(FluxBaseUtilisateurs, WholeBaseIsMergedIntoTheLiveOneWithTheServersStates) {
-  TPaire source;
+  TPaireFlux source;
   TBaseXiUTI& s = *source.Base;
   const uint32_t compte = AvecIdent(*s.LiveEdu, 2, Compte("nouveau@x"));
   AvecIdent(*s.Utilisateurs, 5, Utilisateur("Martin-copie", compte));
   AvecIdent(*s.Utilisateurs, 7, Utilisateur("Nouveau", 0));
-  AvecIdent(*s.ServeursDonnees, 1, Serveur("Lycée", ES_EnService));
+  AvecIdent(*s.ServeursDonnees, 1, ServeurDansEtat("Lycée", ES_EnService));
   const Octets octets = Ecrire(*source.Ruz, false);
   // The states follow the image: the data server's Ident and state.
   const Octets etats = Valeur(16909060) + Valeur(1) + Valeur(1) + Valeur(ES_EnService) +
@@ -110,13 +99,13 @@ TEST_F(FluxBaseUtilisateurs, WholeBaseIsMergedIntoTheLiveOneWithTheServersStates
   ASSERT_GT(octets.size(), etats.size());
   EXPECT_EQ(Octets(octets.end() - static_cast<ptrdiff_t>(etats.size()), octets.end()), etats);
 
-  TPaire vivante;
+  TPaireFlux vivante;
   TBaseXiUTI& v = *vivante.Base;
   const uint32_t ancien = AvecIdent(*v.LiveEdu, 1, Compte("ancien@x"));
   const uint32_t garde = AvecIdent(*v.LiveEdu, 2, Compte("garde@x"));
   const uint32_t martin = AvecIdent(*v.Utilisateurs, 5, Utilisateur("Martin", ancien));
   AvecIdent(*v.Utilisateurs, 6, Utilisateur("Parti", 0));
-  AvecIdent(*v.ServeursDonnees, 1, Serveur("Lycée"));
+  AvecIdent(*v.ServeursDonnees, 1, ServeurDansEtat("Lycée"));
   TMemoryStream flux(Vue(octets));
   flux.SetPosition(flux.Size());
   TRef<IErreur> erreur;
@@ -135,10 +124,10 @@ TEST_F(FluxBaseUtilisateurs, WholeBaseIsMergedIntoTheLiveOneWithTheServersStates
 }
 
 TEST_F(FluxBaseUtilisateurs, TruncatedStreamLeavesTheLiveBaseUnmerged) {
-  TPaire source;
+  TPaireFlux source;
   AvecIdent(*source.Base->Utilisateurs, 5, Utilisateur("Martin", 0));
   Octets octets = Ecrire(*source.Ruz, false);
-  TPaire vivante;
+  TPaireFlux vivante;
   AvecIdent(*vivante.Base->Utilisateurs, 6, Utilisateur("Reste", 0));
   for (size_t taille : {size_t{0}, size_t{3}, octets.size() / 2}) {
     TMemoryStream flux(

@@ -31,8 +31,8 @@ std::string Decrire(EResultat& AException) {
 }
 
 // A users base in memory and its stored image, instantiated at AVersion.
-struct TPaire {
-  explicit TPaire(const TypeVersion& AVersion, bool AMonoServeur = false) {
+struct TPaireVersion {
+  explicit TPaireVersion(const TypeVersion& AVersion, bool AMonoServeur = false) {
     Base->ServeursDonnees->ModeMonoServeur = AMonoServeur;
     Ruz->DefinirProduit(PQS_BASEUTILISATEUR, 7, 0);
     Ruz->InstancierPourVersion(AVersion, true);
@@ -132,7 +132,7 @@ class TGestionMonoServeur : public TGestionnaireArticlesInitiaux {
   TXiServeurDonnees& FServeurs;
 };
 
-TypeServeurDonnees Serveur(const std::string& AGUID, const std::string& ANom) {
+TypeServeurDonnees ServeurDeGuid(const std::string& AGUID, const std::string& ANom) {
   TypeServeurDonnees serveur;
   serveur.GUID = AGUID;
   serveur.NomSysteme = ANom;
@@ -148,7 +148,7 @@ class RuzBaseUTI : public testing::Test {
 };
 
 TEST_F(RuzBaseUTI, ProductAndFormatVersion) {
-  TPaire paire({4, 0, 0, 7});
+  TPaireVersion paire({4, 0, 0, 7});
   paire.Ruz->DefinirProduit(20, 7, 0xFFFF);
   EXPECT_EQ(paire.Ruz->VersionFormat, (TypeVersion{4, 0, 0, 7}));
   EXPECT_EQ(paire.Ruz->GetVersionProgramme(), (TypeVersion{4, 0, 0, 7}));
@@ -167,7 +167,7 @@ TEST_F(RuzBaseUTI, ProductAndFormatVersion) {
 
 TEST_F(RuzBaseUTI, CurrentFileReadsBackEveryTableWithItsReferences) {
   const TypeVersion version{4, 0, 0, 7};
-  TPaire source(version);
+  TPaireVersion source(version);
   TBaseXiUTI& s = *source.Base;
   TypeLiveEdu compte;
   compte.Email = "a@b.c";
@@ -203,7 +203,7 @@ TEST_F(RuzBaseUTI, CurrentFileReadsBackEveryTableWithItsReferences) {
   affectation.NumeroUtilisateur = u;
   s.AffectationsUtilisateurs->Creer(affectation);
 
-  TPaire cible(version);
+  TPaireVersion cible(version);
   TRef<IErreur> erreur = cible.Lire(source.Ecrire(version));
   EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
   TBaseXiUTI& c = *cible.Base;
@@ -233,8 +233,8 @@ TEST_F(RuzBaseUTI, CurrentFileReadsBackEveryTableWithItsReferences) {
 
 TEST_F(RuzBaseUTI, StateBlocksCarryTheServersStates) {
   const TypeVersion version{4, 0, 0, 7};
-  TPaire source(version), cible(version);
-  for (TPaire* paire : {&source, &cible})
+  TPaireVersion source(version), cible(version);
+  for (TPaireVersion* paire : {&source, &cible})
     for (const char* nom : {"A", "B"}) {
       TypeServeurDonnees serveur;
       serveur.GUID = serveur.NomSysteme = nom;
@@ -279,7 +279,7 @@ TEST_F(RuzBaseUTI, StateBlocksCarryTheServersStates) {
 
 // A file of version 3 with two server profiles, two groups of the oldest
 // form, a user of the oldest form and an assignment to the second profile.
-std::string FichierVersion3(TPaire& AEcrivain) {
+std::string FichierVersion3(TPaireVersion& AEcrivain) {
   TypeRuzProfilServeurAvant_4_0_0 p1, p2;
   p1.Ident = 10;
   p1.Nom = "Collège";
@@ -315,9 +315,9 @@ std::string FichierVersion3(TPaire& AEcrivain) {
 }
 
 TEST_F(RuzBaseUTI, VersionThreeFileTurnsProfilesIntoDataServersAndConvertsRows) {
-  TPaire vide({4, 0, 0, 7});
+  TPaireVersion vide({4, 0, 0, 7});
   const std::string fichier = FichierVersion3(vide);
-  TPaire paire({3, 0, 0});
+  TPaireVersion paire({3, 0, 0});
   TRef<IErreur> erreur = paire.Lire(fichier);
   EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
   TBaseXiUTI& base = *paire.Base;
@@ -352,9 +352,9 @@ TEST_F(RuzBaseUTI, VersionThreeFileTurnsProfilesIntoDataServersAndConvertsRows) 
 }
 
 TEST_F(RuzBaseUTI, SingleServerModeKeepsOneDataServerAndDropsTheAssignments) {
-  TPaire vide({4, 0, 0, 7});
+  TPaireVersion vide({4, 0, 0, 7});
   const std::string fichier = FichierVersion3(vide);
-  TPaire paire({3, 0, 0}, true);
+  TPaireVersion paire({3, 0, 0}, true);
   paire.Base->DeclarerGestionnaireArticlesInitiaux(
       TXiServeurDonnees::ClasseStatique(),
       Creer<TGestionMonoServeur>(*paire.Base->ServeursDonnees));
@@ -372,24 +372,24 @@ TEST_F(RuzBaseUTI, OutermostCommitSavesTheBaseIntoItsFile) {
   const fs::path dossier =
       fs::temp_directory_path() / ("ruz_uti_" + TQSFactoryGUID::CreateGUIDHexa());
   const fs::path fichier = dossier / "Utilisateurs.xyz";
-  TPaire paire({4, 0, 0, 7});
+  TPaireVersion paire({4, 0, 0, 7});
   // Without a file, a commit saves nothing and raises nothing.
   TRef<ITransactionBase> externe;
   paire.Ruz->CreerTransaction(false, externe);
-  paire.Base->ServeursDonnees->Creer(Serveur("g0", "Collège"));
+  paire.Base->ServeursDonnees->Creer(ServeurDeGuid("g0", "Collège"));
   externe->Commit();
 
   paire.Ruz->SetNomBase(fichier.string());
   paire.Ruz->CreerTransaction(false, externe);
   TRef<ITransactionBase> interne;
   paire.Ruz->CreerTransaction(false, interne);
-  paire.Base->ServeursDonnees->Creer(Serveur("g1", "Lycée"));
+  paire.Base->ServeursDonnees->Creer(ServeurDeGuid("g1", "Lycée"));
   interne->Commit();
   EXPECT_FALSE(fs::exists(fichier));
   externe->Commit();
   ASSERT_TRUE(fs::exists(fichier));
 
-  TPaire relue({4, 0, 0, 7});
+  TPaireVersion relue({4, 0, 0, 7});
   TRef<IErreur> erreur;
   // The saving base keeps its file open for writing: read it shared.
   try {
@@ -405,10 +405,10 @@ TEST_F(RuzBaseUTI, OutermostCommitSavesTheBaseIntoItsFile) {
 }
 
 TEST_F(RuzBaseUTI, DetachedCopyTakesTheBaseAndLeavesItsTransactionsAlone) {
-  TPaire paire({4, 0, 0, 7});
+  TPaireVersion paire({4, 0, 0, 7});
   paire.Ruz->DefinirProduit(20, 5, 0x0010);
   paire.Ruz->SetNomBase("/bases/Utilisateurs.xyz");
-  paire.Base->ServeursDonnees->Creer(Serveur("g1", "Lycée"));
+  paire.Base->ServeursDonnees->Creer(ServeurDeGuid("g1", "Lycée"));
   {
     std::unique_ptr<TRuzBase> copie = paire.Ruz->CopierBase();
     auto* uti = dynamic_cast<TRuzBaseUTI*>(copie.get());
@@ -433,10 +433,10 @@ TEST_F(RuzBaseUTI, DetachedCopyTakesTheBaseAndLeavesItsTransactionsAlone) {
 
 TEST_F(RuzBaseUTI, ClosingEmptiesTheBaseAndClearsItsName) {
   std::string evenements;  // outlives the base, told of its destruction
-  TPaire paire({4, 0, 0, 7});
+  TPaireVersion paire({4, 0, 0, 7});
   paire.Ruz->SetNomBase("/bases/Utilisateurs.xyz");
   paire.Ruz->ActiverEtat(TRuzBase::kEtatChargee);
-  paire.Base->ServeursDonnees->Creer(Serveur("g1", "Lycée"));
+  paire.Base->ServeursDonnees->Creer(ServeurDeGuid("g1", "Lycée"));
   paire.Ruz->AbonnerEvenements([&](TRuzBase&, TypeEvenementRuzBase AEvenement) {
     evenements += std::to_string(static_cast<int>(AEvenement)) + ";";
   });
@@ -459,7 +459,7 @@ TEST_F(RuzBaseUTI, LegacyLoginOfTheWrongLengthIsRefused) {
   TRuzAncienne<TypeRuzUtilisateurAvant_3_0_1> utilisateurs("Utilisateur", {court});
   TMemoryStream flux;
   essai::TFormatEssai::Ecrire(flux, {3, 0, 0}, 0, {&utilisateurs}, {});
-  TPaire paire({3, 0, 0});
+  TPaireVersion paire({3, 0, 0});
   TRef<IErreur> erreur;
   try {
     erreur = paire.Lire(std::string(flux.Octets()));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -174,6 +175,71 @@ TEST_F(QsServeurHttpTest, OversizedHeadersAreRefused) {
   EXPECT_EQ(Echanger("GET /" + std::string(10000, 'a') + " HTTP/1.1\r\n\r\n", 0)
                 .rfind("HTTP/1.0 400 ", 0),
             0u);
+}
+
+TEST_F(QsServeurHttpTest, LoggerTellsSocketLifeAndRefusedRequests) {
+  std::vector<std::string> messages;
+  FServeur->Logger().SurMessage = [&](const std::string& AMessage) {
+    messages.push_back(AMessage);
+  };
+  FServeur->Start();
+  Echanger("GET /" + std::string(10000, 'a') + " HTTP/1.1\r\n\r\n", 0);
+  auto contient = [&](const std::string& ADebut) {
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const std::string& AMessage) { return AMessage.starts_with(ADebut); });
+  };
+  EXPECT_TRUE(contient("Écoute sur 127.0.0.1:"));
+  EXPECT_TRUE(contient("Connexion "));
+  EXPECT_TRUE(contient("Requête refusée (connexion "));
+
+  // Kinds that are not selected, or without the event destination, are not told.
+  messages.clear();
+  FServeur->Logger().Options = {loWsockErr, loWsockInfo, loProtSpecErr};
+  FServeur->Logger().Journaliser(loProtSpecErr, "x");
+  FServeur->Logger().Options = {loDestEvent, loWsockErr};
+  FServeur->Logger().Journaliser(loWsockInfo, "y");
+  FServeur->Logger().Journaliser(loWsockErr, "z");
+  EXPECT_EQ(messages, std::vector<std::string>{"z"});
+}
+
+TEST(QsConnexionHttp, AbsoluteTargetGivesItsPartsAndPath) {
+  struct Cas {
+    const char* Ligne;
+    const char* Chemin;
+    const char* Protocole;
+    const char* Utilisateur;
+    const char* Hote;
+    const char* Port;
+  };
+  const Cas cas[] = {
+      {"GET http://u:p@hote:8080/calvane/eleve.html?x=1 HTTP/1.1", "/calvane/eleve.html", "http",
+       "u", "hote", "8080"},
+      {"GET https://hote HTTP/1.1", "", "https", "", "hote", "443"},
+      {"GET /simple HTTP/1.1", "/simple", "", "", "", ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Ligne);
+    TQsConnexionHttp connexion(1, {}, "8000", 0);
+    connexion.AnalyserLigneRequete(c.Ligne);
+    EXPECT_EQ(connexion.CheminTraitement, c.Chemin);
+    EXPECT_EQ(connexion.CibleProtocole, c.Protocole);
+    EXPECT_EQ(connexion.CibleUtilisateur, c.Utilisateur);
+    EXPECT_EQ(connexion.CibleHote, c.Hote);
+    EXPECT_EQ(connexion.CiblePort, c.Port);
+  }
+  TQsConnexionHttp connexion(1, {}, "8000", 0);
+  connexion.AnalyserLigneRequete("GET http://u:secret@hote/ HTTP/1.1");
+  EXPECT_EQ(connexion.CibleMotDePasse, "secret");
+}
+
+TEST_F(QsServeurHttpTest, AbsoluteTargetWithoutPathIsRoutedAsRoot) {
+  FAiguilleur->AjouterLien(TypeGenreRequeteHttp::GRH_Get, "/",
+                           std::make_unique<TTraitementFonction>([](IConnexionHttp& C) {
+                             C.SetTexteReponse("racine " + C.GetCheminTraitement());
+                           }));
+  FServeur->Start();
+  std::string reponse = Echanger("GET http://hote:8000 HTTP/1.1\r\n\r\n");
+  EXPECT_NE(reponse.find("\r\n\r\nracine /"), std::string::npos) << reponse;
 }
 
 TEST_F(QsServeurHttpTest, PortInUseRaisesAtStart) {

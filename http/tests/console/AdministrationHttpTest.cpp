@@ -13,6 +13,7 @@
 #include "http/console/TraitementRequeteInstallClientRiche.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/PersistanceMemoire.h"
+#include "http/tests/espaces/EspacesEssai.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
 
@@ -49,7 +50,8 @@ class AdministrationHttp : public ::testing::Test {
     fs::remove_all(FDossier);
   }
 
-  void CreerHote(const std::string& APortRedirection = "0") {
+  void CreerHote(const std::string& APortRedirection = "0",
+                 TRef<IDeclarationFichiersConsole> ADeclarations = nullptr) {
     const std::string dossier = FDossier.string() + "/";
     FHote = std::make_unique<TAdministrationHttpCalvaneServeurHttp>(
         &FBoucle, "/calvane/administration/serveurhttp",
@@ -57,7 +59,7 @@ class AdministrationHttp : public ::testing::Test {
           Arrets.push_back(AMessage + " - " + ADetail);
         },
         dossier + "ICS\\.txt", dossier + "Traces\\.txt", dossier + "Evenements\\.log",
-        "AdminServeurHttp.wsdl", "WsdlAdminServeurHttpEssai", nullptr, nullptr,
+        "AdminServeurHttp.wsdl", "WsdlAdminServeurHttpEssai", nullptr, std::move(ADeclarations),
         Creer<TPersistanceMemoire>(), APortRedirection);
     FHote->Construire();
   }
@@ -161,6 +163,68 @@ TEST_F(AdministrationHttp, ARedirectionPortThatCannotBeBoundLeavesTheConsoleRunn
   EXPECT_TRUE(FHote->Serveur()->GetActif());
   EXPECT_TRUE(Arrets.empty());
 }
+
+// A handler that answers a fixed text.
+class TTraitementTexte : public TTraitementRequeteHttp {
+ public:
+  explicit TTraitementTexte(std::string ATexte) : FTexte(std::move(ATexte)) {}
+  void ComposerReponse(IConnexionHttp& AConnexion) override { AConnexion.SetTexteReponse(FTexte); }
+
+ private:
+  std::string FTexte;
+};
+
+class TFiltreTraductionsEssai : public TFiltreTraitementRequeteHttp {
+ public:
+  TFiltreTraductionsEssai() : TFiltreTraitementRequeteHttp(TypeGenreRequeteHttp::GRH_Get) {}
+  bool EstConcernePar(const std::string& AChemin) override {
+    return AChemin.ends_with("/traductions.js");
+  }
+};
+
+// The console's declarations: its pages, its translations and its published files.
+class TDeclarationsConsoleEssai : public TPublicationEspacesEssai,
+                                  public virtual IDeclarationFichiersConsole {
+  CALVANE_INTERFACES(TPublicationEspacesEssai, IDeclarationFichiersConsole)
+
+ public:
+  bool ExisteFichiersIncorrects(std::string&) override { return false; }
+  bool CreerTraitementTraductions(std::unique_ptr<TFiltreTraitementRequeteHttp>& AFiltre,
+                                  std::unique_ptr<TTraitementRequeteHttp>& ATraitement) override {
+    AFiltre = std::make_unique<TFiltreTraductionsEssai>();
+    ATraitement = std::make_unique<TTraitementTexte>("TRADUCTIONS");
+    return true;
+  }
+  std::unique_ptr<TTraitementRequeteHttp> CreerTraitementFichiersPublies() override {
+    return std::make_unique<TTraitementTexte>("PUBLIE");
+  }
+};
+
+struct CasRoute {
+  const char* Chemin;
+  const char* Debut;  // the start of the answer
+};
+
+class RoutesConsole : public AdministrationHttp, public ::testing::WithParamInterface<CasRoute> {};
+
+TEST_P(RoutesConsole, GetsGoToThePageTheTranslationsOrThePublishedFiles) {
+  FParametresWeb->Port = "0";
+  CreerHote("0", Creer<TDeclarationsConsoleEssai>());
+  FHote->Start(false, "80");
+  ASSERT_NE(FHote->Serveur(), nullptr);
+  const TReponseClientHttp reponse = Requete(
+      FHote->Serveur()->PortEcoute(), std::string("GET /calvane/administration/serveurhttp/") +
+                                          GetParam().Chemin + " HTTP/1.1\r\nHost: h\r\n\r\n");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Corps.substr(0, std::string(GetParam().Debut).size()), GetParam().Debut)
+      << reponse.Corps;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RoutesConsole,
+    ::testing::Values(CasRoute{"index.html?profil=Direction", "<!DOCTYPE>\r\n<html lang=\"fr\""},
+                      CasRoute{"E_0_C_12/traductions.js", "TRADUCTIONS"},
+                      CasRoute{"js/main.js", "PUBLIE"}, CasRoute{"index2.html", "PUBLIE"}));
 
 class TClientRicheEssai : public TObjetInterfacable,
                           public virtual IParametresConnexionClientRiche {

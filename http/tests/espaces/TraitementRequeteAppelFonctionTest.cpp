@@ -5,12 +5,14 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/blacklist/BlackListServeurHttp.h"
+#include "http/cryptage/HttpCryptage.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
 #include "http/espaces/I_GestionnaireGadgets.h"
 #include "http/espaces/SessionErreur.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/espaces/TraitementRequeteAppelGadget.h"
 #include "http/espaces/TraitementRequeteEspaceEnt.h"
+#include "http/espaces/TraitementRequeteInstallGadget.h"
 #include "http/espaces/VerificateurEnvoiOrdresSynchrones.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
@@ -42,6 +44,32 @@ class TGadgetsEssai : public TObjetInterfacable, public virtual IGestionnaireGad
   std::string ReponseAppelGadget(IConnexionHttp&, const std::string& AParametres) override {
     return "gadget:" + AParametres;
   }
+  std::string NomFichierGadget(uint32_t AEleve, uint32_t AEspace, uint32_t AGenre) override {
+    Demandes.push_back(std::to_string(AEleve) + "/" + std::to_string(AEspace) + "/" +
+                       std::to_string(AGenre));
+    return AGenre == 9 ? "" : "paquet" + std::to_string(AGenre);
+  }
+  std::unique_ptr<TStream> FluxGadget(IConnexionHttp&, uint32_t AEleve, const std::string& ANom,
+                                      uint32_t AGenre, uint32_t AEspace) override {
+    std::string contenu = ANom + ":" + std::to_string(AEleve) + "/" + std::to_string(AGenre) + "/" +
+                          std::to_string(AEspace);
+    auto flux = std::make_unique<TMemoryStream>();
+    flux->Write(contenu.data(), static_cast<int64_t>(contenu.size()));
+    return flux;
+  }
+  std::vector<std::string> Demandes;
+};
+
+// The pupil whose key is 42 is row 7.
+class TElevesEssai : public TObjetInterfacable, public virtual IElevesBaseCouranteGadgets {
+  CALVANE_INTERFACES(TObjetInterfacable, IElevesBaseCouranteGadgets)
+
+ public:
+  uint32_t NumeroEleveDeCle(int64_t ACle) override {
+    ++Appels;
+    return ACle == 42 ? 7 : 0;
+  }
+  int Appels = 0;
 };
 
 class TVerificateurEssai : public TObjetInterfacable,
@@ -99,6 +127,7 @@ class AppelFonctionTest : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IVerificateurEnvoiOrdresSynchrones::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IBlackListServeurHttp::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireGadgets::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IElevesBaseCouranteGadgets::IID);
   }
   TRef<TEchangeConnexionHttp> Appel(const std::string& ACorps, const std::string& AVerbe = "POST") {
     TRequeteEssai requete;
@@ -198,6 +227,53 @@ TEST_F(AppelFonctionTest, CheckerIsReleasedWhenTheCallRaises) {
   EXPECT_THROW(traitement.ComposerReponse(*echange), std::runtime_error);
   EXPECT_EQ(FVerificateur->Debuts, 1);
   EXPECT_EQ(FVerificateur->Fins, 1);
+}
+
+TEST_F(AppelFonctionTest, GadgetPackageForThePupilOfTheKey) {
+  auto gadgets = Creer<TGadgetsEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionnaireGadgets>(gadgets);
+  auto eleves = Creer<TElevesEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IElevesBaseCouranteGadgets>(eleves);
+  struct Cas {
+    std::string Espace;
+    int64_t Utilisateur;
+    const char* Genre;
+    const char* Demande;
+    const char* Contenu;  // empty: no package
+  };
+  const Cas cas[] = {
+      {"3", 42, "2", "7/3/2", "paquet2.zip:7/2/3"},
+      {"3", 41, "2", "0/3/2", "paquet2.zip:0/2/3"},
+      {"1", 42, "4", "0/1/4", "paquet4.zip:0/4/1"},
+      {"trois", 42, "x", "0/0/0", "paquet0.zip:0/0/0"},
+      {"3", 42, "9", "7/3/9", ""},
+  };
+  TTraitementRequeteInstallGadget traitement;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Demande);
+    gadgets->Demandes.clear();
+    TRequeteEssai requete;
+    requete.Cible = "/calvane.gadget?espace=" + c.Espace +
+                    "&utilisateur=" + THttpCryptage::EncrypterParametreGadget(c.Utilisateur) +
+                    "&genreGadget=" + c.Genre;
+    auto echange = EchangeEssai(requete);
+    traitement.ComposerReponse(*echange);
+    EXPECT_EQ(gadgets->Demandes, std::vector<std::string>{c.Demande});
+    TStream* flux = echange->GetFluxReponse();
+    if (*c.Contenu) {
+      ASSERT_NE(flux, nullptr);
+      std::string lu(static_cast<size_t>(flux->Size()), '\0');
+      flux->SetPosition(0);
+      flux->Read(lu.data(), static_cast<int64_t>(lu.size()));
+      EXPECT_EQ(lu, c.Contenu);
+    } else {
+      EXPECT_EQ(flux, nullptr);
+    }
+    EXPECT_EQ(echange->GetContentType(), "application/x-windows-gadget");
+    EXPECT_EQ(echange->GetSuivi().NomAppel, "install gadget");
+  }
+  // Only the pupils' space looks a pupil up.
+  EXPECT_EQ(eleves->Appels, 3);
 }
 
 TEST(FiltresAppels, PathsOfTheCalls) {

@@ -1,6 +1,7 @@
 #include "http/tests/fuzz/EntreesFuzzHttp.h"
 
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "http/brisquel/QsConnexionHttp.h"
 #include "http/cas/Type_ParamAuthCas.h"
 #include "http/commun/PlageAdressesIp.h"
 #include "http/cryptage/HttpCryptage.h"
@@ -41,6 +42,38 @@ void Requetes(std::span<const uint8_t> AOctets) {
   TLectureRequeteHttp lecture = LireRequeteHttp(Vue(AOctets), reglages, prefixes, 8192);
   if (lecture.Corps.size() > 8192) __builtin_trap();
   if (lecture.Requete && lecture.Requete->Cible.empty()) __builtin_trap();
+}
+
+// A request as the web-spaces server of its own reads it: the request line, then header lines
+// until one is refused; then what the handlers read of it through the adapter.
+void RequetesBrisquel(std::span<const uint8_t> AOctets) {
+  auto connexion = std::make_shared<TQsConnexionHttp>(1, TypeInfosConnexionTcp{}, "8000", 0);
+  std::string_view reste = Vue(AOctets);
+  bool premiere = true;
+  while (!reste.empty()) {
+    size_t fin = reste.find('\n');
+    std::string ligne(reste.substr(0, fin));
+    reste = fin == std::string_view::npos ? std::string_view() : reste.substr(fin + 1);
+    if (premiere) {
+      connexion->NouvelleRequete();
+      connexion->AnalyserLigneRequete(ligne);
+      premiere = false;
+    } else if (!connexion->AnalyserLigneEntete(ligne)) {
+      break;
+    }
+  }
+  if (connexion->LignesEntete.size() > TQsConnexionHttp::KNombreMaxEntetes) __builtin_trap();
+  if (!premiere && connexion->Version.size() != 8) __builtin_trap();
+  connexion->Corps = std::string(Vue(AOctets));
+  connexion->Methode = "POST";
+  TRef<TWrapperQSConnexionHttp> adaptateur = Creer<TWrapperQSConnexionHttp>(connexion);
+  Essayer([&] {
+    adaptateur->GetParametre("a");
+    adaptateur->GetCorpsTexte();
+    std::string nom;
+    adaptateur->GetFichier("f", nom);
+    adaptateur->GetChaineProxy();
+  });
 }
 
 // A stream received as a parameter: the first byte chooses the formatter and its error mode.
@@ -214,9 +247,19 @@ void Editeur(std::span<const uint8_t> AOctets) {
         TTraitementRequeteFichiersExternes::LireJetonClair(texte, 45000.5, genre, numero);
         break;
       }
-      case 1:
-        TEnveloppesAccountManagement::LireCreateAccount(texte);
+      case 1: {
+        // An answer of one of the account service's operations, under SOAP 1.1 or 1.2.
+        static const bool enregistre = (EnregistrerWs_accountManagement("urn:e"), true);
+        (void)enregistre;
+        static const TInterfaceSoap description = DescriptionWs_accountManagement();
+        TConvertisseurSoapClient convertisseur(
+            TRegistreInvocablesSoap::Chercher(WSAccountManagementPortType::IID));
+        convertisseur.Options = (AOctets[0] & 64) != 0 ? TypeOptionsSoap{soSOAP12} : 0;
+        const TOperationSoap& operation =
+            description.Operations[(AOctets[0] >> 3) % description.Operations.size()];
+        convertisseur.LireReponse(operation, texte);
         break;
+      }
       case 2:
         TTransportSoapWinHTTP::ContientFaute(texte, KEspaceEnveloppeSoap11);
         break;
@@ -248,6 +291,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"http_ent", &Ent},
     {"http_espaces", &Espaces},
     {"http_requetes", &Requetes},
+    {"http_requetes_brisquel", &RequetesBrisquel},
     {"http_flux_serialisable", &FluxSerialisable},
     {"http_textes", &Textes},
     {"http_soap", &Soap},

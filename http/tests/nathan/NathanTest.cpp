@@ -6,6 +6,7 @@
 #include "http/commun/DateHeure.h"
 #include "http/nathan/GestionFormulairelNathan.h"
 #include "http/nathan/TraitementRequeteTestNathan.h"
+#include "http/sortant/I_IdentificationBaseXiMrv.h"
 #include "http/tests/EchangeEssai.h"
 #include "http/tests/espaces/EspacesEssai.h"
 #include "http/tests/sortant/EditeurEssai.h"
@@ -41,8 +42,23 @@ TEST(FormulaireNathan, PublisherSessionIdentifiersInRange) {
   }
 }
 
+// Every base that the fake analyser gives is a school base.
+class TIdentificationEssai : public TObjetInterfacable, public virtual IIdentificationBaseXiMrv {
+  CALVANE_INTERFACES(TObjetInterfacable, IIdentificationBaseXiMrv)
+
+ public:
+  bool EstBaseXiMrv(TBaseXi*) override { return true; }
+};
+
 class NathanTest : public ::testing::Test {
  protected:
+  NathanTest() {
+    TSingletonDictionnaireExtensions::Ajouter<IIdentificationBaseXiMrv>(
+        Creer<TIdentificationEssai>());
+  }
+  ~NathanTest() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IIdentificationBaseXiMrv::IID);
+  }
   void Demarrer(std::vector<std::string> AArguments) {
     Editeur = std::make_unique<TEditeurEssai>(std::move(AArguments));
     E.Options->Reglages = {

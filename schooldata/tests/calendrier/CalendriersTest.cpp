@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/tests/calendrier/DomaineEssai.h"
 #include "schooldata/tests/grille/GrilleEssai.h"
 
 namespace calvane {
 namespace {
 
 using essai::TGrilleEssai;
-
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(APremiere, ADerniere);
-  return domaine;
-}
 
 // Calendars, periods and relations over the test year (Monday 1 Sep 2025 to
 // Friday 3 Jul 2026, Monday to Friday).
@@ -83,15 +78,15 @@ TEST_F(Calendriers, OneCalendarPerModelButAnyNumberOfCustomOnes) {
 }
 
 TEST_F(Calendriers, PeriodsAreUniqueByWeeksAndLabelAndTheWholeYearStays) {
-  const uint32_t t1 = Periode("T1", Semaines(1, 13));
-  EXPECT_THROW(Periode("T1", Semaines(1, 13)), EExceptionCreationImpossible);
-  EXPECT_NE(Periode("Trimestre 1", Semaines(1, 13)), 0u);
+  const uint32_t t1 = Periode("T1", DomaineSemaines(1, 13));
+  EXPECT_THROW(Periode("T1", DomaineSemaines(1, 13)), EExceptionCreationImpossible);
+  EXPECT_NE(Periode("Trimestre 1", DomaineSemaines(1, 13)), 0u);
   EXPECT_FALSE(FPeriodes->ModificationAutorisee(FAnnee));
   EXPECT_FALSE(FPeriodes->SuppressionAutorisee(FAnnee));
   EXPECT_TRUE(FPeriodes->SuppressionAutorisee(t1));
   EXPECT_EQ(FPeriodes->NouvelArticle().Couleur, 0x0066CCu);
-  EXPECT_EQ(FPeriodes->PeriodeDeDomaineEtLibelle(Semaines(1, 13), "T1"), t1);
-  EXPECT_EQ(FPeriodes->DomaineDesPeriodes({t1, 99}), Semaines(1, 13));
+  EXPECT_EQ(FPeriodes->PeriodeDeDomaineEtLibelle(DomaineSemaines(1, 13), "T1"), t1);
+  EXPECT_EQ(FPeriodes->DomaineDesPeriodes({t1, 99}), DomaineSemaines(1, 13));
   FPeriodes->Vider();
   EXPECT_EQ(FPeriodes->PeriodeAnneeComplete(), 0u);
 }
@@ -123,12 +118,12 @@ TEST_F(Calendriers, RelationsGiveTheCalendarsPeriodsAndAlternations) {
   EXPECT_EQ(FRelations->PeriodesDeCalendrier(cal, 2), std::vector<uint32_t>{FAnnee});
   EXPECT_TRUE(FRelations->PeriodesDeCalendrier(cal, 1).empty());
 
-  const uint32_t t1 = Periode("T1", Semaines(1, 13));
+  const uint32_t t1 = Periode("T1", DomaineSemaines(1, 13));
   const uint32_t a = FAlternances->Creer(Alternance("A", OCA_Utilisateur));
   Relation(a, t1, cal);
   EXPECT_EQ(FRelations->PeriodesDeCalendrier(cal, 0), std::vector<uint32_t>{t1});
   EXPECT_EQ(FRelations->AlternanceDePeriode(t1, cal), a);
-  EXPECT_EQ(FRelations->DomaineDAlternance(a), Semaines(1, 13));
+  EXPECT_EQ(FRelations->DomaineDAlternance(a), DomaineSemaines(1, 13));
   EXPECT_EQ(FRelations->CalendriersDePeriode(FAnnee), (std::vector<uint32_t>{0, cal}));
   EXPECT_EQ(FRelations->PeriodesExclusivesDeCalendrier(cal), std::vector<uint32_t>{t1});
   EXPECT_THROW(Relation(a, t1, cal), EExceptionCreationImpossible);
@@ -139,38 +134,40 @@ TEST_F(Calendriers, RelationsGiveTheCalendarsPeriodsAndAlternations) {
 }
 
 TEST_F(Calendriers, TouchedPeriodsCoverTheirWholeWeeks) {
-  Periode("T1", Semaines(1, 13));
-  Periode("T2", Semaines(14, 26));
+  Periode("T1", DomaineSemaines(1, 13));
+  Periode("T2", DomaineSemaines(14, 26));
   TypeDomaine resultat;
   R.DomaineDesPeriodesTouchees(TypeDomaine(), TRequetesDomaines::kSansCalendrier, resultat);
   EXPECT_TRUE(resultat.EstVide());
-  R.DomaineDesPeriodesTouchees(Semaines(10, 10), TRequetesDomaines::kSansCalendrier, resultat);
-  EXPECT_EQ(resultat, Semaines(1, 13));
-  Periode("T3", Semaines(27, 52));
-  R.DomaineDesPeriodesTouchees(Semaines(13, 27), TRequetesDomaines::kSansCalendrier, resultat);
+  R.DomaineDesPeriodesTouchees(DomaineSemaines(10, 10), TRequetesDomaines::kSansCalendrier,
+                               resultat);
+  EXPECT_EQ(resultat, DomaineSemaines(1, 13));
+  Periode("T3", DomaineSemaines(27, 52));
+  R.DomaineDesPeriodesTouchees(DomaineSemaines(13, 27), TRequetesDomaines::kSansCalendrier,
+                               resultat);
   EXPECT_EQ(resultat, TypeDomaine::Plein());
 }
 
 TEST_F(Calendriers, ClosedPeriodWeeksOfRanksBeyondTheThreeKeptAreEmpty) {
-  Periode("T1", Semaines(1, 13));
-  Periode("T2", Semaines(14, 26));
+  Periode("T1", DomaineSemaines(1, 13));
+  Periode("T2", DomaineSemaines(14, 26));
   const uint32_t cal1 = Calendrier(Trimestriel, 1);
   Calendrier(Semestriel, 2);
   const uint32_t cal5 = Calendrier(Personnalise, 5);
-  R.SetSemainesPeriodesCloturees(1, Semaines(1, 5));
-  R.SetSemainesPeriodesCloturees(2, Semaines(3, 8));
-  R.SetSemainesPeriodesCloturees(5, Semaines(1, 52));  // no such rank: ignored
+  R.SetSemainesPeriodesCloturees(1, DomaineSemaines(1, 5));
+  R.SetSemainesPeriodesCloturees(2, DomaineSemaines(3, 8));
+  R.SetSemainesPeriodesCloturees(5, DomaineSemaines(1, 52));  // no such rank: ignored
   EXPECT_TRUE(R.SemainesPeriodesCloturees(5).EstVide());
   for (uint32_t p : {FAnnee}) Relation(FH, p, cal1);
   TypeDomaine resultat;
-  R.DomaineDesPeriodesToucheesHorsCloture(TRequetesDomaines::kSansCalendrier, Semaines(2, 2),
+  R.DomaineDesPeriodesToucheesHorsCloture(TRequetesDomaines::kSansCalendrier, DomaineSemaines(2, 2),
                                           resultat, true);
   // Rank 1 meets rank 2 and rank 3 (none kept): nothing is removed.
-  EXPECT_EQ(resultat, Semaines(1, 13));
-  R.DomaineDesPeriodesToucheesHorsCloture(cal5, Semaines(2, 2), resultat, true);
+  EXPECT_EQ(resultat, DomaineSemaines(1, 13));
+  R.DomaineDesPeriodesToucheesHorsCloture(cal5, DomaineSemaines(2, 2), resultat, true);
   EXPECT_TRUE(resultat.EstVide());  // a calendar without periods touches nothing
-  R.DomaineDesPeriodesToucheesHorsCloture(cal1, Semaines(2, 2), resultat, true);
-  EXPECT_EQ(resultat, TypeDomaine::Plein() - Semaines(1, 5));
+  R.DomaineDesPeriodesToucheesHorsCloture(cal1, DomaineSemaines(2, 2), resultat, true);
+  EXPECT_EQ(resultat, TypeDomaine::Plein() - DomaineSemaines(1, 5));
 }
 
 TEST_F(Calendriers, AMondayHolidayLeavesItsWeekOpen) {
@@ -180,18 +177,18 @@ TEST_F(Calendriers, AMondayHolidayLeavesItsWeekOpen) {
   F.AjouterFerie(EncoderDate(2025, 11, 17), EncoderDate(2025, 11, 17), "lundi semaine 12");
   TypeDomaine fermees;
   R.DomaineSemainesFermees(fermees);
-  EXPECT_EQ(fermees, Semaines(41, 52));
+  EXPECT_EQ(fermees, DomaineSemaines(41, 52));
   // A whole week off closes it, once the cache is recomputed.
   F.AjouterFerie(EncoderDate(2025, 12, 22), EncoderDate(2025, 12, 26), "Noël");
   R.DomaineSemainesFermees(fermees);
-  EXPECT_EQ(fermees, Semaines(41, 52));
+  EXPECT_EQ(fermees, DomaineSemaines(41, 52));
   EXPECT_TRUE(R.ConsommerRecalcul());
   EXPECT_FALSE(R.ConsommerRecalcul());
   TypeDomaine ancien;
   R.ActualiserDomaineSemainesFermees(ancien, fermees);
   EXPECT_TRUE(ancien.EstVide());
-  EXPECT_EQ(fermees, Semaines(41, 52) + Semaines(17, 17));
-  EXPECT_EQ(R.NombreSemainesOuvertes(Semaines(15, 18)), 3);
+  EXPECT_EQ(fermees, DomaineSemaines(41, 52) + DomaineSemaines(17, 17));
+  EXPECT_EQ(R.NombreSemainesOuvertes(DomaineSemaines(15, 18)), 3);
 }
 
 TEST_F(Calendriers, MovingTheYearByOneWeekMovesTheFortnights) {
@@ -199,10 +196,11 @@ TEST_F(Calendriers, MovingTheYearByOneWeekMovesTheFortnights) {
   TypeDomaine q2;
   for (int32_t semaine = 2; semaine <= 40; semaine += 2) q1.AjouterSemaine(semaine);
   for (int32_t semaine = 1; semaine <= 40; semaine += 2) q2.AjouterSemaine(semaine);
-  const TypeDomaine hebdo = Semaines(1, 40);
+  const TypeDomaine hebdo = DomaineSemaines(1, 40);
   TypeDomaine o1;
   TypeDomaine o2;
-  TRequetesDomaines::DecalerDomainesQuinzaines(1, Semaines(45, 52), hebdo, q1, q2, q1, q2, o1, o2);
+  TRequetesDomaines::DecalerDomainesQuinzaines(1, DomaineSemaines(45, 52), hebdo, q1, q2, q1, q2,
+                                               o1, o2);
   EXPECT_TRUE(o1.Contient(1));
   EXPECT_TRUE(o2.Contient(2));
   EXPECT_FALSE(o1.Contient(2));

@@ -4,15 +4,10 @@
 #include "schooldata/calendrier/FormatDate.h"
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/tests/calendrier/DomaineEssai.h"
 
 namespace calvane {
 namespace {
-
-TypeDomaine Semaines(int32_t ADebut, int32_t AFin) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(ADebut, AFin);
-  return domaine;
-}
 
 TEST(FormaterDate, DayAndMonthNamesAreFrench) {
   const TDateTime date = EncoderDate(2015, 1, 5);  // a Monday
@@ -58,32 +53,35 @@ const TDateTime kMax = EncoderDate(2100, 1, 1);
 
 const CasTexte kCasTexte[] = {
     {"Vide", "DuAu dd mm yy", TypeDomaine::Vide(), 0, 4, kMin, kMax, "?"},
-    {"DuAuMoisEcritUneFois", "  DuAu jjjj dd mmmm yyyy ", Semaines(2, 3), 0, 4, kMin, kMax,
+    {"DuAuMoisEcritUneFois", "  DuAu jjjj dd mmmm yyyy ", DomaineSemaines(2, 3), 0, 4, kMin, kMax,
      "du lundi 08 au vendredi 19 septembre 2014"},
-    {"DuAuMoisDifferents", "duau dd mmmm yyyy", Semaines(5, 9), 0, 4, kMin, kMax,
+    {"DuAuMoisDifferents", "duau dd mmmm yyyy", DomaineSemaines(5, 9), 0, 4, kMin, kMax,
      "du 29 septembre au 31 octobre 2014"},
-    {"DuAuAnneesDifferentes", "DuAu dd mmmm yyyy", Semaines(17, 19), 0, 4, kMin, kMax,
+    {"DuAuAnneesDifferentes", "DuAu dd mmmm yyyy", DomaineSemaines(17, 19), 0, 4, kMin, kMax,
      "du 22 décembre 2014 au 09 janvier 2015"},
-    {"AuChiffres", "Au dd mm yy", Semaines(1, 4), 0, 4, kMin, kMax, "01/09/14 au 26/09/14"},
-    {"AuNomsCourts", "Au jjj dd mm", Semaines(2, 2), 0, 4, kMin, kMax, "lun. 08/09 au ven. 12/09"},
-    {"EntreLe", "EntreLe dd mmmm yyyy", Semaines(5, 9), 0, 4, kMin, kMax,
+    {"AuChiffres", "Au dd mm yy", DomaineSemaines(1, 4), 0, 4, kMin, kMax, "01/09/14 au 26/09/14"},
+    {"AuNomsCourts", "Au jjj dd mm", DomaineSemaines(2, 2), 0, 4, kMin, kMax,
+     "lun. 08/09 au ven. 12/09"},
+    {"EntreLe", "EntreLe dd mmmm yyyy", DomaineSemaines(5, 9), 0, 4, kMin, kMax,
      "entre le 29 septembre et le 31 octobre 2014"},
-    {"TiretGardeMoisEtAnnee", "Tiret dd mmmm yyyy", Semaines(2, 3), 0, 4, kMin, kMax,
+    {"TiretGardeMoisEtAnnee", "Tiret dd mmmm yyyy", DomaineSemaines(2, 3), 0, 4, kMin, kMax,
      "08 septembre 2014 - 19 septembre 2014"},
-    {"SansCadre", "dd mm", Semaines(1, 2), 0, 4, kMin, kMax, "01/0912/09"},
-    {"UnJourDuAu", "DuAu jjjj dd mmmm yyyy", Semaines(3, 3), 2, 2, kMin, kMax,
+    {"SansCadre", "dd mm", DomaineSemaines(1, 2), 0, 4, kMin, kMax, "01/0912/09"},
+    {"UnJourDuAu", "DuAu jjjj dd mmmm yyyy", DomaineSemaines(3, 3), 2, 2, kMin, kMax,
      "le mercredi 17 septembre 2014"},
-    {"UnJourAu", "Au dd mm yy", Semaines(3, 3), 2, 2, kMin, kMax, "17/09/14"},
-    {"UnJourEntreLe", "EntreLe dd mmmm fyy", Semaines(3, 3), 2, 2, kMin, kMax, "le 17 septembre"},
-    {"UnJourTiret", "Tiret dd mm", Semaines(3, 3), 2, 2, kMin, kMax, "17/09"},
-    {"MemeJourSurDeuxSemaines", "DuAu dd mm", Semaines(2, 3), 1, 1, kMin, kMax,
+    {"UnJourAu", "Au dd mm yy", DomaineSemaines(3, 3), 2, 2, kMin, kMax, "17/09/14"},
+    {"UnJourEntreLe", "EntreLe dd mmmm fyy", DomaineSemaines(3, 3), 2, 2, kMin, kMax,
+     "le 17 septembre"},
+    {"UnJourTiret", "Tiret dd mm", DomaineSemaines(3, 3), 2, 2, kMin, kMax, "17/09"},
+    {"MemeJourSurDeuxSemaines", "DuAu dd mm", DomaineSemaines(2, 3), 1, 1, kMin, kMax,
      "du 09/09 au 16/09"},
-    {"FyyMemeAnnee", "DuAu dd mm fyy", Semaines(1, 2), 0, 4, kMin, kMax, "du 01/09 au 12/09"},
-    {"FyyAnneesDifferentes", "DuAu dd mm fyy", Semaines(17, 19), 0, 4, kMin, kMax,
+    {"FyyMemeAnnee", "DuAu dd mm fyy", DomaineSemaines(1, 2), 0, 4, kMin, kMax,
+     "du 01/09 au 12/09"},
+    {"FyyAnneesDifferentes", "DuAu dd mm fyy", DomaineSemaines(17, 19), 0, 4, kMin, kMax,
      "du 22/12/14 au 09/01/15"},
-    {"FyyMoisEnNomsMemeMois", "DuAu dd mmmm fyy", Semaines(2, 3), 0, 4, kMin, kMax,
+    {"FyyMoisEnNomsMemeMois", "DuAu dd mmmm fyy", DomaineSemaines(2, 3), 0, 4, kMin, kMax,
      "du 08 au 19 septembre"},
-    {"FyyMoisEnNomsAnneesDifferentes", "DuAu dd mmm fyy", Semaines(17, 19), 0, 4, kMin, kMax,
+    {"FyyMoisEnNomsAnneesDifferentes", "DuAu dd mmm fyy", DomaineSemaines(17, 19), 0, 4, kMin, kMax,
      "du 22 déc. 14 au 09 janv. 15"},
     {"BornesMinEtMax", "DuAu dd mm yy", TypeDomaine::Plein(), 0, 4, EncoderDate(2014, 9, 3),
      EncoderDate(2015, 7, 4), "du 03/09/14 au 04/07/15"},

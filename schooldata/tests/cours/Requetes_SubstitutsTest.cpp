@@ -2,6 +2,7 @@
 
 #include "foundation/erreurs/ExceptionsArgument.h"
 #include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
 namespace {
@@ -12,9 +13,9 @@ TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
   return domaine;
 }
 
-class TBaseCours : public TBaseXi {
+// The catalogue's tables with the course links the catalogue does not hold yet.
+class TBaseCours : public essai::TBaseTablesEssai {
  public:
-  TBaseCours() : TBaseXi(0) {}
   TXiCours* Cours = nullptr;
   TXiAnnulationCours* Annulations = nullptr;
   TXiRelationCoursRessource* Ressources = nullptr;
@@ -29,7 +30,8 @@ class TBaseCours : public TBaseXi {
     return brut;
   }
   void CreerTables() override {
-    Cours = Ajouter<TXiCours>();
+    TBaseTablesEssai::CreerTables();
+    Cours = &Table<TXiCours>();
     Annulations = Ajouter<TXiAnnulationCours>();
     Ressources = Ajouter<TXiRelationCoursRessource>();
     Substituts = Ajouter<TXiRelationCoursSubstitut>();
@@ -39,12 +41,11 @@ class TBaseCours : public TBaseXi {
 struct RequetesSubstituts : testing::Test {
   uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace = 10, uint32_t ADuree = 2,
                  TypeDomaine ADomaine = Semaines(1, 52)) {
-    TypeCours cours;
+    TypeCours cours = Base->Cours->NouvelArticle();
     cours.StatutCours = AStatut;
     cours.Place = APlace;
     cours.Duree = ADuree;
     cours.DomaineCours = ADomaine;
-    cours.NumeroMatiere = 1;
     return Base->Cours->Creer(cours);
   }
   void Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -70,7 +71,19 @@ struct RequetesSubstituts : testing::Test {
     Base->Annulations->Creer(annulation);
   }
 
-  std::unique_ptr<TBaseCours> Base = CreerBaseXi<TBaseCours>();
+  std::unique_ptr<TBaseCours> Base = [] {
+    auto base = CreerBaseXi<TBaseCours>();
+    base->CreerLignesSpeciales();
+    // The rows a new course points to, beside the empty subject.
+    auto& alternances = base->Table<TXiAlternance>();
+    alternances.DefinirAlternancePredefinie(
+        OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+    auto& modalites = base->Table<TXiModalite>();
+    modalites.SetModaliteCG(modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+    auto& ponderations = base->Table<TXiPonderation>();
+    ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
+    return base;
+  }();
   TRequetesSubstituts Requetes{*Base->Cours, *Base->Annulations, *Base->Ressources,
                                *Base->Substituts};
 };

@@ -14,6 +14,8 @@
 #include "schooldata/collections/TableauIndices.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/messages/MessageAEnvoyer.h"
 #include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane::fuzz {
@@ -51,6 +53,36 @@ void ParametresBlocs(std::span<const uint8_t> AOctets) {
     TMemoryStream sortie;
     TBinaryFormatter ecrivain(sortie);
     Serialiser(TFSElements::Format(), bloc.get(), ecrivain);
+  } catch (const Exception&) {
+  }
+}
+
+// A school base holding every parameter block.
+class TBaseBlocsFuzz : public TBaseXi {
+ public:
+  TBaseBlocsFuzz() : TBaseXi(0) {}
+  TBlocsParametresMrv FBlocs;
+
+ protected:
+  void CreerParametres() override { FBlocs.Creer(*this); }
+  void CreerTables() override {}
+};
+
+// The first byte chooses one of the school base's blocks (its value modulo
+// their number); the rest is that block's stored record, loaded and written back.
+void ParametresEcole(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static const std::unique_ptr<TBaseBlocsFuzz> base = CreerBaseXi<TBaseBlocsFuzz>();
+  TBlocsParametresMrv::Reinitialiser(*base);
+  TParametresBase& bloc = *base->Parametres()[AOctets[0] % base->Parametres().size()];
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data() + 1), AOctets.size() - 1));
+  TBinaryFormatter formateur(flux);
+  try {
+    Deserialiser(TFSPersistanceParametresBase::Format(), &bloc, formateur);
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    Serialiser(TFSElements::Format(), &bloc, ecrivain);
   } catch (const Exception&) {
   }
 }
@@ -113,11 +145,37 @@ void ResultatsTableaux(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A notice to the administrators as the data server sends it: read, its text
+// made, written back.
+void Messages(std::span<const uint8_t> AOctets) {
+  static const bool enregistre = [] {
+    EnregistrerClassesResultat();
+    EnregistrerClassesErreur();
+    EnregistrerMessagesAEnvoyer();
+    return true;
+  }();
+  (void)enregistre;
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TBinaryFormatter formateur(flux);
+  try {
+    TRef<IResultat> message = Interroger<IResultat>(formateur.LireObjet(TFSTout::Format()));
+    if (!message) return;
+    message->GetMessage();
+    TMemoryStream sortie;
+    TBinaryFormatter ecrivain(sortie);
+    ecrivain.EcrireObjet(message.get(), TFSTout::Format());
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"schooldata_parametres_blocs", &ParametresBlocs},
     {"schooldata_heures_libelles", &HeureDeStrHoraire},
     {"schooldata_tableau_indices", &TableauIndices},
     {"schooldata_resultats_tableaux", &ResultatsTableaux},
+    {"schooldata_parametres_ecole", &ParametresEcole},
+    {"schooldata_messages", &Messages},
 };
 
 }  // namespace

@@ -46,11 +46,9 @@ TEST(BlocsBaseXiMrv, BothOrdersNameEachBlockOnceAndDependentBlocksComeLater) {
 
 TEST(BlocsBaseXiMrv, TheBaseCreatesItsBlocksInOrderAndResetsThem) {
   std::unique_ptr<TBaseBlocs> base = CreerBaseXi<TBaseBlocs>();
-  ASSERT_EQ(base->Parametres().size(), 4u);
-  EXPECT_EQ(base->Parametres()[0]->Classe().Nom, "TParametresDEP");
-  EXPECT_EQ(base->Parametres()[1]->Classe().Nom, "TParametresGrille");
-  EXPECT_EQ(base->Parametres()[2]->Classe().Nom, "TParametresAnnee");
-  EXPECT_EQ(base->Parametres()[3]->Classe().Nom, "TParametresCalculateur");
+  ASSERT_EQ(base->Parametres().size(), kBlocsBaseXiMrv.size());
+  for (size_t i = 0; i < kBlocsBaseXiMrv.size(); ++i)
+    EXPECT_EQ(base->Parametres()[i]->Classe().Nom, kBlocsBaseXiMrv[i]);
   EXPECT_EQ(base->FBlocs.Annee->Publisher(), &base->Publisher());
 
   TBlocsParametresMrv::Reinitialiser(*base);
@@ -59,6 +57,19 @@ TEST(BlocsBaseXiMrv, TheBaseCreatesItsBlocksInOrderAndResetsThem) {
   EXPECT_EQ(base->FBlocs.Grille->GetPlacesParJour(), 20u);
   EXPECT_EQ(base->FBlocs.Calculateur->GetChoixOptim(ttoProfs, 2), tcoTrous);
   EXPECT_EQ(base->FBlocs.Dep->GetSeuilDEP(), TParametresDEP::kSeuilDEPParDefaut);
+}
+
+TEST(BlocsBaseXiMrv, EveryBlockButTheGradeBookOriginHasItsOwnRecordName) {
+  std::set<std::string_view> noms;
+  for (std::string_view bloc : kBlocsBaseXiMrv) {
+    const std::string_view nom = NomEnregistrementBloc(bloc);
+    EXPECT_EQ(nom.empty(), bloc == "TParametresDalvarin") << bloc;
+    if (!nom.empty()) {
+      EXPECT_TRUE(noms.insert(nom).second) << nom;
+    }
+  }
+  EXPECT_EQ(NomEnregistrementBloc("TParametresTachesAuto"), "PTA");
+  EXPECT_EQ(NomEnregistrementBloc("TParametresNotation"), "NOT");
 }
 
 }  // namespace

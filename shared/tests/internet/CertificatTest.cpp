@@ -6,6 +6,7 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/Hachage.h"
+#include "platform/certificats/CertificatX509.h"
 #include "shared/internet/Certificat.h"
 #include "shared/tests/systeme/DossierEssai.h"
 
@@ -108,6 +109,66 @@ TEST(MagasinCertificats, StoreNamesCannotLeaveTheirFolder) {
         << e.Message();
   }
 }
+
+// The store's certificates: a file name, and whether its private key goes in with it.
+struct TCasCertificatClient {
+  const char* Nom;
+  std::vector<std::pair<const char*, bool>> Magasin;
+  const char* Autorite;  // the file whose issuer the server accepts; empty: none
+  const char* Attendu;   // the simple name of the certificate chosen; empty: none
+};
+
+class ChoixCertificatClient : public ::testing::TestWithParam<TCasCertificatClient> {};
+
+TEST_P(ChoixCertificatClient, TakesAClientCertificateWithItsKeyFromAnAcceptedIssuer) {
+  TDossierEssai dossier;
+  const TCasCertificatClient& cas = GetParam();
+  const auto magasin = OuvrirMagasinCertificats("MY", false);
+  for (const auto& [fichier, avecCle] : cas.Magasin) {
+    // The test server's key is kept in a file of its own.
+    const std::string cle =
+        std::string(fichier) == "certificat-essai.pem" ? Lire("cle-essai.pem") : "";
+    const auto certificat = CertificatDepuisPem(Lire(fichier) + cle);
+    magasin->Ajouter(avecCle ? certificat
+                             : CertificatDepuisPem(certificat->GetContexte()->Pem(false)));
+  }
+  std::vector<std::string> autorites;
+  if (*cas.Autorite)
+    autorites.push_back(CertificatDepuisPem(Lire(cas.Autorite))->GetContexte()->EmetteurDer());
+  const std::string pem = CertificatClientPourAutorites(*magasin, autorites);
+  if (!*cas.Attendu) {
+    EXPECT_EQ(pem, "");
+    return;
+  }
+  const auto choisi = CertificatDepuisPem(pem);
+  EXPECT_EQ(choisi->Nom(1), cas.Attendu);
+  bool presente = false;
+  choisi->ClePriveePresente(presente);
+  EXPECT_TRUE(presente);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ChoixCertificatClient,
+    ::testing::Values(
+        TCasCertificatClient{"ParmiDautres",
+                             {{"certificat-serveur-seul-essai.pem", true},
+                              {"certificat-client-essai.pem", true},
+                              {"certificat-essai.pem", true}},
+                             "certificat-client-essai.pem",
+                             "Client Essai"},
+        TCasCertificatClient{"UsageServeurSeul",
+                             {{"certificat-serveur-seul-essai.pem", true}},
+                             "certificat-client-essai.pem",
+                             ""},
+        TCasCertificatClient{
+            "SansCle", {{"certificat-client-essai.pem", false}}, "certificat-client-essai.pem", ""},
+        TCasCertificatClient{"AucuneAutorite", {{"certificat-client-essai.pem", true}}, "", ""},
+        TCasCertificatClient{
+            "AutreAutorite",
+            {{"certificat-client-essai.pem", true}, {"certificat-essai.pem", true}},
+            "certificat-essai.pem",
+            "localhost"}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 }  // namespace
 }  // namespace calvane

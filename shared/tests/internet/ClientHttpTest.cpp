@@ -9,6 +9,7 @@
 #include "shared/internet/ClientHttp.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/internet/Type_UrlDecomposee.h"
+#include "shared/tests/internet/CertificatsEssai.h"
 
 namespace calvane {
 namespace {
@@ -260,17 +261,15 @@ std::string LireDonnee(const std::string& ANom) {
 
 class ClientHttpCertificat : public testing::Test {
  protected:
-  void SetUp() override { ::setenv("SSL_CERT_FILE", KCertificat.c_str(), 1); }
+  void SetUp() override { ::setenv("SSL_CERT_FILE", KCertificatEssai.c_str(), 1); }
   void TearDown() override { ::unsetenv("SSL_CERT_FILE"); }
-  const std::string KCertificat = std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem";
-  const std::string KCle = std::string(CALVANE_TEST_DATA) + "/cle-essai.pem";
 };
 
 TEST_F(ClientHttpCertificat, TheClientCertificateIsPresentedWhenTheServerAsksForOne) {
   std::mutex verrou;
   std::string sujet = "(aucun)";
   TServeurEssai serveur([&](TConnexionEssai& c) {
-    c.DemarrerTLS(KCertificat, KCle, true);
+    c.DemarrerTLS(KCertificatEssai, KCleEssai, true);
     c.LireJusquA("\r\n\r\n");
     {
       std::lock_guard garde(verrou);

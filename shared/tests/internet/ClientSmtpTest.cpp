@@ -8,12 +8,10 @@
 #include "platform/essai/ServeurEssai.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/internet/ClientSmtp.h"
+#include "shared/tests/internet/CertificatsEssai.h"
 
 namespace calvane {
 namespace {
-
-const std::string KCertificat = std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem";
-const std::string KCle = std::string(CALVANE_TEST_DATA) + "/cle-essai.pem";
 
 // A scripted SMTP server that records every line it receives.
 struct TServeurSmtpEssai {
@@ -39,7 +37,7 @@ struct TServeurSmtpEssai {
   void Dialoguer(TConnexionEssai& AConnexion) {
     bool tls = false;
     if (Options.TLSImplicite) {
-      AConnexion.DemarrerTLS(KCertificat, KCle);
+      AConnexion.DemarrerTLS(KCertificatEssai, KCleEssai);
       tls = true;
     }
     AConnexion.Ecrire("220 essai.local ESMTP prêt\r\n");
@@ -54,7 +52,7 @@ struct TServeurSmtpEssai {
         AConnexion.Ecrire("250 AUTH LOGIN\r\n");
       } else if (ligne == "STARTTLS") {
         AConnexion.Ecrire("220 go\r\n");
-        AConnexion.DemarrerTLS(KCertificat, KCle);
+        AConnexion.DemarrerTLS(KCertificatEssai, KCleEssai);
         tls = true;
       } else if (ligne == "AUTH LOGIN") {
         AConnexion.Ecrire("334 VXNlcm5hbWU6\r\n");
@@ -90,7 +88,7 @@ struct TServeurSmtpEssai {
 
 class ClientSmtp : public ::testing::Test {
  protected:
-  void SetUp() override { ::setenv("SSL_CERT_FILE", KCertificat.c_str(), 1); }
+  void SetUp() override { ::setenv("SSL_CERT_FILE", KCertificatEssai.c_str(), 1); }
   void TearDown() override { ::unsetenv("SSL_CERT_FILE"); }
 
   static TypeParametresSmtp Parametres(uint16_t APort) {

@@ -7,20 +7,18 @@
 #include "shared/internet/TestAccesInternet.h"
 #include "shared/messages/I_MessageSimple.h"
 #include "shared/systeme/ConfigAdminWindows.h"
+#include "shared/tests/internet/CertificatsEssai.h"
 #include "shared/tests/systeme/DossierEssai.h"
 
 namespace calvane {
 namespace {
-
-const std::string KCertificat = std::string(CALVANE_TEST_DATA) + "/certificat-essai.pem";
-const std::string KCle = std::string(CALVANE_TEST_DATA) + "/cle-essai.pem";
 
 // A site on this machine: HTTP and HTTPS servers answering every request.
 struct TSiteEssai {
   explicit TSiteEssai(std::string AStatut = "200 OK")
       : Http([AStatut](TConnexionEssai& c) { Repondre(c, AStatut); }),
         Https([AStatut](TConnexionEssai& c) {
-          c.DemarrerTLS(KCertificat, KCle);
+          c.DemarrerTLS(KCertificatEssai, KCleEssai);
           Repondre(c, AStatut);
         }) {}
   static void Repondre(TConnexionEssai& AConnexion, const std::string& AStatut) {
@@ -57,7 +55,7 @@ class TMessagesEssai : public TObjetInterfacable, public virtual IGestionMessage
 class TestAccesInternet : public testing::Test {
  protected:
   void SetUp() override {
-    ::setenv("SSL_CERT_FILE", KCertificat.c_str(), 1);
+    ::setenv("SSL_CERT_FILE", KCertificatEssai.c_str(), 1);
     FHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("HOME", FDossier.Chemin().c_str(), 1);
   }

@@ -12,12 +12,12 @@ namespace {
 // 26 June 2014 at 10:20:30.
 constexpr TDateTime kDateEssai = 41816.0 + (10 * 3600 + 20 * 60 + 30) / 86400.0;
 
-enum class TypeCouleurEssai : uint8_t { Rouge, Vert, Bleu };
+enum class TypeCouleurLignesEssai : uint8_t { Rouge, Vert, Bleu };
 
 const TInfoType& InfoCouleur() {
   static const std::string_view noms[] = {"Rouge", "Vert", "Bleu"};
   static const TInfoType info = [] {
-    TInfoType i{"TypeCouleurEssai", TypeGenre::tkEnumeration, TypeOrdinal::otUByte, 0, 2};
+    TInfoType i{"TypeCouleurLignesEssai", TypeGenre::tkEnumeration, TypeOrdinal::otUByte, 0, 2};
     i.NomsValeurs = noms;
     return i;
   }();

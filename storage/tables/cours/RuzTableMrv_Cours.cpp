@@ -102,7 +102,7 @@ void TRuzCoursAncien_Base<TRuz>::ApresCreationArticleLu(const TRuz&, uint32_t AN
   }
   // Written back without the reference checks of a modification.
   if (ecrire && cours->ArticleExiste(ANumero)) cours->TCustomXi::Modifier(ANumero, &copie);
-  cours->NoterIdentifiantCours(copie.IdentifiantCours);
+  cours->PrendreEnCompteIdentifiantCours(copie.IdentifiantCours);
 }
 
 template class TRuzCoursAncien_Base<TypeRuzCours>;
@@ -158,7 +158,7 @@ void TRuzCours::ApresModification(uint8_t AModification, uint32_t ANumero) {
   TXiCours* cours = Table();
   if (AModification != kSuppression && cours && cours->ArticleExiste(ANumero)) {
     TypeCours article = cours->Donnees(ANumero);
-    cours->NoterIdentifiantCours(article.IdentifiantCours);
+    cours->PrendreEnCompteIdentifiantCours(article.IdentifiantCours);
     if (article.NumeroCoursPere == 0) {
       article.NumeroCoursPere = PereDeCours(ANumero);
       cours->TCustomXi::Modifier(ANumero, &article);

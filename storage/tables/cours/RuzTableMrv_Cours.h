@@ -29,8 +29,8 @@ struct TypeRuzCours {
   TypeEtatCours Etat = EnEchec;
   TypeGenrePeriode Periode = SemaineA;
   TypeRaisonEchec RaisonEchec = Indetermine;
-  TypeModeRepartition ModeRepartition = Aucun;
-  TypeModeRepartition ModeRepartitionReel = Aucun;
+  TypeModeRepartition ModeRepartition = TypeModeRepartition::Aucun;
+  TypeModeRepartition ModeRepartitionReel = TypeModeRepartition::Aucun;
   TypeParenteCours Parente = CoursSimple;
   uint32_t IdentifiantCours = 0;
   TypeModaliteDElection ModaliteDElection = SansModalite;
@@ -80,8 +80,8 @@ struct TypeRuzCoursMrvAvant23_0_0 {
   TypeEtatCours Etat = EnEchec;
   TypeGenrePeriode Periode = SemaineA;
   TypeRaisonEchec RaisonEchec = Indetermine;
-  TypeModeRepartition ModeRepartition = Aucun;
-  TypeModeRepartition ModeRepartitionReel = Aucun;
+  TypeModeRepartition ModeRepartition = TypeModeRepartition::Aucun;
+  TypeModeRepartition ModeRepartitionReel = TypeModeRepartition::Aucun;
   TypeParenteCours Parente = CoursSimple;
   uint32_t IdentifiantCours = 0;
   TypeModaliteDElection ModaliteDElection = SansModalite;

@@ -9,8 +9,6 @@ namespace calvane {
 namespace {
 
 using essai::TBaseEtImage;
-using essai::TXiMatiere;
-using essai::TypeLibelleEssai;
 
 struct TypeRuzMatiereEssai {
   uint32_t Ident = 0;
@@ -28,7 +26,7 @@ class TRuzMatiereEssai : public TRuzXiMrvType<TXiMatiere, TypeRuzMatiereEssai> {
   int32_t Conversions = 0;
 
  protected:
-  void RuzVersArticle(const TypeRuzMatiereEssai& ARuz, TypeLibelleEssai& AArticle, uint8_t,
+  void RuzVersArticle(const TypeRuzMatiereEssai& ARuz, TypeMatiere& AArticle, uint8_t,
                       TRef<IErreur>& AErreur) override {
     ++Conversions;
     AArticle.Ident = ARuz.Ident;
@@ -36,8 +34,8 @@ class TRuzMatiereEssai : public TRuzXiMrvType<TXiMatiere, TypeRuzMatiereEssai> {
     if (ARuz.Libelle == "abandon")
       AErreur = ::calvane::Creer<TErreurAbandonLectureArticle>("abandon");
   }
-  void ArticleVersRuz(const TypeLibelleEssai& AArticle, TypeRuzMatiereEssai& ARuz, uint8_t,
-                      uint32_t, TRef<IErreur>&) override {
+  void ArticleVersRuz(const TypeMatiere& AArticle, TypeRuzMatiereEssai& ARuz, uint8_t, uint32_t,
+                      TRef<IErreur>&) override {
     ARuz.Ident = AArticle.Ident;
     ARuz.Libelle = AArticle.Libelle;
   }
@@ -116,14 +114,18 @@ TEST_F(RuzXiMrv, FinDeTableGestionnairePuisConvertisseurs) {
 TEST_F(RuzXiMrv, AvantLaPremiereVersionPasDeTableStockee) {
   TBaseEtImage image = Image({19, 5, 0, 0});
   EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("MATIERE"), nullptr);
-  EXPECT_NE(image.Base->Matieres->Creer(TypeLibelleEssai{0, "nouvelle"}), 0u);
+  TypeMatiere nouvelle = image.Base->Matieres->NouvelArticle();
+  nouvelle.Libelle = "nouvelle";
+  EXPECT_NE(image.Base->Matieres->Creer(nouvelle), 0u);
 }
 
 TEST_F(RuzXiMrv, SuppressionNeConvertitRien) {
   TBaseEtImage image = Image({24, 0, 0, 0});
   auto* table = dynamic_cast<TRuzMatiereEssai*>(image.Ruz->GetRuzDonneeParNom("MATIERE"));
   ASSERT_NE(table, nullptr);
-  TypeLibelleEssai article{3, "avant"};
+  TypeMatiere article;
+  article.Ident = 3;
+  article.Libelle = "avant";
   TRef<IErreur> erreur;
   table->ConvertirDepuisRuz(TypeRuzMatiereEssai{9, "apres"}, article, TRuzXiMrv::kModeSuppression,
                             erreur);

@@ -21,7 +21,9 @@ struct ConvertisseursCours : testing::Test {
                         {{TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier}});
   }
   static uint32_t Cours(TBaseEtImage& AImage, TypeStatutCours AStatut, TypeDomaine ADomaine) {
-    TypeCours cours;
+    // The rows a new course points to, made with the first course.
+    if (AImage.Base->Matieres->NombreArticles() == 0) AImage.Base->RemplirReferencesCours();
+    TypeCours cours = AImage.Base->Cours->NouvelArticle();
     cours.StatutCours = AStatut;
     cours.DomaineCours = ADomaine;
     cours.DomainePotentiel = ADomaine;

@@ -38,8 +38,8 @@ TEST_P(InstanciationCours, SelonProduitEtVersion) {
   if (!cas.Classe) {
     EXPECT_EQ(table, nullptr);
     // The table still numbers its new rows.
-    TypeCours cours;
-    EXPECT_NE(image.Base->Cours->Creer(cours), 0u);
+    image.Base->RemplirReferencesCours();
+    EXPECT_NE(image.Base->Cours->Creer(image.Base->Cours->NouvelArticle()), 0u);
     return;
   }
   ASSERT_NE(table, nullptr);
@@ -79,12 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Rows of the referenced tables whose Idents (101, 102) differ from their
 // numbers (1, 2); courses get Idents from 0x55 on.
 void Remplir(essai::TBaseMrvEssai& ABase) {
-  for (auto* table : std::vector<TXiMrv<essai::TypeLibelleEssai>*>{
-           ABase.Matieres, ABase.Ponderations, ABase.Modalites, ABase.Sites, ABase.Alternances}) {
-    table->SetDernierIdent(100);
-    table->Creer(essai::TypeLibelleEssai{0, "premier"});
-    table->Creer(essai::TypeLibelleEssai{0, "second"});
-  }
+  ABase.RemplirReferencesCours();
   ABase.Cours->SetDernierIdent(0x54);
 }
 
@@ -104,8 +99,8 @@ TypeCours CoursComplet() {
   cours.Etat = Pose;
   cours.Periode = SemaineQ;
   cours.RaisonEchec = PasEnEchec;
-  cours.ModeRepartition = QuinzainesClasses;
-  cours.ModeRepartitionReel = Alterne;
+  cours.ModeRepartition = TypeModeRepartition::QuinzainesClasses;
+  cours.ModeRepartitionReel = TypeModeRepartition::Alterne;
   cours.Parente = CoursSimple;
   cours.IdentifiantCours = 0x44;
   cours.ModaliteDElection = Extra;
@@ -185,7 +180,8 @@ TEST(CoursStocke, LigneCompleteOctetParOctet) {
   TSerialiseurArticle::De<TypeCours>().Ecrire(fa, &lu);
   TSerialiseurArticle::De<TypeCours>().Ecrire(fb, &attenduLu);
   EXPECT_EQ(Contenu(a), Contenu(b));
-  EXPECT_EQ(cours.IdentifiantCoursMax(), 0x44u);
+  // The highest course identifier read is taken into account.
+  EXPECT_EQ(cours.NouvelIdentifiantCours(), 0x45u);
   EXPECT_EQ(cours.DernierIdent(), 0x55u);
 }
 

@@ -22,15 +22,16 @@ namespace {
 
 using essai::Octets;
 
-constexpr int32_t kConnexion = 5;
-constexpr int32_t kGenreServeur = 1;
+constexpr int32_t kConnexionInvocation = 5;
+constexpr int32_t kGenreServeurInvocation = 1;
 
 // A peer that sends the connection's identifiers, then returns every order and
 // reply to the client: the client answers its own invocations, through the
 // same interlocutor, on both ends of a real socket.
 void Miroir(TConnexionEssai& AConnexion, std::atomic<int>& AOrdres, bool AFermerAuPremier) {
-  essai::Ecrire(AConnexion, essai::OrdreClair(CM_ENVOYER_IDENT_CONNEXION, kConnexion,
-                                              {0, 0, 0, 0, kConnexion, 0, 0, 0, 9, 0, 0, 0}));
+  essai::Ecrire(AConnexion,
+                essai::OrdreClair(CM_ENVOYER_IDENT_CONNEXION, kConnexionInvocation,
+                                  {0, 0, 0, 0, kConnexionInvocation, 0, 0, 0, 9, 0, 0, 0}));
   while (const auto trame = essai::LireTrame(AConnexion)) {
     const auto ordre = essai::DecoderTrame(*trame);
     if (!ordre || ordre->Ident == CM_ENVOYER_HOST) continue;
@@ -47,10 +48,10 @@ class InvocationReseauTest : public testing::Test {
     EnregistrerClassesOrdreReseau();
     EnregistrerServicesInvocables();
     FClient = Creer<TQsClient>();
-    FInterlocuteur = Creer<TInterlocuteurServeur>(kGenreServeur,
+    FInterlocuteur = Creer<TInterlocuteurServeur>(kGenreServeurInvocation,
                                                   std::vector<TQsClientServeur*>{FClient.get()}, 0);
     FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
-    const int32_t genres[] = {kGenreServeur};
+    const int32_t genres[] = {kGenreServeurInvocation};
     FGestionnaire->RecenserInterlocuteur(genres, TRef<IInterlocuteur>(FInterlocuteur.get()));
     TSingletonDictionnaireExtensions::Ajouter<IGestionnaireInterlocuteurs>(
         TRef<IGestionnaireInterlocuteurs>(FGestionnaire.get()));
@@ -97,7 +98,8 @@ class InvocationReseauTest : public testing::Test {
       Miroir(AConnexion, FOrdres, AFermerAuPremier);
     });
     FClient->ConnecterServeur("127.0.0.1", std::to_string(FPair->Port()));
-    ASSERT_TRUE(AttendreQue([&] { return FInterlocuteur->GetIdentConnexion() == kConnexion; }));
+    ASSERT_TRUE(
+        AttendreQue([&] { return FInterlocuteur->GetIdentConnexion() == kConnexionInvocation; }));
   }
 
   TBouclePrincipale FBoucle;

@@ -8,7 +8,7 @@
 namespace calvane {
 namespace {
 
-std::vector<uint8_t> Octets(std::string_view ATexte) {
+std::vector<uint8_t> OctetsDe(std::string_view ATexte) {
   return {ATexte.begin(), ATexte.end()};
 }
 
@@ -61,10 +61,10 @@ TEST(EnvoiHost, ClientOptionIsReadBetweenSemicolons) {
   TEnvoiHostClient relu;
   ASSERT_TRUE(relu.Deserialiser(xml));
   EXPECT_TRUE(relu.FOptions.Contient(TypeOptionLancement::OL_MiseAJour));
-  ASSERT_TRUE(
-      relu.Deserialiser(Octets("<?xml version=\"1.0\"?><Root><GenreProcess>GP_Client</GenreProcess>"
-                               "<GenreProduit>PQS_OV</GenreProduit><Host>h</Host>"
-                               "<Options>OL_MiseAJour;</Options></Root>")));
+  ASSERT_TRUE(relu.Deserialiser(
+      OctetsDe("<?xml version=\"1.0\"?><Root><GenreProcess>GP_Client</GenreProcess>"
+               "<GenreProduit>PQS_OV</GenreProduit><Host>h</Host>"
+               "<Options>OL_MiseAJour;</Options></Root>")));
   EXPECT_FALSE(relu.FOptions.Contient(TypeOptionLancement::OL_MiseAJour));
 }
 
@@ -99,7 +99,7 @@ TEST_P(EnvoiHostXmlRefuse, AnswersFalse) {
   texte.replace(position, std::string_view(GetParam().FRemplace).size(), GetParam().FPar);
   TEnvoiHostServeur relu;
   TypeVersionHostServeur version{};
-  EXPECT_FALSE(relu.Deserialiser(Octets(texte), version));
+  EXPECT_FALSE(relu.Deserialiser(OctetsDe(texte), version));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,7 +121,7 @@ TEST(EnvoiHost, ServerXmlNumbersThatDoNotReadAreZero) {
   texte.replace(texte.find("49200"), 5, "port");
   TEnvoiHostServeur relu;
   TypeVersionHostServeur version{};
-  ASSERT_TRUE(relu.Deserialiser(Octets(texte), version));
+  ASSERT_TRUE(relu.Deserialiser(OctetsDe(texte), version));
   EXPECT_EQ(relu.FPortTCP, 0);
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// The progress of a long operation, shown by whoever watches it (the
+// administration program for the server).
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/objet/Interface.h"
+
+namespace calvane {
+
+struct IProgression : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{6690DAC9-3298-4B0B-85A8-3BD4688EC613}");
+  virtual void SetTitre(const std::string& ATexte) = 0;
+  virtual void SetTexteInfo(const std::string& ATexte) = 0;
+  virtual void SetValeurMin(uint32_t AValeur) = 0;
+  virtual void SetValeurMax(uint32_t AValeur) = 0;
+  // Moves the value by AVariation.
+  virtual void Progresser(uint32_t AVariation) = 0;
+  virtual void Afficher() = 0;
+  virtual void Masquer() = 0;
+};
+
+}  // namespace calvane

@@ -1,0 +1,215 @@
+// The server's connection machine against the stand-in data server: how it
+// finds the server, what its identification carries, and how its retries are
+// spaced on an injected clock.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "application/connexion/FichierMDPSPRPourServiceNT.h"
+#include "application/connexion/MachineAEtatsServeurHttp.h"
+#include "application/tests/transferts/SessionServeurDonneesEssai.h"
+#include "platform/fichiers/FichierPrive.h"
+
+namespace calvane {
+namespace {
+
+using essai::TLignes;
+
+class MachineServeurHttp : public essai::SessionServeurDonnees {
+ protected:
+  ~MachineServeurHttp() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IFichierMDPSPRPourServiceNT::IID);
+  }
+
+  // Starts the stand-in and the machine without waiting for anything.
+  void Lancer(std::vector<std::string> AOptions, bool ADirect, bool AImmediat) {
+    AOptions.insert(AOptions.end(), {"--journal", FJournal});
+    FServeur = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI, AOptions, std::chrono::seconds(20));
+    ASSERT_EQ(FServeur.PremiereLigne.rfind("PORT ", 0), 0u) << FServeur.PremiereLigne;
+    FInformations = Creer<TInformationsMachineAEtats>([this] { return FMaintenant; });
+    FInformations->SetAdresse("127.0.0.1");
+    FInformations->SetPort(FServeur.PremiereLigne.substr(5));
+    FInformations->SetSessionEtablie(ADirect);
+    TSingletonDictionnaireExtensions::Ajouter<IInformationsMachineAEtats>(FInformations);
+    FModule = CreerPossede<essai::TModuleSessionEssai>(
+        false, TRef<IGestionMessagesEvenementsReseau>(), TypeGenreProcess::GP_ServeurHttp);
+    FModule->GetClient().SetPortLocalUdp("0");
+    FMachine =
+        Creer<TMachineAEtatsServeurHttp>(FInformations, Creer<essai::TTelechargeurVide>(), [] {
+          return Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0, 0});
+        });
+    FMachine->FMotDePasseSPRStocke.Creer("Secret");
+    FMachine->FConnexionImmediate = AImmediat;
+    FMachine->FHorloge = [this] { return FMaintenant; };
+    FMachine->Trace().Activer(1);
+    TSingletonDictionnaireExtensions::Ajouter<IMachineAEtatsClientQuelm>(FMachine);
+    FMachine->Demarrer(FModule.get());
+  }
+
+  std::string Etat() const {
+    return FMachine->EtatCourant() ? std::string(FMachine->EtatCourant()->Classe().Nom) : "";
+  }
+  bool Attendre(const std::function<bool()>& ACondition) {
+    return AttendreQue([&] {
+      Noter();
+      return ACondition();
+    });
+  }
+  void Pomper(std::chrono::milliseconds ADuree) {
+    bool echu = false;
+    const auto minuterie = FBoucle.DemarrerMinuterie(ADuree, false, [&] { echu = true; });
+    while (!echu) {
+      FBoucle.TraiterUnMessage();
+      Noter();
+    }
+    FBoucle.ArreterMinuterie(minuterie);
+  }
+  void Noter() {
+    const std::string etat = Etat();
+    if (!etat.empty() && (FEtats.empty() || FEtats.back() != etat)) FEtats.push_back(etat);
+  }
+  size_t Nombre(const TLignes& ALignes, const std::string& ADebut) const {
+    return static_cast<size_t>(
+        std::count_if(ALignes.begin(), ALignes.end(),
+                      [&](const auto& ALigne) { return ALigne.rfind(ADebut, 0) == 0; }));
+  }
+  void Avancer(double ASecondes) { FMaintenant += ASecondes / 86400.0; }
+
+  TDateTime FMaintenant = 46000.5;
+  TLignes FEtats;
+};
+
+TEST_F(MachineServeurHttp, LogsInAsGuestWithTheSuperUserAsExtendedLoginAndNoPassword) {
+  Lancer({}, true, false);
+  ASSERT_TRUE(Attendre([&] { return FMachine->EstBaseChargee(); }))
+      << testing::PrintToString(FEtats);
+  EXPECT_EQ(FEtats, (TLignes{"TEtatServeurHttpRechercheDeServeursSuspendue",
+                             "TEtatServeurHttpEnCoursDeConnexion", "TEtatServeurHttpConnecte",
+                             "TEtatServeurHttpLogue", "TEtatServeurHttpBaseChargee"}));
+  const TLignes journal = Journal();
+  // The identification is a mask of 16 bytes enciphered under the two logins
+  // alone: the mode byte, then one enciphered block, whatever the password.
+  ASSERT_GE(journal.size(), 4u) << testing::PrintToString(journal);
+  EXPECT_EQ(TLignes(journal.begin(), journal.begin() + 4),
+            (TLignes{"CONNEXION", "PROFILS",
+                     "IDENTIFICATION INV|SPR octets=" + journal[2].substr(journal[2].find('=') + 1),
+                     "LOGIN statut=7 resultat=0"}));
+  std::ifstream trace(FMachine->Trace().GetNomFichier());
+  const std::string texte((std::istreambuf_iterator<char>(trace)), {});
+  EXPECT_NE(texte.find("Démarrage de la machine à états sur l'état "
+                       "\"TEtatServeurHttpRechercheDeServeursSuspendue\""),
+            std::string::npos);
+}
+
+TEST_F(MachineServeurHttp, FindsTheServerDirectlyOnlyInDirectModeOrWithTheAdresseSwitch) {
+  struct TCas {
+    const char* Nom;
+    bool Direct;
+    bool Immediat;
+    const char* Deuxieme;
+  };
+  const TCas cas[] = {
+      {"adresse stockée", true, false, "TEtatServeurHttpEnCoursDeConnexion"},
+      {"commutateur Adresse", false, true, "TEtatServeurHttpEnCoursDeConnexion"},
+      {"ni l'un ni l'autre", false, false, "TEtatServeurHttpEnRechercheDeServeurs"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FEtats.clear();
+    Lancer({}, c.Direct, c.Immediat);
+    ASSERT_TRUE(Attendre([&] { return FEtats.size() >= 2; })) << testing::PrintToString(FEtats);
+    EXPECT_EQ(FEtats[1], c.Deuxieme);
+    if (c.Immediat) {
+      // Connected from the arrival: the suspended state's idle step never ran.
+      ASSERT_TRUE(Attendre([&] { return FMachine->EstBaseChargee(); }));
+      EXPECT_EQ(Nombre(Journal(), "CONNEXION"), 1u);
+    }
+    Fermer();
+  }
+}
+
+TEST_F(MachineServeurHttp, LostLinkInDirectModeIsRetriedAtLeast15SecondsApartWithoutSearch) {
+  Lancer({}, true, false);
+  ASSERT_TRUE(Attendre([&] { return FMachine->EstBaseChargee(); }));
+  TerminerProgramme(FServeur.Processus);
+  FServeur = {};
+  FEtats.clear();
+  ASSERT_TRUE(Attendre([&] { return Etat() == "TEtatServeurHttpDeconnecte"; }));
+  const auto tentatives = [&] { return Nombre(FEtats, "TEtatServeurHttpEnCoursDeConnexion"); };
+  Pomper(std::chrono::milliseconds(1500));
+  EXPECT_EQ(tentatives(), 1u) << testing::PrintToString(FEtats);
+  Avancer(14);
+  Pomper(std::chrono::milliseconds(1500));
+  EXPECT_EQ(tentatives(), 1u);
+  Avancer(2);
+  Pomper(std::chrono::milliseconds(1500));
+  EXPECT_EQ(tentatives(), 2u) << testing::PrintToString(FEtats);
+  EXPECT_EQ(Nombre(FEtats, "TEtatServeurHttpEnRechercheDeServeurs"), 0u);
+}
+
+TEST_F(MachineServeurHttp, LoginRefusedForAnotherReasonIsRetriedLikeAReconnection) {
+  // The super-user is logged in elsewhere: each login is refused.
+  Lancer({"--resultat-login", "1"}, true, false);
+  TLignes journal;
+  const auto logins = [&] {
+    for (const std::string& ligne : Journal()) journal.push_back(ligne);
+    return Nombre(journal, "LOGIN");
+  };
+  ASSERT_TRUE(Attendre([&] { return logins() >= 1; }));
+  Pomper(std::chrono::milliseconds(2500));
+  EXPECT_EQ(logins(), 1u) << testing::PrintToString(journal);
+  EXPECT_EQ(Etat(), "TEtatServeurHttpConnecte");
+  Avancer(16);
+  ASSERT_TRUE(Attendre([&] { return logins() >= 2; })) << testing::PrintToString(journal);
+  Pomper(std::chrono::milliseconds(500));
+  EXPECT_EQ(logins(), 2u);
+}
+
+TEST_F(MachineServeurHttp, PasswordFileReplacesTheStoredPasswordOnce) {
+  auto fichier = Creer<TFichierMDPSPRPourServiceNT>(FDossier, TypeVersion{10, 0, 3, 1});
+  EXPECT_EQ(fichier->Chemin(), FDossier + "/D7FCF6F1-E8D3-4026-903B-1B8E96BE24FC-10-0");
+  TypeMotDePasseChiffre motDePasse;
+  motDePasse.Creer("Secret");
+  fichier->Ecrire(motDePasse);
+  EXPECT_EQ(ModeFichier(fichier->Chemin()), 0600);
+  TSingletonDictionnaireExtensions::Ajouter<IFichierMDPSPRPourServiceNT>(
+      TRef<IFichierMDPSPRPourServiceNT>(fichier));
+  Lancer({}, true, false);
+  FMachine->FMotDePasseSPRStocke.Creer("Ancien");
+  ASSERT_TRUE(Attendre([&] { return FMachine->EstBaseChargee(); }))
+      << testing::PrintToString(Journal());
+  EXPECT_EQ(FMachine->FMotDePasseSPRStocke.EnClair(), "Secret");
+  EXPECT_FALSE(arborescence::Existe(fichier->Chemin()));
+  TypeMotDePasseChiffre relu;
+  EXPECT_FALSE(fichier->Lire(relu));
+  EXPECT_TRUE(relu.FValeurChiffree.empty());
+}
+
+TEST(FichierMDPSPRPourServiceNT, EmptyFileReadsAsAnEmptyPasswordAndIsDeleted) {
+  const std::string dossier =
+      arborescence::CreerFichierUnique(arborescence::DossierTemporaire(), "mdp-");
+  arborescence::Supprimer(dossier);
+  auto fichier = Creer<TFichierMDPSPRPourServiceNT>(dossier, TypeVersion{2, 5});
+  EXPECT_EQ(fichier->Chemin(), dossier + "/D7FCF6F1-E8D3-4026-903B-1B8E96BE24FC-2-5");
+  fichier->Ecrire({});
+  TypeMotDePasseChiffre lu;
+  lu.Creer("x");
+  EXPECT_TRUE(fichier->Lire(lu));
+  EXPECT_TRUE(lu.FValeurChiffree.empty());
+  EXPECT_FALSE(fichier->Lire(lu));
+  // A longer password first, then a shorter one: the file holds only the second.
+  TypeMotDePasseChiffre longMotDePasse;
+  longMotDePasse.Creer(std::string(100, 'a'));
+  TypeMotDePasseChiffre court;
+  court.Creer("b");
+  fichier->Ecrire(longMotDePasse);
+  fichier->Ecrire(court);
+  EXPECT_TRUE(fichier->Lire(lu));
+  EXPECT_EQ(lu.FValeurChiffree, court.FValeurChiffree);
+  std::error_code erreur;
+  std::filesystem::remove_all(dossier, erreur);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,15 @@
+#pragma once
+
+// The description of TGUID as a record (its four fields in their wire order), for the
+// interfaces that take a GUID parameter. Included by the sources that need it only.
+
+#include <boost/describe/class.hpp>
+
+#include "foundation/objet/Guid.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+
+namespace calvane {
+
+BOOST_DESCRIBE_STRUCT(TGUID, (), (D1, D2, D3, D4))
+
+}  // namespace calvane

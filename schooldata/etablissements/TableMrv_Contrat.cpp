@@ -1,0 +1,22 @@
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiContrat::Vider() {
+  TXiMrv<TypeContrat>::Vider();
+  FContratVide = 0;
+}
+
+uint32_t TXiContrat::ContratDeCode(const std::string& ACode) {
+  TypeContrat cle;
+  cle.Code = ACode;
+  return FIndexCode->ChercherNumero(cle);
+}
+
+void EnregistrerTableMrv_Contrat(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiContrat>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,27 @@
+#include "schooldata/etablissements/TableMrv_Entete.h"
+
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSPrincipal{"TableMrv_Entete_SPrincipal", 70500, "Principal"};
+
+}  // namespace
+
+std::string LibelleEntetePrincipal() {
+  return ChaineRessource(kSPrincipal);
+}
+
+void EnregistrerChainesEntete() {
+  static constexpr TChaineRessource kChaines[] = {kSPrincipal};
+  DeclarerChainesRessources(kChaines);
+}
+
+void EnregistrerTableMrv_Entete(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiEntete>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,16 @@
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiFonctionProf::TXiFonctionProf() {
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiFonctionProf::PredicatIndex);
+}
+
+void EnregistrerTableMrv_FonctionProf(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiFonctionProf>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,16 @@
+#include "schooldata/gep/TableMrv_Grade.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiGrade::TXiGrade() {
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiGrade::PredicatIndex);
+}
+
+void EnregistrerTableMrv_Grade(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiGrade>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,50 @@
+#pragma once
+
+// Groups of the national school database, per base establishment and contract.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "schooldata/tables/LiensTablesExterieures.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeGroupeGEP {
+  uint32_t Ident = 0;
+  std::string Nom;
+  uint32_t Effectif = 0;
+  bool Traite = false;
+  std::string ANFF;
+  uint32_t NumeroEtablissementBase = 0;
+  uint32_t NumeroContrat = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeGroupeGEP, (),
+                      (Ident, Nom, Effectif, Traite, ANFF, NumeroEtablissementBase, NumeroContrat))
+
+class TXiGroupeGEP : public TXiMrv<TypeGroupeGEP> {
+  CALVANE_CLASSE(TXiGroupeGEP, TXiMrv<TypeGroupeGEP>)
+
+ public:
+  explicit TXiGroupeGEP(TLiensTablesExterieures ALiens);
+
+  void DeclarerReferencements() override;
+  void InitialiserNouvelArticle(TypeGroupeGEP& AArticle) const override;
+
+  std::vector<uint32_t> GroupesGEPDeContrat(uint32_t ANumeroContrat);
+  // In name order.
+  std::vector<uint32_t> GroupesGEPDEtablissementBase(uint32_t ANumeroEtablissementBase);
+
+ private:
+  TLiensTablesExterieures FLiens;
+  TIndex* FIndexEtablissementNom;
+  TIndex* FIndexContrat;
+};
+
+void EnregistrerTableMrv_GroupeGEP(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

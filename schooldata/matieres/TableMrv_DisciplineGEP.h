@@ -1,0 +1,34 @@
+#pragma once
+
+// Disciplines as the national database names them.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeDisciplineGEP {
+  uint32_t Ident = 0;
+  std::string Nom;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeDisciplineGEP, (), (Ident, Nom, Libelle))
+
+class TXiDisciplineGEP : public TXiMrv<TypeDisciplineGEP> {
+  CALVANE_CLASSE(TXiDisciplineGEP, TXiMrv<TypeDisciplineGEP>)
+
+ public:
+  TXiDisciplineGEP() { FIndexNom = CreerIndex(true, {"Nom"}); }
+
+ private:
+  TIndex* FIndexNom;
+};
+
+void EnregistrerTableMrv_DisciplineGEP(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,17 @@
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+uint32_t TXiModaliteGEP::ChercherParCode(const std::string& ACode) {
+  TypeModaliteGEP cle;
+  cle.Code = ACode;
+  return FIndexCode->ChercherNumero(cle);
+}
+
+void EnregistrerTableMrv_ModaliteGEP(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiModaliteGEP>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,99 @@
+#pragma once
+
+// The settings records of the automatic tasks of a school base.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/collections/Ensemble.h"
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/Duree.h"
+
+namespace calvane {
+
+// What an automatic export covers: timetable, absences, groups, resources.
+enum TypeModificationExportAutoCV : uint8_t { MEACV_ZAV, MEACV_ABS, MEACV_GAEV, MEACV_RESS };
+using TypeModificationsExportAutoCV =
+    TEnsemble<TypeModificationExportAutoCV, MEACV_ZAV, MEACV_RESS>;
+
+// Who can decipher the exported product identifiers.
+enum TypeDestExportCasIdProduit : uint8_t { DEIP_Aucun, DEIP_Kosmos };
+
+struct TypeInfoExportCasIdProduit {
+  bool RechercheParIdProduit = false;
+  TypeDestExportCasIdProduit Destinataire = DEIP_Aucun;
+  std::string CodeRapprochement;
+  std::string UrlExport;
+  bool ExportAutoActif = false;
+};
+
+enum TypeExportICal : uint8_t {
+  teiCal_Prof,
+  teiCal_Classe,
+  teiCal_Groupe,
+  teiCal_Eleve,
+  teiCal_Salle,
+  teiCal_Conseil,
+  teiCal_RencontreResp,
+  teiCal_RencontreProf
+};
+// The exports teiCal_Prof .. teiCal_Salle run automatically.
+inline constexpr int32_t kNombreExportsAutoICal = teiCal_Salle + 1;
+
+struct TypeParametresExportAutoICal {
+  bool Activer = false;
+  bool ExportOnSave = false;
+  bool HeureFixe = false;
+  uint32_t HeureExport = 0;
+  TypeDuree PeriodeExport;
+};
+
+// The product's export; the ENT-base export leaves Export2012 aside.
+struct TypeParametresExportAuto {
+  bool Activer = false;
+  TypeModificationsExportAutoCV TypeModif;
+  bool ExportOnSave = false;
+  bool ExportPourTousEtabs = false;
+  uint32_t HeureExport = 0;
+  bool HeureFixe = false;
+  TypeDuree PeriodeExport;
+  bool Export2012 = false;
+};
+
+enum TypeFrequenceDActivation : uint8_t { FA_Aucune, FA_Jour, FA_NHeure, FA_Permanente };
+enum TypeImportAutomatique : uint8_t { TI_ZAV, TI_OV };
+enum TypeMessageAlerteImportAutoZav : uint8_t {
+  MessageIA_NbrProf,
+  MessageIA_AnneePrecedente,
+  MessageIA_PremierLundi,
+  MessageIA_JoursOuvres,
+  MessageIA_Correspondance,
+  MessageIA_LibellesHeure,
+  MessageIA_ParametresGrille,
+  MessageIA_PasDeDBF,
+  MessageIA_PbDevoir,
+  MessageIA_PbCahierDeTextes,
+  MessageIA_JoursFeries,
+  MessageIA_PremierJourSemaine,
+  MessageIA_ImportZAV2013Invalid
+};
+using TypeEnsembleMessagesDAlerte =
+    TEnsemble<TypeMessageAlerteImportAutoZav, MessageIA_NbrProf, MessageIA_ImportZAV2013Invalid>;
+using TypeDatesGenerationZav = std::array<TDateTime, 9>;
+
+struct TypeParametresLectureAutoZav {
+  TypeFrequenceDActivation FrequenceDActivation = FA_Aucune;
+  TDateTime HeureImport = 0;
+  uint32_t IntervalleDImport = 0;
+  std::string RepertoireDeLecture;
+  TypeDatesGenerationZav DateGenerationZav{};
+  TypeEnsembleMessagesDAlerte MessagesDAlerte;
+  TDateTime DateTimeProchainImportAutoZav = 0;
+  TypeImportAutomatique ImportAutomatiqueDe = TI_ZAV;
+  bool IgnorerGAEV = false;
+  bool ForcerAffectationRessources = false;
+  bool MisEnPause = false;
+};
+
+}  // namespace calvane

@@ -1,0 +1,25 @@
+#include "schooldata/professeurs/TableMrv_Statut.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiStatut::TXiStatut() {
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiStatut::PredicatIndex);
+  FIndexOrigineLibelle = CreerIndex(false, {"!OrigineCreation", "Libelle"});
+  FIndexOrigineStatut = CreerIndex(false, {"!OrigineCreation", "Statut"});
+}
+
+uint32_t TXiStatut::StatutDOrigine(TypeOrigineCreationStatutProfesseur AOrigine) {
+  TypeStatut cle;
+  cle.OrigineCreation = AOrigine;
+  if (PredicatIndex(cle) != modeUnique) return 0;
+  return FIndexOrigine->ChercherNumero(cle);
+}
+
+void EnregistrerTableMrv_Statut(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiStatut>();
+}
+
+}  // namespace calvane
