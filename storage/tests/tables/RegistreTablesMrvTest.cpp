@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "foundation/objet/ProduitsQuelm.h"
@@ -35,14 +36,20 @@ Octets LigneSynthetique(const TSerialiseurArticle& ASerialiseur) {
   return octets;
 }
 
+// The versions at which some table changes its reader, newest first.
+const TypeVersion kVersionsLecteurs[] = {{24, 0, 0, 0}, {23, 0, 0, 0}, {22, 0, 1, 1},
+                                         {22, 0, 0, 0}, {21, 0, 0, 0}, {1, 0, 0, 0}};
+
 TEST(RegistreTablesMrv, DispositionsConformesAuFichierRevu) {
   std::ostringstream disposition;
-  for (const TypeVersion& version : {TypeVersion{24, 0, 0, 0}, TypeVersion{1, 0, 0, 0}}) {
-    essai::TBaseEtImage image(version, PQS_ZAV, InstanciateursTablesMrv());
+  std::set<std::string> vus;
+  for (const TypeVersion& version : kVersionsLecteurs) {
+    essai::TBaseEtImage image(version, PQS_CALVANE, InstanciateursTablesMrv());
     for (TRuzXiMrv* table : TablesDe(image))
-      for (const TChampStocke& champ : table->SerialiseurRuz().Disposition())
-        disposition << table->TCustomRuzDonnee::GetNom() << ' ' << table->Classe().Nom << ' '
-                    << champ.Chemin << ' ' << champ.Largeur << '\n';
+      if (vus.insert(std::string(table->Classe().Nom)).second)
+        for (const TChampStocke& champ : table->SerialiseurRuz().Disposition())
+          disposition << table->TCustomRuzDonnee::GetNom() << ' ' << table->Classe().Nom << ' '
+                      << champ.Chemin << ' ' << champ.Largeur << '\n';
   }
   std::ifstream fichier(std::string(CALVANE_TEST_DATA) + "/dispositions_tables.txt");
   ASSERT_TRUE(fichier);
@@ -54,11 +61,14 @@ TEST(RegistreTablesMrv, DispositionsConformesAuFichierRevu) {
 // Each registered reader reads a row its record describes, and the current
 // one writes back the same bytes.
 TEST(RegistreTablesMrv, ChaqueLecteurLitUneLigneDeSonEnregistrement) {
-  for (const TypeVersion& version : {TypeVersion{24, 0, 0, 0}, TypeVersion{1, 0, 0, 0}}) {
+  for (const TypeVersion& version : kVersionsLecteurs) {
     for (uint8_t produit : {PQS_ZAV, PQS_CALVANE}) {
       essai::TBaseEtImage image(version, produit, InstanciateursTablesMrv());
       const auto tables = TablesDe(image);
-      ASSERT_EQ(tables.size(), InstanciateursTablesMrv().size());
+      // Every table exists from any version of this product's bases.
+      if (produit == PQS_CALVANE) {
+        ASSERT_EQ(tables.size(), InstanciateursTablesMrv().size());
+      }
       for (TRuzXiMrv* table : tables) {
         const Octets ligne = LigneSynthetique(table->SerialiseurRuz());
         TMemoryStream flux;
