@@ -19,6 +19,7 @@
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -77,6 +78,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_AutorisationPersonnel(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   return catalogue;

@@ -37,8 +37,8 @@ Octets LigneSynthetique(const TSerialiseurArticle& ASerialiseur) {
 }
 
 // The versions at which some table changes its reader, newest first.
-const TypeVersion kVersionsLecteurs[] = {{24, 0, 0, 0}, {23, 0, 0, 0}, {22, 0, 1, 1},
-                                         {22, 0, 0, 0}, {21, 0, 0, 0}, {1, 0, 0, 0}};
+const TypeVersion kVersionsLecteurs[] = {{24, 0, 5, 0}, {24, 0, 0, 0}, {23, 0, 0, 0}, {22, 0, 1, 1},
+                                         {22, 0, 0, 0}, {21, 0, 0, 0}, {20, 0, 0, 0}};
 
 TEST(RegistreTablesMrv, DispositionsConformesAuFichierRevu) {
   std::ostringstream disposition;
