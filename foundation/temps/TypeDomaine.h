@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/class.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,6 +75,8 @@ struct TypeDomaine {
   bool FromString(std::string_view AChaine);
 };
 static_assert(sizeof(TypeDomaine) == 8);
+// Stored as its eight bytes: the seven of the weeks, then FEmpty.
+BOOST_DESCRIBE_STRUCT(TypeDomaine, (), (FSemaines, FEmpty))
 
 using TDomaineDynArray = std::vector<TypeDomaine>;
 

@@ -35,6 +35,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -93,6 +94,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_AutorisationPersonnel(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/erreurs/Exception.h"
+
+namespace calvane {
+
+// A call with an argument its callee cannot take.
+CALVANE_EXCEPTION(EArgumentException, Exception);
+CALVANE_EXCEPTION(EArgumentOutOfRangeException, EArgumentException);
+
+}  // namespace calvane

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "foundation/erreurs/ExceptionsArgument.h"
+#include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
+
+namespace calvane {
+namespace {
+
+TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
+  TypeDomaine domaine;
+  domaine.AjouterIntervalle(APremiere, ADerniere);
+  return domaine;
+}
+
+// The catalogue's tables with the course links the catalogue does not hold yet.
+class TBaseCours : public essai::TBaseTablesEssai {
+ public:
+  TXiCours* Cours = nullptr;
+  TXiAnnulationCours* Annulations = nullptr;
+  TXiRelationCoursRessource* Ressources = nullptr;
+  TXiRelationCoursSubstitut* Substituts = nullptr;
+
+ protected:
+  template <class X>
+  X* Ajouter() {
+    auto table = CreerPossede<X>();
+    X* brut = table.get();
+    AjouterTable(std::move(table));
+    return brut;
+  }
+  void CreerTables() override {
+    TBaseTablesEssai::CreerTables();
+    Cours = &Table<TXiCours>();
+    Annulations = Ajouter<TXiAnnulationCours>();
+    Ressources = Ajouter<TXiRelationCoursRessource>();
+    Substituts = Ajouter<TXiRelationCoursSubstitut>();
+  }
+};
+
+struct RequetesSubstituts : testing::Test {
+  uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace = 10, uint32_t ADuree = 2,
+                 TypeDomaine ADomaine = Semaines(1, 52)) {
+    TypeCours cours = Base->Cours->NouvelArticle();
+    cours.StatutCours = AStatut;
+    cours.Place = APlace;
+    cours.Duree = ADuree;
+    cours.DomaineCours = ADomaine;
+    return Base->Cours->Creer(cours);
+  }
+  void Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
+    TypeRelationCoursRessource relation;
+    relation.NumeroCours = ACours;
+    relation.GenreRessource = AGenre;
+    relation.NumeroRessource = ANumero;
+    relation.DomaineRelation = Semaines(1, 52);
+    Base->Ressources->Creer(relation);
+  }
+  void Lien(uint32_t ANormal, uint32_t ASubstitut, TypeDomaine ADomaine) {
+    TypeRelationCoursSubstitut lien;
+    lien.NumeroCoursNormal = ANormal;
+    lien.NumeroCoursSubstitut = ASubstitut;
+    lien.Domaine = ADomaine;
+    Base->Substituts->Creer(lien);
+  }
+  void Annulation(uint32_t ACours, TypeCauseAnnulationCours ACause, TypeDomaine ADomaine) {
+    TypeAnnulationCours annulation;
+    annulation.NumeroCours = ACours;
+    annulation.GenreCauseAnnulation = ACause;
+    annulation.DomaineAnnulation = ADomaine;
+    Base->Annulations->Creer(annulation);
+  }
+
+  std::unique_ptr<TBaseCours> Base = [] {
+    auto base = CreerBaseXi<TBaseCours>();
+    base->CreerLignesSpeciales();
+    // The rows a new course points to, beside the empty subject.
+    auto& alternances = base->Table<TXiAlternance>();
+    alternances.DefinirAlternancePredefinie(
+        OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+    auto& modalites = base->Table<TXiModalite>();
+    modalites.SetModaliteCG(modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+    auto& ponderations = base->Table<TXiPonderation>();
+    ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
+    return base;
+  }();
+  TRequetesSubstituts Requetes{*Base->Cours, *Base->Annulations, *Base->Ressources,
+                               *Base->Substituts};
+};
+
+TEST_F(RequetesSubstituts, AnnulationManuelleSelonLesCauses) {
+  const uint32_t cours = Cours(EnseignementNormal);
+  Annulation(cours, cacManuelle, Semaines(10, 10));
+  const TypeDomaine annee = Semaines(1, 52);
+  EXPECT_EQ(Requetes.DomaineAnnuleCours(cours, annee, {cacManuelle}), Semaines(10, 10));
+  EXPECT_TRUE(Requetes.DomaineAnnuleCours(cours, annee, {cacAbsence}).EstVide());
+  EXPECT_TRUE(Requetes.DomaineAnnuleCours(cours, Semaines(11, 52), {cacManuelle}).EstVide());
+  EXPECT_TRUE(Requetes.EstAnnuleDansDomaine(cours, annee, {cacAbsence, cacManuelle}));
+}
+
+TEST_F(RequetesSubstituts, SubstitutsEtCopiesHistoriques) {
+  const uint32_t normal = Cours(EnseignementNormal);
+  const uint32_t remplacement = Cours(EnseignementRemplacement, 10, 2, Semaines(5, 5));
+  const uint32_t copie = Cours(EnseignementHistorique, 10, 2, Semaines(1, 3));
+  Lien(normal, remplacement, Semaines(5, 5));
+  Lien(normal, copie, Semaines(1, 3));
+  const TypeDomaine annee = Semaines(1, 52);
+  EXPECT_EQ(Requetes.DomaineAnnuleCours(normal, annee, {cacSubstitut}), Semaines(5, 5));
+  EXPECT_EQ(Requetes.DomaineAnnuleCours(normal, annee, {cacHistorique}), Semaines(1, 3));
+  EXPECT_EQ(Requetes.DomaineHistoriseCours(normal, annee), Semaines(1, 3));
+  EXPECT_EQ(Requetes.DomaineCoursHorsHistorique(normal), Semaines(4, 52));
+  EXPECT_TRUE(Requetes.CoursCouvreDomaine(normal, annee));
+
+  // The replacement stands for the normal course in its link's weeks.
+  const TypeListeCardinalDomaine nominaux = Requetes.ChercherCoursNominaux(remplacement, annee);
+  ASSERT_EQ(nominaux.Count(), 1);
+  EXPECT_EQ(nominaux[0].Numero, normal);
+  EXPECT_EQ(nominaux[0].Domaine, Semaines(5, 5));
+  // In the historised weeks, the normal course is its history copy.
+  const TypeListeCardinalDomaine historises =
+      Requetes.ChercherCoursNominaux(normal, Semaines(2, 2));
+  ASSERT_EQ(historises.Count(), 1);
+  EXPECT_EQ(historises[0].Numero, copie);
+  TypeDomaine domaine;
+  EXPECT_EQ(Requetes.CoursNominalEtSubstituts(remplacement, annee, domaine),
+            (std::vector<uint32_t>{normal, remplacement}));
+  EXPECT_EQ(domaine, Semaines(5, 5));
+  EXPECT_EQ(Requetes.SubstitutsDeCours(normal, annee, 0), (std::vector<uint32_t>{remplacement}));
+}
+
+TEST_F(RequetesSubstituts, SeulLeProfesseurChange) {
+  const uint32_t normal = Cours(EnseignementNormal);
+  const uint32_t substitut = Cours(EnseignementRemplacement, 10, 2, Semaines(5, 5));
+  for (uint32_t cours : {normal, substitut}) {
+    Ressource(cours, Classe, 3);
+    Ressource(cours, Salle, 8);
+  }
+  Ressource(normal, Professeur, 1);
+  Ressource(substitut, Professeur, 2);
+  Lien(normal, substitut, Semaines(5, 5));
+  const uint16_t relations = Requetes.RelationsSubstitut(substitut, Semaines(5, 5));
+  EXPECT_EQ(relations, 0xEA6F);
+  EXPECT_EQ(TRequetesSubstituts::GenreSubstitution(relations), 4);
+  EXPECT_EQ(Requetes.ProfesseursRemplaces(substitut, Semaines(5, 5)), (std::vector<uint32_t>{1}));
+  EXPECT_FALSE(Requetes.EstSubstitutMaintenu(substitut, Semaines(5, 5)));
+  EXPECT_TRUE(Requetes.EstSubstitutDeGenres(substitut, Semaines(5, 5), 1u << 4));
+  EXPECT_FALSE(Requetes.SubstitutDebordeCoursNormaux(substitut));
+  EXPECT_FALSE(Requetes.SubstitutSurAutresSemaines(substitut));
+}
+
+TEST_F(RequetesSubstituts, SansLienCoursExceptionnel) {
+  const uint32_t exceptionnel = Cours(EnseignementRemplacement);
+  const uint16_t relations = Requetes.RelationsSubstitut(exceptionnel, Semaines(1, 52));
+  EXPECT_EQ(relations, 0x0080);
+  EXPECT_EQ(TRequetesSubstituts::GenreSubstitution(relations), 6);
+  EXPECT_TRUE(Requetes.EstCoursExceptionnel(exceptionnel));
+  const TypeListeCardinalDomaine nominaux =
+      Requetes.ChercherCoursNominaux(exceptionnel, Semaines(3, 4));
+  ASSERT_EQ(nominaux.Count(), 1);
+  EXPECT_EQ(nominaux[0].Numero, exceptionnel);
+  EXPECT_EQ(nominaux[0].Domaine, Semaines(3, 4));
+}
+
+TEST_F(RequetesSubstituts, ConseilEtCoursInexistant) {
+  const uint32_t conseil = Cours(ConseilDeClasse);
+  try {
+    Requetes.ChercherCoursNominaux(conseil, Semaines(1, 52));
+    FAIL();
+  } catch (const EArgumentException& e) {
+    EXPECT_STREQ(e.what(), "ChercherCoursNominaux pour non-cours");
+  }
+  EXPECT_THROW(Requetes.ChercherCoursNominaux(99, Semaines(1, 52)), Exception);
+  TypeDomaine domaine;
+  EXPECT_TRUE(Requetes.CoursNominalEtSubstituts(99, Semaines(1, 52), domaine).empty());
+  EXPECT_FALSE(Requetes.CoursCouvreDomaine(99, Semaines(1, 52)));
+}
+
+TEST(GenreSubstitution, OrdreDesTests) {
+  struct TCas {
+    uint16_t Relations;
+    int32_t Genre;
+  };
+  for (const TCas cas : {TCas{0x0080 | 0x021B, 6}, TCas{0x021B, 0}, TCas{0x021A, 1},
+                         TCas{0x0214, 2}, TCas{0x0210, 3}, TCas{0x490F, 7}, TCas{0x0801, 4},
+                         TCas{0x0800, 5}, TCas{0x0000, 8}, TCas{0x4B0A, 5}})
+    EXPECT_EQ(TRequetesSubstituts::GenreSubstitution(cas.Relations), cas.Genre)
+        << std::hex << cas.Relations;
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,42 @@
+#include "storage/cadre/RuzBaseMrv.h"
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+TRuzBaseMrv::TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase,
+                         TRef<IListeRuzFormatterClass> AListeFormatters,
+                         TypeVersion AVersionProgramme,
+                         std::vector<TInstanciateurTable> AInstanciateurs, uint32_t AEtats)
+    : TRuzBaseTrans(AModeBase, std::move(AListeFormatters), std::move(AVersionProgramme), AEtats),
+      FBaseXiMrv(ABaseXi),
+      FInstanciateurs(std::move(AInstanciateurs)) {}
+
+TRuzBaseMrv::~TRuzBaseMrv() {
+  TerminerTraitement();
+}
+
+void TRuzBaseMrv::AfterConstruction() {
+  TRuzBaseTrans::AfterConstruction();
+  SetBaseXi(&FBaseXiMrv);
+}
+
+uint8_t TRuzBaseMrv::GetProduit() const {
+  if (FProduitForce >= 0) return static_cast<uint8_t>(FProduitForce);
+  return TRuzBase::GetProduit();
+}
+
+TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) const {
+  for (int32_t i = 0; i < FBaseXiMrv.NombreTables(); ++i) {
+    TXiClientServeur_* table = FBaseXiMrv.GetTableFromIndex(i);
+    if (table && table->Classe().Nom == ANomClasse) return table;
+  }
+  return nullptr;
+}
+
+void TRuzBaseMrv::InstancierParametres() {
+  TRuzBaseTrans::InstancierParametres();
+  for (const TInstanciateurTable& instanciateur : FInstanciateurs) instanciateur.Instancier(*this);
+}
+
+}  // namespace calvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/stockage/RuzBaseTrans.h"
+
+namespace calvane {
+
+class TRuzBaseMrv;
+class TRuzXi;
+
+// One stored table's registration step: given the base image being prepared
+// for reading, registers the table (or nothing when the base read has none),
+// its converters and its default-rows manager.
+struct TInstanciateurTable {
+  std::string_view Nom;
+  TRuzXi* (*Instancier)(TRuzBaseMrv& ARuzBase);
+};
+
+// The stored image of a school base: the version and the product of the base
+// being read decide which stored table reads each table; the converters of a
+// read from another version live in its dictionary until the read ends.
+class TRuzBaseMrv : public TRuzBaseTrans {
+  CALVANE_CLASSE(TRuzBaseMrv, TRuzBaseTrans)
+
+ public:
+  // AInstanciateurs: run in order each time the stored tables are made.
+  TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,
+              TypeVersion AVersionProgramme, std::vector<TInstanciateurTable> AInstanciateurs,
+              uint32_t AEtats = 0);
+  ~TRuzBaseMrv() override;
+
+  TBaseXi& BaseXi() const { return FBaseXiMrv; }
+  // The product that wrote the base being read.
+  uint8_t ProduitLu() const { return GetProduit(); }
+  void SetProduitLu(uint8_t AProduit) { FProduitForce = AProduit; }
+  uint8_t GetProduit() const;
+  // Null outside a read from another version than the current one.
+  TDictionnaireConvertisseurs* Convertisseurs() const { return GetConvertisseurs(); }
+  // Default-rows managers only find their rows (never create them) in a base
+  // loaded from the data server; a base this program makes gets them created.
+  bool CreationArticlesInterdite() { return ChargementFichierComplet(); }
+
+  // The in-memory table of the class named ANomClasse; null when the base has none.
+  TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
+
+  // Registers the stored table R of the in-memory table X when the version
+  // read is not below APremiereVersion (an empty first version always passes);
+  // otherwise X only numbers its new rows and null is answered.
+  template <class R, class X>
+  R* AjouterTable(const TypeVersion& APremiereVersion, const std::string& ANom) {
+    auto* xi = dynamic_cast<X*>(FBaseXiMrv.GetTableFromType(X::ClasseStatique()));
+    return DeclarerRuzTable<R>(APremiereVersion, xi, *this, ANom, APremiereVersion, xi);
+  }
+
+ protected:
+  void AfterConstruction() override;
+  void InstancierParametres() override;
+
+ private:
+  TBaseXi& FBaseXiMrv;
+  std::vector<TInstanciateurTable> FInstanciateurs;
+  int32_t FProduitForce = -1;
+};
+
+// "Below" for base versions: strictly lower, byte by byte, a prefix being lower.
+inline bool VersionAvant(const TypeVersion& AVersion, const TypeVersion& ASeuil) {
+  return AVersion < ASeuil;
+}
+
+}  // namespace calvane

@@ -1,0 +1,236 @@
+#include "storage/cadre/SerialiseurArticle.h"
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/serialisation/Formateur.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr const char* kErreurLecture = "Erreur de lecture du flux";
+// The bound of counts read from a formatter without stream.
+constexpr int64_t kTailleSansFlux = 64 * 1024 * 1024;
+
+// The stored width of a set whose bytes in memory are ATaille: three becomes four.
+int32_t LargeurEnsemble(int32_t ATaille) {
+  return ATaille == 3 ? 4 : ATaille;
+}
+
+int32_t LargeurOrdinal(const TInfoType& AType) {
+  if (AType.Genre == TypeGenre::tkEnumeration && AType.Taille > 0) return AType.Taille;
+  return TailleOrdinal(AType.Ordinal);
+}
+
+void LireExactement(IFormatter& AFormateur, void* ATampon, int32_t ANombre) {
+  if (ANombre > 0 && AFormateur.LireOctets(ATampon, ANombre) != ANombre)
+    throw EReadError(kErreurLecture);
+}
+
+int32_t LireCompte(IFormatter& AFormateur) {
+  int32_t compte = 0;
+  LireExactement(AFormateur, &compte, 4);
+  if (compte < 0) throw EReadError(kErreurLecture);
+  return compte;
+}
+
+}  // namespace
+
+TSerialiseurArticle::TSerialiseurArticle(const TInfoType& AType) {
+  Compiler(AType, 0, "");
+  for (const TEtape& etape : FEtapes)
+    if (etape.Genre == TypeEtape::Chaine || etape.Genre == TypeEtape::Tableau) FLargeurFixe = -1;
+  if (FLargeurFixe == 0)
+    for (const TChampStocke& champ : FDisposition) FLargeurFixe += champ.Largeur;
+}
+
+void TSerialiseurArticle::AjouterOctets(int32_t AOffset, int32_t ATaille,
+                                        const std::string& AChemin) {
+  FDisposition.push_back({AChemin, ATaille});
+  // Fields that follow one another in memory are copied as one block.
+  if (!FEtapes.empty()) {
+    TEtape& derniere = FEtapes.back();
+    if (derniere.Genre == TypeEtape::Octets && derniere.Offset + derniere.Taille == AOffset) {
+      derniere.Taille += ATaille;
+      derniere.TailleStockee += ATaille;
+      return;
+    }
+  }
+  FEtapes.push_back({TypeEtape::Octets, AOffset, ATaille, ATaille, 0});
+}
+
+void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
+                                   const std::string& AChemin) {
+  switch (AType.Genre) {
+    case TypeGenre::tkInteger:
+    case TypeGenre::tkChar:
+    case TypeGenre::tkWChar:
+    case TypeGenre::tkEnumeration:
+      AjouterOctets(AOffset, LargeurOrdinal(AType), AChemin);
+      return;
+    case TypeGenre::tkInt64:
+      AjouterOctets(AOffset, 8, AChemin);
+      return;
+    case TypeGenre::tkFloat:
+      if (AType.Flottant == TypeFlottant::ftExtended) {
+        FDisposition.push_back({AChemin, 10});
+        FEtapes.push_back({TypeEtape::Extended, AOffset, AType.Taille, 10, 0});
+      } else {
+        AjouterOctets(AOffset, AType.Flottant == TypeFlottant::ftSingle ? 4 : 8, AChemin);
+      }
+      return;
+    case TypeGenre::tkSet: {
+      const int32_t stockee = LargeurEnsemble(AType.Taille);
+      if (stockee == AType.Taille) {
+        AjouterOctets(AOffset, AType.Taille, AChemin);
+      } else {
+        FDisposition.push_back({AChemin, stockee});
+        FEtapes.push_back({TypeEtape::Ensemble, AOffset, AType.Taille, stockee, 0});
+      }
+      return;
+    }
+    case TypeGenre::tkString:
+    case TypeGenre::tkLString:
+    case TypeGenre::tkWString:
+    case TypeGenre::tkUString:
+      FDisposition.push_back({AChemin, -1});
+      FEtapes.push_back({TypeEtape::Chaine, AOffset, 0, 0, 0});
+      return;
+    case TypeGenre::tkRecord:
+      if (AType.NbChamps == 0) {
+        AjouterOctets(AOffset, AType.Taille, AChemin);
+        return;
+      }
+      for (int32_t i = 0; i < AType.NbChamps; ++i) {
+        const TChampType& champ = AType.Champs[i];
+        const std::string chemin =
+            AChemin.empty() ? std::string(champ.Nom) : AChemin + "." + std::string(champ.Nom);
+        if (!champ.Type) throw std::logic_error("Champ non stockable : " + chemin);
+        Compiler(*champ.Type, AOffset + champ.Offset, chemin);
+      }
+      return;
+    case TypeGenre::tkArray: {
+      if (AType.NbElements == 0) return;
+      const int32_t taille = AType.Taille / AType.NbElements;
+      // An array of plain numbers lies as one block (a week set's seven bytes).
+      const TypeGenre genre = AType.Element ? AType.Element->Genre : TypeGenre::tkUnknown;
+      if (genre == TypeGenre::tkInteger || genre == TypeGenre::tkEnumeration ||
+          genre == TypeGenre::tkChar || genre == TypeGenre::tkWChar) {
+        if (LargeurOrdinal(*AType.Element) == taille) {
+          AjouterOctets(AOffset, AType.Taille, AChemin);
+          return;
+        }
+      }
+      for (int32_t i = 0; i < AType.NbElements; ++i) {
+        const std::string chemin = AChemin + "[" + std::to_string(i) + "]";
+        if (AType.Element)
+          Compiler(*AType.Element, AOffset + i * taille, chemin);
+        else
+          AjouterOctets(AOffset + i * taille, taille, chemin);
+      }
+      return;
+    }
+    case TypeGenre::tkDynArray: {
+      if (!AType.Element || !AType.Tableau)
+        throw std::logic_error("Tableau non stockable : " + AChemin);
+      FElements.push_back(std::make_unique<TSerialiseurArticle>(*AType.Element));
+      FDisposition.push_back({AChemin, -1});
+      FEtapes.push_back({TypeEtape::Tableau, AOffset, 0, 0, AType.Element->Taille, AType.Tableau,
+                         FElements.back().get()});
+      return;
+    }
+    default:
+      throw std::logic_error("Champ non stockable : " + AChemin);
+  }
+}
+
+void TSerialiseurArticle::Ecrire(IFormatter& AFormateur, const void* AEnregistrement) const {
+  const auto* octets = static_cast<const uint8_t*>(AEnregistrement);
+  for (const TEtape& etape : FEtapes) {
+    const uint8_t* champ = octets + etape.Offset;
+    switch (etape.Genre) {
+      case TypeEtape::Octets:
+        AFormateur.EcrireOctets(champ, etape.Taille);
+        break;
+      case TypeEtape::Extended: {
+        Extended valeur;
+        std::memcpy(&valeur, champ, sizeof valeur);
+        AFormateur.EcrireExtended(valeur);
+        break;
+      }
+      case TypeEtape::Ensemble: {
+        uint8_t tampon[32] = {};
+        std::memcpy(tampon, champ, static_cast<size_t>(etape.Taille));
+        AFormateur.EcrireOctets(tampon, etape.TailleStockee);
+        break;
+      }
+      case TypeEtape::Chaine: {
+        const auto& texte = *reinterpret_cast<const std::string*>(champ);
+        const auto compte = static_cast<int32_t>(texte.size());
+        AFormateur.EcrireOctets(&compte, 4);
+        if (compte > 0) AFormateur.EcrireOctets(texte.data(), compte);
+        break;
+      }
+      case TypeEtape::Tableau: {
+        const size_t nombre = etape.Acces->Nombre(champ);
+        const auto compte = static_cast<int32_t>(nombre);
+        AFormateur.EcrireOctets(&compte, 4);
+        void* tableau = const_cast<uint8_t*>(champ);
+        for (size_t i = 0; i < nombre; ++i)
+          etape.Element->Ecrire(AFormateur, etape.Acces->Element(tableau, i));
+        break;
+      }
+    }
+  }
+}
+
+void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
+  auto* octets = static_cast<uint8_t*>(AEnregistrement);
+  TStream* flux = AFormateur.GetFlux();
+  for (const TEtape& etape : FEtapes) {
+    uint8_t* champ = octets + etape.Offset;
+    switch (etape.Genre) {
+      case TypeEtape::Octets:
+        LireExactement(AFormateur, champ, etape.Taille);
+        break;
+      case TypeEtape::Extended: {
+        Extended valeur = 0;
+        if (AFormateur.LireExtended(valeur) != 10) throw EReadError(kErreurLecture);
+        std::memcpy(champ, &valeur, sizeof valeur);
+        break;
+      }
+      case TypeEtape::Ensemble: {
+        uint8_t tampon[32] = {};
+        LireExactement(AFormateur, tampon, etape.TailleStockee);
+        std::memcpy(champ, tampon, static_cast<size_t>(etape.Taille));
+        break;
+      }
+      case TypeEtape::Chaine: {
+        const int32_t compte = LireCompte(AFormateur);
+        // The count comes from the file: it must fit in what is left.
+        if (compte > (flux ? flux->Restant() : kTailleSansFlux)) throw EReadError(kErreurLecture);
+        auto& texte = *reinterpret_cast<std::string*>(champ);
+        texte.resize(static_cast<size_t>(compte));
+        LireExactement(AFormateur, texte.data(), compte);
+        break;
+      }
+      case TypeEtape::Tableau: {
+        const int32_t compte = LireCompte(AFormateur);
+        // Elements that would take, in memory, more than four times the whole
+        // stream cannot all be in it.
+        const int64_t memoire = static_cast<int64_t>(compte) * etape.TailleElement;
+        if (memoire > 4 * (flux ? flux->Size() : kTailleSansFlux)) throw EReadError(kErreurLecture);
+        etape.Acces->Redimensionner(champ, static_cast<size_t>(compte));
+        for (int32_t i = 0; i < compte; ++i)
+          etape.Element->Lire(AFormateur, etape.Acces->Element(champ, static_cast<size_t>(i)));
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace calvane

@@ -1,0 +1,71 @@
+#pragma once
+
+// The serialiser of a stored record, built once from the record's description
+// and then walked row after row without looking at type information again.
+// Fields are written in declaration order with no gap and no name, little-endian:
+// ordinals at their width, floats as IEEE (Extended as ten bytes), sets as their
+// bytes (a three-byte set takes four), strings and dynamic arrays as a 4-byte
+// count then their content, records and fixed arrays field by field, a record
+// without described fields as its raw memory image.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/InfoTypeRecord.h"
+
+namespace calvane {
+
+struct IFormatter;
+
+// One field of the stored form, for layout reviews: its path ("DomaineCours.FEmpty")
+// and its width in bytes, -1 for a counted (variable) field.
+struct TChampStocke {
+  std::string Chemin;
+  int32_t Largeur;
+};
+
+class TSerialiseurArticle {
+ public:
+  explicit TSerialiseurArticle(const TInfoType& AType);
+
+  template <class T>
+  static const TSerialiseurArticle& De() {
+    static const TSerialiseurArticle serialiseur(InfoType<T>());
+    return serialiseur;
+  }
+
+  void Ecrire(IFormatter& AFormateur, const void* AEnregistrement) const;
+  // Fills a record (fields not read keep their value). A count that the bytes
+  // left cannot hold raises EReadError before anything is allocated.
+  void Lire(IFormatter& AFormateur, void* AEnregistrement) const;
+
+  // The stored fields, in order.
+  const std::vector<TChampStocke>& Disposition() const { return FDisposition; }
+  // Width of a row without counted fields; -1 when some field is counted.
+  int32_t LargeurFixe() const { return FLargeurFixe; }
+
+ private:
+  enum class TypeEtape : uint8_t { Octets, Extended, Ensemble, Chaine, Tableau };
+  struct TEtape {
+    TypeEtape Genre;
+    int32_t Offset;
+    int32_t Taille;         // bytes in memory
+    int32_t TailleStockee;  // bytes in the file (Octets, Ensemble)
+    int32_t TailleElement;  // Tableau: bytes of one element in memory
+    const TAccesTableauDynamique* Acces = nullptr;
+    const TSerialiseurArticle* Element = nullptr;  // Tableau
+  };
+
+  void Compiler(const TInfoType& AType, int32_t AOffset, const std::string& AChemin);
+  void AjouterOctets(int32_t AOffset, int32_t ATaille, const std::string& AChemin);
+
+  std::vector<TEtape> FEtapes;
+  std::vector<TChampStocke> FDisposition;
+  // The element serialisers of dynamic arrays, owned.
+  std::vector<std::unique_ptr<TSerialiseurArticle>> FElements;
+  int32_t FLargeurFixe = 0;
+};
+
+}  // namespace calvane

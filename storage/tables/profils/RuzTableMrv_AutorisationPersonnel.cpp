@@ -1,0 +1,195 @@
+#include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
+
+#include <boost/mp11/algorithm.hpp>
+#include <string_view>
+#include <type_traits>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+
+namespace calvane {
+
+namespace {
+
+// Copies each right of the old block into the right of the new one that has
+// its name and type; the others keep their value.
+template <class Ancien, class Nouveau>
+void CopierDroitsHomonymesPersonnel(const Ancien& AAncien, Nouveau& ANouveau) {
+  using namespace boost::describe;
+  boost::mp11::mp_for_each<describe_members<Ancien, mod_public>>([&](auto AChampAncien) {
+    boost::mp11::mp_for_each<describe_members<Nouveau, mod_public>>([&](auto AChampNouveau) {
+      using TypeAncien = std::remove_cvref_t<decltype(AAncien.*AChampAncien.pointer)>;
+      using TypeNouveau = std::remove_cvref_t<decltype(ANouveau.*AChampNouveau.pointer)>;
+      if constexpr (std::is_same_v<TypeAncien, TypeNouveau>) {
+        if (std::string_view(AChampAncien.name) == std::string_view(AChampNouveau.name))
+          ANouveau.*AChampNouveau.pointer = AAncien.*AChampAncien.pointer;
+      }
+    });
+  });
+}
+
+// The old call sheet became the "old call"; the rights named after the
+// teacher's call did not exist.
+template <class AbsenceAncienne>
+void CopierAbsencesAnciennes(const AbsenceAncienne& AAncienne,
+                             TypeAutorisationAbsencePersonnel& AAbsence) {
+  CopierDroitsHomonymesPersonnel(AAncienne, AAbsence);
+  AAbsence.AutoriserSaisie_AncienAppel = AAncienne.AutoriserSaisie_FeuilleAppel;
+  AAbsence.SaisieSimplifiee_AncienAppel = AAncienne.SaisieSimplifiee_FeuilleAppel;
+}
+
+// The 22 and 23 rubrics alike, but for the pupils' photographs.
+template <class Rubrique>
+TypeRubriqueAutorisation RubriqueAvant23Convertie(const Rubrique& AAncienne,
+                                                  bool AConsulterTrombinoscope) {
+  TypeRubriqueAutorisation rubrique;
+  rubrique.SaisieAutorisee = AAncienne.SaisieAutorisee;
+  rubrique.AutEleve.ConsulterTrombinoscope = AConsulterTrombinoscope;
+  rubrique.AutEleve.ConsulterMemosEleves = true;
+  rubrique.AutEleve.ModifierMemosEleves = true;
+  CopierAbsencesAnciennes(AAncienne.AutAbsence, rubrique.AutAbsence);
+  rubrique.AutPunition.ConsulterRetenuesEtTIG = AAncienne.AutPunition.ConsulterRetenuesEtTIG;
+  rubrique.AutVieEtablissement = AAncienne.AutVieEtablissement;
+  rubrique.AutCompetence = AAncienne.AutCompetence;
+  CopierDroitsHomonymesPersonnel(AAncienne.AutInfos, rubrique.AutInfos);
+  rubrique.AutInfos.AccesPageAccueil = true;
+  return rubrique;
+}
+
+}  // namespace
+
+TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant2405& AAncienne) {
+  TypeRubriqueAutorisation rubrique;
+  CopierDroitsHomonymesPersonnel(AAncienne, rubrique);
+  return rubrique;
+}
+
+TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant24& AAncienne) {
+  TypeRubriqueAutorisation rubrique;
+  CopierDroitsHomonymesPersonnel(AAncienne, rubrique);
+  rubrique.AutEleve.ConsulterTrombinoscope = AAncienne.AutEleve.ConsulterTrombinoscope;
+  rubrique.AutEleve.ConsulterMemosEleves = true;
+  rubrique.AutEleve.ModifierMemosEleves = true;
+  return rubrique;
+}
+
+TypeRubriqueAutorisation RubriqueConvertie(const TypeRuzRubriqueAutorisationAvant23& AAncienne) {
+  return RubriqueAvant23Convertie(AAncienne, AAncienne.AutEleve.ConsulterTrombinoscope);
+}
+
+TypeRubriqueAutorisation RubriqueConvertie(const TypeRuzRubriqueAutorisationAvant22& AAncienne) {
+  return RubriqueAvant23Convertie(AAncienne, true);
+}
+
+TypeRubriqueAutorisation RubriqueConvertie(const TypeRUZRubriqueAutorisationAvant21& AAncienne) {
+  TypeRubriqueAutorisation rubrique;
+  rubrique.SaisieAutorisee = AAncienne.SaisieAutorisee;
+  rubrique.AutEleve = {true, true, true};
+  CopierAbsencesAnciennes(AAncienne.AutAbsence, rubrique.AutAbsence);
+  CopierDroitsHomonymesPersonnel(AAncienne.AutVieEtablissement, rubrique.AutVieEtablissement);
+  rubrique.AutCompetence = AAncienne.AutCompetence;
+  return rubrique;
+}
+
+void TRuzAutorisationPersonnel::RuzVersArticle(const TypeRuzAutorisationPersonnel& ARuz,
+                                               TypeAutorisationPersonnel& AArticle, uint8_t,
+                                               TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.Autorisations = ARuz.Autorisations;
+  AArticle.DeconnexionAuto = ARuz.DeconnexionAuto;
+  AArticle.DelaiDeconnexion = ARuz.DelaiDeconnexion;
+}
+
+void TRuzAutorisationPersonnel::ArticleVersRuz(const TypeAutorisationPersonnel& AArticle,
+                                               TypeRuzAutorisationPersonnel& ARuz, uint8_t,
+                                               uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.Autorisations = AArticle.Autorisations;
+  ARuz.DeconnexionAuto = AArticle.DeconnexionAuto;
+  ARuz.DelaiDeconnexion = AArticle.DelaiDeconnexion;
+}
+
+template <class TRuz>
+void TRuzAutorisationPersonnelAncien_Base<TRuz>::RuzVersArticle(const TRuz& ARuz,
+                                                                TypeAutorisationPersonnel& AArticle,
+                                                                uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+  for (size_t mode = 0; mode < AArticle.Autorisations.size(); ++mode)
+    AArticle.Autorisations[mode] = RubriqueConvertie(ARuz.Autorisations[mode]);
+  AArticle.DeconnexionAuto = false;
+  // Automatic disconnection came with 24: its bases get the delay of two hours.
+  AArticle.DelaiDeconnexion =
+      std::is_same_v<TRuz, TypeRuzAutorisationPersonnelAvant2405> ? 7200 : 0;
+}
+
+template class TRuzAutorisationPersonnelAncien_Base<TypeRuzAutorisationPersonnelAvant2405>;
+template class TRuzAutorisationPersonnelAncien_Base<TypeRuzAutorisationPersonnelAvant2400>;
+template class TRuzAutorisationPersonnelAncien_Base<TypeRuzAutorisationPersonnelMrvAvant2300>;
+template class TRuzAutorisationPersonnelAncien_Base<TypeRuzAutorisationPersonnelMrvAvant2200>;
+template class TRuzAutorisationPersonnelAncien_Base<TypeRuzAutorisationPersonnelMrvAvant2100>;
+
+void TGestionnaireArticlesInitiauxAutorisationPersonnel::CreerArticlesSysteme(
+    bool ACreationInterdite) {
+  uint32_t numero = 0;
+  try {
+    numero = FTable.ProfilDOrigine(OCAPe_Pre_Profil1);
+    if (numero == 0) {
+      numero = FTable.ProfilDeLibelle("Profil 1");
+      if (numero != 0 && !ACreationInterdite) {
+        TypeAutorisationPersonnel profil = FTable.Donnees(numero);
+        profil.OrigineCreation = OCAPe_Pre_Profil1;
+        FTable.Modifier(numero, profil);
+        FJournal.push_back("Modifier " + std::to_string(numero));
+      } else if (numero == 0 && !ACreationInterdite) {
+        TypeAutorisationPersonnel profil = FTable.NouvelArticle();
+        profil.OrigineCreation = OCAPe_Pre_Profil1;
+        profil.Libelle = "Profil 1";
+        numero = FTable.Creer(profil);
+        FJournal.push_back("CreerSurModele " + std::to_string(numero));
+      }
+    }
+  } catch (const std::exception&) {
+    // A fixed profile that cannot be ensured does not stop the load.
+  }
+  if (numero == 0) return;
+  FTable.AjouterProfilPredefini(numero);
+  FTable.SetProfilParDefaut(numero);
+}
+
+TRuzXi* TInstanciateurAutorisationPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  const uint8_t produit = ARuzBase.ProduitLu();
+  TypeVersion premiere;
+  if (produit == PQS_MORVEX)
+    premiere = TypeVersion{20, 0, 0, 0};
+  else if (produit == PQS_ZAV)
+    premiere = TypeVersion{16, 0, 0, 0};
+  else if (produit == PQS_CALVANE)
+    premiere = TypeVersion{11, 0, 0, 0};
+  using X = TXiAutorisationPersonnel;
+  TRuzXi* table = nullptr;
+  if (VersionAvant(version, TypeVersion{21}))
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2100, X>(premiere, kNomTable);
+  else if (VersionAvant(version, TypeVersion{22}))
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2200, X>(premiere, kNomTable);
+  else if (VersionAvant(version, TypeVersion{23}))
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelMrvAvant2300, X>(premiere, kNomTable);
+  else if (VersionAvant(version, TypeVersion{24}))
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2400, X>(premiere, kNomTable);
+  else if (VersionAvant(version, TypeVersion{24, 0, 5}))
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnelAvant2405, X>(premiere, kNomTable);
+  else
+    table = ARuzBase.AjouterTable<TRuzAutorisationPersonnel, X>(premiere, kNomTable);
+  if (auto* profils = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAutorisationPersonnel>(*profils));
+  return table;
+}
+
+}  // namespace calvane

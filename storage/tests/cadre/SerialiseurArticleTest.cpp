@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <boost/describe.hpp>
+#include <cstring>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "storage/cadre/SerialiseurArticle.h"
+
+namespace calvane {
+namespace {
+
+using TypeEnsemble0a9 = TEnsemble<uint8_t, 0, 9>;
+using TypeEnsemble0a23 = TEnsemble<uint8_t, 0, 23>;
+using TypeEnsemble0a31 = TEnsemble<uint8_t, 0, 31>;
+using TypeEnsemble0a255 = TEnsemble<uint8_t, 0, 255>;
+using TypeEnsemble10a20 = TEnsemble<uint8_t, 10, 20>;
+
+enum TypeCouleurEssai : uint8_t { CE_Rouge, CE_Vert, CE_Bleu };
+BOOST_DESCRIBE_ENUM(TypeCouleurEssai, CE_Rouge, CE_Vert, CE_Bleu)
+
+struct TypeSousRecordEssai {
+  uint16_t Mot = 0;
+  std::string Texte;
+};
+BOOST_DESCRIBE_STRUCT(TypeSousRecordEssai, (), (Mot, Texte))
+
+// Every kind of field a stored record uses.
+struct TypeRuzEssai {
+  uint32_t Ident = 0;
+  bool Actif = false;
+  TypeCouleurEssai Couleur = CE_Rouge;
+  int16_t Petit = 0;
+  int64_t Grand = 0;
+  float Simple = 0;
+  double Date = 0;
+  Extended Etendu = 0;
+  TypeEnsemble0a9 E9;
+  TypeEnsemble0a23 E23;
+  TypeEnsemble10a20 E10a20;
+  std::string Nom;
+  TypeDomaine Domaine;
+  std::array<uint8_t, 2> Fixe{};
+  TypeSousRecordEssai Sous;
+  std::vector<uint32_t> Nombres;
+  std::vector<TypeSousRecordEssai> Sous2;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzEssai, (),
+                      (Ident, Actif, Couleur, Petit, Grand, Simple, Date, Etendu, E9, E23, E10a20,
+                       Nom, Domaine, Fixe, Sous, Nombres, Sous2))
+
+template <class T>
+Octets Ecrire(const T& AValeur) {
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  TSerialiseurArticle::De<T>().Ecrire(formateur, &AValeur);
+  return Contenu(flux);
+}
+
+template <class T>
+T Lire(const Octets& AOctets) {
+  TMemoryStream flux;
+  flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter formateur(flux);
+  T valeur{};
+  TSerialiseurArticle::De<T>().Lire(formateur, &valeur);
+  EXPECT_EQ(flux.Restant(), 0);
+  return valeur;
+}
+
+struct TypeChaineSeule {
+  std::string Texte;
+};
+BOOST_DESCRIBE_STRUCT(TypeChaineSeule, (), (Texte))
+
+TEST(SerialiseurArticle, ChaineVideQuatreZeros) {
+  EXPECT_EQ(Ecrire(TypeChaineSeule{}), (Octets{0, 0, 0, 0}));
+  EXPECT_EQ(Ecrire(TypeChaineSeule{"été"}), (Octets{5, 0, 0, 0, 0xC3, 0xA9, 't', 0xC3, 0xA9}));
+}
+
+struct TypeEnsembles {
+  TypeEnsemble0a9 E9;
+  TypeEnsemble0a23 E23;
+  TypeEnsemble0a31 E31;
+  TypeEnsemble0a255 E255;
+};
+BOOST_DESCRIBE_STRUCT(TypeEnsembles, (), (E9, E23, E31, E255))
+
+TEST(SerialiseurArticle, LargeursDesEnsembles) {
+  const auto& disposition = TSerialiseurArticle::De<TypeEnsembles>().Disposition();
+  ASSERT_EQ(disposition.size(), 4u);
+  EXPECT_EQ(disposition[0].Largeur, 2);
+  EXPECT_EQ(disposition[1].Largeur, 4);  // three bytes are stored as four
+  EXPECT_EQ(disposition[2].Largeur, 4);
+  EXPECT_EQ(disposition[3].Largeur, 32);
+  TypeEnsembles valeur;
+  valeur.E9.Inclure(9);
+  valeur.E23.Inclure(23);
+  valeur.E31.Inclure(0);
+  valeur.E255.Inclure(255);
+  Octets attendu =
+      Octets{0, 2} + Octets{0, 0, 0x80, 0} + Octets{1, 0, 0, 0} + Octets(31, 0) + Octets{0x80};
+  EXPECT_EQ(Ecrire(valeur), attendu);
+  const TypeEnsembles relu = Lire<TypeEnsembles>(attendu);
+  EXPECT_TRUE(relu.E9.Contient(9));
+  EXPECT_TRUE(relu.E23.Contient(23));
+  EXPECT_TRUE(relu.E31.Contient(0));
+  EXPECT_TRUE(relu.E255.Contient(255));
+}
+
+struct TypeDomaineSeul {
+  TypeDomaine Domaine;
+};
+BOOST_DESCRIBE_STRUCT(TypeDomaineSeul, (), (Domaine))
+
+TEST(SerialiseurArticle, SemainesUnEtCinquanteDeux) {
+  TypeDomaineSeul valeur;
+  valeur.Domaine.AjouterSemaine(1);
+  valeur.Domaine.AjouterSemaine(52);
+  const Octets attendu{0x02, 0, 0, 0, 0, 0, 0x10, 0};
+  EXPECT_EQ(Ecrire(valeur), attendu);
+  EXPECT_EQ(Lire<TypeDomaineSeul>(attendu).Domaine, valeur.Domaine);
+  EXPECT_EQ(TSerialiseurArticle::De<TypeDomaineSeul>().LargeurFixe(), 8);
+}
+
+TEST(SerialiseurArticle, ToutesLesSortesDeChamps) {
+  TypeRuzEssai valeur;
+  valeur.Ident = 0x01020304;
+  valeur.Actif = true;
+  valeur.Couleur = CE_Bleu;
+  valeur.Petit = -2;
+  valeur.Grand = 0x0102030405060708;
+  valeur.Simple = 1.0f;
+  valeur.Date = 2.0;
+  valeur.Etendu = 1.0L;
+  valeur.E9.Inclure(1);
+  valeur.E23.Inclure(8);
+  valeur.E10a20.Inclure(10);
+  valeur.E10a20.Inclure(20);
+  valeur.Nom = "ab";
+  valeur.Domaine.AjouterSemaine(3);
+  valeur.Fixe = {7, 8};
+  valeur.Sous = {0x0A0B, "c"};
+  valeur.Nombres = {5, 6};
+  valeur.Sous2 = {{1, ""}};
+  const Octets attendu = Octets{4, 3, 2, 1} + Octets{1} + Octets{2} + Octets{0xFE, 0xFF} +
+                         Octets{8, 7, 6, 5, 4, 3, 2, 1} + Octets{0, 0, 0x80, 0x3F} +
+                         Octets{0, 0, 0, 0, 0, 0, 0, 0x40} +
+                         Octets{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F} +  // Extended 1.0
+                         Octets{2, 0} + Octets{0, 1, 0, 0} +
+                         // 10..20: bytes 1 and 2 of the range 8..23, bit 2 and bit 4
+                         Octets{0x04, 0x10} + Chaine("ab") + Octets{8, 0, 0, 0, 0, 0, 0, 0} +
+                         Octets{7, 8} + Octets{0x0B, 0x0A} + Chaine("c") + Entier(2) + Entier(5) +
+                         Entier(6) + Entier(1) + Octets{1, 0} + Entier(0);
+  EXPECT_EQ(Ecrire(valeur), attendu);
+  const TypeRuzEssai relu = Lire<TypeRuzEssai>(attendu);
+  EXPECT_EQ(Ecrire(relu), attendu);
+  EXPECT_EQ(relu.Nombres, (std::vector<uint32_t>{5, 6}));
+  EXPECT_EQ(relu.Sous.Texte, "c");
+  EXPECT_EQ(TSerialiseurArticle::De<TypeRuzEssai>().LargeurFixe(), -1);
+}
+
+// Counts read from the file that the bytes left cannot hold fail before any
+// allocation, with the stream's reading error.
+struct TCasCompteHostile {
+  const char* Nom;
+  Octets Octets_;
+};
+
+class SerialiseurArticleHostile : public testing::TestWithParam<TCasCompteHostile> {};
+
+struct TypeTableauSeul {
+  std::vector<uint32_t> Nombres;
+};
+BOOST_DESCRIBE_STRUCT(TypeTableauSeul, (), (Nombres))
+struct TypeChaineEtTableau {
+  std::string Texte;
+  std::vector<uint32_t> Nombres;
+};
+BOOST_DESCRIBE_STRUCT(TypeChaineEtTableau, (), (Texte, Nombres))
+
+TEST_P(SerialiseurArticleHostile, ErreurDeLecture) {
+  const Octets& octets = GetParam().Octets_;
+  TMemoryStream flux;
+  flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter formateur(flux);
+  TypeChaineEtTableau valeur;
+  try {
+    TSerialiseurArticle::De<TypeChaineEtTableau>().Lire(formateur, &valeur);
+    FAIL() << "lu sans erreur";
+  } catch (const EReadError& e) {
+    EXPECT_STREQ(e.what(), "Erreur de lecture du flux");
+  }
+  EXPECT_LE(valeur.Texte.capacity(), octets.size() + 16);
+  EXPECT_LE(valeur.Nombres.size(), octets.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comptes, SerialiseurArticleHostile,
+    testing::Values(TCasCompteHostile{"ChaineNegative", Entier(-1)},
+                    TCasCompteHostile{"ChaineAuDelaDuReste", Entier(0x7FFFFFF0) + Octets{1, 2}},
+                    TCasCompteHostile{"ChaineUnOctetDeTrop", Entier(3) + Octets{1, 2}},
+                    TCasCompteHostile{"TableauNegatif", Entier(0) + Entier(-1)},
+                    TCasCompteHostile{"TableauGeant", Entier(0) + Entier(0x10000000)},
+                    TCasCompteHostile{"TableauTronque", Entier(0) + Entier(2) + Entier(1)},
+                    TCasCompteHostile{"ChampTronque", Octets{1, 0}}),
+    [](const testing::TestParamInfo<TCasCompteHostile>& AInfo) { return AInfo.param.Nom; });
+
+}  // namespace
+}  // namespace calvane
