@@ -6,6 +6,8 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/notes/Note.h"
+#include "schooldata/valeurs/TypeGenreNotation.h"
+#include "schooldata/valeurs/TypeGenreRepasEleve.h"
 
 namespace calvane {
 
@@ -19,7 +21,6 @@ enum TypeGenrePauseSite : uint8_t { gpsPause1, gpsPause2, gpsPause3 };
 enum TypeGenreRessourceSite : uint8_t { grsProfesseur, grsEleve };
 
 enum TypeGenreHyperNote : uint8_t { SansHyperNote, SurUnNiveau, SurLEtablissement };
-enum class TypeGenreNotation : uint8_t { Aucun, Trimestrielle, Semestrielle, Annuelle, Multiple };
 enum TypeGenreAppreciation : uint8_t {
   GA_Bulletin_Professeur,
   GA_Bulletin_Generale,
@@ -94,7 +95,6 @@ enum TEnumOptionsNomGroupe : uint8_t {
 
 namespace calvane {
 
-enum TypeGenreRepasEleve : uint8_t { RepasMidi, RepasSoir };
 enum TypeGenreServiceParDefaut : uint8_t {
   gsdAvecSousServices,
   gsdAvecMoyennesSousServices,

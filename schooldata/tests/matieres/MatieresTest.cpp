@@ -4,6 +4,7 @@
 
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/parametres/ParametresPrevisionnel.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -122,6 +123,15 @@ TEST_F(Matieres, TheEmptySubjectStaysAndSpecialOnesAreFoundByOrigin) {
   Matiere(" vie scolaire", "avant");
   Matiere("Vie", "V");
   EXPECT_EQ(Table.MatiereVieScolaire(), vieScolaire);
+}
+
+TEST_F(Matieres, ANewSubjectTakesTheForecastGroupSize) {
+  TBlocsParametresMrv::Reinitialiser(*Base);
+  EXPECT_EQ(Table.NouvelArticle().EffectifParGroupe, 15u);
+  IParametresPrevisionnelRW& previsionnel = ParametresDeBase<TParametresPrevisionnel>(*Base);
+  previsionnel.SetNombreElevesParGroupeParDefaut(12);
+  EXPECT_EQ(ParametresPrevisionnelDeBase(*Base), &previsionnel);
+  EXPECT_EQ(Table.NouvelArticle().EffectifParGroupe, 12u);
 }
 
 TEST(Disciplines, DisplayModes) {
