@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,5 +79,11 @@ class TParametresNotation : public TParametresMrv {
   int32_t FVerrouApresNbJours{};
   bool FGestionLPCSimplifie{};
 };
+
+class TBaseXi;
+
+// Reads the base's default grading rhythm each time it is called; empty when
+// the base has no grading block.
+std::function<TypeGenreNotation()> NotationParDefautDeBase(const TBaseXi& ABase);
 
 }  // namespace calvane

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/matieres/Requetes_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/parametres/ParametresPrevisionnel.h"
@@ -132,6 +135,18 @@ TEST_F(Matieres, ANewSubjectTakesTheForecastGroupSize) {
   previsionnel.SetNombreElevesParGroupeParDefaut(12);
   EXPECT_EQ(ParametresPrevisionnelDeBase(*Base), &previsionnel);
   EXPECT_EQ(Table.NouvelArticle().EffectifParGroupe, 12u);
+}
+
+TEST_F(Matieres, TheSubjectQueriesKeepTheBasesTables) {
+  const auto requetes = CreerRequetesMatiere(*Base);
+  const TTablesRequetesMatiere& tables = requetes->Tables();
+  EXPECT_EQ(&tables.Matieres, &Table);
+  EXPECT_EQ(&tables.SousMatieres, &Base->Table<TXiSousMatiere>());
+  EXPECT_EQ(&tables.Cours, &Base->Table<TXiCours>());
+  EXPECT_EQ(&tables.Classes, &Base->Table<TXiClasse>());
+  EXPECT_EQ(&tables.RelationsMatiereMatiereGEP, &Base->Table<TXiRelationMatiereMatiereGEP>());
+  EXPECT_EQ(tables.Services, nullptr);
+  EXPECT_EQ(tables.QCM, nullptr);
 }
 
 TEST(Disciplines, DisplayModes) {
