@@ -7,10 +7,12 @@
 #include "application/programme/FabriqueApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/SignauxArret.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 
 int main() {
   using namespace calvane;
+  EnregistrerDonneesScolaires();
   TBouclePrincipale boucle;
   TApplicationQuelm* application = nullptr;
   try {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/texte/Chaine.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -192,11 +193,10 @@ std::vector<uint32_t> TXiClasse::ClassesDeNiveauParNom(uint32_t ANumeroNiveau) {
 }
 
 void EnregistrerTableMrv_Classe(TCatalogueTablesMrv& ACatalogue) {
-  // The grading block is not among this layer's parameter blocks yet: no
-  // default rhythm until it is.
   ACatalogue.Enregistrer<TXiClasse>([](TBaseXi& ABase) {
     return CreerPossede<TXiClasse>(
-        ParametresDeBase<TParametresAnnee>(ABase), nullptr, LiensTablesExterieures(ABase),
+        ParametresDeBase<TParametresAnnee>(ABase), NotationParDefautDeBase(ABase),
+        LiensTablesExterieures(ABase),
         TTablesClasse{TableDeBase<TXiCalendrier>(ABase), TableDeBase<TXiDivisionGEP>(ABase),
                       TableDeBase<TXiExamenScolaire>(ABase), TableDeBase<TXiFiliere>(ABase),
                       TableDeBase<TXiMaquetteReleve>(ABase), TableDeBase<TXiNiveau>(ABase)});

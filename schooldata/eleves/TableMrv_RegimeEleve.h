@@ -7,13 +7,12 @@
 #include <string>
 
 #include "schooldata/tables/XiMrv.h"
+#include "schooldata/valeurs/TypeGenreRepasEleve.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
 
-enum TypeGenreRepasEleve : uint8_t { RepasMidi, RepasSoir };
-BOOST_DESCRIBE_ENUM(TypeGenreRepasEleve, RepasMidi, RepasSoir)
 // A set of meals: bit 0 lunch, bit 1 dinner.
 using TypeRepasEleve = uint8_t;
 constexpr TypeRepasEleve RepasDe(TypeGenreRepasEleve ARepas) {

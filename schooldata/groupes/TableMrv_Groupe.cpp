@@ -1,5 +1,6 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -143,10 +144,8 @@ std::string TXiGroupe::NomZavUnique(std::string_view ANomBase, uint32_t AGroupe)
 }
 
 void EnregistrerTableMrv_Groupe(TCatalogueTablesMrv& ACatalogue) {
-  // The grading block is not among this layer's parameter blocks yet: no
-  // default rhythm until it is.
   ACatalogue.Enregistrer<TXiGroupe>([](TBaseXi& ABase) {
-    return CreerPossede<TXiGroupe>(nullptr, LiensTablesExterieures(ABase),
+    return CreerPossede<TXiGroupe>(NotationParDefautDeBase(ABase), LiensTablesExterieures(ABase),
                                    TableDeBase<TXiGroupeGEP>(ABase), TableDeBase<TXiNiveau>(ABase));
   });
 }

@@ -13,13 +13,24 @@
 
 namespace calvane {
 
-class TParametresContact : public TParametresMrv {
+struct IParametresContact : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{80A0A0AD-246C-448E-80B4-EF38E9B1C040}");
+  virtual const std::string& GetIndicatifTelephonique() const = 0;
+};
+
+struct IParametresContactRW : virtual IParametresContact {
+  static constexpr TGUID IID = TGUID::Depuis("{9AAE068A-58FC-4B5A-960F-2F23706CCC21}");
+  virtual void SetIndicatifTelephonique(const std::string& AIndicatifTelephonique) = 0;
+};
+
+class TParametresContact : public TParametresMrv, public virtual IParametresContactRW {
   CALVANE_CLASSE(TParametresContact, TParametresMrv)
+  CALVANE_INTERFACES(TParametresMrv, IParametresContact, IParametresContactRW)
 
  public:
-  const std::string& GetIndicatifTelephonique() const { return FIndicatifTelephonique; }
+  const std::string& GetIndicatifTelephonique() const override { return FIndicatifTelephonique; }
 
-  void SetIndicatifTelephonique(const std::string& AIndicatifTelephonique);
+  void SetIndicatifTelephonique(const std::string& AIndicatifTelephonique) override;
 
   void InitialiserValeursParDefaut() override;
   void AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) override;

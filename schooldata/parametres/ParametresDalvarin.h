@@ -4,8 +4,11 @@
 // teacher grade-book product.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "foundation/xi/XiClientServeur.h"
 #include "schooldata/collections/AssociationStringCardinal.h"
 #include "schooldata/parametres/ParametresMrv.h"
 
@@ -29,14 +32,30 @@ class TCompteurIdentBaseDOrigine {
   TAssociationStringCardinal FCompteurs{0};
 };
 
+// The rows deleted from the base, kept per table name in tables of their
+// own, which it owns.
+class TArticlesSupprimes {
+ public:
+  std::map<std::string, std::unique_ptr<TXiClientServeur_>>& ListeTables() { return FListeTables; }
+  void Vider() { FListeTables.clear(); }
+
+ private:
+  std::map<std::string, std::unique_ptr<TXiClientServeur_>> FListeTables;
+};
+
 // Records no modification: its replay does nothing.
 class TParametresDalvarin : public TParametresMrv {
   CALVANE_CLASSE(TParametresDalvarin, TParametresMrv)
 
  public:
   TCompteurIdentBaseDOrigine& CompteurIdent() { return FCompteurIdent; }
+  TArticlesSupprimes& ArticlesSupprimes() { return FArticlesSupprimes; }
 
-  void InitialiserValeursParDefaut() override { FCompteurIdent.Reinitialiser(); }
+  // Resets the counters and empties the deleted rows.
+  void InitialiserValeursParDefaut() override {
+    FCompteurIdent.Reinitialiser();
+    FArticlesSupprimes.Vider();
+  }
   void AppliquerModification(int32_t, const TDictionnaireParametres&) override {}
 
  protected:
@@ -44,6 +63,7 @@ class TParametresDalvarin : public TParametresMrv {
 
  private:
   TCompteurIdentBaseDOrigine FCompteurIdent;
+  TArticlesSupprimes FArticlesSupprimes;
 };
 
 }  // namespace calvane

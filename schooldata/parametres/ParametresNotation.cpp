@@ -1,5 +1,7 @@
 #include "schooldata/parametres/ParametresNotation.h"
 
+#include "foundation/base/BaseXi.h"
+
 namespace calvane {
 
 namespace {
@@ -148,6 +150,13 @@ void TParametresNotation::Champs(TFluxChamps& AFlux) {
   AFlux.Booleen(FVerrouValidationsAnneesEnCours);
   AFlux.Integer(FVerrouApresNbJours);
   AFlux.Booleen(FGestionLPCSimplifie);
+}
+
+std::function<TypeGenreNotation()> NotationParDefautDeBase(const TBaseXi& ABase) {
+  for (const auto& bloc : ABase.Parametres())
+    if (const auto* notation = dynamic_cast<const TParametresNotation*>(bloc.get()))
+      return [notation] { return notation->GetNotationParDefaut(); };
+  return {};
 }
 
 }  // namespace calvane

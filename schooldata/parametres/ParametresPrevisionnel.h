@@ -7,35 +7,45 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/parametres/I_ParametresPrevisionnel.h"
 #include "schooldata/parametres/IndicesBlocs.h"
 #include "schooldata/parametres/ParametresMrv.h"
 #include "schooldata/parametres/TypesParametres.h"
 
 namespace calvane {
 
-class TParametresPrevisionnel : public TParametresMrv {
+class TParametresPrevisionnel : public TParametresMrv, public virtual IParametresPrevisionnelRW {
   CALVANE_CLASSE(TParametresPrevisionnel, TParametresMrv)
+  CALVANE_INTERFACES(TParametresMrv, IParametresPrevisionnel, IParametresPrevisionnelRW)
 
  public:
-  bool GetCalculParClassePrev() const { return FCalculParClassePrev; }
-  const TypeOptionsColService& GetColsMasquees() const { return FColsMasquees; }
-  TDateTime GetDateDerniereRecup() const { return FDateDerniereRecup; }
-  bool GetAffecterServicesSansDiscipline() const { return FAffecterServicesSansDiscipline; }
-  bool GetTenirCompteIndisposRepartition() const { return FTenirCompteIndisposRepartition; }
-  double GetValeurTotalDGH() const { return FValeurTotalDGH; }
-  double GetValeurTotalHS() const { return FValeurTotalHS; }
-  uint32_t GetNombreElevesParClasseParDefaut() const { return FNombreElevesParClasseParDefaut; }
-  uint32_t GetNombreElevesParGroupeParDefaut() const { return FNombreElevesParGroupeParDefaut; }
+  bool GetCalculParClassePrev() const override { return FCalculParClassePrev; }
+  const TypeOptionsColService& GetColsMasquees() const override { return FColsMasquees; }
+  TDateTime GetDateDerniereRecup() const override { return FDateDerniereRecup; }
+  bool GetAffecterServicesSansDiscipline() const override {
+    return FAffecterServicesSansDiscipline;
+  }
+  bool GetTenirCompteIndisposRepartition() const override {
+    return FTenirCompteIndisposRepartition;
+  }
+  double GetValeurTotalDGH() const override { return FValeurTotalDGH; }
+  double GetValeurTotalHS() const override { return FValeurTotalHS; }
+  uint32_t GetNombreElevesParClasseParDefaut() const override {
+    return FNombreElevesParClasseParDefaut;
+  }
+  uint32_t GetNombreElevesParGroupeParDefaut() const override {
+    return FNombreElevesParGroupeParDefaut;
+  }
 
-  void SetCalculParClassePrev(bool ACalculParClassePrev);
-  void SetColsMasquees(const TypeOptionsColService& AColsMasquees);
-  void SetDateDerniereRecup(TDateTime ADateDerniereRecup);
-  void SetAffecterServicesSansDiscipline(bool AAffecterServicesSansDiscipline);
-  void SetTenirCompteIndisposRepartition(bool ATenirCompteIndisposRepartition);
-  void SetValeurTotalDGH(double AValeurTotalDGH);
-  void SetValeurTotalHS(double AValeurTotalHS);
-  void SetNombreElevesParClasseParDefaut(uint32_t ANombreElevesParClasseParDefaut);
-  void SetNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut);
+  void SetCalculParClassePrev(bool ACalculParClassePrev) override;
+  void SetColsMasquees(const TypeOptionsColService& AColsMasquees) override;
+  void SetDateDerniereRecup(TDateTime ADateDerniereRecup) override;
+  void SetAffecterServicesSansDiscipline(bool AAffecterServicesSansDiscipline) override;
+  void SetTenirCompteIndisposRepartition(bool ATenirCompteIndisposRepartition) override;
+  void SetValeurTotalDGH(double AValeurTotalDGH) override;
+  void SetValeurTotalHS(double AValeurTotalHS) override;
+  void SetNombreElevesParClasseParDefaut(uint32_t ANombreElevesParClasseParDefaut) override;
+  void SetNombreElevesParGroupeParDefaut(uint32_t ANombreElevesParGroupeParDefaut) override;
 
   void InitialiserValeursParDefaut() override;
   void AppliquerModification(int32_t AIndice, const TDictionnaireParametres& AParametres) override;

@@ -7,6 +7,7 @@
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
+#include "schooldata/valeurs/TypeGenreRepasEleve.h"
 
 namespace calvane {
 
@@ -94,7 +95,6 @@ enum TEnumOptionsNomGroupe : uint8_t {
 
 namespace calvane {
 
-enum TypeGenreRepasEleve : uint8_t { RepasMidi, RepasSoir };
 enum TypeGenreServiceParDefaut : uint8_t {
   gsdAvecSousServices,
   gsdAvecMoyennesSousServices,

@@ -5,7 +5,9 @@
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/texte/Chaine.h"
 #include "platform/texte/ComparaisonLocale.h"
+#include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/professeurs/NomsApproches.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -272,12 +274,30 @@ bool TXiProfesseur::PossedeIDNathan(uint32_t ANumero) const {
   return ArticleExiste(ANumero) && !Donnees(ANumero).IDNathan.empty();
 }
 
+TypeAutorisationProfesseur TXiProfesseur::AutorisationDeProfesseur(uint32_t ANumero) const {
+  const auto* profils =
+      dynamic_cast<const TXiAutorisationProfesseur*>(FLiens.AutorisationsProfesseur);
+  TypeAutorisationProfesseur profil;
+  if (ANumero == 0 || !profils || !ArticleExiste(ANumero) ||
+      !profils->LireArticleSiExistant(Donnees(ANumero).NumeroAutorisation, profil))
+    return {};
+  return profil;
+}
+
+void EnregistrerChainesProfesseur() {
+  static constexpr TChaineRessource kChaines[] = {RS_NomProfNonDesigne};
+  DeclarerChainesRessources(kChaines);
+}
+
 void EnregistrerTableMrv_Professeur(TCatalogueTablesMrv& ACatalogue) {
-  // The resources block is not among this layer's parameter blocks yet: no
-  // default quota until it is.
   ACatalogue.Enregistrer<TXiProfesseur>([](TBaseXi& ABase) {
+    std::function<TypeDuree()> quotite;
+    if (const auto* ressources = ParametresDeBaseSiPresent<TParametresRessources>(ABase))
+      quotite = [ressources] {
+        return TypeDuree(ressources->GetValeurQuotiteProfesseurParDefaut());
+      };
     return CreerPossede<TXiProfesseur>(
-        nullptr, LiensTablesExterieures(ABase),
+        std::move(quotite), LiensTablesExterieures(ABase),
         TTablesProfesseur{TableDeBase<TXiAuthentifiant>(ABase), TableDeBase<TXiCivilite>(ABase),
                           TableDeBase<TXiContraintesProfesseur>(ABase),
                           TableDeBase<TXiCoordonnees>(ABase), TableDeBase<TXiFichierExterne>(ABase),

@@ -27,6 +27,8 @@
 
 namespace calvane {
 
+struct TypeAutorisationProfesseur;
+
 enum TypeOrigineCreationProfesseur : uint8_t { OCPr_Utilisateur, OCPr_Vide, OCPr_Pre_NonDesigne };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationProfesseur, OCPr_Utilisateur, OCPr_Vide, OCPr_Pre_NonDesigne)
 enum TypeSupport : uint8_t { Principal, Secondaire, Gele };
@@ -37,6 +39,9 @@ using TypeTableauTentativeConnexionCompte = uint16_t[11];
 // The name the loader gives the not-yet-designated teacher.
 inline constexpr TChaineRessource RS_NomProfNonDesigne{"TableMrv_Professeur_RS_NomProfNonDesigne",
                                                        71000, "- Non encore désigné -"};
+
+// Declares the teachers' texts.
+void EnregistrerChainesProfesseur();
 
 // The record is described in two parts: a description lists at most 52 fields.
 struct TypeProfesseurPremiersChamps {
@@ -197,6 +202,9 @@ class TXiProfesseur : public TXiMrv<TypeProfesseur> {
   // The first 19 characters of the web-space settings.
   std::string ParametresInternetAbreges(uint32_t ANumero) const;
   bool PossedeIDNathan(uint32_t ANumero) const;
+  // The whole profile the teacher points to; every right false and every
+  // number 0 when the teacher or the profile is missing.
+  TypeAutorisationProfesseur AutorisationDeProfesseur(uint32_t ANumero) const;
 
   // Set by the loading layer once the special rows exist; 0 before.
   uint32_t ProfesseurVide = 0;

@@ -59,11 +59,18 @@ X& TableDeBase(TBaseXi& ABase) {
   return *table;
 }
 
+// The parameter block of class P of the base; null when the base has none.
+template <class P>
+P* ParametresDeBaseSiPresent(TBaseXi& ABase) {
+  for (const auto& bloc : ABase.Parametres())
+    if (auto* p = dynamic_cast<P*>(bloc.get())) return p;
+  return nullptr;
+}
+
 // The parameter block of class P of the base.
 template <class P>
 P& ParametresDeBase(TBaseXi& ABase) {
-  for (const auto& bloc : ABase.Parametres())
-    if (auto* p = dynamic_cast<P*>(bloc.get())) return *p;
+  if (P* p = ParametresDeBaseSiPresent<P>(ABase)) return *p;
   throw Exception("Bloc de paramètres absent de la base : " + std::string(P::ClasseStatique().Nom));
 }
 

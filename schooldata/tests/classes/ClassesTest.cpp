@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -98,7 +99,13 @@ TEST_F(Classes, ANewClassTakesTheStandardTemplateAndTheDefaults) {
   EXPECT_EQ(classe.NumeroMaquetteReleve, FMaquettes.MaquetteStandard);
   EXPECT_TRUE(classe.Visible && classe.PublierBrevet && classe.PublierCompetence);
   EXPECT_EQ(classe.Couleur, 0x0099FFFF);
-  EXPECT_EQ(FTable.DateDebutDernierePeriode(classe), 0);
+  EXPECT_EQ(classe.GenreNotation, Trimestrielle);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(*FBase);
+  EXPECT_EQ(FTable.DateDebutDernierePeriode(classe),
+            annee.GetDateFinPeriodeNotation(SecondTrimestre) + 1);
+  // The rhythm is read when the row is initialised, not kept from creation.
+  ParametresDeBase<TParametresNotation>(*FBase).SetNotationParDefaut(Semestrielle);
+  EXPECT_EQ(FTable.NouvelArticle().GenreNotation, Semestrielle);
 }
 
 TEST_F(Classes, TolerantSearchLooksAtOneRowOnly) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schooldata/groupes/Requetes_Contrat.h"
+#include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -47,6 +48,12 @@ class Groupes : public ::testing::Test {
   TXiRelationGroupeComposante& FComposantes = FBase->Table<TXiRelationGroupeComposante>();
   int FCompteur = 0;
 };
+
+TEST_F(Groupes, ANewGroupTakesTheBasesGradingRhythm) {
+  EXPECT_EQ(FTable.NouvelArticle().GenreNotation, Trimestrielle);
+  ParametresDeBase<TParametresNotation>(*FBase).SetNotationParDefaut(Annuelle);
+  EXPECT_EQ(FTable.NouvelArticle().GenreNotation, Annuelle);
+}
 
 TEST_F(Groupes, AFreeBaseNameComesBackCutToTwentyCharacters) {
   EXPECT_EQ(FTable.NomCalvaneUnique("Anglais renforcé groupe 1", 0), "Anglais renforcé gro");

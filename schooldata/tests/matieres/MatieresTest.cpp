@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/matieres/Requetes_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/parametres/ParametresPrevisionnel.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -122,6 +126,27 @@ TEST_F(Matieres, TheEmptySubjectStaysAndSpecialOnesAreFoundByOrigin) {
   Matiere(" vie scolaire", "avant");
   Matiere("Vie", "V");
   EXPECT_EQ(Table.MatiereVieScolaire(), vieScolaire);
+}
+
+TEST_F(Matieres, ANewSubjectTakesTheForecastGroupSize) {
+  TBlocsParametresMrv::Reinitialiser(*Base);
+  EXPECT_EQ(Table.NouvelArticle().EffectifParGroupe, 15u);
+  IParametresPrevisionnelRW& previsionnel = ParametresDeBase<TParametresPrevisionnel>(*Base);
+  previsionnel.SetNombreElevesParGroupeParDefaut(12);
+  EXPECT_EQ(ParametresPrevisionnelDeBase(*Base), &previsionnel);
+  EXPECT_EQ(Table.NouvelArticle().EffectifParGroupe, 12u);
+}
+
+TEST_F(Matieres, TheSubjectQueriesKeepTheBasesTables) {
+  const auto requetes = CreerRequetesMatiere(*Base);
+  const TTablesRequetesMatiere& tables = requetes->Tables();
+  EXPECT_EQ(&tables.Matieres, &Table);
+  EXPECT_EQ(&tables.SousMatieres, &Base->Table<TXiSousMatiere>());
+  EXPECT_EQ(&tables.Cours, &Base->Table<TXiCours>());
+  EXPECT_EQ(&tables.Classes, &Base->Table<TXiClasse>());
+  EXPECT_EQ(&tables.RelationsMatiereMatiereGEP, &Base->Table<TXiRelationMatiereMatiereGEP>());
+  EXPECT_EQ(tables.Services, nullptr);
+  EXPECT_EQ(tables.QCM, nullptr);
 }
 
 TEST(Disciplines, DisplayModes) {

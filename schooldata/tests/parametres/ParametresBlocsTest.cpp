@@ -9,12 +9,19 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/parametres/ParametresAbsenceEleve.h"
+#include "schooldata/parametres/ParametresBrevet.h"
 #include "schooldata/parametres/ParametresCPArchivage.h"
 #include "schooldata/parametres/ParametresCPSauvegarde.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresContact.h"
+#include "schooldata/parametres/ParametresDalvarin.h"
+#include "schooldata/parametres/ParametresExportNotanet.h"
+#include "schooldata/parametres/ParametresGEP.h"
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
+#include "schooldata/parametres/ParametresLibelle.h"
 #include "schooldata/parametres/ParametresMonoposte.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/ParametresPrevisionnel.h"
@@ -22,7 +29,9 @@
 #include "schooldata/parametres/ParametresRencontres.h"
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/parametres/ParametresSite.h"
+#include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
+#include "schooldata/parametres/ServiceParametresTachesAuto.h"
 #include "schooldata/tests/parametres/ParametresBlocsEssai.h"
 
 namespace calvane {
@@ -391,6 +400,110 @@ TEST_F(ParametresBlocs, CasExportCheck) {
       EXPECT_FALSE(taches.GetInfoExportCasIdProduit().RechercheParIdProduit);
     }
   }
+}
+
+// Each block answers its read and read-write interfaces, and a setter called
+// through the read-write one records like the block's own.
+TEST_F(ParametresBlocs, EveryBlockAnswersItsReadAndReadWriteInterfaces) {
+  const struct {
+    std::string_view Bloc;
+    std::function<bool(TParametresBase*)> Repond;
+  } cas[] = {
+#define CALVANE_CAS_INTERFACES(B, I)                                                 \
+  {                                                                                  \
+#B, [](TParametresBase * P) { return Interroger<I>(P) && Interroger<I##RW>(P); } \
+  }
+      CALVANE_CAS_INTERFACES(TParametresAbsenceEleve, IParametresAbsenceEleve),
+      CALVANE_CAS_INTERFACES(TParametresArchivage, IParametresArchivage),
+      CALVANE_CAS_INTERFACES(TParametresArchivageMonoposte, IParametresArchivage),
+      CALVANE_CAS_INTERFACES(TParametresSauvegarde, IParametresSauvegarde),
+      CALVANE_CAS_INTERFACES(TParametresSauvegardeMonoposte, IParametresSauvegarde),
+      CALVANE_CAS_INTERFACES(TParametresBrevet, IParametresBrevet),
+      CALVANE_CAS_INTERFACES(TParametresConfiguration, IParametresConfiguration),
+      CALVANE_CAS_INTERFACES(TParametresContact, IParametresContact),
+      CALVANE_CAS_INTERFACES(TParametresExportNotanet, IParametresExportNotanet),
+      CALVANE_CAS_INTERFACES(TParametresGEP, IParametresGEP),
+      CALVANE_CAS_INTERFACES(TParametresIdentite, IParametresIdentite),
+      CALVANE_CAS_INTERFACES(TParametresImpression, IParametresImpression),
+      CALVANE_CAS_INTERFACES(TParametresLibelle, IParametresLibelle),
+      CALVANE_CAS_INTERFACES(TParametresNotation, IParametresNotation),
+      CALVANE_CAS_INTERFACES(TParametresPrevisionnel, IParametresPrevisionnel),
+      CALVANE_CAS_INTERFACES(TParametresPropriete, IParametresProprietes),
+      CALVANE_CAS_INTERFACES(TParametresRencontres, IParametresRencontres),
+      CALVANE_CAS_INTERFACES(TParametresRessources, IParametresRessources),
+      CALVANE_CAS_INTERFACES(TParametresSite, IParametresSite),
+      CALVANE_CAS_INTERFACES(TParametresStatistiques, IParametresStatistiques),
+#undef CALVANE_CAS_INTERFACES
+  };
+  for (const auto& c : cas) {
+    TParametresBase* trouve = nullptr;
+    for (const auto& bloc : FBase->Parametres())
+      if (bloc->Classe().Nom == c.Bloc) trouve = bloc.get();
+    ASSERT_NE(trouve, nullptr) << c.Bloc;
+    EXPECT_TRUE(c.Repond(trouve)) << c.Bloc;
+  }
+  // The site block does not answer the grading interfaces.
+  EXPECT_FALSE(Interroger<IParametresNotation>(&Bloc<TParametresSite>()));
+  TRef<IParametresNotationRW> notation =
+      Interroger<IParametresNotationRW>(&Bloc<TParametresNotation>());
+  const size_t avant = FPersistance->FModifications.size();
+  notation->SetNotationParDefaut(Semestrielle);
+  EXPECT_EQ(Bloc<TParametresNotation>().GetNotationParDefaut(), Semestrielle);
+  EXPECT_EQ(FPersistance->FModifications.size(), avant + 1);
+}
+
+TEST_F(ParametresBlocs, GradeBookDefaultsForgetCountersAndDeletedRows) {
+  auto& dalvarin = Bloc<TParametresDalvarin>();
+  dalvarin.CompteurIdent().SetCompteurIdent("ELEVE", 12);
+  dalvarin.ArticlesSupprimes().ListeTables()["TXiDisciplineGEP"] = CreerPossede<TXiDisciplineGEP>();
+  EXPECT_EQ(dalvarin.CompteurIdent().GetCompteurIdent("ELEVE"), 12u);
+  EXPECT_EQ(dalvarin.CompteurIdent().GetCompteurIdent("PROF"), 0u);
+  dalvarin.InitialiserValeursParDefaut();
+  EXPECT_EQ(dalvarin.CompteurIdent().GetCompteurIdent("ELEVE"), 0u);
+  EXPECT_TRUE(dalvarin.ArticlesSupprimes().ListeTables().empty());
+}
+
+TEST_F(ParametresBlocs, TheAutomaticTaskServiceFillsTheBlocksRecords) {
+  auto& taches = Bloc<TParametresTachesAuto>();
+  std::string etablissement = "0750001A";
+  auto service = CreerPossede<TServiceParametresTachesAuto>(taches, [&] { return etablissement; });
+  IServiceParametresTachesAuto& s = *service;
+
+  s.ModifierExportationCalVane(true, true, {MEACV_ABS, MEACV_RESS}, true, false, 300, true, 0.5,
+                               true);
+  const TypeParametresExportAuto& cs = taches.GetParametresExportAuto(true);
+  EXPECT_TRUE(cs.Activer && cs.ExportOnSave && cs.HeureFixe && cs.Export2012);
+  EXPECT_FALSE(cs.ExportPourTousEtabs);
+  EXPECT_TRUE(cs.TypeModif == (TypeModificationsExportAutoCV{MEACV_ABS, MEACV_RESS}));
+  EXPECT_EQ(cs.HeureExport, 300u);
+  EXPECT_DOUBLE_EQ(cs.PeriodeExport.FValeur, 0.5);
+  EXPECT_FALSE(taches.GetParametresExportAuto(false).Activer);
+
+  s.ModifierExportationSocleEnt(false, true, {}, false, true, 420, false, 1.0);
+  const TypeParametresExportAuto& ent = taches.GetParametresExportBaseENT(false);
+  EXPECT_TRUE(ent.Activer && ent.ExportPourTousEtabs);
+  EXPECT_EQ(ent.HeureExport, 420u);
+  EXPECT_FALSE(taches.GetParametresExportBaseENT(true).Activer);
+
+  // The CAS record is checked against the base's establishment number.
+  TypeInfoExportCasIdProduit cas{true, DEIP_Kosmos, "", "", true};
+  EXPECT_THROW(s.ModifierInfoExportCasIdProduit(cas), Exception);
+  cas.UrlExport = "https://x";
+  etablissement.clear();
+  EXPECT_THROW(s.ModifierInfoExportCasIdProduit(cas), Exception);
+  EXPECT_FALSE(taches.GetInfoExportCasIdProduit().RechercheParIdProduit);
+  etablissement = "0750001A";
+  s.ModifierInfoExportCasIdProduit(cas);
+  EXPECT_TRUE(taches.GetInfoExportCasIdProduit().RechercheParIdProduit);
+  EXPECT_EQ(taches.GetInfoExportCasIdProduit().UrlExport, "https://x");
+
+  TypeParametresExportAutoICal ical;
+  ical.Activer = true;
+  ical.HeureExport = 3;
+  s.ModifierParametresExportAutoICAL(teiCal_Eleve, ical);
+  EXPECT_TRUE(taches.GetParametresExportAutoICal(teiCal_Eleve).Activer);
+  EXPECT_EQ(taches.GetParametresExportAutoICal(teiCal_Eleve).HeureExport, 3u);
+  EXPECT_FALSE(taches.GetParametresExportAutoICal(teiCal_Prof).Activer);
 }
 
 TEST_F(ParametresBlocs, AutomaticLockingOfElapsedWeeks) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
@@ -85,6 +87,41 @@ TEST_F(Professeurs, ANewTeacherTakesTheDefaults) {
   const TypeContraintesProfesseur contraintes = FContraintes.NouvelArticle();
   EXPECT_EQ(contraintes.MaxMatinsTravailles, 8u);
   EXPECT_EQ(contraintes.MaxApresMidisTravailles, 8u);
+}
+
+TEST_F(Professeurs, ANewTeacherTakesTheCurrentDefaultQuota) {
+  EXPECT_DOUBLE_EQ(FTable.NouvelArticle().QuotiteService.FValeur, 0.75);
+  const uint32_t avant = Professeur("AVANT", "Anne");
+  ParametresDeBase<TParametresRessources>(*FBase).SetValeurQuotiteProfesseurParDefaut(0.5);
+  EXPECT_DOUBLE_EQ(FTable.NouvelArticle().QuotiteService.FValeur, 0.5);
+  EXPECT_DOUBLE_EQ(FTable.Donnees(avant).QuotiteService.FValeur, 0.75);
+}
+
+TEST_F(Professeurs, ATeachersProfileIsReadWholeOrEmptied) {
+  auto& profils = FBase->Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Notes";
+  profil.AutInternet.SaisieNotes = true;
+  profil.DelaiDeconnexion = 60;
+  const uint32_t notes = profils.Creer(profil);
+  const uint32_t avecNotes = Professeur("NOTES", "Nina");
+  TypeProfesseur professeur = FTable.Donnees(avecNotes);
+  professeur.NumeroAutorisation = notes;
+  FTable.Modifier(avecNotes, professeur);
+
+  const TypeAutorisationProfesseur lu = FTable.AutorisationDeProfesseur(avecNotes);
+  EXPECT_EQ(lu.Libelle, "Notes");
+  EXPECT_TRUE(lu.AutInternet.SaisieNotes);
+  EXPECT_EQ(lu.DelaiDeconnexion, 60u);
+  // A new teacher points to the first profile.
+  EXPECT_EQ(FTable.AutorisationDeProfesseur(Professeur("UN", "Ugo")).Libelle, "Profil 1");
+  for (uint32_t absent : {0u, 999u}) {
+    const TypeAutorisationProfesseur vide = FTable.AutorisationDeProfesseur(absent);
+    EXPECT_EQ(vide.Ident, 0u) << absent;
+    EXPECT_TRUE(vide.Libelle.empty()) << absent;
+    EXPECT_FALSE(vide.AutInternet.SaisieNotes) << absent;
+    EXPECT_EQ(vide.DelaiDeconnexion, 0u) << absent;
+  }
 }
 
 TEST_F(Professeurs, PredefinedStatusesStay) {

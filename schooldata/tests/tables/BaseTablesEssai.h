@@ -73,9 +73,10 @@ class TBaseTablesEssai : public TBaseXi {
   TBlocsParametresMrv FBlocs;
 };
 
-// A base of every table holding its special rows.
+// A base of every table holding its special rows, its blocks at their defaults.
 inline std::unique_ptr<TBaseTablesEssai> BaseAvecLignesSpeciales() {
   auto base = CreerBaseXi<TBaseTablesEssai>();
+  TBlocsParametresMrv::Reinitialiser(*base);
   base->CreerLignesSpeciales();
   return base;
 }

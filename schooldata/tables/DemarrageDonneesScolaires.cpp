@@ -1,0 +1,21 @@
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
+
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/messages/MessageAEnvoyer.h"
+#include "schooldata/parametres/BlocsBaseXiMrv.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "shared/application/TachesPlanifiees.h"
+
+namespace calvane {
+
+void EnregistrerDonneesScolaires() {
+  EnregistrerMessagesAEnvoyer();
+  EnregistrerChainesEntete();
+  EnregistrerChainesMetaMatiere();
+  EnregistrerChainesProfesseur();
+  EnregistrerBlocsBaseXiMrv();
+  EnregistrerTachesPlanifiees();
+}
+
+}  // namespace calvane
