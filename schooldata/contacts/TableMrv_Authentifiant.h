@@ -44,10 +44,10 @@ enum TypeModificationMotDePasse : uint8_t {
 BOOST_DESCRIBE_ENUM(TypeModificationMotDePasse, TMMDP_Initialisation, TMMDP_RecuperationZAV,
                     TMMDP_Utilisateur)
 
-struct TypeEmpreinteMD5 {
+struct TypeEmpreinteMotDePasse {
   uint8_t Valeur[16] = {};
 };
-BOOST_DESCRIBE_STRUCT(TypeEmpreinteMD5, (), (Valeur))
+BOOST_DESCRIBE_STRUCT(TypeEmpreinteMotDePasse, (), (Valeur))
 
 struct TypeAuthentifiant {
   uint32_t Ident = 0;
@@ -55,7 +55,7 @@ struct TypeAuthentifiant {
   TypeGenreConnexion GenreConnexion = GConnex_PersonnelProfs;
   TypeLoginChiffre Login;
   TypeMotDePasseChiffre MotDePasse;
-  TypeEmpreinteMD5 MD5MotDePasse;
+  TypeEmpreinteMotDePasse MD5MotDePasse;
   bool MasquerMDP = false;
   TypeModificationMotDePasse GenreModifMDP = TMMDP_Initialisation;
   TDateTime DateModifMDP = 0;

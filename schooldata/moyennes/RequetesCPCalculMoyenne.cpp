@@ -6,7 +6,7 @@ namespace calvane {
 
 namespace {
 
-TypeNote DepuisCentiemes(uint64_t ACentiemes) {
+TypeNote NoteDepuisCentiemes(uint64_t ACentiemes) {
   return ComposerNote(static_cast<uint32_t>(ACentiemes / 100),
                       static_cast<uint32_t>(ACentiemes % 100));
 }
@@ -21,10 +21,10 @@ TypeNote TRequetesCPCalculMoyenne::DemiBareme() const {
   return LongNoteEnNote(DiviserNoteParEntier(BaremeCalcul(), 2));
 }
 TypeNote TRequetesCPCalculMoyenne::DeuxCinquiemesBareme() const {
-  return DepuisCentiemes(EnCentiemes(BaremeCalcul()) * 2 / 5);
+  return NoteDepuisCentiemes(EnCentiemes(BaremeCalcul()) * 2 / 5);
 }
 TypeNote TRequetesCPCalculMoyenne::TroisCinquiemesBareme() const {
-  return DepuisCentiemes(EnCentiemes(BaremeCalcul()) * 3 / 5);
+  return NoteDepuisCentiemes(EnCentiemes(BaremeCalcul()) * 3 / 5);
 }
 uint32_t TRequetesCPCalculMoyenne::UnitesBareme() const {
   return UnitesNote(BaremeCalcul());

@@ -8,6 +8,7 @@
 #include "schooldata/notes/Note.h"
 #include "schooldata/valeurs/TypeGenreNotation.h"
 #include "schooldata/valeurs/TypeGenreRepasEleve.h"
+#include "schooldata/valeurs/TypeOptionGenerationMotDePasse.h"
 
 namespace calvane {
 
@@ -109,16 +110,6 @@ enum TypeGenreServiceParDefaut : uint8_t {
   gsdMatiereProfSurMemeLigne
 };
 enum TypeModeCalculECTS : uint8_t { ECTSRatio, ECTSSeuil };
-enum TypeOptionGenerationMotDePasse : uint8_t {
-  OGMDP_AvecAuMoinsUneLettre,
-  OGMDP_AvecAuMoinsUnChiffre,
-  OGMDP_AvecAuMoinsUnCaractereSpecial,
-  OGMDP_AvecMelangeMinusculeMajuscule,
-  OGMDP_AvecControleIdentifiantDifferent
-};
-using TypeOptionsGenerationMotDePasse =
-    TEnsemble<TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre,
-              OGMDP_AvecControleIdentifiantDifferent>;
 enum TypeOptionMaquetteLivretScolaireStandard : uint8_t {
   OMLST_AvecMoyenneAnnuelle,
   OMLST_AvecAppreciationsParPeriode,

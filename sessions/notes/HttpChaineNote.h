@@ -6,6 +6,7 @@
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/notes/Note.h"
 #include "schooldata/parametres/MethodesSetOf.h"
+#include "schooldata/valeurs/TypeOptionGenerationMotDePasse.h"
 
 namespace calvane {
 
@@ -23,18 +24,6 @@ class THttpChaineNote {
       const TRequetesVisuCalculMoyenne& ARequetesVisuCalculMoyenne, TypeLongNote AValeur);
 };
 
-// The password rules of a school.
-enum class TypeOptionGenerationMotDePasse : uint8_t {
-  OGMDP_AvecAuMoinsUneLettre,
-  OGMDP_AvecAuMoinsUnChiffre,
-  OGMDP_AvecAuMoinsUnCaractereSpecial,
-  OGMDP_AvecMelangeMinusculeMajuscule,
-  OGMDP_AvecControleIdentifiantDifferent,
-};
-using TypeOptionsGenerationMotDePasse =
-    TEnsemble<TypeOptionGenerationMotDePasse,
-              TypeOptionGenerationMotDePasse::OGMDP_AvecAuMoinsUneLettre,
-              TypeOptionGenerationMotDePasse::OGMDP_AvecControleIdentifiantDifferent>;
 // Bit n of the mask is option n; other bits are dropped.
 using TMethodesOptionsGenerationMotDePasse = TMethodesSetOf<TypeOptionsGenerationMotDePasse>;
 
