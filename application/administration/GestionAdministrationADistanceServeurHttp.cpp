@@ -63,6 +63,7 @@ void TGestionAdministrationADistanceServeurHttp::CreerServicesLocaux(
   };
   garder(TServiceInvocable::CreerService<TServiceASAuthentification>(AListe, cleSession,
                                                                      FComposants.Utilisateurs));
+  garder(TServiceInvocable::CreerService<TServiceASConfigMaj>(AListe, FComposants.ClientMaj));
   garder(TServiceInvocable::CreerService<TServiceASPublicationServeurHttp>(
       AListe, FComposants.Publication));
   garder(TServiceInvocable::CreerService<TServiceASConnexionServeurSecondaire>(
@@ -80,6 +81,7 @@ void EnregistrerGestionAdministrationADistanceServeurHttp() {
   EnregistrerGestionAdministrationADistance();
   EnregistrerNotificationMessagesServeur();
   EnregistrerServiceASAuthentification();
+  EnregistrerServiceASConfigMaj();
   EnregistrerServiceASPublicationServeurHttp();
   EnregistrerServiceASConnexionServeurSecondaire();
   EnregistrerServiceASSecuriteHttp();

@@ -2,6 +2,7 @@
 
 #include "application/administration/GestionAdministrationADistance.h"
 #include "application/administration/ServiceASAuthentification.h"
+#include "application/administration/ServiceASConfigMaj.h"
 #include "application/administration/ServiceASConnexionServeurSecondaire.h"
 #include "application/administration/ServiceASPublicationServeurHttp.h"
 #include "http/blacklist/BlackListServeurHttp.h"
@@ -11,6 +12,8 @@ namespace calvane {
 // The server components behind the administration services of the web server.
 struct TComposantsAdministrationServeurHttp {
   TRef<IUtilisateursAuthentificationAS> Utilisateurs;
+  // The update-service client.
+  TRef<IServiceASConfigMaj> ClientMaj;
   TComposantsPublicationAS Publication;
   TRef<IClientDonneesAdministrationAS> ClientDonnees;
   TRef<IParametresConnexionServiceNTClient> ParametresConnexion;
@@ -33,7 +36,7 @@ class TGestionAdministrationADistanceServeurHttp : public TGestionAdministration
 
  protected:
   // After the base's services: the super-user authentication under the pipe's session key,
-  // then the publication, the connection to the data server and the security services.
+  // then the updates, the publication, the connection to the data server and the security services.
   void CreerServicesLocaux(TListeProxiesServicesInvocables& AListe) override;
   void DefinirProxiesNotification(const TRef<IInvocateurService>& AInvocateur) override;
 

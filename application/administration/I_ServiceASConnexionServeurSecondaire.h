@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "application/administration/TypeVersionDecrit.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
-#include "foundation/serialisation/Version.h"
 #include "transport/communication/TypesCommunication.h"
 
 namespace calvane {
-
-BOOST_DESCRIBE_STRUCT(TypeVersion, (), (Numeros))
 
 struct TypeParametresConnexion {
   std::string AdresseIpServeur;

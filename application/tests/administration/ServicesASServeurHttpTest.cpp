@@ -170,6 +170,33 @@ class TParametresConnexionEssai : public TObjetInterfacable,
   std::vector<std::string> FTrace;
 };
 
+class TClientMajEssai : public TObjetInterfacable, public virtual IServiceASConfigMaj {
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceASConfigMaj)
+
+ public:
+  void GetInformations(TypeParamClientSvcMaj& AParam, bool& AConnecte,
+                       TypeVersion& AMeilleureVersion) override {
+    AParam.HeureMaj = 120;
+    AParam.OptionsMaj = TypeOptionsSvcMaj{osmMajHeureFixe};
+    AConnecte = true;
+    AMeilleureVersion = TypeVersion{14, 0, 3};
+  }
+  void SetParam(const TypeParamClientSvcMaj&) override {}
+  void SetMeilleureVersion(const TypeVersion&) override {}
+  void ChercherDerniereVersionEx(bool, TypeVersion&) override {}
+  bool VersionDisponible(const TypeVersion& AVersion) override {
+    return AVersion.EnChaine() == "14.0.3";
+  }
+  void TelechargerVersion(const TypeVersion&) override {}
+  int32_t NombreAutresClientsDeMemeExecutable() override { return 0; }
+  void InstallerVersion(const TypeVersion&) override {}
+  bool ServiceTelechargementAccessible() override { return true; }
+  bool DroitDEcrireDans(const std::string&) override { return false; }
+  std::string GetJournal(const std::string&, int32_t) override { return {}; }
+  void Demarrer() override {}
+  void AttendreConnexionServiceMaj() override {}
+};
+
 class TUtilisateursSprEssai : public TObjetInterfacable,
                               public virtual IUtilisateursAuthentificationAS {
   CALVANE_INTERFACES(TObjetInterfacable, IUtilisateursAuthentificationAS)
@@ -374,6 +401,7 @@ class ServicesASTube : public ::testing::Test {
                                        "Base", "", "", "", std::vector<std::string>{});
     TComposantsAdministrationServeurHttp composants;
     composants.Utilisateurs = Creer<TUtilisateursSprEssai>();
+    composants.ClientMaj = Creer<TClientMajEssai>();
     composants.ClientDonnees = TRef<IClientDonneesAdministrationAS>(FClient.get());
     composants.ParametresConnexion = TRef<IParametresConnexionServiceNTClient>(FParametres.get());
     FGestion = Creer<TGestionAdministrationADistanceServeurHttp>(std::move(parametres), nullptr,
@@ -433,6 +461,18 @@ TEST_F(ServicesASTube, TheSuperUserObtainsTheKeyAndOnlyThenStoresAPassword) {
   connexion->SeConnecterAuServeur(motDePasse);
   EXPECT_EQ(FParametres->FTrace, std::vector<std::string>{"MotDePasse Secret"});
   EXPECT_TRUE(FClient->FTCP);
+
+  const TRef<IServiceASConfigMaj> maj = Proxy<IServiceASConfigMaj>();
+  ASSERT_TRUE(maj);
+  TypeParamClientSvcMaj parametres;
+  bool connecte = false;
+  TypeVersion version;
+  maj->GetInformations(parametres, connecte, version);
+  EXPECT_EQ(parametres.HeureMaj, 120);
+  EXPECT_TRUE(parametres.OptionsMaj.Contient(osmMajHeureFixe));
+  EXPECT_TRUE(connecte);
+  EXPECT_EQ(version.EnChaine(), "14.0.3");
+  EXPECT_TRUE(maj->VersionDisponible(TypeVersion{14, 0, 3}));
 }
 
 struct CasMarques {
@@ -463,6 +503,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"GetParametresConnexion", "GetInfosEtatConnexionServeur"},
                    10},
         CasMarques{"Securite", &IServiceASSecuriteHttp::Table, {"GetParametres"}, 9},
+        CasMarques{"ConfigMaj", &IServiceASConfigMaj::Table, {}, 13},
         CasMarques{"Publication", &IServiceASPublicationServeurHttp::Table, {"GetInfos"}, 23}),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
