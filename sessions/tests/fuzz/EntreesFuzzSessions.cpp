@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sessions/cas/ClientCas.h"
 #include "sessions/cryptage/Base64.h"
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/cryptage/CryptageXml.h"
@@ -44,9 +45,45 @@ void Uuid(std::span<const uint8_t> AOctets) {
   });
 }
 
+class TClientCasFuzz : public TClientCas {
+ public:
+  using TClientCas::TClientCas;
+
+ protected:
+  std::string GetCodeEtablissement() override { return "0750001A"; }
+};
+
+// An answer of the CAS server: the first byte chooses the validation method and whether the
+// identifier is an attribute, the rest is the body; the ticket is validated and read.
+void ReponsesCas(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  TypeParamAuthCas parametres;
+  parametres.UrlServeurCas = "https://cas.exemple/cas";
+  parametres.UrlClientCas = "https://lycee.exemple";
+  parametres.NomsAttributs = TypeParamAuthCas::NomsAttributsParDefaut();
+  parametres.FiltresCategories[0] = {"National_ENS"};
+  parametres.UtiliserAttributLogin = (AOctets[0] & 2) != 0;
+  const std::string corps(Vue(AOctets.subspan(1)));
+  TClientCasFuzz client(parametres, nullptr, [&](auto&&...) {
+    return TypeReponseHttpCas{"200", "OK", corps};
+  });
+  std::string url = (AOctets[0] & 1) ? "/eleve.html?ticket=ST-1&methode=serviceValidate"
+                                     : "/eleve.html?ticket=ST-1";
+  std::string ticket;
+  bool saml = false;
+  Essayer([&] {
+    const TDocumentXml document = client.ValiderTicket(url, ticket, saml);
+    Essayer([&] { client.GetIdentifiantCas(document, saml); });
+    Essayer([&] { client.GetProfils(document); });
+    Essayer([&] { client.GetDateNaissance(document); });
+    Essayer([&] { client.GetNom(document); });
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_charges_web", &ChargesWeb},
     {"sessions_identifiants", &Identifiants},
+    {"sessions_reponses_cas", &ReponsesCas},
     {"sessions_uuid", &Uuid},
 };
 
