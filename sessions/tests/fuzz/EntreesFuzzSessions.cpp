@@ -7,6 +7,7 @@
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/liveedu/GestionSSOLiveEdu.h"
 
 namespace calvane::fuzz {
 
@@ -80,10 +81,18 @@ void ReponsesCas(std::span<const uint8_t> AOctets) {
   });
 }
 
+// An answer of the identity provider's credential service.
+void ReponsesLiveEdu(std::span<const uint8_t> AOctets) {
+  static const TReglagesLiveEdu reglages;
+  const TypeReponseLiveEdu reponse{"200", std::string(Vue(AOctets))};
+  Essayer([&] { TGestionSSOLiveEduServeurHttp::LireSLT(reglages, reponse); });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_charges_web", &ChargesWeb},
     {"sessions_identifiants", &Identifiants},
     {"sessions_reponses_cas", &ReponsesCas},
+    {"sessions_reponses_liveedu", &ReponsesLiveEdu},
     {"sessions_uuid", &Uuid},
 };
 
