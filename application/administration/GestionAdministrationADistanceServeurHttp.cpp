@@ -1,5 +1,6 @@
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 
+#include "application/administration/ServiceASSecuriteHttp.h"
 #include "shared/administration/I_MessagesServeur.h"
 
 namespace calvane {
@@ -32,9 +33,11 @@ class TAbonneNotificationsMessageServeur : public TObjetInterfacable,
 
 TGestionAdministrationADistanceServeurHttp::TGestionAdministrationADistanceServeurHttp(
     TParametresAdministrationADistance AParametres,
-    TRef<IInvocateurMultipleInterface> ANotifieurMessagesServeur)
+    TRef<IInvocateurMultipleInterface> ANotifieurMessagesServeur,
+    TComposantsAdministrationServeurHttp AComposants)
     : TGestionAdministrationADistance(std::move(AParametres)),
-      FNotifieurMessagesServeur(std::move(ANotifieurMessagesServeur)) {
+      FNotifieurMessagesServeur(std::move(ANotifieurMessagesServeur)),
+      FComposants(std::move(AComposants)) {
   if (!FNotifieurMessagesServeur) return;
   FAbonneMessages = TRef<IInterface>(static_cast<INotificationMessagesServeur*>(
       Creer<TAbonneNotificationsMessageServeur>([this] {
@@ -51,6 +54,23 @@ TGestionAdministrationADistanceServeurHttp::~TGestionAdministrationADistanceServ
     abonne->Detacher();
 }
 
+void TGestionAdministrationADistanceServeurHttp::CreerServicesLocaux(
+    TListeProxiesServicesInvocables& AListe) {
+  TGestionAdministrationADistance::CreerServicesLocaux(AListe);
+  const TChiffreurAES128::TypeCle cleSession = GetInterlocuteur()->GetCleChiffrement();
+  auto garder = [this](auto AService) {
+    FServicesServeurHttp.push_back(TRef<IInterface>(AService.get()));
+  };
+  garder(TServiceInvocable::CreerService<TServiceASAuthentification>(AListe, cleSession,
+                                                                     FComposants.Utilisateurs));
+  garder(TServiceInvocable::CreerService<TServiceASConfigMaj>(AListe, FComposants.ClientMaj));
+  garder(TServiceInvocable::CreerService<TServiceASPublicationServeurHttp>(
+      AListe, FComposants.Publication));
+  garder(TServiceInvocable::CreerService<TServiceASConnexionServeurSecondaire>(
+      AListe, FComposants.ClientDonnees, FComposants.ParametresConnexion));
+  garder(TServiceInvocable::CreerService<TServiceASSecuriteHttp>(AListe, FComposants.BlackList));
+}
+
 void TGestionAdministrationADistanceServeurHttp::DefinirProxiesNotification(
     const TRef<IInvocateurService>& AInvocateur) {
   TGestionAdministrationADistance::DefinirProxiesNotification(AInvocateur);
@@ -60,6 +80,11 @@ void TGestionAdministrationADistanceServeurHttp::DefinirProxiesNotification(
 void EnregistrerGestionAdministrationADistanceServeurHttp() {
   EnregistrerGestionAdministrationADistance();
   EnregistrerNotificationMessagesServeur();
+  EnregistrerServiceASAuthentification();
+  EnregistrerServiceASConfigMaj();
+  EnregistrerServiceASPublicationServeurHttp();
+  EnregistrerServiceASConnexionServeurSecondaire();
+  EnregistrerServiceASSecuriteHttp();
 }
 
 }  // namespace calvane

@@ -191,7 +191,9 @@ void* AdresseChamp(void* ARecord) {
 
 template <class T>
 TTypeParametre DecrireRecord() {
-  using Membres = boost::describe::describe_members<T, boost::describe::mod_public>;
+  // Members of the described bases first, as the record lays them out.
+  using Membres = boost::describe::describe_members<T, boost::describe::mod_public |
+                                                           boost::describe::mod_inherited>;
   TTypeParametre t = Valeur<T>(TypeGenreParametre::Record, "record", 0, 1);
   int32_t position = 0;
   boost::mp11::mp_for_each<Membres>([&](auto AMembre) {

@@ -56,6 +56,12 @@ void TRequeteHttp::AjouterCertificatClient(const TRef<ICertificat>& ACertificat)
   FCertificatClient = certificat->Pem(true);
 }
 
+void TRequeteHttp::AjouterCertificatClientPem(std::string APem) {
+  EffacerSecret(FCertificatClient);
+  FCertificatClient = std::move(APem);
+  EffacerSecret(APem);
+}
+
 void TRequeteHttp::AffecterTimeOuts(int32_t AResolveTimeout, int32_t AConnectTimeout,
                                     int32_t /*ASendTimeout*/, int32_t AReceiveTimeout) {
   // Resolution and connection share one limit here.

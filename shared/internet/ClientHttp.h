@@ -59,6 +59,8 @@ class TRequeteHttp {
   // The certificate (with its private key) that the request presents when the
   // server asks for one. Raises EExceptionWinhttp 12185 when the key is missing.
   void AjouterCertificatClient(const TRef<ICertificat>& ACertificat);
+  // The same from its PEM text with the key, for a request made off the main thread.
+  void AjouterCertificatClientPem(std::string APem);
 
   const std::string& Reponse() const { return FReponse; }
   const std::string& VersionReponse() const { return FVersionReponse; }

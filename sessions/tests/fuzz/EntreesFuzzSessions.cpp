@@ -3,15 +3,17 @@
 #include <string>
 
 #include "http/tests/EchangeEssai.h"
+#include "sessions/cas/ClientCas.h"
 #include "sessions/cryptage/Base64.h"
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/json/JSONUtilitaire.h"
-#include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/liveedu/GestionSSOLiveEdu.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/securite/ControleSecurite.h"
+#include "sessions/tests/authentification/EspacesScolairesEssai.h"
 
 namespace calvane::fuzz {
 
@@ -135,12 +137,56 @@ void ReponseSaisie(std::span<const uint8_t> AOctets) {
   });
 }
 
+class TClientCasFuzz : public TClientCas {
+ public:
+  using TClientCas::TClientCas;
+
+ protected:
+  std::string GetCodeEtablissement() override { return "0750001A"; }
+};
+
+// An answer of the CAS server: the first byte chooses the validation method and whether the
+// identifier is an attribute, the rest is the body; the ticket is validated and read.
+void ReponsesCas(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  TypeParamAuthCas parametres;
+  parametres.UrlServeurCas = "https://cas.exemple/cas";
+  parametres.UrlClientCas = "https://lycee.exemple";
+  parametres.NomsAttributs = TypeParamAuthCas::NomsAttributsParDefaut();
+  parametres.FiltresCategories[0] = {"National_ENS"};
+  parametres.UtiliserAttributLogin = (AOctets[0] & 2) != 0;
+  const std::string corps(Vue(AOctets.subspan(1)));
+  TClientCasFuzz client(parametres, nullptr, [&](auto&&...) {
+    return TypeReponseHttpCas{"200", "OK", corps};
+  });
+  std::string url = (AOctets[0] & 1) ? "/eleve.html?ticket=ST-1&methode=serviceValidate"
+                                     : "/eleve.html?ticket=ST-1";
+  std::string ticket;
+  bool saml = false;
+  Essayer([&] {
+    const TDocumentXml document = client.ValiderTicket(url, ticket, saml);
+    Essayer([&] { client.GetIdentifiantCas(document, saml); });
+    Essayer([&] { client.GetProfils(document); });
+    Essayer([&] { client.GetDateNaissance(document); });
+    Essayer([&] { client.GetNom(document); });
+  });
+}
+
+// An answer of the identity provider's credential service.
+void ReponsesLiveEdu(std::span<const uint8_t> AOctets) {
+  static const TReglagesLiveEdu reglages;
+  const TypeReponseLiveEdu reponse{"200", std::string(Vue(AOctets))};
+  Essayer([&] { TGestionSSOLiveEduServeurHttp::LireSLT(reglages, reponse); });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_connexion", &Connexion},
     {"sessions_appel_requete", &AppelRequete},
     {"sessions_reponse_saisie", &ReponseSaisie},
     {"sessions_charges_web", &ChargesWeb},
     {"sessions_identifiants", &Identifiants},
+    {"sessions_reponses_cas", &ReponsesCas},
+    {"sessions_reponses_liveedu", &ReponsesLiveEdu},
     {"sessions_uuid", &Uuid},
 };
 

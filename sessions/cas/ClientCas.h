@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "foundation/collections/Ensemble.h"
+#include "foundation/serialisation/InfoType.h"
+#include "http/cas/Type_ParamAuthCas.h"
+#include "platform/xml/DocumentXml.h"
+
+namespace calvane {
+
+enum TypeAttributUtilisateurCas : uint8_t {
+  aucLogin,
+  aucCategories,
+  aucNom,
+  aucPrenom,
+  aucDateNaissance,
+  aucCodePostal,
+  aucIdProduit
+};
+
+enum TypeProfilUtilisateurCas : uint8_t {
+  pucProfesseurs,
+  pucEleves,
+  pucParents,
+  pucMaitresDeStage,
+  pucInspecteurs,
+  pucPersonnelsAdministratifs,
+  pucPersonnelsTechniques
+};
+using TypeProfilsUtilisateurCas =
+    TEnsemble<TypeProfilUtilisateurCas, pucProfesseurs, pucPersonnelsTechniques>;
+
+// The display name of a profile ("Enseignants"...).
+std::string LibelleProfilUtilisateurCas(TypeProfilUtilisateurCas AProfil);
+
+// One answer of the CAS server: status code, reason text and body.
+struct TypeReponseHttpCas {
+  std::string Statut;
+  std::string Raison;
+  std::string Corps;
+};
+// One HTTP exchange with the CAS server (method, address, body, extra header lines).
+using TypeEchangeHttpCas =
+    std::function<TypeReponseHttpCas(const std::string& AMethode, const std::string& AUrl,
+                                     const std::string& ACorps, const std::string& AEntetes)>;
+
+// Over the outgoing HTTP client on a thread of its own; the main loop keeps running while the
+// calling thread waits, at most ADureeMaxMs, after which the exchange is interrupted and fails.
+TypeEchangeHttpCas EchangeHttpCasSurThread(uint32_t ADureeMaxMs);
+
+// The server's CAS client: validates the ticket that the browser brings back from the CAS
+// server (SAML 1.x samlValidate, CAS 2.0 serviceValidate or proxyValidate) and reads the user's
+// identifier and attributes from the answer. Finding the user is the subclass's. Main thread.
+class TClientCas {
+ public:
+  // How long a validation may take by default (a setting of the ENT settings' owner).
+  static constexpr uint32_t KDureeMaxValidationMs = 15000;
+
+  // Fails when the settings name no usable CAS server or no public address. AEchange null:
+  // EchangeHttpCasSurThread(ADureeMaxValidationMs).
+  TClientCas(const TypeParamAuthCas& AParamAuthCas,
+             std::function<void(const std::string&)> AJournal = nullptr,
+             TypeEchangeHttpCas AEchange = nullptr,
+             uint32_t ADureeMaxValidationMs = KDureeMaxValidationMs);
+  virtual ~TClientCas();
+
+  const TypeParamAuthCas& ParamAuthCas() const { return FParamAuthCas; }
+
+  // Removes every parameter of that name from a query ("?a=1&b=2"); true when some remain
+  // (the text then starts with "?"; otherwise it is emptied).
+  static bool ExisteDesParamsApresSuppressionDuParametre(std::string& AParams,
+                                                         const std::string& ANom);
+  // The address parameter "testcas" is "accueil" or "testvalidation".
+  static bool EstUnePageDeTest(const std::string& AUrl);
+
+  // Takes the ticket (and, in the standard configuration, the method) out of the address
+  // (path and query) and validates it with the CAS server; the answer document.
+  TDocumentXml ValiderTicket(std::string& AUrl, std::string& ATicket, bool& ASaml);
+
+  std::string GetIdentifiantCas(const TDocumentXml& ADocument, bool ASaml) const;
+  TypeProfilsUtilisateurCas GetProfils(const TDocumentXml& ADocument) const;
+  // Empty when missing and not mandatory.
+  std::string GetAttribut(const TDocumentXml& ADocument, TypeAttributUtilisateurCas AAttribut,
+                          bool AObligatoire) const;
+  std::string GetNom(const TDocumentXml& ADocument) const;
+  std::string GetPrenom(const TDocumentXml& ADocument) const;
+  std::string GetIdProduit(const TDocumentXml& ADocument) const;
+  std::string GetCodePostal(const TDocumentXml& ADocument) const;
+  // 0 when the attribute is absent or empty.
+  TDateTime GetDateNaissance(const TDocumentXml& ADocument) const;
+
+  // The SAML request of a ticket: a SOAP 1.1 envelope, CR LF lines, two-space indent.
+  static std::string DocumentRequeteSaml(const std::string& ATicket, const std::string& ARequestID,
+                                         const std::string& AIssueInstant);
+
+ protected:
+  // The school's national code, asked when the first connection looks users up by product
+  // identifier.
+  virtual std::string GetCodeEtablissement() = 0;
+
+ private:
+  TDocumentXml ValiderSaml(const std::string& AUrl, const std::string& ATicket);
+  TDocumentXml ValiderCas2(const std::string& AUrl, const std::string& AMethode,
+                           const std::string& ATicket);
+  std::string UrlValidation(const std::string& AUrl, const std::string& AChemin,
+                            const std::string& ATicket);
+  TDocumentXml EnvoyerRequeteValidation(const std::string& AMethode, const std::string& AUrl,
+                                        const std::string& ACorps, const std::string& AEntetes);
+
+  TypeParamAuthCas FParamAuthCas;
+  std::function<void(const std::string&)> FJournal;
+  TypeEchangeHttpCas FEchange;
+  std::map<std::string, TypeProfilsUtilisateurCas> FProfilsParCategorie;
+};
+
+}  // namespace calvane

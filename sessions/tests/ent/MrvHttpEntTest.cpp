@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "sessions/ent/MrvHttpEnt.h"
+
+namespace calvane {
+namespace {
+
+class TParametresENTJetonsEssai : public TObjetInterfacable, public virtual IGestionParametresENT {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionParametresENT)
+
+ public:
+  TypeParamAuthCas GetParamAuthCas() override { return {}; }
+  void SetParamAuthCas(const TypeParamAuthCas&) override {}
+  bool GetPublicationENT() override { return true; }
+  void SetPublicationENT(bool) override {}
+  std::string GetPortPriveWSENT() override { return {}; }
+  void SetPortPriveWSENT(const std::string&) override {}
+  std::string GetAdressePubliqueWSENT() override { return {}; }
+  void SetAdressePubliqueWSENT(const std::string&) override {}
+  std::string GetPortPublicWSENT() override { return {}; }
+  void SetPortPublicWSENT(const std::string&) override {}
+  std::string GetIPEntranteENT() override { return {}; }
+  void SetIPEntranteENT(const std::string&) override {}
+  bool GetLogTotalENT() override { return false; }
+  void SetLogTotalENT(bool) override {}
+  std::string GetNomIdentifiantENT() override { return {}; }
+  void SetNomIdentifiantENT(const std::string&) override {}
+  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override { return {}; }
+  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre&) override {}
+  bool GetRessourceENTPubliee(int32_t) override { return true; }
+  void SetRessourceENTPubliee(int32_t, bool) override {}
+  uint32_t GetTypeIdentifiantRessourceENT(int32_t AGenre) override { return FTypes.at(AGenre); }
+  void SetTypeIdentifiantRessourceENT(int32_t, uint32_t) override {}
+  std::array<uint32_t, 3> FTypes{0, 0, 0};
+};
+
+// Teachers 4 and 2 share a national number; responsible 10 (Dupont Marie) has pupils with the
+// numbers 111 and 222; responsible 11 has the same name and the pupil 333; pupils 20 and 21
+// share the number 999.
+class TUtilisateursENTEssai : public TObjetInterfacable, public virtual IUtilisateursENT {
+  CALVANE_INTERFACES(TObjetInterfacable, IUtilisateursENT)
+
+ public:
+  std::vector<TypeUtilisateurENT> ProfesseursDeNumeroInsee(const std::string& ANumero) override {
+    if (ANumero == "INSEE1") return {{4, 404}, {2, 202}};
+    return {};
+  }
+  std::optional<TypeUtilisateurENT> UtilisateurDeLogin(TypeUtilisateurInternet AGenre,
+                                                       const std::string& ALogin) override {
+    if (AGenre == UI_Eleve && ALogin == "lmartin") return TypeUtilisateurENT{30, 3030};
+    return std::nullopt;
+  }
+  std::vector<TypeUtilisateurENT> Responsables(const std::string& ANom,
+                                               const std::string& APrenom) override {
+    if (ANom == "Dupont" && APrenom == "Marie") return {{10, 1010}, {11, 1111}};
+    return {};
+  }
+  std::vector<std::string> NumerosNationauxEleves(uint32_t AResponsable) override {
+    if (AResponsable == 10) return {"111", "222"};
+    if (AResponsable == 11) return {"333"};
+    return {};
+  }
+  std::vector<TypeUtilisateurENT> ElevesDeNumeroNational(const std::string& ANumero) override {
+    if (ANumero == "999") return {{20, 2020}, {21, 2121}};
+    if (ANumero == "555") return {{22, 2222}};
+    return {};
+  }
+};
+
+class MrvHttpEnt : public ::testing::Test {
+ protected:
+  MrvHttpEnt()
+      : FJetons(
+            TRef<IUtilisateursENT>(Creer<TUtilisateursENTEssai>().get()),
+            TRef<IGestionParametresENT>(FParametres.get()),
+            [this](const std::string& ALigne) { FJournal.push_back(ALigne); },
+            [](TypeGenreEspace AGenre) {
+              return AGenre == TypeGenreEspace::Espace_Parent ? std::string("Parents")
+                                                              : std::string("Autre");
+            },
+            [this] { return FMaintenant; }) {}
+
+  static uint32_t Numero(const std::string& AReponse) {
+    return static_cast<uint32_t>(std::stoul(AReponse.substr(0, AReponse.find(' '))));
+  }
+
+  std::chrono::system_clock::time_point FMaintenant =
+      std::chrono::system_clock::time_point(std::chrono::hours(500000));
+  TRef<TParametresENTJetonsEssai> FParametres = Creer<TParametresENTJetonsEssai>();
+  std::vector<std::string> FJournal;
+  TMrvHttpEnt FJetons;
+};
+
+struct CasUtilisateurENT {
+  const char* Nom;
+  TypeUtilisateurInternet Genre;
+  const char* Identifiant;
+  uint32_t Attendu;  // 0: refused
+};
+
+class MrvHttpEntUtilisateur : public MrvHttpEnt,
+                              public ::testing::WithParamInterface<CasUtilisateurENT> {};
+
+TEST_P(MrvHttpEntUtilisateur, FindsTheUserByTheIdentifierOfItsKind) {
+  const std::string reponse =
+      FJetons.CreerUnJetonUtilisateurENT(GetParam().Identifiant, {}, GetParam().Genre);
+  if (GetParam().Attendu == 0) {
+    EXPECT_EQ(reponse, "Erreur Identification " + LibelleUtilisateurInternet(GetParam().Genre));
+    EXPECT_EQ(FJetons.NombreJetons(), 0u);
+    return;
+  }
+  ASSERT_EQ(reponse.size(), reponse.find(' ') + 17) << reponse;
+  const uint32_t jeton = Numero(reponse);
+  EXPECT_EQ(FJetons.AccederNumeroArticleUtilisateurParNumeroArticleJeton(jeton),
+            GetParam().Attendu);
+  EXPECT_EQ(FJetons.AccederJetonParNumeroArticleJeton(jeton),
+            reponse.substr(reponse.find(' ') + 1));
+  EXPECT_EQ(FJetons.GetIdConnexion(jeton), GetParam().Identifiant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, MrvHttpEntUtilisateur,
+    ::testing::Values(
+        CasUtilisateurENT{"ProfesseurPlusPetiteLigne", UI_Professeur, " INSEE1 ", 2},
+        CasUtilisateurENT{"ProfesseurBlancs", UI_Professeur, "   ", 0},
+        CasUtilisateurENT{"ResponsableDeuxiemeCode", UI_Responsable, "Dupont%Marie%000%222", 10},
+        CasUtilisateurENT{"ResponsablePartieVide", UI_Responsable, "Dupont%Marie%%333", 11},
+        CasUtilisateurENT{"ResponsableSansCode", UI_Responsable, "Dupont%Marie", 0},
+        CasUtilisateurENT{"ResponsableCodesVides", UI_Responsable, "Dupont%Marie%%", 0},
+        CasUtilisateurENT{"EleveUnique", UI_Eleve, "555", 22},
+        CasUtilisateurENT{"EleveNumeroPartage", UI_Eleve, "999", 0}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+TEST_F(MrvHttpEnt, TheLoginKindLooksUpTheAccountsAndAnUnknownKindIsRefused) {
+  FParametres->FTypes = {0, 0, 1};
+  EXPECT_NE(FJetons.CreerUnJetonUtilisateurENT("lmartin", {}, UI_Eleve).find(' '),
+            std::string::npos);
+  FParametres->FTypes = {0, 0, 7};
+  EXPECT_EQ(FJetons.CreerUnJetonUtilisateurENT("lmartin", {}, UI_Eleve),
+            "Erreur Identification Eleve");
+  EXPECT_EQ(FJetons.CreerUnJetonUtilisateurENT("x", {}, UI_Inspecteur),
+            "Erreur Identification Genre Utilisateur Inconnu");
+}
+
+TEST_F(MrvHttpEnt, ATokenLivesThreeHundredSecondsAndOpensOnlyItsSpaces) {
+  const uint32_t jeton =
+      Numero(FJetons.CreerUnJetonUtilisateurENT("Dupont%Marie%111", {}, UI_Responsable));
+  FMaintenant += std::chrono::seconds(300);
+  EXPECT_TRUE(FJetons.EstUnNumeroArticleJetonValide(jeton));
+  EXPECT_TRUE(FJetons.LeJetonEstDeLEspace(jeton, TypeGenreEspace::Espace_Parent));
+  EXPECT_TRUE(FJetons.LeJetonEstDeLEspace(jeton, TypeGenreEspace::Mobile_Parent));
+  EXPECT_FALSE(FJetons.LeJetonEstDeLEspace(jeton, TypeGenreEspace::Espace_Eleve));
+  FMaintenant += std::chrono::seconds(1);
+  EXPECT_FALSE(FJetons.EstUnNumeroArticleJetonValide(jeton));
+  FJetons.DetruireLeJetonDeNumeroArticle(jeton);
+  EXPECT_FALSE(FJetons.LeJetonEstDeLEspace(jeton, TypeGenreEspace::Espace_Parent));
+  EXPECT_EQ(FJetons.AccederNumeroArticleUtilisateurParNumeroArticleJeton(jeton), 0u);
+}
+
+TEST_F(MrvHttpEnt, ACreationFortySecondsLaterRemovesTheOldestToken) {
+  const uint32_t premier = Numero(FJetons.CreerUnJetonUtilisateurENT("555", {}, UI_Eleve));
+  FMaintenant += std::chrono::seconds(30);
+  const uint32_t second = Numero(FJetons.CreerUnJetonUtilisateurENT("555", {}, UI_Eleve));
+  EXPECT_TRUE(FJetons.EstUnNumeroArticleJetonValide(premier));
+  FMaintenant += std::chrono::seconds(10);
+  FJetons.CreerUnJetonUtilisateurENT("555", {}, UI_Eleve);
+  EXPECT_FALSE(FJetons.EstUnNumeroArticleJetonValide(premier));
+  EXPECT_TRUE(FJetons.EstUnNumeroArticleJetonValide(second));
+  EXPECT_EQ(FJetons.NombreJetons(), 2u);
+}
+
+TEST_F(MrvHttpEnt, EveryAttemptIsJournalledWithTheIdentifierEscaped) {
+  FJetons.CreerUnJetonUtilisateurENT("Dupont%Marie%111", {}, UI_Responsable);
+  FJetons.CreerUnJetonUtilisateurENT("<x\"&", {}, UI_Responsable);
+  ASSERT_EQ(FJournal.size(), 2u);
+  EXPECT_EQ(FJournal[0].substr(0, 13), "<Connexion D=");
+  EXPECT_EQ(FJournal[0].substr(24), "E=\"Parents\" I=\"Dupont%Marie%111\" N=\"1010\"/>");
+  EXPECT_EQ(FJournal[1].substr(24), "E=\"Parents\" I=\"&lt;x&quot;&amp;\" N=\"0\"/>");
+}
+
+TEST(MrvHttpEntCle, KeysAreSixteenCharactersOfTheAlphabet) {
+  std::set<std::string> cles;
+  for (int i = 0; i < 200; ++i) {
+    const std::string cle = TMrvHttpEnt::TirerCleJeton();
+    ASSERT_EQ(cle.size(), 16u);
+    EXPECT_EQ(cle.find_first_not_of("23456789abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ"),
+              std::string::npos);
+    cles.insert(cle);
+  }
+  EXPECT_EQ(cles.size(), 200u);
+}
+
+TEST(MrvHttpEntXiti, TheTagIsFilledWhenFiveNumbersAndTheTextAreSet) {
+  TypeMarquageXiti marquage{1, 2, 3, 4, 5, "perso"};
+  EXPECT_TRUE(TMrvHttpEnt::LesParametresXitiSontRenseignes(marquage));
+  marquage.ID_PROFIL = 0;
+  EXPECT_FALSE(TMrvHttpEnt::LesParametresXitiSontRenseignes(marquage));
+  EXPECT_FALSE(
+      TMrvHttpEnt::LesParametresXitiSontRenseignes(TMrvHttpEnt::InitialiserMarqueurXiti()));
+}
+
+}  // namespace
+}  // namespace calvane
