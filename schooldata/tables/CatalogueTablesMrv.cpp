@@ -8,6 +8,7 @@
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -79,6 +80,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Cours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
+  // Timetable: after the resources its rows point to.
+  EnregistrerTableMrv_RelationCoursRessource(catalogue);
   return catalogue;
 }
 
