@@ -2,6 +2,7 @@
 
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -20,9 +21,11 @@
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 
 namespace calvane {
 
@@ -79,6 +82,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
+  // Staff rights and user copies; class constraints before the classes that point to them.
+  EnregistrerTableMrv_AutorisationPersonnel(catalogue);
+  EnregistrerTableMrv_CopieGroupeUtilisateur(catalogue);
+  EnregistrerTableMrv_CopieUtilisateur(catalogue);
+  EnregistrerTableMrv_ContraintesClasse(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
