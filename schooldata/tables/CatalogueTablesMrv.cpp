@@ -21,6 +21,7 @@
 #include "schooldata/modalites/TableMrv_ModaliteService.h"
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_Salle.h"
@@ -90,6 +91,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesPersonnesMrv(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
+  // Staff.
+  EnregistrerTableMrv_FonctionPersonnel(catalogue);
+  EnregistrerTableMrv_Personnel(catalogue);
+  EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
   return catalogue;
 }
 
