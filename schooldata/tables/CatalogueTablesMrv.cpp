@@ -24,6 +24,7 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
@@ -64,6 +65,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Site(catalogue);
   EnregistrerTableMrv_Salle(catalogue);
+  EnregistrerTableMrv_RelationSalles(catalogue);
   // Subjects, modalities.
   EnregistrerTableMrv_DisciplineGEP(catalogue);
   EnregistrerTableMrv_Discipline(catalogue);
