@@ -1,5 +1,6 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -93,6 +94,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesPersonnesMrv(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
+  EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
+  EnregistrerTableMrv_AbsenceRessource(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);
