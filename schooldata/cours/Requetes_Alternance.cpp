@@ -6,11 +6,11 @@ namespace calvane {
 
 namespace {
 
-int32_t NombreFrequencesCommunes(const TypeChoixFrequencePlace& A,
-                                 const TypeChoixFrequencePlace& B) {
+int32_t NombreFrequencesCommunes(const TypeChoixFrequencePlace& AGauche,
+                                 const TypeChoixFrequencePlace& ADroite) {
   int32_t nombre = 0;
   for (TypeFrequencePlace frequence : {H, QZ1, QZ2})
-    if (A.Contient(frequence) && B.Contient(frequence)) ++nombre;
+    if (AGauche.Contient(frequence) && ADroite.Contient(frequence)) ++nombre;
   return nombre;
 }
 

@@ -34,20 +34,20 @@ const TypeEnsembleStatut KStatutsNormaux{EnseignementNormal};
 class RelationCoursRessource : public ::testing::Test {
  protected:
   RelationCoursRessource() {
-    auto& alternances = Base->Table<TXiAlternance>();
+    auto& alternances = FBase->Table<TXiAlternance>();
     alternances.DefinirAlternancePredefinie(
         OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
-    auto& matieres = Base->Table<TXiMatiere>();
+    auto& matieres = FBase->Table<TXiMatiere>();
     matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
-    auto& modalites = Base->Table<TXiModalite>();
+    auto& modalites = FBase->Table<TXiModalite>();
     modalites.SetModaliteCG(modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
-    auto& ponderations = Base->Table<TXiPonderation>();
+    auto& ponderations = FBase->Table<TXiPonderation>();
     ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
   }
 
   uint32_t Cours(TypeParenteCours AParente = CoursSimple,
                  TypeStatutCours AStatut = EnseignementNormal, uint32_t AMatiere = 0) {
-    auto& cours = Base->Table<TXiCours>();
+    auto& cours = FBase->Table<TXiCours>();
     TypeCours ligne = cours.NouvelArticle();
     ligne.Parente = AParente;
     ligne.StatutCours = AStatut;
@@ -56,24 +56,24 @@ class RelationCoursRessource : public ::testing::Test {
   }
   uint32_t Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero,
                 const TypeDomaine& ADomaine, std::string ANomGroupe = {}, uint32_t AMatiere = 0) {
-    TypeRelationCoursRessource ligne = Table.NouvelArticle();
+    TypeRelationCoursRessource ligne = FTable.NouvelArticle();
     ligne.NumeroCours = ACours;
     ligne.GenreRessource = AGenre;
     ligne.NumeroRessource = ANumero;
     ligne.DomaineRelation = ADomaine;
     ligne.NomGroupe = std::move(ANomGroupe);
     if (AMatiere != 0) ligne.NumeroMatiere = AMatiere;
-    return Table.Creer(ligne);
+    return FTable.Creer(ligne);
   }
   uint32_t Matiere(const char* ALibelle) {
-    auto& matieres = Base->Table<TXiMatiere>();
+    auto& matieres = FBase->Table<TXiMatiere>();
     TypeMatiere matiere = matieres.NouvelArticle();
     matiere.Libelle = ALibelle;
     return matieres.Creer(matiere);
   }
 
-  std::unique_ptr<TBaseTablesEssai> Base = CreerBaseXi<TBaseTablesEssai>();
-  TXiRelationCoursRessource& Table = Base->Table<TXiRelationCoursRessource>();
+  std::unique_ptr<TBaseTablesEssai> FBase = CreerBaseXi<TBaseTablesEssai>();
+  TXiRelationCoursRessource& FTable = FBase->Table<TXiRelationCoursRessource>();
 };
 
 TEST_F(RelationCoursRessource, AResourceLinkedTwiceIsOneCourseButTwoRelations) {
@@ -81,18 +81,18 @@ TEST_F(RelationCoursRessource, AResourceLinkedTwiceIsOneCourseButTwoRelations) {
   const uint32_t premier = Lien(cours, Professeur, 7, Semaines(1, 10));
   const uint32_t second = Lien(cours, Professeur, 7, Semaines(20, 30));
   const TypeEnsembleCardinal courses =
-      Table.CoursDeRessource(Professeur, 7, KStatutsNormaux, Semaines(5, 25), {}, false);
+      FTable.CoursDeRessource(Professeur, 7, KStatutsNormaux, Semaines(5, 25), {}, false);
   EXPECT_TRUE(courses.IsEqual({cours}));
-  EXPECT_EQ(Table.ListeCoursDeRessource(Professeur, 7, KStatutsNormaux, Semaines(5, 25), false),
+  EXPECT_EQ(FTable.ListeCoursDeRessource(Professeur, 7, KStatutsNormaux, Semaines(5, 25), false),
             (std::vector<uint32_t>{premier, second}));
   // Weeks meeting only the first link.
-  EXPECT_EQ(Table.ListeCoursDeRessource(Professeur, 7, KStatutsNormaux, Semaines(11, 19), false),
+  EXPECT_EQ(FTable.ListeCoursDeRessource(Professeur, 7, KStatutsNormaux, Semaines(11, 19), false),
             std::vector<uint32_t>{});
-  EXPECT_EQ(Table.ListeCoursDeRessource(Professeur, 7, KStatutsNormaux, {}, true).size(), 2u);
-  EXPECT_EQ(Table.DomaineCoursAvecRessource(Professeur, 7, cours, Semaines(5, 25)),
+  EXPECT_EQ(FTable.ListeCoursDeRessource(Professeur, 7, KStatutsNormaux, {}, true).size(), 2u);
+  EXPECT_EQ(FTable.DomaineCoursAvecRessource(Professeur, 7, cours, Semaines(5, 25)),
             Semaines(5, 10) + Semaines(20, 25));
   const TypeListeNumerosEtDomaines domaines =
-      Table.CoursEtDomainesDeRessource(Professeur, 7, KStatutsNormaux, Semaines(1, 52));
+      FTable.CoursEtDomainesDeRessource(Professeur, 7, KStatutsNormaux, Semaines(1, 52));
   ASSERT_EQ(domaines.Count(), 2);
   EXPECT_EQ(domaines[1].Numero, cours);
   EXPECT_EQ(domaines[1].Domaine, Semaines(20, 30));
@@ -105,15 +105,15 @@ TEST_F(RelationCoursRessource, CoursesOfAResourceAreFilteredByStatusAndKinship) 
   const uint32_t annule = Cours(CoursSimple, EnseignementAnnule);
   for (uint32_t cours : {fils, annule, simple, pere}) Lien(cours, Salle, 3, Semaines(1, 52));
   const TypeDomaine annee = Semaines(1, 52);
-  EXPECT_TRUE(Table.CoursDeRessource(Salle, 3, KStatutsNormaux, annee, {}, false)
+  EXPECT_TRUE(FTable.CoursDeRessource(Salle, 3, KStatutsNormaux, annee, {}, false)
                   .IsEqual({simple, pere, fils}));
-  EXPECT_TRUE(Table.CoursDeRessource(Salle, 3, KStatutsNormaux, annee, {CoursFils}, false)
+  EXPECT_TRUE(FTable.CoursDeRessource(Salle, 3, KStatutsNormaux, annee, {CoursFils}, false)
                   .IsEqual({simple, pere}));
-  EXPECT_TRUE(Table
+  EXPECT_TRUE(FTable
                   .CoursDeRessource(Salle, 3, {EnseignementNormal, EnseignementAnnule}, annee,
                                     {CoursPere, CoursFils}, false)
                   .IsEqual({simple, annule}));
-  EXPECT_EQ(Table.CoursDeRessource(Salle, 4, KStatutsNormaux, annee, {}, false).Count(), 0);
+  EXPECT_EQ(FTable.CoursDeRessource(Salle, 4, KStatutsNormaux, annee, {}, false).Count(), 0);
 }
 
 TEST_F(RelationCoursRessource, TheKeepEmptyFlagKeepsALinkOfNoWeek) {
@@ -122,16 +122,16 @@ TEST_F(RelationCoursRessource, TheKeepEmptyFlagKeepsALinkOfNoWeek) {
   Lien(cours, Salle, 9, TypeDomaine());
   const TypeDomaine d = Semaines(3, 4);
   const TypeListeGenreRessourceEtNumero sans =
-      Table.RessourcesDeCoursEnListe(cours, false, false, d);
+      FTable.RessourcesDeCoursEnListe(cours, false, false, d);
   EXPECT_EQ(sans, (TypeListeGenreRessourceEtNumero{{Professeur, 2}}));
   const TypeListeGenreRessourceEtNumero avec =
-      Table.RessourcesDeCoursEnListe(cours, false, true, d);
+      FTable.RessourcesDeCoursEnListe(cours, false, true, d);
   EXPECT_EQ(avec, (TypeListeGenreRessourceEtNumero{{Professeur, 2}, {Salle, 9}}));
-  EXPECT_EQ(Table.RessourcesDeCoursDansDomaine(cours, d, false, true)[Salle].Count(), 1);
-  EXPECT_EQ(Table.RessourcesDeCoursParGenre(cours, d)[Salle].Count(), 0);
+  EXPECT_EQ(FTable.RessourcesDeCoursDansDomaine(cours, d, false, true)[Salle].Count(), 1);
+  EXPECT_EQ(FTable.RessourcesDeCoursParGenre(cours, d)[Salle].Count(), 0);
   // With every week, the empty link counts; never through a week filter.
-  EXPECT_EQ(Table.RessourcesDeCours(cours, true, false, d).size(), 2u);
-  EXPECT_TRUE(Table.NumerosDeCoursDansDomaine(cours, Semaines(1, 52)).size() == 1);
+  EXPECT_EQ(FTable.RessourcesDeCours(cours, true, false, d).size(), 2u);
+  EXPECT_TRUE(FTable.NumerosDeCoursDansDomaine(cours, Semaines(1, 52)).size() == 1);
 }
 
 TEST_F(RelationCoursRessource, ResourcesOfACourseAsListSetAndCounts) {
@@ -145,7 +145,7 @@ TEST_F(RelationCoursRessource, ResourcesOfACourseAsListSetAndCounts) {
   Lien(cours, TypeGenreRessource::Classe, 11, Semaines(1, 52));
   const TypeDomaine annee = Semaines(1, 52);
   // Index order: kind, then number.
-  EXPECT_EQ(Table.RessourcesDeCoursEnListe(cours, false, false, annee),
+  EXPECT_EQ(FTable.RessourcesDeCoursEnListe(cours, false, false, annee),
             (TypeListeGenreRessourceEtNumero{{Professeur, 5},
                                              {Professeur, 5},
                                              {Professeur, 8},
@@ -153,18 +153,18 @@ TEST_F(RelationCoursRessource, ResourcesOfACourseAsListSetAndCounts) {
                                              {TypeGenreRessource::Classe, 11},
                                              {TypeGenreRessource::Classe, 12},
                                              {Salle, 4}}));
-  EXPECT_EQ(Table.EnsembleRessourcesDeCours(cours, annee).size(), 6u);
-  EXPECT_EQ(Table.NumerosRessourcesDeCoursParGenre(cours, annee)[Professeur],
+  EXPECT_EQ(FTable.EnsembleRessourcesDeCours(cours, annee).size(), 6u);
+  EXPECT_EQ(FTable.NumerosRessourcesDeCoursParGenre(cours, annee)[Professeur],
             (std::vector<uint32_t>{5, 5, 8}));
-  EXPECT_EQ(Table.NombreRessourcesDeCoursDeGenre(cours, Professeur, annee, true), 2);
-  EXPECT_EQ(Table.NombreRessourcesDeCoursDeGenre(cours, Professeur, annee, false), 3);
-  EXPECT_EQ(Table.NombreRelationsDeCours(cours, annee, true), 7);
-  EXPECT_EQ(Table.NombreRelationsDeCours(cours, annee, false), 6);
-  EXPECT_EQ(Table.ClasseDeCours(cours), 11u);
-  EXPECT_EQ(Table.ClasseDeCours(999), 0u);
-  EXPECT_TRUE(Table.ProfesseursDeCours(cours).IsEqual({5, 8}));
-  EXPECT_TRUE(Table.RessourcesDeCoursDeGenre(cours, Professeur, Semaines(25, 26)).IsEqual({8}));
-  EXPECT_EQ(Table.RelationsDeCoursParGenre(cours, Semaines(25, 26))[Professeur].size(), 1u);
+  EXPECT_EQ(FTable.NombreRessourcesDeCoursDeGenre(cours, Professeur, annee, true), 2);
+  EXPECT_EQ(FTable.NombreRessourcesDeCoursDeGenre(cours, Professeur, annee, false), 3);
+  EXPECT_EQ(FTable.NombreRelationsDeCours(cours, annee, true), 7);
+  EXPECT_EQ(FTable.NombreRelationsDeCours(cours, annee, false), 6);
+  EXPECT_EQ(FTable.ClasseDeCours(cours), 11u);
+  EXPECT_EQ(FTable.ClasseDeCours(999), 0u);
+  EXPECT_TRUE(FTable.ProfesseursDeCours(cours).IsEqual({5, 8}));
+  EXPECT_TRUE(FTable.RessourcesDeCoursDeGenre(cours, Professeur, Semaines(25, 26)).IsEqual({8}));
+  EXPECT_EQ(FTable.RelationsDeCoursParGenre(cours, Semaines(25, 26))[Professeur].size(), 1u);
 }
 
 TEST_F(RelationCoursRessource, GroupNamesOfTeachers) {
@@ -172,15 +172,15 @@ TEST_F(RelationCoursRessource, GroupNamesOfTeachers) {
   const uint32_t a = Lien(cours, Professeur, 1, Semaines(1, 20), "G1");
   Lien(cours, Professeur, 2, Semaines(10, 30), "G2");
   const uint32_t c = Lien(cours, Salle, 3, Semaines(1, 30), "G1");
-  EXPECT_EQ(Table.NomGroupeDeCours(cours, Semaines(1, 5)), "G1");
-  EXPECT_EQ(Table.NomGroupeDeCours(cours, Semaines(25, 30)), "G2");
+  EXPECT_EQ(FTable.NomGroupeDeCours(cours, Semaines(1, 5)), "G1");
+  EXPECT_EQ(FTable.NomGroupeDeCours(cours, Semaines(25, 30)), "G2");
   // Two teachers in the weeks asked.
-  EXPECT_EQ(Table.NomGroupeDeCours(cours, Semaines(12, 14)), "");
+  EXPECT_EQ(FTable.NomGroupeDeCours(cours, Semaines(12, 14)), "");
   TypeEnsembleCardinal homonymes;
-  EXPECT_TRUE(Table.GroupesHomonymes(cours, homonymes));
+  EXPECT_TRUE(FTable.GroupesHomonymes(cours, homonymes));
   EXPECT_TRUE(homonymes.IsEqual({a, c}));
   TypeEnsembleCardinal aucun;
-  EXPECT_FALSE(Table.GroupesHomonymes(Cours(), aucun));
+  EXPECT_FALSE(FTable.GroupesHomonymes(Cours(), aucun));
 }
 
 TEST_F(RelationCoursRessource, TheCorrespondingRelationHasTheSameRank) {
@@ -190,9 +190,9 @@ TEST_F(RelationCoursRessource, TheCorrespondingRelationHasTheSameRank) {
   Lien(autre, Professeur, 4, Semaines(1, 10));
   const uint32_t secondeAutre = Lien(autre, Professeur, 4, Semaines(20, 30));
   Lien(troisieme, Professeur, 4, Semaines(1, 52));
-  EXPECT_EQ(Table.RelationCorrespondante(seconde, autre), secondeAutre);
-  EXPECT_EQ(Table.RelationCorrespondante(seconde, troisieme), 0u);
-  EXPECT_EQ(Table.RelationCorrespondante(999, autre), 0u);
+  EXPECT_EQ(FTable.RelationCorrespondante(seconde, autre), secondeAutre);
+  EXPECT_EQ(FTable.RelationCorrespondante(seconde, troisieme), 0u);
+  EXPECT_EQ(FTable.RelationCorrespondante(999, autre), 0u);
 }
 
 TEST_F(RelationCoursRessource, ATeachersSubjectOverridesTheCourses) {
@@ -203,30 +203,31 @@ TEST_F(RelationCoursRessource, ATeachersSubjectOverridesTheCourses) {
   const uint32_t sienne = Lien(autre, Professeur, 1, Semaines(1, 52));
   const uint32_t salle = Lien(cours, Salle, 1, Semaines(1, 52), "", physique);
   Lien(autre, TypeGenreRessource::Classe, 3, Semaines(1, 52));
-  EXPECT_EQ(Table.MatiereDeRelation(propre), physique);
-  EXPECT_EQ(Table.MatiereDeRelation(sienne), maths);
-  EXPECT_EQ(Table.MatiereDeRelation(salle), maths);
-  EXPECT_THROW(Table.MatiereDeRelation(999), EExceptionArticleInexistant);
-  EXPECT_TRUE(Table.MatieresDeProfesseur(1, KStatutsNormaux, {}, true).IsEqual({maths, physique}));
+  EXPECT_EQ(FTable.MatiereDeRelation(propre), physique);
+  EXPECT_EQ(FTable.MatiereDeRelation(sienne), maths);
+  EXPECT_EQ(FTable.MatiereDeRelation(salle), maths);
+  EXPECT_THROW(FTable.MatiereDeRelation(999), EExceptionArticleInexistant);
+  EXPECT_TRUE(FTable.MatieresDeProfesseur(1, KStatutsNormaux, {}, true).IsEqual({maths, physique}));
   EXPECT_TRUE(
-      Table.MatieresDeProfesseurPourClasse(1, 3, KStatutsNormaux, {}, true).IsEqual({maths}));
+      FTable.MatieresDeProfesseurPourClasse(1, 3, KStatutsNormaux, {}, true).IsEqual({maths}));
 }
 
 TEST_F(RelationCoursRessource, ANewLinkIsARequiredTeacherOverEveryWeek) {
-  const TypeRelationCoursRessource nouvelle = Table.NouvelArticle();
+  const TypeRelationCoursRessource nouvelle = FTable.NouvelArticle();
   EXPECT_EQ(nouvelle.DomaineRelation, Semaines(1, 52));
   EXPECT_TRUE(nouvelle.RessourceObligatoire);
   EXPECT_EQ(nouvelle.GenreRessource, Professeur);
-  EXPECT_EQ(nouvelle.NumeroAlternance, Base->Table<TXiAlternance>().AlternancePredefinie(OCA_Vide));
-  EXPECT_EQ(nouvelle.NumeroMatiere, Base->Table<TXiMatiere>().MatiereVide());
+  EXPECT_EQ(nouvelle.NumeroAlternance,
+            FBase->Table<TXiAlternance>().AlternancePredefinie(OCA_Vide));
+  EXPECT_EQ(nouvelle.NumeroMatiere, FBase->Table<TXiMatiere>().MatiereVide());
   EXPECT_EQ(nouvelle.NumeroPonderation, 0u);
   // A link without its course is refused; a course with links cannot go first.
   TypeRelationCoursRessource sansCours = nouvelle;
   sansCours.NumeroRessource = 1;
-  EXPECT_THROW(Table.Creer(sansCours), EExceptionReferencementInvalide);
+  EXPECT_THROW(FTable.Creer(sansCours), EExceptionReferencementInvalide);
   const uint32_t cours = Cours();
   Lien(cours, Professeur, 1, Semaines(1, 52));
-  EXPECT_TRUE(Base->Table<TXiCours>().EstReferenceDepuisTable(cours, &Table));
+  EXPECT_TRUE(FBase->Table<TXiCours>().EstReferenceDepuisTable(cours, &FTable));
 }
 
 TEST(ChampsRelationCoursRessource, ChangedFieldsGolden) {
@@ -236,23 +237,25 @@ TEST(ChampsRelationCoursRessource, ChangedFieldsGolden) {
     void (*Changer)(TypeRelationCoursRessource&);
     const char* Octets;
   } cas[] = {
-      {"obligatoire", [](TypeRelationCoursRessource& r) { r.RessourceObligatoire = true; },
+      {"obligatoire",
+       [](TypeRelationCoursRessource& ARelation) { ARelation.RessourceObligatoire = true; },
        "00 01"},
-      {"ident", [](TypeRelationCoursRessource& r) { r.Ident = 4; }, "00 00"},
-      {"cours", [](TypeRelationCoursRessource& r) { r.NumeroCours = 4; }, "01 00"},
-      {"nom de groupe", [](TypeRelationCoursRessource& r) { r.NomGroupe = "A"; }, "08 00"},
+      {"ident", [](TypeRelationCoursRessource& ARelation) { ARelation.Ident = 4; }, "00 00"},
+      {"cours", [](TypeRelationCoursRessource& ARelation) { ARelation.NumeroCours = 4; }, "01 00"},
+      {"nom de groupe", [](TypeRelationCoursRessource& ARelation) { ARelation.NomGroupe = "A"; },
+       "08 00"},
       {"ressource et semaines",
-       [](TypeRelationCoursRessource& r) {
-         r.NumeroRessource = 2;
-         r.GenreRessource = Salle;
-         r.DomaineRelation.AjouterSemaine(1);
+       [](TypeRelationCoursRessource& ARelation) {
+         ARelation.NumeroRessource = 2;
+         ARelation.GenreRessource = Salle;
+         ARelation.DomaineRelation.AjouterSemaine(1);
        },
        "16 00"},
       {"alternance, pondération, matière",
-       [](TypeRelationCoursRessource& r) {
-         r.NumeroAlternance = 1;
-         r.NumeroPonderation = 1;
-         r.NumeroMatiere = 1;
+       [](TypeRelationCoursRessource& ARelation) {
+         ARelation.NumeroAlternance = 1;
+         ARelation.NumeroPonderation = 1;
+         ARelation.NumeroMatiere = 1;
        },
        "e0 00"},
   };

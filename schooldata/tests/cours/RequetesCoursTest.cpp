@@ -18,68 +18,68 @@ TypeDomaine SemainesCours(int32_t APremiere, int32_t ADerniere) {
 class RequetesCours : public ::testing::Test {
  protected:
   RequetesCours() {
-    auto& alternances = Base->Table<TXiAlternance>();
+    auto& alternances = FBase->Table<TXiAlternance>();
     alternances.DefinirAlternancePredefinie(
         OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
-    auto& modalites = Base->Table<TXiModalite>();
+    auto& modalites = FBase->Table<TXiModalite>();
     modalites.SetModaliteCG(modalites.Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
-    auto& ponderations = Base->Table<TXiPonderation>();
+    auto& ponderations = FBase->Table<TXiPonderation>();
     ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
-    Calendrier = Base->Table<TXiCalendrier>().Creer(TypeCalendrier{0, "cal", {}, 1});
+    FCalendrier = FBase->Table<TXiCalendrier>().Creer(TypeCalendrier{0, "cal", {}, 1});
     const uint32_t vide = alternances.AlternancePredefinie(OCA_Vide);
     for (auto [debut, fin] : {std::pair{1, 14}, {15, 28}, {29, 52}}) {
-      TypePeriodeCalendrier periode = Periodes.NouvelArticle();
+      TypePeriodeCalendrier periode = FPeriodes.NouvelArticle();
       periode.Libelle = "T" + std::to_string(debut);
       periode.DomainePeriode = SemainesCours(debut, fin);
-      RelationsCalendrier.Creer(
-          {0, OCRAPCC_Utilisateur, vide, Periodes.Creer(periode), Calendrier});
+      FRelationsCalendrier.Creer(
+          {0, OCRAPCC_Utilisateur, vide, FPeriodes.Creer(periode), FCalendrier});
     }
   }
   uint32_t Cours(TypeParenteCours AParente = CoursSimple, uint32_t APere = 0,
                  TypeGenrePeriode APeriode = SemaineAB) {
-    TypeCours cours = Table.NouvelArticle();
+    TypeCours cours = FTable.NouvelArticle();
     cours.Parente = AParente;
     cours.NumeroCoursPere = APere;
     cours.Periode = APeriode;
     cours.Duree = 2;
     cours.DomainePotentiel = SemainesCours(1, 52);
-    cours.NumeroCalendrier = Calendrier;
-    return Table.Creer(cours);
+    cours.NumeroCalendrier = FCalendrier;
+    return FTable.Creer(cours);
   }
   void Lien(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero,
             const TypeDomaine& ADomaine) {
-    TypeRelationCoursRessource lien = Relations.NouvelArticle();
+    TypeRelationCoursRessource lien = FRelations.NouvelArticle();
     lien.NumeroCours = ACours;
     lien.GenreRessource = AGenre;
     lien.NumeroRessource = ANumero;
     lien.DomaineRelation = ADomaine;
-    Relations.Creer(lien);
+    FRelations.Creer(lien);
   }
 
-  essai::TGrilleEssai Grille;
-  std::unique_ptr<essai::TBaseTablesEssai> Base = essai::BaseAvecLignesSpeciales();
-  TXiCours& Table = Base->Table<TXiCours>();
-  TXiRelationCoursRessource& Relations = Base->Table<TXiRelationCoursRessource>();
-  TXiPeriodeCalendrier& Periodes = Base->Table<TXiPeriodeCalendrier>();
-  TXiRelationAlternancePeriodeCalendrierCalendrier& RelationsCalendrier =
-      Base->Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
-  TRequetesDomaines Domaines{Base->Table<TXiCalendrier>(),
-                             Periodes,
-                             RelationsCalendrier,
-                             *Grille.FFeries,
-                             *Grille.FAnnee,
-                             *Grille.FGrille};
-  TRequetesCours Requetes{Base->Table<TXiClasse>(),
-                          Base->Table<TXiPartieDeClasse>(),
-                          Base->Table<TXiSalle>(),
-                          RelationsCalendrier,
-                          Base->Table<TXiCalendrier>(),
-                          Periodes,
-                          Relations,
-                          Table,
-                          Base->Table<TXiMatiere>(),
-                          Domaines};
-  uint32_t Calendrier = 0;
+  essai::TGrilleEssai FGrille;
+  std::unique_ptr<essai::TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
+  TXiCours& FTable = FBase->Table<TXiCours>();
+  TXiRelationCoursRessource& FRelations = FBase->Table<TXiRelationCoursRessource>();
+  TXiPeriodeCalendrier& FPeriodes = FBase->Table<TXiPeriodeCalendrier>();
+  TXiRelationAlternancePeriodeCalendrierCalendrier& FRelationsCalendrier =
+      FBase->Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+  TRequetesDomaines FDomaines{FBase->Table<TXiCalendrier>(),
+                              FPeriodes,
+                              FRelationsCalendrier,
+                              *FGrille.FFeries,
+                              *FGrille.FAnnee,
+                              *FGrille.FGrille};
+  TRequetesCours FRequetes{FBase->Table<TXiClasse>(),
+                           FBase->Table<TXiPartieDeClasse>(),
+                           FBase->Table<TXiSalle>(),
+                           FRelationsCalendrier,
+                           FBase->Table<TXiCalendrier>(),
+                           FPeriodes,
+                           FRelations,
+                           FTable,
+                           FBase->Table<TXiMatiere>(),
+                           FDomaines};
+  uint32_t FCalendrier = 0;
 };
 
 TEST_F(RequetesCours, AnUnplacedCourseOfOneFortnightCountsHalfItsWeeksRoundedUp) {
@@ -98,10 +98,10 @@ TEST_F(RequetesCours, AnUnplacedCourseOfOneFortnightCountsHalfItsWeeksRoundedUp)
   for (const auto& c : cas) {
     cours.Periode = c.Periode;
     cours.Etat = c.Etat;
-    EXPECT_EQ(Requetes.NombreSemainesDeCours(cours, SemainesCours(1, 52)), c.Semaines)
+    EXPECT_EQ(FRequetes.NombreSemainesDeCours(cours, SemainesCours(1, 52)), c.Semaines)
         << int(c.Periode) << " " << int(c.Etat);
   }
-  EXPECT_EQ(Requetes.NombreSemainesDeCours(cours, SemainesCours(3, 52)), 0);
+  EXPECT_EQ(FRequetes.NombreSemainesDeCours(cours, SemainesCours(3, 52)), 0);
 }
 
 TEST_F(RequetesCours, ATeacherChangeInTheThirdTermGivesTwoWeekSets) {
@@ -110,75 +110,75 @@ TEST_F(RequetesCours, ATeacherChangeInTheThirdTermGivesTwoWeekSets) {
   Lien(cours, Professeur, 2, SemainesCours(29, 52));
   Lien(cours, Salle, 3, SemainesCours(1, 52));
   const std::vector<TypeDomaine> domaines =
-      Requetes.DomainesParRessources(cours, SemainesCours(1, 52));
+      FRequetes.DomainesParRessources(cours, SemainesCours(1, 52));
   ASSERT_EQ(domaines.size(), 2u);
   EXPECT_EQ(domaines[0] + domaines[1], SemainesCours(1, 52));
   EXPECT_TRUE(domaines[0] == SemainesCours(1, 28) || domaines[1] == SemainesCours(1, 28));
   // Not a normal course: one week set.
-  TypeCours annule = Table.Donnees(cours);
+  TypeCours annule = FTable.Donnees(cours);
   annule.StatutCours = EnseignementAnnule;
-  Table.Modifier(cours, annule);
-  EXPECT_EQ(Requetes.DomainesParRessources(cours, SemainesCours(1, 10)),
+  FTable.Modifier(cours, annule);
+  EXPECT_EQ(FRequetes.DomainesParRessources(cours, SemainesCours(1, 10)),
             std::vector<TypeDomaine>{SemainesCours(1, 10)});
-  EXPECT_TRUE(Requetes.DomainesParRessources(999, SemainesCours(1, 10)).empty());
+  EXPECT_TRUE(FRequetes.DomainesParRessources(999, SemainesCours(1, 10)).empty());
 }
 
 TEST_F(RequetesCours, AFatherIsJudgedOnItselfAndItsChildren) {
   const uint32_t pere = Cours(CoursPere);
   const uint32_t a = Cours(CoursFils, pere), b = Cours(CoursFils, pere);
   const TypeDomaine annee = SemainesCours(1, 52);
-  EXPECT_EQ(Requetes.AnomalieCoursPere(a, annee), 1);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(a, annee), 1);
   Lien(a, Professeur, 1, annee);
-  EXPECT_EQ(Requetes.AnomalieCoursPere(pere, annee), 2);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(pere, annee), 2);
   Lien(b, Professeur, 2, annee);
   // The father's teachers are its own links.
   Lien(pere, Professeur, 1, annee);
   Lien(pere, Professeur, 2, annee);
-  EXPECT_EQ(Requetes.AnomalieCoursPere(pere, annee), 0);
-  EXPECT_TRUE(Requetes.FilsIdentiques(pere));
-  EXPECT_EQ(Requetes.AnomalieCoursPere(pere, SemainesCours(1, 20)), 4);
-  TypeCours court = Table.Donnees(b);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(pere, annee), 0);
+  EXPECT_TRUE(FRequetes.FilsIdentiques(pere));
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(pere, SemainesCours(1, 20)), 4);
+  TypeCours court = FTable.Donnees(b);
   court.Duree = 1;
-  Table.Modifier(b, court);
-  EXPECT_EQ(Requetes.AnomalieCoursPere(pere, annee), 3);
-  EXPECT_FALSE(Requetes.FilsIdentiques(pere));
-  EXPECT_THROW(Requetes.AnomalieCoursPere(999, annee), EExceptionArticleInexistant);
+  FTable.Modifier(b, court);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(pere, annee), 3);
+  EXPECT_FALSE(FRequetes.FilsIdentiques(pere));
+  EXPECT_THROW(FRequetes.AnomalieCoursPere(999, annee), EExceptionArticleInexistant);
 }
 
 TEST_F(RequetesCours, ClosedWeeksAreCheckedOnTheFatherGivenNotTheCurrentRow) {
   const TypeDomaine annee = SemainesCours(1, 52);
   auto pereAvec = [&](uint32_t ACalendrier) {
     const uint32_t pere = Cours(CoursPere);
-    TypeCours ligne = Table.Donnees(pere);
+    TypeCours ligne = FTable.Donnees(pere);
     ligne.NumeroCalendrier = ACalendrier;
-    Table.Modifier(pere, ligne);
+    FTable.Modifier(pere, ligne);
     for (uint32_t prof : {1u, 2u}) Lien(pere, Professeur, prof, annee);
     return pere;
   };
   const uint32_t autre =
-      Base->Table<TXiCalendrier>().Creer(TypeCalendrier{0, "autre", Semestriel, 2});
-  Domaines.SetSemainesPeriodesCloturees(2, SemainesCours(3, 4));
+      FBase->Table<TXiCalendrier>().Creer(TypeCalendrier{0, "autre", Semestriel, 2});
+  FDomaines.SetSemainesPeriodesCloturees(2, SemainesCours(3, 4));
   const uint32_t clos = pereAvec(autre);
-  const uint32_t ouvert = pereAvec(Calendrier);
-  EXPECT_EQ(Requetes.AnomalieCoursPere(clos, annee), 5);
+  const uint32_t ouvert = pereAvec(FCalendrier);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(clos, annee), 5);
   // Asked after the closed father, the open one is still sound.
-  EXPECT_EQ(Requetes.AnomalieCoursPere(ouvert, annee), 0);
-  EXPECT_EQ(Requetes.AnomalieCoursPere(clos, annee), 5);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(ouvert, annee), 0);
+  EXPECT_EQ(FRequetes.AnomalieCoursPere(clos, annee), 5);
 }
 
 TEST_F(RequetesCours, DiagnosticFlags) {
   const TypeDomaine annee = SemainesCours(1, 52);
   const uint32_t seul = Cours();
   Lien(seul, Professeur, 1, annee);
-  EXPECT_EQ(Requetes.DiagnosticCours(seul, annee), TRequetesCours::kMoinsDeDeuxProfesseurs);
+  EXPECT_EQ(FRequetes.DiagnosticCours(seul, annee), TRequetesCours::kMoinsDeDeuxProfesseurs);
   Lien(seul, Professeur, 2, annee);
-  EXPECT_TRUE(Requetes.CoursSansAnomalie(seul, annee));
+  EXPECT_TRUE(FRequetes.CoursSansAnomalie(seul, annee));
   Lien(seul, Salle, 4, SemainesCours(1, 10));
-  EXPECT_EQ(Requetes.DiagnosticCours(seul, annee), TRequetesCours::kVarieDansDomaine);
-  EXPECT_FALSE(Requetes.VarieDansDomaine(seul, annee, false));
-  EXPECT_TRUE(Requetes.VarieDansDomaine(seul, annee, true));
-  EXPECT_FALSE(Requetes.VarieDansDomaine(seul, {}, true));
-  EXPECT_THROW(Requetes.DiagnosticCours(999, annee), EExceptionArticleInexistant);
+  EXPECT_EQ(FRequetes.DiagnosticCours(seul, annee), TRequetesCours::kVarieDansDomaine);
+  EXPECT_FALSE(FRequetes.VarieDansDomaine(seul, annee, false));
+  EXPECT_TRUE(FRequetes.VarieDansDomaine(seul, annee, true));
+  EXPECT_FALSE(FRequetes.VarieDansDomaine(seul, {}, true));
+  EXPECT_THROW(FRequetes.DiagnosticCours(999, annee), EExceptionArticleInexistant);
 }
 
 TEST(DomainePar, EmptyWeekSetsCreateNoKey) {
