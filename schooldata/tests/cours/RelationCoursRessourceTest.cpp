@@ -278,8 +278,9 @@ TEST(ListeDomaine, CopiesAreSnapshotsAndIndexesAreChecked) {
   EXPECT_EQ(copie.GetVal(0), Semaines(1, 1));
   EXPECT_EQ(liste.GetVal(0), Semaines(2, 2));
   EXPECT_THROW(liste.GetValChecked(8), ERangeError);
-  liste.SortInPlace(
-      [](const TypeDomaine& A, const TypeDomaine& B) { return ComparerDomaines(B, A); });
+  liste.SortInPlace([](const TypeDomaine& AGauche, const TypeDomaine& ADroite) {
+    return ComparerDomaines(ADroite, AGauche);
+  });
   EXPECT_EQ(liste.GetVal(0), Semaines(9, 9));
 }
 
