@@ -45,6 +45,12 @@ uint32_t TXiAlternance::AlternanceDeCode(const std::string& ACode) {
   return FIndexCode->ChercherNumero(cle);
 }
 
+std::vector<uint32_t> TXiAlternance::AlternancesDeDomaine(const TypeDomaine& ADomaine) {
+  TypeAlternance cle;
+  cle.DomaineAlternance = ADomaine;
+  return FIndexDomaine->NumerosPourCle(cle, 1);
+}
+
 bool TXiAlternance::TrouverAlternanceDeCode(const std::string& ACode, uint32_t& ANumero) {
   ANumero = AlternanceDeCode(ACode);
   return ANumero != 0;

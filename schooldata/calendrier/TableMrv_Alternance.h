@@ -7,6 +7,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/collections/Ensemble.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -82,6 +83,8 @@ class TXiAlternance : public TXiMrv<TypeAlternance> {
   uint32_t AlternanceDOrigine(TypeOrigineCreationAlternance AOrigine);
   bool TrouverAlternanceDOrigine(TypeOrigineCreationAlternance AOrigine, uint32_t& ANumero);
   std::string CodeDAlternance(uint32_t ANumero) const;
+  // The alternations of exactly these weeks, in code order.
+  std::vector<uint32_t> AlternancesDeDomaine(const TypeDomaine& ADomaine);
 
  private:
   TIndex* FIndexCode;

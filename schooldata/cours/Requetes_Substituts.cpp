@@ -1,6 +1,8 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 
 #include "foundation/erreurs/ExceptionsArgument.h"
 
@@ -16,6 +18,18 @@ bool Commun(const std::set<uint32_t>& AGauche, const std::set<uint32_t>& ADroite
   for (uint32_t element : AGauche)
     if (ADroite.contains(element)) return true;
   return false;
+}
+
+// The resources of a course per kind, as sorted sets that compare whole.
+using TypeRessourcesParGenre = std::array<std::set<uint32_t>, kNombreGenresRessource>;
+
+TypeRessourcesParGenre RessourcesParGenre(TXiRelationCoursRessource& ARelations, uint32_t ACours,
+                                          const TypeDomaine& ADomaine) {
+  const TypeEnsemblesRessources ensembles = ARelations.RessourcesDeCoursParGenre(ACours, ADomaine);
+  TypeRessourcesParGenre ressources;
+  for (size_t genre = 0; genre < kNombreGenresRessource; ++genre)
+    for (uint32_t numero : ensembles[genre]) ressources[genre].insert(numero);
+  return ressources;
 }
 
 }  // namespace
@@ -175,9 +189,9 @@ uint16_t TRequetesSubstituts::RelationsSubstitut(uint32_t ASubstitut, const Type
   if (normal == 0) return kSansCoursNormal;
   const TypeCours& s = FCours.Donnees(ASubstitut);
   const TypeCours& n = FCours.Donnees(normal);
-  const TypeRessourcesParGenre rs = FRelationsRessources.RessourcesDeCoursParGenre(ASubstitut, AW);
-  const TypeRessourcesParGenre rn = FRelationsRessources.RessourcesDeCoursParGenre(
-      normal, FSubstituts.DomaineLiensDeSubstitut(ASubstitut));
+  const TypeRessourcesParGenre rs = RessourcesParGenre(FRelationsRessources, ASubstitut, AW);
+  const TypeRessourcesParGenre rn = RessourcesParGenre(
+      FRelationsRessources, normal, FSubstituts.DomaineLiensDeSubstitut(ASubstitut));
   uint16_t f = 0;
   if (s.Duree == n.Duree) f |= kMemeDuree;
   const uint32_t premiereS = s.Place, derniereS = s.Place + s.Duree - 1;
@@ -247,10 +261,10 @@ std::vector<uint32_t> TRequetesSubstituts::ProfesseursRemplaces(uint32_t ASubsti
                                                                 const TypeDomaine& AW) {
   const uint32_t normal = FSubstituts.PremierCoursNormal(ASubstitut);
   if (normal == 0) return {};
-  const std::set<uint32_t> profsNormal = FRelationsRessources.RessourcesDeCoursParGenre(
-      normal, FSubstituts.DomaineLiensDeSubstitut(ASubstitut))[Professeur];
+  const std::set<uint32_t> profsNormal = RessourcesParGenre(
+      FRelationsRessources, normal, FSubstituts.DomaineLiensDeSubstitut(ASubstitut))[Professeur];
   const std::set<uint32_t> profsSubstitut =
-      FRelationsRessources.RessourcesDeCoursParGenre(ASubstitut, AW)[Professeur];
+      RessourcesParGenre(FRelationsRessources, ASubstitut, AW)[Professeur];
   std::vector<uint32_t> remplaces;
   for (uint32_t prof : profsNormal)
     if (!profsSubstitut.contains(prof)) remplaces.push_back(prof);

@@ -1,14 +1,15 @@
 #pragma once
 
-// The rights profiles of the school staff: for each way a staff member
-// connects (the desktop program, the web space), a rubric of rights.
+// Staff authorisation profiles: each staff member points to one, which holds a
+// complete set of rights for each of the two ways staff connect (the desktop
+// client and the web space) and the automatic-disconnection setting.
 
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
-#include <set>
 #include <string>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -21,7 +22,11 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationAutorisationPersonnel, OCAPe_Utilisateur,
 enum TypeModeConnectionPersonnel : uint8_t { MCP_Calvane, MCP_Trv };
 BOOST_DESCRIBE_ENUM(TypeModeConnectionPersonnel, MCP_Calvane, MCP_Trv)
 
-struct TypeAutorisationAbsencePersonnel {
+// The staff rights records; their own namespace keeps them apart from the
+// teacher profile records of the same names.
+namespace personnel {
+
+struct TypeAutorisationAbsence {
   bool AutoriserSaisie_Absence = false;
   bool ModifierMotifs_Absence = false;
   bool AutoriserSaisie_AbsenceRepas = false;
@@ -40,8 +45,9 @@ struct TypeAutorisationAbsencePersonnel {
   bool AutoriserSaisie_Dispense = false;
   bool AutoriserSaisieDecompteRepasAPreparer = false;
   bool AutoriserSaisieAbsencesDemiPension = false;
+  friend bool operator==(const TypeAutorisationAbsence&, const TypeAutorisationAbsence&) = default;
 };
-BOOST_DESCRIBE_STRUCT(TypeAutorisationAbsencePersonnel, (),
+BOOST_DESCRIBE_STRUCT(TypeAutorisationAbsence, (),
                       (AutoriserSaisie_Absence, ModifierMotifs_Absence,
                        AutoriserSaisie_AbsenceRepas, AutoriserSaisie_AbsenceInternat,
                        ConsulterAbsence, AutoriserSaisie_Suivi, AutoriserSaisie_AncienAppel,
@@ -56,6 +62,7 @@ struct TypeAutorisationEleve {
   bool ConsulterTrombinoscope = false;
   bool ConsulterMemosEleves = false;
   bool ModifierMemosEleves = false;
+  friend bool operator==(const TypeAutorisationEleve&, const TypeAutorisationEleve&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeAutorisationEleve, (),
                       (ConsulterTrombinoscope, ConsulterMemosEleves, ModifierMemosEleves))
@@ -64,6 +71,8 @@ struct TypeAutorisationPunitionPersonnel {
   bool ConsulterRetenuesEtTIG = false;
   bool AutoriserSaisie_DefautCarnet = false;
   bool AutoriserSaisie_ObservationsParents = false;
+  friend bool operator==(const TypeAutorisationPunitionPersonnel&,
+                         const TypeAutorisationPunitionPersonnel&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeAutorisationPunitionPersonnel, (),
                       (ConsulterRetenuesEtTIG, AutoriserSaisie_DefautCarnet,
@@ -76,6 +85,8 @@ struct TypeAutorisationVieEtablissement {
   bool UniquementMesEvenements = false;
   bool AutoriserSaisieAgendas = false;
   bool ConsulterMenus = false;
+  friend bool operator==(const TypeAutorisationVieEtablissement&,
+                         const TypeAutorisationVieEtablissement&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeAutorisationVieEtablissement, (),
                       (ConsulterActualites, SaisirActualites, ConsulterAgenda,
@@ -94,6 +105,8 @@ struct TypeAutorisationCompetencePersonnel {
   bool SaisirEvaluations = false;
   bool ValiderItems = false;
   bool ValiderCompetences = false;
+  friend bool operator==(const TypeAutorisationCompetencePersonnel&,
+                         const TypeAutorisationCompetencePersonnel&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeAutorisationCompetencePersonnel, (),
                       (AccesCompetences, AccesPilier1, AccesPilier2, AccesPilier3, AccesPilier4,
@@ -105,15 +118,16 @@ struct TypeAutorisationInfosPersonnel {
   bool AccesPageAccueil = false;
   bool EstAutoriseAEnvoyerMailEtablissement = false;
   bool EstAutoriseATelechargerClient = false;
+  friend bool operator==(const TypeAutorisationInfosPersonnel&,
+                         const TypeAutorisationInfosPersonnel&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeAutorisationInfosPersonnel, (),
                       (ModifierFichePersonnel, AccesPageAccueil,
                        EstAutoriseAEnvoyerMailEtablissement, EstAutoriseATelechargerClient))
 
-// 50 one-byte rights.
 struct TypeRubriqueAutorisation {
   bool SaisieAutorisee = false;
-  TypeAutorisationAbsencePersonnel AutAbsence;
+  TypeAutorisationAbsence AutAbsence;
   TypeAutorisationEleve AutEleve;
   TypeAutorisationPunitionPersonnel AutPunition;
   TypeAutorisationVieEtablissement AutVieEtablissement;
@@ -122,14 +136,17 @@ struct TypeRubriqueAutorisation {
   bool AccesZAVSalles = false;
   bool AccesTravailAFaire = false;
   bool RechercherCreneau = false;
+  friend bool operator==(const TypeRubriqueAutorisation&,
+                         const TypeRubriqueAutorisation&) = default;
 };
 BOOST_DESCRIBE_STRUCT(TypeRubriqueAutorisation, (),
                       (SaisieAutorisee, AutAbsence, AutEleve, AutPunition, AutVieEtablissement,
                        AutCompetence, AutInfos, AccesZAVSalles, AccesTravailAFaire,
                        RechercherCreneau))
 
-// Indexed by TypeModeConnectionPersonnel.
-using TypeModeAutorisationPersonnel = std::array<TypeRubriqueAutorisation, 2>;
+}  // namespace personnel
+
+using TypeModeAutorisationPersonnel = std::array<personnel::TypeRubriqueAutorisation, 2>;
 
 struct TypeAutorisationPersonnel {
   uint32_t Ident = 0;
@@ -143,6 +160,11 @@ BOOST_DESCRIBE_STRUCT(TypeAutorisationPersonnel, (),
                       (Ident, OrigineCreation, Libelle, Autorisations, DeconnexionAuto,
                        DelaiDeconnexion))
 
+// The mode the web spaces read a staff member's rights in.
+inline TypeModeConnectionPersonnel ModeConnectionPersonnelCourant() {
+  return MCP_Trv;
+}
+
 class TXiAutorisationPersonnel : public TXiMrv<TypeAutorisationPersonnel> {
   CALVANE_CLASSE(TXiAutorisationPersonnel, TXiMrv<TypeAutorisationPersonnel>)
 
@@ -152,20 +174,30 @@ class TXiAutorisationPersonnel : public TXiMrv<TypeAutorisationPersonnel> {
   int32_t PredicatIndex(const TypeAutorisationPersonnel& AProfil) const;
   // 0 for the user origin, without searching.
   uint32_t ProfilDOrigine(TypeOrigineCreationAutorisationPersonnel AOrigine);
-  // The first profile with that label; 0 when there is none.
+  // The profile with that label; 0 when there is none.
   uint32_t ProfilDeLibelle(const std::string& ALibelle);
+  void InitialiserNouvelArticle(TypeAutorisationPersonnel& AArticle) const override;
+  bool ArticleModifiable(uint32_t ANumero) override { return !FProfilsProteges.Contains(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return !FProfilsProteges.Contains(ANumero); }
+  // Unprotects every profile; the default profile's number stays.
+  void Vider() override;
+  // Copies neither the protected profiles nor the default profile.
+  void Assigner(const TXiAutorisationPersonnel&) {}
 
-  // Set by the default-rows manager.
-  void AjouterProfilPredefini(uint32_t ANumero) { FProfilsPredefinis.insert(ANumero); }
-  const std::set<uint32_t>& ProfilsPredefinis() const { return FProfilsPredefinis; }
-  void SetProfilParDefaut(uint32_t ANumero) { FProfilParDefaut = ANumero; }
+  // The default rights of one connection mode; the rubric's other fields stay.
+  static void InitialiserRubriqueParDefaut(TypeModeAutorisationPersonnel& AAutorisations,
+                                           TypeModeConnectionPersonnel AMode);
+  void ProtegerProfil(uint32_t ANumero) { FProfilsProteges.Add(ANumero); }
+  const TypeEnsembleCardinal& ProfilsProteges() const { return FProfilsProteges; }
+  // Set by the loading layer once it has the predefined profile.
   uint32_t ProfilParDefaut() const { return FProfilParDefaut; }
+  void SetProfilParDefaut(uint32_t ANumero) { FProfilParDefaut = ANumero; }
 
  private:
+  TypeEnsembleCardinal FProfilsProteges;
+  uint32_t FProfilParDefaut = 0;
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;
-  std::set<uint32_t> FProfilsPredefinis;
-  uint32_t FProfilParDefaut = 0;
 };
 
 void EnregistrerTableMrv_AutorisationPersonnel(TCatalogueTablesMrv& ACatalogue);

@@ -1,8 +1,10 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -11,6 +13,7 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -35,10 +38,13 @@
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 
 namespace calvane {
 
@@ -76,6 +82,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Site(catalogue);
   EnregistrerTableMrv_Salle(catalogue);
+  EnregistrerTableMrv_RelationSalles(catalogue);
   // Subjects, modalities.
   EnregistrerTableMrv_DisciplineGEP(catalogue);
   EnregistrerTableMrv_Discipline(catalogue);
@@ -94,8 +101,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
-  EnregistrerTableMrv_AutorisationPersonnel(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
+  // Staff rights and user copies; class constraints before the classes that point to them.
+  EnregistrerTableMrv_AutorisationPersonnel(catalogue);
+  EnregistrerTableMrv_CopieGroupeUtilisateur(catalogue);
+  EnregistrerTableMrv_CopieUtilisateur(catalogue);
+  EnregistrerTableMrv_ContraintesClasse(catalogue);
   EnregistrerTablesPersonnesMrv(catalogue);
   // Letter and SMS templates, absence motives.
   EnregistrerTableMrv_LettreType(catalogue);
@@ -117,6 +128,14 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SecteurDActivite(catalogue);
   EnregistrerTableMrv_Specialite(catalogue);
   EnregistrerTableMrv_OrientationEleve(catalogue);
+  // Timetable: after the resources its rows point to.
+  EnregistrerTableMrv_RelationCoursRessource(catalogue);
+  EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
+  EnregistrerTableMrv_AbsenceRessource(catalogue);
+  // Staff.
+  EnregistrerTableMrv_FonctionPersonnel(catalogue);
+  EnregistrerTableMrv_Personnel(catalogue);
+  EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
   return catalogue;
 }
 

@@ -97,7 +97,7 @@ class TBaseMrvEssai : public TBaseTablesEssai {
     Libelles = &Table<TXiLibelleCours>();
     Cours = &Table<TXiCours>();
     Annulations = Ajouter<TXiAnnulationCours>();
-    Relations = Ajouter<TXiRelationCoursRessource>();
+    Relations = &Table<TXiRelationCoursRessource>();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
@@ -21,6 +22,8 @@ class Classes : public ::testing::Test {
                   TColor ACouleur = kCouleurClasseParDefaut) {
     TypeClasse classe = FTable.NouvelArticle();
     classe.Nom = std::move(ANom);
+    auto& contraintes = FBase->Table<TXiContraintesClasse>();
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     classe.NumeroNiveau = ANiveau;
     classe.Couleur = ACouleur;
     return FTable.Creer(classe);

@@ -2,16 +2,11 @@
 
 #include "foundation/erreurs/ExceptionsArgument.h"
 #include "schooldata/cours/Requetes_Substituts.h"
+#include "schooldata/tests/calendrier/DomaineEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
 namespace calvane {
 namespace {
-
-TypeDomaine Semaines(int32_t APremiere, int32_t ADerniere) {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(APremiere, ADerniere);
-  return domaine;
-}
 
 // The catalogue's tables with the course links the catalogue does not hold yet.
 class TBaseCours : public essai::TBaseTablesEssai {
@@ -33,14 +28,14 @@ class TBaseCours : public essai::TBaseTablesEssai {
     TBaseTablesEssai::CreerTables();
     Cours = &Table<TXiCours>();
     Annulations = Ajouter<TXiAnnulationCours>();
-    Ressources = Ajouter<TXiRelationCoursRessource>();
+    Ressources = &Table<TXiRelationCoursRessource>();
     Substituts = Ajouter<TXiRelationCoursSubstitut>();
   }
 };
 
 struct RequetesSubstituts : testing::Test {
   uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace = 10, uint32_t ADuree = 2,
-                 TypeDomaine ADomaine = Semaines(1, 52)) {
+                 TypeDomaine ADomaine = DomaineSemaines(1, 52)) {
     TypeCours cours = Base->Cours->NouvelArticle();
     cours.StatutCours = AStatut;
     cours.Place = APlace;
@@ -53,7 +48,7 @@ struct RequetesSubstituts : testing::Test {
     relation.NumeroCours = ACours;
     relation.GenreRessource = AGenre;
     relation.NumeroRessource = ANumero;
-    relation.DomaineRelation = Semaines(1, 52);
+    relation.DomaineRelation = DomaineSemaines(1, 52);
     Base->Ressources->Creer(relation);
   }
   void Lien(uint32_t ANormal, uint32_t ASubstitut, TypeDomaine ADomaine) {
@@ -90,89 +85,90 @@ struct RequetesSubstituts : testing::Test {
 
 TEST_F(RequetesSubstituts, AnnulationManuelleSelonLesCauses) {
   const uint32_t cours = Cours(EnseignementNormal);
-  Annulation(cours, cacManuelle, Semaines(10, 10));
-  const TypeDomaine annee = Semaines(1, 52);
-  EXPECT_EQ(Requetes.DomaineAnnuleCours(cours, annee, {cacManuelle}), Semaines(10, 10));
+  Annulation(cours, cacManuelle, DomaineSemaines(10, 10));
+  const TypeDomaine annee = DomaineSemaines(1, 52);
+  EXPECT_EQ(Requetes.DomaineAnnuleCours(cours, annee, {cacManuelle}), DomaineSemaines(10, 10));
   EXPECT_TRUE(Requetes.DomaineAnnuleCours(cours, annee, {cacAbsence}).EstVide());
-  EXPECT_TRUE(Requetes.DomaineAnnuleCours(cours, Semaines(11, 52), {cacManuelle}).EstVide());
+  EXPECT_TRUE(Requetes.DomaineAnnuleCours(cours, DomaineSemaines(11, 52), {cacManuelle}).EstVide());
   EXPECT_TRUE(Requetes.EstAnnuleDansDomaine(cours, annee, {cacAbsence, cacManuelle}));
 }
 
 TEST_F(RequetesSubstituts, SubstitutsEtCopiesHistoriques) {
   const uint32_t normal = Cours(EnseignementNormal);
-  const uint32_t remplacement = Cours(EnseignementRemplacement, 10, 2, Semaines(5, 5));
-  const uint32_t copie = Cours(EnseignementHistorique, 10, 2, Semaines(1, 3));
-  Lien(normal, remplacement, Semaines(5, 5));
-  Lien(normal, copie, Semaines(1, 3));
-  const TypeDomaine annee = Semaines(1, 52);
-  EXPECT_EQ(Requetes.DomaineAnnuleCours(normal, annee, {cacSubstitut}), Semaines(5, 5));
-  EXPECT_EQ(Requetes.DomaineAnnuleCours(normal, annee, {cacHistorique}), Semaines(1, 3));
-  EXPECT_EQ(Requetes.DomaineHistoriseCours(normal, annee), Semaines(1, 3));
-  EXPECT_EQ(Requetes.DomaineCoursHorsHistorique(normal), Semaines(4, 52));
+  const uint32_t remplacement = Cours(EnseignementRemplacement, 10, 2, DomaineSemaines(5, 5));
+  const uint32_t copie = Cours(EnseignementHistorique, 10, 2, DomaineSemaines(1, 3));
+  Lien(normal, remplacement, DomaineSemaines(5, 5));
+  Lien(normal, copie, DomaineSemaines(1, 3));
+  const TypeDomaine annee = DomaineSemaines(1, 52);
+  EXPECT_EQ(Requetes.DomaineAnnuleCours(normal, annee, {cacSubstitut}), DomaineSemaines(5, 5));
+  EXPECT_EQ(Requetes.DomaineAnnuleCours(normal, annee, {cacHistorique}), DomaineSemaines(1, 3));
+  EXPECT_EQ(Requetes.DomaineHistoriseCours(normal, annee), DomaineSemaines(1, 3));
+  EXPECT_EQ(Requetes.DomaineCoursHorsHistorique(normal), DomaineSemaines(4, 52));
   EXPECT_TRUE(Requetes.CoursCouvreDomaine(normal, annee));
 
   // The replacement stands for the normal course in its link's weeks.
   const TypeListeCardinalDomaine nominaux = Requetes.ChercherCoursNominaux(remplacement, annee);
   ASSERT_EQ(nominaux.Count(), 1);
   EXPECT_EQ(nominaux[0].Numero, normal);
-  EXPECT_EQ(nominaux[0].Domaine, Semaines(5, 5));
+  EXPECT_EQ(nominaux[0].Domaine, DomaineSemaines(5, 5));
   // In the historised weeks, the normal course is its history copy.
   const TypeListeCardinalDomaine historises =
-      Requetes.ChercherCoursNominaux(normal, Semaines(2, 2));
+      Requetes.ChercherCoursNominaux(normal, DomaineSemaines(2, 2));
   ASSERT_EQ(historises.Count(), 1);
   EXPECT_EQ(historises[0].Numero, copie);
   TypeDomaine domaine;
   EXPECT_EQ(Requetes.CoursNominalEtSubstituts(remplacement, annee, domaine),
             (std::vector<uint32_t>{normal, remplacement}));
-  EXPECT_EQ(domaine, Semaines(5, 5));
+  EXPECT_EQ(domaine, DomaineSemaines(5, 5));
   EXPECT_EQ(Requetes.SubstitutsDeCours(normal, annee, 0), (std::vector<uint32_t>{remplacement}));
 }
 
 TEST_F(RequetesSubstituts, SeulLeProfesseurChange) {
   const uint32_t normal = Cours(EnseignementNormal);
-  const uint32_t substitut = Cours(EnseignementRemplacement, 10, 2, Semaines(5, 5));
+  const uint32_t substitut = Cours(EnseignementRemplacement, 10, 2, DomaineSemaines(5, 5));
   for (uint32_t cours : {normal, substitut}) {
     Ressource(cours, Classe, 3);
     Ressource(cours, Salle, 8);
   }
   Ressource(normal, Professeur, 1);
   Ressource(substitut, Professeur, 2);
-  Lien(normal, substitut, Semaines(5, 5));
-  const uint16_t relations = Requetes.RelationsSubstitut(substitut, Semaines(5, 5));
+  Lien(normal, substitut, DomaineSemaines(5, 5));
+  const uint16_t relations = Requetes.RelationsSubstitut(substitut, DomaineSemaines(5, 5));
   EXPECT_EQ(relations, 0xEA6F);
   EXPECT_EQ(TRequetesSubstituts::GenreSubstitution(relations), 4);
-  EXPECT_EQ(Requetes.ProfesseursRemplaces(substitut, Semaines(5, 5)), (std::vector<uint32_t>{1}));
-  EXPECT_FALSE(Requetes.EstSubstitutMaintenu(substitut, Semaines(5, 5)));
-  EXPECT_TRUE(Requetes.EstSubstitutDeGenres(substitut, Semaines(5, 5), 1u << 4));
+  EXPECT_EQ(Requetes.ProfesseursRemplaces(substitut, DomaineSemaines(5, 5)),
+            (std::vector<uint32_t>{1}));
+  EXPECT_FALSE(Requetes.EstSubstitutMaintenu(substitut, DomaineSemaines(5, 5)));
+  EXPECT_TRUE(Requetes.EstSubstitutDeGenres(substitut, DomaineSemaines(5, 5), 1u << 4));
   EXPECT_FALSE(Requetes.SubstitutDebordeCoursNormaux(substitut));
   EXPECT_FALSE(Requetes.SubstitutSurAutresSemaines(substitut));
 }
 
 TEST_F(RequetesSubstituts, SansLienCoursExceptionnel) {
   const uint32_t exceptionnel = Cours(EnseignementRemplacement);
-  const uint16_t relations = Requetes.RelationsSubstitut(exceptionnel, Semaines(1, 52));
+  const uint16_t relations = Requetes.RelationsSubstitut(exceptionnel, DomaineSemaines(1, 52));
   EXPECT_EQ(relations, 0x0080);
   EXPECT_EQ(TRequetesSubstituts::GenreSubstitution(relations), 6);
   EXPECT_TRUE(Requetes.EstCoursExceptionnel(exceptionnel));
   const TypeListeCardinalDomaine nominaux =
-      Requetes.ChercherCoursNominaux(exceptionnel, Semaines(3, 4));
+      Requetes.ChercherCoursNominaux(exceptionnel, DomaineSemaines(3, 4));
   ASSERT_EQ(nominaux.Count(), 1);
   EXPECT_EQ(nominaux[0].Numero, exceptionnel);
-  EXPECT_EQ(nominaux[0].Domaine, Semaines(3, 4));
+  EXPECT_EQ(nominaux[0].Domaine, DomaineSemaines(3, 4));
 }
 
 TEST_F(RequetesSubstituts, ConseilEtCoursInexistant) {
   const uint32_t conseil = Cours(ConseilDeClasse);
   try {
-    Requetes.ChercherCoursNominaux(conseil, Semaines(1, 52));
+    Requetes.ChercherCoursNominaux(conseil, DomaineSemaines(1, 52));
     FAIL();
   } catch (const EArgumentException& e) {
     EXPECT_STREQ(e.what(), "ChercherCoursNominaux pour non-cours");
   }
-  EXPECT_THROW(Requetes.ChercherCoursNominaux(99, Semaines(1, 52)), Exception);
+  EXPECT_THROW(Requetes.ChercherCoursNominaux(99, DomaineSemaines(1, 52)), Exception);
   TypeDomaine domaine;
-  EXPECT_TRUE(Requetes.CoursNominalEtSubstituts(99, Semaines(1, 52), domaine).empty());
-  EXPECT_FALSE(Requetes.CoursCouvreDomaine(99, Semaines(1, 52)));
+  EXPECT_TRUE(Requetes.CoursNominalEtSubstituts(99, DomaineSemaines(1, 52), domaine).empty());
+  EXPECT_FALSE(Requetes.CoursCouvreDomaine(99, DomaineSemaines(1, 52)));
 }
 
 TEST(GenreSubstitution, OrdreDesTests) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
@@ -27,6 +28,8 @@ class Groupes : public ::testing::Test {
   uint32_t Classe(std::string ANom, uint32_t ADivision = 0) {
     TypeClasse classe = FClasses.NouvelArticle();
     classe.Nom = std::move(ANom);
+    auto& contraintes = FBase->Table<TXiContraintesClasse>();
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     classe.NumeroDivisionGEP = ADivision;
     return FClasses.Creer(classe);
   }

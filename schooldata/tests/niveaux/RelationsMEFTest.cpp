@@ -108,7 +108,12 @@ TEST_F(RelationsMEF, MotherSubjectsAndFilteredLists) {
   EXPECT_EQ(matiere, 0u);
   EXPECT_EQ(FProgramme.RelationsDeMEFAvecEffectif(mef, 30), (std::vector<uint32_t>{mere, soeur}));
   EXPECT_EQ(FProgramme.RelationsDeMatiere(anglais).size(), 2u);
-  EXPECT_EQ(FProgramme.RelationsDeMatiereAvecEffectifParGroupe(anglais, 0).size(), 2u);
+  // New relations take the forecast block's group size.
+  EXPECT_EQ(FProgramme
+                .RelationsDeMatiereAvecEffectifParGroupe(
+                    anglais, FProgramme.Donnees(fille).EffectifParGroupe)
+                .size(),
+            2u);
   EXPECT_TRUE(FProgramme.RelationsDeMatiereAvecDiscipline(anglais, 1).empty());
   EXPECT_ANY_THROW(FProgramme.Supprimer(mere));
 }

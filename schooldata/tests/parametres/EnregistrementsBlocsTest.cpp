@@ -11,7 +11,8 @@
 namespace calvane {
 namespace {
 
-using namespace essai;
+using essai::TBaseBlocsEssai;
+using essai::TListeFormatsEssai;
 
 class TRuzBaseBlocsEssai : public TRuzBaseTrans {
   CALVANE_CLASSE(TRuzBaseBlocsEssai, TRuzBaseTrans)

@@ -37,7 +37,8 @@
 namespace calvane {
 namespace {
 
-using namespace essai;
+using essai::BlocsEssai;
+using essai::TBaseBlocsEssai;
 
 using ParametresBlocs = BlocsEssai;
 

@@ -32,7 +32,7 @@ void CopierDroitsHomonymesPersonnel(const Ancien& AAncien, Nouveau& ANouveau) {
 // teacher's call did not exist.
 template <class AbsenceAncienne>
 void CopierAbsencesAnciennes(const AbsenceAncienne& AAncienne,
-                             TypeAutorisationAbsencePersonnel& AAbsence) {
+                             personnel::TypeAutorisationAbsence& AAbsence) {
   CopierDroitsHomonymesPersonnel(AAncienne, AAbsence);
   AAbsence.AutoriserSaisie_AncienAppel = AAncienne.AutoriserSaisie_FeuilleAppel;
   AAbsence.SaisieSimplifiee_AncienAppel = AAncienne.SaisieSimplifiee_FeuilleAppel;
@@ -40,9 +40,9 @@ void CopierAbsencesAnciennes(const AbsenceAncienne& AAncienne,
 
 // The 22 and 23 rubrics alike, but for the pupils' photographs.
 template <class Rubrique>
-TypeRubriqueAutorisation RubriqueAvant23Convertie(const Rubrique& AAncienne,
-                                                  bool AConsulterTrombinoscope) {
-  TypeRubriqueAutorisation rubrique;
+personnel::TypeRubriqueAutorisation RubriqueAvant23Convertie(const Rubrique& AAncienne,
+                                                             bool AConsulterTrombinoscope) {
+  personnel::TypeRubriqueAutorisation rubrique;
   rubrique.SaisieAutorisee = AAncienne.SaisieAutorisee;
   rubrique.AutEleve.ConsulterTrombinoscope = AConsulterTrombinoscope;
   rubrique.AutEleve.ConsulterMemosEleves = true;
@@ -58,14 +58,16 @@ TypeRubriqueAutorisation RubriqueAvant23Convertie(const Rubrique& AAncienne,
 
 }  // namespace
 
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant2405& AAncienne) {
-  TypeRubriqueAutorisation rubrique;
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRubriqueAutorisationAvant2405& AAncienne) {
+  personnel::TypeRubriqueAutorisation rubrique;
   CopierDroitsHomonymesPersonnel(AAncienne, rubrique);
   return rubrique;
 }
 
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant24& AAncienne) {
-  TypeRubriqueAutorisation rubrique;
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRubriqueAutorisationAvant24& AAncienne) {
+  personnel::TypeRubriqueAutorisation rubrique;
   CopierDroitsHomonymesPersonnel(AAncienne, rubrique);
   rubrique.AutEleve.ConsulterTrombinoscope = AAncienne.AutEleve.ConsulterTrombinoscope;
   rubrique.AutEleve.ConsulterMemosEleves = true;
@@ -73,16 +75,19 @@ TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant24
   return rubrique;
 }
 
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRuzRubriqueAutorisationAvant23& AAncienne) {
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRuzRubriqueAutorisationAvant23& AAncienne) {
   return RubriqueAvant23Convertie(AAncienne, AAncienne.AutEleve.ConsulterTrombinoscope);
 }
 
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRuzRubriqueAutorisationAvant22& AAncienne) {
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRuzRubriqueAutorisationAvant22& AAncienne) {
   return RubriqueAvant23Convertie(AAncienne, true);
 }
 
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRUZRubriqueAutorisationAvant21& AAncienne) {
-  TypeRubriqueAutorisation rubrique;
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRUZRubriqueAutorisationAvant21& AAncienne) {
+  personnel::TypeRubriqueAutorisation rubrique;
   rubrique.SaisieAutorisee = AAncienne.SaisieAutorisee;
   rubrique.AutEleve = {true, true, true};
   CopierAbsencesAnciennes(AAncienne.AutAbsence, rubrique.AutAbsence);
@@ -158,7 +163,7 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::CreerArticlesSysteme(
     // A fixed profile that cannot be ensured does not stop the load.
   }
   if (numero == 0) return;
-  FTable.AjouterProfilPredefini(numero);
+  FTable.ProtegerProfil(numero);
   FTable.SetProfilParDefaut(numero);
 }
 

@@ -31,12 +31,12 @@ BOOST_DESCRIBE_STRUCT(TypeRuzAutorisationPersonnel, (),
 // The rubric of bases from 24 to below 24.0.5: no RechercherCreneau.
 struct TypeRubriqueAutorisationAvant2405 {
   bool SaisieAutorisee = false;
-  TypeAutorisationAbsencePersonnel AutAbsence;
-  TypeAutorisationEleve AutEleve;
-  TypeAutorisationPunitionPersonnel AutPunition;
-  TypeAutorisationVieEtablissement AutVieEtablissement;
-  TypeAutorisationCompetencePersonnel AutCompetence;
-  TypeAutorisationInfosPersonnel AutInfos;
+  personnel::TypeAutorisationAbsence AutAbsence;
+  personnel::TypeAutorisationEleve AutEleve;
+  personnel::TypeAutorisationPunitionPersonnel AutPunition;
+  personnel::TypeAutorisationVieEtablissement AutVieEtablissement;
+  personnel::TypeAutorisationCompetencePersonnel AutCompetence;
+  personnel::TypeAutorisationInfosPersonnel AutInfos;
   bool AccesZAVSalles = false;
   bool AccesTravailAFaire = false;
 };
@@ -52,12 +52,12 @@ BOOST_DESCRIBE_STRUCT(TypeAutorisationEleveAvant24, (), (ConsulterTrombinoscope)
 // Bases 23.x.
 struct TypeRubriqueAutorisationAvant24 {
   bool SaisieAutorisee = false;
-  TypeAutorisationAbsencePersonnel AutAbsence;
+  personnel::TypeAutorisationAbsence AutAbsence;
   TypeAutorisationEleveAvant24 AutEleve;
-  TypeAutorisationPunitionPersonnel AutPunition;
-  TypeAutorisationVieEtablissement AutVieEtablissement;
-  TypeAutorisationCompetencePersonnel AutCompetence;
-  TypeAutorisationInfosPersonnel AutInfos;
+  personnel::TypeAutorisationPunitionPersonnel AutPunition;
+  personnel::TypeAutorisationVieEtablissement AutVieEtablissement;
+  personnel::TypeAutorisationCompetencePersonnel AutCompetence;
+  personnel::TypeAutorisationInfosPersonnel AutInfos;
 };
 BOOST_DESCRIBE_STRUCT(TypeRubriqueAutorisationAvant24, (),
                       (SaisieAutorisee, AutAbsence, AutEleve, AutPunition, AutVieEtablissement,
@@ -108,8 +108,8 @@ struct TypeRuzRubriqueAutorisationAvant23 {
   TypeAutorisationEleveAvant24 AutEleve;
   TypeRuzAutorisationAbsencePersonnelAvant24 AutAbsence;
   TypeRuzAutorisationPunitionPersonnelAvant23 AutPunition;
-  TypeAutorisationVieEtablissement AutVieEtablissement;
-  TypeAutorisationCompetencePersonnel AutCompetence;
+  personnel::TypeAutorisationVieEtablissement AutVieEtablissement;
+  personnel::TypeAutorisationCompetencePersonnel AutCompetence;
   TypeRuzAutorisationInfosPersonnelAvant23 AutInfos;
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRubriqueAutorisationAvant23, (),
@@ -121,8 +121,8 @@ struct TypeRuzRubriqueAutorisationAvant22 {
   bool SaisieAutorisee = false;
   TypeRuzAutorisationAbsencePersonnelAvant24 AutAbsence;
   TypeRuzAutorisationPunitionPersonnelAvant23 AutPunition;
-  TypeAutorisationVieEtablissement AutVieEtablissement;
-  TypeAutorisationCompetencePersonnel AutCompetence;
+  personnel::TypeAutorisationVieEtablissement AutVieEtablissement;
+  personnel::TypeAutorisationCompetencePersonnel AutCompetence;
   TypeRuzAutorisationInfosPersonnelAvant23 AutInfos;
 };
 BOOST_DESCRIBE_STRUCT(TypeRuzRubriqueAutorisationAvant22, (),
@@ -158,7 +158,7 @@ struct TypeRUZRubriqueAutorisationAvant21 {
   bool SaisieAutorisee = false;
   TypeRuzAutorisationAbsencePersonnelAvant21 AutAbsence;
   TypeRuzAutorisationVieEtablissementAvant21 AutVieEtablissement;
-  TypeAutorisationCompetencePersonnel AutCompetence;
+  personnel::TypeAutorisationCompetencePersonnel AutCompetence;
 };
 BOOST_DESCRIBE_STRUCT(TypeRUZRubriqueAutorisationAvant21, (),
                       (SaisieAutorisee, AutAbsence, AutVieEtablissement, AutCompetence))
@@ -195,11 +195,16 @@ CALVANE_ENREGISTREMENT_AUTORISATION_PERSONNEL(TypeRuzAutorisationPersonnelMrvAva
 
 // Each old rubric brought to the current one, with the rights that did not
 // exist set by the rules of its version.
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant2405& AAncienne);
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRubriqueAutorisationAvant24& AAncienne);
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRuzRubriqueAutorisationAvant23& AAncienne);
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRuzRubriqueAutorisationAvant22& AAncienne);
-TypeRubriqueAutorisation RubriqueConvertie(const TypeRUZRubriqueAutorisationAvant21& AAncienne);
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRubriqueAutorisationAvant2405& AAncienne);
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRubriqueAutorisationAvant24& AAncienne);
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRuzRubriqueAutorisationAvant23& AAncienne);
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRuzRubriqueAutorisationAvant22& AAncienne);
+personnel::TypeRubriqueAutorisation RubriqueConvertie(
+    const TypeRUZRubriqueAutorisationAvant21& AAncienne);
 
 class TRuzAutorisationPersonnel
     : public TRuzXiMrvType<TXiAutorisationPersonnel, TypeRuzAutorisationPersonnel> {

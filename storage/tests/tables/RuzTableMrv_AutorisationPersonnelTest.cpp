@@ -133,7 +133,7 @@ TEST(ProfilsPersonnelStockes, Base23AbsencesEtMemos) {
   ruz.Autorisations[MCP_Calvane].AutInfos.AccesPageAccueil = true;
   TBaseEtImage cible = ImagePersonnel({23, 1, 0, 0});
   const TypeAutorisationPersonnel lu = LuPersonnel(cible, BlocPersonnel(ruz), 3);
-  const TypeRubriqueAutorisation& r = lu.Autorisations[MCP_Calvane];
+  const personnel::TypeRubriqueAutorisation& r = lu.Autorisations[MCP_Calvane];
   EXPECT_TRUE(r.AutAbsence.ConsulterAbsence);
   EXPECT_FALSE(r.AutAbsence.ConsulterDispense);
   EXPECT_FALSE(r.AutEleve.ConsulterTrombinoscope);
@@ -154,7 +154,7 @@ TEST(ProfilsPersonnelStockes, Bases21Et22) {
   a22.AutPunition.ConsulterRetenuesEtTIG = true;
   a22.AutInfos.EstAutoriseATelechargerClient = true;
   TBaseEtImage image22 = ImagePersonnel({22, 5, 0, 0});
-  const TypeRubriqueAutorisation r22 =
+  const personnel::TypeRubriqueAutorisation r22 =
       LuPersonnel(image22, BlocPersonnel(ruz22), 4).Autorisations[MCP_Trv];
   EXPECT_TRUE(r22.AutAbsence.AutoriserSaisie_AncienAppel);
   EXPECT_TRUE(r22.AutAbsence.ConsulterDispense);
@@ -168,7 +168,7 @@ TEST(ProfilsPersonnelStockes, Bases21Et22) {
   TypeRuzAutorisationPersonnelMrvAvant2200 ruz21;
   ruz21.Ident = 4;
   TBaseEtImage image21 = ImagePersonnel({21, 0, 0, 0});
-  const TypeRubriqueAutorisation r21 =
+  const personnel::TypeRubriqueAutorisation r21 =
       LuPersonnel(image21, BlocPersonnel(ruz21), 4).Autorisations[MCP_Trv];
   EXPECT_TRUE(r21.AutEleve.ConsulterTrombinoscope);
   EXPECT_TRUE(r21.AutInfos.AccesPageAccueil);
@@ -184,7 +184,8 @@ TEST(ProfilsPersonnelStockes, BaseAvant21) {
   a.AutVieEtablissement.ConsulterMenus = true;
   a.AutCompetence.AccesPilier7 = true;
   TBaseEtImage cible = ImagePersonnel({20, 1, 0, 0});
-  const TypeRubriqueAutorisation r = LuPersonnel(cible, BlocPersonnel(ruz), 2).Autorisations[0];
+  const personnel::TypeRubriqueAutorisation r =
+      LuPersonnel(cible, BlocPersonnel(ruz), 2).Autorisations[0];
   EXPECT_TRUE(r.SaisieAutorisee);
   EXPECT_TRUE(r.AutAbsence.SaisieSimplifiee_AncienAppel);
   EXPECT_TRUE(r.AutAbsence.AutoriserEnvoi_SMS);
@@ -217,7 +218,8 @@ TEST(ProfilsPersonnelStockes, ProfilFixe) {
   EXPECT_EQ(profils.NombreArticles(), 1u);
   EXPECT_EQ(profils.ProfilDOrigine(OCAPe_Pre_Profil1), numero);
   EXPECT_EQ(profils.ProfilParDefaut(), numero);
-  EXPECT_EQ(profils.ProfilsPredefinis(), std::set<uint32_t>{numero});
+  EXPECT_TRUE(profils.ProfilsProteges().Contains(numero));
+  EXPECT_EQ(profils.ProfilsProteges().Count(), 1);
   EXPECT_EQ(gestionnaire.Journal(), std::vector<std::string>{"Modifier " + std::to_string(numero)});
 }
 

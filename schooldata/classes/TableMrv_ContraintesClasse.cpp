@@ -1,0 +1,22 @@
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiContraintesClasse::InitialiserNouvelArticle(TypeContraintesClasse& AArticle) const {
+  TXiMrv<TypeContraintesClasse>::InitialiserNouvelArticle(AArticle);
+  AArticle.MaxMatinsTravailles = 8;
+  AArticle.MaxApresMidisTravailles = 8;
+  AArticle.NombreHeuresEcourteesAuPlusTot = FGrille.GetPlacesParSequence();
+  AArticle.NombreHeuresEcourteesAuPlusTard = FGrille.GetPlacesParSequence();
+  AArticle.JoursConcernesDemiPension = FGrille.JoursConcernesDemiPensionEnEnsemble();
+}
+
+void EnregistrerTableMrv_ContraintesClasse(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiContraintesClasse>([](TBaseXi& ABase) {
+    return CreerPossede<TXiContraintesClasse>(ParametresDeBase<TParametresGrille>(ABase));
+  });
+}
+
+}  // namespace calvane
