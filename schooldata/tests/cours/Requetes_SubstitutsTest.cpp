@@ -44,7 +44,7 @@ struct RequetesSubstituts : testing::Test {
     return Base->Cours->Creer(cours);
   }
   void Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero) {
-    TypeRelationCoursRessource relation;
+    TypeRelationCoursRessource relation = Base->Ressources->NouvelArticle();
     relation.NumeroCours = ACours;
     relation.GenreRessource = AGenre;
     relation.NumeroRessource = ANumero;

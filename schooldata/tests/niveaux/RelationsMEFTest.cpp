@@ -3,6 +3,7 @@
 #include <string>
 
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
@@ -33,6 +34,8 @@ class RelationsMEF : public ::testing::Test {
   uint32_t Classe(std::string ANom) {
     TypeClasse classe = FClasses.NouvelArticle();
     classe.Nom = std::move(ANom);
+    auto& contraintes = FBase->Table<TXiContraintesClasse>();
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     return FClasses.Creer(classe);
   }
   uint32_t MEF(std::string ACode) {

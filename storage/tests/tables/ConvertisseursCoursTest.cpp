@@ -31,7 +31,7 @@ struct ConvertisseursCours : testing::Test {
   }
   static uint32_t Relation(TBaseEtImage& AImage, uint32_t ACours, uint32_t AProfesseur,
                            TypeDomaine ADomaine = Semaines(1, 52)) {
-    TypeRelationCoursRessource relation;
+    TypeRelationCoursRessource relation = AImage.Base->Relations->NouvelArticle();
     relation.NumeroCours = ACours;
     relation.GenreRessource = Professeur;
     relation.NumeroRessource = AProfesseur;

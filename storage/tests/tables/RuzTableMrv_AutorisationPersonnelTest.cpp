@@ -87,6 +87,7 @@ TEST(ProfilsPersonnelStockes, ProfilCourantOctetParOctet) {
   auto& profils = source.Base->Table<TXiAutorisationPersonnel>();
   profils.SetDernierIdent(6);
   TypeAutorisationPersonnel profil = profils.NouvelArticle();
+  profil.Autorisations = {};
   profil.Libelle = "Vie";
   profil.Autorisations[MCP_Calvane].SaisieAutorisee = true;
   profil.Autorisations[MCP_Trv].RechercherCreneau = true;
