@@ -4,7 +4,8 @@
 
 namespace calvane {
 
-// The spaces as the web client numbers them; 10 to 12 have no page.
+// The spaces as the web client numbers them (the numbers travel and are stored); 10 to 12 are
+// retired and have no page.
 enum TypeGenreEspace : uint32_t {
   Espace_Commun = 0,
   Espace_Professeur = 1,
@@ -16,6 +17,9 @@ enum TypeGenreEspace : uint32_t {
   Mobile_Parent = 7,
   Mobile_Professeur = 8,
   Mobile_Commun = 9,
+  Administration_Inutilise = 10,
+  Administration_Serveur_Inutilise = 11,
+  Administration_ServeurHttp_Inutilise = 12,
   Espace_Etablissement = 13,
 };
 

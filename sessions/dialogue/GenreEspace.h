@@ -2,22 +2,9 @@
 
 #include <cstdint>
 
-namespace calvane {
+#include "http/espaces/Type_GenreEspace.h"
 
-// The web spaces, one per kind of user.
-enum class TypeGenreEspace : uint8_t {
-  Espace_Professeur,
-  Espace_Parent,
-  Espace_Eleve,
-  Espace_Entreprise,
-  Espace_Academie,
-  Espace_Etablissement,
-  Mobile_Eleve,
-  Mobile_Parent,
-  Mobile_Professeur,
-  Mobile_Commun,
-  Espace_Commun,
-};
+namespace calvane {
 
 // The web side's view of the data server's exclusive mode.
 enum class TypeEtatModeExclusifHttp : uint8_t {

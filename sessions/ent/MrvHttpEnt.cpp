@@ -5,6 +5,7 @@
 
 #include "foundation/texte/Chaine.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
 
 namespace calvane {
 
@@ -243,7 +244,7 @@ void TMrvHttpEnt::AjouterConnexionDansJournal(TypeUtilisateurInternet AGenreUtil
   std::strftime(heure, sizeof(heure), "%H:%M:%S", &local);
   std::string espace;
   if (FLibelleEspace && AGenreUtilisateur >= UI_Professeur && AGenreUtilisateur <= UI_Personnel)
-    espace = FLibelleEspace(static_cast<TypeGenreEspace>(AGenreUtilisateur - 1));
+    espace = FLibelleEspace(TTypeGenreEspace::UtilisateurInternetToEspace(AGenreUtilisateur));
   FJournal("<Connexion D=\"" + std::string(heure) + "\" E=\"" + EchapperAttributJetonENT(espace) +
            "\" I=\"" + EchapperAttributJetonENT(AIdentifiant) + "\" N=\"" + std::to_string(AIdent) +
            "\"/>");

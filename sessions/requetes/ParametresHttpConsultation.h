@@ -54,7 +54,7 @@ class TParametresHttpConsultation : public TParametresHttpRequeteCP {
 
   TParametresHttpSessionMrv& FParametresSession;
   bool FEstGadget = false;
-  int32_t Onglet = -1;
+  int32_t Onglet = 0;
   uint32_t NumeroMembre = 0;
   uint8_t GenreMembre = GenreMembreHttp_Aucun;
 };

@@ -50,6 +50,18 @@ void TUtilitaireHttpDialogueServeur::Tracer(const std::string& ATexte) {
   TCustomJournal::TracerDansJournal(KJournalSaisie, ATexte);
 }
 
+void TUtilitaireHttpDialogueServeur::EnregistrerReponseSaisie(uint32_t AIdSaisie,
+                                                              TReponseSaisieHttp AReponse) {
+  AReponse.FTickCreation = FHorloge.TicksMillisecondes();
+  FIDSaisieReponse[AIdSaisie] = std::move(AReponse);
+}
+
+TypeInfosBlackList TUtilitaireHttpDialogueServeur::InfosBlackList(
+    IConnexionHttp* AConnexionHttp) const {
+  return FBlackListServeurHttp ? FBlackListServeurHttp->GetInfosBlackList(AConnexionHttp)
+                               : TypeInfosBlackList{};
+}
+
 std::string TUtilitaireHttpDialogueServeur::MessageErreur(const boost::json::object&) {
   return {};
 }

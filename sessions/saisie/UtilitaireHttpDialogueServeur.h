@@ -119,10 +119,16 @@ class TUtilitaireHttpDialogueServeur {
   virtual std::string MessageErreur(const boost::json::object& AErreur);
 
   const THorlogeSessions& Horloge() const { return FHorloge; }
-
- private:
+  // The next entry identifier, shared by every kind of entry.
+  uint32_t ProchainIdSaisie() { return FCompteurSaisie++; }
+  // Keeps an entry waiting for its answer (its creation tick taken now).
+  void EnregistrerReponseSaisie(uint32_t AIdSaisie, TReponseSaisieHttp AReponse);
+  // The client identity under which the connection would be blacklisted; empty without list.
+  TypeInfosBlackList InfosBlackList(IConnexionHttp* AConnexionHttp) const;
+  // A line of the journal "Saisie".
   void Tracer(const std::string& ATexte);
 
+ private:
   TRef<TServiceNettoyagePileAttenteSaisie> FServiceNettoyagePileAttenteSaisie;
   TGestionnaireInvocateursMultiples* FGestionnaireEvenements;
   TRef<IBlackListServeurHttp> FBlackListServeurHttp;

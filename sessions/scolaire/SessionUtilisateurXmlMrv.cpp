@@ -53,6 +53,12 @@ const char* NomGenreEspace(TypeGenreEspace AGenreEspace) {
       return "Mobile_Commun";
     case TGenre::Espace_Commun:
       return "Espace_Commun";
+    case TGenre::Administration_Inutilise:
+      return "Administration_Inutilise";
+    case TGenre::Administration_Serveur_Inutilise:
+      return "Administration_Serveur_Inutilise";
+    case TGenre::Administration_ServeurHttp_Inutilise:
+      return "Administration_ServeurHttp_Inutilise";
   }
   return "";
 }

@@ -137,7 +137,7 @@ TEST_F(RequetesSaisie, TheServerReplacesTheBrowsersInfosSaisie) {
   boost::json::object envoye = *TJSONUtilitaire::Parse(FDialogue->Recues[0].JSON);
   boost::json::object attendues;
   TJSONUtilitaire::SetInteger(&attendues, "Saisie", 28);
-  TJSONUtilitaire::SetInteger(&attendues, "Espace", 1);
+  TJSONUtilitaire::SetInteger(&attendues, "Espace", 2);
   TJSONUtilitaire::SetDateTime(&attendues, "DateServeurHttp", true, FHorloge.Maintenant());
   attendues["Utilisateur"] = {{"N", "20"}, {"G", 5}};
   EXPECT_EQ(boost::json::serialize(envoye["InfosSaisie"]), boost::json::serialize(attendues));

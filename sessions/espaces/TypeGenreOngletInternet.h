@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/collections/Ensemble.h"
+
+namespace calvane {
+
+// The tabs of the web spaces; the numbers travel to the web client. The retired values
+// (suffix _Inutilise) keep the numbering.
+enum class TypeGenreOngletInternet : uint8_t {
+  Onglet_General_Racine = 0,
+  Onglet_General_Accueil_Inutilise = 1,
+  Onglet_General_VieEtablissement = 2,
+  Onglet_General_Notes = 3,
+  Onglet_General_Bulletins = 4,
+  Onglet_General_VieScolaire = 5,
+  Onglet_General_MesDonnees = 6,
+  Onglet_Accueil = 7,
+  Onglet_Actualites = 8,
+  Onglet_Agenda = 9,
+  Onglet_Menus = 10,
+  Onglet_Vacances = 11,
+  Onglet_Releve = 12,
+  Onglet_Bulletin = 13,
+  Onglet_Orientation = 14,
+  Onglet_Saisie_Orientation = 15,
+  Onglet_EmploiDuTemps = 16,
+  Onglet_CahierDeTexte = 17,
+  Onglet_Remplacements = 18,
+  Onglet_Absences = 19,
+  Onglet_Dossier = 20,
+  Onglet_Compte = 21,
+  Onglet_CompteEleve = 22,
+  Onglet_Saisie_Notes = 23,
+  Onglet_Saisie_Notes_Groupe_Inutilise = 24,
+  Onglet_Saisie_AppreciationsBulletin = 25,
+  Onglet_Saisie_AppreciationsBulletin_Groupe_Inutilise = 26,
+  Onglet_Saisie_AppreciationsGenerales = 27,
+  Onglet_Saisie_CahierDeTextes = 28,
+  Onglet_Saisie_Absences = 29,
+  Onglet_Saisie_AppreciationsReleve = 30,
+  Onglet_Saisie_AppreciationsReleve_Groupe_Inutilise = 31,
+  Onglet_General_Options_Generales = 32,
+  Onglet_Telecharger_Calvane_Client_Inutilise = 33,
+  Onglet_FicheBrevet = 34,
+  Onglet_CompteGadget = 35,
+  Onglet_InfoMedicale = 36,
+  Onglet_EquipePedagogique = 37,
+  Onglet_GraphiqueResultat = 38,
+  Onglet_General_Resultats = 39,
+  Onglet_General_Orientations = 40,
+  Onglet_ConseilDeClasse = 41,
+  Onglet_Saisie_AppreciationDeFinDeStage = 42,
+  Onglet_General_DansLaClasse = 43,
+  Onglet_SuiviPluriannuel = 44,
+  Onglet_Competences_Releve = 45,
+  Onglet_InfoScolarite = 46,
+  Onglet_CahierDeTextes_Contenu = 47,
+  Onglet_CahierDeTextes_TravailAFaire = 48,
+  Onglet_InfosPerso = 49,
+  Onglet_B2I_ParEleve = 50,
+  Onglet_B2I_ParPilier = 51,
+  Onglet_General_Stage = 52,
+  Onglet_Saisie_AppreciationsBrevet_ParDiscipline = 53,
+  Onglet_Envoi_Email_Etablissement_Inutilise = 54,
+  Onglet_General_Competences = 55,
+  Onglet_Evaluation = 56,
+  Onglet_General_Brevet = 57,
+  Onglet_General_EquipePedagogique = 58,
+  Onglet_General_EmploiDuTemps = 59,
+  Onglet_EmploiDuTempsClasse = 60,
+  Onglet_General_CahierDeTextes = 61,
+  Onglet_CahierDeTextesClasse = 62,
+  Onglet_FicheScolaire_Inutilise = 63,
+  Onglet_ResultatClasses = 64,
+  Onglet_ListeEvaluation = 65,
+  Onglet_ListePersonnelEtablissement = 66,
+  Onglet_ListeEvaluationHistorique = 67,
+  Onglet_Punitions = 68,
+  Onglet_Entreprise = 69,
+  Onglet_Competences_Grille = 70,
+  Onglet_CahierDeTexte_Progression = 71,
+  Onglet_Dispenses = 72,
+  Onglet_AbsencesEtRetards = 73,
+  Onglet_SuivisAbsenceRetard = 74,
+  Onglet_Affectation_Progression = 75,
+  Onglet_Recapitulatif_Absences = 76,
+  Onglet_TrombinoscopeClasse = 77,
+  Onglet_Saisie_CarnetCorrespondance = 78,
+  Onglet_IManuels = 79,
+  Onglet_IManuels_Inutilise = 80,
+  Onglet_EmploiDuTempsSalle = 81,
+  Onglet_General_Trombinoscope = 82,
+  Onglet_LivretScolaire = 83,
+  Onglet_General_QCM = 84,
+  Onglet_QCM_Saisie = 85,
+  Onglet_QCM_Bibliotheque = 86,
+  Onglet_QCM_Reponse = 87,
+  Onglet_CDT_TAF = 88,
+  Onglet_CDT_Contenu = 89,
+  Onglet_General_Rencontre = 90,
+  Onglet_Rencontre_Indisponibilites = 91,
+  Onglet_Rencontre_Desiderata = 92,
+  Onglet_CreneauxLibres = 93,
+  Onglet_Rencontre_Planning = 94,
+  Onglet_CDT_QCM = 95,
+  Onglet_QCM_BibliothequeNathan = 96,
+  Onglet_EmploiDuTempsProfesseur = 97,
+};
+
+inline constexpr uint32_t KDernierOngletInternet = 97;
+
+// A set of tabs: 13 bytes, one bit per value 0..103; bits above 97 are never set.
+using TypeEnsembleOngletsInternet = TEnsemble<uint8_t, 0, 103>;
+
+// Classifies the tabs: headings of the menu, school-life tabs, the settings tab. Pure
+// functions, callable from any thread.
+class TTypeGenresOngletInternet {
+ public:
+  TTypeGenresOngletInternet() = delete;
+
+  static bool EstUnOngletGeneral(TypeGenreOngletInternet AGenreOnglet);
+  static bool EstUnOngletVS(TypeGenreOngletInternet AGenreOnglet);
+  static bool EstUnOngletDeParametrage(TypeGenreOngletInternet AGenreOnglet);
+};
+
+}  // namespace calvane

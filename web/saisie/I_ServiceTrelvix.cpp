@@ -1,0 +1,15 @@
+#include "web/saisie/I_ServiceTrelvix.h"
+
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
+
+namespace calvane {
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceTrelvix, CALVANE_METHODES_IServiceTrelvix)
+
+void EnregistrerServiceTrelvix() {
+  EnregistrerDictionnaireFlux();
+  TRegistreInterfacesInvocables::Enregistrer(IServiceTrelvix::Table());
+}
+
+}  // namespace calvane

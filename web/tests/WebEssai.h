@@ -1,0 +1,100 @@
+#pragma once
+
+// What the tests of the web helpers share: a clock the test moves, a journal that keeps its
+// lines, and a data server that records the calls it receives.
+
+#include <string>
+#include <vector>
+
+#include "http/journaux/CustomJournal.h"
+#include "sessions/dialogue/HorlogeSessions.h"
+#include "web/saisie/I_ServiceTrelvix.h"
+
+namespace calvane {
+
+// One call received by the data server: the method's number and its arguments as text.
+struct TAppelTrelvixEssai {
+  int Methode = -1;
+  std::string Arguments;
+  std::string JSON;
+};
+
+class TServiceTrelvixEssai : public TObjetInterfacable, public virtual IServiceTrelvix {
+  CALVANE_CLASSE(TServiceTrelvixEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceTrelvix)
+
+ public:
+  void SaisieTrelvix(uint32_t ANumeroSession, uint32_t AIdSaisie, bool AAvecReponseForcee,
+                     const std::string& AXML, TDictionnaireFlux* ADictionnaireFlux,
+                     int32_t AIdentConnexion) override {
+    Verifier();
+    std::string fichiers;
+    if (ADictionnaireFlux)
+      for (const auto& [nom, flux] : ADictionnaireFlux->Flux()) fichiers += nom + ";";
+    Appels.push_back({0,
+                      std::to_string(ANumeroSession) + "," + std::to_string(AIdSaisie) + "," +
+                          std::to_string(AAvecReponseForcee) + "," + fichiers + "," +
+                          std::to_string(AIdentConnexion),
+                      AXML});
+  }
+  void ModifierLoginCAS(const std::string& AJSON, int32_t AIdentConnexion) override {
+    Verifier();
+    Appels.push_back({1, std::to_string(AIdentConnexion), AJSON});
+  }
+  void RecupererInfosConnexion(uint32_t ANumeroSession, uint32_t AIdSaisie,
+                               const std::string& AJSON, int32_t AIdentConnexion) override {
+    Verifier();
+    Appels.push_back({2,
+                      std::to_string(ANumeroSession) + "," + std::to_string(AIdSaisie) + "," +
+                          std::to_string(AIdentConnexion),
+                      AJSON});
+  }
+  void ModifierIDNathan(uint32_t ANumeroSession, const std::string& AJSON, uint32_t AIdSaisie,
+                        int32_t AIdentConnexion) override {
+    Verifier();
+    Appels.push_back({3,
+                      std::to_string(ANumeroSession) + "," + std::to_string(AIdSaisie) + "," +
+                          std::to_string(AIdentConnexion),
+                      AJSON});
+  }
+  void Authentification(const std::string& AJSON) override {
+    Verifier();
+    Appels.push_back({4, "", AJSON});
+  }
+  void MAJSemainesClotureesSiClotureAutomatique() override {
+    Verifier();
+    Appels.push_back({5, "", ""});
+  }
+
+  std::vector<TAppelTrelvixEssai> Appels;
+  bool Echec = false;
+
+ private:
+  void Verifier() const {
+    if (Echec) throw Exception("connexion perdue");
+  }
+};
+
+class THorlogeWebEssai : public THorlogeSessions {
+ public:
+  TDateTime Maintenant() const override { return FDate; }
+  int64_t TicksMillisecondes() const override { return FTicks; }
+  void Avancer(double ASecondes) {
+    FDate += ASecondes / 86400;
+    FTicks += static_cast<int64_t>(ASecondes * 1000);
+  }
+
+ private:
+  TDateTime FDate = 46000.25;
+  int64_t FTicks = 1000000;
+};
+
+class TJournalWebEssai : public TCustomJournal {
+ public:
+  explicit TJournalWebEssai(const std::string& ANom) : TCustomJournal(ANom, false, 1, true, "") {}
+  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
+  std::string GetTypeMime() override { return "text/plain"; }
+  std::vector<std::string> Lignes;
+};
+
+}  // namespace calvane

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/tests/WebEssai.h"
+#include "web/utilitaires/UtilitaireDivers.h"
+
+namespace calvane {
+namespace {
+
+class UtilitaireDiversTest : public ::testing::Test {
+ protected:
+  // A call of the space by user 12 (ident 3412), with the given request root.
+  std::unique_ptr<TParametresHttpConsultation> Appel(TypeGenreEspace AEspace,
+                                                     const boost::json::object& ARacine) {
+    FSession = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
+                                                TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+                                                TRef<ICryptageXml>(), nullptr, FHorloge);
+    FSession->FNumeroUtilisateur = 12;
+    FSession->FIdentUtilisateur = 3412;
+    return std::make_unique<TParametresHttpConsultation>(*FSession, "Requete", ARacine, nullptr,
+                                                         FReponse, nullptr, nullptr, FHorloge);
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRef<TJournalWebEssai> FExceptions = Creer<TJournalWebEssai>("Exceptions");
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee);
+  TRef<TParametresHttpSessionMrv> FSession;
+  boost::json::object FReponse;
+};
+
+TEST_F(UtilitaireDiversTest, SansSignatureRienNeChange) {
+  auto appel = Appel(Espace_Eleve, {});
+  EXPECT_TRUE(FDivers->LireSignature(*appel));
+  EXPECT_EQ(appel->Onglet, 0);
+  EXPECT_EQ(appel->NumeroMembre, 0u);
+}
+
+TEST_F(UtilitaireDiversTest, MembreEtOngletSelonLEspace) {
+  struct Cas {
+    TypeGenreEspace Espace;
+    int64_t Onglet;
+    uint32_t Membre;
+    uint8_t GenreMembre;
+    int32_t OngletAttendu;
+  };
+  // The signature names pupil 7 as the member.
+  const Cas cas[] = {
+      {Espace_Parent, 16, 7, 4, 16},     {Mobile_Parent, 97, 7, 4, 97},
+      {Espace_Entreprise, 98, 7, 4, 0},  {Espace_Eleve, 16, 12, 4, 16},
+      {Espace_Professeur, -1, 12, 3, 0}, {Espace_Etablissement, 300, 12, 34, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Espace));
+    boost::json::object racine{
+        {"_Signature_", {{"membre", {{"N", 7}, {"G", 4}}}, {"onglet", c.Onglet}}}};
+    auto appel = Appel(c.Espace, racine);
+    EXPECT_TRUE(FDivers->LireSignature(*appel));
+    EXPECT_EQ(appel->NumeroMembre, c.Membre);
+    EXPECT_EQ(appel->GenreMembre, c.GenreMembre);
+    EXPECT_EQ(appel->Onglet, c.OngletAttendu);
+  }
+  // A parent's call without a readable member: none.
+  auto appel = Appel(Espace_Parent, {{"_Signature_", {{"onglet", 16}}}});
+  EXPECT_TRUE(FDivers->LireSignature(*appel));
+  EXPECT_EQ(appel->NumeroMembre, 0u);
+  EXPECT_EQ(appel->GenreMembre, 0);
+}
+
+TEST_F(UtilitaireDiversTest, ExceptionsDevenantUneErreurDeLaReponse) {
+  struct Cas {
+    std::function<void()> Lever;
+    bool Traitee;
+    const char* Message;
+    const char* Classe;
+  };
+  const Cas cas[] = {
+      {[] { throw EExceptionSecuriteHttpExpiration("expirée"); }, false, nullptr, nullptr},
+      {[] { throw EExceptionCryptageDechiffrement("illisible"); }, false, nullptr, nullptr},
+      {[] { throw EExceptionSecuriteHttp("refus"); }, true,
+       "Vos droits sont insuffisants pour effectuer cette opération.", "EExceptionSecuriteHttp"},
+      {[] { throw EExceptionConsultationHttpAvecMessage("Cours inconnu"); }, true, "Cours inconnu",
+       "EExceptionConsultationHttpAvecMessage"},
+      {[] { throw EListError("indice"); }, true, nullptr, "EListError"},
+  };
+  for (const Cas& c : cas) {
+    FReponse.clear();
+    FExceptions->Lignes.clear();
+    auto appel = Appel(Espace_Professeur, {});
+    bool traitee = false;
+    try {
+      c.Lever();
+    } catch (const std::exception& exception) {
+      traitee = FDivers->TraiterException(exception, *appel);
+    }
+    EXPECT_EQ(traitee, c.Traitee) << (c.Classe ? c.Classe : "session");
+    const boost::json::object& signature = appel->FJSONSignatureReponse;
+    if (!c.Traitee) {
+      EXPECT_TRUE(signature.empty());
+      EXPECT_TRUE(FExceptions->Lignes.empty());
+      continue;
+    }
+    EXPECT_EQ(signature.at("Erreur"), true);
+    if (c.Message)
+      EXPECT_EQ(signature.at("MessageErreur"), c.Message);
+    else
+      EXPECT_FALSE(signature.contains("MessageErreur"));
+    ASSERT_EQ(FExceptions->Lignes.size(), 1u);
+    const std::string& ligne = FExceptions->Lignes[0];
+    EXPECT_EQ(ligne.rfind("[TUtilitaireDivers] " + std::string(c.Classe) + " - ", 0), 0u) << ligne;
+    EXPECT_NE(ligne.find(" - Espace_Professeur - 3412"), std::string::npos) << ligne;
+  }
+}
+
+TEST(UtilitaireDiversOnglet, OngletLuDansLesBornes) {
+  const std::pair<boost::json::object, int> cas[] = {
+      {{{"onglet", 0}}, 0},   {{{"onglet", 97}}, 97},   {{{"onglet", 98}}, -1},
+      {{{"onglet", -3}}, -1}, {{{"onglet", "16"}}, -1}, {{}, -1}};
+  for (const auto& [objet, attendu] : cas) {
+    TypeGenreOngletInternet onglet = TypeGenreOngletInternet::Onglet_Releve;
+    const bool lu = TUtilitaireDivers::GetOngletJSON(&objet, "onglet", onglet);
+    EXPECT_EQ(lu, attendu >= 0) << boost::json::serialize(objet);
+    EXPECT_EQ(static_cast<int>(onglet), attendu >= 0 ? attendu : 0)
+        << boost::json::serialize(objet);
+  }
+}
+
+}  // namespace
+}  // namespace calvane

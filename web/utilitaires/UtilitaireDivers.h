@@ -1,0 +1,38 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <exception>
+#include <string>
+
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "web/utilitaires/ConteneurHttp.h"
+
+namespace calvane {
+
+class TParametresHttpConsultation;
+class TParametresHttpRequeteCP;
+
+// Odds and ends shared by the request handlers: the request's signature, what an exception
+// becomes, the error flags of a reply. No state of its own; main thread only.
+class TUtilitaireDivers : public TConteneurHttp {
+  CALVANE_CLASSE(TUtilitaireDivers, TConteneurHttp)
+
+ public:
+  using TConteneurHttp::TConteneurHttp;
+
+  // Fills the member and the tab from the signature; true without a signature (nothing
+  // changes), false when reading failed (what was read before stays). Never raises.
+  bool LireSignature(TParametresHttpConsultation& AParametres) const;
+  // False for the deciphering and session-expiry exceptions, which the caller raises again;
+  // otherwise marks the reply in error, journals the exception in "Exceptions" and answers
+  // true.
+  bool TraiterException(const std::exception& AException,
+                        TParametresHttpConsultation& AParametres) const;
+  // "Erreur" true in the reply's signature, and "MessageErreur" when a message is given.
+  static void SignalerErreur(TParametresHttpRequeteCP& AParametres, const std::string& AMessage);
+  // The tab under ANom when it is a number within 0..97; else false and tab 0.
+  static bool GetOngletJSON(const boost::json::object* AObjet, std::string_view ANom,
+                            TypeGenreOngletInternet& AOnglet);
+};
+
+}  // namespace calvane
