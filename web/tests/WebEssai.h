@@ -1,12 +1,19 @@
 #pragma once
 
 // What the tests of the web helpers share: a clock the test moves, a journal that keeps its
-// lines, and a data server that records the calls it receives.
+// lines, a data server that records the calls it receives, and the special rows of a base.
 
 #include <string>
 #include <vector>
 
 #include "http/journaux/CustomJournal.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
@@ -96,5 +103,32 @@ class TJournalWebEssai : public TCustomJournal {
   std::string GetTypeMime() override { return "text/plain"; }
   std::vector<std::string> Lignes;
 };
+
+// The rows a loaded base always holds and that new rows point to.
+inline void CreerLignesSpecialesWebEssai(TBaseXiMrv& ABase) {
+  ABase.ReinitialiserParametres();
+  auto& entetes = TableDeBase<TXiEntete>(ABase);
+  TypeEnteteCP entete = entetes.NouvelArticle();
+  entete.Libelle = "Principal";
+  entete.OrigineCreation = OCE_Pre_Principal;
+  entetes.SetEntetePrincipal(entetes.Creer(entete));
+  auto& etablissements = TableDeBase<TXiEtablissement>(ABase);
+  TypeEtablissement etablissement = etablissements.NouvelArticle();
+  etablissement.Nom = "Principal";
+  auto& bases = TableDeBase<TXiEtablissementBase>(ABase);
+  TypeEtablissementBase base = bases.NouvelArticle();
+  base.NumeroEtablissement = etablissements.Creer(etablissement);
+  base.Rang = Et_Principal;
+  bases.Creer(base);
+  auto& contrats = TableDeBase<TXiContrat>(ABase);
+  contrats.SetContratVide(contrats.Creer(TypeContrat{}));
+  auto& matieres = TableDeBase<TXiMatiere>(ABase);
+  matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.OrigineCreation = OCAPr_Pre_Profil1;
+  profil.Libelle = "Profil 1";
+  profils.Creer(profil);
+}
 
 }  // namespace calvane

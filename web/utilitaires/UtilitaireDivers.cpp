@@ -1,12 +1,18 @@
 #include "web/utilitaires/UtilitaireDivers.h"
 
+#include <cmath>
+
 #include "http/journaux/CustomJournal.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
-#include "sessions/espaces/TypeGenreEspaceInternet.h"
 
 namespace calvane {
 
@@ -80,6 +86,22 @@ bool TUtilitaireDivers::GetOngletJSON(const boost::json::object* AObjet, std::st
     return false;
   AOnglet = static_cast<TypeGenreOngletInternet>(valeur);
   return true;
+}
+
+int32_t TUtilitaireDivers::GetPlaceCourante(TDateTime ADate) const {
+  const TDateTime maintenant = FHorloge.Maintenant();
+  TRequetesPlaces places(
+      TableDeBase<TXiJourFerie>(FBaseXi), TableDeBase<TXiLibelleHoraire>(FBaseXi),
+      ParametresDeBase<TParametresGrille>(FBaseXi), ParametresDeBase<TParametresAnnee>(FBaseXi));
+  // The year place is computed signed and handed back as a Cardinal: a day before the first
+  // week comes back as a negative number.
+  const auto place = static_cast<int32_t>(
+      places.PlaceDeDateHeure(std::floor(ADate) + (maintenant - std::floor(maintenant))));
+  if (place < 0) return 0;
+  int32_t semaine = 0;
+  bool ouvert = false;
+  return static_cast<int32_t>(
+      places.PlaceSemaineEtSemaine(static_cast<uint32_t>(place), semaine, ouvert));
 }
 
 }  // namespace calvane

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include "foundation/serialisation/InfoType.h"
+#include "sessions/dialogue/HorlogeSessions.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
@@ -18,7 +20,9 @@ class TUtilitaireDivers : public TConteneurHttp {
   CALVANE_CLASSE(TUtilitaireDivers, TConteneurHttp)
 
  public:
-  using TConteneurHttp::TConteneurHttp;
+  TUtilitaireDivers(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
+                    const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
+      : TConteneurHttp(ABaseXi, AXmlDonnee), FHorloge(AHorloge) {}
 
   // Fills the member and the tab from the signature; true without a signature (nothing
   // changes), false when reading failed (what was read before stays). Never raises.
@@ -33,6 +37,12 @@ class TUtilitaireDivers : public TConteneurHttp {
   // The tab under ANom when it is a number within 0..97; else false and tab 0.
   static bool GetOngletJSON(const boost::json::object* AObjet, std::string_view ANom,
                             TypeGenreOngletInternet& AOnglet);
+  // The place of "now" on ADate within its week counted over working days; 0 before the
+  // year's first week.
+  int32_t GetPlaceCourante(TDateTime ADate) const;
+
+ private:
+  const THorlogeSessions& FHorloge;
 };
 
 }  // namespace calvane

@@ -6,10 +6,6 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
-#include "schooldata/etablissements/TableMrv_Contrat.h"
-#include "schooldata/etablissements/TableMrv_Entete.h"
-#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
-#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -21,39 +17,13 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/droits/UtilitaireHttpDroits.h"
+#include "web/tests/WebEssai.h"
 
 namespace calvane {
 namespace {
 
 using R = TypeHttpRessource;
 using enum TypeGenreOngletInternet;
-
-// The rows a loaded base always holds and that new rows point to.
-void CreerLignesSpecialesDroitsEssai(TBaseXiMrv& ABase) {
-  ABase.ReinitialiserParametres();
-  auto& entetes = TableDeBase<TXiEntete>(ABase);
-  TypeEnteteCP entete = entetes.NouvelArticle();
-  entete.Libelle = "Principal";
-  entete.OrigineCreation = OCE_Pre_Principal;
-  entetes.SetEntetePrincipal(entetes.Creer(entete));
-  auto& etablissements = TableDeBase<TXiEtablissement>(ABase);
-  TypeEtablissement etablissement = etablissements.NouvelArticle();
-  etablissement.Nom = "Principal";
-  auto& bases = TableDeBase<TXiEtablissementBase>(ABase);
-  TypeEtablissementBase base = bases.NouvelArticle();
-  base.NumeroEtablissement = etablissements.Creer(etablissement);
-  base.Rang = Et_Principal;
-  bases.Creer(base);
-  auto& contrats = TableDeBase<TXiContrat>(ABase);
-  contrats.SetContratVide(contrats.Creer(TypeContrat{}));
-  auto& matieres = TableDeBase<TXiMatiere>(ABase);
-  matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
-  auto& profils = TableDeBase<TXiAutorisationProfesseur>(ABase);
-  TypeAutorisationProfesseur profil = profils.NouvelArticle();
-  profil.OrigineCreation = OCAPr_Pre_Profil1;
-  profil.Libelle = "Profil 1";
-  profils.Creer(profil);
-}
 
 class TDonneesDroitsEssai : public IDonneesDroitsHttp {
  public:
@@ -98,7 +68,7 @@ class TDonneesDroitsEssai : public IDonneesDroitsHttp {
 class UtilitaireHttpDroitsTest : public ::testing::Test {
  protected:
   UtilitaireHttpDroitsTest() {
-    CreerLignesSpecialesDroitsEssai(*FBase);
+    CreerLignesSpecialesWebEssai(*FBase);
     auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
     TypeAuthentifiant compte = comptes.NouvelArticle();
     compte.Login.Creer("droits");

@@ -2,7 +2,12 @@
 
 #include <boost/json.hpp>
 
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -31,7 +36,7 @@ class UtilitaireDiversTest : public ::testing::Test {
   TRef<TJournalWebEssai> FExceptions = Creer<TJournalWebEssai>("Exceptions");
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   TXmlDonnee FXmlDonnee{*FBase};
-  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee);
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
   TRef<TParametresHttpSessionMrv> FSession;
   boost::json::object FReponse;
 };
@@ -117,6 +122,33 @@ TEST_F(UtilitaireDiversTest, ExceptionsDevenantUneErreurDeLaReponse) {
     EXPECT_EQ(ligne.rfind("[TUtilitaireDivers] " + std::string(c.Classe) + " - ", 0), 0u) << ligne;
     EXPECT_NE(ligne.find(" - Espace_Professeur - 3412"), std::string::npos) << ligne;
   }
+}
+
+TEST_F(UtilitaireDiversTest, PlaceCouranteDansLaSemaine) {
+  auto& grille = ParametresDeBase<TParametresGrille>(*FBase);
+  TypeGrilleParDefaut defaut;
+  defaut.SequencesParJour = 20;
+  defaut.PlacesParSequence = 1;
+  grille.InitialiserDepuis(defaut);
+  auto& horaires = TableDeBase<TXiLibelleHoraire>(*FBase);
+  for (uint32_t place = 0; place < 20; ++place)
+    for (auto position : {TypePositionPlage::H_Debut, TypePositionPlage::H_Fin}) {
+      TypeLibelleHoraire libelle;
+      libelle.PlaceDansJour = place;
+      libelle.PositionPlage = position;
+      libelle.Horaire =
+          (8 * 60 + place * 30 + (position == TypePositionPlage::H_Fin ? 30 : 0)) / 1440.0;
+      libelle.StrHoraire = TXiLibelleHoraire::StrHoraireDeHeure(libelle.Horaire);
+      horaires.Creer(libelle);
+    }
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  // Now is 9:10: the third place of the day.
+  FHorloge.Avancer((9 * 60 + 10) * 60.0 -
+                   (FHorloge.Maintenant() - std::floor(FHorloge.Maintenant())) * 86400.0);
+  EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 9, 2)), 22);
+  EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 9, 1)), 2);
+  EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 8, 20)), 0);
 }
 
 TEST(UtilitaireDiversOnglet, OngletLuDansLesBornes) {
