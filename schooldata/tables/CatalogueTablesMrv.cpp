@@ -41,6 +41,7 @@
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -136,6 +137,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);
   EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
+  EnregistrerTableMrv_PublicationSurInternet(catalogue);
   return catalogue;
 }
 

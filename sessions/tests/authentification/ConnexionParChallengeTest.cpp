@@ -11,7 +11,10 @@
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/serveur/ServeurConnexionHttp.h"
 #include "platform/httpapi/ClientHttpSimple.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 #include "sessions/tests/authentification/EspacesScolairesEssai.h"
+#include "sessions/tests/requetes/RequetesEssai.h"
 
 namespace calvane {
 namespace {
@@ -44,19 +47,38 @@ class TPageConnexionEssai : public TTraitementRequeteHttp {
   TypeGenreEspace FGenre;
 };
 
+// "LireUtilisateur" as the server's own registry runs it: the user's own row.
+class TLireUtilisateurServeurEssai : public TRequeteHttpConsultation {
+ public:
+  explicit TLireUtilisateurServeurEssai(TXmlDonnee& AXmlDonnee) : FXmlDonnee(AXmlDonnee) {}
+  void Traiter(TParametresHttpConsultation& AParametres) override {
+    FXmlDonnee.FEleve->CreerNoeud(AParametres.FJSONReponse, "Utilisateur",
+                                  AParametres.FParametresSession.FNumeroUtilisateur,
+                                  static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve));
+  }
+
+ private:
+  TXmlDonnee& FXmlDonnee;
+};
+
 // The scripted browser against the real listener, the school base behind it.
 class ConnexionParChallengeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FPublication = Creer<TPublicationConnexionEssai>();
     TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(FPublication);
-    FRegistre = Creer<TRegistreScolaireEssai>(*FBase.Base, THorlogeSessions::Systeme());
-    FRegistre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 12, 16, 21, 34, 45};
-    FRegistre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
     FOptions.ActiverPolling = false;
     FOptions.ChiffrementNumeroRessource = true;
-    FAnalyse = Creer<TAnalyseScolaireEssai>(nullptr, FOptions, &CleRsaEssai());
-    FAnalyse->SetGestionnaireRequetes(FRegistre);
+    if (FRegistreServeur) {
+      CreerAnalyseServeur();
+    } else {
+      FRegistre = Creer<TRegistreScolaireEssai>(*FBase.Base, THorlogeSessions::Systeme());
+      FRegistre->Requetes->Onglets[TypeGenreEspace::Espace_Eleve] = {7, 12, 16, 21, 34, 45};
+      FRegistre->Requetes->Publies = {TypeGenreEspace::Espace_Eleve};
+      auto analyse = Creer<TAnalyseScolaireEssai>(nullptr, FOptions, &CleRsaEssai());
+      analyse->SetGestionnaireRequetes(FRegistre);
+      FAnalyse = analyse;
+    }
     FAiguilleur = Creer<TAiguilleurHttp>();
     FAiguilleur->AjouterLien(
         TypeGenreRequeteHttp::GRH_Get, "/eleve.html",
@@ -79,6 +101,49 @@ class ConnexionParChallengeTest : public ::testing::Test {
     return dossier.replace(dossier.rfind("sessions/tests/data"), 8, "platform");
   }
   static std::string Certificat() { return DonneesTls() + "/certificat-essai.pem"; }
+
+  // The server's own session table and registry, over the publication settings of the base:
+  // the pupils' space published with its tabs.
+  void CreerAnalyseServeur() {
+    auto& publication = FBase.Base->Table<TXiPublicationSurInternet>();
+    auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
+      TypePublicationSurInternet ligne;
+      ligne.IdentPere = APere;
+      ligne.Nom = ANom;
+      ligne.Indice = AIndice;
+      ligne.Publie = true;
+      return publication.Donnees(publication.Creer(ligne)).Ident;
+    };
+    const uint32_t racine = noeud(noeud(0, "Espace", 3), "Onglet", 0);
+    for (uint32_t onglet : {7, 12, 16, 21, 34, 45}) noeud(racine, "Onglet", onglet);
+    FDialogueServeur = std::make_unique<TDialogueRequetesEssai>(nullptr, nullptr);
+    TEnvironnementRegistresScolaires environnement;
+    environnement.Dialogue = FDialogueServeur.get();
+    environnement.Version = {"https://site.essai", "Calvane 2024", "2024"};
+    environnement.BaseScolaire = [this](TBaseXi&) {
+      return TRef<IBaseScolaireEspaces>(FBaseScolaireServeur.get());
+    };
+    environnement.NotifierAuthentification = [this](uint32_t ANumero, TypeGenreEspace) {
+      FNotifiesServeur.push_back(ANumero);
+    };
+    auto analyse =
+        Creer<TAnalyseRequeteXMLMrv>(nullptr, FOptions, &CleRsaEssai(), std::move(environnement));
+    analyse->SetBaseXi(FBase.Base.get());
+    TGestionnaireRequetesHttp* registre = analyse->Registre();
+    ASSERT_NE(registre, nullptr);
+    registre->AjouterRequeteConsultation(
+        "LireUtilisateur", Creer<TLireUtilisateurServeurEssai>(registre->XmlDonnee()), true, {},
+        TGestionnaireRequetesHttp::TousLesOnglets(),
+        TypeEnsembleEspacesHttp{static_cast<uint8_t>(TypeGenreEspace::Espace_Eleve)});
+    FAnalyse = analyse;
+  }
+  const std::vector<uint32_t>& Notifies() const {
+    return FRegistreServeur ? FNotifiesServeur : FRegistre->Notifies;
+  }
+  // The reply data of a named call: in "donnees" under the server's registry.
+  const boost::json::object& DonneesAppel(const boost::json::object& AAppel) const {
+    return FRegistreServeur ? AAppel.at("donnees").as_object() : AAppel;
+  }
 
   void TearDown() override {
     FServeur.reset();
@@ -210,7 +275,11 @@ class ConnexionParChallengeTest : public ::testing::Test {
   TRef<TPublicationConnexionEssai> FPublication;
   TRef<TRegistreScolaireEssai> FRegistre;
   TOptionsDialogueHttp FOptions;
-  TRef<TAnalyseScolaireEssai> FAnalyse;
+  TRef<TAnalyseRequeteXML> FAnalyse;
+  bool FRegistreServeur = false;
+  std::unique_ptr<TDialogueRequetesEssai> FDialogueServeur;
+  TRef<TBaseRequetesEssai> FBaseScolaireServeur = Creer<TBaseRequetesEssai>();
+  std::vector<uint32_t> FNotifiesServeur;
   TRef<TAiguilleurHttp> FAiguilleur;
   TGestionnaireJournauxHttp FJournaux;
   TGestionnaireCompresseursHttp FCompresseurs;
@@ -245,14 +314,16 @@ void ConnexionParChallengeTest::RouteePrincipale() {
                                           FCleEleve, client.Vecteur);
     EXPECT_EQ(client.Cle, Session(client.Session).FCleAES);
     EXPECT_TRUE(authentification.contains("reglesSaisieMDP"));
-    EXPECT_EQ(FRegistre->Notifies, std::vector<uint32_t>{FBase.Eleve});
+    EXPECT_EQ(Notifies(), std::vector<uint32_t>{FBase.Eleve});
 
     boost::json::object appel = Appeler(client, "LireUtilisateur", {});
     EXPECT_EQ(appel.at("_ordre"), "8");
     EXPECT_TRUE(appel.contains("Chrono"));
-    EXPECT_EQ(appel.at("Utilisateur").at("L"), "MARTIN Élodie");
+    const boost::json::object& donnees = DonneesAppel(appel);
+    ASSERT_TRUE(donnees.contains("Utilisateur")) << boost::json::serialize(appel);
+    EXPECT_EQ(donnees.at("Utilisateur").at("L"), "MARTIN Élodie");
     // The row identifier left enciphered for this session.
-    EXPECT_NE(appel.at("Utilisateur").at("N").as_string(), std::to_string(FBase.Eleve));
+    EXPECT_NE(donnees.at("Utilisateur").at("N").as_string(), std::to_string(FBase.Eleve));
   });
 }
 
@@ -267,6 +338,16 @@ class ConnexionParChallengeHttpsTest : public ConnexionParChallengeTest {
 };
 
 TEST_F(ConnexionParChallengeHttpsTest, MainRoadOverHttpsInPlainMode) {
+  RouteePrincipale();
+}
+
+// The same road through the server's own session table and registry, read from the base.
+class ConnexionParChallengeRegistreServeurTest : public ConnexionParChallengeTest {
+ protected:
+  ConnexionParChallengeRegistreServeurTest() { FRegistreServeur = true; }
+};
+
+TEST_F(ConnexionParChallengeRegistreServeurTest, MainRoadThroughTheServersOwnRegistry) {
   RouteePrincipale();
 }
 

@@ -1,0 +1,195 @@
+#include "sessions/authentification/RequetesEspacesBase.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/notes/HttpChaineNote.h"
+
+namespace calvane {
+
+namespace {
+
+using TGenreEspaceBase = TypeGenreEspace;
+
+constexpr TChaineRessource KLibellesEspacesBase[] = {
+    {"RequetesEspacesBase_SEspaceProfesseurs", 79000, "Espace Professeurs"},
+    {"RequetesEspacesBase_SEspaceParents", 79001, "Espace Parents"},
+    {"RequetesEspacesBase_SEspaceEleves", 79002, "Espace Élèves"},
+    {"RequetesEspacesBase_SEspaceEntreprises", 79003, "Espace Entreprises"},
+    {"RequetesEspacesBase_SEspaceAcademie", 79004, "Espace Académie"},
+    {"RequetesEspacesBase_SEspaceVieScolaire", 79005, "Espace Vie scolaire"},
+    {"RequetesEspacesBase_SMobileEleves", 79006, "Mobile Élèves"},
+    {"RequetesEspacesBase_SMobileParents", 79007, "Mobile Parents"},
+    {"RequetesEspacesBase_SMobileProfesseurs", 79008, "Mobile Professeurs"},
+};
+
+// The settings tab never enters a session's tabs.
+constexpr uint32_t KOngletParametrageEspacesBase = 32;
+constexpr uint32_t KOngletMaxEspacesBase = 103;
+
+template <class X>
+X* TableEspacesBase(TBaseXi& ABase) {
+  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
+// The spaces whose tabs count whether published or not: their users' rights decide.
+bool EspaceSansFiltrePublication(TypeGenreEspace AGenre) {
+  return AGenre == TGenreEspaceBase::Espace_Professeur ||
+         AGenre == TGenreEspaceBase::Mobile_Professeur ||
+         AGenre == TGenreEspaceBase::Espace_Etablissement;
+}
+
+// Depth first under the node: an entry that is not a category, is the settings tab or (when
+// publication counts) is not published is skipped with everything below it.
+void AjouterOngletsPublies(TXiPublicationSurInternet& ATable, uint32_t AIdent,
+                           bool AFiltrePublication, int32_t AProfondeur,
+                           IRequetesEspacesBase::TypeEnsembleOnglets& AOnglets) {
+  // The settings are a tree; a cycle in a damaged base must not loop.
+  if (AProfondeur > 64) return;
+  for (uint32_t numero : ATable.ListeFils(AIdent, "", 0, false)) {
+    const TypePublicationSurInternet& noeud = ATable.Donnees(numero);
+    if (AFiltrePublication && !noeud.Publie) continue;
+    if (noeud.TypeVariable != TXiPublicationSurInternet::KTypeCategorie) continue;
+    if (noeud.Indice == KOngletParametrageEspacesBase) continue;
+    if (noeud.Indice <= KOngletMaxEspacesBase) AOnglets.Inclure(static_cast<uint8_t>(noeud.Indice));
+    if (noeud.Ident != 0 && noeud.Ident != AIdent)
+      AjouterOngletsPublies(ATable, noeud.Ident, AFiltrePublication, AProfondeur + 1, AOnglets);
+  }
+}
+
+}  // namespace
+
+uint32_t ValeurStockeeGenreEspace(TypeGenreEspace AGenreEspace) {
+  switch (AGenreEspace) {
+    case TGenreEspaceBase::Espace_Commun:
+      return 0;
+    case TGenreEspaceBase::Espace_Professeur:
+      return 1;
+    case TGenreEspaceBase::Espace_Parent:
+      return 2;
+    case TGenreEspaceBase::Espace_Eleve:
+      return 3;
+    case TGenreEspaceBase::Espace_Entreprise:
+      return 4;
+    case TGenreEspaceBase::Espace_Academie:
+      return 5;
+    case TGenreEspaceBase::Mobile_Eleve:
+      return 6;
+    case TGenreEspaceBase::Mobile_Parent:
+      return 7;
+    case TGenreEspaceBase::Mobile_Professeur:
+      return 8;
+    case TGenreEspaceBase::Mobile_Commun:
+      return 9;
+    case TGenreEspaceBase::Espace_Etablissement:
+      return 13;
+  }
+  return 0;
+}
+
+IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
+    TypeGenreEspace AGenreEspace) {
+  TypeEnsembleOnglets onglets;
+  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  if (!table) return onglets;
+  const uint32_t espace =
+      table->IdentCategorie(0, "Espace", ValeurStockeeGenreEspace(AGenreEspace));
+  if (espace != 0)
+    AjouterOngletsPublies(*table, espace, !EspaceSansFiltrePublication(AGenreEspace), 0, onglets);
+  return onglets;
+}
+
+bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
+  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  return table && table->EspacePublie(ValeurStockeeGenreEspace(AGenreEspace));
+}
+
+std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
+  switch (AGenreEspace) {
+    case TGenreEspaceBase::Espace_Professeur:
+      return ChaineRessource(KLibellesEspacesBase[0]);
+    case TGenreEspaceBase::Espace_Parent:
+      return ChaineRessource(KLibellesEspacesBase[1]);
+    case TGenreEspaceBase::Espace_Eleve:
+      return ChaineRessource(KLibellesEspacesBase[2]);
+    case TGenreEspaceBase::Espace_Entreprise:
+      return ChaineRessource(KLibellesEspacesBase[3]);
+    case TGenreEspaceBase::Espace_Academie:
+      return ChaineRessource(KLibellesEspacesBase[4]);
+    case TGenreEspaceBase::Espace_Etablissement:
+      return ChaineRessource(KLibellesEspacesBase[5]);
+    case TGenreEspaceBase::Mobile_Eleve:
+      return ChaineRessource(KLibellesEspacesBase[6]);
+    case TGenreEspaceBase::Mobile_Parent:
+      return ChaineRessource(KLibellesEspacesBase[7]);
+    case TGenreEspaceBase::Mobile_Professeur:
+      return ChaineRessource(KLibellesEspacesBase[8]);
+    case TGenreEspaceBase::Mobile_Commun:
+    case TGenreEspaceBase::Espace_Commun:
+      break;
+  }
+  return {};
+}
+
+uint32_t TRequetesEspacesBase::ThemeEspace(TypeGenreEspace AGenreEspace) {
+  auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
+  return table ? table->Theme(ValeurStockeeGenreEspace(AGenreEspace)) : 0;
+}
+
+std::string TRequetesEspacesBase::NomEtablissement() {
+  auto* bases = TableEspacesBase<TXiEtablissementBase>(FBase);
+  auto* etablissements = TableEspacesBase<TXiEtablissement>(FBase);
+  if (!bases || !etablissements) return {};
+  TypeEtablissementBase base;
+  TypeEtablissement etablissement;
+  if (!bases->LireArticleSiExistant(bases->EtablissementPrincipal(), base) ||
+      !etablissements->LireArticleSiExistant(base.NumeroEtablissement, etablissement))
+    return {};
+  return etablissement.Nom;
+}
+
+int32_t TRequetesEspacesBase::TailleMinMotDePasse() {
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
+  return configuration ? configuration->GetTailleMinMotDePasse() : 0;
+}
+
+uint32_t TRequetesEspacesBase::OptionsGenerationMotDePasse() {
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
+  return configuration ? TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(
+                             configuration->GetOptionsGenerationMotDePasse())
+                       : 0;
+}
+
+std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t) {
+  return {};
+}
+
+bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t) {
+  return false;
+}
+
+bool TRequetesEspacesBase::EleveAvecCompetences(uint32_t) {
+  return false;
+}
+
+bool TRequetesEspacesBase::ProfesseurAccesInternet(uint32_t AProfesseur) {
+  auto* professeurs = TableEspacesBase<TXiProfesseur>(FBase);
+  auto* profils = TableEspacesBase<TXiAutorisationProfesseur>(FBase);
+  TypeProfesseur professeur;
+  TypeAutorisationProfesseur profil;
+  return professeurs && profils && professeurs->LireArticleSiExistant(AProfesseur, professeur) &&
+         profils->LireArticleSiExistant(professeur.NumeroAutorisation, profil) &&
+         profil.AutInternet.SaisieNotes;
+}
+
+bool TRequetesEspacesBase::ProfesseurADroitOnglet(uint32_t, uint8_t) {
+  return false;
+}
+
+}  // namespace calvane

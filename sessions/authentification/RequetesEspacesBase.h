@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "sessions/authentification/I_RequetesEspacesBase.h"
+
+namespace calvane {
+
+class TBaseXi;
+
+// The value a space has in the stored rows of the base (the publication settings among them).
+uint32_t ValeurStockeeGenreEspace(TypeGenreEspace AGenreEspace);
+
+// What the login and the set-up of the spaces read of a loaded school base: the publication
+// settings tree, the school's name and password rules, the teachers' web profiles. What the
+// base does not hold yet answers the cautious way: no pupil for a responsible person, no
+// published exam sheet nor competence tab, no teacher tab right.
+class TRequetesEspacesBase : public TObjetInterfacable, public virtual IRequetesEspacesBase {
+  CALVANE_CLASSE(TRequetesEspacesBase, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IRequetesEspacesBase)
+
+ public:
+  explicit TRequetesEspacesBase(TBaseXi& ABase) : FBase(ABase) {}
+
+  TypeEnsembleOnglets OngletsPublies(TypeGenreEspace AGenreEspace) override;
+  bool EspacePublie(TypeGenreEspace AGenreEspace) override;
+  std::string LibelleEspace(TypeGenreEspace AGenreEspace) override;
+  uint32_t ThemeEspace(TypeGenreEspace AGenreEspace) override;
+  std::string NomEtablissement() override;
+  int32_t TailleMinMotDePasse() override;
+  uint32_t OptionsGenerationMotDePasse() override;
+  std::vector<uint32_t> ElevesDeResponsable(uint32_t AResponsable) override;
+  bool ClassePublieBrevet(uint32_t AEleve) override;
+  bool EleveAvecCompetences(uint32_t AEleve) override;
+  bool ProfesseurAccesInternet(uint32_t AProfesseur) override;
+  bool ProfesseurADroitOnglet(uint32_t AProfesseur, uint8_t AOnglet) override;
+
+ private:
+  TBaseXi& FBase;
+};
+
+}  // namespace calvane

@@ -1,0 +1,420 @@
+#include "sessions/requetes/GestionnaireRequetesHttp.h"
+
+#include <boost/json.hpp>
+#include <exception>
+#include <initializer_list>
+
+#include "http/journaux/CustomJournal.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+
+namespace calvane {
+
+namespace {
+
+using TEspaceRegistre = TypeGenreEspace;
+
+// The tabs that the write requests of the registry name.
+enum class TOngletRegistreRequetes : uint8_t {
+  Accueil = 7,
+  Actualites = 8,
+  Agenda = 9,
+  Bulletin = 13,
+  Saisie_Orientation = 15,
+  EmploiDuTemps = 16,
+  Absences = 19,
+  Dossier = 20,
+  Compte = 21,
+  Saisie_Notes = 23,
+  Saisie_AppreciationsBulletin = 25,
+  Saisie_AppreciationsGenerales = 27,
+  Saisie_CahierDeTextes = 28,
+  Saisie_Absences = 29,
+  Saisie_AppreciationsReleve = 30,
+  FicheBrevet = 34,
+  InfoMedicale = 36,
+  ConseilDeClasse = 41,
+  Saisie_AppreciationDeFinDeStage = 42,
+  Competences_Releve = 45,
+  InfoScolarite = 46,
+  InfosPerso = 49,
+  B2I_ParEleve = 50,
+  B2I_ParPilier = 51,
+  Saisie_AppreciationsBrevet_ParDiscipline = 53,
+  Evaluation = 56,
+  EmploiDuTempsClasse = 60,
+  ListeEvaluation = 65,
+  Punitions = 68,
+  Entreprise = 69,
+  Competences_Grille = 70,
+  CahierDeTexte_Progression = 71,
+  SuivisAbsenceRetard = 74,
+  Affectation_Progression = 75,
+  Saisie_CarnetCorrespondance = 78,
+  IManuels = 79,
+  EmploiDuTempsSalle = 81,
+  LivretScolaire = 83,
+  QCM_Saisie = 85,
+  QCM_Bibliotheque = 86,
+  Rencontre_Indisponibilites = 91,
+  Rencontre_Desiderata = 92,
+  CreneauxLibres = 93,
+};
+
+// The extra control of a write request.
+enum class TControleSaisieRegistre : uint8_t {
+  Aucun,
+  IManuelNathan,
+  RencontreDesiderata,
+  ReservationCreneauxLibres,
+};
+
+struct TDeclarationSaisieRegistre {
+  const char* Nom;
+  int32_t Code;
+  std::initializer_list<TEspaceRegistre> Espaces;          // empty: all but the common space
+  std::initializer_list<TOngletRegistreRequetes> Onglets;  // empty: any tab
+  TControleSaisieRegistre Controle = TControleSaisieRegistre::Aucun;
+  bool SansSignature = false;
+  bool AttendreReponse = true;
+  bool AvecTrace = true;
+};
+
+using O = TOngletRegistreRequetes;
+using C = TControleSaisieRegistre;
+constexpr TEspaceRegistre Pr = TEspaceRegistre::Espace_Professeur;
+constexpr TEspaceRegistre Pa = TEspaceRegistre::Espace_Parent;
+constexpr TEspaceRegistre El = TEspaceRegistre::Espace_Eleve;
+constexpr TEspaceRegistre En = TEspaceRegistre::Espace_Entreprise;
+constexpr TEspaceRegistre Ac = TEspaceRegistre::Espace_Academie;
+constexpr TEspaceRegistre Et = TEspaceRegistre::Espace_Etablissement;
+constexpr TEspaceRegistre MPr = TEspaceRegistre::Mobile_Professeur;
+
+// The write requests, in registration order. The two password writes and the quiz answers
+// check or report more than a plain write and are declared by their own handlers.
+const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
+    {"SaisieAccueil", 31, {Pr, Pa, El, Et}, {O::Accueil}},
+    {"SaisieActualites", 7, {Pr, Pa, El, En, Ac, Et}, {O::Actualites}},
+    {"SaisieAgenda", 28, {Pr, Et}, {O::Agenda}},
+    {"SaisieCDTProgressions", 23, {Pr}, {O::CahierDeTexte_Progression}},
+    {"SaisieOrientations", 8, {Pa}, {O::Saisie_Orientation}},
+    {"SaisieNotes", 1, {Pr}, {O::Saisie_Notes}},
+    {"SaisieAppreciations",
+     3,
+     {Pr},
+     {O::Saisie_AppreciationsBulletin, O::Saisie_AppreciationsReleve}},
+    {"SaisieBulletin", 20, {Pr}, {O::Bulletin}},
+    {"SaisieConseilDeClasse", 27, {Pr}, {O::Bulletin, O::ConseilDeClasse}},
+    {"SaisieLivretScolaire", 34, {Pr}, {O::LivretScolaire}},
+    {"SaisieFicheBrevet", 21, {Pr}, {O::FicheBrevet}},
+    {"SaisieAppreciationsGenerales", 4, {Pr}, {O::Saisie_AppreciationsGenerales}},
+    {"SaisieAppreciationsBrevetParDiscipline",
+     18,
+     {Pr},
+     {O::Saisie_AppreciationsBrevet_ParDiscipline}},
+    {"SaisieAppreciationReleve", 2, {Pr}, {O::Saisie_AppreciationsReleve}},
+    {"SaisieCahierDeTextes", 5, {Pr}, {O::Saisie_CahierDeTextes, O::Affectation_Progression}},
+    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Saisie_Absences}},
+    {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Dossier}},
+    {"SaisieIdentifiant", 10, {Pr}, {O::Compte}},
+    {"SaisieInformations", 11, {Pr, Pa, En, Et}, {O::InfosPerso}},
+    {"SaisieEntreprise", 22, {En}, {O::Entreprise}},
+    {"SaisieInfoMedicales", 13, {Pa}, {O::InfoMedicale}},
+    {"SaisieAppreciationFinDeStage", 14, {Pr, En}, {O::Saisie_AppreciationDeFinDeStage}},
+    {"SaisieCompetences",
+     15,
+     {Pr, Et},
+     {O::Competences_Releve, O::B2I_ParEleve, O::B2I_ParPilier, O::Competences_Grille}},
+    {"SaisieCompetences_LVE", 16, {Pa}, {O::InfoScolarite}},
+    {"SaisieEvaluations", 19, {Pr, Et}, {O::Evaluation, O::ListeEvaluation}},
+    {"SaisiePunitions", 25, {Et}, {O::Punitions}},
+    {"SaisieSuivisAbsenceRetard", 26, {Et}, {O::SuivisAbsenceRetard}},
+    {"SaisieVieScolaire", 29, {Pa}, {O::Absences}},
+    {"SaisieCarnetCorrespondance", 30, {Pr, Et}, {O::Saisie_CarnetCorrespondance}},
+    {"SaisieIdNathan", 33, {Pr}, {}, C::IManuelNathan},
+    {"SaisieManuelsEleves", 32, {Pr}, {O::IManuels}, C::IManuelNathan},
+    {"SaisieDeconnexion", 17, {}, {}, C::Aucun, true, false},
+    {"Navigation", 0, {}, {}, C::Aucun, false, false, false},
+    {"SaisieQCM", 35, {Pr}, {O::QCM_Saisie}},
+    {"CopieQCM", 40, {Pr}, {O::QCM_Bibliotheque}},
+    {"SaisieRencontreIndisponibilites", 37, {Pr, Pa}, {O::Rencontre_Indisponibilites}},
+    {"SaisieRencontreDesiderata", 39, {Pr, Pa}, {O::Rencontre_Desiderata}, C::RencontreDesiderata},
+    {"SaisieCreneauxLibres", 38, {Pr}, {O::CreneauxLibres}, C::ReservationCreneauxLibres},
+    {"SaisieCours", 41, {Pr}, {O::EmploiDuTemps, O::EmploiDuTempsClasse, O::EmploiDuTempsSalle}},
+    {"SaisieRattachementCDT", 42, {Pr}, {O::Saisie_CahierDeTextes}},
+    {"SaisieElevesGAEV", 43, {Pr}, {O::EmploiDuTemps}},
+};
+
+TRef<TControleSecurite> CreerControleSaisieRegistre(TControleSaisieRegistre AControle,
+                                                    IBaseScolaireEspaces* ABase) {
+  switch (AControle) {
+    case C::IManuelNathan:
+      return Creer<TControleSecuriteIManuelNathan>(ABase);
+    case C::RencontreDesiderata:
+      return Creer<TControleSecuriteRencontreDesiderata>(ABase);
+    case C::ReservationCreneauxLibres:
+      return Creer<TControleSecuriteReservationCreneauxLibres>(ABase);
+    case C::Aucun:
+      break;
+  }
+  return {};
+}
+
+// The request parameters of one call of the session.
+TParametresHttpConsultation ParametresDeLAppel(TParametresConsultationHttp& AParametres,
+                                               const THorlogeSessions& AHorloge) {
+  return TParametresHttpConsultation(AParametres.Session, AParametres.NomRequete,
+                                     AParametres.Donnees, AParametres.Fichiers.if_object(),
+                                     AParametres.Reponse, &AParametres.ReponseNonChiffree,
+                                     &AParametres.Connexion, AHorloge);
+}
+
+}  // namespace
+
+TypeEnsembleEspacesHttp TGestionnaireRequetesHttp::TousLesEspaces() {
+  TypeEnsembleEspacesHttp espaces;
+  for (auto genre = static_cast<uint8_t>(TEspaceRegistre::Espace_Professeur);
+       genre <= static_cast<uint8_t>(TEspaceRegistre::Espace_Commun); ++genre)
+    espaces.Inclure(genre);
+  return espaces;
+}
+
+TypeEnsembleEspacesHttp TGestionnaireRequetesHttp::EspacesSaufCommun() {
+  return TousLesEspaces().Exclure(static_cast<uint8_t>(TEspaceRegistre::Espace_Commun));
+}
+
+TypeEnsembleOngletsHttp TGestionnaireRequetesHttp::TousLesOnglets() {
+  TypeEnsembleOngletsHttp onglets;
+  for (uint8_t onglet = 0; onglet <= 97; ++onglet) onglets.Inclure(onglet);
+  return onglets;
+}
+
+TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(
+    TDependancesGestionnaireRequetesHttp ADependances)
+    : FDependances(std::move(ADependances)),
+      FXmlDonnee(FDependances.Base),
+      FJetonUtilisateur(Creer<TGestionJetonconnexionUtilisateur>(FDependances.Horloge)),
+      FContexte{FDependances.Base,
+                FXmlDonnee,
+                *FJetonUtilisateur,
+                FDependances.Requetes,
+                FDependances.DialogueAuthentification,
+                FDependances.Horloge},
+      FRequeteHttpParametres(FDependances.Base, FXmlDonnee, FDependances.Requetes,
+                             FDependances.Version),
+      FRequeteHttpIdentification(FContexte),
+      FRequeteHttpAuthentification(FContexte) {}
+
+TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() = default;
+
+void TGestionnaireRequetesHttp::Declarer() {
+  DeclarerRequetesConsultation();
+  DeclarerRequetesSaisie();
+}
+
+void TGestionnaireRequetesHttp::DeclarerRequetesConsultation() {
+  // The read requests come with their handlers; none is declared by the registry itself yet.
+}
+
+void TGestionnaireRequetesHttp::DeclarerRequetesSaisie() {
+  for (const TDeclarationSaisieRegistre& declaration : KSaisiesRegistre) {
+    TypeEnsembleEspacesHttp espaces;
+    for (TEspaceRegistre genre : declaration.Espaces) espaces.Inclure(static_cast<uint8_t>(genre));
+    if (espaces.Vide()) espaces = EspacesSaufCommun();
+    TypeEnsembleOngletsHttp onglets;
+    for (O onglet : declaration.Onglets) onglets.Inclure(static_cast<uint8_t>(onglet));
+    if (onglets.Vide()) onglets = TousLesOnglets();
+    std::vector<TRef<TControleSecurite>> controles;
+    if (declaration.Controle != C::Aucun)
+      controles.push_back(
+          CreerControleSaisieRegistre(declaration.Controle, FDependances.BaseScolaire));
+    AjouterRequeteSaisie(declaration.Nom,
+                         Creer<TRequeteHttpSaisie>(FDependances.BaseScolaire, FDependances.Dialogue,
+                                                   declaration.AttendreReponse,
+                                                   declaration.AvecTrace, declaration.Code),
+                         declaration.SansSignature, std::move(controles), onglets, espaces);
+  }
+}
+
+void TGestionnaireRequetesHttp::AjouterControlesCommuns(TListeControleSecurite& AListe,
+                                                        bool ASansSignature,
+                                                        TypeEnsembleOngletsHttp AOnglets,
+                                                        TypeEnsembleEspacesHttp AEspaces) {
+  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
+  if (!(TousLesEspaces() <= AEspaces)) {
+    auto controle = Creer<TControleSecuriteEspacesAutorises>(base);
+    controle->SetEspaces(AEspaces);
+    AListe.AjouterSecurite(std::move(controle));
+  }
+  if (AOnglets != TousLesOnglets()) {
+    auto controle = Creer<TControleSecuriteOngletsAutorises>(base);
+    controle->SetOnglets(AOnglets);
+    AListe.AjouterSecurite(std::move(controle));
+  }
+  if (!ASansSignature) AListe.AjouterSecurite(Creer<TControleSecuriteSignatureXml>(base));
+}
+
+void TGestionnaireRequetesHttp::AjouterRequeteConsultation(
+    const std::string& ANom, TRef<TRequeteHttpConsultation> ARequete, bool ASansSignature,
+    std::vector<TRef<TControleSecurite>> AControles, TypeEnsembleOngletsHttp AOnglets,
+    TypeEnsembleEspacesHttp AEspaces) {
+  AjouterControlesCommuns(ARequete->ListeControleSecurite(), ASansSignature, AOnglets, AEspaces);
+  for (TRef<TControleSecurite>& controle : AControles)
+    ARequete->ListeControleSecurite().AjouterSecurite(std::move(controle));
+  FConsultations.insert_or_assign(ANom, std::move(ARequete));
+}
+
+void TGestionnaireRequetesHttp::AjouterRequeteSaisie(
+    const std::string& ANom, TRef<TRequeteHttpSaisie> ARequete, bool ASansSignature,
+    std::vector<TRef<TControleSecurite>> AControles, TypeEnsembleOngletsHttp AOnglets,
+    TypeEnsembleEspacesHttp AEspaces) {
+  TListeControleSecurite& liste = ARequete->ListeControleSecurite();
+  AjouterControlesCommuns(liste, ASansSignature, AOnglets, AEspaces);
+  auto droit = Creer<TControleSecuriteSaisieAutorisee>(FDependances.BaseScolaire);
+  droit->SetGenreSaisie(ARequete->GenreSaisie());
+  liste.AjouterSecurite(std::move(droit));
+  for (TRef<TControleSecurite>& controle : AControles) liste.AjouterSecurite(std::move(controle));
+  FSaisies.insert_or_assign(ANom, std::move(ARequete));
+}
+
+TRequeteHttpConsultation* TGestionnaireRequetesHttp::GetRequeteConsultation(
+    const std::string& ANom) const {
+  auto trouvee = FConsultations.find(ANom);
+  return trouvee == FConsultations.end() ? nullptr : trouvee->second.get();
+}
+
+TRequeteHttpSaisie* TGestionnaireRequetesHttp::GetRequeteSaisie(const std::string& ANom) const {
+  auto trouvee = FSaisies.find(ANom);
+  return trouvee == FSaisies.end() ? nullptr : trouvee->second.get();
+}
+
+bool TGestionnaireRequetesHttp::EstRequeteConsultation(const std::string& ANom) {
+  return FConsultations.contains(ANom);
+}
+
+bool TGestionnaireRequetesHttp::EstRequeteSaisie(const std::string& ANom) {
+  return FSaisies.contains(ANom);
+}
+
+int64_t TGestionnaireRequetesHttp::TailleMaxPieceJointe(const TParametresHttpSessionMrv& ASession,
+                                                        int32_t AGenreSaisie) const {
+  try {
+    const TEspaceRegistre espace = ASession.FGenreEspace;
+    switch (AGenreSaisie) {
+      case 1:
+      case 14:
+      case 24:
+      case 28: {
+        if (espace != Pr && espace != En && espace != Et) return 0;
+        const auto* configuration =
+            ParametresDeBaseSiPresent<TParametresConfiguration>(FDependances.Base);
+        return configuration ? int64_t{configuration->GetTailleMaxDocJointEtablissement()} * 1000
+                             : 0;
+      }
+      case 5:
+      case 23: {
+        auto* droits = dynamic_cast<IBaseControleSecuriteHttp*>(FDependances.BaseScolaire);
+        if (espace != Pr || !droits) return 0;
+        const TypeAutorisationModeEnseignant* autorisations =
+            droits->AutorisationsInternetProfesseur(ASession.FNumeroUtilisateur);
+        if (!autorisations || !autorisations->AutCahierDeTexte.JoindreDocument) return 0;
+        return int64_t{autorisations->AutCahierDeTexte.TailleMaxDocJoint} * 1000;
+      }
+      default:
+        return 0;
+    }
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+void TGestionnaireRequetesHttp::LancerRequeteSaisie(const std::string& ANom,
+                                                    TParametresHttpConsultation& AParametres,
+                                                    const std::string& AIdSaisie) {
+  TRequeteHttpSaisie* requete = GetRequeteSaisie(ANom);
+  if (!requete) return;
+  requete->Executer(AParametres, AIdSaisie,
+                    TailleMaxPieceJointe(AParametres.FParametresSession, requete->GenreSaisie()));
+}
+
+bool TGestionnaireRequetesHttp::TraiterPremiereRequete(TSessionUtilisateurXml& ASession,
+                                                       IConnexionHttp&, const boost::json::object&,
+                                                       boost::json::object& AReponse,
+                                                       boost::json::object&) {
+  auto* session = dynamic_cast<TParametresHttpSessionMrv*>(&ASession.Parametres());
+  if (!session) return false;
+  TPretCryptageXml pret(FXmlDonnee, session->FCryptageXml.get());
+  FRequeteHttpParametres.ComposerParametres(*session, AReponse);
+  return true;
+}
+
+bool TGestionnaireRequetesHttp::TraiterRequete(TSessionUtilisateurXml&, IConnexionHttp&,
+                                               const std::string&, const boost::json::object&,
+                                               const boost::json::object*, boost::json::object&,
+                                               boost::json::object&) {
+  // The sessions of the school spaces go through the named requests below.
+  return false;
+}
+
+bool TGestionnaireRequetesHttp::VerifierUtilisateur(TSessionUtilisateurXml& ASession) {
+  auto* session = dynamic_cast<TParametresHttpSessionMrv*>(&ASession.Parametres());
+  IBaseScolaireEspaces* base = FDependances.BaseScolaire;
+  TypeTableUtilisateursEspace table{};
+  int32_t forme = 0;
+  if (!session || !base || session->FNumeroUtilisateur == 0) return false;
+  if (!TableUtilisateursDeLEspace(session->FGenreEspace, table, forme)) return false;
+  return base->ArticleValide(table, session->FNumeroUtilisateur);
+}
+
+bool TGestionnaireRequetesHttp::EspacePublie(TypeGenreEspace AGenreEspace) {
+  return FDependances.Requetes.EspacePublie(AGenreEspace);
+}
+
+bool TGestionnaireRequetesHttp::AjouterPieceJointe(TSessionUtilisateurXml& ASession,
+                                                   const std::string& AIdSaisie,
+                                                   const std::string& AIdFichier,
+                                                   const std::string&,
+                                                   std::unique_ptr<TFluxSerialisable> AFichier) {
+  return FDependances.Dialogue.AjouterPieceJointe(
+      AIdSaisie, AIdFichier, ASession.Parametres().FNumeroSession, std::move(AFichier));
+}
+
+void TGestionnaireRequetesHttp::ExecuterConsultation(TParametresConsultationHttp& AParametres) {
+  TRequeteHttpConsultation* requete = GetRequeteConsultation(AParametres.NomRequete);
+  if (!requete) return;
+  TPretCryptageXml pret(FXmlDonnee, AParametres.Session.FCryptageXml.get());
+  TParametresHttpConsultation parametres = ParametresDeLAppel(AParametres, FDependances.Horloge);
+  requete->Executer(parametres);
+  parametres.Terminer();
+}
+
+void TGestionnaireRequetesHttp::LancerSaisie(TParametresConsultationHttp& AParametres,
+                                             const std::string& AIdSaisie) {
+  if (!GetRequeteSaisie(AParametres.NomRequete)) return;
+  TPretCryptageXml pret(FXmlDonnee, AParametres.Session.FCryptageXml.get());
+  TParametresHttpConsultation parametres = ParametresDeLAppel(AParametres, FDependances.Horloge);
+  LancerRequeteSaisie(AParametres.NomRequete, parametres, AIdSaisie);
+  parametres.Terminer();
+}
+
+bool TGestionnaireRequetesHttp::Identification(TParametresConsultationHttp& AParametres,
+                                               const std::string&) {
+  TPretCryptageXml pret(FXmlDonnee, AParametres.Session.FCryptageXml.get());
+  return FRequeteHttpIdentification.Identifier(AParametres);
+}
+
+bool TGestionnaireRequetesHttp::Authentification(TParametresConsultationHttp& AParametres) {
+  TPretCryptageXml pret(FXmlDonnee, AParametres.Session.FCryptageXml.get());
+  return FRequeteHttpAuthentification.Authentifier(AParametres);
+}
+
+void TGestionnaireRequetesHttp::Authentification_PourServeur(uint32_t ANumeroUtilisateur,
+                                                             TypeGenreEspace AGenreEspace) {
+  if (FDependances.NotifierAuthentification)
+    FDependances.NotifierAuthentification(ANumeroUtilisateur, AGenreEspace);
+}
+
+}  // namespace calvane

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
+#include "sessions/authentification/RequeteHttpAuthentification.h"
+#include "sessions/authentification/RequeteHttpIdentification.h"
+#include "sessions/parametres/RequeteHttpParametres.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/RequeteHttpConsultation.h"
+#include "sessions/requetes/RequeteHttpSaisie.h"
+
+namespace calvane {
+
+class TBaseXi;
+class TGestionnaireInvocateursMultiples;
+
+// What the registry of one school base is built over; none of it is owned.
+struct TDependancesGestionnaireRequetesHttp {
+  TBaseXi& Base;
+  // The rows, relations and rights of the base that the requests and their controls read.
+  IBaseScolaireEspaces* BaseScolaire = nullptr;
+  // The publication settings of the spaces and the links between people.
+  IRequetesEspacesBase& Requetes;
+  // The web-write dialogue with the data server.
+  TUtilitaireHttpDialogueServeur& Dialogue;
+  TVersionProduitEspaces Version;
+  TGestionnaireInvocateursMultiples* GestionnaireEvenements = nullptr;
+  IDialogueServeurAuthentification* DialogueAuthentification = nullptr;
+  // Tells the data server that a user has authenticated; nothing is told without it.
+  std::function<void(uint32_t, TypeGenreEspace)> NotifierAuthentification;
+  const THorlogeSessions& Horloge = THorlogeSessions::Systeme();
+};
+
+// The request registry of a published school base: each request name maps to one long-lived
+// request object shared by every session, known as a read or a write request, with the
+// security controls that run before it. It also holds the three session steps
+// ("FonctionParametres", "Identification", "Authentification"), which the session runs itself.
+// Names are compared exactly. Main thread only; nothing changes after Declarer.
+class TGestionnaireRequetesHttp : public TObjetInterfacable,
+                                  public virtual IGestionnaireRequetesHttpMrv {
+  CALVANE_CLASSE(TGestionnaireRequetesHttp, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionnaireRequetesHttpMrv)
+
+ public:
+  // Every space value, and every one but the common space.
+  static TypeEnsembleEspacesHttp TousLesEspaces();
+  static TypeEnsembleEspacesHttp EspacesSaufCommun();
+  // The tabs 0 to 97.
+  static TypeEnsembleOngletsHttp TousLesOnglets();
+
+  explicit TGestionnaireRequetesHttp(TDependancesGestionnaireRequetesHttp ADependances);
+  ~TGestionnaireRequetesHttp() override;
+
+  // A registry with its requests declared.
+  template <class T = TGestionnaireRequetesHttp>
+  static TRef<T> CreerRegistre(TDependancesGestionnaireRequetesHttp ADependances) {
+    TRef<T> registre = Creer<T>(std::move(ADependances));
+    registre->Declarer();
+    return registre;
+  }
+
+  // Registers the read requests, then the write requests.
+  void Declarer();
+
+  // A read request: the common controls, then the extra ones in order. A name registered
+  // twice keeps the last object.
+  void AjouterRequeteConsultation(const std::string& ANom, TRef<TRequeteHttpConsultation> ARequete,
+                                  bool ASansSignature,
+                                  std::vector<TRef<TControleSecurite>> AControles,
+                                  TypeEnsembleOngletsHttp AOnglets,
+                                  TypeEnsembleEspacesHttp AEspaces);
+  // A write request: the common controls, the write-right control, then the extra ones.
+  void AjouterRequeteSaisie(const std::string& ANom, TRef<TRequeteHttpSaisie> ARequete,
+                            bool ASansSignature, std::vector<TRef<TControleSecurite>> AControles,
+                            TypeEnsembleOngletsHttp AOnglets, TypeEnsembleEspacesHttp AEspaces);
+
+  TRequeteHttpConsultation* GetRequeteConsultation(const std::string& ANom) const;
+  TRequeteHttpSaisie* GetRequeteSaisie(const std::string& ANom) const;
+  // The bytes of files an entry may carry for that session and write code; 0 refuses them.
+  int64_t TailleMaxPieceJointe(const TParametresHttpSessionMrv& ASession,
+                               int32_t AGenreSaisie) const;
+  // Finds the write request of that name (nothing when none) and runs it.
+  void LancerRequeteSaisie(const std::string& ANom, TParametresHttpConsultation& AParametres,
+                           const std::string& AIdSaisie);
+
+  TXmlDonnee& XmlDonnee() { return FXmlDonnee; }
+  IMrvGestionJetonConnexionUtilisateur& JetonUtilisateur() { return *FJetonUtilisateur; }
+  TUtilitaireHttpDialogueServeur& GetUtilitaireDialogueServeur() { return FDependances.Dialogue; }
+
+  // IGestionnaireRequetesHttp
+  bool TraiterPremiereRequete(TSessionUtilisateurXml& ASession, IConnexionHttp& AConnexion,
+                              const boost::json::object& ADonnees, boost::json::object& AReponse,
+                              boost::json::object& AReponseNonSec) override;
+  bool TraiterRequete(TSessionUtilisateurXml& ASession, IConnexionHttp& AConnexion,
+                      const std::string& ANom, const boost::json::object& ADonnees,
+                      const boost::json::object* ADonneesNonSec, boost::json::object& AReponse,
+                      boost::json::object& AReponseNonSec) override;
+  bool VerifierUtilisateur(TSessionUtilisateurXml& ASession) override;
+  bool EspacePublie(TypeGenreEspace AGenreEspace) override;
+  bool AjouterPieceJointe(TSessionUtilisateurXml& ASession, const std::string& AIdSaisie,
+                          const std::string& AIdFichier, const std::string& ANomFichier,
+                          std::unique_ptr<TFluxSerialisable> AFichier) override;
+
+  // IGestionnaireRequetesHttpMrv
+  TGestionnaireInvocateursMultiples* GestionnaireEvenements() override {
+    return FDependances.GestionnaireEvenements;
+  }
+  IBaseScolaireEspaces* BaseScolaire() override { return FDependances.BaseScolaire; }
+  bool EstRequeteConsultation(const std::string& ANom) override;
+  bool EstRequeteSaisie(const std::string& ANom) override;
+  void ExecuterConsultation(TParametresConsultationHttp& AParametres) override;
+  void LancerSaisie(TParametresConsultationHttp& AParametres,
+                    const std::string& AIdSaisie) override;
+  bool Identification(TParametresConsultationHttp& AParametres,
+                      const std::string& AIdentifiantCAS) override;
+  bool Authentification(TParametresConsultationHttp& AParametres) override;
+  void Authentification_PourServeur(uint32_t ANumeroUtilisateur,
+                                    TypeGenreEspace AGenreEspace) override;
+
+ protected:
+  // The read requests; a registry of a richer product adds its own after these.
+  virtual void DeclarerRequetesConsultation();
+  void DeclarerRequetesSaisie();
+  TDependancesGestionnaireRequetesHttp& Dependances() { return FDependances; }
+
+ private:
+  // The space, tab and signature controls that every named request gets.
+  void AjouterControlesCommuns(TListeControleSecurite& AListe, bool ASansSignature,
+                               TypeEnsembleOngletsHttp AOnglets, TypeEnsembleEspacesHttp AEspaces);
+
+  TDependancesGestionnaireRequetesHttp FDependances;
+  TXmlDonnee FXmlDonnee;
+  TRef<TGestionJetonconnexionUtilisateur> FJetonUtilisateur;
+  TContexteRequetesAuthentification FContexte;
+  TRequeteHttpParametres FRequeteHttpParametres;
+  TRequeteHttpIdentification FRequeteHttpIdentification;
+  TRequeteHttpAuthentification FRequeteHttpAuthentification;
+  std::map<std::string, TRef<TRequeteHttpConsultation>, std::less<>> FConsultations;
+  std::map<std::string, TRef<TRequeteHttpSaisie>, std::less<>> FSaisies;
+};
+
+}  // namespace calvane

@@ -1,0 +1,56 @@
+#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+
+#include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+
+namespace calvane {
+
+TAnalyseRequeteXMLMrv::TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackList,
+                                             TOptionsDialogueHttp AOptions,
+                                             const TCleRsaEspaces* ACleRsa,
+                                             TEnvironnementRegistresScolaires AEnvironnement,
+                                             const THorlogeSessions& AHorloge)
+    : TAnalyseRequeteXML(std::move(ABlackList), std::move(AOptions), ACleRsa, AHorloge),
+      FEnvironnement(std::move(AEnvironnement)) {}
+
+TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
+  // The sessions hold the registry, which reads the base's queries.
+  LibererToutesLesSessions();
+  SetGestionnaireRequetes({});
+}
+
+void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
+  LibererToutesLesSessions();
+  SetGestionnaireRequetes({});
+  FRequetesEspaces.Reset();
+  FBaseScolaire.Reset();
+  FBaseXi = ABase;
+  if (!FBaseXi) return;
+  if (TRef<TGestionnaireRequetesHttp> registre = CreerGestionnaireRequetes(*FBaseXi))
+    SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp>(registre.get()));
+}
+
+TGestionnaireRequetesHttp* TAnalyseRequeteXMLMrv::Registre() const {
+  return dynamic_cast<TGestionnaireRequetesHttp*>(GestionnaireRequetes().get());
+}
+
+TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {
+  if (!FEnvironnement.Dialogue) return {};
+  FRequetesEspaces = Creer<TRequetesEspacesBase>(ABase);
+  if (FEnvironnement.BaseScolaire) FBaseScolaire = FEnvironnement.BaseScolaire(ABase);
+  return TGestionnaireRequetesHttp::CreerRegistre(TDependancesGestionnaireRequetesHttp{
+      ABase, FBaseScolaire.get(), *FRequetesEspaces, *FEnvironnement.Dialogue,
+      FEnvironnement.Version, nullptr, FEnvironnement.DialogueAuthentification,
+      FEnvironnement.NotifierAuthentification, Horloge()});
+}
+
+std::unique_ptr<TSessionUtilisateurXml> TAnalyseRequeteXMLMrv::CreerSessionUtilisateur(
+    uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
+    std::string ACleAES, TRef<ICryptageXml> ACryptageXml, std::unique_ptr<TPolling> APolling) {
+  return std::make_unique<TSessionUtilisateurXmlMrv>(
+      ANumeroSession, AGenreEspace, GetEtatModeExclusif(), std::move(AChallenge),
+      std::move(ACleAES), std::move(ACryptageXml), std::move(APolling), GestionnaireRequetes(),
+      CleRsa(), Horloge());
+}
+
+}  // namespace calvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "sessions/dialogue/AnalyseRequeteXML.h"
+#include "sessions/requetes/GestionnaireRequetesHttp.h"
+
+namespace calvane {
+
+class TBaseXi;
+
+// What the registries of the loaded bases are made with, beyond the base itself.
+struct TEnvironnementRegistresScolaires {
+  // The web-write dialogue with the data server; without it no registry is made.
+  TUtilitaireHttpDialogueServeur* Dialogue = nullptr;
+  TVersionProduitEspaces Version;
+  // The rows, relations and rights of a base as the requests read them; none when not given.
+  std::function<TRef<IBaseScolaireEspaces>(TBaseXi&)> BaseScolaire;
+  IDialogueServeurAuthentification* DialogueAuthentification = nullptr;
+  std::function<void(uint32_t, TypeGenreEspace)> NotifierAuthentification;
+};
+
+// The session table of the school spaces: sessions whose user part finds its user in the
+// loaded base, and one request registry per loaded base. Main thread only.
+class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
+  CALVANE_CLASSE(TAnalyseRequeteXMLMrv, TAnalyseRequeteXML)
+
+ public:
+  TAnalyseRequeteXMLMrv(TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
+                        const TCleRsaEspaces* ACleRsa,
+                        TEnvironnementRegistresScolaires AEnvironnement,
+                        const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
+  ~TAnalyseRequeteXMLMrv() override;
+
+  // A base that finished loading gets a registry of its own; the sessions opened over the former
+  // one are freed. None (the base closes) forgets the registry and frees the sessions.
+  void SetBaseXi(TBaseXi* ABase);
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  // The registry of the loaded base; none without base or dialogue.
+  TGestionnaireRequetesHttp* Registre() const;
+
+ protected:
+  // The registry of a base; a product with more requests makes its own.
+  virtual TRef<TGestionnaireRequetesHttp> CreerGestionnaireRequetes(TBaseXi& ABase);
+  std::unique_ptr<TSessionUtilisateurXml> CreerSessionUtilisateur(
+      uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
+      std::string ACleAES, TRef<ICryptageXml> ACryptageXml,
+      std::unique_ptr<TPolling> APolling) override;
+
+ private:
+  TEnvironnementRegistresScolaires FEnvironnement;
+  TBaseXi* FBaseXi = nullptr;
+  // What the registry of the loaded base reads; kept as long as it.
+  TRef<IBaseScolaireEspaces> FBaseScolaire;
+  TRef<IRequetesEspacesBase> FRequetesEspaces;
+};
+
+}  // namespace calvane

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "sessions/authentification/RequetesEspacesBase.h"
+
+namespace calvane {
+namespace {
+
+using TGenrePublicationEssai = TypeGenreEspace;
+using TPublication = TXiPublicationSurInternet;
+
+// The publication settings of the pupils' and teachers' spaces:
+//   Espace 3 (pupils, published)          Espace 1 (teachers, not published)
+//     Theme = 4                             Onglet 0
+//     Onglet 0                                Onglet 23 (not published)
+//       Onglet 7                              Onglet 32
+//       Onglet 12 (not published)
+//         Onglet 16
+//       Onglet 32
+//         Onglet 45
+//       Onglet 120
+//         Onglet 21
+//       "Couleur" (a variable named like a tab container)
+class RequetesEspacesBaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const uint32_t eleves = Noeud(0, "Espace", 3, true);
+    Variable(eleves, "Theme", TPublication::KTypeCardinal, "4");
+    const uint32_t racine = Noeud(eleves, "Onglet", 0, true);
+    Noeud(racine, "Onglet", 7, true, 2);
+    const uint32_t releve = Noeud(racine, "Onglet", 12, false, 1);
+    Noeud(releve, "Onglet", 16, true);
+    const uint32_t parametrage = Noeud(racine, "Onglet", 32, true, 3);
+    Noeud(parametrage, "Onglet", 45, true);
+    const uint32_t horsBornes = Noeud(racine, "Onglet", 120, true, 4);
+    Noeud(horsBornes, "Onglet", 21, true);
+    Variable(racine, "Onglet", TPublication::KTypeBooleen, "1", 50);
+
+    const uint32_t professeurs = Noeud(0, "Espace", 1, false);
+    const uint32_t racineProfesseurs = Noeud(professeurs, "Onglet", 0, false);
+    Noeud(racineProfesseurs, "Onglet", 23, false);
+    Noeud(racineProfesseurs, "Onglet", 32, false);
+  }
+
+  uint32_t Noeud(uint32_t APere, const std::string& ANom, uint32_t AIndice, bool APublie,
+                 uint32_t ARang = 0) {
+    TypePublicationSurInternet noeud;
+    noeud.IdentPere = APere;
+    noeud.Nom = ANom;
+    noeud.Indice = AIndice;
+    noeud.Rang = ARang;
+    noeud.Publie = APublie;
+    return Table().Donnees(Table().Creer(noeud)).Ident;
+  }
+  void Variable(uint32_t APere, const std::string& ANom, uint8_t AType, const std::string& AValeur,
+                uint32_t AIndice = 0) {
+    TypePublicationSurInternet noeud;
+    noeud.IdentPere = APere;
+    noeud.Nom = ANom;
+    noeud.Indice = AIndice;
+    noeud.TypeVariable = AType;
+    noeud.Valeur = AValeur;
+    noeud.Publie = true;
+    Table().Creer(noeud);
+  }
+  TPublication& Table() { return FBase->Table<TPublication>(); }
+  static std::vector<int> Liste(const IRequetesEspacesBase::TypeEnsembleOnglets& AOnglets) {
+    std::vector<int> liste;
+    for (uint8_t onglet : AOnglets) liste.push_back(onglet);
+    return liste;
+  }
+
+  std::unique_ptr<essai::TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
+};
+
+TEST_F(RequetesEspacesBaseTest, ChildrenComeInNameRankIndexOrderAndRecursionKeepsTheNameFilter) {
+  const uint32_t racine =
+      Table().IdentCategorie(Table().IdentCategorie(0, "Espace", 3), "Onglet", 0);
+  ASSERT_NE(racine, 0u);
+  std::vector<uint32_t> indices;
+  for (uint32_t numero : Table().ListeFils(racine, "Onglet", 0, false))
+    indices.push_back(Table().Donnees(numero).Indice);
+  EXPECT_EQ(indices, (std::vector<uint32_t>{50, 12, 7, 32, 120}));
+  indices.clear();
+  for (uint32_t numero : Table().ListeFils(racine, "Onglet", 12, true))
+    indices.push_back(Table().Donnees(numero).Indice);
+  // The index filter holds on the first level only.
+  EXPECT_EQ(indices, (std::vector<uint32_t>{12, 16, 45, 21}));
+}
+
+TEST_F(RequetesEspacesBaseTest, NodeLookupByIdentAndTypedReads) {
+  const uint32_t eleves = Table().IdentCategorie(0, "Espace", 3);
+  // An empty name and index 0 name the node by its Ident, not a child of it.
+  const uint32_t numero = Table().NumeroNoeud(eleves, "", 0);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(Table().Donnees(numero).Ident, eleves);
+  EXPECT_EQ(Table().ValeurCardinal(eleves, "Theme"), 4u);
+  // A variable of another kind reads as nothing.
+  EXPECT_FALSE(Table().ValeurBooleen(eleves, "Theme"));
+  EXPECT_EQ(Table().IdentCategorie(eleves, "Theme", 0), 0u);
+  EXPECT_EQ(Table().NumeroNoeud(0, "Espace", 2), 0u);
+}
+
+TEST_F(RequetesEspacesBaseTest, PublishedTabsSkipUnpublishedBranchesButNotForTeachers) {
+  TRequetesEspacesBase requetes(*FBase);
+  // 0 is the tab tree's own root; 12 and what lies below it are not published; the settings
+  // tab is skipped with its children; 120 is beyond the set but its child counts.
+  EXPECT_EQ(Liste(requetes.OngletsPublies(TGenrePublicationEssai::Espace_Eleve)),
+            (std::vector<int>{0, 7, 21}));
+  EXPECT_EQ(Liste(requetes.OngletsPublies(TGenrePublicationEssai::Espace_Professeur)),
+            (std::vector<int>{0, 23}));
+  EXPECT_TRUE(requetes.OngletsPublies(TGenrePublicationEssai::Espace_Parent).Vide());
+}
+
+TEST_F(RequetesEspacesBaseTest, SpacePublicationThemeAndLabels) {
+  TRequetesEspacesBase requetes(*FBase);
+  EXPECT_TRUE(requetes.EspacePublie(TGenrePublicationEssai::Espace_Eleve));
+  EXPECT_FALSE(requetes.EspacePublie(TGenrePublicationEssai::Espace_Professeur));
+  EXPECT_FALSE(requetes.EspacePublie(TGenrePublicationEssai::Mobile_Eleve));
+  EXPECT_EQ(requetes.ThemeEspace(TGenrePublicationEssai::Espace_Eleve), 4u);
+  EXPECT_EQ(requetes.ThemeEspace(TGenrePublicationEssai::Espace_Parent), 0u);
+  EXPECT_EQ(requetes.LibelleEspace(TGenrePublicationEssai::Espace_Eleve), "Espace Élèves");
+  EXPECT_EQ(requetes.LibelleEspace(TGenrePublicationEssai::Espace_Etablissement),
+            "Espace Vie scolaire");
+  EXPECT_EQ(requetes.LibelleEspace(TGenrePublicationEssai::Espace_Commun), "");
+  EXPECT_EQ(ValeurStockeeGenreEspace(TGenrePublicationEssai::Espace_Etablissement), 13u);
+}
+
+TEST_F(RequetesEspacesBaseTest, TeacherWebAccessFollowsTheProfile) {
+  auto& profils = FBase->Table<TXiAutorisationProfesseur>();
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Avec web";
+  profil.AutInternet.SaisieNotes = true;
+  const uint32_t avecWeb = profils.Creer(profil);
+  profil.Libelle = "Sans web";
+  profil.AutInternet.SaisieNotes = false;
+  const uint32_t sansWeb = profils.Creer(profil);
+  auto& comptes = FBase->Table<TXiAuthentifiant>();
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("prof");
+  const uint32_t numeroCompte = comptes.Creer(compte);
+  FBase->Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& contraintes = FBase->Table<TXiContraintesProfesseur>();
+  auto& professeurs = FBase->Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.NumeroAuthentifiant = numeroCompte;
+  professeur.NumeroAuthentifiantENT = numeroCompte;
+  professeur.NumeroAuthentifiantDalvarin = numeroCompte;
+  professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  professeur.Nom = "DUPONT";
+  professeur.NumeroAutorisation = avecWeb;
+  const uint32_t dupont = professeurs.Creer(professeur);
+  professeur.Nom = "DURAND";
+  professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  professeur.NumeroAutorisation = sansWeb;
+  const uint32_t durand = professeurs.Creer(professeur);
+
+  TRequetesEspacesBase requetes(*FBase);
+  EXPECT_TRUE(requetes.ProfesseurAccesInternet(dupont));
+  EXPECT_FALSE(requetes.ProfesseurAccesInternet(durand));
+  EXPECT_FALSE(requetes.ProfesseurAccesInternet(9999));
+}
+
+TEST_F(RequetesEspacesBaseTest, PasswordRulesComeFromTheConfiguration) {
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  configuration.SetTailleMinMotDePasse(9);
+  TRequetesEspacesBase requetes(*FBase);
+  EXPECT_EQ(requetes.TailleMinMotDePasse(), 9);
+}
+
+}  // namespace
+}  // namespace calvane
