@@ -65,41 +65,12 @@ void AjouterOngletsPublies(TXiPublicationSurInternet& ATable, uint32_t AIdent,
 
 }  // namespace
 
-uint32_t ValeurStockeeGenreEspace(TypeGenreEspace AGenreEspace) {
-  switch (AGenreEspace) {
-    case TGenreEspaceBase::Espace_Commun:
-      return 0;
-    case TGenreEspaceBase::Espace_Professeur:
-      return 1;
-    case TGenreEspaceBase::Espace_Parent:
-      return 2;
-    case TGenreEspaceBase::Espace_Eleve:
-      return 3;
-    case TGenreEspaceBase::Espace_Entreprise:
-      return 4;
-    case TGenreEspaceBase::Espace_Academie:
-      return 5;
-    case TGenreEspaceBase::Mobile_Eleve:
-      return 6;
-    case TGenreEspaceBase::Mobile_Parent:
-      return 7;
-    case TGenreEspaceBase::Mobile_Professeur:
-      return 8;
-    case TGenreEspaceBase::Mobile_Commun:
-      return 9;
-    case TGenreEspaceBase::Espace_Etablissement:
-      return 13;
-  }
-  return 0;
-}
-
 IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
     TypeGenreEspace AGenreEspace) {
   TypeEnsembleOnglets onglets;
   auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
   if (!table) return onglets;
-  const uint32_t espace =
-      table->IdentCategorie(0, "Espace", ValeurStockeeGenreEspace(AGenreEspace));
+  const uint32_t espace = table->IdentCategorie(0, "Espace", static_cast<uint32_t>(AGenreEspace));
   if (espace != 0)
     AjouterOngletsPublies(*table, espace, !EspaceSansFiltrePublication(AGenreEspace), 0, onglets);
   return onglets;
@@ -107,7 +78,7 @@ IRequetesEspacesBase::TypeEnsembleOnglets TRequetesEspacesBase::OngletsPublies(
 
 bool TRequetesEspacesBase::EspacePublie(TypeGenreEspace AGenreEspace) {
   auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
-  return table && table->EspacePublie(ValeurStockeeGenreEspace(AGenreEspace));
+  return table && table->EspacePublie(static_cast<uint32_t>(AGenreEspace));
 }
 
 std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
@@ -130,8 +101,7 @@ std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
       return ChaineRessource(KLibellesEspacesBase[7]);
     case TGenreEspaceBase::Mobile_Professeur:
       return ChaineRessource(KLibellesEspacesBase[8]);
-    case TGenreEspaceBase::Mobile_Commun:
-    case TGenreEspaceBase::Espace_Commun:
+    default:  // the common spaces and the retired ones have no label
       break;
   }
   return {};
@@ -139,7 +109,7 @@ std::string TRequetesEspacesBase::LibelleEspace(TypeGenreEspace AGenreEspace) {
 
 uint32_t TRequetesEspacesBase::ThemeEspace(TypeGenreEspace AGenreEspace) {
   auto* table = TableEspacesBase<TXiPublicationSurInternet>(FBase);
-  return table ? table->Theme(ValeurStockeeGenreEspace(AGenreEspace)) : 0;
+  return table ? table->Theme(static_cast<uint32_t>(AGenreEspace)) : 0;
 }
 
 std::string TRequetesEspacesBase::NomEtablissement() {

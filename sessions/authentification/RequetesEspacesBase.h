@@ -11,9 +11,6 @@ namespace calvane {
 
 class TBaseXi;
 
-// The value a space has in the stored rows of the base (the publication settings among them).
-uint32_t ValeurStockeeGenreEspace(TypeGenreEspace AGenreEspace);
-
 // What the login and the set-up of the spaces read of a loaded school base: the publication
 // settings tree, the school's name and password rules, the teachers' web profiles. What the
 // base does not hold yet answers the cautious way: no pupil for a responsible person, no

@@ -176,8 +176,9 @@ TParametresHttpConsultation ParametresDeLAppel(TParametresConsultationHttp& APar
 
 TypeEnsembleEspacesHttp TGestionnaireRequetesHttp::TousLesEspaces() {
   TypeEnsembleEspacesHttp espaces;
-  for (auto genre = static_cast<uint8_t>(TEspaceRegistre::Espace_Professeur);
-       genre <= static_cast<uint8_t>(TEspaceRegistre::Espace_Commun); ++genre)
+  // Every kind of space, 0 to 13 (the retired ones too).
+  for (auto genre = static_cast<uint8_t>(TEspaceRegistre::Espace_Commun);
+       genre <= static_cast<uint8_t>(TEspaceRegistre::Espace_Etablissement); ++genre)
     espaces.Inclure(genre);
   return espaces;
 }

@@ -133,7 +133,6 @@ TEST_F(RequetesEspacesBaseTest, SpacePublicationThemeAndLabels) {
   EXPECT_EQ(requetes.LibelleEspace(TGenrePublicationEssai::Espace_Etablissement),
             "Espace Vie scolaire");
   EXPECT_EQ(requetes.LibelleEspace(TGenrePublicationEssai::Espace_Commun), "");
-  EXPECT_EQ(ValeurStockeeGenreEspace(TGenrePublicationEssai::Espace_Etablissement), 13u);
 }
 
 TEST_F(RequetesEspacesBaseTest, TeacherWebAccessFollowsTheProfile) {
