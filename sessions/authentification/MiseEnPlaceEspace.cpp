@@ -49,10 +49,10 @@ void TMiseEnPlaceEspace::Desactiver(TParametresConsultationHttp& AParametres, ui
 void TMiseEnPlaceEspace::FermetureJeton(TParametresConsultationHttp& AParametres) {
   const TParametresHttpSessionMrv& session = AParametres.Session;
   if (session.FNumeroJeton != 0 || !session.FCleJeton.empty()) {
-    Desactiver(AParametres, Onglet_Compte);
-    Desactiver(AParametres, Onglet_CompteEleve);
+    Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
+    Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_CompteEleve));
   }
-  Desactiver(AParametres, Onglet_General_Options_Generales);
+  Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_General_Options_Generales));
 }
 
 void TMiseEnPlaceEspace::Refuser(TParametresConsultationHttp& AParametres,
@@ -116,16 +116,23 @@ bool TMiseEnPlaceEspace::Professeur(TParametresConsultationHttp& AParametres) {
   const TOngletsMiseEnPlace publies = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   for (int onglet = 0; onglet <= TOngletsMiseEnPlace::kMax; ++onglet) {
     const auto numero = static_cast<uint8_t>(onglet);
-    if (!publies.Contient(numero) || numero == Onglet_General_Options_Generales) continue;
+    if (!publies.Contient(numero) ||
+        numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_General_Options_Generales))
+      continue;
     const bool garde =
         session.FOngletsAutorises.Contient(numero) &&
         FContexte.Requetes.ProfesseurADroitOnglet(professeur, numero) &&
-        !(allegee && numero != Onglet_Saisie_CahierDeTextes && numero != Onglet_Saisie_Absences) &&
-        !(parJeton && numero == Onglet_Compte);
+        !(allegee &&
+          numero != NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes) &&
+          numero != NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Absences)) &&
+        !(parJeton && numero == NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte));
     if (!garde) Desactiver(AParametres, numero);
   }
-  if (allegee && !session.FOngletsAutorises.Contient(Onglet_Saisie_CahierDeTextes) &&
-      !session.FOngletsAutorises.Contient(Onglet_Saisie_Absences)) {
+  if (allegee &&
+      !session.FOngletsAutorises.Contient(
+          NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_CahierDeTextes)) &&
+      !session.FOngletsAutorises.Contient(
+          NumeroOnglet(TypeGenreOngletInternet::Onglet_Saisie_Absences))) {
     Refuser(AParametres, AccesRefuse_ConnexionAllegeeSansOnglet);
     return false;
   }
@@ -156,8 +163,10 @@ bool TMiseEnPlaceEspace::Parent(TParametresConsultationHttp& AParametres) {
   }
   if (boost::json::value* ressource = AParametres.Reponse.if_contains("ressource"))
     ressource->get_object()["listeRessources"] = std::move(liste);
-  if (!avecCompetences) Desactiver(AParametres, Onglet_Competences_Releve);
-  if (!avecBrevet) Desactiver(AParametres, Onglet_FicheBrevet);
+  if (!avecCompetences)
+    Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
+  if (!avecBrevet)
+    Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
   return true;
 }
@@ -166,8 +175,9 @@ bool TMiseEnPlaceEspace::Eleve(TParametresConsultationHttp& AParametres) {
   const uint32_t eleve = AParametres.Session.FNumeroUtilisateur;
   DecrireUtilisateur(AParametres);
   if (!FContexte.Requetes.EleveAvecCompetences(eleve))
-    Desactiver(AParametres, Onglet_Competences_Releve);
-  if (!FContexte.Requetes.ClassePublieBrevet(eleve)) Desactiver(AParametres, Onglet_FicheBrevet);
+    Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_Competences_Releve));
+  if (!FContexte.Requetes.ClassePublieBrevet(eleve))
+    Desactiver(AParametres, NumeroOnglet(TypeGenreOngletInternet::Onglet_FicheBrevet));
   FermetureJeton(AParametres);
   return true;
 }

@@ -1,21 +1,10 @@
 #pragma once
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
 
 namespace calvane {
-
-// Tab numbers the set-up of the spaces reads.
-enum TypeGenreOngletInternetMiseEnPlace : uint8_t {
-  Onglet_Compte = 21,
-  Onglet_CompteEleve = 22,
-  Onglet_Saisie_CahierDeTextes = 28,
-  Onglet_Saisie_Absences = 29,
-  Onglet_Saisie_AppreciationsReleve = 30,
-  Onglet_General_Options_Generales = 32,
-  Onglet_FicheBrevet = 34,
-  Onglet_Competences_Releve = 45,
-};
 
 // "Acces" kinds of a refused login.
 enum TypeAccesRefuseEspace : uint8_t {

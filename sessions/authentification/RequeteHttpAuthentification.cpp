@@ -73,8 +73,9 @@ bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& APa
   session.FOngletsAutorises = FContexte.Requetes.OngletsPublies(session.FGenreEspace);
   const bool admis = session.FNumeroUtilisateur != 0 && FMiseEnPlace.MettreEnPlace(AParametres);
   if (admis) {
-    if (session.FOngletsAutorises.Contient(Onglet_Compte) ||
-        session.FOngletsAutorises.Contient(Onglet_CompteEleve)) {
+    if (session.FOngletsAutorises.Contient(NumeroOnglet(TypeGenreOngletInternet::Onglet_Compte)) ||
+        session.FOngletsAutorises.Contient(
+            NumeroOnglet(TypeGenreOngletInternet::Onglet_CompteEleve))) {
       boost::json::object regles;
       regles["min"] = FContexte.Requetes.TailleMinMotDePasse();
       regles["max"] = 32;

@@ -111,6 +111,11 @@ enum class TypeGenreOngletInternet : uint8_t {
 
 inline constexpr uint32_t KDernierOngletInternet = 97;
 
+// The number of a tab, as sets of tabs and the web client hold it.
+constexpr uint8_t NumeroOnglet(TypeGenreOngletInternet AGenreOnglet) {
+  return static_cast<uint8_t>(AGenreOnglet);
+}
+
 // A set of tabs: 13 bytes, one bit per value 0..103; bits above 97 are never set.
 using TypeEnsembleOngletsInternet = TEnsemble<uint8_t, 0, 103>;
 

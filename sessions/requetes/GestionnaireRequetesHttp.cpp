@@ -8,6 +8,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
@@ -16,53 +17,6 @@ namespace calvane {
 namespace {
 
 using TEspaceRegistre = TypeGenreEspace;
-
-// The tabs that the write requests of the registry name.
-enum class TOngletRegistreRequetes : uint8_t {
-  Accueil = 7,
-  Actualites = 8,
-  Agenda = 9,
-  Bulletin = 13,
-  Saisie_Orientation = 15,
-  EmploiDuTemps = 16,
-  Absences = 19,
-  Dossier = 20,
-  Compte = 21,
-  Saisie_Notes = 23,
-  Saisie_AppreciationsBulletin = 25,
-  Saisie_AppreciationsGenerales = 27,
-  Saisie_CahierDeTextes = 28,
-  Saisie_Absences = 29,
-  Saisie_AppreciationsReleve = 30,
-  FicheBrevet = 34,
-  InfoMedicale = 36,
-  ConseilDeClasse = 41,
-  Saisie_AppreciationDeFinDeStage = 42,
-  Competences_Releve = 45,
-  InfoScolarite = 46,
-  InfosPerso = 49,
-  B2I_ParEleve = 50,
-  B2I_ParPilier = 51,
-  Saisie_AppreciationsBrevet_ParDiscipline = 53,
-  Evaluation = 56,
-  EmploiDuTempsClasse = 60,
-  ListeEvaluation = 65,
-  Punitions = 68,
-  Entreprise = 69,
-  Competences_Grille = 70,
-  CahierDeTexte_Progression = 71,
-  SuivisAbsenceRetard = 74,
-  Affectation_Progression = 75,
-  Saisie_CarnetCorrespondance = 78,
-  IManuels = 79,
-  EmploiDuTempsSalle = 81,
-  LivretScolaire = 83,
-  QCM_Saisie = 85,
-  QCM_Bibliotheque = 86,
-  Rencontre_Indisponibilites = 91,
-  Rencontre_Desiderata = 92,
-  CreneauxLibres = 93,
-};
 
 // The extra control of a write request.
 enum class TControleSaisieRegistre : uint8_t {
@@ -76,14 +30,14 @@ struct TDeclarationSaisieRegistre {
   const char* Nom;
   int32_t Code;
   std::initializer_list<TEspaceRegistre> Espaces;          // empty: all but the common space
-  std::initializer_list<TOngletRegistreRequetes> Onglets;  // empty: any tab
+  std::initializer_list<TypeGenreOngletInternet> Onglets;  // empty: any tab
   TControleSaisieRegistre Controle = TControleSaisieRegistre::Aucun;
   bool SansSignature = false;
   bool AttendreReponse = true;
   bool AvecTrace = true;
 };
 
-using O = TOngletRegistreRequetes;
+using O = TypeGenreOngletInternet;
 using C = TControleSaisieRegistre;
 constexpr TEspaceRegistre Pr = TEspaceRegistre::Espace_Professeur;
 constexpr TEspaceRegistre Pa = TEspaceRegistre::Espace_Parent;
@@ -96,56 +50,67 @@ constexpr TEspaceRegistre MPr = TEspaceRegistre::Mobile_Professeur;
 // The write requests, in registration order. The two password writes and the quiz answers
 // check or report more than a plain write and are declared by their own handlers.
 const TDeclarationSaisieRegistre KSaisiesRegistre[] = {
-    {"SaisieAccueil", 31, {Pr, Pa, El, Et}, {O::Accueil}},
-    {"SaisieActualites", 7, {Pr, Pa, El, En, Ac, Et}, {O::Actualites}},
-    {"SaisieAgenda", 28, {Pr, Et}, {O::Agenda}},
-    {"SaisieCDTProgressions", 23, {Pr}, {O::CahierDeTexte_Progression}},
-    {"SaisieOrientations", 8, {Pa}, {O::Saisie_Orientation}},
-    {"SaisieNotes", 1, {Pr}, {O::Saisie_Notes}},
+    {"SaisieAccueil", 31, {Pr, Pa, El, Et}, {O::Onglet_Accueil}},
+    {"SaisieActualites", 7, {Pr, Pa, El, En, Ac, Et}, {O::Onglet_Actualites}},
+    {"SaisieAgenda", 28, {Pr, Et}, {O::Onglet_Agenda}},
+    {"SaisieCDTProgressions", 23, {Pr}, {O::Onglet_CahierDeTexte_Progression}},
+    {"SaisieOrientations", 8, {Pa}, {O::Onglet_Saisie_Orientation}},
+    {"SaisieNotes", 1, {Pr}, {O::Onglet_Saisie_Notes}},
     {"SaisieAppreciations",
      3,
      {Pr},
-     {O::Saisie_AppreciationsBulletin, O::Saisie_AppreciationsReleve}},
-    {"SaisieBulletin", 20, {Pr}, {O::Bulletin}},
-    {"SaisieConseilDeClasse", 27, {Pr}, {O::Bulletin, O::ConseilDeClasse}},
-    {"SaisieLivretScolaire", 34, {Pr}, {O::LivretScolaire}},
-    {"SaisieFicheBrevet", 21, {Pr}, {O::FicheBrevet}},
-    {"SaisieAppreciationsGenerales", 4, {Pr}, {O::Saisie_AppreciationsGenerales}},
+     {O::Onglet_Saisie_AppreciationsBulletin, O::Onglet_Saisie_AppreciationsReleve}},
+    {"SaisieBulletin", 20, {Pr}, {O::Onglet_Bulletin}},
+    {"SaisieConseilDeClasse", 27, {Pr}, {O::Onglet_Bulletin, O::Onglet_ConseilDeClasse}},
+    {"SaisieLivretScolaire", 34, {Pr}, {O::Onglet_LivretScolaire}},
+    {"SaisieFicheBrevet", 21, {Pr}, {O::Onglet_FicheBrevet}},
+    {"SaisieAppreciationsGenerales", 4, {Pr}, {O::Onglet_Saisie_AppreciationsGenerales}},
     {"SaisieAppreciationsBrevetParDiscipline",
      18,
      {Pr},
-     {O::Saisie_AppreciationsBrevet_ParDiscipline}},
-    {"SaisieAppreciationReleve", 2, {Pr}, {O::Saisie_AppreciationsReleve}},
-    {"SaisieCahierDeTextes", 5, {Pr}, {O::Saisie_CahierDeTextes, O::Affectation_Progression}},
-    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Saisie_Absences}},
-    {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Dossier}},
-    {"SaisieIdentifiant", 10, {Pr}, {O::Compte}},
-    {"SaisieInformations", 11, {Pr, Pa, En, Et}, {O::InfosPerso}},
-    {"SaisieEntreprise", 22, {En}, {O::Entreprise}},
-    {"SaisieInfoMedicales", 13, {Pa}, {O::InfoMedicale}},
-    {"SaisieAppreciationFinDeStage", 14, {Pr, En}, {O::Saisie_AppreciationDeFinDeStage}},
+     {O::Onglet_Saisie_AppreciationsBrevet_ParDiscipline}},
+    {"SaisieAppreciationReleve", 2, {Pr}, {O::Onglet_Saisie_AppreciationsReleve}},
+    {"SaisieCahierDeTextes",
+     5,
+     {Pr},
+     {O::Onglet_Saisie_CahierDeTextes, O::Onglet_Affectation_Progression}},
+    {"SaisieAbsences", 6, {Pr, MPr, Et}, {O::Onglet_Saisie_Absences}},
+    {"SaisieDossiersVieScolaire", 24, {Pr}, {O::Onglet_Dossier}},
+    {"SaisieIdentifiant", 10, {Pr}, {O::Onglet_Compte}},
+    {"SaisieInformations", 11, {Pr, Pa, En, Et}, {O::Onglet_InfosPerso}},
+    {"SaisieEntreprise", 22, {En}, {O::Onglet_Entreprise}},
+    {"SaisieInfoMedicales", 13, {Pa}, {O::Onglet_InfoMedicale}},
+    {"SaisieAppreciationFinDeStage", 14, {Pr, En}, {O::Onglet_Saisie_AppreciationDeFinDeStage}},
     {"SaisieCompetences",
      15,
      {Pr, Et},
-     {O::Competences_Releve, O::B2I_ParEleve, O::B2I_ParPilier, O::Competences_Grille}},
-    {"SaisieCompetences_LVE", 16, {Pa}, {O::InfoScolarite}},
-    {"SaisieEvaluations", 19, {Pr, Et}, {O::Evaluation, O::ListeEvaluation}},
-    {"SaisiePunitions", 25, {Et}, {O::Punitions}},
-    {"SaisieSuivisAbsenceRetard", 26, {Et}, {O::SuivisAbsenceRetard}},
-    {"SaisieVieScolaire", 29, {Pa}, {O::Absences}},
-    {"SaisieCarnetCorrespondance", 30, {Pr, Et}, {O::Saisie_CarnetCorrespondance}},
+     {O::Onglet_Competences_Releve, O::Onglet_B2I_ParEleve, O::Onglet_B2I_ParPilier,
+      O::Onglet_Competences_Grille}},
+    {"SaisieCompetences_LVE", 16, {Pa}, {O::Onglet_InfoScolarite}},
+    {"SaisieEvaluations", 19, {Pr, Et}, {O::Onglet_Evaluation, O::Onglet_ListeEvaluation}},
+    {"SaisiePunitions", 25, {Et}, {O::Onglet_Punitions}},
+    {"SaisieSuivisAbsenceRetard", 26, {Et}, {O::Onglet_SuivisAbsenceRetard}},
+    {"SaisieVieScolaire", 29, {Pa}, {O::Onglet_Absences}},
+    {"SaisieCarnetCorrespondance", 30, {Pr, Et}, {O::Onglet_Saisie_CarnetCorrespondance}},
     {"SaisieIdNathan", 33, {Pr}, {}, C::IManuelNathan},
-    {"SaisieManuelsEleves", 32, {Pr}, {O::IManuels}, C::IManuelNathan},
+    {"SaisieManuelsEleves", 32, {Pr}, {O::Onglet_IManuels}, C::IManuelNathan},
     {"SaisieDeconnexion", 17, {}, {}, C::Aucun, true, false},
     {"Navigation", 0, {}, {}, C::Aucun, false, false, false},
-    {"SaisieQCM", 35, {Pr}, {O::QCM_Saisie}},
-    {"CopieQCM", 40, {Pr}, {O::QCM_Bibliotheque}},
-    {"SaisieRencontreIndisponibilites", 37, {Pr, Pa}, {O::Rencontre_Indisponibilites}},
-    {"SaisieRencontreDesiderata", 39, {Pr, Pa}, {O::Rencontre_Desiderata}, C::RencontreDesiderata},
-    {"SaisieCreneauxLibres", 38, {Pr}, {O::CreneauxLibres}, C::ReservationCreneauxLibres},
-    {"SaisieCours", 41, {Pr}, {O::EmploiDuTemps, O::EmploiDuTempsClasse, O::EmploiDuTempsSalle}},
-    {"SaisieRattachementCDT", 42, {Pr}, {O::Saisie_CahierDeTextes}},
-    {"SaisieElevesGAEV", 43, {Pr}, {O::EmploiDuTemps}},
+    {"SaisieQCM", 35, {Pr}, {O::Onglet_QCM_Saisie}},
+    {"CopieQCM", 40, {Pr}, {O::Onglet_QCM_Bibliotheque}},
+    {"SaisieRencontreIndisponibilites", 37, {Pr, Pa}, {O::Onglet_Rencontre_Indisponibilites}},
+    {"SaisieRencontreDesiderata",
+     39,
+     {Pr, Pa},
+     {O::Onglet_Rencontre_Desiderata},
+     C::RencontreDesiderata},
+    {"SaisieCreneauxLibres", 38, {Pr}, {O::Onglet_CreneauxLibres}, C::ReservationCreneauxLibres},
+    {"SaisieCours",
+     41,
+     {Pr},
+     {O::Onglet_EmploiDuTemps, O::Onglet_EmploiDuTempsClasse, O::Onglet_EmploiDuTempsSalle}},
+    {"SaisieRattachementCDT", 42, {Pr}, {O::Onglet_Saisie_CahierDeTextes}},
+    {"SaisieElevesGAEV", 43, {Pr}, {O::Onglet_EmploiDuTemps}},
 };
 
 TRef<TControleSecurite> CreerControleSaisieRegistre(TControleSaisieRegistre AControle,
