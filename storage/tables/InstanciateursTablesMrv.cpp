@@ -5,6 +5,7 @@
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -21,6 +22,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
       {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
+      {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
   };
   return instanciateurs;
 }
