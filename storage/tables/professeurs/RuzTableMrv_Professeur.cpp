@@ -347,6 +347,51 @@ void TRuzProfesseur::ArticleVersRuz(const TypeProfesseur& AArticle, TypeRuzProfe
   ARuz.IDNathan = AArticle.IDNathan;
 }
 
+uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationProfesseur AOrigine,
+                                                          const std::string& ANom,
+                                                          int32_t ANombreDOccurences,
+                                                          bool ACreationInterdite) {
+  uint32_t numero = 0;
+  try {
+    numero = FTable.ProfesseurDOrigine(AOrigine);
+    if (numero != 0) return numero;
+    numero = FTable.ProfesseurDeNomPrenom(ANom, "");
+    if (numero == 0 && !ACreationInterdite) {
+      try {
+        TypeProfesseur professeur = FTable.NouvelArticle();
+        professeur.Nom = ANom;
+        professeur.Prenom.clear();
+        professeur.NombreDOccurences = ANombreDOccurences;
+        professeur.Ident = FTable.NouvelIdent();
+        numero = FTable.TCustomXi::Creer(&professeur);
+        FJournal.push_back("CreerAvecInfosCompletAvecAuthEtContraintesDef " +
+                           std::to_string(numero));
+      } catch (const std::exception&) {
+        numero = 0;
+      }
+    }
+    if (numero != 0 && !ACreationInterdite) {
+      TypeProfesseur professeur = FTable.Donnees(numero);
+      professeur.OrigineCreation = AOrigine;
+      // The table's own change: the fixed rows refuse the services' changes.
+      FTable.TCustomXi::Modifier(numero, &professeur);
+      FJournal.push_back("Modifier " + std::to_string(numero));
+    }
+  } catch (const std::exception&) {
+    numero = 0;
+  }
+  return numero;
+}
+
+void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesPrealables(bool ACreationInterdite) {
+  FTable.ProfesseurVide = Assurer(OCPr_Vide, "", 1, ACreationInterdite);
+}
+
+void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesSysteme(bool ACreationInterdite) {
+  FTable.ProfesseurNonDesigne =
+      Assurer(OCPr_Pre_NonDesigne, ChaineRessource(RS_NomProfNonDesigne), 300, ACreationInterdite);
+}
+
 namespace {
 
 // Registers an old reader with its post-read actions.
@@ -369,7 +414,9 @@ TRuzXi* AjouterLecteurProfesseurAncien(TRuzBaseMrv& ABase, const TypeVersion& AP
 
 }  // namespace
 
-TRuzXi* TInstanciateurProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
+namespace {
+
+TRuzXi* AjouterLecteurProfesseur(TRuzBaseMrv& ARuzBase) {
   const TypeVersion version = ARuzBase.GetVersionBase();
   const TypeVersion premiere =
       ARuzBase.ProduitLu() == PQS_MORVEX ? TypeVersion{20, 0, 0, 0} : TypeVersion{};
@@ -381,7 +428,19 @@ TRuzXi* TInstanciateurProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
     return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant23>(ARuzBase, premiere, false);
   if (VersionAvant(version, TypeVersion{24}))
     return AjouterLecteurProfesseurAncien<TRuzProfesseurAvant2400>(ARuzBase, premiere, false);
-  return ARuzBase.AjouterTable<TRuzProfesseur, TXiProfesseur>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzProfesseur, TXiProfesseur>(premiere,
+                                                              TInstanciateurProfesseur::kNomTable);
+}
+
+}  // namespace
+
+TRuzXi* TInstanciateurProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
+  TRuzXi* table = AjouterLecteurProfesseur(ARuzBase);
+  if (auto* professeurs = TableDeBaseProfesseur<TXiProfesseur>(ARuzBase))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiProfesseur::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxProfesseur>(*professeurs));
+  return table;
 }
 
 }  // namespace calvane

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/temps/Duree.h"
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/cadre/RuzXiMrv.h"
 
@@ -558,6 +559,34 @@ CALVANE_LECTEUR_PROFESSEUR(TRuzProfesseurAvant23, TypeRuzProfesseurAvant23)
 CALVANE_LECTEUR_PROFESSEUR(TRuzProfesseurAvant2400, TypeRuzProfesseurAvant2400)
 
 #undef CALVANE_LECTEUR_PROFESSEUR
+
+// Ensures the empty teacher and the teacher not yet designated, and records
+// their numbers in the teacher table. The teacher services are not in this
+// program yet: a missing row is created on the table itself, without its
+// default accounts and constraints, and recorded.
+class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxProfesseur(TXiProfesseur& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesReference(bool ACreationInterdite) override {
+    CreerArticlesPrealables(ACreationInterdite);
+  }
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesPrealables(bool ACreationInterdite);
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "CreerAvecInfosCompletAvecAuthEtContraintesDef n" and "Modifier n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  uint32_t Assurer(TypeOrigineCreationProfesseur AOrigine, const std::string& ANom,
+                   int32_t ANombreDOccurences, bool ACreationInterdite);
+
+  TXiProfesseur& FTable;
+  std::vector<std::string> FJournal;
+};
 
 struct TInstanciateurProfesseur {
   static constexpr const char* kNomTable = "PROFESSEUR";

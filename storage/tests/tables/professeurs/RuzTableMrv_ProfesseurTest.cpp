@@ -233,5 +233,57 @@ TEST(ProfesseursStockes, MatierePreferenteEtDisciplineCourantes) {
   }
 }
 
+// The two fixed teachers: made once in a new base, found by origin the next
+// time, a user's row of the same name adopted, nothing made when creation is
+// forbidden.
+TEST(ProfesseursStockes, ProfesseursFixesAssuresUneFois) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs);
+
+  gestionnaire.CreerArticlesPrealables(true);
+  gestionnaire.CreerArticlesSysteme(true);
+  EXPECT_EQ(professeurs.NombreArticles(), 0);
+  EXPECT_EQ(professeurs.ProfesseurVide, 0u);
+  EXPECT_EQ(professeurs.ProfesseurNonDesigne, 0u);
+
+  for (int passage = 0; passage < 2; ++passage) {
+    gestionnaire.CreerArticlesPrealables(false);
+    gestionnaire.CreerArticlesSysteme(false);
+  }
+  EXPECT_EQ(professeurs.NombreArticles(), 2);
+  ASSERT_NE(professeurs.ProfesseurVide, 0u);
+  ASSERT_NE(professeurs.ProfesseurNonDesigne, 0u);
+  const TypeProfesseur& vide = professeurs.Donnees(professeurs.ProfesseurVide);
+  EXPECT_EQ(vide.OrigineCreation, OCPr_Vide);
+  EXPECT_EQ(vide.Nom, "");
+  EXPECT_EQ(vide.NombreDOccurences, 1);
+  EXPECT_NE(vide.Ident, 0u);
+  const TypeProfesseur& nonDesigne = professeurs.Donnees(professeurs.ProfesseurNonDesigne);
+  EXPECT_EQ(nonDesigne.OrigineCreation, OCPr_Pre_NonDesigne);
+  EXPECT_EQ(nonDesigne.Nom, "- Non encore désigné -");
+  EXPECT_EQ(nonDesigne.NombreDOccurences, 300);
+  EXPECT_NE(nonDesigne.Ident, vide.Ident);
+  EXPECT_EQ(gestionnaire.Journal().size(), 4u);
+}
+
+TEST(ProfesseursStockes, ProfesseurNonDesigneDUtilisateurAdopte) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  TypeProfesseur utilisateur = professeurs.NouvelArticle();
+  utilisateur.Nom = "- Non encore désigné -";
+  utilisateur.NombreDOccurences = 5;
+  utilisateur.Ident = 42;
+  const uint32_t numero = professeurs.TCustomXi::Creer(&utilisateur);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs);
+  gestionnaire.CreerArticlesSysteme(false);
+  EXPECT_EQ(professeurs.ProfesseurNonDesigne, numero);
+  EXPECT_EQ(professeurs.NombreArticles(), 1);
+  EXPECT_EQ(professeurs.Donnees(numero).OrigineCreation, OCPr_Pre_NonDesigne);
+  EXPECT_EQ(professeurs.Donnees(numero).NombreDOccurences, 5);
+  EXPECT_EQ(gestionnaire.Journal(),
+            (std::vector<std::string>{"Modifier " + std::to_string(numero)}));
+}
+
 }  // namespace
 }  // namespace calvane
