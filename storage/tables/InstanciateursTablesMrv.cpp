@@ -2,6 +2,10 @@
 
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/eleves/RuzTableMrv_Eleve.h"
+#include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
+#include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -15,6 +19,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+      {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
+      {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
+      {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
+      {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
   };
   return instanciateurs;
 }

@@ -1,0 +1,15 @@
+#include "storage/tables/eleves/ServicesElevesLocaux.h"
+
+namespace calvane {
+
+void TServicesElevesLocaux::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
+  if (!FEleves) throw EExceptionArticleInexistant(nullptr, ANumeroEleve);
+  FEleves->VerifierArticleExiste(ANumeroEleve, false);
+  TypeEleve eleve = FEleves->Donnees(ANumeroEleve);
+  eleve.NumeroFiliere = ANumeroFiliere;
+  FEleves->TCustomXi::Modifier(ANumeroEleve, &eleve);
+  FJournal.push_back("ModifierNumeroFiliere " + std::to_string(ANumeroEleve) + " " +
+                     std::to_string(ANumeroFiliere));
+}
+
+}  // namespace calvane

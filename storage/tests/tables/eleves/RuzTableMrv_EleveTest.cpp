@@ -1,0 +1,459 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <stdexcept>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "storage/tables/eleves/RuzTableMrv_Eleve.h"
+#include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
+#include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::TBaseEtImage;
+
+TBaseEtImage ImageEleves(const TypeVersion& AVersion, uint8_t AProduit) {
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {{TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
+       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
+       {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier}});
+}
+
+std::string ClasseLectrice(TBaseEtImage& AImage, const char* ANomTable) {
+  TCustomRuzDonnee* table = AImage.Ruz->GetRuzDonneeParNom(ANomTable);
+  return table ? std::string(table->Classe().Nom) : std::string();
+}
+
+Octets DoubleStocke(double AValeur) {
+  Octets octets(8);
+  std::memcpy(octets.data(), &AValeur, 8);
+  return octets;
+}
+
+struct TCasLecteursEleve {
+  const char* Nom;
+  uint8_t Produit;
+  TypeVersion Version;
+  const char* Eleve;
+  const char* EleveGEP;         // empty: no stored table
+  const char* EleveHistorique;  // empty: no stored table
+  bool ConvertisseurFiliere;
+};
+
+class LecteursEleves : public testing::TestWithParam<TCasLecteursEleve> {};
+
+TEST_P(LecteursEleves, SelonProduitEtVersion) {
+  const TCasLecteursEleve& cas = GetParam();
+  TBaseEtImage image = ImageEleves(cas.Version, cas.Produit);
+  EXPECT_EQ(ClasseLectrice(image, "ELEVE"), cas.Eleve);
+  EXPECT_EQ(ClasseLectrice(image, "ELEVEGEP"), cas.EleveGEP);
+  EXPECT_EQ(ClasseLectrice(image, "ELEVEHISTORIQUE"), cas.EleveHistorique);
+  TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
+  EXPECT_EQ(
+      convertisseurs && convertisseurs->ContainsKey(TInstanciateurEleve::kNomConvertisseurFiliere),
+      cas.ConvertisseurFiliere);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LecteursEleves,
+    testing::Values(
+        TCasLecteursEleve{"Morvex16", PQS_MORVEX, {16, 0, 0, 0}, "TRuzEleveAvant21", "", "", true},
+        TCasLecteursEleve{"Zav16",
+                          PQS_ZAV,
+                          {16, 0, 0, 0},
+                          "TRuzEleveAvant21",
+                          "TRuzEleveGEPAvant22",
+                          "TRuzEleveHistorique",
+                          true},
+        TCasLecteursEleve{"Calvane20",
+                          PQS_CALVANE,
+                          {20, 9, 9, 9},
+                          "TRuzEleveAvant21",
+                          "TRuzEleveGEPAvant22",
+                          "TRuzEleveHistorique",
+                          true},
+        TCasLecteursEleve{"Calvane21",
+                          PQS_CALVANE,
+                          {21, 0, 0, 0},
+                          "TRuzEleveAvant22",
+                          "TRuzEleveGEPAvant22",
+                          "TRuzEleveHistorique",
+                          true},
+        TCasLecteursEleve{"Calvane22",
+                          PQS_CALVANE,
+                          {22, 9, 9, 9},
+                          "TRuzEleveAvant23",
+                          "TRuzEleveGEP",
+                          "TRuzEleveHistorique",
+                          true},
+        TCasLecteursEleve{"Calvane23",
+                          PQS_CALVANE,
+                          {23, 0, 0, 0},
+                          "TRuzEleveAvant24",
+                          "TRuzEleveGEP",
+                          "TRuzEleveHistorique",
+                          true},
+        TCasLecteursEleve{"Calvane24",
+                          PQS_CALVANE,
+                          {24, 0, 0, 0},
+                          "TRuzEleve",
+                          "TRuzEleveGEP",
+                          "TRuzEleveHistorique",
+                          false},
+        TCasLecteursEleve{"Morvex19", PQS_MORVEX, {19, 0, 0, 0}, "TRuzEleveAvant21", "", "", true},
+        TCasLecteursEleve{
+            "Calvane11", PQS_CALVANE, {11, 0, 0, 0}, "TRuzEleveAvant21", "", "", true},
+        TCasLecteursEleve{"Ov3",
+                          PQS_OV,
+                          {3, 0, 0, 0},
+                          "TRuzEleveAvant21",
+                          "TRuzEleveGEPAvant22",
+                          "TRuzEleveHistorique",
+                          true}),
+    [](const testing::TestParamInfo<TCasLecteursEleve>& AInfo) { return AInfo.param.Nom; });
+
+// The rows a stored pupil points to, Idents from 101.
+struct ReferencesEleve {
+  uint32_t Authentifiant = 0;
+  uint32_t AuthentifiantENT = 0;
+  uint32_t AuthentifiantCAS = 0;
+  uint32_t RegimeSortie = 0;
+  uint32_t LiveEdu = 0;
+  uint32_t Filiere = 0;
+
+  explicit ReferencesEleve(TBaseEtImage& AImage) {
+    auto& base = *AImage.Base;
+    auto& authentifiants = base.Table<TXiAuthentifiant>();
+    authentifiants.SetDernierIdent(100);
+    // Distinct kinds: logins are unique per kind.
+    const auto compte = [&](TypeGenreAuthentifiant AGenre) {
+      TypeAuthentifiant article = authentifiants.NouvelArticle();
+      article.GenreAuthentifiant = AGenre;
+      return authentifiants.Creer(article);
+    };
+    Authentifiant = compte(GAut_Morvex);  // 101
+    AuthentifiantENT = compte(GAut_ENT);  // 102
+    AuthentifiantCAS = compte(GAut_CAS);  // 103
+    auto& regimes = base.Table<TXiRegimeSortie>();
+    regimes.SetDernierIdent(200);
+    TypeRegimeSortie regime;
+    regime.Code = "R";
+    RegimeSortie = regimes.Creer(regime);  // 201
+    auto& liveEdu = base.Table<TXiLiveEdu>();
+    liveEdu.SetDernierIdent(300);
+    LiveEdu = liveEdu.Creer(TypeLiveEdu{});  // 301
+    auto& filieres = base.Table<TXiFiliere>();
+    filieres.SetDernierIdent(400);
+    TypeFiliere filiere = filieres.NouvelArticle();
+    filiere.LibelleCourt = "F";
+    Filiere = filieres.Creer(filiere);  // 401
+  }
+};
+
+// A 21.x pupil row as stored: everything empty but the name, the meals, the
+// accounts, the leaving regime and the identity-service account at the end.
+Octets LigneEleveAvant22() {
+  return Entier(55) + Entier(0) + Chaine("Durand") + Chaine("Lea") + Entier(0) + Entier(0) +
+         Entier(0) +
+         // InfoNaissance
+         DoubleStocke(40000.0) + Entier(0) + Entier(0) + Entier(0) + Octets{1} +
+         // IdentCoordonnees, ScolariteActive
+         Entier(0) + Entier(0) + Octets{0} + Entier(0) + Entier(201) + Entier(0) + Octets(16, 0) +
+         // ScolaritePrecedente
+         Entier(0) + Entier(0) + Octets(16, 0) + Entier(0) + Chaine("6B") +
+         // IdentDefautEtablissementBase, dates, establishment, provenance, motive
+         Entier(0) + Octets(16, 0) + Entier(0) + Entier(0) + Entier(0) +
+         // InfoParents, delegate, transport, exam, options
+         Octets{0, 1, 1, 0} + Entier(0) + Octets{0, 0} +
+         // RegimeHebdomadaire: Monday lunch and dinner, Wednesday dinner, Sunday lunch
+         Octets{3, 0, 2, 0, 0, 0, 1} +
+         // IdentDossierMedical, Appel, accounts
+         Entier(0) + Octets{1} + Entier(101) + Entier(102) + Entier(103) +
+         // meetings, five certificates and their dates
+         Octets{0} + Octets{1} + DoubleStocke(41000.0) + Octets(9, 0) + Octets(9, 0) +
+         Octets(9, 0) + Octets(9, 0) +
+         // insurance, GEP, national ids, LiveEdu
+         Entier(0) + Chaine("") + Chaine("") + Entier(0) + Entier(77) + Chaine("N12") + Entier(9) +
+         Octets(8, 0) + Entier(301);
+}
+
+TEST(ElevesStockes, LigneDeBase21LueOctetParOctet) {
+  const Octets ligne = LigneEleveAvant22();
+  TMemoryStream flux;
+  flux.Write(ligne.data(), static_cast<int64_t>(ligne.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter formateur(flux);
+  TypeRuzEleveAvant22 ruz;
+  TSerialiseurArticle::De<TypeRuzEleveAvant22>().Lire(formateur, &ruz);
+  EXPECT_EQ(flux.Restant(), 0);
+
+  TBaseEtImage image = ImageEleves({21, 0, 0, 0}, PQS_CALVANE);
+  const ReferencesEleve references(image);
+  auto* table = dynamic_cast<TRuzEleveAvant22*>(image.Ruz->GetRuzDonneeParNom("ELEVE"));
+  ASSERT_NE(table, nullptr);
+  TypeEleve article;
+  TRef<IErreur> erreur;
+  table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  EXPECT_EQ(article.Ident, 55u);
+  EXPECT_EQ(article.Nom, "Durand");
+  EXPECT_EQ(article.InfoNaissance.Date, 40000.0);
+  EXPECT_TRUE(article.InfoNaissance.Sexe);
+  EXPECT_EQ(article.ScolariteActive.NumeroRegimeSortie, references.RegimeSortie);
+  EXPECT_EQ(article.ScolaritePrecedente.NomClasse, "6B");
+  EXPECT_TRUE(article.InfoParents.Pupille);
+  EXPECT_TRUE(article.EstDelegue);
+  const TypeRepasEleve midiEtSoir = RepasDe(RepasMidi) | RepasDe(RepasSoir);
+  const TypeRepasEleve attendu[7] = {midiEtSoir, 0, RepasDe(RepasSoir), 0,
+                                     0,          0, RepasDe(RepasMidi)};
+  for (int jour = 0; jour < 7; ++jour)
+    EXPECT_EQ(article.RegimeHebdomadaire[jour], attendu[jour]) << jour;
+  EXPECT_TRUE(article.Appel);
+  EXPECT_EQ(article.NumeroAuthentifiant, references.Authentifiant);
+  EXPECT_EQ(article.NumeroAuthentifiantENT, references.AuthentifiantENT);
+  EXPECT_EQ(article.NumeroAuthentifiantCAS, references.AuthentifiantCAS);
+  EXPECT_EQ(article.APER, TE_Oui);
+  EXPECT_EQ(article.DateAPER, 41000.0);
+  EXPECT_EQ(article.IdentSconet, 77u);
+  EXPECT_EQ(article.NumeroDansEtablissement, "N12");
+  EXPECT_EQ(article.IdPrv, 9u);
+  EXPECT_EQ(article.NumeroLiveEdu, references.LiveEdu);
+  // Not in this form: filled by the converter, or never.
+  EXPECT_EQ(article.NumeroFiliere, 0u);
+  EXPECT_EQ(article.NumeroAuthentifiantIManuel, 0u);
+  EXPECT_EQ(article.NumeroMutuelle, 0u);
+  EXPECT_EQ(article.CotisationMutuelle, TE_Inconnu);
+}
+
+// The accounts of the last two kinds and the curriculum, by the form read.
+struct TCasComptesEleve {
+  const char* Nom;
+  TypeVersion Version;
+  bool IManuelGarde;
+  bool FiliereLue;
+};
+
+class ComptesEleves : public testing::TestWithParam<TCasComptesEleve> {};
+
+TEST_P(ComptesEleves, SelonLaFormeLue) {
+  const TCasComptesEleve& cas = GetParam();
+  TBaseEtImage image = ImageEleves(cas.Version, PQS_CALVANE);
+  const ReferencesEleve references(image);
+  TypeRuzEleve ruz;
+  ruz.ScolariteActive.IdentRegimeSortie = 201;
+  ruz.IdentAuthentifiant = 101;
+  ruz.IdentAuthentifiantENT = 102;
+  ruz.IdentAuthentifiantIManuel = 103;
+  ruz.IdentAuthentifiantImportENT = 101;
+  ruz.IdentFiliere = 401;
+  TypeEleve article;
+  TRef<IErreur> erreur;
+  TCustomRuzDonnee* table = image.Ruz->GetRuzDonneeParNom("ELEVE");
+  if (auto* courante = dynamic_cast<TRuzEleve*>(table)) {
+    courante->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  } else {
+    auto* avant24 = dynamic_cast<TRuzEleveAvant24*>(table);
+    ASSERT_NE(avant24, nullptr);
+    avant24->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  }
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  EXPECT_EQ(article.NumeroAuthentifiantIManuel,
+            cas.IManuelGarde ? references.AuthentifiantCAS : 0u);
+  EXPECT_EQ(article.NumeroAuthentifiantImportENT, cas.IManuelGarde ? references.Authentifiant : 0u);
+  EXPECT_EQ(article.NumeroFiliere, cas.FiliereLue ? references.Filiere : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ComptesEleves,
+                         testing::Values(TCasComptesEleve{"Base23", {23, 0, 0, 0}, false, false},
+                                         TCasComptesEleve{"Base23_9", {23, 9, 0, 0}, false, false},
+                                         TCasComptesEleve{"Base24", {24, 0, 0, 0}, true, true}),
+                         [](const testing::TestParamInfo<TCasComptesEleve>& AInfo) {
+                           return AInfo.param.Nom;
+                         });
+
+// A mandatory reference at 0, or naming no row, is a conversion error; an
+// optional one at 0 is not.
+TEST(ElevesStockes, ReferencesObligatoires) {
+  TBaseEtImage image = ImageEleves({24, 0, 0, 0}, PQS_CALVANE);
+  const ReferencesEleve references(image);
+  auto* table = dynamic_cast<TRuzEleve*>(image.Ruz->GetRuzDonneeParNom("ELEVE"));
+  ASSERT_NE(table, nullptr);
+  struct {
+    uint32_t RegimeSortie, Authentifiant, CAS;
+    bool Erreur;
+  } const cas[] = {{201, 101, 0, false},
+                   {0, 101, 0, true},
+                   {201, 0, 0, true},
+                   {201, 101, 999, true},
+                   {999, 101, 0, true}};
+  for (const auto& c : cas) {
+    TypeRuzEleve ruz;
+    ruz.ScolariteActive.IdentRegimeSortie = c.RegimeSortie;
+    ruz.IdentAuthentifiant = c.Authentifiant;
+    ruz.IdentAuthentifiantENT = 102;
+    ruz.IdentAuthentifiantCAS = c.CAS;
+    TypeEleve article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    EXPECT_EQ(bool(erreur), c.Erreur) << c.RegimeSortie << ' ' << c.Authentifiant << ' ' << c.CAS;
+    if (c.RegimeSortie != 201) {
+      EXPECT_EQ(article.ScolariteActive.NumeroRegimeSortie, 0u);
+    }
+  }
+}
+
+// A current row converts to the row and back to the same record.
+TEST(ElevesStockes, LigneCouranteAllerRetour) {
+  TBaseEtImage image = ImageEleves({24, 0, 0, 0}, PQS_CALVANE);
+  const ReferencesEleve references(image);
+  auto* table = dynamic_cast<TRuzEleve*>(image.Ruz->GetRuzDonneeParNom("ELEVE"));
+  ASSERT_NE(table, nullptr);
+  TypeRuzEleve ruz;
+  ruz.Ident = 9;
+  ruz.Nom = "Martin";
+  ruz.ScolariteActive.IdentRegimeSortie = 201;
+  ruz.IdentAuthentifiant = 101;
+  ruz.IdentAuthentifiantENT = 102;
+  ruz.IdentAuthentifiantCAS = 103;
+  ruz.IdentLiveEdu = 301;
+  ruz.IdentFiliere = 401;
+  ruz.RegimeHebdomadaire = {1, 2, 3, 0, 0, 0, 0};
+  ruz.NumeroSecuriteSociale.Numero = "1234";
+  ruz.NumeroSecuriteSociale.Cle = "56";
+  ruz.CotisationMutuelle = TE_Non;
+  ruz.Dortoir = "D";
+  ruz.IdentifiantSelf = "S9";
+  TypeEleve article;
+  article.EstExtrait = true;
+  TRef<IErreur> erreur;
+  table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  EXPECT_FALSE(article.EstExtrait);
+  TypeRuzEleve relu;
+  table->ConvertirVersRuz(article, relu, TRuzXiMrv::kModeLecture, 0, erreur);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  const TSerialiseurArticle& serialiseur = TSerialiseurArticle::De<TypeRuzEleve>();
+  TMemoryStream avant;
+  TMemoryStream apres;
+  TBinaryFormatter ecritureAvant(avant);
+  TBinaryFormatter ecritureApres(apres);
+  serialiseur.Ecrire(ecritureAvant, &ruz);
+  serialiseur.Ecrire(ecritureApres, &relu);
+  EXPECT_EQ(Contenu(apres), Contenu(avant));
+}
+
+TEST(ElevesStockes, LigneHistoriqueOctetParOctet) {
+  TypeRuzEleveHistorique ruz;
+  ruz.Ident = 3;
+  ruz.Nom = "Roy";
+  ruz.Prenom = "Al";
+  ruz.DateDeNaissance = 2.0;
+  ruz.NumeroNational = "X1";
+  TMemoryStream flux;
+  TBinaryFormatter formateur(flux);
+  TSerialiseurArticle::De<TypeRuzEleveHistorique>().Ecrire(formateur, &ruz);
+  const Octets attendu = Octets{3, 0, 0, 0} + Octets{3, 0, 0, 0, 'R', 'o', 'y'} +
+                         Octets{2, 0, 0, 0, 'A', 'l'} + Octets{0, 0, 0, 0, 0, 0, 0, 0x40} +
+                         Octets{2, 0, 0, 0, 'X', '1'};
+  EXPECT_EQ(Contenu(flux), attendu);
+}
+
+// A national-import pupil of a base below 22 has no entry date; its
+// establishment is mandatory.
+TEST(ElevesStockes, EleveGEPAvant22) {
+  TBaseEtImage image = ImageEleves({21, 0, 0, 0}, PQS_ZAV);
+  const ReferencesEleve references(image);
+  auto& etablissements = image.Base->Table<TXiEtablissementBase>();
+  // Without its letterhead: only its Ident matters here.
+  TypeEtablissementBase nouvelEtablissement = etablissements.NouvelArticle();
+  const uint32_t identBase = 500;
+  nouvelEtablissement.Ident = identBase;
+  const uint32_t etablissementBase = etablissements.TCustomXi::Creer(&nouvelEtablissement);
+  auto* table = dynamic_cast<TRuzEleveGEPAvant22*>(image.Ruz->GetRuzDonneeParNom("ELEVEGEP"));
+  ASSERT_NE(table, nullptr);
+  TypeRuzEleveGEPAvant22 ruz;
+  ruz.Nom = "Petit";
+  ruz.InfoAnneeEnCours.IdentRegimeSortie = 201;
+  ruz.DateSortieEtablissement = 45000.0;
+  ruz.IdentEtablissementBase = identBase;
+  TypeEleveGEP article;
+  article.DateEntreeEtablissement = 1.0;
+  article.ATraiter = true;
+  TRef<IErreur> erreur;
+  table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  EXPECT_EQ(article.Nom, "Petit");
+  EXPECT_EQ(article.InfoAnneeEnCours.NumeroRegimeSortie, references.RegimeSortie);
+  EXPECT_EQ(article.DateSortieEtablissement, 45000.0);
+  EXPECT_EQ(article.NumeroEtablissementBase, etablissementBase);
+  EXPECT_FALSE(article.ATraiter);
+
+  ruz.IdentEtablissementBase = 0;
+  table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  EXPECT_TRUE(erreur);
+  EXPECT_EQ(article.NumeroEtablissementBase, 0u);
+}
+
+// The converter: the curriculum of the class each pupil belongs to last in
+// the year, 0 without class, and one failing pupil leaves the others done.
+TEST(ElevesStockes, ConvertisseurFiliereParClasseDeLAnnee) {
+  TBaseEtImage image = ImageEleves({23, 0, 0, 0}, PQS_CALVANE);
+  const ReferencesEleve references(image);
+  auto& base = *image.Base;
+  auto& classes = base.Table<TXiClasse>();
+  TypeClasse classe = classes.NouvelArticle();
+  classe.Nom = "3A";
+  classe.NumeroFiliere = references.Filiere;
+  // Without its constraints and report model: only its curriculum matters here.
+  const uint32_t classeAvecFiliere = classes.TCustomXi::Creer(&classe);
+  auto& eleves = base.Table<TXiEleve>();
+  const auto creerEleve = [&](const char* ANom) {
+    TypeEleve eleve = eleves.NouvelArticle();
+    eleve.Nom = ANom;
+    eleve.NumeroAuthentifiant = references.Authentifiant;
+    eleve.NumeroAuthentifiantENT = references.AuthentifiantENT;
+    eleve.ScolariteActive.NumeroRegimeSortie = references.RegimeSortie;
+    eleve.NumeroFiliere = references.Filiere;
+    return eleves.Creer(eleve);
+  };
+  const uint32_t enClasse = creerEleve("A");
+  const uint32_t enEchec = creerEleve("B");
+  const uint32_t sansClasse = creerEleve("C");
+  const uint32_t apresEchec = creerEleve("D");
+  const std::map<uint32_t, uint32_t> classesDeLAnnee = {{enClasse, classeAvecFiliere},
+                                                        {apresEchec, classeAvecFiliere}};
+  TConvertisseurNumeroFiliereAvant24 convertisseur(*image.Ruz, [&](uint32_t AEleve) -> uint32_t {
+    if (AEleve == enEchec) throw std::runtime_error("classe illisible");
+    const auto trouve = classesDeLAnnee.find(AEleve);
+    return trouve == classesDeLAnnee.end() ? 0 : trouve->second;
+  });
+  // The other pupils start without curriculum.
+  for (uint32_t eleve : {enClasse, apresEchec}) {
+    TypeEleve article = eleves.Donnees(eleve);
+    article.NumeroFiliere = 0;
+    eleves.TCustomXi::Modifier(eleve, &article);
+  }
+  TRef<IErreur> erreur;
+  convertisseur.Executer(erreur);
+  EXPECT_FALSE(erreur);
+  EXPECT_EQ(eleves.Donnees(enClasse).NumeroFiliere, references.Filiere);
+  EXPECT_EQ(eleves.Donnees(apresEchec).NumeroFiliere, references.Filiere);
+  EXPECT_EQ(eleves.Donnees(sansClasse).NumeroFiliere, 0u);
+  // Left as it was.
+  EXPECT_EQ(eleves.Donnees(enEchec).NumeroFiliere, references.Filiere);
+  const std::string filiere = std::to_string(references.Filiere);
+  EXPECT_EQ(convertisseur.Services().Journal(),
+            (std::vector<std::string>{
+                "ModifierNumeroFiliere " + std::to_string(enClasse) + " " + filiere,
+                "ModifierNumeroFiliere " + std::to_string(sansClasse) + " 0",
+                "ModifierNumeroFiliere " + std::to_string(apresEchec) + " " + filiere}));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::TBaseEtImage;
+
+TBaseEtImage ImageProfesseurs(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {{TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier}});
+}
+
+struct TCasLecteurProfesseur {
+  const char* Nom;
+  uint8_t Produit;
+  TypeVersion Version;
+  const char* Classe;  // empty: no stored table
+};
+
+class LecteursProfesseurs : public testing::TestWithParam<TCasLecteurProfesseur> {};
+
+TEST_P(LecteursProfesseurs, SelonProduitEtVersion) {
+  const TCasLecteurProfesseur& cas = GetParam();
+  TBaseEtImage image = ImageProfesseurs(cas.Version, cas.Produit);
+  TCustomRuzDonnee* table = image.Ruz->GetRuzDonneeParNom("PROFESSEUR");
+  EXPECT_EQ(table ? std::string(table->Classe().Nom) : std::string(), cas.Classe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LecteursProfesseurs,
+    testing::Values(
+        TCasLecteurProfesseur{"Morvex19", PQS_MORVEX, {19, 0, 0, 0}, ""},
+        TCasLecteurProfesseur{"Morvex20", PQS_MORVEX, {20, 0, 0, 0}, "TRuzProfesseurAvant21"},
+        TCasLecteurProfesseur{"Zav10", PQS_ZAV, {10, 0, 0, 0}, "TRuzProfesseurAvant21"},
+        TCasLecteurProfesseur{"Calvane21", PQS_CALVANE, {21, 5, 0, 0}, "TRuzProfesseurAvant22"},
+        TCasLecteurProfesseur{"Calvane22", PQS_CALVANE, {22, 0, 0, 0}, "TRuzProfesseurAvant23"},
+        TCasLecteurProfesseur{"Calvane23", PQS_CALVANE, {23, 9, 9, 9}, "TRuzProfesseurAvant2400"},
+        TCasLecteurProfesseur{"Calvane24", PQS_CALVANE, {24, 0, 0, 0}, "TRuzProfesseur"}),
+    [](const testing::TestParamInfo<TCasLecteurProfesseur>& AInfo) { return AInfo.param.Nom; });
+
+// The older forms carry no origin: the name tells it, in the language of the
+// installation, ignoring the case of ASCII letters only.
+struct TCasOrigineProfesseur {
+  const char* Nom;
+  uint8_t Pays;
+  TypeOrigineCreationProfesseur Origine;
+};
+
+TEST(ProfesseursStockes, OrigineDepuisLeNom) {
+  const TCasOrigineProfesseur cas[] = {
+      {" - non encore désigné - ", 0, OCPr_Pre_NonDesigne},
+      {"- NON ENCORE DéSIGNé -", 0, OCPr_Pre_NonDesigne},
+      {"- Non encore dÉsigné -", 0, OCPr_Utilisateur},
+      {"- Non encore désigné -", 6, OCPr_Utilisateur},
+      {"\t- not yet ASSIGNED -\r\n", 6, OCPr_Pre_NonDesigne},
+      {"- Noch nicht bezeichnet -", 5, OCPr_Pre_NonDesigne},
+      {"- Non ancora assegnato -", 1, OCPr_Pre_NonDesigne},
+      {"- Nog niet aangeduid -", 4, OCPr_Pre_NonDesigne},
+      {"- Non encore désigné - bis", 0, OCPr_Utilisateur},
+      {"", 0, OCPr_Vide},
+      {" \t ", 6, OCPr_Vide},
+      {"Dupont", 0, OCPr_Utilisateur},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(OrigineProfesseurDepuisNom(c.Nom, c.Pays), c.Origine) << c.Nom << ' ' << int(c.Pays);
+}
+
+TEST(ProfesseursStockes, LecteurAncienDonneLOrigineSelonLePays) {
+  TBaseEtImage image = ImageProfesseurs({20, 0, 0, 0});
+  auto* table = dynamic_cast<TRuzProfesseurAvant21*>(image.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
+  ASSERT_NE(table, nullptr);
+  TypeRuzProfesseurAvant21 ruz;
+  ruz.Nom = "- not yet assigned -";
+  for (const auto& [pays, origine] :
+       {std::pair{uint8_t{0}, OCPr_Utilisateur}, std::pair{uint8_t{6}, OCPr_Pre_NonDesigne}}) {
+    DefinirPaysDistribution(pays);
+    TypeProfesseur article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    EXPECT_EQ(article.OrigineCreation, origine) << int(pays);
+  }
+  ReinitialiserPaysDistribution();
+}
+
+// An unknown town of birth is made once; the next teacher of that town finds it.
+TEST(ProfesseursStockes, VilleDeNaissanceCreeeUneFois) {
+  TBaseEtImage image = ImageProfesseurs({20, 0, 0, 0});
+  auto* table = dynamic_cast<TRuzProfesseurAvant21*>(image.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
+  ASSERT_NE(table, nullptr);
+  auto& villes = image.Base->Table<TXiVille>();
+  const int32_t villesAvant = villes.NombreArticles();
+  TypeRuzProfesseurAvant21 ruz;
+  ruz.Nom = "Martin";
+  ruz.LieuNaissance = "Plouzane";
+  TypeProfesseur premier;
+  TypeProfesseur second;
+  TypeProfesseur sansLieu;
+  TRef<IErreur> erreur;
+  table->ConvertirDepuisRuz(ruz, premier, TRuzXiMrv::kModeLecture, erreur);
+  table->ConvertirDepuisRuz(ruz, second, TRuzXiMrv::kModeLecture, erreur);
+  ruz.LieuNaissance.clear();
+  table->ConvertirDepuisRuz(ruz, sansLieu, TRuzXiMrv::kModeLecture, erreur);
+  ASSERT_NE(premier.NumeroVilleNaissance, 0u);
+  EXPECT_EQ(villes.Donnees(premier.NumeroVilleNaissance).Libelle, "Plouzane");
+  EXPECT_EQ(second.NumeroVilleNaissance, premier.NumeroVilleNaissance);
+  EXPECT_EQ(sansLieu.NumeroVilleNaissance, 0u);
+  EXPECT_EQ(villes.NombreArticles(), villesAvant + 1);
+}
+
+// Which relations the older forms rebuild: the discipline below 24, the
+// school-life establishment below 22; a zero Ident makes nothing.
+struct TCasRelationsProfesseur {
+  const char* Nom;
+  TypeVersion Version;
+  bool Discipline;
+  bool EtablissementVS;
+};
+
+class RelationsProfesseurs : public testing::TestWithParam<TCasRelationsProfesseur> {};
+
+template <class R>
+void LireProfesseurAncien(TBaseEtImage& AImage, uint32_t AIdentDiscipline,
+                          uint32_t AIdentEtablissement, TRef<IErreur>& AErreur) {
+  auto* table = dynamic_cast<R*>(AImage.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
+  ASSERT_NE(table, nullptr);
+  typename R::TypeRuzX ruz;
+  ruz.Nom = "Leroy";
+  ruz.IdentDiscipline = AIdentDiscipline;
+  ruz.QuotiteService = TypeDuree(0.75);
+  if constexpr (requires { ruz.IdentEtablissementVS; })
+    ruz.IdentEtablissementVS = AIdentEtablissement;
+  for (auto* action : {static_cast<TActionPostLectureArticle*>(table->ActionDiscipline),
+                       static_cast<TActionPostLectureArticle*>(table->ActionEtablissementVS)})
+    if (action) action->Init();
+  TypeProfesseur article;
+  TRef<IErreur> conversion;
+  table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, conversion);
+  // The row would be number 7.
+  for (auto* action : {static_cast<TActionPostLectureArticle*>(table->ActionDiscipline),
+                       static_cast<TActionPostLectureArticle*>(table->ActionEtablissementVS)})
+    if (action) action->DoExecuter(7, AErreur);
+}
+
+TEST_P(RelationsProfesseurs, SelonLaVersion) {
+  const TCasRelationsProfesseur& cas = GetParam();
+  TBaseEtImage image = ImageProfesseurs(cas.Version);
+  TypeDiscipline discipline;
+  discipline.Ident = 600;
+  discipline.Nom = "Maths";
+  const uint32_t numeroDiscipline =
+      image.Base->Table<TXiDiscipline>().TCustomXi::Creer(&discipline);
+  TypeEtablissement etablissement;
+  etablissement.Ident = 700;
+  etablissement.Nom = "Lycee";
+  const uint32_t numeroEtablissement =
+      image.Base->Table<TXiEtablissement>().TCustomXi::Creer(&etablissement);
+  for (uint32_t identDiscipline : {0u, 600u}) {
+    TBaseEtImage lecture = ImageProfesseurs(cas.Version);
+    lecture.Base->Table<TXiDiscipline>().TCustomXi::Creer(&discipline);
+    lecture.Base->Table<TXiEtablissement>().TCustomXi::Creer(&etablissement);
+    TRef<IErreur> erreur;
+    const uint32_t identEtablissement = identDiscipline == 0 ? 0 : 700;
+    TCustomRuzDonnee* table = lecture.Ruz->GetRuzDonneeParNom("PROFESSEUR");
+    if (dynamic_cast<TRuzProfesseurAvant21*>(table))
+      LireProfesseurAncien<TRuzProfesseurAvant21>(lecture, identDiscipline, identEtablissement,
+                                                  erreur);
+    else if (dynamic_cast<TRuzProfesseurAvant22*>(table))
+      LireProfesseurAncien<TRuzProfesseurAvant22>(lecture, identDiscipline, identEtablissement,
+                                                  erreur);
+    else if (dynamic_cast<TRuzProfesseurAvant23*>(table))
+      LireProfesseurAncien<TRuzProfesseurAvant23>(lecture, identDiscipline, identEtablissement,
+                                                  erreur);
+    else
+      LireProfesseurAncien<TRuzProfesseurAvant2400>(lecture, identDiscipline, identEtablissement,
+                                                    erreur);
+    EXPECT_FALSE(erreur) << essai::Messages(erreur);
+    std::vector<std::string> attendu;
+    if (identDiscipline != 0) {
+      if (cas.Discipline)
+        attendu.push_back("AjouterDiscipline 7 " + std::to_string(numeroDiscipline) + " " +
+                          std::to_string(0.75));
+      if (cas.EtablissementVS)
+        attendu.push_back("CreerRelationProfesseurEtablissementVS 7 " +
+                          std::to_string(numeroEtablissement));
+    }
+    std::vector<std::string> journal;
+    if (auto* t = dynamic_cast<TRuzProfesseurAvant21*>(table)) journal = t->Services().Journal();
+    if (auto* t = dynamic_cast<TRuzProfesseurAvant22*>(table)) journal = t->Services().Journal();
+    if (auto* t = dynamic_cast<TRuzProfesseurAvant23*>(table)) journal = t->Services().Journal();
+    if (auto* t = dynamic_cast<TRuzProfesseurAvant2400*>(table)) journal = t->Services().Journal();
+    EXPECT_EQ(journal, attendu) << identDiscipline;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RelationsProfesseurs,
+    testing::Values(TCasRelationsProfesseur{"Base20", {20, 0, 0, 0}, true, true},
+                    TCasRelationsProfesseur{"Base21", {21, 0, 0, 0}, true, true},
+                    TCasRelationsProfesseur{"Base22", {22, 0, 0, 0}, true, false},
+                    TCasRelationsProfesseur{"Base23", {23, 0, 0, 0}, true, false}),
+    [](const testing::TestParamInfo<TCasRelationsProfesseur>& AInfo) { return AInfo.param.Nom; });
+
+// A current base: the preferred subject falls back silently on the empty
+// subject; the discipline is written 0.
+TEST(ProfesseursStockes, MatierePreferenteEtDisciplineCourantes) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  image.Base->RemplirReferencesCours();
+  auto* table = dynamic_cast<TRuzProfesseur*>(image.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
+  ASSERT_NE(table, nullptr);
+  const uint32_t vide = image.Base->Matieres->MatiereVide();
+  ASSERT_NE(vide, 0u);
+  for (uint32_t ident : {0u, 999u, 102u}) {
+    TypeRuzProfesseur ruz;
+    ruz.IdentMatierePref = ident;
+    ruz.IdentDiscipline = 600;
+    TypeProfesseur article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    EXPECT_EQ(article.NumeroMatierePref, ident == 102 ? 2u : vide) << ident;
+    EXPECT_EQ(essai::Messages(erreur).find("TXiMatiere"), std::string::npos) << ident;
+    TypeRuzProfesseur ecrit;
+    table->ConvertirVersRuz(article, ecrit, TRuzXiMrv::kModeLecture, 0, erreur);
+    EXPECT_EQ(ecrit.IdentDiscipline, 0u);
+    EXPECT_EQ(ecrit.IdentMatierePref, ident == 102 ? 102u : 101u);
+  }
+}
+
+// The two fixed teachers: made once in a new base, found by origin the next
+// time, a user's row of the same name adopted, nothing made when creation is
+// forbidden.
+TEST(ProfesseursStockes, ProfesseursFixesAssuresUneFois) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs);
+
+  gestionnaire.CreerArticlesPrealables(true);
+  gestionnaire.CreerArticlesSysteme(true);
+  EXPECT_EQ(professeurs.NombreArticles(), 0);
+  EXPECT_EQ(professeurs.ProfesseurVide, 0u);
+  EXPECT_EQ(professeurs.ProfesseurNonDesigne, 0u);
+
+  for (int passage = 0; passage < 2; ++passage) {
+    gestionnaire.CreerArticlesPrealables(false);
+    gestionnaire.CreerArticlesSysteme(false);
+  }
+  EXPECT_EQ(professeurs.NombreArticles(), 2);
+  ASSERT_NE(professeurs.ProfesseurVide, 0u);
+  ASSERT_NE(professeurs.ProfesseurNonDesigne, 0u);
+  const TypeProfesseur& vide = professeurs.Donnees(professeurs.ProfesseurVide);
+  EXPECT_EQ(vide.OrigineCreation, OCPr_Vide);
+  EXPECT_EQ(vide.Nom, "");
+  EXPECT_EQ(vide.NombreDOccurences, 1);
+  EXPECT_NE(vide.Ident, 0u);
+  const TypeProfesseur& nonDesigne = professeurs.Donnees(professeurs.ProfesseurNonDesigne);
+  EXPECT_EQ(nonDesigne.OrigineCreation, OCPr_Pre_NonDesigne);
+  EXPECT_EQ(nonDesigne.Nom, "- Non encore désigné -");
+  EXPECT_EQ(nonDesigne.NombreDOccurences, 300);
+  EXPECT_NE(nonDesigne.Ident, vide.Ident);
+  EXPECT_EQ(gestionnaire.Journal().size(), 4u);
+}
+
+TEST(ProfesseursStockes, ProfesseurNonDesigneDUtilisateurAdopte) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  TypeProfesseur utilisateur = professeurs.NouvelArticle();
+  utilisateur.Nom = "- Non encore désigné -";
+  utilisateur.NombreDOccurences = 5;
+  utilisateur.Ident = 42;
+  const uint32_t numero = professeurs.TCustomXi::Creer(&utilisateur);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs);
+  gestionnaire.CreerArticlesSysteme(false);
+  EXPECT_EQ(professeurs.ProfesseurNonDesigne, numero);
+  EXPECT_EQ(professeurs.NombreArticles(), 1);
+  EXPECT_EQ(professeurs.Donnees(numero).OrigineCreation, OCPr_Pre_NonDesigne);
+  EXPECT_EQ(professeurs.Donnees(numero).NombreDOccurences, 5);
+  EXPECT_EQ(gestionnaire.Journal(),
+            (std::vector<std::string>{"Modifier " + std::to_string(numero)}));
+}
+
+}  // namespace
+}  // namespace calvane
