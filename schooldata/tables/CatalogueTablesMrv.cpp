@@ -1,7 +1,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
-#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -15,6 +15,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -34,11 +35,11 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
@@ -136,6 +137,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);
   EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
+  // Pupils' memberships of classes and class parts.
+  EnregistrerTableMrv_RelationRessourceEleve(catalogue);
   return catalogue;
 }
 
