@@ -19,6 +19,7 @@
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
@@ -139,6 +140,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
   // Pupils' memberships of classes and class parts.
   EnregistrerTableMrv_RelationRessourceEleve(catalogue);
+  // Results of past years and the identities of those who left.
+  EnregistrerTablesMrv_Historique(catalogue);
   return catalogue;
 }
 
