@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "schooldata/calendrier/MethodesCalendrier.h"
+
 namespace calvane {
 
 namespace {
@@ -32,7 +34,7 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TX
                                TXiPartieDeClasse& AParties,
                                TXiRelationGroupeComposante& AComposantes,
                                TXiRelationPersonnelRessource& APersonnels,
-                               TXiRelationRessourceEleve& ARelations,
+                               TXiRelationRessourceEleve& ARelations, TXiHistorique& AHistoriques,
                                TypeModeCachePartiesLiees AModeCache)
     : FAnnee(AAnnee),
       FClasses(AClasses),
@@ -41,6 +43,7 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TX
       FComposantes(AComposantes),
       FPersonnels(APersonnels),
       FRelations(ARelations),
+      FHistoriques(AHistoriques),
       FModeCache(AModeCache) {
   ReinitialiserCaches();
 }
@@ -702,6 +705,20 @@ TypeEnsembleCardinal TRequetesEleve::NiveauxDEleve(uint32_t ANumeroEleve) {
 uint32_t TRequetesEleve::NiveauDEleve(uint32_t ANumeroEleve) {
   const uint32_t classe = ClasseDEleveSurAnnee(ANumeroEleve);
   return FClasses.ArticleExiste(classe) ? FClasses.Donnees(classe).NumeroNiveau : 0;
+}
+
+uint32_t TRequetesEleve::ClasseDEleveDAnnee(uint32_t ANumeroEleve, int32_t AAnnee,
+                                            TypeGenreClasseHistorique& AGenre) {
+  AGenre = CH_Classe;
+  int32_t annee = 0, mois = 0, jour = 0;
+  DecoderDate(FAnnee.GetPremiereDate(), annee, mois, jour);
+  if (AAnnee == annee) return ClasseDEleveSurAnnee(ANumeroEleve);
+  const std::vector<uint32_t> historiques =
+      FHistoriques.HistoriquesDEleveFiltres(EH_Eleve, ANumeroEleve, AAnnee, true);
+  if (historiques.empty()) return 0;
+  const uint32_t premier = *std::min_element(historiques.begin(), historiques.end());
+  AGenre = FHistoriques.Donnees(premier).GenreClasseHistorique;
+  return FHistoriques.Donnees(premier).NumeroClasse;
 }
 
 TTableauIntervalDateTime TRequetesEleve::IntervallesDomaineFusionnes(const TypeDomaine& ADomaine) {

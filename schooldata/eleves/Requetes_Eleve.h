@@ -21,6 +21,7 @@
 #include "schooldata/collections/RedBlackTree.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 
@@ -45,6 +46,7 @@ class TRequetesEleve : public TRequetesXi {
   TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TXiGroupe& AGroupes,
                  TXiPartieDeClasse& AParties, TXiRelationGroupeComposante& AComposantes,
                  TXiRelationPersonnelRessource& APersonnels, TXiRelationRessourceEleve& ARelations,
+                 TXiHistorique& AHistoriques,
                  TypeModeCachePartiesLiees AModeCache = {cCacheEnsemble});
   ~TRequetesEleve() override;
 
@@ -208,6 +210,10 @@ class TRequetesEleve : public TRequetesXi {
   // Levels of the pupil's classes over the year.
   TypeEnsembleCardinal NiveauxDEleve(uint32_t ANumeroEleve);
   uint32_t NiveauDEleve(uint32_t ANumeroEleve);
+  // The class of a calendar year: the current year's from the memberships,
+  // a past year's from the pupil's first history row of that year.
+  uint32_t ClasseDEleveDAnnee(uint32_t ANumeroEleve, int32_t AAnnee,
+                              TypeGenreClasseHistorique& AGenre);
 
   // Two parts are linked over the range when a pupil of the first belongs to
   // the second while he is in the first.
@@ -249,6 +255,7 @@ class TRequetesEleve : public TRequetesXi {
   TXiRelationGroupeComposante& FComposantes;
   TXiRelationPersonnelRessource& FPersonnels;
   TXiRelationRessourceEleve& FRelations;
+  TXiHistorique& FHistoriques;
   TypeModeCachePartiesLiees FModeCache;
   TypeDateEffet FCachePourDateEffet;
   TCachesPartiesLiees FCachePeriode;

@@ -193,5 +193,24 @@ TEST_F(RequetesEleve, IntervalsOfAGroupComeFromItsComponents) {
   EXPECT_EQ(fin, 0);
 }
 
+TEST_F(RequetesEleve, TheClassOfAYearComesFromMembershipsOrHistory) {
+  Membre(1, TypeGenreRessource::Classe, FClasseB, JourRequetesEleve(9, 1));
+  auto& historiques = FBase->Table<TXiHistorique>();
+  TypeHistorique historique = historiques.NouvelArticle();
+  historique.NumeroEleve = 1;
+  historique.Annee = 2025;
+  historique.NumeroClasse = FClasseA;
+  historiques.Creer(historique);
+  historique.Annee = 2024;
+  historiques.Creer(historique);
+  TypeGenreClasseHistorique genre = CH_ClasseHistorique;
+  // The current year (that of the first date) reads the memberships.
+  EXPECT_EQ(R().ClasseDEleveDAnnee(1, 2025, genre), FClasseB);
+  EXPECT_EQ(genre, CH_Classe);
+  EXPECT_EQ(R().ClasseDEleveDAnnee(1, 2024, genre), FClasseA);
+  EXPECT_EQ(R().ClasseDEleveDAnnee(1, 2023, genre), 0u);
+  EXPECT_EQ(R().ClasseDEleveDAnnee(2, 2024, genre), 0u);
+}
+
 }  // namespace
 }  // namespace calvane
