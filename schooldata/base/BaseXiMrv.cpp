@@ -10,6 +10,7 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -64,6 +65,15 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                                {GI_Responsable, &TXiResponsable::ClasseStatique},
                                                {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
                                                {GI_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreEleveHistorique>(
+      *this, {{EH_Eleve, &TXiEleve::ClasseStatique},
+              {EH_EleveHistorique, &TXiEleveHistorique::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreProfesseurHistorique>(
+      *this, {{PH_Professeur, &TXiProfesseur::ClasseStatique},
+              {PH_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreClasseHistorique>(
+      *this, {{CH_Classe, &TXiClasse::ClasseStatique},
+              {CH_ClasseHistorique, &TXiClasseHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreGenerationAutomatiquePartie>(
       *this, {{GAPMatiere, &TXiMatiere::ClasseStatique}});
 }

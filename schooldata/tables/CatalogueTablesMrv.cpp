@@ -1,7 +1,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
-#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -15,9 +15,11 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
@@ -34,11 +36,11 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -138,6 +140,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Personnel(catalogue);
   EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
   EnregistrerTableMrv_PublicationSurInternet(catalogue);
+  // Pupils' memberships of classes and class parts.
+  EnregistrerTableMrv_RelationRessourceEleve(catalogue);
+  // Results of past years and the identities of those who left.
+  EnregistrerTablesMrv_Historique(catalogue);
   return catalogue;
 }
 

@@ -1,0 +1,284 @@
+#pragma once
+
+// Which pupils belong to a class, a class part or a group over a period, and
+// which classes, parts and groups a pupil belongs to; all from the pupils'
+// memberships. Groups hold no pupil of their own: theirs are those of their
+// components. The linked-parts test keeps an optional cache of answered pairs,
+// emptied when memberships change and restored when a transaction that
+// emptied it is rolled back.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/collections/Ensemble.h"
+#include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
+#include "schooldata/collections/EnsembleInt64.h"
+#include "schooldata/collections/RedBlackTree.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
+#include "schooldata/valeurs/DateEffet.h"
+
+namespace calvane {
+
+enum TypeModeCachePartieLiee : uint8_t { cCacheEnsemble, cCacheArbre };
+BOOST_DESCRIBE_ENUM(TypeModeCachePartieLiee, cCacheEnsemble, cCacheArbre)
+using TypeModeCachePartiesLiees = TEnsemble<TypeModeCachePartieLiee>;
+
+// The GAEV mode of the membership operations: 0 memberships as stored; 1 GAEV
+// parts and groups left out; 2 a GAEV part stands for its class, a GAEV group
+// for the classes it touches; 3 only GAEV parts and groups count.
+using TypeModeGAEV = uint8_t;
+
+class TInfosRollbackCachePartiesLiees;
+
+class TRequetesEleve : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesEleve, TRequetesXi)
+
+ public:
+  // Keeps every reference for its whole life and owns none.
+  TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TXiGroupe& AGroupes,
+                 TXiPartieDeClasse& AParties, TXiRelationGroupeComposante& AComposantes,
+                 TXiRelationPersonnelRessource& APersonnels, TXiRelationRessourceEleve& ARelations,
+                 TXiHistorique& AHistoriques,
+                 TypeModeCachePartiesLiees AModeCache = {cCacheEnsemble});
+  ~TRequetesEleve() override;
+
+  // Pupils of a resource.
+  TypeEnsembleCardinal ElevesDeRessource(TypeGenreRessource AGenre, uint32_t ANumero, TDateTime AD1,
+                                         TDateTime AD2, TypeModeGAEV AMode);
+  TypeEnsembleCardinal ElevesDeRessourceSurAnnee(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                 TypeModeGAEV AMode);
+  TypeEnsembleCardinal ElevesDeRessourceSurIntervalles(
+      TypeGenreRessource AGenre, uint32_t ANumero, TypeModeGAEV AMode,
+      const TTableauIntervalDateTime& AIntervalles);
+  TypeEnsembleCardinal ElevesDesComposantesDeGroupe(uint32_t ANumeroGroupe, TypeModeGAEV AMode,
+                                                    TDateTime AD1, TDateTime AD2);
+  int32_t NombreElevesDesComposantesDeGroupe(uint32_t ANumeroGroupe, TypeModeGAEV AMode,
+                                             TDateTime AD1, TDateTime AD2) {
+    return ElevesDesComposantesDeGroupe(ANumeroGroupe, AMode, AD1, AD2).Count();
+  }
+  int32_t NombreElevesDesComposantesDeGroupeSurAnnee(uint32_t ANumeroGroupe, TypeModeGAEV AMode);
+  TypeEnsembleCardinal ElevesDeClasse(uint32_t ANumeroClasse, bool ASurToutePeriode, TDateTime AD1,
+                                      TDateTime AD2);
+  TypeEnsembleCardinal ElevesDeClasseALaDate(uint32_t ANumeroClasse, TDateTime AD) {
+    return ElevesDeClasse(ANumeroClasse, false, AD, AD);
+  }
+  int32_t NombreElevesDeClasse(uint32_t ANumeroClasse, TDateTime AD1, TDateTime AD2) {
+    return ElevesDeClasse(ANumeroClasse, false, AD1, AD2).Count();
+  }
+  TypeEnsembleCardinal ElevesDePartie(uint32_t ANumeroPartie, TypeModeGAEV AMode, TDateTime AD1,
+                                      TDateTime AD2);
+  int32_t NombreElevesDePartie(uint32_t ANumeroPartie, TypeModeGAEV AMode, TDateTime AD1,
+                               TDateTime AD2) {
+    return ElevesDePartie(ANumeroPartie, AMode, AD1, AD2).Count();
+  }
+  TypeEnsembleCardinal ElevesDontClasse(uint32_t ANumeroClasse, TDateTime AD1, TDateTime AD2);
+  TypeEnsembleCardinal ElevesDontClasseSurAnnee(uint32_t ANumeroClasse);
+  TypeEnsembleCardinal ElevesDeClasseDansGroupe(uint32_t ANumeroClasse, uint32_t ANumeroGroupe,
+                                                TDateTime AD1, TDateTime AD2);
+  TypeEnsembleCardinal ElevesDeClasseDansGroupeSurAnnee(uint32_t ANumeroClasse,
+                                                        uint32_t ANumeroGroupe);
+  int32_t NombreElevesDeClasseDansGroupe(uint32_t ANumeroClasse, uint32_t ANumeroGroupe,
+                                         TDateTime AD1, TDateTime AD2) {
+    return ElevesDeClasseDansGroupe(ANumeroClasse, ANumeroGroupe, AD1, AD2).Count();
+  }
+  TypeEnsembleCardinal ElevesDeClasseSurDomaine(uint32_t ANumeroClasse,
+                                                const TypeDomaine& ADomaine);
+  TypeEnsembleCardinal ElevesDontClasseSurDomaine(uint32_t ANumeroClasse,
+                                                  const TypeDomaine& ADomaine, TDateTime AD);
+  TypeEnsembleCardinal ElevesDePartieSurDomaine(uint32_t ANumeroPartie, const TypeDomaine& ADomaine,
+                                                TypeModeGAEV AMode);
+  TypeEnsembleCardinal ElevesDontPartieSurDomaine(uint32_t ANumeroPartie,
+                                                  const TypeDomaine& ADomaine, TypeModeGAEV AMode,
+                                                  TDateTime AD);
+  // An empty array answers false.
+  bool TousElevesDansRessourceALaDate(const std::vector<uint32_t>& AEleves, TDateTime AD,
+                                      TypeGenreRessource AGenre, uint32_t ANumero);
+
+  // Resources of a pupil.
+  TypeEnsembleCardinal RessourcesDEleve(TypeGenreRessource AGenre, uint32_t ANumeroEleve,
+                                        TypeModeGAEV AMode, TDateTime AD1, TDateTime AD2);
+  TypeEnsembleCardinal RessourcesDEleveALaDate(TypeGenreRessource AGenre, uint32_t ANumeroEleve,
+                                               TypeModeGAEV AMode, TDateTime AD) {
+    return RessourcesDEleve(AGenre, ANumeroEleve, AMode, AD, AD);
+  }
+  TypeEnsembleCardinal ClassesDEleve(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
+  TypeEnsembleCardinal ClassesDEleveALaDate(uint32_t ANumeroEleve, TDateTime AD) {
+    return ClassesDEleve(ANumeroEleve, AD, AD);
+  }
+  TypeEnsembleCardinal ClassesDEleveSurAnnee(uint32_t ANumeroEleve);
+  // Latest-ending relation first; for equal ends the greater class first.
+  std::vector<uint32_t> ClassesDEleveParFinDecroissante(uint32_t ANumeroEleve, TDateTime AD1,
+                                                        TDateTime AD2);
+  // The smallest class on the date; 0 when none.
+  uint32_t ClasseDEleveALaDate(uint32_t ANumeroEleve, TDateTime AD);
+  // The class of the covering relation that ends last (the smallest class
+  // among equal ends); 0 when none.
+  uint32_t ClasseDEleve(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
+  uint32_t ClasseDEleveSurAnnee(uint32_t ANumeroEleve);
+  uint32_t PremiereClasseDEleve(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
+  TypeEnsembleCardinal PartiesDEleve(uint32_t ANumeroEleve, TypeModeGAEV AMode, TDateTime AD1,
+                                     TDateTime AD2);
+  TypeEnsembleCardinal PartiesDEleveALaDate(uint32_t ANumeroEleve, TypeModeGAEV AMode,
+                                            TDateTime AD) {
+    return PartiesDEleve(ANumeroEleve, AMode, AD, AD);
+  }
+  TypeEnsembleCardinal GroupesDEleve(uint32_t ANumeroEleve, TypeModeGAEV AMode, TDateTime AD1,
+                                     TDateTime AD2);
+  TypeEnsembleCardinal GroupesDEleveSurAnnee(uint32_t ANumeroEleve, TypeModeGAEV AMode);
+  TypeEnsembleCardinal GroupesDEleveALaDate(uint32_t ANumeroEleve, TypeModeGAEV AMode,
+                                            TDateTime AD) {
+    return GroupesDEleve(ANumeroEleve, AMode, AD, AD);
+  }
+  TypeEnsembleCardinal RessourcesDesElevesDeRessource(TypeGenreRessource AGenreResultat,
+                                                      TypeGenreRessource AGenre, uint32_t ANumero,
+                                                      TDateTime AD1, TDateTime AD2);
+  TypeEnsembleCardinal ClassesDEleveSurDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine);
+  uint32_t ClasseDEleveSurDomaineALaDate(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
+                                         TDateTime AD);
+  TypeEnsembleCardinal PartiesDEleveSurDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
+                                               TypeModeGAEV AMode);
+  TypeEnsembleCardinal PartiesDEleveSurDomaineALaDate(uint32_t ANumeroEleve,
+                                                      const TypeDomaine& ADomaine,
+                                                      TypeModeGAEV AMode, TDateTime AD);
+  TypeEnsembleCardinal RessourcesDEleveSurDomaine(TypeGenreRessource AGenre, uint32_t ANumeroEleve,
+                                                  TypeModeGAEV AMode, const TypeDomaine& ADomaine,
+                                                  const TypeIntervalDateTime& ABornes);
+
+  // Membership tests.
+  bool EleveDansRessource(uint32_t ANumeroEleve, TypeGenreRessource AGenre, TypeModeGAEV AMode,
+                          TDateTime AD1, TDateTime AD2, uint32_t ANumero);
+  // Bit 0 of ADrapeaux: the pupil must be in the class over the whole period.
+  bool EleveDansClasse(uint32_t ANumeroEleve, uint32_t ANumeroClasse, uint8_t ADrapeaux,
+                       TDateTime AD1, TDateTime AD2);
+  bool EleveDansClasseALaDate(uint32_t ANumeroEleve, uint32_t ANumeroClasse, TDateTime AD) {
+    return EleveDansClasse(ANumeroEleve, ANumeroClasse, 0, AD, AD);
+  }
+  bool EleveDansPartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie, TypeModeGAEV AMode,
+                       TDateTime AD1, TDateTime AD2);
+  bool EleveDansGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TypeModeGAEV AMode,
+                       TDateTime AD1, TDateTime AD2);
+  bool EleveDansGroupeALaDate(uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TDateTime AD) {
+    return EleveDansGroupe(ANumeroEleve, ANumeroGroupe, 0, AD, AD);
+  }
+  bool EleveDansClassePendantGroupe(uint32_t ANumeroEleve, uint32_t ANumeroClasse, TDateTime AD1,
+                                    TDateTime AD2, uint32_t ANumeroGroupe);
+  bool PersonnelLieAClasseDEleve(uint32_t ANumeroEleve, uint32_t ANumeroPersonnel, TDateTime AD1,
+                                 TDateTime AD2);
+  bool EstPartieGAEV(uint32_t ANumeroPartie) const;
+  bool EstGroupeGAEV(uint32_t ANumeroGroupe);
+  bool PartieSansEleve(uint32_t ANumeroPartie);
+
+  // Intervals and weeks of membership, merged.
+  TTableauIntervalDateTime IntervallesDEleveDansRessource(uint32_t ANumeroEleve,
+                                                          TypeGenreRessource AGenre,
+                                                          uint32_t ANumero, TDateTime AD1,
+                                                          TDateTime AD2, bool ABorner);
+  // ANumeroClasse 0: any class.
+  TTableauIntervalDateTime IntervallesDEleveDansClasse(uint32_t ANumeroEleve,
+                                                       uint32_t ANumeroClasse, bool ABorner,
+                                                       TDateTime AD1, TDateTime AD2);
+  TTableauIntervalDateTime IntervallesDEleveDansPartie(uint32_t ANumeroEleve,
+                                                       uint32_t ANumeroPartie, bool ABorner,
+                                                       TDateTime AD1, TDateTime AD2);
+  TTableauIntervalDateTime IntervallesDEleveDansGroupe(uint32_t ANumeroEleve,
+                                                       uint32_t ANumeroGroupe, bool ABorner,
+                                                       TDateTime AD1, TDateTime AD2);
+  bool BornesDEleveDansPartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie, TDateTime AD1,
+                              TDateTime AD2, bool ABorner, TDateTime& ADebut, TDateTime& AFin);
+  TDateTime PremiereDateDeClasse(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
+  TDateTime DerniereDateDeClasse(uint32_t ANumeroEleve, TDateTime AD1, TDateTime AD2);
+  TDateTime DebutDerniereRelationDeClasse(uint32_t ANumeroEleve, uint32_t ANumeroClasse,
+                                          TDateTime AD1, TDateTime AD2);
+  void DomaineDEleveDansRessource(uint32_t ANumeroEleve, TypeGenreRessource AGenre,
+                                  uint32_t ANumero, TDateTime AD1, TDateTime AD2, bool ABorner,
+                                  TypeModeGAEV AMode, TypeDomaine& ADomaine);
+  void DomaineDEleveDansClasse(uint32_t ANumeroEleve, uint32_t ANumeroClasse, bool ABorner,
+                               TDateTime AD1, TDateTime AD2, TypeDomaine& ADomaine);
+  void DomaineDEleveDansPartie(uint32_t ANumeroEleve, uint32_t ANumeroPartie, TypeModeGAEV AMode,
+                               bool ABorner, TDateTime AD1, TDateTime AD2, TypeDomaine& ADomaine);
+  void DomaineDEleveDansGroupe(uint32_t ANumeroEleve, uint32_t ANumeroGroupe, TypeModeGAEV AMode,
+                               bool ABorner, TDateTime AD1, TDateTime AD2, TypeDomaine& ADomaine);
+
+  // Levels of the pupil's classes over the year.
+  TypeEnsembleCardinal NiveauxDEleve(uint32_t ANumeroEleve);
+  uint32_t NiveauDEleve(uint32_t ANumeroEleve);
+  // The class of a calendar year: the current year's from the memberships,
+  // a past year's from the pupil's first history row of that year.
+  uint32_t ClasseDEleveDAnnee(uint32_t ANumeroEleve, int32_t AAnnee,
+                              TypeGenreClasseHistorique& AGenre);
+
+  // Two parts are linked over the range when a pupil of the first belongs to
+  // the second while he is in the first.
+  bool PartiesLiees(const TypeDateEffet& ADateEffet, uint32_t ANumeroPartie1,
+                    uint32_t ANumeroPartie2);
+  void ReinitialiserCaches();
+  // The snapshot a transaction carries, to put back on its rollback.
+  std::unique_ptr<TInfosRollbackCachePartiesLiees> CreerInfosRollback();
+  TypeModeCachePartiesLiees ModeCache() const { return FModeCache; }
+
+ private:
+  friend class TInfosRollbackCachePartiesLiees;
+
+  struct TCachesPartiesLiees {
+    TypeEnsembleInt64 Liees;
+    TypeEnsembleInt64 NonLiees;
+    TRedBlackTree<int64_t> ArbreLiees;
+    TRedBlackTree<int64_t> ArbreNonLiees;
+    uint64_t TimeStamp = 0;
+  };
+
+  TTableauIntervalDateTime IntervallesDeRelations(const std::vector<uint32_t>& ARelations,
+                                                  bool ABorner, TDateTime AD1, TDateTime AD2);
+  void DomaineDeRelations(const std::vector<uint32_t>& ARelations, bool ABorner, TDateTime AD1,
+                          TDateTime AD2, TypeDomaine& ADomaine);
+  TTableauIntervalDateTime IntervallesDomaineFusionnes(const TypeDomaine& ADomaine);
+  // False for an empty week set.
+  bool DateDeReference(const TypeDomaine& ADomaine, TDateTime AD, TDateTime& AReference);
+  void ViderCaches(TCachesPartiesLiees& ACaches);
+  void Enregistrer(TCachesPartiesLiees& ACaches, bool ALiees, int64_t APaire);
+  // 1 linked, 0 not linked, -1 unknown.
+  int32_t Chercher(const TCachesPartiesLiees& ACaches, int64_t APaire) const;
+  bool CouvreAnnee(const TypeDateEffet& ADateEffet) const;
+
+  TParametresAnnee& FAnnee;
+  TXiClasse& FClasses;
+  TXiGroupe& FGroupes;
+  TXiPartieDeClasse& FParties;
+  TXiRelationGroupeComposante& FComposantes;
+  TXiRelationPersonnelRessource& FPersonnels;
+  TXiRelationRessourceEleve& FRelations;
+  TXiHistorique& FHistoriques;
+  TypeModeCachePartiesLiees FModeCache;
+  TypeDateEffet FCachePourDateEffet;
+  TCachesPartiesLiees FCachePeriode;
+  TCachesPartiesLiees FCacheAnnuel;
+  // Stamps of the emptyings: a counter, so that "not earlier" holds within
+  // one tick of the clock.
+  uint64_t FCompteurTimeStamp = 0;
+};
+
+// A snapshot of the linked-parts cache for one transaction: on rollback it
+// puts back the caches emptied since it was taken.
+class TInfosRollbackCachePartiesLiees : public TInfosTransactionSupplementaire {
+ public:
+  explicit TInfosRollbackCachePartiesLiees(TRequetesEleve& ACache);
+  void Rollback(bool AEtaitSimulation) override;
+  void Commit() override {}
+
+ private:
+  TRequetesEleve& FCache;
+  TypeDateEffet FCachePourDateEffet;
+  TRequetesEleve::TCachesPartiesLiees FCachePeriode;
+  TRequetesEleve::TCachesPartiesLiees FCacheAnnuel;
+  uint64_t FCacheTimeStamp;
+};
+
+}  // namespace calvane
