@@ -1,6 +1,7 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
+#include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -11,6 +12,8 @@ namespace calvane {
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
   static const std::vector<TInstanciateurTable> instanciateurs = {
       {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
+      {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
+       &TInstanciateurRelationAbsenceRessourceProf::Instancier},
       {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
       {TInstanciateurAutorisationPersonnel::kNomTable,
        &TInstanciateurAutorisationPersonnel::Instancier},
