@@ -2,8 +2,10 @@
 
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -19,6 +21,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
        &TInstanciateurAutorisationPersonnel::Instancier},
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
+      {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
+      {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
   };
   return instanciateurs;
