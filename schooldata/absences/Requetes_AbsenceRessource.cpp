@@ -81,7 +81,10 @@ bool TRequetesAbsenceRessource::AbsencesSurPlaces(TypeGenreRessource AGenre, uin
     auto it = std::find_if(parFin.begin(), parFin.end(), [&](uint32_t ANumero) {
       return FAbsences.Donnees(ANumero).PlaceFin >= debut;
     });
-    for (; it != parFin.end() && FAbsences.Donnees(*it).PlaceDebut < fin; ++it) {
+    // Ordered by end, not by start: an absence starting after the range does
+    // not end the walk, a longer one further on may still cover the range.
+    for (; it != parFin.end(); ++it) {
+      if (FAbsences.Donnees(*it).PlaceDebut >= fin) continue;
       trouve = true;
       if (!AAssociation) return true;
       AAssociation->AjouterSemaineClef(*it, semaine);

@@ -256,6 +256,14 @@ TEST_F(RequetesAbsenceRessource, AWeekACourseIgnoresAbsencesOfBWeeks) {
   cours.Place = 0;
   cours.Domaine = semaine2;
   EXPECT_FALSE(R->AbsencesSurPlaces(Salle, 1, nullptr, cours));
+
+  // A short absence after the range ends before a long one that covers it:
+  // the long one is still found.
+  Absence(Salle, 2, PlaceAbsence(7, 5), PlaceAbsence(7, 6), FMaladie);
+  const uint32_t longue = Absence(Salle, 2, PlaceAbsence(3, 0), PlaceAbsence(9, 9), FSortie);
+  auto couvertes = Creer<TAssociationCardinalDomaine>();
+  EXPECT_TRUE(R->AbsencesSurPlaces(Salle, 2, couvertes.get(), cours));
+  EXPECT_EQ(couvertes->GetValeur(longue), semaine2);
 }
 
 TEST_F(RequetesAbsenceRessource, DatesWeeksAndStatusOfAnAbsence) {
