@@ -2,6 +2,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -135,6 +136,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTableMrv_AbsenceRessource(catalogue);
+  EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);

@@ -1,11 +1,15 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
+#include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
+#include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -13,11 +17,16 @@ namespace calvane {
 
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
   static const std::vector<TInstanciateurTable> instanciateurs = {
+      {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
+      {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
+       &TInstanciateurRelationAbsenceRessourceProf::Instancier},
       {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
       {TInstanciateurAutorisationPersonnel::kNomTable,
        &TInstanciateurAutorisationPersonnel::Instancier},
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
+      {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
+      {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
       {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},

@@ -1,0 +1,43 @@
+#pragma once
+
+// The stored form of the table "RELATIONABSENCERESSOURCEPROF": the teachers
+// accompanying a resource absence, both named by their Idents.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationAbsenceRessourceProf {
+  uint32_t Ident = 0;
+  uint32_t IdentAbsenceRessource = 0;
+  uint32_t IdentProf = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationAbsenceRessourceProf, (),
+                      (Ident, IdentAbsenceRessource, IdentProf))
+
+class TRuzRelationAbsenceRessourceProf
+    : public TRuzXiMrvType<TXiRelationAbsenceRessourceProf, TypeRuzRelationAbsenceRessourceProf> {
+  CALVANE_CLASSE(TRuzRelationAbsenceRessourceProf, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationAbsenceRessourceProf& ARuz,
+                      TypeRelationAbsenceRessourceProf& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationAbsenceRessourceProf& AArticle,
+                      TypeRuzRelationAbsenceRessourceProf& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationAbsenceRessourceProf {
+  static constexpr const char* kNomTable = "RELATIONABSENCERESSOURCEPROF";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

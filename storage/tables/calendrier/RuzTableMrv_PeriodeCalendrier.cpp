@@ -1,0 +1,75 @@
+#include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+
+namespace calvane {
+
+void TRuzPeriodeCalendrier::RuzVersArticle(const TypeRuzPeriodeCalendrier& ARuz,
+                                           TypePeriodeCalendrier& AArticle, uint8_t,
+                                           TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.DomainePeriode = ARuz.DomainePeriode;
+  AArticle.Abreviation = ARuz.Abreviation;
+  AArticle.LibelleRacine = ARuz.LibelleRacine;
+  AArticle.Couleur = ARuz.Couleur;
+  AArticle.EstCloturee = ARuz.EstCloturee;
+}
+
+void TRuzPeriodeCalendrier::ArticleVersRuz(const TypePeriodeCalendrier& AArticle,
+                                           TypeRuzPeriodeCalendrier& ARuz, uint8_t, uint32_t,
+                                           TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.DomainePeriode = AArticle.DomainePeriode;
+  ARuz.Abreviation = AArticle.Abreviation;
+  ARuz.LibelleRacine = AArticle.LibelleRacine;
+  ARuz.Couleur = AArticle.Couleur;
+  ARuz.EstCloturee = AArticle.EstCloturee;
+}
+
+void TGestionnaireArticlesInitiauxPeriodeCalendrier::CreerArticlesSysteme(bool ACreationInterdite) {
+  uint32_t anneeComplete = 0;
+  for (uint32_t numero : FTable.ListeNumeros())
+    if (FTable.Donnees(numero).OrigineCreation == OCPC_Pre_AnneeComplete) {
+      anneeComplete = numero;
+      break;
+    }
+  if (anneeComplete == 0 && !ACreationInterdite) {
+    try {
+      TypePeriodeCalendrier periode = FTable.NouvelArticle();
+      periode.OrigineCreation = OCPC_Pre_AnneeComplete;
+      periode.Libelle = kLibelleAnneeComplete;
+      periode.DomainePeriode = TypeDomaine::Plein();
+      anneeComplete = FTable.Creer(periode);
+    } catch (const std::exception&) {
+      // Recorded as missing.
+    }
+  }
+  FTable.DefinirPeriodeAnneeComplete(anneeComplete);
+}
+
+TRuzXi* TInstanciateurPeriodeCalendrier::Instancier(TRuzBaseMrv& ARuzBase) {
+  const uint8_t produit = ARuzBase.ProduitLu();
+  TypeVersion premiere;
+  if (produit == PQS_MORVEX)
+    premiere = TypeVersion{20, 0, 0, 0};
+  else if (produit == PQS_ZAV)
+    premiere = TypeVersion{9, 0, 0, 0};
+  else if (produit == PQS_CALVANE)
+    premiere = TypeVersion{12, 0, 0, 0};
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzPeriodeCalendrier, TXiPeriodeCalendrier>(premiere, kNomTable);
+  auto* periodes = dynamic_cast<TXiPeriodeCalendrier*>(
+      ARuzBase.BaseXi().GetTableFromType(TXiPeriodeCalendrier::ClasseStatique()));
+  if (periodes)
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiPeriodeCalendrier::ClasseStatique(),
+        calvane::Creer<TGestionnaireArticlesInitiauxPeriodeCalendrier>(*periodes));
+  return table;
+}
+
+}  // namespace calvane

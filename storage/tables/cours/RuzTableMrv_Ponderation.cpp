@@ -1,0 +1,67 @@
+#include "storage/tables/cours/RuzTableMrv_Ponderation.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+
+namespace calvane {
+
+void TRuzPonderation::RuzVersArticle(const TypeRuzPonderation& ARuz, TypePonderation& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Numerateur = ARuz.Numerateur;
+  AArticle.Denominateur = ARuz.Denominateur;
+  AArticle.DepuisSTSWEB = ARuz.DepuisSTSWEB;
+}
+
+void TRuzPonderation::ArticleVersRuz(const TypePonderation& AArticle, TypeRuzPonderation& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Numerateur = AArticle.Numerateur;
+  ARuz.Denominateur = AArticle.Denominateur;
+  ARuz.DepuisSTSWEB = AArticle.DepuisSTSWEB;
+}
+
+uint32_t TGestionnaireArticlesInitiauxPonderation::Assurer(double ANumerateur, double ADenominateur,
+                                                           bool ACreationInterdite) {
+  for (uint32_t numero : FTable.ListeNumeros()) {
+    const TypePonderation& ponderation = FTable.Donnees(numero);
+    if (ponderation.Numerateur == ANumerateur && ponderation.Denominateur == ADenominateur)
+      return numero;
+  }
+  if (ACreationInterdite) return 0;
+  try {
+    TypePonderation ponderation = FTable.NouvelArticle();
+    ponderation.Numerateur = ANumerateur;
+    ponderation.Denominateur = ADenominateur;
+    ponderation.DepuisSTSWEB = false;
+    return FTable.Creer(ponderation);
+  } catch (const std::exception&) {
+    // A fixed weighting that cannot be made is recorded as missing.
+    return 0;
+  }
+}
+
+void TGestionnaireArticlesInitiauxPonderation::CreerArticlesSysteme(bool ACreationInterdite) {
+  FTable.SetPonderationParDefaut(Assurer(60, 60, ACreationInterdite));
+  const uint32_t cinquanteSoixantiemes = Assurer(50, 60, ACreationInterdite);
+  if (cinquanteSoixantiemes != 0) FTable.AjouterPonderationInitiale(cinquanteSoixantiemes);
+}
+
+TRuzXi* TInstanciateurPonderation::Instancier(TRuzBaseMrv& ARuzBase) {
+  const uint8_t produit = ARuzBase.ProduitLu();
+  TypeVersion premiere;
+  if (produit == PQS_MORVEX)
+    premiere = TypeVersion{20, 0, 0, 0};
+  else if (produit == PQS_CALVANE)
+    premiere = TypeVersion{12, 0, 0, 0};
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPonderation, TXiPonderation>(premiere, kNomTable);
+  auto* ponderations = dynamic_cast<TXiPonderation*>(
+      ARuzBase.BaseXi().GetTableFromType(TXiPonderation::ClasseStatique()));
+  if (ponderations)
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiPonderation::ClasseStatique(),
+        calvane::Creer<TGestionnaireArticlesInitiauxPonderation>(*ponderations));
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,60 @@
+#pragma once
+
+// The stored form of the table "PONDERATION": weightings copied as they are,
+// and the two fixed weightings every base holds (60/60, the standard one, and
+// 50/60).
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzPonderation {
+  uint32_t Ident = 0;
+  double Numerateur = 0;
+  double Denominateur = 0;
+  bool DepuisSTSWEB = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzPonderation, (), (Ident, Numerateur, Denominateur, DepuisSTSWEB))
+
+class TRuzPonderation : public TRuzXiMrvType<TXiPonderation, TypeRuzPonderation> {
+  CALVANE_CLASSE(TRuzPonderation, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzPonderation& ARuz, TypePonderation& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypePonderation& AArticle, TypeRuzPonderation& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The weighting services are not in this program yet: a missing fixed
+// weighting is created on the table itself.
+class TGestionnaireArticlesInitiauxPonderation : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxPonderation(TXiPonderation& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+ private:
+  // The weighting ANumerateur/ADenominateur, created unless forbidden; 0 when none.
+  uint32_t Assurer(double ANumerateur, double ADenominateur, bool ACreationInterdite);
+
+  TXiPonderation& FTable;
+};
+
+struct TInstanciateurPonderation {
+  static constexpr const char* kNomTable = "PONDERATION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
