@@ -5,7 +5,6 @@
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
-#include "schooldata/eleves/TableMrv_EleveHistorique.h"
 #include "schooldata/eleves/TableMrv_Mutuelle.h"
 #include "schooldata/eleves/TableMrv_RaisonNonCotisationMutuelle.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
@@ -47,7 +46,6 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_Niveau(ACatalogue);
   EnregistrerTableMrv_MEF(ACatalogue);
   EnregistrerTableMrv_Eleve(ACatalogue);
-  EnregistrerTableMrv_EleveHistorique(ACatalogue);
   EnregistrerTableMrv_Statut(ACatalogue);
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
   EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);

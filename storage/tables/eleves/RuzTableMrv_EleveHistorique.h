@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "schooldata/eleves/TableMrv_EleveHistorique.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
 #include "storage/cadre/RuzXiMrv.h"
 
 namespace calvane {
