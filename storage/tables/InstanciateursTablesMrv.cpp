@@ -2,6 +2,10 @@
 
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
+#include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -14,6 +18,14 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
        &TInstanciateurAutorisationPersonnel::Instancier},
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
+      {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
+      {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
+      {TInstanciateurModaliteAffectation::kNomTable,
+       &TInstanciateurModaliteAffectation::Instancier},
+      {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
+      {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
+      {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
+      {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
   };
   return instanciateurs;
