@@ -6,6 +6,7 @@
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
+#include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -25,6 +26,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
       {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
       {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
+      {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
       {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
   };
