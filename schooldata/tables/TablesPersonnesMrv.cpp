@@ -14,6 +14,7 @@
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -50,6 +51,7 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
   EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);
+  EnregistrerTableMrv_RelationProfesseurDiscipline(ACatalogue);
   EnregistrerTableMrv_Classe(ACatalogue);
   EnregistrerTableMrv_Partition(ACatalogue);
   EnregistrerTableMrv_PartieDeClasse(ACatalogue);

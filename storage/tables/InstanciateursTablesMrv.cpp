@@ -1,5 +1,6 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
+#include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
@@ -28,6 +29,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
       {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
       {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
+      {TInstanciateurNiveauDAcquisition::kNomTable, &TInstanciateurNiveauDAcquisition::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
   };
   return instanciateurs;
