@@ -3,7 +3,10 @@
 #include <string>
 
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/professeurs/Requetes_Inspecteur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
@@ -90,6 +93,40 @@ TEST_F(DisciplinesDesProfesseurs, ApportSansLienNul) {
   EXPECT_EQ(FRelations.RelationProfesseurDiscipline(professeur, FDisciplineB), 0u);
   EXPECT_DOUBLE_EQ(static_cast<double>(FRelations.ApportHoraireDe(professeur, FDisciplineA)),
                    3.0 / 24);
+}
+
+// The union of the teachers of the inspector's disciplines, in increasing
+// order; a discipline deleted from the discipline table brings none.
+TEST_F(DisciplinesDesProfesseurs, ProfesseursDInspecteur) {
+  auto& inspecteurs = FBase->Table<TXiInspecteurPedagogique>();
+  auto& suivies = FBase->Table<TXiRelationInspecteurDiscipline>();
+  TypeInspecteurPedagogique inspecteur = inspecteurs.NouvelArticle();
+  inspecteur.Nom = "Inspecteur";
+  inspecteur.NumeroAuthentifiant = FCompteDiscipline;
+  inspecteur.NumeroAuthentifiantENT = FCompteDiscipline;
+  const uint32_t numeroInspecteur = inspecteurs.Creer(inspecteur);
+  const uint32_t disciplineC = Discipline("C");
+  const uint32_t p1 = Professeur("P1", 0);
+  const uint32_t p2 = Professeur("P2", 0);
+  const uint32_t p3 = Professeur("P3", 0);
+  Lier(p2, FDisciplineA, 1);
+  Lier(p1, FDisciplineA, 1);
+  Lier(p2, FDisciplineB, 1);
+  Lier(p3, disciplineC, 1);
+  for (uint32_t discipline : {FDisciplineB, FDisciplineA}) {
+    TypeRelationInspecteurDiscipline suivie = suivies.NouvelArticle();
+    suivie.NumeroInspecteur = numeroInspecteur;
+    suivie.NumeroDiscipline = discipline;
+    suivies.Creer(suivie);
+  }
+  TRequetesInspecteur requetes(FDisciplinesEssai, suivies, FRelations, inspecteurs);
+  EXPECT_EQ(requetes.ProfesseursDInspecteur(numeroInspecteur), (std::vector<uint32_t>{p1, p2}));
+  EXPECT_TRUE(requetes.EstProfesseurDInspecteur(p2, numeroInspecteur));
+  EXPECT_FALSE(requetes.EstProfesseurDInspecteur(p3, numeroInspecteur));
+  EXPECT_FALSE(requetes.EstProfesseurDInspecteur(0, numeroInspecteur));
+  EXPECT_TRUE(requetes.ProfesseursDInspecteur(numeroInspecteur + 50).empty());
+  EXPECT_EQ(suivies.DisciplinesDInspecteur(numeroInspecteur),
+            (std::vector<uint32_t>{FDisciplineA, FDisciplineB}));
 }
 
 }  // namespace
