@@ -6,6 +6,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -100,6 +101,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ModaliteService(catalogue);
   EnregistrerTableMrv_NatureSupport(catalogue);
   EnregistrerTableMrv_ModaliteGEP(catalogue);
+  EnregistrerTableMrv_NiveauDAcquisition(catalogue);
   // Courses.
   EnregistrerTableMrv_LibelleCours(catalogue);
   EnregistrerTableMrv_Modalite(catalogue);

@@ -14,6 +14,8 @@
 #include "schooldata/niveaux/TableMrv_Filiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -50,6 +52,8 @@ void EnregistrerTablesPersonnesMrv(TCatalogueTablesMrv& ACatalogue) {
   EnregistrerTableMrv_InspecteurPedagogique(ACatalogue);
   EnregistrerTableMrv_ContraintesProfesseur(ACatalogue);
   EnregistrerTableMrv_Professeur(ACatalogue);
+  EnregistrerTableMrv_RelationProfesseurDiscipline(ACatalogue);
+  EnregistrerTableMrv_RelationInspecteurDiscipline(ACatalogue);
   EnregistrerTableMrv_Classe(ACatalogue);
   EnregistrerTableMrv_Partition(ACatalogue);
   EnregistrerTableMrv_PartieDeClasse(ACatalogue);

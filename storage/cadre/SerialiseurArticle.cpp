@@ -71,6 +71,10 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
     case TypeGenre::tkWChar:
     case TypeGenre::tkEnumeration:
       AjouterOctets(AOffset, LargeurOrdinal(AType), AChemin);
+      if (&AType == &InfoType<bool>()) {
+        FBooleens.push_back(AOffset);
+        FDisposition.back().Booleen = true;
+      }
       return;
     case TypeGenre::tkInt64:
       AjouterOctets(AOffset, 8, AChemin);
@@ -122,6 +126,11 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
           genre == TypeGenre::tkChar || genre == TypeGenre::tkWChar) {
         if (LargeurOrdinal(*AType.Element) == taille) {
           AjouterOctets(AOffset, AType.Taille, AChemin);
+          if (AType.Element == &InfoType<bool>()) {
+            for (int32_t i = 0; i < AType.NbElements; ++i)
+              FBooleens.push_back(AOffset + i * taille);
+            FDisposition.back().Booleen = true;
+          }
           return;
         }
       }
@@ -231,6 +240,9 @@ void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) co
       }
     }
   }
+  // A file may hold any byte where a Boolean is stored: anything but 0 is true.
+  for (int32_t offset : FBooleens)
+    if (octets[offset] > 1) octets[offset] = 1;
 }
 
 }  // namespace calvane

@@ -24,6 +24,8 @@ struct IFormatter;
 struct TChampStocke {
   std::string Chemin;
   int32_t Largeur;
+  // Every byte of the field is a Boolean (read back as 0 or 1).
+  bool Booleen = false;
 };
 
 class TSerialiseurArticle {
@@ -66,6 +68,8 @@ class TSerialiseurArticle {
   // The element serialisers of dynamic arrays, owned.
   std::vector<std::unique_ptr<TSerialiseurArticle>> FElements;
   int32_t FLargeurFixe = 0;
+  // Offsets of the Boolean fields, made 0 or 1 after a read.
+  std::vector<int32_t> FBooleens;
 };
 
 }  // namespace calvane

@@ -3,13 +3,19 @@
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
+#include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
+#include "storage/tables/niveaux/RuzTableMrv_MEF.h"
+#include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
-#include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -27,6 +33,16 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
        &TInstanciateurAutorisationProfesseur::Instancier},
       {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
       {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
+      {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
+      {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
+      {TInstanciateurModaliteAffectation::kNomTable,
+       &TInstanciateurModaliteAffectation::Instancier},
+      {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
+      {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
+      {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
+      {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
+      {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
+      {TInstanciateurNiveauDAcquisition::kNomTable, &TInstanciateurNiveauDAcquisition::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
       {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},

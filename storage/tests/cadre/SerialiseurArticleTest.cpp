@@ -112,6 +112,19 @@ TEST(SerialiseurArticle, LargeursDesEnsembles) {
   EXPECT_TRUE(relu.E255.Contient(255));
 }
 
+struct TypeBooleensLus {
+  bool Seul = false;
+  std::array<bool, 3> Trois{};
+};
+BOOST_DESCRIBE_STRUCT(TypeBooleensLus, (), (Seul, Trois))
+
+// Any byte but 0 stored for a Boolean reads as true and is written back as 1.
+TEST(SerialiseurArticle, BooleenDeValeurQuelconque) {
+  const TypeBooleensLus relu = Lire<TypeBooleensLus>(Octets{0x33, 0, 0xFF, 1});
+  EXPECT_EQ(Ecrire(relu), (Octets{1, 0, 1, 1}));
+  EXPECT_FALSE(relu.Trois[0]);
+}
+
 struct TypeDomaineSeul {
   TypeDomaine Domaine;
 };

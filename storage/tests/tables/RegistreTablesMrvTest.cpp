@@ -22,7 +22,7 @@ std::vector<TRuzXiMrv*> TablesDe(essai::TBaseEtImage& AImage) {
   return tables;
 }
 
-// Fixed fields numbered byte after byte, counted fields empty.
+// Fixed fields numbered byte after byte (a Boolean is 1), counted fields empty.
 Octets LigneSynthetique(const TSerialiseurArticle& ASerialiseur) {
   Octets octets;
   uint8_t valeur = 1;
@@ -31,7 +31,8 @@ Octets LigneSynthetique(const TSerialiseurArticle& ASerialiseur) {
       octets = octets + Entier(0);
       continue;
     }
-    for (int32_t i = 0; i < champ.Largeur; ++i) octets.push_back(valeur++);
+    for (int32_t i = 0; i < champ.Largeur; ++i, ++valeur)
+      octets.push_back(champ.Booleen ? uint8_t{1} : valeur);
   }
   return octets;
 }

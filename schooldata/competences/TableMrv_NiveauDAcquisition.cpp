@@ -1,0 +1,25 @@
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiNiveauDAcquisition::TXiNiveauDAcquisition() {
+  FIndexOrdre = CreerIndex(true, {"Ordre"});
+  FIndexLibelle = CreerIndex(true, {"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiNiveauDAcquisition::PredicatIndex);
+}
+
+uint32_t TXiNiveauDAcquisition::NiveauDOrigineCreation(
+    TypeOrigineCreationNiveauDAcquisition AOrigine) {
+  TypeNiveauDAcquisition cle;
+  cle.OrigineCreation = AOrigine;
+  if (PredicatIndex(cle) != modeUnique) return 0;
+  return FIndexOrigine->ChercherNumero(cle);
+}
+
+void EnregistrerTableMrv_NiveauDAcquisition(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiNiveauDAcquisition>();
+}
+
+}  // namespace calvane

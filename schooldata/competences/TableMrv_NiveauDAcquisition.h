@@ -1,0 +1,76 @@
+#pragma once
+
+// Levels of acquisition of competences (expert, acquired, nearly acquired...,
+// absent, not assessed), predefined by origin or made by the school.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/collections/Ensemble.h"
+#include "schooldata/tables/XiMrv.h"
+#include "schooldata/valeurs/Couleurs.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeOrigineCreationNiveauDAcquisition : uint8_t {
+  OCNDA_Utilisateur,
+  OCNDA_Expert,
+  OCNDA_Acquis,
+  OCNDA_PresqueAcquis,
+  OCNDA_EnCoursAcquisition,
+  OCNDA_DebutAcquisition,
+  OCNDA_NonAcquis,
+  OCNDA_Absent,
+  OCNDA_NonEvalue
+};
+BOOST_DESCRIBE_ENUM(TypeOrigineCreationNiveauDAcquisition, OCNDA_Utilisateur, OCNDA_Expert,
+                    OCNDA_Acquis, OCNDA_PresqueAcquis, OCNDA_EnCoursAcquisition,
+                    OCNDA_DebutAcquisition, OCNDA_NonAcquis, OCNDA_Absent, OCNDA_NonEvalue)
+
+enum TypeGenreValidationCompetence : uint8_t { tGVC_Evaluation, tGVC_Item, tGVC_Competence };
+BOOST_DESCRIBE_ENUM(TypeGenreValidationCompetence, tGVC_Evaluation, tGVC_Item, tGVC_Competence)
+
+using TypeChoixValidationCompetence = TEnsemble<TypeGenreValidationCompetence>;
+
+struct TypeNiveauDAcquisition {
+  uint32_t Ident = 0;
+  TypeOrigineCreationNiveauDAcquisition OrigineCreation = OCNDA_Utilisateur;
+  int32_t Ordre = 0;
+  std::string Abreviation;
+  std::string Libelle;
+  TColor Couleur = 0;
+  TypeChoixValidationCompetence ActifPour;
+  bool Modifiable = true;
+};
+BOOST_DESCRIBE_STRUCT(TypeNiveauDAcquisition, (),
+                      (Ident, OrigineCreation, Ordre, Abreviation, Libelle, Couleur, ActifPour,
+                       Modifiable))
+
+class TXiNiveauDAcquisition : public TXiMrv<TypeNiveauDAcquisition> {
+  CALVANE_CLASSE(TXiNiveauDAcquisition, TXiMrv<TypeNiveauDAcquisition>)
+
+ public:
+  TXiNiveauDAcquisition();
+
+  int32_t PredicatIndex(const TypeNiveauDAcquisition& ANiveau) const {
+    return ANiveau.OrigineCreation == OCNDA_Utilisateur ? modeNonIndexe : modeUnique;
+  }
+  bool ArticleModifiable(uint32_t ANumero) override {
+    return ArticleExiste(ANumero) && Donnees(ANumero).Modifiable;
+  }
+
+  // 0 for OCNDA_Utilisateur or when the level does not exist.
+  uint32_t NiveauDOrigineCreation(TypeOrigineCreationNiveauDAcquisition AOrigine);
+
+ private:
+  TIndex* FIndexOrdre;
+  TIndex* FIndexLibelle;
+  TIndex* FIndexOrigine;
+};
+
+void EnregistrerTableMrv_NiveauDAcquisition(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

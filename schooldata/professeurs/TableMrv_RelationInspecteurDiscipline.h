@@ -1,0 +1,49 @@
+#pragma once
+
+// The disciplines each pedagogical inspector follows.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiDiscipline;
+class TXiInspecteurPedagogique;
+
+struct TypeRelationInspecteurDiscipline {
+  uint32_t Ident = 0;
+  uint32_t NumeroInspecteur = 0;
+  uint32_t NumeroDiscipline = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationInspecteurDiscipline, (),
+                      (Ident, NumeroInspecteur, NumeroDiscipline))
+
+using TXiRelationInspecteurDiscipline_Base = TXiMrv<TypeRelationInspecteurDiscipline>;
+
+class TXiRelationInspecteurDiscipline : public TXiRelationInspecteurDiscipline_Base {
+  CALVANE_CLASSE(TXiRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline_Base)
+
+ public:
+  TXiRelationInspecteurDiscipline(TXiDiscipline& ADisciplines,
+                                  TXiInspecteurPedagogique& AInspecteurs);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDInspecteur(uint32_t AInspecteur);
+  std::vector<uint32_t> RelationsDeDiscipline(uint32_t ADiscipline);
+  std::vector<uint32_t> DisciplinesDInspecteur(uint32_t AInspecteur);
+
+ private:
+  TXiDiscipline& FDisciplines;
+  TXiInspecteurPedagogique& FInspecteurs;
+  TIndex* FIndexInspecteurDiscipline;
+  TIndex* FIndexDisciplineInspecteur;
+};
+
+void EnregistrerTableMrv_RelationInspecteurDiscipline(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,71 @@
+#pragma once
+
+// The stored form of the levels of acquisition of competences
+// ("NIVEAUDACQUISITION") and its eight predefined levels. Current format only.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzNiveauDAcquisition {
+  uint32_t Ident = 0;
+  TypeOrigineCreationNiveauDAcquisition OrigineCreation = OCNDA_Utilisateur;
+  int32_t Ordre = 0;
+  std::string Abreviation;
+  std::string Libelle;
+  TColor Couleur = 0;
+  TypeChoixValidationCompetence ActifPour;
+  bool Modifiable = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzNiveauDAcquisition, (),
+                      (Ident, OrigineCreation, Ordre, Abreviation, Libelle, Couleur, ActifPour,
+                       Modifiable))
+
+class TRuzNiveauDAcquisition
+    : public TRuzXiMrvType<TXiNiveauDAcquisition, TypeRuzNiveauDAcquisition> {
+  CALVANE_CLASSE(TRuzNiveauDAcquisition, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzNiveauDAcquisition& ARuz, TypeNiveauDAcquisition& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeNiveauDAcquisition& AArticle, TypeRuzNiveauDAcquisition& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Creates each missing predefined level (found by origin only; an existing
+// row is never changed) unless creation is forbidden. The services are not in
+// this program yet: creations go to the table itself and are recorded.
+class TGestionnaireArticlesInitiauxNiveauDAcquisition : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxNiveauDAcquisition(TXiNiveauDAcquisition& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "CreerSurModele n" lines, in the order of the creations.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiNiveauDAcquisition& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurNiveauDAcquisition {
+  static constexpr const char* kNomTable = "NIVEAUDACQUISITION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

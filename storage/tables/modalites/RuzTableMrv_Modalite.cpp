@@ -1,0 +1,95 @@
+#include "storage/tables/modalites/RuzTableMrv_Modalite.h"
+
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSCodeModaliteCG{"RuzTableMrv_Modalite_SCodeCG", 77500, "CG"};
+
+TXiModaliteGEP* TableModalitesGEP(TBaseXi& ABase) {
+  return dynamic_cast<TXiModaliteGEP*>(ABase.GetTableFromType(TXiModaliteGEP::ClasseStatique()));
+}
+
+}  // namespace
+
+// An optional reference to a missing row reads as 0, without error.
+void TRuzModalite::RuzVersArticle(const TypeRuzModalite& ARuz, TypeModalite& AArticle, uint8_t,
+                                  TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.NumeroModaliteGEP = IdentVersNumero(TableModalitesGEP(BaseXiMrv()),
+                                               ARuz.IdentModaliteGEP, false, AErreur, true, 0);
+}
+
+void TRuzModalite::ArticleVersRuz(const TypeModalite& AArticle, TypeRuzModalite& ARuz, uint8_t,
+                                  uint32_t, TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  ARuz.IdentModaliteGEP =
+      NumeroVersIdent(TableModalitesGEP(BaseXiMrv()), AArticle.NumeroModaliteGEP, false, AErreur);
+}
+
+void TRuzModaliteGEP::RuzVersArticle(const TypeRuzModaliteGEP& ARuz, TypeModaliteGEP& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzModaliteGEP::ArticleVersRuz(const TypeModaliteGEP& AArticle, TypeRuzModaliteGEP& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+uint32_t TGestionnaireArticlesInitiauxModalite::Assurer(TypeOrigineCreationModalite AOrigine,
+                                                        const std::string& ACode,
+                                                        bool ACreationInterdite) {
+  uint32_t numero = ArticleDOrigineCreation(FTable, AOrigine);
+  if (numero != 0 || ACreationInterdite) return numero;
+  try {
+    TypeModalite modalite = FTable.NouvelArticle();
+    modalite.NumeroModaliteGEP = 0;
+    modalite.OrigineCreation = AOrigine;
+    modalite.Code = ACode;
+    modalite.Libelle.clear();
+    numero = FTable.Creer(modalite);
+    FJournal.push_back("Creer " + std::to_string(numero));
+  } catch (const std::exception&) {
+    // A fixed modality that cannot be created does not stop the load.
+    numero = 0;
+  }
+  return numero;
+}
+
+void TGestionnaireArticlesInitiauxModalite::CreerArticlesPrealables(bool ACreationInterdite) {
+  FTable.SetModaliteVide(Assurer(OCMod_Vide, std::string(), ACreationInterdite));
+}
+
+void TGestionnaireArticlesInitiauxModalite::CreerArticlesSysteme(bool ACreationInterdite) {
+  FTable.SetModaliteCG(
+      Assurer(OCMod_Pre_CG, ChaineRessource(kSCodeModaliteCG), ACreationInterdite));
+}
+
+TRuzXi* TInstanciateurModalite::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {20, 0, 0, 0}}});
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModalite, TXiModalite>(premiere, kNomTable);
+  if (auto* modalites = dynamic_cast<TXiModalite*>(
+          ARuzBase.BaseXi().GetTableFromType(TXiModalite::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiModalite::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModalite>(*modalites));
+  return table;
+}
+
+TRuzXi* TInstanciateurModaliteGEP::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzModaliteGEP, TXiModaliteGEP>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,55 @@
+#include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSModaliteAffectationPosteDef{
+    "RuzTableMrv_ModaliteAffectation_SPosteDef", 77501, "POSTE DEF"};
+// Ten letters exactly.
+constexpr TChaineRessource kSModaliteAffectationRemplacement{
+    "RuzTableMrv_ModaliteAffectation_SRemplacement", 77502, "REMPLACEME"};
+
+}  // namespace
+
+void TRuzModaliteAffectation::RuzVersArticle(const TypeRuzModaliteAffectation& ARuz,
+                                             TypeModaliteAffectation& AArticle, uint8_t,
+                                             TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzModaliteAffectation::ArticleVersRuz(const TypeModaliteAffectation& AArticle,
+                                             TypeRuzModaliteAffectation& ARuz, uint8_t, uint32_t,
+                                             TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+void TGestionnaireArticlesInitiauxModaliteAffectation::CreerArticlesSysteme(
+    bool ACreationInterdite) {
+  AssurerArticlePredefiniParLibelle(FTable, OCMA_Pre_PosteDefinitif,
+                                    ChaineRessource(kSModaliteAffectationPosteDef),
+                                    ACreationInterdite, FJournal);
+  AssurerArticlePredefiniParLibelle(FTable, OCMA_Pre_Remplacement,
+                                    ChaineRessource(kSModaliteAffectationRemplacement),
+                                    ACreationInterdite, FJournal);
+}
+
+TRuzXi* TInstanciateurModaliteAffectation::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  using X = TXiModaliteAffectation;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteAffectation, X>(premiere, kNomTable);
+  if (auto* modalites = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModaliteAffectation>(*modalites));
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,63 @@
+#pragma once
+
+// The stored form of the assignment modalities of staff ("MODALITEAFFECTATION"): permanent post and
+// replacement, with their fixed rows. Current format only.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzModaliteAffectation {
+  uint32_t Ident = 0;
+  TypeOrigineCreationModaliteAffectation OrigineCreation = OCMA_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzModaliteAffectation, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzModaliteAffectation
+    : public TRuzXiMrvType<TXiModaliteAffectation, TypeRuzModaliteAffectation> {
+  CALVANE_CLASSE(TRuzModaliteAffectation, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzModaliteAffectation& ARuz, TypeModaliteAffectation& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeModaliteAffectation& AArticle, TypeRuzModaliteAffectation& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Ensures the fixed rows, a user's row of the fixed label becoming the fixed
+// one (also when creation is forbidden).
+class TGestionnaireArticlesInitiauxModaliteAffectation : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxModaliteAffectation(TXiModaliteAffectation& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "Creer n" and "Modifier n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiModaliteAffectation& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurModaliteAffectation {
+  static constexpr const char* kNomTable = "MODALITEAFFECTATION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

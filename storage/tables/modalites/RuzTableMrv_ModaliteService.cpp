@@ -1,0 +1,57 @@
+#include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSModaliteServiceMiTemps{"RuzTableMrv_ModaliteService_SMiTemps", 77503,
+                                                    "MI-TMPS"};
+constexpr TChaineRessource kSModaliteServiceTempsPlein{"RuzTableMrv_ModaliteService_STempsPlein",
+                                                       77504, "TMPS PLEIN"};
+constexpr TChaineRessource kSModaliteServiceTempsPartage{
+    "RuzTableMrv_ModaliteService_STempsPartage", 77505, "TMPS PART"};
+
+}  // namespace
+
+void TRuzModaliteService::RuzVersArticle(const TypeRuzModaliteService& ARuz,
+                                         TypeModaliteService& AArticle, uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzModaliteService::ArticleVersRuz(const TypeModaliteService& AArticle,
+                                         TypeRuzModaliteService& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+void TGestionnaireArticlesInitiauxModaliteService::CreerArticlesSysteme(bool ACreationInterdite) {
+  AssurerArticlePredefiniParLibelle(FTable, OCMS_Pre_MiTemps,
+                                    ChaineRessource(kSModaliteServiceMiTemps), ACreationInterdite,
+                                    FJournal);
+  AssurerArticlePredefiniParLibelle(FTable, OCMS_Pre_TempsPlein,
+                                    ChaineRessource(kSModaliteServiceTempsPlein),
+                                    ACreationInterdite, FJournal);
+  AssurerArticlePredefiniParLibelle(FTable, OCMS_Pre_TempsPartage,
+                                    ChaineRessource(kSModaliteServiceTempsPartage),
+                                    ACreationInterdite, FJournal);
+}
+
+TRuzXi* TInstanciateurModaliteService::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  using X = TXiModaliteService;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzModaliteService, X>(premiere, kNomTable);
+  if (auto* modalites = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxModaliteService>(*modalites));
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,62 @@
+#pragma once
+
+// The stored form of the service modalities of staff ("MODALITESERVICE"): half, full and shared
+// time, with their fixed rows. Current format only.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/modalites/TableMrv_ModaliteService.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzModaliteService {
+  uint32_t Ident = 0;
+  TypeOrigineCreationModaliteService OrigineCreation = OCMS_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzModaliteService, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzModaliteService : public TRuzXiMrvType<TXiModaliteService, TypeRuzModaliteService> {
+  CALVANE_CLASSE(TRuzModaliteService, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzModaliteService& ARuz, TypeModaliteService& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeModaliteService& AArticle, TypeRuzModaliteService& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Ensures the fixed rows, a user's row of the fixed label becoming the fixed
+// one (also when creation is forbidden).
+class TGestionnaireArticlesInitiauxModaliteService : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxModaliteService(TXiModaliteService& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "Creer n" and "Modifier n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiModaliteService& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurModaliteService {
+  static constexpr const char* kNomTable = "MODALITESERVICE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,80 @@
+#include "storage/tables/niveaux/RuzTableMrv_MEF.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+template <class X>
+X* TableDeCodesMEF(TBaseXi& ABase) {
+  return dynamic_cast<X*>(ABase.GetTableFromType(X::ClasseStatique()));
+}
+
+}  // namespace
+
+// An optional reference to a missing row reads as 0, without error.
+void TRuzMEF::RuzVersArticle(const TypeRuzMEF& ARuz, TypeMEF& AArticle, uint8_t,
+                             TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.NumeroNiveau = IdentVersNumero(TableDeCodesMEF<TXiNiveau>(BaseXiMrv()), ARuz.IdentNiveau,
+                                          false, AErreur, true, 0);
+  AArticle.NumeroMEFGEP = IdentVersNumero(TableDeCodesMEF<TXiMEFGEP>(BaseXiMrv()), ARuz.IdentMEFGEP,
+                                          false, AErreur, true, 0);
+}
+
+void TRuzMEF::ArticleVersRuz(const TypeMEF& AArticle, TypeRuzMEF& ARuz, uint8_t, uint32_t,
+                             TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  ARuz.IdentNiveau = NumeroVersIdent(TableDeCodesMEF<TXiNiveau>(BaseXiMrv()), AArticle.NumeroNiveau,
+                                     false, AErreur);
+  ARuz.IdentMEFGEP = NumeroVersIdent(TableDeCodesMEF<TXiMEFGEP>(BaseXiMrv()), AArticle.NumeroMEFGEP,
+                                     false, AErreur);
+}
+
+void TRuzMEFGEP::RuzVersArticle(const TypeRuzMEFGEP& ARuz, TypeMEFGEP& AArticle, uint8_t,
+                                TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.NumeroMEFStat4 = IdentVersNumero(TableDeCodesMEF<TXiMEFStat4GEP>(BaseXiMrv()),
+                                            ARuz.IdentMEFStat4, false, AErreur, true, 0);
+}
+
+void TRuzMEFGEP::ArticleVersRuz(const TypeMEFGEP& AArticle, TypeRuzMEFGEP& ARuz, uint8_t, uint32_t,
+                                TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  ARuz.IdentMEFStat4 = NumeroVersIdent(TableDeCodesMEF<TXiMEFStat4GEP>(BaseXiMrv()),
+                                       AArticle.NumeroMEFStat4, false, AErreur);
+}
+
+void TRuzMEFStat4GEP::RuzVersArticle(const TypeRuzMEFStat4GEP& ARuz, TypeMEFStat4GEP& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzMEFStat4GEP::ArticleVersRuz(const TypeMEFStat4GEP& AArticle, TypeRuzMEFStat4GEP& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurMEF::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzMEF, TXiMEF>(premiere, kNomTable);
+}
+
+TRuzXi* TInstanciateurMEFGEP::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzMEFGEP, TXiMEFGEP>(premiere, kNomTable);
+}
+
+TRuzXi* TInstanciateurMEFStat4GEP::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzMEFStat4GEP, TXiMEFStat4GEP>(premiere, kNomTable);
+}
+
+}  // namespace calvane
