@@ -1,7 +1,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
-#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -34,17 +35,21 @@
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
-#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 
 namespace calvane {
 
@@ -112,6 +117,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
+  EnregistrerTableMrv_MotifRetard(catalogue);
   // MEF relations.
   EnregistrerTableMrv_RelationClasseMEF(catalogue);
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
@@ -136,6 +142,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);
   EnregistrerTableMrv_RelationPersonnelRessource(catalogue);
+  // Councils and school-life convocations.
+  EnregistrerTableMrv_ConseilDeClasse(catalogue);
+  EnregistrerTableMrv_ConvocationConseil(catalogue);
+  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
+  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   return catalogue;
 }
 

@@ -1,9 +1,15 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
+#include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
+#include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 
 namespace calvane {
 
@@ -14,7 +20,18 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
        &TInstanciateurAutorisationPersonnel::Instancier},
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
+      {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
+      {TInstanciateurConvocationConseil::kNomTable, &TInstanciateurConvocationConseil::Instancier},
+      {TInstanciateurConvocationVieScolaire::kNomTable,
+       &TInstanciateurConvocationVieScolaire::Instancier},
+      {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
+       &TInstanciateurConvocationVieScolaireEvenement::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+      {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
+      {TInstanciateurMotifAbsenceRessource::kNomTable,
+       &TInstanciateurMotifAbsenceRessource::Instancier},
+      {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
+      {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
   };
   return instanciateurs;
 }
