@@ -30,6 +30,7 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
@@ -50,6 +51,8 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 
 namespace calvane {
 
@@ -129,6 +132,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
   EnregistrerTableMrv_ServicePrevisionnel(catalogue);
   // Orientation.
+  EnregistrerTableMrv_Nature(catalogue);
   EnregistrerTableMrv_Option(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
   EnregistrerTableMrv_SecteurDActivite(catalogue);
@@ -147,6 +151,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationConseil(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
+  EnregistrerTableMrv_NaturePunition(catalogue);
+  EnregistrerTableMrv_NatureSanction(catalogue);
   return catalogue;
 }
 

@@ -6,10 +6,14 @@
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
+#include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
+#include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 
 namespace calvane {
 
@@ -32,6 +36,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
        &TInstanciateurMotifAbsenceRessource::Instancier},
       {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
       {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
+      {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
+      {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
+      {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
+      {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
   };
   return instanciateurs;
 }

@@ -40,9 +40,9 @@ struct TMotifAbsenceEleveParDefaut {
 
 // Codes and colours of the predefined motives, by origin - 1 (two share "RF").
 constexpr std::array<TMotifAbsenceEleveParDefaut, 19> kMotifsAbsenceEleveParDefaut = {{
-    {"99", 0xFFFF00}, {"MA", 0xFF00FF}, {"ML", 0xFF0000}, {"RM", 0x00FFFF}, {"VM", 0x00FF00},
-    {"CA", 0x0000FF}, {"DI", 0x808000}, {"ET", 0x800080}, {"TR", 0x800000}, {"RF", 0x008000},
-    {"RA", 0x008080}, {"RC", 0x000080}, {"RE", 0xFFFF00}, {"RD", 0xFF00FF}, {"RF", 0xFF0000},
+    {"99", 0xFFFF00}, {"MA", 0xFF00FF}, {"ML", 0xFF0000}, {"RM", 0x00FFFF},  {"VM", 0x00FF00},
+    {"CA", 0x0000FF}, {"DI", 0x808000}, {"ET", 0x800080}, {"TR", 0x800000},  {"RF", 0x008000},
+    {"RA", 0x008080}, {"RC", 0x000080}, {"RE", 0xFFFF00}, {"RD", 0xFF00FF},  {"RF", 0xFF0000},
     {"SE", 0x00FFFF}, {"SS", 0x00FF00}, {"ST", 0x0000FF}, {"MNC", 0xFFFFFF},
 }};
 
@@ -51,7 +51,17 @@ void FixerDrapeauxMotifAbsenceEleve(TypeMotifAbsenceEleve& AMotif, uint8_t AOrig
   AMotif.Recevable = AOrigine != 16 && AOrigine != 19;
   AMotif.Sante = AOrigine >= 1 && AOrigine <= 5;
   switch (AOrigine) {
-    case 2: case 3: case 4: case 7: case 8: case 9: case 10: case 13: case 16: case 17: case 18:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 13:
+    case 16:
+    case 17:
+    case 18:
     case 19:
       AMotif.HorsEtablissement = true;
       break;
@@ -99,8 +109,8 @@ void TRuzMotifAbsenceEleve::RuzVersArticle(const TypeRuzMotifAbsenceEleve& ARuz,
 }
 
 void TRuzMotifAbsenceEleve::ArticleVersRuz(const TypeMotifAbsenceEleve& AArticle,
-                                           TypeRuzMotifAbsenceEleve& ARuz, uint8_t AMode,
-                                           uint32_t, TRef<IErreur>& AErreur) {
+                                           TypeRuzMotifAbsenceEleve& ARuz, uint8_t AMode, uint32_t,
+                                           TRef<IErreur>& AErreur) {
   if (AMode == kModeSuppression) return;
   ARuz.Ident = AArticle.Ident;
   ARuz.OrigineCreation = AArticle.OrigineCreation;
@@ -159,8 +169,7 @@ void TGestionnaireArticlesInitiauxMotifAbsenceEleve::AssurerMotif(
   FJournal.push_back("Modifier " + std::to_string(numero));
 }
 
-void TGestionnaireArticlesInitiauxMotifAbsenceEleve::CreerArticlesSysteme(
-    bool ACreationInterdite) {
+void TGestionnaireArticlesInitiauxMotifAbsenceEleve::CreerArticlesSysteme(bool ACreationInterdite) {
   AssurerMotif(OCMAE_Expl_MotifNonEncoreConnu, ACreationInterdite);
 }
 

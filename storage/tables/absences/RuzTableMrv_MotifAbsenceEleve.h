@@ -55,8 +55,7 @@ BOOST_DESCRIBE_STRUCT(TypeRuzMotifAbsenceEleveMrvAvant23_0_0, (),
 // store it.
 bool MotifAbsenceEleveADispositionParents(uint8_t AOrigine);
 
-class TRuzMotifAbsenceEleve
-    : public TRuzXiMrvType<TXiMotifAbsenceEleve, TypeRuzMotifAbsenceEleve> {
+class TRuzMotifAbsenceEleve : public TRuzXiMrvType<TXiMotifAbsenceEleve, TypeRuzMotifAbsenceEleve> {
   CALVANE_CLASSE(TRuzMotifAbsenceEleve, TRuzXiMrv)
 
  public:

@@ -32,22 +32,28 @@ struct TMotifAbsenceRessourceParDefaut {
   TypeTableauStatutsMotifs Statuts;
 };
 
-constexpr TypeTableauStatutsMotifs kStatutsPersonnel{Personnel, SMAucun, SMAucun, SMAucun,
-                                                     SMAucun};
-constexpr TypeTableauStatutsMotifs kStatutsAdministratif{Administratif, SMAucun, SMAucun,
-                                                         SMAucun, SMAucun};
+constexpr TypeTableauStatutsMotifs kStatutsPersonnel{Personnel, SMAucun, SMAucun, SMAucun, SMAucun};
+constexpr TypeTableauStatutsMotifs kStatutsAdministratif{Administratif, SMAucun, SMAucun, SMAucun,
+                                                         SMAucun};
 constexpr TypeTableauStatutsMotifs kStatutsSortie{Accompagnateur, AbsEleve, AbsEleve, AbsEleve,
                                                   SMAucun};
 constexpr TypeTableauStatutsMotifs kStatutsStage{SMAucun, AbsEleve, AbsEleve, AbsEleve, SMAucun};
 
 constexpr std::array<TMotifAbsenceRessourceParDefaut, 15> kMotifsAbsenceRessourceParDefaut = {{
-    {0x00FFFF, kStatutsPersonnel},     {0x0000FF, kStatutsPersonnel},
-    {0xFF8080, kStatutsPersonnel},     {0xFF0000, kStatutsPersonnel},
-    {0x40FF00, kStatutsPersonnel},     {0xFF80FF, kStatutsPersonnel},
-    {0xFFFF00, kStatutsAdministratif}, {0x808040, kStatutsAdministratif},
-    {0x0080FF, kStatutsAdministratif}, {0x008080, kStatutsAdministratif},
-    {0x800080, kStatutsSortie},        {0x808000, kStatutsSortie},
-    {0xF0CAA6, kStatutsSortie},        {0x000080, kStatutsSortie},
+    {0x00FFFF, kStatutsPersonnel},
+    {0x0000FF, kStatutsPersonnel},
+    {0xFF8080, kStatutsPersonnel},
+    {0xFF0000, kStatutsPersonnel},
+    {0x40FF00, kStatutsPersonnel},
+    {0xFF80FF, kStatutsPersonnel},
+    {0xFFFF00, kStatutsAdministratif},
+    {0x808040, kStatutsAdministratif},
+    {0x0080FF, kStatutsAdministratif},
+    {0x008080, kStatutsAdministratif},
+    {0x800080, kStatutsSortie},
+    {0x808000, kStatutsSortie},
+    {0xF0CAA6, kStatutsSortie},
+    {0x000080, kStatutsSortie},
     {0xFF00FF, kStatutsStage},
 }};
 

@@ -45,12 +45,10 @@ class TRuzMotifAbsenceRessource
   using TRuzXiMrvType::TRuzXiMrvType;
 
  protected:
-  void RuzVersArticle(const TypeRuzMotifAbsenceRessource& ARuz,
-                      TypeMotifAbsenceRessource& AArticle, uint8_t AMode,
-                      TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMotifAbsenceRessource& AArticle,
-                      TypeRuzMotifAbsenceRessource& ARuz, uint8_t AMode, uint32_t ANumero,
-                      TRef<IErreur>& AErreur) override;
+  void RuzVersArticle(const TypeRuzMotifAbsenceRessource& ARuz, TypeMotifAbsenceRessource& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeMotifAbsenceRessource& AArticle, TypeRuzMotifAbsenceRessource& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
 // Finds (or creates) the fifteen predefined motives and records their

@@ -33,9 +33,20 @@ struct TMotifRetardParDefaut {
 };
 
 constexpr std::array<TMotifRetardParDefaut, 14> kMotifsRetardParDefaut = {{
-    {"CA", 0xFFFF00}, {"DI", 0xFF00FF}, {"PR", 0xFF0000}, {"TR", 0x00FFFF}, {"RF", 0x00FF00},
-    {"RA", 0x0000FF}, {"RC", 0x808000}, {"MS", 0x800080}, {"RM", 0x800000}, {"RE", 0x008000},
-    {"RD", 0x008080}, {"RF", 0x000080}, {"SE", 0xFFFF00}, {"MNC", 0xFFFFFF},
+    {"CA", 0xFFFF00},
+    {"DI", 0xFF00FF},
+    {"PR", 0xFF0000},
+    {"TR", 0x00FFFF},
+    {"RF", 0x00FF00},
+    {"RA", 0x0000FF},
+    {"RC", 0x808000},
+    {"MS", 0x800080},
+    {"RM", 0x800000},
+    {"RE", 0x008000},
+    {"RD", 0x008080},
+    {"RF", 0x000080},
+    {"SE", 0xFFFF00},
+    {"MNC", 0xFFFFFF},
 }};
 
 constexpr uint8_t kOrigineMotifRetardNonEncoreConnu =
@@ -50,8 +61,7 @@ void CopierMotifRetard(const TTable& ATable, const TRuz& ARuz, TypeMotifRetard& 
   AArticle.Libelle = ARuz.Libelle;
   AArticle.Couleur = ARuz.Couleur;
   AArticle.NumeroLettreType = ATable.IdentVersNumero(
-      ATable.RuzBaseMrv().TableParNomClasse("TXiLettreType"), ARuz.IdentLettreType, false,
-      AErreur);
+      ATable.RuzBaseMrv().TableParNomClasse("TXiLettreType"), ARuz.IdentLettreType, false, AErreur);
   AArticle.NumeroSMSType = ATable.IdentVersNumero(
       ATable.RuzBaseMrv().TableParNomClasse("TXiSMSType"), ARuz.IdentSMSType, false, AErreur);
   AArticle.Dispense = ARuz.Dispense;

@@ -27,10 +27,10 @@ class TRuzMotifDeSortie : public TRuzXiMrvType<TXiMotifDeSortie, TypeRuzMotifDeS
   using TRuzXiMrvType::TRuzXiMrvType;
 
  protected:
-  void RuzVersArticle(const TypeRuzMotifDeSortie& ARuz, TypeMotifDeSortie& AArticle,
-                      uint8_t AMode, TRef<IErreur>& AErreur) override;
-  void ArticleVersRuz(const TypeMotifDeSortie& AArticle, TypeRuzMotifDeSortie& ARuz,
-                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  void RuzVersArticle(const TypeRuzMotifDeSortie& ARuz, TypeMotifDeSortie& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeMotifDeSortie& AArticle, TypeRuzMotifDeSortie& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
 struct TInstanciateurMotifDeSortie {

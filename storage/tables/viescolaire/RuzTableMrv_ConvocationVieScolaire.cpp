@@ -28,8 +28,8 @@ void TRuzConvocationVieScolaire::RuzVersArticle(const TypeRuzConvocationVieScola
   AArticle.Ident = ARuz.Ident;
   AArticle.NumeroEleve =
       IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
-  AArticle.NumeroObjetDossier = IdentVersNumero(
-      RuzBaseMrv().TableParNomClasse("TXiObjetDossier"), ARuz.IdentObjetDossier, false, AErreur);
+  AArticle.NumeroObjetDossier = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
+                                                ARuz.IdentObjetDossier, false, AErreur);
   AArticle.GenreIndividu = ARuz.GenreIndividu;
   if (ARuz.GenreIndividu > GIA_PersonnelHistorique) {
     AArticle.NumeroIndividu = 0;
@@ -51,9 +51,8 @@ void TRuzConvocationVieScolaire::ArticleVersRuz(const TypeConvocationVieScolaire
   ARuz.Ident = AArticle.Ident;
   ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
                                     AArticle.NumeroEleve, true, AErreur);
-  ARuz.IdentObjetDossier =
-      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
-                      AArticle.NumeroObjetDossier, false, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiObjetDossier"),
+                                           AArticle.NumeroObjetDossier, false, AErreur);
   ARuz.GenreIndividu = AArticle.GenreIndividu;
   if (AArticle.GenreIndividu > GIA_PersonnelHistorique) {
     ARuz.IdentIndividu = 0;

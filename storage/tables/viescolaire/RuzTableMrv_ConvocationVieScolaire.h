@@ -66,8 +66,8 @@ class TRuzConvocationVieScolaireEvenement
                       TypeConvocationVieScolaireEvenement& AArticle, uint8_t AMode,
                       TRef<IErreur>& AErreur) override;
   void ArticleVersRuz(const TypeConvocationVieScolaireEvenement& AArticle,
-                      TypeRuzConvocationVieScolaireEvenement& ARuz, uint8_t AMode,
-                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+                      TypeRuzConvocationVieScolaireEvenement& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
 };
 
 struct TInstanciateurConvocationVieScolaire {
