@@ -7,6 +7,7 @@
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -31,6 +32,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
        &TInstanciateurConvocationVieScolaireEvenement::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+      {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
       {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
       {TInstanciateurMotifAbsenceRessource::kNomTable,
        &TInstanciateurMotifAbsenceRessource::Instancier},

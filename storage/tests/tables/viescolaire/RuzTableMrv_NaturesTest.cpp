@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
@@ -183,6 +184,39 @@ TEST(NaturesStockees, CreationInterdite) {
   EXPECT_EQ(sanctions.Donnees(numeroBlame).GenreSanction, GS_Blame);
   EXPECT_EQ(sanctions.NombreArticles(), 8u);
 }
+
+struct TCasMentions {
+  const char* Nom;
+  bool AvecLigneUtilisateur;
+  uint32_t Attendues;
+};
+
+class MentionsParDefaut : public testing::TestWithParam<TCasMentions> {};
+
+// The four mentions go only to a table that had no row.
+TEST_P(MentionsParDefaut, SeulementTableVide) {
+  const TCasMentions& cas = GetParam();
+  Octets bloc = Entier(cas.AvecLigneUtilisateur ? 2 : 0) + Entier(cas.AvecLigneUtilisateur ? 1 : 0);
+  if (cas.AvecLigneUtilisateur)
+    bloc = bloc + Octets{'A', 'r', 'T', 'i'} + Entier(2) + Chaine("Bravo") + Octets{0};
+  TBaseEtImage image(TypeVersion{24, 0, 5, 0}, PQS_CALVANE,
+                     {{TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier}});
+  const TRef<IErreur> erreur = image.LireBloc("MENTION", std::string(Vue(bloc)));
+  EXPECT_FALSE(erreur) << Messages(erreur);
+  auto& mentions = image.Base->Table<TXiMention>();
+  ASSERT_EQ(mentions.NombreArticles(), cas.Attendues);
+  if (cas.AvecLigneUtilisateur) return;
+  const TypeMention conduite = mentions.Donnees(mentions.ListeNumeros().GetVal(3));
+  EXPECT_EQ(conduite.Libelle, "Avertissement de conduite");
+  EXPECT_EQ(conduite.OrigineCreation, OCMent_Expl_AvertissementDeConduite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, MentionsParDefaut,
+                         testing::Values(TCasMentions{"Vide", false, 4},
+                                         TCasMentions{"UneLigneUtilisateur", true, 1}),
+                         [](const testing::TestParamInfo<TCasMentions>& AInfo) {
+                           return AInfo.param.Nom;
+                         });
 
 }  // namespace
 }  // namespace calvane
