@@ -46,8 +46,9 @@ constexpr std::array<TypeGenreSanction, 8> kGenresSanctionDepuisAvant22 = {
     GS_ExclusionDP,         GS_Autre_Sanction};
 
 std::string MinusculesNatureSanction(std::string ATexte) {
-  std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(ATexte.begin(), ATexte.end(), ATexte.begin(), [](unsigned char ACaractere) {
+    return static_cast<char>(std::tolower(ACaractere));
+  });
   return ATexte;
 }
 
