@@ -92,6 +92,12 @@ uint32_t TXiMotifAbsenceEleve::MotifDOrigine(TypeOrigineCreationMotifAbsenceElev
   return FIndexOrigine->ChercherNumero(cle);
 }
 
+uint32_t TXiMotifAbsenceEleve::MotifDeLibelle(const std::string& ALibelle) {
+  TypeMotifAbsenceEleve cle;
+  cle.Libelle = ALibelle;
+  return FIndexLibelle->ChercherNumero(cle);
+}
+
 bool TXiMotifAbsenceEleve::EstMotifNonEncoreConnu(uint32_t ANumero) const {
   return ArticleExiste(ANumero) &&
          Donnees(ANumero).OrigineCreation == OCMAE_Expl_MotifNonEncoreConnu;

@@ -91,6 +91,8 @@ class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
   }
 
   uint32_t MotifDOrigine(TypeOrigineCreationMotifAbsenceEleve AOrigine);
+  // The row of an exact label; 0 when none.
+  uint32_t MotifDeLibelle(const std::string& ALibelle);
   uint32_t MotifNonEncoreConnu() { return MotifDOrigine(OCMAE_Expl_MotifNonEncoreConnu); }
   bool EstMotifNonEncoreConnu(uint32_t ANumero) const;
   std::vector<uint32_t> MotifsDeLettreType(uint32_t ANumeroLettreType);

@@ -1,5 +1,6 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
 
+#include "foundation/xi/IndexXi.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -12,6 +13,20 @@ TXiMotifAbsenceRessource::TXiMotifAbsenceRessource() {
 void TXiMotifAbsenceRessource::Vider() {
   TXiMrv<TypeMotifAbsenceRessource>::Vider();
   FPredefinis.fill(0);
+}
+
+uint32_t TXiMotifAbsenceRessource::MotifDOrigine(
+    TypeOrigineCreationMotifAbsenceRessource AOrigine) {
+  if (AOrigine == OCMAR_Utilisateur) return 0;
+  TypeMotifAbsenceRessource cle;
+  cle.OrigineCreation = AOrigine;
+  return FIndexOrigine->ChercherNumero(cle);
+}
+
+uint32_t TXiMotifAbsenceRessource::MotifDeLibelle(const std::string& ALibelle) {
+  TypeMotifAbsenceRessource cle;
+  cle.Libelle = ALibelle;
+  return FIndexLibelle->ChercherNumero(cle);
 }
 
 void EnregistrerTableMrv_MotifAbsenceRessource(TCatalogueTablesMrv& ACatalogue) {

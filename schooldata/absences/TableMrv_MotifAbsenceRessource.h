@@ -95,6 +95,9 @@ class TXiMotifAbsenceRessource : public TXiMrv<TypeMotifAbsenceRessource> {
   uint32_t MotifPredefini(TypeOrigineCreationMotifAbsenceRessource AOrigine) const {
     return FPredefinis[AOrigine];
   }
+  // The rows of a predefined origin and of an exact label; 0 when none.
+  uint32_t MotifDOrigine(TypeOrigineCreationMotifAbsenceRessource AOrigine);
+  uint32_t MotifDeLibelle(const std::string& ALibelle);
 
  private:
   TIndex* FIndexLibelle;

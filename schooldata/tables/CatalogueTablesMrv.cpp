@@ -2,6 +2,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -32,7 +33,9 @@
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
@@ -50,6 +53,12 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 
 namespace calvane {
 
@@ -118,6 +127,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
+  EnregistrerTableMrv_MotifRetard(catalogue);
   // MEF relations.
   EnregistrerTableMrv_RelationClasseMEF(catalogue);
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);
@@ -129,6 +139,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
   EnregistrerTableMrv_ServicePrevisionnel(catalogue);
   // Orientation.
+  EnregistrerTableMrv_Mention(catalogue);
+  EnregistrerTableMrv_Nature(catalogue);
   EnregistrerTableMrv_Option(catalogue);
   EnregistrerTableMrv_Orientation(catalogue);
   EnregistrerTableMrv_SecteurDActivite(catalogue);
@@ -148,6 +160,13 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationRessourceEleve(catalogue);
   // Results of past years and the identities of those who left.
   EnregistrerTablesMrv_Historique(catalogue);
+  // Councils and school-life convocations.
+  EnregistrerTableMrv_ConseilDeClasse(catalogue);
+  EnregistrerTableMrv_ConvocationConseil(catalogue);
+  EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
+  EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
+  EnregistrerTableMrv_NaturePunition(catalogue);
+  EnregistrerTableMrv_NatureSanction(catalogue);
   return catalogue;
 }
 

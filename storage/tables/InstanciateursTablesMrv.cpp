@@ -1,6 +1,9 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
+#include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
+#include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
@@ -10,14 +13,22 @@
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
+#include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
+#include "storage/tables/notation/RuzTableMrv_Mention.h"
+#include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
+#include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 
 namespace calvane {
 
@@ -48,6 +59,23 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
       {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
       {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
+      {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
+      {TInstanciateurConvocationConseil::kNomTable, &TInstanciateurConvocationConseil::Instancier},
+      {TInstanciateurConvocationVieScolaire::kNomTable,
+       &TInstanciateurConvocationVieScolaire::Instancier},
+      {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
+       &TInstanciateurConvocationVieScolaireEvenement::Instancier},
+      {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+      {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
+      {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
+      {TInstanciateurMotifAbsenceRessource::kNomTable,
+       &TInstanciateurMotifAbsenceRessource::Instancier},
+      {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
+      {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
+      {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
+      {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
+      {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
+      {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
   };
   return instanciateurs;
 }

@@ -66,8 +66,8 @@ TEST(RegistreTablesMrv, ChaqueLecteurLitUneLigneDeSonEnregistrement) {
     for (uint8_t produit : {PQS_ZAV, PQS_CALVANE}) {
       essai::TBaseEtImage image(version, produit, InstanciateursTablesMrv());
       const auto tables = TablesDe(image);
-      // Every table exists from any version of this product's bases.
-      if (produit == PQS_CALVANE) {
+      // Every table exists in a base of this product's current version.
+      if (produit == PQS_CALVANE && version == kVersionsLecteurs[0]) {
         ASSERT_EQ(tables.size(), InstanciateursTablesMrv().size());
       }
       for (TRuzXiMrv* table : tables) {

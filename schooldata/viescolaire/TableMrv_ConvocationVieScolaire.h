@@ -1,0 +1,52 @@
+#pragma once
+
+// The convocations of a pupil by the school life, with the person who made
+// them; and the authors a school-life row may name.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+// The author of a school-life row; the administration has no row of its own.
+enum TypeGenreIndividuAuteur : uint8_t {
+  GIA_Administratif,
+  GIA_Inspecteur,
+  GIA_Personnel,
+  GIA_Professeur,
+  GIA_ProfesseurHistorique,
+  GIA_PersonnelHistorique
+};
+BOOST_DESCRIBE_ENUM(TypeGenreIndividuAuteur, GIA_Administratif, GIA_Inspecteur, GIA_Personnel,
+                    GIA_Professeur, GIA_ProfesseurHistorique, GIA_PersonnelHistorique)
+
+// The class of the table of an author kind; empty for the administration and
+// for a value out of range.
+const char* NomClasseTableIndividuAuteur(uint8_t AGenre);
+
+struct TypeConvocationVieScolaire {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroObjetDossier = 0;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+  double DTConvocation = 0;
+  std::string Commentaire;
+  bool EstReglee = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeConvocationVieScolaire, (),
+                      (Ident, NumeroEleve, NumeroObjetDossier, GenreIndividu, NumeroIndividu,
+                       DTConvocation, Commentaire, EstReglee))
+
+class TXiConvocationVieScolaire : public TXiMrv<TypeConvocationVieScolaire> {
+  CALVANE_CLASSE(TXiConvocationVieScolaire, TXiMrv<TypeConvocationVieScolaire>)
+};
+
+void EnregistrerTableMrv_ConvocationVieScolaire(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

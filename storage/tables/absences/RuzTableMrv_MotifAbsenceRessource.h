@@ -1,0 +1,82 @@
+#pragma once
+
+// The stored form of the table "MOTIFABSENCERESSOURCE": the motives of
+// absences of teachers, staff and rooms, and the fifteen predefined motives
+// every base keeps.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzMotifAbsenceRessource {
+  uint32_t Ident = 0;
+  TypeOrigineCreationMotifAbsenceRessource OrigineCreation = OCMAR_Utilisateur;
+  TColor CouleurMotif = 0;
+  TypeTableauStatutsMotifs StatutMotif{};
+  std::string Libelle;
+  TypeStatutDEP StatutDEP = depAucun;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzMotifAbsenceRessource, (),
+                      (Ident, OrigineCreation, CouleurMotif, StatutMotif, Libelle, StatutDEP))
+
+// The predefined motives of resource absences.
+class TMotifsAbsenceParDefaut {
+ public:
+  // Empty for the user origin and for a value out of range.
+  static std::string GetLibelle(uint8_t AOrigine);
+  // The table's new row with the origin, colour, statuses and label of
+  // AOrigine (1 to 15).
+  static void GetArticlePreExistant(const TXiMotifAbsenceRessource& ATable, uint8_t AOrigine,
+                                    TypeMotifAbsenceRessource& AArticle);
+};
+
+class TRuzMotifAbsenceRessource
+    : public TRuzXiMrvType<TXiMotifAbsenceRessource, TypeRuzMotifAbsenceRessource> {
+  CALVANE_CLASSE(TRuzMotifAbsenceRessource, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzMotifAbsenceRessource& ARuz, TypeMotifAbsenceRessource& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeMotifAbsenceRessource& AArticle, TypeRuzMotifAbsenceRessource& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Finds (or creates) the fifteen predefined motives and records their
+// numbers in the table; creations are applied on the table and recorded.
+class TGestionnaireArticlesInitiauxMotifAbsenceRessource : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxMotifAbsenceRessource(TXiMotifAbsenceRessource& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "CreerSurModele n" lines, in the order of the creations.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiMotifAbsenceRessource& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurMotifAbsenceRessource {
+  static constexpr const char* kNomTable = "MOTIFABSENCERESSOURCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the resource texts of the predefined motives.
+void EnregistrerRuzTableMrv_MotifAbsenceRessource();
+
+}  // namespace calvane

@@ -1,0 +1,70 @@
+#include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+
+#include <array>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
+
+namespace calvane {
+
+namespace {
+
+struct TNatureSupportFixe {
+  TypeOrigineCreationNatureSupport Origine;
+  TChaineRessource Libelle;
+};
+
+constexpr std::array<TNatureSupportFixe, 4> kNaturesSupportFixes = {{
+    {OCNS_Pre_CH, {"RuzTableMrv_NatureSupport_SCH", 78140, "CH"}},
+    {OCNS_Pre_PEPS, {"RuzTableMrv_NatureSupport_SPEPS", 78141, "PEPS"}},
+    {OCNS_Pre_BMP, {"RuzTableMrv_NatureSupport_SBMP", 78142, "BMP"}},
+    {OCNS_Pre_SNB, {"RuzTableMrv_NatureSupport_SSNB", 78143, "SNB"}},
+}};
+
+}  // namespace
+
+void TRuzNatureSupport::RuzVersArticle(const TypeRuzNatureSupport& ARuz,
+                                       TypeNatureSupport& AArticle, uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzNatureSupport::ArticleVersRuz(const TypeNatureSupport& AArticle,
+                                       TypeRuzNatureSupport& ARuz, uint8_t, uint32_t,
+                                       TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+void TGestionnaireArticlesInitiauxNatureSupport::CreerArticlesSysteme(bool ACreationInterdite) {
+  const TReglesLigneFixe regles{true, !ACreationInterdite, true};
+  for (const TNatureSupportFixe& fixe : kNaturesSupportFixes)
+    AssurerLigneFixe(
+        FTable, fixe.Origine, ChaineRessource(fixe.Libelle), regles, [](TypeNatureSupport&) {},
+        FJournal);
+}
+
+TRuzXi* TInstanciateurNatureSupport::Instancier(TRuzBaseMrv& ARuzBase) {
+  const uint8_t produit = ARuzBase.ProduitLu();
+  TypeVersion premiere;
+  if (produit == PQS_MORVEX)
+    premiere = TypeVersion{20, 0, 0, 0};
+  else if (produit == PQS_CALVANE)
+    premiere = TypeVersion{12, 0, 0, 0};
+  using X = TXiNatureSupport;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzNatureSupport, X>(premiere, kNomTable);
+  if (auto* natures = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxNatureSupport>(*natures));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_NatureSupport() {
+  for (const TNatureSupportFixe& fixe : kNaturesSupportFixes)
+    DeclarerChainesRessources(std::span<const TChaineRessource>(&fixe.Libelle, 1));
+}
+
+}  // namespace calvane

@@ -1,0 +1,61 @@
+#pragma once
+
+// The stored form of the table "NATURESUPPORT": the natures of the support
+// of a teacher's post, four of them predefined.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/modalites/TableMrv_NatureSupport.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzNatureSupport {
+  uint32_t Ident = 0;
+  TypeOrigineCreationNatureSupport OrigineCreation = OCNS_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzNatureSupport, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzNatureSupport : public TRuzXiMrvType<TXiNatureSupport, TypeRuzNatureSupport> {
+  CALVANE_CLASSE(TRuzNatureSupport, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzNatureSupport& ARuz, TypeNatureSupport& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeNatureSupport& AArticle, TypeRuzNatureSupport& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The four predefined natures; with creation forbidden a row found by its
+// label still gets its origin.
+class TGestionnaireArticlesInitiauxNatureSupport : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxNatureSupport(TXiNatureSupport& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiNatureSupport& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurNatureSupport {
+  static constexpr const char* kNomTable = "NATURESUPPORT";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_NatureSupport();
+
+}  // namespace calvane

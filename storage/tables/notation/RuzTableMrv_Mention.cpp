@@ -1,0 +1,64 @@
+#include "storage/tables/notation/RuzTableMrv_Mention.h"
+
+#include <array>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::array<TChaineRessource, 4> kLibellesMentions = {{
+    {"RuzTableMrv_Mention_SFelicitations", 78150, "Félicitations"},
+    {"RuzTableMrv_Mention_SEncouragements", 78151, "Encouragements"},
+    {"RuzTableMrv_Mention_SAvertissementTravail", 78152, "Avertissement de travail"},
+    {"RuzTableMrv_Mention_SAvertissementConduite", 78153, "Avertissement de conduite"},
+}};
+
+}  // namespace
+
+void TRuzMention::RuzVersArticle(const TypeRuzMention& ARuz, TypeMention& AArticle, uint8_t,
+                                 TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+}
+
+void TRuzMention::ArticleVersRuz(const TypeMention& AArticle, TypeRuzMention& ARuz, uint8_t,
+                                 uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+}
+
+void TGestionnaireArticlesInitiauxMention::CreerArticlesParDefaut(uint32_t ANombreArticlesAvant) {
+  if (ANombreArticlesAvant != 0) return;
+  const TReglesLigneFixe regles;
+  for (size_t i = 0; i < kLibellesMentions.size(); ++i)
+    AssurerLigneFixe(
+        FTable, static_cast<TypeOrigineCreationMention>(i + 1),
+        ChaineRessource(kLibellesMentions[i]), regles, [](TypeMention&) {}, FJournal);
+}
+
+TRuzXi* TInstanciateurMention::Instancier(TRuzBaseMrv& ARuzBase) {
+  const uint8_t produit = ARuzBase.ProduitLu();
+  TypeVersion premiere;
+  if (produit == PQS_MORVEX || produit == PQS_ZAV)
+    premiere = TypeVersion{20, 0, 0, 0};
+  else if (produit == PQS_CALVANE)
+    premiere = TypeVersion{10, 0, 0, 0};
+  using X = TXiMention;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzMention, X>(premiere, kNomTable);
+  if (auto* mentions = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxMention>(*mentions));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_Mention() {
+  DeclarerChainesRessources(kLibellesMentions);
+}
+
+}  // namespace calvane

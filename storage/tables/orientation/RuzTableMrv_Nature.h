@@ -1,0 +1,61 @@
+#pragma once
+
+// The stored form of the table "NATURE": the natures of orientation
+// decisions; a nature created by a replayed command is placed last.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/orientation/TableMrv_Nature.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzNature {
+  uint32_t Ident = 0;
+  TypeOrigineCreationNature OrigineCreation = TypeOrigineCreationNature::OCN_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzNature, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzNature : public TRuzXiMrvType<TXiNature, TypeRuzNature> {
+  CALVANE_CLASSE(TRuzNature, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzNature& ARuz, TypeNature& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeNature& AArticle, TypeRuzNature& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  void ApresModification(uint8_t AModification, uint32_t ANumero) override;
+};
+
+// The five predefined natures, ensured on every load where creation is allowed.
+class TGestionnaireArticlesInitiauxNature : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxNature(TXiNature& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiNature& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurNature {
+  static constexpr const char* kNomTable = "NATURE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_Nature();
+
+}  // namespace calvane

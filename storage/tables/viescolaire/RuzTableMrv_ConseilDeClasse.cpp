@@ -1,0 +1,109 @@
+#include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+
+namespace calvane {
+
+namespace {
+
+// Councils appeared in version 20 of the school-data and of this product.
+TypeVersion PremiereVersionConseils(uint8_t AProduit) {
+  if (AProduit == PQS_MORVEX || AProduit == PQS_CALVANE) return TypeVersion{20, 0, 0, 0};
+  return TypeVersion{};
+}
+
+}  // namespace
+
+void TRuzConseilDeClasse::RuzVersArticle(const TypeRuzConseilDeClasse& ARuz,
+                                         TypeConseilDeClasse& AArticle, uint8_t,
+                                         TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroSession = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiSessionConseil"),
+                                           ARuz.IdentSession, true, AErreur);
+  AArticle.NumeroCours =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, true, AErreur);
+  AArticle.ClotureNotes = ARuz.ClotureNotes;
+  AArticle.CouleurConseil = ARuz.CouleurConseil;
+}
+
+void TRuzConseilDeClasse::ArticleVersRuz(const TypeConseilDeClasse& AArticle,
+                                         TypeRuzConseilDeClasse& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentSession = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionConseil"),
+                                      AArticle.NumeroSession, true, AErreur);
+  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
+                                    AArticle.NumeroCours, true, AErreur);
+  ARuz.ClotureNotes = AArticle.ClotureNotes;
+  ARuz.CouleurConseil = AArticle.CouleurConseil;
+}
+
+void TRuzConseilDeClasse::ApresModification(uint8_t AModification, uint32_t ANumero) {
+  TRuzXiMrvType::ApresModification(AModification, ANumero);
+  if (AModification != kCreation || !Table()) return;
+  TypeConseilDeClasse conseil;
+  Table()->LireArticle(ANumero, conseil);
+  auto* cours = dynamic_cast<TXiCours*>(RuzBaseMrv().TableParNomClasse("TXiCours"));
+  TypeCours article;
+  if (!cours || !cours->LireArticleSiExistant(conseil.NumeroCours, article)) return;
+  if (article.DansDomaine && !article.EstExtrait) return;
+  article.EstExtrait = false;
+  article.DansDomaine = true;
+  cours->Modifier(conseil.NumeroCours, article);
+}
+
+TXiClientServeur_* TRuzConvocationConseil::TableConvoque(uint8_t AGenre) const {
+  switch (AGenre) {
+    case GCC_Eleve:
+      return RuzBaseMrv().TableParNomClasse("TXiEleve");
+    case GCC_Responsable:
+      return RuzBaseMrv().TableParNomClasse("TXiResponsable");
+    case GCC_President:
+    case GCC_AutrePersonnel:
+      return RuzBaseMrv().TableParNomClasse("TXiPersonnel");
+    default:
+      return nullptr;
+  }
+}
+
+void TRuzConvocationConseil::RuzVersArticle(const TypeRuzConvocationConseil& ARuz,
+                                            TypeConvocationConseil& AArticle, uint8_t,
+                                            TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroConseil = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiConseilDeClasse"),
+                                           ARuz.IdentConseil, true, AErreur);
+  AArticle.GenreConvoque = ARuz.GenreConvoque;
+  // A kind this program does not know is kept, its person left unconverted.
+  AArticle.NumeroConvoque =
+      ARuz.GenreConvoque <= GCC_AutrePersonnel
+          ? IdentVersNumero(TableConvoque(ARuz.GenreConvoque), ARuz.IdentConvoque, true, AErreur)
+          : 0;
+  AArticle.EstObligatoire = ARuz.EstObligatoire;
+}
+
+void TRuzConvocationConseil::ArticleVersRuz(const TypeConvocationConseil& AArticle,
+                                            TypeRuzConvocationConseil& ARuz, uint8_t, uint32_t,
+                                            TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentConseil = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiConseilDeClasse"),
+                                      AArticle.NumeroConseil, true, AErreur);
+  ARuz.GenreConvoque = AArticle.GenreConvoque;
+  ARuz.IdentConvoque = AArticle.GenreConvoque <= GCC_AutrePersonnel
+                           ? NumeroVersIdent(TableConvoque(AArticle.GenreConvoque),
+                                             AArticle.NumeroConvoque, true, AErreur)
+                           : 0;
+  ARuz.EstObligatoire = AArticle.EstObligatoire;
+}
+
+TRuzXi* TInstanciateurConseilDeClasse::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzConseilDeClasse, TXiConseilDeClasse>(
+      PremiereVersionConseils(ARuzBase.ProduitLu()), kNomTable);
+}
+
+TRuzXi* TInstanciateurConvocationConseil::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzConvocationConseil, TXiConvocationConseil>(
+      PremiereVersionConseils(ARuzBase.ProduitLu()), kNomTable);
+}
+
+}  // namespace calvane
