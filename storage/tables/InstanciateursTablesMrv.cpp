@@ -1,5 +1,8 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
+#include <algorithm>
+
+#include "storage/tables/OrdreChargementTables.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
@@ -33,50 +36,59 @@
 namespace calvane {
 
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
-  static const std::vector<TInstanciateurTable> instanciateurs = {
-      {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
-      {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
-       &TInstanciateurRelationAbsenceRessourceProf::Instancier},
-      {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
-      {TInstanciateurAutorisationPersonnel::kNomTable,
-       &TInstanciateurAutorisationPersonnel::Instancier},
-      {TInstanciateurAutorisationProfesseur::kNomTable,
-       &TInstanciateurAutorisationProfesseur::Instancier},
-      {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
-      {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
-      {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
-      {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
-      {TInstanciateurModaliteAffectation::kNomTable,
-       &TInstanciateurModaliteAffectation::Instancier},
-      {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
-      {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
-      {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
-      {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
-      {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
-      {TInstanciateurNiveauDAcquisition::kNomTable, &TInstanciateurNiveauDAcquisition::Instancier},
-      {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
-      {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
-      {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
-      {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
-      {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
-      {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
-      {TInstanciateurConvocationConseil::kNomTable, &TInstanciateurConvocationConseil::Instancier},
-      {TInstanciateurConvocationVieScolaire::kNomTable,
-       &TInstanciateurConvocationVieScolaire::Instancier},
-      {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
-       &TInstanciateurConvocationVieScolaireEvenement::Instancier},
-      {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
-      {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
-      {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
-      {TInstanciateurMotifAbsenceRessource::kNomTable,
-       &TInstanciateurMotifAbsenceRessource::Instancier},
-      {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
-      {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
-      {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
-      {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
-      {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
-      {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
-  };
+  static const std::vector<TInstanciateurTable> instanciateurs = [] {
+    std::vector<TInstanciateurTable> liste = {
+        {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
+        {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
+         &TInstanciateurRelationAbsenceRessourceProf::Instancier},
+        {TInstanciateurAuthentifiant::kNomTable, &TInstanciateurAuthentifiant::Instancier},
+        {TInstanciateurAutorisationPersonnel::kNomTable,
+         &TInstanciateurAutorisationPersonnel::Instancier},
+        {TInstanciateurAutorisationProfesseur::kNomTable,
+         &TInstanciateurAutorisationProfesseur::Instancier},
+        {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
+        {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
+        {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
+        {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
+        {TInstanciateurModaliteAffectation::kNomTable,
+         &TInstanciateurModaliteAffectation::Instancier},
+        {TInstanciateurModaliteGEP::kNomTable, &TInstanciateurModaliteGEP::Instancier},
+        {TInstanciateurModalite::kNomTable, &TInstanciateurModalite::Instancier},
+        {TInstanciateurModaliteService::kNomTable, &TInstanciateurModaliteService::Instancier},
+        {TInstanciateurNiveau::kNomTable, &TInstanciateurNiveau::Instancier},
+        {TInstanciateurMEF::kNomTable, &TInstanciateurMEF::Instancier},
+        {TInstanciateurNiveauDAcquisition::kNomTable,
+         &TInstanciateurNiveauDAcquisition::Instancier},
+        {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+        {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
+        {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
+        {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
+        {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
+        {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
+        {TInstanciateurConvocationConseil::kNomTable,
+         &TInstanciateurConvocationConseil::Instancier},
+        {TInstanciateurConvocationVieScolaire::kNomTable,
+         &TInstanciateurConvocationVieScolaire::Instancier},
+        {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
+         &TInstanciateurConvocationVieScolaireEvenement::Instancier},
+        {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
+        {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
+        {TInstanciateurMotifAbsenceRessource::kNomTable,
+         &TInstanciateurMotifAbsenceRessource::Instancier},
+        {TInstanciateurMotifDeSortie::kNomTable, &TInstanciateurMotifDeSortie::Instancier},
+        {TInstanciateurMotifRetard::kNomTable, &TInstanciateurMotifRetard::Instancier},
+        {TInstanciateurNature::kNomTable, &TInstanciateurNature::Instancier},
+        {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
+        {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
+        {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
+    };
+    // Listed by folder here; registered in the base's load order.
+    std::stable_sort(liste.begin(), liste.end(),
+                     [](const TInstanciateurTable& AGauche, const TInstanciateurTable& ADroite) {
+                       return RangChargementTable(AGauche.Nom) < RangChargementTable(ADroite.Nom);
+                     });
+    return liste;
+  }();
   return instanciateurs;
 }
 

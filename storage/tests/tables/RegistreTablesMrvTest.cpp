@@ -7,6 +7,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/OrdreChargementTables.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -97,6 +98,23 @@ TEST(RegistreTablesMrv, ProduitsEtSeuils) {
     essai::TBaseEtImage image({19, 0, 0, 0}, produit, InstanciateursTablesMrv());
     EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("COURS") != nullptr, produit != PQS_MORVEX)
         << int(produit);
+  }
+}
+
+// The DATA blocks of an image follow the registrations: every registered
+// table has its place in the load order and keeps it.
+TEST(RegistreTablesMrv, EnregistrementsDansLOrdreDeChargement) {
+  const auto ordre = OrdreChargementTables();
+  ASSERT_EQ(ordre.size(), 371u);
+  EXPECT_EQ(ordre.front(), "LIBELLEHORAIRE");
+  EXPECT_EQ(RangChargementTable("COURS"), 272u);
+  EXPECT_EQ(RangChargementTable("INCONNUE"), ordre.size());
+  std::size_t precedent = 0;
+  for (const TInstanciateurTable& instanciateur : InstanciateursTablesMrv()) {
+    const std::size_t rang = RangChargementTable(instanciateur.Nom);
+    EXPECT_LT(rang, ordre.size()) << instanciateur.Nom;
+    EXPECT_GE(rang, precedent) << instanciateur.Nom;
+    precedent = rang;
   }
 }
 
