@@ -1,6 +1,7 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -15,6 +16,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+      {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
   };
   return instanciateurs;
 }
