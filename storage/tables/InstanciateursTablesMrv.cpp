@@ -3,6 +3,7 @@
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -16,6 +17,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
       {TInstanciateurAutorisationProfesseur::kNomTable,
        &TInstanciateurAutorisationProfesseur::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+      {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
       {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
   };
   return instanciateurs;
