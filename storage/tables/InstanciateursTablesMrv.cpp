@@ -4,6 +4,7 @@
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 
@@ -18,6 +19,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
        &TInstanciateurAutorisationProfesseur::Instancier},
       {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
       {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
+      {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
       {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
   };
   return instanciateurs;
