@@ -65,6 +65,8 @@ class TImageBitmap {
   void Redimensionner(int ALargeur, int AHauteur, TypeModeInterpolation AMode);
   // The picture encoded in its format; raises EErreurImage.
   std::vector<uint8_t> Enregistrer() const;
+  // The picture encoded as JPEG of that quality (0 to 100); raises EErreurImage.
+  std::vector<uint8_t> EnregistrerJPEG(int AQualite) const;
 
  private:
   TImageBitmap(void* APixbuf, TypeFormatImage AFormat) : FPixbuf(APixbuf), FFormat(AFormat) {}

@@ -1,8 +1,42 @@
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 
+#include <filesystem>
+
+#include "foundation/erreurs/Exception.h"
+#include "foundation/serialisation/Flux.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "foundation/texte/Hachage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSCheminFichierExterneRefuse{"FichierExterne_SCheminRefuse", 77000,
+                                                        "Chemin de fichier externe refusé : %s"};
+constexpr TChaineRessource kSGenreFichierExterneInconnu{"FichierExterne_SGenreInconnu", 77001,
+                                                        "Genre de fichier externe inconnu : %s"};
+constexpr TChaineRessource kSFichierExterneIllisible{"FichierExterne_SFichierIllisible", 77002,
+                                                     "Lecture du fichier externe impossible : %s"};
+constexpr TChaineRessource kSFichierExterneModifie{
+    "FichierExterne_SFichierModifie", 77003,
+    "Le fichier externe ne correspond pas à sa taille ou à sa somme de contrôle : %s"};
+
+bool LireFichierExterneEntier(const std::string& AChemin, std::string& AOctets) {
+  try {
+    TFileStream fichier(AChemin, TypeOuvertureFichier::Lecture,
+                        TypePartageFichier::RefuserEcriture);
+    const int64_t taille = fichier.Size();
+    AOctets.resize(static_cast<size_t>(taille));
+    fichier.ReadBuffer(AOctets.data(), taille);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 std::string TInfosGenreFichierExterne::GetRepertoireRacine() const {
   if (FSousRepertoireGenre.empty()) return FRepertoireRacinePrincipal;
@@ -21,6 +55,113 @@ std::string TXiFichierExterne::GetRepertoireRacine(int32_t AGenre) const {
   if (AGenre < 0) return {};
   auto i = FGenres.find(static_cast<uint32_t>(AGenre));
   return i == FGenres.end() ? std::string() : i->second.GetRepertoireRacine();
+}
+
+uint32_t TXiFichierExterne::ChercherParNom(int32_t AGenre, std::string_view ACheminRelatif) {
+  if (AGenre < 0) return 0;
+  TypeFichierExterne cle{};
+  cle.Genre = static_cast<uint32_t>(AGenre);
+  cle.CheminRelatif = ACheminRelatif;
+  return FIndexGenreChemin->ChercherNumero(cle);
+}
+
+bool TXiFichierExterne::NomFichierEgal(uint32_t ANumero, std::string_view ACheminRelatif) const {
+  return ArticleExiste(ANumero) && Donnees(ANumero).CheminRelatif == ACheminRelatif;
+}
+
+bool TXiFichierExterne::CheminRelatifAccepte(std::string_view ACheminRelatif) {
+  if (ACheminRelatif.empty()) return false;
+  const char premier = ACheminRelatif.front();
+  if (premier == '/' || premier == '\\') return false;
+  if (ACheminRelatif.size() >= 2 && ACheminRelatif[1] == ':') return false;  // a drive letter
+  size_t debut = 0;
+  while (debut <= ACheminRelatif.size()) {
+    size_t fin = ACheminRelatif.find_first_of("/\\", debut);
+    if (fin == std::string_view::npos) fin = ACheminRelatif.size();
+    if (ACheminRelatif.substr(debut, fin - debut) == "..") return false;
+    debut = fin + 1;
+  }
+  return ACheminRelatif.find('\0') == std::string_view::npos;
+}
+
+std::string TXiFichierExterne::JoindreChemin(const std::string& ARacine,
+                                             std::string_view ACheminRelatif) {
+  if (!CheminRelatifAccepte(ACheminRelatif))
+    throw Exception(
+        Formater(ChaineRessource(kSCheminFichierExterneRefuse), {std::string(ACheminRelatif)}));
+  std::string relatif(ACheminRelatif);
+  for (char& c : relatif)
+    if (c == '\\') c = '/';
+  std::string chemin = ARacine;
+  if (!chemin.empty() && chemin.back() != '/') chemin += '/';
+  return chemin + relatif;
+}
+
+std::string TXiFichierExterne::CheminPhysique(uint32_t ANumero) const {
+  VerifierArticleExiste(ANumero, false);
+  const TypeFichierExterne& fichier = Donnees(ANumero);
+  const std::string racine = GetRepertoireRacine(static_cast<int32_t>(fichier.Genre));
+  if (racine.empty())
+    throw Exception(
+        Formater(ChaineRessource(kSGenreFichierExterneInconnu), {std::to_string(fichier.Genre)}));
+  return JoindreChemin(racine, fichier.CheminRelatif);
+}
+
+bool TXiFichierExterne::FichierPhysiqueExiste(uint32_t ANumero) const {
+  try {
+    std::error_code erreur;
+    return std::filesystem::is_regular_file(CheminPhysique(ANumero), erreur);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TXiFichierExterne::FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique) const {
+  AIdentique = false;
+  std::string chemin;
+  try {
+    chemin = CheminPhysique(ANumero);
+  } catch (const std::exception&) {
+    return false;
+  }
+  std::error_code erreur;
+  if (!std::filesystem::is_regular_file(chemin, erreur)) return true;
+  std::string octets;
+  if (!LireFichierExterneEntier(chemin, octets)) return false;
+  const TypeFichierExterne& fichier = Donnees(ANumero);
+  AIdentique = static_cast<int64_t>(octets.size()) == fichier.Taille &&
+               ChecksumOctets(octets) == fichier.Checksum;
+  return true;
+}
+
+bool TXiFichierExterne::FichierPhysiquePresent(uint32_t ANumero) const {
+  bool identique = false;
+  return ArticleExiste(ANumero) && FichierPhysiqueAJour(ANumero, identique) && identique;
+}
+
+std::unique_ptr<TMemoryStream> TXiFichierExterne::LireFluxFichier(uint32_t ANumero) const {
+  const std::string chemin = CheminPhysique(ANumero);
+  std::string octets;
+  if (!LireFichierExterneEntier(chemin, octets))
+    throw Exception(Formater(ChaineRessource(kSFichierExterneIllisible), {chemin}));
+  const TypeFichierExterne& fichier = Donnees(ANumero);
+  if (static_cast<int64_t>(octets.size()) != fichier.Taille ||
+      ChecksumOctets(octets) != fichier.Checksum)
+    throw Exception(Formater(ChaineRessource(kSFichierExterneModifie), {chemin}));
+  auto flux = std::make_unique<TMemoryStream>(octets);
+  flux->SetPosition(0);
+  return flux;
+}
+
+std::string TXiFichierExterne::ChecksumOctets(std::string_view AOctets) {
+  static constexpr char kChiffresChecksum[] = "0123456789ABCDEF";
+  const TypeEmpreinteMD5 empreinte = HacherBufferMD5(AOctets.data(), AOctets.size());
+  std::string texte;
+  for (uint8_t octet : empreinte.Valeur) {
+    texte += kChiffresChecksum[octet >> 4];
+    texte += kChiffresChecksum[octet & 0x0F];
+  }
+  return texte;
 }
 
 void EnregistrerTableCP_FichierExterne(TCatalogueTablesMrv& ACatalogue) {

@@ -6,13 +6,16 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TMemoryStream;
 
 struct TypeFichierExterne {
   uint32_t Ident = 0;
@@ -44,6 +47,39 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   std::string GetRepertoireRacine(int32_t AGenre) const;
 
   TIndex* IndexGenreChemin() const { return FIndexGenreChemin; }
+
+  // The row of that kind and relative path; 0 when none.
+  uint32_t ChercherParNom(int32_t AGenre, std::string_view ACheminRelatif);
+  bool ExisteParNom(int32_t AGenre, std::string_view ACheminRelatif) {
+    return ChercherParNom(AGenre, ACheminRelatif) != 0;
+  }
+  bool NumeroParNom(int32_t AGenre, std::string_view ACheminRelatif, uint32_t& ANumero) {
+    ANumero = ChercherParNom(AGenre, ACheminRelatif);
+    return ANumero != 0;
+  }
+  bool NomFichierEgal(uint32_t ANumero, std::string_view ACheminRelatif) const;
+
+  // Relative paths come from base rows: one that is empty, absolute or climbs
+  // with ".." would leave the kind's folder and is refused.
+  static bool CheminRelatifAccepte(std::string_view ACheminRelatif);
+  // ARacine joined with the relative path (backslashes read as separators);
+  // raises for a path CheminRelatifAccepte refuses.
+  static std::string JoindreChemin(const std::string& ARacine, std::string_view ACheminRelatif);
+  // The physical file of a row; raises for a missing row, an unknown kind or
+  // a refused path.
+  std::string CheminPhysique(uint32_t ANumero) const;
+
+  bool FichierPhysiqueExiste(uint32_t ANumero) const;
+  // AIdentique: the file exists with the recorded size and checksum; false
+  // when the file could not be read.
+  bool FichierPhysiqueAJour(uint32_t ANumero, bool& AIdentique) const;
+  bool FichierPhysiquePresent(uint32_t ANumero) const;
+  // The whole file, position 0; raises when the row is missing, the file
+  // cannot be read or does not match its size and checksum.
+  std::unique_ptr<TMemoryStream> LireFluxFichier(uint32_t ANumero) const;
+
+  // MD5 of the bytes, 32 upper-case hexadecimal digits.
+  static std::string ChecksumOctets(std::string_view AOctets);
 
  private:
   TIndex* FIndexGenreChemin;

@@ -23,6 +23,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
@@ -167,6 +168,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  // The base's operations journal.
+  EnregistrerTableMrv_InformationBase(catalogue);
   return catalogue;
 }
 

@@ -11,12 +11,15 @@
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
+#include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
@@ -81,6 +84,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNaturePunition::kNomTable, &TInstanciateurNaturePunition::Instancier},
         {TInstanciateurNatureSanction::kNomTable, &TInstanciateurNatureSanction::Instancier},
         {TInstanciateurNatureSupport::kNomTable, &TInstanciateurNatureSupport::Instancier},
+        {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
+        {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
+        {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

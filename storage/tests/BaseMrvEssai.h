@@ -24,6 +24,8 @@ namespace calvane::essai {
 // catalogue does not hold yet.
 class TBaseMrvEssai : public TBaseTablesEssai {
  public:
+  using TBaseTablesEssai::TBaseTablesEssai;
+
   TXiMatiere* Matieres = nullptr;
   TXiPonderation* Ponderations = nullptr;
   TXiModalite* Modalites = nullptr;

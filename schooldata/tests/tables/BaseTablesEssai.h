@@ -17,7 +17,8 @@ namespace calvane::essai {
 
 class TBaseTablesEssai : public TBaseXi {
  public:
-  TBaseTablesEssai() : TBaseXi(0) {}
+  // ANumeroBase: the place of the base among the open bases.
+  explicit TBaseTablesEssai(int32_t ANumeroBase = 0) : TBaseXi(ANumeroBase) {}
 
   template <class X>
   X& Table() {

@@ -1,0 +1,86 @@
+#pragma once
+
+// The stored form of the table "ENTETE": the letterheads, the principal
+// letterhead every base keeps, and the converter that turns the bitmap logos
+// of bases before 22 into JPEG images.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+// The stored record holds the row's fields, in the same order, at their widths.
+using TypeRuzEnteteCP = TypeEnteteCP;
+
+class TRuzEnteteCP : public TRuzXiMrvType<TXiEntete, TypeRuzEnteteCP> {
+  CALVANE_CLASSE(TRuzEnteteCP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzEnteteCP& ARuz, TypeEnteteCP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeEnteteCP& AArticle, TypeRuzEnteteCP& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzEntete : public TRuzEnteteCP {
+  CALVANE_CLASSE(TRuzEntete, TRuzEnteteCP)
+
+ public:
+  using TRuzEnteteCP::TRuzEnteteCP;
+};
+
+// Ensures the principal letterhead. The letterhead services are not in this
+// program yet: the changes are applied on the table itself and recorded.
+class TGestionnaireArticlesInitiauxEntete : public TGestionnaireArticlesInitiaux {
+  CALVANE_CLASSE(TGestionnaireArticlesInitiauxEntete, TGestionnaireArticlesInitiaux)
+
+ public:
+  explicit TGestionnaireArticlesInitiauxEntete(TXiEntete& AEntetes) : FEntetes(AEntetes) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "CreerSurModele n" and "ModifierSurModele n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiEntete& FEntetes;
+  std::vector<std::string> FJournal;
+};
+
+// Turns every bitmap logo into a JPEG of quality 90. A logo that cannot be
+// decoded keeps its bytes and is reported; the others are still converted.
+class TConvertisseurEnteteAvant22 : public TObjetInterfacable,
+                                    public virtual IConvertisseurPostLecture {
+  CALVANE_CLASSE(TConvertisseurEnteteAvant22, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+
+ public:
+  explicit TConvertisseurEnteteAvant22(TXiEntete& AEntetes) : FEntetes(AEntetes) {}
+  void Executer(TRef<IErreur>& AErreur) override;
+
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiEntete& FEntetes;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurEntete {
+  static constexpr const char* kNomTable = "ENTETE";
+  static constexpr const char* kNomConvertisseur = "ConversionEnteteAvant22_0_0";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
