@@ -58,6 +58,9 @@ TEST(RegistreTablesMrv, DispositionsConformesAuFichierRevu) {
   std::stringstream attendu;
   attendu << fichier.rdbuf();
   EXPECT_EQ(disposition.str(), attendu.str());
+  // What was found, to be reviewed and copied over the file after a change.
+  if (disposition.str() != attendu.str())
+    std::ofstream("dispositions_tables.txt.lu") << disposition.str();
 }
 
 // Each registered reader reads a row its record describes, and the current
