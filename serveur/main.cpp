@@ -8,11 +8,13 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/SignauxArret.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
 #include "shared/systeme/ServiceNTQuelm.h"
 
 int main() {
   using namespace calvane;
   EnregistrerDonneesScolaires();
+  EnregistrerStockageScolaire();
   TBouclePrincipale boucle;
   TApplicationQuelm* application = nullptr;
   try {

@@ -443,4 +443,10 @@ TRuzXi* TInstanciateurProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
   return table;
 }
 
+void EnregistrerRuzTableMrv_Professeur() {
+  static constexpr TChaineRessource chaines[] = {kSErreurEtablissementVSProfesseur,
+                                                 kSErreurDisciplineProfesseur};
+  DeclarerChainesRessources(chaines);
+}
+
 }  // namespace calvane

@@ -593,4 +593,7 @@ struct TInstanciateurProfesseur {
   static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
 };
 
+// Declares the teacher table's conversion messages in the string table.
+void EnregistrerRuzTableMrv_Professeur();
+
 }  // namespace calvane
