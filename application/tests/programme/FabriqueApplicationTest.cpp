@@ -27,10 +27,11 @@ struct TCasFabrique {
 class FabriqueApplicationTest : public ::testing::TestWithParam<TCasFabrique> {
  protected:
   void SetUp() override {
-    FDossier = fs::temp_directory_path() /
-               ("fabrique-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    fs::create_directories(FDossier);
+    // A folder of its own: the cases run as parallel processes whose objects
+    // may lie at the same addresses.
+    std::string modele = (fs::temp_directory_path() / "fabrique-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    FDossier = modele;
     ::setenv("CALVANE_DOSSIER_DONNEES_PROGRAMME", FDossier.c_str(), 1);
     ::setenv("CALVANE_DOSSIER_CONFIG", (FDossier / "config").c_str(), 1);
   }

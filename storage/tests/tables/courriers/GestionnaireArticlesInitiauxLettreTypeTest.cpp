@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -32,9 +33,11 @@ void EcrireFichierLettreTypeEssai(const fs::path& AChemin, const std::string& AC
 class LettresTypesInitiales : public testing::Test {
  protected:
   void SetUp() override {
-    FRacine = fs::path(testing::TempDir()) /
-              ("lettres_types_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    fs::remove_all(FRacine);
+    // A folder of its own: tests run as parallel processes whose objects may
+    // lie at the same addresses.
+    std::string modele = (fs::path(testing::TempDir()) / "lettres_types_XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    FRacine = modele;
     Preparer(0);
   }
   void TearDown() override { fs::remove_all(FRacine); }
