@@ -197,6 +197,7 @@ TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonne
   TCustomRuzDonnee* donnee = ADonnee.get();
   if (!FDonnees.emplace(nom, std::move(ADonnee)).second)
     throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
+  FOrdreDonnees.push_back(donnee);
   if (auto* table = dynamic_cast<TRuzXi*>(donnee)) FTables.push_back(table);
   if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee)) table->SetSession(GetSession());
   for (int32_t etat = 0; etat < 32; ++etat)
@@ -213,6 +214,7 @@ void TRuzBase::InstallerPersistanceBidon(TXiClientServeur_* AXi) {
 
 void TRuzBase::OublierDonnees() {
   FTables.clear();
+  FOrdreDonnees.clear();
   FDonnees.clear();
   FPersistancesBidon.clear();
 }

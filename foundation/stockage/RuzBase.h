@@ -180,6 +180,13 @@ class TRuzBase : public TObjetInterfacable,
     for (const auto& [nom, donnee] : FDonnees) donnees.push_back(donnee.get());
     return donnees;
   }
+  // Every stored datum, in the order of its registration.
+  const std::vector<TCustomRuzDonnee*>& GetDonneesParEnregistrement() const {
+    return FOrdreDonnees;
+  }
+  // The data written to a base image, in the order of their blocks (name
+  // order unless a base fixes another).
+  virtual std::vector<TCustomRuzDonnee*> DonneesAEcrire() const { return GetDonnees(); }
   IListeRuzFormatterClass* GetListeFormatters() const { return FListeFormatters.get(); }
   void SetTraducteurNoms(
       std::function<std::string(const std::string&, const TypeVersion&)> ATraducteur) {
@@ -229,6 +236,14 @@ class TRuzBase : public TObjetInterfacable,
   }
 
   std::string GetIdentifiant() const;
+  // What the head of the file being read says: the base's identifier and
+  // flags, and the product of the program that wrote it.
+  void DonnerEnteteLue(std::string AIdentifiant, uint32_t AFlags, uint8_t AProduitEcrivain) {
+    FIdentifiant = std::move(AIdentifiant);
+    FFlagsEntete = AFlags;
+    FProduitEcrivain = AProduitEcrivain;
+  }
+  uint8_t GetProduitEcrivain() const { return FProduitEcrivain; }
   const std::string& GetNomBase() const { return FNomBase; }
   // The display name set by a derived base, else the file name.
   std::string GetNomAffichage() const;
@@ -453,6 +468,7 @@ class TRuzBase : public TObjetInterfacable,
   uint32_t FEtats = 0;
   TRef<IListeRuzFormatterClass> FListeFormatters;
   std::map<std::string, std::unique_ptr<TCustomRuzDonnee>> FDonnees;
+  std::vector<TCustomRuzDonnee*> FOrdreDonnees;
   std::vector<TRuzXi*> FTables;
   std::vector<TRef<IPersistanceXi>> FPersistancesBidon;
   std::function<std::string(const std::string&, const TypeVersion&)> FTraducteurNoms;
@@ -467,6 +483,7 @@ class TRuzBase : public TObjetInterfacable,
   std::string FIdentifiant;
   TypeVersion FVersionBase, FVersionLogicielle, FVersionSauvee, FVersionProgramme;
   uint8_t FProduit = 0;
+  uint8_t FProduitEcrivain = 0;
   TypeModeOuvertureFichier FDernierTypeFichier = TypeModeOuvertureFichier::GOF_Aucun;
   uint32_t FFlagsEntete = 0;
   std::string FNomAffichage;

@@ -97,7 +97,7 @@ void EcrireImage(TRuzBase& ABase, TStream& AFlux, const std::vector<std::string>
     TRef<IErreur> erreur;
     formateur->EcrireEnteteBase(erreur);
     TErreur_::AttacherA(erreur, AErreurs, titre);
-    for (TCustomRuzDonnee* donnee : ABase.GetDonnees()) {
+    for (TCustomRuzDonnee* donnee : ABase.DonneesAEcrire()) {
       if (std::find(ASansDonnees.begin(), ASansDonnees.end(), donnee->GetNom()) !=
           ASansDonnees.end())
         continue;

@@ -1,6 +1,8 @@
 #include "storage/cadre/RuzBaseMrv.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/stockage/CommandeNotification.h"
+#include "storage/cadre/ConvertisseursPostLectureMrv.h"
 
 namespace calvane {
 
@@ -36,7 +38,16 @@ TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) c
 
 void TRuzBaseMrv::InstancierParametres() {
   TRuzBaseTrans::InstancierParametres();
+  CreerElements();
   for (const TInstanciateurTable& instanciateur : FInstanciateurs) instanciateur.Instancier(*this);
+  EnregistrerRuzDonnee(CreerPossede<TRuzDonneeNotification>(&FBaseXiMrv.Invocateurs()));
+  // Only a read from another version has a dictionary.
+  TDictionnaireConvertisseurs* convertisseurs = Convertisseurs();
+  if (!convertisseurs) return;
+  for (std::string_view nom : NomsConvertisseursPostLecture(GetProduit(), GetVersionBase()))
+    for (const TFabriqueConvertisseurPostLecture& fabrique : FFabriquesConvertisseurs)
+      if (fabrique.Nom == nom && fabrique.Creer)
+        convertisseurs->AjouterConvertisseur(std::string(nom), fabrique.Creer(*this));
 }
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ class TRuzXi;
 struct TInstanciateurTable {
   std::string_view Nom;
   TRuzXi* (*Instancier)(TRuzBaseMrv& ARuzBase);
+};
+
+// A post-read converter that the base registers by name when the product
+// and the version of the base read call for it; Creer makes the object.
+struct TFabriqueConvertisseurPostLecture {
+  std::string_view Nom;
+  std::unique_ptr<TObjetInterfacable> (*Creer)(TRuzBaseMrv& ARuzBase);
 };
 
 // The stored image of a school base: the version and the product of the base
@@ -44,6 +52,16 @@ class TRuzBaseMrv : public TRuzBaseTrans {
   // loaded from the data server; a base this program makes gets them created.
   bool CreationArticlesInterdite() { return ChargementFichierComplet(); }
 
+  // The objects of the post-read converters, found by name.
+  void SetFabriquesConvertisseurs(std::vector<TFabriqueConvertisseurPostLecture> AFabriques) {
+    FFabriquesConvertisseurs = std::move(AFabriques);
+  }
+  // Written in the order of registration: the parameters' holder first, the
+  // tables in load order, the notifications last.
+  std::vector<TCustomRuzDonnee*> DonneesAEcrire() const override {
+    return GetDonneesParEnregistrement();
+  }
+
   // The in-memory table of the class named ANomClasse; null when the base has none.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
 
@@ -58,11 +76,14 @@ class TRuzBaseMrv : public TRuzBaseTrans {
 
  protected:
   void AfterConstruction() override;
+  // The stored data registered before the tables (the parameters' holder).
+  virtual void CreerElements() {}
   void InstancierParametres() override;
 
  private:
   TBaseXi& FBaseXiMrv;
   std::vector<TInstanciateurTable> FInstanciateurs;
+  std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
 };
 

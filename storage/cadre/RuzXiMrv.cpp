@@ -1,6 +1,7 @@
 #include "storage/cadre/RuzXiMrv.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -16,7 +17,12 @@ constexpr TChaineRessource kSEcritureImpossible{"RuzXiMrv_SEcritureImpossible", 
                                                 "%s : format ancien, écriture impossible"};
 constexpr TChaineRessource kSBaseAbsente{"RuzXiMrv_SBaseAbsente", 71502,
                                          "%s : pas de base scolaire"};
-constexpr TChaineRessource kChaines[] = {kSErreurPostTable, kSEcritureImpossible, kSBaseAbsente};
+constexpr TChaineRessource KSGenreLectureRuzXiMrv{"RuzXiMrv_SGenreLecture", 80520,
+                                                  "Erreur conversion déserialisation %s (%s)"};
+constexpr TChaineRessource KSGenreEcritureRuzXiMrv{"RuzXiMrv_SGenreEcriture", 80521,
+                                                   "Erreur conversion sérialisation %s"};
+constexpr TChaineRessource kChaines[] = {kSErreurPostTable, kSEcritureImpossible, kSBaseAbsente,
+                                         KSGenreLectureRuzXiMrv, KSGenreEcritureRuzXiMrv};
 
 }  // namespace
 
@@ -47,6 +53,35 @@ uint32_t TRuzXiMrv::NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero,
                                     uint32_t ADefaut) const {
   return IdentDepuisNumero(ATable, ANumero, AObligatoire, GetXi(), AErreur, AUtiliserDefaut,
                            ADefaut);
+}
+
+uint32_t TRuzXiMrv::IdentVersNumeroSelonGenre(const TInfoType* ATypeGenre, int64_t AGenre,
+                                              int64_t ADernierGenre, uint32_t AIdent,
+                                              std::string_view ADetail,
+                                              TRef<IErreur>& AErreur) const {
+  if (AGenre < 0 || AGenre > ADernierGenre) {
+    const TRef<IErreur> detail = calvane::Creer<TErreur>(std::string(ADetail));
+    AjouterErreurFormat(detail, AErreur, ChaineRessource(KSGenreLectureRuzXiMrv),
+                        {TCustomRuzDonnee::GetNom(), std::string(Classe().Nom)});
+    return 0;
+  }
+  return IdentVersNumero(BaseXiMrv().AssocParGenre().Table(ATypeGenre, AGenre), AIdent, true,
+                         AErreur);
+}
+
+uint32_t TRuzXiMrv::NumeroVersIdentSelonGenre(const TInfoType* ATypeGenre, uint8_t AGenre,
+                                              int64_t ADernierGenre, uint32_t ANumero,
+                                              std::string_view ADetail,
+                                              TRef<IErreur>& AErreur) const {
+  const int64_t genre = AGenre & 0x7F;
+  if (genre > ADernierGenre) {
+    const TRef<IErreur> detail = calvane::Creer<TErreur>(std::string(ADetail));
+    AjouterErreurFormat(detail, AErreur, ChaineRessource(KSGenreEcritureRuzXiMrv),
+                        {TCustomRuzDonnee::GetNom()});
+    return 0;
+  }
+  return NumeroVersIdent(BaseXiMrv().AssocParGenre().Table(ATypeGenre, genre), ANumero, true,
+                         AErreur);
 }
 
 void TRuzXiMrv::LireDonnees(IFormatter& AFormateur, TRef<IErreur>& AErreur) {

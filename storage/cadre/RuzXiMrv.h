@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "foundation/stockage/RuzXiTrans.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -51,6 +52,18 @@ class TRuzXiMrv : public TRuzXiTrans {
   uint32_t NumeroVersIdent(TXiClientServeur_* ATable, uint32_t ANumero, bool AObligatoire,
                            TRef<IErreur>& AErreur, bool AUtiliserDefaut = false,
                            uint32_t ADefaut = 0) const;
+
+  // A reference whose table depends on a kind field: the kind indexes the
+  // tables associated with ATypeGenre in the school base, up to ADernierGenre.
+  // A kind beyond it gives 0 and an error with ADetail; otherwise the ident
+  // is mapped in the kind's table as a required reference.
+  uint32_t IdentVersNumeroSelonGenre(const TInfoType* ATypeGenre, int64_t AGenre,
+                                     int64_t ADernierGenre, uint32_t AIdent,
+                                     std::string_view ADetail, TRef<IErreur>& AErreur) const;
+  // On writing the kind is taken by its low seven bits.
+  uint32_t NumeroVersIdentSelonGenre(const TInfoType* ATypeGenre, uint8_t AGenre,
+                                     int64_t ADernierGenre, uint32_t ANumero,
+                                     std::string_view ADetail, TRef<IErreur>& AErreur) const;
 
  protected:
   // After the rows: the table's default rows (with the base's creation-forbidden

@@ -1,5 +1,6 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 
+#include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
@@ -18,6 +19,7 @@ namespace calvane {
 
 void EnregistrerStockageScolaire() {
   EnregistrerRuzXiMrv();
+  EnregistrerRuzDatabaseFormatter();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

@@ -1,6 +1,7 @@
 #include "storage/tests/fuzz/EntreesFuzzStockage.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -30,8 +31,44 @@ void BlocsDonnees(std::span<const uint8_t> AOctets) {
   }
 }
 
+// A whole base image read block by block, as a base read does, into a
+// reduced school base holding every registered stored table.
+void ImagesBase(std::span<const uint8_t> AOctets) {
+  essai::TBaseEtImage image(TypeVersion{24, 0, 0, 0}, PQS_MORVEX, InstanciateursTablesMrv());
+  TMemoryStream flux;
+  flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  flux.SetPosition(0);
+  TBinaryFormatter binaire(flux);
+  TRef<TListeRuzFormatterClassMrv> liste = Creer<TListeRuzFormatterClassMrv>();
+  const TClasseRuzFormatter* classe = liste->ClassePourFormateur(binaire, "");
+  if (!classe) return;
+  std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
+  TypeVersion version;
+  uint8_t produit = 0;
+  formateur->LireVersion(version, produit);
+  formateur->SetContexte(TRef<IContexteSerialisation>(image.Ruz.get()));
+  image.Ruz->ActiverEtat(TRuzBase::kEtatLectureDonnees);
+  try {
+    TRef<IErreur> erreur;
+    formateur->LireEnteteBase(erreur);
+    // Every block moves the stream on: a bounded number of turns.
+    for (int32_t blocs = 0; blocs < 4096 && formateur->IlResteDesDonnees(); ++blocs) {
+      TCustomRuzDonnee* donnee = nullptr;
+      formateur->LireRuzDonnee(donnee, erreur);
+    }
+    for (int32_t blocs = 0; blocs < 4096 && formateur->IlResteDesCommandes(); ++blocs) {
+      std::unique_ptr<TCommandeModification> commande;
+      formateur->LireCommande(commande, erreur);
+    }
+  } catch (const Exception&) {
+  }
+  image.Ruz->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
+  formateur->SetContexte(nullptr);
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"storage_blocs_donnees", &BlocsDonnees},
+    {"storage_images_base", &ImagesBase},
 };
 
 }  // namespace

@@ -1,0 +1,526 @@
+#include "storage/cadre/RuzDatabaseFormatter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/FSTout.h"
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "platform/texte/Casse.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource KSImageEnteteFichier{"RuzImage_SEnteteFichier", 80500,
+                                                "Erreur lecture Entete FEnteteRuzFichier"};
+constexpr TChaineRessource KSImageSignatureInconnue{"RuzImage_SSignatureInconnue", 80501,
+                                                    "Erreur lecture Entete Signature inconnue"};
+constexpr TChaineRessource KSImageEnteteBase{"RuzImage_SEnteteBase", 80502,
+                                             "Erreur lecture Entete FEnteteRuzBase"};
+constexpr TChaineRessource KSImageVersion{"RuzImage_SVersion", 80503,
+                                          "Erreur lecture Entete version non raisonnable"};
+constexpr TChaineRessource KSImageSignatureParametres{
+    "RuzImage_SSignatureParametres", 80504,
+    "Erreur lecture Entete signature parametres incorrectes"};
+constexpr TChaineRessource KSImageTailleParametres{"RuzImage_STailleParametres", 80505,
+                                                   "Erreur lecture Entete taille lue et écrites"};
+constexpr TChaineRessource KSImageNombreTables{
+    "RuzImage_SNombreTables", 80506, "Nombre de tables lues inférieur au nombre de tables écrites"};
+constexpr TChaineRessource KSImageDonneeInconnue{
+    "RuzImage_SDonneeInconnue", 80507,
+    "La netdonnee %s est écrite dans le fichier mais n'est plus connue (peut-être normal)"};
+constexpr TChaineRessource KSImageTailleDonnee{
+    "RuzImage_STailleDonnee", 80508, "Différence de taille écrite et lue de la netdonnee %s"};
+constexpr TChaineRessource KSImageCommande{"RuzImage_SCommande", 80509,
+                                           "LireCommande %s : Erreur chargement"};
+constexpr TChaineRessource KSImageEcriture{"RuzImage_SEcriture", 80510,
+                                           "Erreur d'écriture dans le flux"};
+constexpr TChaineRessource KSImageEcritureCommande{"RuzImage_SEcritureCommande", 80511,
+                                                   "Erreur écriture commande"};
+
+constexpr const char* KTagParametresImage = "PARAM";
+constexpr const char* KTagDonneeImage = "DATA";
+constexpr const char* KTagCommandeImage = "CMD";
+constexpr const char* KErreurLectureImage = "Erreur de lecture du flux";
+
+TRef<IErreur> ErreurImage(const TChaineRessource& AChaine, const std::string& AArgument = {}) {
+  return Creer<TErreur>(Formater(ChaineRessource(AChaine), {AArgument}));
+}
+
+[[noreturn]] void RefuserImage(const TChaineRessource& AChaine, const std::string& AArgument = {}) {
+  throw EExceptionLectureStream(ErreurImage(AChaine, AArgument));
+}
+
+// A block read from a copy of its bytes, in the image's text encoding.
+class TFormateurBlocImage : public TBinaryFormatter {
+ public:
+  TFormateurBlocImage(TStream& AFlux, TypeEncodage AEncodage)
+      : TBinaryFormatter(AFlux), FEncodage(AEncodage) {}
+  int32_t EcrireString(std::string_view AValeur) override {
+    return EcrireChaineImage(*this, FEncodage, AValeur);
+  }
+  int32_t LireString(std::string& AValeur) override {
+    return LireChaineImage(*this, FEncodage, AValeur);
+  }
+
+ private:
+  TypeEncodage FEncodage;
+};
+
+// Copies the next ATaille bytes of AFormateur into ABloc; false when the
+// stream holds fewer.
+bool CopierBlocImage(TBinaryFormatter& AFormateur, int32_t ATaille, TMemoryStream& ABloc) {
+  TStream* flux = AFormateur.GetFlux();
+  if (ATaille < 0 || !flux || ATaille > flux->Restant()) return false;
+  ABloc.SetSize(ATaille);
+  ABloc.SetPosition(0);
+  if (ATaille > 0) {
+    std::string octets(static_cast<size_t>(ATaille), '\0');
+    flux->ReadBuffer(octets.data(), ATaille);
+    ABloc.Write(octets.data(), ATaille);
+  }
+  ABloc.SetPosition(0);
+  return true;
+}
+
+// Puts the raise-on-error switch back on every exit.
+struct TModeErreurImage {
+  IFormatter& Formateur;
+  bool Ancien;
+  ~TModeErreurImage() { Formateur.SetLeverExceptions(Ancien); }
+};
+
+uint8_t ProduitDuNomAncien(const std::string& ANom) {
+  const std::string nom = EnMajuscules(ANom);
+  if (nom == "ZAV") return PQS_ZAV;
+  if (nom == "CALVANE") return PQS_CALVANE;
+  if (nom == "ORVELANDISKAR") return PQS_OV;
+  if (nom == "APPLICATIONCSTEST" || nom == "CLIENTSERVEURTEST") return PQS_CSTEST;
+  return PQS_NONASSIGNE;
+}
+
+std::string ChaineCourte(const uint8_t* AOctets, int32_t ALongueurMax) {
+  const int32_t longueur = std::min<int32_t>(AOctets[0], ALongueurMax);
+  return DecoderTexte(
+      std::string_view(reinterpret_cast<const char*>(AOctets + 1), static_cast<size_t>(longueur)),
+      TypeEncodage::Windows1252);
+}
+
+}  // namespace
+
+int32_t LireChaineImage(TBinaryFormatter& AFormateur, TypeEncodage AEncodage,
+                        std::string& AValeur) {
+  AValeur.clear();
+  int32_t taille = 0;
+  uint8_t longueur[4];
+  if (AFormateur.LireBrut(longueur, 4) < 0) return -1;
+  std::memcpy(&taille, longueur, 4);
+  if (taille <= 0) return 4;
+  TStream* flux = AFormateur.GetFlux();
+  if (!flux || taille > flux->Restant()) {
+    if (AFormateur.GetLeverExceptions()) throw EReadError(KErreurLectureImage);
+    return -1;
+  }
+  std::string octets(static_cast<size_t>(taille), '\0');
+  if (AFormateur.LireBrut(octets.data(), taille) < 0) return -1;
+  AValeur = DecoderTexte(octets, AEncodage);
+  return 4 + taille;
+}
+
+int32_t EcrireChaineImage(TBinaryFormatter& AFormateur, TypeEncodage AEncodage,
+                          std::string_view AValeur) {
+  const std::string octets =
+      AEncodage == TypeEncodage::UTF8 ? std::string(AValeur) : EncoderTexte(AValeur, AEncodage);
+  const auto taille = static_cast<int32_t>(octets.size());
+  if (AFormateur.EcrireInteger(taille) < 0) return -1;
+  if (taille > 0 && AFormateur.EcrireBrut(octets.data(), taille) < 0) return -1;
+  return 4 + taille;
+}
+
+void TypeEnteteRuzBase::Ecrire(uint8_t (&AOctets)[kTaille]) const {
+  std::memset(AOctets, 0, kTaille);
+  std::memcpy(AOctets, &NombreRuzDonnees, 4);
+  std::memcpy(AOctets + 4, &Flags, 4);
+  std::string texte = EncoderTexte(IdentifiantBase, TypeEncodage::Windows1252);
+  if (texte.size() > kLongueurMaxIdentifiant) texte.resize(kLongueurMaxIdentifiant);
+  AOctets[8] = static_cast<uint8_t>(texte.size());
+  std::memcpy(AOctets + 9, texte.data(), texte.size());
+}
+
+TypeEnteteRuzBase TypeEnteteRuzBase::Lire(const uint8_t (&AOctets)[kTaille]) {
+  TypeEnteteRuzBase entete;
+  std::memcpy(&entete.NombreRuzDonnees, AOctets, 4);
+  std::memcpy(&entete.Flags, AOctets + 4, 4);
+  entete.IdentifiantBase = ChaineCourte(AOctets + 8, kLongueurMaxIdentifiant);
+  return entete;
+}
+
+TRuzDatabaseFormatter::TRuzDatabaseFormatter(TBinaryFormatter& AFormateur,
+                                             const TDescriptionFormatImage& ADescription)
+    : TRuzFormatter(AFormateur), FDescription(ADescription) {}
+
+int32_t TRuzDatabaseFormatter::EcrireString(std::string_view AValeur) {
+  return EcrireChaineImage(*this, FDescription.Encodage, AValeur);
+}
+
+int32_t TRuzDatabaseFormatter::LireString(std::string& AValeur) {
+  return LireChaineImage(*this, FDescription.Encodage, AValeur);
+}
+
+TRuzBase* TRuzDatabaseFormatter::Base() {
+  return dynamic_cast<TRuzBase*>(GetContexte().get());
+}
+
+void TRuzDatabaseFormatter::LireBlocProduitAncien() {
+  uint8_t nom[256];
+  uint32_t parties[4];
+  if (LireOctets(nom, 256) != 256 || LireOctets(parties, 16) != 16) RefuserImage(KSImageEnteteBase);
+  FProduitEcrivain = ProduitDuNomAncien(ChaineCourte(nom, 255));
+  FVersion.Numeros.clear();
+  for (uint32_t partie : parties) FVersion.Numeros.push_back(static_cast<uint8_t>(partie));
+}
+
+void TRuzDatabaseFormatter::LireEntetesFixes() {
+  FNombreDonneesLues = 0;
+  FVersion = TypeVersion();
+  FEnteteBase = TypeEnteteRuzBase();
+  FProduitEcrivain = 0;
+  uint8_t fichier[4];
+  bool lu = false;
+  try {
+    lu = LireOctets(fichier, 4) == 4;
+  } catch (const EStreamError&) {
+  }
+  if (!lu) RefuserImage(KSImageEnteteFichier);
+  if (!FDescription.AvecEnteteBase) {
+    std::memcpy(&FEnteteFichier.Signature, fichier, 2);
+    FEnteteFichier.VersionFichier = fichier[2];
+    FEnteteFichier.SousVersionFichier = fichier[3];
+    return;
+  }
+  try {
+    LireEntetesVersions(fichier);
+  } catch (const EStreamError&) {
+    RefuserImage(KSImageEnteteBase);
+  }
+}
+
+void TRuzDatabaseFormatter::LireEntetesVersions(const uint8_t (&AFichier)[4]) {
+  const uint8_t* fichier = AFichier;
+  std::memcpy(&FEnteteFichier.Signature, fichier, 2);
+  FEnteteFichier.VersionFichier = fichier[2];
+  FEnteteFichier.SousVersionFichier = fichier[3];
+  if (FEnteteFichier.VersionFichier != 1 || FEnteteFichier.SousVersionFichier > 4)
+    RefuserImage(KSImageSignatureInconnue);
+  uint8_t base[TypeEnteteRuzBase::kTaille];
+  const uint8_t sousVersion = FEnteteFichier.SousVersionFichier;
+  if (sousVersion <= 2) {
+    LireBlocProduitAncien();
+    if (sousVersion == 0) {
+      if (LireInteger(FEnteteBase.NombreRuzDonnees) != 4) RefuserImage(KSImageEnteteBase);
+    } else if (sousVersion == 1) {
+      // The count, then a 40-byte short string; no flags.
+      uint8_t ancien[44];
+      if (LireOctets(ancien, 44) != 44) RefuserImage(KSImageEnteteBase);
+      std::memcpy(&FEnteteBase.NombreRuzDonnees, ancien, 4);
+      FEnteteBase.IdentifiantBase =
+          ChaineCourte(ancien + 4, TypeEnteteRuzBase::kLongueurMaxIdentifiant);
+    } else {
+      if (LireOctets(base, TypeEnteteRuzBase::kTaille) != TypeEnteteRuzBase::kTaille)
+        RefuserImage(KSImageEnteteBase);
+      FEnteteBase = TypeEnteteRuzBase::Lire(base);
+    }
+  } else {
+    uint32_t produit = 0;
+    if (LireCardinal(produit) != 4) RefuserImage(KSImageEnteteBase);
+    FProduitEcrivain = static_cast<uint8_t>(produit);
+    if (sousVersion == 4) {
+      uint32_t ignores[2];
+      if (LireOctets(ignores, 8) != 8) RefuserImage(KSImageEnteteBase);
+    }
+    int32_t nombre = 0;
+    if (LireInteger(nombre) != 4) RefuserImage(KSImageEnteteBase);
+    // Only four parts are reasonable: a larger count is refused before reading.
+    if (nombre != 4) RefuserImage(KSImageVersion);
+    for (int32_t i = 0; i < nombre; ++i) {
+      uint32_t partie = 0;
+      if (LireCardinal(partie) != 4) RefuserImage(KSImageEnteteBase);
+      FVersion.Numeros.push_back(static_cast<uint8_t>(partie));
+    }
+    if (LireOctets(base, TypeEnteteRuzBase::kTaille) != TypeEnteteRuzBase::kTaille)
+      RefuserImage(KSImageEnteteBase);
+    FEnteteBase = TypeEnteteRuzBase::Lire(base);
+  }
+  const auto& parties = FVersion.Numeros;
+  if (parties.size() != 4 || parties[0] >= 40 || parties[1] >= 10 || parties[2] >= 10)
+    RefuserImage(KSImageVersion);
+}
+
+int32_t TRuzDatabaseFormatter::LireVersion(TypeVersion& AVersion, uint8_t& AProduit) {
+  AProduit = FDescription.Produit;
+  AVersion = TypeVersion();
+  TStream* flux = GetFlux();
+  if (!flux) return -1;
+  const int64_t position = flux->Position();
+  int32_t code = 1;
+  try {
+    flux->SetPosition(0);
+    LireEntetesFixes();
+    AVersion = FVersion;
+  } catch (const std::exception&) {
+    code = -1;
+  }
+  flux->SetPosition(position);
+  return code;
+}
+
+void TRuzDatabaseFormatter::LireEnteteBase(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  LireEntetesFixes();
+  TRuzBase* base = Base();
+  if (FDescription.AvecEnteteBase && base) {
+    if (!(FVersion == base->GetVersionBase())) base->InstancierPourVersion(FVersion, true);
+    base->DonnerEnteteLue(FEnteteBase.IdentifiantBase, FEnteteBase.Flags, FProduitEcrivain);
+  }
+  std::string tag;
+  try {
+    LireString(tag);
+  } catch (const EStreamError&) {
+    tag.clear();
+  }
+  if (tag != KTagParametresImage) RefuserImage(KSImageSignatureParametres);
+  int32_t taille = 0;
+  if (LireInteger(taille) != 4) RefuserImage(KSImageTailleParametres);
+  TMemoryStream bloc;
+  if (!CopierBlocImage(*this, taille, bloc)) RefuserImage(KSImageTailleParametres);
+  auto* parametres = dynamic_cast<IParametresImageBase*>(GetContexte().get());
+  if (!parametres) return;
+  TFormateurBlocImage formateur(bloc, FDescription.Encodage);
+  formateur.SetContexte(GetContexte());
+  parametres->LireParametresImage(formateur);
+  if (bloc.Position() != taille) RefuserImage(KSImageTailleParametres);
+}
+
+bool TRuzDatabaseFormatter::IlResteDesDonnees() {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->Position();
+  std::string tag;
+  bool lu = false;
+  {
+    TModeErreurImage mode{*this, GetLeverExceptions()};
+    SetLeverExceptions(false);
+    try {
+      lu = LireString(tag) >= 0;
+    } catch (const EStreamError&) {
+    }
+  }
+  if (lu && tag == KTagDonneeImage) return true;
+  flux->SetPosition(position);
+  if (FDescription.AvecEnteteBase && FEnteteBase.NombreRuzDonnees != FNombreDonneesLues)
+    RefuserImage(KSImageNombreTables);
+  return false;
+}
+
+bool TRuzDatabaseFormatter::IlResteDesCommandes() {
+  TStream* flux = GetFlux();
+  const int64_t position = flux->Position();
+  std::string tag;
+  bool lu = false;
+  {
+    TModeErreurImage mode{*this, GetLeverExceptions()};
+    SetLeverExceptions(false);
+    try {
+      lu = LireString(tag) >= 0;
+    } catch (const EStreamError&) {
+    }
+  }
+  if (lu && tag == KTagCommandeImage) return true;
+  flux->SetPosition(position);
+  return false;
+}
+
+void TRuzDatabaseFormatter::LireRuzDonnee(TCustomRuzDonnee*& ADonnee, TRef<IErreur>& AErreur) {
+  ADonnee = nullptr;
+  AErreur.Reset();
+  std::string nom, classe;
+  int32_t taille = 0;
+  if (LireString(nom) < 0 || LireString(classe) < 0 || LireInteger(taille) != 4)
+    throw EReadError(KErreurLectureImage);
+  TMemoryStream bloc;
+  if (!CopierBlocImage(*this, taille, bloc)) RefuserImage(KSImageTailleDonnee, nom);
+  const std::string nomCourant =
+      FDescription.TraduireNom ? FDescription.TraduireNom(nom, FVersion) : nom;
+  TCustomRuzDonnee* donnee = RuzDonneeDuContexte(*this, nomCourant);
+  ++FNombreDonneesLues;
+  if (!donnee) {
+    AErreur = ErreurImage(KSImageDonneeInconnue, nom);
+    return;
+  }
+  ADonnee = donnee;
+  TFormateurBlocImage formateur(bloc, FDescription.Encodage);
+  formateur.SetContexte(GetContexte());
+  // A read that ran out of the block's bytes read more than was written.
+  bool depasse = false;
+  try {
+    donnee->Deserialiser(formateur, TFSTout::Format());
+  } catch (EExceptionDeserializationRuzDonnee& e) {
+    AErreur = Interroger<IErreur>(e.GetResultat());
+  } catch (EResultat& e) {
+    depasse = bloc.Restant() == 0;
+    AErreur = Interroger<IErreur>(e.GetResultat());
+    if (!AErreur) AErreur = Creer<TErreur>(std::string(e.what()));
+  } catch (const Exception& e) {
+    depasse = bloc.Restant() == 0;
+    AErreur = Creer<TErreur>(std::string(e.what()));
+  }
+  if (depasse || bloc.Position() != taille) RefuserImage(KSImageTailleDonnee, nom);
+}
+
+void TRuzDatabaseFormatter::LireCommande(std::unique_ptr<TCommandeModification>& ACommande,
+                                         TRef<IErreur>& AErreur) {
+  ACommande.reset();
+  AErreur.Reset();
+  TRuzBase* base = Base();
+  const std::string fichier = base ? base->GetNomBase() : std::string();
+  int32_t taille = 0;
+  TMemoryStream bloc;
+  if (LireInteger(taille) != 4 || !CopierBlocImage(*this, taille, bloc))
+    throw EExceptionLectureFichier(ErreurImage(KSImageCommande, fichier));
+  try {
+    TFormateurCommandes formateur(bloc);
+    formateur.SetContexte(GetContexte());
+    ACommande = formateur.LireInstance<TCommandeModification>(TFSTout::Format());
+  } catch (const std::exception&) {
+    ACommande.reset();
+    throw EExceptionLectureFichier(ErreurImage(KSImageCommande, fichier));
+  }
+  if (!ACommande || bloc.Position() != taille) {
+    ACommande.reset();
+    throw EExceptionLectureFichier(ErreurImage(KSImageCommande, fichier));
+  }
+}
+
+template <class F>
+void TRuzDatabaseFormatter::EcrireAvecTaille(F AContenu) {
+  TStream* flux = GetFlux();
+  const int64_t debut = flux->Position();
+  auto remplir = [&] {
+    const int64_t fin = flux->Position();
+    flux->SetPosition(debut);
+    EcrireInteger(static_cast<int32_t>(fin - debut - 4));
+    flux->SetPosition(fin);
+  };
+  try {
+    EcrireInteger(0);
+  } catch (const std::exception&) {
+    throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+  }
+  try {
+    AContenu();
+  } catch (...) {
+    try {
+      remplir();
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
+  try {
+    remplir();
+  } catch (const std::exception&) {
+    throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+  }
+}
+
+void TRuzDatabaseFormatter::EcrireEnteteBase(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  TRuzBase* base = Base();
+  if (!FEcrivainDonne) {
+    FProduitProgramme = PQS_CALVANE;
+    FVersionProgramme = base ? base->GetVersionProgramme() : TypeVersion();
+  }
+  try {
+    FEnteteFichier = {FDescription.Signature, kVersionFichier, kSousVersionFichier};
+    EcrireWord(FEnteteFichier.Signature);
+    EcrireByte(FEnteteFichier.VersionFichier);
+    EcrireByte(FEnteteFichier.SousVersionFichier);
+    EcrireCardinal(FProduitProgramme);
+    EcrireInteger(static_cast<int32_t>(FVersionProgramme.Numeros.size()));
+    for (uint8_t partie : FVersionProgramme.Numeros) EcrireCardinal(partie);
+    if (FDescription.AvecEnteteBase) {
+      FEnteteBase.NombreRuzDonnees = base ? base->GetNombreDonnees() : 0;
+      FEnteteBase.Flags = base ? base->GetFlagsEntete() : 0;
+      FEnteteBase.IdentifiantBase = base ? base->GetIdentifiant() : std::string();
+      uint8_t octets[TypeEnteteRuzBase::kTaille];
+      FEnteteBase.Ecrire(octets);
+      EcrireOctets(octets, TypeEnteteRuzBase::kTaille);
+    }
+    EcrireString(KTagParametresImage);
+  } catch (const EResultat&) {
+    throw;
+  } catch (const std::exception&) {
+    throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+  }
+  auto* parametres = dynamic_cast<IParametresImageBase*>(GetContexte().get());
+  EcrireAvecTaille([&] {
+    if (parametres) parametres->EcrireParametresImage(*this);
+  });
+}
+
+void TRuzDatabaseFormatter::EcrireRuzDonnee(TCustomRuzDonnee& ADonnee, TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  try {
+    EcrireString(KTagDonneeImage);
+    EcrireString(ADonnee.GetNom());
+    EcrireString(ADonnee.Classe().Nom);
+  } catch (const std::exception&) {
+    throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+  }
+  EcrireAvecTaille([&] {
+    try {
+      ADonnee.Serialiser(*this, TFSTout::Format());
+    } catch (EExceptionSerializationRuzDonnee& e) {
+      // The block is still closed; the error goes back to the caller.
+      AErreur = Interroger<IErreur>(e.GetResultat());
+    }
+  });
+}
+
+void TRuzDatabaseFormatter::EcrireCommande(TCommandeModification& ACommande,
+                                           TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  try {
+    TStream* flux = GetFlux();
+    flux->SetPosition(flux->Size());
+    EcrireString(KTagCommandeImage);
+    EcrireAvecTaille([&] {
+      TFormateurCommandes formateur(*flux);
+      formateur.SetContexte(GetContexte());
+      formateur.EcrireInstance(&ACommande, TFSTout::Format());
+    });
+  } catch (const std::exception& e) {
+    throw EExceptionEcritureFichier(
+        Creer<TErreur>(ChaineRessource(KSImageEcritureCommande) + " : " + e.what()));
+  }
+}
+
+void EnregistrerRuzDatabaseFormatter() {
+  static constexpr TChaineRessource chaines[] = {KSImageEnteteFichier,
+                                                 KSImageSignatureInconnue,
+                                                 KSImageEnteteBase,
+                                                 KSImageVersion,
+                                                 KSImageSignatureParametres,
+                                                 KSImageTailleParametres,
+                                                 KSImageNombreTables,
+                                                 KSImageDonneeInconnue,
+                                                 KSImageTailleDonnee,
+                                                 KSImageCommande,
+                                                 KSImageEcriture,
+                                                 KSImageEcritureCommande};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,36 @@
+#pragma once
+
+// The formatter classes of school base files, in the order in which they are
+// asked to recognise a file from its first 16-bit word; the first one writes.
+// The classes of older generations that only identify a file read its
+// product and version, and their blocks read nothing: such a file is refused
+// before loading.
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "foundation/stockage/RuzFormatter.h"
+
+namespace calvane {
+
+// The classes in list order.
+std::span<const TClasseRuzFormatter* const> ClassesRuzFormatterMrv();
+
+// The name under which a stored datum of a school base file is looked up:
+// files before 23 call two observation tables by their former names.
+std::string TraduireNomRuzDonneeMrv(const std::string& ANom, const TypeVersion& AVersion);
+
+// Whether the ten bytes from AOffset read as the head of an old timetable
+// file: five words w0 <= 10, w1 = 0, w2 <= 99, w3 <= 99, w4 = 0. A short read
+// fails; the stream position is kept.
+bool EnteteAncienneValide(IFormatter& AFormateur, int64_t AOffset);
+
+class TListeRuzFormatterClassMrv : public TListeRuzFormatterClass {
+  CALVANE_CLASSE(TListeRuzFormatterClassMrv, TListeRuzFormatterClass)
+
+ protected:
+  void EnregistrerClasses() override;
+};
+
+}  // namespace calvane
