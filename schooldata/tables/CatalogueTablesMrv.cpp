@@ -16,7 +16,9 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -117,6 +119,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_RelationCours(catalogue);
+  catalogue.Enregistrer<TXiRelationCoursSubstitut>();
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
