@@ -7,6 +7,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -23,6 +24,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
@@ -48,6 +50,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -62,6 +65,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
 
@@ -172,6 +176,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  // Links of classes, forecast classes, national-database groups and councils.
+  EnregistrerTableMrv_RelationClasseMatiere(catalogue);
+  EnregistrerTableMrv_RelationClassePrevMEF(catalogue);
+  EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
+  EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   return catalogue;
