@@ -24,6 +24,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -180,6 +181,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
   EnregistrerTableMrv_RelationClassePrevMEF(catalogue);
   EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
+  EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
   EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);

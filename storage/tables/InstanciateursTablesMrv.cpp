@@ -23,6 +23,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
@@ -117,6 +118,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationGroupeEleveGEP::Instancier},
         {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
          &TInstanciateurRelationConseilCoursMaintenu::Instancier},
+        {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
+         &TInstanciateurRelationGroupeDivisionGEP::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

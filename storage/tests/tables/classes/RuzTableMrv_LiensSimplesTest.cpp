@@ -3,10 +3,13 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
+#include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
@@ -26,6 +29,8 @@ TBaseEtImage ImageLiensSimples(const TypeVersion& AVersion, uint8_t AProduit) {
                         &TInstanciateurRelationClasseMatiere::Instancier},
                        {TInstanciateurRelationClassePrevMef::kNomTable,
                         &TInstanciateurRelationClassePrevMef::Instancier},
+                       {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
+                        &TInstanciateurRelationGroupeDivisionGEP::Instancier},
                        {TInstanciateurRelationGroupeEleveGEP::kNomTable,
                         &TInstanciateurRelationGroupeEleveGEP::Instancier},
                        {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
@@ -144,6 +149,53 @@ TEST(LiensSimplesStockes, ReferencesObligatoires) {
   EXPECT_NE(messages.find("Article inexistant TXiCours - IDENT = 0"), std::string::npos)
       << messages;
   EXPECT_EQ(article.Ident, 4u);
+}
+
+// The group of a part relation is a division; of a component relation, a group.
+TEST(LiensSimplesStockes, GroupeGEPSelonLeGenreDeRelation) {
+  TBaseEtImage image = ImageLiensSimples({24, 0, 0, 0}, PQS_CALVANE);
+  ASSERT_EQ(LigneLienSimple(image.Base->Table<TXiDivisionGEP>(), 11), 1u);
+  ASSERT_EQ(LigneLienSimple(image.Base->Table<TXiGroupeGEP>(), 21), 1u);
+  auto* table = dynamic_cast<TRuzRelationGroupeDivisionGEP*>(
+      image.Ruz->GetRuzDonneeParNom("RELATIONGROUPEDIVISIONGEP"));
+  ASSERT_NE(table, nullptr);
+  const struct {
+    TypeGenreRelationRessourceGEP Genre;
+    uint32_t Groupe;
+    uint32_t Numero;
+    const char* Message;
+  } cas[] = {{tgr_ClassePartie, 11, 1, ""},
+             {tgr_GroupeComposante, 21, 1, ""},
+             {tgr_ClassePartie, 21, 0, "Article inexistant TXiDivisionGEP - IDENT = 21"},
+             {tgr_GroupeComposante, 11, 0, "Article inexistant TXiGroupeGEP - IDENT = 11"}};
+  for (const auto& un : cas) {
+    TypeRuzRelationGroupeDivisionGEP ruz;
+    ruz.GenreRelationRessourceGEP = un.Genre;
+    ruz.IdentGroupe = un.Groupe;
+    ruz.IdentDivision = 11;
+    TypeRelationGroupeDivisionGEP article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    EXPECT_EQ(article.NumeroGroupe, un.Numero) << un.Groupe;
+    EXPECT_EQ(article.NumeroDivision, 1u);
+    if (*un.Message == 0) {
+      EXPECT_FALSE(erreur) << Messages(erreur);
+    } else {
+      EXPECT_NE(Messages(erreur).find(un.Message), std::string::npos) << Messages(erreur);
+    }
+  }
+  // Written back: the kind, then the Idents, from the same tables.
+  TypeRelationGroupeDivisionGEP article;
+  article.Ident = 3;
+  article.GenreRelationRessourceGEP = tgr_GroupeComposante;
+  article.NumeroGroupe = 1;
+  article.NumeroDivision = 1;
+  TypeRuzRelationGroupeDivisionGEP ruz;
+  TRef<IErreur> erreur;
+  table->ConvertirVersRuz(article, ruz, TRuzXiMrv::kModeLecture, 0, erreur);
+  EXPECT_FALSE(erreur) << Messages(erreur);
+  EXPECT_EQ(ruz.IdentGroupe, 21u);
+  EXPECT_EQ(ruz.IdentDivision, 11u);
 }
 
 }  // namespace
