@@ -7,6 +7,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -16,11 +17,15 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
@@ -46,6 +51,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -60,6 +66,7 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
 
@@ -117,6 +124,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_RelationCours(catalogue);
+  catalogue.Enregistrer<TXiRelationCoursSubstitut>();
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
@@ -168,6 +177,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  // Links of classes, forecast classes, national-database groups and councils.
+  EnregistrerTableMrv_RelationClasseMatiere(catalogue);
+  EnregistrerTableMrv_RelationClassePrevMEF(catalogue);
+  EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
+  EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
+  EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   return catalogue;

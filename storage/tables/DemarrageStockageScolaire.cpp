@@ -7,6 +7,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
@@ -25,6 +26,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MotifAbsenceRessource();
   EnregistrerRuzTableMrv_MotifRetard();
   EnregistrerRuzTableMrv_LettreType();
+  EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();
   EnregistrerRuzTableMrv_Mention();
   EnregistrerRuzTableMrv_Nature();

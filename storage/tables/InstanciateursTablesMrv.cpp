@@ -1,7 +1,5 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
-#include <algorithm>
-
 #include "storage/tables/OrdreChargementTables.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
@@ -9,16 +7,25 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
+#include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCours.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
+#include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
+#include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -26,8 +33,10 @@
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
+#include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -35,12 +44,26 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
 
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
   static const std::vector<TInstanciateurTable> instanciateurs = [] {
     std::vector<TInstanciateurTable> liste = {
+        {TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::kNomTable,
+         &TInstanciateurRelationAlternancePeriodeCalendrierCalendrier::Instancier},
+        {TInstanciateurRelationClassePP::kNomTable, &TInstanciateurRelationClassePP::Instancier},
+        {TInstanciateurRelationClasseMEF::kNomTable, &TInstanciateurRelationClasseMEF::Instancier},
+        {TInstanciateurRelationDivisionMEFGEP::kNomTable,
+         &TInstanciateurRelationDivisionMEFGEP::Instancier},
+        {TInstanciateurRelationGroupeComposante::kNomTable,
+         &TInstanciateurRelationGroupeComposante::Instancier},
+        {TInstanciateurRelationCours::kNomTable, &TInstanciateurRelationCours::Instancier},
+        {TInstanciateurRelationCoursRessource::kNomTable,
+         &TInstanciateurRelationCoursRessource::Instancier},
+        {TInstanciateurRelationCoursSubstitut::kNomTable,
+         &TInstanciateurRelationCoursSubstitut::Instancier},
         {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
         {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
          &TInstanciateurRelationAbsenceRessourceProf::Instancier},
@@ -87,6 +110,16 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
+        {TInstanciateurRelationClasseMatiere::kNomTable,
+         &TInstanciateurRelationClasseMatiere::Instancier},
+        {TInstanciateurRelationClassePrevMef::kNomTable,
+         &TInstanciateurRelationClassePrevMef::Instancier},
+        {TInstanciateurRelationGroupeEleveGEP::kNomTable,
+         &TInstanciateurRelationGroupeEleveGEP::Instancier},
+        {TInstanciateurRelationConseilCoursMaintenu::kNomTable,
+         &TInstanciateurRelationConseilCoursMaintenu::Instancier},
+        {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
+         &TInstanciateurRelationGroupeDivisionGEP::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -1,0 +1,39 @@
+#include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationClasseMatiere::TXiRelationClasseMatiere(TXiClasse& AClasses, TXiMatiere& AMatieres)
+    : FClasses(AClasses), FMatieres(AMatieres) {
+  FIndexClasse = CreerIndex(true, {"NumeroClasse", "NumeroMatiere"});
+  FIndexMatiere = CreerIndex(false, {"NumeroMatiere", "NumeroClasse"});
+}
+
+void TXiRelationClasseMatiere::DeclarerReferencements() {
+  DeclarerReferencement("NumeroClasse", &FClasses, false);
+  DeclarerReferencement("NumeroMatiere", &FMatieres, false);
+}
+
+std::vector<uint32_t> TXiRelationClasseMatiere::RelationsDeClasse(uint32_t AClasse) {
+  TypeRelationClasseMatiere cle;
+  cle.NumeroClasse = AClasse;
+  return FIndexClasse->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationClasseMatiere::RelationsDeMatiere(uint32_t AMatiere) {
+  TypeRelationClasseMatiere cle;
+  cle.NumeroMatiere = AMatiere;
+  return FIndexMatiere->NumerosPourCle(cle, 1);
+}
+
+void EnregistrerTableMrv_RelationClasseMatiere(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationClasseMatiere>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationClasseMatiere>(TableDeBase<TXiClasse>(ABase),
+                                                  TableDeBase<TXiMatiere>(ABase));
+  });
+}
+
+}  // namespace calvane

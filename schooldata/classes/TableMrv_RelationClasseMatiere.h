@@ -1,0 +1,45 @@
+#pragma once
+
+// The subjects of each class, with their weight.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiMatiere;
+
+struct TypeRelationClasseMatiere {
+  uint32_t Ident = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroMatiere = 0;
+  int32_t Poids = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationClasseMatiere, (), (Ident, NumeroClasse, NumeroMatiere, Poids))
+
+class TXiRelationClasseMatiere : public TXiMrv<TypeRelationClasseMatiere> {
+  CALVANE_CLASSE(TXiRelationClasseMatiere, TXiMrv<TypeRelationClasseMatiere>)
+
+ public:
+  TXiRelationClasseMatiere(TXiClasse& AClasses, TXiMatiere& AMatieres);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeClasse(uint32_t AClasse);
+  std::vector<uint32_t> RelationsDeMatiere(uint32_t AMatiere);
+
+ private:
+  TXiClasse& FClasses;
+  TXiMatiere& FMatieres;
+  TIndex* FIndexClasse;
+  TIndex* FIndexMatiere;
+};
+
+void EnregistrerTableMrv_RelationClasseMatiere(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

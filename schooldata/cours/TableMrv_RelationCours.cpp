@@ -1,0 +1,35 @@
+#include "schooldata/cours/TableMrv_RelationCours.h"
+
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationCours::TXiRelationCours(TXiCours& ACours) : FCours(ACours) {
+  FIndexPere = CreerIndex(true, {"NumeroCoursPere", "NumeroCoursFils"});
+  FIndexFils = CreerIndex(false, {"NumeroCoursFils", "NumeroCoursPere"});
+}
+
+void TXiRelationCours::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCoursPere", &FCours, false);
+  DeclarerReferencement("NumeroCoursFils", &FCours, false);
+}
+
+std::vector<uint32_t> TXiRelationCours::RelationsDePere(uint32_t APere) {
+  TypeRelationCours cle;
+  cle.NumeroCoursPere = APere;
+  return FIndexPere->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationCours::RelationsDeFils(uint32_t AFils) {
+  TypeRelationCours cle;
+  cle.NumeroCoursFils = AFils;
+  return FIndexFils->NumerosPourCle(cle, 1);
+}
+
+void EnregistrerTableMrv_RelationCours(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationCours>(
+      [](TBaseXi& ABase) { return CreerPossede<TXiRelationCours>(TableDeBase<TXiCours>(ABase)); });
+}
+
+}  // namespace calvane

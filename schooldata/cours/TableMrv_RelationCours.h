@@ -1,0 +1,44 @@
+#pragma once
+
+// The parent and child courses of complex courses: one row per child course
+// and its parent.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiCours;
+
+struct TypeRelationCours {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoursPere = 0;
+  uint32_t NumeroCoursFils = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationCours, (), (Ident, NumeroCoursPere, NumeroCoursFils))
+
+class TXiRelationCours : public TXiMrv<TypeRelationCours> {
+  CALVANE_CLASSE(TXiRelationCours, TXiMrv<TypeRelationCours>)
+
+ public:
+  explicit TXiRelationCours(TXiCours& ACours);
+
+  void DeclarerReferencements() override;
+
+  // In child order.
+  std::vector<uint32_t> RelationsDePere(uint32_t APere);
+  std::vector<uint32_t> RelationsDeFils(uint32_t AFils);
+
+ private:
+  TXiCours& FCours;
+  TIndex* FIndexPere;
+  TIndex* FIndexFils;
+};
+
+void EnregistrerTableMrv_RelationCours(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,40 @@
+#include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationGroupeEleveGEP::TXiRelationGroupeEleveGEP(TXiEleveGEP& AEleveGEPs,
+                                                     TXiGroupeGEP& AGroupeGEPs)
+    : FEleveGEPs(AEleveGEPs), FGroupeGEPs(AGroupeGEPs) {
+  FIndexEleveGEP = CreerIndex(true, {"NumeroEleveGEP", "NumeroGroupeGEP"});
+  FIndexGroupeGEP = CreerIndex(false, {"NumeroGroupeGEP", "NumeroEleveGEP"});
+}
+
+void TXiRelationGroupeEleveGEP::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleveGEP", &FEleveGEPs, false);
+  DeclarerReferencement("NumeroGroupeGEP", &FGroupeGEPs, false);
+}
+
+std::vector<uint32_t> TXiRelationGroupeEleveGEP::RelationsDeEleveGEP(uint32_t AEleveGEP) {
+  TypeRelationGroupeEleveGEP cle;
+  cle.NumeroEleveGEP = AEleveGEP;
+  return FIndexEleveGEP->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationGroupeEleveGEP::RelationsDeGroupeGEP(uint32_t AGroupeGEP) {
+  TypeRelationGroupeEleveGEP cle;
+  cle.NumeroGroupeGEP = AGroupeGEP;
+  return FIndexGroupeGEP->NumerosPourCle(cle, 1);
+}
+
+void EnregistrerTableMrv_RelationGroupeEleveGEP(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationGroupeEleveGEP>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationGroupeEleveGEP>(TableDeBase<TXiEleveGEP>(ABase),
+                                                   TableDeBase<TXiGroupeGEP>(ABase));
+  });
+}
+
+}  // namespace calvane

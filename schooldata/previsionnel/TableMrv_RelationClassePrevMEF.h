@@ -1,0 +1,45 @@
+#pragma once
+
+// The MEF of each class of next year's forecast, with its head count.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiClassePrev;
+class TXiMEF;
+
+struct TypeRelationClassePrevMEF {
+  uint32_t Ident = 0;
+  uint32_t NumeroClassePrev = 0;
+  uint32_t NumeroMEF = 0;
+  uint32_t Effectif = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationClassePrevMEF, (), (Ident, NumeroClassePrev, NumeroMEF, Effectif))
+
+class TXiRelationClassePrevMEF : public TXiMrv<TypeRelationClassePrevMEF> {
+  CALVANE_CLASSE(TXiRelationClassePrevMEF, TXiMrv<TypeRelationClassePrevMEF>)
+
+ public:
+  TXiRelationClassePrevMEF(TXiClassePrev& AClassePrevs, TXiMEF& AMEFs);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeClassePrev(uint32_t AClassePrev);
+  std::vector<uint32_t> RelationsDeMEF(uint32_t AMEF);
+
+ private:
+  TXiClassePrev& FClassePrevs;
+  TXiMEF& FMEFs;
+  TIndex* FIndexClassePrev;
+  TIndex* FIndexMEF;
+};
+
+void EnregistrerTableMrv_RelationClassePrevMEF(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,45 @@
+#pragma once
+
+// The courses a class council keeps on while it sits.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiConseilDeClasse;
+class TXiCours;
+
+struct TypeRelationConseilCoursMaintenu {
+  uint32_t Ident = 0;
+  uint32_t NumeroConseil = 0;
+  uint32_t NumeroCoursMaintenu = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationConseilCoursMaintenu, (),
+                      (Ident, NumeroConseil, NumeroCoursMaintenu))
+
+class TXiRelationConseilCoursMaintenu : public TXiMrv<TypeRelationConseilCoursMaintenu> {
+  CALVANE_CLASSE(TXiRelationConseilCoursMaintenu, TXiMrv<TypeRelationConseilCoursMaintenu>)
+
+ public:
+  TXiRelationConseilCoursMaintenu(TXiConseilDeClasse& AConseils, TXiCours& ACoursMaintenus);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeConseil(uint32_t AConseil);
+  std::vector<uint32_t> RelationsDeCoursMaintenu(uint32_t ACoursMaintenu);
+
+ private:
+  TXiConseilDeClasse& FConseils;
+  TXiCours& FCoursMaintenus;
+  TIndex* FIndexConseil;
+  TIndex* FIndexCoursMaintenu;
+};
+
+void EnregistrerTableMrv_RelationConseilCoursMaintenu(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,47 @@
+#pragma once
+
+// The stored form of the table "RELATIONCOURS": the parent and the child
+// course of a complex course. Each row read or changed sets the child's
+// parent in the course table.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/cours/TableMrv_RelationCours.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationCours {
+  uint32_t Ident = 0;
+  uint32_t IdentCoursPere = 0;
+  uint32_t IdentCoursFils = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationCours, (), (Ident, IdentCoursPere, IdentCoursFils))
+
+class TRuzRelationCours : public TRuzXiMrvType<TXiRelationCours, TypeRuzRelationCours> {
+  CALVANE_CLASSE(TRuzRelationCours, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationCours& ARuz, TypeRelationCours& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationCours& AArticle, TypeRuzRelationCours& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  void ApresCreationArticleLu(const TypeRuzRelationCours& ARuz, uint32_t ANumero,
+                              TRef<IErreur>& AErreur, TypeRelationCours& AArticle) override;
+  void ApresModification(uint8_t AModification, uint32_t ANumero) override;
+
+ private:
+  // The child course of the relation takes its parent.
+  void NoterPereDuFils(const TypeRelationCours& ARelation) const;
+};
+
+struct TInstanciateurRelationCours {
+  static constexpr const char* kNomTable = "RELATIONCOURS";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

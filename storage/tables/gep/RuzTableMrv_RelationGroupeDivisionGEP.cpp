@@ -1,0 +1,44 @@
+#include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+TXiClientServeur_* TRuzRelationGroupeDivisionGEP::TableDuGroupe(
+    TypeGenreRelationRessourceGEP AGenre) const {
+  return RuzBaseMrv().TableParNomClasse(AGenre == tgr_GroupeComposante ? "TXiGroupeGEP"
+                                                                       : "TXiDivisionGEP");
+}
+
+void TRuzRelationGroupeDivisionGEP::RuzVersArticle(const TypeRuzRelationGroupeDivisionGEP& ARuz,
+                                                   TypeRelationGroupeDivisionGEP& AArticle, uint8_t,
+                                                   TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.GenreRelationRessourceGEP = ARuz.GenreRelationRessourceGEP;
+  AArticle.NumeroGroupe = IdentVersNumero(TableDuGroupe(ARuz.GenreRelationRessourceGEP),
+                                          ARuz.IdentGroupe, true, AErreur);
+  AArticle.NumeroDivision = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDivisionGEP"),
+                                            ARuz.IdentDivision, true, AErreur);
+}
+
+void TRuzRelationGroupeDivisionGEP::ArticleVersRuz(const TypeRelationGroupeDivisionGEP& AArticle,
+                                                   TypeRuzRelationGroupeDivisionGEP& ARuz, uint8_t,
+                                                   uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.GenreRelationRessourceGEP = AArticle.GenreRelationRessourceGEP;
+  ARuz.IdentGroupe = NumeroVersIdent(TableDuGroupe(AArticle.GenreRelationRessourceGEP),
+                                     AArticle.NumeroGroupe, true, AErreur);
+  ARuz.IdentDivision = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDivisionGEP"),
+                                       AArticle.NumeroDivision, true, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationGroupeDivisionGEP::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzRelationGroupeDivisionGEP, TXiRelationGroupeDivisionGEP>(
+      premiere, kNomTable);
+}
+
+}  // namespace calvane

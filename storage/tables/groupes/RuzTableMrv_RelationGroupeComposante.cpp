@@ -1,0 +1,44 @@
+#include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+TXiClientServeur_* TRuzRelationGroupeComposante::TableDeComposante(
+    TypeGenreRessource AGenre) const {
+  return RuzBaseMrv().TableParNomClasse(AGenre == TypeGenreRessource::Classe ? "TXiClasse"
+                                                                             : "TXiPartieDeClasse");
+}
+
+void TRuzRelationGroupeComposante::RuzVersArticle(const TypeRuzRelationGroupeComposante& ARuz,
+                                                  TypeRelationGroupeComposante& AArticle, uint8_t,
+                                                  TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.GenreComposante = ARuz.GenreComposante;
+  AArticle.NumeroGroupe =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiGroupe"), ARuz.IdentGroupe, true, AErreur);
+  AArticle.NumeroComposante =
+      IdentVersNumero(TableDeComposante(ARuz.GenreComposante), ARuz.IdentComposante, true, AErreur);
+}
+
+void TRuzRelationGroupeComposante::ArticleVersRuz(const TypeRelationGroupeComposante& AArticle,
+                                                  TypeRuzRelationGroupeComposante& ARuz, uint8_t,
+                                                  uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.GenreComposante = AArticle.GenreComposante;
+  ARuz.IdentGroupe = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiGroupe"),
+                                     AArticle.NumeroGroupe, true, AErreur);
+  ARuz.IdentComposante = NumeroVersIdent(TableDeComposante(AArticle.GenreComposante),
+                                         AArticle.NumeroComposante, true, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationGroupeComposante::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzRelationGroupeComposante, TXiRelationGroupeComposante>(
+      premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,38 @@
+#include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationClassePrevMef::RuzVersArticle(const TypeRuzRelationClassePrevMef& ARuz,
+                                               TypeRelationClassePrevMEF& AArticle, uint8_t,
+                                               TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroClassePrev = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiClassePrev"),
+                                              ARuz.IdentClassePrev, true, AErreur);
+  AArticle.NumeroMEF =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMEF"), ARuz.IdentMef, true, AErreur);
+  AArticle.Effectif = ARuz.Effectif;
+}
+
+void TRuzRelationClassePrevMef::ArticleVersRuz(const TypeRelationClassePrevMEF& AArticle,
+                                               TypeRuzRelationClassePrevMef& ARuz, uint8_t,
+                                               uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentClassePrev = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiClassePrev"),
+                                         AArticle.NumeroClassePrev, true, AErreur);
+  ARuz.IdentMef =
+      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMEF"), AArticle.NumeroMEF, true, AErreur);
+  ARuz.Effectif = AArticle.Effectif;
+}
+
+TRuzXi* TInstanciateurRelationClassePrevMef::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzRelationClassePrevMef, TXiRelationClassePrevMEF>(premiere,
+                                                                                    kNomTable);
+}
+
+}  // namespace calvane
