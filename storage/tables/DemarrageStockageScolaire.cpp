@@ -5,6 +5,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
@@ -27,6 +28,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Mention();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
+  EnregistrerRuzTableMrv_Classe();
   EnregistrerRuzTableMrv_ConvocationVieScolaire();
   EnregistrerRuzTableMrv_NaturePunition();
   EnregistrerRuzTableMrv_NatureSanction();

@@ -9,6 +9,8 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/classes/RuzTableMrv_Classe.h"
+#include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -67,6 +69,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
+        {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
+        {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},
         {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
         {TInstanciateurConvocationConseil::kNomTable,
          &TInstanciateurConvocationConseil::Instancier},
