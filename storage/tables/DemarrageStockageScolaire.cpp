@@ -7,9 +7,11 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -29,6 +31,8 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();
+  EnregistrerRuzTableMrv_FonctionPersonnel();
+  EnregistrerRuzTableMrv_FonctionProf();
   EnregistrerRuzTableMrv_ConvocationVieScolaire();
   EnregistrerRuzTableMrv_NaturePunition();
   EnregistrerRuzTableMrv_NatureSanction();

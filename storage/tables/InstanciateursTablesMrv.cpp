@@ -21,6 +21,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -30,6 +31,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -71,6 +73,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
         {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},
+        {TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
+        {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
+        {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier},
         {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
         {TInstanciateurConvocationConseil::kNomTable,
          &TInstanciateurConvocationConseil::Instancier},
