@@ -6,11 +6,14 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
+#include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -31,6 +34,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Mention();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
+  EnregistrerRuzTableMrv_Classe();
+  EnregistrerRuzTableMrv_FonctionPersonnel();
+  EnregistrerRuzTableMrv_FonctionProf();
   EnregistrerRuzTableMrv_ConvocationVieScolaire();
   EnregistrerRuzTableMrv_NaturePunition();
   EnregistrerRuzTableMrv_NatureSanction();

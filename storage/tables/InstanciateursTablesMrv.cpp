@@ -8,6 +8,8 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "storage/tables/classes/RuzTableMrv_Classe.h"
+#include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
@@ -23,6 +25,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
@@ -36,6 +39,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -90,6 +94,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
+        {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
+        {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},
+        {TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
+        {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
+        {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier},
         {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
         {TInstanciateurConvocationConseil::kNomTable,
          &TInstanciateurConvocationConseil::Instancier},

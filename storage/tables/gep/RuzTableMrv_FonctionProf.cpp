@@ -1,0 +1,150 @@
+#include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/ChercherArticlePredefini.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kRSFonctionProfEnseignement{
+    "RuzTableMrv_FonctionProf_RS_FonctionProfEnseignement", 83510, "ENSEIGNT"};
+constexpr TChaineRessource kRSFonctionProfDirection{
+    "RuzTableMrv_FonctionProf_RS_FonctionProfDirection", 83511, "DIRECTION"};
+constexpr TChaineRessource kRSFonctionProfSurveillant{
+    "RuzTableMrv_FonctionProf_RS_FonctionProfSurveillant", 83512, "SURVEILL."};
+constexpr TChaineRessource kRSFonctionProfEducation{
+    "RuzTableMrv_FonctionProf_RS_FonctionProfEducation", 83513, "EDUCATION"};
+constexpr TChaineRessource kRSFonctionProfDocumentation{
+    "RuzTableMrv_FonctionProf_RS_FonctionProfDocumentation", 83514, "DOCUMENT"};
+constexpr TChaineRessource kRSFonctionProfAssistEtr{
+    "RuzTableMrv_FonctionProf_RS_FonctionProfAssistEtr", 83515, "ASSIST ETR"};
+constexpr TChaineRessource kRSGradePEGC{"RuzTableMrv_Grade_RS_PEGC", 83516, "PEGC"};
+constexpr TChaineRessource kRSGradeAGREGE{"RuzTableMrv_Grade_RS_AGREGE", 83517, "AGREGE"};
+constexpr TChaineRessource kRSGradeAE{"RuzTableMrv_Grade_RS_AE", 83518, "AE"};
+
+struct TFonctionProfPredefinie {
+  TypeOrigineCreationFonctionProf Origine;
+  const TChaineRessource& Libelle;
+};
+
+constexpr TFonctionProfPredefinie kFonctionsProfPredefinies[] = {
+    {OCFP_Pre_Enseignement, kRSFonctionProfEnseignement},
+    {OCFP_Pre_Direction, kRSFonctionProfDirection},
+    {OCFP_Pre_Surveillant, kRSFonctionProfSurveillant},
+    {OCFP_Pre_Education, kRSFonctionProfEducation},
+    {OCFP_Pre_Documentation, kRSFonctionProfDocumentation},
+    {OCFP_Pre_AssistEtr, kRSFonctionProfAssistEtr},
+};
+
+struct TGradePredefini {
+  TypeOrigineCreationGrade Origine;
+  const TChaineRessource& Libelle;
+};
+
+constexpr TGradePredefini kGradesPredefinis[] = {
+    {OCG_Pre_PEGC, kRSGradePEGC},
+    {OCG_Pre_AGREGE, kRSGradeAGREGE},
+    {OCG_Pre_AE, kRSGradeAE},
+};
+
+template <class X>
+X* TableDeBaseFonctionProf(TRuzBaseMrv& ABase) {
+  return dynamic_cast<X*>(ABase.BaseXi().GetTableFromType(X::ClasseStatique()));
+}
+
+TypeVersion PremiereVersionFonctionProfOuGrade(uint8_t AProduit) {
+  return PremiereVersionSelonProduit(
+      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+}
+
+}  // namespace
+
+void TRuzFonctionProf::RuzVersArticle(const TypeRuzFonctionProf& ARuz, TypeFonctionProf& AArticle,
+                                      uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzFonctionProf::ArticleVersRuz(const TypeFonctionProf& AArticle, TypeRuzFonctionProf& ARuz,
+                                      uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+void TRuzGrade::RuzVersArticle(const TypeRuzGrade& ARuz, TypeGrade& AArticle, uint8_t,
+                               TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzGrade::ArticleVersRuz(const TypeGrade& AArticle, TypeRuzGrade& ARuz, uint8_t, uint32_t,
+                               TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreationInterdite) {
+  for (const TFonctionProfPredefinie& predefinie : kFonctionsProfPredefinies) {
+    uint32_t numero = ArticleDOrigineCreation(FTable, predefinie.Origine);
+    if (numero == 0 && !ACreationInterdite) {
+      try {
+        TypeFonctionProf fonction = FTable.NouvelArticle();
+        fonction.OrigineCreation = predefinie.Origine;
+        fonction.Libelle = ChaineRessource(predefinie.Libelle);
+        numero = FTable.Creer(fonction);
+        if (numero != 0) FJournal.push_back("Creer " + std::to_string(numero));
+      } catch (const std::exception&) {
+        numero = 0;
+      }
+    }
+    if (numero != 0) FTable.AjouterFonctionPredefinie(numero);
+  }
+}
+
+void TGestionnaireArticlesInitiauxGrade::CreerArticlesSysteme(bool ACreationInterdite) {
+  for (const TGradePredefini& predefini : kGradesPredefinis)
+    AssurerArticlePredefiniParLibelle(FTable, predefini.Origine, ChaineRessource(predefini.Libelle),
+                                      ACreationInterdite, FJournal);
+}
+
+TRuzXi* TInstanciateurFonctionProf::Instancier(TRuzBaseMrv& ARuzBase) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzFonctionProf, TXiFonctionProf>(
+      PremiereVersionFonctionProfOuGrade(ARuzBase.ProduitLu()), kNomTable);
+  if (auto* fonctions = TableDeBaseFonctionProf<TXiFonctionProf>(ARuzBase))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiFonctionProf::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxFonctionProf>(*fonctions));
+  return table;
+}
+
+TRuzXi* TInstanciateurGrade::Instancier(TRuzBaseMrv& ARuzBase) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzGrade, TXiGrade>(
+      PremiereVersionFonctionProfOuGrade(ARuzBase.ProduitLu()), kNomTable);
+  if (auto* grades = TableDeBaseFonctionProf<TXiGrade>(ARuzBase))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiGrade::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxGrade>(*grades));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_FonctionProf() {
+  static constexpr TChaineRessource chaines[] = {kRSFonctionProfEnseignement,
+                                                 kRSFonctionProfDirection,
+                                                 kRSFonctionProfSurveillant,
+                                                 kRSFonctionProfEducation,
+                                                 kRSFonctionProfDocumentation,
+                                                 kRSFonctionProfAssistEtr,
+                                                 kRSGradePEGC,
+                                                 kRSGradeAGREGE,
+                                                 kRSGradeAE};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,106 @@
+#pragma once
+
+// The stored forms of the tables "FONCTIONPROF" (functions of teachers) and
+// "GRADE" (grades of teachers), with their predefined rows.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/gep/TableMrv_FonctionProf.h"
+#include "schooldata/gep/TableMrv_Grade.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzFonctionProf {
+  uint32_t Ident = 0;
+  TypeOrigineCreationFonctionProf OrigineCreation = OCFP_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzFonctionProf, (), (Ident, OrigineCreation, Libelle))
+
+struct TypeRuzGrade {
+  uint32_t Ident = 0;
+  TypeOrigineCreationGrade OrigineCreation = OCG_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzGrade, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzFonctionProf : public TRuzXiMrvType<TXiFonctionProf, TypeRuzFonctionProf> {
+  CALVANE_CLASSE(TRuzFonctionProf, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzFonctionProf& ARuz, TypeFonctionProf& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeFonctionProf& AArticle, TypeRuzFonctionProf& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzGrade : public TRuzXiMrvType<TXiGrade, TypeRuzGrade> {
+  CALVANE_CLASSE(TRuzGrade, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzGrade& ARuz, TypeGrade& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeGrade& AArticle, TypeRuzGrade& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The six predefined teacher functions, found by origin only. Their services
+// are not in this program yet: a missing row is created on the table itself
+// and recorded ("Creer n").
+class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxFonctionProf(TXiFonctionProf& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiFonctionProf& FTable;
+  std::vector<std::string> FJournal;
+};
+
+// The three predefined grades, found by origin, else by label (a user's row
+// then takes the origin, even when creation is forbidden).
+class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxGrade(TXiGrade& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiGrade& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurFonctionProf {
+  static constexpr const char* kNomTable = "FONCTIONPROF";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TInstanciateurGrade {
+  static constexpr const char* kNomTable = "GRADE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the labels of the predefined teacher functions and grades.
+void EnregistrerRuzTableMrv_FonctionProf();
+
+}  // namespace calvane

@@ -1,0 +1,109 @@
+#pragma once
+
+// The stored form of the table "FONCTIONPERSONNEL", the functions of the
+// non-teaching staff: the current record, the reader of bases below 21 whose
+// kinds of function were numbered otherwise, and the predefined functions.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzFonctionPersonnel {
+  uint32_t Ident = 0;
+  TypeOrigineCreationFonctionPersonnel OrigineCreation =
+      TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur;
+  std::string Nom;
+  TypeGenreFonctionPersonnel GenreFonction = FP_Aucune;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzFonctionPersonnel, (), (Ident, OrigineCreation, Nom, GenreFonction))
+
+// The kinds of function as bases below 21 numbered them.
+enum TypeGenreFonctionPersonnelAvant21 : uint8_t {
+  FPAvant21_Aucune,
+  FPAvant21_Direction,
+  FPAvant21_VieScolaire,
+  FPAvant21_Encadrement,
+  FPAvant21_Autre,
+  FPAvant21_Administratif
+};
+BOOST_DESCRIBE_ENUM(TypeGenreFonctionPersonnelAvant21, FPAvant21_Aucune, FPAvant21_Direction,
+                    FPAvant21_VieScolaire, FPAvant21_Encadrement, FPAvant21_Autre,
+                    FPAvant21_Administratif)
+
+struct TypeRuzFonctionPersonnelMrvAvant2100 {
+  uint32_t Ident = 0;
+  TypeOrigineCreationFonctionPersonnel OrigineCreation =
+      TypeOrigineCreationFonctionPersonnel::OCFP_Utilisateur;
+  std::string Nom;
+  TypeGenreFonctionPersonnelAvant21 GenreFonction = FPAvant21_Aucune;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzFonctionPersonnelMrvAvant2100, (),
+                      (Ident, OrigineCreation, Nom, GenreFonction))
+
+// The current kind of a kind stored by a base below 21 (FP_Aucune for a value
+// out of range).
+TypeGenreFonctionPersonnel GenreFonctionPersonnelDepuisAvant21(uint8_t AGenre);
+
+class TRuzFonctionPersonnel : public TRuzXiMrvType<TXiFonctionPersonnel, TypeRuzFonctionPersonnel> {
+  CALVANE_CLASSE(TRuzFonctionPersonnel, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzFonctionPersonnel& ARuz, TypeFonctionPersonnel& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeFonctionPersonnel& AArticle, TypeRuzFonctionPersonnel& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzFonctionPersonnelMrvAvant2100
+    : public TRuzXiMrvTypeAncien<TXiFonctionPersonnel, TypeRuzFonctionPersonnelMrvAvant2100> {
+  CALVANE_CLASSE(TRuzFonctionPersonnelMrvAvant2100, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzFonctionPersonnelMrvAvant2100& ARuz,
+                      TypeFonctionPersonnel& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+// Finds or creates the five predefined staff functions and protects them. The
+// staff-function services are not in this program yet: a missing row is
+// created on the table itself and recorded.
+class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxFonctionPersonnel(TXiFonctionPersonnel& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "CreerSurModele n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiFonctionPersonnel& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurFonctionPersonnel {
+  static constexpr const char* kNomTable = "FONCTIONPERSONNEL";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the names of the predefined staff functions in the string table.
+void EnregistrerRuzTableMrv_FonctionPersonnel();
+
+}  // namespace calvane
