@@ -20,10 +20,10 @@ constexpr std::array<TypeGenreRessource, 2> kGenresClasseEtPartieCoursDEleve{
 constexpr std::array<TypeGenreRessource, 3> kGenresEleveCoursDEleve{
     Groupe, TypeGenreRessource::Classe, PartieDivision};
 
-bool IntervallesDEleveSeTouchent(const TTableauIntervalDateTime& A,
-                                 const TTableauIntervalDateTime& B) {
-  for (const auto& a : A)
-    for (const auto& b : B)
+bool IntervallesDEleveSeTouchent(const TTableauIntervalDateTime& AIntervalles1,
+                                 const TTableauIntervalDateTime& AIntervalles2) {
+  for (const auto& a : AIntervalles1)
+    for (const auto& b : AIntervalles2)
       if (a.DateDebut <= b.DateFin && b.DateDebut <= a.DateFin) return true;
   return false;
 }

@@ -2,9 +2,9 @@
 
 namespace calvane {
 
-TypeEtatGAEV TRequetesGAEV::CombinerEtatsGAEV(TypeEtatGAEV A, TypeEtatGAEV B) {
-  if (A == eGAEV_Neutre) return B;
-  if (B == eGAEV_Neutre || B == A) return A;
+TypeEtatGAEV TRequetesGAEV::CombinerEtatsGAEV(TypeEtatGAEV AEtat1, TypeEtatGAEV AEtat2) {
+  if (AEtat1 == eGAEV_Neutre) return AEtat2;
+  if (AEtat2 == eGAEV_Neutre || AEtat2 == AEtat1) return AEtat1;
   return eGAEV_Mixte;
 }
 

@@ -26,7 +26,7 @@ class TRequetesGAEV : public TRequetesXi {
                 TXiRelationCoursRessource& ARelations, TRequetesEleve& AEleves)
       : FCours(ACours), FParties(AParties), FRelations(ARelations), FEleves(AEleves) {}
 
-  static TypeEtatGAEV CombinerEtatsGAEV(TypeEtatGAEV A, TypeEtatGAEV B);
+  static TypeEtatGAEV CombinerEtatsGAEV(TypeEtatGAEV AEtat1, TypeEtatGAEV AEtat2);
 
   bool EstRessourceGAEV(TypeGenreRessource AGenre, uint32_t ANumero);
   // A father course: with AMode 2 the combination of its children's states,

@@ -60,38 +60,50 @@ struct TCasDroitProf {
 TEST_F(RequetesAutorisation, BlocLuSelonLeGenreDApplication) {
   const TCasDroitProf cas[] = {
       {"W",
-       [](auto& B) { B.SaisieNotes = true; },
-       [](auto& R, uint32_t P, uint8_t) { return R.ProfSaisieNotes(P); },
+       [](auto& ABloc) { ABloc.SaisieNotes = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t) { return ARequetes.ProfSaisieNotes(AProf); },
        {true, true, true, true, true},
        {false, false, false, false, false}},
       {"K",
-       [](auto& B) { B.AccesPhotoEleve = true; },
-       [](auto& R, uint32_t P, uint8_t G) { return R.ProfAccesPhotoEleve(P, G); },
+       [](auto& ABloc) { ABloc.AccesPhotoEleve = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t AGenre) {
+         return ARequetes.ProfAccesPhotoEleve(AProf, AGenre);
+       },
        {false, false, false, true, false},
        {true, true, true, false, true}},
       {"K01",
-       [](auto& B) { B.AccesZAVSalle = true; },
-       [](auto& R, uint32_t P, uint8_t G) { return R.ProfAccesZAVSalle(P, G); },
+       [](auto& ABloc) { ABloc.AccesZAVSalle = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t AGenre) {
+         return ARequetes.ProfAccesZAVSalle(AProf, AGenre);
+       },
        {false, false, false, true, false},
        {true, true, false, false, false}},
       {"K1",
-       [](auto& B) { B.AccesExportICAL = true; },
-       [](auto& R, uint32_t P, uint8_t G) { return R.ProfAccesExportICAL(P, G); },
+       [](auto& ABloc) { ABloc.AccesExportICAL = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t AGenre) {
+         return ARequetes.ProfAccesExportICAL(AProf, AGenre);
+       },
        {false, false, false, true, false},
        {false, true, false, false, false}},
       {"K4",
-       [](auto& B) { B.AccesPageAccueil = true; },
-       [](auto& R, uint32_t P, uint8_t G) { return R.ProfAccesPageAccueil(P, G); },
+       [](auto& ABloc) { ABloc.AccesPageAccueil = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t AGenre) {
+         return ARequetes.ProfAccesPageAccueil(AProf, AGenre);
+       },
        {false, false, false, true, false},
        {false, false, false, false, false}},
       {"sub-record K01",
-       [](auto& B) { B.AutGestionSemaine.TelechargerZAVIcal = true; },
-       [](auto& R, uint32_t P, uint8_t G) { return R.ProfTelechargerZAVIcal(P, G); },
+       [](auto& ABloc) { ABloc.AutGestionSemaine.TelechargerZAVIcal = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t AGenre) {
+         return ARequetes.ProfTelechargerZAVIcal(AProf, AGenre);
+       },
        {false, false, false, true, false},
        {true, true, false, false, false}},
       {"sub-record W",
-       [](auto& B) { B.AutCompetence.ValiderCompetences = true; },
-       [](auto& R, uint32_t P, uint8_t) { return R.ProfValiderCompetences(P); },
+       [](auto& ABloc) { ABloc.AutCompetence.ValiderCompetences = true; },
+       [](auto& ARequetes, uint32_t AProf, uint8_t) {
+         return ARequetes.ProfValiderCompetences(AProf);
+       },
        {true, true, true, true, true},
        {false, false, false, false, false}},
   };
@@ -110,10 +122,10 @@ TEST_F(RequetesAutorisation, BlocLuSelonLeGenreDApplication) {
 
 TEST_F(RequetesAutorisation, ProfilAbsentCommeProfilVide) {
   Bloc(
-      [](auto& B) {
-        B.SaisieNotes = true;
-        B.MasquerAppreciation = true;
-        B.AutCahierDeTexte.TailleMaxDocJoint = 512;
+      [](auto& ABloc) {
+        ABloc.SaisieNotes = true;
+        ABloc.MasquerAppreciation = true;
+        ABloc.AutCahierDeTexte.TailleMaxDocJoint = 512;
       },
       true);
   EXPECT_TRUE(R.ProfSaisieNotes(FProf));
