@@ -97,7 +97,9 @@ void TCustomCodage::GetRandomString(int32_t ALongueur, bool ASansRepetition, std
   TypeOccurences restantes = AMaxOccurences;
 
   int32_t reste = ALongueur;
-  while (reste > 0 && !requises.empty()) {
+  // Once a required class runs dry the others still fill the length: a
+  // shorter string would be a weaker password than the one asked for.
+  while (reste > 0) {
     int32_t nombreNonUtilisees = 0;
     for (TypePwdChar classe : KClasses)
       if (nonUtilisees.Contient(classe)) ++nombreNonUtilisees;

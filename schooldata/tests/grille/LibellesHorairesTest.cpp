@@ -8,7 +8,7 @@
 namespace calvane {
 namespace {
 
-using namespace essai;
+using essai::TGrilleEssai;
 
 struct TCasHeure {
   const char* Nom;

@@ -11,7 +11,9 @@
 namespace calvane {
 namespace {
 
-using namespace essai;
+using essai::TBaseTransEssai;
+using essai::TPersistanceEssai;
+using essai::TTransactionEssai;
 
 class TPublisherEssai : public TPublisherParametresBase {
  public:

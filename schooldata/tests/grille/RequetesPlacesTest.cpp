@@ -8,7 +8,7 @@
 namespace calvane {
 namespace {
 
-using namespace essai;
+using essai::TGrilleEssai;
 
 // Places of the fixture's year: 10 a day, day 0 is Monday 1 Sep 2025.
 constexpr uint32_t Place(uint32_t AJour, uint32_t ADansJour) {

@@ -50,6 +50,14 @@ TEST(CustomCodageTest, LengthBeyondThePoolWithoutRepetitionRaises) {
   std::string chaine;
   EXPECT_THROW(TCustomCodage::GetRandomString(9, true, chaine, {}, {C::tcNum}), Exception);
   EXPECT_THROW(TCustomCodage::GetRandomString(3, false, chaine, {}, {}), Exception);
+  // With a required class: the other permitted classes fill the length once
+  // the required one runs dry; beyond every pool it raises, never shorter.
+  for (int32_t essai = 0; essai < 20; ++essai) {
+    TCustomCodage::GetRandomString(25, true, chaine, {C::tcNum}, {C::tcNum, C::tcMin});
+    EXPECT_EQ(chaine.size(), 25u);
+  }
+  EXPECT_THROW(TCustomCodage::GetRandomString(40, true, chaine, {C::tcNum}, {C::tcNum, C::tcMin}),
+               Exception);
 }
 
 struct TCasVerification {

@@ -1,0 +1,99 @@
+#pragma once
+
+// Courses as they really take place: the weeks a course is given, whether it
+// can be used in a week for a purpose and why not, the previous and next
+// lesson of the same teaching, and the courses of a resource with their
+// weeks. Holds no state.
+
+#include <cstdint>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/collections/MappingCardinalDomaine.h"
+#include "schooldata/cours/DomainePar.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/Requetes_GAEV.h"
+
+namespace calvane {
+
+// Why a course cannot be used in a week; 0 when it can.
+namespace RefusCours {
+inline constexpr uint16_t kInexistant = 0x0001;
+inline constexpr uint16_t kPasCetteSemaine = 0x0002;
+inline constexpr uint16_t kNonPlaceReel = 0x0004;
+inline constexpr uint16_t kMatiere = 0x0008;
+inline constexpr uint16_t kProfesseursSansRepartition = 0x0020;
+inline constexpr uint16_t kSansProfesseur = 0x0040;
+inline constexpr uint16_t kSansEleves = 0x0080;
+inline constexpr uint16_t kPasUnSeulPublic = 0x0100;
+}  // namespace RefusCours
+
+class TRequetesEmploiDuTemps : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesEmploiDuTemps, TRequetesXi)
+
+ public:
+  // Keeps every reference for its whole life and owns none.
+  TRequetesEmploiDuTemps(TParametresAnnee& AAnnee, TRequetesPlaces& APlaces,
+                         TRequetesSubstituts& ASubstituts, TRequetesCoursDEleve& ACoursDEleve,
+                         TRequetesGAEV& AGAEV, TXiCours& ACours,
+                         TXiRelationCoursRessource& ARelations, TXiMatiere& AMatieres,
+                         TXiRelationGroupeComposante& AComposantes, TXiPartieDeClasse& AParties);
+
+  // The asked weeks within the course's own weeks, less those handed to a
+  // history copy and those cancelled for the causes.
+  TypeDomaine DomaineEffectifCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                   TypeCausesAnnulationCours ACauses);
+  bool EstCoursPlaceReel(uint32_t ACours);
+  // Contexts 1 to 4 name the caller's purpose; the result is a set of RefusCours flags.
+  uint16_t RefusCoursSemaine(uint32_t ACours, int32_t ASemaine, bool AVerifierEffectif,
+                             int32_t AContexte);
+  bool EstCoursUtilisable(uint32_t ACours, int32_t ASemaine, bool AVerifierEffectif,
+                          int32_t AContexte) {
+    return RefusCoursSemaine(ACours, ASemaine, AVerifierEffectif, AContexte) == 0;
+  }
+  // The lessons of the same teaching as ARef in week ASemaine: same teacher,
+  // same subject, same pupils; ARef's other weeks among them.
+  void SeancesEquivalentes(uint32_t ARef, int32_t ASemaine, uint32_t AProf,
+                           TDomainePar<uint32_t>& AMap);
+  TDateTime DateSeancePrecedente(uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls,
+                                 bool ASansLimite, uint32_t ARef, int32_t& ASemaineTrouvee,
+                                 uint32_t& ACoursTrouve);
+  uint32_t SeancePrecedente(uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls, bool ASansLimite,
+                            uint32_t ARef, int32_t& ASemaineTrouvee);
+  TDateTime DateSeanceSuivante(uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls,
+                               bool ASansLimite, uint32_t ARef, int32_t& ASemaineTrouvee,
+                               uint32_t& ACoursTrouve);
+  TDateTime DateSeanceSuivanteSeule(uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls,
+                                    bool ASansLimite, uint32_t ARef);
+  TypeDomaine DomaineCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                      TypeCausesAnnulationCours ACauses);
+  // Course → weeks of the placed courses of a resource within ADomaine, less
+  // the weeks cancelled for the causes.
+  void CoursDeRessourceAvecDomaines(TypeGenreRessource AGenre, uint32_t ARessource,
+                                    TypeEnsembleStatut AStatuts, TypeCausesAnnulationCours ACauses,
+                                    const TypeDomaine& ADomaine, MappingCardinalDomaine& AMapping);
+  TypeEnsembleCardinal CoursDeRessourceDansDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                   TypeEnsembleStatut AStatuts,
+                                                   TypeCausesAnnulationCours ACauses,
+                                                   const TypeDomaine& ADomaine);
+
+ private:
+  TDateTime SeanceVoisine(bool APrecedente, uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls,
+                          bool ASansLimite, uint32_t ARef, int32_t& ASemaineTrouvee,
+                          uint32_t& ACoursTrouve);
+  bool MemesEleves(const TypeEnsemblesRessources& AR, const TypeEnsembleCardinal& AClasses,
+                   const TypeEnsemblesRessources& ARX);
+  TypeEnsembleCardinal ClassesEtClassesDesParties(const TypeEnsemblesRessources& AR);
+
+  TParametresAnnee& FAnnee;
+  TRequetesPlaces& FPlaces;
+  TRequetesSubstituts& FSubstituts;
+  TRequetesCoursDEleve& FCoursDEleve;
+  TRequetesGAEV& FGAEV;
+  TXiCours& FCours;
+  TXiRelationCoursRessource& FRelations;
+  TXiMatiere& FMatieres;
+  TXiRelationGroupeComposante& FComposantes;
+  TXiPartieDeClasse& FParties;
+};
+
+}  // namespace calvane

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
+
+namespace calvane {
+namespace {
+
+struct RequetesAuthentifiant : testing::Test {
+  RequetesAuthentifiant() {
+    FBase->Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  }
+  uint32_t Compte(const std::string& ALogin, TypeGenreAuthentifiant AGenre = GAut_Morvex,
+                  TypeGenreConnexion AConnexion = GConnex_PersonnelProfs) {
+    TypeAuthentifiant compte = FComptes.NouvelArticle();
+    compte.Login.Creer(ALogin);
+    compte.GenreAuthentifiant = AGenre;
+    compte.GenreConnexion = AConnexion;
+    return FComptes.Creer(compte);
+  }
+  uint32_t Enseignant(const std::string& ANom, const std::string& APrenom, uint32_t ACompte) {
+    auto& professeurs = FBase->Table<TXiProfesseur>();
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = ANom;
+    professeur.Prenom = APrenom;
+    professeur.NumeroAuthentifiant = ACompte;
+    professeur.NumeroAuthentifiantENT = ACompte;
+    professeur.NumeroAuthentifiantDalvarin = ACompte;
+    auto& contraintes = FBase->Table<TXiContraintesProfesseur>();
+    professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return professeurs.Creer(professeur);
+  }
+
+  std::unique_ptr<essai::TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
+  TXiAuthentifiant& FComptes = FBase->Table<TXiAuthentifiant>();
+  TParametresConfiguration& FConfiguration = ParametresDeBase<TParametresConfiguration>(*FBase);
+  TRequetesAuthentifiantProfesseur R{FComptes, FConfiguration, FBase->Table<TXiProfesseur>()};
+};
+
+TEST_F(RequetesAuthentifiant, LoginsSelonLeMode) {
+  R.SetTirages([](uint32_t ABorne) { return ABorne - 1; },
+               [](int32_t, bool) { return std::string(); });
+  struct TCas {
+    const char* Nom;
+    const char* Prenom;
+    TypeModeCalculLogin Mode;
+    TypeGenreAuthentifiant Genre;
+    const char* Attendu;
+  };
+  const TCas cas[] = {
+      {"O'Neil-Ba", "Anne", MCL_Nom, GAut_Morvex, "ONEILBA"},
+      {"Li", "Yu", MCL_Nom, GAut_Morvex, "LIYU8"},
+      {"  Li ", " Yu-Ma", MCL_Nom, GAut_Morvex, "LIYUM"},
+      {"Dupont", "Marie", MCL_3LettresNomEt2LettresPrenom, GAut_Morvex, "DUPMA"},
+      {"Dupont", "Marie", MCL_InitialeNomEtPrenomEntier, GAut_Morvex, "MDUPONT"},
+      {"Lu", "", MCL_3LettresNomEt2LettresPrenom, GAut_Morvex, "LU888"},
+      {"Hélène", "Zoé", MCL_Nom, GAut_Morvex, "HeLeNE"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(R.LoginDeNom(c.Nom, c.Prenom, c.Mode, c.Genre), c.Attendu);
+  }
+}
+
+TEST_F(RequetesAuthentifiant, LoginRenduUnique) {
+  const uint32_t sienCompte = Compte("autre");
+  const uint32_t dupont = Enseignant("Dupont", "Marie", sienCompte);
+  Compte("DUPMA");
+  // Another kind of account does not block a login.
+  Compte("DUPMA1", GAut_ENT);
+  TypeLoginChiffre login;
+  R.CalculerLogin(dupont, MCL_3LettresNomEt2LettresPrenom, login, GAut_Morvex);
+  EXPECT_EQ(login.EnClair(), "dupma1");
+  Compte("DUPMA1");
+  R.CalculerLogin(dupont, MCL_3LettresNomEt2LettresPrenom, login, GAut_Morvex);
+  EXPECT_EQ(login.EnClair(), "dupma2");
+  // The person's own account does not block its login.
+  const uint32_t martin = Enseignant("Martin", "Paul", Compte("MARPA"));
+  R.CalculerLogin(martin, MCL_3LettresNomEt2LettresPrenom, login, GAut_Morvex);
+  EXPECT_EQ(login.EnClair(), "marpa");
+  EXPECT_TRUE(R.LoginLibre(login, GAut_Morvex, martin));
+  EXPECT_FALSE(R.LoginLibre(login, GAut_Morvex, dupont));
+  EXPECT_EQ(R.PersonneDeLogin(login, GAut_Morvex), martin);
+}
+
+TEST_F(RequetesAuthentifiant, LoginENTAleatoire) {
+  TypeLoginChiffre login;
+  R.CalculerLogin(0, MCL_Aleatoire, login, GAut_ENT);
+  const std::string clair = login.EnClairSensibleAuxAccents();
+  ASSERT_EQ(clair.size(), 16u);
+  EXPECT_EQ(std::set<char>(clair.begin(), clair.end()).size(), 16u);
+  for (char c : clair) {
+    SCOPED_TRACE(c);
+    EXPECT_NE(std::string("abcdefghjkmnpqrstuvwxyz23456789").find(c), std::string::npos);
+  }
+}
+
+TEST_F(RequetesAuthentifiant, LoginsAleatoiresEpuises) {
+  Compte("ABCDE");
+  int32_t tirages = 0;
+  R.SetTirages([](uint32_t) { return 0u; },
+               [&tirages](int32_t, bool) {
+                 ++tirages;
+                 return std::string("ABCDE");
+               });
+  TypeLoginChiffre login;
+  try {
+    R.CalculerLogin(0, MCL_Aleatoire, login, GAut_Morvex);
+    FAIL() << "a used login was handed out";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(), "Impossible de générer un identifiant unique.");
+  }
+  EXPECT_EQ(tirages, 1000);
+}
+
+TEST_F(RequetesAuthentifiant, MotsDePasse) {
+  FConfiguration.SetTailleMinMotDePasse(8);
+  FConfiguration.SetOptionsGenerationMotDePasse({});
+  TypeMotDePasseChiffre motDePasse;
+  R.GenererMotDePasse(0, motDePasse);
+  std::string clair = motDePasse.EnClair();
+  ASSERT_EQ(clair.size(), 8u);
+  EXPECT_EQ(std::set<char>(clair.begin(), clair.end()).size(), 8u);
+  for (char c : clair)
+    EXPECT_NE(std::string("abcdefghjkmnpqrstuvwxyz23456789").find(c), std::string::npos);
+  R.GenererMotDePasse(12, motDePasse);
+  EXPECT_EQ(motDePasse.EnClair().size(), 12u);
+  // More than the pool holds without repetition: an error, never a shorter password.
+  FConfiguration.SetOptionsGenerationMotDePasse({OGMDP_AvecAuMoinsUnChiffre});
+  EXPECT_ANY_THROW(R.GenererMotDePasse(60, motDePasse));
+  motDePasse.Creer("ancien");
+  R.MotDePasseParDefaut(GAut_CAS, motDePasse);
+  EXPECT_TRUE(motDePasse.FValeurChiffree.empty());
+}
+
+TEST_F(RequetesAuthentifiant, PersonneDUnCompte) {
+  const uint32_t partage = Compte("PARTAGE");
+  const uint32_t seul = Compte("SEUL");
+  Enseignant("Un", "A", partage);
+  Enseignant("Deux", "B", partage);
+  const uint32_t trois = Enseignant("Trois", "C", seul);
+  EXPECT_EQ(R.PersonneDeAuthentifiant(partage, GAut_Morvex), 0u);
+  EXPECT_EQ(R.PersonneDeAuthentifiant(seul, GAut_Morvex), trois);
+  EXPECT_EQ(R.PersonneDeAuthentifiant(seul, GAut_ImportENT), 0u);
+  EXPECT_EQ(R.NumeroAuthentifiantDe(trois, GAut_CAS), 0u);
+  uint32_t personne = 0;
+  EXPECT_TRUE(R.PersonneDuCompte(seul, personne));
+  EXPECT_EQ(personne, trois);
+  TypeAuthentifiant compte;
+  R.LireAuthentifiant(trois, GAut_CAS, compte);
+  EXPECT_EQ(compte.GenreAuthentifiant, GAut_CAS);
+  EXPECT_EQ(compte.GenreConnexion, GConnex_PersonnelProfs);
+  EXPECT_EQ(compte.Login.EnClair(), "");
+}
+
+}  // namespace
+}  // namespace calvane
