@@ -5,6 +5,8 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
@@ -18,6 +20,8 @@ namespace calvane {
 
 void EnregistrerStockageScolaire() {
   EnregistrerRuzXiMrv();
+  EnregistrerRuzTableMrv_Violation();
+  EnregistrerRuzTableMrv_RelationPartiesDeClasse();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

@@ -8,7 +8,9 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -31,6 +33,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -63,6 +66,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNiveauDAcquisition::kNomTable,
          &TInstanciateurNiveauDAcquisition::Instancier},
         {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+        {TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier},
+        {TInstanciateurRelationPartiesDeClasse::kNomTable,
+         &TInstanciateurRelationPartiesDeClasse::Instancier},
+        {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
