@@ -50,8 +50,8 @@ BOOST_DESCRIBE_STRUCT(TypeIdentiteViolation, (),
 // raw bytes.
 template <size_t N>
 struct TComparerOctetsBruts : TComparerDecl {
-  static int32_t Comparer(const void* A, const void* B) {
-    const int resultat = std::memcmp(A, B, N);
+  static int32_t Comparer(const void* AGauche, const void* ADroite) {
+    const int resultat = std::memcmp(AGauche, ADroite, N);
     return resultat < 0 ? -1 : (resultat > 0 ? 1 : 0);
   }
   static TComparateur_ GetComparateur() { return &Comparer; }
