@@ -8,6 +8,7 @@
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
@@ -21,6 +22,7 @@ namespace calvane {
 void EnregistrerStockageScolaire() {
   EnregistrerRuzXiMrv();
   EnregistrerRuzTableMrv_Violation();
+  EnregistrerRuzTableMrv_RelationRessourceEleve();
   EnregistrerRuzTableMrv_RelationPartiesDeClasse();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();

@@ -20,6 +20,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
@@ -70,6 +71,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationPartiesDeClasse::kNomTable,
          &TInstanciateurRelationPartiesDeClasse::Instancier},
         {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
+        {TInstanciateurRelationRessourceEleve::kNomTable,
+         &TInstanciateurRelationRessourceEleve::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
