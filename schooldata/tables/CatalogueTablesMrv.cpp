@@ -4,6 +4,7 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
@@ -185,6 +186,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
+  // Timetable violations, after every resource they name.
+  EnregistrerTableMrv_Violation(catalogue);
   return catalogue;
 }
 

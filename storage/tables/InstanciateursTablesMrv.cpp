@@ -6,12 +6,14 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
+#include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -24,6 +26,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
@@ -44,6 +47,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -90,6 +94,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurNiveauDAcquisition::kNomTable,
          &TInstanciateurNiveauDAcquisition::Instancier},
         {TInstanciateurCours::kNomTable, &TInstanciateurCours::Instancier},
+        {TInstanciateurViolation::kNomTable, &TInstanciateurViolation::Instancier},
+        {TInstanciateurRelationPartiesDeClasse::kNomTable,
+         &TInstanciateurRelationPartiesDeClasse::Instancier},
+        {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
+        {TInstanciateurRelationRessourceEleve::kNomTable,
+         &TInstanciateurRelationRessourceEleve::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},

@@ -80,8 +80,9 @@ TEST(RegistreTablesMrv, ChaqueLecteurLitUneLigneDeSonEnregistrement) {
         flux.Write(ligne.data(), static_cast<int64_t>(ligne.size()));
         flux.SetPosition(0);
         TBinaryFormatter formateur(flux);
-        std::vector<uint8_t> memoire(4096);
-        // The record's memory: a scratch buffer is enough for fixed fields only.
+        std::vector<uint8_t> memoire(64 * 1024);
+        // The record's memory: a scratch buffer (larger than any record) is enough
+        // for fixed fields only.
         if (table->SerialiseurRuz().LargeurFixe() < 0) continue;
         table->SerialiseurRuz().Lire(formateur, memoire.data());
         EXPECT_EQ(flux.Restant(), 0) << table->Classe().Nom;
