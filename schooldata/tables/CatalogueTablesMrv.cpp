@@ -7,6 +7,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -18,6 +19,7 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -34,8 +36,12 @@
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -168,6 +174,15 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  // Assessments and grades, after the pupils and meta-subjects they point to.
+  EnregistrerTableMrv_Devoir(catalogue);
+  EnregistrerTableMrv_NoteDEleve(catalogue);
+  EnregistrerTableMrv_MasqueNote(catalogue);
+  EnregistrerTableMrv_NoteExamen(catalogue);
+  EnregistrerTableMrv_CoefficientGeneral(catalogue);
+  EnregistrerTableMrv_Competence(catalogue);
+  EnregistrerTableMrv_ECTSEleve(catalogue);
+  EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   return catalogue;

@@ -9,11 +9,13 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
+#include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
@@ -26,7 +28,11 @@
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
+#include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
+#include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
+#include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -75,6 +81,18 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
          &TInstanciateurConvocationVieScolaireEvenement::Instancier},
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
+        {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
+        {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
+        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
+        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
+        {TInstanciateurCoefficientGeneral::kNomTable,
+         &TInstanciateurCoefficientGeneral::Instancier},
+        {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
+        {TInstanciateurElementPilierDeCompetence::kNomTable,
+         &TInstanciateurElementPilierDeCompetence::Instancier},
+        {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
+        {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
+         &TInstanciateurCorrespondanceLivretScolaire::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
