@@ -9,6 +9,7 @@
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -22,6 +23,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
@@ -40,8 +42,12 @@
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -184,6 +190,15 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationGroupeEleveGEP(catalogue);
   EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
   EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
+  // Assessments and grades, after the pupils and meta-subjects they point to.
+  EnregistrerTableMrv_Devoir(catalogue);
+  EnregistrerTableMrv_NoteDEleve(catalogue);
+  EnregistrerTableMrv_MasqueNote(catalogue);
+  EnregistrerTableMrv_NoteExamen(catalogue);
+  EnregistrerTableMrv_CoefficientGeneral(catalogue);
+  EnregistrerTableMrv_Competence(catalogue);
+  EnregistrerTableMrv_ECTSEleve(catalogue);
+  EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.

@@ -3,6 +3,7 @@
 // The kinds of teaching of the school booklet, and their labels in the
 // booklet description file.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,9 @@ enum TypeGenreEnseignement : uint8_t {
   EnsLVFacultative,
   EnsAutres
 };
+BOOST_DESCRIBE_ENUM(TypeGenreEnseignement, EnsCommun, EnsSpecifique, EnsSpecifiqueOptionnel,
+                    EnsSpecialite, EnsFacultatif, EnsLV, EnsLvSpecifique, EnsLVFacultative,
+                    EnsAutres)
 
 // Exact, case-sensitive comparison with the labels; AGenre is left unchanged
 // when no label matches.

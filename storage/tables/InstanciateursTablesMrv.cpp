@@ -14,6 +14,7 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
+#include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -22,6 +23,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
+#include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
@@ -40,7 +42,11 @@
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
+#include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
+#include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
+#include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
+#include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
@@ -117,6 +123,18 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurConvocationVieScolaireEvenement::kNomTable,
          &TInstanciateurConvocationVieScolaireEvenement::Instancier},
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
+        {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
+        {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
+        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
+        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
+        {TInstanciateurCoefficientGeneral::kNomTable,
+         &TInstanciateurCoefficientGeneral::Instancier},
+        {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
+        {TInstanciateurElementPilierDeCompetence::kNomTable,
+         &TInstanciateurElementPilierDeCompetence::Instancier},
+        {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
+        {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
+         &TInstanciateurCorrespondanceLivretScolaire::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},

@@ -1,0 +1,106 @@
+#pragma once
+
+// The stored forms of the competences ("COMPETENCE", with the reader of bases
+// written before the booklet identifier, 21) and of the elements of the
+// competence pillars ("ELEMENTPILIERDECOMPETENCE").
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzCompetenceAvant21 {
+  uint32_t Ident = 0;
+  uint32_t IdentElementPilierDeCompetence = 0;
+  int32_t Ordre = 0;
+  std::string CodeReference;
+  std::string Libelle;
+  std::string IdCompetence;
+  bool DepuisXML = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzCompetenceAvant21, (),
+                      (Ident, IdentElementPilierDeCompetence, Ordre, CodeReference, Libelle,
+                       IdCompetence, DepuisXML))
+
+struct TypeRuzCompetence {
+  uint32_t Ident = 0;
+  uint32_t IdentElementPilierDeCompetence = 0;
+  int32_t Ordre = 0;
+  std::string CodeReference;
+  std::string Libelle;
+  std::string IdCompetence;
+  bool DepuisXML = false;
+  std::string IdLPC;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzCompetence, (),
+                      (Ident, IdentElementPilierDeCompetence, Ordre, CodeReference, Libelle,
+                       IdCompetence, DepuisXML, IdLPC))
+
+struct TypeRuzElementPilierDeCompetence {
+  uint32_t Ident = 0;
+  uint32_t IdentPilierDeCompetence = 0;
+  uint32_t IdentPalier = 0;
+  int32_t Ordre = 0;
+  std::string CodeReference;
+  std::string Libelle;
+  bool DepuisXML = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzElementPilierDeCompetence, (),
+                      (Ident, IdentPilierDeCompetence, IdentPalier, Ordre, CodeReference, Libelle,
+                       DepuisXML))
+
+class TRuzCompetence : public TRuzXiMrvType<TXiCompetence, TypeRuzCompetence> {
+  CALVANE_CLASSE(TRuzCompetence, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzCompetence& ARuz, TypeCompetence& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeCompetence& AArticle, TypeRuzCompetence& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzCompetenceAvant21 : public TRuzXiMrvTypeAncien<TXiCompetence, TypeRuzCompetenceAvant21> {
+  CALVANE_CLASSE(TRuzCompetenceAvant21, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzCompetenceAvant21& ARuz, TypeCompetence& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+class TRuzElementPilierDeCompetence
+    : public TRuzXiMrvType<TXiElementPilierDeCompetence, TypeRuzElementPilierDeCompetence> {
+  CALVANE_CLASSE(TRuzElementPilierDeCompetence, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzElementPilierDeCompetence& ARuz,
+                      TypeElementPilierDeCompetence& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeElementPilierDeCompetence& AArticle,
+                      TypeRuzElementPilierDeCompetence& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurCompetence {
+  static constexpr const char* kNomTable = "COMPETENCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TInstanciateurElementPilierDeCompetence {
+  static constexpr const char* kNomTable = "ELEMENTPILIERDECOMPETENCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

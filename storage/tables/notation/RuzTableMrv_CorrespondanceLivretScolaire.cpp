@@ -1,0 +1,38 @@
+#include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
+
+namespace calvane {
+
+void TRuzCorrespondanceLivretScolaire::RuzVersArticle(
+    const TypeRuzCorrespondanceLivretScolaire& ARuz, TypeCorrespondanceLivretScolaire& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroMetaMatiere = IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
+                                               ARuz.IdentMetaMatiere, true, AErreur);
+  AArticle.GenreEnseignement = ARuz.GenreEnseignement;
+  AArticle.NumeroService =
+      IdentVersNumero(base.TableParNomClasse("TXiService"), ARuz.IdentService, true, AErreur);
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+}
+
+void TRuzCorrespondanceLivretScolaire::ArticleVersRuz(
+    const TypeCorrespondanceLivretScolaire& AArticle, TypeRuzCorrespondanceLivretScolaire& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
+                                          AArticle.NumeroMetaMatiere, true, AErreur);
+  ARuz.GenreEnseignement = AArticle.GenreEnseignement;
+  ARuz.IdentService =
+      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+}
+
+TRuzXi* TInstanciateurCorrespondanceLivretScolaire::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzCorrespondanceLivretScolaire, TXiCorrespondanceLivretScolaire>(
+      TypeVersion{23, 0, 0, 0}, kNomTable);
+}
+
+}  // namespace calvane

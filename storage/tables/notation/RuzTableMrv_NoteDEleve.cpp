@@ -1,0 +1,84 @@
+#include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzNoteDEleve::RuzVersArticle(const TypeRuzNoteDEleve& ARuz, TypeNoteDEleve& AArticle,
+                                    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Note = ARuz.Note;
+  AArticle.NumeroEleve =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroDevoir =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDevoir"), ARuz.IdentDevoir, true, AErreur);
+}
+
+void TRuzNoteDEleve::ArticleVersRuz(const TypeNoteDEleve& AArticle, TypeRuzNoteDEleve& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Note = AArticle.Note;
+  ARuz.IdentEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiEleve"),
+                                    AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentDevoir = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDevoir"),
+                                     AArticle.NumeroDevoir, true, AErreur);
+}
+
+void TRuzNoteExamen::RuzVersArticle(const TypeRuzNoteExamen& ARuz, TypeNoteExamen& AArticle,
+                                    uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMetaMatiere = IdentVersNumero(base.TableParNomClasse("TXiMetaMatiere"),
+                                               ARuz.IdentMetaMatiere, true, AErreur);
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
+                                                   ARuz.IdentPeriodeNotation, false, AErreur);
+  AArticle.Note = ARuz.Note;
+}
+
+void TRuzNoteExamen::ArticleVersRuz(const TypeNoteExamen& AArticle, TypeRuzNoteExamen& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentMetaMatiere = NumeroVersIdent(base.TableParNomClasse("TXiMetaMatiere"),
+                                          AArticle.NumeroMetaMatiere, true, AErreur);
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+                                              AArticle.NumeroPeriodeNotation, false, AErreur);
+  ARuz.Note = AArticle.Note;
+}
+
+void TRuzMasqueNote::RuzVersArticle(const TypeRuzMasqueNote& ARuz, TypeMasqueNote& AArticle,
+                                    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroNoteDEleve = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiNoteDEleve"),
+                                              ARuz.IdentNoteDEleve, true, AErreur);
+  AArticle.Masque = ARuz.Masque;
+}
+
+void TRuzMasqueNote::ArticleVersRuz(const TypeMasqueNote& AArticle, TypeRuzMasqueNote& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentNoteDEleve = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiNoteDEleve"),
+                                         AArticle.NumeroNoteDEleve, true, AErreur);
+  ARuz.Masque = AArticle.Masque;
+}
+
+TRuzXi* TInstanciateurNoteDEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzNoteDEleve, TXiNoteDEleve>(premiere, kNomTable);
+}
+
+TRuzXi* TInstanciateurNoteExamen::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzNoteExamen, TXiNoteExamen>(TypeVersion{21, 0, 0, 0}, kNomTable);
+}
+
+TRuzXi* TInstanciateurMasqueNote::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzMasqueNote, TXiMasqueNote>(TypeVersion{22, 0, 0, 0}, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,95 @@
+#pragma once
+
+// The stored forms of pupils' grades ("NOTEDELEVE"), of their masks
+// ("MASQUENOTE") and of exam grades per meta-subject ("NOTEEXAMEN").
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/notation/TableMrv_MasqueNote.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_NoteExamen.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzNoteDEleve {
+  uint32_t Ident = 0;
+  uint16_t Note = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t IdentDevoir = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzNoteDEleve, (), (Ident, Note, IdentEleve, IdentDevoir))
+
+struct TypeRuzNoteExamen {
+  uint32_t Ident = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t IdentMetaMatiere = 0;
+  uint32_t IdentPeriodeNotation = 0;
+  uint16_t Note = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzNoteExamen, (),
+                      (Ident, IdentEleve, IdentMetaMatiere, IdentPeriodeNotation, Note))
+
+struct TypeRuzMasqueNote {
+  uint32_t Ident = 0;
+  uint32_t IdentNoteDEleve = 0;
+  uint16_t Masque = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzMasqueNote, (), (Ident, IdentNoteDEleve, Masque))
+
+class TRuzNoteDEleve : public TRuzXiMrvType<TXiNoteDEleve, TypeRuzNoteDEleve> {
+  CALVANE_CLASSE(TRuzNoteDEleve, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzNoteDEleve& ARuz, TypeNoteDEleve& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeNoteDEleve& AArticle, TypeRuzNoteDEleve& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzNoteExamen : public TRuzXiMrvType<TXiNoteExamen, TypeRuzNoteExamen> {
+  CALVANE_CLASSE(TRuzNoteExamen, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzNoteExamen& ARuz, TypeNoteExamen& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeNoteExamen& AArticle, TypeRuzNoteExamen& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzMasqueNote : public TRuzXiMrvType<TXiMasqueNote, TypeRuzMasqueNote> {
+  CALVANE_CLASSE(TRuzMasqueNote, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzMasqueNote& ARuz, TypeMasqueNote& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeMasqueNote& AArticle, TypeRuzMasqueNote& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurNoteDEleve {
+  static constexpr const char* kNomTable = "NOTEDELEVE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TInstanciateurNoteExamen {
+  static constexpr const char* kNomTable = "NOTEEXAMEN";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TInstanciateurMasqueNote {
+  static constexpr const char* kNomTable = "MASQUENOTE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
