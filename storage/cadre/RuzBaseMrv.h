@@ -9,7 +9,9 @@
 
 namespace calvane {
 
+class TObjetSerialisable;
 class TRuzBaseMrv;
+class TRuzParametresBase;
 class TRuzXi;
 
 // One stored table's registration step: given the base image being prepared
@@ -44,6 +46,19 @@ class TRuzBaseMrv : public TRuzBaseTrans {
   // loaded from the data server; a base this program makes gets them created.
   bool CreationArticlesInterdite() { return ChargementFichierComplet(); }
 
+  // The stored parameter records, in their order in the base file; empty
+  // before the version is set or when the base read has none.
+  std::vector<TRuzParametresBase*> RuzParametres();
+  // The parameter block of a base file: read as the version read holds it
+  // (a base later than the program is refused first), written whole.
+  void LireParametres(IFormatter& AFormateur);
+  void EcrireParametres(IFormatter& AFormateur);
+  // The grade-book product's deletion lists, which travel with the records
+  // when the base keeps them; this base keeps none.
+  virtual TObjetSerialisable* ArticlesSupprimesDalvarin() { return nullptr; }
+  // The support site named when a later base is refused.
+  void SetSiteWebSupport(std::string ASiteWeb) { FSiteWebSupport = std::move(ASiteWeb); }
+
   // The in-memory table of the class named ANomClasse; null when the base has none.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
 
@@ -64,6 +79,7 @@ class TRuzBaseMrv : public TRuzBaseTrans {
   TBaseXi& FBaseXiMrv;
   std::vector<TInstanciateurTable> FInstanciateurs;
   int32_t FProduitForce = -1;
+  std::string FSiteWebSupport;
 };
 
 // "Below" for base versions: strictly lower, byte by byte, a prefix being lower.
