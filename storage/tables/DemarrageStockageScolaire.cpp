@@ -1,6 +1,9 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 
+#include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/contexte/GestionDonneesAnnexesBaseXi.h"
+#include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
@@ -18,6 +21,9 @@ namespace calvane {
 
 void EnregistrerStockageScolaire() {
   EnregistrerRuzXiMrv();
+  EnregistrerRuzFichierParametresMorvex();
+  EnregistrerGestionDonneesAnnexesBaseXi();
+  EnregistrerDebugRuzBase();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();
