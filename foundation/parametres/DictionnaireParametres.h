@@ -17,6 +17,8 @@ class TDictionnaireParametres {
   // Null when the name is absent.
   TRef<ICustomParametre> GetParametre(const std::string& ANom) const;
   size_t Nombre() const { return FParametres.size(); }
+  // Every parameter, by name.
+  const std::map<std::string, TRef<ICustomParametre>>& Tous() const { return FParametres; }
 
   bool TryGetBooleen(const std::string& ANom, bool& AValeur) const {
     return TryGet<IParametreBooleen>(ANom, AValeur);

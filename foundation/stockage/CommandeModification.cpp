@@ -19,7 +19,8 @@ struct TAlias {
   std::string_view Alias;
 };
 constexpr TAlias kAlias[] = {{"TCOMMANDEMODIFICATIONARTICLE", "MA"},
-                             {"TCOMMANDENOTIFICATION", "NO"}};
+                             {"TCOMMANDENOTIFICATION", "NO"},
+                             {"TCOMMANDEMODIFICATIONPARAMETREBASE", "MP"}};
 
 constexpr std::string_view kNil = "NIL";
 

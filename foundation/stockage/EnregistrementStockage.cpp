@@ -2,6 +2,7 @@
 
 #include "foundation/stockage/ArticleRuzXiSerialise.h"
 #include "foundation/stockage/CommandeModification.h"
+#include "foundation/stockage/CommandeModificationParametreBase.h"
 #include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/ConversionReferences.h"
 #include "foundation/stockage/ExceptionsRuz.h"
@@ -26,6 +27,7 @@ void EnregistrerStockage() {
   EnregistrerRuzBaseEcriture();
   EnregistrerRuzParametresBase();
   EnregistrerCommandeModification();
+  EnregistrerCommandeModificationParametreBase();
   EnregistrerCommandeNotification();
   EnregistrerConversionReferences();
   EnregistrerRapportVerification();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "foundation/objet/QSFactoryGUID.h"
+#include "platform/fichiers/RemplacementFichier.h"
 #include "platform/fichiers/VerrouPartage.h"
 
 namespace calvane {
@@ -85,25 +86,74 @@ TFichierReseau::TFichierReseau(std::unique_ptr<TMemoryStream> AFlux)
 
 TFichierReseau::~TFichierReseau() = default;
 
-void TFichierReseau::Ouvrir(const std::string& ANomFichier, TypeModeOuvertureFichier AMode) {
+namespace {
+
+bool ModeEcritureFichierReseau(TypeModeOuvertureFichier AMode) {
+  return AMode == TypeModeOuvertureFichier::GOF_LectureEcriture ||
+         AMode == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+}
+
+std::unique_ptr<TVerrouPartage> VerrouFichierReseau(const std::string& ANomFichier,
+                                                    TypeModeOuvertureFichier AMode) {
   using M = TypeModeOuvertureFichier;
-  const bool ecriture = AMode == M::GOF_LectureEcriture || AMode == M::GOF_LectureEcritureExclusive;
   TypePartageAutorise partage = TypePartageAutorise::Lecture;
   if (AMode == M::GOF_LectureSeule) partage = TypePartageAutorise::LectureEtEcriture;
   if (AMode == M::GOF_LectureEcritureExclusive) partage = TypePartageAutorise::Rien;
-  std::unique_ptr<TVerrouPartage> verrou;
   try {
-    verrou = std::make_unique<TVerrouPartage>(
-        ANomFichier, ecriture ? TypeAccesFichier::LectureEcriture : TypeAccesFichier::Lecture,
-        partage);
+    return std::make_unique<TVerrouPartage>(ANomFichier,
+                                            ModeEcritureFichierReseau(AMode)
+                                                ? TypeAccesFichier::LectureEcriture
+                                                : TypeAccesFichier::Lecture,
+                                            partage);
   } catch (const std::exception& e) {
     throw EFOpenError(e.what());
   }
+}
+
+}  // namespace
+
+void TFichierReseau::Remplacer(std::string_view AOctets) {
+  if (FNomFichier.empty()) {
+    TStream& flux = *FFormateur->GetFlux();
+    flux.SetSize(0);
+    flux.SetPosition(0);
+    flux.WriteBuffer(AOctets);
+    return;
+  }
+  const fs::path chemin(FNomFichier);
+  const std::string temporaire = (chemin.parent_path() / ("." + chemin.filename().string() + "." +
+                                                          TQSFactoryGUID::CreateGUID() + ".tmp"))
+                                     .string();
+  std::error_code code;
+  try {
+    EcrireFichierSynchronise(temporaire, AOctets);
+    // Held before it takes the name, so that no other opener slips in.
+    std::unique_ptr<TVerrouPartage> verrou = VerrouFichierReseau(temporaire, FMode);
+    RenommerSurFichier(temporaire, FNomFichier);
+    auto flux = std::make_unique<TFileStream>(
+        FNomFichier, ModeEcritureFichierReseau(FMode) ? TypeOuvertureFichier::LectureEcriture
+                                                      : TypeOuvertureFichier::Lecture);
+    FFormateur = std::make_unique<TBinaryFormatter>(std::unique_ptr<TStream>(std::move(flux)));
+    FVerrou = std::move(verrou);
+  } catch (const std::system_error& e) {
+    fs::remove(temporaire, code);
+    throw EFCreateError(e.what());
+  } catch (...) {
+    fs::remove(temporaire, code);
+    throw;
+  }
+}
+
+void TFichierReseau::Ouvrir(const std::string& ANomFichier, TypeModeOuvertureFichier AMode) {
+  const bool ecriture = ModeEcritureFichierReseau(AMode);
+  std::unique_ptr<TVerrouPartage> verrou = VerrouFichierReseau(ANomFichier, AMode);
   auto flux =
       std::make_unique<TFileStream>(ANomFichier, ecriture ? TypeOuvertureFichier::LectureEcriture
                                                           : TypeOuvertureFichier::Lecture);
   FFormateur = std::make_unique<TBinaryFormatter>(std::unique_ptr<TStream>(std::move(flux)));
   FVerrou = std::move(verrou);
+  FNomFichier = ANomFichier;
+  FMode = AMode;
 }
 
 void TMethodesBitSet::IncludeBit(uint16_t ABit, BitSet& AEnsemble) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -50,12 +51,20 @@ class TFichierReseau {
   // The number of opens tried by the constructor.
   int32_t GetTentatives() const { return FTentatives; }
 
+  // Puts AOctets in place of the whole content. A file on disk is never
+  // emptied: the bytes go to a file beside it, forced to the disk, which then
+  // takes the file's name in one step and is held in the same mode as before.
+  // A failure leaves the old content. A memory stream is simply rewritten.
+  void Remplacer(std::string_view AOctets);
+
  private:
   void Ouvrir(const std::string& ANomFichier, TypeModeOuvertureFichier AMode);
 
   std::unique_ptr<TVerrouPartage> FVerrou;
   std::unique_ptr<TBinaryFormatter> FFormateur;
   int32_t FTentatives = 0;
+  std::string FNomFichier;  // empty over a memory stream
+  TypeModeOuvertureFichier FMode = TypeModeOuvertureFichier::GOF_LectureEcriture;
 };
 
 // Bits of the flag set of a base head: bit n lies in word n div 32 at

@@ -158,12 +158,7 @@ void TRuzBase::EcrireBase(TStream* AFlux, TRef<IErreur>& AErreur) {
       // The image is made whole before the file is touched.
       TMemoryStream memoire;
       EcrireImage(*this, memoire, {}, image);
-      if (!image) {
-        TStream& fichier = *FFichier->Formateur().GetFlux();
-        fichier.SetSize(0);
-        fichier.SetPosition(0);
-        fichier.WriteBuffer(memoire.Octets());
-      }
+      if (!image) FFichier->Remplacer(memoire.Octets());
     } else {
       EcrireImage(*this, *AFlux, {}, image);
     }

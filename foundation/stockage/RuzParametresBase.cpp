@@ -17,6 +17,25 @@ constexpr TChaineRessource kSCanaryParametres{"RuzParametresBase_SCanary", 61842
   throw EExceptionLectureFichier(Creer<TErreur>(ChaineRessource(ATexte)));
 }
 
+// A block that knows no record (a detached copy's) is shown this one for the
+// length of a read or a write, so that its fields come framed by the name.
+class TPretPersistanceRuzParametres {
+ public:
+  TPretPersistanceRuzParametres(TParametresBase& AParametres, TRuzParametresBase& ARecord)
+      : FParametres(AParametres), FPrete(!AParametres.Persistance()) {
+    if (FPrete) FParametres.SetPersistance(TRef<IPersistanceParametresBase>(&ARecord));
+  }
+  TPretPersistanceRuzParametres(const TPretPersistanceRuzParametres&) = delete;
+  TPretPersistanceRuzParametres& operator=(const TPretPersistanceRuzParametres&) = delete;
+  ~TPretPersistanceRuzParametres() {
+    if (FPrete) FParametres.SetPersistance(nullptr);
+  }
+
+ private:
+  TParametresBase& FParametres;
+  bool FPrete;
+};
+
 }  // namespace
 
 void EnregistrerRuzParametresBase() {
@@ -77,6 +96,19 @@ void TRuzParametresBase::LireCanary(IFormatter& AFormateur) {
   uint32_t valeur = 0;
   AFormateur.LireLongWord(valeur);
   if (valeur != kCanary) LeverLecture(kSCanaryParametres);
+}
+
+void TRuzParametresBase::Lire(IFormatter& AFormateur) {
+  if (!FParametres) return LireEntete(AFormateur);
+  TPretPersistanceRuzParametres pret(*FParametres, *this);
+  TFSPersistanceParametresBase::Format().DeserialiserInterface(
+      static_cast<IFSPersistanceParametresBase&>(*FParametres), AFormateur);
+}
+
+void TRuzParametresBase::Ecrire(IFormatter& AFormateur) {
+  if (!FParametres) return EcrireEntete(AFormateur);
+  TPretPersistanceRuzParametres pret(*FParametres, *this);
+  TFSElements::Format().SerialiserInterface(static_cast<IFSElements&>(*FParametres), AFormateur);
 }
 
 TDictionnaireRuzParametresBase::~TDictionnaireRuzParametresBase() {

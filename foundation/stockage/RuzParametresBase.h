@@ -27,6 +27,8 @@ class TRuzParametresBase : public TObjetInterfacable,
   ~TRuzParametresBase() override;
 
   const std::string& GetNom() const { return FNom; }
+  // The block the record fills; null for a record without one.
+  TParametresBase* GetParametres() const { return FParametres; }
   // The block forgets this record and the base's transactions (nothing for
   // a detached copy, which never gave them).
   void Detacher();
@@ -46,6 +48,11 @@ class TRuzParametresBase : public TObjetInterfacable,
   // 0xFFEFCDAB; "Canary non vérifié (décalage ?)" when another value is read.
   static void EcrireCanary(IFormatter& AFormateur);
   static void LireCanary(IFormatter& AFormateur);
+
+  // The record in a base file: its name, then its block's fields (only the
+  // name for a record without block).
+  virtual void Lire(IFormatter& AFormateur);
+  virtual void Ecrire(IFormatter& AFormateur);
 
  protected:
   void AfterConstruction() override;

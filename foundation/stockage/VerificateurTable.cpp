@@ -14,7 +14,7 @@ namespace calvane {
 
 namespace {
 
-constexpr const char* kCRLF = "\r\n";
+constexpr const char* kCRLFVerificateurTable = "\r\n";
 constexpr uint32_t kArticlesEntreDeuxPauses = 150;
 
 }  // namespace
@@ -119,15 +119,15 @@ TRef<IErreur> TVerificateurTable::VerifierReferencements(IOptionsVerification* A
     if (invalides.empty()) continue;
     if (AArticlesEnErreur) enErreur.push_back(numero);
     if (rapport.empty())
-      rapport =
-          std::string(27, '-') + kCRLF + "TABLE " + nomTable + kCRLF + std::string(27, '-') + kCRLF;
+      rapport = std::string(27, '-') + kCRLFVerificateurTable + "TABLE " + nomTable +
+                kCRLFVerificateurTable + std::string(27, '-') + kCRLFVerificateurTable;
     std::string references;
     if (OptionsLibrairies().debug) {
       references = " :";
       for (size_t i = 0; i < invalides.size(); ++i)
         references += (i == 0 ? " " : ", ") + invalides[i]->ToString();
     }
-    rapport += Formater("Article numéro %d : ", {numero}) + references + kCRLF;
+    rapport += Formater("Article numéro %d : ", {numero}) + references + kCRLFVerificateurTable;
     if (options & kVerifArretPremiereErreur) {
       AOptions->SetArret(true);
       break;
@@ -140,10 +140,11 @@ TRef<IErreur> TVerificateurTable::VerifierReferencements(IOptionsVerification* A
       try {
         TRef<IErreur> erreur;
         correcteur->second->Corriger(numero, erreur);
-        rapport +=
-            Formater("   %s - %s", {texte, erreur ? erreur->GetMessage() : std::string()}) + kCRLF;
+        rapport += Formater("   %s - %s", {texte, erreur ? erreur->GetMessage() : std::string()}) +
+                   kCRLFVerificateurTable;
       } catch (const Exception& e) {
-        rapport += Formater("   %s - Exception sur correction = %s", {texte, e.what()}) + kCRLF;
+        rapport += Formater("   %s - Exception sur correction = %s", {texte, e.what()}) +
+                   kCRLFVerificateurTable;
       }
       if (!FXiObj->ArticleExiste(numero)) break;
     }
@@ -183,7 +184,7 @@ TRef<IErreur> TVerificateurTable::VerifierSpecifiques(
       if (exclus.contains(numero)) {
         rapport += Formater("%s - Article n°%d non vérifié à cause d'erreurs de référencements",
                             {NomClasse(), numero}) +
-                   kCRLF;
+                   kCRLFVerificateurTable;
       } else {
         locales->SetArret(false);
         for (auto& verification : FVerificateursArticles) {

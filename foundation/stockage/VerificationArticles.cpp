@@ -7,11 +7,11 @@ namespace calvane {
 
 namespace {
 
-constexpr const char* kCRLF = "\r\n";
+constexpr const char* kCRLFVerificationArticles = "\r\n";
 
 void AjouterTexte(const TRef<IResultat>& AResultat, std::string& ATexte) {
   for (const auto& enfant : AResultat->GetResultats()) {
-    ATexte += kCRLF;
+    ATexte += kCRLFVerificationArticles;
     ATexte += enfant->GetMessage();
     AjouterTexte(enfant, ATexte);
   }
@@ -42,7 +42,7 @@ TRef<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions,
 
 void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(std::string& AStrErreur,
                                                                TRef<IErreur>& AErreurFille) {
-  if (!AStrErreur.empty()) AStrErreur += kCRLF;
+  if (!AStrErreur.empty()) AStrErreur += kCRLFVerificationArticles;
   if (AErreurFille) {
     AStrErreur += AErreurFille->GetMessage();
     AjouterTexte(AErreurFille, AStrErreur);
@@ -138,7 +138,7 @@ void VerifierLArticleNumero(TVerificationArticle& AVerificateur, uint32_t ANumer
     }
   }
   if (texte.empty()) return;
-  if (!AStrErreur.empty()) AStrErreur += kCRLF;
+  if (!AStrErreur.empty()) AStrErreur += kCRLFVerificationArticles;
   AStrErreur += Formater("%s>%s>%d> %s¤",
                          {AVerificateur.NomClasse(), ANomClasseTable, ANumeroArticle, texte});
 }
@@ -156,8 +156,9 @@ void VerifierFinLecture(bool ADemandee,
   }
   TRef<IOptionsVerification> options = CreerOptionsVerification(OptionsFinLecture(AReglages));
   TRef<IErreur> erreur = AVerifier(*options);
-  TErreur_::AttacherA(erreur, AErreur,
-                      std::string(39, '-') + kCRLF + "ERREURS VERIFICATIONS FIN LECTURE");
+  TErreur_::AttacherA(
+      erreur, AErreur,
+      std::string(39, '-') + kCRLFVerificationArticles + "ERREURS VERIFICATIONS FIN LECTURE");
 }
 
 }  // namespace calvane

@@ -70,7 +70,8 @@ void TRuzParametresBaseMorvex::VerifierNom(const std::string& ANomLu, uint8_t AP
 void TRuzParametresBaseMorvex::LireEntete(IFormatter& AFormateur) {
   std::string nom;
   AFormateur.LireString(nom);
-  VerifierNom(nom, RuzBase().GetProduit(), RuzBase().GetVersionBase(), GetNom());
+  VerifierNom(nom, FProduitLu ? FProduitLu() : RuzBase().GetProduit(), RuzBase().GetVersionBase(),
+              GetNom());
 }
 
 }  // namespace calvane

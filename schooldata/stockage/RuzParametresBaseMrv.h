@@ -5,6 +5,7 @@
 // product stored four of the records.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "foundation/objet/ProduitsQuelm.h"
@@ -23,6 +24,9 @@ class TRuzParametresBaseMorvex : public TRuzParametresBase {
   TRuzParametresBaseMorvex(TRuzBaseTrans& ARuzBase, TParametresBase* AParametres, std::string ANom);
 
   TBaseXiMrv& BaseXiMrv() const { return FBaseXiMrv; }
+  // The product that wrote the base being read, when the network base knows
+  // it better than its file header (null: the header's).
+  void SetProduitLu(std::function<uint8_t()> AProduitLu) { FProduitLu = std::move(AProduitLu); }
 
   // The stored name, renamed as an older base needs, must be the record's
   // own, ignoring case; "Nom de paramètres de base incorrect (décalage ?)"
@@ -40,6 +44,7 @@ class TRuzParametresBaseMorvex : public TRuzParametresBase {
 
  private:
   TBaseXiMrv& FBaseXiMrv;
+  std::function<uint8_t()> FProduitLu;
 };
 
 // Declares the texts of the school's stored parameter records.

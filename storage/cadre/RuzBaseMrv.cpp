@@ -1,8 +1,14 @@
 #include "storage/cadre/RuzBaseMrv.h"
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/stockage/CommandeNotification.h"
+#include "foundation/stockage/RuzDonneeParametresBase.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/stockage/ListeRuzParametresMrv.h"
+#include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
 
 namespace calvane {
 
@@ -34,6 +40,40 @@ TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) c
     if (table && table->Classe().Nom == ANomClasse) return table;
   }
   return nullptr;
+}
+
+std::vector<TRuzParametresBase*> TRuzBaseMrv::RuzParametres() {
+  std::vector<TRuzParametresBase*> records;
+  auto* donnee =
+      dynamic_cast<TRuzDonneeParametresBase*>(GetRuzDonneeParNom(TRuzDonneeParametresBase::kNom));
+  if (!donnee) return records;
+  for (const TDescriptionRuzParametresMrv& description : kRuzParametresMrv)
+    if (TRuzParametresBase* record =
+            donnee->Dictionnaire().GetParametre(std::string(description.Nom)))
+      records.push_back(record);
+  return records;
+}
+
+void TRuzBaseMrv::LireParametres(IFormatter& AFormateur) {
+  TRuzFichierParametresMorvex::LireParametres(AFormateur, RuzParametres(), GetVersionBase(),
+                                              GetVersionProgramme(), ArticlesSupprimesDalvarin(),
+                                              FSiteWebSupport);
+}
+
+void TRuzBaseMrv::EcrireParametres(IFormatter& AFormateur) {
+  TRuzFichierParametresMorvex::EcrireParametres(AFormateur, RuzParametres(),
+                                                ArticlesSupprimesDalvarin());
+}
+
+void TRuzBaseMrv::CreerElements() {
+  // The records reach their blocks through the school base object.
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      GetProduit(), {{PQS_ZAV, TypeVersion{16, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+  if (dynamic_cast<TBaseXiMrv*>(&FBaseXiMrv) && !(GetVersionBase() < premiere)) {
+    auto donnee = CreerPossede<TRuzDonneeParametresBase>();
+    CreerRuzParametresMrv(*this, *donnee, [this] { return GetProduit(); });
+    EnregistrerRuzDonnee(std::move(donnee));
+  }
 }
 
 void TRuzBaseMrv::InstancierParametres() {

@@ -10,7 +10,9 @@
 
 namespace calvane {
 
+class TObjetSerialisable;
 class TRuzBaseMrv;
+class TRuzParametresBase;
 class TRuzXi;
 
 // One stored table's registration step: given the base image being prepared
@@ -61,6 +63,18 @@ class TRuzBaseMrv : public TRuzBaseTrans {
   std::vector<TCustomRuzDonnee*> DonneesAEcrire() const override {
     return GetDonneesParEnregistrement();
   }
+  // The stored parameter records, in their order in the base file; empty
+  // before the version is set or when the base read has none.
+  std::vector<TRuzParametresBase*> RuzParametres();
+  // The parameter block of a base file: read as the version read holds it
+  // (a base later than the program is refused first), written whole.
+  void LireParametres(IFormatter& AFormateur);
+  void EcrireParametres(IFormatter& AFormateur);
+  // The grade-book product's deletion lists, which travel with the records
+  // when the base keeps them; this base keeps none.
+  virtual TObjetSerialisable* ArticlesSupprimesDalvarin() { return nullptr; }
+  // The support site named when a later base is refused.
+  void SetSiteWebSupport(std::string ASiteWeb) { FSiteWebSupport = std::move(ASiteWeb); }
 
   // The in-memory table of the class named ANomClasse; null when the base has none.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
@@ -77,7 +91,7 @@ class TRuzBaseMrv : public TRuzBaseTrans {
  protected:
   void AfterConstruction() override;
   // The stored data registered before the tables (the parameters' holder).
-  virtual void CreerElements() {}
+  virtual void CreerElements();
   void InstancierParametres() override;
 
  private:
@@ -85,6 +99,7 @@ class TRuzBaseMrv : public TRuzBaseTrans {
   std::vector<TInstanciateurTable> FInstanciateurs;
   std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
+  std::string FSiteWebSupport;
 };
 
 // "Below" for base versions: strictly lower, byte by byte, a prefix being lower.

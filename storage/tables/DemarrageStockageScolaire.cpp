@@ -1,7 +1,10 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 
+#include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzXiMrv.h"
+#include "storage/contexte/GestionDonneesAnnexesBaseXi.h"
+#include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
@@ -30,6 +33,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Violation();
   EnregistrerRuzTableMrv_RelationRessourceEleve();
   EnregistrerRuzTableMrv_RelationPartiesDeClasse();
+  EnregistrerRuzFichierParametresMorvex();
+  EnregistrerGestionDonneesAnnexesBaseXi();
+  EnregistrerDebugRuzBase();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

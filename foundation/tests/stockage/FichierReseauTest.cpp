@@ -97,6 +97,43 @@ TEST_F(FichierReseau, SharedReadersAndTheFormatterSeeTheFileBytes) {
   EXPECT_EQ(second.GetTentatives(), 1);
 }
 
+TEST_F(FichierReseau, ReplacingTheContentKeepsTheFileHeldAndLeavesNoTemporaryFile) {
+  const std::string nom = Ecrire("base.ruz", "ancien contenu plus long");
+  TFichierReseau fichier(nom, false, false, false, M::GOF_LectureEcriture);
+  fichier.Remplacer(std::string("\x07\x00\x00\x00", 4));
+  EXPECT_EQ(Contenu(nom), std::string("\x07\x00\x00\x00", 4));
+  EXPECT_EQ(NombreFichiers(), 1u);
+  // The new file is held in the same mode as the old one was.
+  EXPECT_THROW(TFichierReseau(nom, false, false, false, M::GOF_LectureEcritureExclusive),
+               EFOpenError);
+  EXPECT_THROW(TFichierReseau(nom, false, false, false, M::GOF_LectureEcriture), EFOpenError);
+  int32_t valeur = 0;
+  fichier.Formateur().LireInteger(valeur);
+  EXPECT_EQ(valeur, 7);
+  // A second replacement works on the new file.
+  fichier.Remplacer("deux");
+  EXPECT_EQ(Contenu(nom), "deux");
+}
+
+TEST_F(FichierReseau, AFailedReplacementLeavesTheOldContent) {
+  fs::create_directories(FDossier / "d");
+  const std::string nom = Ecrire("d/base.ruz", "ancien");
+  TFichierReseau fichier(nom, false, false, false, M::GOF_LectureEcriture);
+  // Nothing can be created beside the file any more.
+  fs::rename(FDossier / "d", FDossier / "e");
+  EXPECT_THROW(fichier.Remplacer("nouveau"), EFCreateError);
+  EXPECT_EQ(Contenu((FDossier / "e" / "base.ruz").string()), "ancien");
+  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(FDossier / "e"), {})), 1u);
+}
+
+TEST(FichierReseauMemoire, ReplacingAMemoryStreamRewritesIt) {
+  TMemoryStream flux;
+  flux.WriteBuffer(std::string_view("abcdef"));
+  TFichierReseau fichier(flux);
+  fichier.Remplacer("xy");
+  EXPECT_EQ(flux.Octets(), "xy");
+}
+
 int32_t VersionEssai(TBinaryFormatter& AFormateur, const std::string& AExtension, uint8_t& AProduit,
                      std::vector<uint8_t>& AVersion) {
   if (AExtension != ".ruz") return -1;

@@ -1,0 +1,72 @@
+#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+
+#include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
+#include "schooldata/stockage/ListeRuzParametresMrv.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSVersionUlterieureFichierMrv{
+    "RuzFichierParametresMorvex_SVersionUlterieure", 81000,
+    "Base de version %s ultérieure au programme : lecture impossible"};
+constexpr TChaineRessource kSLectureParametresFichierMrv{
+    "RuzFichierParametresMorvex_SLectureParametres", 81001,
+    "Erreur lors de la lecture des paramètres de la base"};
+
+}  // namespace
+
+EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlterieure(
+    TypeVersion AVersionFichier, bool AMemeVersionMajeure, std::string ASiteWeb)
+    : EExceptionAbandonLecture(Creer<TErreur>(
+          Formater(ChaineRessource(kSVersionUlterieureFichierMrv), {AVersionFichier.EnChaine()}))),
+      FVersionFichier(std::move(AVersionFichier)),
+      FMemeVersionMajeure(AMemeVersionMajeure),
+      FSiteWeb(std::move(ASiteWeb)) {}
+
+void TRuzFichierParametresMorvex::VerifierVersion(const TypeVersion& AVersionBase,
+                                                  const TypeVersion& AVersionProgramme,
+                                                  bool AArticlesSupprimes,
+                                                  const std::string& ASiteWeb) {
+  const int32_t parties = AArticlesSupprimes ? 2 : 3;
+  const bool memeMajeure = TypeVersion(AVersionBase, 2) == TypeVersion(AVersionProgramme, 2);
+  if (TypeVersion(AVersionBase, parties) > TypeVersion(AVersionProgramme, parties))
+    throw EExceptionAbandonLectureVersionUlterieure(AVersionBase,
+                                                    !AArticlesSupprimes && memeMajeure, ASiteWeb);
+}
+
+void TRuzFichierParametresMorvex::LireParametres(IFormatter& AFormateur,
+                                                 const std::vector<TRuzParametresBase*>& ARecords,
+                                                 const TypeVersion& AVersionBase,
+                                                 const TypeVersion& AVersionProgramme,
+                                                 TObjetSerialisable* AArticlesSupprimes,
+                                                 const std::string& ASiteWeb) {
+  VerifierVersion(AVersionBase, AVersionProgramme, AArticlesSupprimes != nullptr, ASiteWeb);
+  try {
+    LireRuzParametresMrv(AFormateur, ARecords, AVersionBase, AArticlesSupprimes);
+  } catch (EExceptionAbandonLecture&) {
+    throw;
+  } catch (EExceptionRuz&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EExceptionLectureFichier(Creer<TErreur>(ChaineRessource(kSLectureParametresFichierMrv) +
+                                                  ": " + std::string(e.what())));
+  }
+}
+
+void TRuzFichierParametresMorvex::EcrireParametres(IFormatter& AFormateur,
+                                                   const std::vector<TRuzParametresBase*>& ARecords,
+                                                   TObjetSerialisable* AArticlesSupprimes) {
+  EcrireRuzParametresMrv(AFormateur, ARecords, AArticlesSupprimes);
+}
+
+void EnregistrerRuzFichierParametresMorvex() {
+  static constexpr TChaineRessource chaines[] = {kSVersionUlterieureFichierMrv,
+                                                 kSLectureParametresFichierMrv};
+  DeclarerChainesRessources(chaines);
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionAbandonLectureVersionUlterieure>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,61 @@
+#pragma once
+
+// The school base file's own part: its extension, the refusal of a base
+// written by a later program, and the parameter records of the file.
+
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/RuzParametresBase.h"
+
+namespace calvane {
+
+class TObjetSerialisable;
+
+// A base written by a later version of the program: nothing of it is read.
+class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLecture {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionAbandonLectureVersionUlterieure,
+                                 EExceptionAbandonLecture)
+ public:
+  EExceptionAbandonLectureVersionUlterieure() = default;
+  EExceptionAbandonLectureVersionUlterieure(TypeVersion AVersionFichier, bool AMemeVersionMajeure,
+                                            std::string ASiteWeb);
+
+  const TypeVersion& VersionFichier() const { return FVersionFichier; }
+  // The first two numbers are the program's: only a maintenance release differs.
+  bool MemeVersionMajeure() const { return FMemeVersionMajeure; }
+  const std::string& SiteWeb() const { return FSiteWeb; }
+
+ private:
+  TypeVersion FVersionFichier;
+  bool FMemeVersionMajeure = false;
+  std::string FSiteWeb;
+};
+
+class TRuzFichierParametresMorvex {
+ public:
+  static std::string ExtensionFichiers() { return ".cvl"; }
+
+  // Refuses a base later than the program: on the first two numbers when the
+  // base keeps the grade-book deletion lists, else on the first three.
+  static void VerifierVersion(const TypeVersion& AVersionBase, const TypeVersion& AVersionProgramme,
+                              bool AArticlesSupprimes, const std::string& ASiteWeb);
+
+  // The version check, then the records a base of AVersionBase holds. A
+  // failure other than a refusal of the base becomes EExceptionLectureFichier
+  // "Erreur lors de la lecture des paramètres de la base: " + its message.
+  static void LireParametres(IFormatter& AFormateur,
+                             const std::vector<TRuzParametresBase*>& ARecords,
+                             const TypeVersion& AVersionBase, const TypeVersion& AVersionProgramme,
+                             TObjetSerialisable* AArticlesSupprimes, const std::string& ASiteWeb);
+  // Every record, in order, whatever the version.
+  static void EcrireParametres(IFormatter& AFormateur,
+                               const std::vector<TRuzParametresBase*>& ARecords,
+                               TObjetSerialisable* AArticlesSupprimes);
+};
+
+// Declares the texts and the exception class of the school base file.
+void EnregistrerRuzFichierParametresMorvex();
+
+}  // namespace calvane

@@ -1,0 +1,48 @@
+#include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
+
+#include "schooldata/annee/ParametresAnnee.h"
+
+namespace calvane {
+
+TCompteursVerrouillagesMorvex::TCompteursVerrouillagesMorvex(
+    const TParametresAnnee* AAnnee,
+    std::unique_ptr<TGestionCompteurVerrouillage> ACompteurMajAnnulations,
+    std::unique_ptr<TGestionCompteurVerrouillage> ACompteurCompactage)
+    : FAnnee(AAnnee),
+      FPourCompactageCours(ACompteurCompactage ? std::move(ACompteurCompactage)
+                                               : std::make_unique<TGestionCompteurVerrouillage>()),
+      FPourMajAnnulations(ACompteurMajAnnulations
+                              ? std::move(ACompteurMajAnnulations)
+                              : std::make_unique<TGestionCompteurVerrouillage>()) {}
+
+void TCompteursVerrouillagesMorvex::AjouterDomaineMajAnnulations(const TypeDomaine& ADomaine) {
+  TypeDomaine ajout = ADomaine;
+  if (FAnnee) ajout.Intersecter(FAnnee->GetDomaineAnneeScolaire());
+  FDomaineMajAnnulations = FDomaineMajAnnulations + ajout;
+}
+
+TypeDomaine TCompteursVerrouillagesMorvex::GetDomaineMajAnnulations() {
+  const TypeDomaine domaine = FDomaineMajAnnulations;
+  FDomaineMajAnnulations.Vider();
+  return domaine;
+}
+
+TypeTableauInfosTransaction TCompteursVerrouillagesMorvex::CreateInfosRollback() {
+  TypeTableauInfosTransaction infos;
+  infos.push_back(FPourCompactageCours->CreateInfosRollback());
+  infos.push_back(FPourMajAnnulations->CreateInfosRollback());
+  infos.push_back(std::make_unique<TInfosRollbackDomaineMajAnnulations>(*this));
+  return infos;
+}
+
+TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(
+    TCompteursVerrouillagesMorvex& ACible)
+    : TInfosTransactionSupplementaire("TInfosRollbackDomaineMajAnnulations"),
+      FCible(ACible),
+      FDomaine(ACible.FDomaineMajAnnulations) {}
+
+void TInfosRollbackDomaineMajAnnulations::Rollback(bool) {
+  FCible.FDomaineMajAnnulations = FDomaine;
+}
+
+}  // namespace calvane
