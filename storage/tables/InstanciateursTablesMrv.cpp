@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "storage/tables/OrdreChargementTables.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
@@ -19,6 +23,7 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -41,6 +46,12 @@ namespace calvane {
 const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
   static const std::vector<TInstanciateurTable> instanciateurs = [] {
     std::vector<TInstanciateurTable> liste = {
+        {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
+        {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
+        {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
+        {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
+        {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
+        {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
         {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
         {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
          &TInstanciateurRelationAbsenceRessourceProf::Instancier},
