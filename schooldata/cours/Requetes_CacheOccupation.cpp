@@ -77,7 +77,9 @@ void TRequetesCacheOccupation::Recalculer(const TypeDomaine& W) {
   FDomaineCalcule.AjouterDomaine(W);
   DeclarerModification(W);
   if (FPlaces.empty()) {
-    FPlaces.resize(FGrille.GetPlacesParSemaine());
+    // Every day of the week has its places, worked or not.
+    FPlaces.resize(std::max<size_t>(FGrille.GetPlacesParSemaine(),
+                                    kNombreJoursCacheOccupation * FGrille.GetPlacesParJour()));
   } else {
     // What the maps hold for W may come from rolled-back courses: W is rebuilt
     // from the links alone.
