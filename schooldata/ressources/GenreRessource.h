@@ -3,6 +3,7 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -103,6 +104,13 @@ class TDomaineParRessource_BASE {
     return true;
   }
   size_t Count() const { return FDomaines.size(); }
+  // Removes the weeks from every resource, and the resources left without any.
+  void EnleverPartout(const TypeDomaine& ADomaine) {
+    for (auto i = FDomaines.begin(); i != FDomaines.end();) {
+      i->second.EnleverDomaine(ADomaine);
+      i = i->second.EstVide() ? FDomaines.erase(i) : std::next(i);
+    }
+  }
 
  private:
   std::unordered_map<TCle, TypeDomaine, TComparateurGenreEtNumero> FDomaines;

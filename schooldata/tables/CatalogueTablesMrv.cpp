@@ -1,5 +1,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
@@ -30,6 +33,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
@@ -100,6 +104,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
+  EnregistrerTableMrv_SequenceHoraire(catalogue);
   EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
@@ -145,6 +150,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_SMSType(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
   EnregistrerTableMrv_MotifRetard(catalogue);
+  EnregistrerTableMrv_AbsenceEleve(catalogue);
+  EnregistrerTableMrv_AbsenceInternat(catalogue);
+  EnregistrerTableMrv_AbsenceRepas(catalogue);
   // MEF relations.
   EnregistrerTableMrv_RelationClasseMEF(catalogue);
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);

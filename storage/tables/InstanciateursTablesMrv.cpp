@@ -1,6 +1,10 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 #include "storage/tables/OrdreChargementTables.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceEleve.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
+#include "storage/tables/absences/RuzTableMrv_AbsenceRepas.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
@@ -33,6 +37,7 @@
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
+#include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
@@ -78,6 +83,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationCoursRessource::Instancier},
         {TInstanciateurRelationCoursSubstitut::kNomTable,
          &TInstanciateurRelationCoursSubstitut::Instancier},
+        {TInstanciateurAbsenceEleve::kNomTable, &TInstanciateurAbsenceEleve::Instancier},
+        {TInstanciateurAbsenceInternat::kNomTable, &TInstanciateurAbsenceInternat::Instancier},
+        {TInstanciateurAbsenceRepas::kNomTable, &TInstanciateurAbsenceRepas::Instancier},
+        {TInstanciateurAbsenceFormatGEP::kNomTable, &TInstanciateurAbsenceFormatGEP::Instancier},
+        {TInstanciateurSequenceAbsence::kNomTable, &TInstanciateurSequenceAbsence::Instancier},
+        {TInstanciateurSequenceGrille::kNomTable, &TInstanciateurSequenceGrille::Instancier},
         {TInstanciateurAbsenceRessource::kNomTable, &TInstanciateurAbsenceRessource::Instancier},
         {TInstanciateurRelationAbsenceRessourceProf::kNomTable,
          &TInstanciateurRelationAbsenceRessourceProf::Instancier},

@@ -65,14 +65,21 @@ TEST(RegistreTablesMrv, DispositionsConformesAuFichierRevu) {
 
 // Each registered reader reads a row its record describes, and the current
 // one writes back the same bytes.
+const char* const kTablesDesSeulesAnciennesBases[] = {"ABSENCEFORMATGEP", "SEQUENCEABSENCE",
+                                                       "SEQUENCEGRILLE"};
+
 TEST(RegistreTablesMrv, ChaqueLecteurLitUneLigneDeSonEnregistrement) {
   for (const TypeVersion& version : kVersionsLecteurs) {
     for (uint8_t produit : {PQS_ZAV, PQS_CALVANE}) {
       essai::TBaseEtImage image(version, produit, InstanciateursTablesMrv());
       const auto tables = TablesDe(image);
-      // Every table exists in a base of this product's current version.
+      // Every table exists in a base of this product's current version, but
+      // those that only older bases hold.
       if (produit == PQS_CALVANE && version == kVersionsLecteurs[0]) {
-        ASSERT_EQ(tables.size(), InstanciateursTablesMrv().size());
+        ASSERT_EQ(tables.size(),
+                  InstanciateursTablesMrv().size() - std::size(kTablesDesSeulesAnciennesBases));
+        for (const char* nom : kTablesDesSeulesAnciennesBases)
+          EXPECT_EQ(image.Ruz->GetRuzDonneeParNom(nom), nullptr) << nom;
       }
       for (TRuzXiMrv* table : tables) {
         const Octets ligne = LigneSynthetique(table->SerialiseurRuz());

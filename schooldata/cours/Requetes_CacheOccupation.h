@@ -1,0 +1,111 @@
+#pragma once
+
+// The lunch-service cache of the timetable engine: for every place of the
+// week, which classes and class parts are busy in which weeks over the lunch
+// period, and from it, per lunch service, week and day, the number of classes
+// left with exactly one free service. Kept right across course changes and
+// rolled-back transactions.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "foundation/transactions/Transaction.h"
+#include "schooldata/ressources/GenreRessource.h"
+
+namespace calvane {
+
+class TParametresGrille;
+class TXiClasse;
+class TXiCours;
+class TXiPartieDeClasse;
+class TXiRelationCoursRessource;
+class TInfosRollbackCacheOccupation;
+struct TypeRelationCoursRessource;
+
+inline constexpr size_t kNombreServicesCacheOccupation = 4;
+inline constexpr size_t kNombreSemainesCacheOccupation = 52;
+inline constexpr size_t kNombreJoursCacheOccupation = 7;
+
+// [service][week - 1][day].
+using TypeComptesServicesDemiPension = std::array<
+    std::array<std::array<uint32_t, kNombreJoursCacheOccupation>, kNombreSemainesCacheOccupation>,
+    kNombreServicesCacheOccupation>;
+
+class TRequetesCacheOccupation : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesCacheOccupation, TRequetesXi)
+
+ public:
+  TRequetesCacheOccupation(const TParametresGrille& AGrille, TXiRelationCoursRessource& ALiens,
+                           TXiCours& ACours, TXiClasse& AClasses, TXiPartieDeClasse& AParties);
+  ~TRequetesCacheOccupation() override;
+
+  void Reinitialiser();
+  // Rebuilds the occupation of the weeks W from the course links.
+  void Recalculer(const TypeDomaine& W);
+  // A course placed or removed for the weeks W.
+  void CoursAjoute(uint32_t ACours, const TypeDomaine& W);
+  void CoursEnleve(uint32_t ACours, const TypeDomaine& W);
+  // The weeks of W in which the resource is busy at that place of the week.
+  TypeDomaine OccupationDePlace(uint32_t APlace, const TypeGenreRessourceEtNumero& ARessource,
+                                const TypeDomaine& W);
+  // ACoursEcarte: a course counted as if it were not placed (0 for none).
+  void CompterServicesDemiPension(const TypeDomaine& W, uint32_t ACoursEcarte,
+                                  TypeComptesServicesDemiPension& AComptes);
+
+  const TypeDomaine& DomaineCalcule() const { return FDomaineCalcule; }
+
+  // Opens the rollback record of a transaction level, innermost first.
+  std::unique_ptr<TInfosRollbackCacheOccupation> CreerInfosRollback();
+
+ private:
+  friend class TInfosRollbackCacheOccupation;
+
+  void AppliquerLien(const TypeRelationCoursRessource& ALien, const TypeDomaine& W, bool AAjouter);
+  void AppliquerCours(uint32_t ACours, const TypeDomaine& W, bool AAjouter);
+  void ChangerCours(uint32_t ACours, const TypeDomaine& W, bool AAjouter);
+  void MarquerARecompter(uint32_t ACours, const TypeDomaine& W);
+  // A normal course, placed, not a father.
+  bool CoursCompte(uint32_t ACours) const;
+  void DeclarerModification(const TypeDomaine& W);
+
+  const TParametresGrille& FGrille;
+  TXiRelationCoursRessource& FLiens;
+  TXiCours& FCours;
+  TXiClasse& FClasses;
+  TXiPartieDeClasse& FParties;
+  bool FRestreindreADemiPension = true;
+  TypeDomaine FDomaineCalcule;
+  std::vector<TDomaineParRessource> FPlaces;
+  TypeComptesServicesDemiPension FComptes{};
+  bool FTousARecompter = true;
+  std::set<uint32_t> FJoursARecompter;
+  TypeDomaine FDomaineARecompter;
+  uint32_t FCoursEcarte = 0;
+  TInfosRollbackCacheOccupation* FPremierRollback = nullptr;
+};
+
+// What a transaction level changed in the cache: on rollback those weeks are
+// rebuilt at the next read; on commit they pass to the enclosing level.
+class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
+ public:
+  explicit TInfosRollbackCacheOccupation(TRequetesCacheOccupation& ACache);
+  void DeclarerRecalcul(const TypeDomaine& W) { FDomaineModifie.AjouterDomaine(W); }
+  void Commit() override;
+  void Rollback(bool AEtaitSimulation) override;
+  const TypeDomaine& DomaineModifie() const { return FDomaineModifie; }
+
+ private:
+  void Depiler();
+
+  TRequetesCacheOccupation& FCache;
+  TypeDomaine FDomaineModifie;
+  TInfosRollbackCacheOccupation* FPrecedent;
+  bool FDepile = false;
+};
+
+}  // namespace calvane

@@ -1,0 +1,41 @@
+#pragma once
+
+// The sequences of the timetable grid: a code for each sequence number and
+// whether it shows on screen and in print.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeSequenceHoraire {
+  uint32_t Ident = 0;
+  uint32_t Sequence = 0;
+  std::string Code;
+  bool AffichageEcran = false;
+  bool AffichageImpression = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeSequenceHoraire, (),
+                      (Ident, Sequence, Code, AffichageEcran, AffichageImpression))
+
+class TXiSequenceHoraire : public TXiMrv<TypeSequenceHoraire> {
+  CALVANE_CLASSE(TXiSequenceHoraire, TXiMrv<TypeSequenceHoraire>)
+
+ public:
+  TXiSequenceHoraire();
+
+  // The row of a sequence number; 0 when none.
+  uint32_t SequenceDeNumero(uint32_t ASequence);
+
+ private:
+  TIndex* FIndexSequence;
+};
+
+void EnregistrerTableMrv_SequenceHoraire(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/tests/grille/GrilleEssai.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
+
+namespace calvane {
+namespace {
+
+TypeDomaine SemainesCacheOccupation(int32_t APremiere, int32_t ADerniere) {
+  TypeDomaine domaine;
+  domaine.AjouterIntervalle(APremiere, ADerniere);
+  return domaine;
+}
+
+// Ten slots a day; lunch from slot 4 to slot 8, service s on slot 4 + s.
+class CacheOccupation : public ::testing::Test {
+ protected:
+  CacheOccupation() {
+    FGrille.FGrille->SetDebutDemiPension(4);
+    FGrille.FGrille->SetFinDemiPension(8);
+    for (int32_t service = 0; service < 4; ++service) {
+      FGrille.FGrille->SetDebutServiceDemiPension(service, 4 + static_cast<uint32_t>(service));
+      FGrille.FGrille->SetFinServiceDemiPension(service, 5 + static_cast<uint32_t>(service));
+      FGrille.FGrille->SetServiceDemiPensionActif(service, true);
+    }
+  }
+
+  uint32_t Classe(const char* ANom) {
+    TypeClasse classe = FClasses.NouvelArticle();
+    classe.Ident = ++FDernierIdent;
+    classe.Nom = ANom;
+    // Without constraints nor report model: only its number matters here.
+    return FClasses.TCustomXi::Creer(&classe);
+  }
+  uint32_t Partie(uint32_t AClasse, const char* ANom) {
+    TypePartieDeClasse partie = FParties.NouvelArticle();
+    partie.Ident = ++FDernierIdent;
+    partie.Nom = ANom;
+    partie.NumeroClasse = AClasse;
+    return FParties.TCustomXi::Creer(&partie);
+  }
+  // A placed normal course of one slot at a place of the week, for the weeks.
+  uint32_t Cours(uint32_t APlace, const TypeDomaine& ASemaines, TypeGenreRessource AGenre,
+                 uint32_t ARessource, TypeEtatCours AEtat = Pose,
+                 TypeStatutCours AStatut = EnseignementNormal) {
+    TypeCours cours = FCours.NouvelArticle();
+    cours.Ident = ++FDernierIdent;
+    cours.Place = APlace;
+    cours.Duree = 1;
+    cours.Etat = AEtat;
+    cours.StatutCours = AStatut;
+    cours.DomaineCours = ASemaines;
+    cours.DomainePotentiel = ASemaines;
+    const uint32_t numero = FCours.TCustomXi::Creer(&cours);
+    TypeRelationCoursRessource lien = FLiens.NouvelArticle();
+    lien.Ident = ++FDernierIdent;
+    lien.NumeroCours = numero;
+    lien.GenreRessource = AGenre;
+    lien.NumeroRessource = ARessource;
+    lien.DomaineRelation = TypeDomaine::Plein();
+    FLiens.TCustomXi::Creer(&lien);
+    return numero;
+  }
+  void SupprimerCours(uint32_t ACours) {
+    for (uint32_t lien : FLiens.NumerosDeCours(ACours)) FLiens.TCustomXi::Supprimer(lien);
+    FCours.TCustomXi::Supprimer(ACours);
+  }
+
+  essai::TGrilleEssai FGrille;
+  std::unique_ptr<essai::TBaseTablesEssai> FBase = essai::BaseAvecLignesSpeciales();
+  TXiClasse& FClasses = FBase->Table<TXiClasse>();
+  TXiPartieDeClasse& FParties = FBase->Table<TXiPartieDeClasse>();
+  TXiCours& FCours = FBase->Table<TXiCours>();
+  TXiRelationCoursRessource& FLiens = FBase->Table<TXiRelationCoursRessource>();
+  TRequetesCacheOccupation FCache{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+  const TypeDomaine FAnnee = SemainesCacheOccupation(1, 52);
+  // Rows made here bypass the table's numbering of Idents.
+  uint32_t FDernierIdent = 1000;
+};
+
+struct TCasServicesLibres {
+  const char* Nom;
+  std::set<int32_t> Occupes;   // services whose slot holds a course on Monday of week 5
+  std::set<int32_t> Inactifs;  // services switched off
+  int32_t ServiceCompte;       // the one service counted, -1 for none
+};
+
+class ServicesLibres : public CacheOccupation,
+                       public ::testing::WithParamInterface<TCasServicesLibres> {};
+
+TEST_P(ServicesLibres, UneClasseCompteQuandUnSeulServiceEstLibre) {
+  const TCasServicesLibres& cas = GetParam();
+  for (int32_t service : cas.Inactifs) FGrille.FGrille->SetServiceDemiPensionActif(service, false);
+  const uint32_t classe = Classe("3A");
+  // The class's part busy for one service, the class itself for the others.
+  const uint32_t partie = Partie(classe, "3A1");
+  bool premier = true;
+  for (int32_t service : cas.Occupes) {
+    Cours(4 + static_cast<uint32_t>(service), SemainesCacheOccupation(5, 5),
+          premier ? PartieDivision : TypeGenreRessource::Classe, premier ? partie : classe);
+    premier = false;
+  }
+  TypeComptesServicesDemiPension comptes{};
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  for (size_t service = 0; service < 4; ++service)
+    for (size_t semaine = 0; semaine < 52; ++semaine)
+      for (size_t jour = 0; jour < 7; ++jour) {
+        const bool compte =
+            static_cast<int32_t>(service) == cas.ServiceCompte && semaine == 4 && jour == 0;
+        EXPECT_EQ(comptes[service][semaine][jour], compte ? 1u : 0u)
+            << service << " " << semaine << " " << jour;
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ServicesLibres,
+    ::testing::Values(TCasServicesLibres{"LibreEn1Et3", {1, 3}, {}, -1},
+                      TCasServicesLibres{"LibreEn2Seulement", {0, 2, 3}, {}, 1},
+                      TCasServicesLibres{"JamaisLibre", {0, 1, 2, 3}, {}, -1},
+                      TCasServicesLibres{"SeulLibreInactif", {0, 1, 2}, {3}, -1},
+                      TCasServicesLibres{"InactifIgnore", {0, 2}, {3}, 1},
+                      TCasServicesLibres{"LibreEn1Seulement", {1, 2, 3}, {}, 0}),
+    [](const ::testing::TestParamInfo<TCasServicesLibres>& AInfo) { return AInfo.param.Nom; });
+
+// Courses not placed, replaced lessons and other resources leave the maps alone.
+TEST_F(CacheOccupation, SeulsLesCoursNormauxPlacesDesClassesComptent) {
+  const uint32_t classe = Classe("3A");
+  Cours(5, FAnnee, TypeGenreRessource::Classe, classe, APoser);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, classe, Pose, EnseignementRemplacement);
+  Cours(5, FAnnee, Professeur, 1);
+  // Outside the lunch period.
+  Cours(2, FAnnee, TypeGenreRessource::Classe, classe);
+  for (uint32_t place : {2u, 5u}) {
+    EXPECT_TRUE(
+        FCache.OccupationDePlace(place, {TypeGenreRessource::Classe, classe}, FAnnee).EstVide())
+        << place;
+  }
+  EXPECT_TRUE(FCache.OccupationDePlace(5, {Professeur, 1}, FAnnee).EstVide());
+  Cours(15, SemainesCacheOccupation(3, 9), TypeGenreRessource::Classe, classe, Impose);
+  FCache.Reinitialiser();
+  EXPECT_EQ(FCache.OccupationDePlace(15, {TypeGenreRessource::Classe, classe},
+                                     SemainesCacheOccupation(1, 4)),
+            SemainesCacheOccupation(3, 4));
+}
+
+// A course added in a transaction that is rolled back: its weeks leave the
+// computed weeks and the next read rebuilds them from the links alone.
+TEST_F(CacheOccupation, RollbackDUnCoursAjoute) {
+  const uint32_t classe = Classe("3A");
+  const TypeGenreRessourceEtNumero ressource{TypeGenreRessource::Classe, classe};
+  FCache.Recalculer(FAnnee);
+  auto exterieur = FCache.CreerInfosRollback();
+  auto interieur = FCache.CreerInfosRollback();
+  const uint32_t cours = Cours(6, SemainesCacheOccupation(3, 4), ressource.Genre, classe);
+  FCache.CoursAjoute(cours, SemainesCacheOccupation(3, 4));
+  EXPECT_EQ(FCache.OccupationDePlace(6, ressource, FAnnee), SemainesCacheOccupation(3, 4));
+  // The inner level hands its weeks to the outer one.
+  interieur->Commit();
+  EXPECT_EQ(exterieur->DomaineModifie(), SemainesCacheOccupation(3, 4));
+  EXPECT_EQ(FCache.DomaineCalcule(), FAnnee);
+
+  SupprimerCours(cours);
+  exterieur->Rollback(false);
+  EXPECT_EQ(FCache.DomaineCalcule(), FAnnee - SemainesCacheOccupation(3, 4));
+  EXPECT_TRUE(FCache.OccupationDePlace(6, ressource, FAnnee).EstVide());
+  EXPECT_EQ(FCache.DomaineCalcule(), FAnnee);
+  // No open level any more: a later change records nowhere.
+  FCache.CoursAjoute(Cours(7, FAnnee, ressource.Genre, classe), FAnnee);
+  EXPECT_EQ(exterieur->DomaineModifie(), SemainesCacheOccupation(3, 4));
+}
+
+// Counts kept between calls and updated for the touched days and weeks equal
+// a count from nothing; a course left out counts as not placed.
+TEST_F(CacheOccupation, RecompteIncrementalEgalAuCompteComplet) {
+  const uint32_t a = Classe("3A");
+  const uint32_t b = Classe("3B");
+  Cours(4, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(5, FAnnee, TypeGenreRessource::Classe, a);
+  Cours(14, SemainesCacheOccupation(1, 20), TypeGenreRessource::Classe, b);
+  Cours(15, SemainesCacheOccupation(1, 20), TypeGenreRessource::Classe, b);
+  Cours(17, SemainesCacheOccupation(1, 20), TypeGenreRessource::Classe, b);
+  Cours(16, SemainesCacheOccupation(10, 30), TypeGenreRessource::Classe, b);
+  TypeComptesServicesDemiPension comptes{};
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  EXPECT_EQ(comptes[2][0][1], 1u);   // 3B on Tuesday of week 1: only service 3 free
+  EXPECT_EQ(comptes[3][10][1], 0u);  // weeks 10..20: no service free
+  EXPECT_EQ(comptes[3][25][1], 0u);  // weeks 21..30: services 1, 2 and 4 free
+
+  const uint32_t ajoute = Cours(6, SemainesCacheOccupation(3, 8), TypeGenreRessource::Classe, a);
+  FCache.CoursAjoute(ajoute, FAnnee);
+  FCache.CompterServicesDemiPension(FAnnee, 0, comptes);
+  TRequetesCacheOccupation neuf{*FGrille.FGrille, FLiens, FCours, FClasses, FParties};
+  TypeComptesServicesDemiPension attendus{};
+  neuf.CompterServicesDemiPension(FAnnee, 0, attendus);
+  EXPECT_EQ(comptes, attendus);
+  EXPECT_EQ(comptes[3][4][0], 1u);  // 3A on Monday of week 5: only service 4 free
+
+  // Counted without the added course: Monday is as before it.
+  FCache.CompterServicesDemiPension(FAnnee, ajoute, comptes);
+  EXPECT_EQ(comptes[3][4][0], 0u);
+  EXPECT_EQ(comptes[2][0][1], 1u);
+  // The course is back in the maps once the count ends.
+  EXPECT_EQ(FCache.OccupationDePlace(6, {TypeGenreRessource::Classe, a}, FAnnee),
+            SemainesCacheOccupation(3, 8));
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,82 @@
+#include "storage/tables/absences/RuzTableMrv_AbsenceInternat.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+void LireAbsenceInternat(const TRuzXiMrv& ATable, const TypeRuzAbsenceInternat& ARuz,
+                         bool AMotifObligatoire, TypeAbsenceInternat& AArticle,
+                         TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroEleve =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableParNomClasse("TXiMotifAbsenceEleve"),
+                                                ARuz.IdentMotif, AMotifObligatoire, AErreur);
+  AArticle.DateDebut = ARuz.DateDebut;
+  AArticle.DateFin = ARuz.DateFin;
+  AArticle.Reglee = ARuz.Reglee;
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+                                                     ARuz.IdentLettreType, false, AErreur);
+  AArticle.DateEcheance = ARuz.DateEcheance;
+  AArticle.EnvoyerLettre = ARuz.EnvoyerLettre;
+  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
+                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
+}
+
+}  // namespace
+
+void TRuzAbsenceInternat::RuzVersArticle(const TypeRuzAbsenceInternat& ARuz,
+                                         TypeAbsenceInternat& AArticle, uint8_t,
+                                         TRef<IErreur>& AErreur) {
+  LireAbsenceInternat(*this, ARuz, true, AArticle, AErreur);
+}
+
+void TRuzAbsenceInternat::ArticleVersRuz(const TypeAbsenceInternat& AArticle,
+                                         TypeRuzAbsenceInternat& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentMotif = NumeroVersIdent(base.TableParNomClasse("TXiMotifAbsenceEleve"),
+                                    AArticle.NumeroMotif, true, AErreur);
+  ARuz.DateDebut = AArticle.DateDebut;
+  ARuz.DateFin = AArticle.DateFin;
+  ARuz.Reglee = AArticle.Reglee;
+  ARuz.IdentLettreType = NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+                                         AArticle.NumeroLettreType, false, AErreur);
+  ARuz.DateEcheance = AArticle.DateEcheance;
+  ARuz.EnvoyerLettre = AArticle.EnvoyerLettre;
+  ARuz.IdentSMSType =
+      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+  ARuz.EnvoyerSMS = AArticle.EnvoyerSMS;
+}
+
+void TRuzAbsenceInternatAvant24::RuzVersArticle(const TypeRuzAbsenceInternat& ARuz,
+                                                TypeAbsenceInternat& AArticle, uint8_t,
+                                                TRef<IErreur>& AErreur) {
+  LireAbsenceInternat(*this, ARuz, false, AArticle, AErreur);
+  if (AArticle.NumeroMotif != 0) return;
+  if (auto* motifs = dynamic_cast<TXiMotifAbsenceEleve*>(
+          RuzBaseMrv().TableParNomClasse("TXiMotifAbsenceEleve")))
+    AArticle.NumeroMotif = motifs->MotifNonEncoreConnu();
+}
+
+TRuzXi* TInstanciateurAbsenceInternat::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
+    return ARuzBase.AjouterTable<TRuzAbsenceInternatAvant24, TXiAbsenceInternat>(premiere,
+                                                                                 kNomTable);
+  return ARuzBase.AjouterTable<TRuzAbsenceInternat, TXiAbsenceInternat>(premiere, kNomTable);
+}
+
+}  // namespace calvane
