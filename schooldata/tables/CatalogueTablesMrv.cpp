@@ -55,6 +55,7 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
@@ -168,6 +169,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  // The canteen's daily control.
+  EnregistrerTableMrv_ControleDemiPension(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   return catalogue;

@@ -14,6 +14,7 @@
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
+#include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
@@ -32,6 +33,7 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
@@ -66,6 +68,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
+        {TInstanciateurDossierMedical::kNomTable, &TInstanciateurDossierMedical::Instancier},
+        {TInstanciateurControleDemiPension::kNomTable,
+         &TInstanciateurControleDemiPension::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
         {TInstanciateurConvocationConseil::kNomTable,
