@@ -72,6 +72,7 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
@@ -207,6 +208,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
+  // The canteen's daily control.
+  EnregistrerTableMrv_ControleDemiPension(catalogue);
   // The base's operations journal.
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.

@@ -27,6 +27,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
+#include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
@@ -60,6 +61,7 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
@@ -120,6 +122,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},
         {TInstanciateurEleveGEP::kNomTable, &TInstanciateurEleveGEP::Instancier},
         {TInstanciateurEleveHistorique::kNomTable, &TInstanciateurEleveHistorique::Instancier},
+        {TInstanciateurDossierMedical::kNomTable, &TInstanciateurDossierMedical::Instancier},
+        {TInstanciateurControleDemiPension::kNomTable,
+         &TInstanciateurControleDemiPension::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
         {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},

@@ -1,0 +1,71 @@
+#pragma once
+
+// The stored form of the table "DOSSIERMEDICAL", the pupils' medical files,
+// and the reader of bases written before the confidential flag existed.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzDossierMedical {
+  uint32_t Ident = 0;
+  std::string NomMedecin;
+  std::string TelephoneMedecin;
+  bool HospitatlisationAutorise = false;
+  std::string Commentaire;
+  std::string CommentaireParent;
+  bool Confidentiel = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzDossierMedical, (),
+                      (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
+                       CommentaireParent, Confidentiel))
+
+struct TypeRuzDossierMedicalMrvAvant24 {
+  uint32_t Ident = 0;
+  std::string NomMedecin;
+  std::string TelephoneMedecin;
+  bool HospitatlisationAutorise = false;
+  std::string Commentaire;
+  std::string CommentaireParent;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzDossierMedicalMrvAvant24, (),
+                      (Ident, NomMedecin, TelephoneMedecin, HospitatlisationAutorise, Commentaire,
+                       CommentaireParent))
+
+class TRuzDossierMedical : public TRuzXiMrvType<TXiDossierMedical, TypeRuzDossierMedical> {
+  CALVANE_CLASSE(TRuzDossierMedical, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzDossierMedical& ARuz, TypeDossierMedical& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeDossierMedical& AArticle, TypeRuzDossierMedical& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Read only: a file of such a base is not confidential.
+class TRuzDossierMedicalMrvAvant24
+    : public TRuzXiMrvTypeAncien<TXiDossierMedical, TypeRuzDossierMedicalMrvAvant24> {
+  CALVANE_CLASSE(TRuzDossierMedicalMrvAvant24, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzDossierMedicalMrvAvant24& ARuz, TypeDossierMedical& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurDossierMedical {
+  static constexpr const char* kNomTable = "DOSSIERMEDICAL";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
