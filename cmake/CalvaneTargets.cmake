@@ -157,9 +157,5 @@ function(calvane_tests folder)
     set(pch "")
   endif()
   calvane_precompiler(${target} ${pch} ${CALVANE_PCH_TESTS})
-  # Parametrised cases are named by their generators; the raw bytes of their
-  # values would only make CTest's names unreadable.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES TIMEOUT 300)
+  calvane_enregistrer_tests(${target} ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

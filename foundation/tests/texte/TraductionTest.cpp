@@ -17,10 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The test program's resources (tests/data/ressources) in a module of their own,
-// removed afterwards so that every test sees only the modules it made.
+// removed afterwards so that every test sees only the modules it made. Tests that
+// ran before in the same process may have declared strings in the program's
+// module: they are put aside for the test and restored after it.
 class Dictionnaire : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (auto drc = TRessources::DonneesBrutes(TRessources::ModulePrincipal(), "DRC"))
+      FDrcDuProgramme = std::string(*drc);
+    TRessources::AjouterDonneesBrutes(TRessources::ModulePrincipal(), "DRC", "");
     FModule = TRessources::AjouterModule("ressources-essai");
     EnregistrerRessourcesTestsFoundation(FModule);
   }
@@ -28,6 +33,7 @@ class Dictionnaire : public ::testing::Test {
     for (TypeModule m : FModulesEnPlus) TRessources::RetirerModule(m);
     TRessources::RetirerModule(FModule);
     TRessources::AttacherModuleDeRessources(TRessources::ModulePrincipal(), 0);
+    TRessources::AjouterDonneesBrutes(TRessources::ModulePrincipal(), "DRC", FDrcDuProgramme);
   }
   TypeModule AjouterModule(bool ARessourcesSeulement) {
     FModulesEnPlus.push_back(TRessources::AjouterModule("module", ARessourcesSeulement));
@@ -40,6 +46,7 @@ class Dictionnaire : public ::testing::Test {
 
   TypeModule FModule = 0;
   std::vector<TypeModule> FModulesEnPlus;
+  std::string FDrcDuProgramme;
 };
 
 TEST_F(Dictionnaire, LoadsTranslationsOfTheResourceModule) {
@@ -156,7 +163,12 @@ TEST_F(Dictionnaire, KnowsWhetherAResourceModuleIsLoaded) {
   TRessources::AjouterDonneesBrutes(TRessources::ModulePrincipal(), "DRC", "");
 }
 
-TEST_F(Dictionnaire, ResourceTextsComeFromTheDictionaryOnceItExists) {
+// The process-wide dictionary is made once and finalised for good: its first use
+// is only seen in a process of its own (a suite named ...ProcessusNeuf is never
+// run together with other cases).
+class DictionnaireProcessusNeuf : public Dictionnaire {};
+
+TEST_F(DictionnaireProcessusNeuf, ResourceTextsComeFromTheDictionaryOnceItExists) {
   TRessources::AjouterChaine(FModule, 7, std::string(5000, 'x'));
   auto depuisUnThread = [&](int32_t id) {
     std::string texte;

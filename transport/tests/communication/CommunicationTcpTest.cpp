@@ -229,9 +229,10 @@ struct TDossierTraceEssai {
   }
 };
 
-class TraceReseauTcp : public TDossierTraceEssai, public CommunicationTcp {};
+// The trace is made once per process: the case runs in a process of its own.
+class TraceReseauTcpProcessusNeuf : public TDossierTraceEssai, public CommunicationTcp {};
 
-TEST_F(TraceReseauTcp, AtItsHighestLevelListsActivationSocketEventsAndOrders) {
+TEST_F(TraceReseauTcpProcessusNeuf, AtItsHighestLevelListsActivationSocketEventsAndOrders) {
   TTraceSimple& trace = TraceReseau();
   EXPECT_EQ(trace.NomTrace(), "Reseau");
   if (!trace.GetNomFichier().starts_with(::testing::TempDir()))
