@@ -468,16 +468,6 @@ std::string TDocumentXml::EnTexte(bool AIndenter, bool ALignesCRLF) const {
   return ALignesCRLF ? LignesCRLF(texte) : texte;
 }
 
-std::string TDocumentXml::EnTexteCodage(const std::string& ACodage, bool AIndenter) const {
-  xmlChar* memoire = nullptr;
-  int taille = 0;
-  xmlDocDumpFormatMemoryEnc(FDonnees->FDoc, &memoire, &taille, ACodage.c_str(), AIndenter ? 1 : 0);
-  if (!memoire) throw EXmlPlateforme("écriture XML impossible en " + ACodage);
-  std::string texte(reinterpret_cast<const char*>(memoire), static_cast<size_t>(taille));
-  xmlFree(memoire);
-  return texte;
-}
-
 void TDocumentXml::Enregistrer(const std::string& ANomFichier, bool AIndenter,
                                bool ALignesCRLF) const {
   const std::string texte = EnTexte(AIndenter, ALignesCRLF);

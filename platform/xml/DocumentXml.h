@@ -134,9 +134,6 @@ class TDocumentXml {
   // character references, so that a laid-out file reads well (a reader takes them back as
   // line feeds, as XML wants).
   std::string EnTexte(bool AIndenter = false, bool ALignesCRLF = false) const;
-  // The document in another encoding named in its declaration ("us-ascii": characters beyond
-  // it become character references).
-  std::string EnTexteCodage(const std::string& ACodage, bool AIndenter = false) const;
   // Writes a temporary file beside the target, then renames it: a failure leaves the old
   // file whole.
   void Enregistrer(const std::string& ANomFichier, bool AIndenter = false,

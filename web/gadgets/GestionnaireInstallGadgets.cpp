@@ -7,6 +7,7 @@
 #include "http/cryptage/HttpCryptage.h"
 #include "http/echanges/I_ConnexionHttp.h"
 #include "platform/xml/DocumentXml.h"
+#include "platform/xml/TexteXmlCodage.h"
 #include "platform/zip/ArchiveZip.h"
 #include "web/gadgets/XmlDonneesGadgets.h"
 
@@ -313,7 +314,7 @@ std::string TGestionnaireInstallGadgets::GenererFichierManifeste(
   TXmlDonneesGadgets::AjouterElementGadget(racine, "description", &manifeste.FDescription);
   TXmlDonneesGadgets::CreerManifeste_Icon(racine, manifeste.FIcon);
   TXmlDonneesGadgets::CreerManifeste_Host(racine, manifeste.FPageHTMLPrincipale);
-  return document.EnTexteCodage("us-ascii", true);
+  return TexteXmlCodage(document, "us-ascii", true);
 }
 
 std::string TGestionnaireInstallGadgets::GenererPageHTML(TObjetRequeteInstallGadget& AGadget,
