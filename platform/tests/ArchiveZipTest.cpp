@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/zip/ArchiveZip.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArchiveZipEssai : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dossier = fs::temp_directory_path() / "calvane-zip-essai";
+    fs::remove_all(Dossier);
+    fs::create_directories(Dossier);
+    Chemin = (Dossier / "a.zip").string();
+  }
+  void TearDown() override { fs::remove_all(Dossier); }
+  fs::path Dossier;
+  std::string Chemin;
+};
+
+TEST_F(ArchiveZipEssai, EntriesAreDeflatedAndReadBackInOrder) {
+  const std::string binaire("\0\1\2\xff", 4);
+  {
+    TArchiveZipEcriture archive(Chemin);
+    archive.Ajouter("b.txt", std::string(1000, 'x'));
+    archive.Ajouter("dossier/a.bin", binaire);
+    archive.Ajouter("vide", "");
+    archive.Ajouter("b.txt", "remplacé");
+    archive.Fermer();
+  }
+  std::ifstream fichier(Chemin, std::ios::binary);
+  char signature[4] = {};
+  fichier.read(signature, 4);
+  EXPECT_EQ(std::string(signature, 4), std::string("PK\x03\x04", 4));
+  auto entrees = LireArchiveZip(Chemin);
+  ASSERT_EQ(entrees.size(), 3u);
+  EXPECT_EQ(entrees[0].Nom, "b.txt");
+  EXPECT_EQ(entrees[0].Octets, "remplacé");
+  EXPECT_EQ(entrees[1].Nom, "dossier/a.bin");
+  EXPECT_EQ(entrees[1].Octets, binaire);
+  EXPECT_EQ(entrees[2].Octets, "");
+  for (const TEntreeZip& entree : entrees) EXPECT_TRUE(entree.Compresse) << entree.Nom;
+}
+
+TEST_F(ArchiveZipEssai, ArchiveDroppedWithoutClosingIsNotWritten) {
+  {
+    TArchiveZipEcriture archive(Chemin);
+    archive.Ajouter("a", "b");
+  }
+  EXPECT_FALSE(fs::exists(Chemin));
+}
+
+TEST_F(ArchiveZipEssai, ReadingIsBounded) {
+  {
+    TArchiveZipEcriture archive(Chemin);
+    archive.Ajouter("a", std::string(100, 'a'));
+    archive.Ajouter("b", "b");
+    archive.Fermer();
+  }
+  EXPECT_THROW(LireArchiveZip(Chemin, {1, 1000}), EArchiveZip);
+  EXPECT_THROW(LireArchiveZip(Chemin, {10, 99}), EArchiveZip);
+  EXPECT_EQ(LireArchiveZip(Chemin, {2, 100}).size(), 2u);
+}
+
+TEST_F(ArchiveZipEssai, AFileThatIsNoArchiveIsRefused) {
+  std::ofstream(Chemin, std::ios::binary) << "PK\x03\x04 pas une archive";
+  EXPECT_THROW(LireArchiveZip(Chemin), EArchiveZip);
+  EXPECT_THROW(LireArchiveZip((Dossier / "absent.zip").string()), EArchiveZip);
+  EXPECT_THROW(
+      {
+        TArchiveZipEcriture archive((Dossier / "absent" / "x.zip").string());
+        archive.Ajouter("a", "b");
+        archive.Fermer();
+      },
+      EArchiveZip);
+}
+
+}  // namespace
+}  // namespace calvane
