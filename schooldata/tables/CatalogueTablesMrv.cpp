@@ -52,6 +52,7 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -103,6 +104,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTableMrv_Calendrier(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
+  EnregistrerTableMrv_PeriodeNotation(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
