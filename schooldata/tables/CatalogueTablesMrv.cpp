@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
@@ -105,6 +106,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Calendrier(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_PeriodeNotation(catalogue);
+  EnregistrerTableMrv_PreselectionSemaine(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);

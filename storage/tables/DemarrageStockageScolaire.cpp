@@ -18,6 +18,7 @@
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
+#include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
@@ -44,6 +45,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();
   EnregistrerRuzTableMrv_Mention();
+  EnregistrerRuzTableMrv_PeriodeNotation();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();

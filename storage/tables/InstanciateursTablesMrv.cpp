@@ -12,6 +12,7 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
@@ -53,6 +54,7 @@
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
+#include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
@@ -101,6 +103,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAutorisationProfesseur::Instancier},
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
+        {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
+        {TInstanciateurPreselectionSemaine::kNomTable,
+         &TInstanciateurPreselectionSemaine::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
