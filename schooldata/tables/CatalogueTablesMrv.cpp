@@ -23,6 +23,7 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -178,6 +179,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
+  EnregistrerTableMrv_Disponibilite(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTableMrv_AbsenceRessource(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
