@@ -7,6 +7,7 @@
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -76,6 +77,10 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {CH_ClasseHistorique, &TXiClasseHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreGenerationAutomatiquePartie>(
       *this, {{GAPMatiere, &TXiMatiere::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreArticleDispo>(*this, {{GA_Professeur, &TXiProfesseur::ClasseStatique},
+                                                   {GA_Classe, &TXiClasse::ClasseStatique},
+                                                   {GA_Salle, &TXiSalle::ClasseStatique},
+                                                   {GA_Cours, &TXiCours::ClasseStatique}});
 }
 
 template <class E>
@@ -97,6 +102,10 @@ TXiClientServeur_* TBaseXiMrv::TableDeGenreIndividu(int64_t AOrdinal) {
 
 TXiClientServeur_* TBaseXiMrv::TableDeGenreGenerationAutomatiquePartie(int64_t AOrdinal) {
   return TableDeGenre<TypeGenreGenerationAutomatiquePartie>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreArticleDispo(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreArticleDispo>(AOrdinal);
 }
 
 std::vector<const TClasse*> TBaseXiMrv::TablesAPurger() {

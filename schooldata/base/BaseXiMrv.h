@@ -26,6 +26,7 @@ class TBaseXiMrv : public TBaseXi {
   TXiClientServeur_* TableDeGenreRessourceEx(int64_t AOrdinal);
   TXiClientServeur_* TableDeGenreIndividu(int64_t AOrdinal);
   TXiClientServeur_* TableDeGenreGenerationAutomatiquePartie(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreArticleDispo(int64_t AOrdinal);
 
   // The classes whose rows go when nothing references them, in order.
   static std::vector<const TClasse*> TablesAPurger();

@@ -9,6 +9,7 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
@@ -22,6 +23,7 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -52,6 +54,7 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -103,6 +106,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTableMrv_Calendrier(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
+  EnregistrerTableMrv_PeriodeNotation(catalogue);
+  EnregistrerTableMrv_PreselectionSemaine(catalogue);
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
@@ -174,6 +179,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_OrientationEleve(catalogue);
   // Timetable: after the resources its rows point to.
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
+  EnregistrerTableMrv_Disponibilite(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTableMrv_AbsenceRessource(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);

@@ -13,11 +13,13 @@
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
+#include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
@@ -44,6 +46,8 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();
   EnregistrerRuzTableMrv_Mention();
+  EnregistrerRuzTableMrv_PeriodeNotation();
+  EnregistrerRuzTableMrv_Disponibilite();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();

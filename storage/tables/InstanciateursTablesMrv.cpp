@@ -12,9 +12,11 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
+#include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
+#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
@@ -23,10 +25,12 @@
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
+#include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
@@ -53,9 +57,11 @@
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
+#include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
+#include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -101,6 +107,15 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAutorisationProfesseur::Instancier},
         {TInstanciateurPeriodeCalendrier::kNomTable, &TInstanciateurPeriodeCalendrier::Instancier},
         {TInstanciateurPonderation::kNomTable, &TInstanciateurPonderation::Instancier},
+        {TInstanciateurPeriodeNotation::kNomTable, &TInstanciateurPeriodeNotation::Instancier},
+        {TInstanciateurPreselectionSemaine::kNomTable,
+         &TInstanciateurPreselectionSemaine::Instancier},
+        {TInstanciateurContraintesClasse::kNomTable, &TInstanciateurContraintesClasse::Instancier},
+        {TInstanciateurContraintesProfesseur::kNomTable,
+         &TInstanciateurContraintesProfesseur::Instancier},
+        {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
+         &TInstanciateurDemiJourneeFermeeDEP::Instancier},
+        {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,

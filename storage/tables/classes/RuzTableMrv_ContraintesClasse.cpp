@@ -1,0 +1,29 @@
+#include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzContraintesClasse::RuzVersArticle(const TypeRuzContraintesClasse& ARuz,
+                                           TypeContraintesClasse& AArticle, uint8_t,
+                                           TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzContraintesClasse::ArticleVersRuz(const TypeContraintesClasse& AArticle,
+                                           TypeRuzContraintesClasse& ARuz, uint8_t, uint32_t,
+                                           TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurContraintesClasse::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzContraintesClasse, TXiContraintesClasse>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,40 @@
+#pragma once
+
+// The stored form of the table "DEMIJOURNEEFERMEEDEP": the half-days the school is closed, copied
+// as they are.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzDemiJourneeFermeeDEP {
+  uint32_t Ident = 0;
+  TDateTime Date = 0;
+  TypeDemiJournee DemiJournee = Matin;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzDemiJourneeFermeeDEP, (), (Ident, Date, DemiJournee))
+
+class TRuzDemiJourneeFermeeDEP
+    : public TRuzXiMrvType<TXiDemiJourneeFermeeDEP, TypeRuzDemiJourneeFermeeDEP> {
+  CALVANE_CLASSE(TRuzDemiJourneeFermeeDEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzDemiJourneeFermeeDEP& ARuz, TypeDemiJourneeFermeeDEP& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeDemiJourneeFermeeDEP& AArticle, TypeRuzDemiJourneeFermeeDEP& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurDemiJourneeFermeeDEP {
+  static constexpr const char* kNomTable = "DEMIJOURNEEFERMEEDEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
