@@ -92,6 +92,10 @@ void TRuzParametresBase::EcrireCanary(IFormatter& AFormateur) {
   AFormateur.EcrireLongWord(kCanary);
 }
 
+void TRuzParametresBase::LeverCanaryNonVerifie() {
+  LeverLecture(kSCanaryParametres);
+}
+
 void TRuzParametresBase::LireCanary(IFormatter& AFormateur) {
   uint32_t valeur = 0;
   AFormateur.LireLongWord(valeur);

@@ -48,6 +48,8 @@ class TRuzParametresBase : public TObjetInterfacable,
   // 0xFFEFCDAB; "Canary non vérifié (décalage ?)" when another value is read.
   static void EcrireCanary(IFormatter& AFormateur);
   static void LireCanary(IFormatter& AFormateur);
+  // The failure of a canary that is not where it should be.
+  [[noreturn]] static void LeverCanaryNonVerifie();
 
   // The record in a base file: its name, then its block's fields (only the
   // name for a record without block).

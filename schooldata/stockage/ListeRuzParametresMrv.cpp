@@ -2,7 +2,23 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/serialisation/FSTout.h"
+#include "schooldata/stockage/CustomRuzParametresSauvegardeArchivage.h"
 #include "schooldata/stockage/RuzParametresBaseMrv.h"
+#include "schooldata/stockage/RuzParametresMrv_AbsenceEleve.h"
+#include "schooldata/stockage/RuzParametresMrv_Annee.h"
+#include "schooldata/stockage/RuzParametresMrv_Brevet.h"
+#include "schooldata/stockage/RuzParametresMrv_Calculateur.h"
+#include "schooldata/stockage/RuzParametresMrv_Configuration.h"
+#include "schooldata/stockage/RuzParametresMrv_GEP.h"
+#include "schooldata/stockage/RuzParametresMrv_Grille.h"
+#include "schooldata/stockage/RuzParametresMrv_Identite.h"
+#include "schooldata/stockage/RuzParametresMrv_Impression.h"
+#include "schooldata/stockage/RuzParametresMrv_Libelle.h"
+#include "schooldata/stockage/RuzParametresMrv_Notation.h"
+#include "schooldata/stockage/RuzParametresMrv_Propriete.h"
+#include "schooldata/stockage/RuzParametresMrv_Ressources.h"
+#include "schooldata/stockage/RuzParametresMrv_Site.h"
+#include "schooldata/stockage/RuzParametresMrv_TachesAuto.h"
 
 namespace calvane {
 
@@ -13,6 +29,45 @@ TParametresBase* BlocRuzParametresMrv(TBaseXi* ABase, std::string_view ABloc) {
   for (const auto& bloc : ABase->Parametres())
     if (bloc->Classe().Nom == ABloc) return bloc.get();
   return nullptr;
+}
+
+template <class R>
+std::unique_ptr<TRuzParametresBaseMorvex> CreerRecordRuzParametresMrv(TRuzBaseTrans& ARuzBase,
+                                                                      TParametresBase* ABloc,
+                                                                      std::string ANom) {
+  return CreerPossede<R>(ARuzBase, ABloc, std::move(ANom));
+}
+
+// The records whose stored forms are their own; the others are their block's.
+struct TFabriqueRuzParametresMrv {
+  std::string_view Nom;
+  std::unique_ptr<TRuzParametresBaseMorvex> (*Creer)(TRuzBaseTrans&, TParametresBase*, std::string);
+};
+
+constexpr TFabriqueRuzParametresMrv kFabriquesRuzParametresMrv[] = {
+    {"PROP", &CreerRecordRuzParametresMrv<TRuzParametresPropriete>},
+    {"GRL", &CreerRecordRuzParametresMrv<TRuzParametresGrille>},
+    {"ANNEE", &CreerRecordRuzParametresMrv<TRuzParametresAnnee>},
+    {"LIBL", &CreerRecordRuzParametresMrv<TRuzParametresLibelle>},
+    {"PCF", &CreerRecordRuzParametresMrv<TRuzParametresConfiguration>},
+    {"PTA", &CreerRecordRuzParametresMrv<TRuzParametresTachesAuto>},
+    {"PID", &CreerRecordRuzParametresMrv<TRuzParametresIdentite>},
+    {"IMP", &CreerRecordRuzParametresMrv<TRuzParametresImpression>},
+    {"SIT", &CreerRecordRuzParametresMrv<TRuzParametresSite>},
+    {"PGEP", &CreerRecordRuzParametresMrv<TRuzParametresGEP>},
+    {"RESS", &CreerRecordRuzParametresMrv<TRuzParametresRessources>},
+    {"CVL", &CreerRecordRuzParametresMrv<TRuzParametresNotation>},
+    {"BRE", &CreerRecordRuzParametresMrv<TRuzParametresBrevet>},
+    {"CALC", &CreerRecordRuzParametresMrv<TRuzParametresCalculateur>},
+    {"ABS", &CreerRecordRuzParametresMrv<TRuzParametresAbsenceEleve>},
+};
+
+std::unique_ptr<TRuzParametresBaseMorvex> CreerRuzParametresScolaire(TRuzBaseTrans& ARuzBase,
+                                                                     TParametresBase* ABloc,
+                                                                     std::string_view ANom) {
+  for (const TFabriqueRuzParametresMrv& fabrique : kFabriquesRuzParametresMrv)
+    if (fabrique.Nom == ANom) return fabrique.Creer(ARuzBase, ABloc, std::string(ANom));
+  return CreerPossede<TRuzParametresBaseMorvex>(ARuzBase, ABloc, std::string(ANom));
 }
 
 }  // namespace
@@ -30,12 +85,12 @@ std::vector<TRuzParametresBase*> CreerRuzParametresMrv(TRuzBaseTrans& ARuzBase,
     TParametresBase* bloc = BlocRuzParametresMrv(ARuzBase.GetBaseXi(), description.Bloc);
     std::unique_ptr<TRuzParametresBase> record;
     if (description.Scolaire) {
-      auto scolaire =
-          CreerPossede<TRuzParametresBaseMorvex>(ARuzBase, bloc, std::string(description.Nom));
+      auto scolaire = CreerRuzParametresScolaire(ARuzBase, bloc, description.Nom);
       scolaire->SetProduitLu(AProduitLu);
       record = std::move(scolaire);
     } else {
-      record = CreerPossede<TRuzParametresBase>(ARuzBase, bloc, std::string(description.Nom));
+      record = CreerPossede<TCustomRuzParametresSauvegardeArchivage>(ARuzBase, bloc,
+                                                                     std::string(description.Nom));
     }
     records.push_back(record.get());
     ADonnee.AjouterRuzParametresBase(std::move(record));

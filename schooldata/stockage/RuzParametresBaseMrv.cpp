@@ -70,8 +70,7 @@ void TRuzParametresBaseMorvex::VerifierNom(const std::string& ANomLu, uint8_t AP
 void TRuzParametresBaseMorvex::LireEntete(IFormatter& AFormateur) {
   std::string nom;
   AFormateur.LireString(nom);
-  VerifierNom(nom, FProduitLu ? FProduitLu() : RuzBase().GetProduit(), RuzBase().GetVersionBase(),
-              GetNom());
+  VerifierNom(nom, ProduitBase(), VersionBase(), GetNom());
 }
 
 }  // namespace calvane

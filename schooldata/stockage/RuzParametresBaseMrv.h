@@ -42,6 +42,16 @@ class TRuzParametresBaseMorvex : public TRuzParametresBase {
   static void VerifierNom(const std::string& ANomLu, uint8_t AProduit,
                           const TypeVersion& AVersionBase, const std::string& ANom);
 
+ protected:
+  // The product and the version of the base being read.
+  uint8_t ProduitBase() const { return FProduitLu ? FProduitLu() : RuzBase().GetProduit(); }
+  TypeVersion VersionBase() const { return RuzBase().GetVersionBase(); }
+  // The block of the record as its class B; null when the record has none.
+  template <class B>
+  B* Bloc() const {
+    return dynamic_cast<B*>(GetParametres());
+  }
+
  private:
   TBaseXiMrv& FBaseXiMrv;
   std::function<uint8_t()> FProduitLu;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/stockage/RuzBaseTrans.h"
+#include "storage/cadre/RuzDatabaseFormatter.h"
 
 namespace calvane {
 
@@ -33,8 +34,9 @@ struct TFabriqueConvertisseurPostLecture {
 // The stored image of a school base: the version and the product of the base
 // being read decide which stored table reads each table; the converters of a
 // read from another version live in its dictionary until the read ends.
-class TRuzBaseMrv : public TRuzBaseTrans {
+class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   CALVANE_CLASSE(TRuzBaseMrv, TRuzBaseTrans)
+  CALVANE_INTERFACES(TRuzBaseTrans, IParametresImageBase)
 
  public:
   // AInstanciateurs: run in order each time the stored tables are made.
@@ -70,6 +72,9 @@ class TRuzBaseMrv : public TRuzBaseTrans {
   // (a base later than the program is refused first), written whole.
   void LireParametres(IFormatter& AFormateur);
   void EcrireParametres(IFormatter& AFormateur);
+  // The image's PARAM block is this base's parameter block.
+  void LireParametresImage(IFormatter& AFormateur) override { LireParametres(AFormateur); }
+  void EcrireParametresImage(IFormatter& AFormateur) override { EcrireParametres(AFormateur); }
   // The grade-book product's deletion lists, which travel with the records
   // when the base keeps them; this base keeps none.
   virtual TObjetSerialisable* ArticlesSupprimesDalvarin() { return nullptr; }

@@ -8,6 +8,8 @@
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "foundation/tests/OctetsEssai.h"
+// The stored form of week sets, which every school table sees.
+#include "schooldata/tables/ChampsMrv.h"
 #include "storage/cadre/SerialiseurArticle.h"
 
 namespace calvane {

@@ -66,9 +66,35 @@ void ImagesBase(std::span<const uint8_t> AOctets) {
   formateur->SetContexte(nullptr);
 }
 
+// A PARAM block: the first byte picks the version and the product of the base
+// (each record reads the forms of that version), the rest is the block; what
+// was read is written back.
+void BlocParametres(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static const TypeVersion KVersionsFuzzParametres[] = {{16, 0, 1, 0}, {19, 5, 0, 0}, {20, 0, 0, 0},
+                                                        {21, 5, 0, 0}, {22, 0, 0, 0}, {23, 0, 0, 0},
+                                                        {24, 0, 3, 0}, {24, 0, 5, 0}};
+  const TypeVersion& version = KVersionsFuzzParametres[AOctets[0] % 8];
+  const uint8_t produit = (AOctets[0] & 8) ? PQS_ZAV : PQS_CALVANE;
+  essai::TBaseEtImage image(version, produit, {});
+  TMemoryStream flux;
+  flux.Write(AOctets.data() + 1, static_cast<int64_t>(AOctets.size() - 1));
+  flux.SetPosition(0);
+  TBinaryFormatter formateur(flux);
+  try {
+    image.Ruz->LireParametres(formateur);
+  } catch (const Exception&) {
+    return;
+  }
+  TMemoryStream sortie;
+  TBinaryFormatter ecriture(sortie);
+  image.Ruz->EcrireParametres(ecriture);
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"storage_blocs_donnees", &BlocsDonnees},
     {"storage_images_base", &ImagesBase},
+    {"storage_parametres_base", &BlocParametres},
 };
 
 }  // namespace
