@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
@@ -67,6 +68,9 @@
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
+#include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
+#include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -220,6 +224,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_InformationBase(catalogue);
   // Timetable violations, after every resource they name.
   EnregistrerTableMrv_Violation(catalogue);
+  EnregistrerTableMrv_RelationViolationCours(catalogue);
+  // Small teacher links.
+  EnregistrerTableMrv_RelationProfsIncompatibles(catalogue);
+  EnregistrerTableMrv_RelationProfAHE(catalogue);
+  EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
   return catalogue;
 }
 

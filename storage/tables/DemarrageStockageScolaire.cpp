@@ -9,12 +9,14 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
+#include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
@@ -33,6 +35,8 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzXiMrv();
   EnregistrerRuzDatabaseFormatter();
   EnregistrerRuzTableMrv_Violation();
+  EnregistrerRuzTableMrv_RelationViolationCours();
+  EnregistrerConvertisseurRelationGroupeEleveCVLAvant22();
   EnregistrerRuzTableMrv_RelationRessourceEleve();
   EnregistrerRuzTableMrv_RelationPartiesDeClasse();
   EnregistrerRuzFichierParametresMorvex();

@@ -10,6 +10,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
@@ -60,9 +61,11 @@
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
+#include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
@@ -132,6 +135,15 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationPartiesDeClasse::kNomTable,
          &TInstanciateurRelationPartiesDeClasse::Instancier},
         {TInstanciateurRelationSalles::kNomTable, &TInstanciateurRelationSalles::Instancier},
+        {TInstanciateurRelationPersonnelRessource::kNomTable,
+         &TInstanciateurRelationPersonnelRessource::Instancier},
+        {TInstanciateurRelationViolationCours::kNomTable,
+         &TInstanciateurRelationViolationCours::Instancier},
+        {TInstanciateurRelationProfsIncompatibles::kNomTable,
+         &TInstanciateurRelationProfsIncompatibles::Instancier},
+        {TInstanciateurRelationProfAHE::kNomTable, &TInstanciateurRelationProfAHE::Instancier},
+        {TInstanciateurRelationRemplacantMatiere::kNomTable,
+         &TInstanciateurRelationRemplacantMatiere::Instancier},
         {TInstanciateurRelationRessourceEleve::kNomTable,
          &TInstanciateurRelationRessourceEleve::Instancier},
         {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier},

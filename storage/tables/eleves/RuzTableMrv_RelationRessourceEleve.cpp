@@ -12,6 +12,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 
 namespace calvane {
 
@@ -171,9 +172,17 @@ TRuzXi* TInstanciateurRelationRessourceEleve::Instancier(TRuzBaseMrv& ARuzBase) 
   if (avant22 && produit == PQS_ZAV)
     return ARuzBase.AjouterTable<TRuzRelationRessourceEleveZAVAvant22, TXiRelationRessourceEleve>(
         premiere, kNomTable);
-  if (avant22 && produit == PQS_CALVANE)
-    return ARuzBase.AjouterTable<TRuzRelationRessourceEleveCVLAvant22, TXiRelationRessourceEleve>(
-        premiere, kNomTable);
+  if (avant22 && produit == PQS_CALVANE) {
+    TRuzXi* table =
+        ARuzBase.AjouterTable<TRuzRelationRessourceEleveCVLAvant22, TXiRelationRessourceEleve>(
+            premiere, kNomTable);
+    TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
+    if (table && convertisseurs && !convertisseurs->ContainsKey(kNomConvertisseurGroupes))
+      convertisseurs->AjouterConvertisseur(
+          kNomConvertisseurGroupes,
+          CreerPossede<TConvertisseurRelationGroupeEleveCVLAvant22>(ARuzBase.BaseXi()));
+    return table;
+  }
   return ARuzBase.AjouterTable<TRuzRelationRessourceEleve, TXiRelationRessourceEleve>(premiere,
                                                                                       kNomTable);
 }

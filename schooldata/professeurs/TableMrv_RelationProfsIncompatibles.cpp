@@ -1,0 +1,19 @@
+#include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
+
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiRelationProfsIncompatibles::DeclarerReferencements() {
+  DeclarerReferencement("NumeroProf1", &FProfesseurs, false);
+  DeclarerReferencement("NumeroProf2", &FProfesseurs, false);
+}
+
+void EnregistrerTableMrv_RelationProfsIncompatibles(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationProfsIncompatibles>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationProfsIncompatibles>(TableDeBase<TXiProfesseur>(ABase));
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,37 @@
+#pragma once
+
+// Pairs of teachers who must never teach at the same time.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiProfesseur;
+
+struct TypeRelationProfsIncompatibles {
+  uint32_t Ident = 0;
+  uint32_t NumeroProf1 = 0;
+  uint32_t NumeroProf2 = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationProfsIncompatibles, (), (Ident, NumeroProf1, NumeroProf2))
+
+class TXiRelationProfsIncompatibles : public TXiMrv<TypeRelationProfsIncompatibles> {
+  CALVANE_CLASSE(TXiRelationProfsIncompatibles, TXiMrv<TypeRelationProfsIncompatibles>)
+
+ public:
+  explicit TXiRelationProfsIncompatibles(TXiProfesseur& AProfesseurs)
+      : FProfesseurs(AProfesseurs) {}
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiProfesseur& FProfesseurs;
+};
+
+void EnregistrerTableMrv_RelationProfsIncompatibles(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane
