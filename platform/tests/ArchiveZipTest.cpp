@@ -13,31 +13,31 @@ namespace fs = std::filesystem;
 class ArchiveZipEssai : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dossier = fs::temp_directory_path() / "calvane-zip-essai";
-    fs::remove_all(Dossier);
-    fs::create_directories(Dossier);
-    Chemin = (Dossier / "a.zip").string();
+    FDossier = fs::temp_directory_path() / "calvane-zip-essai";
+    fs::remove_all(FDossier);
+    fs::create_directories(FDossier);
+    FChemin = (FDossier / "a.zip").string();
   }
-  void TearDown() override { fs::remove_all(Dossier); }
-  fs::path Dossier;
-  std::string Chemin;
+  void TearDown() override { fs::remove_all(FDossier); }
+  fs::path FDossier;
+  std::string FChemin;
 };
 
 TEST_F(ArchiveZipEssai, EntriesAreDeflatedAndReadBackInOrder) {
   const std::string binaire("\0\1\2\xff", 4);
   {
-    TArchiveZipEcriture archive(Chemin);
+    TArchiveZipEcriture archive(FChemin);
     archive.Ajouter("b.txt", std::string(1000, 'x'));
     archive.Ajouter("dossier/a.bin", binaire);
     archive.Ajouter("vide", "");
     archive.Ajouter("b.txt", "remplacé");
     archive.Fermer();
   }
-  std::ifstream fichier(Chemin, std::ios::binary);
+  std::ifstream fichier(FChemin, std::ios::binary);
   char signature[4] = {};
   fichier.read(signature, 4);
   EXPECT_EQ(std::string(signature, 4), std::string("PK\x03\x04", 4));
-  auto entrees = LireArchiveZip(Chemin);
+  auto entrees = LireArchiveZip(FChemin);
   ASSERT_EQ(entrees.size(), 3u);
   EXPECT_EQ(entrees[0].Nom, "b.txt");
   EXPECT_EQ(entrees[0].Octets, "remplacé");
@@ -49,31 +49,31 @@ TEST_F(ArchiveZipEssai, EntriesAreDeflatedAndReadBackInOrder) {
 
 TEST_F(ArchiveZipEssai, ArchiveDroppedWithoutClosingIsNotWritten) {
   {
-    TArchiveZipEcriture archive(Chemin);
+    TArchiveZipEcriture archive(FChemin);
     archive.Ajouter("a", "b");
   }
-  EXPECT_FALSE(fs::exists(Chemin));
+  EXPECT_FALSE(fs::exists(FChemin));
 }
 
 TEST_F(ArchiveZipEssai, ReadingIsBounded) {
   {
-    TArchiveZipEcriture archive(Chemin);
+    TArchiveZipEcriture archive(FChemin);
     archive.Ajouter("a", std::string(100, 'a'));
     archive.Ajouter("b", "b");
     archive.Fermer();
   }
-  EXPECT_THROW(LireArchiveZip(Chemin, {1, 1000}), EArchiveZip);
-  EXPECT_THROW(LireArchiveZip(Chemin, {10, 99}), EArchiveZip);
-  EXPECT_EQ(LireArchiveZip(Chemin, {2, 100}).size(), 2u);
+  EXPECT_THROW(LireArchiveZip(FChemin, {1, 1000}), EArchiveZip);
+  EXPECT_THROW(LireArchiveZip(FChemin, {10, 99}), EArchiveZip);
+  EXPECT_EQ(LireArchiveZip(FChemin, {2, 100}).size(), 2u);
 }
 
 TEST_F(ArchiveZipEssai, AFileThatIsNoArchiveIsRefused) {
-  std::ofstream(Chemin, std::ios::binary) << "PK\x03\x04 pas une archive";
-  EXPECT_THROW(LireArchiveZip(Chemin), EArchiveZip);
-  EXPECT_THROW(LireArchiveZip((Dossier / "absent.zip").string()), EArchiveZip);
+  std::ofstream(FChemin, std::ios::binary) << "PK\x03\x04 pas une archive";
+  EXPECT_THROW(LireArchiveZip(FChemin), EArchiveZip);
+  EXPECT_THROW(LireArchiveZip((FDossier / "absent.zip").string()), EArchiveZip);
   EXPECT_THROW(
       {
-        TArchiveZipEcriture archive((Dossier / "absent" / "x.zip").string());
+        TArchiveZipEcriture archive((FDossier / "absent" / "x.zip").string());
         archive.Ajouter("a", "b");
         archive.Fermer();
       },

@@ -12,6 +12,7 @@ namespace calvane {
 namespace {
 
 constexpr size_t KLongueurCleGadget = 16;
+constexpr char KChiffresCleGadget[] = "0123456789ABCDEF";
 
 std::string SansBlancsCleGadget(const std::string& ATexte) {
   size_t debut = ATexte.find_first_not_of(" \t\r\n");
@@ -40,7 +41,6 @@ std::string CleGadgetInstallation(const std::string& AReglageOperateur,
   }
   uint8_t octets[KLongueurCleGadget / 2];
   RemplirOctetsAleatoires(octets, sizeof octets);
-  static constexpr char KChiffresCleGadget[] = "0123456789ABCDEF";
   std::string cle;
   for (uint8_t octet : octets) {
     cle += KChiffresCleGadget[octet >> 4];

@@ -41,9 +41,10 @@ std::string TexteFilsGadget(const TNoeudXml& ANoeud, const std::string& ANom) {
   return {};
 }
 
+constexpr const char* const KEspacesGadgets[] = {"Commun", "Professeur", "Parent",
+                                                 "Eleve",  "Entreprise", "Academie"};
+
 uint32_t EspaceDeclareGadget(const std::string& ATexte) {
-  static const char* const KEspacesGadgets[] = {"Commun", "Professeur", "Parent",
-                                                "Eleve",  "Entreprise", "Academie"};
   for (uint32_t i = 0; i < std::size(KEspacesGadgets); ++i)
     if (ATexte == KEspacesGadgets[i]) return i;
   return 0;
@@ -262,9 +263,9 @@ std::string TGestionnaireInstallGadgets::GetVersionRecent(TypeHttpGadget AGenreG
 }
 
 std::string TGestionnaireInstallGadgets::NommerFichierInstallGadget(
-    TypeHttpGadget LGenreGadget, const std::string& LNomUtilisateur) {
+    TypeHttpGadget AGenreGadget, const std::string& ANomUtilisateur) {
   std::string prefixe;
-  switch (LGenreGadget) {
+  switch (AGenreGadget) {
     case HttpGadget_CahierDeTextes_Eleves:
       prefixe = "Telechargements\\CahierDeTextes_";
       break;
@@ -275,7 +276,7 @@ std::string TGestionnaireInstallGadgets::NommerFichierInstallGadget(
       return {};
   }
   std::string nom;
-  for (char c : LNomUtilisateur)
+  for (char c : ANomUtilisateur)
     if (c != '/' && c != '\\' && c != '\0') nom += c;
   for (size_t position; (position = nom.find("..")) != std::string::npos;) nom.erase(position, 2);
   return prefixe + nom;
@@ -406,9 +407,9 @@ std::unique_ptr<TStream> TGestionnaireInstallGadgets::GenererFichierGadget(
 }
 
 std::unique_ptr<TStream> TGestionnaireInstallGadgets::GenererFichierGadget(
-    IConnexionHttp& Client, const std::string& ANomCompletUtilisateur, uint32_t ANumeroUtilisateur,
+    IConnexionHttp& AClient, const std::string& ANomCompletUtilisateur, uint32_t ANumeroUtilisateur,
     TypeGenreEspace AGenreEspace, TypeHttpGadget AGenreGadget, const std::string& AFichier) {
-  return GenererFichierGadget(Client.GetEnteteParNom("host"), ANomCompletUtilisateur,
+  return GenererFichierGadget(AClient.GetEnteteParNom("host"), ANomCompletUtilisateur,
                               ANumeroUtilisateur, AGenreEspace, AGenreGadget, AFichier);
 }
 

@@ -110,8 +110,8 @@ class TGestionnaireInstallGadgets {
 
   // "Telechargements\…" followed by the user's name cleared of separators and parent
   // references; empty for an unknown kind.
-  static std::string NommerFichierInstallGadget(TypeHttpGadget LGenreGadget,
-                                                const std::string& LNomUtilisateur);
+  static std::string NommerFichierInstallGadget(TypeHttpGadget AGenreGadget,
+                                                const std::string& ANomUtilisateur);
 
   // Builds the package under "wwwroot" and opens it read-only (writes denied). AHote is the
   // request's "host" header; ANumeroUtilisateur the pupil's ident, written only for the pupils'
@@ -122,7 +122,7 @@ class TGestionnaireInstallGadgets {
                                                 TypeGenreEspace AGenreEspace,
                                                 TypeHttpGadget AGenreGadget,
                                                 const std::string& AFichier);
-  std::unique_ptr<TStream> GenererFichierGadget(IConnexionHttp& Client,
+  std::unique_ptr<TStream> GenererFichierGadget(IConnexionHttp& AClient,
                                                 const std::string& ANomCompletUtilisateur,
                                                 uint32_t ANumeroUtilisateur,
                                                 TypeGenreEspace AGenreEspace,

@@ -14,14 +14,14 @@ namespace fs = std::filesystem;
 class CleGadgetEssai : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dossier = fs::temp_directory_path() / "calvane-cle-gadget-essai";
-    fs::remove_all(Dossier);
+    FDossier = fs::temp_directory_path() / "calvane-cle-gadget-essai";
+    fs::remove_all(FDossier);
   }
-  void TearDown() override { fs::remove_all(Dossier); }
+  void TearDown() override { fs::remove_all(FDossier); }
   std::string Fichier(const char* ANom = "cle_gadget") const {
-    return (Dossier / "config" / ANom).string();
+    return (FDossier / "config" / ANom).string();
   }
-  fs::path Dossier;
+  fs::path FDossier;
 };
 
 TEST(EstCleGadgetValide, SixteenHexadecimalDigits) {
@@ -57,7 +57,7 @@ TEST_F(CleGadgetEssai, OperatorSettingWinsAndABadOneIsIgnored) {
 }
 
 TEST_F(CleGadgetEssai, DamagedKeyFileIsReplaced) {
-  fs::create_directories(Dossier / "config");
+  fs::create_directories(FDossier / "config");
   std::ofstream(Fichier()) << "abimée";
   std::string cle = CleGadgetInstallation("", Fichier());
   EXPECT_TRUE(EstCleGadgetValide(cle));

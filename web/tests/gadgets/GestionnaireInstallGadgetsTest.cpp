@@ -20,39 +20,39 @@ const char* const KCleGadgetEssai = "0123456789ABCDEF";
 class GadgetsEssai : public ::testing::Test {
  protected:
   void SetUp() override {
-    Dossier = fs::temp_directory_path() /
-              ("calvane-gadgets-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(Dossier);
-    fs::create_directories(Dossier);
-    Ressources["ManifesteDefault"] =
+    FDossier = fs::temp_directory_path() /
+               ("calvane-gadgets-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(FDossier);
+    fs::create_directories(FDossier);
+    FRessources["ManifesteDefault"] =
         "<Manifeste><name>Nom gadget a definir</name><namespace>Quelm Sorbalint</namespace>"
         "<version>1.1.1</version><author name=\"Quelm Sorbalint\"><info url=\"\" text=\"\"/>"
         "<logo src=\"images/LogoQuelm.png\"/></author>"
         "<description>Description gadget a definir</description>"
         "<icon src=\"images/LogoGadget.png\"/><hosts/></Manifeste>";
   }
-  void TearDown() override { fs::remove_all(Dossier); }
+  void TearDown() override { fs::remove_all(FDossier); }
 
   std::unique_ptr<TGestionnaireInstallGadgets> Creer() {
     TContexteInstallGadgets contexte;
-    contexte.DossierProgramme = Dossier.string();
+    contexte.DossierProgramme = FDossier.string();
     contexte.VersionApplication = "2026.0.1";
     contexte.CleGadget = KCleGadgetEssai;
     contexte.AdresseSiteProduit = "https://www.quelm.example";
-    contexte.Cryptage = &Cryptage;
+    contexte.Cryptage = &FCryptage;
     contexte.LireRessource = [this](const std::string& ANom, std::string& AOctets) {
-      auto trouve = Ressources.find(ANom);
-      if (trouve == Ressources.end()) return false;
+      auto trouve = FRessources.find(ANom);
+      if (trouve == FRessources.end()) return false;
       AOctets = trouve->second;
       return true;
     };
     contexte.JournalAdmin = [this](const std::string& AGenre, int ANiveau,
                                    const std::string& ATexte) {
-      Journal.push_back(AGenre + "/" + std::to_string(ANiveau) + "/" + ATexte);
+      FJournal.push_back(AGenre + "/" + std::to_string(ANiveau) + "/" + ATexte);
     };
     contexte.NotifieurMessagesServeur = [this](const std::string& ATexte) {
-      Notifications.push_back(ATexte);
+      FNotifications.push_back(ATexte);
     };
     auto gestionnaire = std::make_unique<TGestionnaireInstallGadgets>(std::move(contexte));
     gestionnaire->DeclarationInstallGadgets();
@@ -61,7 +61,7 @@ class GadgetsEssai : public ::testing::Test {
 
   void Declarer(const std::string& ANumero, const std::string& ADefinition,
                 const std::string& AEspace = "Eleve") {
-    std::string& declaration = Ressources["ListeFichiersInstallGadgets"];
+    std::string& declaration = FRessources["ListeFichiersInstallGadgets"];
     if (declaration.empty()) declaration = "<Liste></Liste>";
     declaration.insert(declaration.size() - 8,
                        "<Gadget><numero>" + ANumero + "</numero><description>" + ADefinition +
@@ -85,18 +85,18 @@ class GadgetsEssai : public ::testing::Test {
     return nullptr;
   }
 
-  fs::path Dossier;
-  std::map<std::string, std::string> Ressources;
-  std::vector<std::string> Journal;
-  std::vector<std::string> Notifications;
-  TCryptageInternetEspaces Cryptage;
+  fs::path FDossier;
+  std::map<std::string, std::string> FRessources;
+  std::vector<std::string> FJournal;
+  std::vector<std::string> FNotifications;
+  TCryptageInternetEspaces FCryptage;
 };
 
 TEST_F(GadgetsEssai, ShippedResourcesOfferTheHomeworkAndDayGadgetsToPupils) {
   EnregistrerRessourcesGadgets(TRessources::ModulePrincipal());
   TContexteInstallGadgets contexte;
-  contexte.DossierProgramme = Dossier.string();
-  contexte.Cryptage = &Cryptage;
+  contexte.DossierProgramme = FDossier.string();
+  contexte.Cryptage = &FCryptage;
   contexte.CleGadget = KCleGadgetEssai;
   TGestionnaireInstallGadgets gestionnaire(std::move(contexte));
   gestionnaire.DeclarationInstallGadgets();
@@ -120,7 +120,7 @@ TEST_F(GadgetsEssai, ShippedResourcesOfferTheHomeworkAndDayGadgetsToPupils) {
 }
 
 TEST_F(GadgetsEssai, ManifestIsUsAsciiWithTheUsersNameAndTheSidebarHost) {
-  Ressources["Def"] =
+  FRessources["Def"] =
       "<Gadget><Manifeste><name>Cahier de textes</name><version>1.2.2</version>"
       "<PageHtmlPrincipale>Principal.html</PageHtmlPrincipale></Manifeste>"
       "<Html><Nom>Principal.html</Nom><Titre>T</Titre></Html></Gadget>";
@@ -153,7 +153,7 @@ TEST_F(GadgetsEssai, ManifestIsUsAsciiWithTheUsersNameAndTheSidebarHost) {
 }
 
 TEST_F(GadgetsEssai, PageReferencesStyleSheetsAndScriptsButNotOtherImports) {
-  Ressources["Def"] =
+  FRessources["Def"] =
       "<Gadget><Html><Nom>Principal.html</Nom><Titre>Agenda</Titre>"
       "<MethodeDemarrage>Demarrer</MethodeDemarrage><ClassBody>Fond</ClassBody>"
       "<Import><F src=\"css\" destination=\"css/style.css\"/><F src=\"js\" "
@@ -178,15 +178,15 @@ TEST_F(GadgetsEssai, PageReferencesStyleSheetsAndScriptsButNotOtherImports) {
 }
 
 TEST_F(GadgetsEssai, ImportsAreWrittenOnceAndReadFromTheirResource) {
-  Ressources["Def"] =
+  FRessources["Def"] =
       "<Gadget><Import><F src=\"logo\" destination=\"images\\LogoGadget.png\"/>"
       "<F src=\"logo\" destination=\"images\\LogoGadget.png\"/><F destination=\"sans-source\"/>"
       "</Import>"
       "<Html><Nom>a.html</Nom><Import><F src=\"txt\" destination=\"lisez.txt\"/></Import></Html>"
       "<Html><Nom>b.html</Nom><Import><F src=\"txt\" destination=\"lisez.txt\"/></Import></Html>"
       "</Gadget>";
-  Ressources["logo"] = std::string("\x89PNG\r\n\x1a\n\0\1", 10);
-  Ressources["txt"] = "texte";
+  FRessources["logo"] = std::string("\x89PNG\r\n\x1a\n\0\1", 10);
+  FRessources["txt"] = "texte";
   Declarer("Gadget_CahierDeTextes_Eleves", "Def");
   auto gestionnaire = Creer();
   auto entrees = Paquet(*gestionnaire, HttpGadget_CahierDeTextes_Eleves);
@@ -196,13 +196,13 @@ TEST_F(GadgetsEssai, ImportsAreWrittenOnceAndReadFromTheirResource) {
             (std::vector<std::string>{"gadget.xml", "a.html", "b.html", "js/ParametresSysteme.js",
                                       "images/LogoGadget.png", "lisez.txt"}));
   ASSERT_TRUE(Entree(entrees, "images/LogoGadget.png"));
-  EXPECT_EQ(Entree(entrees, "images/LogoGadget.png")->Octets, Ressources["logo"]);
+  EXPECT_EQ(Entree(entrees, "images/LogoGadget.png")->Octets, FRessources["logo"]);
   ASSERT_TRUE(Entree(entrees, "a.html"));
   EXPECT_EQ(Entree(entrees, "a.html")->Octets.find("lisez.txt"), std::string::npos);
 }
 
 TEST_F(GadgetsEssai, SystemParametersScriptIsCrLfWithEscapedNamesAndEncipheredNumbers) {
-  Ressources["Def"] = "<Gadget/>";
+  FRessources["Def"] = "<Gadget/>";
   Declarer("Gadget_InfosDuJour_Eleves", "Def");
   auto gestionnaire = Creer();
   auto entrees = Paquet(*gestionnaire, HttpGadget_InfosDuJour_Eleves, "Léa D'Arc \"x\"\\\n");
@@ -238,14 +238,14 @@ TEST_F(GadgetsEssai, SystemParametersScriptIsCrLfWithEscapedNamesAndEncipheredNu
     ASSERT_EQ(ligne.substr(ligne.size() - 2), "\";") << ligne;
     std::string chiffre =
         ligne.substr(std::string(c.Debut).size(), ligne.size() - std::string(c.Debut).size() - 2);
-    EXPECT_EQ(THttpCryptage::DecrypterDonneesGadget(chiffre, KCleGadgetEssai, Cryptage), c.Valeur);
-    EXPECT_NE(THttpCryptage::DecrypterDonneesGadget(chiffre, "FEDCBA9876543210", Cryptage),
+    EXPECT_EQ(THttpCryptage::DecrypterDonneesGadget(chiffre, KCleGadgetEssai, FCryptage), c.Valeur);
+    EXPECT_NE(THttpCryptage::DecrypterDonneesGadget(chiffre, "FEDCBA9876543210", FCryptage),
               c.Valeur);
   }
 }
 
 TEST_F(GadgetsEssai, UserNumberIsWrittenOnlyForThePupilsSpace) {
-  Ressources["Def"] = "<Gadget/>";
+  FRessources["Def"] = "<Gadget/>";
   Declarer("Gadget_InfosDuJour_Eleves", "Def");
   auto gestionnaire = Creer();
   for (auto [espace, attendu] : {std::pair{Espace_Eleve, "4711"}, std::pair{Espace_Parent, "0"}}) {
@@ -254,7 +254,7 @@ TEST_F(GadgetsEssai, UserNumberIsWrittenOnlyForThePupilsSpace) {
     const std::string debut = "this.NumeroUtilisateur = \"";
     size_t position = script.find(debut) + debut.size();
     std::string chiffre = script.substr(position, script.find('"', position) - position);
-    EXPECT_EQ(THttpCryptage::DecrypterDonneesGadget(chiffre, KCleGadgetEssai, Cryptage), attendu);
+    EXPECT_EQ(THttpCryptage::DecrypterDonneesGadget(chiffre, KCleGadgetEssai, FCryptage), attendu);
   }
 }
 
@@ -280,12 +280,12 @@ TEST_F(GadgetsEssai, DeclaredKindsAndSpacesFollowTheirTexts) {
     EXPECT_EQ(gestionnaire->Gadgets()[i]->FEspace, cas[i].NumeroEspace) << i;
     EXPECT_EQ(gestionnaire->Gadgets()[i]->FNumero, i + 1);
   }
-  EXPECT_TRUE(Journal.empty());
+  EXPECT_TRUE(FJournal.empty());
 }
 
 TEST_F(GadgetsEssai, VersionIsThatOfTheLastGadgetOfTheKindAndEmptyWhenNone) {
-  Ressources["V1"] = "<Gadget><Manifeste><version>1.0</version></Manifeste></Gadget>";
-  Ressources["V2"] = "<Gadget><Manifeste><version>2.0</version></Manifeste></Gadget>";
+  FRessources["V1"] = "<Gadget><Manifeste><version>1.0</version></Manifeste></Gadget>";
+  FRessources["V2"] = "<Gadget><Manifeste><version>2.0</version></Manifeste></Gadget>";
   Declarer("Gadget_CahierDeTextes_Eleves", "V1");
   Declarer("Gadget_CahierDeTextes_Eleves", "V2");
   auto gestionnaire = Creer();
@@ -296,28 +296,29 @@ TEST_F(GadgetsEssai, VersionIsThatOfTheLastGadgetOfTheKindAndEmptyWhenNone) {
 TEST_F(GadgetsEssai, MissingOrMalformedDeclarationIsReportedAndOffersNothing) {
   const char* const declarations[] = {nullptr, "<Liste><Gadget>", ""};
   for (const char* declaration : declarations) {
-    Ressources.erase("ListeFichiersInstallGadgets");
-    if (declaration) Ressources["ListeFichiersInstallGadgets"] = declaration;
-    Journal.clear();
-    Notifications.clear();
+    FRessources.erase("ListeFichiersInstallGadgets");
+    if (declaration) FRessources["ListeFichiersInstallGadgets"] = declaration;
+    FJournal.clear();
+    FNotifications.clear();
     auto gestionnaire = Creer();
     EXPECT_TRUE(gestionnaire->Gadgets().empty());
     const std::string message =
         "Certains fichiers sont manquants - Veuillez procéder à une réinstallation de "
         "l'application.";
-    EXPECT_EQ(Journal, std::vector<std::string>{"HIST/2/" + message});
-    EXPECT_EQ(Notifications, std::vector<std::string>{message});
+    EXPECT_EQ(FJournal, std::vector<std::string>{"HIST/2/" + message});
+    EXPECT_EQ(FNotifications, std::vector<std::string>{message});
   }
   // A missing default manifest also makes the declaration fail.
   Declarer("Gadget_CahierDeTextes_Eleves", "Def");
-  Ressources.erase("ManifesteDefault");
-  Journal.clear();
+  FRessources.erase("ManifesteDefault");
+  FJournal.clear();
   EXPECT_TRUE(Creer()->Gadgets().empty());
-  EXPECT_EQ(Journal.size(), 1u);
+  EXPECT_EQ(FJournal.size(), 1u);
 }
 
 TEST_F(GadgetsEssai, DefinitionNamingAMissingResourceFailsThePackage) {
-  Ressources["Def"] = "<Gadget><Import><F src=\"absent\" destination=\"x.png\"/></Import></Gadget>";
+  FRessources["Def"] =
+      "<Gadget><Import><F src=\"absent\" destination=\"x.png\"/></Import></Gadget>";
   Declarer("Gadget_CahierDeTextes_Eleves", "Def");
   Declarer("Gadget_InfosDuJour_Eleves", "Inexistante");
   auto gestionnaire = Creer();
@@ -333,7 +334,7 @@ TEST_F(GadgetsEssai, TooManyPagesIsAnError) {
   std::string definition = "<Gadget>";
   for (size_t i = 0; i <= TGestionnaireInstallGadgets::KNombrePagesMax; ++i)
     definition += "<Html><Nom>p" + std::to_string(i) + ".html</Nom></Html>";
-  Ressources["Def"] = definition + "</Gadget>";
+  FRessources["Def"] = definition + "</Gadget>";
   Declarer("Gadget_CahierDeTextes_Eleves", "Def");
   auto gestionnaire = Creer();
   EXPECT_THROW(gestionnaire->GetVersionRecent(HttpGadget_CahierDeTextes_Eleves), Exception);
@@ -364,7 +365,7 @@ TEST(NommerFichierInstallGadget, UserNameCannotLeaveTheDownloadFolder) {
 
 TEST_F(GadgetsEssai, PackageFileStaysInsideThePublicationFolder) {
   auto gestionnaire = Creer();
-  const fs::path telechargements = (Dossier / "wwwroot" / "Telechargements").lexically_normal();
+  const fs::path telechargements = (FDossier / "wwwroot" / "Telechargements").lexically_normal();
   std::string nom = TGestionnaireInstallGadgets::NommerFichierInstallGadget(
                         HttpGadget_CahierDeTextes_Eleves, "../../../tmp/x") +
                     ".zip";
@@ -374,7 +375,7 @@ TEST_F(GadgetsEssai, PackageFileStaysInsideThePublicationFolder) {
 }
 
 TEST_F(GadgetsEssai, PackageReplacesAnOldFileAndIsOpenedReadOnly) {
-  Ressources["Def"] = "<Gadget/>";
+  FRessources["Def"] = "<Gadget/>";
   Declarer("Gadget_CahierDeTextes_Eleves", "Def");
   auto gestionnaire = Creer();
   std::string chemin = gestionnaire->CheminFichierGadget("Telechargements\\p.zip");

@@ -29,19 +29,19 @@ class ListePeriodesNotationTest : public ::testing::Test {
     grille.SequencesParJour = 10;
     grille.PlacesParSequence = 1;
     grille.JoursOuvres = {true, true, true, true, true, false, false};
-    ParametresDeBase<TParametresGrille>(*Base).InitialiserDepuis(grille);
+    ParametresDeBase<TParametresGrille>(*FBase).InitialiserDepuis(grille);
     Annee().InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
     Annee().SetDateFinPeriodeNotation(PremierTrimestre, EncoderDate(2025, 11, 30));
     Annee().SetDateFinPeriodeNotation(SecondTrimestre, EncoderDate(2026, 2, 28));
     Annee().SetDateFinPeriodeNotation(PremierSemestre, EncoderDate(2026, 1, 31));
-    Horloge.Date = EncoderDate(2026, 1, 14) + 0.5;
+    FHorloge.Date = EncoderDate(2026, 1, 14) + 0.5;
   }
-  TParametresAnnee& Annee() { return ParametresDeBase<TParametresAnnee>(*Base); }
+  TParametresAnnee& Annee() { return ParametresDeBase<TParametresAnnee>(*FBase); }
 
   // Each range as "G|L|DateDebut|DateFin".
   std::vector<std::string> Plages(uint8_t AFlags, bool AAvecMoisVides = false) {
     boost::json::object reponse;
-    Periodes->AjouterListePeriodesDates(reponse, AFlags, AAvecMoisVides);
+    FPeriodes->AjouterListePeriodesDates(reponse, AFlags, AAvecMoisVides);
     std::vector<std::string> plages;
     for (const auto& valeur : reponse.at("ListePeriodes").as_array()) {
       const auto& periode = valeur.as_object();
@@ -56,12 +56,12 @@ class ListePeriodesNotationTest : public ::testing::Test {
     return plages;
   }
 
-  THorlogePeriodesEssai Horloge;
-  std::unique_ptr<TBaseXiMrv> Base = CreerBaseXi<TBaseXiMrv>();
-  TXmlDonnee XmlDonnee{*Base};
-  TRef<TUtilitaireDivers> Divers = Creer<TUtilitaireDivers>(*Base, XmlDonnee, Horloge);
-  TRef<TUtilitaireHttpListePeriodesNotation> Periodes =
-      Creer<TUtilitaireHttpListePeriodesNotation>(*Base, *Divers, XmlDonnee, Horloge);
+  THorlogePeriodesEssai FHorloge;
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
+  TRef<TUtilitaireHttpListePeriodesNotation> FPeriodes =
+      Creer<TUtilitaireHttpListePeriodesNotation>(*FBase, *FDivers, FXmlDonnee, FHorloge);
 };
 
 TEST_F(ListePeriodesNotationTest, YearLabelFollowsTheKindBits) {
@@ -96,8 +96,8 @@ TEST_F(ListePeriodesNotationTest, DefaultPeriodFollowsNowAndTheEndDatesOfThePeri
       {EncoderDate(2025, 10, 1), false, false, PeriodeContinue},
   };
   for (const Cas& c : cas) {
-    Horloge.Date = c.Maintenant;
-    EXPECT_EQ(Periodes->GenrePeriodeParDefaut(c.Trimestre, c.Semestre), c.Attendu) << c.Maintenant;
+    FHorloge.Date = c.Maintenant;
+    EXPECT_EQ(FPeriodes->GenrePeriodeParDefaut(c.Trimestre, c.Semestre), c.Attendu) << c.Maintenant;
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(ListePeriodesNotationTest, FixedRangesAroundToday) {
                 "2|Semaine en cours|12/01/2026|18/01/2026", "3|Mois en cours|01/01/2026|31/01/2026",
                 "4|Année complète|01/09/2025|03/07/2026"}));
   // After the year: everything is held inside it.
-  Horloge.Date = EncoderDate(2026, 8, 20);
+  FHorloge.Date = EncoderDate(2026, 8, 20);
   EXPECT_EQ(Plages(0x09), (std::vector<std::string>{"0|Aujourd'hui|03/07/2026|03/07/2026",
                                                     "3|Mois en cours|01/07/2026|03/07/2026"}));
   EXPECT_TRUE(Plages(0).empty());
@@ -117,7 +117,7 @@ TEST_F(ListePeriodesNotationTest, FixedRangesAroundToday) {
 
 TEST_F(ListePeriodesNotationTest, MonthsWithoutWorkingDayAreLeftOutUnlessAsked) {
   Annee().InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 8, 31), true);
-  TableDeBase<TXiJourFerie>(*Base).Creer(
+  TableDeBase<TXiJourFerie>(*FBase).Creer(
       TypeJourFerie{0, EncoderDate(2026, 8, 1), EncoderDate(2026, 8, 31), "Été"});
   auto mois = Plages(KPlageMois);
   ASSERT_EQ(mois.size(), 11u);
@@ -130,7 +130,7 @@ TEST_F(ListePeriodesNotationTest, MonthsWithoutWorkingDayAreLeftOutUnlessAsked) 
 }
 
 TEST_F(ListePeriodesNotationTest, OptionalSubjectMetaSubjectAddsItsShortLabelWhenAsked) {
-  auto& metas = TableDeBase<TXiMetaMatiere>(*Base);
+  auto& metas = TableDeBase<TXiMetaMatiere>(*FBase);
   TypeMetaMatiere option = metas.NouvelArticle();
   option.Libelle = "LATIN";
   option.LibelleLong = "OPTION FACULTATIVE";
@@ -150,11 +150,11 @@ TEST_F(ListePeriodesNotationTest, OptionalSubjectMetaSubjectAddsItsShortLabelWhe
                      {numeroHistoire, false, "HISTOIRE-GEOGRAPHIE"}};
   for (const Cas& c : cas) {
     std::string libelle;
-    EXPECT_TRUE(Periodes->LibelleMetaMatiere(c.Meta, c.AvecOption, libelle));
+    EXPECT_TRUE(FPeriodes->LibelleMetaMatiere(c.Meta, c.AvecOption, libelle));
     EXPECT_EQ(libelle, c.Attendu);
   }
   std::string libelle = "ancien";
-  EXPECT_FALSE(Periodes->LibelleMetaMatiere(9999, true, libelle));
+  EXPECT_FALSE(FPeriodes->LibelleMetaMatiere(9999, true, libelle));
   EXPECT_EQ(libelle, "");
 }
 

@@ -27,10 +27,10 @@ class PlacesVieScolaireTest : public ::testing::Test {
     grille.SequencesParJour = 10;
     grille.PlacesParSequence = 1;
     grille.JoursOuvres = {true, true, true, true, true, false, false};
-    ParametresDeBase<TParametresGrille>(*Base).InitialiserDepuis(grille);
-    ParametresDeBase<TParametresAnnee>(*Base).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
-                                                                     EncoderDate(2026, 7, 3), true);
-    auto& libelles = TableDeBase<TXiLibelleHoraire>(*Base);
+    ParametresDeBase<TParametresGrille>(*FBase).InitialiserDepuis(grille);
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+        EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    auto& libelles = TableDeBase<TXiLibelleHoraire>(*FBase);
     for (uint32_t place = 0; place < 10; ++place)
       for (auto [position, minutes] :
            {std::pair{TypePositionPlage::H_Debut, 0}, std::pair{TypePositionPlage::H_Fin, 55}}) {
@@ -45,14 +45,14 @@ class PlacesVieScolaireTest : public ::testing::Test {
       }
   }
   TRequetesPlaces Places() {
-    return TRequetesPlaces(TableDeBase<TXiJourFerie>(*Base), TableDeBase<TXiLibelleHoraire>(*Base),
-                           ParametresDeBase<TParametresGrille>(*Base),
-                           ParametresDeBase<TParametresAnnee>(*Base));
+    return TRequetesPlaces(
+        TableDeBase<TXiJourFerie>(*FBase), TableDeBase<TXiLibelleHoraire>(*FBase),
+        ParametresDeBase<TParametresGrille>(*FBase), ParametresDeBase<TParametresAnnee>(*FBase));
   }
 
-  std::unique_ptr<TBaseXiMrv> Base = CreerBaseXi<TBaseXiMrv>();
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   // Tuesday 2 September 2025: its first place is 10.
-  const TDateTime Mardi = EncoderDate(2025, 9, 2);
+  const TDateTime FMardi = EncoderDate(2025, 9, 2);
 };
 
 TEST(TronquerALaMinute, DropsSecondsAndKeepsTheDate) {
@@ -79,11 +79,11 @@ TEST_F(PlacesVieScolaireTest, BoundsOfPlacesRunFromTheFirstStartToTheLastEnd) {
   TRequetesPlaces places = Places();
   TDateTime debut = -1, fin = -1;
   ASSERT_TRUE(BornesDePlaces(places, 12, 13, debut, fin));
-  EXPECT_NEAR(debut, Mardi + HeureVieScolaire(10, 0), 1e-9);
+  EXPECT_NEAR(debut, FMardi + HeureVieScolaire(10, 0), 1e-9);
   // The end of a place is the start of the next one, the day's last slot ends at its own end.
-  EXPECT_NEAR(fin, Mardi + HeureVieScolaire(12, 0), 1e-9);
+  EXPECT_NEAR(fin, FMardi + HeureVieScolaire(12, 0), 1e-9);
   ASSERT_TRUE(BornesDePlaces(places, 19, 19, debut, fin));
-  EXPECT_NEAR(fin, Mardi + HeureVieScolaire(17, 55), 1e-9);
+  EXPECT_NEAR(fin, FMardi + HeureVieScolaire(17, 55), 1e-9);
   debut = fin = -1;
   EXPECT_FALSE(BornesDePlaces(places, 13, 12, debut, fin));
   EXPECT_EQ(debut, -1);
@@ -97,9 +97,9 @@ TEST_F(PlacesVieScolaireTest, TimeAfterTheLastSlotGivesTheNextDaysFirstPlace) {
     uint32_t Place;
   };
   const Cas cas[] = {
-      {Mardi + HeureVieScolaire(8, 0), 10},   {Mardi + HeureVieScolaire(9, 30), 11},
-      {Mardi + HeureVieScolaire(17, 54), 19}, {Mardi + HeureVieScolaire(17, 55), 20},
-      {Mardi + HeureVieScolaire(21, 0), 20},
+      {FMardi + HeureVieScolaire(8, 0), 10},   {FMardi + HeureVieScolaire(9, 30), 11},
+      {FMardi + HeureVieScolaire(17, 54), 19}, {FMardi + HeureVieScolaire(17, 55), 20},
+      {FMardi + HeureVieScolaire(21, 0), 20},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(PlaceDeDateHeureFin(places, 10, c.DateHeure), c.Place) << c.DateHeure;
