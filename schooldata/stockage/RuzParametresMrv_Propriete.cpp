@@ -1,6 +1,7 @@
 #include "schooldata/stockage/RuzParametresMrv_Propriete.h"
 
 #include "foundation/temps/CustomTime.h"
+#include "platform/fichiers/InformationsVolume.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/stockage/LectureRuzParametresMrv.h"
 
@@ -60,6 +61,15 @@ void TRuzParametresPropriete::Ecrire(IFormatter& AFormateur) {
   const bool dateFixe = RuzBase().Etat(TRuzBase::kEtatSansIdentifiant);
   propriete->SetDateDerniereModification(dateFixe ? 0 : TUtilitaireDateTime::Maintenant());
   f.EcrireDouble(propriete->GetDateDerniereModification());
+  // The drive of the base file; a file that is not there keeps what was known.
+  TInformationsVolume volume;
+  if (LireInformationsVolume(RuzBase().GetNomBase(), volume)) {
+    propriete->SetTypeLecteur(volume.TypeLecteur);
+    if (volume.SystemeConnu) {
+      propriete->SetNomSystemeBase(volume.NomSysteme);
+      propriete->SetFlagSysteme(volume.Flags);
+    }
+  }
   f.EcrireInteger(propriete->GetTypeLecteur());
   f.EcrireString(propriete->GetNomSystemeBase());
   f.EcrireCardinal(propriete->GetFlagSysteme());

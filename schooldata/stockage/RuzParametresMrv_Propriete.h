@@ -7,8 +7,9 @@ namespace calvane {
 // "PROP": the properties of the base file, first record of the block, written
 // field by field. Writing it refreshes the date of the last change (0 when
 // the base is written without identifier, so that two writes give the same
-// bytes). A base before 24 holds three groups of values that nothing takes
-// any more; each is passed over up to the canary that closes it.
+// bytes) and the drive and file system that hold the base file. A base
+// before 24 holds three groups of values that nothing takes any more; each
+// is passed over up to the canary that closes it.
 class TRuzParametresPropriete : public TRuzParametresBaseMorvex {
   CALVANE_CLASSE(TRuzParametresPropriete, TRuzParametresBaseMorvex)
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/stockage/RuzDonneeParametresBase.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "platform/fichiers/InformationsVolume.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calculateur/ParametresCalculateur.h"
@@ -760,6 +763,26 @@ TEST_F(ParametresRuzBaseMrv, ThePropertiesWrittenWithoutIdentifierAreTheSameTwic
   const Octets ecrit = base.EcrireRecord("PROP");
   EXPECT_GT(base.Bloc<TParametresPropriete>().GetDateDerniereModification(), 45000);
   EXPECT_NE(ecrit, ProprieteCouranteEssai(0));
+}
+
+TEST_F(ParametresRuzBaseMrv, ThePropertiesTellTheFileSystemOfTheBaseFile) {
+  const std::filesystem::path chemin =
+      std::filesystem::temp_directory_path() / "proprietes_volume_essai.cvl";
+  std::ofstream(chemin) << "base";
+  TInformationsVolume attendu;
+  ASSERT_TRUE(LireInformationsVolume(chemin.string(), attendu));
+  TBaseParametresMrvEssai base(TypeVersion{24, 0, 5, 0});
+  ASSERT_EQ(base.LireRecord("PROP", ProprieteCouranteEssai(0)), 0);
+  base.Ruz->ActiverEtat(TRuzBase::kEtatSansIdentifiant);
+  base.Ruz->SetNomBase(chemin.string());
+  const Octets ecrit = base.EcrireRecord("PROP");
+  std::filesystem::remove(chemin);
+  const Octets debut = ProprieteCouranteEssai(0);
+  // Everything up to the drive as read, then the drive of the file.
+  const size_t fin = debut.size() - 4 - Chaine("ext4").size() - 4;
+  EXPECT_EQ(ecrit, Octets(debut.begin(), debut.begin() + static_cast<std::ptrdiff_t>(fin)) +
+                       Entier(attendu.TypeLecteur) + Chaine(attendu.NomSysteme) +
+                       Entier(static_cast<int32_t>(attendu.Flags)));
 }
 
 TEST_F(ParametresRuzBaseMrv, OldPropertiesPassOverTheirUnknownGroupsByTheirCanaries) {
