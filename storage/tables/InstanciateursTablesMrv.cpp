@@ -55,6 +55,8 @@
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
+#include "storage/tables/personnels/RuzTableMrv_Personnel.h"
+#include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -129,6 +131,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
         {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},
         {TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
+        {TInstanciateurPersonnel::kNomTable, &TInstanciateurPersonnel::Instancier},
+        {TInstanciateurPersonnelHistorique::kNomTable,
+         &TInstanciateurPersonnelHistorique::Instancier},
         {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
         {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier},
         {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},
