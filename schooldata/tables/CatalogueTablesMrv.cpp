@@ -66,6 +66,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
@@ -173,6 +174,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
   EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
   EnregistrerTableMrv_ServicePrevisionnel(catalogue);
+  EnregistrerTableMrv_ProfesseurPrevisionnel(catalogue);
   // Orientation.
   EnregistrerTableMrv_Mention(catalogue);
   EnregistrerTableMrv_Nature(catalogue);

@@ -24,6 +24,7 @@
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
+#include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -56,6 +57,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();
   EnregistrerRuzTableMrv_FonctionPersonnel();
+  EnregistrerRuzTableMrv_Personnel();
   EnregistrerRuzTableMrv_FonctionProf();
   EnregistrerRuzTableMrv_ConvocationVieScolaire();
   EnregistrerRuzTableMrv_NaturePunition();

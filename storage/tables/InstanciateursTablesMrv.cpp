@@ -41,9 +41,12 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
+#include "storage/tables/groupes/RuzTableMrv_Groupe.h"
+#include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
@@ -61,10 +64,14 @@
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
+#include "storage/tables/personnels/RuzTableMrv_Personnel.h"
+#include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -153,9 +160,19 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurControleDemiPension::kNomTable,
          &TInstanciateurControleDemiPension::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
+        {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
+        {TInstanciateurProfesseurHistorique::kNomTable,
+         &TInstanciateurProfesseurHistorique::Instancier},
+        {TInstanciateurProfesseurPrevisionnel::kNomTable,
+         &TInstanciateurProfesseurPrevisionnel::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
+        {TInstanciateurGroupe::kNomTable, &TInstanciateurGroupe::Instancier},
+        {TInstanciateurGroupeGEP::kNomTable, &TInstanciateurGroupeGEP::Instancier},
         {TInstanciateurClasseHistorique::kNomTable, &TInstanciateurClasseHistorique::Instancier},
         {TInstanciateurFonctionPersonnel::kNomTable, &TInstanciateurFonctionPersonnel::Instancier},
+        {TInstanciateurPersonnel::kNomTable, &TInstanciateurPersonnel::Instancier},
+        {TInstanciateurPersonnelHistorique::kNomTable,
+         &TInstanciateurPersonnelHistorique::Instancier},
         {TInstanciateurFonctionProf::kNomTable, &TInstanciateurFonctionProf::Instancier},
         {TInstanciateurGrade::kNomTable, &TInstanciateurGrade::Instancier},
         {TInstanciateurConseilDeClasse::kNomTable, &TInstanciateurConseilDeClasse::Instancier},

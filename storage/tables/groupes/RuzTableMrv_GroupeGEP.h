@@ -1,0 +1,45 @@
+#pragma once
+
+// The stored form of the table "GROUPEGEP", the groups of the national
+// administration import.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzGroupeGEP {
+  uint32_t Ident = 0;
+  std::string Nom;
+  uint32_t Effectif = 0;
+  bool Traite = false;
+  std::string ANFF;
+  uint32_t IdentEtablissementBase = 0;
+  uint32_t IdentContrat = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzGroupeGEP, (),
+                      (Ident, Nom, Effectif, Traite, ANFF, IdentEtablissementBase, IdentContrat))
+
+class TRuzGroupeGEP : public TRuzXiMrvType<TXiGroupeGEP, TypeRuzGroupeGEP> {
+  CALVANE_CLASSE(TRuzGroupeGEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzGroupeGEP& ARuz, TypeGroupeGEP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeGroupeGEP& AArticle, TypeRuzGroupeGEP& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurGroupeGEP {
+  static constexpr const char* kNomTable = "GROUPEGEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

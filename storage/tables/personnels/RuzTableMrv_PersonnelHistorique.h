@@ -1,0 +1,43 @@
+#pragma once
+
+// The stored form of the table "PERSONNELHISTORIQUE", the staff of past years.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzPersonnelHistorique {
+  uint32_t Ident = 0;
+  std::string Nom;
+  std::string Prenom;
+  uint32_t IdentCivilite = 0;
+  uint32_t IdentFonction = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzPersonnelHistorique, (),
+                      (Ident, Nom, Prenom, IdentCivilite, IdentFonction))
+
+class TRuzPersonnelHistorique
+    : public TRuzXiMrvType<TXiPersonnelHistorique, TypeRuzPersonnelHistorique> {
+  CALVANE_CLASSE(TRuzPersonnelHistorique, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzPersonnelHistorique& ARuz, TypePersonnelHistorique& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypePersonnelHistorique& AArticle, TypeRuzPersonnelHistorique& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurPersonnelHistorique {
+  static constexpr const char* kNomTable = "PERSONNELHISTORIQUE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
