@@ -24,6 +24,7 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
@@ -33,6 +34,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -186,6 +188,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Timetable: after the resources its rows point to.
   EnregistrerTableMrv_RelationCoursRessource(catalogue);
   EnregistrerTableMrv_Disponibilite(catalogue);
+  EnregistrerTableMrv_DetachementCDT(catalogue);
+  EnregistrerTableMrv_Correspondance(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTableMrv_AbsenceRessource(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);

@@ -26,6 +26,7 @@
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
+#include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
@@ -40,6 +41,7 @@
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
@@ -126,6 +128,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDemiJourneeFermeeDEP::kNomTable,
          &TInstanciateurDemiJourneeFermeeDEP::Instancier},
         {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
+        {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
+        {TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,

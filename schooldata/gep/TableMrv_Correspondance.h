@@ -1,0 +1,49 @@
+#pragma once
+
+// Correspondences between rows of this base, by their stored ident, and the
+// resources of the timetabling product, by their two labels.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeCorrespondanceRessourceZav : uint8_t {
+  MatiereZav,
+  ProfZav,
+  ClasseZav,
+  GroupeZav,
+  SalleZav
+};
+BOOST_DESCRIBE_ENUM(TypeCorrespondanceRessourceZav, MatiereZav, ProfZav, ClasseZav, GroupeZav,
+                    SalleZav)
+
+struct TypeCorrespondance {
+  uint32_t Ident = 0;
+  uint32_t IdentCVL = 0;  // a stored ident, never mapped to a row
+  std::string Libelle1Zav;
+  std::string Libelle2Zav;
+  TypeCorrespondanceRessourceZav Genre = MatiereZav;
+};
+BOOST_DESCRIBE_STRUCT(TypeCorrespondance, (), (Ident, IdentCVL, Libelle1Zav, Libelle2Zav, Genre))
+
+class TXiCorrespondance : public TXiMrv<TypeCorrespondance> {
+  CALVANE_CLASSE(TXiCorrespondance, TXiMrv<TypeCorrespondance>)
+
+ public:
+  TXiCorrespondance() { FIndexGenreIdent = CreerIndex(false, {"Genre", "IdentCVL"}); }
+
+  TIndex* IndexGenreIdent() const { return FIndexGenreIdent; }
+
+ private:
+  TIndex* FIndexGenreIdent;
+};
+
+void EnregistrerTableMrv_Correspondance(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane
