@@ -81,13 +81,18 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
@@ -209,6 +214,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  // Exemptions and school-life files, after the events their elements point to.
+  EnregistrerTableMrv_Dispense(catalogue);
+  EnregistrerTableMrv_ObjetDossier(catalogue);
+  EnregistrerTableMrv_ActeurDossier(catalogue);
+  EnregistrerTableMrv_Dossier(catalogue);
+  EnregistrerTableMrv_ElementDossier(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
   EnregistrerTableMrv_RelationClassePrevMEF(catalogue);

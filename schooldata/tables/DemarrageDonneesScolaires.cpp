@@ -5,6 +5,7 @@
 #include "schooldata/messages/MessageAEnvoyer.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "shared/application/TachesPlanifiees.h"
 
 namespace calvane {
@@ -13,6 +14,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerMessagesAEnvoyer();
   EnregistrerChainesEntete();
   EnregistrerChainesMetaMatiere();
+  EnregistrerChainesObjetDossier();
   EnregistrerChainesProfesseur();
   EnregistrerBlocsBaseXiMrv();
   EnregistrerTachesPlanifiees();

@@ -12,14 +12,18 @@ namespace calvane {
 namespace {
 
 TXiClientServeur_* TableDeNom(TBaseXi& ABase, std::string_view ANom) {
-  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
-    TXiClientServeur_* table = ABase.GetTableFromIndex(i);
-    if (table->Classe().Nom == ANom) return table;
-  }
-  return nullptr;
+  return TableDeBaseParNomClasse(ABase, ANom);
 }
 
 }  // namespace
+
+TXiClientServeur_* TableDeBaseParNomClasse(TBaseXi& ABase, std::string_view ANomClasse) {
+  for (int32_t i = 0; i < ABase.NombreTables(); ++i) {
+    TXiClientServeur_* table = ABase.GetTableFromIndex(i);
+    if (table->Classe().Nom == ANomClasse) return table;
+  }
+  return nullptr;
+}
 
 TLiensTablesExterieures LiensTablesExterieures(TBaseXi& ABase) {
   TLiensTablesExterieures liens;

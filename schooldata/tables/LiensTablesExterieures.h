@@ -54,6 +54,9 @@ struct TLiensTablesExterieures {
 // members once their units are in the catalogue.
 TLiensTablesExterieures LiensTablesExterieures(TBaseXi& ABase);
 
+// The base's table whose class is named ANomClasse; null when it has none.
+TXiClientServeur_* TableDeBaseParNomClasse(TBaseXi& ABase, std::string_view ANomClasse);
+
 // A reference declared only when the referenced table is in the base.
 void DeclarerReferencementSiPresent(TXiClientServeur_& ATable, std::string_view ANomChamp,
                                     TXiClientServeur_* ADestination, bool AZeroAccepte);

@@ -26,9 +26,11 @@
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 
 namespace calvane {
 
@@ -47,6 +49,8 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();
   EnregistrerRuzTableMrv_MotifRetard();
+  EnregistrerRuzTableMrv_ObjetDossier();
+  EnregistrerRuzTableMrv_ActeurDossier();
   EnregistrerRuzTableMrv_LettreType();
   EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();

@@ -78,11 +78,15 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
@@ -163,6 +167,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDossierMedical::kNomTable, &TInstanciateurDossierMedical::Instancier},
         {TInstanciateurControleDemiPension::kNomTable,
          &TInstanciateurControleDemiPension::Instancier},
+        {TInstanciateurDossier::kNomTable, &TInstanciateurDossier::Instancier},
+        {TInstanciateurElementDossier::kNomTable, &TInstanciateurElementDossier::Instancier},
+        {TInstanciateurDispense::kNomTable, &TInstanciateurDispense::Instancier},
+        {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
+        {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,

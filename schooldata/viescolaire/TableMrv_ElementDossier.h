@@ -1,0 +1,75 @@
+#pragma once
+
+// The elements of the school-life files: each points to one school-life event
+// of the pupil (an absence, a lateness, an exemption, a punishment...) kept in
+// the table of its kind. An event may belong to several files.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiDossier;
+
+enum TypeGenreElementDossier : uint8_t {
+  GE_Absence,
+  GE_Retard,
+  GE_Dispense,
+  GE_Punition,
+  GE_Sanction,
+  GE_Communication,
+  GE_ConvocationVS,
+  GE_AbsenceRepas,
+  GE_AbsenceInternat,
+  GE_PassageInfirmerie
+};
+BOOST_DESCRIBE_ENUM(TypeGenreElementDossier, GE_Absence, GE_Retard, GE_Dispense, GE_Punition,
+                    GE_Sanction, GE_Communication, GE_ConvocationVS, GE_AbsenceRepas,
+                    GE_AbsenceInternat, GE_PassageInfirmerie)
+
+// The class of the table of an element kind; empty for the kinds no table
+// answers (meal and boarding absences, infirmary visits) and out of range.
+const char* NomClasseTableGenreElementDossier(uint8_t AGenre);
+
+struct TypeElementDossier {
+  uint32_t Ident = 0;
+  uint32_t NumeroDossier = 0;
+  TypeGenreElementDossier GenreElement = GE_Absence;
+  uint32_t NumeroElement = 0;
+  bool PublicationWeb = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeElementDossier, (),
+                      (Ident, NumeroDossier, GenreElement, NumeroElement, PublicationWeb))
+
+class TXiElementDossier : public TXiMrv<TypeElementDossier> {
+  CALVANE_CLASSE(TXiElementDossier, TXiMrv<TypeElementDossier>)
+
+ public:
+  explicit TXiElementDossier(TXiDossier& ADossiers);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ElementsDeDossier(uint32_t ADossier);
+  std::vector<uint32_t> ElementsDEvenement(uint32_t AEvenement, TypeGenreElementDossier AGenre);
+  std::vector<uint32_t> ElementsDeDossierEtGenre(uint32_t ADossier, TypeGenreElementDossier AGenre);
+  // The files holding the event, in increasing number, once each.
+  std::vector<uint32_t> DossiersDEvenement(uint32_t AEvenement, TypeGenreElementDossier AGenre);
+  // False when missing.
+  bool PublicationWeb(uint32_t AElement) const;
+  // The flag of the first element pointing to that sanction; false when none.
+  bool PublicationWebDeSanction(uint32_t ASanction);
+
+ private:
+  TXiDossier& FDossiers;
+  TIndex* FIndexDossier;
+  TIndex* FIndexEvenement;
+  TIndex* FIndexGenreDossier;
+};
+
+void EnregistrerTableMrv_ElementDossier(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,139 @@
+#include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+TypeVersion PremiereVersionDossier(const TRuzBaseMrv& ARuzBase) {
+  return PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                            {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+}
+
+TXiClientServeur_* TableDElementDossier(const TRuzBaseMrv& ABase, uint8_t AGenre) {
+  const char* nomClasse = NomClasseTableGenreElementDossier(AGenre);
+  return *nomClasse ? ABase.TableParNomClasse(nomClasse) : nullptr;
+}
+
+}  // namespace
+
+void TRuzDossier::RuzVersArticle(const TypeRuzDossier& ARuz, TypeDossier& AArticle, uint8_t AMode,
+                                 TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.GenreCategorieDossier = ARuz.GenreCategorieDossier;
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroObjetDossier = IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
+                                                ARuz.IdentObjetDossier, true, AErreur);
+  AArticle.NumeroPersonnel =
+      IdentVersNumero(base.TableParNomClasse("TXiPersonnel"), ARuz.IdentPersonnel, false, AErreur);
+  AArticle.NumeroProfesseur = IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+                                              ARuz.IdentProfesseur, false, AErreur);
+  AArticle.NumeroLieuDossier = IdentVersNumero(base.TableParNomClasse("TXiLieuDossier"),
+                                               ARuz.IdentLieuDossier, false, AErreur);
+  TXiClientServeur_* acteurs = base.TableParNomClasse("TXiActeurDossier");
+  AArticle.NumeroVictime = IdentVersNumero(acteurs, ARuz.IdentVictime, false, AErreur);
+  AArticle.NumeroTemoin = IdentVersNumero(acteurs, ARuz.IdentTemoin, false, AErreur);
+  AArticle.DateDossier = ARuz.DateDossier;
+  AArticle.Commentaire = ARuz.Commentaire;
+  AArticle.Deploye = ARuz.Deploye;
+  AArticle.PublicationWeb = ARuz.PublicationWeb;
+  // A replayed modification keeps the flag the row holds.
+  if (AMode == 0) AArticle.EstExtrait = true;
+}
+
+void TRuzDossier::ArticleVersRuz(const TypeDossier& AArticle, TypeRuzDossier& ARuz, uint8_t,
+                                 uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.GenreCategorieDossier = AArticle.GenreCategorieDossier;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+                                           AArticle.NumeroObjetDossier, true, AErreur);
+  ARuz.IdentPersonnel = NumeroVersIdent(base.TableParNomClasse("TXiPersonnel"),
+                                        AArticle.NumeroPersonnel, false, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, false, AErreur);
+  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableParNomClasse("TXiLieuDossier"),
+                                          AArticle.NumeroLieuDossier, false, AErreur);
+  TXiClientServeur_* acteurs = base.TableParNomClasse("TXiActeurDossier");
+  ARuz.IdentVictime = NumeroVersIdent(acteurs, AArticle.NumeroVictime, false, AErreur);
+  ARuz.IdentTemoin = NumeroVersIdent(acteurs, AArticle.NumeroTemoin, false, AErreur);
+  ARuz.DateDossier = AArticle.DateDossier;
+  ARuz.Commentaire = AArticle.Commentaire;
+  ARuz.Deploye = AArticle.Deploye;
+  ARuz.PublicationWeb = AArticle.PublicationWeb;
+}
+
+void TRuzElementDossier::RuzVersArticle(const TypeRuzElementDossier& ARuz,
+                                        TypeElementDossier& AArticle, uint8_t,
+                                        TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroDossier =
+      IdentVersNumero(base.TableParNomClasse("TXiDossier"), ARuz.IdentDossier, true, AErreur);
+  AArticle.GenreElement = ARuz.GenreElement;
+  AArticle.NumeroElement = ARuz.GenreElement > GE_ConvocationVS
+                               ? 0
+                               : IdentVersNumero(TableDElementDossier(base, ARuz.GenreElement),
+                                                 ARuz.IdentElement, true, AErreur);
+  AArticle.PublicationWeb = ARuz.PublicationWeb;
+}
+
+void TRuzElementDossier::ArticleVersRuz(const TypeElementDossier& AArticle,
+                                        TypeRuzElementDossier& ARuz, uint8_t, uint32_t,
+                                        TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentDossier =
+      NumeroVersIdent(base.TableParNomClasse("TXiDossier"), AArticle.NumeroDossier, true, AErreur);
+  ARuz.GenreElement = AArticle.GenreElement;
+  ARuz.IdentElement = AArticle.GenreElement > GE_ConvocationVS
+                          ? 0
+                          : NumeroVersIdent(TableDElementDossier(base, AArticle.GenreElement),
+                                            AArticle.NumeroElement, true, AErreur);
+  ARuz.PublicationWeb = AArticle.PublicationWeb;
+}
+
+TypeGenreCategorieDossier CategorieDossierAvant22(uint8_t ACategorie) {
+  // The absenteeism category was inserted second: every later one moved up.
+  if (ACategorie >= 1 && ACategorie <= 5)
+    return static_cast<TypeGenreCategorieDossier>(ACategorie + 1);
+  return static_cast<TypeGenreCategorieDossier>(ACategorie);
+}
+
+void TConvertisseurTypeGenreCategoriePourDossierMRVAvant22::Executer(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  auto* dossiers =
+      dynamic_cast<TXiDossier*>(FBase.BaseXi().GetTableFromType(TXiDossier::ClasseStatique()));
+  if (!dossiers) return;
+  for (uint32_t numero : dossiers->ListeNumeros()) {
+    TypeDossier dossier;
+    dossiers->LireArticle(numero, dossier);
+    dossier.GenreCategorieDossier = CategorieDossierAvant22(dossier.GenreCategorieDossier);
+    dossiers->Modifier(numero, dossier);
+  }
+}
+
+TRuzXi* TInstanciateurDossier::Instancier(TRuzBaseMrv& ARuzBase) {
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzDossier, TXiDossier>(PremiereVersionDossier(ARuzBase), kNomTable);
+  TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
+  if (table && convertisseurs && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
+    convertisseurs->AjouterConvertisseur(
+        kNomConvertisseur,
+        CreerPossede<TConvertisseurTypeGenreCategoriePourDossierMRVAvant22>(ARuzBase));
+  return table;
+}
+
+TRuzXi* TInstanciateurElementDossier::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzElementDossier, TXiElementDossier>(
+      PremiereVersionDossier(ARuzBase), kNomTable);
+}
+
+}  // namespace calvane
