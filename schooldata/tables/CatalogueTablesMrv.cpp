@@ -13,6 +13,7 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -48,6 +49,8 @@
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -208,6 +211,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
+  EnregistrerTableMrv_LivretScolaire(catalogue);
+  EnregistrerTableMrv_Evaluation(catalogue);
+  EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
   EnregistrerTableMrv_ControleDemiPension(catalogue);
   // The base's operations journal.

@@ -19,6 +19,7 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
+#include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -45,12 +46,15 @@
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
+#include "storage/tables/notation/RuzTableMrv_ExecutionQCM.h"
+#include "storage/tables/notation/RuzTableMrv_LivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
@@ -151,6 +155,15 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
         {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
          &TInstanciateurCorrespondanceLivretScolaire::Instancier},
+        {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
+        {TInstanciateurEvaluationHistorique::kNomTable,
+         &TInstanciateurEvaluationHistorique::Instancier},
+        {TInstanciateurEvaluationLivretScolaire::kNomTable,
+         &TInstanciateurEvaluationLivretScolaire::Instancier},
+        {TInstanciateurEnseignementLivretScolaire::kNomTable,
+         &TInstanciateurEnseignementLivretScolaire::Instancier},
+        {TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier},
+        {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
