@@ -15,6 +15,7 @@
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -37,6 +38,7 @@
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
@@ -213,6 +215,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
   EnregistrerTableMrv_LivretScolaire(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
+  EnregistrerTableMrv_Palier(catalogue);
+  EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
   EnregistrerTableMrv_ControleDemiPension(catalogue);

@@ -17,6 +17,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
@@ -56,6 +57,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_NatureSanction();
   EnregistrerRuzTableMrv_Evaluation();
   EnregistrerRuzTableMrv_ExamenScolaire();
+  EnregistrerRuzTableMrv_PoleDisciplinaire();
 }
 
 }  // namespace calvane

@@ -21,6 +21,8 @@
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
+#include "storage/tables/competences/RuzTableMrv_Palier.h"
+#include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
@@ -42,6 +44,7 @@
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
@@ -58,6 +61,7 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
@@ -164,6 +168,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurEnseignementLivretScolaire::Instancier},
         {TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier},
         {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier},
+        {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
+        {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
+        {TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
+        {TInstanciateurPilierDeCompetence::kNomTable,
+         &TInstanciateurPilierDeCompetence::Instancier},
+        {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},
