@@ -28,6 +28,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -49,6 +50,7 @@
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -57,6 +59,7 @@
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
+#include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -215,6 +218,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
   EnregistrerTableMrv_LivretScolaire(catalogue);
   EnregistrerTableMrv_Evaluation(catalogue);
+  EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
+  EnregistrerTableMrv_AvisOrientation(catalogue);
+  EnregistrerTableMrv_Bourse(catalogue);
   EnregistrerTableMrv_Palier(catalogue);
   EnregistrerTableMrv_PoleDisciplinaire(catalogue);
   EnregistrerTableMrv_ExecutionQCM(catalogue);

@@ -21,6 +21,7 @@
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
+#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
@@ -58,6 +59,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Evaluation();
   EnregistrerRuzTableMrv_ExamenScolaire();
   EnregistrerRuzTableMrv_PoleDisciplinaire();
+  EnregistrerRuzTableMrv_AvisOrientation();
 }
 
 }  // namespace calvane

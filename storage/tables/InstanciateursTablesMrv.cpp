@@ -30,6 +30,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
+#include "storage/tables/eleves/RuzTableMrv_Bourse.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
@@ -53,6 +54,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
+#include "storage/tables/notation/RuzTableMrv_AvisChefDEtablissement.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
@@ -60,6 +62,7 @@
 #include "storage/tables/notation/RuzTableMrv_LivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
+#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
@@ -171,6 +174,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
         {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
         {TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
+        {TInstanciateurAvisChefDEtablissement::kNomTable,
+         &TInstanciateurAvisChefDEtablissement::Instancier},
+        {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
+        {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
