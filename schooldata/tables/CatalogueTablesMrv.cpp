@@ -15,7 +15,9 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
@@ -30,6 +32,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
@@ -41,6 +44,7 @@
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
@@ -51,13 +55,17 @@
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -235,6 +243,14 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Competence(catalogue);
   EnregistrerTableMrv_ECTSEleve(catalogue);
   EnregistrerTableMrv_CorrespondanceLivretScolaire(catalogue);
+  EnregistrerTableMrv_LivretScolaire(catalogue);
+  EnregistrerTableMrv_Evaluation(catalogue);
+  EnregistrerTableMrv_AvisChefDEtablissement(catalogue);
+  EnregistrerTableMrv_AvisOrientation(catalogue);
+  EnregistrerTableMrv_Bourse(catalogue);
+  EnregistrerTableMrv_Palier(catalogue);
+  EnregistrerTableMrv_PoleDisciplinaire(catalogue);
+  EnregistrerTableMrv_ExecutionQCM(catalogue);
   // The canteen's daily control.
   EnregistrerTableMrv_ControleDemiPension(catalogue);
   // The base's operations journal.

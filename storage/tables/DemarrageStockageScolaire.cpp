@@ -13,15 +13,19 @@
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
+#include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
@@ -66,6 +70,10 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_ConvocationVieScolaire();
   EnregistrerRuzTableMrv_NaturePunition();
   EnregistrerRuzTableMrv_NatureSanction();
+  EnregistrerRuzTableMrv_Evaluation();
+  EnregistrerRuzTableMrv_ExamenScolaire();
+  EnregistrerRuzTableMrv_PoleDisciplinaire();
+  EnregistrerRuzTableMrv_AvisOrientation();
 }
 
 }  // namespace calvane

@@ -22,7 +22,10 @@
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
+#include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
+#include "storage/tables/competences/RuzTableMrv_Palier.h"
+#include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
@@ -33,6 +36,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/tables/eleves/RuzTableMrv_Bourse.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
@@ -51,20 +55,27 @@
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
+#include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
+#include "storage/tables/notation/RuzTableMrv_AvisChefDEtablissement.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
+#include "storage/tables/notation/RuzTableMrv_ExecutionQCM.h"
+#include "storage/tables/notation/RuzTableMrv_LivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
@@ -208,6 +219,25 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
         {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
          &TInstanciateurCorrespondanceLivretScolaire::Instancier},
+        {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
+        {TInstanciateurEvaluationHistorique::kNomTable,
+         &TInstanciateurEvaluationHistorique::Instancier},
+        {TInstanciateurEvaluationLivretScolaire::kNomTable,
+         &TInstanciateurEvaluationLivretScolaire::Instancier},
+        {TInstanciateurEnseignementLivretScolaire::kNomTable,
+         &TInstanciateurEnseignementLivretScolaire::Instancier},
+        {TInstanciateurExamenScolaire::kNomTable, &TInstanciateurExamenScolaire::Instancier},
+        {TInstanciateurExecutionQCM::kNomTable, &TInstanciateurExecutionQCM::Instancier},
+        {TInstanciateurOrientation::kNomTable, &TInstanciateurOrientation::Instancier},
+        {TInstanciateurOrientationEleve::kNomTable, &TInstanciateurOrientationEleve::Instancier},
+        {TInstanciateurPalier::kNomTable, &TInstanciateurPalier::Instancier},
+        {TInstanciateurAvisChefDEtablissement::kNomTable,
+         &TInstanciateurAvisChefDEtablissement::Instancier},
+        {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
+        {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
+        {TInstanciateurPilierDeCompetence::kNomTable,
+         &TInstanciateurPilierDeCompetence::Instancier},
+        {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
         {TInstanciateurMotifAbsenceEleve::kNomTable, &TInstanciateurMotifAbsenceEleve::Instancier},
         {TInstanciateurMotifAbsenceRessource::kNomTable,
          &TInstanciateurMotifAbsenceRessource::Instancier},

@@ -1,0 +1,38 @@
+#include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+const std::string_view kLibellesAvisChefDEtablissement[kNombreOriginesAvisChefDEtablissement] = {
+    "Avis non rempli",
+    "Très favorable",
+    "Favorable",
+    "Assez favorable",
+    "Doit faire ses preuves à l'examen",
+    "Cas soumis au jury",
+    "Défavorable"};
+
+uint32_t TXiAvisChefDEtablissement::AvisDOrigine(
+    TypeOrigineCreationAvisChefDEtablissement AOrigine) const {
+  for (uint32_t numero : ListeNumeros())
+    if (Donnees(numero).OrigineCreation == AOrigine) return numero;
+  return 0;
+}
+
+uint32_t TXiAvisChefDEtablissement::AvisDeLibelle(const std::string& ALibelle) const {
+  for (uint32_t numero : ListeNumeros())
+    if (Donnees(numero).Libelle == ALibelle) return numero;
+  return 0;
+}
+
+void TXiAvisChefDEtablissement::Vider() {
+  TXiMrv<TypeAvisChefDEtablissement>::Vider();
+  FAvisFixes.Clear();
+}
+
+void EnregistrerTableMrv_AvisChefDEtablissement(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiAvisChefDEtablissement>();
+}
+
+}  // namespace calvane

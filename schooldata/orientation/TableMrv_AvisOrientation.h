@@ -1,0 +1,31 @@
+#pragma once
+
+// The opinions a class council may give on an orientation request.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeAvisOrientationConseil {
+  uint32_t Ident = 0;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeAvisOrientationConseil, (), (Ident, Libelle))
+
+class TXiAvisOrientation : public TXiMrv<TypeAvisOrientationConseil> {
+  CALVANE_CLASSE(TXiAvisOrientation, TXiMrv<TypeAvisOrientationConseil>)
+
+ public:
+  // 0 when none.
+  uint32_t AvisDeLibelle(const std::string& ALibelle) const;
+};
+
+void EnregistrerTableMrv_AvisOrientation(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

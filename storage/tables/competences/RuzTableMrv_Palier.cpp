@@ -1,0 +1,41 @@
+#include "storage/tables/competences/RuzTableMrv_Palier.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/competences/ImportCompetences.h"
+
+namespace calvane {
+
+void TRuzPalier::RuzVersArticle(const TypeRuzPalier& ARuz, TypePalier& AArticle, uint8_t,
+                                TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzPalier::ArticleVersRuz(const TypePalier& AArticle, TypeRuzPalier& ARuz, uint8_t, uint32_t,
+                                TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+void TRuzPalierAvant21::RuzVersArticle(const TypeRuzPalierAvant21& ARuz, TypePalier& AArticle,
+                                       uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.IdLPC.clear();
+}
+
+TRuzXi* TInstanciateurPalier::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  TRuzXi* table = nullptr;
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21}))
+    table = ARuzBase.AjouterTable<TRuzPalierAvant21, TXiPalier>(premiere, kNomTable);
+  else
+    table = ARuzBase.AjouterTable<TRuzPalier, TXiPalier>(premiere, kNomTable);
+  ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+      TXiPalier::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPalier>());
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,67 @@
+#pragma once
+
+// The stored form of the stages of the competence reference ("PALIER"), and
+// the reader of bases before 21 that had no national identifier.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzPalier {
+  uint32_t Ident = 0;
+  std::string Libelle;
+  std::string Code;
+  int32_t Ordre = 0;
+  std::string EquivalenceCadreEuropeen;
+  bool DepuisXML = false;
+  std::string IdLPC;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzPalier, (),
+                      (Ident, Libelle, Code, Ordre, EquivalenceCadreEuropeen, DepuisXML, IdLPC))
+
+struct TypeRuzPalierAvant21 {
+  uint32_t Ident = 0;
+  std::string Libelle;
+  std::string Code;
+  int32_t Ordre = 0;
+  std::string EquivalenceCadreEuropeen;
+  bool DepuisXML = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzPalierAvant21, (),
+                      (Ident, Libelle, Code, Ordre, EquivalenceCadreEuropeen, DepuisXML))
+
+class TRuzPalier : public TRuzXiMrvType<TXiPalier, TypeRuzPalier> {
+  CALVANE_CLASSE(TRuzPalier, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzPalier& ARuz, TypePalier& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypePalier& AArticle, TypeRuzPalier& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzPalierAvant21 : public TRuzXiMrvTypeAncien<TXiPalier, TypeRuzPalierAvant21> {
+  CALVANE_CLASSE(TRuzPalierAvant21, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzPalierAvant21& ARuz, TypePalier& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurPalier {
+  static constexpr const char* kNomTable = "PALIER";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,42 @@
+#include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/competences/ImportCompetences.h"
+
+namespace calvane {
+
+void TRuzPilierDeCompetence::RuzVersArticle(const TypeRuzPilierDeCompetence& ARuz,
+                                            TypePilierDeCompetence& AArticle, uint8_t,
+                                            TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzPilierDeCompetence::ArticleVersRuz(const TypePilierDeCompetence& AArticle,
+                                            TypeRuzPilierDeCompetence& ARuz, uint8_t, uint32_t,
+                                            TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurPilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  using X = TXiPilierDeCompetence;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzPilierDeCompetence, X>(premiere, kNomTable);
+  // A base before 21 with its pillars is completed by the reference import
+  // once read; any other base gets the pillars' default rows.
+  if (table && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21})) {
+    if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs())
+      convertisseurs->AjouterConvertisseur(TImportateurCompetence::kNomConvertisseur,
+                                           CreerPossede<TImportateurCompetence>());
+    return table;
+  }
+  ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+      X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxBaseCompetence>());
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,48 @@
+#pragma once
+
+// The stored form of the competence pillars ("PILIERDECOMPETENCE"); a base
+// before 21 is completed from the national reference after its load.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzPilierDeCompetence {
+  uint32_t Ident = 0;
+  TypeOrigineCreationPilier OrigineCreation = OCPIL_Utilisateur;
+  std::string Code;
+  std::string Libelle;
+  std::string LibelleCourt;
+  int32_t Ordre = 0;
+  bool SousItemAutorise = false;
+  bool DepuisXML = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzPilierDeCompetence, (),
+                      (Ident, OrigineCreation, Code, Libelle, LibelleCourt, Ordre, SousItemAutorise,
+                       DepuisXML))
+
+class TRuzPilierDeCompetence
+    : public TRuzXiMrvType<TXiPilierDeCompetence, TypeRuzPilierDeCompetence> {
+  CALVANE_CLASSE(TRuzPilierDeCompetence, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzPilierDeCompetence& ARuz, TypePilierDeCompetence& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypePilierDeCompetence& AArticle, TypeRuzPilierDeCompetence& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurPilierDeCompetence {
+  static constexpr const char* kNomTable = "PILIERDECOMPETENCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

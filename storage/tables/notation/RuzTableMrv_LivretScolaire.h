@@ -1,0 +1,76 @@
+#pragma once
+
+// The stored forms of the school booklet's tables: the teachings of each
+// curriculum ("ENSEIGNEMENTLIVRETSCOLAIRE") and the pupils' evaluations of
+// its items ("EVALUATIONLIVRETSCOLAIRE"), both from 23.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzEnseignementLivretScolaire {
+  uint32_t Ident = 0;
+  uint32_t IdentFiliere = 0;
+  uint32_t IdentMetaMatiere = 0;
+  TypeGenreEnseignement GenreEnseignement = EnsCommun;
+  int32_t RangAffichage = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzEnseignementLivretScolaire, (),
+                      (Ident, IdentFiliere, IdentMetaMatiere, GenreEnseignement, RangAffichage))
+
+struct TypeRuzEvaluationLivretScolaire {
+  uint32_t Ident = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t IdentItemLivretScolaire = 0;
+  int32_t Evaluation = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzEvaluationLivretScolaire, (),
+                      (Ident, IdentEleve, IdentItemLivretScolaire, Evaluation))
+
+class TRuzEnseignementLivretScolaire
+    : public TRuzXiMrvType<TXiEnseignementLivretScolaire, TypeRuzEnseignementLivretScolaire> {
+  CALVANE_CLASSE(TRuzEnseignementLivretScolaire, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzEnseignementLivretScolaire& ARuz,
+                      TypeEnseignementLivretScolaire& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeEnseignementLivretScolaire& AArticle,
+                      TypeRuzEnseignementLivretScolaire& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+class TRuzEvaluationLivretScolaire
+    : public TRuzXiMrvType<TXiEvaluationLivretScolaire, TypeRuzEvaluationLivretScolaire> {
+  CALVANE_CLASSE(TRuzEvaluationLivretScolaire, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzEvaluationLivretScolaire& ARuz,
+                      TypeEvaluationLivretScolaire& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeEvaluationLivretScolaire& AArticle,
+                      TypeRuzEvaluationLivretScolaire& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurEnseignementLivretScolaire {
+  static constexpr const char* kNomTable = "ENSEIGNEMENTLIVRETSCOLAIRE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TInstanciateurEvaluationLivretScolaire {
+  static constexpr const char* kNomTable = "EVALUATIONLIVRETSCOLAIRE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

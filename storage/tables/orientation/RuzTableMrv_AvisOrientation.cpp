@@ -1,0 +1,71 @@
+#include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
+
+#include <array>
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::array<TChaineRessource, 6> kAvisOrientationUsuels = {{
+    {"TableMrv_AvisOrientation_STresFavorable", 86514, "Très favorable"},
+    {"TableMrv_AvisOrientation_SFavorable", 86515, "Favorable"},
+    {"TableMrv_AvisOrientation_SDoitFaireSesPreuves", 86516, "Doit faire ses preuves"},
+    {"TableMrv_AvisOrientation_SReserve", 86517, "Réservé"},
+    {"TableMrv_AvisOrientation_STresReserve", 86518, "Très réservé"},
+    {"TableMrv_AvisOrientation_SDefavorable", 86519, "Défavorable"},
+}};
+
+}  // namespace
+
+void TRuzAvisOrientation::RuzVersArticle(const TypeRuzAvisOrientation& ARuz,
+                                         TypeAvisOrientationConseil& AArticle, uint8_t,
+                                         TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzAvisOrientation::ArticleVersRuz(const TypeAvisOrientationConseil& AArticle,
+                                         TypeRuzAvisOrientation& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+void TGestionnaireArticlesInitiauxAvisOrientation::CreerArticlesParDefaut() {
+  for (const TChaineRessource& chaine : kAvisOrientationUsuels) {
+    const std::string libelle = ChaineRessource(chaine);
+    if (FTable.AvisDeLibelle(libelle) != 0) continue;
+    try {
+      TypeAvisOrientationConseil avis = FTable.NouvelArticle();
+      avis.Libelle = libelle;
+      if (const uint32_t numero = FTable.Creer(avis); numero != 0)
+        FJournal.push_back("Creer " + std::to_string(numero));
+    } catch (const std::exception&) {
+      // Ignored: the opinion stays missing until a later load.
+    }
+  }
+}
+
+TRuzXi* TInstanciateurAvisOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}, {PQS_CALVANE, {12, 0, 0, 0}}});
+  using X = TXiAvisOrientation;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzAvisOrientation, X>(premiere, kNomTable);
+  if (auto* avis = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxAvisOrientation>(*avis));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_AvisOrientation() {
+  DeclarerChainesRessources(kAvisOrientationUsuels);
+}
+
+}  // namespace calvane

@@ -1,0 +1,107 @@
+#include "storage/tables/orientation/RuzTableMrv_Orientation.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// The fields every stored form shares, the entry origin included.
+template <class Record>
+void CopierOrientationEleveDepuisRuz(const TRuzXiMrv& ATable, const Record& ARuz,
+                                     TypeOrientationEleve& AArticle, TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.NumeroEleve =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroOrientation = ATable.IdentVersNumero(base.TableParNomClasse("TXiOrientation"),
+                                                      ARuz.IdentOrientation, false, AErreur);
+  AArticle.NumeroSpecialite = ATable.IdentVersNumero(base.TableParNomClasse("TXiSpecialite"),
+                                                     ARuz.IdentSpecialite, false, AErreur);
+  AArticle.NumeroEtablissement = ATable.IdentVersNumero(base.TableParNomClasse("TXiEtablissement"),
+                                                        ARuz.IdentEtablissement, false, AErreur);
+  AArticle.NumeroOption =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiOption"), ARuz.IdentOption, false, AErreur);
+  AArticle.NumeroZone =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiZone"), ARuz.IdentZone, false, AErreur);
+}
+
+}  // namespace
+
+void TRuzOrientation::RuzVersArticle(const TypeRuzOrientation& ARuz, TypeOrientation& AArticle,
+                                     uint8_t AMode, TRef<IErreur>&) {
+  if (AMode == kModeSuppression) return;
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzOrientation::ArticleVersRuz(const TypeOrientation& AArticle, TypeRuzOrientation& ARuz,
+                                     uint8_t AMode, uint32_t, TRef<IErreur>&) {
+  if (AMode == kModeSuppression) return;
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+void TRuzOrientationEleve::RuzVersArticle(const TypeRuzOrientationEleve& ARuz,
+                                          TypeOrientationEleve& AArticle, uint8_t AMode,
+                                          TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  CopierOrientationEleveDepuisRuz(*this, ARuz, AArticle, AErreur);
+}
+
+void TRuzOrientationEleve::ArticleVersRuz(const TypeOrientationEleve& AArticle,
+                                          TypeRuzOrientationEleve& ARuz, uint8_t AMode, uint32_t,
+                                          TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  CopierChampsHomonymes(AArticle, ARuz);
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentOrientation = NumeroVersIdent(base.TableParNomClasse("TXiOrientation"),
+                                          AArticle.NumeroOrientation, false, AErreur);
+  ARuz.IdentSpecialite = NumeroVersIdent(base.TableParNomClasse("TXiSpecialite"),
+                                         AArticle.NumeroSpecialite, false, AErreur);
+  ARuz.IdentEtablissement = NumeroVersIdent(base.TableParNomClasse("TXiEtablissement"),
+                                            AArticle.NumeroEtablissement, false, AErreur);
+  ARuz.IdentOption =
+      NumeroVersIdent(base.TableParNomClasse("TXiOption"), AArticle.NumeroOption, false, AErreur);
+  ARuz.IdentZone =
+      NumeroVersIdent(base.TableParNomClasse("TXiZone"), AArticle.NumeroZone, false, AErreur);
+}
+
+void TRuzOrientationEleveMrvAvant23_0_0::RuzVersArticle(
+    const TypeRuzOrientationEleveMrvAvant23_0_0& ARuz, TypeOrientationEleve& AArticle,
+    uint8_t AMode, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  CopierOrientationEleveDepuisRuz(*this, ARuz, AArticle, AErreur);
+  AArticle.AcceptationDesParents = TRP_Aucune;
+}
+
+void TRuzOrientationEleveCvlAvant22_0_0::RuzVersArticle(
+    const TypeRuzOrientationEleveAvant22_0_0& ARuz, TypeOrientationEleve& AArticle, uint8_t AMode,
+    TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  CopierOrientationEleveDepuisRuz(*this, ARuz, AArticle, AErreur);
+  AArticle.AvisDetaille.clear();
+  AArticle.AcceptationDesParents = TRP_Aucune;
+}
+
+TRuzXi* TInstanciateurOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzOrientation, TXiOrientation>(premiere, kNomTable);
+}
+
+TRuzXi* TInstanciateurOrientationEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  using X = TXiOrientationEleve;
+  if (VersionAvant(version, TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzOrientationEleveCvlAvant22_0_0, X>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{23}))
+    return ARuzBase.AjouterTable<TRuzOrientationEleveMrvAvant23_0_0, X>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzOrientationEleve, X>(premiere, kNomTable);
+}
+
+}  // namespace calvane
