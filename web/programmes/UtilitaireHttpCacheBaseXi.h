@@ -1,0 +1,48 @@
+#pragma once
+
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "web/utilitaires/ConteneurHttp.h"
+
+namespace calvane {
+
+// One subject of a level's official programme.
+struct TStringMatiereProgramme {
+  std::string Libelle;
+  std::string TitreProgramme;
+  std::string Filiere;
+};
+using TStringMatiereProgrammeDynArray = std::vector<TStringMatiereProgramme>;
+
+// Gives the programmes of one level; may raise (the answer can travel to the data server).
+using TSourceProgrammesNiveau =
+    std::function<TStringMatiereProgrammeDynArray(uint32_t ANumeroNiveau)>;
+
+// Keeps the official subject programmes of every level, asked once at creation, for the
+// requests that list them. Main thread only.
+class TUtilitaireHttpCacheBaseXi : public TConteneurHttp {
+  CALVANE_CLASSE(TUtilitaireHttpCacheBaseXi, TConteneurHttp)
+
+ public:
+  // Builds the cache from ASource.
+  TUtilitaireHttpCacheBaseXi(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
+                             TSourceProgrammesNiveau ASource);
+
+  // Rebuilds the whole cache, level by level in table order; a level whose programmes cannot
+  // be read is journalled in "Exceptions" and left out.
+  void ConstruireCache();
+  // The array "ListeProgrammesNiveaux" (always written): the levels that have at least one
+  // programme, each with its "Liste" of {"L", "T", "F"}.
+  void AjouterListeProgrammesNiveaux(boost::json::object& AReponse) const;
+
+ private:
+  TSourceProgrammesNiveau FSource;
+  std::map<uint32_t, TStringMatiereProgrammeDynArray> FCache;
+};
+
+}  // namespace calvane
