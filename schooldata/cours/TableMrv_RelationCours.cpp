@@ -27,6 +27,12 @@ std::vector<uint32_t> TXiRelationCours::RelationsDeFils(uint32_t AFils) {
   return FIndexFils->NumerosPourCle(cle, 1);
 }
 
+uint32_t TXiRelationCours::PereDeCours(uint32_t ACours) {
+  if (ACours == 0) return 0;
+  const std::vector<uint32_t> relations = RelationsDeFils(ACours);
+  return relations.empty() ? ACours : Donnees(relations.front()).NumeroCoursPere;
+}
+
 void EnregistrerTableMrv_RelationCours(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationCours>(
       [](TBaseXi& ABase) { return CreerPossede<TXiRelationCours>(TableDeBase<TXiCours>(ABase)); });

@@ -32,6 +32,9 @@ class TXiRelationCours : public TXiMrv<TypeRelationCours> {
   // In child order.
   std::vector<uint32_t> RelationsDePere(uint32_t APere);
   std::vector<uint32_t> RelationsDeFils(uint32_t AFils);
+  // The parent of a course: the parent of its relation as a child, else the
+  // course itself.
+  uint32_t PereDeCours(uint32_t ACours);
 
  private:
   TXiCours& FCours;

@@ -19,9 +19,7 @@ constexpr TChaineRessource kSRelationsViolationsIgnorees{
 uint32_t TRuzRelationViolationCours::CoursPere(uint32_t ANumeroCours) const {
   auto* relations =
       dynamic_cast<TXiRelationCours*>(RuzBaseMrv().TableParNomClasse("TXiRelationCours"));
-  if (!relations || ANumeroCours == 0) return ANumeroCours;
-  const std::vector<uint32_t> peres = relations->RelationsDeFils(ANumeroCours);
-  return peres.empty() ? ANumeroCours : relations->Donnees(peres.front()).NumeroCoursPere;
+  return relations ? relations->PereDeCours(ANumeroCours) : ANumeroCours;
 }
 
 void TRuzRelationViolationCours::RuzVersArticle(const TypeRuzRelationViolationCours& ARuz,

@@ -2,6 +2,7 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/cours/TableMrv_RelationCours.h"
 
 namespace calvane {
 
@@ -42,10 +43,11 @@ void CopierChampsCommuns(const TRuz& ARuz, TypeCours& AArticle) {
   AArticle.VerrouJaune = ARuz.VerrouJaune;
 }
 
-// The father of a course: the course itself until the course relations
-// (RELATIONCOURS) are held by the base.
-uint32_t PereDeCours(uint32_t ANumero) {
-  return ANumero;
+// The father of a course from the course relations; the course itself when
+// the base holds none (a load reads the courses before their relations).
+uint32_t PereDeCours(const TRuzBaseMrv& ABase, uint32_t ANumero) {
+  auto* relations = dynamic_cast<TXiRelationCours*>(ABase.TableParNomClasse("TXiRelationCours"));
+  return relations ? relations->PereDeCours(ANumero) : ANumero;
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void TRuzCoursAncien_Base<TRuz>::ApresCreationArticleLu(const TRuz&, uint32_t AN
   bool ecrire = false;
   if (copie.Parente == CoursFils) {
     // A child course without relation would be its own father: nothing to note.
-    const uint32_t pere = PereDeCours(ANumero);
+    const uint32_t pere = PereDeCours(this->RuzBaseMrv(), ANumero);
     if (pere != ANumero && pere != copie.NumeroCoursPere) {
       copie.NumeroCoursPere = pere;
       ecrire = true;
@@ -160,7 +162,7 @@ void TRuzCours::ApresModification(uint8_t AModification, uint32_t ANumero) {
     TypeCours article = cours->Donnees(ANumero);
     cours->PrendreEnCompteIdentifiantCours(article.IdentifiantCours);
     if (article.NumeroCoursPere == 0) {
-      article.NumeroCoursPere = PereDeCours(ANumero);
+      article.NumeroCoursPere = PereDeCours(RuzBaseMrv(), ANumero);
       cours->TCustomXi::Modifier(ANumero, &article);
     }
   }

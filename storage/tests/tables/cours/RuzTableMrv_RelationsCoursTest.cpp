@@ -227,6 +227,10 @@ TEST(RelationsCoursStockees, LeFilsPrendSonPere) {
   EXPECT_EQ(relations.Donnees(1).NumeroCoursPere, 1u);
   EXPECT_EQ(relations.Donnees(1).NumeroCoursFils, 2u);
   EXPECT_EQ(cours.Donnees(2).NumeroCoursPere, 1u);
+  // A course that is no one's child is its own father.
+  EXPECT_EQ(relations.PereDeCours(2), 1u);
+  EXPECT_EQ(relations.PereDeCours(1), 1u);
+  EXPECT_EQ(relations.PereDeCours(0), 0u);
 
   auto* table = dynamic_cast<TRuzRelationCours*>(cible.Ruz->GetRuzDonneeParNom("RELATIONCOURS"));
   ASSERT_NE(table, nullptr);
