@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,10 +13,11 @@ namespace fs = std::filesystem;
 
 class ArchiveZipEssai : public ::testing::Test {
  protected:
+  // A folder of its own: the cases of this suite run in parallel processes.
   void SetUp() override {
-    FDossier = fs::temp_directory_path() / "calvane-zip-essai";
-    fs::remove_all(FDossier);
-    fs::create_directories(FDossier);
+    std::string modele = (fs::temp_directory_path() / "calvane-zip-essai-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    FDossier = modele;
     FChemin = (FDossier / "a.zip").string();
   }
   void TearDown() override { fs::remove_all(FDossier); }

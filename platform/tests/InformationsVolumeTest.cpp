@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,8 @@ namespace {
 
 TEST(InformationsVolume, AnExistingFileGivesItsDriveAndFileSystem) {
   const std::filesystem::path chemin =
-      std::filesystem::temp_directory_path() / "informations_volume_essai.cvl";
+      std::filesystem::temp_directory_path() /
+      ("informations_volume_essai_" + std::to_string(::getpid()) + ".cvl");
   std::ofstream(chemin) << "base";
   TInformationsVolume infos;
   ASSERT_TRUE(LireInformationsVolume(chemin.string(), infos));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -767,7 +768,8 @@ TEST_F(ParametresRuzBaseMrv, ThePropertiesWrittenWithoutIdentifierAreTheSameTwic
 
 TEST_F(ParametresRuzBaseMrv, ThePropertiesTellTheFileSystemOfTheBaseFile) {
   const std::filesystem::path chemin =
-      std::filesystem::temp_directory_path() / "proprietes_volume_essai.cvl";
+      std::filesystem::temp_directory_path() /
+      ("proprietes_volume_essai_" + std::to_string(::getpid()) + ".cvl");
   std::ofstream(chemin) << "base";
   TInformationsVolume attendu;
   ASSERT_TRUE(LireInformationsVolume(chemin.string(), attendu));

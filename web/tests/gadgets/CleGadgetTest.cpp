@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,12 @@ namespace fs = std::filesystem;
 
 class CleGadgetEssai : public ::testing::Test {
  protected:
+  // A folder of its own (the cases run in parallel processes), emptied: the
+  // key's folder does not exist yet.
   void SetUp() override {
-    FDossier = fs::temp_directory_path() / "calvane-cle-gadget-essai";
-    fs::remove_all(FDossier);
+    std::string modele = (fs::temp_directory_path() / "calvane-cle-gadget-essai-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    FDossier = modele;
   }
   void TearDown() override { fs::remove_all(FDossier); }
   std::string Fichier(const char* ANom = "cle_gadget") const {
