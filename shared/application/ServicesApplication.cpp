@@ -15,6 +15,19 @@ struct TRegistre {
   TBouclePrincipale* Boucle = nullptr;
   std::array<std::array<std::vector<IServiceQuelm*>, 3>, 2> Listes;
   std::function<void(std::exception_ptr)> GestionErreur;
+  // Services destroyed while a pass runs (nested passes included).
+  int32_t PassesEnCours = 0;
+  std::vector<IServiceQuelm*> Detruits;
+
+  bool SortirSiVivant(IServiceQuelm* AService) {
+    const auto detruit = std::find(Detruits.begin(), Detruits.end(), AService);
+    if (detruit != Detruits.end()) {
+      Detruits.erase(detruit);
+      return false;
+    }
+    AService->Sortir();
+    return true;
+  }
 
   bool Contient(IServiceQuelm* AService) const {
     for (const auto& priorites : Listes)
@@ -90,7 +103,18 @@ bool TServicesApplication::Enlever(IServiceQuelm* AService) {
   return trouve;
 }
 
+void TServicesApplication::SignalerDestruction(IServiceQuelm* AService) {
+  Enlever(AService);
+  if (Registre().PassesEnCours > 0) Registre().Detruits.push_back(AService);
+}
+
 bool TServicesApplication::Invoquer(TypeDeclenchementServiceQuelm ADeclenchement) {
+  ++Registre().PassesEnCours;
+  struct TFinPasse {
+    ~TFinPasse() {
+      if (--Registre().PassesEnCours == 0) Registre().Detruits.clear();
+    }
+  } finPasse;
   bool reponse = true;
   for (size_t priorite = 0; priorite < 3; ++priorite) {
     const std::vector<IServiceQuelm*> copie = Registre().Listes[ADeclenchement][priorite];
@@ -102,10 +126,10 @@ bool TServicesApplication::Invoquer(TypeDeclenchementServiceQuelm ADeclenchement
       try {
         resultat = service->Executer();
       } catch (...) {
-        service->Sortir();
+        Registre().SortirSiVivant(service);
         throw;
       }
-      service->Sortir();
+      Registre().SortirSiVivant(service);
       reponse = resultat && reponse;
     }
   }

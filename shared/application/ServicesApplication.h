@@ -44,6 +44,9 @@ class TServicesApplication {
   static bool Ajouter(IServiceQuelm* AService, TypeDeclenchementServiceQuelm ADeclenchement,
                       TypePrioriteServiceQuelm APriorite, bool AActiverService);
   static bool Enlever(IServiceQuelm* AService);
+  // Called by a service's destructor: takes it off the lists and, when a pass
+  // is running it, keeps that pass from calling Sortir on the freed service.
+  static void SignalerDestruction(IServiceQuelm* AService);
   // One pass: for priority 0, 1 then 2, each service of a copy of the list taken
   // when that priority starts, still registered, active and entered: Executer then
   // Sortir. True when every service that ran answered true. An exception of

@@ -33,6 +33,7 @@ TServiceCommunication::TServiceCommunication()
 }
 
 TServiceCommunication::~TServiceCommunication() {
+  *FVivant = false;
   try {
     SetActif(false);
   } catch (...) {
@@ -42,7 +43,7 @@ TServiceCommunication::~TServiceCommunication() {
     FThread->DemanderArret(false);
     FThread->Attendre();
   }
-  TServicesApplication::Enlever(this);
+  TServicesApplication::SignalerDestruction(this);
 }
 
 void TServiceCommunication::CreerThread() {
@@ -155,10 +156,12 @@ bool TServiceCommunication::Executer() {
       if (TBouclePrincipale* boucle = TServicesApplication::Boucle()) boucle->Poster([] {});
     }
   } reveil;
+  const std::shared_ptr<bool> vivant = FVivant;
   while (!FListeTravail.empty()) {
     TypeParamServiceCommunication param = std::move(FListeTravail.front());
     FListeTravail.pop_front();
     Delivrer(param, *abonnes);
+    if (!*vivant) break;
   }
   return true;
 }

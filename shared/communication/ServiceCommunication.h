@@ -124,6 +124,9 @@ class TServiceCommunication : public TObjetInterfacable, public virtual IService
   uint64_t FDernierTicket = 0;
   // Set by the thread when it woke the loop, cleared by the pump.
   std::shared_ptr<std::atomic<bool>> FReveilEnAttente;
+  // Cleared by the destructor: a subscriber may release the service while a
+  // delivery runs, and the pump must then stop touching it.
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 
 // Waits for the end of a start (AActivation) or of a stop.
