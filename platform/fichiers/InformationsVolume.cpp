@@ -65,7 +65,7 @@ std::string SystemeDeFichiersVolume(const std::string& ACheminReel) {
 
 int32_t GenreLecteurVolume(const std::string& AChemin, uint32_t ATypeSysteme) {
   if (EstSurDisqueDistant(AChemin)) return LV_Distant;
-  if (ATypeSysteme == 0x9660u || ATypeSysteme == 0x15013346u) return LV_Optique;
+  if (EstSystemeOptique(ATypeSysteme)) return LV_Optique;
   if (ATypeSysteme == 0x01021994u /* tmpfs */ || ATypeSysteme == 0x858458F6u /* ramfs */)
     return LV_Memoire;
   return EstSurDisqueLocalFixe(AChemin) ? LV_Fixe : LV_Amovible;

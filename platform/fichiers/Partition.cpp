@@ -33,10 +33,6 @@ bool EstSurDisqueDistant(const std::string& AChemin) {
 
 namespace {
 
-bool EstOptique(uint32_t AType) {
-  return AType == 0x9660u /* ISO 9660 */ || AType == 0x15013346u /* UDF */;
-}
-
 // The block device's "removable" flag, or its whole disk's for a partition.
 bool EstAmovible(dev_t APeripherique) {
   const std::string dossier = "/sys/dev/block/" + std::to_string(major(APeripherique)) + ":" +
@@ -51,13 +47,18 @@ bool EstAmovible(dev_t APeripherique) {
 
 }  // namespace
 
+bool EstSystemeOptique(uint32_t ATypeSysteme) {
+  return ATypeSysteme == 0x9660u /* ISO 9660 */ || ATypeSysteme == 0x15013346u /* UDF */;
+}
+
 bool EstSurDisqueLocalFixe(const std::string& AChemin) {
   struct statfs infos {};
   struct stat etat {};
   if (AChemin.empty() || ::statfs(AChemin.c_str(), &infos) != 0 ||
       ::stat(AChemin.c_str(), &etat) != 0)
     return false;
-  if (EstSurDisqueDistant(AChemin) || EstOptique(static_cast<uint32_t>(infos.f_type))) return false;
+  if (EstSurDisqueDistant(AChemin) || EstSystemeOptique(static_cast<uint32_t>(infos.f_type)))
+    return false;
   return !EstAmovible(etat.st_dev);
 }
 
