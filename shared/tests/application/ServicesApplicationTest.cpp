@@ -148,5 +148,42 @@ TEST_F(ServicesApplicationTest, TheGuardIsTakenOnceAndReleasedBySortir) {
   EXPECT_TRUE(FA->Entrer());
 }
 
+// Releases the last reference to itself while it runs, and tells the registry
+// when it goes, as every registered service must.
+class TServiceQuiSeLibere : public TServiceQuelmNonReentrant {
+  CALVANE_CLASSE(TServiceQuiSeLibere, TServiceQuelmNonReentrant)
+
+ public:
+  TServiceQuiSeLibere(std::vector<std::string>& ATrace, TRef<TServiceQuiSeLibere>& APorteur)
+      : FTrace(ATrace), FPorteur(APorteur) {}
+  ~TServiceQuiSeLibere() override {
+    FTrace.push_back("detruit");
+    TServicesApplication::SignalerDestruction(this);
+  }
+  bool Executer() override {
+    FTrace.push_back("x");
+    FPorteur = nullptr;  // nothing of this object may be touched from here on
+    return true;
+  }
+  void Sortir() override {
+    FTrace.push_back("fin x");
+    TServiceQuelmNonReentrant::Sortir();
+  }
+
+ private:
+  std::vector<std::string>& FTrace;
+  TRef<TServiceQuiSeLibere>& FPorteur;
+};
+
+TEST_F(ServicesApplicationTest, AServiceDestroyedDuringItsRunIsNotLeftAndThePassGoesOn) {
+  TRef<TServiceQuiSeLibere> ephemere;
+  ephemere = Creer<TServiceQuiSeLibere>(FTrace, ephemere);
+  TServicesApplication::Ajouter(ephemere.get(), dsiIdle, psiEnPremier, true);
+  TServicesApplication::Ajouter(FB.get(), dsiIdle, psiEnDernier, true);
+  TServicesApplication::Invoquer(dsiIdle);
+  TServicesApplication::Invoquer(dsiIdle);
+  EXPECT_EQ(FTrace, (std::vector<std::string>{"x", "detruit", "b", "fin b", "b", "fin b"}));
+}
+
 }  // namespace
 }  // namespace calvane

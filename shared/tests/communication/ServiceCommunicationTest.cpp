@@ -99,5 +99,38 @@ TEST_F(ServiceCommunicationTest, SubscriberThatTakesTheBytesLeavesAnEmptyArrayTo
   EXPECT_FALSE(serveur->GetActif());
 }
 
+// Releases the service from inside a delivery, as a subscriber that ends a
+// connection on its first broadcast does.
+class TAbonneQuiLibereLeService : public TAbonneServiceCommunication {
+  CALVANE_CLASSE(TAbonneQuiLibereLeService, TAbonneServiceCommunication)
+
+ public:
+  explicit TAbonneQuiLibereLeService(std::unique_ptr<TServiceCommunication>& AService)
+      : FService(AService) {}
+  void SurDiffusionParametre(uint64_t, TRef<IInterface>) override {
+    ++Diffusions;
+    FService.reset();
+  }
+
+  int Diffusions = 0;
+
+ private:
+  std::unique_ptr<TServiceCommunication>& FService;
+};
+
+TEST_F(ServiceCommunicationTest, ServiceReleasedDuringADeliveryEndsItsPassWithoutTouchingFreedMemory) {
+  std::unique_ptr<TServiceCommunication> serveur = CreerPossede<TServiceCommunication>();
+  serveur->SetPointDAttache(CreerPointDAttacheServeurTubes(kNomTubeEssai));
+  TRef<TAbonneQuiLibereLeService> abonne = Creer<TAbonneQuiLibereLeService>(serveur);
+  serveur->Abonnes()->Abonner(abonne);
+  serveur->SetActif(true);
+  // Three broadcasts wait together in the work list of one pass.
+  for (int i = 0; i < 3; ++i) serveur->DiffuserParametre(0, Creer<TAbonneTrace>());
+  ASSERT_TRUE(FEnv.Pomper([&] { return serveur == nullptr; }));
+  // The stop awaited by the destructor delivers what was queued before it, once;
+  // the pass that ran the first delivery then reads nothing of the freed service.
+  EXPECT_EQ(abonne->Diffusions, 3);
+}
+
 }  // namespace
 }  // namespace calvane
