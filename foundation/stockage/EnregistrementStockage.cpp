@@ -36,6 +36,7 @@ void EnregistrerStockage() {
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionSerializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionDeserializationRuzDonnee>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureFichier>();
+  EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionEcritureCommande>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionLectureStream>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionRuz>();
   EExceptionSerialisable::DeclarerMetaInfoClasse<EExceptionAbandonLecture>();

@@ -12,6 +12,14 @@ class EExceptionEcritureFichier : public EResultat {
   using EResultat::EResultat;
 };
 
+// A modification command could not be appended to a base file: the file may now
+// end in a partial block, so the server must stop rather than go on writing.
+class EExceptionEcritureCommande : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionEcritureCommande, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
 // The stream of a base ended where a fixed-size part was expected.
 class EExceptionLectureStream : public EResultat {
   CALVANE_EXCEPTION_SERIALISABLE(EExceptionLectureStream, EResultat)

@@ -279,6 +279,8 @@ void TRuzBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& A
   if (AForcer || GetEcritureCommandes()) {
     try {
       EcrireCommandesFichier(ACommandes);
+    } catch (const EExceptionEcritureCommande&) {
+      LeverArretServeur("EExceptionEcritureCommande");
     } catch (const EExceptionEcritureFichier& e) {
       const std::string titre = ChaineRessource(kSErreurEcritureTransaction);
       std::string message = e.what();

@@ -502,7 +502,7 @@ void TRuzDatabaseFormatter::EcrireCommande(TCommandeModification& ACommande,
       formateur.EcrireInstance(&ACommande, TFSTout::Format());
     });
   } catch (const std::exception& e) {
-    throw EExceptionEcritureFichier(
+    throw EExceptionEcritureCommande(
         Creer<TErreur>(ChaineRessource(KSImageEcritureCommande) + " : " + e.what()));
   }
 }

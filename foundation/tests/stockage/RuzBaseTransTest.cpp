@@ -34,11 +34,13 @@ class TRuzBaseTransEssai : public TRuzBaseTrans {
   std::string Ecrites, Journal;
   int32_t Echecs = 0;  // the next writes that fail
   bool EchecInattendu = false;
+  bool EchecCommande = false;
   int32_t Reconnexions = 0;
 
  protected:
   void EcrireCommandesFichier(const TCommandes& ACommandes) override {
     if (EchecInattendu) throw EListError("inattendu");
+    if (EchecCommande) throw EExceptionEcritureCommande(Creer<TErreur>("bloc tronqué"));
     if (Echecs > 0) {
       --Echecs;
       throw EExceptionEcritureFichier(Creer<TErreur>("disque plein"));
@@ -201,6 +203,21 @@ TEST_F(RuzBaseTrans, WriteFailureIsJournalledAndRetriedOnceAfterReconnecting) {
     EXPECT_TRUE(EstArretServeurNecessaire(e));
     EXPECT_STREQ(e.what(), "Exception inattendue sur CommitCommandes");
   }
+  // A command block that could not be appended stops the server, even when a
+  // retry was allowed: the file may end in a partial block.
+  FBase->EchecInattendu = false;
+  FBase->EchecCommande = true;
+  const std::string journalAvant = FBase->Journal;
+  const int32_t reconnexionsAvant = FBase->Reconnexions;
+  try {
+    FBase->CommitCommandes({Commande(10)}, true, false);
+    FAIL() << "aucune exception";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(EstArretServeurNecessaire(e));
+    EXPECT_STREQ(e.what(), "EExceptionEcritureCommande");
+  }
+  EXPECT_EQ(FBase->Reconnexions, reconnexionsAvant);
+  EXPECT_EQ(FBase->Journal, journalAvant);
   // Nothing to write: nothing is tried.
   EXPECT_NO_THROW(FBase->CommitCommandes({}, false, true));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/tests/OctetsEssai.h"
@@ -391,6 +392,23 @@ TEST_F(RuzDatabaseFormatter, ReadsTheVersionAloneAndKeepsThePosition) {
   flux.SetSize(10);
   EXPECT_EQ(formateur.LireVersion(version, produit), -1);
   EXPECT_TRUE(version.Numeros.empty());
+}
+
+// A stream on a full disk: it takes no byte.
+class TFluxPleinImage : public TMemoryStream {
+ public:
+  int64_t Write(const void*, int64_t) override { return 0; }
+};
+
+TEST_F(RuzDatabaseFormatter, ACommandThatCannotBeAppendedRaisesTheCommandWriteFailure) {
+  TFluxPleinImage flux;
+  TBinaryFormatter binaire(flux);
+  TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
+  formateur.SetContexte(TRef<IContexteSerialisation>(Base.get()));
+  TCommandeModification commande(Base->DonneesAEcrire().front());
+  TRef<IErreur> erreur;
+  EXPECT_THROW(formateur.EcrireCommande(commande, erreur), EExceptionEcritureCommande);
+  formateur.SetContexte(nullptr);
 }
 
 }  // namespace
