@@ -7,18 +7,18 @@ const TFSElements& TFSElements::Format() {
   return format;
 }
 
-void TFSElements::SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
-  if (TRef<IFSElements> objet = Interroger<IFSElements>(&AAObjet))
-    objet->SerialiserElements(AAFormateur, *this);
+void TFSElements::SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSElements> objet = Interroger<IFSElements>(&AObjet))
+    objet->SerialiserElements(AFormateur, *this);
   else
-    TFSTout::SerialiserInterface(AAObjet, AAFormateur);
+    TFSTout::SerialiserInterface(AObjet, AFormateur);
 }
 
-void TFSElements::DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
-  if (TRef<IFSElements> objet = Interroger<IFSElements>(&AAObjet))
-    objet->DeserialiserElements(AAFormateur, *this);
+void TFSElements::DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSElements> objet = Interroger<IFSElements>(&AObjet))
+    objet->DeserialiserElements(AFormateur, *this);
   else
-    TFSTout::DeserialiserInterface(AAObjet, AAFormateur);
+    TFSTout::DeserialiserInterface(AObjet, AFormateur);
 }
 
 const TFSRollbackTransaction& TFSRollbackTransaction::Format() {
@@ -26,20 +26,19 @@ const TFSRollbackTransaction& TFSRollbackTransaction::Format() {
   return format;
 }
 
-void TFSRollbackTransaction::SerialiserInterface(IInterface& AAObjet,
-                                                 IFormatter& AAFormateur) const {
-  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&AAObjet))
-    objet->SerialiserRollback(AAFormateur, *this);
+void TFSRollbackTransaction::SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&AObjet))
+    objet->SerialiserRollback(AFormateur, *this);
   else
-    TFSElements::SerialiserInterface(AAObjet, AAFormateur);
+    TFSElements::SerialiserInterface(AObjet, AFormateur);
 }
 
-void TFSRollbackTransaction::DeserialiserInterface(IInterface& AAObjet,
-                                                   IFormatter& AAFormateur) const {
-  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&AAObjet))
-    objet->DeserialiserRollback(AAFormateur, *this);
+void TFSRollbackTransaction::DeserialiserInterface(IInterface& AObjet,
+                                                   IFormatter& AFormateur) const {
+  if (TRef<IFSRollbackTransaction> objet = Interroger<IFSRollbackTransaction>(&AObjet))
+    objet->DeserialiserRollback(AFormateur, *this);
   else
-    TFSElements::DeserialiserInterface(AAObjet, AAFormateur);
+    TFSElements::DeserialiserInterface(AObjet, AFormateur);
 }
 
 }  // namespace calvane

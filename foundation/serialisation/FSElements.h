@@ -27,16 +27,16 @@ struct IFSRollbackTransaction : virtual IFSElements {
 class TFSElements : public TFSTout {
  public:
   static const TFSElements& Format();
-  void SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const override;
-  void DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const override;
+  void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+  void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
 };
 
 // The rollback format: IFSRollbackTransaction when the object has it, else the elements format.
 class TFSRollbackTransaction : public TFSElements {
  public:
   static const TFSRollbackTransaction& Format();
-  void SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const override;
-  void DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const override;
+  void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
+  void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const override;
 };
 
 }  // namespace calvane

@@ -9,12 +9,12 @@ const TFSTout& TFSTout::Format() {
   return format;
 }
 
-void TFSTout::SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
-  if (TRef<IFSTout> objet = Interroger<IFSTout>(&AAObjet)) objet->Serialiser(AAFormateur, *this);
+void TFSTout::SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSTout> objet = Interroger<IFSTout>(&AObjet)) objet->Serialiser(AFormateur, *this);
 }
 
-void TFSTout::DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const {
-  if (TRef<IFSTout> objet = Interroger<IFSTout>(&AAObjet)) objet->Deserialiser(AAFormateur, *this);
+void TFSTout::DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const {
+  if (TRef<IFSTout> objet = Interroger<IFSTout>(&AObjet)) objet->Deserialiser(AFormateur, *this);
 }
 
 void EnregistrerFSTout() {

@@ -8,12 +8,12 @@ namespace calvane {
 
 namespace {
 
-int64_t NouvellePosition(int64_t AAPosition, int64_t AATaille, int64_t AADecalage,
-                         TypeOrigineFlux AAOrigine) {
-  int64_t base = AAOrigine == TypeOrigineFlux::Debut     ? 0
-                 : AAOrigine == TypeOrigineFlux::Courant ? AAPosition
-                                                         : AATaille;
-  return std::max<int64_t>(0, base + AADecalage);
+int64_t NouvellePosition(int64_t APosition, int64_t ATaille, int64_t ADecalage,
+                         TypeOrigineFlux AOrigine) {
+  int64_t base = AOrigine == TypeOrigineFlux::Debut     ? 0
+                 : AOrigine == TypeOrigineFlux::Courant ? APosition
+                                                        : ATaille;
+  return std::max<int64_t>(0, base + ADecalage);
 }
 
 }  // namespace
@@ -25,30 +25,30 @@ int64_t TStream::Size() {
   return taille;
 }
 
-void TStream::ReadBuffer(void* AATampon, int64_t AANombre) {
-  if (AANombre > 0 && Read(AATampon, AANombre) != AANombre)
+void TStream::ReadBuffer(void* ATampon, int64_t ANombre) {
+  if (ANombre > 0 && Read(ATampon, ANombre) != ANombre)
     throw EReadError("Erreur de lecture du flux");
 }
 
-void TStream::WriteBuffer(const void* AATampon, int64_t AANombre) {
-  if (AANombre > 0 && Write(AATampon, AANombre) != AANombre)
+void TStream::WriteBuffer(const void* ATampon, int64_t ANombre) {
+  if (ANombre > 0 && Write(ATampon, ANombre) != ANombre)
     throw EWriteError("Erreur d'écriture dans le flux");
 }
 
-int64_t TStream::CopyFrom(TStream& AASource, int64_t AANombre) {
-  if (AANombre == 0) {
-    AASource.SetPosition(0);
-    AANombre = AASource.Size();
+int64_t TStream::CopyFrom(TStream& ASource, int64_t ANombre) {
+  if (ANombre == 0) {
+    ASource.SetPosition(0);
+    ANombre = ASource.Size();
   }
-  if (AASource.Restant() < AANombre) throw EReadError("Erreur de lecture du flux");
-  std::vector<char> tampon(static_cast<size_t>(std::min<int64_t>(AANombre, 65536)));
-  for (int64_t reste = AANombre; reste > 0;) {
+  if (ASource.Restant() < ANombre) throw EReadError("Erreur de lecture du flux");
+  std::vector<char> tampon(static_cast<size_t>(std::min<int64_t>(ANombre, 65536)));
+  for (int64_t reste = ANombre; reste > 0;) {
     int64_t n = std::min<int64_t>(reste, static_cast<int64_t>(tampon.size()));
-    AASource.ReadBuffer(tampon.data(), n);
+    ASource.ReadBuffer(tampon.data(), n);
     WriteBuffer(tampon.data(), n);
     reste -= n;
   }
-  return AANombre;
+  return ANombre;
 }
 
 // TMemoryStream
@@ -122,9 +122,9 @@ std::vector<uint8_t> TMemoryStream::Extraire() {
 
 // TCustomMemoryStream
 
-int64_t TCustomMemoryStream::Read(void* AATampon, int64_t AANombre) {
-  int64_t n = std::clamp<int64_t>(Size() - FPosition, 0, std::max<int64_t>(AANombre, 0));
-  if (n > 0) std::memcpy(AATampon, FOctets.data() + FPosition, static_cast<size_t>(n));
+int64_t TCustomMemoryStream::Read(void* ATampon, int64_t ANombre) {
+  int64_t n = std::clamp<int64_t>(Size() - FPosition, 0, std::max<int64_t>(ANombre, 0));
+  if (n > 0) std::memcpy(ATampon, FOctets.data() + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
 }
@@ -133,8 +133,8 @@ int64_t TCustomMemoryStream::Write(const void*, int64_t) {
   throw EWriteError("Impossible d'écrire dans un flux en lecture seule");
 }
 
-int64_t TCustomMemoryStream::Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) {
-  return FPosition = NouvellePosition(FPosition, Size(), AADecalage, AAOrigine);
+int64_t TCustomMemoryStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  return FPosition = NouvellePosition(FPosition, Size(), ADecalage, AOrigine);
 }
 
 void TCustomMemoryStream::SetSize(int64_t) {
@@ -143,41 +143,41 @@ void TCustomMemoryStream::SetSize(int64_t) {
 
 // TFileStream
 
-TFileStream::TFileStream(const std::string& AANomFichier, TypeOuvertureFichier AAOuverture,
-                         TypePartageFichier AAPartage)
-    : FNomFichier(AANomFichier) {
+TFileStream::TFileStream(const std::string& ANomFichier, TypeOuvertureFichier AOuverture,
+                         TypePartageFichier APartage)
+    : FNomFichier(ANomFichier) {
   std::string cause;
-  if (FFichier.Ouvrir(AANomFichier, AAOuverture, AAPartage, cause)) return;
-  if (AAOuverture == TypeOuvertureFichier::Creer)
-    throw EFCreateError("Impossible de créer le fichier " + AANomFichier + ". " + cause);
-  throw EFOpenError("Impossible d'ouvrir le fichier " + AANomFichier + ". " + cause);
+  if (FFichier.Ouvrir(ANomFichier, AOuverture, APartage, cause)) return;
+  if (AOuverture == TypeOuvertureFichier::Creer)
+    throw EFCreateError("Impossible de créer le fichier " + ANomFichier + ". " + cause);
+  throw EFOpenError("Impossible d'ouvrir le fichier " + ANomFichier + ". " + cause);
 }
 
 TFileStream::~TFileStream() = default;
 
-int64_t TFileStream::Read(void* AATampon, int64_t AANombre) {
-  return FFichier.Lire(AATampon, AANombre);
+int64_t TFileStream::Read(void* ATampon, int64_t ANombre) {
+  return FFichier.Lire(ATampon, ANombre);
 }
 
-int64_t TFileStream::Write(const void* AATampon, int64_t AANombre) {
-  return FFichier.Ecrire(AATampon, AANombre);
+int64_t TFileStream::Write(const void* ATampon, int64_t ANombre) {
+  return FFichier.Ecrire(ATampon, ANombre);
 }
 
-int64_t TFileStream::Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) {
-  const TypeOrigineFichier origine = AAOrigine == TypeOrigineFlux::Debut ? TypeOrigineFichier::Debut
-                                     : AAOrigine == TypeOrigineFlux::Courant
+int64_t TFileStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  const TypeOrigineFichier origine = AOrigine == TypeOrigineFlux::Debut ? TypeOrigineFichier::Debut
+                                     : AOrigine == TypeOrigineFlux::Courant
                                          ? TypeOrigineFichier::Courant
                                          : TypeOrigineFichier::Fin;
-  const int64_t position = FFichier.Positionner(AADecalage, origine);
+  const int64_t position = FFichier.Positionner(ADecalage, origine);
   if (position < 0) throw EStreamError("Erreur de positionnement dans " + FNomFichier);
   return position;
 }
 
-void TFileStream::SetSize(int64_t AATaille) {
+void TFileStream::SetSize(int64_t ATaille) {
   int64_t position = Position();
-  if (!FFichier.Tronquer(AATaille))
+  if (!FFichier.Tronquer(ATaille))
     throw EWriteError("Impossible de modifier la taille de " + FNomFichier);
-  if (position > AATaille) SetPosition(AATaille);
+  if (position > ATaille) SetPosition(ATaille);
 }
 
 }  // namespace calvane

@@ -24,26 +24,26 @@ class TStream {
   virtual ~TStream() = default;
 
   // Reads at most aNombre bytes at the position; answers how many were read.
-  virtual int64_t Read(void* AATampon, int64_t AANombre) = 0;
+  virtual int64_t Read(void* ATampon, int64_t ANombre) = 0;
   // Writes at the position; answers how many bytes were written.
-  virtual int64_t Write(const void* AATampon, int64_t AANombre) = 0;
+  virtual int64_t Write(const void* ATampon, int64_t ANombre) = 0;
   // Answers the new position.
-  virtual int64_t Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) = 0;
+  virtual int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) = 0;
   virtual int64_t Size();
-  virtual void SetSize(int64_t AATaille) = 0;
+  virtual void SetSize(int64_t ATaille) = 0;
 
   int64_t Position() { return Seek(0, TypeOrigineFlux::Courant); }
-  void SetPosition(int64_t AAPosition) { Seek(AAPosition, TypeOrigineFlux::Debut); }
+  void SetPosition(int64_t APosition) { Seek(APosition, TypeOrigineFlux::Debut); }
 
   // Read or write exactly aNombre bytes, else EReadError / EWriteError.
-  void ReadBuffer(void* AATampon, int64_t AANombre);
-  void WriteBuffer(const void* AATampon, int64_t AANombre);
-  void WriteBuffer(std::string_view AAOctets) {
-    WriteBuffer(AAOctets.data(), static_cast<int64_t>(AAOctets.size()));
+  void ReadBuffer(void* ATampon, int64_t ANombre);
+  void WriteBuffer(const void* ATampon, int64_t ANombre);
+  void WriteBuffer(std::string_view AOctets) {
+    WriteBuffer(AOctets.data(), static_cast<int64_t>(AOctets.size()));
   }
   // Copies aNombre bytes from the source's position (0: the whole source from its start).
   // A source holding fewer bytes raises EReadError before anything is written.
-  int64_t CopyFrom(TStream& AASource, int64_t AANombre);
+  int64_t CopyFrom(TStream& ASource, int64_t ANombre);
 
   // Bytes between the position and the end (0 past the end).
   int64_t Restant() { return std::max<int64_t>(0, Size() - Position()); }
@@ -140,19 +140,19 @@ class TMemoryStream : public TStream {
 // A read-only stream over bytes that outlive it (embedded resources).
 class TCustomMemoryStream : public TStream {
  public:
-  explicit TCustomMemoryStream(std::string_view AAOctets = {}) : FOctets(AAOctets) {}
-  int64_t Read(void* AATampon, int64_t AANombre) override;
-  int64_t Write(const void* AATampon, int64_t AANombre) override;
-  int64_t Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) override;
+  explicit TCustomMemoryStream(std::string_view AOctets = {}) : FOctets(AOctets) {}
+  int64_t Read(void* ATampon, int64_t ANombre) override;
+  int64_t Write(const void* ATampon, int64_t ANombre) override;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
   int64_t Size() override { return static_cast<int64_t>(FOctets.size()); }
-  void SetSize(int64_t AATaille) override;
+  void SetSize(int64_t ATaille) override;
 
   const char* Memory() const { return FOctets.data(); }
   std::string_view Octets() const { return FOctets; }
 
  protected:
-  void SetOctets(std::string_view AAOctets) {
-    FOctets = AAOctets;
+  void SetOctets(std::string_view AOctets) {
+    FOctets = AOctets;
     FPosition = 0;
   }
 
@@ -165,16 +165,16 @@ class TCustomMemoryStream : public TStream {
 // or EFOpenError when the file cannot be had in the mode asked for.
 class TFileStream : public TStream {
  public:
-  TFileStream(const std::string& AANomFichier, TypeOuvertureFichier AAOuverture,
-              TypePartageFichier AAPartage = TypePartageFichier::Libre);
+  TFileStream(const std::string& ANomFichier, TypeOuvertureFichier AOuverture,
+              TypePartageFichier APartage = TypePartageFichier::Libre);
   ~TFileStream() override;
   TFileStream(const TFileStream&) = delete;
   TFileStream& operator=(const TFileStream&) = delete;
 
-  int64_t Read(void* AATampon, int64_t AANombre) override;
-  int64_t Write(const void* AATampon, int64_t AANombre) override;
-  int64_t Seek(int64_t AADecalage, TypeOrigineFlux AAOrigine) override;
-  void SetSize(int64_t AATaille) override;
+  int64_t Read(void* ATampon, int64_t ANombre) override;
+  int64_t Write(const void* ATampon, int64_t ANombre) override;
+  int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override;
+  void SetSize(int64_t ATaille) override;
 
   const std::string& NomFichier() const { return FNomFichier; }
 

@@ -6,52 +6,52 @@ namespace calvane {
 
 namespace {
 
-int64_t LireContenuFlux(TStream& AAFlux, std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
-  AAFlux.SetPosition(0);
-  const int64_t taille = AAFlux.Size();
+int64_t LireContenuFlux(TStream& AFlux, std::string& ATexte, TypeEncodage AEncodageParDefaut) {
+  AFlux.SetPosition(0);
+  const int64_t taille = AFlux.Size();
   std::string octets(static_cast<size_t>(taille), '\0');
-  AAFlux.ReadBuffer(octets.data(), taille);
-  TypeEncodage encodage = AAEncodageParDefaut;
+  AFlux.ReadBuffer(octets.data(), taille);
+  TypeEncodage encodage = AEncodageParDefaut;
   size_t marque = DetecterPreambule(octets, encodage);
-  AATexte = DecoderTexte(std::string_view(octets).substr(marque), encodage);
+  ATexte = DecoderTexte(std::string_view(octets).substr(marque), encodage);
   return taille;
 }
 
-std::string_view Ressource(TypeModule AAModule, std::string_view AANom) {
-  auto octets = TRessources::DonneesBrutes(AAModule, AANom);
-  if (!octets) throw EResNotFound("Ressource " + std::string(AANom) + " introuvable");
+std::string_view Ressource(TypeModule AModule, std::string_view ANom) {
+  auto octets = TRessources::DonneesBrutes(AModule, ANom);
+  if (!octets) throw EResNotFound("Ressource " + std::string(ANom) + " introuvable");
   return *octets;
 }
 
 }  // namespace
 
-int64_t TFichierTexte::LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
-  return LireContenuFlux(*this, AATexte, AAEncodageParDefaut);
+int64_t TFichierTexte::LireContenu(std::string& ATexte, TypeEncodage AEncodageParDefaut) {
+  return LireContenuFlux(*this, ATexte, AEncodageParDefaut);
 }
 
-int64_t TFluxMemoireTexte::LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
-  return LireContenuFlux(*this, AATexte, AAEncodageParDefaut);
+int64_t TFluxMemoireTexte::LireContenu(std::string& ATexte, TypeEncodage AEncodageParDefaut) {
+  return LireContenuFlux(*this, ATexte, AEncodageParDefaut);
 }
 
-int64_t TFluxMemoireTexte::EcrireContenu(std::string_view AATexte, TypeEncodage AAEncodage) {
+int64_t TFluxMemoireTexte::EcrireContenu(std::string_view ATexte, TypeEncodage AEncodage) {
   Clear();
-  if (AATexte.empty()) return 0;
-  WriteBuffer(Preambule(AAEncodage));
-  WriteBuffer(EncoderTexte(AATexte, AAEncodage));
+  if (ATexte.empty()) return 0;
+  WriteBuffer(Preambule(AEncodage));
+  WriteBuffer(EncoderTexte(ATexte, AEncodage));
   return Size();
 }
 
-TRessourceTexte::TRessourceTexte(TypeModule AAModule, std::string_view AANom)
-    : TCustomMemoryStream(Ressource(AAModule, AANom)) {}
+TRessourceTexte::TRessourceTexte(TypeModule AModule, std::string_view ANom)
+    : TCustomMemoryStream(Ressource(AModule, ANom)) {}
 
-int64_t TRessourceTexte::LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut) {
-  return LireContenuFlux(*this, AATexte, AAEncodageParDefaut);
+int64_t TRessourceTexte::LireContenu(std::string& ATexte, TypeEncodage AEncodageParDefaut) {
+  return LireContenuFlux(*this, ATexte, AEncodageParDefaut);
 }
 
-std::string EchapperXml(std::string_view AATexte, bool AAAvecGuillemets) {
+std::string EchapperXml(std::string_view ATexte, bool AAvecGuillemets) {
   std::string resultat;
-  resultat.reserve(AATexte.size());
-  for (char c : AATexte) {
+  resultat.reserve(ATexte.size());
+  for (char c : ATexte) {
     switch (c) {
       case '&':
         resultat += "&amp;";
@@ -63,7 +63,7 @@ std::string EchapperXml(std::string_view AATexte, bool AAAvecGuillemets) {
         resultat += "&gt;";
         break;
       case '"':
-        resultat += AAAvecGuillemets ? "&quot;" : "\"";
+        resultat += AAvecGuillemets ? "&quot;" : "\"";
         break;
       default:
         resultat += c;
@@ -72,24 +72,24 @@ std::string EchapperXml(std::string_view AATexte, bool AAAvecGuillemets) {
   return resultat;
 }
 
-std::string EncoderEntitesHorsEncodage(std::string_view AATexte, TypeEncodage AAEncodage,
-                                       const TEntitesSgml& AAEntites) {
+std::string EncoderEntitesHorsEncodage(std::string_view ATexte, TypeEncodage AEncodage,
+                                       const TEntitesSgml& AEntites) {
   std::string resultat;
-  resultat.reserve(AATexte.size());
-  for (size_t i = 0; i < AATexte.size();) {
+  resultat.reserve(ATexte.size());
+  for (size_t i = 0; i < ATexte.size();) {
     size_t debut = i;
-    char32_t c = LirePointDeCode(AATexte, i);
-    if (EstRepresentable(c, AAEncodage))
-      resultat.append(AATexte.substr(debut, i - debut));
+    char32_t c = LirePointDeCode(ATexte, i);
+    if (EstRepresentable(c, AEncodage))
+      resultat.append(ATexte.substr(debut, i - debut));
     else
-      resultat += AAEntites.EntiteDuCaractere(c);
+      resultat += AEntites.EntiteDuCaractere(c);
   }
   return resultat;
 }
 
-std::string DecoderEntites(std::string_view AATexte, const TEntitesSgml& AAEntites,
-                           bool AAGarderAscii) {
-  const std::string numerique = AAEntites.RemplacerNomsEntitesParCodes(AATexte);
+std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& AEntites,
+                           bool AGarderAscii) {
+  const std::string numerique = AEntites.RemplacerNomsEntitesParCodes(ATexte);
   std::string resultat;
   resultat.reserve(numerique.size());
   char16_t surrogatEnAttente = 0;
@@ -106,9 +106,9 @@ std::string DecoderEntites(std::string_view AATexte, const TEntitesSgml& AAEntit
     uint32_t code = 0;
     LireCodeEntite(std::string_view(numerique).substr(reference + 2, fin - reference - 2), code);
     debut = fin + 1;
-    if (code < 128 && AAGarderAscii) {
+    if (code < 128 && AGarderAscii) {
       viderSurrogat();
-      resultat += AAEntites.RemplacerCodesEntitesParNoms(
+      resultat += AEntites.RemplacerCodesEntitesParNoms(
           std::string_view(numerique).substr(reference, fin + 1 - reference));
     } else if (code >= 0xD800 && code <= 0xDBFF) {
       viderSurrogat();
@@ -128,33 +128,33 @@ std::string DecoderEntites(std::string_view AATexte, const TEntitesSgml& AAEntit
   return resultat;
 }
 
-std::string RetoursLigneVersHtml(std::string_view AATexte) {
+std::string RetoursLigneVersHtml(std::string_view ATexte) {
   std::string resultat;
-  resultat.reserve(AATexte.size());
+  resultat.reserve(ATexte.size());
   for (size_t debut = 0;;) {
-    size_t fin = AATexte.find("\r\n", debut);
+    size_t fin = ATexte.find("\r\n", debut);
     if (fin == std::string_view::npos) {
-      resultat.append(AATexte.substr(debut));
+      resultat.append(ATexte.substr(debut));
       return resultat;
     }
-    resultat.append(AATexte.substr(debut, fin - debut));
+    resultat.append(ATexte.substr(debut, fin - debut));
     resultat += "<br>\r\n";
     debut = fin + 2;
   }
 }
 
-std::string NormaliserRetoursLigne(std::string_view AATexte, TypeStyleRetourLigne AAStyle) {
-  const char* retour = AAStyle == TypeStyleRetourLigne::CRLF ? "\r\n" : "\n";
+std::string NormaliserRetoursLigne(std::string_view ATexte, TypeStyleRetourLigne AStyle) {
+  const char* retour = AStyle == TypeStyleRetourLigne::CRLF ? "\r\n" : "\n";
   std::string resultat;
-  resultat.reserve(AATexte.size());
-  for (size_t i = 0; i < AATexte.size(); ++i) {
-    if (AATexte[i] == '\r') {
+  resultat.reserve(ATexte.size());
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    if (ATexte[i] == '\r') {
       resultat += retour;
-      if (i + 1 < AATexte.size() && AATexte[i + 1] == '\n') ++i;
-    } else if (AATexte[i] == '\n') {
+      if (i + 1 < ATexte.size() && ATexte[i + 1] == '\n') ++i;
+    } else if (ATexte[i] == '\n') {
       resultat += retour;
     } else {
-      resultat += AATexte[i];
+      resultat += ATexte[i];
     }
   }
   return resultat;

@@ -20,43 +20,43 @@ CALVANE_EXCEPTION(EResNotFound, Exception);
 class TFichierTexte : public TFileStream {
  public:
   using TFileStream::TFileStream;
-  int64_t LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut);
+  int64_t LireContenu(std::string& ATexte, TypeEncodage AEncodageParDefaut);
 };
 
 class TFluxMemoireTexte : public TMemoryStream {
  public:
-  int64_t LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut);
+  int64_t LireContenu(std::string& ATexte, TypeEncodage AEncodageParDefaut);
   // Empties the stream, writes the encoding's byte order mark (when it has one)
   // then the text; answers the number of bytes written. An empty text leaves the
   // stream empty.
-  int64_t EcrireContenu(std::string_view AATexte, TypeEncodage AAEncodage);
+  int64_t EcrireContenu(std::string_view ATexte, TypeEncodage AEncodage);
 };
 
 // A raw-data resource of a module, read-only. Raises EResNotFound when the module
 // has no such resource.
 class TRessourceTexte : public TCustomMemoryStream {
  public:
-  TRessourceTexte(TypeModule AAModule, std::string_view AANom);
-  int64_t LireContenu(std::string& AATexte, TypeEncodage AAEncodageParDefaut);
+  TRessourceTexte(TypeModule AModule, std::string_view ANom);
+  int64_t LireContenu(std::string& ATexte, TypeEncodage AEncodageParDefaut);
 };
 
 // "&" "<" ">" as entities, and the double quote when aAvecGuillemets.
-std::string EchapperXml(std::string_view AATexte, bool AAAvecGuillemets);
+std::string EchapperXml(std::string_view ATexte, bool AAvecGuillemets);
 // Every character that the encoding cannot write replaced by its entity.
-std::string EncoderEntitesHorsEncodage(std::string_view AATexte, TypeEncodage AAEncodage,
-                                       const TEntitesSgml& AAEntites);
+std::string EncoderEntitesHorsEncodage(std::string_view ATexte, TypeEncodage AEncodage,
+                                       const TEntitesSgml& AEntites);
 // Named entities to numeric ones, then numeric ones to their characters; with
 // aGarderAscii, entities of characters below 128 stay entities (with their names
 // when they have one). Raises EConvertError as the entity table does.
-std::string DecoderEntites(std::string_view AATexte, const TEntitesSgml& AAEntites,
-                           bool AAGarderAscii);
+std::string DecoderEntites(std::string_view ATexte, const TEntitesSgml& AEntites,
+                           bool AGarderAscii);
 // Every CR LF becomes "<br>" CR LF.
-std::string RetoursLigneVersHtml(std::string_view AATexte);
+std::string RetoursLigneVersHtml(std::string_view ATexte);
 
 // CR LF is the product's line break, the default here whatever the system.
 enum class TypeStyleRetourLigne : uint8_t { LF, CRLF };
 // Every line break (CR LF, CR or LF) in the given style.
-std::string NormaliserRetoursLigne(std::string_view AATexte,
-                                   TypeStyleRetourLigne AAStyle = TypeStyleRetourLigne::CRLF);
+std::string NormaliserRetoursLigne(std::string_view ATexte,
+                                   TypeStyleRetourLigne AStyle = TypeStyleRetourLigne::CRLF);
 
 }  // namespace calvane

@@ -2,14 +2,14 @@
 
 namespace calvane {
 
-void Serialiser(const TCustomFormatSerialisation& AAFormat, IInterface* AAObjet,
-                IFormatter& AAFormateur) {
-  if (AAObjet) AAFormat.SerialiserInterface(*AAObjet, AAFormateur);
+void Serialiser(const TCustomFormatSerialisation& AFormat, IInterface* AObjet,
+                IFormatter& AFormateur) {
+  if (AObjet) AFormat.SerialiserInterface(*AObjet, AFormateur);
 }
 
-void Deserialiser(const TCustomFormatSerialisation& AAFormat, IInterface* AAObjet,
-                  IFormatter& AAFormateur) {
-  if (AAObjet) AAFormat.DeserialiserInterface(*AAObjet, AAFormateur);
+void Deserialiser(const TCustomFormatSerialisation& AFormat, IInterface* AObjet,
+                  IFormatter& AFormateur) {
+  if (AObjet) AFormat.DeserialiserInterface(*AObjet, AFormateur);
 }
 
 }  // namespace calvane

@@ -12,14 +12,14 @@ struct IFormatter;
 class TCustomFormatSerialisation {
  public:
   virtual ~TCustomFormatSerialisation() = default;
-  virtual void SerialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const = 0;
-  virtual void DeserialiserInterface(IInterface& AAObjet, IFormatter& AAFormateur) const = 0;
+  virtual void SerialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const = 0;
+  virtual void DeserialiserInterface(IInterface& AObjet, IFormatter& AFormateur) const = 0;
 };
 
 // Hand the object to the format; a null object is skipped.
-void Serialiser(const TCustomFormatSerialisation& AAFormat, IInterface* AAObjet,
-                IFormatter& AAFormateur);
-void Deserialiser(const TCustomFormatSerialisation& AAFormat, IInterface* AAObjet,
-                  IFormatter& AAFormateur);
+void Serialiser(const TCustomFormatSerialisation& AFormat, IInterface* AObjet,
+                IFormatter& AFormateur);
+void Deserialiser(const TCustomFormatSerialisation& AFormat, IInterface* AObjet,
+                  IFormatter& AFormateur);
 
 }  // namespace calvane

@@ -86,7 +86,7 @@ uint32_t TChiffreurClientServeur::TailleApresDechiffrement(const uint8_t* ADonne
   return clair;
 }
 
-void TChiffreurClientServeur::Chiffrer(const uint8_t* AAChiffrer, uint32_t ATailleAChiffrer,
+void TChiffreurClientServeur::Chiffrer(const uint8_t* AChiffrer, uint32_t ATailleAChiffrer,
                                        uint32_t ATailleChiffre, uint8_t* AChiffre) const {
   if (ATailleAChiffrer > 0xFFFFFFFFu - 64 ||
       ATailleChiffre != TailleApresChiffrement(ATailleAChiffrer))
@@ -95,7 +95,7 @@ void TChiffreurClientServeur::Chiffrer(const uint8_t* AAChiffrer, uint32_t ATail
     TChiffreurAES128 chiffreur(FCle);
     const TChiffreurAES128::TypeCle vecteur = TChiffreurAES128::GenererVecteurInitialisation();
     chiffreur.SetVecteurInitialisation(vecteur);
-    const std::vector<uint8_t> clair(AAChiffrer, AAChiffrer + ATailleAChiffrer);
+    const std::vector<uint8_t> clair(AChiffrer, AChiffrer + ATailleAChiffrer);
     const std::vector<uint8_t> empreinte = Md5(clair.data(), clair.size());
     const std::vector<uint8_t> chiffre = chiffreur.Chiffrer(clair);
     if (chiffre.size() != ATailleChiffre - kTailleEntete) throw EExceptionChiffrement();
@@ -110,46 +110,46 @@ void TChiffreurClientServeur::Chiffrer(const uint8_t* AAChiffrer, uint32_t ATail
 }
 
 std::vector<uint8_t> TChiffreurClientServeur::Chiffrer(
-    const std::vector<uint8_t>& AAChiffrer) const {
-  if (AAChiffrer.size() > 0xFFFFFF00u) throw EExceptionChiffrement();
-  const auto taille = static_cast<uint32_t>(AAChiffrer.size());
+    const std::vector<uint8_t>& AChiffrer) const {
+  if (AChiffrer.size() > 0xFFFFFF00u) throw EExceptionChiffrement();
+  const auto taille = static_cast<uint32_t>(AChiffrer.size());
   std::vector<uint8_t> bloc(TailleApresChiffrement(taille));
-  Chiffrer(AAChiffrer.data(), taille, static_cast<uint32_t>(bloc.size()), bloc.data());
+  Chiffrer(AChiffrer.data(), taille, static_cast<uint32_t>(bloc.size()), bloc.data());
   return bloc;
 }
 
-bool TChiffreurClientServeur::TryDechiffrer(const uint8_t* AADechiffrer, size_t ATailleADechiffrer,
+bool TChiffreurClientServeur::TryDechiffrer(const uint8_t* ADechiffrer, size_t ATailleADechiffrer,
                                             uint32_t ATailleDechiffre, uint8_t* ADechiffre) const {
-  if (ATailleDechiffre != TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer))
+  if (ATailleDechiffre != TailleApresDechiffrement(ADechiffrer, ATailleADechiffrer))
     throw EExceptionChiffrement();
   TChiffreurAES128 chiffreur(FCle);
   TChiffreurAES128::TypeCle vecteur{};
-  std::memcpy(vecteur.data(), AADechiffrer, 16);
+  std::memcpy(vecteur.data(), ADechiffrer, 16);
   chiffreur.SetVecteurInitialisation(vecteur);
   std::vector<uint8_t> clair;
   try {
     clair = chiffreur.Dechiffrer(
-        std::vector<uint8_t>(AADechiffrer + kTailleEntete, AADechiffrer + ATailleADechiffrer));
+        std::vector<uint8_t>(ADechiffrer + kTailleEntete, ADechiffrer + ATailleADechiffrer));
   } catch (const ErreurCrypto&) {
     return false;
   }
   if (clair.size() != ATailleDechiffre) return false;
   const std::vector<uint8_t> empreinte = Md5(clair.data(), clair.size());
-  if (!std::equal(empreinte.begin(), empreinte.end(), AADechiffrer + 16)) return false;
+  if (!std::equal(empreinte.begin(), empreinte.end(), ADechiffrer + 16)) return false;
   std::copy(clair.begin(), clair.end(), ADechiffre);
   return true;
 }
 
-bool TChiffreurClientServeur::TryDechiffrer(const std::vector<uint8_t>& AADechiffrer,
+bool TChiffreurClientServeur::TryDechiffrer(const std::vector<uint8_t>& ADechiffrer,
                                             std::vector<uint8_t>& ADechiffre) const {
   uint32_t taille = 0;
   try {
-    taille = TailleApresDechiffrement(AADechiffrer.data(), AADechiffrer.size());
+    taille = TailleApresDechiffrement(ADechiffrer.data(), ADechiffrer.size());
   } catch (const EExceptionChiffrement&) {
     return false;
   }
   std::vector<uint8_t> clair(taille);
-  if (!TryDechiffrer(AADechiffrer.data(), AADechiffrer.size(), taille, clair.data())) return false;
+  if (!TryDechiffrer(ADechiffrer.data(), ADechiffrer.size(), taille, clair.data())) return false;
   ADechiffre = std::move(clair);
   return true;
 }

@@ -52,16 +52,16 @@ class TChiffreurClientServeur {
                                            size_t ATailleDonneesChiffrees);
 
   // Writes exactly ATailleChiffre bytes, which must be TailleApresChiffrement.
-  void Chiffrer(const uint8_t* AAChiffrer, uint32_t ATailleAChiffrer, uint32_t ATailleChiffre,
+  void Chiffrer(const uint8_t* AChiffrer, uint32_t ATailleAChiffrer, uint32_t ATailleChiffre,
                 uint8_t* AChiffre) const;
-  std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& AAChiffrer) const;
+  std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& AChiffrer) const;
   // False, nothing written, when the block does not decipher under this key or
   // its digest disagrees. ATailleDechiffre must be TailleApresDechiffrement
   // (EExceptionChiffrement otherwise).
-  bool TryDechiffrer(const uint8_t* AADechiffrer, size_t ATailleADechiffrer,
+  bool TryDechiffrer(const uint8_t* ADechiffrer, size_t ATailleADechiffrer,
                      uint32_t ATailleDechiffre, uint8_t* ADechiffre) const;
   // The same for a whole block; a block whose size fields disagree answers false.
-  bool TryDechiffrer(const std::vector<uint8_t>& AADechiffrer,
+  bool TryDechiffrer(const std::vector<uint8_t>& ADechiffrer,
                      std::vector<uint8_t>& ADechiffre) const;
 
   const TChiffreurAES128::TypeCle& GetCle() const { return FCle; }

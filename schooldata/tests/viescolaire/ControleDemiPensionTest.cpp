@@ -14,12 +14,12 @@ class ControleDemiPension : public ::testing::Test {
  protected:
   uint32_t Controle(TDateTime ADate, TypeTableauBooleanGenreRepasEleve AVerrouille,
                     TypeTableauCardinalGenreRepasEleve AInscrits,
-                    TypeTableauCardinalGenreRepasEleve AAPreparer) {
+                    TypeTableauCardinalGenreRepasEleve APreparer) {
     TypeControleDemiPension controle;
     controle.Date = ADate;
     controle.Verrouille = AVerrouille;
     controle.NombreInscrits = AInscrits;
-    controle.NombreRepasAPreparer = AAPreparer;
+    controle.NombreRepasAPreparer = APreparer;
     return FControles.Creer(controle);
   }
 
