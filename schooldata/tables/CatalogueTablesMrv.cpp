@@ -90,6 +90,7 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -140,6 +141,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
   EnregistrerTableMrv_Entete(catalogue);
+  EnregistrerTableMrv_Bulletin(catalogue);
   EnregistrerTableMrv_GenreEtablissement(catalogue);
   EnregistrerTableMrv_Zone(catalogue);
   EnregistrerTableMrv_Etablissement(catalogue);
