@@ -13,6 +13,8 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -77,6 +79,8 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {CH_ClasseHistorique, &TXiClasseHistorique::ClasseStatique}});
   AssocierGenresMrv<TypeGenreGenerationAutomatiquePartie>(
       *this, {{GAPMatiere, &TXiMatiere::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreService>(*this, {{GS_SousMatiere, &TXiSousMatiere::ClasseStatique},
+                                              {GS_Matiere, &TXiMatiere::ClasseStatique}});
   AssocierGenresMrv<TypeGenreArticleDispo>(*this, {{GA_Professeur, &TXiProfesseur::ClasseStatique},
                                                    {GA_Classe, &TXiClasse::ClasseStatique},
                                                    {GA_Salle, &TXiSalle::ClasseStatique},

@@ -55,6 +55,9 @@
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "schooldata/notation/TableMrv_Appreciation.h"
+#include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
+#include "schooldata/notation/TableMrv_AppreciationGenerique.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
@@ -65,6 +68,7 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
@@ -79,12 +83,14 @@
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
@@ -135,6 +141,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
   EnregistrerTableMrv_Entete(catalogue);
+  EnregistrerTableMrv_Bulletin(catalogue);
   EnregistrerTableMrv_GenreEtablissement(catalogue);
   EnregistrerTableMrv_Zone(catalogue);
   EnregistrerTableMrv_Etablissement(catalogue);
@@ -235,6 +242,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationGroupeDivisionGEP(catalogue);
   EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // Assessments and grades, after the pupils and meta-subjects they point to.
+  EnregistrerTableMrv_Service(catalogue);
+  EnregistrerTableMrv_Appreciation(catalogue);
+  EnregistrerTableMrv_AppreciationAnnuelle(catalogue);
+  EnregistrerTableMrv_AppreciationGenerique(catalogue);
+  EnregistrerTableMrv_BasesProfesseurs(catalogue);
   EnregistrerTableMrv_Devoir(catalogue);
   EnregistrerTableMrv_NoteDEleve(catalogue);
   EnregistrerTableMrv_MasqueNote(catalogue);

@@ -13,11 +13,13 @@
 
 namespace calvane {
 
-template <class Source, class Destination>
-void CopierChampsHomonymes(const Source& ASource, Destination& ADestination) {
+namespace detail {
+
+template <unsigned AModificateurs, class Source, class Destination>
+void CopierChampsHomonymesSelon(const Source& ASource, Destination& ADestination) {
   using namespace boost::describe;
-  boost::mp11::mp_for_each<describe_members<Source, mod_public>>([&](auto AChampSource) {
-    boost::mp11::mp_for_each<describe_members<Destination, mod_public>>([&](auto AChampDest) {
+  boost::mp11::mp_for_each<describe_members<Source, AModificateurs>>([&](auto AChampSource) {
+    boost::mp11::mp_for_each<describe_members<Destination, AModificateurs>>([&](auto AChampDest) {
       using TypeSource = std::remove_cvref_t<decltype(ASource.*AChampSource.pointer)>;
       using TypeDest = std::remove_cvref_t<decltype(ADestination.*AChampDest.pointer)>;
       if constexpr (std::is_same_v<TypeSource, TypeDest>) {
@@ -32,6 +34,21 @@ void CopierChampsHomonymes(const Source& ASource, Destination& ADestination) {
       }
     });
   });
+}
+
+}  // namespace detail
+
+// The fields each record declares itself.
+template <class Source, class Destination>
+void CopierChampsHomonymes(const Source& ASource, Destination& ADestination) {
+  detail::CopierChampsHomonymesSelon<boost::describe::mod_public>(ASource, ADestination);
+}
+
+// The fields of the records and of their bases.
+template <class Source, class Destination>
+void CopierChampsHomonymesHerites(const Source& ASource, Destination& ADestination) {
+  detail::CopierChampsHomonymesSelon<boost::describe::mod_public | boost::describe::mod_inherited>(
+      ASource, ADestination);
 }
 
 }  // namespace calvane

@@ -25,6 +25,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
@@ -60,6 +61,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_NatureSupport();
   EnregistrerRuzTableMrv_Mention();
   EnregistrerRuzTableMrv_PeriodeNotation();
+  EnregistrerRuzTableMrv_Bulletin();
   EnregistrerRuzTableMrv_Disponibilite();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();

@@ -64,6 +64,9 @@
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
+#include "storage/tables/notation/RuzTableMrv_Appreciation.h"
+#include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
+#include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
 #include "storage/tables/notation/RuzTableMrv_AvisChefDEtablissement.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
@@ -82,12 +85,14 @@
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
+#include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
@@ -235,6 +240,13 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
+        {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
+        {TInstanciateurAppreciationAnnuelle::kNomTable,
+         &TInstanciateurAppreciationAnnuelle::Instancier},
+        {TInstanciateurAppreciationGenerique::kNomTable,
+         &TInstanciateurAppreciationGenerique::Instancier},
+        {TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier},
+        {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},

@@ -4,6 +4,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -135,27 +136,14 @@ TEST(DevoirsStockes, APSABrevetSelonLaNatureAvant24) {
   }
 }
 
-// A stand-in for the services table, whose own table is not in this base:
-// one service of Ident 0x21 at number 1.
-struct TypeServiceDevoirEssai {
-  uint32_t Ident = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeServiceDevoirEssai, (), (Ident))
-
-class TXiServiceDevoirEssai : public TXiMrv<TypeServiceDevoirEssai> {
- public:
-  static const TClasse& ClasseStatique() {
-    static const TClasse classe{"TXiService", &TXiMrv<TypeServiceDevoirEssai>::ClasseStatique()};
-    return classe;
-  }
-  const TClasse& Classe() const override { return ClasseStatique(); }
-};
-
+// One service of Ident 0x21 at number 1, created without the reference
+// checks (which number but give no Ident).
 void AjouterServiceDevoir(TBaseEtImage& AImage) {
-  auto services = CreerPossede<TXiServiceDevoirEssai>();
-  services->SetDernierIdent(0x20);
-  ASSERT_EQ(services->Creer(TypeServiceDevoirEssai{}), 1u);
-  AImage.Base->AjouterTable(std::move(services));
+  auto& services = AImage.Base->Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.Ident = 0x21;
+  services.SetDernierIdent(0x21);
+  ASSERT_EQ(services.TCustomXi::Creer(&service), 1u);
 }
 
 // The current form: written byte for byte, the flag stored as it is.

@@ -1,0 +1,60 @@
+#pragma once
+
+// Yearly appraisals of a pupil for a level, per meta-subject or per service.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiMetaMatiere;
+class TXiNiveau;
+class TXiService;
+
+struct TypeAppreciationAnnuelle {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroMetaMatiere = 0;
+  uint32_t NumeroNiveau = 0;
+  // 0 for an appraisal of the meta-subject alone.
+  uint32_t NumeroService = 0;
+  bool Prioritaire = false;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeAppreciationAnnuelle, (),
+                      (Ident, NumeroEleve, NumeroMetaMatiere, NumeroNiveau, NumeroService,
+                       Prioritaire, Libelle))
+
+class TXiAppreciationAnnuelle : public TXiMrv<TypeAppreciationAnnuelle> {
+  CALVANE_CLASSE(TXiAppreciationAnnuelle, TXiMrv<TypeAppreciationAnnuelle>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiAppreciationAnnuelle(TXiEleve& AEleves, TXiMetaMatiere& AMetaMatieres, TXiNiveau& ANiveaux,
+                          TXiService& AServices);
+
+  void DeclarerReferencements() override;
+
+  TIndex* IndexCle() const { return FIndexCle; }
+
+ private:
+  TXiEleve& FEleves;
+  TXiMetaMatiere& FMetaMatieres;
+  TXiNiveau& FNiveaux;
+  TXiService& FServices;
+  TIndex* FIndexCle;
+  TIndex* FIndexEleveNiveauMetaMatiere;
+  TIndex* FIndexService;
+  TIndex* FIndexEleveServiceMetaMatiere;
+  TIndex* FIndexMetaMatiere;
+  TIndex* FIndexNiveau;
+};
+
+void EnregistrerTableMrv_AppreciationAnnuelle(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

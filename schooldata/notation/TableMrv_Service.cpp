@@ -1,0 +1,246 @@
+#include "schooldata/notation/TableMrv_Service.h"
+
+#include <algorithm>
+
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/matieres/TableMrv_SurMatiere.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+namespace {
+
+void TrierSansDoublonsServices(std::vector<uint32_t>& ANumeros) {
+  std::sort(ANumeros.begin(), ANumeros.end());
+  ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+}
+
+}  // namespace
+
+TXiService::TXiService(const IParametresConfiguration& AConfiguration, TXiSurMatiere& ASurMatieres,
+                       TXiSousMatiere& ASousMatieres, TXiProfesseur& AProfesseurs,
+                       TXiMatiere& AMatieres, TXiGroupe& AGroupes, TXiClasse& AClasses)
+    : FConfiguration(AConfiguration),
+      FSurMatieres(ASurMatieres),
+      FSousMatieres(ASousMatieres),
+      FProfesseurs(AProfesseurs),
+      FMatieres(AMatieres),
+      FGroupes(AGroupes),
+      FClasses(AClasses) {
+  FIndexRattachement =
+      CreerIndex(false, {"IdentServiceRattachement", "!GenreService", "IdentServicePere", "Ident"});
+  FIndexCle = CreerIndex(
+      true, {"GenreService", "NumeroMatiere", "NumeroClasse", "NumeroGroupe", "NumeroProfesseur"});
+  FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur"});
+  FIndexGroupe = CreerIndex(false, {"NumeroGroupe", "NumeroClasse"});
+  FIndexClasse = CreerIndex(false, {"NumeroClasse", "NumeroGroupe"});
+  FIndexPere = CreerIndex(false, {"IdentServicePere", "GenreService"});
+  FIndexRegroupement = CreerIndexFiltre({"OrdreRegroupement", "OrdreDansRegroupement"},
+                                        &TXiService::PredicatIndexRegroupement);
+  FIndexSurMatiere = CreerIndex(false, {"NumeroSurMatiere"});
+}
+
+void TXiService::DeclarerReferencements() {
+  DeclarerReferencement("NumeroClasse", &FClasses, true);
+  DeclarerReferencement("NumeroGroupe", &FGroupes, true);
+  DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
+  DeclarerReferencementParIdent("IdentServicePere", this, true);
+  DeclarerReferencementParIdent("IdentServiceRattachement", this, true);
+  DeclarerReferencement("NumeroSurMatiere", &FSurMatieres, true);
+  // The genre chooses between the subjects and the sub-subjects.
+  DeclarerReferencementParGenre<TypeGenreService>(false, false, "GenreService", "NumeroMatiere");
+}
+
+void TXiService::InitialiserNouvelArticle(TypeService& AService) const {
+  AService = TypeService{};
+  AService.GenreService = GS_Matiere;
+  AService.AfficherProfResponsable = true;
+  AService.Visible = true;
+  AService.VisibleDansReleve = true;
+  AService.OrdreDansReleve = kOrdreDansReleveNonDefini;
+  auto parDefaut = [this](TypeGenreServiceParDefaut AGenre) {
+    return FConfiguration.GetParametresServiceParDefaut(AGenre);
+  };
+  AService.AfficherSousMatiere = parDefaut(gsdAvecSousServices);
+  AService.AfficherMoyenneSousMatiere = parDefaut(gsdAvecMoyennesSousServices);
+  AService.AvecMoyenneMatiere = parDefaut(gsdAvecMoyenneMatiere);
+  AService.AppreciationParSousService = parDefaut(gsdAppreciationParSousService);
+  AService.AfficherToutProfSurLigneResponsable = parDefaut(gsdToutProfSurLigneResponsable);
+  AService.AfficherProfSousMatiere = parDefaut(gsdProfSousMatiere);
+  AService.AfficherMatiereSousService = parDefaut(gsdMatiereSousService);
+  AService.AfficherMatiereProfSurMemeLigne = parDefaut(gsdMatiereProfSurMemeLigne);
+}
+
+int32_t TXiService::PredicatIndexRegroupement(const TypeService& AService) const {
+  return AService.OrdreRegroupement != 0 && AService.OrdreDansRegroupement != 0 ? modeNonUnique
+                                                                                : modeNonIndexe;
+}
+
+const TypeService& TXiService::ArticleOuVide(uint32_t AService) const {
+  static const TypeService vide{};
+  return ArticleExiste(AService) ? Donnees(AService) : vide;
+}
+
+uint32_t TXiService::ChercherService(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse,
+                                     uint32_t AGroupe, uint32_t AProfesseur) {
+  TypeService cle;
+  cle.GenreService = AGenre;
+  cle.NumeroMatiere = AMatiere;
+  cle.NumeroClasse = AClasse;
+  cle.NumeroGroupe = AGroupe;
+  cle.NumeroProfesseur = AProfesseur;
+  return FIndexCle->ChercherNumero(cle);
+}
+
+uint32_t TXiService::GetMatiere(uint32_t AService) const {
+  if (!ArticleExiste(AService)) return 0;
+  const TypeService& service = Donnees(AService);
+  if (service.GenreService == GS_Matiere) return service.NumeroMatiere;
+  return FSousMatieres.NumeroMatiereMere(service.NumeroMatiere);
+}
+
+uint32_t TXiService::GetServicePere(uint32_t AService) {
+  if (!ArticleExiste(AService)) return 0;
+  return NumeroDIdent(Donnees(AService).IdentServicePere);
+}
+
+uint32_t TXiService::GetServiceDeMatiere(uint32_t AService) {
+  return GetServicePere(GetServicePere(AService));
+}
+
+bool TXiService::EstUnSousService(uint32_t AService) const {
+  if (!ArticleExiste(AService)) return false;
+  const TypeService& service = Donnees(AService);
+  return service.IdentServicePere != service.Ident;
+}
+
+bool TXiService::EstUnServiceDeClasseEtDeGroupe(uint32_t AService) const {
+  if (!ArticleExiste(AService)) return false;
+  const TypeService& service = Donnees(AService);
+  return service.NumeroClasse != 0 && service.NumeroGroupe != 0;
+}
+
+bool TXiService::EstEnCoEnseignement(uint32_t AService) {
+  if (!ArticleExiste(AService)) return false;
+  if (Donnees(AService).GenreService == GS_Matiere) return Donnees(AService).EstEnCoEnseignement;
+  const uint32_t pere = GetServicePere(AService);
+  return pere != 0 && Donnees(pere).EstEnCoEnseignement;
+}
+
+uint32_t TXiService::ServiceDeGroupeCorrespondant(uint32_t AService) {
+  if (!EstUnServiceDeClasseEtDeGroupe(AService)) return 0;
+  const TypeService& service = Donnees(AService);
+  return ChercherService(service.GenreService, service.NumeroMatiere, 0, service.NumeroGroupe,
+                         service.NumeroProfesseur);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeClasse(uint32_t AClasse, bool AAvecGroupes) {
+  TypeService cle;
+  cle.NumeroClasse = AClasse;
+  return FIndexClasse->NumerosPourCle(cle, AAvecGroupes ? 1 : 2);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeGroupe(uint32_t AGroupe, bool AAvecClasses) {
+  TypeService cle;
+  cle.NumeroGroupe = AGroupe;
+  return FIndexGroupe->NumerosPourCle(cle, AAvecClasses ? 1 : 2);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeProfesseur(uint32_t AProfesseur) {
+  TypeService cle;
+  cle.NumeroProfesseur = AProfesseur;
+  return FIndexProfesseur->NumerosPourCle(cle);
+}
+
+std::vector<uint32_t> TXiService::ListerSousServices(uint32_t AService) {
+  std::vector<uint32_t> sousServices;
+  if (!ArticleExiste(AService)) return sousServices;
+  TypeService cle;
+  cle.IdentServicePere = Donnees(AService).Ident;
+  cle.GenreService = Donnees(AService).GenreService;
+  for (uint32_t numero : FIndexPere->NumerosPourCle(cle, 2))
+    if (numero != AService && EstUnSousService(numero)) sousServices.push_back(numero);
+  TrierSansDoublonsServices(sousServices);
+  return sousServices;
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDeSousMatiere(uint32_t AService) {
+  std::vector<uint32_t> services;
+  if (!ArticleExiste(AService)) return services;
+  if (EstUnServiceDeClasseEtDeGroupe(AService)) {
+    const uint32_t classe = Donnees(AService).NumeroClasse;
+    for (uint32_t deGroupe : ListerServicesDeSousMatiere(ServiceDeGroupeCorrespondant(AService)))
+      for (uint32_t sousService : ListerSousServices(deGroupe))
+        if (Donnees(sousService).NumeroClasse == classe) services.push_back(sousService);
+  } else {
+    TypeService cle;
+    cle.IdentServicePere = Donnees(AService).Ident;
+    cle.GenreService = GS_SousMatiere;
+    services = FIndexPere->NumerosPourCle(cle, 2);
+  }
+  TrierSansDoublonsServices(services);
+  return services;
+}
+
+std::vector<uint32_t> TXiService::ListerProfesseursEnCoEnseignement(uint32_t AService,
+                                                                    bool AAvecTitulaire) {
+  std::vector<uint32_t> professeurs;
+  if (!ArticleExiste(AService)) return professeurs;
+  const TypeService& service = Donnees(AService);
+  if (service.GenreService == GS_SousMatiere) {
+    professeurs.push_back(service.NumeroProfesseur);
+    return professeurs;
+  }
+  const uint32_t titulaire = service.NumeroProfesseur;
+  if (AAvecTitulaire) professeurs.push_back(titulaire);
+  if (service.EstEnCoEnseignement)
+    for (uint32_t sousService : ListerServicesDeSousMatiere(AService)) {
+      const uint32_t professeur = Donnees(sousService).NumeroProfesseur;
+      if (AAvecTitulaire || professeur != titulaire) professeurs.push_back(professeur);
+    }
+  TrierSansDoublonsServices(professeurs);
+  return professeurs;
+}
+
+std::vector<uint32_t> TXiService::ListerProfesseursDuService(uint32_t AService) {
+  std::vector<uint32_t> professeurs;
+  if (!ArticleExiste(AService)) return professeurs;
+  professeurs.push_back(Donnees(AService).NumeroProfesseur);
+  uint32_t suivi = 0;
+  if (Donnees(AService).GenreService == GS_Matiere) {
+    if (Donnees(AService).EstEnCoEnseignement) suivi = AService;
+  } else {
+    const uint32_t deMatiere = GetServiceDeMatiere(AService);
+    if (deMatiere != 0) {
+      professeurs.push_back(Donnees(deMatiere).NumeroProfesseur);
+      if (Donnees(deMatiere).EstEnCoEnseignement) suivi = deMatiere;
+    }
+  }
+  if (suivi != 0)
+    for (uint32_t professeur : ListerProfesseursEnCoEnseignement(suivi, true))
+      professeurs.push_back(professeur);
+  TrierSansDoublonsServices(professeurs);
+  return professeurs;
+}
+
+bool TXiService::EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur) {
+  const std::vector<uint32_t> professeurs = ListerProfesseursDuService(AService);
+  return std::binary_search(professeurs.begin(), professeurs.end(), AProfesseur);
+}
+
+void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiService>([](TBaseXi& ABase) {
+    return CreerPossede<TXiService>(
+        ParametresDeBase<TParametresConfiguration>(ABase), TableDeBase<TXiSurMatiere>(ABase),
+        TableDeBase<TXiSousMatiere>(ABase), TableDeBase<TXiProfesseur>(ABase),
+        TableDeBase<TXiMatiere>(ABase), TableDeBase<TXiGroupe>(ABase),
+        TableDeBase<TXiClasse>(ABase));
+  });
+}
+
+}  // namespace calvane

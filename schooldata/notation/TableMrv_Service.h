@@ -1,0 +1,157 @@
+#pragma once
+
+// Grading services: a subject or a sub-subject taught by one teacher to a
+// class, a group, or a group within a class. A top subject service is its own
+// parent; a sub-subject service details its parent subject service; a
+// class-and-group service is the share of a group service in one class.
+// Co-teaching is held as sub-subject services under a co-taught subject
+// service.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/temps/Duree.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiGroupe;
+class TXiMatiere;
+class TXiProfesseur;
+class TXiSousMatiere;
+class TXiSurMatiere;
+struct IParametresConfiguration;
+
+enum TypeGenreService : uint8_t { GS_SousMatiere, GS_Matiere };
+BOOST_DESCRIBE_ENUM(TypeGenreService, GS_SousMatiere, GS_Matiere)
+
+struct TypeService {
+  uint32_t Ident = 0;
+  TypeGenreService GenreService = GS_SousMatiere;
+  bool AfficherSurMatiere = false;
+  bool AfficherSousMatiere = false;
+  bool AfficherMoyenneSousMatiere = false;
+  bool AfficherProfResponsable = false;
+  bool AfficherProfSousMatiere = false;
+  bool AfficherToutProfSurLigneResponsable = false;
+  bool AfficherMatiereProfSurMemeLigne = false;
+  bool AfficherMatiereSousService = false;
+  bool AvecMoyenneMatiere = false;
+  bool AfficherMoyenneRegroupement = false;
+  bool AppreciationParSousService = false;
+  bool Facultatif = false;
+  bool Visible = false;
+  bool EstPersonnalise = false;
+  uint32_t IdentServicePere = 0;
+  uint32_t IdentServiceRattachement = 0;
+  uint32_t NumeroSurMatiere = 0;
+  // A subject for GS_Matiere, a sub-subject for GS_SousMatiere.
+  uint32_t NumeroMatiere = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroGroupe = 0;
+  uint32_t OrdreRegroupement = 0;
+  uint32_t OrdreDansRegroupement = 0;
+  uint32_t OrdreDansReleve = 0;
+  TypeDuree VolumeHoraire;
+  bool EstEnCoEnseignement = false;
+  bool EstIssuDeCoEnseignement = false;
+  bool VisibleDansReleve = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeService, (),
+                      (Ident, GenreService, AfficherSurMatiere, AfficherSousMatiere,
+                       AfficherMoyenneSousMatiere, AfficherProfResponsable, AfficherProfSousMatiere,
+                       AfficherToutProfSurLigneResponsable, AfficherMatiereProfSurMemeLigne,
+                       AfficherMatiereSousService, AvecMoyenneMatiere, AfficherMoyenneRegroupement,
+                       AppreciationParSousService, Facultatif, Visible, EstPersonnalise,
+                       IdentServicePere, IdentServiceRattachement, NumeroSurMatiere, NumeroMatiere,
+                       NumeroProfesseur, NumeroClasse, NumeroGroupe, OrdreRegroupement,
+                       OrdreDansRegroupement, OrdreDansReleve, VolumeHoraire, EstEnCoEnseignement,
+                       EstIssuDeCoEnseignement, VisibleDansReleve))
+
+class TXiService : public TXiMrv<TypeService> {
+  CALVANE_CLASSE(TXiService, TXiMrv<TypeService>)
+
+ public:
+  // Transcript order of a service that has none.
+  static constexpr uint32_t kOrdreDansReleveNonDefini = 0xFFFFFFFF;
+
+  // Keeps the configuration and the tables for its whole life.
+  TXiService(const IParametresConfiguration& AConfiguration, TXiSurMatiere& ASurMatieres,
+             TXiSousMatiere& ASousMatieres, TXiProfesseur& AProfesseurs, TXiMatiere& AMatieres,
+             TXiGroupe& AGroupes, TXiClasse& AClasses);
+
+  void DeclarerReferencements() override;
+  void InitialiserNouvelArticle(TypeService& AService) const override;
+  int32_t PredicatIndexRegroupement(const TypeService& AService) const;
+
+  // Row readers: 0 or false for 0 or a missing row.
+  uint32_t ChercherService(TypeGenreService AGenre, uint32_t AMatiere, uint32_t AClasse,
+                           uint32_t AGroupe, uint32_t AProfesseur);
+  uint32_t GetClasse(uint32_t AService) const { return ArticleOuVide(AService).NumeroClasse; }
+  uint32_t GetGroupe(uint32_t AService) const { return ArticleOuVide(AService).NumeroGroupe; }
+  uint32_t GetProfesseur(uint32_t AService) const {
+    return ArticleOuVide(AService).NumeroProfesseur;
+  }
+  uint32_t GetNumeroMatiere(uint32_t AService) const {
+    return ArticleOuVide(AService).NumeroMatiere;
+  }
+  // The subject, through its sub-subject for a sub-subject service.
+  uint32_t GetMatiere(uint32_t AService) const;
+  uint32_t GetServicePere(uint32_t AService);
+  // The parent of the parent: the top subject service.
+  uint32_t GetServiceDeMatiere(uint32_t AService);
+  bool EstUnServiceDeMatiere(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).GenreService == GS_Matiere;
+  }
+  bool EstUnSousService(uint32_t AService) const;
+  bool EstUnServiceDeClasseEtDeGroupe(uint32_t AService) const;
+  bool EstUnServiceDeGroupe(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).NumeroClasse == 0;
+  }
+  bool EstUnServiceDeClasse(uint32_t AService) const {
+    return ArticleExiste(AService) && Donnees(AService).NumeroGroupe == 0;
+  }
+  bool EstEnCoEnseignement(uint32_t AService);
+  // For a class-and-group service: the service of the same key without class.
+  uint32_t ServiceDeGroupeCorrespondant(uint32_t AService);
+
+  // Lists in index order.
+  std::vector<uint32_t> ListerServicesDeClasse(uint32_t AClasse, bool AAvecGroupes);
+  std::vector<uint32_t> ListerServicesDeGroupe(uint32_t AGroupe, bool AAvecClasses);
+  std::vector<uint32_t> ListerServicesDeProfesseur(uint32_t AProfesseur);
+  // Sets, by row number.
+  std::vector<uint32_t> ListerSousServices(uint32_t AService);
+  std::vector<uint32_t> ListerServicesDeSousMatiere(uint32_t AService);
+  std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
+  bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
+  std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);
+
+  TIndex* IndexCle() const { return FIndexCle; }
+
+ private:
+  const TypeService& ArticleOuVide(uint32_t AService) const;
+
+  const IParametresConfiguration& FConfiguration;
+  TXiSurMatiere& FSurMatieres;
+  TXiSousMatiere& FSousMatieres;
+  TXiProfesseur& FProfesseurs;
+  TXiMatiere& FMatieres;
+  TXiGroupe& FGroupes;
+  TXiClasse& FClasses;
+  TIndex* FIndexRattachement;
+  TIndex* FIndexCle;
+  TIndex* FIndexProfesseur;
+  TIndex* FIndexGroupe;
+  TIndex* FIndexClasse;
+  TIndex* FIndexPere;
+  TIndex* FIndexRegroupement;
+  TIndex* FIndexSurMatiere;
+};
+
+void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

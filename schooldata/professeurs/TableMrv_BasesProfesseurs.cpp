@@ -1,0 +1,26 @@
+#include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
+
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiBasesProfesseurs::TXiBasesProfesseurs(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {
+  FIndexCle = CreerIndex(
+      true, {"NumeroProfesseur", "NoGeneration", "InfosRecuperees[ExportBaseProfesseur].Date"});
+  FIndexDernierImport =
+      CreerIndex(false, {"NumeroProfesseur", "!InfosRecuperees[ImportBaseProfesseur].Date"});
+  FIndexProfesseur = CreerIndex(false, {"NumeroProfesseur"});
+}
+
+void TXiBasesProfesseurs::DeclarerReferencements() {
+  DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
+}
+
+void EnregistrerTableMrv_BasesProfesseurs(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiBasesProfesseurs>([](TBaseXi& ABase) {
+    return CreerPossede<TXiBasesProfesseurs>(TableDeBase<TXiProfesseur>(ABase));
+  });
+}
+
+}  // namespace calvane

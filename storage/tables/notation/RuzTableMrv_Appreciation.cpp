@@ -1,0 +1,49 @@
+#include "storage/tables/notation/RuzTableMrv_Appreciation.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzAppreciation::RuzVersArticle(const TypeRuzAppreciation& ARuz, TypeAppreciation& AArticle,
+                                      uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, false, AErreur);
+  AArticle.NumeroClasse =
+      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
+  AArticle.NumeroService =
+      IdentVersNumero(base.TableParNomClasse("TXiService"), ARuz.IdentService, false, AErreur);
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
+                                                   ARuz.IdentPeriode, false, AErreur);
+  AArticle.Rang = ARuz.Rang;
+  AArticle.Intitule = ARuz.Intitule;
+  // The row holds the trend in one byte: the high byte of the Word is dropped.
+  AArticle.Evolution = static_cast<TypeEvolution>(ARuz.Evolution & 0xFF);
+}
+
+void TRuzAppreciation::ArticleVersRuz(const TypeAppreciation& AArticle, TypeRuzAppreciation& ARuz,
+                                      uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, false, AErreur);
+  ARuz.IdentClasse =
+      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
+  ARuz.IdentService =
+      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, false, AErreur);
+  ARuz.IdentPeriode = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+                                      AArticle.NumeroPeriodeNotation, false, AErreur);
+  ARuz.Rang = AArticle.Rang;
+  ARuz.Intitule = AArticle.Intitule;
+  ARuz.Evolution = static_cast<uint16_t>(AArticle.Evolution);
+}
+
+TRuzXi* TInstanciateurAppreciation::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzAppreciation, TXiAppreciation>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,39 @@
+#include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzAppreciationGenerique::RuzVersArticle(const TypeRuzAppreciationGenerique& ARuz,
+                                               TypeAppreciationGenerique& AArticle, uint8_t,
+                                               TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroFamilleGenerique = IdentVersNumero(base.TableParNomClasse("TXiFamilleGenerique"),
+                                                    ARuz.IdentFamilleGenerique, true, AErreur);
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.NumeroProfesseur = IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+                                              ARuz.IdentProfesseur, false, AErreur);
+}
+
+void TRuzAppreciationGenerique::ArticleVersRuz(const TypeAppreciationGenerique& AArticle,
+                                               TypeRuzAppreciationGenerique& ARuz, uint8_t,
+                                               uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentFamilleGenerique = NumeroVersIdent(base.TableParNomClasse("TXiFamilleGenerique"),
+                                               AArticle.NumeroFamilleGenerique, true, AErreur);
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, false, AErreur);
+}
+
+TRuzXi* TInstanciateurAppreciationGenerique::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzAppreciationGenerique, TXiAppreciationGenerique>(premiere,
+                                                                                    kNomTable);
+}
+
+}  // namespace calvane
