@@ -27,9 +27,13 @@
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/stages/RuzTableMrv_LiensStages.h"
+#include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
+#include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -74,6 +78,10 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_ExamenScolaire();
   EnregistrerRuzTableMrv_PoleDisciplinaire();
   EnregistrerRuzTableMrv_AvisOrientation();
+  EnregistrerRuzTableMrv_LiensStages();
+  EnregistrerRuzTableMrv_SuiviStage();
+  EnregistrerRuzTableMrv_TypeDeStage();
+  EnregistrerRuzTableMrv_SecteurDActivite();
 }
 
 }  // namespace calvane
