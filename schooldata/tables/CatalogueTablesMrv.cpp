@@ -118,6 +118,7 @@
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -293,6 +294,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfsIncompatibles(catalogue);
   EnregistrerTableMrv_RelationProfAHE(catalogue);
   EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
+  // How the web spaces are used.
+  EnregistrerTableMrv_StatsPageInternet(catalogue);
   // Internships, their sessions and follow-up.
   EnregistrerTableMrv_TypeDeStage(catalogue);
   EnregistrerTableMrv_SujetDeStage(catalogue);

@@ -19,6 +19,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
@@ -82,6 +83,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_SuiviStage();
   EnregistrerRuzTableMrv_TypeDeStage();
   EnregistrerRuzTableMrv_SecteurDActivite();
+  EnregistrerRuzTableMrv_Zone();
 }
 
 }  // namespace calvane
