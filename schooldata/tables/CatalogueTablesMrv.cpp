@@ -40,11 +40,13 @@
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
@@ -58,6 +60,7 @@
 #include "schooldata/notation/TableMrv_Appreciation.h"
 #include "schooldata/notation/TableMrv_AppreciationAnnuelle.h"
 #include "schooldata/notation/TableMrv_AppreciationGenerique.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/notation/TableMrv_AvisChefDEtablissement.h"
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
@@ -74,6 +77,11 @@
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/orientation/TableMrv_RelationOptionEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationOrientationNiveau.h"
+#include "schooldata/orientation/TableMrv_RelationSpecialiteEtablissement.h"
+#include "schooldata/orientation/TableMrv_RelationSpecialiteOption.h"
 #include "schooldata/orientation/TableMrv_SecteurDActivite.h"
 #include "schooldata/orientation/TableMrv_Specialite.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
@@ -82,17 +90,41 @@
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
+#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
+#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStageHistorique.h"
+#include "schooldata/stages/TableMrv_SiegeSocial.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/stages/TableMrv_SujetDeStage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
+#include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -274,6 +306,42 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfsIncompatibles(catalogue);
   EnregistrerTableMrv_RelationProfAHE(catalogue);
   EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
+  // How the web spaces are used.
+  EnregistrerTableMrv_StatsPageInternet(catalogue);
+  // Internships, their sessions and follow-up.
+  EnregistrerTableMrv_TypeDeStage(catalogue);
+  EnregistrerTableMrv_SujetDeStage(catalogue);
+  EnregistrerTableMrv_SessionDeStage(catalogue);
+  EnregistrerTableMrv_SessionDeStageHistorique(catalogue);
+  EnregistrerTableMrv_SiegeSocial(catalogue);
+  EnregistrerTableMrv_Stage(catalogue);
+  EnregistrerTableMrv_SuiviStage(catalogue);
+  // Links of subjects and MEF, the forecast, the establishments' offer,
+  // teachers and internships.
+  EnregistrerTableMrv_RelationRelationsMatiereMEF(catalogue);
+  EnregistrerTableMrv_RelationServicesPrevisionnels(catalogue);
+  EnregistrerTableMrv_RelationMatiereEleve(catalogue);
+  EnregistrerTableMrv_RelationMatiereEleveGEP(catalogue);
+  EnregistrerTableMrv_RelationStructureMatiereMEF(catalogue);
+  EnregistrerTableMrv_RelationServicePrevisionnelMatiereMEF(catalogue);
+  EnregistrerTableMrv_RelationStructureServiceClassePrev(catalogue);
+  EnregistrerTableMrv_RelationProfesseurPrevisionnel(catalogue);
+  EnregistrerTableMrv_RelationSpecialiteOption(catalogue);
+  EnregistrerTableMrv_RelationOptionEtablissement(catalogue);
+  EnregistrerTableMrv_RelationOrientationEtablissement(catalogue);
+  EnregistrerTableMrv_RelationOrientationNiveau(catalogue);
+  EnregistrerTableMrv_RelationSpecialiteEtablissement(catalogue);
+  EnregistrerTableMrv_RelationProgressionProfesseur(catalogue);
+  EnregistrerTableMrv_RelationStageMaitreDeStage(catalogue);
+  EnregistrerTableMrv_RelationStageProfesseur(catalogue);
+  EnregistrerTableMrv_RelationSessionDeStageRessource(catalogue);
+  EnregistrerTableMrv_RelationStagePeriodeNotation(catalogue);
+  EnregistrerTableMrv_RelationProfNiveau(catalogue);
+  EnregistrerTableMrv_RelationProfesseurEtablissementVS(catalogue);
+  EnregistrerTableMrv_RelationProfesseurProfesseurGEP(catalogue);
+  EnregistrerTableMrv_RelationProfessionSituation(catalogue);
+  EnregistrerTableMrv_RelationProfMatiere(catalogue);
+  EnregistrerTableMrv_RelationProfPoleDisciplinaire(catalogue);
   return catalogue;
 }
 

@@ -19,6 +19,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
@@ -28,9 +29,13 @@
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/stages/RuzTableMrv_LiensStages.h"
+#include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
+#include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
@@ -76,6 +81,11 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_ExamenScolaire();
   EnregistrerRuzTableMrv_PoleDisciplinaire();
   EnregistrerRuzTableMrv_AvisOrientation();
+  EnregistrerRuzTableMrv_LiensStages();
+  EnregistrerRuzTableMrv_SuiviStage();
+  EnregistrerRuzTableMrv_TypeDeStage();
+  EnregistrerRuzTableMrv_SecteurDActivite();
+  EnregistrerRuzTableMrv_Zone();
 }
 
 }  // namespace calvane

@@ -27,6 +27,7 @@
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
@@ -44,7 +45,9 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -55,6 +58,7 @@
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -67,6 +71,7 @@
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationGenerique.h"
+#include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 #include "storage/tables/notation/RuzTableMrv_AvisChefDEtablissement.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
@@ -77,23 +82,37 @@
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
+#include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
+#include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
+#include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
+#include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/stages/RuzTableMrv_LiensStages.h"
+#include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
+#include "storage/tables/stages/RuzTableMrv_Stage.h"
+#include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
+#include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
+#include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
@@ -272,6 +291,79 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationConseilCoursMaintenu::Instancier},
         {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
          &TInstanciateurRelationGroupeDivisionGEP::Instancier},
+        {TInstanciateurRelationMatiereEleve::kNomTable,
+         &TInstanciateurRelationMatiereEleve::Instancier},
+        {TInstanciateurRelationMatiereEleveGEP::kNomTable,
+         &TInstanciateurRelationMatiereEleveGEP::Instancier},
+        {TInstanciateurRelationMatiereMatiereGEP::kNomTable,
+         &TInstanciateurRelationMatiereMatiereGEP::Instancier},
+        {TInstanciateurRelationMatiereMEFGEP::kNomTable,
+         &TInstanciateurRelationMatiereMEFGEP::Instancier},
+        {TInstanciateurRelationStructureMatiereMEF::kNomTable,
+         &TInstanciateurRelationStructureMatiereMEF::Instancier},
+        {TInstanciateurRelationServicePrevisionnelMatiereMEF::kNomTable,
+         &TInstanciateurRelationServicePrevisionnelMatiereMEF::Instancier},
+        {TInstanciateurRelationStructureServiceClassePrev::kNomTable,
+         &TInstanciateurRelationStructureServiceClassePrev::Instancier},
+        {TInstanciateurRelationProfesseurPrevisionnel::kNomTable,
+         &TInstanciateurRelationProfesseurPrevisionnel::Instancier},
+        {TInstanciateurRelationSpecialiteOption::kNomTable,
+         &TInstanciateurRelationSpecialiteOption::Instancier},
+        {TInstanciateurRelationOptionEtablissement::kNomTable,
+         &TInstanciateurRelationOptionEtablissement::Instancier},
+        {TInstanciateurRelationOrientationEtablissement::kNomTable,
+         &TInstanciateurRelationOrientationEtablissement::Instancier},
+        {TInstanciateurRelationOrientationNiveau::kNomTable,
+         &TInstanciateurRelationOrientationNiveau::Instancier},
+        {TInstanciateurRelationSpecialiteEtablissement::kNomTable,
+         &TInstanciateurRelationSpecialiteEtablissement::Instancier},
+        {TInstanciateurRelationInspecteurDiscipline::kNomTable,
+         &TInstanciateurRelationInspecteurDiscipline::Instancier},
+        {TInstanciateurRelationProfesseurDiscipline::kNomTable,
+         &TInstanciateurRelationProfesseurDiscipline::Instancier},
+        {TInstanciateurRelationProfesseurEtablissementVS::kNomTable,
+         &TInstanciateurRelationProfesseurEtablissementVS::Instancier},
+        {TInstanciateurRelationProfesseurProfesseurGEP::kNomTable,
+         &TInstanciateurRelationProfesseurProfesseurGEP::Instancier},
+        {TInstanciateurRelationProfMatiere::kNomTable,
+         &TInstanciateurRelationProfMatiere::Instancier},
+        {TInstanciateurRelationProfPoleDisciplinaire::kNomTable,
+         &TInstanciateurRelationProfPoleDisciplinaire::Instancier},
+        {TInstanciateurRelationProfNiveau::kNomTable,
+         &TInstanciateurRelationProfNiveau::Instancier},
+        {TInstanciateurRelationProfessionSituation::kNomTable,
+         &TInstanciateurRelationProfessionSituation::Instancier},
+        {TInstanciateurRelationStageMaitreDeStage::kNomTable,
+         &TInstanciateurRelationStageMaitreDeStage::Instancier},
+        {TInstanciateurRelationStageProfesseur::kNomTable,
+         &TInstanciateurRelationStageProfesseur::Instancier},
+        {TInstanciateurRelationSessionDeStageRessource::kNomTable,
+         &TInstanciateurRelationSessionDeStageRessource::Instancier},
+        {TInstanciateurRelationStagePeriodeNotation::kNomTable,
+         &TInstanciateurRelationStagePeriodeNotation::Instancier},
+        {TInstanciateurRelationProgressionProfesseur::kNomTable,
+         &TInstanciateurRelationProgressionProfesseur::Instancier},
+        {TInstanciateurRelationServicesPrevisionnels::kNomTable,
+         &TInstanciateurRelationServicesPrevisionnels::Instancier},
+        {TInstanciateurRelationMatiereMEF::kNomTable,
+         &TInstanciateurRelationMatiereMEF::Instancier},
+        {TInstanciateurRelationRelationsMatiereMEF::kNomTable,
+         &TInstanciateurRelationRelationsMatiereMEF::Instancier},
+        {TInstanciateurSessionDeStage::kNomTable, &TInstanciateurSessionDeStage::Instancier},
+        {TInstanciateurSessionDeStageHistorique::kNomTable,
+         &TInstanciateurSessionDeStageHistorique::Instancier},
+        {TInstanciateurSujetDeStage::kNomTable, &TInstanciateurSujetDeStage::Instancier},
+        {TInstanciateurSiegeSocial::kNomTable, &TInstanciateurSiegeSocial::Instancier},
+        {TInstanciateurStage::kNomTable, &TInstanciateurStage::Instancier},
+        {TInstanciateurSuiviStage::kNomTable, &TInstanciateurSuiviStage::Instancier},
+        {TInstanciateurTypeDeStage::kNomTable, &TInstanciateurTypeDeStage::Instancier},
+        {TInstanciateurSecteurDActivite::kNomTable, &TInstanciateurSecteurDActivite::Instancier},
+        {TInstanciateurSpecialite::kNomTable, &TInstanciateurSpecialite::Instancier},
+        {TInstanciateurStatsPageInternet::kNomTable, &TInstanciateurStatsPageInternet::Instancier},
+        {TInstanciateurVille::kNomTable, &TInstanciateurVille::Instancier},
+        {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
+        {TInstanciateurStatutEleve::kNomTable, &TInstanciateurStatutEleve::Instancier},
+        {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

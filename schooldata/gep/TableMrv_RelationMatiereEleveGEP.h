@@ -1,0 +1,43 @@
+#pragma once
+
+// The subjects of each pupil in the national database's mirror.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiEleveGEP;
+class TXiMatiereGEP;
+
+struct TypeRelationMatiereEleveGEP {
+  uint32_t Ident = 0;
+  uint32_t Rang = 0;
+  uint32_t NumeroEleveGEP = 0;
+  uint32_t NumeroMatiereGEP = 0;
+  TypeModaliteDElection ModaliteDElection = SansModalite;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationMatiereEleveGEP, (),
+                      (Ident, Rang, NumeroEleveGEP, NumeroMatiereGEP, ModaliteDElection))
+
+class TXiRelationMatiereEleveGEP : public TXiMrv<TypeRelationMatiereEleveGEP> {
+  CALVANE_CLASSE(TXiRelationMatiereEleveGEP, TXiMrv<TypeRelationMatiereEleveGEP>)
+
+ public:
+  TXiRelationMatiereEleveGEP(TXiEleveGEP& AEleveGEPs, TXiMatiereGEP& AMatiereGEPs)
+      : FEleveGEPs(AEleveGEPs), FMatiereGEPs(AMatiereGEPs) {}
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiEleveGEP& FEleveGEPs;
+  TXiMatiereGEP& FMatiereGEPs;
+};
+
+void EnregistrerTableMrv_RelationMatiereEleveGEP(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

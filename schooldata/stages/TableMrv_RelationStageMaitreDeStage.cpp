@@ -1,0 +1,18 @@
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiRelationStageMaitreDeStage::DeclarerReferencements() {
+  DeclarerReferencement("NumeroStage", &FStages, false);
+}
+
+void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationStageMaitreDeStage>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationStageMaitreDeStage>(TableDeBase<TXiStage>(ABase));
+  });
+}
+
+}  // namespace calvane

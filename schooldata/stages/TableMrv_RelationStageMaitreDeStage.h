@@ -1,0 +1,42 @@
+#pragma once
+
+// The tutors of each internship, in their order of rank, with their
+// assessment.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiStage;
+
+struct TypeRelationStageMaitreDeStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  // A row of the internship tutor table, which this program does not hold yet.
+  uint32_t NumeroMaitreDeStage = 0;
+  std::string Appreciation;
+  int32_t OrdreHierarchique = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationStageMaitreDeStage, (),
+                      (Ident, NumeroStage, NumeroMaitreDeStage, Appreciation, OrdreHierarchique))
+
+class TXiRelationStageMaitreDeStage : public TXiMrv<TypeRelationStageMaitreDeStage> {
+  CALVANE_CLASSE(TXiRelationStageMaitreDeStage, TXiMrv<TypeRelationStageMaitreDeStage>)
+
+ public:
+  explicit TXiRelationStageMaitreDeStage(TXiStage& AStages) : FStages(AStages) {}
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiStage& FStages;
+};
+
+void EnregistrerTableMrv_RelationStageMaitreDeStage(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

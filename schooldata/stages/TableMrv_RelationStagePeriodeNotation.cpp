@@ -1,0 +1,21 @@
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiRelationStagePeriodeNotation::DeclarerReferencements() {
+  DeclarerReferencement("NumeroStage", &FStages, false);
+  DeclarerReferencement("NumeroPeriodeNotation", &FPeriodeNotations, false);
+}
+
+void EnregistrerTableMrv_RelationStagePeriodeNotation(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationStagePeriodeNotation>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationStagePeriodeNotation>(TableDeBase<TXiStage>(ABase),
+                                                         TableDeBase<TXiPeriodeNotation>(ABase));
+  });
+}
+
+}  // namespace calvane

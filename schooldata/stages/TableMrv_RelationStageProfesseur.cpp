@@ -1,0 +1,21 @@
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiRelationStageProfesseur::DeclarerReferencements() {
+  DeclarerReferencement("NumeroStage", &FStages, false);
+  DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
+}
+
+void EnregistrerTableMrv_RelationStageProfesseur(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationStageProfesseur>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationStageProfesseur>(TableDeBase<TXiStage>(ABase),
+                                                    TableDeBase<TXiProfesseur>(ABase));
+  });
+}
+
+}  // namespace calvane

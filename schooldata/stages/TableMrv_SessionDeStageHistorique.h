@@ -1,0 +1,39 @@
+#pragma once
+
+// The internship sessions of past years.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiTypeDeStage;
+
+struct TypeSessionDeStageHistorique {
+  uint32_t Ident = 0;
+  std::string Libelle;
+  uint32_t NumeroTypeDeStage = 0;
+  int32_t Annee = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeSessionDeStageHistorique, (), (Ident, Libelle, NumeroTypeDeStage, Annee))
+
+class TXiSessionDeStageHistorique : public TXiMrv<TypeSessionDeStageHistorique> {
+  CALVANE_CLASSE(TXiSessionDeStageHistorique, TXiMrv<TypeSessionDeStageHistorique>)
+
+ public:
+  explicit TXiSessionDeStageHistorique(TXiTypeDeStage& ATypeDeStages)
+      : FTypeDeStages(ATypeDeStages) {}
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiTypeDeStage& FTypeDeStages;
+};
+
+void EnregistrerTableMrv_SessionDeStageHistorique(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

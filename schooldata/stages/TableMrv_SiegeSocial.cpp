@@ -1,0 +1,21 @@
+#include "schooldata/stages/TableMrv_SiegeSocial.h"
+
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiSiegeSocial::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCoordonnees", &FCoordonneess, true);
+  DeclarerReferencement("NumeroCompagnieAssurance", &FCompagnieAssurances, true);
+}
+
+void EnregistrerTableMrv_SiegeSocial(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiSiegeSocial>([](TBaseXi& ABase) {
+    return CreerPossede<TXiSiegeSocial>(TableDeBase<TXiCoordonnees>(ABase),
+                                        TableDeBase<TXiCompagnieAssurance>(ABase));
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,145 @@
+#pragma once
+
+// The stored forms of the subjects followed by pupils ("RELATIONMATIEREELEVE",
+// "RELATIONMATIEREELEVEGEP") and of the national database's subjects of
+// subjects and MEF ("RELATIONMATIEREMATIEREGEP", "RELATIONMATIEREMEFGEP").
+// Every reference is required; no older format.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationMatiereEleve {
+  uint32_t Ident = 0;
+  uint32_t IdentMatiere = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t Ordre = 0;
+  TypeGenreAnnee GenreAnnee = IA_EnCours;
+  TypeModaliteDElection ModaliteDElection = SansModalite;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereEleve, (),
+                      (Ident, IdentMatiere, IdentEleve, Ordre, GenreAnnee, ModaliteDElection))
+
+class TRuzRelationMatiereEleve
+    : public TRuzXiMrvType<TXiRelationMatiereEleve, TypeRuzRelationMatiereEleve> {
+  CALVANE_CLASSE(TRuzRelationMatiereEleve, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationMatiereEleve& ARuz, TypeRelationMatiereEleve& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationMatiereEleve& AArticle, TypeRuzRelationMatiereEleve& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationMatiereEleve {
+  static constexpr const char* kNomTable = "RELATIONMATIEREELEVE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationMatiereEleveGEP {
+  uint32_t Ident = 0;
+  uint32_t Rang = 0;
+  uint32_t IdentEleveGEP = 0;
+  uint32_t IdentMatiereGEP = 0;
+  TypeModaliteDElection ModaliteDElection = SansModalite;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereEleveGEP, (),
+                      (Ident, Rang, IdentEleveGEP, IdentMatiereGEP, ModaliteDElection))
+
+class TRuzRelationMatiereEleveGEP
+    : public TRuzXiMrvType<TXiRelationMatiereEleveGEP, TypeRuzRelationMatiereEleveGEP> {
+  CALVANE_CLASSE(TRuzRelationMatiereEleveGEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationMatiereEleveGEP& ARuz,
+                      TypeRelationMatiereEleveGEP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationMatiereEleveGEP& AArticle,
+                      TypeRuzRelationMatiereEleveGEP& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationMatiereEleveGEP {
+  static constexpr const char* kNomTable = "RELATIONMATIEREELEVEGEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationMatiereMatiereGEP {
+  uint32_t Ident = 0;
+  uint32_t IdentMatiere = 0;
+  uint32_t IdentMatiereGEP = 0;
+  std::string CodeMatiereGEP;
+  std::string MatriculeMatiereGEP;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereMatiereGEP, (),
+                      (Ident, IdentMatiere, IdentMatiereGEP, CodeMatiereGEP, MatriculeMatiereGEP))
+
+class TRuzRelationMatiereMatiereGEP
+    : public TRuzXiMrvType<TXiRelationMatiereMatiereGEP, TypeRuzRelationMatiereMatiereGEP> {
+  CALVANE_CLASSE(TRuzRelationMatiereMatiereGEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationMatiereMatiereGEP& ARuz,
+                      TypeRelationMatiereMatiereGEP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationMatiereMatiereGEP& AArticle,
+                      TypeRuzRelationMatiereMatiereGEP& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationMatiereMatiereGEP {
+  static constexpr const char* kNomTable = "RELATIONMATIEREMATIEREGEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationMatiereMEFGEP {
+  uint32_t Ident = 0;
+  uint32_t IdentMatiereGEP = 0;
+  uint32_t IdentMEFGEP = 0;
+  uint32_t DureeService = 0;
+  uint32_t DureeMinimum = 0;
+  uint32_t DureeMaximum = 0;
+  uint32_t DureeDedoublee = 0;
+  TypeModaliteDElection ModaliteDElection = SansModalite;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationMatiereMEFGEP, (),
+                      (Ident, IdentMatiereGEP, IdentMEFGEP, DureeService, DureeMinimum,
+                       DureeMaximum, DureeDedoublee, ModaliteDElection))
+
+class TRuzRelationMatiereMEFGEP
+    : public TRuzXiMrvType<TXiRelationMatiereMEFGEP, TypeRuzRelationMatiereMEFGEP> {
+  CALVANE_CLASSE(TRuzRelationMatiereMEFGEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationMatiereMEFGEP& ARuz, TypeRelationMatiereMEFGEP& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationMatiereMEFGEP& AArticle, TypeRuzRelationMatiereMEFGEP& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationMatiereMEFGEP {
+  static constexpr const char* kNomTable = "RELATIONMATIEREMEFGEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

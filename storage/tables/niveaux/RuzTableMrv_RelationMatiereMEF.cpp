@@ -1,0 +1,136 @@
+#include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+TypeVersion PremiereVersionRelationsMatiereMEF(uint8_t AProduit) {
+  return PremiereVersionSelonProduit(
+      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+}
+
+// Sets the mother of relation ARelation directly in the table.
+void DonnerMereRelationMatiereMEF(TXiRelationMatiereMEF* ARelations, uint32_t ARelation,
+                                  uint32_t AMere) {
+  if (!ARelations || ARelation == 0 || !ARelations->ArticleExiste(ARelation)) return;
+  TypeRelationMatiereMEF relation = ARelations->Donnees(ARelation);
+  relation.NumeroRelationMere = AMere;
+  ARelations->TCustomXi::Modifier(ARelation, &relation);
+}
+
+}  // namespace
+
+void TRuzRelationMatiereMEF::RuzVersArticle(const TypeRuzRelationMatiereMEF& ARuz,
+                                            TypeRelationMatiereMEF& AArticle, uint8_t AMode,
+                                            TRef<IErreur>& AErreur) {
+  TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  // In a whole base file the mothers are not all read yet: the flag and the
+  // links give every mother afterwards.
+  if (AMode == kModeLecture && base.ChargementFichierComplet())
+    AArticle.NumeroRelationMere = 0;
+  else
+    AArticle.NumeroRelationMere = IdentVersNumero(base.TableParNomClasse("TXiRelationMatiereMEF"),
+                                                  ARuz.IdentRelationMere, false, AErreur);
+  AArticle.NumeroMatiere =
+      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
+  AArticle.NumeroMEF =
+      IdentVersNumero(base.TableParNomClasse("TXiMEF"), ARuz.IdentMEF, true, AErreur);
+  AArticle.NumeroPonderation = IdentVersNumero(base.TableParNomClasse("TXiPonderation"),
+                                               ARuz.IdentPonderation, true, AErreur);
+  AArticle.NumeroDiscipline = IdentVersNumero(base.TableParNomClasse("TXiDiscipline"),
+                                              ARuz.IdentDiscipline, false, AErreur);
+  AArticle.Effectif = ARuz.Effectif;
+  AArticle.EffectifParGroupe = ARuz.EffectifParGroupe;
+  AArticle.DureeMinimum = ARuz.DureeMinimum;
+  AArticle.DureeMaximum = ARuz.DureeMaximum;
+  AArticle.DureeDedoublee = ARuz.DureeDedoublee;
+  AArticle.DureeClasseEtablissement = ARuz.DureeClasseEtablissement;
+  AArticle.DureeDedoubleeEtablissement = ARuz.DureeDedoubleeEtablissement;
+  AArticle.DureeReduiteEtablissement = ARuz.DureeReduiteEtablissement;
+  AArticle.ModaliteDElection = ARuz.ModaliteDElection;
+  AArticle.DepuisGEP = ARuz.DepuisGEP;
+  AArticle.Desactivee = ARuz.Desactivee;
+  AArticle.CreationManuelle = ARuz.CreationManuelle;
+}
+
+void TRuzRelationMatiereMEF::ArticleVersRuz(const TypeRelationMatiereMEF& AArticle,
+                                            TypeRuzRelationMatiereMEF& ARuz, uint8_t,
+                                            uint32_t ANumero, TRef<IErreur>& AErreur) {
+  TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentMatiere =
+      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, true, AErreur);
+  ARuz.IdentMEF =
+      NumeroVersIdent(base.TableParNomClasse("TXiMEF"), AArticle.NumeroMEF, true, AErreur);
+  ARuz.IdentPonderation = NumeroVersIdent(base.TableParNomClasse("TXiPonderation"),
+                                          AArticle.NumeroPonderation, true, AErreur);
+  ARuz.IdentDiscipline = NumeroVersIdent(base.TableParNomClasse("TXiDiscipline"),
+                                         AArticle.NumeroDiscipline, false, AErreur);
+  ARuz.IdentRelationMere = NumeroVersIdent(base.TableParNomClasse("TXiRelationMatiereMEF"),
+                                           AArticle.NumeroRelationMere, false, AErreur);
+  ARuz.Effectif = AArticle.Effectif;
+  ARuz.EffectifParGroupe = AArticle.EffectifParGroupe;
+  ARuz.DureeMinimum = AArticle.DureeMinimum;
+  ARuz.DureeMaximum = AArticle.DureeMaximum;
+  ARuz.DureeDedoublee = AArticle.DureeDedoublee;
+  ARuz.DureeClasseEtablissement = AArticle.DureeClasseEtablissement;
+  ARuz.DureeDedoubleeEtablissement = AArticle.DureeDedoubleeEtablissement;
+  ARuz.DureeReduiteEtablissement = AArticle.DureeReduiteEtablissement;
+  ARuz.ModaliteDElection = AArticle.ModaliteDElection;
+  // The row's own number: a row written to a base file is numbered by its
+  // ident's row.
+  uint32_t numero = ANumero;
+  if (numero == 0 && Table()) numero = Table()->NumeroDIdent(AArticle.Ident);
+  ARuz.EstMere = AArticle.NumeroRelationMere != 0 && AArticle.NumeroRelationMere == numero;
+  ARuz.DepuisGEP = AArticle.DepuisGEP;
+  ARuz.Desactivee = AArticle.Desactivee;
+  ARuz.CreationManuelle = AArticle.CreationManuelle;
+}
+
+void TRuzRelationMatiereMEF::ApresCreationArticleLu(const TypeRuzRelationMatiereMEF& ARuz,
+                                                    uint32_t ANumero, TRef<IErreur>&,
+                                                    TypeRelationMatiereMEF&) {
+  if (ARuz.EstMere) DonnerMereRelationMatiereMEF(Table(), ANumero, ANumero);
+}
+
+void TRuzRelationRelationsMatiereMEF::RuzVersArticle(const TypeRuzRelationRelationsMatiereMEF& ARuz,
+                                                     TypeRelationRelationsMatiereMEF& AArticle,
+                                                     uint8_t, TRef<IErreur>& AErreur) {
+  TXiClientServeur_* relations = RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroRelationMere = IdentVersNumero(relations, ARuz.IdentRelationMere, true, AErreur);
+  AArticle.NumeroRelationFille = IdentVersNumero(relations, ARuz.IdentRelationFille, true, AErreur);
+}
+
+void TRuzRelationRelationsMatiereMEF::ArticleVersRuz(
+    const TypeRelationRelationsMatiereMEF& AArticle, TypeRuzRelationRelationsMatiereMEF& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  TXiClientServeur_* relations = RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentRelationMere = NumeroVersIdent(relations, AArticle.NumeroRelationMere, true, AErreur);
+  ARuz.IdentRelationFille = NumeroVersIdent(relations, AArticle.NumeroRelationFille, true, AErreur);
+}
+
+void TRuzRelationRelationsMatiereMEF::ApresCreationArticleLu(
+    const TypeRuzRelationRelationsMatiereMEF&, uint32_t, TRef<IErreur>&,
+    TypeRelationRelationsMatiereMEF& AArticle) {
+  DonnerMereRelationMatiereMEF(
+      dynamic_cast<TXiRelationMatiereMEF*>(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF")),
+      AArticle.NumeroRelationFille, AArticle.NumeroRelationMere);
+}
+
+TRuzXi* TInstanciateurRelationMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationMatiereMEF, TXiRelationMatiereMEF>(
+      PremiereVersionRelationsMatiereMEF(ARuzBase.ProduitLu()), kNomTable);
+}
+
+TRuzXi* TInstanciateurRelationRelationsMatiereMEF::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationRelationsMatiereMEF, TXiRelationRelationsMatiereMEF>(
+      PremiereVersionRelationsMatiereMEF(ARuzBase.ProduitLu()), kNomTable);
+}
+
+}  // namespace calvane

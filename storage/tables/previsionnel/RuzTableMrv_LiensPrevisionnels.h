@@ -1,0 +1,136 @@
+#pragma once
+
+// The stored forms of the forecast links: structures and MEF subjects,
+// services and MEF subjects, class structures and services, forecast
+// teachers under a father. Every reference is required; no older format.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationStructureMatiereMEF {
+  uint32_t Ident = 0;
+  uint32_t IdentStructure = 0;
+  uint32_t IdentRelationMatiereMef = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStructureMatiereMEF, (),
+                      (Ident, IdentStructure, IdentRelationMatiereMef))
+
+class TRuzRelationStructureMatiereMEF
+    : public TRuzXiMrvType<TXiRelationStructureMatiereMEF, TypeRuzRelationStructureMatiereMEF> {
+  CALVANE_CLASSE(TRuzRelationStructureMatiereMEF, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStructureMatiereMEF& ARuz,
+                      TypeRelationStructureMatiereMEF& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationStructureMatiereMEF& AArticle,
+                      TypeRuzRelationStructureMatiereMEF& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationStructureMatiereMEF {
+  static constexpr const char* kNomTable = "RELATIONSTRUCTUREMATIEREMEF";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationServicePrevisionnelMatiereMEF {
+  uint32_t Ident = 0;
+  uint32_t IdentServicePrev = 0;
+  uint32_t IdentRelationMatiereMEF = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationServicePrevisionnelMatiereMEF, (),
+                      (Ident, IdentServicePrev, IdentRelationMatiereMEF))
+
+class TRuzRelationServicePrevisionnelMatiereMEF
+    : public TRuzXiMrvType<TXiRelationServicePrevisionnelMatiereMEF,
+                           TypeRuzRelationServicePrevisionnelMatiereMEF> {
+  CALVANE_CLASSE(TRuzRelationServicePrevisionnelMatiereMEF, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationServicePrevisionnelMatiereMEF& ARuz,
+                      TypeRelationServicePrevisionnelMatiereMEF& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationServicePrevisionnelMatiereMEF& AArticle,
+                      TypeRuzRelationServicePrevisionnelMatiereMEF& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationServicePrevisionnelMatiereMEF {
+  static constexpr const char* kNomTable = "RELATIONSERVICEPREVISIONNELMATIEREMEF";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationStructureServiceClassePrev {
+  uint32_t Ident = 0;
+  uint32_t IdentStructure = 0;
+  uint32_t IdentService = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStructureServiceClassePrev, (),
+                      (Ident, IdentStructure, IdentService))
+
+class TRuzRelationStructureServiceClassePrev
+    : public TRuzXiMrvType<TXiRelationStructureServiceClassePrev,
+                           TypeRuzRelationStructureServiceClassePrev> {
+  CALVANE_CLASSE(TRuzRelationStructureServiceClassePrev, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStructureServiceClassePrev& ARuz,
+                      TypeRelationStructureServiceClassePrev& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationStructureServiceClassePrev& AArticle,
+                      TypeRuzRelationStructureServiceClassePrev& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationStructureServiceClassePrev {
+  static constexpr const char* kNomTable = "RELATIONSTRUCTURESERVICECLASSEPREV";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfesseurPrevisionnel {
+  uint32_t Ident = 0;
+  uint32_t IdentPere = 0;
+  uint32_t IdentFils = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurPrevisionnel, (), (Ident, IdentPere, IdentFils))
+
+class TRuzRelationProfesseurPrevisionnel
+    : public TRuzXiMrvType<TXiRelationProfesseurPrevisionnel,
+                           TypeRuzRelationProfesseurPrevisionnel> {
+  CALVANE_CLASSE(TRuzRelationProfesseurPrevisionnel, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfesseurPrevisionnel& ARuz,
+                      TypeRelationProfesseurPrevisionnel& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfesseurPrevisionnel& AArticle,
+                      TypeRuzRelationProfesseurPrevisionnel& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfesseurPrevisionnel {
+  static constexpr const char* kNomTable = "RELATIONPROFESSEURPREVISIONNEL";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,58 @@
+#include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationServicesPrevisionnels::RuzVersArticle(
+    const TypeRuzRelationServicesPrevisionnels& ARuz, TypeRelationServicesPrevisionnels& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroServicePere =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
+                      ARuz.IdentServicePere, true, AErreur);
+  AArticle.NumeroServiceFils =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
+                      ARuz.IdentServiceFils, true, AErreur);
+}
+
+void TRuzRelationServicesPrevisionnels::ArticleVersRuz(
+    const TypeRelationServicesPrevisionnels& AArticle, TypeRuzRelationServicesPrevisionnels& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentServicePere = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
+                                          AArticle.NumeroServicePere, true, AErreur);
+  ARuz.IdentServiceFils = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"),
+                                          AArticle.NumeroServiceFils, true, AErreur);
+}
+
+void TRuzRelationServicesPrevisionnels::ApresCreationArticleLu(
+    const TypeRuzRelationServicesPrevisionnels&, uint32_t, TRef<IErreur>&,
+    TypeRelationServicesPrevisionnels& AArticle) {
+  auto* services = dynamic_cast<TXiServicePrevisionnel*>(
+      RuzBaseMrv().TableParNomClasse("TXiServicePrevisionnel"));
+  if (!services || AArticle.NumeroServiceFils == 0 ||
+      !services->ArticleExiste(AArticle.NumeroServiceFils))
+    return;
+  TypeServicePrevisionnel fils = services->Donnees(AArticle.NumeroServiceFils);
+  fils.NumeroServicePere = AArticle.NumeroServicePere;
+  // A son that heads sons of its own, or whose father groups services, is a father too.
+  fils.EstPere =
+      fils.NombreDeFils > 0 ||
+      (AArticle.NumeroServicePere != 0 && services->ArticleExiste(AArticle.NumeroServicePere) &&
+       services->Donnees(AArticle.NumeroServicePere).EstRegroupement);
+  // Directly into the table: the father is the table's own bookkeeping.
+  services->TCustomXi::Modifier(AArticle.NumeroServiceFils, &fils);
+}
+
+TRuzXi* TInstanciateurRelationServicesPrevisionnels::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzRelationServicesPrevisionnels, TXiRelationServicesPrevisionnels>(
+      premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,229 @@
+#pragma once
+
+// The stored forms of the teachers' links: disciplines of inspectors and
+// teachers, establishments of school life, the national mirror of
+// teachers, subjects, disciplinary poles and levels taught. No older format.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
+#include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
+#include "schooldata/professeurs/TableMrv_RelationProfPoleDisciplinaire.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurProfesseurGEP.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationInspecteurDiscipline {
+  uint32_t Ident = 0;
+  uint32_t IdentInspecteur = 0;
+  uint32_t IdentDiscipline = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationInspecteurDiscipline, (),
+                      (Ident, IdentInspecteur, IdentDiscipline))
+
+class TRuzRelationInspecteurDiscipline
+    : public TRuzXiMrvType<TXiRelationInspecteurDiscipline, TypeRuzRelationInspecteurDiscipline> {
+  CALVANE_CLASSE(TRuzRelationInspecteurDiscipline, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationInspecteurDiscipline& ARuz,
+                      TypeRelationInspecteurDiscipline& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationInspecteurDiscipline& AArticle,
+                      TypeRuzRelationInspecteurDiscipline& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationInspecteurDiscipline {
+  static constexpr const char* kNomTable = "RELATIONINSPECTEURDISCIPLINE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfesseurDiscipline {
+  uint32_t Ident = 0;
+  uint32_t IdentProfesseur = 0;
+  uint32_t IdentDiscipline = 0;
+  TypeDuree ApportHoraire;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurDiscipline, (),
+                      (Ident, IdentProfesseur, IdentDiscipline, ApportHoraire))
+
+class TRuzRelationProfesseurDiscipline
+    : public TRuzXiMrvType<TXiRelationProfesseurDiscipline, TypeRuzRelationProfesseurDiscipline> {
+  CALVANE_CLASSE(TRuzRelationProfesseurDiscipline, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfesseurDiscipline& ARuz,
+                      TypeRelationProfesseurDiscipline& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfesseurDiscipline& AArticle,
+                      TypeRuzRelationProfesseurDiscipline& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfesseurDiscipline {
+  static constexpr const char* kNomTable = "RELATIONPROFESSEURDISCIPLINE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfesseurEtablissementVS {
+  uint32_t Ident = 0;
+  uint32_t IdentProfesseur = 0;
+  uint32_t IdentEtablissement = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurEtablissementVS, (),
+                      (Ident, IdentProfesseur, IdentEtablissement))
+
+class TRuzRelationProfesseurEtablissementVS
+    : public TRuzXiMrvType<TXiRelationProfesseurEtablissementVS,
+                           TypeRuzRelationProfesseurEtablissementVS> {
+  CALVANE_CLASSE(TRuzRelationProfesseurEtablissementVS, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfesseurEtablissementVS& ARuz,
+                      TypeRelationProfesseurEtablissementVS& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfesseurEtablissementVS& AArticle,
+                      TypeRuzRelationProfesseurEtablissementVS& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfesseurEtablissementVS {
+  static constexpr const char* kNomTable = "RELATIONPROFESSEURETABLISSEMENTVS";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfesseurProfesseurGEP {
+  uint32_t Ident = 0;
+  uint32_t IdentProfesseur = 0;
+  uint32_t IdentProfesseurGEP = 0;
+  std::string NumeroIndividuGEP;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfesseurProfesseurGEP, (),
+                      (Ident, IdentProfesseur, IdentProfesseurGEP, NumeroIndividuGEP))
+
+class TRuzRelationProfesseurProfesseurGEP
+    : public TRuzXiMrvType<TXiRelationProfesseurProfesseurGEP,
+                           TypeRuzRelationProfesseurProfesseurGEP> {
+  CALVANE_CLASSE(TRuzRelationProfesseurProfesseurGEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfesseurProfesseurGEP& ARuz,
+                      TypeRelationProfesseurProfesseurGEP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfesseurProfesseurGEP& AArticle,
+                      TypeRuzRelationProfesseurProfesseurGEP& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfesseurProfesseurGEP {
+  static constexpr const char* kNomTable = "RELATIONPROFESSEURPROFESSEURGEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfMatiere {
+  uint32_t Ident = 0;
+  uint32_t IdentProf = 0;
+  uint32_t IdentMatiere = 0;
+  bool MatierePrincipale = false;
+  bool CreationManuelle = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfMatiere, (),
+                      (Ident, IdentProf, IdentMatiere, MatierePrincipale, CreationManuelle))
+
+class TRuzRelationProfMatiere
+    : public TRuzXiMrvType<TXiRelationProfMatiere, TypeRuzRelationProfMatiere> {
+  CALVANE_CLASSE(TRuzRelationProfMatiere, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfMatiere& ARuz, TypeRelationProfMatiere& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfMatiere& AArticle, TypeRuzRelationProfMatiere& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfMatiere {
+  static constexpr const char* kNomTable = "RELATIONPROFMATIERE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfPoleDisciplinaire {
+  uint32_t Ident = 0;
+  uint32_t IdentProf = 0;
+  uint32_t IdentPole = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfPoleDisciplinaire, (), (Ident, IdentProf, IdentPole))
+
+class TRuzRelationProfPoleDisciplinaire
+    : public TRuzXiMrvType<TXiRelationProfPoleDisciplinaire, TypeRuzRelationProfPoleDisciplinaire> {
+  CALVANE_CLASSE(TRuzRelationProfPoleDisciplinaire, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfPoleDisciplinaire& ARuz,
+                      TypeRelationProfPoleDisciplinaire& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfPoleDisciplinaire& AArticle,
+                      TypeRuzRelationProfPoleDisciplinaire& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfPoleDisciplinaire {
+  static constexpr const char* kNomTable = "RELATIONPROFPOLEDISCIPLINAIRE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationProfNiveau {
+  uint32_t Ident = 0;
+  uint32_t IdentProf = 0;
+  uint32_t IdentNiveau = 0;
+  uint32_t Ordre = 0;
+  uint32_t NombreMaxClasses = 0;
+  bool CreationManuelle = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProfNiveau, (),
+                      (Ident, IdentProf, IdentNiveau, Ordre, NombreMaxClasses, CreationManuelle))
+
+class TRuzRelationProfNiveau
+    : public TRuzXiMrvType<TXiRelationProfNiveau, TypeRuzRelationProfNiveau> {
+  CALVANE_CLASSE(TRuzRelationProfNiveau, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProfNiveau& ARuz, TypeRelationProfNiveau& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProfNiveau& AArticle, TypeRuzRelationProfNiveau& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProfNiveau {
+  static constexpr const char* kNomTable = "RELATIONPROFNIVEAU";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,66 @@
+#pragma once
+
+// The stored form of the table "RELATIONPROGRESSIONPROFESSEUR"; before 23.0.0.0
+// the owner was not stored: every teacher of a progression owned it.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationProgressionProfesseur {
+  uint32_t Ident = 0;
+  uint32_t IdentProgression = 0;
+  uint32_t IdentProfesseur = 0;
+  bool Proprietaire = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProgressionProfesseur, (),
+                      (Ident, IdentProgression, IdentProfesseur, Proprietaire))
+
+class TRuzRelationProgressionProfesseur
+    : public TRuzXiMrvType<TXiRelationProgressionProfesseur, TypeRuzRelationProgressionProfesseur> {
+  CALVANE_CLASSE(TRuzRelationProgressionProfesseur, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProgressionProfesseur& ARuz,
+                      TypeRelationProgressionProfesseur& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationProgressionProfesseur& AArticle,
+                      TypeRuzRelationProgressionProfesseur& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TypeRuzRelationProgressionProfesseurAvant23 {
+  uint32_t Ident = 0;
+  uint32_t IdentProgression = 0;
+  uint32_t IdentProfesseur = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationProgressionProfesseurAvant23, (),
+                      (Ident, IdentProgression, IdentProfesseur))
+
+class TRuzRelationProgressionProfesseurAvant23
+    : public TRuzXiMrvTypeAncien<TXiRelationProgressionProfesseur,
+                                 TypeRuzRelationProgressionProfesseurAvant23> {
+  CALVANE_CLASSE(TRuzRelationProgressionProfesseurAvant23, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationProgressionProfesseurAvant23& ARuz,
+                      TypeRelationProgressionProfesseur& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationProgressionProfesseur {
+  static constexpr const char* kNomTable = "RELATIONPROGRESSIONPROFESSEUR";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,191 @@
+#include "storage/tables/stages/RuzTableMrv_LiensStages.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSRessourceInexistanteSessionDeStage{
+    "RuzTableMrv_LiensStages_SRessourceInexistante", 90500, "Ressource inexistante"};
+
+// A session is for groups and classes only: any other kind is out of range.
+int64_t DernierGenreSessionDeStage(TypeGenreRessource AGenre) {
+  return AGenre == Groupe || AGenre == Classe ? Salle : -1;
+}
+
+// Tutors and teachers of internships carry rank and assessment from 21 on.
+const TypeVersion KVersionRangStage{21};
+
+}  // namespace
+
+void TRuzRelationStageMaitreDeStage::RuzVersArticle(const TypeRuzRelationStageMaitreDeStage& ARuz,
+                                                    TypeRelationStageMaitreDeStage& AArticle,
+                                                    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStage =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroMaitreDeStage = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage"),
+                                                 ARuz.IdentMaitreDeStage, true, AErreur);
+  AArticle.Appreciation = ARuz.Appreciation;
+  AArticle.OrdreHierarchique = ARuz.OrdreHierarchique;
+}
+
+void TRuzRelationStageMaitreDeStage::ArticleVersRuz(const TypeRelationStageMaitreDeStage& AArticle,
+                                                    TypeRuzRelationStageMaitreDeStage& ARuz,
+                                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStage"),
+                                    AArticle.NumeroStage, true, AErreur);
+  ARuz.IdentMaitreDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage"),
+                                            AArticle.NumeroMaitreDeStage, true, AErreur);
+  ARuz.Appreciation = AArticle.Appreciation;
+  ARuz.OrdreHierarchique = AArticle.OrdreHierarchique;
+}
+
+void TRuzRelationStageMaitreDeStageCVLAvant21_0_0::RuzVersArticle(
+    const TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0& ARuz,
+    TypeRelationStageMaitreDeStage& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStage =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroMaitreDeStage = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMaitreDeStage"),
+                                                 ARuz.IdentMaitreDeStage, true, AErreur);
+  AArticle.Appreciation = ARuz.Appreciation;
+  AArticle.OrdreHierarchique = 0;
+}
+
+TRuzXi* TInstanciateurRelationStageMaitreDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), KVersionRangStage))
+    return ARuzBase
+        .AjouterTable<TRuzRelationStageMaitreDeStageCVLAvant21_0_0, TXiRelationStageMaitreDeStage>(
+            premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRelationStageMaitreDeStage, TXiRelationStageMaitreDeStage>(
+      premiere, kNomTable);
+}
+
+void TRuzRelationStageProfesseur::RuzVersArticle(const TypeRuzRelationStageProfesseur& ARuz,
+                                                 TypeRelationStageProfesseur& AArticle, uint8_t,
+                                                 TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStage =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                              ARuz.IdentProfesseur, true, AErreur);
+  AArticle.OrdreHierarchique = ARuz.OrdreHierarchique;
+  AArticle.Appreciation = ARuz.Appreciation;
+}
+
+void TRuzRelationStageProfesseur::ArticleVersRuz(const TypeRelationStageProfesseur& AArticle,
+                                                 TypeRuzRelationStageProfesseur& ARuz, uint8_t,
+                                                 uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStage"),
+                                    AArticle.NumeroStage, true, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, true, AErreur);
+  ARuz.OrdreHierarchique = AArticle.OrdreHierarchique;
+  ARuz.Appreciation = AArticle.Appreciation;
+}
+
+void TRuzRelationStageProfesseurCVLAvant21_0_0::RuzVersArticle(
+    const TypeRuzRelationStageProfesseurCVLAvant21_0_0& ARuz, TypeRelationStageProfesseur& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStage =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                              ARuz.IdentProfesseur, true, AErreur);
+  AArticle.OrdreHierarchique = 0;
+  AArticle.Appreciation.clear();
+}
+
+TRuzXi* TInstanciateurRelationStageProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), KVersionRangStage))
+    return ARuzBase
+        .AjouterTable<TRuzRelationStageProfesseurCVLAvant21_0_0, TXiRelationStageProfesseur>(
+            premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRelationStageProfesseur, TXiRelationStageProfesseur>(premiere,
+                                                                                        kNomTable);
+}
+
+void TRuzRelationSessionDeStageRessource::RuzVersArticle(
+    const TypeRuzRelationSessionDeStageRessource& ARuz,
+    TypeRelationSessionDeStageRessource& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroSessionDeStage = IdentVersNumero(
+      RuzBaseMrv().TableParNomClasse("TXiSessionDeStage"), ARuz.IdentSessionDeStage, true, AErreur);
+  AArticle.GenreRessource = ARuz.GenreRessource;
+  AArticle.NumeroRessource = IdentVersNumeroSelonGenre(
+      &InfoType<TypeGenreRessource>(), ARuz.GenreRessource,
+      DernierGenreSessionDeStage(ARuz.GenreRessource), ARuz.IdentRessource,
+      ChaineRessource(kSRessourceInexistanteSessionDeStage), AErreur);
+}
+
+void TRuzRelationSessionDeStageRessource::ArticleVersRuz(
+    const TypeRelationSessionDeStageRessource& AArticle,
+    TypeRuzRelationSessionDeStageRessource& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentSessionDeStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiSessionDeStage"),
+                                             AArticle.NumeroSessionDeStage, true, AErreur);
+  ARuz.GenreRessource = AArticle.GenreRessource;
+  ARuz.IdentRessource = NumeroVersIdentSelonGenre(
+      &InfoType<TypeGenreRessource>(), AArticle.GenreRessource,
+      DernierGenreSessionDeStage(AArticle.GenreRessource), AArticle.NumeroRessource,
+      ChaineRessource(kSRessourceInexistanteSessionDeStage), AErreur);
+}
+
+TRuzXi* TInstanciateurRelationSessionDeStageRessource::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+  return ARuzBase
+      .AjouterTable<TRuzRelationSessionDeStageRessource, TXiRelationSessionDeStageRessource>(
+          premiere, kNomTable);
+}
+
+void TRuzRelationStagePeriodeNotation::RuzVersArticle(
+    const TypeRuzRelationStagePeriodeNotation& ARuz, TypeRelationStagePeriodeNotation& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStage =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroPeriodeNotation =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiPeriodeNotation"),
+                      ARuz.IdentPeriodeNotation, true, AErreur);
+}
+
+void TRuzRelationStagePeriodeNotation::ArticleVersRuz(
+    const TypeRelationStagePeriodeNotation& AArticle, TypeRuzRelationStagePeriodeNotation& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentStage = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStage"),
+                                    AArticle.NumeroStage, true, AErreur);
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiPeriodeNotation"),
+                                              AArticle.NumeroPeriodeNotation, true, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationStagePeriodeNotation::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationStagePeriodeNotation, TXiRelationStagePeriodeNotation>(
+      TypeVersion{22, 0, 0, 0}, kNomTable);
+}
+
+void EnregistrerRuzTableMrv_LiensStages() {
+  static constexpr TChaineRessource chaines[] = {kSRessourceInexistanteSessionDeStage};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,191 @@
+#pragma once
+
+// The stored forms of the internship links: tutors and teachers of an
+// internship (older bases have neither rank nor, for teachers, an
+// assessment), the groups and classes of a session, the grading periods.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationStageMaitreDeStage {
+  uint32_t Ident = 0;
+  uint32_t IdentStage = 0;
+  uint32_t IdentMaitreDeStage = 0;
+  std::string Appreciation;
+  int32_t OrdreHierarchique = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStageMaitreDeStage, (),
+                      (Ident, IdentStage, IdentMaitreDeStage, Appreciation, OrdreHierarchique))
+
+class TRuzRelationStageMaitreDeStage
+    : public TRuzXiMrvType<TXiRelationStageMaitreDeStage, TypeRuzRelationStageMaitreDeStage> {
+  CALVANE_CLASSE(TRuzRelationStageMaitreDeStage, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStageMaitreDeStage& ARuz,
+                      TypeRelationStageMaitreDeStage& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationStageMaitreDeStage& AArticle,
+                      TypeRuzRelationStageMaitreDeStage& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0 {
+  uint32_t Ident = 0;
+  uint32_t IdentStage = 0;
+  uint32_t IdentMaitreDeStage = 0;
+  std::string Appreciation;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0, (),
+                      (Ident, IdentStage, IdentMaitreDeStage, Appreciation))
+
+// Before 21: no rank.
+class TRuzRelationStageMaitreDeStageCVLAvant21_0_0
+    : public TRuzXiMrvTypeAncien<TXiRelationStageMaitreDeStage,
+                                 TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0> {
+  CALVANE_CLASSE(TRuzRelationStageMaitreDeStageCVLAvant21_0_0, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStageMaitreDeStageCVLAvant21_0_0& ARuz,
+                      TypeRelationStageMaitreDeStage& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationStageMaitreDeStage {
+  static constexpr const char* kNomTable = "RELATIONSTAGEMAITREDESTAGE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationStageProfesseur {
+  uint32_t Ident = 0;
+  uint32_t IdentStage = 0;
+  uint32_t IdentProfesseur = 0;
+  int32_t OrdreHierarchique = 0;
+  std::string Appreciation;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStageProfesseur, (),
+                      (Ident, IdentStage, IdentProfesseur, OrdreHierarchique, Appreciation))
+
+class TRuzRelationStageProfesseur
+    : public TRuzXiMrvType<TXiRelationStageProfesseur, TypeRuzRelationStageProfesseur> {
+  CALVANE_CLASSE(TRuzRelationStageProfesseur, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStageProfesseur& ARuz,
+                      TypeRelationStageProfesseur& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationStageProfesseur& AArticle,
+                      TypeRuzRelationStageProfesseur& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TypeRuzRelationStageProfesseurCVLAvant21_0_0 {
+  uint32_t Ident = 0;
+  uint32_t IdentStage = 0;
+  uint32_t IdentProfesseur = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStageProfesseurCVLAvant21_0_0, (),
+                      (Ident, IdentStage, IdentProfesseur))
+
+// Before 21: neither rank nor assessment.
+class TRuzRelationStageProfesseurCVLAvant21_0_0
+    : public TRuzXiMrvTypeAncien<TXiRelationStageProfesseur,
+                                 TypeRuzRelationStageProfesseurCVLAvant21_0_0> {
+  CALVANE_CLASSE(TRuzRelationStageProfesseurCVLAvant21_0_0, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStageProfesseurCVLAvant21_0_0& ARuz,
+                      TypeRelationStageProfesseur& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationStageProfesseur {
+  static constexpr const char* kNomTable = "RELATIONSTAGEPROFESSEUR";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationSessionDeStageRessource {
+  uint32_t Ident = 0;
+  uint32_t IdentSessionDeStage = 0;
+  TypeGenreRessource GenreRessource = Professeur;
+  uint32_t IdentRessource = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationSessionDeStageRessource, (),
+                      (Ident, IdentSessionDeStage, GenreRessource, IdentRessource))
+
+class TRuzRelationSessionDeStageRessource
+    : public TRuzXiMrvType<TXiRelationSessionDeStageRessource,
+                           TypeRuzRelationSessionDeStageRessource> {
+  CALVANE_CLASSE(TRuzRelationSessionDeStageRessource, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationSessionDeStageRessource& ARuz,
+                      TypeRelationSessionDeStageRessource& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationSessionDeStageRessource& AArticle,
+                      TypeRuzRelationSessionDeStageRessource& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationSessionDeStageRessource {
+  static constexpr const char* kNomTable = "RELATIONSESSIONDESTAGERESSOURCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzRelationStagePeriodeNotation {
+  uint32_t Ident = 0;
+  uint32_t IdentStage = 0;
+  uint32_t IdentPeriodeNotation = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationStagePeriodeNotation, (),
+                      (Ident, IdentStage, IdentPeriodeNotation))
+
+class TRuzRelationStagePeriodeNotation
+    : public TRuzXiMrvType<TXiRelationStagePeriodeNotation, TypeRuzRelationStagePeriodeNotation> {
+  CALVANE_CLASSE(TRuzRelationStagePeriodeNotation, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationStagePeriodeNotation& ARuz,
+                      TypeRelationStagePeriodeNotation& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationStagePeriodeNotation& AArticle,
+                      TypeRuzRelationStagePeriodeNotation& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationStagePeriodeNotation {
+  static constexpr const char* kNomTable = "RELATIONSTAGEPERIODENOTATION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the resource texts of these tables.
+void EnregistrerRuzTableMrv_LiensStages();
+
+}  // namespace calvane

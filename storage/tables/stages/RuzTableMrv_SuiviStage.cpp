@@ -1,0 +1,151 @@
+#include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
+
+#include "foundation/erreurs/ChainageErreurs.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSIndividuInexistantSuiviStage{
+    "RuzTableMrv_SuiviStage_SIndividuInexistant", 90502, "Individu inexistant"};
+constexpr TChaineRessource kSCourrierLibreSuiviStage{
+    "RuzTableMrv_SuiviStage_SCourrierLibre", 90501,
+    "Courrier libre envoyé au(x) maître(s) de stage"};
+
+// The fields every format shares, up to the tutor.
+template <class R>
+void LireChampsSuiviStage(const TRuzXiMrv& ATable, const R& ARuz, TypeSuiviStage& AArticle,
+                          TRef<IErreur>& AErreur) {
+  TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStage =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiStage"), ARuz.IdentStage, true, AErreur);
+  AArticle.NumeroObjetDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiObjetDossier"),
+                                                       ARuz.IdentObjetDossier, true, AErreur);
+  AArticle.Date = ARuz.Date;
+  AArticle.NumeroLieuDossier = ATable.IdentVersNumero(base.TableParNomClasse("TXiLieuDossier"),
+                                                      ARuz.IdentLieuDossier, false, AErreur);
+  AArticle.Commentaire = ARuz.Commentaire;
+  AArticle.NumeroLettreType = ARuz.IdentLettreType == kLettreLibreSuiviStage
+                                  ? kLettreLibreSuiviStage
+                                  : ATable.IdentVersNumero(base.TableParNomClasse("TXiLettreType"),
+                                                           ARuz.IdentLettreType, false, AErreur);
+  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
+                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.NumeroMaitreDeStage = ATable.IdentVersNumero(base.TableParNomClasse("TXiMaitreDeStage"),
+                                                        ARuz.IdentMaitreDeStage, false, AErreur);
+}
+
+// The administration has no row; staff and teachers are found in their
+// table; any other kind is refused.
+bool GenreIndividuAccepteSuiviStage(TypeGenreIndividuAuteur AGenre) {
+  return AGenre == GIA_Personnel || AGenre == GIA_Professeur;
+}
+
+uint32_t LireIndividuSuiviStage(const TRuzXiMrv& ATable, TypeGenreIndividuAuteur AGenre,
+                                uint32_t AIdent, TRef<IErreur>& AErreur) {
+  if (AGenre == GIA_Administratif) return 0;
+  if (!GenreIndividuAccepteSuiviStage(AGenre))
+    return ATable.IdentVersNumeroSelonGenre(&InfoType<TypeGenreIndividuAuteur>(), AGenre, -1,
+                                            AIdent, ChaineRessource(kSIndividuInexistantSuiviStage),
+                                            AErreur);
+  return ATable.IdentVersNumero(
+      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableIndividuAuteur(AGenre)), AIdent, true,
+      AErreur);
+}
+
+TypeVersion PremiereVersionSuiviStage(uint8_t AProduit) {
+  return PremiereVersionSelonProduit(AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+}
+
+}  // namespace
+
+void TRuzSuiviStage::RuzVersArticle(const TypeRuzSuiviStage& ARuz, TypeSuiviStage& AArticle,
+                                    uint8_t, TRef<IErreur>& AErreur) {
+  LireChampsSuiviStage(*this, ARuz, AArticle, AErreur);
+  AArticle.GenreIndividu = ARuz.GenreIndividu;
+  AArticle.NumeroIndividu =
+      LireIndividuSuiviStage(*this, ARuz.GenreIndividu, ARuz.IdentIndividu, AErreur);
+  AArticle.PublicationWeb = ARuz.PublicationWeb;
+}
+
+void TRuzSuiviStage::ArticleVersRuz(const TypeSuiviStage& AArticle, TypeRuzSuiviStage& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentStage =
+      NumeroVersIdent(base.TableParNomClasse("TXiStage"), AArticle.NumeroStage, true, AErreur);
+  ARuz.IdentObjetDossier = NumeroVersIdent(base.TableParNomClasse("TXiObjetDossier"),
+                                           AArticle.NumeroObjetDossier, true, AErreur);
+  ARuz.Date = AArticle.Date;
+  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableParNomClasse("TXiLieuDossier"),
+                                          AArticle.NumeroLieuDossier, false, AErreur);
+  ARuz.Commentaire = AArticle.Commentaire;
+  ARuz.IdentLettreType = AArticle.NumeroLettreType == kLettreLibreSuiviStage
+                             ? kLettreLibreSuiviStage
+                             : NumeroVersIdent(base.TableParNomClasse("TXiLettreType"),
+                                               AArticle.NumeroLettreType, false, AErreur);
+  ARuz.IdentSMSType =
+      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+  ARuz.IdentMaitreDeStage = NumeroVersIdent(base.TableParNomClasse("TXiMaitreDeStage"),
+                                            AArticle.NumeroMaitreDeStage, false, AErreur);
+  ARuz.GenreIndividu = AArticle.GenreIndividu;
+  if (AArticle.GenreIndividu == GIA_Administratif)
+    ARuz.IdentIndividu = 0;
+  else if (!GenreIndividuAccepteSuiviStage(AArticle.GenreIndividu))
+    ARuz.IdentIndividu = NumeroVersIdentSelonGenre(
+        &InfoType<TypeGenreIndividuAuteur>(), AArticle.GenreIndividu, -1, AArticle.NumeroIndividu,
+        ChaineRessource(kSIndividuInexistantSuiviStage), AErreur);
+  else
+    ARuz.IdentIndividu = NumeroVersIdent(
+        base.TableParNomClasse(NomClasseTableIndividuAuteur(AArticle.GenreIndividu)),
+        AArticle.NumeroIndividu, true, AErreur);
+  ARuz.PublicationWeb = AArticle.PublicationWeb;
+}
+
+void TRuzSuiviStageMrvAvant23_0_0::RuzVersArticle(const TypeRuzSuiviStageMrvAvant23_0_0& ARuz,
+                                                  TypeSuiviStage& AArticle, uint8_t,
+                                                  TRef<IErreur>& AErreur) {
+  LireChampsSuiviStage(*this, ARuz, AArticle, AErreur);
+  AArticle.GenreIndividu = ARuz.GenreIndividu;
+  AArticle.NumeroIndividu =
+      LireIndividuSuiviStage(*this, ARuz.GenreIndividu, ARuz.IdentIndividu, AErreur);
+  AArticle.PublicationWeb = false;
+}
+
+void TRuzSuiviStageMrvAvant22_0_0::RuzVersArticle(const TypeRuzSuiviStageMrvAvant22_0_0& ARuz,
+                                                  TypeSuiviStage& AArticle, uint8_t,
+                                                  TRef<IErreur>& AErreur) {
+  LireChampsSuiviStage(*this, ARuz, AArticle, AErreur);
+  if (ARuz.IdentLettreType == kLettreLibreSuiviStage) {
+    AArticle.NumeroLettreType = 0;
+    AArticle.Commentaire = ChaineRessource(kSCourrierLibreSuiviStage);
+  }
+  AArticle.GenreIndividu = GIA_Administratif;
+  AArticle.NumeroIndividu = 0;
+  AArticle.PublicationWeb = false;
+}
+
+TRuzXi* TInstanciateurSuiviStage::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSuiviStage(ARuzBase.ProduitLu());
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  if (VersionAvant(version, TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzSuiviStageMrvAvant22_0_0, TXiSuiviStage>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{23}))
+    return ARuzBase.AjouterTable<TRuzSuiviStageMrvAvant23_0_0, TXiSuiviStage>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzSuiviStage, TXiSuiviStage>(premiere, kNomTable);
+}
+
+void EnregistrerRuzTableMrv_SuiviStage() {
+  static constexpr TChaineRessource chaines[] = {kSIndividuInexistantSuiviStage,
+                                                 kSCourrierLibreSuiviStage};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,74 @@
+#include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
+
+#include <array>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::array<TChaineRessource, 3> KTypesDeStagePredefinis = {{
+    {"RuzTableMrv_TypeDeStage_SDomaineProfessionnel", 90515, "Domaine professionnel"},
+    {"RuzTableMrv_TypeDeStage_SOuvrier", 90516, "Ouvrier"},
+    {"RuzTableMrv_TypeDeStage_SEnEntreprise", 90517, "En entreprise"},
+}};
+
+}  // namespace
+
+void TGestionnaireArticlesInitiauxTypeDeStage::InitialiserArticlesObligatoires(
+    bool AInterdireCreation) {
+  uint32_t numero = 0;
+  for (const TChaineRessource& chaine : KTypesDeStagePredefinis) {
+    const std::string libelle = ChaineRessource(chaine);
+    numero = FTable.TypeDeLibelle(libelle);
+    if (numero == 0 && !AInterdireCreation) {
+      try {
+        TypeTypeDeStage type = FTable.NouvelArticle();
+        type.Libelle = libelle;
+        numero = FTable.Creer(type);
+        if (numero != 0) FJournal.push_back("Creer " + std::to_string(numero));
+      } catch (const std::exception&) {
+        numero = 0;
+      }
+    }
+    FTable.AjouterTypePredefini(numero);
+  }
+  // The last one is the kind "in a company".
+  FTable.SetTypeEnEntreprise(numero);
+}
+
+void TRuzTypeDeStage::RuzVersArticle(const TypeRuzTypeDeStage& ARuz, TypeTypeDeStage& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzTypeDeStage::ArticleVersRuz(const TypeTypeDeStage& AArticle, TypeRuzTypeDeStage& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+TRuzXi* TInstanciateurTypeDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzTypeDeStage, TXiTypeDeStage>(premiere, kNomTable);
+  if (auto* types = dynamic_cast<TXiTypeDeStage*>(
+          ARuzBase.BaseXi().GetTableFromType(TXiTypeDeStage::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiTypeDeStage::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxTypeDeStage>(*types));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_TypeDeStage() {
+  DeclarerChainesRessources(KTypesDeStagePredefinis);
+}
+
+}  // namespace calvane

@@ -1,0 +1,85 @@
+#include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
+
+#include <cmath>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/invocation/ProxyServiceInvocable.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/statistiques/ServiceStatsPageInternet.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// The statistics service of the base; null when its list of proxies has none.
+TRef<IServiceStatsPageInternet> ServiceStatsPageInternet(TBaseXi& ABase) {
+  const TListeProxiesServicesInvocables* services = ABase.Services();
+  if (!services) return {};
+  try {
+    return services->GetProxyParInterface<IServiceStatsPageInternet>();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+void TRuzStatsPageInternet::RuzVersArticle(const TypeRuzStatsPageInternet& ARuz,
+                                           TypeStatsPageInternet& AArticle, uint8_t,
+                                           TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Onglet = ARuz.Onglet;
+  AArticle.Espace = ARuz.Espace;
+  AArticle.Date = ARuz.Date;
+  AArticle.NombreDAcces = ARuz.NombreDAcces;
+  AArticle.NombreDeVisualisation = ARuz.NombreDeVisualisation;
+  AArticle.TempsSurPage = ARuz.TempsSurPage;
+}
+
+void TRuzStatsPageInternet::ArticleVersRuz(const TypeStatsPageInternet& AArticle,
+                                           TypeRuzStatsPageInternet& ARuz, uint8_t, uint32_t,
+                                           TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Onglet = AArticle.Onglet;
+  ARuz.Espace = AArticle.Espace;
+  ARuz.Date = AArticle.Date;
+  ARuz.NombreDAcces = AArticle.NombreDAcces;
+  ARuz.NombreDeVisualisation = AArticle.NombreDeVisualisation;
+  ARuz.TempsSurPage = AArticle.TempsSurPage;
+}
+
+void TRuzStatsPageInternetAvant24_0_5_13::RuzVersArticle(const TypeRuzStatsPageInternet& ARuz,
+                                                         TypeStatsPageInternet& AArticle,
+                                                         uint8_t AMode, TRef<IErreur>& AErreur) {
+  TRuzStatsPageInternet::RuzVersArticle(ARuz, AArticle, AMode, AErreur);
+  const TRef<IServiceStatsPageInternet> service = ServiceStatsPageInternet(BaseXiMrv());
+  TXiStatsPageInternet* stats = Table();
+  if (!service || !stats) return;
+  AArticle.Date = std::trunc(AArticle.Date);
+  const uint32_t jour = stats->StatsDe(AArticle.Onglet, AArticle.Espace, AArticle.Date);
+  if (jour == 0 || !stats->ArticleExiste(jour)) return;
+  service->ModifierNombreDAcces(jour, stats->Donnees(jour).NombreDAcces + AArticle.NombreDAcces);
+  // The views and the time of the folded row count too.
+  if (stats->ArticleExiste(jour)) {
+    TypeStatsPageInternet cumul = stats->Donnees(jour);
+    cumul.NombreDeVisualisation += AArticle.NombreDeVisualisation;
+    cumul.TempsSurPage += AArticle.TempsSurPage;
+    stats->TCustomXi::Modifier(jour, &cumul);
+  }
+  AErreur = calvane::Creer<TErreurAbandonLectureArticle>();
+}
+
+TRuzXi* TInstanciateurStatsPageInternet::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
+  // A whole base file (state 11 without 12) is read as it stands.
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 5, 13}) &&
+      !ARuzBase.ChargementFichierComplet())
+    return ARuzBase.AjouterTable<TRuzStatsPageInternetAvant24_0_5_13, TXiStatsPageInternet>(
+        premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzStatsPageInternet, TXiStatsPageInternet>(premiere, kNomTable);
+}
+
+}  // namespace calvane
