@@ -698,6 +698,18 @@ void TClientCas::TraiterRequeteDonnees(IConnexionHttp& AConnexion) {
   AConnexion.SetTexteReponse(page);
 }
 
+void TClientCas::TraiterRequete(IConnexionHttp& AConnexion) {
+  AConnexion.SetCodeReponse(200, "OK");
+  const bool xhtml = AConnexion.GetAccept().find("application/xhtml+xml") != std::string::npos;
+  std::string identifiant, page, cle;
+  uint32_t espace = 0;
+  const bool remis = TraiterRequeteTRV(AConnexion, identifiant, page, espace, cle);
+  AConnexion.SetContentType(xhtml ? "application/xhtml+xml" : "text/html");
+  AConnexion.SetCharset("utf-8");
+  if (remis) AConnexion.SetConnection("Close");
+  AConnexion.SetTexteReponse(page);
+}
+
 std::string TClientCas::PageFrameset(const std::string& AUrlPage, const std::string& ATitre,
                                      bool AXhtmlAccepte) const {
   const std::string publique = FParamAuthCas.UrlClientCas;

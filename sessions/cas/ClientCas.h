@@ -118,6 +118,9 @@ class TClientCas {
   bool RedirigerVersServeurCasSiNecessaire(IConnexionHttp& AConnexion, const std::string& ATitre);
   // Validates the ticket and answers the user's data (403 and the error page on a failure).
   void TraiterRequeteDonnees(IConnexionHttp& AConnexion);
+  // A request of the dedicated server: the page of TraiterRequeteTRV as the whole reply, the
+  // connection closed after a hand-over.
+  virtual void TraiterRequete(IConnexionHttp& AConnexion);
   // The failure that stopped the dedicated server (empty while it runs).
   void SetErreurServeur(const std::string& AErreur);
   const std::string& GetErreurServeur() const { return FErreurServeur; }

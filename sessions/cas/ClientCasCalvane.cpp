@@ -109,6 +109,13 @@ void TClientCasCalvane::RepondreDonneesUtilisateur(IConnexionHttp& AConnexion) {
   TraiterRequeteDonnees(AConnexion);
 }
 
+void TClientCasCalvane::TraiterRequete(IConnexionHttp& AConnexion) {
+  const std::string chemin = CheminSansBase(AConnexion);
+  if (chemin == "/donneesUtilisateur") return RepondreDonneesUtilisateur(AConnexion);
+  if (chemin != "/blank") Journaliser("Requête : " + chemin);
+  TClientCas::TraiterRequete(AConnexion);
+}
+
 TypeUtilisateurInternet TClientCasCalvane::GetUtilisateurInternetDepuisUrl(
     const std::string& AUrl) {
   for (size_t i = 0; i < std::size(KPagesEspacesCas); ++i)

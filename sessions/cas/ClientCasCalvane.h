@@ -104,6 +104,9 @@ class TClientCasCalvane : public TObjetInterfacable, public virtual IClientCas, 
                          std::string& AService) override;
   std::string UrlClientCas() override { return ParamAuthCas().UrlClientCas; }
   void RepondreDonneesUtilisateur(IConnexionHttp& AConnexion) override;
+  // The dedicated server's requests: "/donneesUtilisateur" answers the user's data, the others
+  // the pages of the frameset.
+  void TraiterRequete(IConnexionHttp& AConnexion) override;
 
   // The user kind that an address names by its space page; none when it names none.
   static TypeUtilisateurInternet GetUtilisateurInternetDepuisUrl(const std::string& AUrl);

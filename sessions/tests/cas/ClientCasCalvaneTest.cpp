@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <thread>
 
 #include "http/tests/EchangeEssai.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/mainloop/BouclePrincipale.h"
 #include "sessions/cas/ClientCasCalvane.h"
+#include "sessions/cas/ServeurHttpClientCas.h"
 
 namespace calvane {
 namespace {
@@ -380,6 +385,54 @@ TEST_F(ClientCasCalvane, APortalGetsTheHomeDataOfTheUser) {
   Client()->RepondreDonneesUtilisateur(*echange);
   EXPECT_EQ(echange->GetStatut(), 200);
   EXPECT_EQ(echange->GetTexteReponse(), "<Accueil espace=\"3\" n=\"12\"/>");
+}
+
+// The dedicated server answers the pages of the exchange and the user's data over HTTP.
+TEST_F(ClientCasCalvane, TheDedicatedServerAnswersThePagesAndTheUsersData) {
+  FDonnees->Comptes[{"cas2", GAut_CAS}] = {{8, GConnex_Eleves}};
+  FDonnees->Liens[{T::Eleves, 8}] = {12};
+  FReponse = ReponseSamlCalvane("cas2", {});
+  auto client = Client(true);
+  TBouclePrincipale boucle;
+  auto serveur = Creer<TServeurHttpClientCas>("http://+:0/", *client, &boucle, "Calvane 1.0");
+  serveur->SetActif(true);
+  ASSERT_TRUE(serveur->GetActif());
+  const uint16_t port = serveur->PortEcoute();
+  const auto requete = [&](const std::string& ACible) {
+    TReponseClientHttp reponse;
+    std::atomic<bool> fini = false;
+    std::thread fil([&] {
+      try {
+        TClientHttpSimple http("127.0.0.1", port);
+        http.EnvoyerBrut("GET " + ACible + " HTTP/1.1\r\nHost: h\r\n\r\n");
+        reponse = http.LireReponse(false);
+      } catch (const std::exception&) {
+      }
+      fini = true;
+      boucle.Poster([] {});
+    });
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!fini && std::chrono::steady_clock::now() < limite) boucle.TraiterUnEvenement(true);
+    fil.join();
+    return reponse;
+  };
+  TReponseClientHttp reponse = requete("/blank");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("Server"), "Calvane 1.0");
+  EXPECT_EQ(reponse.Entete("Content-Type"), "text/html; charset=utf-8");
+  EXPECT_NE(reponse.Corps.find("<title>Echo</title>"), std::string::npos);
+  reponse = requete("/eleve.html?ticket=ST-1");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_NE(reponse.Corps.find("parent.frames[0].name = \"12 AbCdEfGh\";"), std::string::npos);
+  reponse = requete("/donneesUtilisateur?ticket=ST-1");
+  EXPECT_EQ(reponse.Statut, 200);
+  EXPECT_EQ(reponse.Entete("Content-Type"), "text/xml; charset=utf-8");
+  EXPECT_EQ(reponse.Corps, "<Accueil espace=\"3\" n=\"12\"/>");
+  FDonnees->Chargee = false;
+  reponse = requete("/donneesUtilisateur?ticket=ST-1");
+  EXPECT_EQ(reponse.Statut, 403);
+  EXPECT_NE(reponse.Corps.find("La base n'est pas chargée."), std::string::npos);
+  serveur->SetActif(false);
 }
 
 }  // namespace
