@@ -113,6 +113,28 @@ std::string TServiceDemandeSSOIManuelNathan::UrlLoginNathan() {
          std::string(KCheminLoginNathan);
 }
 
+void TServiceDemandeSSOIManuelNathan::LireReponseSSONathan(const std::string& AReponse,
+                                                           std::string& AUrl,
+                                                           std::string& AErreur) {
+  AUrl.clear();
+  AErreur.clear();
+  TLimitesLectureXml limites;
+  limites.FTailleMax = size_t{1} << 20;
+  limites.FProfondeurMax = 32;
+  TDocumentXml document;
+  try {
+    document = TDocumentXml::Charger(AReponse, limites);
+  } catch (const std::exception&) {
+    throw Exception(ChaineRessource(kSNathanErreurLectureReponseSSO));
+  }
+  const TNoeudXml racine = document.ElementDocument();
+  if (!racine) throw Exception(ChaineRessource(kSNathanErreurLectureReponseSSO));
+  AUrl = TexteDirectNathan(racine);
+  if (!AUrl.empty()) return;
+  if (const TNoeudXml erreur = racine.SelectionnerNoeud("*[local-name()='Error']"))
+    AErreur = erreur.Texte();
+}
+
 void TServiceDemandeSSOIManuelNathan::Demander(std::shared_ptr<TInfosDemandeUrlConnexion> AInfos,
                                                uint32_t ANumeroSession, TypeJournalNathan AJournal,
                                                const std::string& AEAN, uint32_t AUtilisateur,
@@ -158,26 +180,18 @@ void TServiceDemandeSSOIManuelNathan::GererFinRequeteHttp(const std::string& ARe
                                                       classe, message));
   } else {
     try {
-      TDocumentXml document;
-      try {
-        document = TDocumentXml::Charger(AReponse);
-      } catch (const std::exception&) {
-        throw Exception(ChaineRessource(kSNathanErreurLectureReponseSSO));
-      }
-      const TNoeudXml racine = document.ElementDocument();
-      if (!racine) throw Exception(ChaineRessource(kSNathanErreurLectureReponseSSO));
-      const std::string url = TexteDirectNathan(racine);
+      std::string url, erreur;
+      LireReponseSSONathan(AReponse, url, erreur);
       if (!url.empty()) {
         if (FInfos) FInfos->SetUrl(url);
         Notifier(url, false);
-      } else if (const TNoeudXml erreur = racine.SelectionnerNoeud("*[local-name()='Error']");
-                 erreur && !erreur.Texte().empty()) {
-        if (FInfos) FInfos->SetErreur(erreur.Texte());
-        Notifier(erreur.Texte(), true);
+      } else if (!erreur.empty()) {
+        if (FInfos) FInfos->SetErreur(erreur);
+        Notifier(erreur, true);
         JournaliserNathan(FJournal,
                           "[TServiceDemandeSSOIManuelNathan.GererFinRequeteHttp] Erreur renvoyée "
                           "par Nathan = " +
-                              erreur.Texte());
+                              erreur);
       }
     } catch (...) {
       DecrireExceptionNathan(std::current_exception(), classe, message);

@@ -65,6 +65,11 @@ class TServiceDemandeSSOIManuelNathan : public TServiceRequeteHttpThreadSecondai
   // The publisher's login endpoint: the settings "NathanUrlLogin", or "NathanUrlLoginDEV" under
   // the option "urlNathanDEV".
   static std::string UrlLoginNathan();
+  // Reads the publisher's answer: the address to open (the root's own text), else the error
+  // (the text of its "Error" child); both empty when it gives neither. Raises the reading
+  // message for a document that cannot be loaded.
+  static void LireReponseSSONathan(const std::string& AReponse, std::string& AUrl,
+                                   std::string& AErreur);
   // Switched off: the exchange is dropped without its answer.
   void SetActif(bool AValeur) override;
   void Sortir() override;
