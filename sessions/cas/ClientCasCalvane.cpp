@@ -314,10 +314,10 @@ TClientCasCalvane::TypeIdentification TClientCasCalvane::IdentifierUtilisateur(
     case TypeModePremiereConnexionCas::mpcChercherParIdentite: {
       TypeProfilsUtilisateurCas profils = GetProfils(AReponse);
       if (AGenreAdresse != UI_Aucun) {
-        static constexpr TypeProfilUtilisateurCas KProfilDuGenre[] = {
+        static constexpr TypeProfilUtilisateurCas profilDuGenre[] = {
             pucProfesseurs,    pucParents,     pucEleves,
             pucMaitresDeStage, pucInspecteurs, pucPersonnelsAdministratifs};
-        const TypeProfilUtilisateurCas profil = KProfilDuGenre[AGenreAdresse - 1];
+        const TypeProfilUtilisateurCas profil = profilDuGenre[AGenreAdresse - 1];
         TypeProfilsUtilisateurCas restreints;
         if (profils.Contient(profil)) restreints.Inclure(profil);
         profils = restreints;

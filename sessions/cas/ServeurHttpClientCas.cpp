@@ -30,8 +30,8 @@ void TServeurHttpClientCas::TraiterRequete(TEchangeServeurHttp& AEchangeBrut) {
     echange.SetCorpsReponse(echange.GetTexteReponse(),
                             echange.GetEnteteReponse(C_EnteteReponseContentType));
     if (echange.GetConnection() == "Close") echange.Deconnecter = true;
-  } catch (const std::exception& AErreur) {
-    echange.RepondreErreurInterne(AErreur.what());
+  } catch (const std::exception& erreur) {
+    echange.RepondreErreurInterne(erreur.what());
   }
 }
 

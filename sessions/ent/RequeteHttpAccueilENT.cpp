@@ -167,8 +167,8 @@ void TRequeteHttpAccueilENT::ComposerReleve(std::string& ATexte, TypeGenreEspace
   std::vector<TypeDevoirAccueilENT> devoirs;
   for (TypeDevoirAccueilENT& devoir : FDonnees->Devoirs(AEleve))
     if (devoir.EleveANote && devoir.DatePublication < aujourdhui + 1) devoirs.push_back(devoir);
-  std::stable_sort(devoirs.begin(), devoirs.end(), [](const auto& a, const auto& b) {
-    return a.DatePublication > b.DatePublication;
+  std::stable_sort(devoirs.begin(), devoirs.end(), [](const auto& AGauche, const auto& ADroite) {
+    return AGauche.DatePublication > ADroite.DatePublication;
   });
   if (devoirs.size() > KNombreDevoirsAccueilENT) devoirs.resize(KNombreDevoirsAccueilENT);
 
@@ -198,13 +198,14 @@ void TRequeteHttpAccueilENT::ComposerCompetences(std::string& ATexte, TypeGenreE
                              niveau.GenreElement == 4 || niveau.GenreElement == 2;
     if (genreRetenu && niveau.Date >= FPremiereDate) niveaux.push_back(niveau);
   }
-  std::stable_sort(niveaux.begin(), niveaux.end(),
-                   [](const auto& a, const auto& b) { return a.Date > b.Date; });
+  std::stable_sort(niveaux.begin(), niveaux.end(), [](const auto& AGauche, const auto& ADroite) {
+    return AGauche.Date > ADroite.Date;
+  });
   if (niveaux.size() > KNombreAcquisitionsAccueilENT) niveaux.resize(KNombreAcquisitionsAccueilENT);
   // Assessments first, then items and sub-items, then domains; newest first within each.
   const auto rang = [](int32_t AGenre) { return AGenre == 5 ? 0 : AGenre == 2 ? 2 : 1; };
-  std::stable_sort(niveaux.begin(), niveaux.end(), [&](const auto& a, const auto& b) {
-    return rang(a.GenreElement) < rang(b.GenreElement);
+  std::stable_sort(niveaux.begin(), niveaux.end(), [&](const auto& AGauche, const auto& ADroite) {
+    return rang(AGauche.GenreElement) < rang(ADroite.GenreElement);
   });
 
   OuvrirAccueilENT(ATexte, ANiveau, "PageCompetences");
