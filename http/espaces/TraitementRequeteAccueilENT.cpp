@@ -1,6 +1,7 @@
 #include "http/espaces/TraitementRequeteAccueilENT.h"
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/I_OptionsProduitEspaces.h"
 
@@ -12,6 +13,21 @@ std::string Minuscules(std::string ATexte) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
   return ATexte;
 }
+bool AdresseAutoriseeAccueilENT(const std::string& AAdresse) {
+  TRef<IGestionParametresENT> parametres =
+      TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+  if (!parametres || AAdresse.empty()) return false;
+  const std::string liste = parametres->GetIPEntranteENT();
+  std::string_view reste = liste;
+  while (!reste.empty()) {
+    const size_t fin = reste.find(';');
+    if (reste.substr(0, fin) == AAdresse) return true;
+    if (fin == std::string_view::npos) break;
+    reste.remove_prefix(fin + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TFiltreRequeteAccueilENT::EstConcernePar(const std::string& AChemin) {
@@ -26,6 +42,11 @@ TTraitementRequeteAccueilENT::TTraitementRequeteAccueilENT(
     : FDeclarationFichiers(std::move(ADeclarationFichiers)),
       FDossierProgramme(ADossierProgramme.empty() ? DossierProgramme()
                                                   : std::move(ADossierProgramme)) {}
+
+void TTraitementRequeteAccueilENT::ComposerReponse(IConnexionHttp& AConnexion) {
+  if (!AdresseAutoriseeAccueilENT(AConnexion.GetAdresseIP())) return AConnexion.RepondreInterdit();
+  TTraitementRequeteHttpFichier::ComposerReponse(AConnexion);
+}
 
 std::string TTraitementRequeteAccueilENT::GetNomFichier(IConnexionHttp& AConnexion) {
   std::string chemin = AConnexion.GetCheminTraitement();

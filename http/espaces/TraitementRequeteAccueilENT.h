@@ -16,9 +16,13 @@ class TFiltreRequeteAccueilENT : public TFiltreTraitementRequeteHttp {
   bool EstConcernePar(const std::string& AChemin) override;
 };
 
-// The ENT home pages, files of the folder "wwwroot" beside the program.
+// The ENT home pages, files of the folder "wwwroot" beside the program. They hold the school
+// data of the last parent or pupil who signed in, so they go only to the ENT's own servers: the
+// addresses allowed to call the ENT web service ("IPEntranteENT", separated by ";"); others get
+// 403.
 class TTraitementRequeteAccueilENT : public TTraitementRequeteHttpFichier {
  public:
+  void ComposerReponse(IConnexionHttp& AConnexion) override;
   // ADossierProgramme: empty for the program's own folder.
   explicit TTraitementRequeteAccueilENT(TRef<IPublicationPagesEspaces> ADeclarationFichiers,
                                         std::string ADossierProgramme = {});

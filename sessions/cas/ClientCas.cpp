@@ -5,7 +5,9 @@
 #include <mutex>
 #include <thread>
 
+#include "foundation/serialisation/FluxTexte.h"
 #include "foundation/texte/Chaine.h"
+#include "http/echanges/I_ConnexionHttp.h"
 #include "http/routeur/AiguillageTraitementRequeteHttp.h"
 #include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
@@ -156,6 +158,91 @@ class TThreadEchangeCas : public TThreadCommunicationReseau {
   TRequeteHttp* FRequete = nullptr;
   bool FInterrompu = false;
 };
+
+// A text inside a script's double-quoted string: the characters that could end the string or
+// the script, or that XHTML would read as markup, become escapes.
+std::string ChaineScriptCas(std::string_view ATexte) {
+  std::string resultat;
+  for (const char c : ATexte) {
+    switch (c) {
+      case '\\':
+        resultat += "\\\\";
+        break;
+      case '"':
+        resultat += "\\\"";
+        break;
+      case '\'':
+        resultat += "\\'";
+        break;
+      case '<':
+        resultat += "\\u003C";
+        break;
+      case '>':
+        resultat += "\\u003E";
+        break;
+      case '&':
+        resultat += "\\u0026";
+        break;
+      case '\n':
+        resultat += "\\n";
+        break;
+      case '\r':
+        resultat += "\\r";
+        break;
+      default:
+        resultat += c;
+    }
+  }
+  return resultat;
+}
+
+std::string HtmlCas(std::string_view ATexte) {
+  return EchapperXml(ATexte, true);
+}
+
+constexpr const char* KDocTypeTransitionnelCas =
+    "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+    "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
+
+std::string EnteteCas(const std::string& ATitre) {
+  return "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n"
+         "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n"
+         "<meta http-equiv=\"content-type\" content=\"application/xhtml+xml; charset=UTF-8\" />"
+         "\r\n<title>" +
+         HtmlCas(ATitre) + "</title>\r\n</head>\r\n";
+}
+
+// A page whose body is a heading repeating the title, then the given HTML.
+std::string PageTitreeCas(const std::string& ATitre, const std::string& ACorps) {
+  return std::string(KDocTypeTransitionnelCas) + EnteteCas(ATitre) + "<body>\r\n<h1>" +
+         HtmlCas(ATitre) + "</h1>\r\n" + ACorps + "</body>\r\n</html>";
+}
+
+// A result page: its body is only the script.
+std::string PageScriptCas(const std::string& ATitre, const std::string& AScript) {
+  return std::string(KDocTypeTransitionnelCas) + EnteteCas(ATitre) +
+         "<body>\r\n<script type=\"text/javascript\">\r\n" + AScript +
+         "</script>\r\n</body>\r\n</html>";
+}
+
+bool ContientSansCasseCas(std::string_view ATexte, std::string_view AMotif) {
+  auto minuscules = [](std::string_view ATexteMin) {
+    std::string resultat(ATexteMin);
+    for (char& c : resultat) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return resultat;
+  };
+  return minuscules(ATexte).find(minuscules(AMotif)) != std::string::npos;
+}
+
+std::string MessageExceptionCas(std::exception_ptr AException) {
+  try {
+    std::rethrow_exception(AException);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -482,6 +569,291 @@ TDateTime TClientCas::GetDateNaissance(const TDocumentXml& ADocument) const {
     if (valide) return date;
   }
   throw Exception("Erreur du format de la date de naissance");
+}
+
+std::string TClientCas::CheminSansBase(IConnexionHttp& AConnexion) const {
+  std::string chemin = AConnexion.GetCheminSansPrefixe();
+  const std::string& base = FParamAuthCas.ParamUrlBase;
+  if (!base.empty() && chemin.size() >= base.size() &&
+      ContientSansCasseCas(chemin.substr(0, base.size()), base))
+    chemin.erase(0, base.size());
+  return chemin;
+}
+
+TypeResultatAuthentificationCas TClientCas::TraiterAuthentification(const std::string&,
+                                                                    const TDocumentXml&, bool) {
+  throw Exception("La base n'est pas chargée.");
+}
+
+std::string TClientCas::TraiterDonneesUtilisateur(const std::string&, const TDocumentXml&, bool) {
+  throw Exception("La base n'est pas chargée.");
+}
+
+void TClientCas::SetErreurServeur(const std::string& AErreur) {
+  FErreurServeur = AErreur;
+  Journaliser("[" + NomClasse() + "] " + AErreur);
+}
+
+bool TClientCas::TraiterRequeteTRV(IConnexionHttp& AConnexion, std::string& AIdentifiantJeton,
+                                   std::string& APage, uint32_t& AGenreEspace,
+                                   std::string& ACleJeton) {
+  AIdentifiantJeton.clear();
+  APage.clear();
+  AGenreEspace = 0;
+  ACleJeton.clear();
+  AConnexion.SetContentType("text/html");
+  AConnexion.SetCharset("utf-8");
+  const std::string test = AConnexion.GetParametre("testcas");
+  const std::string chemin = CheminSansBase(AConnexion);
+  if (chemin == "/blank") {
+    APage = PageEcho(chemin);
+    AConnexion.SetCodeReponse(200, "OK");
+    return false;
+  }
+  if (test == "accueil") {
+    APage = PageAccueil("/?testcas=testvalidation");
+    AConnexion.SetCodeReponse(200, "OK");
+    return false;
+  }
+  const bool modeTest = test == "testvalidation";
+  try {
+    std::string url = chemin + AConnexion.GetChaineParametres();
+    std::string ticket;
+    bool saml = false;
+    TDocumentXml reponse = ValiderTicket(url, ticket, saml);
+    AConnexion.SetCodeReponse(200, "OK");
+    if (modeTest) {
+      APage = PageDebogage(ticket, reponse, saml);
+      return false;
+    }
+    TypeResultatAuthentificationCas resultat;
+    try {
+      resultat = TraiterAuthentification(url, reponse, saml);
+    } catch (...) {
+      Journaliser("Échec de l'authentification avec CAS. Réponse du serveur :\r\n" +
+                  reponse.EnTexte());
+      throw;
+    }
+    APage = resultat.Page;
+    AGenreEspace = resultat.GenreEspace;
+    ACleJeton = resultat.CleJeton;
+    AIdentifiantJeton = resultat.IdentifiantJeton;
+    return true;
+  } catch (...) {
+    APage = PageErreur(MessageExceptionCas(std::current_exception()));
+    AIdentifiantJeton.clear();
+    ACleJeton.clear();
+    AGenreEspace = 0;
+    if (modeTest)
+      AConnexion.SetCodeReponse(200, "OK");
+    else
+      AConnexion.SetCodeReponse(403, "Forbidden");
+    return false;
+  }
+}
+
+bool TClientCas::RedirigerVersServeurCasSiNecessaire(IConnexionHttp& AConnexion,
+                                                     const std::string& ATitre) {
+  const std::string requete = AConnexion.GetChaineParametres();
+  const std::string urlPage = AConnexion.GetCheminSansPrefixe() +
+                              (requete.size() > 1 && requete[0] == '?' ? requete : std::string());
+  const bool necessaire =
+      FParamAuthCas.ActiverAuth && AConnexion.GetParametre("doubleauth").empty() &&
+      (!FParamAuthCas.LoginDirect || AConnexion.GetParametre("login") != "true");
+  if (!necessaire) return false;
+  const bool xhtml = AConnexion.GetAccept().find("application/xhtml+xml") != std::string::npos;
+  AConnexion.SetContentType(xhtml ? "application/xhtml+xml" : "text/html");
+  AConnexion.SetCodeReponse(200, "OK");
+  AConnexion.SetCharset("utf-8");
+  if (!FErreurServeur.empty())
+    AConnexion.SetTexteReponse(
+        PageTitreeCas("Le serveur HTTP pour l'authentification avec CAS s'est arrêté.",
+                      "<p>" + HtmlCas(FErreurServeur) + "</p>\r\n"));
+  else
+    AConnexion.SetTexteReponse(PageFrameset(urlPage, ATitre, xhtml));
+  return true;
+}
+
+void TClientCas::TraiterRequeteDonnees(IConnexionHttp& AConnexion) {
+  const std::string chemin = CheminSansBase(AConnexion);
+  if (chemin != "/blank") Journaliser("Requête : " + chemin);
+  std::string page;
+  try {
+    std::string url = chemin + AConnexion.GetChaineParametres();
+    std::string ticket;
+    bool saml = false;
+    TDocumentXml reponse = ValiderTicket(url, ticket, saml);
+    try {
+      page = TraiterDonneesUtilisateur(url, reponse, saml);
+    } catch (...) {
+      Journaliser("Échec de l'authentification avec CAS : " + reponse.EnTexte());
+      throw;
+    }
+    AConnexion.SetCodeReponse(200, "OK");
+  } catch (...) {
+    AConnexion.SetCodeReponse(403, "Forbidden");
+    page = PageErreur(MessageExceptionCas(std::current_exception()));
+  }
+  AConnexion.SetConnection("Close");
+  AConnexion.SetTexteReponse(page);
+}
+
+void TClientCas::TraiterRequete(IConnexionHttp& AConnexion) {
+  AConnexion.SetCodeReponse(200, "OK");
+  const bool xhtml = AConnexion.GetAccept().find("application/xhtml+xml") != std::string::npos;
+  std::string identifiant, page, cle;
+  uint32_t espace = 0;
+  const bool remis = TraiterRequeteTRV(AConnexion, identifiant, page, espace, cle);
+  AConnexion.SetContentType(xhtml ? "application/xhtml+xml" : "text/html");
+  AConnexion.SetCharset("utf-8");
+  if (remis) AConnexion.SetConnection("Close");
+  AConnexion.SetTexteReponse(page);
+}
+
+std::string TClientCas::PageFrameset(const std::string& AUrlPage, const std::string& ATitre,
+                                     bool AXhtmlAccepte) const {
+  const std::string publique = FParamAuthCas.UrlClientCas;
+  const auto adresse = [&](const std::string& AUrl) {
+    return AXhtmlAccepte ? HtmlCas(AUrl) : AUrl;
+  };
+  std::string page =
+      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Frameset//EN\" "
+      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-frameset.dtd\">\r\n"
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n";
+  if (ContientSansCasseCas(AUrlPage, "mobile"))
+    page +=
+        "<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, "
+        "width=device-width\" />\r\n";
+  page += "<title>" + HtmlCas(ATitre) +
+          "</title>\r\n"
+          "<script type=\"text/javascript\">\r\n"
+          "var urlAttendue = \"" +
+          ChaineScriptCas(publique + AUrlPage) +
+          "\";\r\n"
+          "var chargements = 0;\r\n"
+          "function surChargement() { chargements++; }\r\n"
+          "if (window.location.href != urlAttendue) {\r\n"
+          "  window.location.replace(urlAttendue);\r\n"
+          "} else {\r\n"
+          "  var minuterie = setInterval(function () {\r\n"
+          "    if (chargements >= 2) {\r\n"
+          "      clearInterval(minuterie);\r\n"
+          "      window.frames[\"authcas\"].location.replace(\"" +
+          ChaineScriptCas(FParamAuthCas.GetUrlAuthServeurCas(AUrlPage)) +
+          "\");\r\n"
+          "    }\r\n"
+          "  }, 100);\r\n"
+          "}\r\n"
+          "</script>\r\n</head>\r\n"
+          "<frameset id=\"Cadres\" rows=\"0,0,*\" frameborder=\"0\" border=\"0\" "
+          "framespacing=\"0\">\r\n"
+          "<frame name=\"init\" src=\"" +
+          adresse(publique + "/blank") +
+          "\" onload=\"surChargement()\" />\r\n"
+          "<frame name=\"ajax\" src=\"" +
+          adresse(publique + "/blank") +
+          "\" onload=\"surChargement()\" />\r\n"
+          "<frame name=\"authcas\" />\r\n"
+          "</frameset>\r\n</html>";
+  return page;
+}
+
+std::string TClientCas::PageAuthentificationReussie(const std::string& AJeton,
+                                                    const std::string& AEspace,
+                                                    const std::string& AParametres,
+                                                    bool AMobile) const {
+  const std::string publique = FParamAuthCas.UrlClientCas;
+  const std::string connexion = publique + "/connexionent?espace=" + AEspace +
+                                "&redimcadres=true&mobile=" + (AMobile ? "true" : "false") +
+                                (AParametres.empty() ? std::string() : "&" + AParametres);
+  return PageScriptCas("L'authentification par le serveur CAS a réussi",
+                       "parent.frames[0].name = \"" + ChaineScriptCas(AJeton) +
+                           "\";\r\n"
+                           "parent.frames[0].location.replace(\"" +
+                           ChaineScriptCas(publique + "/espaceent") +
+                           "\");\r\n"
+                           "parent.frames[1].location.replace(\"" +
+                           ChaineScriptCas(connexion) + "\");\r\n");
+}
+
+std::string TClientCas::PageDoubleAuthentification(const std::string& APageEspace,
+                                                   const std::string& AIdentifiantChiffre) const {
+  return PageScriptCas(
+      "Première connexion. Il faut vous authentifier.",
+      "parent.frames[1].location.replace(\"" +
+          ChaineScriptCas(FParamAuthCas.UrlClientCas + "/" + APageEspace +
+                          "?doubleauth=" + AIdentifiantChiffre + "&redimcadres=true") +
+          "\");\r\n");
+}
+
+std::string TClientCas::PageDebogage(const std::string& ATicket, const TDocumentXml& AReponse,
+                                     bool ASaml) const {
+  const auto ligne = [](const std::string& ALibelle, const std::string& AValeur) {
+    return "<tr><td>" + ALibelle + "</td><td>" + AValeur + "</td></tr>\r\n";
+  };
+  const auto message = [] { return HtmlCas(MessageExceptionCas(std::current_exception())); };
+  std::string identifiant;
+  try {
+    identifiant = HtmlCas(GetIdentifiantCas(AReponse, ASaml));
+  } catch (...) {
+    identifiant = message();
+  }
+  std::string attributs;
+  if (ASaml) {
+    for (const TNoeudXml& attribut :
+         AReponse.Noeud().SelectionnerNoeuds("//*[local-name()='Attribute']"))
+      attributs +=
+          (attributs.empty() ? "" : "<br />") + HtmlCas(attribut.Attribut("AttributeName"));
+  }
+  if (attributs.empty()) attributs = " ";
+  std::string libelle = " ", valeur = " ";
+  try {
+    if (FParamAuthCas.ModePremiereConnexion ==
+        TypeModePremiereConnexionCas::mpcChercherParIdentite) {
+      libelle = "Espaces accessibles :";
+      const TypeProfilsUtilisateurCas profils = GetProfils(AReponse);
+      valeur.clear();
+      for (int profil = pucProfesseurs; profil <= pucPersonnelsTechniques; ++profil)
+        if (profils.Contient(static_cast<TypeProfilUtilisateurCas>(profil)))
+          valeur +=
+              (valeur.empty() ? "" : "<br />") +
+              HtmlCas(LibelleProfilUtilisateurCas(static_cast<TypeProfilUtilisateurCas>(profil)));
+    } else if (FParamAuthCas.ModePremiereConnexion ==
+               TypeModePremiereConnexionCas::mpcChercherParIdProduit) {
+      libelle = HtmlCas(FParamAuthCas.NomsAttributs[aucIdProduit]) + " :";
+      valeur = HtmlCas(GetIdProduit(AReponse));
+    }
+  } catch (...) {
+    valeur = message();
+  }
+  return PageTitreeCas("Authentification par le serveur CAS",
+                       "<table>\r\n" + ligne("Ticket CAS :", HtmlCas(ATicket)) +
+                           ligne("Identifiant CAS :", identifiant) +
+                           ligne("Attributs CAS reçus :", attributs) + ligne(libelle, valeur) +
+                           "</table>\r\n<hr />\r\n<h2>Réponse complète du serveur CAS :</h2>\r\n"
+                           "<p>" +
+                           HtmlCas(AReponse.EnTexte()) + "</p>\r\n");
+}
+
+std::string TClientCas::PageErreur(const std::string& AMessage) const {
+  Journaliser("[" + NomClasse() + "] " + AMessage);
+  return PageTitreeCas(
+      "Échec de l'authentification par le serveur CAS " + FParamAuthCas.UrlServeurCas + " :",
+      "<p>" + HtmlCas(AMessage) + "</p>\r\n");
+}
+
+std::string TClientCas::PageAccueil(const std::string& AUrlTest) const {
+  return PageTitreeCas(
+      "Test d'authentification par le serveur CAS " + FParamAuthCas.UrlServeurCas,
+      "<p><a href=\"" + HtmlCas(FParamAuthCas.GetUrlAuthServeurCas(AUrlTest)) +
+          "\">Page d'authentification du serveur CAS</a></p>\r\n<p><a href=\"" +
+          HtmlCas(FParamAuthCas.GetUrlLogoutServeurCas()) +
+          "\">Page de déconnexion du serveur CAS</a> (cela supprime le cookie créé à "
+          "l'authentification, obligeant ainsi à s'authentifier à nouveau)</p>\r\n");
+}
+
+std::string TClientCas::PageEcho(const std::string& AChemin) {
+  return PageTitreeCas("Echo", "<p>" + HtmlCas(AChemin) + "</p>\r\n");
 }
 
 }  // namespace calvane

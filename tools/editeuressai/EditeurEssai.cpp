@@ -1,12 +1,14 @@
 // Stand-in of the publisher's account service, started by the tests on a free port.
 //
 //   calvane_editeur_essai --fichier-port F [--mode ok|faute|erreur] [--display TEXTE]
-//                         [--idUser N] [--journal J]
+//                         [--idUser N] [--journal J] [--reponse-login TEXTE]
 //
 // Writes its port to F once it listens. A POST (a SOAP call of the account service) is
 // answered by the mode: "ok" the operation's answer (createAccount: display and idUser;
 // editAccount: display; authentificateAccount and getInfosAccountById: a user), "faute" a
-// SOAP 1.1 fault with status 500, "erreur" status 503 with a plain text. GET /styles.xml serves the
+// SOAP 1.1 fault with status 500, "faute200" the same fault with status 200, "erreur" status 503
+// with a plain text. A POST to a path ending in "/login.ashx" (the sign-on endpoint) is answered
+// the text of --reponse-login, status 200, in every mode but "erreur". GET /styles.xml serves the
 // list of style sheets; GET /lent answers after 30 s; any other GET is 404. Every request (line,
 // headers, body) is appended to J. Ends on SIGTERM.
 
@@ -31,6 +33,9 @@ struct TReglages {
   std::string Display = "<form>formulaire</form>";
   std::string IdUser = "0";
   std::string Journal;
+  std::string ReponseLogin =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><Reponse>https://editeur.test/manuel?a=1&amp;b=2"
+      "</Reponse>";
 };
 
 TReglages GReglages;
@@ -158,9 +163,14 @@ void Servir(int ASocket) {
     journal << entetes << "\r\n\r\n" << corps << "\r\n=====\r\n";
   }
   std::string ligne = entetes.substr(0, entetes.find("\r\n"));
-  if (ligne.starts_with("POST ")) {
-    if (GReglages.Mode == "faute") {
-      Envoyer(ASocket, 500, "Internal Server Error", "text/xml; charset=utf-8",
+  const bool login = ligne.find("/login.ashx ") != std::string::npos;
+  if (ligne.starts_with("POST ") && login && GReglages.Mode != "erreur") {
+    Envoyer(ASocket, 200, "OK", "text/xml; charset=utf-8", GReglages.ReponseLogin);
+  } else if (ligne.starts_with("POST ")) {
+    if (GReglages.Mode == "faute" || GReglages.Mode == "faute200") {
+      const bool ok = GReglages.Mode == "faute200";
+      Envoyer(ASocket, ok ? 200 : 500, ok ? "OK" : "Internal Server Error",
+              "text/xml; charset=utf-8",
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
               "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\">"
               "<SOAP-ENV:Body><SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode>"
@@ -204,6 +214,8 @@ int main(int argc, char** argv) {
       GReglages.IdUser = valeur;
     else if (nom == "--journal")
       GReglages.Journal = valeur;
+    else if (nom == "--reponse-login")
+      GReglages.ReponseLogin = valeur;
   }
   int ecoute = socket(AF_INET, SOCK_STREAM, 0);
   int oui = 1;

@@ -6,6 +6,7 @@
 
 #include "foundation/temps/CustomTime.h"
 #include "http/commun/DateHeure.h"
+#include "http/console/I_GestionParametresENT.h"
 #include "http/espaces/CvlTraitementRequeteTest.h"
 #include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/TraitementRequeteAccueilENT.h"
@@ -218,9 +219,74 @@ TEST_F(FichiersEspacesTest, RequestFilesByExtensionAndInsideTheirFolder) {
   EXPECT_FALSE(filtre.EstConcernePar("/Requetes/a.txt"));
 }
 
+// Only the allowed incoming addresses of the ENT settings matter here.
+class TParametresENTAccueilEssai : public TObjetInterfacable, public virtual IGestionParametresENT {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionParametresENT)
+
+ public:
+  TypeParamAuthCas GetParamAuthCas() override { return {}; }
+  void SetParamAuthCas(const TypeParamAuthCas&) override {}
+  bool GetPublicationENT() override { return true; }
+  void SetPublicationENT(bool) override {}
+  std::string GetPortPriveWSENT() override { return {}; }
+  void SetPortPriveWSENT(const std::string&) override {}
+  std::string GetAdressePubliqueWSENT() override { return {}; }
+  void SetAdressePubliqueWSENT(const std::string&) override {}
+  std::string GetPortPublicWSENT() override { return {}; }
+  void SetPortPublicWSENT(const std::string&) override {}
+  std::string GetIPEntranteENT() override { return Adresses; }
+  void SetIPEntranteENT(const std::string& AAdresses) override { Adresses = AAdresses; }
+  bool GetLogTotalENT() override { return false; }
+  void SetLogTotalENT(bool) override {}
+  std::string GetNomIdentifiantENT() override { return {}; }
+  void SetNomIdentifiantENT(const std::string&) override {}
+  TypeMotDePasseChiffre GetMotDePasseIdentifiantENT() override { return {}; }
+  void SetMotDePasseIdentifiantENT(const TypeMotDePasseChiffre&) override {}
+  bool GetRessourceENTPubliee(int32_t) override { return true; }
+  void SetRessourceENTPubliee(int32_t, bool) override {}
+  uint32_t GetTypeIdentifiantRessourceENT(int32_t) override { return 0; }
+  void SetTypeIdentifiantRessourceENT(int32_t, uint32_t) override {}
+  std::string Adresses;
+};
+
+struct TEnregistrementParametresENTAccueil {
+  TEnregistrementParametresENTAccueil() {
+    TSingletonDictionnaireExtensions::Ajouter<IGestionParametresENT>(
+        TRef<IGestionParametresENT>(Parametres));
+  }
+  ~TEnregistrementParametresENTAccueil() {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+  }
+  TRef<TParametresENTAccueilEssai> Parametres = Creer<TParametresENTAccueilEssai>();
+};
+
+TEST_F(FichiersEspacesTest, EntHomePagesGoOnlyToTheEntsAllowedAddresses) {
+  Ecrire("wwwroot/Eleve.xml", "<Eleve/>");
+  TTraitementRequeteAccueilENT accueil(E.Publication, FDossier.string());
+  const auto statut = [&](const std::string& AAdresse) {
+    TRequeteEssai requete;
+    requete.Cible = "/AccueilENT/Eleve.xml";
+    requete.AdresseDistante = AAdresse;
+    TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+    if (accueil.Verifier(*echange)) accueil.ComposerReponse(*echange);
+    return echange->GetFluxReponse() ? 200 : echange->GetStatut();
+  };
+  EXPECT_EQ(statut("192.0.2.1"), 403) << "no ENT settings";
+  TEnregistrementParametresENTAccueil parametres;
+  EXPECT_EQ(statut("192.0.2.1"), 403) << "empty list";
+  parametres.Parametres->Adresses = "192.0.2.7;192.0.2.1";
+  const std::pair<const char*, int> cas[] = {
+      {"192.0.2.1", 200}, {"192.0.2.7", 200}, {"192.0.2.10", 403},
+      {"192.0.2.", 403},  {"10.0.0.1", 403},
+  };
+  for (const auto& [adresse, attendu] : cas) EXPECT_EQ(statut(adresse), attendu) << adresse;
+}
+
 TEST_F(FichiersEspacesTest, EntHomePagesStayInWwwroot) {
   Ecrire("wwwroot/accueil.html", "<html>accueil</html>");
   Ecrire("hors.html", "hors");
+  TEnregistrementParametresENTAccueil parametres;
+  parametres.Parametres->Adresses = "192.0.2.1";
   TTraitementRequeteAccueilENT accueil(E.Publication, FDossier.string());
   EXPECT_NE(Passer(accueil, "/AccueilENT/accueil.html")->GetFluxReponse(), nullptr);
   EXPECT_EQ(Passer(accueil, "/AccueilENT/../hors.html")->GetStatut(), 404);

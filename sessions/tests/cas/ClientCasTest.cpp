@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "http/tests/EchangeEssai.h"
 #include "http/tests/sortant/EditeurEssai.h"
 #include "platform/erreurs/Exception.h"
 #include "sessions/cas/ClientCas.h"
@@ -360,6 +361,249 @@ TEST(ClientCasEchange, AServerThatDoesNotAnswerInTimeFailsAndAStatusIsReported) 
   const TypeReponseHttpCas reponse =
       EchangeHttpCasSurThread(10000)("POST", serveur.Url("/"), "x", {});
   EXPECT_EQ(reponse.Statut, "503");
+}
+
+// Hands every validated user over to the pupils' space with a fixed token.
+class TClientCasRemiseEssai : public TClientCasEssai {
+ public:
+  using TClientCasEssai::TClientCasEssai;
+  std::vector<std::string> Journal;
+  bool EchecRemise = false;
+
+ protected:
+  TypeResultatAuthentificationCas TraiterAuthentification(const std::string& AUrl,
+                                                          const TDocumentXml& AReponse,
+                                                          bool ASaml) override {
+    if (EchecRemise) throw Exception("L'utilisateur n'a pas été trouvé.");
+    TypeResultatAuthentificationCas resultat;
+    resultat.Page = "remis " + GetIdentifiantCas(AReponse, ASaml) + " " + AUrl;
+    resultat.GenreEspace = 3;
+    resultat.CleJeton = "cle";
+    resultat.IdentifiantJeton = "jeton";
+    return resultat;
+  }
+  std::string TraiterDonneesUtilisateur(const std::string&, const TDocumentXml& AReponse,
+                                        bool ASaml) override {
+    return "<Eleve>" + GetIdentifiantCas(AReponse, ASaml) + "</Eleve>";
+  }
+};
+
+class ClientCasRemise : public ClientCas {
+ protected:
+  std::unique_ptr<TClientCasRemiseEssai> ClientRemise() {
+    auto client = std::make_unique<TClientCasRemiseEssai>(
+        FParametres, [this](const std::string& ALigne) { FLignes.push_back(ALigne); },
+        [this](const std::string& AMethode, const std::string& AUrl, const std::string& ACorps,
+               const std::string& AEntetes) {
+          FEchanges.push_back({AMethode, AUrl, ACorps, AEntetes});
+          if (FServeurArrete) throw Exception("Connexion refusée");
+          return FReponse;
+        });
+    return client;
+  }
+  struct TResultatTRV {
+    bool Valide = false;
+    int Statut = 0;
+    std::string Page, Identifiant, Cle;
+    uint32_t Espace = 0;
+  };
+  TResultatTRV Passer(const std::string& ACible) {
+    TRequeteEssai requete;
+    requete.Cible = ACible;
+    TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+    TResultatTRV resultat;
+    resultat.Valide = ClientRemise()->TraiterRequeteTRV(
+        *echange, resultat.Identifiant, resultat.Page, resultat.Espace, resultat.Cle);
+    resultat.Statut = echange->GetStatut();
+    return resultat;
+  }
+  bool FServeurArrete = false;
+  std::vector<std::string> FLignes;
+};
+
+TEST_F(ClientCasRemise, TheHomeTestPageAnswersWithTheCasServerDown) {
+  FServeurArrete = true;
+  const TResultatTRV resultat = Passer("/?testcas=accueil");
+  EXPECT_FALSE(resultat.Valide);
+  EXPECT_EQ(resultat.Statut, 200);
+  EXPECT_TRUE(FEchanges.empty());
+  EXPECT_NE(resultat.Page.find("<title>Test d'authentification par le serveur CAS "
+                               "https://cas.exemple/cas</title>"),
+            std::string::npos);
+  EXPECT_NE(resultat.Page.find(">Page de déconnexion du serveur CAS</a> (cela supprime le cookie"),
+            std::string::npos);
+  EXPECT_NE(resultat.Page.find("<a href=\"https://cas.exemple/cas/logout\">"), std::string::npos);
+}
+
+TEST_F(ClientCasRemise, AValidTicketHandsTheUserOverWithAToken) {
+  FReponse.Corps = ReponseSaml("samlp:Success", "", "");
+  const TResultatTRV resultat = Passer("/eleve.html?ticket=ST-1&a=2");
+  EXPECT_TRUE(resultat.Valide);
+  EXPECT_EQ(resultat.Statut, 200);
+  EXPECT_EQ(resultat.Page, "remis jdupont /eleve.html?a=2");
+  EXPECT_EQ(resultat.Espace, 3u);
+  EXPECT_EQ(resultat.Identifiant, "jeton");
+  EXPECT_EQ(resultat.Cle, "cle");
+}
+
+TEST_F(ClientCasRemise, FailuresGiveTheErrorPageWithoutToken) {
+  struct Cas {
+    const char* Cible;
+    const char* Statut;
+    int StatutHttp;
+    const char* Message;
+  };
+  const Cas cas[] = {
+      {"/eleve.html?ticket=ST-<faux>", "samlp:Requester", 403,
+       "Le serveur CAS a rejeté le ticket CAS avec le code &quot;samlp:Requester&quot;."},
+      {"/eleve.html?ticket=ST-1&testcas=testvalidation", "samlp:Requester", 200,
+       "Le serveur CAS a rejeté le ticket CAS avec le code &quot;samlp:Requester&quot;."},
+      {"/eleve.html", "samlp:Success", 403, "Ticket CAS non trouvé dans l'URL /eleve.html"},
+  };
+  for (const Cas& c : cas) {
+    FLignes.clear();
+    FReponse.Corps = ReponseSaml(c.Statut, "", "");
+    const TResultatTRV resultat = Passer(c.Cible);
+    EXPECT_FALSE(resultat.Valide) << c.Cible;
+    EXPECT_EQ(resultat.Statut, c.StatutHttp) << c.Cible;
+    EXPECT_EQ(resultat.Identifiant, "");
+    EXPECT_EQ(resultat.Cle, "");
+    EXPECT_NE(resultat.Page.find("<title>Échec de l'authentification par le serveur CAS "
+                                 "https://cas.exemple/cas :</title>"),
+              std::string::npos);
+    EXPECT_NE(resultat.Page.find("<p>" + std::string(c.Message) + "</p>\r\n"), std::string::npos)
+        << resultat.Page;
+    ASSERT_EQ(FLignes.size(), 1u);
+    EXPECT_TRUE(FLignes[0].starts_with("[TClientCas] ")) << FLignes[0];
+  }
+}
+
+TEST_F(ClientCasRemise, AHandOverFailureJournalsTheAnswer) {
+  FReponse.Corps = ReponseSaml("samlp:Success", "", "");
+  auto client = ClientRemise();
+  client->EchecRemise = true;
+  TRequeteEssai requete;
+  requete.Cible = "/eleve.html?ticket=ST-1";
+  TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+  std::string identifiant, page, cle;
+  uint32_t espace = 0;
+  EXPECT_FALSE(client->TraiterRequeteTRV(*echange, identifiant, page, espace, cle));
+  EXPECT_EQ(echange->GetStatut(), 403);
+  ASSERT_EQ(FLignes.size(), 2u);
+  EXPECT_TRUE(FLignes[0].starts_with(
+      "Échec de l'authentification avec CAS. Réponse du serveur :\r\n<?xml"));
+  EXPECT_EQ(FLignes[1], "[TClientCas] L'utilisateur n'a pas été trouvé.");
+}
+
+TEST_F(ClientCasRemise, TheTestValidationPageShowsTheTicketIdentifierAndAttributes) {
+  FReponse.Corps = ReponseSaml("samlp:Success", "",
+                               AttributSaml("nom", {"Dupont"}) + AttributSaml("prenom", {"Jean"}));
+  const TResultatTRV resultat = Passer("/?ticket=ST-<1>&testcas=testvalidation");
+  EXPECT_FALSE(resultat.Valide);
+  EXPECT_EQ(resultat.Statut, 200);
+  EXPECT_NE(resultat.Page.find("<tr><td>Ticket CAS :</td><td>ST-&lt;1&gt;</td></tr>"),
+            std::string::npos)
+      << resultat.Page;
+  EXPECT_NE(resultat.Page.find("<tr><td>Identifiant CAS :</td><td>jdupont</td></tr>"),
+            std::string::npos);
+  EXPECT_NE(resultat.Page.find("<tr><td>Attributs CAS reçus :</td><td>nom<br />prenom</td></tr>"),
+            std::string::npos);
+}
+
+TEST_F(ClientCasRemise, TheFramesetIsAnsweredOnlyWhenCasIsNeeded) {
+  struct Cas {
+    bool Active, LoginDirect;
+    const char* Cible;
+    bool Redirige;
+  };
+  const Cas cas[] = {
+      {true, false, "/eleve.html", true},
+      {false, false, "/eleve.html", false},
+      {true, true, "/eleve.html?login=true", false},
+      {true, false, "/eleve.html?login=true", true},
+      {true, true, "/eleve.html?login=false", true},
+      {true, false, "/eleve.html?doubleauth=AB01", false},
+  };
+  for (const Cas& c : cas) {
+    FParametres.ActiverAuth = c.Active;
+    FParametres.LoginDirect = c.LoginDirect;
+    TRequeteEssai requete;
+    requete.Cible = c.Cible;
+    TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+    EXPECT_EQ(ClientRemise()->RedirigerVersServeurCasSiNecessaire(*echange, "Titre"), c.Redirige)
+        << c.Cible;
+    EXPECT_EQ(echange->GetTexteReponse().find("<frameset id=\"Cadres\"") != std::string::npos,
+              c.Redirige)
+        << c.Cible;
+  }
+}
+
+TEST_F(ClientCasRemise, TheFramesetCarriesTheExpectedAddressAndTheThreeFrames) {
+  FParametres.ActiverAuth = true;
+  auto client = ClientRemise();
+  const std::string page = client->PageFrameset("/mobile.eleve.html?a=1&b=\"2\"", "T<", true);
+  EXPECT_NE(page.find("<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, "
+                      "width=device-width\" />"),
+            std::string::npos);
+  EXPECT_NE(page.find("<title>T&lt;</title>"), std::string::npos);
+  EXPECT_NE(page.find("var urlAttendue = \"https://lycee.exemple/calvane/mobile.eleve.html?a=1"
+                      "\\u0026b=\\\"2\\\"\";"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<frameset id=\"Cadres\" rows=\"0,0,*\" frameborder=\"0\" border=\"0\" "
+                      "framespacing=\"0\">\r\n"
+                      "<frame name=\"init\" src=\"https://lycee.exemple/calvane/blank\" "
+                      "onload=\"surChargement()\" />\r\n"
+                      "<frame name=\"ajax\" src=\"https://lycee.exemple/calvane/blank\" "
+                      "onload=\"surChargement()\" />\r\n"
+                      "<frame name=\"authcas\" />\r\n</frameset>"),
+            std::string::npos);
+  EXPECT_EQ(client->PageFrameset("/eleve.html", "T", false).find("viewport"), std::string::npos);
+  // A dedicated server that stopped is shown instead.
+  client->SetErreurServeur("port occupé");
+  TRequeteEssai requete;
+  requete.Cible = "/eleve.html";
+  requete.Entetes = {{"Accept", "application/xhtml+xml"}};
+  TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+  EXPECT_TRUE(client->RedirigerVersServeurCasSiNecessaire(*echange, "T"));
+  EXPECT_EQ(echange->GetContentType().substr(0, 21), "application/xhtml+xml");
+  EXPECT_NE(echange->GetTexteReponse().find("<p>port occupé</p>"), std::string::npos);
+  EXPECT_EQ(FLignes, std::vector<std::string>{"[TClientCas] port occupé"});
+}
+
+TEST_F(ClientCasRemise, TheResultPageSendsBothFramesToTheSpace) {
+  const std::string page =
+      ClientRemise()->PageAuthentificationReussie("12 AbCd", "eleve", "a=1&b=2", true);
+  EXPECT_NE(page.find("<title>L'authentification par le serveur CAS a réussi</title>"),
+            std::string::npos);
+  EXPECT_NE(page.find("<body>\r\n<script type=\"text/javascript\">\r\n"
+                      "parent.frames[0].name = \"12 AbCd\";\r\n"
+                      "parent.frames[0].location.replace(\"https://lycee.exemple/calvane/"
+                      "espaceent\");\r\n"
+                      "parent.frames[1].location.replace(\"https://lycee.exemple/calvane/"
+                      "connexionent?espace=eleve\\u0026redimcadres=true\\u0026mobile=true"
+                      "\\u0026a=1\\u0026b=2\");\r\n"
+                      "</script>\r\n</body>"),
+            std::string::npos)
+      << page;
+  EXPECT_NE(ClientRemise()
+                ->PageDoubleAuthentification("eleve.html", "0A1B")
+                .find("parent.frames[1].location.replace(\"https://lycee.exemple/calvane/"
+                      "eleve.html?doubleauth=0A1B\\u0026redimcadres=true\");"),
+            std::string::npos);
+}
+
+TEST_F(ClientCasRemise, TheUsersDataAreAnsweredOrRefused) {
+  for (const bool valide : {true, false}) {
+    FReponse.Corps = ReponseSaml(valide ? "samlp:Success" : "samlp:Requester", "", "");
+    TRequeteEssai requete;
+    requete.Cible = "/donneesUtilisateur?ticket=ST-1";
+    TRef<TEchangeConnexionHttp> echange = EchangeEssai(requete);
+    ClientRemise()->TraiterRequeteDonnees(*echange);
+    EXPECT_EQ(echange->GetStatut(), valide ? 200 : 403);
+    EXPECT_EQ(echange->GetConnection(), "Close");
+    EXPECT_EQ(echange->GetTexteReponse().starts_with("<Eleve>jdupont</Eleve>"), valide);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "sessions/dialogue/CleRsaEspaces.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/liveedu/GestionSSOLiveEdu.h"
+#include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/securite/ControleSecurite.h"
@@ -179,6 +180,14 @@ void ReponsesLiveEdu(std::span<const uint8_t> AOctets) {
   Essayer([&] { TGestionSSOLiveEduServeurHttp::LireSLT(reglages, reponse); });
 }
 
+// An answer of the publisher's sign-on endpoint.
+void ReponsesNathan(std::span<const uint8_t> AOctets) {
+  std::string url, erreur;
+  Essayer([&] {
+    TServiceDemandeSSOIManuelNathan::LireReponseSSONathan(std::string(Vue(AOctets)), url, erreur);
+  });
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_connexion", &Connexion},
     {"sessions_appel_requete", &AppelRequete},
@@ -187,6 +196,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_identifiants", &Identifiants},
     {"sessions_reponses_cas", &ReponsesCas},
     {"sessions_reponses_liveedu", &ReponsesLiveEdu},
+    {"sessions_reponses_nathan", &ReponsesNathan},
     {"sessions_uuid", &Uuid},
 };
 
