@@ -19,7 +19,10 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
+#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
@@ -74,6 +77,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_ExamenScolaire();
   EnregistrerRuzTableMrv_PoleDisciplinaire();
   EnregistrerRuzTableMrv_AvisOrientation();
+  EnregistrerRuzTableMrv_MetaMatiere();
+  EnregistrerRuzTableMrv_Entreprise();
+  EnregistrerRuzTableMrv_GenreEtablissement();
 }
 
 }  // namespace calvane

@@ -27,6 +27,7 @@
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
@@ -44,7 +45,14 @@
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
+#include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
+#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
+#include "storage/tables/familles/RuzTableMrv_Famille.h"
+#include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -54,7 +62,11 @@
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
+#include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_Matiere.h"
+#include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
+#include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -260,6 +272,20 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationConseilCoursMaintenu::Instancier},
         {TInstanciateurRelationGroupeDivisionGEP::kNomTable,
          &TInstanciateurRelationGroupeDivisionGEP::Instancier},
+        {TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
+        {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier},
+        {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
+        {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
+        {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier},
+        {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
+        {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
+        {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
+        {TInstanciateurFonctionEntreprise::kNomTable,
+         &TInstanciateurFonctionEntreprise::Instancier},
+        {TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
+        {TInstanciateurGenreEtablissement::kNomTable,
+         &TInstanciateurGenreEtablissement::Instancier},
+        {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
