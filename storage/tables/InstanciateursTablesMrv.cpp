@@ -73,6 +73,7 @@
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
+#include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
@@ -286,6 +287,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurGenreEtablissement::kNomTable,
          &TInstanciateurGenreEtablissement::Instancier},
         {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
+        {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
