@@ -102,6 +102,7 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
@@ -288,6 +289,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurGenreEtablissement::Instancier},
         {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
         {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
+        {TInstanciateurCopieGroupeUtilisateur::kNomTable,
+         &TInstanciateurCopieGroupeUtilisateur::Instancier},
+        {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
