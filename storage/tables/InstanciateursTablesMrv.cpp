@@ -98,6 +98,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationProfesseurDiscipline.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -292,6 +293,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCopieGroupeUtilisateur::kNomTable,
          &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
+        {TInstanciateurRelationProfesseurDiscipline::kNomTable,
+         &TInstanciateurRelationProfesseurDiscipline::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
