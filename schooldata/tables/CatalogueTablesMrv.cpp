@@ -35,8 +35,13 @@
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/familles/TableMrv_FamilleGenerique.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
@@ -342,6 +347,13 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationProfessionSituation(catalogue);
   EnregistrerTableMrv_RelationProfMatiere(catalogue);
   EnregistrerTableMrv_RelationProfPoleDisciplinaire(catalogue);
+  // Families of elements and of ready-made appraisals.
+  EnregistrerTableMrv_Famille(catalogue);
+  EnregistrerTableMrv_FamilleGenerique(catalogue);
+  // Internship companies, the functions of their staff and their tutors.
+  EnregistrerTableMrv_FonctionEntreprise(catalogue);
+  EnregistrerTableMrv_Entreprise(catalogue);
+  EnregistrerTableMrv_MaitreDeStage(catalogue);
   return catalogue;
 }
 

@@ -19,20 +19,23 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
+#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
-#include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
@@ -86,6 +89,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_TypeDeStage();
   EnregistrerRuzTableMrv_SecteurDActivite();
   EnregistrerRuzTableMrv_Zone();
+  EnregistrerRuzTableMrv_MetaMatiere();
+  EnregistrerRuzTableMrv_Entreprise();
+  EnregistrerRuzTableMrv_GenreEtablissement();
 }
 
 }  // namespace calvane

@@ -27,6 +27,7 @@
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
@@ -46,8 +47,15 @@
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
+#include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
+#include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
+#include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
+#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
+#include "storage/tables/familles/RuzTableMrv_Famille.h"
+#include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -57,14 +65,19 @@
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
+#include "storage/tables/historiques/RuzTableMrv_Historique.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
+#include "storage/tables/matieres/RuzTableMrv_Matiere.h"
+#include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
+#include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
+#include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
@@ -99,6 +112,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationProfesseurDiscipline.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -113,6 +127,7 @@
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
+#include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
@@ -364,6 +379,26 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
         {TInstanciateurStatutEleve::kNomTable, &TInstanciateurStatutEleve::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
+        {TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
+        {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier},
+        {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},
+        {TInstanciateurMatiere::kNomTable, &TInstanciateurMatiere::Instancier},
+        {TInstanciateurMatiereGEP::kNomTable, &TInstanciateurMatiereGEP::Instancier},
+        {TInstanciateurMetaMatiere::kNomTable, &TInstanciateurMetaMatiere::Instancier},
+        {TInstanciateurCoordonnees::kNomTable, &TInstanciateurCoordonnees::Instancier},
+        {TInstanciateurEntreprise::kNomTable, &TInstanciateurEntreprise::Instancier},
+        {TInstanciateurFonctionEntreprise::kNomTable,
+         &TInstanciateurFonctionEntreprise::Instancier},
+        {TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
+        {TInstanciateurGenreEtablissement::kNomTable,
+         &TInstanciateurGenreEtablissement::Instancier},
+        {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier},
+        {TInstanciateurFiliere::kNomTable, &TInstanciateurFiliere::Instancier},
+        {TInstanciateurCopieGroupeUtilisateur::kNomTable,
+         &TInstanciateurCopieGroupeUtilisateur::Instancier},
+        {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
+        {TInstanciateurRelationProfesseurDiscipline::kNomTable,
+         &TInstanciateurRelationProfesseurDiscipline::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

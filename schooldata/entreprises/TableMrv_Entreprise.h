@@ -1,0 +1,52 @@
+#pragma once
+
+// The companies that take pupils as interns.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiCompagnieAssurance;
+class TXiCoordonnees;
+
+struct TypeEntreprise {
+  uint32_t Ident = 0;
+  uint32_t NumeroCoordonnees = 0;
+  std::string RaisonSociale;
+  uint32_t NumeroDomaineProfessionnel = 0;
+  std::string Commentaire;
+  std::string NoSIRET;
+  std::string NoURSSAF;
+  std::string NoAPE;
+  uint32_t NumeroCompagnieAssurance = 0;
+  std::string PoliceAssurance;
+  bool Hebergement = false;
+  uint32_t NumeroSiegeSocial = 0;
+  bool EstExtrait = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeEntreprise, (),
+                      (Ident, NumeroCoordonnees, RaisonSociale, NumeroDomaineProfessionnel,
+                       Commentaire, NoSIRET, NoURSSAF, NoAPE, NumeroCompagnieAssurance,
+                       PoliceAssurance, Hebergement, NumeroSiegeSocial, EstExtrait))
+
+class TXiEntreprise : public TXiMrv<TypeEntreprise> {
+  CALVANE_CLASSE(TXiEntreprise, TXiMrv<TypeEntreprise>)
+
+ public:
+  TXiEntreprise(TXiCoordonnees& ACoordonnees, TXiCompagnieAssurance& ACompagnies);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiCoordonnees& FCoordonnees;
+  TXiCompagnieAssurance& FCompagnies;
+};
+
+void EnregistrerTableMrv_Entreprise(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

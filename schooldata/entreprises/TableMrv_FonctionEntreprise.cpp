@@ -1,0 +1,17 @@
+#include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+uint32_t TXiFonctionEntreprise::FonctionDeNom(const std::string& ANom) {
+  TypeFonctionEntreprise cle;
+  cle.Nom = ANom;
+  return FIndexNom->ChercherNumero(cle);
+}
+
+void EnregistrerTableMrv_FonctionEntreprise(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiFonctionEntreprise>();
+}
+
+}  // namespace calvane

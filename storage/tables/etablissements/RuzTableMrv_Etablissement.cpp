@@ -1,0 +1,56 @@
+#include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzEtablissement::RuzVersArticle(const TypeRuzEtablissement& ARuz,
+                                       TypeEtablissement& AArticle, uint8_t,
+                                       TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  const auto numero = [&](const char* AClasse, uint32_t AIdent) {
+    return IdentVersNumero(base.TableParNomClasse(AClasse), AIdent, false, AErreur);
+  };
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Nom = ARuz.Nom;
+  AArticle.Abreviation = ARuz.Abreviation;
+  AArticle.Sigle = ARuz.Sigle;
+  AArticle.NumeroCoordonnees = numero("TXiCoordonnees", ARuz.IdentCoordonnees);
+  AArticle.NumeroGenreEtablissement = numero("TXiGenreEtablissement", ARuz.IdentGenreEtablissement);
+  AArticle.Utilisation = ARuz.Utilisation;
+  AArticle.NumeroRNE = ARuz.NumeroRNE;
+  AArticle.Academie = ARuz.Academie;
+  AArticle.NumeroZone = numero("TXiZone", ARuz.IdentZone);
+  AArticle.Statut = static_cast<TypeStatutEtablissement>(ARuz.Statut);
+}
+
+void TRuzEtablissement::ArticleVersRuz(const TypeEtablissement& AArticle,
+                                       TypeRuzEtablissement& ARuz, uint8_t, uint32_t,
+                                       TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  const auto ident = [&](const char* AClasse, uint32_t ANumero) {
+    return NumeroVersIdent(base.TableParNomClasse(AClasse), ANumero, false, AErreur);
+  };
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Nom = AArticle.Nom;
+  ARuz.Abreviation = AArticle.Abreviation;
+  ARuz.Sigle = AArticle.Sigle;
+  ARuz.IdentCoordonnees = ident("TXiCoordonnees", AArticle.NumeroCoordonnees);
+  ARuz.IdentGenreEtablissement = ident("TXiGenreEtablissement", AArticle.NumeroGenreEtablissement);
+  ARuz.Utilisation = AArticle.Utilisation;
+  ARuz.NumeroRNE = AArticle.NumeroRNE;
+  ARuz.Academie = AArticle.Academie;
+  ARuz.IdentZone = ident("TXiZone", AArticle.NumeroZone);
+  ARuz.Statut = AArticle.Statut;
+}
+
+TRuzXi* TInstanciateurEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzEtablissement, TXiEtablissement>(premiere, kNomTable);
+}
+
+}  // namespace calvane

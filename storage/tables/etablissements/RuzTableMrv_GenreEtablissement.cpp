@@ -1,0 +1,94 @@
+#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kRSGenreEtablissementCollege{"RuzTableMrv_GenreEtablissement_RS_College",
+                                                        88651, "COLLEGE"};
+constexpr TChaineRessource kRSGenreEtablissementLycee{"RuzTableMrv_GenreEtablissement_RS_Lycee",
+                                                      88652, "LYCEE"};
+
+}  // namespace
+
+void TRuzGenreEtablissement::RuzVersArticle(const TypeRuzGenreEtablissement& ARuz,
+                                            TypeGenreEtablissement& AArticle, uint8_t,
+                                            TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzGenreEtablissement::ArticleVersRuz(const TypeGenreEtablissement& AArticle,
+                                            TypeRuzGenreEtablissement& ARuz, uint8_t, uint32_t,
+                                            TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+uint32_t TGestionnaireArticlesInitiauxGenreEtablissement::TrouverOuCreer(
+    TypeOrigineCreationGenreEtablissement AOrigine, const std::string& ALibelle,
+    bool ACreationInterdite) {
+  TypeGenreEtablissement cle;
+  cle.OrigineCreation = AOrigine;
+  const uint32_t parOrigine = FTable.IndexOrigine()->ChercherNumero(cle);
+  if (parOrigine != 0) return parOrigine;
+  cle.Libelle = ALibelle;
+  uint32_t numero = FTable.IndexLibelle()->ChercherNumero(cle);
+  if (numero == 0 && !ACreationInterdite) {
+    try {
+      TypeGenreEtablissement genre = FTable.NouvelArticle();
+      genre.Libelle = ALibelle;
+      numero = FTable.Creer(genre);
+      FJournal.push_back("Creer " + std::to_string(numero));
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+  }
+  if (numero != 0) {
+    TypeGenreEtablissement genre = FTable.Donnees(numero);
+    genre.OrigineCreation = AOrigine;
+    FTable.Modifier(numero, genre);
+  }
+  return numero;
+}
+
+void TGestionnaireArticlesInitiauxGenreEtablissement::CreerArticlesPrealables(
+    bool ACreationInterdite) {
+  FTable.SetGenreVide(TrouverOuCreer(OCGE_Vide, "", ACreationInterdite));
+}
+
+void TGestionnaireArticlesInitiauxGenreEtablissement::CreerArticlesSysteme(
+    bool ACreationInterdite) {
+  TrouverOuCreer(OCGE_Pre_College, ChaineRessource(kRSGenreEtablissementCollege),
+                 ACreationInterdite);
+  TrouverOuCreer(OCGE_Pre_Lycee, ChaineRessource(kRSGenreEtablissementLycee), ACreationInterdite);
+}
+
+TRuzXi* TInstanciateurGenreEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzGenreEtablissement, TXiGenreEtablissement>(premiere, kNomTable);
+  if (auto* genres = dynamic_cast<TXiGenreEtablissement*>(
+          ARuzBase.BaseXi().GetTableFromType(TXiGenreEtablissement::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiGenreEtablissement::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxGenreEtablissement>(*genres));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_GenreEtablissement() {
+  static constexpr TChaineRessource chaines[] = {kRSGenreEtablissementCollege,
+                                                 kRSGenreEtablissementLycee};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

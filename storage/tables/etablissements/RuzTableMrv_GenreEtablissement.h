@@ -1,0 +1,72 @@
+#pragma once
+
+// The stored form of the table "GENREETABLISSEMENT", the kinds of
+// establishment, with its fixed rows: the empty kind, "COLLEGE" and "LYCEE".
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/etablissements/TableMrv_GenreEtablissement.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzGenreEtablissement {
+  uint32_t Ident = 0;
+  TypeOrigineCreationGenreEtablissement OrigineCreation = OCGE_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzGenreEtablissement, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzGenreEtablissement
+    : public TRuzXiMrvType<TXiGenreEtablissement, TypeRuzGenreEtablissement> {
+  CALVANE_CLASSE(TRuzGenreEtablissement, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzGenreEtablissement& ARuz, TypeGenreEtablissement& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeGenreEtablissement& AArticle, TypeRuzGenreEtablissement& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxGenreEtablissement(TXiGenreEtablissement& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesReference(bool ACreationInterdite) override {
+    CreerArticlesPrealables(ACreationInterdite);
+  }
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesPrealables(bool ACreationInterdite);
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "Creer n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  // The row of that origin, else the row of that label given the origin,
+  // else (when allowed) a new one; 0 when none.
+  uint32_t TrouverOuCreer(TypeOrigineCreationGenreEtablissement AOrigine,
+                          const std::string& ALibelle, bool ACreationInterdite);
+
+  TXiGenreEtablissement& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurGenreEtablissement {
+  static constexpr const char* kNomTable = "GENREETABLISSEMENT";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_GenreEtablissement();
+
+}  // namespace calvane

@@ -1,0 +1,95 @@
+#pragma once
+
+// The stored form of the table "METAMATIERE", the subjects as report cards
+// show them: the current record, the reader of bases below 24.0.0.0 (which
+// knew the meta-subject "not designated" only by its label) and the thirty
+// predefined meta-subjects with their competence pillars.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "storage/cadre/RuzXiMrv.h"
+#include "storage/tables/matieres/ServicesMatieresLocaux.h"
+
+namespace calvane {
+
+struct TypeRuzMetaMatiere {
+  uint32_t Ident = 0;
+  TypeOrigineCreationMetaMatiere OrigineCreation = OCMM_Utilisateur;
+  std::string Libelle;
+  std::string LibelleLong;
+  TColor CouleurMeta = 0;
+  uint32_t IdentPilierDeCompetence = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzMetaMatiere, (),
+                      (Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta,
+                       IdentPilierDeCompetence))
+
+class TRuzMetaMatiere : public TRuzXiMrvType<TXiMetaMatiere, TypeRuzMetaMatiere> {
+  CALVANE_CLASSE(TRuzMetaMatiere, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzMetaMatiere& ARuz, TypeMetaMatiere& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeMetaMatiere& AArticle, TypeRuzMetaMatiere& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Same record; the first row labelled "Matière non désignée" becomes the
+// meta-subject "not designated". Read only.
+class TRuzMetaMatiereAvant2400 : public TRuzMetaMatiere {
+  CALVANE_CLASSE(TRuzMetaMatiereAvant2400, TRuzMetaMatiere)
+
+ public:
+  using TRuzMetaMatiere::TRuzMetaMatiere;
+
+ protected:
+  void RuzVersArticle(const TypeRuzMetaMatiere& ARuz, TypeMetaMatiere& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void EcrireLigne(IFormatter& AFormateur) override;
+  void ConvertirArticleVersRuz(const void* AArticle, TRef<IErreur>& AErreur,
+                               uint32_t ANumero) override;
+};
+
+// Keeps the thirty predefined meta-subjects: by origin, else adopted by
+// label, else created with the pillar of their code.
+class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesInitiaux {
+ public:
+  TGestionnaireArticlesInitiauxMetaMatiere(TXiMetaMatiere& ATable, TXiPilierDeCompetence* APiliers)
+      : FTable(ATable), FPiliers(APiliers), FServices(nullptr, &ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  const TServicesMatieresLocaux& Services() const { return FServices; }
+
+ private:
+  TXiMetaMatiere& FTable;
+  TXiPilierDeCompetence* FPiliers;
+  TServicesMatieresLocaux FServices;
+};
+
+// The label, long label and pillar code of a predefined origin (1 to 30).
+struct TMetaMatierePredefinie {
+  std::string Libelle;
+  std::string LibelleLong;
+  std::string CodePilier;
+};
+TMetaMatierePredefinie MetaMatierePredefinie(TypeOrigineCreationMetaMatiere AOrigine);
+
+struct TInstanciateurMetaMatiere {
+  static constexpr const char* kNomTable = "METAMATIERE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_MetaMatiere();
+
+}  // namespace calvane

@@ -1,0 +1,137 @@
+#pragma once
+
+// The stored form of the table "FILIERE", the curricula: the current record,
+// the record of bases below 24 (whose origins stop at 40; six curricula were
+// renamed since), the 42 predefined curricula every base holds, and the
+// converter that fills the school-booklet teachings when that table is empty.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzFiliere {
+  uint32_t Ident = 0;
+  TypeOrigineCreationFiliere OrigineCreation = OCF_Utilisateur;
+  TypeGenreFiliere Genre = College;
+  std::string LibelleCourt;
+  std::string LibelleLong;
+  bool Visible = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzFiliere, (),
+                      (Ident, OrigineCreation, Genre, LibelleCourt, LibelleLong, Visible))
+
+// The origins 0 to 40 mean the same curricula as today.
+struct TypeRuzFiliereMrvAvant24 {
+  uint32_t Ident = 0;
+  uint8_t OrigineCreation = 0;
+  TypeGenreFiliere Genre = College;
+  std::string LibelleCourt;
+  std::string LibelleLong;
+  bool Visible = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzFiliereMrvAvant24, (),
+                      (Ident, OrigineCreation, Genre, LibelleCourt, LibelleLong, Visible))
+
+class TRuzFiliere : public TRuzXiMrvType<TXiFiliere, TypeRuzFiliere> {
+  CALVANE_CLASSE(TRuzFiliere, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzFiliere& ARuz, TypeFiliere& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeFiliere& AArticle, TypeRuzFiliere& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Gives the renamed predefined curricula of an older base their labels of
+// today.
+class TActionRenommageLibelleArticleInitiaux : public TActionPostLectureArticle {
+ public:
+  explicit TActionRenommageLibelleArticleInitiaux(TXiFiliere& ATable) : FTable(ATable) {}
+
+ protected:
+  void Executer(uint32_t ANumeroArticle, TRef<IErreur>& AErreur) override;
+
+ private:
+  TXiFiliere& FTable;
+};
+
+class TRuzFiliereMrvAvant24 : public TRuzXiMrvTypeAncien<TXiFiliere, TypeRuzFiliereMrvAvant24> {
+  CALVANE_CLASSE(TRuzFiliereMrvAvant24, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+  TActionRenommageLibelleArticleInitiaux* ActionRenommage = nullptr;
+
+ protected:
+  void RuzVersArticle(const TypeRuzFiliereMrvAvant24& ARuz, TypeFiliere& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+// The 42 predefined curricula: by origin, else a row of the same kind and
+// short label, else (when allowed) a new one.
+class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxFiliere(TXiFiliere& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "Creer n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiFiliere& FTable;
+  std::vector<std::string> FJournal;
+};
+
+// The kind of a predefined curriculum.
+TypeGenreFiliere GenreFilierePredefinie(TypeOrigineCreationFiliere AOrigine);
+
+// After the load: an empty table of school-booklet teachings is filled from
+// the official reference list. The booklet services are not in this
+// program yet: the synchronisation is given by the caller, and absent it is
+// only recorded.
+class TLecteurFilieresOfficielles : public TObjetInterfacable,
+                                    public virtual IConvertisseurPostLecture {
+  CALVANE_CLASSE(TLecteurFilieresOfficielles, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+
+ public:
+  static constexpr const char* kNom = "Cvt_EnseignementLivretScolaire";
+
+  explicit TLecteurFilieresOfficielles(TBaseXi& ABase) : FBase(ABase) {}
+
+  void SetSynchronisation(std::function<void()> ASynchroniser) {
+    FSynchroniser = std::move(ASynchroniser);
+  }
+  void Executer(TRef<IErreur>& AErreur) override;
+
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TBaseXi& FBase;
+  std::function<void()> FSynchroniser;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurFiliere {
+  static constexpr const char* kNomTable = "FILIERE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
+#include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
+#include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::TBaseEtImage;
+
+TBaseEtImage ImageEtablissements(const TypeVersion& AVersion) {
+  return TBaseEtImage(
+      AVersion, PQS_CALVANE,
+      {{TInstanciateurEtablissement::kNomTable, &TInstanciateurEtablissement::Instancier},
+       {TInstanciateurGenreEtablissement::kNomTable, &TInstanciateurGenreEtablissement::Instancier},
+       {TInstanciateurEtablissementBase::kNomTable, &TInstanciateurEtablissementBase::Instancier}});
+}
+
+// Establishment 30 and letterhead 40, each at its own row.
+struct TReferencesEtablissementBase {
+  explicit TReferencesEtablissementBase(TBaseEtImage& AImage) {
+    auto& base = *AImage.Base;
+    TypeEtablissement etablissement = base.Table<TXiEtablissement>().NouvelArticle();
+    etablissement.Ident = 30;
+    etablissement.Nom = "LYCEE HUGO";
+    Etablissement = base.Table<TXiEtablissement>().TCustomXi::Creer(&etablissement);
+    auto& entetes = base.Table<TXiEntete>();
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Ident = 40;
+    Entete = entetes.TCustomXi::Creer(&entete);
+    entetes.SetEntetePrincipal(Entete);
+  }
+  uint32_t Etablissement = 0;
+  uint32_t Entete = 0;
+};
+
+// A 21.x record: no Sconet credentials, the path of the export kept, no
+// partner and no address.
+TEST(EtablissementsBaseStockes, LigneAvant22) {
+  TBaseEtImage image = ImageEtablissements({21, 0, 0, 0});
+  const TReferencesEtablissementBase references(image);
+  const Octets ligne = Entier(5) + Entier(1) + Octets{1} + Octets(8, 0) + Chaine("0750001A") +
+                       Entier(2020) + Entier(2) + Chaine("C:\\Export") + Chaine("H1") + Entier(30) +
+                       Chaine("/srv/ent") + Entier(40);
+  const Octets bloc = Entier(5) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + ligne;
+  const TRef<IErreur> erreur = image.LireBloc("ETABLISSEMENTBASE", std::string(Vue(bloc)));
+  EXPECT_FALSE(image.Exception) << essai::Messages(erreur);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  auto& etablissements = image.Base->Table<TXiEtablissementBase>();
+  const uint32_t numero = etablissements.NumeroDIdent(5);
+  ASSERT_NE(numero, 0u);
+  const TypeEtablissementBase& lu = etablissements.Donnees(numero);
+  EXPECT_EQ(lu.Rang, Et_Secondaire);
+  EXPECT_TRUE(lu.Sensible);
+  EXPECT_EQ(lu.NumeroRNESconet, "0750001A");
+  EXPECT_EQ(lu.AnneeScolaireSconet, 2020);
+  EXPECT_EQ(lu.OrigineConstruction, OC_STSWEB);
+  EXPECT_EQ(lu.NumeroEtablissement, references.Etablissement);
+  EXPECT_EQ(lu.NumeroEnteteParDefaut, references.Entete);
+  EXPECT_TRUE(lu.CertificatSynchroSconetChiffre.empty());
+  EXPECT_TRUE(lu.ReferenceClient.empty());
+  EXPECT_EQ(lu.ExportationSocleENT.SocleEntPartenaire, TSEP_Aucun);
+  EXPECT_EQ(lu.ExportationSocleENT.SocleEntDestination, TSED_Chemin);
+  EXPECT_EQ(lu.ExportationSocleENT.CheminExportationSocleEnt, "/srv/ent");
+  EXPECT_EQ(lu.ExportationSocleENT.UrlExportationSocleEnt, "");
+}
+
+// The establishment and the letterhead are required in every format.
+TEST(EtablissementsBaseStockes, ReferencesObligatoires) {
+  TBaseEtImage image = ImageEtablissements({24, 0, 0, 0});
+  const TReferencesEtablissementBase references(image);
+  auto* table =
+      dynamic_cast<TRuzEtablissementBase*>(image.Ruz->GetRuzDonneeParNom("ETABLISSEMENTBASE"));
+  ASSERT_NE(table, nullptr);
+  const struct {
+    uint32_t Etablissement;
+    uint32_t Entete;
+    bool Erreur;
+  } cas[] = {{30, 40, false}, {0, 40, true}, {30, 0, true}, {31, 40, true}};
+  for (const auto& c : cas) {
+    TypeRuzEtablissementBase ruz;
+    ruz.Ident = 6;
+    ruz.IdentEtablissement = c.Etablissement;
+    ruz.IdentEnteteParDefaut = c.Entete;
+    ruz.ExportationSocleENT.SocleEntPartenaire = TSEP_KOSMOS;
+    ruz.ExportationSocleENT.SocleEntDestination = TSED_Url;
+    ruz.ExportationSocleENT.UrlExportationSocleEnt = "https://ent";
+    ruz.CertificatSynchroSconetChiffre = {0xDE, 0xAD};
+    TypeEtablissementBase article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    EXPECT_EQ(static_cast<bool>(erreur), c.Erreur) << c.Etablissement << ' ' << c.Entete;
+    EXPECT_EQ(article.ExportationSocleENT.SocleEntPartenaire, TSEP_KOSMOS);
+    EXPECT_EQ(article.ExportationSocleENT.UrlExportationSocleEnt, "https://ent");
+    EXPECT_EQ(article.CertificatSynchroSconetChiffre, (std::vector<uint8_t>{0xDE, 0xAD}));
+  }
+}
+
+// A table empty before the load gets its principal establishment; one that
+// had rows gets none, even without a principal one.
+TEST(EtablissementsBaseStockes, EtablissementPrincipalDUneBaseVide) {
+  const struct {
+    const char* Nom;
+    bool AvecSecondaire;
+    bool Cree;
+  } cas[] = {{"Vide", false, true}, {"AvecSecondaire", true, false}};
+  for (const auto& c : cas) {
+    TBaseEtImage image = ImageEtablissements({24, 0, 0, 0});
+    const TReferencesEtablissementBase references(image);
+    auto& etablissements = image.Base->Table<TXiEtablissementBase>();
+    if (c.AvecSecondaire) image.Base->CreerEtablissementBaseSecondaire("ANNEXE");
+    TGestionnaireArticlesInitiauxEtablissementBase gestionnaire(
+        etablissements, &image.Base->Table<TXiEtablissement>());
+    gestionnaire.CreerArticlesParDefaut(static_cast<uint32_t>(etablissements.NombreArticles()));
+    const uint32_t principal = etablissements.EtablissementPrincipal();
+    EXPECT_EQ(principal != 0, c.Cree) << c.Nom;
+    EXPECT_EQ(gestionnaire.Journal().size(), c.Cree ? 2u : 0u) << c.Nom;
+    if (!c.Cree) continue;
+    EXPECT_EQ(etablissements.NombreArticles(), 1);
+    const uint32_t etablissement = etablissements.Donnees(principal).NumeroEtablissement;
+    EXPECT_EQ(image.Base->Table<TXiEtablissement>().Donnees(etablissement).Nom, "QUELM SORBALINT");
+    EXPECT_EQ(image.Base->Table<TXiEtablissement>().Donnees(etablissement).NumeroRNE, "");
+  }
+}
+
+// The kinds: the empty one, "COLLEGE" and "LYCEE", by origin, else a user row
+// of that label, else a new row; with creation forbidden only adopted.
+TEST(EtablissementsBaseStockes, GenresPredefinis) {
+  const struct {
+    const char* Nom;
+    bool CreationInterdite;
+    int32_t Lignes;
+  } cas[] = {{"Permise", false, 3}, {"Interdite", true, 1}};
+  for (const auto& c : cas) {
+    TBaseEtImage image = ImageEtablissements({24, 0, 0, 0});
+    auto& genres = image.Base->Table<TXiGenreEtablissement>();
+    TypeGenreEtablissement lycee = genres.NouvelArticle();
+    lycee.Libelle = "LYCEE";
+    const uint32_t numeroLycee = genres.Creer(lycee);
+    TGestionnaireArticlesInitiauxGenreEtablissement gestionnaire(genres);
+    gestionnaire.CreerArticlesPrealables(c.CreationInterdite);
+    gestionnaire.CreerArticlesSysteme(c.CreationInterdite);
+    EXPECT_EQ(genres.NombreArticles(), c.Lignes) << c.Nom;
+    EXPECT_EQ(genres.Donnees(numeroLycee).OrigineCreation, OCGE_Pre_Lycee) << c.Nom;
+    if (c.CreationInterdite) {
+      EXPECT_EQ(genres.GenreVide(), 0u);
+      continue;
+    }
+    ASSERT_NE(genres.GenreVide(), 0u);
+    EXPECT_EQ(genres.Donnees(genres.GenreVide()).OrigineCreation, OCGE_Vide);
+    EXPECT_EQ(genres.Donnees(genres.GenreVide()).Libelle, "");
+    TypeGenreEtablissement cle;
+    cle.OrigineCreation = OCGE_Pre_College;
+    const uint32_t college = genres.IndexOrigine()->ChercherNumero(cle);
+    ASSERT_NE(college, 0u);
+    EXPECT_EQ(genres.Donnees(college).Libelle, "COLLEGE");
+  }
+}
+
+// The status of an establishment is stored on four bytes.
+TEST(EtablissementsBaseStockes, EtablissementOctetParOctet) {
+  TBaseEtImage image = ImageEtablissements({24, 0, 0, 0});
+  const Octets ligne = Entier(9) + Chaine("Collège Jaurès") + Chaine("CJ") + Chaine("") +
+                       Entier(0) + Entier(0) + Octets{0x05} + Chaine("0130001X") + Chaine("AIX") +
+                       Entier(0) + Entier(1);
+  const Octets bloc = Entier(9) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + ligne;
+  const TRef<IErreur> erreur = image.LireBloc("ETABLISSEMENT", std::string(Vue(bloc)));
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  auto& etablissements = image.Base->Table<TXiEtablissement>();
+  const uint32_t numero = etablissements.NumeroDIdent(9);
+  ASSERT_NE(numero, 0u);
+  const TypeEtablissement& lu = etablissements.Donnees(numero);
+  EXPECT_EQ(lu.Statut, SE_Prive);
+  EXPECT_TRUE(lu.Utilisation.Contient(UE_Eleve));
+  EXPECT_FALSE(lu.Utilisation.Contient(UE_Accueil));
+  EXPECT_TRUE(lu.Utilisation.Contient(UE_VSprof));
+  EXPECT_EQ(image.EcrireBloc("ETABLISSEMENT"), std::string(Vue(bloc)));
+}
+
+}  // namespace
+}  // namespace calvane
