@@ -112,7 +112,6 @@
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
-#include "storage/tables/professeurs/RuzTableMrv_RelationProfesseurDiscipline.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -397,8 +396,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCopieGroupeUtilisateur::kNomTable,
          &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
-        {TInstanciateurRelationProfesseurDiscipline::kNomTable,
-         &TInstanciateurRelationProfesseurDiscipline::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

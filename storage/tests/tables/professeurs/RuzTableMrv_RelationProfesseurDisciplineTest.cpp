@@ -4,7 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
-#include "storage/tables/professeurs/RuzTableMrv_RelationProfesseurDiscipline.h"
+#include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
