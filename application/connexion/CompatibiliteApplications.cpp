@@ -44,11 +44,11 @@ TypeCompatibiliteApplications TesterCompatibilite(const TEnvoiHost& AHost, int32
 }
 
 std::string LibelleCompatibilite(TypeCompatibiliteApplications AResultat) {
-  static constexpr std::array<const char*, 6> KLibellesCompatibilite = {
+  static constexpr std::array<const char*, 6> libelles = {
       "Mise à jour inutile",  "Mise à jour possible",   "Mise à jour obligatoire",
       "Versions compatibles", "Versions incompatibles", "Applications incompatibles"};
   const auto indice = static_cast<size_t>(AResultat);
-  return indice < KLibellesCompatibilite.size() ? KLibellesCompatibilite[indice] : "???";
+  return indice < libelles.size() ? libelles[indice] : "???";
 }
 
 std::string LibelleCauseCompatibilite(TypeCompatibiliteApplications AResultat,

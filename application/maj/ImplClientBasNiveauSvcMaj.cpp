@@ -422,9 +422,9 @@ bool TClientBasNiveauSvcMajNonGraphiqueAvecBase::ArretPossible(std::string& ARai
 }
 
 void EnregistrerClientBasNiveauSvcMaj() {
-  static constexpr std::array<TChaineRessource, 2> KChainesSvcMaj = {KSConnexionNonEtablieSvcMaj,
-                                                                     KSModeExclusifSvcMaj};
-  DeclarerChainesRessources(KChainesSvcMaj);
+  static constexpr std::array<TChaineRessource, 2> chaines = {KSConnexionNonEtablieSvcMaj,
+                                                              KSModeExclusifSvcMaj};
+  DeclarerChainesRessources(chaines);
   EnregistrerIntfSvcMaj();
 }
 

@@ -27,18 +27,18 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(INotifClientSvcMaj, CALVANE_METHODES_INo
                                         (ProgressionTelechargement, KAutorisationsSvcMaj))
 
 std::string NomComposantSvcMaj(uint32_t AComposant) {
-  static constexpr std::array<const char*, 7> KComposantsSvcMaj = {
+  static constexpr std::array<const char*, 7> composants = {
       "monoposte", "client", "serveur", "relais", "ruz", "controleur", "serviceweb"};
   const uint32_t indice = AComposant & 0x7F;
-  return indice < KComposantsSvcMaj.size() ? KComposantsSvcMaj[indice] : "";
+  return indice < composants.size() ? composants[indice] : "";
 }
 
 std::string NomProduitSvcMaj(uint32_t AProduit) {
   // The maker's product codes, by product number; this program is product 3.
-  static constexpr std::array<const char*, 9> KProduitsSvcMaj = {"",   "MRX", "ZAV", "CVN", "OV",
-                                                                 "BU", "CST", "",    "OUT"};
+  static constexpr std::array<const char*, 9> produits = {"",   "MRX", "ZAV", "CVN", "OV",
+                                                          "BU", "CST", "",    "OUT"};
   const uint32_t indice = AProduit & 0x7F;
-  return indice < KProduitsSvcMaj.size() ? KProduitsSvcMaj[indice] : "";
+  return indice < produits.size() ? produits[indice] : "";
 }
 
 void EnregistrerIntfSvcMaj() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -375,6 +376,103 @@ TEST_F(ClientSvcMaj, LookingForTheLatestVersionInstallsItWhenNewer) {
             (std::vector<std::string>{"OPTIONS 7 60", "CHERCHER 1", "DISPONIBLE 24.0.7.2",
                                       "TELECHARGER 24.0.7.2", "INSTALLER 24.0.7.2", "ARRET 1"}));
   EXPECT_EQ(FClient->GetMeilleureVersion(), (TypeVersion{24, 0, 7, 2}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The reconnection service on a clock of the test's own.
+class TReconnexionEssaiSvcMaj : public TServiceReconnexionServeurSvcMaj {
+  CALVANE_CLASSE(TReconnexionEssaiSvcMaj, TServiceReconnexionServeurSvcMaj)
+
+ public:
+  using TServiceReconnexionServeurSvcMaj::TServiceReconnexionServeurSvcMaj;
+  uint32_t FTick = 0;
+
+ protected:
+  uint32_t TickCount() override { return FTick; }
+};
+
+// Counts the starts of a communication thread.
+class TCompteurDemarragesSvcMaj : public TAbonneServiceCommunication {
+  CALVANE_CLASSE(TCompteurDemarragesSvcMaj, TAbonneServiceCommunication)
+
+ public:
+  void SurTrace(const std::string& AMessage) override {
+    if (AMessage == "Thread de communication démarré") ++FDemarrages;
+  }
+  int FDemarrages = 0;
+};
+
+class ReconnexionSvcMaj : public testing::Test {
+ protected:
+  ReconnexionSvcMaj() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServicesInvocables();
+    EnregistrerInterlocuteurServiceCommunication();
+    FInterlocuteur = Creer<TInterlocuteurLocalServiceCommunication>(
+        0, TGUID::Depuis("{5C1D6A0E-3F47-4B8A-9E21-7D0C4B6F2A93}"), KTypeClientSvcMaj,
+        std::shared_ptr<TPointDAttacheTubes>(
+            CreerPointDAttacheClientTube(KTubeReconnexion, TypeModeCanal::Messages)));
+    FCompteur = Creer<TCompteurDemarragesSvcMaj>();
+    FInterlocuteur->AbonnerServiceCommunication(TRef<IAbonneServiceCommunication>(FCompteur.get()));
+    FService = Creer<TReconnexionEssaiSvcMaj>(FInterlocuteur);
+  }
+  ~ReconnexionSvcMaj() override {
+    FInterlocuteur->SetActif(false);
+    FInterlocuteur->DesabonnerServiceCommunication(
+        TRef<IAbonneServiceCommunication>(FCompteur.get()));
+    if (FServeur) FServeur->SetActif(false);
+  }
+
+  // One run at that tick, then the thread's notifications until it has stopped (or keeps
+  // running with a server).
+  void ExecuterA(uint32_t ATick) {
+    FService->FTick = ATick;
+    EXPECT_TRUE(FService->Executer());
+    FEnv.Pomper([&] { return !FInterlocuteur->GetActif() || FServeur; });
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    FEnv.Pomper([&] { return std::chrono::steady_clock::now() > fin; });
+  }
+
+  static constexpr const char* KTubeReconnexion = "\\\\.\\pipe\\QuelmSorbalint\\EssaiReconnexion";
+  TEnvironnementCanal FEnv;
+  TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
+  TRef<TCompteurDemarragesSvcMaj> FCompteur;
+  TRef<TReconnexionEssaiSvcMaj> FService;
+  TRef<IInterlocuteurLocalServiceCommunication> FServeur;
+};
+
+TEST_F(ReconnexionSvcMaj, TheChannelIsRestartedAtMostEveryThirtySeconds) {
+  const uint32_t debut = 0xFFFFF000u;  // the tick count wraps around meanwhile
+  ExecuterA(debut);                    // the creation counts as the first attempt
+  ExecuterA(debut + 10000);
+  EXPECT_EQ(FCompteur->FDemarrages, 0);
+  ExecuterA(debut + 30001);
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  ExecuterA(debut + 45000);
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  ExecuterA(debut + 60002);
+  EXPECT_EQ(FCompteur->FDemarrages, 2);
+}
+
+TEST_F(ReconnexionSvcMaj, ARunningChannelIsLeftAlone) {
+  FServeur = CreerInterlocuteurLocalServiceCommunication(
+      0,
+      CreerPointDAttacheServeurTubes(KTubeReconnexion, static_cast<uint32_t>(::geteuid()),
+                                     TypeModeCanal::Messages),
+      static_cast<uint32_t>(KMasqueServicesClientSvcMaj));
+  FServeur->SetActif(true);
+  ExecuterA(0);
+  ExecuterA(30001);
+  ASSERT_TRUE(FEnv.Pomper([&] { return FInterlocuteur->TableauInterlocuteurs().size() == 1; }));
+  ExecuterA(60002);
+  ExecuterA(90003);
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  EXPECT_TRUE(FInterlocuteur->GetActif());
 }
 
 }  // namespace
