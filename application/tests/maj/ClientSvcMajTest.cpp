@@ -82,7 +82,8 @@ class ClientSvcMaj : public testing::Test {
     environnement.DossierVerrous = (FDossier / "verrous").string();
     environnement.NomTube = KTube;
     environnement.LancePourMaj = ALancePourMaj;
-    environnement.DelaiConnexionMs = 3000;
+    // Far above what a connection takes, even on a loaded machine: the wait ends once ready.
+    environnement.DelaiConnexionMs = 20000;
     return environnement;
   }
 

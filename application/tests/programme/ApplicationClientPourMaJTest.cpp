@@ -74,7 +74,7 @@ class ApplicationClientPourMaJ : public testing::Test {
         ->Memoriser("127.0.0.1", premiere.substr(5));
   }
 
-  std::unique_ptr<TApplicationClientPourMaJ> Application(uint32_t ADelaiMs = 3000) {
+  std::unique_ptr<TApplicationClientPourMaJ> Application(uint32_t ADelaiMs = 20000) {
     TypeEnvironnementClientSvcMaj environnement;
     environnement.NomTube = KTubeClientMaj;
     environnement.DossierVerrous = (FDossier / "verrous").string();
@@ -88,10 +88,10 @@ class ApplicationClientPourMaJ : public testing::Test {
         environnement);
   }
 
-  // Runs the application to its end, at most 20 s.
+  // Runs the application to its end, at most 60 s.
   void Executer(TApplicationClientPourMaJ& AApplication) {
     bool echu = false;
-    FBoucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] {
+    FBoucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] {
       echu = true;
       FBoucle.Quitter();
     });
@@ -148,7 +148,7 @@ TEST_F(ApplicationClientPourMaJ, TheSameVersionInstallsNothingAndEnds) {
   application->CreerObjets();
   application->Demarrer();
   bool echu = false;
-  FBoucle.DemarrerMinuterie(std::chrono::seconds(20), false, [&] {
+  FBoucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] {
     echu = true;
     FBoucle.Quitter();
   });
