@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <string>
 
 #include "application/administration/TypeVersionDecrit.h"
@@ -8,8 +7,6 @@
 #include "foundation/invocation/InterfaceInvocable.h"
 
 namespace calvane {
-
-BOOST_DESCRIBE_STRUCT(TypeParamClientSvcMaj, (), (OptionsMaj, HeureMaj, MajDemarrage))
 
 // The automatic updates of the server over the administration pipe, every operation under the
 // session key. The update-service client implements the same operations.

@@ -29,6 +29,13 @@ struct IAdminJournalEvenement : virtual IInterface {
   virtual std::string MarquerTexte(const std::string& ATexte) = 0;
 };
 
+// Gives a journal of events as an XML document.
+struct ISourceJournalEvenements : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{DFF49C21-9B87-4347-9238-F965F93028EA}");
+  virtual TDocumentXml GetJournalEvenements(const std::string& ACategories,
+                                            int32_t AIndiceJournal) = 0;
+};
+
 inline TRef<IAdminJournalEvenement> AdminJournalEvenement() {
   return TSingletonDictionnaireExtensions::Extension<IAdminJournalEvenement>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 
 #include "foundation/collections/Ensemble.h"
@@ -18,6 +19,7 @@ struct TypeParamClientSvcMaj {
   // A newer version may be installed when the program starts.
   bool MajDemarrage = false;
 };
+BOOST_DESCRIBE_STRUCT(TypeParamClientSvcMaj, (), (OptionsMaj, HeureMaj, MajDemarrage))
 
 // Writes the element TypeParamClientSvcMajV1 under ANoeudPere (created when missing, its
 // attributes replaced otherwise).

@@ -2,6 +2,7 @@
 
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
+#include "application/maj/ImplClientBasNiveauSvcMaj.h"
 #include "application/modeexclusif/CommandesModeExclusif.h"
 #include "application/transferts/CommandeGestionStatistiquesHebergement.h"
 #include "application/transferts/CommandesTransfertFlux.h"
@@ -55,6 +56,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerCommandeGestionStatistiquesHebergement();
   EnregistrerErreursSvcMaj();
   EnregistrerEvenementsSvcMaj();
+  EnregistrerInterlocuteurServiceCommunication();
+  EnregistrerClientBasNiveauSvcMaj();
   EnregistrerClassesCommandesModeExclusif();
   EnregistrerExceptionsGestionFichierADistance();
   EnregistrerCommandesTransfertFlux();

@@ -21,7 +21,6 @@ namespace calvane {
 namespace {
 
 // The web-edition kind of application, as the update client announces itself.
-constexpr uint8_t KGenreApplicationMaj = 4;
 
 std::unique_ptr<TApplicationQuelm> CreerInstallation(const TLigneDeCommande& ALigne,
                                                      TBouclePrincipale* ABoucle) {
@@ -66,7 +65,10 @@ std::unique_ptr<TApplicationQuelm> CreerApplicationSelonLigne(const TLigneDeComm
         CreerInformationApplicationServeurHttp(TypeVersion{});
     TRef<IContexteExecution> contexte;
     CreerContexteExecutionServeurHttp(information, {}, contexte);
-    return CreerPossede<TApplicationClientPourMaJ>(ABoucle, information, KGenreApplicationMaj, 8,
+    TypeProduitsAcceptes acceptes;
+    acceptes.Inclure(PQS_CALVANE);
+    return CreerPossede<TApplicationClientPourMaJ>(ABoucle, information,
+                                                   TypeGenreProcess::GP_ServeurHttp, acceptes,
                                                    "CALVANE", PQS_CALVANE, contexte);
   }
   if (!CommutateurServicePresent(ALigne.Mots()) && !ALancementAutorise)

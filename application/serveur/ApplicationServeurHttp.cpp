@@ -8,6 +8,7 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
+#include "application/maj/ImplClientSvcMajNonGraphique.h"
 #include "application/options/ChargementOptions.h"
 #include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -110,7 +111,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {53, "TOutilDuree", &A::CreerOutilDuree},
       {54, "TJournaux", nullptr},
       {55, "TGestionTraitementDiffere", &A::CreerTraitementDiffere},
-      {56, "TClientSvcMajNonGraphiqueSecondaire", nullptr},
+      {56, "TClientSvcMajNonGraphiqueSecondaire", &A::CreerClientSvcMaj},
       {57, "TStockagePolitiqueRapportErreur", nullptr},
       {58, "TGestionRapportErreurService", nullptr},
       {59, "TGestionAdministrationADistanceServeurHttp", nullptr},
@@ -361,6 +362,22 @@ void TApplicationServeurHttp::CreerOutilDuree() {
 void TApplicationServeurHttp::CreerTraitementDiffere() {
   Enregistrer<IGestionTraitementDiffere>("IGestionTraitementDiffere",
                                          Creer<TGestionTraitementDiffere>());
+}
+
+void TApplicationServeurHttp::CreerClientSvcMaj() {
+  // The server follows the update service from its start: automatic update at a fixed hour,
+  // 1:00, and a newer version may be installed when the server starts.
+  TypeParamClientSvcMaj defauts;
+  defauts.OptionsMaj.Inclure(osmMajAutomatique);
+  defauts.OptionsMaj.Inclure(osmMajHeureFixe);
+  defauts.HeureMaj = 60;
+  defauts.MajDemarrage = true;
+  TRef<TClientBasNiveauSvcMajNonGraphiqueAvecBase> client =
+      Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(FInformation, true, defauts);
+  Enregistrer<IClientSvcMaj>("IClientSvcMaj",
+                             TRef<IClientSvcMaj>(Creer<TClientSvcMajNonGraphiqueSecondaire>(
+                                                     TRef<IClientBasNiveauSvcMaj>(client.get()))
+                                                     .get()));
 }
 
 void TApplicationServeurHttp::Demarrer() {

@@ -103,6 +103,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerParametresServiceWebAdmin();
   void CreerOutilDuree();
   void CreerTraitementDiffere();
+  void CreerClientSvcMaj();
 
   // Steps of the start.
   void VerifierInstanceUnique();

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasTrames>& AInfo) { return std::string(AInfo.param.nom); });
 
 TEST(TrameTube, RefusesALengthAboveTheMaximum) {
-  const uint64_t entete = static_cast<uint64_t>(kTailleMaxTrame + 1) * kMultiplicateurTrame;
+  const uint64_t entete = static_cast<uint64_t>(kTailleMaxTrameTube + 1) * kMultiplicateurTrame;
   TypeOctetsTube accumulation(8);
   for (int i = 0; i < 8; ++i) accumulation[i] = static_cast<uint8_t>(entete >> (8 * i));
   std::deque<TypeOctetsTube> messages;
@@ -289,7 +289,7 @@ TEST_F(ThreadCommunicationTest, LengthAboveTheMaximumClosesTheChannel) {
   DemarrerServeur();
   const int s = Connecter();
   const TypeCanal canal = CanalOuvert(0);
-  const uint64_t entete = static_cast<uint64_t>(kTailleMaxTrame + 1) * kMultiplicateurTrame;
+  const uint64_t entete = static_cast<uint64_t>(kTailleMaxTrameTube + 1) * kMultiplicateurTrame;
   TypeOctetsTube octets(8);
   for (int i = 0; i < 8; ++i) octets[i] = static_cast<uint8_t>(entete >> (8 * i));
   Envoyer(s, octets);
@@ -426,6 +426,116 @@ TEST_F(ThreadCommunicationTest, ClientAndServerExchangeAndStopWhenTheirChannelCl
   client.FThread->Attendre();
   client.FThread.reset();
 }
+
+TEST_F(ThreadCommunicationTest, MessageModeCarriesAMessageLongerThanOneReadWhole) {
+  Demarrer(CreerPointDAttacheServeurTubes(kNom, ::geteuid(), TypeModeCanal::Messages));
+  TCollecteur client;
+  client.Demarrer(CreerPointDAttacheClientTube(kNom, TypeModeCanal::Messages));
+  const TypeCanal canalClient = client.CanalOuvert(0);
+  CanalOuvert(0);
+  TypeOctetsTube longs(10000);
+  for (size_t i = 0; i < longs.size(); ++i) longs[i] = static_cast<uint8_t>(i * 7);
+  TypeOctetsTube attendu = longs;
+  TypeOctetsTube court = {1, 2, 3};
+  client.FThread->DemanderEnvoiDonnees(canalClient, longs, 0);
+  client.FThread->DemanderEnvoiDonnees(canalClient, court, 0);
+  ASSERT_TRUE(Attendre([&] { return Compter(gpReceptionDonnees) == 2; }));
+  EXPECT_EQ(De(gpReceptionDonnees)[0].Donnees, attendu);
+  EXPECT_EQ(De(gpReceptionDonnees)[1].Donnees, (TypeOctetsTube{1, 2, 3}));
+  EXPECT_EQ(Compter(gpErreur), 0u);
+  client.FThread.reset();
+}
+
+TEST_F(ThreadCommunicationTest, MessageModeSocketIsASequencedPacketSocket) {
+  Demarrer(CreerPointDAttacheServeurTubes(kNom, ::geteuid(), TypeModeCanal::Messages));
+  ASSERT_TRUE(Attendre([&] { return Compter(gpDemarrage) == 1; }));
+  // A byte-stream peer cannot connect to it.
+  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  const std::string chemin = CheminSocketTube(kNom);
+  std::strncpy(adresse.sun_path, chemin.c_str(), sizeof(adresse.sun_path) - 1);
+  EXPECT_NE(::connect(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+  ::close(s);
+}
+
+struct CasModeMessage {
+  const char* nom;
+  bool serveur;
+  TypeModeCanal mode;
+  bool attendu;
+};
+
+class ModeMessagePointDAttache : public testing::TestWithParam<CasModeMessage> {};
+
+TEST_P(ModeMessagePointDAttache, TellsItsMode) {
+  const CasModeMessage& cas = GetParam();
+  const auto point = cas.serveur ? CreerPointDAttacheServeurTubes("mode", ::geteuid(), cas.mode)
+                                 : CreerPointDAttacheClientTube("mode", cas.mode);
+  EXPECT_EQ(point->ModeMessage(), cas.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ModeMessagePointDAttache,
+    testing::Values(CasModeMessage{"ServeurOctets", true, TypeModeCanal::Octets, false},
+                    CasModeMessage{"ServeurMessages", true, TypeModeCanal::Messages, true},
+                    CasModeMessage{"ClientOctets", false, TypeModeCanal::Octets, false},
+                    CasModeMessage{"ClientMessages", false, TypeModeCanal::Messages, true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.nom); });
+
+class PremiereInstanceTest : public testing::TestWithParam<TypeModeCanal> {
+ protected:
+  void SetUp() override {
+    FDossier =
+        std::filesystem::temp_directory_path() / ("calvane-premiere-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(FDossier);
+    ::setenv("CALVANE_RUN_DIR", FDossier.c_str(), 1);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(FDossier);
+    ::unsetenv("CALVANE_RUN_DIR");
+  }
+  std::filesystem::path FDossier;
+};
+
+TEST_P(PremiereInstanceTest, ASecondServerOnALiveNameFailsWithTheFirstInstanceCode) {
+  auto premier = CreerPointDAttacheServeurTubes("double", ::geteuid(), GetParam());
+  ASSERT_EQ(premier->Ouvrir(), 0);
+  auto second = CreerPointDAttacheServeurTubes("double", ::geteuid(), GetParam());
+  EXPECT_EQ(second->Ouvrir(), kErreurPremiereInstance);
+  // The first keeps listening: a client still reaches it.
+  auto client = CreerPointDAttacheClientTube("double", GetParam());
+  EXPECT_EQ(client->Ouvrir(), 0);
+  // A live server of the other kind holds the name as well.
+  auto autre = CreerPointDAttacheServeurTubes(
+      "double", ::geteuid(),
+      GetParam() == TypeModeCanal::Messages ? TypeModeCanal::Octets : TypeModeCanal::Messages);
+  EXPECT_EQ(autre->Ouvrir(), kErreurPremiereInstance);
+}
+
+TEST_P(PremiereInstanceTest, AStaleSocketFileIsRemovedBeforeBinding) {
+  ASSERT_EQ(PreparerDossierExecution(), 0);
+  const std::string chemin = CheminSocketTube("perime");
+  // A socket bound and closed without unlinking: what a program that was killed leaves.
+  const int s = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  std::strncpy(adresse.sun_path, chemin.c_str(), sizeof(adresse.sun_path) - 1);
+  ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)), 0);
+  ::close(s);
+  ASSERT_TRUE(std::filesystem::exists(chemin));
+  auto serveur = CreerPointDAttacheServeurTubes("perime", ::geteuid(), GetParam());
+  ASSERT_EQ(serveur->Ouvrir(), 0);
+  auto client = CreerPointDAttacheClientTube("perime", GetParam());
+  EXPECT_EQ(client->Ouvrir(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PremiereInstanceTest,
+                         testing::Values(TypeModeCanal::Octets, TypeModeCanal::Messages),
+                         [](const auto& AInfo) {
+                           return AInfo.param == TypeModeCanal::Messages ? std::string("Messages")
+                                                                         : std::string("Octets");
+                         });
 
 }  // namespace
 }  // namespace calvane

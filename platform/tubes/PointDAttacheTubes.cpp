@@ -32,6 +32,10 @@ int AdresseDe(const std::string& AChemin, sockaddr_un& AAdresse) {
   return 0;
 }
 
+int TypeSocket(TypeModeCanal AMode) {
+  return AMode == TypeModeCanal::Messages ? SOCK_SEQPACKET : SOCK_STREAM;
+}
+
 void FermerDescripteur(int& ADescripteur) {
   if (ADescripteur >= 0) ::close(ADescripteur);
   ADescripteur = -1;
@@ -39,8 +43,8 @@ void FermerDescripteur(int& ADescripteur) {
 
 class TPointDAttacheServeur : public TPointDAttacheTubes {
  public:
-  TPointDAttacheServeur(std::string_view ANom, uint32_t AUtilisateur)
-      : FChemin(CheminSocketTube(ANom)), FUtilisateur(AUtilisateur) {}
+  TPointDAttacheServeur(std::string_view ANom, uint32_t AUtilisateur, TypeModeCanal AMode)
+      : FChemin(CheminSocketTube(ANom)), FUtilisateur(AUtilisateur), FMode(AMode) {}
   ~TPointDAttacheServeur() override { Fermer(); }
 
   int Ouvrir() override {
@@ -48,23 +52,27 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
     if (int code = PreparerDossierExecution()) return code;
     sockaddr_un adresse;
     if (int code = AdresseDe(FChemin, adresse)) return code;
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int sock = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (sock < 0) return errno;
-    // A socket left by a program that ended is replaced; one that still answers is not.
+    // A socket left by a program that ended is replaced; one that still answers, or
+    // that answers as another kind of socket, is not.
     struct stat etat;
     if (::lstat(FChemin.c_str(), &etat) == 0) {
       if (!S_ISSOCK(etat.st_mode)) {
         ::close(sock);
         return EEXIST;
       }
-      const int essai = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-      const bool vivant =
-          essai >= 0 &&
-          ::connect(essai, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) == 0;
-      if (essai >= 0) ::close(essai);
+      const int essai = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC, 0);
+      bool vivant = true;
+      if (essai >= 0) {
+        vivant =
+            ::connect(essai, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) == 0 ||
+            (errno != ECONNREFUSED && errno != ENOENT);
+        ::close(essai);
+      }
       if (vivant) {
         ::close(sock);
-        return EADDRINUSE;
+        return kErreurPremiereInstance;
       }
       ::unlink(FChemin.c_str());
     }
@@ -110,22 +118,26 @@ class TPointDAttacheServeur : public TPointDAttacheTubes {
     return ::close(static_cast<int>(ACanal)) == 0 ? 0 : errno;
   }
 
+  bool ModeMessage() const override { return FMode == TypeModeCanal::Messages; }
+
  private:
   std::string FChemin;
   uint32_t FUtilisateur;
+  TypeModeCanal FMode;
   int FEcoute = -1;
 };
 
 class TPointDAttacheClient : public TPointDAttacheTubes {
  public:
-  explicit TPointDAttacheClient(std::string_view ANom) : FChemin(CheminSocketTube(ANom)) {}
+  TPointDAttacheClient(std::string_view ANom, TypeModeCanal AMode)
+      : FChemin(CheminSocketTube(ANom)), FMode(AMode) {}
   ~TPointDAttacheClient() override { Fermer(); }
 
   int Ouvrir() override {
     Fermer();
     sockaddr_un adresse;
     if (int code = AdresseDe(FChemin, adresse)) return code;
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int sock = ::socket(AF_UNIX, TypeSocket(FMode) | SOCK_CLOEXEC, 0);
     if (sock < 0) return errno;
     if (::connect(sock, reinterpret_cast<const sockaddr*>(&adresse), sizeof(adresse)) != 0 ||
         ::fcntl(sock, F_SETFL, O_NONBLOCK) != 0) {
@@ -167,8 +179,11 @@ class TPointDAttacheClient : public TPointDAttacheTubes {
     return ::close(static_cast<int>(ACanal)) == 0 ? 0 : errno;
   }
 
+  bool ModeMessage() const override { return FMode == TypeModeCanal::Messages; }
+
  private:
   std::string FChemin;
+  TypeModeCanal FMode;
   int FSocket = -1;
   int FEvenement = -1;
 };
@@ -213,11 +228,18 @@ std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_
 
 std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube,
                                                                     uint32_t AUtilisateurAutorise) {
-  return std::make_unique<TPointDAttacheServeur>(ANomTube, AUtilisateurAutorise);
+  return CreerPointDAttacheServeurTubes(ANomTube, AUtilisateurAutorise, TypeModeCanal::Octets);
 }
 
-std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheClientTube(std::string_view ANomTube) {
-  return std::make_unique<TPointDAttacheClient>(ANomTube);
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube,
+                                                                    uint32_t AUtilisateurAutorise,
+                                                                    TypeModeCanal AMode) {
+  return std::make_unique<TPointDAttacheServeur>(ANomTube, AUtilisateurAutorise, AMode);
+}
+
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheClientTube(std::string_view ANomTube,
+                                                                  TypeModeCanal AMode) {
+  return std::make_unique<TPointDAttacheClient>(ANomTube, AMode);
 }
 
 }  // namespace calvane

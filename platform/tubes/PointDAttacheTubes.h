@@ -12,6 +12,14 @@ namespace calvane {
 using TypeCanal = uint64_t;
 inline constexpr TypeCanal kCanalAucun = UINT64_MAX;
 
+// How a channel carries its bytes: a byte stream, or whole messages (a
+// sequenced-packet socket: each write arrives as one read).
+enum class TypeModeCanal : uint8_t { Octets, Messages };
+
+// The code of a server end point that cannot open because another server,
+// still alive, already listens on the same name (the first instance wins).
+inline constexpr int kErreurPremiereInstance = 5;
+
 // The socket path of a pipe name, inside the private run folder: the run folder
 // is $CALVANE_RUN_DIR, else $XDG_RUNTIME_DIR/calvane, else /tmp/calvane-<uid>.
 // The file name keeps the name's letters, digits, '.', '-' and '_' (others
@@ -38,16 +46,24 @@ class TPointDAttacheTubes {
   virtual int Fermer() = 0;
   virtual int AccepterConnexion(TypeCanal& ACanal) = 0;
   virtual int FermerCanal(TypeCanal ACanal) = 0;
+  // True when the channels carry whole messages.
+  virtual bool ModeMessage() const { return false; }
 };
 
 // The listening end: a socket in the run folder, readable and writable by this
 // user only; a peer whose user id is not AUtilisateurAutorise is refused
-// (EACCES) when its channel is accepted.
+// (EACCES) when its channel is accepted. A socket file left by a server that
+// ended is removed before binding; a live server on the name makes Ouvrir
+// answer kErreurPremiereInstance.
 std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube);
 std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube,
                                                                     uint32_t AUtilisateurAutorise);
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheServeurTubes(std::string_view ANomTube,
+                                                                    uint32_t AUtilisateurAutorise,
+                                                                    TypeModeCanal AMode);
 // The client end: connects to the server of the name when opened, hands its one
 // channel over once, then no longer listens.
-std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheClientTube(std::string_view ANomTube);
+std::unique_ptr<TPointDAttacheTubes> CreerPointDAttacheClientTube(
+    std::string_view ANomTube, TypeModeCanal AMode = TypeModeCanal::Octets);
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -194,9 +195,20 @@ struct TThreadCommunication::TImpl {
     PosterGenre(gpOuvertureCanal, canal);
   }
 
+  // The size of the next message of a message-mode channel, bounded by the
+  // largest frame: a longer one is cut, and its frame then fails its check.
+  static size_t TailleMessageSuivant(int ASocket) {
+    const ssize_t taille = ::recv(ASocket, nullptr, 0, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
+    if (taille <= 0) return kTailleTampon;
+    return std::min(static_cast<size_t>(taille),
+                    static_cast<size_t>(kTailleMaxTrameTube) + kTailleEnteteTrameTube + 1);
+  }
+
   void Lire(TypeCanal ACanal) {
-    uint8_t tampon[kTailleTampon];
-    const ssize_t lu = ::read(static_cast<int>(ACanal), tampon, sizeof(tampon));
+    std::vector<uint8_t> tampon(FPointDAttache->ModeMessage()
+                                    ? TailleMessageSuivant(static_cast<int>(ACanal))
+                                    : kTailleTampon);
+    const ssize_t lu = ::read(static_cast<int>(ACanal), tampon.data(), tampon.size());
     if (lu == 0) {
       FermerCanal(ACanal, false);
       return;
@@ -213,7 +225,7 @@ struct TThreadCommunication::TImpl {
       return;
     }
     TCanal& etat = FCanaux[ACanal];
-    etat.Accumulation.insert(etat.Accumulation.end(), tampon, tampon + lu);
+    etat.Accumulation.insert(etat.Accumulation.end(), tampon.begin(), tampon.begin() + lu);
     std::deque<TypeOctetsTube> messages;
     const TypeResultatTrames resultat = ExtraireTrames(etat.Accumulation, messages);
     for (TypeOctetsTube& message : messages) {
@@ -237,7 +249,7 @@ struct TThreadCommunication::TImpl {
       PosterErreur(ACanal, TexteErreur("Erreur d'écriture (WriteFile, 0x%08X) : %s", EBADF));
       return;
     }
-    if (ADonnees.size() > static_cast<size_t>(kTailleMaxTrame)) {
+    if (ADonnees.size() > static_cast<size_t>(kTailleMaxTrameTube)) {
       PosterErreur(ACanal, "Le message à envoyer dépasse la taille maximale autorisée.");
       FermerCanal(ACanal, false);
       return;

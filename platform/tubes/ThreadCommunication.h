@@ -44,7 +44,7 @@ using TListeParamServiceCommunication = std::deque<TypeParamServiceCommunication
 // notification, calling AReveil after each one (from this thread) so that the
 // main thread collects them.
 //
-// A wrong header, a length above kTailleMaxTrame or a read failure closes only
+// A wrong header, a length above kTailleMaxTrameTube or a read failure closes only
 // the channel concerned (reported as gpErreur, then gpFermetureCanal); a peer
 // that closes gives gpFermetureCanal alone. The thread ends, after posting
 // gpArret, once the end point no longer listens and no channel is open.

@@ -96,9 +96,11 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IBlackListServeurHttp",
                                            "IGestionParametresServiceWebAdmin",
                                            "IOutilDuree",
-                                           "IGestionTraitementDiffere"};
+                                           "IGestionTraitementDiffere",
+                                           "IClientSvcMaj"};
   EXPECT_EQ(application->Ajouts, ajouts);
-  const std::vector<std::string> retraits = {"IGestionTraitementDiffere",
+  const std::vector<std::string> retraits = {"IClientSvcMaj",
+                                             "IGestionTraitementDiffere",
                                              "IOutilDuree",
                                              "IGestionParametresServiceWebAdmin",
                                              "IBlackListServeurHttp",
@@ -117,7 +119,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 13u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 14u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }

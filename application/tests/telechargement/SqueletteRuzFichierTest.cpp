@@ -10,7 +10,7 @@ namespace calvane {
 namespace {
 
 using Octets = std::vector<uint8_t>;
-using G = TypeGenreElementSquelette;
+using GenreSquelette = TypeGenreElementSquelette;
 
 const Octets kSha256Abc = {0xba, 0x78, 0x16, 0xbf, 0x8f, 0x01, 0xcf, 0xea, 0x41, 0x41, 0x40,
                            0xde, 0x5d, 0xae, 0x22, 0x23, 0xb0, 0x03, 0x61, 0xa3, 0x96, 0x17,
@@ -48,7 +48,7 @@ TEST(DecoupeurDonneesBrutes, CutsFixedBlocksAndFingerprintsThem) {
   TRef<TDecoupeurDonneesBrutesStandard> decoupeur = Creer<TDecoupeurDonneesBrutesStandard>(32768);
   for (const TCas& c : cas) {
     std::vector<TypeInfosDonneesBrute> infos;
-    decoupeur->Decouper(G::GES_RuzDonnee, Octets(c.Longueur, 7), infos);
+    decoupeur->Decouper(GenreSquelette::GES_RuzDonnee, Octets(c.Longueur, 7), infos);
     ASSERT_EQ(infos.size(), c.Blocs) << c.Longueur;
     if (c.Blocs == 0) continue;
     EXPECT_EQ(infos.back().Ordre, static_cast<int32_t>(c.Blocs - 1));
@@ -56,7 +56,7 @@ TEST(DecoupeurDonneesBrutes, CutsFixedBlocksAndFingerprintsThem) {
     EXPECT_EQ(infos.back().Taille, c.DernierBloc);
   }
   std::vector<TypeInfosDonneesBrute> infos;
-  decoupeur->Decouper(G::GES_RuzDonnee, De("abc"), infos);
+  decoupeur->Decouper(GenreSquelette::GES_RuzDonnee, De("abc"), infos);
   EXPECT_EQ(infos.at(0).Empreinte, kSha256Abc);
   EXPECT_EQ(decoupeur->GetTailleEmpreinte(), 32);
 }
@@ -64,20 +64,20 @@ TEST(DecoupeurDonneesBrutes, CutsFixedBlocksAndFingerprintsThem) {
 TEST(SqueletteRuzFichier, FingerprintsOfDataElementsOnlyInTheirLayout) {
   TRef<TDecoupeurDonneesBrutesStandard> decoupeur = Creer<TDecoupeurDonneesBrutesStandard>(32768);
   TSqueletteRuzFichier squelette;
-  squelette.AjouterElement("ENTETE", G::GES_EnteteRuzFichier, 0, De("xx"), nullptr);
-  squelette.AjouterElement("P", G::GES_ParametresBase, 2, De("abc"), decoupeur.get());
-  squelette.AjouterElement("COMMANDES", G::GES_Commandes, 5, De("zz"), nullptr);
+  squelette.AjouterElement("ENTETE", GenreSquelette::GES_EnteteRuzFichier, 0, De("xx"), nullptr);
+  squelette.AjouterElement("P", GenreSquelette::GES_ParametresBase, 2, De("abc"), decoupeur.get());
+  squelette.AjouterElement("COMMANDES", GenreSquelette::GES_Commandes, 5, De("zz"), nullptr);
   EXPECT_EQ(squelette.GetNombreElements({}), 3);
-  EXPECT_EQ(squelette.GetNombreElements({G::GES_ParametresBase, G::GES_RuzDonnee}), 1);
+  EXPECT_EQ(squelette.GetNombreElements({GenreSquelette::GES_ParametresBase, GenreSquelette::GES_RuzDonnee}), 1);
   Octets attendu = {1, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 0};
   // The first element of the list is the only one of the count.
   attendu.insert(attendu.end(), {6, 0, 0, 0, 'E', 'N', 'T', 'E', 'T', 'E', 0, 0, 0, 0, 0});
   EXPECT_EQ(TUtilitairesSqueletteRuzFichier::SerialiserEmpreintes(squelette), attendu);
 
   TSqueletteRuzFichier donnees;
-  donnees.AjouterElement("COMMANDES", G::GES_Commandes, 0, De("zz"), nullptr);
-  donnees.AjouterElement("P", G::GES_ParametresBase, 2, De("abc"), decoupeur.get());
-  donnees.AjouterElement("T", G::GES_RuzDonnee, 5, De("abc"), decoupeur.get());
+  donnees.AjouterElement("COMMANDES", GenreSquelette::GES_Commandes, 0, De("zz"), nullptr);
+  donnees.AjouterElement("P", GenreSquelette::GES_ParametresBase, 2, De("abc"), decoupeur.get());
+  donnees.AjouterElement("T", GenreSquelette::GES_RuzDonnee, 5, De("abc"), decoupeur.get());
   attendu = {1, 0, 0, 0, 32, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 'P', 2, 1, 0, 0, 0};
   attendu.insert(attendu.end(), kSha256Abc.begin(), kSha256Abc.end());
   EXPECT_EQ(TUtilitairesSqueletteRuzFichier::SerialiserEmpreintes(donnees), attendu);
@@ -87,9 +87,9 @@ class Reconstitution : public testing::Test {
  protected:
   Reconstitution() {
     // "HD" then one element of three 4-byte blocks and one of 2 bytes.
-    FSquelette.AjouterElement("T", G::GES_RuzDonnee, 2, std::span(FCache).subspan(2, 12),
+    FSquelette.AjouterElement("T", GenreSquelette::GES_RuzDonnee, 2, std::span(FCache).subspan(2, 12),
                               FDecoupeur.get());
-    FSquelette.AjouterElement("U", G::GES_RuzDonnee, 14, std::span(FCache).subspan(14, 2),
+    FSquelette.AjouterElement("U", GenreSquelette::GES_RuzDonnee, 14, std::span(FCache).subspan(14, 2),
                               FDecoupeur.get());
   }
   Octets Reconstituer(const TFluxMinimal& AFlux) {

@@ -58,6 +58,7 @@ class TEnvironnementCanal {
   }
 
   TBouclePrincipale& Boucle() { return FBoucle; }
+  const std::string& Dossier() const { return FDossier; }
 
  private:
   std::string FDossier;

@@ -1,0 +1,480 @@
+// The update client against the stand-in update service started as a child process.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "application/maj/ImplClientSvcMajNonGraphique.h"
+#include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
+#include "foundation/erreurs/Exception.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "platform/processus/ProgrammeEnfant.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/tests/communication/CanalEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+const TypeVersion KVersionProgrammeSvcMaj{24, 0, 5, 17};
+
+class TModeExclusifEssaiSvcMaj : public TObjetInterfacable,
+                                 public virtual IConsultationEtatModeExclusif {
+  CALVANE_CLASSE(TModeExclusifEssaiSvcMaj, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IConsultationEtatModeExclusif)
+
+ public:
+  bool GetModeExclusif() override { return true; }
+  bool GetReserve1() override { return false; }
+  bool GetModeExclusifClient() override { return false; }
+  bool GetVerrou() override { return false; }
+  bool GetReserve2() override { return false; }
+  bool GetVerrouClient() override { return false; }
+  uint8_t GetAction() override { return 0; }
+  bool GetValider() override { return false; }
+  int32_t GetIdentClientDemandeur() override { return 0; }
+  int32_t GetIdentUtilisateurDemandeur() override { return 0; }
+  void LibererAbonnes() override {}
+  void GetAnciensVerrous(TypeTableauInfosAnciensVerrous&) override {}
+  bool ReprendreNotifications() override { return false; }
+};
+
+class ClientSvcMaj : public testing::Test {
+ protected:
+  ClientSvcMaj() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServicesInvocables();
+    EnregistrerInterlocuteurServiceCommunication();
+    EnregistrerClientBasNiveauSvcMaj();
+    FDossier = fs::path(FEnv.Dossier()) / "maj";
+    fs::create_directories(FDossier / "verrous");
+    FOptionAuto = OptionsCommunProduits().ActiverMajAutomatiqueParDefaut;
+  }
+  ~ClientSvcMaj() override {
+    FClientMaj.Reset();
+    FClient.Reset();
+    if (FService > 0) TerminerProgramme(FService);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
+    OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = FOptionAuto;
+  }
+
+  // Starts the stand-in service with those options on this test's channel.
+  void LancerService(std::vector<std::string> AOptions) {
+    AOptions.insert(AOptions.end(), {"--tube", KTube, "--sortie", Sortie().string()});
+    const TProgrammeEnfant programme =
+        LancerProgramme(CALVANE_SERVICE_MAJ_ESSAI, AOptions, std::chrono::seconds(20));
+    FService = programme.Processus;
+    ASSERT_EQ(programme.PremiereLigne, "PRET");
+  }
+
+  TypeEnvironnementClientSvcMaj Environnement(std::optional<bool> ALancePourMaj = false) {
+    TypeEnvironnementClientSvcMaj environnement;
+    environnement.CheminParametres = (FDossier / "ParametresMaj.xcfg").string();
+    environnement.DossierVerrous = (FDossier / "verrous").string();
+    environnement.NomTube = KTube;
+    environnement.LancePourMaj = ALancePourMaj;
+    // Far above what a connection takes, even on a loaded machine: the wait ends once ready.
+    environnement.DelaiConnexionMs = 20000;
+    return environnement;
+  }
+
+  static TypeParamClientSvcMaj ParamServeur() {
+    TypeParamClientSvcMaj param;
+    param.OptionsMaj.Inclure(osmMajAutomatique);
+    param.OptionsMaj.Inclure(osmMajHeureFixe);
+    param.HeureMaj = 60;
+    param.MajDemarrage = true;
+    return param;
+  }
+
+  // The server's client, started at once.
+  void CreerClient(std::optional<bool> ALancePourMaj = false) {
+    FClient = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+        CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), true, ParamServeur(),
+        Environnement(ALancePourMaj));
+    FClientMaj = Creer<TClientSvcMajNonGraphiqueSecondaire>(TRef<IClientBasNiveauSvcMaj>(FClient));
+  }
+
+  fs::path Sortie() const { return FDossier / "service.txt"; }
+
+  std::vector<std::string> Lignes() const {
+    std::vector<std::string> lignes;
+    std::ifstream flux(Sortie());
+    for (std::string ligne; std::getline(flux, ligne);) lignes.push_back(ligne);
+    return lignes;
+  }
+
+  // The service's lines after its connection and the description it asked for.
+  std::vector<std::string> Echanges() const {
+    std::vector<std::string> lignes = Lignes();
+    std::erase_if(lignes, [](const std::string& ALigne) {
+      return ALigne == "CONNECTE" || ALigne.rfind("INFO ", 0) == 0;
+    });
+    return lignes;
+  }
+
+  bool AttendreLigne(const std::string& ALigne) {
+    return FEnv.Pomper([&] {
+      const auto lignes = Lignes();
+      return std::find(lignes.begin(), lignes.end(), ALigne) != lignes.end();
+    });
+  }
+
+  static constexpr const char* KTube = "\\\\.\\pipe\\QuelmSorbalint\\ServiceMiseAJour\\essai";
+  TEnvironnementCanal FEnv;
+  fs::path FDossier;
+  int FService = -1;
+  bool FOptionAuto = false;
+  TRef<TClientBasNiveauSvcMajNonGraphiqueAvecBase> FClient;
+  TRef<TClientSvcMajNonGraphiqueSecondaire> FClientMaj;
+};
+
+TEST_F(ClientSvcMaj, ConnectsAndDescribesTheProgramToTheService) {
+  OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = true;
+  LancerService({});
+  CreerClient();
+  EXPECT_TRUE(FClient->EstConnecte());
+  ASSERT_TRUE(FEnv.Pomper([&] { return Lignes().size() >= 2; }));
+  // Product CVN, component ruz, automatic update at a fixed hour (bits 0 and 1) at 1:00.
+  EXPECT_EQ(Lignes()[1], "INFO CVN ruz 24.0.5.17 3 60 " + std::to_string(::getpid()));
+}
+
+TEST_F(ClientSvcMaj, WithoutStoredSettingsAndAutomaticUpdateOffTheDescriptionHasNoOptions) {
+  OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = false;
+  LancerService({});
+  CreerClient();
+  ASSERT_TRUE(FEnv.Pomper([&] { return Lignes().size() >= 2; }));
+  EXPECT_EQ(Lignes()[1], "INFO CVN ruz 24.0.5.17 0 0 " + std::to_string(::getpid()));
+  const TypeParamClientSvcMaj param = FClient->GetParam();
+  EXPECT_FALSE(param.OptionsMaj.Contient(osmMajAutomatique));
+  EXPECT_TRUE(param.OptionsMaj.Contient(osmMajHeureFixe));
+  EXPECT_FALSE(param.MajDemarrage);
+  // The adjusted defaults are stored at once.
+  std::ifstream fichier(FDossier / "ParametresMaj.xcfg");
+  const std::string texte((std::istreambuf_iterator<char>(fichier)), {});
+  EXPECT_NE(texte.find("MajAutomatique=\"0\""), std::string::npos) << texte;
+  EXPECT_NE(texte.find("MajDemarrage=\"0\""), std::string::npos) << texte;
+}
+
+TEST_F(ClientSvcMaj, ChangedOptionsReachTheServiceAndUnchangedOnesDoNot) {
+  OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = true;
+  LancerService({});
+  CreerClient();
+  ASSERT_TRUE(FClient->EstConnecte());
+  FClient->SetParam(ParamServeur());
+  TypeParamClientSvcMaj param = ParamServeur();
+  param.HeureMaj = 150;
+  FClient->SetParam(param);
+  ASSERT_TRUE(AttendreLigne("OPTIONS 3 150"));
+  // Without the automatic update the service sees no options at all.
+  param.OptionsMaj.Exclure(osmMajAutomatique);
+  FClient->SetParam(param);
+  ASSERT_TRUE(AttendreLigne("OPTIONS 0 0"));
+  EXPECT_EQ(Echanges(), (std::vector<std::string>{"OPTIONS 3 150", "OPTIONS 0 0"}));
+}
+
+TEST_F(ClientSvcMaj, WithoutAServiceEveryOperationRaisesTheConnectionMessage) {
+  TypeEnvironnementClientSvcMaj environnement = Environnement();
+  environnement.DelaiConnexionMs = 200;
+  FClient = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+      CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), true, ParamServeur(),
+      environnement);
+  EXPECT_FALSE(FClient->EstConnecte());
+  const TypeVersion version{24, 0, 6, 1};
+  const std::vector<std::function<void()>> operations = {
+      [&] { FClient->ChercherDerniereVersion(true); },
+      [&] { FClient->VersionDisponible(version); },
+      [&] { FClient->TelechargerVersion(version); },
+      [&] { FClient->NombreAutresClientsDeMemeExecutable(); },
+      [&] { FClient->InstallerVersion(version); },
+      [&] { FClient->ServiceTelechargementAccessible(); },
+      [&] { FClient->DroitDEcrireDans("\\\\serveur\\partage"); },
+      [&] { FClient->GetJournal("", 0); },
+      [&] { FClient->InstallerVersionAEchoue(version, 5); },
+  };
+  for (size_t i = 0; i < operations.size(); ++i) {
+    try {
+      operations[i]();
+      ADD_FAILURE() << "operation " << i << " did not raise";
+    } catch (const EAbort& erreur) {
+      EXPECT_EQ(erreur.Message(), "La connexion avec le service de mise à jour n'est pas établie.")
+          << i;
+    }
+  }
+  // The explicit decision raises it too; a setting change is still stored.
+  TClientSvcMajNonGraphiqueSecondaire maj{TRef<IClientBasNiveauSvcMaj>(FClient)};
+  TypeParamClientSvcMaj param = ParamServeur();
+  param.OptionsMaj.Inclure(osmDerniereVersion);
+  FClient->SetParam(param);
+  EXPECT_THROW(maj.MettreAJourSelonOptions(), EAbort);
+  EXPECT_TRUE(FClient->GetParam().OptionsMaj.Contient(osmDerniereVersion));
+}
+
+class TAbonneArretSvcMaj : public TObjetInterfacable, public virtual IAbonneClientBasNiveauSvcMaj {
+  CALVANE_CLASSE(TAbonneArretSvcMaj, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneClientBasNiveauSvcMaj)
+
+ public:
+  void SurArretPourMaj() override { ++FArrets; }
+  int FArrets = 0;
+};
+
+struct CasArretSvcMaj {
+  const char* nom;
+  bool lancePourMaj;
+  bool modeExclusif;
+  std::string ligne;
+};
+
+class ArretPourMajSvcMaj : public ClientSvcMaj,
+                           public testing::WithParamInterface<CasArretSvcMaj> {};
+
+TEST_P(ArretPourMajSvcMaj, TheStopAnswersWhetherToRestartOrIsRefusedInExclusiveMode) {
+  const CasArretSvcMaj& cas = GetParam();
+  if (cas.modeExclusif)
+    TSingletonDictionnaireExtensions::Ajouter<IConsultationEtatModeExclusif>(
+        Creer<TModeExclusifEssaiSvcMaj>());
+  LancerService({"--telechargee", "24.0.6.1"});
+  CreerClient(cas.lancePourMaj);
+  ASSERT_TRUE(FClient->EstConnecte());
+  TRef<TAbonneArretSvcMaj> abonne = Creer<TAbonneArretSvcMaj>();
+  FClient->Abonner(TRef<IAbonneClientBasNiveauSvcMaj>(abonne.get()));
+  try {
+    FClient->InstallerVersion(TypeVersion{24, 0, 6, 1});
+  } catch (const Exception&) {
+    // The call may end with the program's quit before its answer came.
+  }
+  ASSERT_TRUE(AttendreLigne(cas.ligne));
+  const bool arrete = !cas.modeExclusif;
+  EXPECT_EQ(abonne->FArrets, arrete ? 1 : 0);
+  EXPECT_EQ(FClient->EstConnecte(), !arrete);
+  FEnv.Pomper([&] { return !arrete || FEnv.Boucle().Termine(); });
+  EXPECT_EQ(FEnv.Boucle().Termine(), arrete);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ArretPourMajSvcMaj,
+                         testing::Values(CasArretSvcMaj{"LancementNormal", false, false, "ARRET 1"},
+                                         CasArretSvcMaj{"LancePourMaj", true, false, "ARRET 0"},
+                                         CasArretSvcMaj{"ModeExclusif", false, true,
+                                                        "REFUS Le serveur est en mode exclusif."}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.nom); });
+
+struct CasDecisionSvcMaj {
+  const char* nom;
+  std::vector<std::string> options;  // of the stand-in service
+  bool lancePourMaj;
+  bool majDemarrage;
+  TypeVersion version;
+  bool siDejaTelechargee;
+  std::vector<std::string> echanges;
+  bool arrete;
+};
+
+class DecisionSvcMaj : public ClientSvcMaj,
+                       public testing::WithParamInterface<CasDecisionSvcMaj> {};
+
+TEST_P(DecisionSvcMaj, TheServerVersionIsInstalledOnlyWhenTheDecisionAllowsIt) {
+  const CasDecisionSvcMaj& cas = GetParam();
+  OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = true;
+  LancerService(cas.options);
+  CreerClient(cas.lancePourMaj);
+  ASSERT_TRUE(FClient->EstConnecte());
+  TypeParamClientSvcMaj param = ParamServeur();
+  param.MajDemarrage = cas.majDemarrage;
+  FClient->SetParam(param);
+  const bool arrete = FClientMaj->InstallerVersionServeur(cas.version, cas.siDejaTelechargee, true);
+  EXPECT_EQ(arrete, cas.arrete);
+  EXPECT_EQ(FClient->GetMeilleureVersion(), cas.version);
+  if (!cas.echanges.empty()) {
+    ASSERT_TRUE(AttendreLigne(cas.echanges.back()));
+  }
+  EXPECT_EQ(Echanges(), cas.echanges);
+}
+
+const TypeVersion KVersionServeurSvcMaj{24, 0, 6, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DecisionSvcMaj,
+    testing::Values(
+        CasDecisionSvcMaj{
+            "MemeVersion", {}, false, true, KVersionProgrammeSvcMaj, false, {}, false},
+        CasDecisionSvcMaj{"SansMajAuDemarrage",
+                          {},
+                          false,
+                          false,
+                          KVersionServeurSvcMaj,
+                          false,
+                          {"DISPONIBLE 24.0.6.1"},
+                          false},
+        CasDecisionSvcMaj{"PasEncoreTelechargee",
+                          {},
+                          false,
+                          true,
+                          KVersionServeurSvcMaj,
+                          true,
+                          {"DISPONIBLE 24.0.6.1"},
+                          false},
+        CasDecisionSvcMaj{
+            "DejaTelechargee",
+            {"--telechargee", "24.0.6.1"},
+            false,
+            true,
+            KVersionServeurSvcMaj,
+            true,
+            {"DISPONIBLE 24.0.6.1", "ECHEC? 24.0.6.1 5", "INSTALLER 24.0.6.1", "ARRET 1"},
+            true},
+        CasDecisionSvcMaj{"ATelecharger",
+                          {},
+                          false,
+                          true,
+                          KVersionServeurSvcMaj,
+                          false,
+                          {"DISPONIBLE 24.0.6.1", "ECHEC? 24.0.6.1 5", "TELECHARGER 24.0.6.1",
+                           "INSTALLER 24.0.6.1", "ARRET 1"},
+                          true},
+        CasDecisionSvcMaj{"EchecRecent",
+                          {"--echec", "24.0.6.1"},
+                          false,
+                          true,
+                          KVersionServeurSvcMaj,
+                          false,
+                          {"DISPONIBLE 24.0.6.1", "ECHEC? 24.0.6.1 5"},
+                          false},
+        CasDecisionSvcMaj{
+            "LancePourMaj",
+            {"--echec", "24.0.6.1"},
+            true,
+            false,
+            KVersionServeurSvcMaj,
+            false,
+            {"DISPONIBLE 24.0.6.1", "TELECHARGER 24.0.6.1", "INSTALLER 24.0.6.1", "ARRET 0"},
+            true}),
+    [](const auto& AInfo) { return std::string(AInfo.param.nom); });
+
+TEST_F(ClientSvcMaj, LookingForTheLatestVersionInstallsItWhenNewer) {
+  OptionsCommunProduits().ActiverMajAutomatiqueParDefaut = true;
+  LancerService({"--derniere-version", "24.0.7.2"});
+  CreerClient();
+  ASSERT_TRUE(FClient->EstConnecte());
+  TypeParamClientSvcMaj param = ParamServeur();
+  param.OptionsMaj.Inclure(osmDerniereVersion);
+  FClient->SetParam(param);
+  try {
+    FClientMaj->MettreAJourSelonOptions();
+  } catch (const Exception&) {
+  }
+  ASSERT_TRUE(AttendreLigne("ARRET 1"));
+  EXPECT_EQ(Echanges(),
+            (std::vector<std::string>{"OPTIONS 7 60", "CHERCHER 1", "DISPONIBLE 24.0.7.2",
+                                      "TELECHARGER 24.0.7.2", "INSTALLER 24.0.7.2", "ARRET 1"}));
+  EXPECT_EQ(FClient->GetMeilleureVersion(), (TypeVersion{24, 0, 7, 2}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The reconnection service on a clock of the test's own.
+class TReconnexionEssaiSvcMaj : public TServiceReconnexionServeurSvcMaj {
+  CALVANE_CLASSE(TReconnexionEssaiSvcMaj, TServiceReconnexionServeurSvcMaj)
+
+ public:
+  using TServiceReconnexionServeurSvcMaj::TServiceReconnexionServeurSvcMaj;
+  uint32_t FTick = 0;
+
+ protected:
+  uint32_t TickCount() override { return FTick; }
+};
+
+// Counts the starts of a communication thread.
+class TCompteurDemarragesSvcMaj : public TAbonneServiceCommunication {
+  CALVANE_CLASSE(TCompteurDemarragesSvcMaj, TAbonneServiceCommunication)
+
+ public:
+  void SurTrace(const std::string& AMessage) override {
+    if (AMessage == "Thread de communication démarré") ++FDemarrages;
+  }
+  int FDemarrages = 0;
+};
+
+class ReconnexionSvcMaj : public testing::Test {
+ protected:
+  ReconnexionSvcMaj() {
+    EnregistrerClassesExceptionSerialisable();
+    EnregistrerServicesInvocables();
+    EnregistrerInterlocuteurServiceCommunication();
+    FInterlocuteur = Creer<TInterlocuteurLocalServiceCommunication>(
+        0, TGUID::Depuis("{5C1D6A0E-3F47-4B8A-9E21-7D0C4B6F2A93}"), KTypeClientSvcMaj,
+        std::shared_ptr<TPointDAttacheTubes>(
+            CreerPointDAttacheClientTube(KTubeReconnexion, TypeModeCanal::Messages)));
+    FCompteur = Creer<TCompteurDemarragesSvcMaj>();
+    FInterlocuteur->AbonnerServiceCommunication(TRef<IAbonneServiceCommunication>(FCompteur.get()));
+    FService = Creer<TReconnexionEssaiSvcMaj>(FInterlocuteur);
+  }
+  ~ReconnexionSvcMaj() override {
+    FInterlocuteur->SetActif(false);
+    FInterlocuteur->DesabonnerServiceCommunication(
+        TRef<IAbonneServiceCommunication>(FCompteur.get()));
+    if (FServeur) FServeur->SetActif(false);
+  }
+
+  // One run at that tick, then the thread's notifications until it has stopped (or keeps
+  // running with a server).
+  void ExecuterA(uint32_t ATick) {
+    FService->FTick = ATick;
+    EXPECT_TRUE(FService->Executer());
+    FEnv.Pomper([&] { return !FInterlocuteur->GetActif() || FServeur; });
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    FEnv.Pomper([&] { return std::chrono::steady_clock::now() > fin; });
+  }
+
+  static constexpr const char* KTubeReconnexion = "\\\\.\\pipe\\QuelmSorbalint\\EssaiReconnexion";
+  TEnvironnementCanal FEnv;
+  TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
+  TRef<TCompteurDemarragesSvcMaj> FCompteur;
+  TRef<TReconnexionEssaiSvcMaj> FService;
+  TRef<IInterlocuteurLocalServiceCommunication> FServeur;
+};
+
+TEST_F(ReconnexionSvcMaj, TheChannelIsRestartedAtMostEveryThirtySeconds) {
+  const uint32_t debut = 0xFFFFF000u;  // the tick count wraps around meanwhile
+  ExecuterA(debut);                    // the creation counts as the first attempt
+  ExecuterA(debut + 10000);
+  EXPECT_EQ(FCompteur->FDemarrages, 0);
+  ExecuterA(debut + 30001);
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  ExecuterA(debut + 45000);
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  ExecuterA(debut + 60002);
+  EXPECT_EQ(FCompteur->FDemarrages, 2);
+}
+
+TEST_F(ReconnexionSvcMaj, ARunningChannelIsLeftAlone) {
+  FServeur = CreerInterlocuteurLocalServiceCommunication(
+      0,
+      CreerPointDAttacheServeurTubes(KTubeReconnexion, static_cast<uint32_t>(::geteuid()),
+                                     TypeModeCanal::Messages),
+      static_cast<uint32_t>(KMasqueServicesClientSvcMaj));
+  FServeur->SetActif(true);
+  ExecuterA(0);
+  ExecuterA(30001);
+  ASSERT_TRUE(FEnv.Pomper([&] { return FInterlocuteur->TableauInterlocuteurs().size() == 1; }));
+  ExecuterA(60002);
+  ExecuterA(90003);
+  EXPECT_EQ(FCompteur->FDemarrages, 1);
+  EXPECT_TRUE(FInterlocuteur->GetActif());
+}
+
+}  // namespace
+}  // namespace calvane
