@@ -76,6 +76,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
@@ -189,6 +190,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
   EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
   EnregistrerTableMrv_ServicePrevisionnel(catalogue);
+  EnregistrerTableMrv_CoursPrevisionnel(catalogue);
   EnregistrerTableMrv_ProfesseurPrevisionnel(catalogue);
   // Orientation.
   EnregistrerTableMrv_Mention(catalogue);

@@ -12,6 +12,7 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -31,6 +32,7 @@
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
+#include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
@@ -50,6 +52,7 @@
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
+#include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
@@ -80,6 +83,8 @@
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/previsionnel/RuzTableMrv_ClassePrev.h"
+#include "storage/tables/previsionnel/RuzTableMrv_CoursPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
@@ -145,6 +150,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
         {TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier},
+        {TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
+        {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
+        {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
@@ -189,6 +197,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurProfesseurHistorique::Instancier},
         {TInstanciateurProfesseurPrevisionnel::kNomTable,
          &TInstanciateurProfesseurPrevisionnel::Instancier},
+        {TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
+        {TInstanciateurCoursPrevisionnel::kNomTable, &TInstanciateurCoursPrevisionnel::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
         {TInstanciateurGroupe::kNomTable, &TInstanciateurGroupe::Instancier},
         {TInstanciateurGroupeGEP::kNomTable, &TInstanciateurGroupeGEP::Instancier},
