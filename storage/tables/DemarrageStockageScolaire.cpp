@@ -16,6 +16,7 @@
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
+#include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
@@ -63,6 +64,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_PeriodeNotation();
   EnregistrerRuzTableMrv_Disponibilite();
   EnregistrerRuzTableMrv_LibelleCours();
+  EnregistrerRuzTableMrv_EtiquetteCours();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();
