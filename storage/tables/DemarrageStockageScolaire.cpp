@@ -12,6 +12,7 @@
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
+#include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -65,6 +66,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Disponibilite();
   EnregistrerRuzTableMrv_LibelleCours();
   EnregistrerRuzTableMrv_EtiquetteCours();
+  EnregistrerRuzTableMrv_PartieDeClasse();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();

@@ -19,6 +19,8 @@
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
+#include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
+#include "storage/tables/classes/RuzTableMrv_Partition.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
@@ -155,6 +157,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
         {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
+        {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
+        {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
