@@ -125,6 +125,13 @@ std::string TXiLibelleHoraire::StrHoraireDeHeure(TDateTime AHeure) {
   return texte;
 }
 
+std::string TXiLibelleHoraire::HeureEnChaine(TDateTime AHeure) {
+  const int32_t minutes = TCustomTime::DateTimeEnMinutes(AHeure);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d:%02d", (minutes / 60) % 100, minutes % 60);
+  return texte;
+}
+
 int32_t TXiLibelleHoraire::TableauxLibelles(std::vector<TypeLibelleHoraire>& ADebuts,
                                             std::vector<TypeLibelleHoraire>& AFins) {
   const uint32_t taille = FParametresGrille.GetPlacesParJour() + 1;

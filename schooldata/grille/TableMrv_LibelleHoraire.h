@@ -62,6 +62,8 @@ class TXiLibelleHoraire : public TXiMrv<TypeLibelleHoraire> {
                                    uint32_t& AMinutes);
   // "08h30".
   static std::string StrHoraireDeHeure(TDateTime AHeure);
+  // "13:05": the time of day, hours and minutes on two digits each.
+  static std::string HeureEnChaine(TDateTime AHeure);
 
   // Arrays of PlacesParJour + 1 labels indexed by slot; a row of a slot beyond
   // them is left out and traced. Answers the number of rows left out.

@@ -28,7 +28,9 @@
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
@@ -93,6 +95,7 @@
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
@@ -206,7 +209,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_EtiquetteCours(catalogue);
   EnregistrerTableMrv_RelationCours(catalogue);
+  EnregistrerTableMrv_RelationCoursEtiquette(catalogue);
   catalogue.Enregistrer<TXiRelationCoursSubstitut>();
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
@@ -233,6 +238,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AlignementPrevisionnel(catalogue);
   EnregistrerTableMrv_AlignementMatierePrevisionnel(catalogue);
   EnregistrerTableMrv_ServicePrevisionnel(catalogue);
+  EnregistrerTableMrv_CoursPrevisionnel(catalogue);
   EnregistrerTableMrv_ProfesseurPrevisionnel(catalogue);
   // Orientation.
   EnregistrerTableMrv_Mention(catalogue);

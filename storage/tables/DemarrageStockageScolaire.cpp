@@ -12,10 +12,13 @@
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
+#include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
+#include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
+#include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
@@ -71,6 +74,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_PeriodeNotation();
   EnregistrerRuzTableMrv_Bulletin();
   EnregistrerRuzTableMrv_Disponibilite();
+  EnregistrerRuzTableMrv_LibelleCours();
+  EnregistrerRuzTableMrv_EtiquetteCours();
+  EnregistrerRuzTableMrv_PartieDeClasse();
   EnregistrerRuzTableMrv_Nature();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();

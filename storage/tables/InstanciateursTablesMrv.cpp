@@ -12,12 +12,15 @@
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
+#include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
+#include "storage/tables/classes/RuzTableMrv_Partition.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClasseMatiere.h"
 #include "storage/tables/classes/RuzTableMrv_RelationClassePP.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
@@ -33,6 +36,8 @@
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
+#include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
+#include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
@@ -61,6 +66,7 @@
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
+#include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
@@ -103,6 +109,8 @@
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/previsionnel/RuzTableMrv_ClassePrev.h"
+#include "storage/tables/previsionnel/RuzTableMrv_CoursPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
@@ -183,6 +191,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDisponibilite::kNomTable, &TInstanciateurDisponibilite::Instancier},
         {TInstanciateurDetachementCDT::kNomTable, &TInstanciateurDetachementCDT::Instancier},
         {TInstanciateurCorrespondance::kNomTable, &TInstanciateurCorrespondance::Instancier},
+        {TInstanciateurJourFerie::kNomTable, &TInstanciateurJourFerie::Instancier},
+        {TInstanciateurLibelleHoraire::kNomTable, &TInstanciateurLibelleHoraire::Instancier},
+        {TInstanciateurLibelleCours::kNomTable, &TInstanciateurLibelleCours::Instancier},
+        {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
+        {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
+        {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,
@@ -227,6 +241,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurProfesseurHistorique::Instancier},
         {TInstanciateurProfesseurPrevisionnel::kNomTable,
          &TInstanciateurProfesseurPrevisionnel::Instancier},
+        {TInstanciateurClassePrev::kNomTable, &TInstanciateurClassePrev::Instancier},
+        {TInstanciateurCoursPrevisionnel::kNomTable, &TInstanciateurCoursPrevisionnel::Instancier},
         {TInstanciateurClasse::kNomTable, &TInstanciateurClasse::Instancier},
         {TInstanciateurGroupe::kNomTable, &TInstanciateurGroupe::Instancier},
         {TInstanciateurGroupeGEP::kNomTable, &TInstanciateurGroupeGEP::Instancier},

@@ -1,0 +1,43 @@
+#pragma once
+
+// The stored form of the table "JOURFERIE": the bank holidays of the year.
+// Once read, the year's closed weeks are computed again on their next use.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzJourFerie {
+  uint32_t Ident = 0;
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzJourFerie, (), (Ident, DateDebut, DateFin, Libelle))
+
+class TRuzJourFerie : public TRuzXiMrvType<TXiJourFerie, TypeRuzJourFerie> {
+  CALVANE_CLASSE(TRuzJourFerie, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+  void TerminerLectureTable(TRef<IErreur>& AErreur) override;
+
+ protected:
+  void RuzVersArticle(const TypeRuzJourFerie& ARuz, TypeJourFerie& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeJourFerie& AArticle, TypeRuzJourFerie& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurJourFerie {
+  static constexpr const char* kNomTable = "JOURFERIE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,60 @@
+#pragma once
+
+// The stored form of the table "LIBELLECOURS": labels that qualify a course.
+// Every base holds the general-course, tutorial and practical-work labels.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/cours/TableMrv_LibelleCours.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzLibelleCours {
+  uint32_t Ident = 0;
+  TypeOrigineCreationLibelleCours OrigineCreation = OCLC_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzLibelleCours, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzLibelleCours : public TRuzXiMrvType<TXiLibelleCours, TypeRuzLibelleCours> {
+  CALVANE_CLASSE(TRuzLibelleCours, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzLibelleCours& ARuz, TypeLibelleCours& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeLibelleCours& AArticle, TypeRuzLibelleCours& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The course-label service is not in this program yet: missing labels are
+// made on the table itself.
+class TGestionnaireArticlesInitiauxLibelleCours : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxLibelleCours(TXiLibelleCours& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  // Each predefined label found by its origin, else adopted by its text or
+  // made, and then given its origin.
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+ private:
+  TXiLibelleCours& FTable;
+};
+
+struct TInstanciateurLibelleCours {
+  static constexpr const char* kNomTable = "LIBELLECOURS";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_LibelleCours();
+
+}  // namespace calvane

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the forecast readers and the empty-forecast-class manager ask of the
+// forecast services. Those services are not in this program yet: classes are
+// made and course levels set on the tables themselves, class levels are only
+// asked for; every request is recorded.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace calvane {
+
+class TRuzBaseMrv;
+
+class TServicesPrevisionnelsLocaux {
+ public:
+  explicit TServicesPrevisionnelsLocaux(TRuzBaseMrv& ABase) : FBase(ABase) {}
+
+  // The new forecast class's number; raises when the table is missing.
+  uint32_t CreerClassePrev(const std::string& ANom, bool APourClassePrevVide);
+  void InitialiserNiveauClassePrev(uint32_t ANumeroClassePrev);
+  // Raises EExceptionArticleInexistant for a missing course.
+  void ModifierNiveauCoursPrevisionnel(uint32_t ANumeroCoursPrevisionnel, uint32_t ANumeroNiveau);
+
+  // One line per request, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TRuzBaseMrv& FBase;
+  std::vector<std::string> FJournal;
+};
+
+}  // namespace calvane
