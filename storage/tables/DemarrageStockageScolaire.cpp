@@ -9,17 +9,22 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
+#include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/fichiers/RuzTableCP_FichierExterne.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
@@ -56,6 +61,11 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_ObjetDossier();
   EnregistrerRuzTableMrv_ActeurDossier();
   EnregistrerRuzTableMrv_LettreType();
+  EnregistrerRuzTableCP_FichierExterne();
+  EnregistrerRuzTableMrv_CategorieCahierDeTexte();
+  EnregistrerRuzTableMrv_Civilite();
+  EnregistrerRuzTablesMrv_InternetActualites();
+  EnregistrerRuzTablesMrv_InternetAgenda();
   EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();
   EnregistrerRuzTableMrv_Mention();
