@@ -57,6 +57,11 @@ std::string TXiFichierExterne::GetRepertoireRacine(int32_t AGenre) const {
   return i == FGenres.end() ? std::string() : i->second.GetRepertoireRacine();
 }
 
+void TXiFichierExterne::AttacherCacheFichiersExternes(std::string ACheminFichierBase) {
+  FCache = std::make_unique<TCacheFichiersExternes>();
+  FCache->FCheminFichierBase = std::move(ACheminFichierBase);
+}
+
 uint32_t TXiFichierExterne::ChercherParNom(int32_t AGenre, std::string_view ACheminRelatif) {
   if (AGenre < 0) return 0;
   TypeFichierExterne cle{};

@@ -26,6 +26,11 @@ struct TypeFichierExterne {
 };
 BOOST_DESCRIBE_STRUCT(TypeFichierExterne, (), (Ident, Genre, CheminRelatif, Taille, Checksum))
 
+// The files of a base that the data server holds, kept on this side.
+struct TCacheFichiersExternes {
+  std::string FCheminFichierBase;
+};
+
 // The folders of one kind of external file.
 struct TInfosGenreFichierExterne {
   uint32_t FGenre = 0;
@@ -81,7 +86,14 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // MD5 of the bytes, 32 upper-case hexadecimal digits.
   static std::string ChecksumOctets(std::string_view AOctets);
 
+  // The cache that keeps the files fetched from the data server, attached
+  // with the path of the base image file; a new one replaces the previous.
+  void AttacherCacheFichiersExternes(std::string ACheminFichierBase);
+  // Null while none is attached.
+  const TCacheFichiersExternes* CacheFichiersExternes() const { return FCache.get(); }
+
  private:
+  std::unique_ptr<TCacheFichiersExternes> FCache;
   TIndex* FIndexGenreChemin;
   std::map<uint32_t, TInfosGenreFichierExterne> FGenres;
 };

@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -23,7 +24,9 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_CoordonneesMemoire.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
@@ -51,6 +54,8 @@
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
@@ -223,6 +228,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Letter and SMS templates, absence motives.
   EnregistrerTableMrv_LettreType(catalogue);
   EnregistrerTableMrv_SMSType(catalogue);
+  EnregistrerTableMrv_LettreEnvoyee(catalogue);
+  EnregistrerTableMrv_MailType(catalogue);
+  EnregistrerTablesMrv_InternetActualites(catalogue);
+  EnregistrerTablesMrv_InternetAgenda(catalogue);
+  EnregistrerTableMrv_CahierDeTexte(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
   EnregistrerTableMrv_MotifRetard(catalogue);
   EnregistrerTableMrv_AbsenceEleve(catalogue);

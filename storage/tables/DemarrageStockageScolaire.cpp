@@ -9,12 +9,14 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
+#include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
@@ -25,7 +27,10 @@
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
+#include "storage/tables/fichiers/RuzTableCP_FichierExterne.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_NatureSupport.h"
@@ -68,6 +73,11 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_ObjetDossier();
   EnregistrerRuzTableMrv_ActeurDossier();
   EnregistrerRuzTableMrv_LettreType();
+  EnregistrerRuzTableCP_FichierExterne();
+  EnregistrerRuzTableMrv_CategorieCahierDeTexte();
+  EnregistrerRuzTableMrv_Civilite();
+  EnregistrerRuzTablesMrv_InternetActualites();
+  EnregistrerRuzTablesMrv_InternetAgenda();
   EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();
   EnregistrerRuzTableMrv_Mention();

@@ -10,8 +10,11 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
@@ -30,9 +33,12 @@
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
+#include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/courriers/RuzTableMrv_MailType.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
@@ -61,6 +67,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
+#include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
@@ -72,6 +79,8 @@
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/historiques/RuzTableMrv_Historique.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
 #include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
 #include "storage/tables/matieres/RuzTableMrv_Matiere.h"
@@ -311,6 +320,35 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEntete::kNomTable, &TInstanciateurEntete::Instancier},
         {TInstanciateurInformationBase::kNomTable, &TInstanciateurInformationBase::Instancier},
         {TInstanciateurLettreType::kNomTable, &TInstanciateurLettreType::Instancier},
+        {TInstanciateurFichierExterne::kNomTable, &TInstanciateurFichierExterne::Instancier},
+        {TInstanciateurLettreEnvoyee::kNomTable, &TInstanciateurLettreEnvoyee::Instancier},
+        {TInstanciateurMailType::kNomTable, &TInstanciateurMailType::Instancier},
+        {TInstanciateurCahierDeTexte::kNomTable, &TInstanciateurCahierDeTexte::Instancier},
+        {TInstanciateurCategorieCahierDeTexte::kNomTable,
+         &TInstanciateurCategorieCahierDeTexte::Instancier},
+        {TInstanciateurCalendrier::kNomTable, &TInstanciateurCalendrier::Instancier},
+        {TInstanciateurCivilite::kNomTable, &TInstanciateurCivilite::Instancier},
+        {TInstanciateurInternetCategorie::kNomTable, &TInstanciateurInternetCategorie::Instancier},
+        {TInstanciateurInternetInfosDiverses::kNomTable,
+         &TInstanciateurInternetInfosDiverses::Instancier},
+        {TInstanciateurInternetEnumere::kNomTable, &TInstanciateurInternetEnumere::Instancier},
+        {TInstanciateurInternetListeReponse::kNomTable,
+         &TInstanciateurInternetListeReponse::Instancier},
+        {TInstanciateurInternetReponseQuest::kNomTable,
+         &TInstanciateurInternetReponseQuest::Instancier},
+        {TInstanciateurInternetRelationActualitePublic::kNomTable,
+         &TInstanciateurInternetRelationActualitePublic::Instancier},
+        {TInstanciateurInternetRelationActualiteDocJointEtablissement::kNomTable,
+         &TInstanciateurInternetRelationActualiteDocJointEtablissement::Instancier},
+        {TInstanciateurInternetEvenement::kNomTable, &TInstanciateurInternetEvenement::Instancier},
+        {TInstanciateurInternetRelationEvenementPublic::kNomTable,
+         &TInstanciateurInternetRelationEvenementPublic::Instancier},
+        {TInstanciateurInternetRelationEvenementDocJointEtablissement::kNomTable,
+         &TInstanciateurInternetRelationEvenementDocJointEtablissement::Instancier},
+        {TInstanciateurInternetAliment::kNomTable, &TInstanciateurInternetAliment::Instancier},
+        {TInstanciateurInternetRepas::kNomTable, &TInstanciateurInternetRepas::Instancier},
+        {TInstanciateurInternetRelationRepasAliment::kNomTable,
+         &TInstanciateurInternetRelationRepasAliment::Instancier},
         {TInstanciateurRelationClasseMatiere::kNomTable,
          &TInstanciateurRelationClasseMatiere::Instancier},
         {TInstanciateurRelationClassePrevMef::kNomTable,

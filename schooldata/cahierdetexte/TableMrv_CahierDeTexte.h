@@ -1,0 +1,72 @@
+#pragma once
+
+// The homework books of courses, and the categories of their entries (six of
+// them built in).
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/tables/ChampsMrv.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeCahierDeTexte {
+  uint32_t Ident = 0;
+  uint32_t NumeroCours = 0;
+  TypeDomaine Domaine;
+  bool Publie = false;
+  std::string CommentairePrive;
+  uint32_t NumeroDetachementCDT = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeCahierDeTexte, (),
+                      (Ident, NumeroCours, Domaine, Publie, CommentairePrive, NumeroDetachementCDT))
+
+class TXiCahierDeTexte : public TXiMrv<TypeCahierDeTexte> {
+  CALVANE_CLASSE(TXiCahierDeTexte, TXiMrv<TypeCahierDeTexte>)
+};
+
+enum TypeOrigineCreationCategorieCahierDeTexte : uint8_t {
+  OCCCDT_Utilisateur,
+  OCCCDT_Pre_Cours,
+  OCCCDT_Pre_Correction,
+  OCCCDT_Pre_Devoir,
+  OCCCDT_Pre_Interro,
+  OCCCDT_Pre_TD,
+  OCCCDT_Pre_TP
+};
+BOOST_DESCRIBE_ENUM(TypeOrigineCreationCategorieCahierDeTexte, OCCCDT_Utilisateur, OCCCDT_Pre_Cours,
+                    OCCCDT_Pre_Correction, OCCCDT_Pre_Devoir, OCCCDT_Pre_Interro, OCCCDT_Pre_TD,
+                    OCCCDT_Pre_TP)
+
+struct TypeCategorieCahierDeTexte {
+  uint32_t Ident = 0;
+  TypeOrigineCreationCategorieCahierDeTexte OrigineCreation = OCCCDT_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeCategorieCahierDeTexte, (), (Ident, OrigineCreation, Libelle))
+
+class TXiCategorieCahierDeTexte : public TXiMrv<TypeCategorieCahierDeTexte> {
+  CALVANE_CLASSE(TXiCategorieCahierDeTexte, TXiMrv<TypeCategorieCahierDeTexte>)
+
+ public:
+  TXiCategorieCahierDeTexte() {
+    FIndexOrigine = CreerIndex(false, {"OrigineCreation"});
+    FIndexLibelle = CreerIndex(false, {"Libelle"});
+  }
+  // 0 when none.
+  uint32_t CategorieDOrigine(TypeOrigineCreationCategorieCahierDeTexte AOrigine);
+  uint32_t CategorieDeLibelle(const std::string& ALibelle);
+
+ private:
+  TIndex* FIndexOrigine;
+  TIndex* FIndexLibelle;
+};
+
+void EnregistrerTableMrv_CahierDeTexte(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,188 @@
+#pragma once
+
+// The news items the school publishes in the web spaces: their categories,
+// audiences and attached documents, and the survey part of an item (its
+// question, the lists of possible answers and the pupils' answers).
+
+#include <array>
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "foundation/collections/Ensemble.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/tables/XiMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeOrigineCreationInternetCategorie : uint8_t {
+  OCIC_Utilisateur,
+  OCIC_Pre_Sorties,
+  OCIC_Pre_EvenementsSportifs,
+  OCIC_Pre_EvenementsArtistiques,
+  OCIC_Pre_Divers
+};
+BOOST_DESCRIBE_ENUM(TypeOrigineCreationInternetCategorie, OCIC_Utilisateur, OCIC_Pre_Sorties,
+                    OCIC_Pre_EvenementsSportifs, OCIC_Pre_EvenementsArtistiques, OCIC_Pre_Divers)
+
+enum TypeGenreReponseInternetInfosDiverses : uint8_t { Aucune, Textuelle, OuiNon, Enumere };
+BOOST_DESCRIBE_ENUM(TypeGenreReponseInternetInfosDiverses, Aucune, Textuelle, OuiNon, Enumere)
+
+enum TypeGenreInternetPublic : uint8_t {
+  InternetPublic_Classe,
+  InternetPublic_Groupe,
+  InternetPublic_Professeur,
+  InternetPublic_Parent,
+  InternetPublic_Eleve,
+  InternetPublic_MaitreDeStage,
+  InternetPublic_Inspecteur,
+  InternetPublic_Personnel
+};
+BOOST_DESCRIBE_ENUM(TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Groupe,
+                    InternetPublic_Professeur, InternetPublic_Parent, InternetPublic_Eleve,
+                    InternetPublic_MaitreDeStage, InternetPublic_Inspecteur,
+                    InternetPublic_Personnel)
+using TypeListeInternetPublics =
+    TEnsemble<TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Personnel>;
+
+// The answers chosen in a multiple-choice list, as weeks 1..52 of a week
+// set stand for answers: the seven bytes of the set, without its padding.
+struct TypeDomaineHebdomadaire {
+  std::array<uint8_t, 7> FSemaines{};
+};
+BOOST_DESCRIBE_STRUCT(TypeDomaineHebdomadaire, (), (FSemaines))
+
+// The class of the table of an audience kind; empty for a value out of range.
+const char* NomClasseTablePublicInternet(uint8_t AGenre);
+
+struct TypeInternetCategorie {
+  uint32_t Ident = 0;
+  TypeOrigineCreationInternetCategorie OrigineCreation = OCIC_Utilisateur;
+  std::string Nom;
+  bool AvecReponse = false;
+  bool Publiee = false;
+  uint32_t NumeroFichierExterne = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetCategorie, (),
+                      (Ident, OrigineCreation, Nom, AvecReponse, Publiee, NumeroFichierExterne))
+
+class TXiInternetCategorie : public TXiMrv<TypeInternetCategorie> {
+  CALVANE_CLASSE(TXiInternetCategorie, TXiMrv<TypeInternetCategorie>)
+
+ public:
+  TXiInternetCategorie() {
+    FIndexNom = CreerIndex(true, {"Nom"});
+    FIndexOrigine = CreerIndex(false, {"OrigineCreation"});
+  }
+  // 0 when none.
+  uint32_t CategorieDeNom(std::string_view ANom);
+  uint32_t CategorieDOrigine(TypeOrigineCreationInternetCategorie AOrigine);
+
+ private:
+  TIndex* FIndexNom;
+  TIndex* FIndexOrigine;
+};
+
+struct TypeInternetInfosDiverses {
+  uint32_t Ident = 0;
+  uint32_t NumeroCategorie = 0;
+  uint32_t NumeroEnumere = 0;
+  std::string Titre;
+  std::string TitreQuestion;
+  std::string Signataire;
+  TypeGenreReponseInternetInfosDiverses GenreReponse = Aucune;
+  double DateCreation = 0;
+  double DateDePublicationDebut = 0;
+  double DateDePublicationFin = 0;
+  bool InfoPubliee = false;
+  std::string TexteQuestion;
+  uint32_t TailleReponse = 0;
+  TypeListeInternetPublics ListePublics;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetInfosDiverses, (),
+                      (Ident, NumeroCategorie, NumeroEnumere, Titre, TitreQuestion, Signataire,
+                       GenreReponse, DateCreation, DateDePublicationDebut, DateDePublicationFin,
+                       InfoPubliee, TexteQuestion, TailleReponse, ListePublics, GenreIndividu,
+                       NumeroIndividu))
+
+class TXiInternetInfosDiverses : public TXiMrv<TypeInternetInfosDiverses> {
+  CALVANE_CLASSE(TXiInternetInfosDiverses, TXiMrv<TypeInternetInfosDiverses>)
+};
+
+struct TypeInternetEnumere {
+  uint32_t Ident = 0;
+  std::string Nom;
+  bool ChoixMultiple = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetEnumere, (), (Ident, Nom, ChoixMultiple))
+
+class TXiInternetEnumere : public TXiMrv<TypeInternetEnumere> {
+  CALVANE_CLASSE(TXiInternetEnumere, TXiMrv<TypeInternetEnumere>)
+};
+
+struct TypeInternetListeReponse {
+  uint32_t Ident = 0;
+  uint32_t NumeroEnumere = 0;
+  uint32_t RangAffiche = 0;
+  std::string Texte;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetListeReponse, (), (Ident, NumeroEnumere, RangAffiche, Texte))
+
+class TXiInternetListeReponse : public TXiMrv<TypeInternetListeReponse> {
+  CALVANE_CLASSE(TXiInternetListeReponse, TXiMrv<TypeInternetListeReponse>)
+};
+
+struct TypeInternetReponseQuest {
+  uint32_t Ident = 0;
+  uint32_t NumeroInternetInfosDiverses = 0;
+  uint32_t NumeroEleve = 0;
+  double DateReponse = 0;
+  TypeDomaineHebdomadaire ReponseEnumere;
+  std::string TexteReponse;
+  bool ReponseSurInternet = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetReponseQuest, (),
+                      (Ident, NumeroInternetInfosDiverses, NumeroEleve, DateReponse, ReponseEnumere,
+                       TexteReponse, ReponseSurInternet))
+
+class TXiInternetReponseQuest : public TXiMrv<TypeInternetReponseQuest> {
+  CALVANE_CLASSE(TXiInternetReponseQuest, TXiMrv<TypeInternetReponseQuest>)
+};
+
+struct TypeInternetRelationActualitePublic {
+  uint32_t Ident = 0;
+  uint32_t NumeroInternetActualite = 0;
+  uint32_t NumeroPublic = 0;
+  TypeGenreInternetPublic GenrePublic = InternetPublic_Classe;
+  bool ActualiteLu = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetRelationActualitePublic, (),
+                      (Ident, NumeroInternetActualite, NumeroPublic, GenrePublic, ActualiteLu))
+
+class TXiInternetRelationActualitePublic : public TXiMrv<TypeInternetRelationActualitePublic> {
+  CALVANE_CLASSE(TXiInternetRelationActualitePublic, TXiMrv<TypeInternetRelationActualitePublic>)
+};
+
+struct TypeInternetRelationActualiteDocJointEtablissement {
+  uint32_t Ident = 0;
+  uint32_t NumeroDocJointEtablissement = 0;
+  uint32_t NumeroInternetActualite = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetRelationActualiteDocJointEtablissement, (),
+                      (Ident, NumeroDocJointEtablissement, NumeroInternetActualite))
+
+class TXiInternetRelationActualiteDocJointEtablissement
+    : public TXiMrv<TypeInternetRelationActualiteDocJointEtablissement> {
+  CALVANE_CLASSE(TXiInternetRelationActualiteDocJointEtablissement,
+                 TXiMrv<TypeInternetRelationActualiteDocJointEtablissement>)
+};
+
+void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,115 @@
+#pragma once
+
+// The agenda of the web spaces (events published to audiences, with attached
+// documents, possibly standing for a class council or a meeting) and the
+// canteen menus (the meals of a day and their dishes).
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeGenreInternetEvenement : uint8_t { GIE_Autres, GIE_ConseilDeClasse, GIE_Rencontre };
+BOOST_DESCRIBE_ENUM(TypeGenreInternetEvenement, GIE_Autres, GIE_ConseilDeClasse, GIE_Rencontre)
+
+enum TypeGenrePlat : uint8_t { Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage };
+BOOST_DESCRIBE_ENUM(TypeGenrePlat, Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage)
+
+struct TypeInternetEvenement {
+  uint32_t Ident = 0;
+  std::string Titre;
+  double DateDeDebut = 0;
+  double DateDeFin = 0;
+  double HeureDeDebut = 0;
+  double HeureDeFin = 0;
+  bool SansHoraire = false;
+  int32_t Couleur = 0;
+  std::string Commentaire;
+  bool Publie = false;
+  TypeGenreInternetEvenement Genre = GIE_Autres;
+  uint32_t IdentZAVSession = 0;
+  TypeListeInternetPublics ListePublics;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+  bool Verrouille = false;
+  uint32_t NumeroRessourceAgenda = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetEvenement, (),
+                      (Ident, Titre, DateDeDebut, DateDeFin, HeureDeDebut, HeureDeFin, SansHoraire,
+                       Couleur, Commentaire, Publie, Genre, IdentZAVSession, ListePublics,
+                       GenreIndividu, NumeroIndividu, Verrouille, NumeroRessourceAgenda))
+
+class TXiInternetEvenement : public TXiMrv<TypeInternetEvenement> {
+  CALVANE_CLASSE(TXiInternetEvenement, TXiMrv<TypeInternetEvenement>)
+};
+
+struct TypeInternetRelationEvenementPublic {
+  uint32_t Ident = 0;
+  uint32_t NumeroInternetEvenement = 0;
+  uint32_t NumeroPublic = 0;
+  TypeGenreInternetPublic GenrePublic = InternetPublic_Classe;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetRelationEvenementPublic, (),
+                      (Ident, NumeroInternetEvenement, NumeroPublic, GenrePublic))
+
+class TXiInternetRelationEvenementPublic : public TXiMrv<TypeInternetRelationEvenementPublic> {
+  CALVANE_CLASSE(TXiInternetRelationEvenementPublic, TXiMrv<TypeInternetRelationEvenementPublic>)
+};
+
+struct TypeInternetRelationEvenementDocJointEtablissement {
+  uint32_t Ident = 0;
+  uint32_t NumeroDocJointEtablissement = 0;
+  uint32_t NumeroInternetEvenement = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetRelationEvenementDocJointEtablissement, (),
+                      (Ident, NumeroDocJointEtablissement, NumeroInternetEvenement))
+
+class TXiInternetRelationEvenementDocJointEtablissement
+    : public TXiMrv<TypeInternetRelationEvenementDocJointEtablissement> {
+  CALVANE_CLASSE(TXiInternetRelationEvenementDocJointEtablissement,
+                 TXiMrv<TypeInternetRelationEvenementDocJointEtablissement>)
+};
+
+struct TypeInternetAliment {
+  uint32_t Ident = 0;
+  std::string Nom;
+  TypeGenrePlat Plat = Entree;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetAliment, (), (Ident, Nom, Plat))
+
+class TXiInternetAliment : public TXiMrv<TypeInternetAliment> {
+  CALVANE_CLASSE(TXiInternetAliment, TXiMrv<TypeInternetAliment>)
+};
+
+struct TypeInternetRepas {
+  uint32_t Ident = 0;
+  double Date = 0;
+  std::string Nom;
+  bool Publie = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetRepas, (), (Ident, Date, Nom, Publie))
+
+class TXiInternetRepas : public TXiMrv<TypeInternetRepas> {
+  CALVANE_CLASSE(TXiInternetRepas, TXiMrv<TypeInternetRepas>)
+};
+
+struct TypeInternetRelationRepasAliment {
+  uint32_t Ident = 0;
+  uint32_t NumeroInternetRepas = 0;
+  uint32_t NumeroInternetAliment = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeInternetRelationRepasAliment, (),
+                      (Ident, NumeroInternetRepas, NumeroInternetAliment))
+
+class TXiInternetRelationRepasAliment : public TXiMrv<TypeInternetRelationRepasAliment> {
+  CALVANE_CLASSE(TXiInternetRelationRepasAliment, TXiMrv<TypeInternetRelationRepasAliment>)
+};
+
+void EnregistrerTablesMrv_InternetAgenda(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

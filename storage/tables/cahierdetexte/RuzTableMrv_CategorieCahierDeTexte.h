@@ -1,0 +1,67 @@
+#pragma once
+
+// The stored form of the table "CATEGORIECAHIERDETEXTE" and its six fixed
+// categories.
+
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+using TypeRuzCategorieCahierDeTexte = TypeCategorieCahierDeTexte;
+
+class TRuzCategorieCahierDeTexte
+    : public TRuzXiMrvType<TXiCategorieCahierDeTexte, TypeRuzCategorieCahierDeTexte> {
+  CALVANE_CLASSE(TRuzCategorieCahierDeTexte, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzCategorieCahierDeTexte& ARuz,
+                      TypeCategorieCahierDeTexte& AArticle, uint8_t, TRef<IErreur>&) override {
+    AArticle = ARuz;
+  }
+  void ArticleVersRuz(const TypeCategorieCahierDeTexte& AArticle,
+                      TypeRuzCategorieCahierDeTexte& ARuz, uint8_t, uint32_t,
+                      TRef<IErreur>&) override {
+    ARuz = AArticle;
+  }
+};
+
+// The six fixed categories, found by origin, else by label. The category
+// services are not in this program yet: changes are applied on the table
+// itself and recorded.
+class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaireArticlesInitiaux {
+  CALVANE_CLASSE(TGestionnaireArticlesInitiauxCategorieCahierDeTexte, TGestionnaireArticlesInitiaux)
+
+ public:
+  explicit TGestionnaireArticlesInitiauxCategorieCahierDeTexte(
+      TXiCategorieCahierDeTexte& ACategories)
+      : FCategories(ACategories) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "Creer n" and "Modifier n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiCategorieCahierDeTexte& FCategories;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurCategorieCahierDeTexte {
+  static constexpr const char* kNomTable = "CATEGORIECAHIERDETEXTE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_CategorieCahierDeTexte();
+
+}  // namespace calvane

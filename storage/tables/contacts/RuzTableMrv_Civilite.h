@@ -1,0 +1,67 @@
+#pragma once
+
+// The stored form of the table "CIVILITE" (its origin kept in four bytes)
+// and its four fixed civilities.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzCivilite {
+  uint32_t Ident = 0;
+  uint32_t OrigineCreation = 0;
+  std::string Nom;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzCivilite, (), (Ident, OrigineCreation, Nom))
+
+class TRuzCivilite : public TRuzXiMrvType<TXiCivilite, TypeRuzCivilite> {
+  CALVANE_CLASSE(TRuzCivilite, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzCivilite& ARuz, TypeCivilite& AArticle, uint8_t,
+                      TRef<IErreur>&) override;
+  void ArticleVersRuz(const TypeCivilite& AArticle, TypeRuzCivilite& ARuz, uint8_t, uint32_t,
+                      TRef<IErreur>&) override;
+};
+
+// The four fixed civilities, found by origin, else by name, else made; each
+// joins the table's fixed civilities. The civility services are not in this
+// program yet: changes are applied on the table itself and recorded.
+class TGestionnaireArticlesInitiauxCivilite : public TGestionnaireArticlesInitiaux {
+  CALVANE_CLASSE(TGestionnaireArticlesInitiauxCivilite, TGestionnaireArticlesInitiaux)
+
+ public:
+  explicit TGestionnaireArticlesInitiauxCivilite(TXiCivilite& ACivilites)
+      : FCivilites(ACivilites) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+
+  // "Creer n" and "ModifierOrigine n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiCivilite& FCivilites;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurCivilite {
+  static constexpr const char* kNomTable = "CIVILITE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_Civilite();
+
+}  // namespace calvane

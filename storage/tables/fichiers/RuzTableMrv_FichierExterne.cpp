@@ -1,0 +1,36 @@
+#include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
+
+#include <filesystem>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TGestionnaireArticlesInitiauxFichiersExternes::CreerArticlesSysteme(bool) {
+  FFichiers.AttacherCacheFichiersExternes(FCheminFichierBase);
+}
+
+TRuzXi* TInstanciateurFichierExterne::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzFichierExterne, TXiFichierExterne>(premiere, kNomTable);
+  auto* fichiers = dynamic_cast<TXiFichierExterne*>(
+      ARuzBase.BaseXi().GetTableFromType(TXiFichierExterne::ClasseStatique()));
+  if (!fichiers) return table;
+  std::string chemin = ARuzBase.GetNomBase();
+  if (!chemin.empty()) {
+    std::error_code erreur;
+    const std::filesystem::path absolu = std::filesystem::absolute(chemin, erreur);
+    if (!erreur) chemin = absolu.lexically_normal().string();
+  }
+  ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+      TXiFichierExterne::ClasseStatique(),
+      Creer<TGestionnaireArticlesInitiauxFichiersExternes>(*fichiers, std::move(chemin)));
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,275 @@
+#include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
+
+#include <array>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
+#include "storage/tables/viescolaire/ErreurGenreConversion.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr std::array<TChaineRessource, 1> kChainesInternetAgenda = {{
+    {"RuzInternet_SRessourceAgendaInexistante", 91020, "Ressource Agenda inexistante"},
+}};
+
+TXiClientServeur_* TableAgenda(const TRuzXiMrv& ATable, const TClasse& AClasse) {
+  return ATable.BaseXiMrv().GetTableDeClasseOuDescendante(AClasse);
+}
+
+// Councils and meetings; null for the other kinds.
+const char* NomClasseRessourceAgenda(TypeGenreInternetEvenement AGenre) {
+  if (AGenre == GIE_ConseilDeClasse) return "TXiConseilDeClasse";
+  if (AGenre == GIE_Rencontre) return "TXiRencontre";
+  return nullptr;
+}
+
+uint32_t RessourceAgendaVersNumero(const TRuzXiMrv& ATable, TypeGenreInternetEvenement AGenre,
+                                   uint32_t AIdent, TRef<IErreur>& AErreur) {
+  if (AGenre == GIE_Autres) return 0;
+  if (const char* nom = NomClasseRessourceAgenda(AGenre))
+    return ATable.IdentVersNumero(ATable.RuzBaseMrv().TableParNomClasse(nom), AIdent, false,
+                                  AErreur);
+  AjouterErreurGenreConversion(true, ATable.GetXi(), ChaineRessource(kChainesInternetAgenda[0]),
+                               AErreur);
+  return 0;
+}
+
+uint32_t RessourceAgendaVersIdent(const TRuzXiMrv& ATable, TypeGenreInternetEvenement AGenre,
+                                  uint32_t ANumero, TRef<IErreur>& AErreur) {
+  if (AGenre == GIE_Autres) return 0;
+  if (const char* nom = NomClasseRessourceAgenda(AGenre))
+    return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse(nom), ANumero, false,
+                                  AErreur);
+  AjouterErreurGenreConversion(false, ATable.GetXi(), ChaineRessource(kChainesInternetAgenda[0]),
+                               AErreur);
+  return 0;
+}
+
+// Events reach classes, groups, teachers, inspectors and staff only.
+const char* NomClassePublicEvenement(TypeGenreInternetPublic AGenre) {
+  switch (AGenre) {
+    case InternetPublic_Classe:
+    case InternetPublic_Groupe:
+    case InternetPublic_Professeur:
+    case InternetPublic_Inspecteur:
+    case InternetPublic_Personnel:
+      return NomClasseTablePublicInternet(AGenre);
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void TRuzInternetEvenement::RuzVersArticle(const TypeRuzInternetEvenement& ARuz,
+                                           TypeInternetEvenement& AArticle, uint8_t,
+                                           TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.NumeroIndividu =
+      AuteurInternetVersNumero(*this, ARuz.GenreIndividu, ARuz.IdentIndividu, true, AErreur);
+  AArticle.NumeroRessourceAgenda =
+      RessourceAgendaVersNumero(*this, ARuz.Genre, ARuz.IdentRessourceAgenda, AErreur);
+}
+
+void TRuzInternetEvenement::ArticleVersRuz(const TypeInternetEvenement& AArticle,
+                                           TypeRuzInternetEvenement& ARuz, uint8_t, uint32_t,
+                                           TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  ARuz.IdentIndividu = AuteurInternetVersIdent(*this, AArticle.GenreIndividu,
+                                               AArticle.NumeroIndividu, true, AErreur);
+  ARuz.IdentRessourceAgenda =
+      RessourceAgendaVersIdent(*this, AArticle.Genre, AArticle.NumeroRessourceAgenda, AErreur);
+}
+
+void TRuzInternetEvenementAvant24_0_0::RuzVersArticle(
+    const TypeRuzInternetEvenementAvant24_0_0& ARuz, TypeInternetEvenement& AArticle, uint8_t,
+    TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.NumeroIndividu =
+      AuteurInternetVersNumero(*this, ARuz.GenreIndividu, ARuz.IdentIndividu, true, AErreur);
+  AArticle.NumeroRessourceAgenda = 0;
+}
+
+void TRuzInternetEvenementAvant24_0_0::ArticleVersRuz(const TypeInternetEvenement& AArticle,
+                                                      TypeRuzInternetEvenementAvant24_0_0& ARuz,
+                                                      uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  ARuz.IdentIndividu = AuteurInternetVersIdent(*this, AArticle.GenreIndividu,
+                                               AArticle.NumeroIndividu, true, AErreur);
+}
+
+void TRuzInternetEvenementAvant21_0_0::RuzVersArticle(
+    const TypeRuzInternetEvenementAvant21_0_0& ARuz, TypeInternetEvenement& AArticle, uint8_t,
+    TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.GenreIndividu = GIA_Administratif;
+  AArticle.NumeroIndividu = 0;
+  AArticle.Verrouille = false;
+  AArticle.NumeroRessourceAgenda = 0;
+}
+
+void TRuzInternetRelationEvenementPublic::RuzVersArticle(
+    const TypeRuzInternetRelationEvenementPublic& ARuz,
+    TypeInternetRelationEvenementPublic& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  AArticle.NumeroInternetEvenement =
+      IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
+                      ARuz.IdentInternetEvenement, true, AErreur);
+  const char* nom = NomClassePublicEvenement(ARuz.GenrePublic);
+  AArticle.NumeroPublic =
+      nom ? IdentVersNumero(RuzBaseMrv().TableParNomClasse(nom), ARuz.IdentPublic, true, AErreur)
+          : 0;
+}
+
+void TRuzInternetRelationEvenementPublic::ArticleVersRuz(
+    const TypeInternetRelationEvenementPublic& AArticle,
+    TypeRuzInternetRelationEvenementPublic& ARuz, uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  ARuz.IdentInternetEvenement =
+      NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
+                      AArticle.NumeroInternetEvenement, true, AErreur);
+  const char* nom = NomClassePublicEvenement(AArticle.GenrePublic);
+  ARuz.IdentPublic = nom ? NumeroVersIdent(RuzBaseMrv().TableParNomClasse(nom),
+                                           AArticle.NumeroPublic, true, AErreur)
+                         : 0;
+}
+
+void TRuzInternetRelationEvenementDocJointEtablissement::RuzVersArticle(
+    const TypeRuzInternetRelationEvenementDocJointEtablissement& ARuz,
+    TypeInternetRelationEvenementDocJointEtablissement& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroDocJointEtablissement =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+                      ARuz.IdentDocJointEtablissement, true, AErreur);
+  AArticle.NumeroInternetEvenement =
+      IdentVersNumero(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
+                      ARuz.IdentInternetEvenement, true, AErreur);
+}
+
+void TRuzInternetRelationEvenementDocJointEtablissement::ArticleVersRuz(
+    const TypeInternetRelationEvenementDocJointEtablissement& AArticle,
+    TypeRuzInternetRelationEvenementDocJointEtablissement& ARuz, uint8_t, uint32_t,
+    TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentDocJointEtablissement =
+      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocJointEtablissement"),
+                      AArticle.NumeroDocJointEtablissement, true, AErreur);
+  ARuz.IdentInternetEvenement =
+      NumeroVersIdent(TableAgenda(*this, TXiInternetEvenement::ClasseStatique()),
+                      AArticle.NumeroInternetEvenement, true, AErreur);
+}
+
+void TRuzInternetAliment::RuzVersArticle(const TypeRuzInternetAliment& ARuz,
+                                         TypeInternetAliment& AArticle, uint8_t, TRef<IErreur>&) {
+  AArticle = ARuz;
+}
+
+void TRuzInternetAliment::ArticleVersRuz(const TypeInternetAliment& AArticle,
+                                         TypeRuzInternetAliment& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>&) {
+  ARuz = AArticle;
+}
+
+void TRuzInternetRepas::RuzVersArticle(const TypeRuzInternetRepas& ARuz,
+                                       TypeInternetRepas& AArticle, uint8_t, TRef<IErreur>&) {
+  AArticle = ARuz;
+}
+
+void TRuzInternetRepas::ArticleVersRuz(const TypeInternetRepas& AArticle,
+                                       TypeRuzInternetRepas& ARuz, uint8_t, uint32_t,
+                                       TRef<IErreur>&) {
+  ARuz = AArticle;
+}
+
+void TRuzInternetRelationRepasAliment::RuzVersArticle(
+    const TypeRuzInternetRelationRepasAliment& ARuz, TypeInternetRelationRepasAliment& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroInternetRepas =
+      IdentVersNumero(TableAgenda(*this, TXiInternetRepas::ClasseStatique()),
+                      ARuz.IdentInternetRepas, true, AErreur);
+  AArticle.NumeroInternetAliment =
+      IdentVersNumero(TableAgenda(*this, TXiInternetAliment::ClasseStatique()),
+                      ARuz.IdentInternetAliment, true, AErreur);
+}
+
+void TRuzInternetRelationRepasAliment::ArticleVersRuz(
+    const TypeInternetRelationRepasAliment& AArticle, TypeRuzInternetRelationRepasAliment& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentInternetRepas = NumeroVersIdent(TableAgenda(*this, TXiInternetRepas::ClasseStatique()),
+                                            AArticle.NumeroInternetRepas, true, AErreur);
+  ARuz.IdentInternetAliment =
+      NumeroVersIdent(TableAgenda(*this, TXiInternetAliment::ClasseStatique()),
+                      AArticle.NumeroInternetAliment, true, AErreur);
+}
+
+namespace {
+
+// 20 for the school-data product, 16 for the timetabling one, every version else.
+TypeVersion PremiereVersionAgenda(uint8_t AProduit) {
+  return PremiereVersionSelonProduit(
+      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
+}
+
+// 20 for both those products; this one from AVersionCalvane.
+TypeVersion PremiereVersionRelationAgenda(uint8_t AProduit, uint8_t AVersionCalvane) {
+  return PremiereVersionSelonProduit(AProduit,
+                                     {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                      {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                      {PQS_CALVANE, TypeVersion{AVersionCalvane, 0, 0, 0}}});
+}
+
+}  // namespace
+
+TRuzXi* TInstanciateurInternetEvenement::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionAgenda(ARuzBase.ProduitLu());
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  if (VersionAvant(version, TypeVersion{21}))
+    return ARuzBase.AjouterTable<TRuzInternetEvenementAvant21_0_0, TXiInternetEvenement>(premiere,
+                                                                                         kNomTable);
+  if (VersionAvant(version, TypeVersion{24}))
+    return ARuzBase.AjouterTable<TRuzInternetEvenementAvant24_0_0, TXiInternetEvenement>(premiere,
+                                                                                         kNomTable);
+  return ARuzBase.AjouterTable<TRuzInternetEvenement, TXiInternetEvenement>(premiere, kNomTable);
+}
+
+TRuzXi* TInstanciateurInternetRelationEvenementPublic::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase
+      .AjouterTable<TRuzInternetRelationEvenementPublic, TXiInternetRelationEvenementPublic>(
+          PremiereVersionRelationAgenda(ARuzBase.ProduitLu(), 11), kNomTable);
+}
+
+TRuzXi* TInstanciateurInternetRelationEvenementDocJointEtablissement::Instancier(
+    TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzInternetRelationEvenementDocJointEtablissement,
+                               TXiInternetRelationEvenementDocJointEtablissement>(
+      PremiereVersionRelationAgenda(ARuzBase.ProduitLu(), 12), kNomTable);
+}
+
+TRuzXi* TInstanciateurInternetAliment::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzInternetAliment, TXiInternetAliment>(
+      PremiereVersionAgenda(ARuzBase.ProduitLu()), kNomTable);
+}
+
+TRuzXi* TInstanciateurInternetRepas::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzInternetRepas, TXiInternetRepas>(
+      PremiereVersionAgenda(ARuzBase.ProduitLu()), kNomTable);
+}
+
+TRuzXi* TInstanciateurInternetRelationRepasAliment::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzInternetRelationRepasAliment, TXiInternetRelationRepasAliment>(
+      PremiereVersionAgenda(ARuzBase.ProduitLu()), kNomTable);
+}
+
+void EnregistrerRuzTablesMrv_InternetAgenda() {
+  DeclarerChainesRessources(kChainesInternetAgenda);
+}
+
+}  // namespace calvane
