@@ -11,6 +11,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
@@ -18,6 +19,7 @@
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
+#include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
@@ -30,11 +32,17 @@
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Media.h"
+#include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
 
 namespace calvane {
 
@@ -55,6 +63,14 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MotifRetard();
   EnregistrerRuzTableMrv_ObjetDossier();
   EnregistrerRuzTableMrv_ActeurDossier();
+  EnregistrerRuzTableMrv_MemoEleve();
+  EnregistrerRuzTableMrv_Observation();
+  EnregistrerRuzTableMrv_ObservationIndividuEleve();
+  EnregistrerRuzTableMrv_Alternance();
+  EnregistrerRuzTableMrv_InfoMedicale();
+  EnregistrerRuzTableMrv_LieuDossier();
+  EnregistrerRuzTableMrv_Media();
+  EnregistrerRuzTableMrv_ModificationRessource();
   EnregistrerRuzTableMrv_LettreType();
   EnregistrerRuzTableMrv_RelationCoursRessource();
   EnregistrerRuzTableMrv_NatureSupport();

@@ -10,8 +10,10 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_PreselectionSemaine.h"
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
@@ -23,27 +25,37 @@
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
+#include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
+#include "storage/tables/contacts/RuzTableMrv_LienParente.h"
+#include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
+#include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_Bourse.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
+#include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
@@ -55,6 +67,7 @@
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tables/groupes/RuzTableMrv_RelationGroupeComposante.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_LV1.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -74,30 +87,42 @@
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
+#include "storage/tables/orientation/RuzTableMrv_Metier.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
+#include "storage/tables/previsionnel/RuzTableMrv_AlignementPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Media.h"
+#include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
@@ -183,6 +208,37 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDispense::kNomTable, &TInstanciateurDispense::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
+        {TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier},
+        {TInstanciateurMemoEleve::kNomTable, &TInstanciateurMemoEleve::Instancier},
+        {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
+        {TInstanciateurObservationIndividuEleve::kNomTable,
+         &TInstanciateurObservationIndividuEleve::Instancier},
+        {TInstanciateurActeMedical::kNomTable, &TInstanciateurActeMedical::Instancier},
+        {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
+        {TInstanciateurAlignementPrevisionnel::kNomTable,
+         &TInstanciateurAlignementPrevisionnel::Instancier},
+        {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
+         &TInstanciateurAlignementMatierePrevisionnel::Instancier},
+        {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
+        {TInstanciateurAnneePrecedente::kNomTable, &TInstanciateurAnneePrecedente::Instancier},
+        {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
+        {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
+        {TInstanciateurIssueInterventionInfirmerie::kNomTable,
+         &TInstanciateurIssueInterventionInfirmerie::Instancier},
+        {TInstanciateurLieuDossier::kNomTable, &TInstanciateurLieuDossier::Instancier},
+        {TInstanciateurInspecteurPedagogique::kNomTable,
+         &TInstanciateurInspecteurPedagogique::Instancier},
+        {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
+        {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
+        {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
+        {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
+        {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
+        {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
+        {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
+        {TInstanciateurModificationRessource::kNomTable,
+         &TInstanciateurModificationRessource::Instancier},
+        {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
+        {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,
