@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
@@ -17,6 +18,7 @@
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -28,21 +30,27 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/familles/TableMrv_Famille.h"
@@ -57,6 +65,7 @@
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/journal/TableMrv_InformationBase.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
@@ -85,6 +94,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
+#include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -123,9 +133,12 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationStagePeriodeNotation.h"
@@ -149,9 +162,14 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_LieuDossier.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
@@ -176,6 +194,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_JourFerie(catalogue);
   EnregistrerTableMrv_Alternance(catalogue);
   EnregistrerTableMrv_Calendrier(catalogue);
+  EnregistrerTableMrv_AnneePrecedente(catalogue);
   EnregistrerTableMrv_PeriodeCalendrier(catalogue);
   EnregistrerTableMrv_PeriodeNotation(catalogue);
   EnregistrerTableMrv_PreselectionSemaine(catalogue);
@@ -191,6 +210,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Zone(catalogue);
   EnregistrerTableMrv_Etablissement(catalogue);
   EnregistrerTableMrv_EtablissementBase(catalogue);
+  EnregistrerTableMrv_AHE(catalogue);
   EnregistrerTableMrv_PilierDeCompetence(catalogue);
   EnregistrerTableMrv_Site(catalogue);
   EnregistrerTableMrv_Salle(catalogue);
@@ -218,6 +238,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationCours(catalogue);
   EnregistrerTableMrv_RelationCoursEtiquette(catalogue);
   catalogue.Enregistrer<TXiRelationCoursSubstitut>();
+  catalogue.Enregistrer<TXiAnnulationCours>();
+  EnregistrerTableMrv_MemoCours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
   EnregistrerTableMrv_AutorisationPersonnel(catalogue);
@@ -284,10 +306,25 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_NatureSanction(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
   EnregistrerTableMrv_Dispense(catalogue);
+  EnregistrerTableMrv_LieuDossier(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
+  // Memos, observations and the infirmary's acts.
+  EnregistrerTableMrv_MemoEleve(catalogue);
+  EnregistrerTableMrv_Observation(catalogue);
+  EnregistrerTableMrv_ObservationIndividuEleve(catalogue);
+  EnregistrerTableMrv_ActeMedical(catalogue);
+  EnregistrerTableMrv_InfoMedicale(catalogue);
+  EnregistrerTableMrv_LienParente(catalogue);
+  EnregistrerTableMrv_Media(catalogue);
+  EnregistrerTableMrv_Metier(catalogue);
+  EnregistrerTableMrv_OffreDeStage(catalogue);
+  EnregistrerTableMrv_ModificationRessource(catalogue);
+  EnregistrerTableMrv_LV1(catalogue);
+  EnregistrerTableMrv_InfosBrevetEleve(catalogue);
+  EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
   EnregistrerTableMrv_RelationClassePrevMEF(catalogue);

@@ -1,5 +1,6 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
@@ -15,6 +16,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerChainesEntete();
   EnregistrerChainesMetaMatiere();
   EnregistrerChainesObjetDossier();
+  EnregistrerChainesIssueInterventionInfirmerie();
   EnregistrerChainesProfesseur();
   EnregistrerBlocsBaseXiMrv();
   EnregistrerTachesPlanifiees();

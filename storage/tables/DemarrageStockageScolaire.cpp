@@ -12,6 +12,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
@@ -23,6 +24,7 @@
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
+#include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
@@ -44,14 +46,20 @@
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Media.h"
+#include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
 
 namespace calvane {
 
@@ -72,6 +80,14 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MotifRetard();
   EnregistrerRuzTableMrv_ObjetDossier();
   EnregistrerRuzTableMrv_ActeurDossier();
+  EnregistrerRuzTableMrv_MemoEleve();
+  EnregistrerRuzTableMrv_Observation();
+  EnregistrerRuzTableMrv_ObservationIndividuEleve();
+  EnregistrerRuzTableMrv_Alternance();
+  EnregistrerRuzTableMrv_InfoMedicale();
+  EnregistrerRuzTableMrv_LieuDossier();
+  EnregistrerRuzTableMrv_Media();
+  EnregistrerRuzTableMrv_ModificationRessource();
   EnregistrerRuzTableMrv_LettreType();
   EnregistrerRuzTableCP_FichierExterne();
   EnregistrerRuzTableMrv_CategorieCahierDeTexte();

@@ -10,10 +10,12 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
+#include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
 #include "storage/tables/calendrier/RuzTableMrv_Calendrier.h"
 #include "storage/tables/calendrier/RuzTableMrv_JourFerie.h"
 #include "storage/tables/calendrier/RuzTableMrv_PeriodeCalendrier.h"
@@ -29,37 +31,47 @@
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
+#include "storage/tables/competences/RuzTableMrv_InfosBrevetEleve.h"
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
+#include "storage/tables/contacts/RuzTableMrv_LienParente.h"
+#include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
+#include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
+#include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_Bourse.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
+#include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
+#include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
+#include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
@@ -82,6 +94,7 @@
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_LV1.h"
 #include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
 #include "storage/tables/matieres/RuzTableMrv_Matiere.h"
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
@@ -111,13 +124,17 @@
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
+#include "storage/tables/orientation/RuzTableMrv_Metier.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
+#include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tables/personnels/RuzTableMrv_RelationPersonnelRessource.h"
+#include "storage/tables/previsionnel/RuzTableMrv_AlignementMatierePrevisionnel.h"
+#include "storage/tables/previsionnel/RuzTableMrv_AlignementPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_CoursPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
@@ -126,6 +143,7 @@
 #include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
@@ -136,8 +154,10 @@
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
+#include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
+#include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
 #include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
 #include "storage/tables/stages/RuzTableMrv_Stage.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
@@ -150,9 +170,14 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Media.h"
+#include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NaturePunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_NatureSanction.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
 
 namespace calvane {
@@ -244,6 +269,37 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDispense::kNomTable, &TInstanciateurDispense::Instancier},
         {TInstanciateurObjetDossier::kNomTable, &TInstanciateurObjetDossier::Instancier},
         {TInstanciateurActeurDossier::kNomTable, &TInstanciateurActeurDossier::Instancier},
+        {TInstanciateurMemoCours::kNomTable, &TInstanciateurMemoCours::Instancier},
+        {TInstanciateurMemoEleve::kNomTable, &TInstanciateurMemoEleve::Instancier},
+        {TInstanciateurObservation::kNomTable, &TInstanciateurObservation::Instancier},
+        {TInstanciateurObservationIndividuEleve::kNomTable,
+         &TInstanciateurObservationIndividuEleve::Instancier},
+        {TInstanciateurActeMedical::kNomTable, &TInstanciateurActeMedical::Instancier},
+        {TInstanciateurAHE::kNomTable, &TInstanciateurAHE::Instancier},
+        {TInstanciateurAlignementPrevisionnel::kNomTable,
+         &TInstanciateurAlignementPrevisionnel::Instancier},
+        {TInstanciateurAlignementMatierePrevisionnel::kNomTable,
+         &TInstanciateurAlignementMatierePrevisionnel::Instancier},
+        {TInstanciateurAlternance::kNomTable, &TInstanciateurAlternance::Instancier},
+        {TInstanciateurAnneePrecedente::kNomTable, &TInstanciateurAnneePrecedente::Instancier},
+        {TInstanciateurAnnulationCours::kNomTable, &TInstanciateurAnnulationCours::Instancier},
+        {TInstanciateurInfoMedicale::kNomTable, &TInstanciateurInfoMedicale::Instancier},
+        {TInstanciateurIssueInterventionInfirmerie::kNomTable,
+         &TInstanciateurIssueInterventionInfirmerie::Instancier},
+        {TInstanciateurLieuDossier::kNomTable, &TInstanciateurLieuDossier::Instancier},
+        {TInstanciateurInspecteurPedagogique::kNomTable,
+         &TInstanciateurInspecteurPedagogique::Instancier},
+        {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
+        {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
+        {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
+        {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
+        {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
+        {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
+        {TInstanciateurOption::kNomTable, &TInstanciateurOption::Instancier},
+        {TInstanciateurModificationRessource::kNomTable,
+         &TInstanciateurModificationRessource::Instancier},
+        {TInstanciateurLV1::kNomTable, &TInstanciateurLV1::Instancier},
+        {TInstanciateurInfosBrevetEleve::kNomTable, &TInstanciateurInfosBrevetEleve::Instancier},
         {TInstanciateurProfesseur::kNomTable, &TInstanciateurProfesseur::Instancier},
         {TInstanciateurProfesseurGEP::kNomTable, &TInstanciateurProfesseurGEP::Instancier},
         {TInstanciateurProfesseurHistorique::kNomTable,

@@ -7,7 +7,7 @@ namespace calvane {
 
 namespace {
 
-constexpr std::array<std::string_view, 371> KOrdreChargementTables = {
+constexpr std::array<std::string_view, 372> KOrdreChargementTables = {
     "LIBELLEHORAIRE",
     "SEQUENCEHORAIRE",
     "ACTEMEDICAL",
@@ -16,6 +16,7 @@ constexpr std::array<std::string_view, 371> KOrdreChargementTables = {
     "ALTERNANCE",
     "ANNEEPRECEDENTE",
     "AUTHENTIFIANT",
+    "LIVEEDU",
     "AUTORISATIONPERSONNEL",
     "AUTORISATIONPROFESSEUR",
     "AVISCHEFDETABLISSEMENT",

@@ -20,8 +20,8 @@
 
 namespace calvane::essai {
 
-// The school base of every catalogue table, with the course tables that the
-// catalogue does not hold yet.
+// The school base of every catalogue table, with quick access to the course
+// tables.
 class TBaseMrvEssai : public TBaseTablesEssai {
  public:
   using TBaseTablesEssai::TBaseTablesEssai;
@@ -81,13 +81,6 @@ class TBaseMrvEssai : public TBaseTablesEssai {
   }
 
  protected:
-  template <class X>
-  X* Ajouter() {
-    auto table = CreerPossede<X>();
-    X* brut = table.get();
-    AjouterTable(std::move(table));
-    return brut;
-  }
   void CreerTables() override {
     TBaseTablesEssai::CreerTables();
     Matieres = &Table<TXiMatiere>();
@@ -98,7 +91,7 @@ class TBaseMrvEssai : public TBaseTablesEssai {
     Calendriers = &Table<TXiCalendrier>();
     Libelles = &Table<TXiLibelleCours>();
     Cours = &Table<TXiCours>();
-    Annulations = Ajouter<TXiAnnulationCours>();
+    Annulations = &Table<TXiAnnulationCours>();
     Relations = &Table<TXiRelationCoursRessource>();
   }
 };

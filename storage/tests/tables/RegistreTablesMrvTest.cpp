@@ -116,9 +116,9 @@ TEST(RegistreTablesMrv, ProduitsEtSeuils) {
 // table has its place in the load order and keeps it.
 TEST(RegistreTablesMrv, EnregistrementsDansLOrdreDeChargement) {
   const auto ordre = OrdreChargementTables();
-  ASSERT_EQ(ordre.size(), 371u);
+  ASSERT_EQ(ordre.size(), 372u);
   EXPECT_EQ(ordre.front(), "LIBELLEHORAIRE");
-  EXPECT_EQ(RangChargementTable("COURS"), 272u);
+  EXPECT_EQ(RangChargementTable("COURS"), 273u);
   EXPECT_EQ(RangChargementTable("INCONNUE"), ordre.size());
   std::size_t precedent = 0;
   for (const TInstanciateurTable& instanciateur : InstanciateursTablesMrv()) {

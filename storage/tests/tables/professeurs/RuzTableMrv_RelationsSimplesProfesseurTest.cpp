@@ -122,7 +122,7 @@ TEST(RelationsSimplesProfesseurStockees, LignesOctetParOctetEtRelecture) {
   EXPECT_EQ(lusRemplacants.Donnees(1).NumeroMatiere, 1u);
 }
 
-TEST(RelationsSimplesProfesseurStockees, DureeDeDechargeSansTableDesDecharges) {
+TEST(RelationsSimplesProfesseurStockees, DureeDeDechargeDontLaDechargeManque) {
   TBaseEtImage image = ImageRelationsSimplesProfesseur({24, 0, 0, 0}, PQS_CALVANE);
   RemplirRelationsSimplesProfesseur(image);
   auto* table =
@@ -136,7 +136,7 @@ TEST(RelationsSimplesProfesseurStockees, DureeDeDechargeSansTableDesDecharges) {
   EXPECT_EQ(lien.NumeroAHE, 0u);
   EXPECT_EQ(lien.NumeroProfesseur, 2u);
   EXPECT_DOUBLE_EQ(lien.DureeAHE.FValeur, 1.5 / 24);
-  EXPECT_NE(Messages(erreur).find("Table inexistante - IDENT = 55"), std::string::npos)
+  EXPECT_NE(Messages(erreur).find("Article inexistant TXiAHE - IDENT = 55"), std::string::npos)
       << Messages(erreur);
 
   // Ident, duty Ident, teacher Ident, the duration as a double.

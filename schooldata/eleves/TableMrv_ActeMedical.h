@@ -1,0 +1,40 @@
+#pragma once
+
+// The medical acts the infirmary can record (a dressing, a medicine given...).
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeActeMedical {
+  uint32_t Ident = 0;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeActeMedical, (), (Ident, Libelle))
+
+class TXiActeMedical : public TXiMrv<TypeActeMedical> {
+  CALVANE_CLASSE(TXiActeMedical, TXiMrv<TypeActeMedical>)
+
+ public:
+  TXiActeMedical() { FIndexLibelle = CreerIndex(false, {"Libelle"}); }
+
+  // 0 when no act bears that label.
+  uint32_t ActeDeLibelle(const std::string& ALibelle) {
+    TypeActeMedical cle;
+    cle.Libelle = ALibelle;
+    return FIndexLibelle->ChercherNumero(cle, 1);
+  }
+
+ private:
+  TIndex* FIndexLibelle;
+};
+
+void EnregistrerTableMrv_ActeMedical(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

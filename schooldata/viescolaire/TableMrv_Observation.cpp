@@ -1,0 +1,29 @@
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiObservation::TXiObservation() {
+  FIndexOrigine = CreerIndexFiltre({"OrigineCreation"}, &TXiObservation::PredicatOrigine);
+}
+
+int32_t TXiObservation::PredicatOrigine(const TypeObservation& AObservation) const {
+  return AObservation.OrigineCreation == OCO_Pre_DefautDeCarnet ||
+                 AObservation.OrigineCreation == OCO_Pre_ObservationParents
+             ? modeUnique
+             : modeNonIndexe;
+}
+
+uint32_t TXiObservation::ObservationDOrigine(TypeOrigineCreationObservation AOrigine) {
+  if (AOrigine == OCO_Utilisateur) return 0;
+  TypeObservation cle;
+  cle.OrigineCreation = AOrigine;
+  return FIndexOrigine->ChercherNumero(cle, 1);
+}
+
+void EnregistrerTableMrv_Observation(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiObservation>();
+}
+
+}  // namespace calvane

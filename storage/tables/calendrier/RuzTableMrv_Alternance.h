@@ -1,0 +1,72 @@
+#pragma once
+
+// The stored form of the table "ALTERNANCE": the week rhythms, and the
+// manager that keeps the five predefined ones (empty, H, Q, Q1, Q2).
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/temps/TypeDomaine.h"
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+class TBaseXi;
+
+struct TypeRuzAlternance {
+  uint32_t Ident = 0;
+  TypeOrigineCreationAlternance OrigineCreation = OCA_Utilisateur;
+  std::string Code;
+  uint32_t Numerateur = 0;
+  TypeChoixFrequencePlace ChoixFrequence;
+  TypeDomaine DomaineAlternance;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzAlternance, (),
+                      (Ident, OrigineCreation, Code, Numerateur, ChoixFrequence, DomaineAlternance))
+
+class TRuzAlternance : public TRuzXiMrvType<TXiAlternance, TypeRuzAlternance> {
+  CALVANE_CLASSE(TRuzAlternance, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzAlternance& ARuz, TypeAlternance& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeAlternance& AArticle, TypeRuzAlternance& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The numerators follow the year's number of weeks, read from the base's
+// year parameters (0 without them). The alternation services are not in this
+// program yet: rows are created on the table itself and recorded.
+class TGestionnaireArticlesInitiauxAlternance : public TGestionnaireArticlesInitiaux {
+ public:
+  TGestionnaireArticlesInitiauxAlternance(TXiAlternance& ATable, TBaseXi& ABase)
+      : FTable(ATable), FBase(ABase) {}
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  // "Creer n" lines, in the order of the creations.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiAlternance& FTable;
+  TBaseXi& FBase;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurAlternance {
+  static constexpr const char* kNomTable = "ALTERNANCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the resource texts of the predefined codes.
+void EnregistrerRuzTableMrv_Alternance();
+
+}  // namespace calvane

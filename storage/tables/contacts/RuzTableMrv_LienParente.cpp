@@ -1,0 +1,27 @@
+#include "storage/tables/contacts/RuzTableMrv_LienParente.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzLienParente::RuzVersArticle(const TypeRuzLienParente& ARuz, TypeLienParente& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzLienParente::ArticleVersRuz(const TypeLienParente& AArticle, TypeRuzLienParente& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurLienParente::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{14, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzLienParente, TXiLienParente>(premiere, kNomTable);
+}
+
+}  // namespace calvane

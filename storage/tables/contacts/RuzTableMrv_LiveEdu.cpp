@@ -1,0 +1,19 @@
+#include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
+
+namespace calvane {
+
+void TRuzLiveEdu::RuzVersArticle(const TypeRuzLiveEdu& ARuz, TypeLiveEdu& AArticle, uint8_t,
+                                 TRef<IErreur>& AErreur) {
+  TGestionRuzTableLiveEdu::DeserialiserArticle(ARuz, AArticle, AErreur);
+}
+
+void TRuzLiveEdu::ArticleVersRuz(const TypeLiveEdu& AArticle, TypeRuzLiveEdu& ARuz, uint8_t,
+                                 uint32_t, TRef<IErreur>& AErreur) {
+  TGestionRuzTableLiveEdu::SerialiserArticle(AArticle, ARuz, AErreur);
+}
+
+TRuzXi* TInstanciateurLiveEdu::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzLiveEdu, TXiLiveEdu>(TypeVersion{21, 0, 0, 0}, kNomTable);
+}
+
+}  // namespace calvane

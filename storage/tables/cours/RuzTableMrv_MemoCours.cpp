@@ -1,0 +1,32 @@
+#include "storage/tables/cours/RuzTableMrv_MemoCours.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzMemoCours::RuzVersArticle(const TypeRuzMemoCours& ARuz, TypeMemoCours& AArticle, uint8_t,
+                                   TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.NumeroCours =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiCours"), ARuz.IdentCours, false, AErreur);
+  AArticle.Domaine = ARuz.Domaine;
+}
+
+void TRuzMemoCours::ArticleVersRuz(const TypeMemoCours& AArticle, TypeRuzMemoCours& ARuz, uint8_t,
+                                   uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.IdentCours = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiCours"),
+                                    AArticle.NumeroCours, true, AErreur);
+  ARuz.Domaine = AArticle.Domaine;
+}
+
+TRuzXi* TInstanciateurMemoCours::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{22, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzMemoCours, TXiMemoCours>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,65 @@
+#pragma once
+
+// The stored form of the table "ISSUEINTERVENTIONINFIRMERIE": the outcomes of
+// an infirmary visit, and the manager that keeps the three predefined ones
+// under their fixed labels.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzIssueInterventionInfirmerie {
+  uint32_t Ident = 0;
+  TypeOrigineCreationIssueInterventionInfirmerie OrigineCreation = OCIII_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzIssueInterventionInfirmerie, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzIssueInterventionInfirmerie
+    : public TRuzXiMrvType<TXiIssueInterventionInfirmerie, TypeRuzIssueInterventionInfirmerie> {
+  CALVANE_CLASSE(TRuzIssueInterventionInfirmerie, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzIssueInterventionInfirmerie& ARuz,
+                      TypeIssueInterventionInfirmerie& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeIssueInterventionInfirmerie& AArticle,
+                      TypeRuzIssueInterventionInfirmerie& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+// Works on the table itself; its failures are ignored.
+class TGestionnaireArticlesInitiauxIssueInterventionInfirmerie
+    : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxIssueInterventionInfirmerie(
+      TXiIssueInterventionInfirmerie& ATable)
+      : FTable(ATable) {}
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  // "Creer n" and "Modifier n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiIssueInterventionInfirmerie& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurIssueInterventionInfirmerie {
+  static constexpr const char* kNomTable = "ISSUEINTERVENTIONINFIRMERIE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

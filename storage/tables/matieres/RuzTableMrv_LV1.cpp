@@ -1,0 +1,25 @@
+#include "storage/tables/matieres/RuzTableMrv_LV1.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzLV1::RuzVersArticle(const TypeRuzLV1& ARuz, TypeLV1& AArticle, uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzLV1::ArticleVersRuz(const TypeLV1& AArticle, TypeRuzLV1& ARuz, uint8_t, uint32_t,
+                             TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurLV1::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzLV1, TXiLV1>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,82 @@
+#include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// Every stored form; the import account only in the current one.
+template <class Record>
+void LireInspecteurPedagogique(const TRuzXiMrv& ATable, const Record& ARuz,
+                               TypeInspecteurPedagogique& AArticle, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroCivilite = ATable.IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
+                                                   ARuz.IdentCivilite, false, AErreur);
+  AArticle.Nom = ARuz.Nom;
+  AArticle.Prenom = ARuz.Prenom;
+  AArticle.NumeroAuthentifiant =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiant, true, AErreur);
+  AArticle.NumeroAuthentifiantENT =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantENT, true, AErreur);
+  AArticle.NumeroAuthentifiantCAS =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantCAS, false, AErreur);
+  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableParNomClasse("TXiCoordonnees"),
+                                                      ARuz.IdentCoordonnees, false, AErreur);
+}
+
+}  // namespace
+
+void TRuzInspecteurPedagogique::RuzVersArticle(const TypeRuzInspecteurPedagogique& ARuz,
+                                               TypeInspecteurPedagogique& AArticle, uint8_t,
+                                               TRef<IErreur>& AErreur) {
+  LireInspecteurPedagogique(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroAuthentifiantImportENT =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAuthentifiant"),
+                      ARuz.IdentAuthentifiantImportENT, false, AErreur);
+}
+
+void TRuzInspecteurPedagogique::ArticleVersRuz(const TypeInspecteurPedagogique& AArticle,
+                                               TypeRuzInspecteurPedagogique& ARuz, uint8_t,
+                                               uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentCivilite = NumeroVersIdent(base.TableParNomClasse("TXiCivilite"),
+                                       AArticle.NumeroCivilite, false, AErreur);
+  ARuz.Nom = AArticle.Nom;
+  ARuz.Prenom = AArticle.Prenom;
+  ARuz.IdentAuthentifiant =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiant, true, AErreur);
+  ARuz.IdentAuthentifiantENT =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantENT, true, AErreur);
+  ARuz.IdentAuthentifiantCAS =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantCAS, false, AErreur);
+  ARuz.IdentAuthentifiantImportENT =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantImportENT, false, AErreur);
+  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableParNomClasse("TXiCoordonnees"),
+                                          AArticle.NumeroCoordonnees, false, AErreur);
+}
+
+void TRuzInspecteurPedagogiqueAvant23::RuzVersArticle(
+    const TypeRuzInspecteurPedagogiqueAvant23& ARuz, TypeInspecteurPedagogique& AArticle, uint8_t,
+    TRef<IErreur>& AErreur) {
+  LireInspecteurPedagogique(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroAuthentifiantImportENT = 0;
+}
+
+TRuzXi* TInstanciateurInspecteurPedagogique::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiInspecteurPedagogique;
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{23}))
+    return ARuzBase.AjouterTable<TRuzInspecteurPedagogiqueAvant23, X>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzInspecteurPedagogique, X>(premiere, kNomTable);
+}
+
+}  // namespace calvane

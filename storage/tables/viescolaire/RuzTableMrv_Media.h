@@ -1,0 +1,64 @@
+#pragma once
+
+// The stored form of the table "MEDIA": the media of follow-up actions, and
+// the manager that ensures the twelve predefined ones.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/viescolaire/TableMrv_Media.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzMedia {
+  uint32_t Ident = 0;
+  TypeOrigineCreationMedia OrigineCreation = OCM_Utilisateur;
+  std::string Code;
+  std::string Libelle;
+  bool Envoi = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzMedia, (), (Ident, OrigineCreation, Code, Libelle, Envoi))
+
+class TRuzMedia : public TRuzXiMrvType<TXiMedia, TypeRuzMedia> {
+  CALVANE_CLASSE(TRuzMedia, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzMedia& ARuz, TypeMedia& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeMedia& AArticle, TypeRuzMedia& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// A medium is found by its label and direction only; an existing one is
+// never changed. Rows are created on the table itself; failures are ignored.
+class TGestionnaireArticlesInitiauxMedia : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxMedia(TXiMedia& ATable) : FTable(ATable) {}
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  // "Creer n" lines, in the order of the creations.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiMedia& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurMedia {
+  static constexpr const char* kNomTable = "MEDIA";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the resource texts of the predefined media.
+void EnregistrerRuzTableMrv_Media();
+
+}  // namespace calvane
