@@ -2,6 +2,7 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableCP_Entete.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -13,18 +14,6 @@ namespace calvane {
 namespace {
 
 using essai::TBaseEtImage;
-
-// The internship tutors' table is not in this program yet: a stand-in of
-// that class name for the mapping of kinds 4 and 7.
-struct TypeMaitreDeStageEssaiLettreEnvoyee {
-  uint32_t Ident = 0;
-  std::string Nom;
-};
-BOOST_DESCRIBE_STRUCT(TypeMaitreDeStageEssaiLettreEnvoyee, (), (Ident, Nom))
-
-class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStageEssaiLettreEnvoyee> {
-  CALVANE_CLASSE(TXiMaitreDeStage, TXiMrv<TypeMaitreDeStageEssaiLettreEnvoyee>)
-};
 
 TBaseEtImage ImageLettresEnvoyees(const TypeVersion& AVersion, uint8_t AProduit) {
   return TBaseEtImage(
@@ -44,11 +33,11 @@ struct TReferencesLettreEnvoyeeEssai {
     responsable.Ident = 51;
     responsable.Nom = "Durand";
     Responsable = responsables.TCustomXi::Creer(&responsable);
-    auto maitres = CreerPossede<TXiMaitreDeStage>();
-    Maitres = maitres.get();
-    AImage.Base->AjouterTable(std::move(maitres));
-    Maitres->SetDernierIdent(60);
-    Maitre = Maitres->Creer(TypeMaitreDeStageEssaiLettreEnvoyee{0, "Martin"});
+    Maitres = &AImage.Base->Table<TXiMaitreDeStage>();
+    TypeMaitreDeStage maitre = Maitres->NouvelArticle();
+    maitre.Ident = 61;
+    maitre.Nom = "Martin";
+    Maitre = Maitres->TCustomXi::Creer(&maitre);
   }
   uint32_t Fichier = 0;
   uint32_t Responsable = 0;
@@ -107,6 +96,8 @@ TEST(LettresEnvoyeesStockees, LigneOctetParOctet) {
 TEST(LettresEnvoyeesStockees, CorrespondantsSelonLeurGenre) {
   TBaseEtImage image = ImageLettresEnvoyees({24, 0, 0, 0}, PQS_CALVANE);
   TReferencesLettreEnvoyeeEssai references(image);
+  ASSERT_NE(references.Maitre, 0u);
+  ASSERT_EQ(references.Maitres->Donnees(references.Maitre).Ident, 61u);
   auto* table = dynamic_cast<TRuzLettreEnvoyee*>(image.Ruz->GetRuzDonneeParNom("LETTREENVOYEE"));
   ASSERT_NE(table, nullptr);
   struct Cas {

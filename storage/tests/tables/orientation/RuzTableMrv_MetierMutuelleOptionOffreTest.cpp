@@ -61,14 +61,17 @@ TEST(MetiersMutuellesOptionsOffresStockes, LignesRelues) {
   }
 }
 
-// The company, kind and subject tables of internships are not held by this
-// program: an offer naming them is kept with their errors.
-TEST(MetiersMutuellesOptionsOffresStockes, OffreSansSesTablesDeReference) {
+// An offer naming a company, kind and subject that are not in the base is
+// kept with their errors.
+TEST(MetiersMutuellesOptionsOffresStockes, OffreSansSesArticlesDeReference) {
   TBaseEtImage image = ImageMetierMutuelleOptionOffre({24, 0, 0, 0}, PQS_CALVANE);
   const Octets bloc = Entier(0x0B) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + Entier(0x0B) +
                       Entier(3) + Entier(4) + Entier(5) + Chaine("Vente") + Chaine("") + Entier(-2);
   const TRef<IErreur> erreur = image.LireBloc("OFFREDESTAGE", std::string(Vue(bloc)));
-  EXPECT_NE(Messages(erreur).find("Table inexistante"), std::string::npos) << Messages(erreur);
+  for (const char* attendu : {"Article inexistant TXiEntreprise - IDENT = 3",
+                              "Article inexistant TXiTypeDeStage - IDENT = 4",
+                              "Article inexistant TXiSujetDeStage - IDENT = 5"})
+    EXPECT_NE(Messages(erreur).find(attendu), std::string::npos) << Messages(erreur);
   auto& offres = image.Base->Table<TXiOffreDeStage>();
   ASSERT_EQ(offres.NombreArticles(), 1u);
   const TypeOffreDeStage& offre = offres.Donnees(offres.NumeroDIdent(0x0B));

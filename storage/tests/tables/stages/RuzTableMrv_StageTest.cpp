@@ -127,7 +127,8 @@ TEST(StageStocke, AncienEtatEtEntrepriseObligatoire) {
                         Entier(static_cast<int32_t>(un.Etat)) + Octets{1} + DateStage(45000.5);
     const TRef<IErreur> erreur = image.LireBloc("STAGE", std::string(Vue(bloc)));
     const std::string messages = Messages(erreur);
-    EXPECT_NE(messages.find("Table inexistante - IDENT = 0"), std::string::npos) << messages;
+    EXPECT_NE(messages.find("Article inexistant TXiEntreprise - IDENT = 0"), std::string::npos)
+        << messages;
     EXPECT_NE(messages.find("Article inexistant TXiSujetDeStage - IDENT = 0"), std::string::npos)
         << messages;
     auto& stages = image.Base->Table<TXiStage>();
