@@ -68,7 +68,9 @@ TEST(SqueletteRuzFichier, FingerprintsOfDataElementsOnlyInTheirLayout) {
   squelette.AjouterElement("P", GenreSquelette::GES_ParametresBase, 2, De("abc"), decoupeur.get());
   squelette.AjouterElement("COMMANDES", GenreSquelette::GES_Commandes, 5, De("zz"), nullptr);
   EXPECT_EQ(squelette.GetNombreElements({}), 3);
-  EXPECT_EQ(squelette.GetNombreElements({GenreSquelette::GES_ParametresBase, GenreSquelette::GES_RuzDonnee}), 1);
+  EXPECT_EQ(squelette.GetNombreElements(
+                {GenreSquelette::GES_ParametresBase, GenreSquelette::GES_RuzDonnee}),
+            1);
   Octets attendu = {1, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 0};
   // The first element of the list is the only one of the count.
   attendu.insert(attendu.end(), {6, 0, 0, 0, 'E', 'N', 'T', 'E', 'T', 'E', 0, 0, 0, 0, 0});
@@ -87,10 +89,10 @@ class Reconstitution : public testing::Test {
  protected:
   Reconstitution() {
     // "HD" then one element of three 4-byte blocks and one of 2 bytes.
-    FSquelette.AjouterElement("T", GenreSquelette::GES_RuzDonnee, 2, std::span(FCache).subspan(2, 12),
-                              FDecoupeur.get());
-    FSquelette.AjouterElement("U", GenreSquelette::GES_RuzDonnee, 14, std::span(FCache).subspan(14, 2),
-                              FDecoupeur.get());
+    FSquelette.AjouterElement("T", GenreSquelette::GES_RuzDonnee, 2,
+                              std::span(FCache).subspan(2, 12), FDecoupeur.get());
+    FSquelette.AjouterElement("U", GenreSquelette::GES_RuzDonnee, 14,
+                              std::span(FCache).subspan(14, 2), FDecoupeur.get());
   }
   Octets Reconstituer(const TFluxMinimal& AFlux) {
     return TUtilitairesSqueletteRuzFichier::ReconstituerFluxComplet(AFlux.FOctets, FCache,

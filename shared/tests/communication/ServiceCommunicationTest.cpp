@@ -118,7 +118,8 @@ class TAbonneQuiLibereLeService : public TAbonneServiceCommunication {
   std::unique_ptr<TServiceCommunication>& FService;
 };
 
-TEST_F(ServiceCommunicationTest, ServiceReleasedDuringADeliveryEndsItsPassWithoutTouchingFreedMemory) {
+TEST_F(ServiceCommunicationTest,
+       ServiceReleasedDuringADeliveryEndsItsPassWithoutTouchingFreedMemory) {
   std::unique_ptr<TServiceCommunication> serveur = CreerPossede<TServiceCommunication>();
   serveur->SetPointDAttache(CreerPointDAttacheServeurTubes(kNomTubeEssai));
   TRef<TAbonneQuiLibereLeService> abonne = Creer<TAbonneQuiLibereLeService>(serveur);

@@ -66,7 +66,7 @@ TEST(RegistreTablesMrv, DispositionsConformesAuFichierRevu) {
 // Each registered reader reads a row its record describes, and the current
 // one writes back the same bytes.
 const char* const kTablesDesSeulesAnciennesBases[] = {"ABSENCEFORMATGEP", "SEQUENCEABSENCE",
-                                                       "SEQUENCEGRILLE"};
+                                                      "SEQUENCEGRILLE"};
 
 TEST(RegistreTablesMrv, ChaqueLecteurLitUneLigneDeSonEnregistrement) {
   for (const TypeVersion& version : kVersionsLecteurs) {
