@@ -56,7 +56,7 @@ TServeurHttp::TServeurHttp(std::string APrefixeUrl, TBouclePrincipale* ABoucle,
 
 TServeurHttp::~TServeurHttp() {
   SetActif(false);
-  TServicesApplication::Enlever(this);
+  TServicesApplication::SignalerDestruction(this);
   FReveil->Serveur = nullptr;
   if (FBoucle && FMinuterie) FBoucle->ArreterMinuterie(FMinuterie);
 }

@@ -81,7 +81,7 @@ void TThreadRequeteHttp::Travailler() {
 }
 
 TServiceCommunicationReseauThreadSecondaire::~TServiceCommunicationReseauThreadSecondaire() {
-  TServicesApplication::Enlever(this);
+  TServicesApplication::SignalerDestruction(this);
   if (FThread) FThread->Interrompre();
   FThread.reset();
 }

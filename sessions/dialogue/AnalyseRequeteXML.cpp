@@ -51,7 +51,7 @@ TServiceNettoyageSessions::TServiceNettoyageSessions(TAnalyseRequeteXML& AAnalys
 
 TServiceNettoyageSessions::~TServiceNettoyageSessions() {
   SetActif(false);
-  TServicesApplication::Enlever(this);
+  TServicesApplication::SignalerDestruction(this);
 }
 
 bool TServiceNettoyageSessions::Executer() {

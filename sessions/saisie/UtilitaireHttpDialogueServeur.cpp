@@ -25,7 +25,7 @@ TServiceNettoyagePileAttenteSaisie::TServiceNettoyagePileAttenteSaisie(
 
 TServiceNettoyagePileAttenteSaisie::~TServiceNettoyagePileAttenteSaisie() {
   SetActif(false);
-  TServicesApplication::Enlever(this);
+  TServicesApplication::SignalerDestruction(this);
 }
 
 bool TServiceNettoyagePileAttenteSaisie::Executer() {
