@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "application/programme/CodeSortieApplication.h"
+#include "application/programme/EnregistrementsDemarrage.h"
 #include "application/programme/FabriqueApplication.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/SignauxArret.h"
@@ -13,6 +14,7 @@
 
 int main() {
   using namespace calvane;
+  EnregistrerUnitesServeur();
   EnregistrerDonneesScolaires();
   EnregistrerStockageScolaire();
   TBouclePrincipale boucle;
