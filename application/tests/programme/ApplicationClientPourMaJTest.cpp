@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
@@ -108,6 +110,18 @@ class ApplicationClientPourMaJ : public testing::Test {
     return lignes;
   }
 
+  // The service writes its last line after the client has ended its run: the
+  // lines are read again until that many are there, for at most ten seconds.
+  std::vector<std::string> LignesServiceAuMoins(size_t ANombre) const {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::vector<std::string> lignes = LignesService();
+    while (lignes.size() < ANombre && std::chrono::steady_clock::now() < limite) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      lignes = LignesService();
+    }
+    return lignes;
+  }
+
   static constexpr const char* KTubeClientMaj = "\\\\.\\pipe\\QuelmSorbalint\\EssaiClientMaj";
   fs::path FDossier;
   TRef<IContexteExecution> FContexte;
@@ -135,7 +149,7 @@ TEST_F(ApplicationClientPourMaJ, ANewerDataServerOfTheSameTwoNumbersHasItsVersio
   Executer(*application);
   // Launched for update: the version is downloaded and installed without asking the settings,
   // and the program does not ask to be started again.
-  EXPECT_EQ(LignesService(),
+  EXPECT_EQ(LignesServiceAuMoins(4),
             (std::vector<std::string>{"DISPONIBLE 24.0.6.1", "TELECHARGER 24.0.6.1",
                                       "INSTALLER 24.0.6.1", "ARRET 0"}));
 }
