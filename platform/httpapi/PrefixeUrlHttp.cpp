@@ -24,6 +24,10 @@ std::string MinusculesAscii(std::string_view ATexte) {
   return resultat;
 }
 
+bool ContientSansCasseAscii(std::string_view ATexte, std::string_view AMotif) {
+  return MinusculesAscii(ATexte).find(MinusculesAscii(AMotif)) != std::string::npos;
+}
+
 bool EstHoteHttpValide(std::string_view AHote) {
   if (AHote.empty() || AHote.size() > 255) return false;
   return std::all_of(AHote.begin(), AHote.end(), [](char c) {

@@ -33,6 +33,8 @@ std::optional<TPrefixeUrlHttp> TrouverPrefixeUrlHttp(const std::vector<TPrefixeU
                                                      std::string_view AChemin);
 
 std::string MinusculesAscii(std::string_view ATexte);
+// Whether the text holds the pattern, ASCII letters compared without case.
+bool ContientSansCasseAscii(std::string_view ATexte, std::string_view AMotif);
 // Letters, digits, ".", "-", ":" and brackets, 1 to 255 of them.
 bool EstHoteHttpValide(std::string_view AHote);
 // The host part of a Host header value, without its port.

@@ -12,6 +12,7 @@
 #include "http/sortant/ServiceQuelmRequeteHttpThreadSecondaire.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/httpapi/PrefixeUrlHttp.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/ServicesApplication.h"
 #include "shared/internet/ClientHttp.h"
@@ -223,15 +224,6 @@ std::string PageScriptCas(const std::string& ATitre, const std::string& AScript)
   return std::string(KDocTypeTransitionnelCas) + EnteteCas(ATitre) +
          "<body>\r\n<script type=\"text/javascript\">\r\n" + AScript +
          "</script>\r\n</body>\r\n</html>";
-}
-
-bool ContientSansCasseCas(std::string_view ATexte, std::string_view AMotif) {
-  auto minuscules = [](std::string_view ATexteMin) {
-    std::string resultat(ATexteMin);
-    for (char& c : resultat) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return resultat;
-  };
-  return minuscules(ATexte).find(minuscules(AMotif)) != std::string::npos;
 }
 
 std::string MessageExceptionCas(std::exception_ptr AException) {
@@ -575,7 +567,7 @@ std::string TClientCas::CheminSansBase(IConnexionHttp& AConnexion) const {
   std::string chemin = AConnexion.GetCheminSansPrefixe();
   const std::string& base = FParamAuthCas.ParamUrlBase;
   if (!base.empty() && chemin.size() >= base.size() &&
-      ContientSansCasseCas(chemin.substr(0, base.size()), base))
+      ContientSansCasseAscii(chemin.substr(0, base.size()), base))
     chemin.erase(0, base.size());
   return chemin;
 }
@@ -720,7 +712,7 @@ std::string TClientCas::PageFrameset(const std::string& AUrlPage, const std::str
       "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Frameset//EN\" "
       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-frameset.dtd\">\r\n"
       "<html xmlns=\"http://www.w3.org/1999/xhtml\">\r\n<head>\r\n";
-  if (ContientSansCasseCas(AUrlPage, "mobile"))
+  if (ContientSansCasseAscii(AUrlPage, "mobile"))
     page +=
         "<meta name=\"viewport\" content=\"initial-scale=1.0, maximum-scale=1.0, "
         "width=device-width\" />\r\n";

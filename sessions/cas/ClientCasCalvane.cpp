@@ -1,12 +1,12 @@
 #include "sessions/cas/ClientCasCalvane.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "foundation/texte/Chaine.h"
 #include "http/commun/DateHeure.h"
 #include "http/echanges/I_ConnexionHttp.h"
 #include "platform/erreurs/Exception.h"
+#include "platform/httpapi/PrefixeUrlHttp.h"
 
 namespace calvane {
 
@@ -63,13 +63,6 @@ std::string TexteDateCas(TDateTime ADate) {
   char texte[16];
   std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", d.Jour, d.Mois, d.Annee);
   return texte;
-}
-
-bool ContientSansCasseCasCalvane(std::string_view ATexte, std::string_view AMotif) {
-  std::string texte(ATexte), motif(AMotif);
-  for (char& c : texte) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (char& c : motif) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return texte.find(motif) != std::string::npos;
 }
 
 }  // namespace
@@ -354,7 +347,7 @@ TypeResultatAuthentificationCas TClientCasCalvane::TraiterAuthentification(
   }
   if (!resultat.Page.empty()) return resultat;
   const TypeCandidatCas& personne = identification.Personne;
-  const bool mobile = ContientSansCasseCasCalvane(AUrl, "mobile");
+  const bool mobile = ContientSansCasseAscii(AUrl, "mobile");
   const TypeGenreEspace espace = EspaceDuGenreCas(personne.TypeUtilisateur, mobile);
   resultat.GenreEspace = espace;
   std::string jetonENT;
