@@ -196,36 +196,48 @@ TEST_F(DialogueTest, RefusedPayloadsByStage) {
   struct Cas {
     const char* Nom;
     Etape Stade;
-    std::string (*Abimer)(const std::string&);
+    std::string (*Abimer)(const std::string&, const TClientEssai&);
     int Code;
   };
-  auto cleFausse = [](const std::string&) {
-    return TClientEssai::Chiffrer("{}", "mauvaise", "", true);
+  // Under a random session key a wrong-key payload now and then deciphers to valid padding,
+  // and the call then fails later, on inflating. Pick a wrong key whose payload surely fails
+  // at deciphering under the client's own key and vector.
+  auto cleFausse = [](const std::string&, const TClientEssai& AClient) {
+    for (int essai = 0;; ++essai) {
+      std::string chiffre =
+          TClientEssai::Chiffrer("{}", "mauvaise" + std::to_string(essai), "", true);
+      try {
+        TClientEssai::Aes(TClientEssai::DepuisHexa(chiffre.substr(32)), AClient.Cle,
+                          AClient.Vecteur, false);
+      } catch (const std::runtime_error&) {
+        return chiffre;
+      }
+    }
   };
   const Cas cas[] = {
       {"wrong key, first call", Premiere, cleFausse, 12},
       {"wrong key, anonymous", Anonyme, cleFausse, 17},
       {"wrong key, authenticated", Authentifiee, cleFausse, 14},
       {"flipped digit", Anonyme,
-       [](const std::string& ATexte) {
+       [](const std::string& ATexte, const TClientEssai&) {
          std::string t = ATexte;
          t[40] = t[40] == 'A' ? 'B' : 'A';
          return t;
        },
        17},
-      {"32 characters", Anonyme, [](const std::string& ATexte) { return ATexte.substr(0, 32); },
-       17},
+      {"32 characters", Anonyme,
+       [](const std::string& ATexte, const TClientEssai&) { return ATexte.substr(0, 32); }, 17},
       {"48 characters", Authentifiee,
-       [](const std::string& ATexte) { return ATexte.substr(0, 48); }, 14},
+       [](const std::string& ATexte, const TClientEssai&) { return ATexte.substr(0, 48); }, 14},
       {"non-hexadecimal", Anonyme,
-       [](const std::string& ATexte) {
+       [](const std::string& ATexte, const TClientEssai&) {
          std::string t = ATexte;
          t[40] = 'Z';
          return t;
        },
        23},
       {"does not inflate", Anonyme,
-       [](const std::string&) {
+       [](const std::string&, const TClientEssai&) {
          std::string texte = "{}";
          return TClientEssai::Hexa(TClientEssai::Md5(texte)) +
                 TClientEssai::Hexa(TClientEssai::Aes(texte, "", "vecteurDuClient1", true));
@@ -238,7 +250,7 @@ TEST_F(DialogueTest, RefusedPayloadsByStage) {
     if (c.Stade == Authentifiee) Authentifier(client);
     std::string nom = c.Stade == Premiere ? "FonctionParametres" : "Echo";
     boost::json::object racine = boost::json::parse(client.Corps(nom, {}, client.Cle)).as_object();
-    racine["donneesSec"] = c.Abimer(std::string(racine["donneesSec"].as_string()));
+    racine["donneesSec"] = c.Abimer(std::string(racine["donneesSec"].as_string()), client);
     int erreur = 0;
     Appeler(client, nom, {}, &erreur, false, boost::json::serialize(racine));
     EXPECT_EQ(erreur, c.Code) << c.Nom;
