@@ -35,13 +35,17 @@ TInfosServeurConnecteClientGraphiqueMorvex::~TInfosServeurConnecteClientGraphiqu
 void TInfosServeurConnecteClientGraphiqueMorvex::SurReceptionHost(
     TEvenementReceptionHostServeur& AEvenement) {
   // Only the description received on the TCP link names the connected server.
-  if (AEvenement.AProtocole == TypeDefinitionProtocole::TCP)
+  if (AEvenement.AProtocole == TypeDefinitionProtocole::TCP) {
     FGenreConnecte = static_cast<uint8_t>(AEvenement.AHost.FGenreProcess);
+    FVersionConnecte = AEvenement.AHost.FVersion;
+  }
 }
 
 void TInfosServeurConnecteClientGraphiqueMorvex::SurChangementActivation(
     TEvenementChangementActivationTcp& AEvenement) {
-  if (!AEvenement.AActive) FGenreConnecte = 0;
+  if (AEvenement.AActive) return;
+  FGenreConnecte = 0;
+  FVersionConnecte = {};
 }
 
 }  // namespace calvane

@@ -18,6 +18,8 @@ struct IInfosServeurConnecte : virtual IInterface {
   virtual uint8_t ReponseGenre(uint8_t ADefaut) = 0;
   virtual uint8_t GetReglage() = 0;
   virtual void SetReglage(uint8_t AValeur) = 0;
+  // The version the connected data server announced; empty when none is connected.
+  virtual TypeVersion VersionServeurConnecte() = 0;
 };
 
 class TInfosServeurConnecteMorvex : public TObjetInterfacable,
@@ -34,9 +36,11 @@ class TInfosServeurConnecteMorvex : public TObjetInterfacable,
   uint8_t ReponseGenre(uint8_t ADefaut) override;
   uint8_t GetReglage() override { return FReglage; }
   void SetReglage(uint8_t AValeur) override { FReglage = AValeur; }
+  TypeVersion VersionServeurConnecte() override { return FVersionConnecte; }
 
  protected:
   uint8_t FGenreConnecte = 0;
+  TypeVersion FVersionConnecte;
 
  private:
   uint8_t FGenrePropre;

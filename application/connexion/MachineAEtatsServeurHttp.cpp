@@ -1,10 +1,13 @@
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 
 #include "application/connexion/FichierMDPSPRPourServiceNT.h"
+#include "application/connexion/InfosServeurConnecte.h"
 #include "application/connexion/ModuleClientDonneesCVL.h"
+#include "application/messages/GestionMessageALireClient.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "platform/mainloop/BouclePrincipale.h"
+#include "shared/application/InformationApplication.h"
 #include "shared/application/ServicesApplication.h"
 
 namespace calvane {
@@ -228,6 +231,7 @@ void TMachineAEtatsServeurHttp::ChargerBase() {
   if (!module || !FTelechargeur || !FFabrique) return;
   // The base that was shown goes: the exclusive mode is followed again from the new one.
   FBase.Reset();
+  SignalerVersionServeur();
   if (auto* modeExclusif =
           dynamic_cast<TGestionEtatModeExclusif*>(ConsultationEtatModeExclusif().get()))
     modeExclusif->Suspendre();
@@ -239,6 +243,25 @@ void TMachineAEtatsServeurHttp::ChargerBase() {
     EffectuerDeconnexion();
     EntrerDeconnecte();
   }
+}
+
+void TMachineAEtatsServeurHttp::SignalerVersionServeur() {
+  TRef<IInformationApplication> information =
+      TSingletonDictionnaireExtensions::Extension<IInformationApplication>();
+  TRef<IInfosServeurConnecte> serveur =
+      TSingletonDictionnaireExtensions::Extension<IInfosServeurConnecte>();
+  TRef<IGestionMessageALireClient> messages =
+      TSingletonDictionnaireExtensions::Extension<IGestionMessageALireClient>();
+  if (!information || !serveur || !messages) return;
+  const TypeVersion versionServeur = serveur->VersionServeurConnecte();
+  const TypeVersion versionPropre = information->Version();
+  if (!(versionPropre < versionServeur)) return;
+  const TIdentiteMachine machine = FIdentiteMachine ? FIdentiteMachine() : IdentiteMachineLocale();
+  messages->AjouterMessageSuperUtilisateur(
+      KInterlocuteurServeurDonnees, KContexteMessagesApplicatifs,
+      CreerMessageMiseAJourServeur(information->Titre(), versionPropre, versionServeur, machine,
+                                   Maintenant()),
+      KMessageALireVersServeur);
 }
 
 void TMachineAEtatsServeurHttp::Reconnecter() {

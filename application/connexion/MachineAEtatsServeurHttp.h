@@ -11,6 +11,7 @@
 #include "application/connexion/MachineAEtatsClientQuelm.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/temps/CustomTime.h"
+#include "schooldata/messages/MessageAEnvoyer.h"
 
 namespace calvane {
 
@@ -43,6 +44,8 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
   TypeMotDePasseChiffre FMotDePasseSPRStocke;
   // The time of the login retries; local time when empty.
   TypeHorloge FHorloge;
+  // This machine as the notices name it; the local host when empty.
+  std::function<TIdentiteMachine()> FIdentiteMachine;
 
   // The stored password, replaced by (and replaced with) the one of the
   // service's password file when there is one.
@@ -53,6 +56,8 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
   void EssayerLogin();
   bool LoginEnAttente() const { return FLoginEnAttente; }
   void ChargerBase();
+  // When this server is older than the data server, leaves the super-user a notice there.
+  void SignalerVersionServeur();
   void Reconnecter();
   bool PeutSeReconnecter();
 

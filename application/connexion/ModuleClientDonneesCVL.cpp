@@ -9,6 +9,7 @@
 #include "foundation/texte/I_JournalEvenements.h"
 #include "platform/erreurs/Exception.h"
 #include "shared/application/InformationApplication.h"
+#include "shared/messages/I_MessageSimple.h"
 
 namespace calvane {
 
@@ -116,7 +117,7 @@ TModuleClientDonneesCVL::~TModuleClientDonneesCVL() {
 }
 
 void TModuleClientDonneesCVL::Montrer(const std::string& AMessage, const std::string& ATitre) {
-  if (FMessages) FMessages->AfficherMessage(AMessage, ATitre);
+  if (FMessages) FMessages->AfficherMessage(KGenreMessageInformation, AMessage, ATitre);
 }
 
 void TModuleClientDonneesCVL::SurErreurSocket(int& ACode, TypeEvenementErreurSocket AEvenement) {

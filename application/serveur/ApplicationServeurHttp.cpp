@@ -8,7 +8,15 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
+#include "application/journaux/ImplAdminServeur_JournalEvenement.h"
+#include "application/journaux/JournalException.h"
+#include "application/journaux/ProgressionNotificationsAS.h"
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
+#include "application/messages/GestionMessageALireClient.h"
+#include "application/messages/GestionMessageJournalAdmin.h"
+#include "application/messages/I_ServiceMessagesALire.h"
+#include "application/messages/ListeMessagesParDestinataire.h"
+#include "application/messages/NotifieurMessagesEvenementsReseau.h"
 #include "application/options/ChargementOptions.h"
 #include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -36,6 +44,7 @@
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "shared/systeme/QSRegistry.h"
+#include "transport/client/GestionUtilisateurConnecte.h"
 
 namespace calvane {
 
@@ -62,24 +71,24 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {4, "TInitialisationDroitBUDeMRV", nullptr},
       {5, "TConvertisseurDroitProfDeZAV", nullptr},
       {6, "TDroitDeCV", nullptr},
-      {7, "TNotifieurMessagesServeur", nullptr},
-      {8, "TNotifieurMessagesEvenementsReseau", nullptr},
+      {7, "TNotifieurMessagesServeur", &A::CreerNotifieurMessagesServeur},
+      {8, "TNotifieurMessagesEvenementsReseau", &A::CreerRelaisMessagesReseau},
       {9, "TRecuperateurConfiguration", nullptr},
       {10, "TPersistanceParametresApplicatif", &A::CreerPersistance},
       {11, "TParametresServicesNTMultiServeurInfosXFCG", &A::CreerParametresServiceNT},
-      {12, "TAdminServeurJournalEvenement", nullptr},
+      {12, "TAdminServeurJournalEvenement", &A::CreerJournalAdmin},
       {13, "TPileGestionMessageSimple", &A::CreerPileMessages},
       {14, "TListeRuzBases", &A::CreerListeRuzBases},
-      {15, "TInstanciateurPatienceNotificationsAS", nullptr},
-      {16, "TJournalException", nullptr},
+      {15, "TInstanciateurPatienceNotificationsAS", &A::CreerInstanciateurProgression},
+      {16, "TJournalException", &A::CreerJournalException},
       {17, "TJournalHttpPeriodiqueSimple", &A::CreerJournalApplication},
       {18, "TModuleClientDonneesServeurHttpCVL", nullptr},
       {19, "TInfosServeurConnecteClientGraphiqueMorvex", nullptr},
       {20, "TStockageConnexionServeurPourMaj", &A::CreerStockageConnexionServeurPourMaj},
       {21, "TGestionMemorisationServeurPourMaj", nullptr},
       {22, "TGestionBaseUtilisateurs", &A::CreerBaseUtilisateurs},
-      {23, "TGestionUtilisateurConnecte", nullptr},
-      {24, "TGestionMessageALireClient", nullptr},
+      {23, "TGestionUtilisateurConnecte", &A::CreerUtilisateurConnecte},
+      {24, "TGestionMessageALireClient", &A::CreerMessagesALire},
       {25, "TVerificateurEnvoiOrdresSynchrones", nullptr},
       {26, "TGestionEvenementsPourTraceApplicationServeurHttp", nullptr},
       {27, "TStockageParametresConnexionClient", nullptr},
@@ -299,10 +308,58 @@ void TApplicationServeurHttp::CreerParametresServiceNT() {
   });
 }
 
+void TApplicationServeurHttp::CreerNotifieurMessagesServeur() {
+  FNotifieurMessages = Creer<TNotifieurMessagesServeur>();
+  Enregistrer<INotifieurMessagesServeur>("INotifieurMessagesServeur", FNotifieurMessages);
+}
+
+void TApplicationServeurHttp::CreerRelaisMessagesReseau() {
+  Enregistrer<IGestionMessagesEvenementsReseau>(
+      "IGestionMessagesEvenementsReseau",
+      Creer<TNotifieurMessagesEvenementsReseau>(FNotifieurMessages));
+}
+
+void TApplicationServeurHttp::CreerJournalAdmin() {
+  Enregistrer<IAdminJournalEvenement>("IAdminJournalEvenement",
+                                      Creer<TAdminServeurJournalEvenement>(DossierDonnees()));
+}
+
 void TApplicationServeurHttp::CreerPileMessages() {
+  // Messages go to the administrators' journal; the console (or the service manager's
+  // journal) sees them too, since nobody else would on this system.
   Enregistrer<IPileGestionMessageSimple>(
       "IPileGestionMessageSimple",
-      Creer<TPileGestionMessageSimple>(Creer<TGestionMessageConsole>()));
+      Creer<TPileGestionMessageSimple>(Creer<TGestionMessageJournalAdmin>(
+          AdminJournalEvenement(), true, Creer<TGestionMessageConsole>())));
+}
+
+void TApplicationServeurHttp::CreerInstanciateurProgression() {
+  Enregistrer<IInstanciateurProgression>("IInstanciateurProgression",
+                                         Creer<TInstanciateurPatienceNotificationsAS>());
+}
+
+void TApplicationServeurHttp::CreerJournalException() {
+  Enregistrer<IJournalException>(
+      "IJournalException", Creer<TJournalException>(DossierDonnees() + "Journaux/ServeurHttp/"));
+}
+
+void TApplicationServeurHttp::CreerUtilisateurConnecte() {
+  Enregistrer<IGestionUtilisateurConnecte>(
+      "IGestionUtilisateurConnecte",
+      Creer<TGestionUtilisateurConnecte>(
+          TSingletonDictionnaireExtensions::Extension<IBaseUtilisateursReseau>()));
+}
+
+void TApplicationServeurHttp::CreerMessagesALire() {
+  EnregistrerListeMessagesParDestinataire();
+  EnregistrerServiceMessagesALire();
+  Enregistrer<IGestionMessageALireClient>(
+      "IGestionMessageALireClient",
+      Creer<TGestionMessageALireClient>(
+          TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>(),
+          TSingletonDictionnaireExtensions::Extension<IBaseUtilisateursReseau>(),
+          TSingletonDictionnaireExtensions::Extension<IGestionMessagesEvenementsReseau>(),
+          TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()));
 }
 
 void TApplicationServeurHttp::CreerListeRuzBases() {
@@ -469,6 +526,7 @@ void TApplicationServeurHttp::LibererObjets() {
   }
   FVerrouInstance.reset();
   FRegistre.reset();
+  FNotifieurMessages = nullptr;
   TApplicationCommuneQuelm::LibererObjets();
 }
 

@@ -16,6 +16,7 @@
 namespace calvane {
 
 class TJournalHttpPeriodiqueSimple;
+class TNotifieurMessagesServeur;
 class TVerrouNomme;
 class TQSRegistry;
 
@@ -92,14 +93,21 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   // Rows of the create step.
   void CreerHeritage();
   void ChargerFichiersOptions();
+  void CreerNotifieurMessagesServeur();
+  void CreerRelaisMessagesReseau();
   void CreerPersistance();
   void CreerParametresServiceNT();
+  void CreerJournalAdmin();
   void CreerPileMessages();
+  void CreerInstanciateurProgression();
+  void CreerJournalException();
   void CreerListeRuzBases();
   void CreerJournalApplication();
   void CreerBlackList();
   void CreerStockageConnexionServeurPourMaj();
   void CreerBaseUtilisateurs();
+  void CreerUtilisateurConnecte();
+  void CreerMessagesALire();
   void CreerParametresServiceWebAdmin();
   void CreerOutilDuree();
   void CreerTraitementDiffere();
@@ -120,6 +128,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   std::vector<std::pair<std::string, TGUID>> FEnregistrements;
   std::vector<std::string> FComposantsAbsents;
   TRef<TJournalHttpPeriodiqueSimple> FJournalApplication;
+  TRef<TNotifieurMessagesServeur> FNotifieurMessages;
   TRef<IHoteConsoleAdministration> FHoteConsole;
   std::unique_ptr<TVerrouNomme> FVerrouInstance;
   std::unique_ptr<TQSRegistry> FRegistre;

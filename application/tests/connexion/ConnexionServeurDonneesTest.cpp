@@ -30,9 +30,12 @@ class TMessagesEssai : public TObjetInterfacable, public virtual IGestionMessage
   CALVANE_INTERFACES(TObjetInterfacable, IGestionMessagesEvenementsReseau)
 
  public:
-  void AfficherMessage(const std::string& AMessage, const std::string& ATitre) override {
+  void ViderMessages() override {}
+  bool MessageEnCours() override { return false; }
+  void AfficherMessage(int32_t, const std::string& AMessage, const std::string& ATitre) override {
     FVus.push_back(ATitre + "|" + AMessage);
   }
+  int32_t NombreMessagesEnAttente() override { return 0; }
   TTrace FVus;
 };
 

@@ -84,15 +84,22 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
   const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "INotifieurMessagesServeur",
+                                           "IGestionMessagesEvenementsReseau",
                                            "IPersistanceParametresApplicatif",
                                            "IParametresServicesNT",
+                                           "IAdminJournalEvenement",
                                            "IPileGestionMessageSimple",
                                            "IIdentificationBaseXiMrv",
                                            "IListeRuzBases",
+                                           "IInstanciateurProgression",
+                                           "IJournalException",
                                            "IStockageConnexionServeurPourMaj",
                                            "IGestionBaseUtilisateurs",
                                            "IGestionRuzBaseUtilisateurs",
                                            "IBaseUtilisateursReseau",
+                                           "IGestionUtilisateurConnecte",
+                                           "IGestionMessageALireClient",
                                            "IBlackListServeurHttp",
                                            "IGestionParametresServiceWebAdmin",
                                            "IOutilDuree",
@@ -104,22 +111,29 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IOutilDuree",
                                              "IGestionParametresServiceWebAdmin",
                                              "IBlackListServeurHttp",
+                                             "IGestionMessageALireClient",
+                                             "IGestionUtilisateurConnecte",
                                              "IBaseUtilisateursReseau",
                                              "IGestionBaseUtilisateurs",
                                              "IGestionRuzBaseUtilisateurs",
                                              "IStockageConnexionServeurPourMaj",
+                                             "IJournalException",
                                              "IListeRuzBases",
                                              "IIdentificationBaseXiMrv",
+                                             "IInstanciateurProgression",
                                              "IPileGestionMessageSimple",
+                                             "IAdminJournalEvenement",
                                              "IParametresServicesNT",
                                              "IPersistanceParametresApplicatif",
+                                             "IGestionMessagesEvenementsReseau",
+                                             "INotifieurMessagesServeur",
                                              "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 14u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 21u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }
