@@ -375,4 +375,19 @@ TypeNote TRequetesCPCalculMoyenne::CalculerHyperNote(TypeNote ANote, TypeNote AR
   return LongNoteEnNote(EcartLongNotes(ABase, retrait));
 }
 
+void TRequetesCPCalculMoyenne::CalculerHyperNoteEtEcarts(
+    TypeNote ANote, TypeNote AEcartSuperieur, TypeNote AEcartInferieur, TypeNote AReference,
+    TypeNote AEcartMoyenSuperieur, TypeNote AEcartMoyenInferieur, TypeNote ABase,
+    TypeNote AEcartCibleSuperieur, TypeNote AEcartCibleInferieur, TypeNote& AHyperNote,
+    TypeNote& AEcartSuperieurConverti, TypeNote& AEcartInferieurConverti) const {
+  AHyperNote = CalculerHyperNote(ANote, AReference, AEcartMoyenSuperieur, AEcartMoyenInferieur,
+                                 ABase, AEcartCibleSuperieur, AEcartCibleInferieur);
+  const auto convertir = [](TypeNote AEcart, TypeNote ACible, TypeNote AMoyen) -> TypeNote {
+    if (AMoyen == 0) return 0;
+    return LongNoteEnNote(DiviserNotes(MultiplierNotesReel(AEcart, ACible), AMoyen));
+  };
+  AEcartSuperieurConverti = convertir(AEcartSuperieur, AEcartCibleSuperieur, AEcartMoyenSuperieur);
+  AEcartInferieurConverti = convertir(AEcartInferieur, AEcartCibleInferieur, AEcartMoyenInferieur);
+}
+
 }  // namespace calvane

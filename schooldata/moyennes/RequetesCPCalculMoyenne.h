@@ -52,6 +52,13 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   TypeNote CalculerHyperNote(TypeNote ANote, TypeNote AReference, TypeNote AEcartMoyenSuperieur,
                              TypeNote AEcartMoyenInferieur, TypeNote ABase,
                              TypeNote AEcartCibleSuperieur, TypeNote AEcartCibleInferieur) const;
+  // The hyper-grade, and the two gaps converted to the target gaps (0 where the mean gap is 0).
+  void CalculerHyperNoteEtEcarts(TypeNote ANote, TypeNote AEcartSuperieur, TypeNote AEcartInferieur,
+                                 TypeNote AReference, TypeNote AEcartMoyenSuperieur,
+                                 TypeNote AEcartMoyenInferieur, TypeNote ABase,
+                                 TypeNote AEcartCibleSuperieur, TypeNote AEcartCibleInferieur,
+                                 TypeNote& AHyperNote, TypeNote& AEcartSuperieurConverti,
+                                 TypeNote& AEcartInferieurConverti) const;
 
  private:
   bool AuDessusDeLaMoitie(TypeNote ANote, TypeNote ABareme) const {

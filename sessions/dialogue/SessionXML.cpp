@@ -163,9 +163,8 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   AClient.SetContentType("application/json");
   if (OptionsLibrairies().debug && !FOptions.DossierDebug.empty() &&
       !DonneesSensibles(AParametres.Nom))
-    TJSONUtilitaire::CreerFichierJSON(
-        &reponse, (std::filesystem::path(FOptions.DossierDebug) / "Requetes").string(),
-        AParametres.Nom + "_racine_Reponse");
+    TJSONUtilitaire::CreerFichierJSONStockageDefaut(&reponse, FOptions.DossierDebug,
+                                                    AParametres.Nom + "_racine_Reponse");
   return boost::json::serialize(reponse);
 }
 

@@ -247,19 +247,71 @@ bool TJSONUtilitaire::GetVariable(const boost::json::object* AObjet, std::string
   return true;
 }
 
+boost::json::object TJSONUtilitaire::CreerDomaine(const TypeDomaine& ADomaine) {
+  return CreerVariable(TypeHttpVariable::TypeHttpDomaine,
+                       boost::json::string(THttpChaine::TypeDomaineToStringCourte(ADomaine)));
+}
+
 void TJSONUtilitaire::SetDomaine(boost::json::object* AObjet, std::string_view ANom,
                                  const TypeDomaine& ADomaine) {
-  AddPair(AObjet, ANom,
-          CreerVariable(TypeHttpVariable::TypeHttpDomaine,
-                        boost::json::string(THttpChaine::TypeDomaineToStringCourte(ADomaine))));
+  AddPair(AObjet, ANom, CreerDomaine(ADomaine));
+}
+
+boost::json::object TJSONUtilitaire::CreerEnsembleCardinal(const TypeEnsembleCardinal& AEnsemble) {
+  return CreerVariable(TypeHttpVariable::TypeHttpEnsembleCardinal,
+                       boost::json::string(THttpChaine::EnsembleCardinalToString(AEnsemble)));
+}
+
+void TJSONUtilitaire::SetEnsembleCardinal(boost::json::object* AObjet, std::string_view ANom,
+                                          const TypeEnsembleCardinal& AEnsemble) {
+  AddPair(AObjet, ANom, CreerEnsembleCardinal(AEnsemble));
+}
+
+boost::json::object TJSONUtilitaire::CreerEnsembleNombre(const TypeEnsembleCardinal& AEnsemble) {
+  return CreerVariable(TypeHttpVariable::TypeHttpEnsembleNombre,
+                       boost::json::string(THttpChaine::EnsembleCardinalToString(AEnsemble)));
+}
+
+boost::json::object TJSONUtilitaire::CreerEnsembleNombre(const TypeEnsembleInteger& AEnsemble) {
+  return CreerVariable(TypeHttpVariable::TypeHttpEnsembleNombre,
+                       boost::json::string(THttpChaine::EnsembleIntegerToString(AEnsemble)));
+}
+
+void TJSONUtilitaire::SetEnsembleNombre(boost::json::object* AObjet, std::string_view ANom,
+                                        const TypeEnsembleCardinal& AEnsemble) {
+  AddPair(AObjet, ANom, CreerEnsembleNombre(AEnsemble));
+}
+
+void TJSONUtilitaire::SetEnsembleNombre(boost::json::object* AObjet, std::string_view ANom,
+                                        const TypeEnsembleInteger& AEnsemble) {
+  AddPair(AObjet, ANom, CreerEnsembleNombre(AEnsemble));
+}
+
+void TJSONUtilitaire::SetColor(boost::json::object* AObjet, std::string_view ANom,
+                               int32_t ACouleur) {
+  AddPair(AObjet, ANom, boost::json::string(THttpChaine::TColorToString(ACouleur)));
+}
+
+boost::json::object* TJSONUtilitaire::SetElement(boost::json::object* AObjet, std::string_view ANom,
+                                                 boost::json::object AElement) {
+  if (!AddPair(AObjet, ANom, CreerVariable(TypeHttpVariable::TypeHttpElement, std::move(AElement))))
+    return nullptr;
+  return &(*AObjet)[ANom].get_object()["V"].get_object();
+}
+
+boost::json::object TJSONUtilitaire::CreerStringBrute(std::string_view ATexte) {
+  return CreerVariable(TypeHttpVariable::TypeHttpChaineBrute, boost::json::string(ATexte));
+}
+
+boost::json::object TJSONUtilitaire::CreerDateTime(bool AAvecHeure, TDateTime ADate) {
+  return CreerVariable(TypeHttpVariable::TypeHttpDateTime,
+                       boost::json::string(THttpChaine::TDateTimeToString(AAvecHeure, ADate)));
 }
 
 void TJSONUtilitaire::SetDateTime(boost::json::object* AObjet, std::string_view ANom,
                                   bool AAvecHeure, TDateTime ADate) {
   if (!(ADate > 0)) return;
-  AddPair(AObjet, ANom,
-          CreerVariable(TypeHttpVariable::TypeHttpDateTime,
-                        boost::json::string(THttpChaine::TDateTimeToString(AAvecHeure, ADate))));
+  AddPair(AObjet, ANom, CreerDateTime(AAvecHeure, ADate));
 }
 
 bool TJSONUtilitaire::GetDateTime(const boost::json::object* AObjet, std::string_view ANom,
@@ -278,8 +330,7 @@ void TJSONUtilitaire::SetHtml(boost::json::object* AObjet, std::string_view ANom
 
 void TJSONUtilitaire::SetStringBrute(boost::json::object* AObjet, std::string_view ANom,
                                      std::string_view ATexte) {
-  AddPair(AObjet, ANom,
-          CreerVariable(TypeHttpVariable::TypeHttpChaineBrute, boost::json::string(ATexte)));
+  AddPair(AObjet, ANom, CreerStringBrute(ATexte));
 }
 
 boost::json::array* TJSONUtilitaire::CreerListeElements(boost::json::object* AObjet,
@@ -337,6 +388,13 @@ std::optional<boost::json::object> TJSONUtilitaireProduit::CreerFichierBase64(
   ACollection->push_back(boost::json::string(ABase64));
   return TJSONUtilitaire::CreerVariable(TypeHttpVariable::TypeHttpFichierBase64,
                                         static_cast<int64_t>(ACollection->size() - 1));
+}
+
+bool TJSONUtilitaire::CreerFichierJSONStockageDefaut(const boost::json::object* AObjet,
+                                                     const std::string& ADossierDebug,
+                                                     const std::string& ANom) {
+  return CreerFichierJSON(AObjet, (std::filesystem::path(ADossierDebug) / "Requetes").string(),
+                          ANom);
 }
 
 }  // namespace calvane

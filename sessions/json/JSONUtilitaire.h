@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/collections/EnsembleInteger.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/notes/Note.h"
@@ -115,6 +117,24 @@ class TJSONUtilitaire {
                           TDateTime ADate);
   static bool GetDateTime(const boost::json::object* AObjet, std::string_view ANom, bool AAvecHeure,
                           TDateTime& ADate);
+  static boost::json::object CreerDateTime(bool AAvecHeure, TDateTime ADate);
+  static boost::json::object CreerDomaine(const TypeDomaine& ADomaine);
+  static void SetEnsembleCardinal(boost::json::object* AObjet, std::string_view ANom,
+                                  const TypeEnsembleCardinal& AEnsemble);
+  static boost::json::object CreerEnsembleCardinal(const TypeEnsembleCardinal& AEnsemble);
+  static void SetEnsembleNombre(boost::json::object* AObjet, std::string_view ANom,
+                                const TypeEnsembleCardinal& AEnsemble);
+  static void SetEnsembleNombre(boost::json::object* AObjet, std::string_view ANom,
+                                const TypeEnsembleInteger& AEnsemble);
+  static boost::json::object CreerEnsembleNombre(const TypeEnsembleCardinal& AEnsemble);
+  static boost::json::object CreerEnsembleNombre(const TypeEnsembleInteger& AEnsemble);
+  // A plain string pair: the colour's text.
+  static void SetColor(boost::json::object* AObjet, std::string_view ANom, int32_t ACouleur);
+  // The element under a variable of kind TypeHttpElement; answers the element as stored, or
+  // null when nothing was written.
+  static boost::json::object* SetElement(boost::json::object* AObjet, std::string_view ANom,
+                                         boost::json::object AElement);
+  static boost::json::object CreerStringBrute(std::string_view ATexte);
   static void SetHtml(boost::json::object* AObjet, std::string_view ANom, std::string_view AHtml);
   static void SetStringBrute(boost::json::object* AObjet, std::string_view ANom,
                              std::string_view ATexte);
@@ -128,6 +148,10 @@ class TJSONUtilitaire {
   // typed). False on any error.
   static bool CreerFichierJSON(const boost::json::object* AObjet, const std::string& ADossier,
                                const std::string& ANom);
+  // Into "Requetes" under the application's debug folder.
+  static bool CreerFichierJSONStockageDefaut(const boost::json::object* AObjet,
+                                             const std::string& ADossierDebug,
+                                             const std::string& ANom);
 };
 
 class TRequetesVisuCalculMoyenne;

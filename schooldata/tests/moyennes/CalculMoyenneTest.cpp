@@ -109,6 +109,73 @@ TEST(CalculMoyenne, RoundingBonusAndPercentages) {
   EXPECT_EQ(calcul.NoteLaPlusBasse(sept), N(2));
 }
 
+TEST(CalculMoyenne, MeanGapsCountGradesAboveAndBelowTheReferenceApart) {
+  TCalculSur20 calcul;
+  struct Cas {
+    const char* Nom;
+    std::vector<TEntree> Entrees;
+    TypeNote Reference;
+    TypeNote Dessus;
+    TypeNote Dessous;
+  };
+  const Cas cas[] = {
+      {"a grade equal to the reference counts in neither",
+       {{N(8)}, {N(10)}, {N(12)}, {N(16)}},
+       N(10),
+       N(4),
+       N(2)},
+      {"nothing below", {{N(11)}, {N(14)}}, N(10), N(2, 50), 0},
+      {"the reference is not a number grade", {{N(8)}, {N(12)}}, KNoteAbsent, 0, 0},
+      {"no grade", {}, N(10), 0, 0},
+  };
+  for (const Cas& c : cas) {
+    TypeNote dessus = N(99);
+    TypeNote dessous = N(99);
+    calcul.CalculerEcartsMoyens(Tableau(calcul, c.Entrees), c.Reference,
+                                TypeArrondiNote::PasDArrondi, dessus, dessous);
+    EXPECT_EQ(dessus, c.Dessus) << c.Nom;
+    EXPECT_EQ(dessous, c.Dessous) << c.Nom;
+  }
+}
+
+TEST(CalculMoyenne, HyperGradesMoveTheGapsToTheTargetGaps) {
+  TCalculSur20 calcul;
+  struct Cas {
+    const char* Nom;
+    TypeNote Note;
+    TypeNote Base;
+    TypeNote MoyenDessus;
+    TypeNote CibleDessous;
+    TypeNote Attendu;
+  };
+  // Reference 10, mean gaps 4 above and 2 below, target gap 3 above.
+  const Cas cas[] = {
+      {"above", N(16), N(12), N(4), N(1), N(16, 50)},
+      {"at the reference", N(10), N(12), N(4), N(1), N(12)},
+      {"below", N(8), N(12), N(4), N(1), N(11)},
+      {"capped at the scale", N(20), N(18), N(4), N(1), N(20)},
+      {"below zero gives zero", N(2), N(12), N(4), N(5), 0},
+      {"no mean gap above", N(16), N(12), 0, N(1), N(12)},
+      {"not a number grade", KNoteAbsent, N(12), N(4), N(1), KNoteAbsent},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(
+        calcul.CalculerHyperNote(c.Note, N(10), c.MoyenDessus, N(2), c.Base, N(3), c.CibleDessous),
+        c.Attendu)
+        << c.Nom;
+  TypeNote hyper = 0, dessus = 0, dessous = 0;
+  calcul.CalculerHyperNoteEtEcarts(N(16), N(6), N(4), N(10), N(4), N(2), N(12), N(3), N(1), hyper,
+                                   dessus, dessous);
+  EXPECT_EQ(hyper, N(16, 50));
+  EXPECT_EQ(dessus, N(4, 50));
+  EXPECT_EQ(dessous, N(2));
+  calcul.CalculerHyperNoteEtEcarts(N(16), N(6), N(4), N(10), 0, 0, N(12), N(3), N(1), hyper, dessus,
+                                   dessous);
+  EXPECT_EQ(hyper, N(12));
+  EXPECT_EQ(dessus, 0);
+  EXPECT_EQ(dessous, 0);
+}
+
 TEST(CalculMoyenne, CallersTableIsNotChanged) {
   TCalculSur20 calcul;
   TypeTableauDeNotes tableau = Tableau(calcul, {{N(10)}, {N(16)}});

@@ -3,6 +3,7 @@
 #include <boost/json/serialize.hpp>
 #include <filesystem>
 
+#include "http/texte/HttpChaine.h"
 #include "platform/fichiers/FichierPrive.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -66,6 +67,37 @@ TEST(JSONUtilitaire, TolerantGettersAndOrderedPairs) {
   EXPECT_FALSE(J::GetVariable(&objet, "h", texte, TypeHttpVariable::TypeHttpString));
 }
 
+TEST(JSONUtilitaire, TypedSettersWriteTheirKindAndText) {
+  TypeEnsembleCardinal cardinaux;
+  ASSERT_TRUE(THttpChaine::StringToEnsembleCardinal("[2..4,7]", cardinaux));
+  TypeEnsembleInteger entiers;
+  entiers.Assign({-2, -1, 0, 5});
+  boost::json::object objet;
+  J::SetEnsembleCardinal(&objet, "c", cardinaux);
+  J::SetEnsembleNombre(&objet, "n", cardinaux);
+  J::SetEnsembleNombre(&objet, "i", entiers);
+  J::SetColor(&objet, "couleur", 0x00C0C0C0);
+  J::SetColor(&objet, "rouge", 0x000000FF);
+  boost::json::object element = J::CreerObjet(2, "Maths", 0);
+  boost::json::object* stocke = J::SetElement(&objet, "e", element);
+  ASSERT_NE(stocke, nullptr);
+  (*stocke)["N"] = "ajout";
+  EXPECT_EQ(boost::json::serialize(objet),
+            R"({"c":{"_T":11,"V":"[2..4,7]"},"n":{"_T":26,"V":"[2..4,7]"},)"
+            R"("i":{"_T":26,"V":"[-2..0,5]"},"couleur":"#C0C0C0","rouge":"#FF0000",)"
+            R"("e":{"_T":24,"V":{"G":2,"L":"Maths","P":0,"N":"ajout"}}})");
+  // The stand-alone variables are the ones the setters add.
+  EXPECT_EQ(boost::json::serialize(J::CreerEnsembleCardinal(cardinaux)),
+            boost::json::serialize(objet["c"]));
+  EXPECT_EQ(boost::json::serialize(J::CreerStringBrute("<a>")), R"({"_T":23,"V":"<a>"})");
+  EXPECT_EQ(J::SetElement(nullptr, "e", element), nullptr);
+  TDateTime date = 0;
+  boost::json::object dates;
+  dates["d"] = J::CreerDateTime(false, 46374);
+  EXPECT_TRUE(J::GetDateTime(&dates, "d", false, date));
+  EXPECT_EQ(date, 46374);
+}
+
 TEST(JSONUtilitaire, DebugFilesAreOwnerOnly) {
   std::string dossier = (std::filesystem::temp_directory_path() / "calvane-json-essai").string();
   std::filesystem::remove_all(dossier);
@@ -77,6 +109,9 @@ TEST(JSONUtilitaire, DebugFilesAreOwnerOnly) {
   EXPECT_EQ(contenu, R"({"a":1})");
   EXPECT_EQ(ModeFichier(dossier + "/essai.json"), 0600);
   EXPECT_FALSE(J::CreerFichierJSON(nullptr, dossier, "vide"));
+  ASSERT_TRUE(J::CreerFichierJSONStockageDefaut(&objet, dossier, "FonctionParametres_racine"));
+  ASSERT_TRUE(LireFichier(dossier + "/Requetes/FonctionParametres_racine.json", contenu));
+  EXPECT_EQ(contenu, R"({"a":1})");
   std::filesystem::remove_all(dossier);
 }
 
