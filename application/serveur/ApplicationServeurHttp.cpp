@@ -7,7 +7,13 @@
 #include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "application/connexion/GestionMemorisationServeurPourMaj.h"
+#include "application/connexion/ImplInformationsMachineAEtats.h"
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
+#include "application/connexion/InfosServeurConnecte.h"
+#include "application/connexion/MachineAEtatsServeurHttp.h"
+#include "application/connexion/ModuleClientDonneesServeurHttpCVL.h"
+#include "application/connexion/StockageParametresConnexionClient.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalException.h"
 #include "application/journaux/ProgressionNotificationsAS.h"
@@ -82,18 +88,18 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {15, "TInstanciateurPatienceNotificationsAS", &A::CreerInstanciateurProgression},
       {16, "TJournalException", &A::CreerJournalException},
       {17, "TJournalHttpPeriodiqueSimple", &A::CreerJournalApplication},
-      {18, "TModuleClientDonneesServeurHttpCVL", nullptr},
-      {19, "TInfosServeurConnecteClientGraphiqueMorvex", nullptr},
+      {18, "TModuleClientDonneesServeurHttpCVL", &A::CreerModuleClientDonnees},
+      {19, "TInfosServeurConnecteClientGraphiqueMorvex", &A::CreerInfosServeurConnecte},
       {20, "TStockageConnexionServeurPourMaj", &A::CreerStockageConnexionServeurPourMaj},
-      {21, "TGestionMemorisationServeurPourMaj", nullptr},
+      {21, "TGestionMemorisationServeurPourMaj", &A::CreerMemorisationServeurPourMaj},
       {22, "TGestionBaseUtilisateurs", &A::CreerBaseUtilisateurs},
       {23, "TGestionUtilisateurConnecte", &A::CreerUtilisateurConnecte},
       {24, "TGestionMessageALireClient", &A::CreerMessagesALire},
       {25, "TVerificateurEnvoiOrdresSynchrones", nullptr},
       {26, "TGestionEvenementsPourTraceApplicationServeurHttp", nullptr},
-      {27, "TStockageParametresConnexionClient", nullptr},
-      {28, "TMachineAEtatsServeurHttp", nullptr},
-      {29, "TInformationsMachineAEtats", nullptr},
+      {27, "TStockageParametresConnexionClient", &A::CreerStockageParametresConnexionClient},
+      {28, "TMachineAEtatsServeurHttp", &A::CreerMachineAEtats},
+      {29, "TInformationsMachineAEtats", &A::CreerInformationsMachineAEtats},
       {30, "TGestionnaireFichiersPubliesTrelvix", nullptr},
       {31, "TListeFournisseurLogStatistiques", nullptr},
       {32, "TBlackListServeurHttp", &A::CreerBlackList},
@@ -172,7 +178,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IStockageConnexionServeurPourMaj", nullptr},
       {"IInfosServeurConnecte", nullptr},
       {"IGestionClientDonnees", nullptr},
-      // (the data-client module would be freed here)
+      {{}, &A::LibererModuleClientDonnees},
       {"IJournalException", nullptr},
       {"IListeRuzBases", nullptr},
       {"IIdentificationBaseXiMrv", nullptr},
@@ -392,6 +398,52 @@ void TApplicationServeurHttp::CreerStockageConnexionServeurPourMaj() {
       Creer<TStockageConnexionServeurPourMaj>(PersistanceParametresApplicatif()));
 }
 
+void TApplicationServeurHttp::CreerModuleClientDonnees() {
+  FModuleClient = CreerPossede<TModuleClientDonneesServeurHttpCVL>(
+      false, TSingletonDictionnaireExtensions::Extension<IGestionMessagesEvenementsReseau>(),
+      TypeGenreProcess::GP_ServeurHttp);
+  Enregistrer<IGestionClientDonnees>("IGestionClientDonnees",
+                                     TRef<IGestionClientDonnees>(FModuleClient.get()));
+}
+
+void TApplicationServeurHttp::CreerInfosServeurConnecte() {
+  Enregistrer<IInfosServeurConnecte>(
+      "IInfosServeurConnecte",
+      Creer<TInfosServeurConnecteClientGraphiqueMorvex>(
+          FModuleClient->GetClient(), TInfosServeurConnecteMorvex::kGenreServeurHttp));
+}
+
+void TApplicationServeurHttp::CreerMemorisationServeurPourMaj() {
+  Enregistrer<IGestionMemorisationServeurPourMaj>(
+      "IGestionMemorisationServeurPourMaj",
+      Creer<TGestionMemorisationServeurPourMaj>(
+          FModuleClient->GetClient(),
+          TSingletonDictionnaireExtensions::Extension<IStockageConnexionServeurPourMaj>()));
+}
+
+void TApplicationServeurHttp::CreerStockageParametresConnexionClient() {
+  FStockageParametresConnexion = Creer<TStockageParametresConnexionClient>(
+      PersistanceParametresApplicatif(), &FModuleClient->GetClient(), std::string());
+}
+
+void TApplicationServeurHttp::CreerMachineAEtats() {
+  // No published-base downloader yet: the machine logs in and stays there until one exists.
+  FInformationsMachine = Creer<TInformationsMachineAEtats>();
+  FMachine = Creer<TMachineAEtatsServeurHttp>(FInformationsMachine, nullptr, nullptr);
+  Enregistrer<IMachineAEtatsClientQuelm>("IMachineAEtatsClientQuelm", FMachine);
+}
+
+void TApplicationServeurHttp::CreerInformationsMachineAEtats() {
+  Enregistrer<IInformationsMachineAEtats>("IInformationsMachineAEtats", FInformationsMachine);
+}
+
+void TApplicationServeurHttp::LibererModuleClientDonnees() {
+  FMachine = nullptr;
+  FInformationsMachine = nullptr;
+  FStockageParametresConnexion = nullptr;
+  FModuleClient.reset();
+}
+
 void TApplicationServeurHttp::CreerBaseUtilisateurs() {
   // The rows missing on the data server are only looked up until the remote users-base services
   // exist; the users base has no file on the server.
@@ -447,6 +499,9 @@ void TApplicationServeurHttp::Demarrer() {
     if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
     OuvrirRegistre();
     DemarrerConsole();
+    // No stored data-server address yet: the machine finds the data server by discovery.
+    if (FInformationsMachine) FInformationsMachine->SetSessionEtablie(false);
+    if (FMachine && FModuleClient) FMachine->Demarrer(FModuleClient.get());
     TSingletonServiceNTQuelm::SetStatutDemarre();
     std::cout << "Serveur démarré (contexte " << FContexte->GetNom() << ", dossier "
               << DossierDonnees() << ")" << std::endl;
@@ -505,7 +560,16 @@ void TApplicationServeurHttp::DemarrerConsole() {
 
 void TApplicationServeurHttp::Arreter() {
   TSingletonServiceNTQuelm::SetStatutArretEnCours(KEstimationArretMs);
+  if (FMachine) FMachine->Arreter();
   Journaliser("Arrêt de l'application");
+  if (FModuleClient) {
+    try {
+      FModuleClient->GetClient().Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Silencieux,
+                                                  true);
+    } catch (const std::exception&) {
+      // The link may already be gone; the stop goes on.
+    }
+  }
   if (const TRef<IListeRuzBases> bases = ListeRuzBases()) bases->LibererTout();
   if (FHoteConsole) {
     FHoteConsole->Arreter();

@@ -17,6 +17,10 @@ namespace calvane {
 
 class TJournalHttpPeriodiqueSimple;
 class TNotifieurMessagesServeur;
+class TModuleClientDonneesServeurHttpCVL;
+class TMachineAEtatsServeurHttp;
+class TInformationsMachineAEtats;
+class TStockageParametresConnexionClient;
 class TVerrouNomme;
 class TQSRegistry;
 
@@ -105,9 +109,15 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerJournalApplication();
   void CreerBlackList();
   void CreerStockageConnexionServeurPourMaj();
+  void CreerModuleClientDonnees();
+  void CreerInfosServeurConnecte();
+  void CreerMemorisationServeurPourMaj();
   void CreerBaseUtilisateurs();
   void CreerUtilisateurConnecte();
   void CreerMessagesALire();
+  void CreerStockageParametresConnexionClient();
+  void CreerMachineAEtats();
+  void CreerInformationsMachineAEtats();
   void CreerParametresServiceWebAdmin();
   void CreerOutilDuree();
   void CreerTraitementDiffere();
@@ -120,6 +130,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
 
   // Actions of the free step.
   void LibererJournalApplication();
+  void LibererModuleClientDonnees();
   void ReinitialiserParametresServiceNT();
 
   TLigneDeCommande FLigne;
@@ -129,6 +140,10 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   std::vector<std::string> FComposantsAbsents;
   TRef<TJournalHttpPeriodiqueSimple> FJournalApplication;
   TRef<TNotifieurMessagesServeur> FNotifieurMessages;
+  std::unique_ptr<TModuleClientDonneesServeurHttpCVL> FModuleClient;
+  TRef<TStockageParametresConnexionClient> FStockageParametresConnexion;
+  TRef<TInformationsMachineAEtats> FInformationsMachine;
+  TRef<TMachineAEtatsServeurHttp> FMachine;
   TRef<IHoteConsoleAdministration> FHoteConsole;
   std::unique_ptr<TVerrouNomme> FVerrouInstance;
   std::unique_ptr<TQSRegistry> FRegistre;

@@ -5,6 +5,7 @@
 
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/bases/ListeRuzBases.h"
+#include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
@@ -94,12 +95,17 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IListeRuzBases",
                                            "IInstanciateurProgression",
                                            "IJournalException",
+                                           "IGestionClientDonnees",
+                                           "IInfosServeurConnecte",
                                            "IStockageConnexionServeurPourMaj",
+                                           "IGestionMemorisationServeurPourMaj",
                                            "IGestionBaseUtilisateurs",
                                            "IGestionRuzBaseUtilisateurs",
                                            "IBaseUtilisateursReseau",
                                            "IGestionUtilisateurConnecte",
                                            "IGestionMessageALireClient",
+                                           "IMachineAEtatsClientQuelm",
+                                           "IInformationsMachineAEtats",
                                            "IBlackListServeurHttp",
                                            "IGestionParametresServiceWebAdmin",
                                            "IOutilDuree",
@@ -111,12 +117,17 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IOutilDuree",
                                              "IGestionParametresServiceWebAdmin",
                                              "IBlackListServeurHttp",
+                                             "IInformationsMachineAEtats",
+                                             "IMachineAEtatsClientQuelm",
                                              "IGestionMessageALireClient",
                                              "IGestionUtilisateurConnecte",
                                              "IBaseUtilisateursReseau",
                                              "IGestionBaseUtilisateurs",
                                              "IGestionRuzBaseUtilisateurs",
+                                             "IGestionMemorisationServeurPourMaj",
                                              "IStockageConnexionServeurPourMaj",
+                                             "IInfosServeurConnecte",
+                                             "IGestionClientDonnees",
                                              "IJournalException",
                                              "IListeRuzBases",
                                              "IIdentificationBaseXiMrv",
@@ -133,7 +144,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 21u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 27u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }
@@ -148,6 +159,13 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   const std::string fichier = application->JournalApplication()->GetNomFichierCourant();
   EXPECT_FALSE(fs::exists(fichier));
   application->Demarrer();
+  // The start hands the data-client module to the connection machine, whose first state is
+  // entered on a following pass of the loop.
+  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+  ASSERT_NE(machine, nullptr);
+  for (int passe = 0; passe < 20 && !machine->EtatCourant(); ++passe) boucle.TraiterUnMessage();
+  ASSERT_NE(machine->EtatCourant(), nullptr);
   application->Arreter();
   const std::string texte = LireFichier(fichier);
   application->LibererObjets();
@@ -156,7 +174,7 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   ASSERT_NE(demarrage, std::string::npos) << texte;
   ASSERT_NE(manuel, std::string::npos) << texte;
   EXPECT_LT(demarrage, manuel);
-  EXPECT_NE(texte.find("Composant absent : n° 18 TModuleClientDonneesServeurHttpCVL"),
+  EXPECT_NE(texte.find("Composant absent : n° 25 TVerificateurEnvoiOrdresSynchrones"),
             std::string::npos);
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
 }
