@@ -3,6 +3,7 @@
 #include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/InfosServeurConnecte.h"
 #include "application/connexion/ModuleClientDonneesCVL.h"
+#include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -192,8 +193,15 @@ bool TMachineAEtatsServeurHttp::PeutSeReconnecter() {
 TypeMotDePasseChiffre TMachineAEtatsServeurHttp::GetMotDePasseSPR() {
   TRef<IFichierMDPSPRPourServiceNT> fichier =
       TSingletonDictionnaireExtensions::Extension<IFichierMDPSPRPourServiceNT>();
+  TRef<IParametresConnexionServiceNTClient> parametres =
+      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
+  if (parametres) FMotDePasseSPRStocke = parametres->GetMotDePasse();
   TypeMotDePasseChiffre motDePasse;
-  if (fichier && fichier->Lire(motDePasse)) FMotDePasseSPRStocke = motDePasse;
+  if (fichier && fichier->Lire(motDePasse)) {
+    FMotDePasseSPRStocke = motDePasse;
+    // The service's file wins, and the parameters follow it.
+    if (parametres) parametres->SetMotDePasse(motDePasse);
+  }
   return FMotDePasseSPRStocke;
 }
 

@@ -13,6 +13,7 @@
 #include "application/connexion/InfosServeurConnecte.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/connexion/ModuleClientDonneesServeurHttpCVL.h"
+#include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/connexion/StockageParametresConnexionClient.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalException.h"
@@ -111,7 +112,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {38, "TParametresENT", nullptr},
       {39, "TGestionPublicationServeurHttpEspacesMrv", nullptr},
       {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire", nullptr},
-      {41, "TParametresConnexionServiceNTClient", nullptr},
+      {41, "TParametresConnexionServiceNTClient", &A::CreerParametresConnexionServiceNT},
       {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
       {43, "TParametresConnexionClientRiche", nullptr},
       {44, "TGestionnaireGadgets", nullptr},
@@ -458,6 +459,30 @@ void TApplicationServeurHttp::CreerBaseUtilisateurs() {
                                        Creer<TBaseUtilisateursReseauServeur>(gestion));
 }
 
+void TApplicationServeurHttp::CreerParametresConnexionServiceNT() {
+  Enregistrer<IParametresConnexionServiceNTClient>(
+      "IParametresConnexionServiceNTClient",
+      Creer<TParametresConnexionServiceNTClient>(
+          PersistanceParametresApplicatif(),
+          TParametresConnexionServiceNTClient::kLoginFixe |
+              TParametresConnexionServiceNTClient::kAdresseGeree));
+}
+
+void TApplicationServeurHttp::DemarrerMachineAEtats() {
+  if (!FMachine || !FModuleClient) return;
+  // A stored address and port: the data server is reached directly, else it is searched for.
+  auto* parametres = dynamic_cast<TParametresConnexionServiceNTClient*>(
+      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>().get());
+  const bool direct = parametres && parametres->AdresseServeurConfiguree();
+  if (direct) {
+    FInformationsMachine->SetAdresse(parametres->GetAdresse());
+    FInformationsMachine->SetPort(parametres->GetPort());
+  }
+  FInformationsMachine->SetSessionEtablie(direct);
+  if (parametres) FMachine->FMotDePasseSPRStocke = parametres->GetMotDePasse();
+  FMachine->Demarrer(FModuleClient.get());
+}
+
 void TApplicationServeurHttp::CreerParametresServiceWebAdmin() {
   Enregistrer<IGestionParametresServiceWebAdmin>(
       "IGestionParametresServiceWebAdmin",
@@ -499,9 +524,7 @@ void TApplicationServeurHttp::Demarrer() {
     if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
     OuvrirRegistre();
     DemarrerConsole();
-    // No stored data-server address yet: the machine finds the data server by discovery.
-    if (FInformationsMachine) FInformationsMachine->SetSessionEtablie(false);
-    if (FMachine && FModuleClient) FMachine->Demarrer(FModuleClient.get());
+    DemarrerMachineAEtats();
     TSingletonServiceNTQuelm::SetStatutDemarre();
     std::cout << "Serveur démarré (contexte " << FContexte->GetNom() << ", dossier "
               << DossierDonnees() << ")" << std::endl;

@@ -118,6 +118,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerStockageParametresConnexionClient();
   void CreerMachineAEtats();
   void CreerInformationsMachineAEtats();
+  void CreerParametresConnexionServiceNT();
   void CreerParametresServiceWebAdmin();
   void CreerOutilDuree();
   void CreerTraitementDiffere();
@@ -127,6 +128,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void VerifierInstanceUnique();
   void OuvrirRegistre();
   void DemarrerConsole();
+  void DemarrerMachineAEtats();
 
   // Actions of the free step.
   void LibererJournalApplication();

@@ -27,9 +27,13 @@ struct IParametresConnexionClientRiche : virtual IInterface {
 // The connection of the service's own client to the data server.
 struct IParametresConnexionServiceNTClient : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{2F7D9B31-6C48-4E05-A9D2-58B1E7C34A90}");
+  virtual std::string GetAdresse() = 0;
   virtual void SetAdresse(const std::string& AAdresse) = 0;
+  virtual std::string GetPort() = 0;
   virtual void SetPort(const std::string& APort) = 0;
+  virtual TypeLoginChiffre GetLogin() = 0;
   virtual void SetLogin(const TypeLoginChiffre& ALogin) = 0;
+  virtual TypeMotDePasseChiffre GetMotDePasse() = 0;
   virtual void SetMotDePasse(const TypeMotDePasseChiffre& AMotDePasse) = 0;
 };
 

@@ -161,9 +161,13 @@ class TParametresConnexionEssai : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IParametresConnexionServiceNTClient)
 
  public:
+  std::string GetAdresse() override { return {}; }
   void SetAdresse(const std::string& AAdresse) override { FTrace.push_back("Stock " + AAdresse); }
+  std::string GetPort() override { return {}; }
   void SetPort(const std::string& APort) override { FTrace.push_back("Stock " + APort); }
+  TypeLoginChiffre GetLogin() override { return {}; }
   void SetLogin(const TypeLoginChiffre&) override {}
+  TypeMotDePasseChiffre GetMotDePasse() override { return {}; }
   void SetMotDePasse(const TypeMotDePasseChiffre& AMotDePasse) override {
     FTrace.push_back("MotDePasse " + AMotDePasse.EnClair());
   }

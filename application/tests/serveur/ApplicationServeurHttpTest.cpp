@@ -107,6 +107,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IMachineAEtatsClientQuelm",
                                            "IInformationsMachineAEtats",
                                            "IBlackListServeurHttp",
+                                           "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IOutilDuree",
                                            "IGestionTraitementDiffere",
@@ -116,6 +117,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IGestionTraitementDiffere",
                                              "IOutilDuree",
                                              "IGestionParametresServiceWebAdmin",
+                                             "IParametresConnexionServiceNTClient",
                                              "IBlackListServeurHttp",
                                              "IInformationsMachineAEtats",
                                              "IMachineAEtatsClientQuelm",
@@ -144,7 +146,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 27u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 28u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }

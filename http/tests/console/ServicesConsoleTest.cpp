@@ -82,9 +82,13 @@ class TConnexionNTEssai : public TObjetInterfacable,
   CALVANE_INTERFACES(TObjetInterfacable, IParametresConnexionServiceNTClient)
 
  public:
+  std::string GetAdresse() override { return Adresse; }
   void SetAdresse(const std::string& AValeur) override { Adresse = AValeur; }
+  std::string GetPort() override { return Port; }
   void SetPort(const std::string& AValeur) override { Port = AValeur; }
+  TypeLoginChiffre GetLogin() override { return {}; }
   void SetLogin(const TypeLoginChiffre& AValeur) override { Login = AValeur.EnClair(); }
+  TypeMotDePasseChiffre GetMotDePasse() override { return {}; }
   void SetMotDePasse(const TypeMotDePasseChiffre& AValeur) override {
     MotDePasse = AValeur.EnClair();
   }
