@@ -14,12 +14,6 @@ void TXiDatesSession::DeclarerReferencements() {
   DeclarerReferencement("NumeroSession", &FSessionDeStages, false);
 }
 
-std::vector<uint32_t> TXiDatesSession::DatesDeSession(uint32_t ANumeroSession) {
-  TypeDatesSession cle;
-  cle.NumeroSession = ANumeroSession;
-  return FIndexSession->NumerosPourCle(cle, 1);
-}
-
 void EnregistrerTableMrv_DatesSession(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiDatesSession>([](TBaseXi& ABase) {
     return CreerPossede<TXiDatesSession>(TableDeBase<TXiSessionDeStage>(ABase));

@@ -4,7 +4,6 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
-#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,8 +28,6 @@ class TXiDatesSession : public TXiMrv<TypeDatesSession> {
   explicit TXiDatesSession(TXiSessionDeStage& ASessionDeStages);
 
   void DeclarerReferencements() override;
-  // In order of their first day.
-  std::vector<uint32_t> DatesDeSession(uint32_t ANumeroSession);
 
  private:
   TXiSessionDeStage& FSessionDeStages;

@@ -13,12 +13,6 @@ void TXiDatesStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroStage", &FStages, false);
 }
 
-std::vector<uint32_t> TXiDatesStage::DatesDeStage(uint32_t ANumeroStage) {
-  TypeDatesStage cle;
-  cle.NumeroStage = ANumeroStage;
-  return FIndexStage->NumerosPourCle(cle, 1);
-}
-
 void EnregistrerTableMrv_DatesStage(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiDatesStage>(
       [](TBaseXi& ABase) { return CreerPossede<TXiDatesStage>(TableDeBase<TXiStage>(ABase)); });

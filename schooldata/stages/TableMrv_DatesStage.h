@@ -4,7 +4,6 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
-#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/tables/XiMrv.h"
@@ -29,8 +28,6 @@ class TXiDatesStage : public TXiMrv<TypeDatesStage> {
   explicit TXiDatesStage(TXiStage& AStages);
 
   void DeclarerReferencements() override;
-  // In order of their first day.
-  std::vector<uint32_t> DatesDeStage(uint32_t ANumeroStage);
 
  private:
   TXiStage& FStages;
