@@ -8,13 +8,16 @@
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -68,6 +71,11 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                                {GI_Responsable, &TXiResponsable::ClasseStatique},
                                                {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
                                                {GI_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreProprietaireDocJointEleve>(
+      *this, {{GPDJE_Professeur, &TXiProfesseur::ClasseStatique},
+              {GPDJE_Personnel, &TXiPersonnel::ClasseStatique},
+              {GPDJE_Responsable, &TXiResponsable::ClasseStatique},
+              {GPDJE_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique}});
   AssocierGenresMrv<TypeGenreEleveHistorique>(
       *this, {{EH_Eleve, &TXiEleve::ClasseStatique},
               {EH_EleveHistorique, &TXiEleveHistorique::ClasseStatique}});

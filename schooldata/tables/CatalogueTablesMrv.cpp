@@ -9,6 +9,9 @@
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -43,18 +46,23 @@
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
+#include "schooldata/fichiers/TableMrv_RapportDImport.h"
+#include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
@@ -94,6 +102,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
+#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
@@ -138,6 +147,8 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
 #include "schooldata/stages/TableMrv_RelationSessionDeStageRessource.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
@@ -407,6 +418,19 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_FonctionEntreprise(catalogue);
   EnregistrerTableMrv_Entreprise(catalogue);
   EnregistrerTableMrv_MaitreDeStage(catalogue);
+  // Documents, lesson contents, progression folders, reference lists,
+  // internship dates and import reports.
+  EnregistrerTableMrv_DocumentJoint(catalogue);
+  EnregistrerTableMrv_DocJointEtablissement(catalogue);
+  EnregistrerTableMrv_DocJointEleve(catalogue);
+  EnregistrerTableMrv_ContenuDeCours(catalogue);
+  EnregistrerTableMrv_DossierProgression(catalogue);
+  EnregistrerTableMrv_DomaineProfessionnel(catalogue);
+  EnregistrerTableMrv_CommentaireOrientation(catalogue);
+  EnregistrerTableMrv_DatesSession(catalogue);
+  EnregistrerTableMrv_DatesStage(catalogue);
+  EnregistrerTableMrv_RapportDImport(catalogue);
+  EnregistrerTableMrv_SourceImportAuto(catalogue);
   return catalogue;
 }
 

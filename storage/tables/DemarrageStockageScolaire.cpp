@@ -24,6 +24,7 @@
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
+#include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
@@ -118,6 +119,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_AvisOrientation();
   EnregistrerRuzTableMrv_LiensStages();
   EnregistrerRuzTableMrv_SuiviStage();
+  EnregistrerRuzTableMrv_DocJointEleve();
   EnregistrerRuzTableMrv_TypeDeStage();
   EnregistrerRuzTableMrv_SecteurDActivite();
   EnregistrerRuzTableMrv_Zone();

@@ -13,6 +13,8 @@
 #include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
@@ -39,6 +41,7 @@
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
 #include "storage/tables/contacts/RuzTableMrv_LienParente.h"
+#include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
@@ -58,6 +61,7 @@
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_Bourse.h"
+#include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_DossierMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
@@ -72,6 +76,8 @@
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_AHE.h"
+#include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
+#include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
@@ -80,7 +86,9 @@
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
+#include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
+#include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
@@ -94,6 +102,7 @@
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/journal/RuzTableMrv_InformationBase.h"
+#include "storage/tables/matieres/RuzTableMrv_Discipline.h"
 #include "storage/tables/matieres/RuzTableMrv_LV1.h"
 #include "storage/tables/matieres/RuzTableMrv_LiensMatieres.h"
 #include "storage/tables/matieres/RuzTableMrv_Matiere.h"
@@ -156,6 +165,7 @@
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/stages/RuzTableMrv_DatesStages.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
 #include "storage/tables/stages/RuzTableMrv_SessionsDeStage.h"
@@ -506,6 +516,28 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCopieGroupeUtilisateur::kNomTable,
          &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
+        {TInstanciateurDocumentJoint::kNomTable, &TInstanciateurDocumentJoint::Instancier},
+        {TInstanciateurDocJointEtablissement::kNomTable,
+         &TInstanciateurDocJointEtablissement::Instancier},
+        {TInstanciateurDocJointEleve::kNomTable, &TInstanciateurDocJointEleve::Instancier},
+        {TInstanciateurContenuDeCours::kNomTable, &TInstanciateurContenuDeCours::Instancier},
+        {TInstanciateurDossierProgression::kNomTable,
+         &TInstanciateurDossierProgression::Instancier},
+        {TInstanciateurContrat::kNomTable, &TInstanciateurContrat::Instancier},
+        {TInstanciateurDivisionGEP::kNomTable, &TInstanciateurDivisionGEP::Instancier},
+        {TInstanciateurDisciplineGEP::kNomTable, &TInstanciateurDisciplineGEP::Instancier},
+        {TInstanciateurDiscipline::kNomTable, &TInstanciateurDiscipline::Instancier},
+        {TInstanciateurDepartement::kNomTable, &TInstanciateurDepartement::Instancier},
+        {TInstanciateurDomaineProfessionnel::kNomTable,
+         &TInstanciateurDomaineProfessionnel::Instancier},
+        {TInstanciateurCompagnieAssurance::kNomTable,
+         &TInstanciateurCompagnieAssurance::Instancier},
+        {TInstanciateurCommentaireOrientation::kNomTable,
+         &TInstanciateurCommentaireOrientation::Instancier},
+        {TInstanciateurDatesSession::kNomTable, &TInstanciateurDatesSession::Instancier},
+        {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
+        {TInstanciateurRapportDImport::kNomTable, &TInstanciateurRapportDImport::Instancier},
+        {TInstanciateurSourceImportAuto::kNomTable, &TInstanciateurSourceImportAuto::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -1,0 +1,23 @@
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiContenuDeCours::TXiContenuDeCours(TXiCategorieCahierDeTexte& ACategories)
+    : FCategories(ACategories) {
+  FIndexCategorie = CreerIndex(false, {"NumeroCategorie"});
+}
+
+void TXiContenuDeCours::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCategorie", &FCategories, true);
+}
+
+void EnregistrerTableMrv_ContenuDeCours(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiContenuDeCours>([](TBaseXi& ABase) {
+    return CreerPossede<TXiContenuDeCours>(TableDeBase<TXiCategorieCahierDeTexte>(ABase));
+  });
+}
+
+}  // namespace calvane

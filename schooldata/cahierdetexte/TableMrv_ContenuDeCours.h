@@ -1,0 +1,40 @@
+#pragma once
+
+// The contents of lessons written in the homework book, each in a category.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiCategorieCahierDeTexte;
+
+struct TypeContenuDeCours {
+  uint32_t Ident = 0;
+  // A row of the homework-book categories, or 0.
+  uint32_t NumeroCategorie = 0;
+  std::string Titre;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeContenuDeCours, (), (Ident, NumeroCategorie, Titre, Libelle))
+
+class TXiContenuDeCours : public TXiMrv<TypeContenuDeCours> {
+  CALVANE_CLASSE(TXiContenuDeCours, TXiMrv<TypeContenuDeCours>)
+
+ public:
+  explicit TXiContenuDeCours(TXiCategorieCahierDeTexte& ACategories);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiCategorieCahierDeTexte& FCategories;
+  TIndex* FIndexCategorie;
+};
+
+void EnregistrerTableMrv_ContenuDeCours(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,59 @@
+#pragma once
+
+// The documents attached to a pupil by the administration, a teacher, a staff
+// member, a guardian or an internship tutor.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "foundation/serialisation/InfoType.h"
+#include "schooldata/fichiers/LienExterne.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiFichierExterne;
+
+// Who attached the document; the administration has no row of its own.
+enum TypeGenreProprietaireDocJointEleve : uint8_t {
+  GPDJE_Administratif,
+  GPDJE_Professeur,
+  GPDJE_Personnel,
+  GPDJE_Responsable,
+  GPDJE_MaitreDeStage
+};
+BOOST_DESCRIBE_ENUM(TypeGenreProprietaireDocJointEleve, GPDJE_Administratif, GPDJE_Professeur,
+                    GPDJE_Personnel, GPDJE_Responsable, GPDJE_MaitreDeStage)
+
+struct TypeDocJointEleve {
+  uint32_t Ident = 0;
+  TypeLienExterne LienExterne;
+  uint32_t NumeroEleve = 0;
+  TypeGenreProprietaireDocJointEleve GenreProprietaire = GPDJE_Administratif;
+  // The owner's row in the table of its kind; 0 for the administration.
+  uint32_t NumeroProprietaire = 0;
+  TDateTime DateCreation = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeDocJointEleve, (),
+                      (Ident, LienExterne, NumeroEleve, GenreProprietaire, NumeroProprietaire,
+                       DateCreation))
+
+class TXiDocJointEleve : public TXiMrv<TypeDocJointEleve> {
+  CALVANE_CLASSE(TXiDocJointEleve, TXiMrv<TypeDocJointEleve>)
+
+ public:
+  TXiDocJointEleve(TXiEleve& AEleves, TXiFichierExterne& AFichiers);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiEleve& FEleves;
+  TXiFichierExterne& FFichiers;
+  TIndex* FIndexEleve;
+};
+
+void EnregistrerTableMrv_DocJointEleve(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

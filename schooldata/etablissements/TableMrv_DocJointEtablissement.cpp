@@ -1,0 +1,18 @@
+#include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
+
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void TXiDocJointEtablissement::DeclarerReferencements() {
+  DeclarerReferencement("LienExterne.NumeroFichierExterne", &FFichiers, true);
+}
+
+void EnregistrerTableMrv_DocJointEtablissement(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiDocJointEtablissement>([](TBaseXi& ABase) {
+    return CreerPossede<TXiDocJointEtablissement>(TableDeBase<TXiFichierExterne>(ABase));
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,36 @@
+#pragma once
+
+// The documents of the school, shown on its web space.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/fichiers/LienExterne.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiFichierExterne;
+
+struct TypeDocJointEtablissement {
+  uint32_t Ident = 0;
+  TypeLienExterne LienExterne;
+};
+BOOST_DESCRIBE_STRUCT(TypeDocJointEtablissement, (), (Ident, LienExterne))
+
+class TXiDocJointEtablissement : public TXiMrv<TypeDocJointEtablissement> {
+  CALVANE_CLASSE(TXiDocJointEtablissement, TXiMrv<TypeDocJointEtablissement>)
+
+ public:
+  explicit TXiDocJointEtablissement(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiFichierExterne& FFichiers;
+};
+
+void EnregistrerTableMrv_DocJointEtablissement(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,44 @@
+#pragma once
+
+// The reports of data imports, each kept as an external file.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/serialisation/InfoType.h"
+#include "schooldata/courriers/TableCP_LettreType.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiFichierExterne;
+
+struct TypeRapportDImport {
+  uint32_t Ident = 0;
+  std::string Libelle;
+  TDateTime Date = 0;
+  // The number of the user who ran the import, not a row reference.
+  uint32_t Createur = 0;
+  uint32_t NumeroFichierExterne = 0;
+  TypeProduitsMessage ProduitsUtilisateurs;
+};
+BOOST_DESCRIBE_STRUCT(TypeRapportDImport, (),
+                      (Ident, Libelle, Date, Createur, NumeroFichierExterne, ProduitsUtilisateurs))
+
+class TXiRapportDImport : public TXiMrv<TypeRapportDImport> {
+  CALVANE_CLASSE(TXiRapportDImport, TXiMrv<TypeRapportDImport>)
+
+ public:
+  explicit TXiRapportDImport(TXiFichierExterne& AFichiers) : FFichiers(AFichiers) {}
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiFichierExterne& FFichiers;
+};
+
+void EnregistrerTableMrv_RapportDImport(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

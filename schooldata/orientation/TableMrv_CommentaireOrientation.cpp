@@ -1,0 +1,11 @@
+#include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+void EnregistrerTableMrv_CommentaireOrientation(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiCommentaireOrientation>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,23 @@
+#include "schooldata/stages/TableMrv_DatesSession.h"
+
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiDatesSession::TXiDatesSession(TXiSessionDeStage& ASessionDeStages)
+    : FSessionDeStages(ASessionDeStages) {
+  FIndexSession = CreerIndex(false, {"NumeroSession", "DateDebut"});
+}
+
+void TXiDatesSession::DeclarerReferencements() {
+  DeclarerReferencement("NumeroSession", &FSessionDeStages, false);
+}
+
+void EnregistrerTableMrv_DatesSession(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiDatesSession>([](TBaseXi& ABase) {
+    return CreerPossede<TXiDatesSession>(TableDeBase<TXiSessionDeStage>(ABase));
+  });
+}
+
+}  // namespace calvane

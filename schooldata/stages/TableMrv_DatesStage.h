@@ -1,0 +1,39 @@
+#pragma once
+
+// The periods of each internship: a first and a last day.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "foundation/serialisation/InfoType.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiStage;
+
+struct TypeDatesStage {
+  uint32_t Ident = 0;
+  uint32_t NumeroStage = 0;
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeDatesStage, (), (Ident, NumeroStage, DateDebut, DateFin))
+
+class TXiDatesStage : public TXiMrv<TypeDatesStage> {
+  CALVANE_CLASSE(TXiDatesStage, TXiMrv<TypeDatesStage>)
+
+ public:
+  explicit TXiDatesStage(TXiStage& AStages);
+
+  void DeclarerReferencements() override;
+
+ private:
+  TXiStage& FStages;
+  TIndex* FIndexStage;
+};
+
+void EnregistrerTableMrv_DatesStage(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,33 @@
+#include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzDocumentJoint::RuzVersArticle(const TypeRuzDocumentJoint& ARuz,
+                                       TypeDocumentJoint& AArticle, uint8_t,
+                                       TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  LireLienExterne(*this, ARuz.LienExterne, AArticle.LienExterne, AErreur);
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                              ARuz.IdentProfesseur, true, AErreur);
+}
+
+void TRuzDocumentJoint::ArticleVersRuz(const TypeDocumentJoint& AArticle,
+                                       TypeRuzDocumentJoint& ARuz, uint8_t, uint32_t,
+                                       TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, true, AErreur);
+  EcrireLienExterne(*this, AArticle.LienExterne, ARuz.LienExterne, AErreur);
+}
+
+TRuzXi* TInstanciateurDocumentJoint::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzDocumentJoint, TXiDocumentJoint>(premiere, kNomTable);
+}
+
+}  // namespace calvane

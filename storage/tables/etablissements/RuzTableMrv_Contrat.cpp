@@ -1,0 +1,37 @@
+#include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
+
+#include <exception>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TGestionnaireArticlesInitiauxContrat::CreerArticlesPrealables(bool ACreationInterdite) {
+  uint32_t numero = FTable.ContratDeCode("");
+  if (numero == 0 && !ACreationInterdite) {
+    try {
+      TypeContrat contrat = FTable.NouvelArticle();
+      contrat.Code.clear();
+      numero = FTable.Creer(contrat);
+      FJournal.push_back("Creer " + std::to_string(numero));
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+  }
+  FTable.SetContratVide(numero);
+}
+
+TRuzXi* TInstanciateurContrat::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzContrat, TXiContrat>(premiere, kNomTable);
+  if (auto* contrats = dynamic_cast<TXiContrat*>(
+          ARuzBase.BaseXi().GetTableFromType(TXiContrat::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiContrat::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxContrat>(*contrats));
+  return table;
+}
+
+}  // namespace calvane

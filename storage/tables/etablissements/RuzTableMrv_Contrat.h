@@ -1,0 +1,58 @@
+#pragma once
+
+// The stored form of the table "CONTRAT", with its fixed row: the empty
+// contract, the one whose code is empty.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "storage/tables/RuzXiMrvCopie.h"
+
+namespace calvane {
+
+struct TypeRuzContrat {
+  uint32_t Ident = 0;
+  std::string Code;
+  std::string CodeGestion;
+  std::string LabelCourt;
+  std::string LabelLong;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzContrat, (), (Ident, Code, CodeGestion, LabelCourt, LabelLong))
+
+class TRuzContrat : public TRuzXiMrvCopie<TXiContrat, TypeRuzContrat> {
+  CALVANE_CLASSE(TRuzContrat, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvCopie::TRuzXiMrvCopie;
+};
+
+// Finds the empty contract, creates it when missing and creation is allowed
+// (a failed creation leaves none), and records it in the table. The contract
+// services are not in this program: the row is created in the table directly.
+class TGestionnaireArticlesInitiauxContrat : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxContrat(TXiContrat& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesReference(bool ACreationInterdite) override {
+    CreerArticlesPrealables(ACreationInterdite);
+  }
+  void CreerArticlesPrealables(bool ACreationInterdite);
+
+  // "Creer n" lines, in order.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiContrat& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurContrat {
+  static constexpr const char* kNomTable = "CONTRAT";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

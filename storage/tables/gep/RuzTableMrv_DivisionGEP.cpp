@@ -1,0 +1,51 @@
+#include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzDivisionGEP::RuzVersArticle(const TypeRuzDivisionGEP& ARuz, TypeDivisionGEP& AArticle,
+                                     uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Nom = ARuz.Nom;
+  AArticle.Effectif = ARuz.Effectif;
+  AArticle.Partie = ARuz.Partie;
+  AArticle.NumeroProfPrincipal = IdentVersNumero(base.TableParNomClasse("TXiProfesseurGEP"),
+                                                 ARuz.IdentProfPrincipal, false, AErreur);
+  AArticle.Traite = ARuz.Traite;
+  AArticle.ANFF = ARuz.ANFF;
+  AArticle.NumeroEtablissementBase = IdentVersNumero(base.TableParNomClasse("TXiEtablissementBase"),
+                                                     ARuz.IdentEtablissementBase, true, AErreur);
+  AArticle.NumeroContrat =
+      IdentVersNumero(base.TableParNomClasse("TXiContrat"), ARuz.IdentContrat, false, AErreur);
+}
+
+void TRuzDivisionGEP::ArticleVersRuz(const TypeDivisionGEP& AArticle, TypeRuzDivisionGEP& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Nom = AArticle.Nom;
+  ARuz.Effectif = AArticle.Effectif;
+  ARuz.Partie = AArticle.Partie;
+  ARuz.IdentProfPrincipal = NumeroVersIdent(base.TableParNomClasse("TXiProfesseurGEP"),
+                                            AArticle.NumeroProfPrincipal, false, AErreur);
+  ARuz.Traite = AArticle.Traite;
+  ARuz.ANFF = AArticle.ANFF;
+  ARuz.IdentEtablissementBase = NumeroVersIdent(base.TableParNomClasse("TXiEtablissementBase"),
+                                                AArticle.NumeroEtablissementBase, true, AErreur);
+  // Required on writing: a division without contract is still written, with
+  // Ident 0 and an error.
+  ARuz.IdentContrat =
+      NumeroVersIdent(base.TableParNomClasse("TXiContrat"), AArticle.NumeroContrat, true, AErreur);
+}
+
+TRuzXi* TInstanciateurDivisionGEP::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzDivisionGEP, TXiDivisionGEP>(premiere, kNomTable);
+}
+
+}  // namespace calvane
