@@ -12,6 +12,7 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -55,12 +56,15 @@
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
@@ -68,6 +72,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
@@ -142,11 +147,14 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_OffreDeStage.h"
@@ -162,6 +170,7 @@
 #include "schooldata/stages/TableMrv_SujetDeStage.h"
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -212,6 +221,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationAlternancePeriodeCalendrierCalendrier(catalogue);
   EnregistrerTableMrv_LibelleHoraire(catalogue);
   EnregistrerTableMrv_SequenceHoraire(catalogue);
+  EnregistrerTableMrv_Sequence(catalogue);
   EnregistrerTableMrv_DemiJourneeFermeeDEP(catalogue);
   // Establishments, pillars, sites and rooms.
   EnregistrerTableMrv_Contrat(catalogue);
@@ -226,6 +236,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Site(catalogue);
   EnregistrerTableMrv_Salle(catalogue);
   EnregistrerTableMrv_RelationSalles(catalogue);
+  EnregistrerTableMrv_TrajetSite(catalogue);
   // Subjects, modalities.
   EnregistrerTableMrv_DisciplineGEP(catalogue);
   EnregistrerTableMrv_Discipline(catalogue);
@@ -245,6 +256,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Modalite(catalogue);
   EnregistrerTableMrv_Ponderation(catalogue);
   EnregistrerTableMrv_Cours(catalogue);
+  EnregistrerTableMrv_RelationAssouplissementMatiereRessource(catalogue);
   EnregistrerTableMrv_EtiquetteCours(catalogue);
   EnregistrerTableMrv_RelationCours(catalogue);
   EnregistrerTableMrv_RelationCoursEtiquette(catalogue);
@@ -334,6 +346,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTableMrv_ModificationRessource(catalogue);
   EnregistrerTableMrv_LV1(catalogue);
+  EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
@@ -377,6 +390,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationRemplacantMatiere(catalogue);
   // How the web spaces are used.
   EnregistrerTableMrv_StatsPageInternet(catalogue);
+  EnregistrerTableMrv_StatsUtilisateurInternet(catalogue);
   // Internships, their sessions and follow-up.
   EnregistrerTableMrv_TypeDeStage(catalogue);
   EnregistrerTableMrv_SujetDeStage(catalogue);
@@ -414,9 +428,14 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Families of elements and of ready-made appraisals.
   EnregistrerTableMrv_Famille(catalogue);
   EnregistrerTableMrv_FamilleGenerique(catalogue);
+  EnregistrerTableMrv_SousFamille(catalogue);
+  // Parent-teacher meeting sessions.
+  EnregistrerTableMrv_SessionRencontre(catalogue);
+  EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);
   // Internship companies, the functions of their staff and their tutors.
   EnregistrerTableMrv_FonctionEntreprise(catalogue);
   EnregistrerTableMrv_Entreprise(catalogue);
+  EnregistrerTableMrv_RelationEntrepriseMetier(catalogue);
   EnregistrerTableMrv_MaitreDeStage(catalogue);
   // Documents, lesson contents, progression folders, reference lists,
   // internship dates and import reports.

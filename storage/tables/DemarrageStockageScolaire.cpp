@@ -10,6 +10,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
+#include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
@@ -46,8 +47,10 @@
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
+#include "storage/tables/salles/RuzTableMrv_Site.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
@@ -123,6 +126,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_TypeDeStage();
   EnregistrerRuzTableMrv_SecteurDActivite();
   EnregistrerRuzTableMrv_Zone();
+  EnregistrerRuzTableMrv_Site();
+  EnregistrerRuzTableMrv_Statut();
+  EnregistrerRuzTableMrv_RelationAssouplissementMatiereRessource();
   EnregistrerRuzTableMrv_MetaMatiere();
   EnregistrerRuzTableMrv_Entreprise();
   EnregistrerRuzTableMrv_GenreEtablissement();

@@ -15,6 +15,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
+#include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
@@ -56,6 +57,7 @@
 #include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCours.h"
+#include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
@@ -75,6 +77,7 @@
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
@@ -82,9 +85,11 @@
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
+#include "storage/tables/etablissements/RuzTableMrv_RelationEtablissementLV1.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
+#include "storage/tables/familles/RuzTableMrv_SousFamille.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
@@ -94,6 +99,7 @@
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
+#include "storage/tables/grille/RuzTableMrv_Sequence.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
@@ -158,13 +164,18 @@
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
+#include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
+#include "storage/tables/salles/RuzTableMrv_Salle.h"
+#include "storage/tables/salles/RuzTableMrv_Site.h"
 #include "storage/tables/stages/RuzTableMrv_DatesStages.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_OffreDeStage.h"
@@ -173,6 +184,7 @@
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
+#include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
@@ -498,6 +510,26 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSituation::kNomTable, &TInstanciateurSituation::Instancier},
         {TInstanciateurStatutEleve::kNomTable, &TInstanciateurStatutEleve::Instancier},
         {TInstanciateurZone::kNomTable, &TInstanciateurZone::Instancier},
+        {TInstanciateurSalle::kNomTable, &TInstanciateurSalle::Instancier},
+        {TInstanciateurSite::kNomTable, &TInstanciateurSite::Instancier},
+        {TInstanciateurTrajetSite::kNomTable, &TInstanciateurTrajetSite::Instancier},
+        {TInstanciateurSequence::kNomTable, &TInstanciateurSequence::Instancier},
+        {TInstanciateurSequenceHoraire::kNomTable, &TInstanciateurSequenceHoraire::Instancier},
+        {TInstanciateurSessionRencontre::kNomTable, &TInstanciateurSessionRencontre::Instancier},
+        {TInstanciateurStatut::kNomTable, &TInstanciateurStatut::Instancier},
+        {TInstanciateurSousFamille::kNomTable, &TInstanciateurSousFamille::Instancier},
+        {TInstanciateurRelationClasseSessionRencontre::kNomTable,
+         &TInstanciateurRelationClasseSessionRencontre::Instancier},
+        {TInstanciateurRelationEtablissementLV1::kNomTable,
+         &TInstanciateurRelationEtablissementLV1::Instancier},
+        {TInstanciateurRelationEntrepriseMetier::kNomTable,
+         &TInstanciateurRelationEntrepriseMetier::Instancier},
+        {TInstanciateurRelationCoursEtiquette::kNomTable,
+         &TInstanciateurRelationCoursEtiquette::Instancier},
+        {TInstanciateurStatsUtilisateurInternet::kNomTable,
+         &TInstanciateurStatsUtilisateurInternet::Instancier},
+        {TInstanciateurRelationAssouplissementMatiereRessource::kNomTable,
+         &TInstanciateurRelationAssouplissementMatiereRessource::Instancier},
         {TInstanciateurFamille::kNomTable, &TInstanciateurFamille::Instancier},
         {TInstanciateurFamilleGenerique::kNomTable, &TInstanciateurFamilleGenerique::Instancier},
         {TInstanciateurHistorique::kNomTable, &TInstanciateurHistorique::Instancier},

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sessions/espaces/TableauFixeDeDomaineJour.h"
+#include "schooldata/statistiques/TableauFixeDeDomaineJour.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/describe.hpp>
 #include <cstdint>
 
 #include "foundation/temps/TypeDomaine.h"
@@ -19,5 +20,6 @@ struct TypeTableauFixeDeDomaineJour {
 
   TypeTableauAnnuel FValeurs{};
 };
+BOOST_DESCRIBE_STRUCT(TypeTableauFixeDeDomaineJour, (), (FValeurs))
 
 }  // namespace calvane

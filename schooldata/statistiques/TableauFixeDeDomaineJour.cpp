@@ -1,4 +1,4 @@
-#include "sessions/espaces/TableauFixeDeDomaineJour.h"
+#include "schooldata/statistiques/TableauFixeDeDomaineJour.h"
 
 namespace calvane {
 

@@ -1,0 +1,35 @@
+#include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
+
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/matieres/TableMrv_LV1.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationEtablissementLV1::TXiRelationEtablissementLV1(TXiEtablissement& AEtablissements,
+                                                         TXiLV1& ALV1s)
+    : FEtablissements(AEtablissements), FLV1s(ALV1s) {
+  FIndexEtablissementLV1 = CreerIndex(true, {"NumeroEtablissement", "NumeroLV1"});
+  FIndexLV1 = CreerIndex(false, {"NumeroLV1"});
+}
+
+void TXiRelationEtablissementLV1::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEtablissement", &FEtablissements, false);
+  DeclarerReferencement("NumeroLV1", &FLV1s, false);
+}
+
+std::vector<uint32_t> TXiRelationEtablissementLV1::RelationsDEtablissement(
+    uint32_t AEtablissement) {
+  TypeRelationEtablissementLV1 cle;
+  cle.NumeroEtablissement = AEtablissement;
+  return FIndexEtablissementLV1->NumerosPourCle(cle, 1);
+}
+
+void EnregistrerTableMrv_RelationEtablissementLV1(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationEtablissementLV1>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationEtablissementLV1>(TableDeBase<TXiEtablissement>(ABase),
+                                                     TableDeBase<TXiLV1>(ABase));
+  });
+}
+
+}  // namespace calvane

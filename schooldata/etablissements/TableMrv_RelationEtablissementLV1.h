@@ -1,0 +1,44 @@
+#pragma once
+
+// The first modern languages an establishment offers.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiEtablissement;
+class TXiLV1;
+
+struct TypeRelationEtablissementLV1 {
+  uint32_t Ident = 0;
+  uint32_t NumeroEtablissement = 0;
+  uint32_t NumeroLV1 = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationEtablissementLV1, (), (Ident, NumeroEtablissement, NumeroLV1))
+
+class TXiRelationEtablissementLV1 : public TXiMrv<TypeRelationEtablissementLV1> {
+  CALVANE_CLASSE(TXiRelationEtablissementLV1, TXiMrv<TypeRelationEtablissementLV1>)
+
+ public:
+  // Keeps both tables for its whole life.
+  TXiRelationEtablissementLV1(TXiEtablissement& AEtablissements, TXiLV1& ALV1s);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDEtablissement(uint32_t AEtablissement);
+
+ private:
+  TXiEtablissement& FEtablissements;
+  TXiLV1& FLV1s;
+  TIndex* FIndexEtablissementLV1;
+  TIndex* FIndexLV1;
+};
+
+void EnregistrerTableMrv_RelationEtablissementLV1(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,41 @@
+#pragma once
+
+// Sub-families of a family; names are unique within one family.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "schooldata/familles/TableMrv_Famille.h"
+
+namespace calvane {
+
+struct TypeSousFamille {
+  uint32_t Ident = 0;
+  std::string Nom;
+  uint32_t NumeroFamille = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeSousFamille, (), (Ident, Nom, NumeroFamille))
+
+class TXiSousFamille : public TXiMrv<TypeSousFamille> {
+  CALVANE_CLASSE(TXiSousFamille, TXiMrv<TypeSousFamille>)
+
+ public:
+  // Keeps the families for its whole life.
+  explicit TXiSousFamille(TXiFamille& AFamilles);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> SousFamillesDeFamille(uint32_t AFamille);
+  // 0 when the sub-family is absent.
+  uint32_t FamilleDeSousFamille(uint32_t ASousFamille) const;
+
+ private:
+  TXiFamille& FFamilles;
+  TIndex* FIndexFamilleNom;
+};
+
+void EnregistrerTableMrv_SousFamille(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

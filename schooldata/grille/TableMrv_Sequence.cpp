@@ -1,0 +1,17 @@
+#include "schooldata/grille/TableMrv_Sequence.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+uint32_t TXiSequence::SequenceDeCode(const std::string& ACode) {
+  TypeSequence cle;
+  cle.CodeSequence = ACode;
+  return FIndexCode->ChercherNumero(cle);
+}
+
+void EnregistrerTableMrv_Sequence(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiSequence>();
+}
+
+}  // namespace calvane

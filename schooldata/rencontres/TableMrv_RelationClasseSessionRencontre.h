@@ -1,0 +1,43 @@
+#pragma once
+
+// The classes invited to a meeting session.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+
+namespace calvane {
+
+class TXiClasse;
+
+struct TypeRelationClasseSessionRencontre {
+  uint32_t Ident = 0;
+  uint32_t NumeroClasse = 0;
+  uint32_t NumeroSession = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationClasseSessionRencontre, (), (Ident, NumeroClasse, NumeroSession))
+
+class TXiRelationClasseSessionRencontre : public TXiMrv<TypeRelationClasseSessionRencontre> {
+  CALVANE_CLASSE(TXiRelationClasseSessionRencontre, TXiMrv<TypeRelationClasseSessionRencontre>)
+
+ public:
+  // Keeps both tables for its whole life.
+  TXiRelationClasseSessionRencontre(TXiClasse& AClasses, TXiSessionRencontre& ASessions);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> RelationsDeSession(uint32_t ASession);
+  std::vector<uint32_t> RelationsDeClasse(uint32_t AClasse);
+
+ private:
+  TXiClasse& FClasses;
+  TXiSessionRencontre& FSessions;
+  TIndex* FIndexSessionClasse;
+  TIndex* FIndexClasse;
+};
+
+void EnregistrerTableMrv_RelationClasseSessionRencontre(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,24 @@
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiStatsUtilisateurInternet::TXiStatsUtilisateurInternet() {
+  FIndexUtilisateur = CreerIndex(true, {"Espace", "NumeroUtilisateur", "RangUtilisateur"});
+  FIndexEspace = CreerIndex(false, {"Espace"});
+}
+
+std::vector<uint32_t> TXiStatsUtilisateurInternet::NumerosDIndividu(uint8_t AEspace,
+                                                                    uint32_t AUtilisateur) {
+  TypeStatsUtilisateurInternet cle;
+  cle.Espace = AEspace;
+  cle.NumeroUtilisateur = AUtilisateur;
+  return FIndexUtilisateur->NumerosPourCle(cle, 2);
+}
+
+void EnregistrerTableMrv_StatsUtilisateurInternet(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiStatsUtilisateurInternet>();
+}
+
+}  // namespace calvane

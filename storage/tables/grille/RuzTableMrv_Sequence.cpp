@@ -1,0 +1,87 @@
+#include "storage/tables/grille/RuzTableMrv_Sequence.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzSequence::RuzVersArticle(const TypeRuzSequence& ARuz, TypeSequence& AArticle, uint8_t,
+                                  TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.CodeSequence = ARuz.CodeSequence;
+  AArticle.PlaceDebut = ARuz.PlaceDebut;
+  AArticle.DureeSequence = ARuz.DureeSequence;
+}
+
+void TRuzSequence::ArticleVersRuz(const TypeSequence& AArticle, TypeRuzSequence& ARuz, uint8_t,
+                                  uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.CodeSequence = AArticle.CodeSequence;
+  ARuz.PlaceDebut = AArticle.PlaceDebut;
+  ARuz.DureeSequence = AArticle.DureeSequence;
+}
+
+TRuzXi* TInstanciateurSequence::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{16, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzSequence, TXiSequence>(premiere, kNomTable);
+}
+
+void TRuzSequenceHoraire::RuzVersArticle(const TypeRuzSequenceHoraire& ARuz,
+                                         TypeSequenceHoraire& AArticle, uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Sequence = ARuz.Sequence;
+  AArticle.Code = ARuz.Code;
+  AArticle.AffichageEcran = ARuz.AffichageEcran;
+  AArticle.AffichageImpression = ARuz.AffichageImpression;
+}
+
+void TRuzSequenceHoraire::ArticleVersRuz(const TypeSequenceHoraire& AArticle,
+                                         TypeRuzSequenceHoraire& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Sequence = AArticle.Sequence;
+  ARuz.Code = AArticle.Code;
+  ARuz.AffichageEcran = AArticle.AffichageEcran;
+  ARuz.AffichageImpression = AArticle.AffichageImpression;
+}
+
+void TServicesSequenceHoraireLocaux::RemplirSequencesParDefaut() {
+  for (uint32_t numero : FTable.ListeNumeros()) FTable.Supprimer(numero);
+  const uint32_t sequences = FGrille ? FGrille->GetSequencesParJour() : 0;
+  for (uint32_t sequence = 0; sequence < sequences; ++sequence) {
+    TypeSequenceHoraire ligne = FTable.NouvelArticle();
+    ligne.Sequence = sequence;
+    ligne.Code = std::to_string(sequence + 1);
+    ligne.AffichageEcran = true;
+    ligne.AffichageImpression = true;
+    FTable.Creer(ligne);
+  }
+  FJournal.push_back("RemplirSequencesParDefaut " + std::to_string(sequences));
+}
+
+void TGestionnaireArticlesInitiauxSequenceHoraire::InitialiserArticlesObligatoires(bool) {
+  if (FTable.NombreArticles() != 0) return;
+  try {
+    FServices.RemplirSequencesParDefaut();
+  } catch (const std::exception&) {
+    // The table stays as it is.
+  }
+}
+
+TRuzXi* TInstanciateurSequenceHoraire::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiSequenceHoraire;
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzSequenceHoraire, X>(TypeVersion{24, 0, 0, 0}, kNomTable);
+  if (auto* sequences = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxSequenceHoraire>(
+            *sequences, ParametresDeBaseSiPresent<TParametresGrille>(ARuzBase.BaseXi())));
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,111 @@
+#pragma once
+
+// The stored form of the tables "SEQUENCE" (the sequences of the grid by code)
+// and "SEQUENCEHORAIRE" (the label of each sequence of the day), whose empty
+// table gets the default labels whatever the load allows.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/grille/TableMrv_Sequence.h"
+#include "schooldata/grille/TableMrv_SequenceHoraire.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct IParametresGrille;
+
+struct TypeRuzSequence {
+  uint32_t Ident = 0;
+  std::string CodeSequence;
+  uint32_t PlaceDebut = 0;
+  uint32_t DureeSequence = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzSequence, (), (Ident, CodeSequence, PlaceDebut, DureeSequence))
+
+class TRuzSequence : public TRuzXiMrvType<TXiSequence, TypeRuzSequence> {
+  CALVANE_CLASSE(TRuzSequence, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzSequence& ARuz, TypeSequence& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeSequence& AArticle, TypeRuzSequence& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurSequence {
+  static constexpr const char* kNomTable = "SEQUENCE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzSequenceHoraire {
+  uint32_t Ident = 0;
+  uint32_t Sequence = 0;
+  std::string Code;
+  bool AffichageEcran = false;
+  bool AffichageImpression = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzSequenceHoraire, (),
+                      (Ident, Sequence, Code, AffichageEcran, AffichageImpression))
+
+class TRuzSequenceHoraire : public TRuzXiMrvType<TXiSequenceHoraire, TypeRuzSequenceHoraire> {
+  CALVANE_CLASSE(TRuzSequenceHoraire, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzSequenceHoraire& ARuz, TypeSequenceHoraire& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeSequenceHoraire& AArticle, TypeRuzSequenceHoraire& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The sequence-label service is not in this program yet: the default labels
+// are made on the table itself, as that service makes them, and recorded.
+class TServicesSequenceHoraireLocaux {
+ public:
+  TServicesSequenceHoraireLocaux(TXiSequenceHoraire& ATable, const IParametresGrille* AGrille)
+      : FTable(ATable), FGrille(AGrille) {}
+
+  // Every label goes; each sequence of the day gets one coded "1", "2"...,
+  // shown on screen and in print.
+  void RemplirSequencesParDefaut();
+
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiSequenceHoraire& FTable;
+  const IParametresGrille* FGrille;
+  std::vector<std::string> FJournal;
+};
+
+// An empty table is filled even when creation is forbidden: the grid needs
+// its labels.
+class TGestionnaireArticlesInitiauxSequenceHoraire : public TGestionnaireArticlesInitiaux {
+ public:
+  TGestionnaireArticlesInitiauxSequenceHoraire(TXiSequenceHoraire& ATable,
+                                               const IParametresGrille* AGrille)
+      : FTable(ATable), FServices(ATable, AGrille) {}
+
+  void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
+
+  const TServicesSequenceHoraireLocaux& Services() const { return FServices; }
+
+ private:
+  TXiSequenceHoraire& FTable;
+  TServicesSequenceHoraireLocaux FServices;
+};
+
+struct TInstanciateurSequenceHoraire {
+  static constexpr const char* kNomTable = "SEQUENCEHORAIRE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,64 @@
+#pragma once
+
+// The stored form of the table "STATUT" (teachers' statuses), with the two
+// predefined statuses every base holds.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzStatut {
+  uint32_t Ident = 0;
+  TypeOrigineCreationStatutProfesseur OrigineCreation = OCST_Utilisateur;
+  std::string Libelle;
+  TypeStatutProfesseur Statut = STP_Definitif;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzStatut, (), (Ident, OrigineCreation, Libelle, Statut))
+
+class TRuzStatut : public TRuzXiMrvType<TXiStatut, TypeRuzStatut> {
+  CALVANE_CLASSE(TRuzStatut, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzStatut& ARuz, TypeStatut& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeStatut& AArticle, TypeRuzStatut& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// "Définitif" then "Provisoire": a status of the origin is enough; otherwise
+// the status of the label (created when missing and creation is allowed)
+// takes the origin, even when creation is forbidden. The status services are
+// not in this program yet: the rows are changed in the table directly.
+class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxStatut(TXiStatut& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
+
+  // "Creer n" and "Modifier n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiStatut& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurStatut {
+  static constexpr const char* kNomTable = "STATUT";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the labels of the predefined statuses.
+void EnregistrerRuzTableMrv_Statut();
+
+}  // namespace calvane

@@ -1,0 +1,95 @@
+#include "storage/tables/salles/RuzTableMrv_Site.h"
+
+#include <array>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource KNomSitePrincipal{"RuzTableMrv_Site_SPrincipal", 95500, "Principal"};
+
+TypeVersion PremiereVersionSiteSelonProduit(uint8_t AProduit) {
+  return PremiereVersionSelonProduit(
+      AProduit, {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+}
+
+}  // namespace
+
+void TRuzSite::RuzVersArticle(const TypeRuzSite& ARuz, TypeSite& AArticle, uint8_t,
+                              TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Nom = ARuz.Nom;
+  AArticle.Couleur = ARuz.Couleur;
+}
+
+void TRuzSite::ArticleVersRuz(const TypeSite& AArticle, TypeRuzSite& ARuz, uint8_t, uint32_t,
+                              TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Nom = AArticle.Nom;
+  ARuz.Couleur = AArticle.Couleur;
+}
+
+void TGestionnaireArticlesInitiauxSite::InitialiserArticlesObligatoires(bool AInterdireCreation) {
+  TypeSite cle;
+  cle.OrigineCreation = OCS_Pre_Principal;
+  uint32_t numero = FTable.IndexOrigine()->ChercherNumero(cle);
+  if (numero == 0 && !AInterdireCreation) {
+    try {
+      TypeSite modele = FTable.NouvelArticle();
+      modele.Nom = ChaineRessource(KNomSitePrincipal);
+      modele.Couleur = KCouleurSitePrincipal;
+      modele.OrigineCreation = OCS_Pre_Principal;
+      numero = FTable.Creer(modele);
+      if (numero != 0) FJournal.push_back("CreerSurModele " + std::to_string(numero));
+    } catch (const std::exception&) {
+      numero = 0;
+    }
+  }
+  FTable.SetSitePrincipal(numero);
+}
+
+TRuzXi* TInstanciateurSite::Instancier(TRuzBaseMrv& ARuzBase) {
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzSite, TXiSite>(
+      PremiereVersionSiteSelonProduit(ARuzBase.ProduitLu()), kNomTable);
+  if (auto* sites =
+          dynamic_cast<TXiSite*>(ARuzBase.BaseXi().GetTableFromType(TXiSite::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        TXiSite::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxSite>(*sites));
+  return table;
+}
+
+void TRuzTrajetSite::RuzVersArticle(const TypeRuzTrajetSite& ARuz, TypeTrajetSite& AArticle,
+                                    uint8_t, TRef<IErreur>& AErreur) {
+  TXiClientServeur_* sites = RuzBaseMrv().TableParNomClasse("TXiSite");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroSiteA = IdentVersNumero(sites, ARuz.IdentSiteA, true, AErreur);
+  AArticle.NumeroSiteB = IdentVersNumero(sites, ARuz.IdentSiteB, true, AErreur);
+  AArticle.DureeTrajet = ARuz.DureeTrajet;
+}
+
+void TRuzTrajetSite::ArticleVersRuz(const TypeTrajetSite& AArticle, TypeRuzTrajetSite& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  TXiClientServeur_* sites = RuzBaseMrv().TableParNomClasse("TXiSite");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentSiteA = NumeroVersIdent(sites, AArticle.NumeroSiteA, true, AErreur);
+  ARuz.IdentSiteB = NumeroVersIdent(sites, AArticle.NumeroSiteB, true, AErreur);
+  ARuz.DureeTrajet = AArticle.DureeTrajet;
+}
+
+TRuzXi* TInstanciateurTrajetSite::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzTrajetSite, TXiTrajetSite>(
+      PremiereVersionSiteSelonProduit(ARuzBase.ProduitLu()), kNomTable);
+}
+
+void EnregistrerRuzTableMrv_Site() {
+  const std::array<TChaineRessource, 1> chaines{KNomSitePrincipal};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

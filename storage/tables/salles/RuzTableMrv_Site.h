@@ -1,0 +1,92 @@
+#pragma once
+
+// The stored form of the tables "SITE" and "TRAJETSITE" (travel times between
+// two sites), with the principal site every base holds.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/salles/TableMrv_TrajetSite.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzSite {
+  uint32_t Ident = 0;
+  TypeOrigineCreationSite OrigineCreation = OCS_Utilisateur;
+  std::string Nom;
+  TColor Couleur = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzSite, (), (Ident, OrigineCreation, Nom, Couleur))
+
+class TRuzSite : public TRuzXiMrvType<TXiSite, TypeRuzSite> {
+  CALVANE_CLASSE(TRuzSite, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzSite& ARuz, TypeSite& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeSite& AArticle, TypeRuzSite& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+// The principal site, found by its origin; made light grey and named
+// "Principal" when missing and creation is allowed (a failure leaves none);
+// the table remembers it. The site services are not in this program yet: the
+// row is made in the table directly and recorded.
+class TGestionnaireArticlesInitiauxSite : public TGestionnaireArticlesInitiaux {
+ public:
+  static constexpr TColor KCouleurSitePrincipal = 0xC0C0C0;
+
+  explicit TGestionnaireArticlesInitiauxSite(TXiSite& ATable) : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
+
+  // "CreerSurModele n" lines.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiSite& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurSite {
+  static constexpr const char* kNomTable = "SITE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TypeRuzTrajetSite {
+  uint32_t Ident = 0;
+  uint32_t IdentSiteA = 0;
+  uint32_t IdentSiteB = 0;
+  TypeDuree DureeTrajet;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzTrajetSite, (), (Ident, IdentSiteA, IdentSiteB, DureeTrajet))
+
+class TRuzTrajetSite : public TRuzXiMrvType<TXiTrajetSite, TypeRuzTrajetSite> {
+  CALVANE_CLASSE(TRuzTrajetSite, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzTrajetSite& ARuz, TypeTrajetSite& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeTrajetSite& AArticle, TypeRuzTrajetSite& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurTrajetSite {
+  static constexpr const char* kNomTable = "TRAJETSITE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the name of the principal site.
+void EnregistrerRuzTableMrv_Site();
+
+}  // namespace calvane
