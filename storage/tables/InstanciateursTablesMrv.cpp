@@ -74,6 +74,7 @@
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
@@ -298,6 +299,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurModeleTravailAFaire::kNomTable,
          &TInstanciateurModeleTravailAFaire::Instancier},
         {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
+        {TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier},
         {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
         {TInstanciateurItemLivretScolaire::kNomTable,
          &TInstanciateurItemLivretScolaire::Instancier},
