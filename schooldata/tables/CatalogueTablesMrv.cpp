@@ -12,6 +12,7 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
@@ -39,6 +40,7 @@
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_InfosDemandeRemplacement.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
@@ -51,7 +53,10 @@
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
@@ -99,6 +104,9 @@
 #include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_CorrespondanceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
+#include "schooldata/notation/TableMrv_ItemLivretScolaire.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "schooldata/notation/TableMrv_MasqueNote.h"
 #include "schooldata/notation/TableMrv_Mention.h"
@@ -109,6 +117,7 @@
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
+#include "schooldata/orientation/TableMrv_ModeleOrientation.h"
 #include "schooldata/orientation/TableMrv_Nature.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_Orientation.h"
@@ -349,6 +358,15 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEtablissementLV1(catalogue);
   EnregistrerTableMrv_InfosBrevetEleve(catalogue);
   EnregistrerTableMrv_IssueInterventionInfirmerie(catalogue);
+  EnregistrerTableMrv_ModeleOrientation(catalogue);
+  EnregistrerTableMrv_ModeleTravailAFaire(catalogue);
+  EnregistrerTableMrv_PassageInfirmerie(catalogue);
+  EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(catalogue);
+  EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(catalogue);
+  EnregistrerTableMrv_JeuCoefficient(catalogue);
+  EnregistrerTableMrv_ItemLivretScolaire(catalogue);
+  EnregistrerTableMrv_InfosLivretScolaireEleve(catalogue);
+  EnregistrerTableMrv_InfosDemandeRemplacement(catalogue);
   // Links of classes, forecast classes, national-database groups and councils.
   EnregistrerTableMrv_RelationClasseMatiere(catalogue);
   EnregistrerTableMrv_RelationClassePrevMEF(catalogue);

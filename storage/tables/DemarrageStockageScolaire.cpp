@@ -10,6 +10,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
@@ -42,6 +43,7 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
+#include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/orientation/RuzTableMrv_SecteurDActivite.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
@@ -108,6 +110,8 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_EtiquetteCours();
   EnregistrerRuzTableMrv_PartieDeClasse();
   EnregistrerRuzTableMrv_Nature();
+  EnregistrerRuzTableMrv_ModeleOrientation();
+  EnregistrerRuzTableMrv_ModeleTravailAFaire();
   EnregistrerRuzTableMrv_Professeur();
   EnregistrerRuzTableMrv_Classe();
   EnregistrerRuzTableMrv_FonctionPersonnel();

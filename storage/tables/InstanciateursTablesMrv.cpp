@@ -15,6 +15,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
@@ -53,6 +54,7 @@
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
+#include "storage/tables/cours/RuzTableMrv_InfosDemandeRemplacement.h"
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_MemoCours.h"
 #include "storage/tables/cours/RuzTableMrv_Ponderation.h"
@@ -73,10 +75,12 @@
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
+#include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
+#include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
 #include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
@@ -133,6 +137,9 @@
 #include "storage/tables/notation/RuzTableMrv_CorrespondanceLivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Devoir.h"
 #include "storage/tables/notation/RuzTableMrv_ExecutionQCM.h"
+#include "storage/tables/notation/RuzTableMrv_InfosLivretScolaireEleve.h"
+#include "storage/tables/notation/RuzTableMrv_ItemLivretScolaire.h"
+#include "storage/tables/notation/RuzTableMrv_JeuCoefficient.h"
 #include "storage/tables/notation/RuzTableMrv_LivretScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
@@ -140,6 +147,7 @@
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
+#include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
 #include "storage/tables/orientation/RuzTableMrv_Option.h"
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
@@ -309,6 +317,18 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurIssueInterventionInfirmerie::kNomTable,
          &TInstanciateurIssueInterventionInfirmerie::Instancier},
         {TInstanciateurLieuDossier::kNomTable, &TInstanciateurLieuDossier::Instancier},
+        {TInstanciateurModeleOrientation::kNomTable, &TInstanciateurModeleOrientation::Instancier},
+        {TInstanciateurModeleTravailAFaire::kNomTable,
+         &TInstanciateurModeleTravailAFaire::Instancier},
+        {TInstanciateurPassageInfirmerie::kNomTable, &TInstanciateurPassageInfirmerie::Instancier},
+        {TInstanciateurMaitreDeStage::kNomTable, &TInstanciateurMaitreDeStage::Instancier},
+        {TInstanciateurJeuCoefficient::kNomTable, &TInstanciateurJeuCoefficient::Instancier},
+        {TInstanciateurItemLivretScolaire::kNomTable,
+         &TInstanciateurItemLivretScolaire::Instancier},
+        {TInstanciateurInfosLivretScolaireEleve::kNomTable,
+         &TInstanciateurInfosLivretScolaireEleve::Instancier},
+        {TInstanciateurInfosDemandeRemplacement::kNomTable,
+         &TInstanciateurInfosDemandeRemplacement::Instancier},
         {TInstanciateurInspecteurPedagogique::kNomTable,
          &TInstanciateurInspecteurPedagogique::Instancier},
         {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},

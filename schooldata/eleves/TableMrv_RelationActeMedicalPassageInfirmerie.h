@@ -1,0 +1,45 @@
+#pragma once
+
+// The links of the medical acts given during an infirmary visit.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiPassageInfirmerie;
+
+struct TypeRelationActeMedicalPassageInfirmerie {
+  uint32_t Ident = 0;
+  uint32_t NumeroPassageInfirmerie = 0;
+  uint32_t NumeroActeMedical = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationActeMedicalPassageInfirmerie, (),
+                      (Ident, NumeroPassageInfirmerie, NumeroActeMedical))
+
+class TXiRelationActeMedicalPassageInfirmerie
+    : public TXiMrv<TypeRelationActeMedicalPassageInfirmerie> {
+  CALVANE_CLASSE(TXiRelationActeMedicalPassageInfirmerie,
+                 TXiMrv<TypeRelationActeMedicalPassageInfirmerie>)
+
+ public:
+  TXiRelationActeMedicalPassageInfirmerie(TBaseXi& ABase, TXiPassageInfirmerie& APassages);
+
+  void DeclarerReferencements() override;
+
+  // The links of a visit.
+  std::vector<uint32_t> RelationsDePassage(uint32_t ANumeroPassageInfirmerie);
+
+ private:
+  TBaseXi& FBase;
+  TXiPassageInfirmerie& FPassages;
+  TIndex* FIndexPassage;
+};
+
+void EnregistrerTableMrv_RelationActeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

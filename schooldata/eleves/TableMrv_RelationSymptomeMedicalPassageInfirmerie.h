@@ -1,0 +1,45 @@
+#pragma once
+
+// The links of the symptoms noted during an infirmary visit.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiPassageInfirmerie;
+
+struct TypeRelationSymptomeMedicalPassageInfirmerie {
+  uint32_t Ident = 0;
+  uint32_t NumeroPassageInfirmerie = 0;
+  uint32_t NumeroSymptomeMedical = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationSymptomeMedicalPassageInfirmerie, (),
+                      (Ident, NumeroPassageInfirmerie, NumeroSymptomeMedical))
+
+class TXiRelationSymptomeMedicalPassageInfirmerie
+    : public TXiMrv<TypeRelationSymptomeMedicalPassageInfirmerie> {
+  CALVANE_CLASSE(TXiRelationSymptomeMedicalPassageInfirmerie,
+                 TXiMrv<TypeRelationSymptomeMedicalPassageInfirmerie>)
+
+ public:
+  TXiRelationSymptomeMedicalPassageInfirmerie(TBaseXi& ABase, TXiPassageInfirmerie& APassages);
+
+  void DeclarerReferencements() override;
+
+  // The links of a visit.
+  std::vector<uint32_t> RelationsDePassage(uint32_t ANumeroPassageInfirmerie);
+
+ private:
+  TBaseXi& FBase;
+  TXiPassageInfirmerie& FPassages;
+  TIndex* FIndexPassage;
+};
+
+void EnregistrerTableMrv_RelationSymptomeMedicalPassageInfirmerie(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

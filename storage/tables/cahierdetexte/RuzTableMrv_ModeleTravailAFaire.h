@@ -1,0 +1,68 @@
+#pragma once
+
+// The stored form of the table "MODELETRAVAILAFAIRE": the models of homework,
+// and the manager that keeps the five predefined ones.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzModeleTravailAFaire {
+  uint32_t Ident = 0;
+  TypeOrigineCreationModeleTravailAFaire OrigineCreation = OCMTAF_Utilisateur;
+  uint32_t IdentProfesseur = 0;
+  std::string Libelle;
+  TypeGenreTravailAFaire GenreTAF = G0_Tous;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzModeleTravailAFaire, (),
+                      (Ident, OrigineCreation, IdentProfesseur, Libelle, GenreTAF))
+
+class TRuzModeleTravailAFaire
+    : public TRuzXiMrvType<TXiModeleTravailAFaire, TypeRuzModeleTravailAFaire> {
+  CALVANE_CLASSE(TRuzModeleTravailAFaire, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzModeleTravailAFaire& ARuz, TypeModeleTravailAFaire& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeModeleTravailAFaire& AArticle, TypeRuzModeleTravailAFaire& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The five predefined models, common to every teacher. The homework services
+// are not in this program yet: the changes are made on the table itself and
+// recorded.
+class TGestionnaireArticlesInitiauxModeleTravailAFaire : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxModeleTravailAFaire(TXiModeleTravailAFaire& ATable)
+      : FTable(ATable) {}
+
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
+    CreerArticlesSysteme(ACreationInterdite);
+  }
+  void CreerArticlesSysteme(bool ACreationInterdite);
+  // "Creer n" and "Modifier n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiModeleTravailAFaire& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurModeleTravailAFaire {
+  static constexpr const char* kNomTable = "MODELETRAVAILAFAIRE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+void EnregistrerRuzTableMrv_ModeleTravailAFaire();
+
+}  // namespace calvane

@@ -1,0 +1,97 @@
+#include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// The references and fields both stored formats share.
+template <class TRuz>
+void LireCommunMaitreDeStage(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeMaitreDeStage& AArticle,
+                             uint8_t AMode, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Nom = ARuz.Nom;
+  AArticle.Prenoms = ARuz.Prenoms;
+  AArticle.DestinataireLettre = ARuz.DestinataireLettre;
+  AArticle.DestinataireBulletin = ARuz.DestinataireBulletin;
+  AArticle.NumeroAuthentifiant =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiant, true, AErreur);
+  AArticle.NumeroAuthentifiantENT =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantENT, true, AErreur);
+  AArticle.NumeroAuthentifiantCAS =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantCAS, false, AErreur);
+  AArticle.NumeroCivilite = ATable.IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
+                                                   ARuz.IdentCivilite, false, AErreur);
+  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableParNomClasse("TXiCoordonnees"),
+                                                      ARuz.IdentCoordonnees, false, AErreur);
+  AArticle.NumeroEntreprise = ATable.IdentVersNumero(base.TableParNomClasse("TXiEntreprise"),
+                                                     ARuz.IdentEntreprise, true, AErreur);
+  AArticle.NumeroFonctionEntreprise =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiFonctionEntreprise"),
+                             ARuz.IdentFonctionEntreprise, false, AErreur);
+  // A row read or created is the file's; a modification keeps the mark.
+  if (AMode == TRuzXiMrv::kModeLecture) AArticle.EstExtrait = true;
+}
+
+}  // namespace
+
+void TRuzMaitreDeStage::RuzVersArticle(const TypeRuzMaitreDeStage& ARuz,
+                                       TypeMaitreDeStage& AArticle, uint8_t AMode,
+                                       TRef<IErreur>& AErreur) {
+  LireCommunMaitreDeStage(*this, ARuz, AArticle, AMode, AErreur);
+  AArticle.EstResponsableEntreprise = ARuz.EstResponsableEntreprise;
+  AArticle.EstMaitreDeStage = ARuz.EstMaitreDeStage;
+}
+
+void TRuzMaitreDeStage::ArticleVersRuz(const TypeMaitreDeStage& AArticle,
+                                       TypeRuzMaitreDeStage& ARuz, uint8_t, uint32_t,
+                                       TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Nom = AArticle.Nom;
+  ARuz.Prenoms = AArticle.Prenoms;
+  ARuz.DestinataireLettre = AArticle.DestinataireLettre;
+  ARuz.DestinataireBulletin = AArticle.DestinataireBulletin;
+  ARuz.EstResponsableEntreprise = AArticle.EstResponsableEntreprise;
+  ARuz.EstMaitreDeStage = AArticle.EstMaitreDeStage;
+  ARuz.IdentAuthentifiant =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiant, true, AErreur);
+  ARuz.IdentAuthentifiantENT =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantENT, true, AErreur);
+  ARuz.IdentAuthentifiantCAS =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantCAS, false, AErreur);
+  ARuz.IdentCivilite = NumeroVersIdent(base.TableParNomClasse("TXiCivilite"),
+                                       AArticle.NumeroCivilite, false, AErreur);
+  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableParNomClasse("TXiCoordonnees"),
+                                          AArticle.NumeroCoordonnees, false, AErreur);
+  ARuz.IdentEntreprise = NumeroVersIdent(base.TableParNomClasse("TXiEntreprise"),
+                                         AArticle.NumeroEntreprise, true, AErreur);
+  ARuz.IdentFonctionEntreprise = NumeroVersIdent(base.TableParNomClasse("TXiFonctionEntreprise"),
+                                                 AArticle.NumeroFonctionEntreprise, false, AErreur);
+}
+
+void TRuzMaitreDeStageCVLAvant22_0_0::RuzVersArticle(const TypeRuzMaitreDeStageCVLAvant22_0_0& ARuz,
+                                                     TypeMaitreDeStage& AArticle, uint8_t AMode,
+                                                     TRef<IErreur>& AErreur) {
+  LireCommunMaitreDeStage(*this, ARuz, AArticle, AMode, AErreur);
+  // Every person of these bases is a tutor.
+  AArticle.EstResponsableEntreprise = false;
+  AArticle.EstMaitreDeStage = true;
+}
+
+TRuzXi* TInstanciateurMaitreDeStage::Instancier(TRuzBaseMrv& ARuzBase) {
+  const uint8_t produit = ARuzBase.ProduitLu();
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(produit, {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}});
+  if (produit == PQS_CALVANE && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzMaitreDeStageCVLAvant22_0_0, TXiMaitreDeStage>(premiere,
+                                                                                    kNomTable);
+  return ARuzBase.AjouterTable<TRuzMaitreDeStage, TXiMaitreDeStage>(premiere, kNomTable);
+}
+
+}  // namespace calvane
