@@ -7,8 +7,12 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
@@ -46,7 +50,12 @@
 #include "schooldata/eleves/TableMrv_ECTSEleve.h"
 #include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
@@ -55,6 +64,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
@@ -134,6 +144,7 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
@@ -170,7 +181,11 @@
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 
 namespace calvane {
 
@@ -260,6 +275,21 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceEleve(catalogue);
   EnregistrerTableMrv_AbsenceInternat(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
+  EnregistrerTableMrv_Retard(catalogue);
+  EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
+  EnregistrerTableMrv_StructureAccueil(catalogue);
+  EnregistrerTableMrv_Sanction(catalogue);
+  EnregistrerTableMrv_SymptomeMedical(catalogue);
+  EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
+  EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
+  EnregistrerTableMrv_TravailAFaire(catalogue);
+  EnregistrerTableMrv_Punition(catalogue);
+  EnregistrerTableMrv_RelationEleveResponsable(catalogue);
+  EnregistrerTableMrv_RelationFamille(catalogue);
+  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
+  EnregistrerTableMrv_RelationBourseEleve(catalogue);
+  EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
+  EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
   // MEF relations.
   EnregistrerTableMrv_RelationClasseMEF(catalogue);
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);

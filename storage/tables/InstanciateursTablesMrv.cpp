@@ -10,9 +10,13 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/absences/RuzTableMrv_Retard.h"
+#include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
 #include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
 #include "storage/tables/calendrier/RuzTableMrv_Alternance.h"
@@ -67,8 +71,15 @@
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
+#include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
+#include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
+#include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_AHE.h"
@@ -79,6 +90,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
+#include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/gep/RuzTableMrv_Correspondance.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
@@ -152,6 +164,7 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
@@ -178,7 +191,11 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Punition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
+#include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
 
 namespace calvane {
 
@@ -506,6 +523,32 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurCopieGroupeUtilisateur::kNomTable,
          &TInstanciateurCopieGroupeUtilisateur::Instancier},
         {TInstanciateurCopieUtilisateur::kNomTable, &TInstanciateurCopieUtilisateur::Instancier},
+        {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
+        {TInstanciateurSuiviAbsenceRetard::kNomTable,
+         &TInstanciateurSuiviAbsenceRetard::Instancier},
+        {TInstanciateurStructureAccueil::kNomTable, &TInstanciateurStructureAccueil::Instancier},
+        {TInstanciateurSanction::kNomTable, &TInstanciateurSanction::Instancier},
+        {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
+        {TInstanciateurTypeInterventionInfirmerie::kNomTable,
+         &TInstanciateurTypeInterventionInfirmerie::Instancier},
+        {TInstanciateurVisaCahierDeTexte::kNomTable, &TInstanciateurVisaCahierDeTexte::Instancier},
+        {TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier},
+        {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
+        {TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
+         &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
+        {TInstanciateurRegimeEleve::kNomTable, &TInstanciateurRegimeEleve::Instancier},
+        {TInstanciateurRegimeSortie::kNomTable, &TInstanciateurRegimeSortie::Instancier},
+        {TInstanciateurRelationDocJointEleveEvenementVS::kNomTable,
+         &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
+        {TInstanciateurRelationDossierInfoMedical::kNomTable,
+         &TInstanciateurRelationDossierInfoMedical::Instancier},
+        {TInstanciateurRelationEleveResponsable::kNomTable,
+         &TInstanciateurRelationEleveResponsable::Instancier},
+        {TInstanciateurRelationFamille::kNomTable, &TInstanciateurRelationFamille::Instancier},
+        {TInstanciateurRelationBourseEleve::kNomTable,
+         &TInstanciateurRelationBourseEleve::Instancier},
+        {TInstanciateurRelationBourseEleveGEP::kNomTable,
+         &TInstanciateurRelationBourseEleveGEP::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),
