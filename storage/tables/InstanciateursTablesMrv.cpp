@@ -112,6 +112,7 @@
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
+#include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
@@ -533,6 +534,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurTypeInterventionInfirmerie::Instancier},
         {TInstanciateurVisaCahierDeTexte::kNomTable, &TInstanciateurVisaCahierDeTexte::Instancier},
         {TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier},
+        {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
+        {TInstanciateurSurMatiere::kNomTable, &TInstanciateurSurMatiere::Instancier},
         {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
         {TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
          &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
