@@ -7,12 +7,16 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/absences/TableMrv_RelationAbsenceRessourceProf.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
 #include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
 #include "schooldata/calculateur/TableMrv_Violation.h"
@@ -55,8 +59,13 @@
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
@@ -69,6 +78,7 @@
 #include "schooldata/etablissements/TableMrv_RelationEtablissementLV1.h"
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/familles/TableMrv_FamilleGenerique.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
@@ -159,6 +169,7 @@
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
@@ -199,7 +210,11 @@
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 
 namespace calvane {
 
@@ -292,6 +307,21 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceEleve(catalogue);
   EnregistrerTableMrv_AbsenceInternat(catalogue);
   EnregistrerTableMrv_AbsenceRepas(catalogue);
+  EnregistrerTableMrv_Retard(catalogue);
+  EnregistrerTableMrv_SuiviAbsenceRetard(catalogue);
+  EnregistrerTableMrv_StructureAccueil(catalogue);
+  EnregistrerTableMrv_Sanction(catalogue);
+  EnregistrerTableMrv_SymptomeMedical(catalogue);
+  EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
+  EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
+  EnregistrerTableMrv_TravailAFaire(catalogue);
+  EnregistrerTableMrv_Punition(catalogue);
+  EnregistrerTableMrv_RelationEleveResponsable(catalogue);
+  EnregistrerTableMrv_RelationFamille(catalogue);
+  EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
+  EnregistrerTableMrv_RelationBourseEleve(catalogue);
+  EnregistrerTableMrv_RelationBourseEleveGEP(catalogue);
+  EnregistrerTableMrv_RelationDocJointEleveEvenementVS(catalogue);
   // MEF relations.
   EnregistrerTableMrv_RelationClasseMEF(catalogue);
   EnregistrerTableMrv_RelationDivisionMEFGEP(catalogue);

@@ -1,6 +1,7 @@
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
@@ -17,6 +18,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerChainesMetaMatiere();
   EnregistrerChainesObjetDossier();
   EnregistrerChainesIssueInterventionInfirmerie();
+  EnregistrerChainesTypeInterventionInfirmerie();
   EnregistrerChainesProfesseur();
   EnregistrerBlocsBaseXiMrv();
   EnregistrerTachesPlanifiees();

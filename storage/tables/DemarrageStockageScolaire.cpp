@@ -11,6 +11,7 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
@@ -29,9 +30,11 @@
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
+#include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
 #include "storage/tables/fichiers/RuzTableCP_FichierExterne.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
@@ -66,6 +69,8 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
 
 namespace calvane {
 
@@ -89,6 +94,11 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MemoEleve();
   EnregistrerRuzTableMrv_Observation();
   EnregistrerRuzTableMrv_ObservationIndividuEleve();
+  EnregistrerRuzTableMrv_Sanction();
+  EnregistrerRuzTableMrv_RelationFamille();
+  EnregistrerRuzTableMrv_RelationDocJointEleveEvenementVS();
+  EnregistrerRuzTableMrv_VisaCahierDeTexte();
+  EnregistrerRuzTableMrv_SymptomeMedical();
   EnregistrerRuzTableMrv_Alternance();
   EnregistrerRuzTableMrv_InfoMedicale();
   EnregistrerRuzTableMrv_LieuDossier();

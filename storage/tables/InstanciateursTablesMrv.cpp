@@ -10,12 +10,16 @@
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/absences/RuzTableMrv_RelationAbsenceRessourceProf.h"
+#include "storage/tables/absences/RuzTableMrv_Retard.h"
+#include "storage/tables/absences/RuzTableMrv_SuiviAbsenceRetard.h"
 #include "storage/tables/annee/RuzTableMrv_AnneePrecedente.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
 #include "storage/tables/calculateur/RuzTableMrv_Violation.h"
@@ -76,8 +80,15 @@
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
+#include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
+#include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
+#include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
@@ -93,6 +104,7 @@
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
 #include "storage/tables/familles/RuzTableMrv_Famille.h"
 #include "storage/tables/familles/RuzTableMrv_FamilleGenerique.h"
+#include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
 #include "storage/tables/familles/RuzTableMrv_SousFamille.h"
 #include "storage/tables/fichiers/RuzTableMrv_FichierExterne.h"
 #include "storage/tables/fichiers/RuzTableMrv_RapportsImport.h"
@@ -119,6 +131,7 @@
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
+#include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteService.h"
@@ -178,6 +191,7 @@
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
+#include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
@@ -208,7 +222,11 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Punition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
+#include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
 
 namespace calvane {
 
@@ -590,6 +608,34 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurDatesStage::kNomTable, &TInstanciateurDatesStage::Instancier},
         {TInstanciateurRapportDImport::kNomTable, &TInstanciateurRapportDImport::Instancier},
         {TInstanciateurSourceImportAuto::kNomTable, &TInstanciateurSourceImportAuto::Instancier},
+        {TInstanciateurRetard::kNomTable, &TInstanciateurRetard::Instancier},
+        {TInstanciateurSuiviAbsenceRetard::kNomTable,
+         &TInstanciateurSuiviAbsenceRetard::Instancier},
+        {TInstanciateurStructureAccueil::kNomTable, &TInstanciateurStructureAccueil::Instancier},
+        {TInstanciateurSanction::kNomTable, &TInstanciateurSanction::Instancier},
+        {TInstanciateurSymptomeMedical::kNomTable, &TInstanciateurSymptomeMedical::Instancier},
+        {TInstanciateurTypeInterventionInfirmerie::kNomTable,
+         &TInstanciateurTypeInterventionInfirmerie::Instancier},
+        {TInstanciateurVisaCahierDeTexte::kNomTable, &TInstanciateurVisaCahierDeTexte::Instancier},
+        {TInstanciateurTravailAFaire::kNomTable, &TInstanciateurTravailAFaire::Instancier},
+        {TInstanciateurSousMatiere::kNomTable, &TInstanciateurSousMatiere::Instancier},
+        {TInstanciateurSurMatiere::kNomTable, &TInstanciateurSurMatiere::Instancier},
+        {TInstanciateurPunition::kNomTable, &TInstanciateurPunition::Instancier},
+        {TInstanciateurRaisonNonCotisationMutuelle::kNomTable,
+         &TInstanciateurRaisonNonCotisationMutuelle::Instancier},
+        {TInstanciateurRegimeEleve::kNomTable, &TInstanciateurRegimeEleve::Instancier},
+        {TInstanciateurRegimeSortie::kNomTable, &TInstanciateurRegimeSortie::Instancier},
+        {TInstanciateurRelationDocJointEleveEvenementVS::kNomTable,
+         &TInstanciateurRelationDocJointEleveEvenementVS::Instancier},
+        {TInstanciateurRelationDossierInfoMedical::kNomTable,
+         &TInstanciateurRelationDossierInfoMedical::Instancier},
+        {TInstanciateurRelationEleveResponsable::kNomTable,
+         &TInstanciateurRelationEleveResponsable::Instancier},
+        {TInstanciateurRelationFamille::kNomTable, &TInstanciateurRelationFamille::Instancier},
+        {TInstanciateurRelationBourseEleve::kNomTable,
+         &TInstanciateurRelationBourseEleve::Instancier},
+        {TInstanciateurRelationBourseEleveGEP::kNomTable,
+         &TInstanciateurRelationBourseEleveGEP::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -159,8 +159,8 @@ TEST(ObservationsElevesStockees, AuteurSelonSonGenre) {
              {GIA_Inspecteur, 0x51, 0, 0, "Individu inexistant"},
              {GIA_ProfesseurHistorique, 0x61, 0, 0, "Individu inexistant"},
              {9, 0x61, 0, 0, "Individu inexistant"},
-             // Punishments are not held by this program: a named one is reported.
-             {GIA_Personnel, 0x51, 0x81, 1, "Table inexistante"}};
+             // A punishment that does not exist is reported.
+             {GIA_Personnel, 0x51, 0x81, 1, "Article inexistant"}};
   for (const auto& un : cas) {
     TBaseEtImage image = ImageObservations({24, 0, 0, 0});
     RemplirReferencesObservationEleve(image);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The homework entries: a date, a label, a title and whether it is to learn
+// or to do.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeGenreTravailAFaire : uint8_t { G0_Tous, G1_AApprendre, G2_AFaire };
+BOOST_DESCRIBE_ENUM(TypeGenreTravailAFaire, G0_Tous, G1_AApprendre, G2_AFaire)
+
+struct TypeTravailAFaire {
+  uint32_t Ident = 0;
+  TDateTime Date = 0;
+  std::string Libelle;
+  TypeGenreTravailAFaire GenreTAF = G0_Tous;
+  std::string Titre;
+};
+BOOST_DESCRIBE_STRUCT(TypeTravailAFaire, (), (Ident, Date, Libelle, GenreTAF, Titre))
+
+class TXiTravailAFaire : public TXiMrv<TypeTravailAFaire> {
+  CALVANE_CLASSE(TXiTravailAFaire, TXiMrv<TypeTravailAFaire>)
+};
+
+void EnregistrerTableMrv_TravailAFaire(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,35 @@
+#pragma once
+
+// The visas given to homework books by an inspector, a member of staff or the
+// administration.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeVisaCahierDeTexte {
+  uint32_t Ident = 0;
+  uint32_t NumeroCahierDeTexte = 0;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+  TDateTime DateVisa = 0;
+  std::string Commentaire;
+};
+BOOST_DESCRIBE_STRUCT(TypeVisaCahierDeTexte, (),
+                      (Ident, NumeroCahierDeTexte, GenreIndividu, NumeroIndividu, DateVisa,
+                       Commentaire))
+
+class TXiVisaCahierDeTexte : public TXiMrv<TypeVisaCahierDeTexte> {
+  CALVANE_CLASSE(TXiVisaCahierDeTexte, TXiMrv<TypeVisaCahierDeTexte>)
+};
+
+void EnregistrerTableMrv_VisaCahierDeTexte(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

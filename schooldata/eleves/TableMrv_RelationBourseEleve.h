@@ -1,0 +1,28 @@
+#pragma once
+
+// The grants that pupils receive.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationBourseEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroBourse = 0;
+  uint32_t NumeroEleve = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationBourseEleve, (), (Ident, NumeroBourse, NumeroEleve))
+
+class TXiRelationBourseEleve : public TXiMrv<TypeRelationBourseEleve> {
+  CALVANE_CLASSE(TXiRelationBourseEleve, TXiMrv<TypeRelationBourseEleve>)
+};
+
+void EnregistrerTableMrv_RelationBourseEleve(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

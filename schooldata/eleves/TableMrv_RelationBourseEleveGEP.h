@@ -1,0 +1,28 @@
+#pragma once
+
+// The grants of the pupils of the forecast of the next year.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationBourseEleveGEP {
+  uint32_t Ident = 0;
+  uint32_t NumeroBourse = 0;
+  uint32_t NumeroEleveGEP = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationBourseEleveGEP, (), (Ident, NumeroBourse, NumeroEleveGEP))
+
+class TXiRelationBourseEleveGEP : public TXiMrv<TypeRelationBourseEleveGEP> {
+  CALVANE_CLASSE(TXiRelationBourseEleveGEP, TXiMrv<TypeRelationBourseEleveGEP>)
+};
+
+void EnregistrerTableMrv_RelationBourseEleveGEP(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,49 @@
+#pragma once
+
+// The documents attached to pupils' school-life events: a document and the
+// event, found in the table of the event's kind.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeGenreEvenementVS : uint8_t {
+  GEVS_DossierVS,
+  GEVS_Stage,
+  GEVS_SuiviStage,
+  GEVS_Punition,
+  GEVS_Sanction,
+  GEVS_Dispense,
+  GEVS_OrientationEleve,
+  GEVS_AbsenceEleve,
+  GEVS_Retard,
+  GEVS_MemoEleve
+};
+BOOST_DESCRIBE_ENUM(TypeGenreEvenementVS, GEVS_DossierVS, GEVS_Stage, GEVS_SuiviStage,
+                    GEVS_Punition, GEVS_Sanction, GEVS_Dispense, GEVS_OrientationEleve,
+                    GEVS_AbsenceEleve, GEVS_Retard, GEVS_MemoEleve)
+
+// The class of the table of an event kind; empty for a value out of range.
+const char* NomClasseTableEvenementVS(uint8_t AGenre);
+
+struct TypeRelationDocJointEleveEvenementVS {
+  uint32_t Ident = 0;
+  uint32_t NumeroDocJointEleve = 0;
+  TypeGenreEvenementVS GenreEvenementVS = GEVS_DossierVS;
+  uint32_t NumeroEvenementVS = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationDocJointEleveEvenementVS, (),
+                      (Ident, NumeroDocJointEleve, GenreEvenementVS, NumeroEvenementVS))
+
+class TXiRelationDocJointEleveEvenementVS : public TXiMrv<TypeRelationDocJointEleveEvenementVS> {
+  CALVANE_CLASSE(TXiRelationDocJointEleveEvenementVS, TXiMrv<TypeRelationDocJointEleveEvenementVS>)
+};
+
+void EnregistrerTableMrv_RelationDocJointEleveEvenementVS(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

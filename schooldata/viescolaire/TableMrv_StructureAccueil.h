@@ -1,0 +1,29 @@
+#pragma once
+
+// The structures outside the school that host pupils carrying out a
+// sanction.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeStructureAccueil {
+  uint32_t Ident = 0;
+  std::string Nom;
+  uint32_t NumeroCoordonnees = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeStructureAccueil, (), (Ident, Nom, NumeroCoordonnees))
+
+class TXiStructureAccueil : public TXiMrv<TypeStructureAccueil> {
+  CALVANE_CLASSE(TXiStructureAccueil, TXiMrv<TypeStructureAccueil>)
+};
+
+void EnregistrerTableMrv_StructureAccueil(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

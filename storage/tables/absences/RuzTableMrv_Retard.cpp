@@ -1,0 +1,139 @@
+#include "storage/tables/absences/RuzTableMrv_Retard.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// The fields every stored form of a lateness shares; AReferencesObligatoires
+// tells whether the reasons must name a row.
+template <class TRuz>
+void LireChampsCommunsRetard(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeRetard& AArticle,
+                             bool AMotifObligatoire, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  TXiClientServeur_* lettres = base.TableParNomClasse("TXiLettreType");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Place = ARuz.Place;
+  AArticle.NumeroEleve =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroMotif = ATable.IdentVersNumero(base.TableParNomClasse("TXiMotifRetard"),
+                                                ARuz.IdentMotif, AMotifObligatoire, AErreur);
+  AArticle.Regle = ARuz.Regle;
+  AArticle.NumeroLettreType = ATable.IdentVersNumero(lettres, ARuz.IdentLettreType, false, AErreur);
+  AArticle.EnvoyerLettre = ARuz.EnvoyerLettre;
+  AArticle.NumeroLettreTypeEntreprise =
+      ATable.IdentVersNumero(lettres, ARuz.IdentLettreTypeEntreprise, false, AErreur);
+  AArticle.EnvoyerLettreEntreprise = ARuz.EnvoyerLettreEntreprise;
+  AArticle.DateEcheance = ARuz.DateEcheance;
+  AArticle.NumeroSMSType = ATable.IdentVersNumero(base.TableParNomClasse("TXiSMSType"),
+                                                  ARuz.IdentSMSType, false, AErreur);
+  AArticle.EnvoyerSMS = ARuz.EnvoyerSMS;
+  AArticle.Duree = ARuz.Duree;
+  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+                                                     ARuz.IdentProfesseur, false, AErreur);
+}
+
+template <class TRuz>
+void LireJustificationEtPunitionRetard(const TRuzXiMrv& ATable, const TRuz& ARuz,
+                                       TypeRetard& AArticle, TRef<IErreur>& AErreur) {
+  AArticle.Justification = ARuz.Justification;
+  AArticle.NumeroPunition = ATable.IdentVersNumero(
+      ATable.RuzBaseMrv().TableParNomClasse("TXiPunition"), ARuz.IdentPunition, false, AErreur);
+}
+
+// A lateness of an older base without a reason gets the reason not yet
+// known, for itself and for its parent.
+void RemplacerMotifsAbsentsRetard(const TRuzXiMrv& ATable, TypeRetard& AArticle) {
+  if (AArticle.NumeroMotif != 0 && AArticle.NumeroMotifParent != 0) return;
+  auto* motifs =
+      dynamic_cast<TXiMotifRetard*>(ATable.RuzBaseMrv().TableParNomClasse("TXiMotifRetard"));
+  const uint32_t inconnu = motifs ? motifs->GetMotifNonEncoreConnu() : 0;
+  if (AArticle.NumeroMotif == 0) AArticle.NumeroMotif = inconnu;
+  if (AArticle.NumeroMotifParent == 0) AArticle.NumeroMotifParent = inconnu;
+}
+
+}  // namespace
+
+void TRuzRetard::RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t,
+                                TRef<IErreur>& AErreur) {
+  LireChampsCommunsRetard(*this, ARuz, AArticle, true, AErreur);
+  LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMotifRetard"),
+                                               ARuz.IdentMotifParent, true, AErreur);
+}
+
+void TRuzRetard::ArticleVersRuz(const TypeRetard& AArticle, TypeRuzRetard& ARuz, uint8_t, uint32_t,
+                                TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  TXiClientServeur_* lettres = base.TableParNomClasse("TXiLettreType");
+  TXiClientServeur_* motifs = base.TableParNomClasse("TXiMotifRetard");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Place = AArticle.Place;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentMotif = NumeroVersIdent(motifs, AArticle.NumeroMotif, true, AErreur);
+  ARuz.Regle = AArticle.Regle;
+  ARuz.IdentLettreType = NumeroVersIdent(lettres, AArticle.NumeroLettreType, false, AErreur);
+  ARuz.EnvoyerLettre = AArticle.EnvoyerLettre;
+  ARuz.IdentLettreTypeEntreprise =
+      NumeroVersIdent(lettres, AArticle.NumeroLettreTypeEntreprise, false, AErreur);
+  ARuz.EnvoyerLettreEntreprise = AArticle.EnvoyerLettreEntreprise;
+  ARuz.DateEcheance = AArticle.DateEcheance;
+  ARuz.IdentSMSType =
+      NumeroVersIdent(base.TableParNomClasse("TXiSMSType"), AArticle.NumeroSMSType, false, AErreur);
+  ARuz.EnvoyerSMS = AArticle.EnvoyerSMS;
+  ARuz.Duree = AArticle.Duree;
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, false, AErreur);
+  ARuz.Justification = AArticle.Justification;
+  ARuz.IdentPunition = NumeroVersIdent(base.TableParNomClasse("TXiPunition"),
+                                       AArticle.NumeroPunition, false, AErreur);
+  ARuz.IdentMotifParent = NumeroVersIdent(motifs, AArticle.NumeroMotifParent, true, AErreur);
+}
+
+void TRuzRetardMrvAvant24::RuzVersArticle(const TypeRuzRetard& ARuz, TypeRetard& AArticle, uint8_t,
+                                          TRef<IErreur>& AErreur) {
+  LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
+  LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroMotifParent = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiMotifRetard"),
+                                               ARuz.IdentMotifParent, false, AErreur);
+  RemplacerMotifsAbsentsRetard(*this, AArticle);
+}
+
+void TRuzRetardMrvAvant23_0_0::RuzVersArticle(const TypeRuzRetardMrvAvant23_0_0& ARuz,
+                                              TypeRetard& AArticle, uint8_t,
+                                              TRef<IErreur>& AErreur) {
+  LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
+  LireJustificationEtPunitionRetard(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroMotifParent = 0;
+  RemplacerMotifsAbsentsRetard(*this, AArticle);
+}
+
+void TRuzRetardMrvAvant22_0_0::RuzVersArticle(const TypeRuzRetardMrvAvant22_0_0& ARuz,
+                                              TypeRetard& AArticle, uint8_t,
+                                              TRef<IErreur>& AErreur) {
+  LireChampsCommunsRetard(*this, ARuz, AArticle, false, AErreur);
+  AArticle.Justification.clear();
+  AArticle.NumeroPunition = 0;
+  AArticle.NumeroMotifParent = 0;
+  RemplacerMotifsAbsentsRetard(*this, AArticle);
+}
+
+TRuzXi* TInstanciateurRetard::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  if (VersionAvant(version, TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzRetardMrvAvant22_0_0, TXiRetard>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{23}))
+    return ARuzBase.AjouterTable<TRuzRetardMrvAvant23_0_0, TXiRetard>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{24}))
+    return ARuzBase.AjouterTable<TRuzRetardMrvAvant24, TXiRetard>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRetard, TXiRetard>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,69 @@
+#include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
+
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRegimeEleve::RuzVersArticle(const TypeRuzRegimeEleve& ARuz, TypeRegimeEleve& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.LibelleCourt = ARuz.LibelleCourt;
+  AArticle.LibelleLong = ARuz.LibelleLong;
+  AArticle.GenreRegime = ARuz.GenreRegime;
+  AArticle.Internat = ARuz.Internat;
+  AArticle.CodeSconet = ARuz.CodeSconet;
+}
+
+void TRuzRegimeEleve::ArticleVersRuz(const TypeRegimeEleve& AArticle, TypeRuzRegimeEleve& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.LibelleCourt = AArticle.LibelleCourt;
+  ARuz.LibelleLong = AArticle.LibelleLong;
+  ARuz.GenreRegime = AArticle.GenreRegime;
+  ARuz.Internat = AArticle.Internat;
+  ARuz.CodeSconet = AArticle.CodeSconet;
+}
+
+void TGestionnaireArticlesInitiauxRegimeEleve::InitialiserArticlesParDefaut(
+    uint32_t ANombreArticlesAvant) {
+  if (ANombreArticlesAvant != 0) return;
+  const struct {
+    const char* LibelleLong;
+    TypeRepasEleve Repas;
+    bool Internat;
+  } regimes[] = {
+      {"DEMI-PENSIONNAIRE", RepasDe(RepasMidi), false},
+      {"EXTERNE", 0, false},
+      {"INTERNE", static_cast<TypeRepasEleve>(RepasDe(RepasMidi) | RepasDe(RepasSoir)), true}};
+  for (const auto& un : regimes) {
+    TypeRegimeEleve cle;
+    cle.LibelleLong = un.LibelleLong;
+    if (FTable.IndexLibelleLong()->ChercherNumero(cle) != 0) continue;
+    try {
+      TypeRegimeEleve regime = FTable.NouvelArticle();
+      regime.LibelleLong = un.LibelleLong;
+      regime.GenreRegime = un.Repas;
+      regime.Internat = un.Internat;
+      FJournal.push_back("Creer " + std::to_string(FTable.Creer(regime)));
+    } catch (const std::exception&) {
+      // The regime stays missing.
+    }
+  }
+}
+
+TRuzXi* TInstanciateurRegimeEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiRegimeEleve;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzRegimeEleve, X>(
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
+      kNomTable);
+  if (auto* regimes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxRegimeEleve>(*regimes));
+  return table;
+}
+
+}  // namespace calvane

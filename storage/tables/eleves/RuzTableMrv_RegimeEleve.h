@@ -1,0 +1,61 @@
+#pragma once
+
+// The stored form of the table "REGIMEELEVE": boarding regimes. A new base
+// receives the three usual regimes.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRegimeEleve {
+  uint32_t Ident = 0;
+  std::string LibelleCourt;
+  std::string LibelleLong;
+  TypeRepasEleve GenreRegime = 0;
+  bool Internat = false;
+  std::string CodeSconet;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRegimeEleve, (),
+                      (Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet))
+
+class TRuzRegimeEleve : public TRuzXiMrvType<TXiRegimeEleve, TypeRuzRegimeEleve> {
+  CALVANE_CLASSE(TRuzRegimeEleve, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRegimeEleve& ARuz, TypeRegimeEleve& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRegimeEleve& AArticle, TypeRuzRegimeEleve& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Only a table that was empty gets the usual regimes, each looked up by its
+// long label. The regimes' service is not in this program: rows are created
+// on the table itself; a failure is ignored.
+class TGestionnaireArticlesInitiauxRegimeEleve : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxRegimeEleve(TXiRegimeEleve& ATable) : FTable(ATable) {}
+  void InitialiserArticlesParDefaut(uint32_t ANombreArticlesAvant) override;
+  // "Creer n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiRegimeEleve& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurRegimeEleve {
+  static constexpr const char* kNomTable = "REGIMEELEVE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

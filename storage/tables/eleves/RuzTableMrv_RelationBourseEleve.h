@@ -1,0 +1,70 @@
+#pragma once
+
+// The stored forms of the tables "RELATIONBOURSEELEVE" and
+// "RELATIONBOURSEELEVEGEP": the grants of the pupils and of the pupils of
+// the next year's forecast, from bases 24 on.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/eleves/TableMrv_RelationBourseEleve.h"
+#include "schooldata/eleves/TableMrv_RelationBourseEleveGEP.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationBourseEleve {
+  uint32_t Ident = 0;
+  uint32_t IdentBourse = 0;
+  uint32_t IdentEleve = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationBourseEleve, (), (Ident, IdentBourse, IdentEleve))
+
+struct TypeRuzRelationBourseEleveGEP {
+  uint32_t Ident = 0;
+  uint32_t IdentBourse = 0;
+  uint32_t IdentEleveGEP = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationBourseEleveGEP, (), (Ident, IdentBourse, IdentEleveGEP))
+
+class TRuzRelationBourseEleve
+    : public TRuzXiMrvType<TXiRelationBourseEleve, TypeRuzRelationBourseEleve> {
+  CALVANE_CLASSE(TRuzRelationBourseEleve, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationBourseEleve& ARuz, TypeRelationBourseEleve& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationBourseEleve& AArticle, TypeRuzRelationBourseEleve& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzRelationBourseEleveGEP
+    : public TRuzXiMrvType<TXiRelationBourseEleveGEP, TypeRuzRelationBourseEleveGEP> {
+  CALVANE_CLASSE(TRuzRelationBourseEleveGEP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationBourseEleveGEP& ARuz,
+                      TypeRelationBourseEleveGEP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationBourseEleveGEP& AArticle,
+                      TypeRuzRelationBourseEleveGEP& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationBourseEleve {
+  static constexpr const char* kNomTable = "RELATIONBOURSEELEVE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+struct TInstanciateurRelationBourseEleveGEP {
+  static constexpr const char* kNomTable = "RELATIONBOURSEELEVEGEP";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

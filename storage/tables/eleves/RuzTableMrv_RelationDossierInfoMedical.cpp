@@ -1,0 +1,63 @@
+#include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+template <class TRuz>
+void LireRelationDossierInfoMedical(const TRuzXiMrv& ATable, const TRuz& ARuz,
+                                    TypeRelationDossierInfoMedical& AArticle,
+                                    TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroDossierMedical = ATable.IdentVersNumero(
+      base.TableParNomClasse("TXiDossierMedical"), ARuz.IdentDossierMedical, true, AErreur);
+  AArticle.NumeroInfoMedicale = ATable.IdentVersNumero(base.TableParNomClasse("TXiInfoMedicale"),
+                                                       ARuz.IdentInfoMedicale, true, AErreur);
+  AArticle.DateRappel = ARuz.DateRappel;
+}
+
+}  // namespace
+
+void TRuzRelationDossierInfoMedical::RuzVersArticle(const TypeRuzRelationDossierInfoMedical& ARuz,
+                                                    TypeRelationDossierInfoMedical& AArticle,
+                                                    uint8_t, TRef<IErreur>& AErreur) {
+  LireRelationDossierInfoMedical(*this, ARuz, AArticle, AErreur);
+  AArticle.Confidentiel = ARuz.Confidentiel;
+}
+
+void TRuzRelationDossierInfoMedical::ArticleVersRuz(const TypeRelationDossierInfoMedical& AArticle,
+                                                    TypeRuzRelationDossierInfoMedical& ARuz,
+                                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentDossierMedical = NumeroVersIdent(base.TableParNomClasse("TXiDossierMedical"),
+                                             AArticle.NumeroDossierMedical, true, AErreur);
+  ARuz.IdentInfoMedicale = NumeroVersIdent(base.TableParNomClasse("TXiInfoMedicale"),
+                                           AArticle.NumeroInfoMedicale, true, AErreur);
+  ARuz.DateRappel = AArticle.DateRappel;
+  ARuz.Confidentiel = AArticle.Confidentiel;
+}
+
+void TRuzRelationDossierInfoMedicalMrvAvant24::RuzVersArticle(
+    const TypeRuzRelationDossierInfoMedicalMrvAvant24& ARuz,
+    TypeRelationDossierInfoMedical& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  LireRelationDossierInfoMedical(*this, ARuz, AArticle, AErreur);
+  AArticle.Confidentiel = false;
+}
+
+TRuzXi* TInstanciateurRelationDossierInfoMedical::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiRelationDossierInfoMedical;
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{16, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
+    return ARuzBase.AjouterTable<TRuzRelationDossierInfoMedicalMrvAvant24, X>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRelationDossierInfoMedical, X>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,77 @@
+#include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
+
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/viescolaire/GestionnaireLignesFixes.h"
+
+namespace calvane {
+
+namespace {
+
+// In the order of their origins from OCSM_Pre_Brulure.
+constexpr TChaineRessource kLibellesSymptomesMedicaux[] = {
+    {"RuzTableMrv_SymptomeMedical_SBrulure", 95020, "Brûlure"},
+    {"RuzTableMrv_SymptomeMedical_SCoupure", 95021, "Coupure"},
+    {"RuzTableMrv_SymptomeMedical_SFievre", 95022, "Fièvre"},
+    {"RuzTableMrv_SymptomeMedical_SFoulure", 95023, "Foulure"},
+    {"RuzTableMrv_SymptomeMedical_SMauxDeTete", 95024, "Maux de tête"},
+    {"RuzTableMrv_SymptomeMedical_SMauxDeVentre", 95025, "Maux de ventre"},
+    {"RuzTableMrv_SymptomeMedical_SMembreCasse", 95026, "Membre cassé"},
+};
+
+}  // namespace
+
+void TRuzSymptomeMedical::RuzVersArticle(const TypeRuzSymptomeMedical& ARuz,
+                                         TypeSymptomeMedical& AArticle, uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+}
+
+void TRuzSymptomeMedical::ArticleVersRuz(const TypeSymptomeMedical& AArticle,
+                                         TypeRuzSymptomeMedical& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+}
+
+void TGestionnaireArticlesInitiauxSymptomeMedical::InitialiserArticlesObligatoires(
+    bool ACreationInterdite) {
+  // With creation forbidden only the lookup by origin is made, which changes
+  // nothing.
+  if (ACreationInterdite) return;
+  const TReglesLigneFixe regles;
+  for (size_t rang = 0; rang < std::size(kLibellesSymptomesMedicaux); ++rang) {
+    const auto origine = static_cast<TypeOrigineCreationSymptomeMedical>(rang + 1);
+    try {
+      AssurerLigneFixe(
+          FTable, origine, ChaineRessource(kLibellesSymptomesMedicaux[rang]), regles,
+          [](TypeSymptomeMedical&) {}, FJournal);
+    } catch (const std::exception&) {
+      // The symptom stays missing until a later load.
+    }
+  }
+}
+
+TRuzXi* TInstanciateurSymptomeMedical::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiSymptomeMedical;
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzSymptomeMedical, X>(premiere, kNomTable);
+  if (auto* symptomes = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
+    ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxSymptomeMedical>(*symptomes));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_SymptomeMedical() {
+  DeclarerChainesRessources(kLibellesSymptomesMedicaux);
+}
+
+}  // namespace calvane

@@ -1,0 +1,61 @@
+#pragma once
+
+// The stored form of the table "SYMPTOMEMEDICAL", and the seven predefined
+// symptoms that every base holds.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/eleves/TableMrv_SymptomeMedical.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzSymptomeMedical {
+  uint32_t Ident = 0;
+  TypeOrigineCreationSymptomeMedical OrigineCreation = OCSM_Utilisateur;
+  std::string Libelle;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzSymptomeMedical, (), (Ident, OrigineCreation, Libelle))
+
+class TRuzSymptomeMedical : public TRuzXiMrvType<TXiSymptomeMedical, TypeRuzSymptomeMedical> {
+  CALVANE_CLASSE(TRuzSymptomeMedical, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzSymptomeMedical& ARuz, TypeSymptomeMedical& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeSymptomeMedical& AArticle, TypeRuzSymptomeMedical& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Each predefined symptom is found by its origin; when creation is allowed, a
+// row of its label is adopted, or else it is created. Works on the table
+// itself; its failures are ignored.
+class TGestionnaireArticlesInitiauxSymptomeMedical : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxSymptomeMedical(TXiSymptomeMedical& ATable)
+      : FTable(ATable) {}
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override;
+  // "Creer n" and "Modifier n" lines, in the order of the changes.
+  const std::vector<std::string>& Journal() const { return FJournal; }
+
+ private:
+  TXiSymptomeMedical& FTable;
+  std::vector<std::string> FJournal;
+};
+
+struct TInstanciateurSymptomeMedical {
+  static constexpr const char* kNomTable = "SYMPTOMEMEDICAL";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the resource texts of the predefined symptoms.
+void EnregistrerRuzTableMrv_SymptomeMedical();
+
+}  // namespace calvane

@@ -1,0 +1,52 @@
+#pragma once
+
+// The stored form of the table "RELATIONELEVERESPONSABLE": pupils' links to
+// their responsible persons.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationEleveResponsable {
+  uint32_t Ident = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t IdentResponsable = 0;
+  uint32_t IdentLienParente = 0;
+  bool DestinataireBulletin = false;
+  bool DestinataireInfosEleve = false;
+  bool DestinataireInfosProfesseur = false;
+  bool DestinataireInfosRencontre = false;
+  uint32_t ResponsableLegal = 0;
+  bool AccesEspaceParents = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationEleveResponsable, (),
+                      (Ident, IdentEleve, IdentResponsable, IdentLienParente, DestinataireBulletin,
+                       DestinataireInfosEleve, DestinataireInfosProfesseur,
+                       DestinataireInfosRencontre, ResponsableLegal, AccesEspaceParents))
+
+class TRuzRelationEleveResponsable
+    : public TRuzXiMrvType<TXiRelationEleveResponsable, TypeRuzRelationEleveResponsable> {
+  CALVANE_CLASSE(TRuzRelationEleveResponsable, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationEleveResponsable& ARuz,
+                      TypeRelationEleveResponsable& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationEleveResponsable& AArticle,
+                      TypeRuzRelationEleveResponsable& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationEleveResponsable {
+  static constexpr const char* kNomTable = "RELATIONELEVERESPONSABLE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,40 @@
+#pragma once
+
+// The stored form of the table "STRUCTUREACCUEIL": the structures that host
+// sanctioned pupils, from bases 22 on.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzStructureAccueil {
+  uint32_t Ident = 0;
+  std::string Nom;
+  uint32_t IdentCoordonnees = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzStructureAccueil, (), (Ident, Nom, IdentCoordonnees))
+
+class TRuzStructureAccueil : public TRuzXiMrvType<TXiStructureAccueil, TypeRuzStructureAccueil> {
+  CALVANE_CLASSE(TRuzStructureAccueil, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzStructureAccueil& ARuz, TypeStructureAccueil& AArticle,
+                      uint8_t AMode, TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeStructureAccueil& AArticle, TypeRuzStructureAccueil& ARuz,
+                      uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurStructureAccueil {
+  static constexpr const char* kNomTable = "STRUCTUREACCUEIL";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
