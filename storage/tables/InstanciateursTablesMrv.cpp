@@ -151,6 +151,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
@@ -165,6 +166,7 @@
 #include "storage/tables/statistiques/RuzTableMrv_StatsPageInternet.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
@@ -292,6 +294,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
+        {TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier},
+        {TInstanciateurPublicationSurInternet::kNomTable,
+         &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
         {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},
