@@ -15,6 +15,7 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -202,6 +203,19 @@ class TRequetesAuthentifiantEleve : public TRequetesAuthentifiantDe<TXiEleve, Ty
              &TypeEleve::NumeroAuthentifiantCAS, nullptr, &TypeEleve::NumeroAuthentifiantIManuel,
              nullptr},
             &TypeEleve::Nom, &TypeEleve::Prenom) {}
+};
+
+class TRequetesAuthentifiantMaitreDeStage
+    : public TRequetesAuthentifiantDe<TXiMaitreDeStage, TypeMaitreDeStage> {
+ public:
+  TRequetesAuthentifiantMaitreDeStage(TXiAuthentifiant& AAuthentifiants,
+                                      const TParametresConfiguration& AConfiguration,
+                                      TXiMaitreDeStage& AMaitresDeStage)
+      : TRequetesAuthentifiantDe(
+            AAuthentifiants, AConfiguration, GConnex_MaitresStages, AMaitresDeStage,
+            {&TypeMaitreDeStage::NumeroAuthentifiant, &TypeMaitreDeStage::NumeroAuthentifiantENT,
+             &TypeMaitreDeStage::NumeroAuthentifiantCAS, nullptr, nullptr, nullptr},
+            &TypeMaitreDeStage::Nom, &TypeMaitreDeStage::Prenoms) {}
 };
 
 class TRequetesAuthentifiantInspecteur

@@ -1,6 +1,12 @@
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/notation/TableMrv_Service.h"
 
 namespace calvane {
 
@@ -37,6 +43,19 @@ TRequetesEmploiDuTemps::TRequetesEmploiDuTemps(
       FMatieres(AMatieres),
       FComposantes(AComposantes),
       FParties(AParties) {}
+
+TRequetesEmploiDuTemps::TRequetesEmploiDuTemps(
+    TParametresAnnee& AAnnee, TParametresGrille& AGrille, TRequetesPlaces& APlaces,
+    TRequetesSubstituts& ASubstituts, TRequetesCoursDEleve& ACoursDEleve, TRequetesGAEV& AGAEV,
+    TXiCours& ACours, TXiRelationCoursRessource& ARelations, TXiMatiere& AMatieres,
+    TXiRelationGroupeComposante& AComposantes, TXiPartieDeClasse& AParties, TXiEleve& AEleves,
+    TXiService& AServices)
+    : TRequetesEmploiDuTemps(AAnnee, APlaces, ASubstituts, ACoursDEleve, AGAEV, ACours, ARelations,
+                             AMatieres, AComposantes, AParties) {
+  FGrille = &AGrille;
+  FEleves = &AEleves;
+  FServices = &AServices;
+}
 
 TypeDomaine TRequetesEmploiDuTemps::DomaineEffectifCours(uint32_t ACours,
                                                          const TypeDomaine& ADomaine,
@@ -334,6 +353,112 @@ TypeEnsembleCardinal TRequetesEmploiDuTemps::CoursDeRessourceDansDomaine(
   TypeEnsembleCardinal cours;
   for (uint32_t numero : mapping.Keys()) cours.Add(numero);
   return cours;
+}
+
+TypeDuree TRequetesEmploiDuTemps::DureeDePlaces(int32_t APlaces) const {
+  return FGrille ? FGrille->DureeDePlaces(APlaces) : TypeDuree();
+}
+
+int32_t TRequetesEmploiDuTemps::PlacesCoursEntrePlaces(
+    uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines,
+    const std::function<bool(int32_t)>& AGarder) {
+  bool ouvert = false;
+  int32_t ws = 0;
+  int32_t we = 0;
+  const int64_t ps = FPlaces.PlaceSemaineEtSemaine(APlaceDebut, ws, ouvert);
+  const int64_t pe = FPlaces.PlaceSemaineEtSemaine(APlaceFin, we, ouvert);
+  const int64_t p = FCours.PlaceReelleDeCours(ACours);
+  const int64_t duree = std::max<int64_t>(FCours.Donnees(ACours).Duree, 1);
+  const int64_t fin = p + duree - 1;
+  int64_t total = 0;
+  for (int32_t w = ws; w <= we; ++w) {
+    if (!ASemaines.Contient(w) || (AGarder && !AGarder(w))) continue;
+    if (ws < w && w < we) {
+      total += duree;
+      continue;
+    }
+    const int64_t debut = w == ws ? std::max(ps, p) : p;
+    const int64_t finSemaine = w == we ? std::min(pe, fin) : fin;
+    if (finSemaine >= debut) total += std::max<int64_t>(1, finSemaine - debut + 1);
+  }
+  return static_cast<int32_t>(total);
+}
+
+TypeDuree TRequetesEmploiDuTemps::DureeCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut,
+                                                        uint32_t APlaceFin,
+                                                        TypeCausesAnnulationCours ACauses) {
+  if (!FCours.ArticleExiste(ACours) || APlaceFin < APlaceDebut) return TypeDuree();
+  const TypeDomaine semaines = DomaineCoursEntrePlaces(ACours, APlaceDebut, APlaceFin, ACauses);
+  return DureeDePlaces(PlacesCoursEntrePlaces(ACours, APlaceDebut, APlaceFin, semaines, {}));
+}
+
+TypeDuree TRequetesEmploiDuTemps::DureeEleveDansCoursEntrePlaces(
+    uint32_t AEleve, uint32_t ACours, bool AVerifierEleve, bool AVerifierDispense,
+    uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ASemaines) {
+  if (FEleves == nullptr || !FEleves->ArticleExiste(AEleve) || !FCours.ArticleExiste(ACours) ||
+      ASemaines.EstVide() || APlaceFin < APlaceDebut)
+    return TypeDuree();
+  TypeDomaine semaines = ASemaines;
+  semaines.Intersecter(
+      DomaineCoursEntrePlaces(ACours, APlaceDebut, APlaceFin, kToutesCausesEmploiDuTemps));
+  if (semaines.EstVide()) return TypeDuree();
+  const auto garder = [&](int32_t ASemaine) {
+    if (AVerifierEleve && !FCoursDEleve.EleveSuitCoursSemaine(AEleve, ACours, 0, ASemaine))
+      return false;
+    return !(AVerifierDispense && FDispense && FDispense(AEleve, ACours, ASemaine));
+  };
+  return DureeDePlaces(PlacesCoursEntrePlaces(ACours, APlaceDebut, APlaceFin, semaines, garder));
+}
+
+TypeDuree TRequetesEmploiDuTemps::DureeEleveEntrePlaces(uint32_t AEleve, uint32_t APlaceDebut,
+                                                        uint32_t APlaceFin,
+                                                        bool AVerifierDispense) {
+  if (FEleves == nullptr || !FEleves->ArticleExiste(AEleve) || APlaceFin < APlaceDebut)
+    return TypeDuree();
+  MappingCardinalDomaine mapping;
+  FCoursDEleve.CoursDEleveALaPlaceAvecDomaines(AEleve, APlaceDebut, mapping, 0,
+                                               kToutesCausesEmploiDuTemps, APlaceFin);
+  TypeDuree total;
+  for (uint32_t cours : mapping.Keys(true))
+    total.Inc(DureeEleveDansCoursEntrePlaces(AEleve, cours, false, AVerifierDispense, APlaceDebut,
+                                             APlaceFin, mapping.GetValue(cours)));
+  return total;
+}
+
+TypeDuree TRequetesEmploiDuTemps::VolumeHoraireCalcule(uint32_t AService) {
+  if (FServices == nullptr || !FServices->EstUnServiceDeMatiere(AService)) return TypeDuree();
+  const TypeService& service = FServices->Donnees(AService);
+  if (service.NumeroClasse != 0 && service.NumeroGroupe != 0) return TypeDuree();
+  const TypeGenreRessource genre = service.NumeroClasse != 0 ? TypeGenreRessource::Classe : Groupe;
+  const uint32_t ressource =
+      service.NumeroClasse != 0 ? service.NumeroClasse : service.NumeroGroupe;
+  TypeEnsembleCardinal professeurs;
+  for (uint32_t prof : FServices->ListerProfesseursEnCoEnseignement(AService, true))
+    professeurs.Add(prof);
+  const bool coEnseignement = FServices->EstEnCoEnseignement(AService);
+  std::vector<uint32_t> normaux;
+  std::vector<uint32_t> historiques;
+  for (uint32_t x :
+       CoursDeRessourceDansDomaine(genre, ressource, {EnseignementNormal, EnseignementHistorique},
+                                   kFeriesEtHistoriqueEmploiDuTemps, TypeDomaine::Plein())) {
+    const TypeDomaine d = FSubstituts.DomaineCoursHorsHistorique(x);
+    if (FCoursDEleve.MatiereDeCoursPourRessource(x, genre, ressource, d) != service.NumeroMatiere)
+      continue;
+    const TypeEnsembleCardinal profs = FRelations.RessourcesDeCoursParGenre(x, d)[Professeur];
+    bool tousDuService = true;
+    for (uint32_t prof : profs) tousDuService = tousDuService && professeurs.Contains(prof);
+    if (!tousDuService || (coEnseignement && profs.Count() < 2)) continue;
+    (FCours.Donnees(x).StatutCours == EnseignementNormal ? normaux : historiques).push_back(x);
+  }
+  int64_t minutes = 0;
+  for (uint32_t x : normaux.empty() ? historiques : normaux) {
+    const TypeCours& cours = FCours.Donnees(x);
+    const TypeDuree duree = DureeDePlaces(static_cast<int32_t>(cours.Duree));
+    int64_t enMinutes = std::llround(duree.EnUnites(1440));
+    if (cours.Periode != SemaineAB) enMinutes /= 2;
+    minutes += enMinutes;
+  }
+  return TypeDuree::Minutes(static_cast<double>(minutes));
 }
 
 }  // namespace calvane

@@ -6,9 +6,11 @@
 // weeks. Holds no state.
 
 #include <cstdint>
+#include <functional>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/Duree.h"
 #include "schooldata/cours/DomainePar.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/Requetes_GAEV.h"
@@ -27,6 +29,14 @@ inline constexpr uint16_t kSansEleves = 0x0080;
 inline constexpr uint16_t kPasUnSeulPublic = 0x0100;
 }  // namespace RefusCours
 
+class TParametresGrille;
+class TXiEleve;
+class TXiService;
+
+// Whether a pupil is exempted from a course in a week.
+using TypeDispenseCoursSemaine =
+    std::function<bool(uint32_t AEleve, uint32_t ACours, int32_t ASemaine)>;
+
 class TRequetesEmploiDuTemps : public TRequetesXi {
   CALVANE_CLASSE(TRequetesEmploiDuTemps, TRequetesXi)
 
@@ -37,6 +47,18 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
                          TRequetesGAEV& AGAEV, TXiCours& ACours,
                          TXiRelationCoursRessource& ARelations, TXiMatiere& AMatieres,
                          TXiRelationGroupeComposante& AComposantes, TXiPartieDeClasse& AParties);
+  // With what the durations read: the grid turns places into durations.
+  TRequetesEmploiDuTemps(TParametresAnnee& AAnnee, TParametresGrille& AGrille,
+                         TRequetesPlaces& APlaces, TRequetesSubstituts& ASubstituts,
+                         TRequetesCoursDEleve& ACoursDEleve, TRequetesGAEV& AGAEV, TXiCours& ACours,
+                         TXiRelationCoursRessource& ARelations, TXiMatiere& AMatieres,
+                         TXiRelationGroupeComposante& AComposantes, TXiPartieDeClasse& AParties,
+                         TXiEleve& AEleves, TXiService& AServices);
+
+  // The exemption check of the pupil durations; without it nobody is exempted.
+  void SetDispenseCoursSemaine(TypeDispenseCoursSemaine ADispense) {
+    FDispense = std::move(ADispense);
+  }
 
   // The asked weeks within the course's own weeks, less those handed to a
   // history copy and those cancelled for the causes.
@@ -66,6 +88,22 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
                                     bool ASansLimite, uint32_t ARef);
   TypeDomaine DomaineCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin,
                                       TypeCausesAnnulationCours ACauses);
+  // The time the course is given between two year places, over the weeks
+  // DomaineCoursEntrePlaces keeps.
+  TypeDuree DureeCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                  TypeCausesAnnulationCours ACauses);
+  // The same for a pupil over the weeks of ASemaines, leaving out the weeks
+  // he does not attend it (with AVerifierEleve) or is exempted from it (with
+  // AVerifierDispense).
+  TypeDuree DureeEleveDansCoursEntrePlaces(uint32_t AEleve, uint32_t ACours, bool AVerifierEleve,
+                                           bool AVerifierDispense, uint32_t APlaceDebut,
+                                           uint32_t APlaceFin, const TypeDomaine& ASemaines);
+  // Over every course the pupil has between the two places.
+  TypeDuree DureeEleveEntrePlaces(uint32_t AEleve, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                  bool AVerifierDispense);
+  // The weekly volume of a subject service from its courses: a course not
+  // given every week counts half.
+  TypeDuree VolumeHoraireCalcule(uint32_t AService);
   // Course → weeks of the placed courses of a resource within ADomaine, less
   // the weeks cancelled for the causes.
   void CoursDeRessourceAvecDomaines(TypeGenreRessource AGenre, uint32_t ARessource,
@@ -83,6 +121,12 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
   bool MemesEleves(const TypeEnsemblesRessources& AR, const TypeEnsembleCardinal& AClasses,
                    const TypeEnsemblesRessources& ARX);
   TypeEnsembleCardinal ClassesEtClassesDesParties(const TypeEnsemblesRessources& AR);
+  // The course's places between the two year places in the weeks of
+  // ASemaines that AGarder keeps.
+  int32_t PlacesCoursEntrePlaces(uint32_t ACours, uint32_t APlaceDebut, uint32_t APlaceFin,
+                                 const TypeDomaine& ASemaines,
+                                 const std::function<bool(int32_t)>& AGarder);
+  TypeDuree DureeDePlaces(int32_t APlaces) const;
 
   TParametresAnnee& FAnnee;
   TRequetesPlaces& FPlaces;
@@ -94,6 +138,10 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
   TXiMatiere& FMatieres;
   TXiRelationGroupeComposante& FComposantes;
   TXiPartieDeClasse& FParties;
+  TParametresGrille* FGrille = nullptr;
+  TXiEleve* FEleves = nullptr;
+  TXiService* FServices = nullptr;
+  TypeDispenseCoursSemaine FDispense;
 };
 
 }  // namespace calvane

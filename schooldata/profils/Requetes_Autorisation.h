@@ -1,15 +1,17 @@
 #pragma once
 
-// The rights of a connected teacher, read afresh from his rights profile at
-// every question. A teacher or a profile that does not exist counts as the
-// empty profile: every right false, every number 0. Which block of the
-// profile a getter reads depends on the kind of application asking (this
-// server is 4, the web edition).
+// The rights of a connected teacher or staff member, read afresh from his
+// rights profile at every question. A person or a profile that does not
+// exist counts as the empty profile: every right false, every number 0.
+// Which block of the profile a getter reads depends on the kind of
+// application asking (this server is 4, the web edition).
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 
 namespace calvane {
@@ -19,7 +21,37 @@ namespace calvane {
 // kind 4, the desktop block for the kinds named, nothing for the others.
 enum class TypeLectureDroitProf : uint8_t { W, K, K01, K1, K4 };
 
+// How a staff getter chooses the block: N always the web block; N4 the web
+// block for kind 4, nothing otherwise; NC the web block for kind 4, the
+// desktop block otherwise; N1 the web block for kind 4, the desktop block for
+// kind 1, nothing otherwise.
+enum class TypeLectureDroitPers : uint8_t { N, N4, NC, N1 };
+
 inline constexpr uint8_t kGenreApplicationWeb = 4;
+inline constexpr uint8_t kGenreApplicationDalvarin = 12;
+
+// The kind of the running program, as its application information gives it;
+// the web edition when none is registered (this server).
+uint8_t GenreApplicationCourant();
+
+struct IParametresConfiguration;
+class TXiPersonnel;
+class TXiPilierDeCompetence;
+class TXiRelationClassePP;
+class TXiRelationGroupeComposante;
+class TXiService;
+
+// What the staff getters and the getters that combine several facts read
+// besides the teacher profiles.
+struct TSourcesDroitsComplementaires {
+  const IParametresConfiguration& Configuration;
+  TXiAutorisationPersonnel& ProfilsPersonnels;
+  TXiPersonnel& Personnels;
+  TXiPilierDeCompetence& Piliers;
+  TXiService& Services;
+  TXiRelationClassePP& ProfsPrincipaux;
+  TXiRelationGroupeComposante& Composantes;
+};
 
 class TRequetesAutorisation : public TRequetesXi {
   CALVANE_CLASSE(TRequetesAutorisation, TRequetesXi)
@@ -28,6 +60,11 @@ class TRequetesAutorisation : public TRequetesXi {
   // Keeps the references for its whole life and owns none.
   TRequetesAutorisation(TXiAutorisationProfesseur& AProfils, TXiProfesseur& AProfesseurs)
       : FProfils(AProfils), FProfesseurs(AProfesseurs) {}
+  // With the sources of the staff and combined getters; without them those
+  // answer false.
+  TRequetesAutorisation(TXiAutorisationProfesseur& AProfils, TXiProfesseur& AProfesseurs,
+                        const TSourcesDroitsComplementaires& ASources)
+      : FProfils(AProfils), FProfesseurs(AProfesseurs), FSources(ASources) {}
 
   // The block the teacher's profile gives for that reading and kind; null when none.
   const TypeAutorisationModeEnseignant* BlocProf(uint32_t AProf, TypeLectureDroitProf ALecture,
@@ -43,11 +80,11 @@ class TRequetesAutorisation : public TRequetesXi {
     return LireDroitProf(AProf, TypeLectureDroitProf::LECTURE, AGenreApplication, \
                          &TypeAutorisationModeEnseignant::CHAMP);                 \
   }
-#define CALVANE_DROIT_PROF_SOUS(NOM, LECTURE, SOUS, CHAMP)                           \
-  bool Prof##NOM(uint32_t AProf, uint8_t AGenreApplication = kGenreApplicationWeb) { \
-    const TypeAutorisationModeEnseignant* bloc =                                     \
-        BlocProf(AProf, TypeLectureDroitProf::LECTURE, AGenreApplication);           \
-    return bloc != nullptr && bloc->SOUS.CHAMP;                                      \
+#define CALVANE_DROIT_PROF_SOUS(NOM, LECTURE, SOUS, CHAMP)                                \
+  bool Prof##NOM(uint32_t AProf, uint8_t AGenreApplication = GenreApplicationCourant()) { \
+    const TypeAutorisationModeEnseignant* bloc =                                          \
+        BlocProf(AProf, TypeLectureDroitProf::LECTURE, AGenreApplication);                \
+    return bloc != nullptr && bloc->SOUS.CHAMP;                                           \
   }
 
   CALVANE_DROIT_PROF_W(SaisieNotes, SaisieNotes)
@@ -55,6 +92,9 @@ class TRequetesAutorisation : public TRequetesXi {
   CALVANE_DROIT_PROF_K(AccesPhotoEleve, K, AccesPhotoEleve)
   CALVANE_DROIT_PROF_W(AccesHistorique, AccesHistorique)
   CALVANE_DROIT_PROF_K(AccesToutBulletin, K, AccesToutBulletin)
+  bool ProfAccesToutBulletin(uint32_t AProf) {
+    return ProfAccesToutBulletin(AProf, GenreApplicationCourant());
+  }
   CALVANE_DROIT_PROF_W(AccesAgenda, AccesAgenda)
   CALVANE_DROIT_PROF_K(SaisieAgenda, K, SaisieAgenda)
   CALVANE_DROIT_PROF_K(UniquementMesEvenements, K, UniquementMesEvenements)
@@ -135,12 +175,124 @@ class TRequetesAutorisation : public TRequetesXi {
 #undef CALVANE_DROIT_PROF_SOUS
 
   // Numbers: 0 for the empty profile.
-  int32_t ProfTailleMaxDocJoint(uint32_t AProf, uint8_t AGenreApplication = kGenreApplicationWeb);
+  int32_t ProfTailleMaxDocJoint(uint32_t AProf,
+                                uint8_t AGenreApplication = GenreApplicationCourant());
   uint32_t ProfSaisieNbJoursAvant(uint32_t AProf, uint8_t AGenreApplication);
   // The negation of the masking right: true for the empty profile.
   bool ProfAppreciationsVisibles(uint32_t AProf, uint8_t AGenreApplication);
 
+  // Rights that combine several facts.
+  bool ProfGestionGAEVAutorisee(uint32_t AProf, uint8_t AGenreApplication);
+  // Kind 12 reads the grade-book block.
+  bool ProfSaisieAppGenerale(uint32_t AProf, uint8_t AGenreApplication = GenreApplicationCourant());
+  bool ProfPeutSaisirAppreciationGenerale(uint32_t AProf, uint32_t AClasse);
+  bool ProfAvecSaisieAppel(uint32_t AProf, uint8_t AGenreApplication) {
+    return ProfAfficherSaisieAppelEtVS(AProf, AGenreApplication) ||
+           ProfAfficherSaisieAncienAppel(AProf, AGenreApplication);
+  }
+  bool ProfPrincipalPeutModifierAppreciations(uint32_t AProf, uint32_t AClasse);
+  bool ProfPeutSaisirAppreciationService(uint32_t AProf, uint32_t AService, uint32_t AClasse);
+  // A teacher of the service; otherwise, with the right to modify the
+  // assessments of others, a principal teacher of the service's class (of
+  // the one class that makes up a group service).
+  bool ProfPeutModifierDevoirsService(uint32_t AProf, uint32_t AService, uint8_t AGenreApplication);
+  // The competence right that governs the pillar; false for a pillar that
+  // none governs.
+  bool ProfSaisiePilier(uint32_t AProf, uint32_t APilier);
+
+#define CALVANE_DROIT_PROF_PILIER(NOM)                                                          \
+  bool Prof##NOM(uint32_t AProf) {                                                              \
+    const TypeAutorisationModeEnseignant* bloc =                                                \
+        BlocProf(AProf, TypeLectureDroitProf::W, kGenreApplicationWeb);                         \
+    return bloc != nullptr && bloc->AutCompetence.SaisirCompetences && bloc->AutCompetence.NOM; \
+  }
+  CALVANE_DROIT_PROF_PILIER(SaisirPilier1)
+  CALVANE_DROIT_PROF_PILIER(SaisirNiveauA2)
+  CALVANE_DROIT_PROF_PILIER(SaisirPilier3)
+  CALVANE_DROIT_PROF_PILIER(SaisirPilier4)
+  CALVANE_DROIT_PROF_PILIER(SaisirPilier5)
+  CALVANE_DROIT_PROF_PILIER(SaisirPilier6)
+  CALVANE_DROIT_PROF_PILIER(SaisirPilier7)
+  CALVANE_DROIT_PROF_PILIER(SaisirPilierPerso)
+#undef CALVANE_DROIT_PROF_PILIER
+
+  // The staff member's block for that reading and kind; null when none.
+  const personnel::TypeRubriqueAutorisation* BlocPers(uint32_t APers, TypeLectureDroitPers ALecture,
+                                                      uint8_t AGenreApplication);
+
+#define CALVANE_DROIT_PERS_N(NOM, SOUS, CHAMP)                          \
+  bool Pers##NOM(uint32_t APers) {                                      \
+    const personnel::TypeRubriqueAutorisation* bloc =                   \
+        BlocPers(APers, TypeLectureDroitPers::N, kGenreApplicationWeb); \
+    return bloc != nullptr && bloc->SOUS CHAMP;                         \
+  }
+#define CALVANE_DROIT_PERS_K(NOM, LECTURE, SOUS, CHAMP)                    \
+  bool Pers##NOM(uint32_t APers, uint8_t AGenreApplication) {              \
+    const personnel::TypeRubriqueAutorisation* bloc =                      \
+        BlocPers(APers, TypeLectureDroitPers::LECTURE, AGenreApplication); \
+    return bloc != nullptr && bloc->SOUS CHAMP;                            \
+  }
+
+  CALVANE_DROIT_PERS_N(ConsulterAbsence, AutAbsence., ConsulterAbsence)
+  CALVANE_DROIT_PERS_N(ConsulterDispense, AutAbsence., ConsulterDispense)
+  CALVANE_DROIT_PERS_N(AutoriserSaisie_AncienAppel, AutAbsence., AutoriserSaisie_AncienAppel)
+  CALVANE_DROIT_PERS_N(SaisieSimplifiee_AncienAppel, AutAbsence., SaisieSimplifiee_AncienAppel)
+  CALVANE_DROIT_PERS_N(AutoriserSaisie_Suivi, AutAbsence., AutoriserSaisie_Suivi)
+  CALVANE_DROIT_PERS_K(ConsulterTrombinoscope, NC, AutEleve., ConsulterTrombinoscope)
+  CALVANE_DROIT_PERS_N(ConsulterRetenuesEtTIG, AutPunition., ConsulterRetenuesEtTIG)
+  CALVANE_DROIT_PERS_K(AutoriserSaisie_DefautCarnet, N1, AutPunition., AutoriserSaisie_DefautCarnet)
+  CALVANE_DROIT_PERS_K(AutoriserSaisie_ObservationsParents, NC, AutPunition.,
+                       AutoriserSaisie_ObservationsParents)
+  CALVANE_DROIT_PERS_N(ConsulterActualites, AutVieEtablissement., ConsulterActualites)
+  CALVANE_DROIT_PERS_N(ConsulterAgenda, AutVieEtablissement., ConsulterAgenda)
+  CALVANE_DROIT_PERS_N(AutoriserSaisieAgendas, AutVieEtablissement., AutoriserSaisieAgendas)
+  CALVANE_DROIT_PERS_N(ConsulterMenus, AutVieEtablissement., ConsulterMenus)
+  CALVANE_DROIT_PERS_N(AccesCompetences, AutCompetence., AccesCompetences)
+  CALVANE_DROIT_PERS_N(SaisirEvaluations, AutCompetence., SaisirEvaluations)
+  CALVANE_DROIT_PERS_N(ValiderItems, AutCompetence., ValiderItems)
+  // Reads its own field, like the teacher's counterpart.
+  CALVANE_DROIT_PERS_N(ValiderCompetences, AutCompetence., ValiderCompetences)
+  CALVANE_DROIT_PERS_N(ModifierFichePersonnel, AutInfos., ModifierFichePersonnel)
+  CALVANE_DROIT_PERS_K(AccesPageAccueil, N4, AutInfos., AccesPageAccueil)
+  CALVANE_DROIT_PERS_K(EstAutoriseAEnvoyerMailEtablissement, N4, AutInfos.,
+                       EstAutoriseAEnvoyerMailEtablissement)
+  CALVANE_DROIT_PERS_K(EstAutoriseATelechargerClient, N4, AutInfos., EstAutoriseATelechargerClient)
+  CALVANE_DROIT_PERS_K(AccesZAVSalles, NC, , AccesZAVSalles)
+  CALVANE_DROIT_PERS_K(AccesTravailAFaire, NC, , AccesTravailAFaire)
+
+#undef CALVANE_DROIT_PERS_N
+#undef CALVANE_DROIT_PERS_K
+
+#define CALVANE_DROIT_PERS_PILIER(NOM)                                                         \
+  bool Pers##NOM(uint32_t APers) {                                                             \
+    const personnel::TypeRubriqueAutorisation* bloc =                                          \
+        BlocPers(APers, TypeLectureDroitPers::N, kGenreApplicationWeb);                        \
+    return bloc != nullptr && bloc->AutCompetence.AccesCompetences && bloc->AutCompetence.NOM; \
+  }
+  CALVANE_DROIT_PERS_PILIER(AccesPilier1)
+  CALVANE_DROIT_PERS_PILIER(AccesPilier2)
+  CALVANE_DROIT_PERS_PILIER(AccesPilier3)
+  CALVANE_DROIT_PERS_PILIER(AccesPilier4)
+  CALVANE_DROIT_PERS_PILIER(AccesPilier5)
+  CALVANE_DROIT_PERS_PILIER(AccesPilier6)
+  CALVANE_DROIT_PERS_PILIER(AccesPilier7)
+  CALVANE_DROIT_PERS_PILIER(AccesPilierPerso)
+#undef CALVANE_DROIT_PERS_PILIER
+
+  // The block of that connection mode; false when the staff row or its
+  // profile row is missing.
+  bool PersSaisieAutorisee(uint32_t APers, TypeModeConnectionPersonnel AMode);
+  bool PersConsulterTrombinoscopeDansMode(uint32_t APers, TypeModeConnectionPersonnel AMode);
+  bool PersAgendaUniquementMesEvenements(uint32_t APers);
+  bool PersAccesPilier(uint32_t APers, uint32_t APilier);
+
  private:
+  // The pillar's rank among the governed pillars: 1 to 7 the coded pillars
+  // (2 the language one), 8 a pillar a user created, 0 none.
+  int32_t RangPilier(uint32_t APilier);
+  const personnel::TypeRubriqueAutorisation* BlocDeMode(uint32_t APers,
+                                                        TypeModeConnectionPersonnel AMode);
+
   bool LireDroitProf(uint32_t AProf, TypeLectureDroitProf ALecture, uint8_t AGenreApplication,
                      bool TypeAutorisationModeEnseignant::*AChamp) {
     const TypeAutorisationModeEnseignant* bloc = BlocProf(AProf, ALecture, AGenreApplication);
@@ -149,6 +301,7 @@ class TRequetesAutorisation : public TRequetesXi {
 
   TXiAutorisationProfesseur& FProfils;
   TXiProfesseur& FProfesseurs;
+  std::optional<TSourcesDroitsComplementaires> FSources;
 };
 
 }  // namespace calvane

@@ -194,6 +194,7 @@
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
@@ -381,6 +382,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_LienParente(catalogue);
   EnregistrerTableMrv_Media(catalogue);
+  EnregistrerTableMrv_Communication(catalogue);
   EnregistrerTableMrv_Metier(catalogue);
   EnregistrerTableMrv_OffreDeStage(catalogue);
   EnregistrerTableMrv_ModificationRessource(catalogue);

@@ -188,6 +188,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
+#include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
@@ -209,6 +210,7 @@
 #include "storage/tables/statistiques/RuzTableMrv_StatsUtilisateurInternet.h"
 #include "storage/tables/utilisateurs/RuzTableMrv_CopieUtilisateur.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_Communication.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
@@ -352,6 +354,9 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurLienParente::kNomTable, &TInstanciateurLienParente::Instancier},
         {TInstanciateurLiveEdu::kNomTable, &TInstanciateurLiveEdu::Instancier},
         {TInstanciateurMedia::kNomTable, &TInstanciateurMedia::Instancier},
+        {TInstanciateurCommunication::kNomTable, &TInstanciateurCommunication::Instancier},
+        {TInstanciateurPublicationSurInternet::kNomTable,
+         &TInstanciateurPublicationSurInternet::Instancier},
         {TInstanciateurMetier::kNomTable, &TInstanciateurMetier::Instancier},
         {TInstanciateurMutuelle::kNomTable, &TInstanciateurMutuelle::Instancier},
         {TInstanciateurOffreDeStage::kNomTable, &TInstanciateurOffreDeStage::Instancier},

@@ -157,5 +157,35 @@ TEST_F(RequetesAuthentifiant, PersonneDUnCompte) {
   EXPECT_EQ(compte.Login.EnClair(), "");
 }
 
+// Internship tutors own the product's, ENT and CAS accounts of the tutors'
+// connection kind, and are named by their first names.
+TEST_F(RequetesAuthentifiant, MaitresDeStage) {
+  auto& maitres = FBase->Table<TXiMaitreDeStage>();
+  const uint32_t compte = Compte("TUTEUR", GAut_Morvex, GConnex_MaitresStages);
+  // The same login for the staff and teachers' kind is another account.
+  Compte("TUTEUR", GAut_Morvex, GConnex_PersonnelProfs);
+  TypeMaitreDeStage maitre = maitres.NouvelArticle();
+  maitre.Nom = "Garnier";
+  maitre.Prenoms = "Paul Henri";
+  maitre.NumeroAuthentifiant = compte;
+  const uint32_t numero = maitres.Creer(maitre);
+  TRequetesAuthentifiantMaitreDeStage tuteurs{FComptes, FConfiguration, maitres};
+  TypeLoginChiffre login;
+  login.Creer("TUTEUR");
+  EXPECT_EQ(tuteurs.PersonneDeLogin(login, GAut_Morvex), numero);
+  EXPECT_EQ(tuteurs.NumeroAuthentifiantDe(numero, GAut_Morvex), compte);
+  EXPECT_EQ(tuteurs.NumeroAuthentifiantDe(numero, GAut_Dalvarin), 0u);
+  EXPECT_EQ(tuteurs.NomEtPrenom(numero),
+            (std::pair<std::string, std::string>{"Garnier", "Paul Henri"}));
+  TypeAuthentifiant lu;
+  tuteurs.LireAuthentifiant(numero, GAut_ENT, lu);
+  EXPECT_EQ(lu.GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(lu.GenreConnexion, GConnex_MaitresStages);
+  TypeLoginChiffre calcule;
+  tuteurs.CalculerLogin(numero, MCL_InitialeNomEtPrenomEntier, calcule, GAut_Morvex);
+  // Logins read back in lower case.
+  EXPECT_EQ(calcule.EnClair(), "pgarnier");
+}
+
 }  // namespace
 }  // namespace calvane

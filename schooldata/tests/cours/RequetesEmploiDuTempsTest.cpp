@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/tests/cours/CoursDEleveEssai.h"
@@ -51,7 +52,17 @@ struct RequetesEmploiDuTemps : testing::Test, essai::TCoursDEleveEssai {
   std::unique_ptr<TRequetesEmploiDuTemps> E = CreerPossede<TRequetesEmploiDuTemps>(
       B.FAnnee, *FPlaces, *FSubstituts, *R, *GAEV, FCours, FLiens, B.FBase->Table<TXiMatiere>(),
       B.FComposantes, B.FParties);
+  // With the grid, the pupils and the services: the durations' reading.
+  std::unique_ptr<TRequetesEmploiDuTemps> D = CreerPossede<TRequetesEmploiDuTemps>(
+      B.FAnnee, *G.FGrille, *FPlaces, *FSubstituts, *R, *GAEV, FCours, FLiens,
+      B.FBase->Table<TXiMatiere>(), B.FComposantes, B.FParties, B.FBase->Table<TXiEleve>(),
+      B.FBase->Table<TXiService>());
   uint32_t FCompteProfs = 0;
+
+  uint32_t PlaceAnnee(uint32_t APlaceSemaine, int32_t ASemaine) {
+    return FPlaces->PlaceAnnee(APlaceSemaine, ASemaine);
+  }
+  double Heures(TypeDuree ADuree) { return ADuree.EnUnites(24); }
 };
 
 TEST_F(RequetesEmploiDuTemps, DomaineEffectifSansAnnulationsNiCopieHistorique) {
@@ -224,6 +235,107 @@ TEST_F(RequetesEmploiDuTemps, CoursDeRessourceEtDomaineEntrePlaces) {
   EXPECT_TRUE(
       E->DomaineCoursEntrePlaces(lundi, FPlaces->PlaceAnnee(3, 7), FPlaces->PlaceAnnee(2, 5), {})
           .EstVide());
+}
+
+// Monday slots 2 and 3, one hour each.
+TEST_F(RequetesEmploiDuTemps, DureeDUnCoursEntreDeuxPlaces) {
+  const uint32_t cours = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
+  Annulation(cours, cacManuelle, DomaineSemaines(4, 4));
+  const uint32_t debut = PlaceAnnee(kLundiCoursDEleve + 1, 3);
+  const uint32_t fin = PlaceAnnee(kLundiCoursDEleve, 5);
+  const struct {
+    const char* Nom;
+    uint32_t Cours;
+    uint32_t Debut;
+    uint32_t Fin;
+    TypeCausesAnnulationCours Causes;
+    double Heures;
+  } cas[] = {
+      {"second slot of week 3, week 4, first slot of week 5", cours, debut, fin, {}, 4},
+      {"the cancelled week 4 left out", cours, debut, fin, {cacManuelle}, 2},
+      {"one week, both ends inside the course",
+       cours,
+       PlaceAnnee(kLundiCoursDEleve, 7),
+       PlaceAnnee(kLundiCoursDEleve, 7),
+       {},
+       1},
+      {"ends swapped", cours, fin, debut, {}, 0},
+      {"missing course", 999, debut, fin, {}, 0},
+  };
+  for (const auto& un : cas)
+    EXPECT_DOUBLE_EQ(Heures(D->DureeCoursEntrePlaces(un.Cours, un.Debut, un.Fin, un.Causes)),
+                     un.Heures)
+        << un.Nom;
+}
+
+// The pupil is in class A until Friday of week 10; the course is the
+// class's, weeks 1 to 30, two hours on Monday.
+TEST_F(RequetesEmploiDuTemps, DureeDUnEleveEntreDeuxPlaces) {
+  B.Membre(FEleve, Classe, B.FClasseA, LundiDeSemaineCoursDEleve(1),
+           LundiDeSemaineCoursDEleve(10) + 4);
+  const uint32_t cours = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
+  Lien(cours, Classe, B.FClasseA);
+  const uint32_t debut = PlaceAnnee(0, 9);
+  const uint32_t fin = PlaceAnnee(49, 12);
+  D->SetDispenseCoursSemaine([](uint32_t, uint32_t, int32_t ASemaine) { return ASemaine == 9; });
+  const TypeDomaine toutes = DomaineSemaines(1, 52);
+  const struct {
+    const char* Nom;
+    bool VerifierEleve;
+    bool VerifierDispense;
+    TypeDomaine Semaines;
+    double Heures;
+  } cas[] = {
+      {"weeks 9 to 12", false, false, toutes, 8},
+      {"only while in the class", true, false, toutes, 4},
+      {"exempted in week 9", true, true, toutes, 2},
+      {"only the asked weeks", false, false, DomaineSemaines(10, 10), 2},
+      {"no weeks asked", false, false, TypeDomaine(), 0},
+  };
+  for (const auto& un : cas)
+    EXPECT_DOUBLE_EQ(
+        Heures(D->DureeEleveDansCoursEntrePlaces(FEleve, cours, un.VerifierEleve,
+                                                 un.VerifierDispense, debut, fin, un.Semaines)),
+        un.Heures)
+        << un.Nom;
+  EXPECT_DOUBLE_EQ(
+      Heures(D->DureeEleveDansCoursEntrePlaces(999, cours, false, false, debut, fin, toutes)), 0);
+  // Every course of the pupil, in the weeks he follows it.
+  EXPECT_DOUBLE_EQ(Heures(D->DureeEleveEntrePlaces(FEleve, debut, fin, false)), 4);
+  EXPECT_DOUBLE_EQ(Heures(D->DureeEleveEntrePlaces(FEleve, debut, fin, true)), 2);
+  EXPECT_DOUBLE_EQ(Heures(D->DureeEleveEntrePlaces(FEleve, fin, debut, false)), 0);
+}
+
+// A one-hour course that is not given every week counts half an hour.
+TEST_F(RequetesEmploiDuTemps, VolumeHoraireDUnService) {
+  const uint32_t prof = Enseignant("Dupont");
+  const uint32_t autreProf = Enseignant("Durand");
+  const uint32_t maths = MatiereDOrigine(OCMa_Utilisateur, "Maths");
+  const uint32_t francais = MatiereDOrigine(OCMa_Utilisateur, "Français");
+  const auto cours = [&](uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriode,
+                         uint32_t AMatiere, uint32_t AProf) {
+    const uint32_t numero = Cours(APlace, DomaineSemaines(1, 30), AMatiere);
+    TypeCours article = FCours.Donnees(numero);
+    article.Duree = ADuree;
+    article.Periode = APeriode;
+    FCours.Modifier(numero, article);
+    Lien(numero, Professeur, AProf);
+    Lien(numero, Classe, B.FClasseA);
+    return numero;
+  };
+  cours(kLundiCoursDEleve, 1, SemaineA, maths, prof);
+  cours(kJeudiCoursDEleve, 2, SemaineAB, maths, prof);
+  cours(kLundiCoursDEleve + 4, 2, SemaineAB, francais, prof);
+  cours(kJeudiCoursDEleve + 4, 2, SemaineAB, maths, autreProf);
+  auto& services = B.FBase->Table<TXiService>();
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = maths;
+  service.NumeroProfesseur = prof;
+  service.NumeroClasse = B.FClasseA;
+  const uint32_t numero = services.Creer(service);
+  EXPECT_DOUBLE_EQ(D->VolumeHoraireCalcule(numero).EnUnites(1440), 150);
+  EXPECT_DOUBLE_EQ(D->VolumeHoraireCalcule(999).EnUnites(1440), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
@@ -282,6 +283,47 @@ TEST(EntreprisesStockees, EstExtraitSelonLeMode) {
   TBinaryFormatter formateur(sortie);
   TSerialiseurArticle::De<TypeRuzEntreprise>().Ecrire(formateur, &ecrit);
   EXPECT_EQ(Contenu(sortie), ligne);
+}
+
+// The head office resolves through its table; the professional domains have
+// no table in this program: 0 is no domain, any other ident an error that
+// leaves the company without domain.
+TEST(EntreprisesStockees, DomaineEtSiegeSocial) {
+  const struct {
+    uint32_t Domaine;
+    uint32_t Siege;
+    uint32_t NumeroSiege;
+    const char* Erreur;  // empty: none
+  } cas[] = {{0, 0, 0, ""},
+             {0, 0x71, 1, ""},
+             {0, 0x72, 0, "Article inexistant"},
+             {5, 0x71, 1, "Table inexistante"}};
+  for (const auto& un : cas) {
+    TBaseEtImage image = ImageEntreprises({24, 0, 0, 0});
+    auto& sieges = image.Base->Table<TXiSiegeSocial>();
+    TypeSiegeSocial siege;
+    siege.Ident = 0x71;
+    siege.Nom = "Groupe X";
+    ASSERT_EQ(sieges.TCustomXi::Creer(&siege), 1u);
+    auto* table = dynamic_cast<TRuzEntreprise*>(image.Ruz->GetRuzDonneeParNom("ENTREPRISE"));
+    ASSERT_NE(table, nullptr);
+    TypeRuzEntreprise ruz;
+    ruz.Ident = 4;
+    ruz.Raisonsociale = "SARL X";
+    ruz.IdentDomaineProfessionnel = un.Domaine;
+    ruz.IdentSiegeSocial = un.Siege;
+    TypeEntreprise article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    const std::string messages = essai::Messages(erreur);
+    if (*un.Erreur)
+      EXPECT_NE(messages.find(un.Erreur), std::string::npos) << messages;
+    else
+      EXPECT_FALSE(erreur) << messages;
+    EXPECT_EQ(article.NumeroDomaineProfessionnel, 0u);
+    EXPECT_EQ(article.NumeroSiegeSocial, un.NumeroSiege) << un.Siege;
+    EXPECT_EQ(article.RaisonSociale, "SARL X");
+  }
 }
 
 }  // namespace

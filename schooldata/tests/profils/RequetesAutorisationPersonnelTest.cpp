@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/InformationApplication.h"
+
+namespace calvane {
+namespace {
+
+// One staff member and two teachers with their profiles, two classes, a
+// group made of both, pillars by code, in a school base.
+class DroitsCombines : public ::testing::Test {
+ protected:
+  DroitsCombines() {
+    TypeAutorisationPersonnel profilPers;
+    profilPers.Ident = 5;
+    profilPers.Libelle = "Vie scolaire";
+    FProfilPers = Table<TXiAutorisationPersonnel>().TCustomXi::Creer(&profilPers);
+    TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+    personnel.Ident = 6;
+    personnel.Nom = "Leroy";
+    personnel.NumeroAutorisation = FProfilPers;
+    FPers = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+    personnel.Ident = 7;
+    personnel.Nom = "SansProfil";
+    personnel.NumeroAutorisation = 0;
+    FPersSansProfil = Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+
+    TypeAutorisationProfesseur profilProf;
+    profilProf.Ident = 8;
+    profilProf.Libelle = "Profs";
+    FProfilProf = Table<TXiAutorisationProfesseur>().TCustomXi::Creer(&profilProf);
+    FProf = Professeur(11, "Dupont");
+    FAutreProf = Professeur(12, "Durand");
+    FClasseA = Classe(41, "3A");
+    FClasseB = Classe(42, "3B");
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.Ident = 51;
+    groupe.NomCALVANE = "G1";
+    FGroupe = Table<TXiGroupe>().TCustomXi::Creer(&groupe);
+    TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();
+    matiere.Ident = 21;
+    matiere.Libelle = "Maths";
+    FMatiere = Table<TXiMatiere>().TCustomXi::Creer(&matiere);
+    // The teacher is the principal teacher of 3A.
+    TypeRelationClassePP pp;
+    pp.NumeroClasse = FClasseA;
+    pp.NumeroProfesseur = FProf;
+    Table<TXiRelationClassePP>().Creer(pp);
+  }
+
+  uint32_t Professeur(uint32_t AIdent, const char* ANom) {
+    TypeProfesseur prof = Table<TXiProfesseur>().NouvelArticle();
+    prof.Ident = AIdent;
+    prof.Nom = ANom;
+    prof.NumeroAutorisation = FProfilProf;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&prof);
+  }
+  uint32_t Classe(uint32_t AIdent, const char* ANom) {
+    TypeClasse classe = Table<TXiClasse>().NouvelArticle();
+    classe.Ident = AIdent;
+    classe.Nom = ANom;
+    return Table<TXiClasse>().TCustomXi::Creer(&classe);
+  }
+  template <class X>
+  X& Table() {
+    return TableDeBase<X>(*FBase);
+  }
+  void ComposanteDuGroupe(uint32_t AClasse) {
+    TypeRelationGroupeComposante composante;
+    composante.NumeroGroupe = FGroupe;
+    composante.GenreComposante = TypeGenreRessource::Classe;
+    composante.NumeroComposante = AClasse;
+    Table<TXiRelationGroupeComposante>().Creer(composante);
+  }
+  uint32_t Service(uint32_t AProf, uint32_t AClasse, uint32_t AGroupe) {
+    auto& services = Table<TXiService>();
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FMatiere;
+    service.NumeroProfesseur = AProf;
+    service.NumeroClasse = AClasse;
+    service.NumeroGroupe = AGroupe;
+    const uint32_t numero = services.Creer(service);
+    service = services.Donnees(numero);
+    service.IdentServicePere = service.Ident;
+    services.Modifier(numero, service);
+    return numero;
+  }
+  uint32_t Pilier(const std::string& ACode, TypeOrigineCreationPilier AOrigine) {
+    TypePilierDeCompetence pilier;
+    pilier.Code = ACode;
+    pilier.Libelle = ACode;
+    pilier.OrigineCreation = AOrigine;
+    pilier.Ordre = ++FOrdrePilier;
+    return Table<TXiPilierDeCompetence>().Creer(pilier);
+  }
+  void ProfilPers(const std::function<void(TypeAutorisationPersonnel&)>& AChanger) {
+    TypeAutorisationPersonnel profil{};
+    profil.Ident = 5;
+    profil.Libelle = "Vie scolaire";
+    AChanger(profil);
+    Table<TXiAutorisationPersonnel>().Modifier(FProfilPers, profil);
+  }
+  void ProfilProf(const std::function<void(TypeAutorisationProfesseur&)>& AChanger) {
+    TypeAutorisationProfesseur profil{};
+    profil.Ident = 8;
+    profil.Libelle = "Profs";
+    AChanger(profil);
+    Table<TXiAutorisationProfesseur>().Modifier(FProfilProf, profil);
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TParametresConfiguration* FConfiguration = &ParametresDeBase<TParametresConfiguration>(*FBase);
+  TRequetesAutorisation R{
+      Table<TXiAutorisationProfesseur>(), Table<TXiProfesseur>(),
+      TSourcesDroitsComplementaires{*FConfiguration, Table<TXiAutorisationPersonnel>(),
+                                    Table<TXiPersonnel>(), Table<TXiPilierDeCompetence>(),
+                                    Table<TXiService>(), Table<TXiRelationClassePP>(),
+                                    Table<TXiRelationGroupeComposante>()}};
+  uint32_t FProfilPers = 0;
+  uint32_t FPers = 0;
+  uint32_t FPersSansProfil = 0;
+  uint32_t FProfilProf = 0;
+  uint32_t FProf = 0;
+  uint32_t FAutreProf = 0;
+  uint32_t FClasseA = 0;
+  uint32_t FClasseB = 0;
+  uint32_t FGroupe = 0;
+  uint32_t FMatiere = 0;
+  int32_t FOrdrePilier = 0;
+};
+
+// Staff getters: the answer for the kinds 0, 1, 2, 4 and 12 when the right is
+// set in the web block only, then in the desktop block only.
+TEST_F(DroitsCombines, DroitsDuPersonnelSelonLeGenreDApplication) {
+  struct TCas {
+    const char* Nom;
+    std::function<void(personnel::TypeRubriqueAutorisation&)> Donner;
+    std::function<bool(TRequetesAutorisation&, uint32_t, uint8_t)> Lire;
+    std::array<bool, 5> SiWeb;
+    std::array<bool, 5> SiBureau;
+  };
+  const TCas cas[] = {
+      {"ConsulterAbsence N",
+       [](auto& B) { B.AutAbsence.ConsulterAbsence = true; },
+       [](auto& Q, uint32_t P, uint8_t) { return Q.PersConsulterAbsence(P); },
+       {true, true, true, true, true},
+       {false, false, false, false, false}},
+      {"ValiderCompetences N",
+       [](auto& B) { B.AutCompetence.ValiderCompetences = true; },
+       [](auto& Q, uint32_t P, uint8_t) { return Q.PersValiderCompetences(P); },
+       {true, true, true, true, true},
+       {false, false, false, false, false}},
+      {"ConsulterTrombinoscope NC",
+       [](auto& B) { B.AutEleve.ConsulterTrombinoscope = true; },
+       [](auto& Q, uint32_t P, uint8_t G) { return Q.PersConsulterTrombinoscope(P, G); },
+       {false, false, false, true, false},
+       {true, true, true, false, true}},
+      {"DefautCarnet N1",
+       [](auto& B) { B.AutPunition.AutoriserSaisie_DefautCarnet = true; },
+       [](auto& Q, uint32_t P, uint8_t G) { return Q.PersAutoriserSaisie_DefautCarnet(P, G); },
+       {false, false, false, true, false},
+       {false, true, false, false, false}},
+      {"AccesPageAccueil N4",
+       [](auto& B) { B.AutInfos.AccesPageAccueil = true; },
+       [](auto& Q, uint32_t P, uint8_t G) { return Q.PersAccesPageAccueil(P, G); },
+       {false, false, false, true, false},
+       {false, false, false, false, false}},
+      {"AccesZAVSalles NC",
+       [](auto& B) { B.AccesZAVSalles = true; },
+       [](auto& Q, uint32_t P, uint8_t G) { return Q.PersAccesZAVSalles(P, G); },
+       {false, false, false, true, false},
+       {true, true, true, false, true}},
+  };
+  const uint8_t genres[] = {0, 1, 2, 4, 12};
+  for (const TCas& c : cas) {
+    for (bool web : {true, false}) {
+      ProfilPers([&](TypeAutorisationPersonnel& AProfil) {
+        c.Donner(AProfil.Autorisations[web ? MCP_Trv : MCP_Calvane]);
+      });
+      for (size_t i = 0; i < std::size(genres); ++i) {
+        EXPECT_EQ(c.Lire(R, FPers, genres[i]), (web ? c.SiWeb : c.SiBureau)[i])
+            << c.Nom << (web ? " web" : " desktop") << " kind " << int(genres[i]);
+        EXPECT_FALSE(c.Lire(R, FPersSansProfil, genres[i])) << c.Nom;
+        EXPECT_FALSE(c.Lire(R, 999, genres[i])) << c.Nom;
+      }
+    }
+  }
+}
+
+TEST_F(DroitsCombines, SaisieAutoriseeSelonLeMode) {
+  ProfilPers([](TypeAutorisationPersonnel& AProfil) {
+    AProfil.Autorisations[MCP_Calvane].SaisieAutorisee = true;
+    AProfil.Autorisations[MCP_Trv].AutEleve.ConsulterTrombinoscope = true;
+    AProfil.Autorisations[MCP_Trv].AutVieEtablissement.ConsulterAgenda = true;
+  });
+  EXPECT_TRUE(R.PersSaisieAutorisee(FPers, MCP_Calvane));
+  EXPECT_FALSE(R.PersSaisieAutorisee(FPers, MCP_Trv));
+  EXPECT_FALSE(R.PersSaisieAutorisee(FPersSansProfil, MCP_Calvane));
+  EXPECT_TRUE(R.PersConsulterTrombinoscopeDansMode(FPers, MCP_Trv));
+  EXPECT_FALSE(R.PersConsulterTrombinoscopeDansMode(FPers, MCP_Calvane));
+  // Both facts are needed.
+  EXPECT_FALSE(R.PersAgendaUniquementMesEvenements(FPers));
+  ProfilPers([](TypeAutorisationPersonnel& AProfil) {
+    AProfil.Autorisations[MCP_Trv].AutVieEtablissement.ConsulterAgenda = true;
+    AProfil.Autorisations[MCP_Trv].AutVieEtablissement.UniquementMesEvenements = true;
+  });
+  EXPECT_TRUE(R.PersAgendaUniquementMesEvenements(FPers));
+}
+
+// "MATH" and "CSCT" share the third pillar right; a user pillar follows the
+// personal right; a predefined pillar with an unknown code follows none.
+TEST_F(DroitsCombines, PiliersParLeurCode) {
+  const uint32_t csct = Pilier("CSCT", OCPIL_CSCT);
+  const uint32_t math = Pilier("MATH", OCPIL_MATH);
+  const uint32_t francais = Pilier("LANGFRANC", OCPIL_LANGFRANC);
+  const uint32_t perso = Pilier("PERSO", OCPIL_Utilisateur);
+  const uint32_t inconnu = Pilier("XYZ", OCPIL_HUMAN);
+  ProfilProf([](TypeAutorisationProfesseur& AProfil) {
+    AProfil.AutInternet.AutCompetence.SaisirCompetences = true;
+    AProfil.AutInternet.AutCompetence.SaisirPilier3 = true;
+    AProfil.AutInternet.AutCompetence.SaisirPilierPerso = true;
+    AProfil.AutModeEnseignant.AutCompetence.SaisirPilier1 = true;
+  });
+  ProfilPers([](TypeAutorisationPersonnel& AProfil) {
+    AProfil.Autorisations[MCP_Trv].AutCompetence.AccesCompetences = true;
+    AProfil.Autorisations[MCP_Trv].AutCompetence.AccesPilier1 = true;
+    AProfil.Autorisations[MCP_Calvane].AutCompetence.AccesPilier3 = true;
+  });
+  const struct {
+    uint32_t Pilier;
+    bool Prof;
+    bool Pers;
+  } cas[] = {{csct, true, false},  {math, true, false},     {francais, false, true},
+             {perso, true, false}, {inconnu, false, false}, {0, false, false}};
+  for (const auto& un : cas) {
+    EXPECT_EQ(R.ProfSaisiePilier(FProf, un.Pilier), un.Prof) << un.Pilier;
+    EXPECT_EQ(R.PersAccesPilier(FPers, un.Pilier), un.Pers) << un.Pilier;
+  }
+  EXPECT_FALSE(R.ProfSaisiePilier(0, csct));
+  // Without the competence right no pillar is open.
+  ProfilProf([](TypeAutorisationProfesseur& AProfil) {
+    AProfil.AutInternet.AutCompetence.SaisirPilier3 = true;
+  });
+  EXPECT_FALSE(R.ProfSaisiePilier(FProf, csct));
+  EXPECT_FALSE(R.ProfSaisirPilier3(FProf));
+}
+
+TEST_F(DroitsCombines, ModifierLesDevoirsDUnService) {
+  ComposanteDuGroupe(FClasseA);
+  const uint32_t deClasse = Service(FAutreProf, FClasseA, 0);
+  const uint32_t deGroupe = Service(FAutreProf, 0, FGroupe);
+  const uint32_t sien = Service(FProf, 0, FGroupe);
+  ProfilProf([](TypeAutorisationProfesseur& AProfil) {
+    AProfil.AutInternet.AutProfPrincipal.ModifDevoirsAutresProfs = true;
+  });
+  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FProf, deClasse, 4));
+  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_FALSE(R.ProfPeutModifierDevoirsService(FAutreProf, sien, 4));
+  // A group of two classes: only its own teacher.
+  ComposanteDuGroupe(FClasseB);
+  EXPECT_FALSE(R.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FProf, sien, 4));
+  // Without the right, only the service's own teacher.
+  ProfilProf([](TypeAutorisationProfesseur&) {});
+  EXPECT_FALSE(R.ProfPeutModifierDevoirsService(FProf, deClasse, 4));
+  EXPECT_TRUE(R.ProfPeutModifierDevoirsService(FAutreProf, deClasse, 4));
+}
+
+TEST_F(DroitsCombines, AppreciationsEtGAEV) {
+  ProfilProf([](TypeAutorisationProfesseur& AProfil) {
+    AProfil.AutInternet.AutProfPrincipal.SaisieAppGenerale = true;
+    AProfil.AutDalvarin.AutProfPrincipal.SaisieAppGenerale = false;
+    AProfil.AutModeEnseignant.AutProfPrincipal.SaisieAppGenerale = true;
+    AProfil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = true;
+    AProfil.AutInternet.GestionGAEVAutorisee = true;
+  });
+  EXPECT_TRUE(R.ProfSaisieAppGenerale(FProf, 4));
+  EXPECT_FALSE(R.ProfSaisieAppGenerale(FProf, 12));
+  EXPECT_TRUE(R.ProfSaisieAppGenerale(FProf, 0));
+  EXPECT_TRUE(R.ProfPeutSaisirAppreciationGenerale(FProf, FClasseA));
+  EXPECT_FALSE(R.ProfPeutSaisirAppreciationGenerale(FProf, FClasseB));
+  EXPECT_FALSE(R.ProfPeutSaisirAppreciationGenerale(FAutreProf, FClasseA));
+  const uint32_t service = Service(FAutreProf, FClasseB, 0);
+  EXPECT_TRUE(R.ProfPeutSaisirAppreciationService(FAutreProf, service, FClasseB));
+  EXPECT_TRUE(R.ProfPeutSaisirAppreciationService(FProf, service, FClasseA));
+  EXPECT_FALSE(R.ProfPeutSaisirAppreciationService(FProf, service, FClasseB));
+  // Off in the configuration, the profile does not count.
+  ASSERT_NE(FConfiguration, nullptr);
+  FConfiguration->SetGestionGAEVDansCalvane(false);
+  EXPECT_FALSE(R.ProfGestionGAEVAutorisee(FProf, 4));
+  FConfiguration->SetGestionGAEVDansCalvane(true);
+  EXPECT_TRUE(R.ProfGestionGAEVAutorisee(FProf, 4));
+  EXPECT_FALSE(R.ProfGestionGAEVAutorisee(FProf, 2));
+}
+
+// Without a kind the getters ask the running program: the web block in this
+// server, the desktop block in a desktop client.
+TEST_F(DroitsCombines, SansGenreLeProgrammeEnCours) {
+  ProfilProf([](TypeAutorisationProfesseur& AProfil) {
+    AProfil.AutInternet.AutCahierDeTexte.JoindreDocument = true;
+    AProfil.AutInternet.AccesToutBulletin = true;
+    AProfil.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint = 64;
+  });
+  EXPECT_TRUE(R.ProfJoindreDocument(FProf));
+  EXPECT_TRUE(R.ProfAccesToutBulletin(FProf));
+  EXPECT_EQ(R.ProfTailleMaxDocJoint(FProf), 0);
+  TSingletonDictionnaireExtensions::Ajouter(
+      TRef<IInformationApplication>(Creer<TInformationApplicationCustomMrv>(PQS_CALVANE, 1)));
+  EXPECT_FALSE(R.ProfJoindreDocument(FProf));
+  EXPECT_FALSE(R.ProfAccesToutBulletin(FProf));
+  EXPECT_EQ(R.ProfTailleMaxDocJoint(FProf), 64);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,49 @@
+#pragma once
+
+// The stored form of the table "COMMUNICATION": the school's contacts with
+// a pupil's family. It has no older form.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzCommunication {
+  uint32_t Ident = 0;
+  uint32_t IdentEleve = 0;
+  TDateTime Date = 0;
+  uint32_t IdentMedia = 0;
+  uint32_t IdentPersonnel = 0;
+  uint32_t IdentLettreEnvoyee = 0;
+  uint32_t IdentSMSType = 0;
+  std::string Interlocuteur;
+  std::string Commentaire;
+  bool PublicationWeb = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzCommunication, (),
+                      (Ident, IdentEleve, Date, IdentMedia, IdentPersonnel, IdentLettreEnvoyee,
+                       IdentSMSType, Interlocuteur, Commentaire, PublicationWeb))
+
+class TRuzCommunication : public TRuzXiMrvType<TXiCommunication, TypeRuzCommunication> {
+  CALVANE_CLASSE(TRuzCommunication, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzCommunication& ARuz, TypeCommunication& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeCommunication& AArticle, TypeRuzCommunication& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurCommunication {
+  static constexpr const char* kNomTable = "COMMUNICATION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
