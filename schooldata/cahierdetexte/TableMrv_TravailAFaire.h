@@ -7,14 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/cahierdetexte/GenreTravailAFaire.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
-
-enum TypeGenreTravailAFaire : uint8_t { G0_Tous, G1_AApprendre, G2_AFaire };
-BOOST_DESCRIBE_ENUM(TypeGenreTravailAFaire, G0_Tous, G1_AApprendre, G2_AFaire)
 
 struct TypeTravailAFaire {
   uint32_t Ident = 0;

@@ -13,6 +13,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiEleve;
 class TXiIssueInterventionInfirmerie;

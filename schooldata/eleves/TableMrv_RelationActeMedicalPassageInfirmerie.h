@@ -10,6 +10,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiPassageInfirmerie;
 
