@@ -21,10 +21,12 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 
 namespace calvane {
 
@@ -59,14 +61,14 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                          {Salle, &TXiSalle::ClasseStatique},
                                          {PartieDivision, &TXiPartieDeClasse::ClasseStatique},
                                          {Groupe, &TXiGroupe::ClasseStatique}});
-  AssocierGenresMrv<TypeGenreRessourceEx>(*this,
-                                          {{ProfesseurEx, &TXiProfesseur::ClasseStatique},
-                                           {GroupeEx, &TXiGroupe::ClasseStatique},
-                                           {ClasseEx, &TXiClasse::ClasseStatique},
-                                           {PartieEx, &TXiPartieDeClasse::ClasseStatique},
-                                           {SalleEx, &TXiSalle::ClasseStatique},
-                                           {EleveEx, &TXiEleve::ClasseStatique},
-                                           {ResponsableEx, &TXiResponsable::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreRessourceEx>(*this, {{ProfesseurEx, &TXiProfesseur::ClasseStatique},
+                                                  {GroupeEx, &TXiGroupe::ClasseStatique},
+                                                  {ClasseEx, &TXiClasse::ClasseStatique},
+                                                  {PartieEx, &TXiPartieDeClasse::ClasseStatique},
+                                                  {SalleEx, &TXiSalle::ClasseStatique},
+                                                  {EleveEx, &TXiEleve::ClasseStatique},
+                                                  {ResponsableEx, &TXiResponsable::ClasseStatique},
+                                                  {PersonnelEx, &TXiPersonnel::ClasseStatique}});
   AssocierGenresMrv<TypeGenreIndividu>(*this, {{GI_Professeur, &TXiProfesseur::ClasseStatique},
                                                {GI_Responsable, &TXiResponsable::ClasseStatique},
                                                {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
@@ -76,6 +78,13 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {GPDJE_Personnel, &TXiPersonnel::ClasseStatique},
               {GPDJE_Responsable, &TXiResponsable::ClasseStatique},
               {GPDJE_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique}});
+  AssocierGenresMrv<TypeParticipantConseil>(*this,
+                                            {{PC_Professeur, &TXiProfesseur::ClasseStatique},
+                                             {PC_Eleve, &TXiEleve::ClasseStatique},
+                                             {PC_Responsable, &TXiResponsable::ClasseStatique},
+                                             {PC_Personnel, &TXiPersonnel::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreRencontre>(*this, {{GR_Professeur, &TXiProfesseur::ClasseStatique},
+                                                {GR_Responsable, &TXiResponsable::ClasseStatique}});
   AssocierGenresMrv<TypeGenreEleveHistorique>(
       *this, {{EH_Eleve, &TXiEleve::ClasseStatique},
               {EH_EleveHistorique, &TXiEleveHistorique::ClasseStatique}});

@@ -6,6 +6,7 @@
 #include <array>
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
@@ -38,6 +39,12 @@ class TXiModificationRessource : public TXiMrv<TypeModificationRessource> {
   TXiModificationRessource() {
     FIndexRessource =
         CreerIndex(true, {"GenreRessourceEx", "NumeroRessource", "GenreModification"});
+    FIndexNumero = CreerIndex(false, {"NumeroRessource", "GenreRessourceEx"});
+  }
+
+  void DeclarerReferencements() override {
+    DeclarerReferencementParGenre<TypeGenreRessourceEx>(false, false, "GenreRessourceEx",
+                                                        "NumeroRessource");
   }
 
   // 0 when that resource's timetable has no row of that kind.
@@ -49,9 +56,22 @@ class TXiModificationRessource : public TXiMrv<TypeModificationRessource> {
     cle.GenreModification = AModification;
     return FIndexRessource->ChercherNumero(cle, 3);
   }
+  // Both kinds of modification.
+  std::vector<uint32_t> ModificationsDeRessource(uint32_t ARessource, TypeGenreRessourceEx AGenre) {
+    TypeModificationRessource cle;
+    cle.GenreRessourceEx = AGenre;
+    cle.NumeroRessource = ARessource;
+    return FIndexNumero->NumerosPourCle(cle, 2);
+  }
+
+  // The top bit of a kind is ignored; a kind without a match gives
+  // Professeur, resp. InvalideEx.
+  static TypeGenreRessource GenreRessourceDeGenreEx(uint8_t AGenre);
+  static TypeGenreRessourceEx GenreExDeGenreRessource(uint8_t AGenre);
 
  private:
   TIndex* FIndexRessource;
+  TIndex* FIndexNumero;
 };
 
 void EnregistrerTableMrv_ModificationRessource(TCatalogueTablesMrv& ACatalogue);

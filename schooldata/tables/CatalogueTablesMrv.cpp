@@ -23,6 +23,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/calendrier/TableMrv_PreselectionSemaine.h"
 #include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClasseMatiere.h"
 #include "schooldata/competences/TableMrv_Competence.h"
@@ -71,6 +72,7 @@
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/etablissements/TableMrv_AHE.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_DocJointEtablissement.h"
@@ -123,6 +125,8 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
@@ -153,6 +157,7 @@
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
+#include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
@@ -166,12 +171,16 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
+#include "schooldata/ressources/TableMrv_Publication.h"
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_TrajetSite.h"
@@ -200,9 +209,13 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteConseil.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_Media.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
@@ -215,6 +228,7 @@
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
 
 namespace calvane {
@@ -361,7 +375,24 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Results of past years and the identities of those who left.
   EnregistrerTablesMrv_Historique(catalogue);
   // Councils and school-life convocations.
+  EnregistrerTableMrv_SessionConseil(catalogue);
+  EnregistrerTableMrv_HoraireSession(catalogue);
+  EnregistrerTableMrv_IndisponibiliteParticipantConseil(catalogue);
   EnregistrerTableMrv_ConseilDeClasse(catalogue);
+  EnregistrerTableMrv_IndisponibiliteConseil(catalogue);
+  EnregistrerTableMrv_CoursGenantSession(catalogue);
+  EnregistrerTableMrv_ContrainteMatiereClasse(catalogue);
+  EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
+  // Grading periods by level and by class.
+  EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
+  EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
+  // Restricted teaching teams, digital textbooks and the optimiser's and
+  // publisher's settings of resources.
+  EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(catalogue);
+  EnregistrerTableMrv_IManuel(catalogue);
+  EnregistrerTableMrv_PrefsOptim(catalogue);
+  EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(catalogue);
+  EnregistrerTableMrv_Publication(catalogue);
   EnregistrerTableMrv_ConvocationConseil(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaire(catalogue);
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);

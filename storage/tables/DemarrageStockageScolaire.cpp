@@ -54,13 +54,18 @@
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
+#include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
+#include "storage/tables/ressources/RuzTableMrv_Publication.h"
+#include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tables/salles/RuzTableMrv_Site.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
 #include "storage/tables/stages/RuzTableMrv_TypeDeStage.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ActeurDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteParticipantConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Media.h"
 #include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
@@ -104,6 +109,11 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_LieuDossier();
   EnregistrerRuzTableMrv_Media();
   EnregistrerRuzTableMrv_ModificationRessource();
+  EnregistrerRuzTableMrv_PrefsOptim();
+  EnregistrerRuzTableMrv_PrioriteRessourceGroupeDeSalles();
+  EnregistrerRuzTableMrv_Publication();
+  EnregistrerRuzTableMrv_IndisponibiliteParticipantConseil();
+  EnregistrerRuzTableMrv_DisponibiliteRencontre();
   EnregistrerRuzTableMrv_LettreType();
   EnregistrerRuzTableCP_FichierExterne();
   EnregistrerRuzTableMrv_CategorieCahierDeTexte();

@@ -31,6 +31,7 @@
 #include "storage/tables/calendrier/RuzTableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
+#include "storage/tables/classes/RuzTableMrv_ContrainteMatiereClasse.h"
 #include "storage/tables/classes/RuzTableMrv_ContraintesClasse.h"
 #include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_Partition.h"
@@ -93,6 +94,7 @@
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_MaitreDeStage.h"
 #include "storage/tables/entreprises/RuzTableMrv_RelationEntrepriseMetier.h"
+#include "storage/tables/equipes/RuzTableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "storage/tables/etablissements/RuzTableMrv_AHE.h"
 #include "storage/tables/etablissements/RuzTableMrv_Contrat.h"
 #include "storage/tables/etablissements/RuzTableMrv_DocJointEtablissement.h"
@@ -179,6 +181,7 @@
 #include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
 #include "storage/tables/professeurs/RuzTableMrv_InspecteurPedagogique.h"
 #include "storage/tables/professeurs/RuzTableMrv_LiensEnseignants.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
@@ -190,12 +193,16 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
+#include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
+#include "storage/tables/ressources/RuzTableMrv_Publication.h"
+#include "storage/tables/salles/RuzTableMrv_PrioriteRessourceGroupeDeSalles.h"
 #include "storage/tables/salles/RuzTableMrv_RelationSalles.h"
 #include "storage/tables/salles/RuzTableMrv_Salle.h"
 #include "storage/tables/salles/RuzTableMrv_Site.h"
@@ -214,8 +221,12 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ConseilDeClasse.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ControleDemiPension.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ConvocationVieScolaire.h"
+#include "storage/tables/viescolaire/RuzTableMrv_CoursGenantSession.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dispense.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Dossier.h"
+#include "storage/tables/viescolaire/RuzTableMrv_HoraireSession.h"
+#include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteConseil.h"
+#include "storage/tables/viescolaire/RuzTableMrv_IndisponibiliteParticipantConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_LieuDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Media.h"
 #include "storage/tables/viescolaire/RuzTableMrv_MemoEleve.h"
@@ -281,6 +292,24 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurEtiquetteCours::kNomTable, &TInstanciateurEtiquetteCours::Instancier},
         {TInstanciateurPartition::kNomTable, &TInstanciateurPartition::Instancier},
         {TInstanciateurPartieDeClasse::kNomTable, &TInstanciateurPartieDeClasse::Instancier},
+        {TInstanciateurPrefsOptim::kNomTable, &TInstanciateurPrefsOptim::Instancier},
+        {TInstanciateurPrioriteRessourceGroupeDeSalles::kNomTable,
+         &TInstanciateurPrioriteRessourceGroupeDeSalles::Instancier},
+        {TInstanciateurPublication::kNomTable, &TInstanciateurPublication::Instancier},
+        {TInstanciateurHoraireSession::kNomTable, &TInstanciateurHoraireSession::Instancier},
+        {TInstanciateurIndisponibiliteConseil::kNomTable,
+         &TInstanciateurIndisponibiliteConseil::Instancier},
+        {TInstanciateurIndisponibiliteParticipantConseil::kNomTable,
+         &TInstanciateurIndisponibiliteParticipantConseil::Instancier},
+        {TInstanciateurHorsEquipePedagogiqueRestreinte::kNomTable,
+         &TInstanciateurHorsEquipePedagogiqueRestreinte::Instancier},
+        {TInstanciateurIManuel::kNomTable, &TInstanciateurIManuel::Instancier},
+        {TInstanciateurContrainteMatiereClasse::kNomTable,
+         &TInstanciateurContrainteMatiereClasse::Instancier},
+        {TInstanciateurCoursGenantSession::kNomTable,
+         &TInstanciateurCoursGenantSession::Instancier},
+        {TInstanciateurDisponibiliteRencontre::kNomTable,
+         &TInstanciateurDisponibiliteRencontre::Instancier},
         {TInstanciateurMEFStat4GEP::kNomTable, &TInstanciateurMEFStat4GEP::Instancier},
         {TInstanciateurMEFGEP::kNomTable, &TInstanciateurMEFGEP::Instancier},
         {TInstanciateurModaliteAffectation::kNomTable,

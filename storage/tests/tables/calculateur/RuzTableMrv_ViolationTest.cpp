@@ -191,7 +191,7 @@ TEST_P(IdentitesViolations, RessourceEtContrainteMatiere) {
                             violation, TRuzXiMrv::kModeLecture, erreur);
   EXPECT_EQ(violation.FIdentite.FNumeroRessource, cas.NumeroRessource);
   // Never mapped outside the class-only diagnostics; the subject constraint
-  // table is not held by this base, so a mapping always fails.
+  // table holds no row, so a mapping always fails.
   EXPECT_EQ(violation.FIdentite.FNumeroContrainteMatiere, 0u);
   if (cas.Erreur) {
     ASSERT_TRUE(erreur);
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCasIdentiteViolation{"RecreationGardeZero", Classe, 202, DiagRecreation, 2,
                                           nullptr},
                     TCasIdentiteViolation{"OrdreHebdoMappe", Classe, 202, DiagOrdreHebdo, 2,
-                                          "Table inexistante - IDENT = 77"},
+                                          "TXiContrainteMatiereClasse - IDENT = 77"},
                     TCasIdentiteViolation{"SalleSuccessionGardeZero", Salle, 202,
                                           DiagSuccessionMatiere, 2, nullptr}),
     [](const testing::TestParamInfo<TCasIdentiteViolation>& AInfo) { return AInfo.param.Nom; });

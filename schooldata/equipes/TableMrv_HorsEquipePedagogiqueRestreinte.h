@@ -1,0 +1,49 @@
+#pragma once
+
+// Per class, the teachers placed outside its restricted teaching team.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiClasse;
+class TXiProfesseur;
+
+struct TypeHorsEquipePedagogiqueRestreinte {
+  uint32_t Ident = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroClasse = 0;
+  // The teacher is there as a substitute.
+  bool EstRemplacant = false;
+};
+BOOST_DESCRIBE_STRUCT(TypeHorsEquipePedagogiqueRestreinte, (),
+                      (Ident, NumeroProfesseur, NumeroClasse, EstRemplacant))
+
+class TXiHorsEquipePedagogiqueRestreinte : public TXiMrv<TypeHorsEquipePedagogiqueRestreinte> {
+  CALVANE_CLASSE(TXiHorsEquipePedagogiqueRestreinte, TXiMrv<TypeHorsEquipePedagogiqueRestreinte>)
+
+ public:
+  TXiHorsEquipePedagogiqueRestreinte(TXiClasse& AClasses, TXiProfesseur& AProfesseurs);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> HorsEquipeDeClasse(uint32_t ANumeroClasse);
+  std::vector<uint32_t> HorsEquipeDeProfesseur(uint32_t ANumeroProfesseur);
+  // In index order.
+  std::vector<uint32_t> ProfesseursHorsEquipeDeClasse(uint32_t ANumeroClasse);
+
+ private:
+  TXiClasse& FClasses;
+  TXiProfesseur& FProfesseurs;
+  TIndex* FIndexProfesseurClasse;
+  TIndex* FIndexClasse;
+};
+
+void EnregistrerTableMrv_HorsEquipePedagogiqueRestreinte(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

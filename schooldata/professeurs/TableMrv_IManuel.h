@@ -1,0 +1,48 @@
+#pragma once
+
+// The digital textbooks a teacher has registered.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiProfesseur;
+
+struct TypeIManuel {
+  uint32_t Ident = 0;
+  uint32_t NumeroProfesseur = 0;
+  std::string Titre;
+  std::string EAN;
+  std::string UrlCouverture;
+  bool ExistePourEleves = false;
+  TDateTime DateDernierEnvoi = 0;
+  int32_t Statut = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeIManuel, (),
+                      (Ident, NumeroProfesseur, Titre, EAN, UrlCouverture, ExistePourEleves,
+                       DateDernierEnvoi, Statut))
+
+class TXiIManuel : public TXiMrv<TypeIManuel> {
+  CALVANE_CLASSE(TXiIManuel, TXiMrv<TypeIManuel>)
+
+ public:
+  explicit TXiIManuel(TXiProfesseur& AProfesseurs);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ManuelsDeProfesseur(uint32_t ANumeroProfesseur);
+
+ private:
+  TXiProfesseur& FProfesseurs;
+  TIndex* FIndexProfesseur;
+};
+
+void EnregistrerTableMrv_IManuel(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

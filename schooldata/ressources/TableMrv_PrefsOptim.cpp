@@ -1,0 +1,27 @@
+#include "schooldata/ressources/TableMrv_PrefsOptim.h"
+
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiPrefsOptim::TXiPrefsOptim() {
+  FIndexRessource = CreerIndex(false, {"GenreRessource", "NumeroRessource"});
+}
+
+void TXiPrefsOptim::DeclarerReferencements() {
+  DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "GenreRessource",
+                                                    "NumeroRessource");
+}
+
+uint32_t TXiPrefsOptim::PrefsDeRessource(TypeGenreRessource AGenre, uint32_t ANumeroRessource) {
+  TypePrefsOptim cle;
+  cle.GenreRessource = AGenre;
+  cle.NumeroRessource = ANumeroRessource;
+  return FIndexRessource->ChercherNumero(cle, 2);
+}
+
+void EnregistrerTableMrv_PrefsOptim(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiPrefsOptim>();
+}
+
+}  // namespace calvane

@@ -1,0 +1,32 @@
+#include "schooldata/salles/TableMrv_PrioriteRessourceGroupeDeSalles.h"
+
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiPrioriteRessourceGroupeDeSalles::TXiPrioriteRessourceGroupeDeSalles(TXiSalle& ASalles)
+    : FSalles(ASalles) {
+  FIndexGroupe = CreerIndex(false, {"NumeroGroupeDeSalles"});
+}
+
+void TXiPrioriteRessourceGroupeDeSalles::DeclarerReferencements() {
+  DeclarerReferencement("NumeroGroupeDeSalles", &FSalles, false);
+  DeclarerReferencementParGenre<TypeGenreRessource>(false, false, "GenreRessource",
+                                                    "NumeroRessource");
+}
+
+std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::PrioritesDeGroupe(
+    uint32_t ANumeroGroupeDeSalles) {
+  TypePrioriteRessourceGroupeDeSalles cle;
+  cle.NumeroGroupeDeSalles = ANumeroGroupeDeSalles;
+  return FIndexGroupe->NumerosPourCle(cle, 1);
+}
+
+void EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiPrioriteRessourceGroupeDeSalles>([](TBaseXi& ABase) {
+    return CreerPossede<TXiPrioriteRessourceGroupeDeSalles>(TableDeBase<TXiSalle>(ABase));
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,46 @@
+#pragma once
+
+// The priority of a resource within a group of rooms.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiSalle;
+
+struct TypePrioriteRessourceGroupeDeSalles {
+  uint32_t Ident = 0;
+  // A row of the room table, which also holds the groups of rooms.
+  uint32_t NumeroGroupeDeSalles = 0;
+  uint32_t NumeroRessource = 0;
+  TypeGenreRessource GenreRessource = Professeur;
+  uint32_t PrioriteRessource = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypePrioriteRessourceGroupeDeSalles, (),
+                      (Ident, NumeroGroupeDeSalles, NumeroRessource, GenreRessource,
+                       PrioriteRessource))
+
+class TXiPrioriteRessourceGroupeDeSalles : public TXiMrv<TypePrioriteRessourceGroupeDeSalles> {
+  CALVANE_CLASSE(TXiPrioriteRessourceGroupeDeSalles, TXiMrv<TypePrioriteRessourceGroupeDeSalles>)
+
+ public:
+  explicit TXiPrioriteRessourceGroupeDeSalles(TXiSalle& ASalles);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> PrioritesDeGroupe(uint32_t ANumeroGroupeDeSalles);
+
+ private:
+  TXiSalle& FSalles;
+  TIndex* FIndexGroupe;
+};
+
+void EnregistrerTableMrv_PrioriteRessourceGroupeDeSalles(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane
