@@ -6,6 +6,7 @@
 #include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/DomainePar.h"
 #include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tests/grille/GrilleEssai.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 
@@ -342,6 +343,9 @@ TEST_F(RequetesCours, AChildOfOneFortnightWithoutItsWeeksGivesTheFathersFortnigh
 }
 
 TEST_F(RequetesCours, AChildWithAPartNotMadeByHalvingIsFlagged) {
+  auto& maquettes = FBase->Table<TXiMaquetteReleve>();
+  maquettes.MaquetteStandard =
+      maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
   auto& classes = FBase->Table<TXiClasse>();
   TypeClasse classe = classes.NouvelArticle();
   classe.Nom = "6A";
