@@ -24,13 +24,27 @@ class TXiAnneePrecedente : public TXiMrv<TypeAnneePrecedente> {
   CALVANE_CLASSE(TXiAnneePrecedente, TXiMrv<TypeAnneePrecedente>)
 
  public:
-  TXiAnneePrecedente() { FIndexLibelle = CreerIndex(false, {"Libelle"}); }
+  TXiAnneePrecedente() { FIndexLibelle = CreerIndex(true, {"Libelle"}); }
 
   // 0 when no year bears that label.
   uint32_t AnneeDeLibelle(const std::string& ALibelle) {
     TypeAnneePrecedente cle;
     cle.Libelle = ALibelle;
     return FIndexLibelle->ChercherNumero(cle, 1);
+  }
+  // The first year, by row number, from whose first to last date AD lies; 0
+  // when none.
+  uint32_t AnneeDeDate(TDateTime AD) const {
+    for (uint32_t numero : ListeNumeros())
+      if (Donnees(numero).PremiereDate <= AD && AD <= Donnees(numero).DerniereDate) return numero;
+    return 0;
+  }
+  // 0 for a missing row.
+  TDateTime PremiereDate(uint32_t ANumero) const {
+    return ArticleExiste(ANumero) ? Donnees(ANumero).PremiereDate : 0;
+  }
+  TDateTime DerniereDate(uint32_t ANumero) const {
+    return ArticleExiste(ANumero) ? Donnees(ANumero).DerniereDate : 0;
   }
 
  private:

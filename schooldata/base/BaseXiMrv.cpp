@@ -1,13 +1,16 @@
 #include "schooldata/base/BaseXiMrv.h"
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -102,6 +105,31 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                                    {GA_Classe, &TXiClasse::ClasseStatique},
                                                    {GA_Salle, &TXiSalle::ClasseStatique},
                                                    {GA_Cours, &TXiCours::ClasseStatique}});
+  AssocierGenresMrv<TypeCauseAnnulationCours>(*this,
+                                              {{cacAbsence, &TXiAbsenceRessource::ClasseStatique}});
+}
+
+void TBaseXiMrv::CreerRequetes() {
+  auto eleves = CreerPossede<TRequetesEleve>(
+      ParametresDeBase<TParametresAnnee>(*this), TableDeBase<TXiClasse>(*this),
+      TableDeBase<TXiGroupe>(*this), TableDeBase<TXiPartieDeClasse>(*this),
+      TableDeBase<TXiRelationGroupeComposante>(*this),
+      TableDeBase<TXiRelationPersonnelRessource>(*this),
+      TableDeBase<TXiRelationRessourceEleve>(*this), TableDeBase<TXiHistorique>(*this),
+      TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
+      TableDeBase<TXiPeriodeNotation>(*this));
+  FRequetesEleve = eleves.get();
+  AjouterRequetes(std::move(eleves));
+}
+
+void TBaseXiMrv::ReinitialiserCaches() {
+  if (FRequetesEleve) FRequetesEleve->ReinitialiserCaches();
+}
+
+TypeTableauInfosTransaction TBaseXiMrv::InfosRollbackCaches() {
+  TypeTableauInfosTransaction infos;
+  if (FRequetesEleve) infos.push_back(FRequetesEleve->CreerInfosRollback());
+  return infos;
 }
 
 template <class E>

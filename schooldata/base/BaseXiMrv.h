@@ -11,9 +11,12 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
+#include "foundation/transactions/Transaction.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 
 namespace calvane {
+
+class TRequetesEleve;
 
 class TBaseXiMrv : public TBaseXi {
  public:
@@ -43,6 +46,14 @@ class TBaseXiMrv : public TBaseXi {
   // Every parameter block takes its defaults again.
   void ReinitialiserParametres() { TBlocsParametresMrv::Reinitialiser(*this); }
 
+  // The pupil queries; null before the query step.
+  TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
+  // Empties the calculation caches of the query objects.
+  void ReinitialiserCaches();
+  // The snapshots of the caches that a new transaction carries, so that its
+  // rollback puts back what it emptied.
+  TypeTableauInfosTransaction InfosRollbackCaches();
+
   // The proxy of a data-server service, from the base's list; "Service non
   // recensé {...}" when the list has none under the interface's GUID.
   template <class I>
@@ -60,7 +71,11 @@ class TBaseXiMrv : public TBaseXi {
   void CreerTables() override;
   void InitialiserAssociationsParGenre() override;
   std::vector<const TClasse*> TablesSansArticlesOrphelins() override { return TablesAPurger(); }
-  void ReinitialiserApresVidage() override { ReinitialiserParametres(); }
+  void CreerRequetes() override;
+  void ReinitialiserApresVidage() override {
+    ReinitialiserParametres();
+    ReinitialiserCaches();
+  }
   void RecalculerChampsDerives() override { CorrigerApresLecture(); }
 
  private:
@@ -70,6 +85,7 @@ class TBaseXiMrv : public TBaseXi {
 
   TBlocsParametresMrv FBlocs;
   std::function<uint32_t(uint32_t)> FAlternanceDeCours;
+  TRequetesEleve* FRequetesEleve = nullptr;
 };
 
 }  // namespace calvane

@@ -1,5 +1,7 @@
 #include "schooldata/cours/Requetes_Cours.h"
 
+#include <algorithm>
+
 #include "schooldata/cours/DomainePar.h"
 
 namespace calvane {
@@ -9,7 +11,8 @@ TRequetesCours::TRequetesCours(
     TXiRelationAlternancePeriodeCalendrierCalendrier& ARelationsCalendrier,
     TXiCalendrier& ACalendriers, TXiPeriodeCalendrier& APeriodes,
     TXiRelationCoursRessource& ARelations, TXiCours& ACours, TXiMatiere& AMatieres,
-    TRequetesDomaines& ADomaines)
+    TParametresGrille& AGrille, TParametresAnnee& AAnnee, TRequetesDomaines& ADomaines,
+    TRequetesPlaces& APlaces)
     : FClasses(AClasses),
       FParties(AParties),
       FSalles(ASalles),
@@ -19,7 +22,200 @@ TRequetesCours::TRequetesCours(
       FRelations(ARelations),
       FCours(ACours),
       FMatieres(AMatieres),
-      FDomaines(ADomaines) {}
+      FGrille(AGrille),
+      FAnnee(AAnnee),
+      FDomaines(ADomaines),
+      FPlaces(APlaces) {}
+
+TDateTime TRequetesCours::DateHeureDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine,
+                                                    bool AAvecHeure, bool AAFin) {
+  if (ASemaine <= 0 || !FCours.ArticleExiste(ACours)) return 0;
+  const TypeCours& cours = FCours.Donnees(ACours);
+  if (!cours.DomaineCours.Contient(ASemaine)) return 0;
+  uint32_t place = FCours.PlaceReelle(cours);
+  if (AAFin && cours.Duree > 0) place += cours.Duree - 1;
+  const uint32_t placeAnnee = FPlaces.PlaceAnnee(place, ASemaine);
+  return AAvecHeure ? FPlaces.DateHeureDePlace(placeAnnee, AAFin) : FPlaces.DateDePlace(placeAnnee);
+}
+
+TypeDuree TRequetesCours::DureeDeCours(uint32_t ACours) const {
+  if (!FCours.ArticleExiste(ACours)) return TypeDuree();
+  return FGrille.DureeDePlaces(static_cast<int32_t>(FCours.Donnees(ACours).Duree));
+}
+
+void TRequetesCours::DomaineEntreDates(const TypeIntervalDateTime& ADates, int32_t AJour,
+                                       TypeDomaine& ADomaine) {
+  ADomaine.Vider();
+  if (ADates.DateDebut == 0 && ADates.DateFin == 0) {
+    ADomaine.AjouterIntervalle(1, 52);
+    return;
+  }
+  int32_t premiere = 1;
+  int32_t jourPremiere = 0;
+  if (ADates.DateDebut != 0 &&
+      !FPlaces.SemaineEtJourDeDate(0, premiere, ADates.DateDebut, jourPremiere))
+    return;
+  int32_t derniere = static_cast<int32_t>(FAnnee.GetNumeroDerniereSemaine());
+  int32_t jourDerniere = static_cast<int32_t>(FGrille.GetJoursParSemaineMoins1());
+  if (ADates.DateFin != 0 &&
+      !FPlaces.SemaineEtJourDeDate(1, derniere, ADates.DateFin, jourDerniere))
+    return;
+  if (AJour < jourPremiere) ++premiere;
+  if (jourDerniere < AJour) --derniere;
+  if (premiere <= derniere) ADomaine.AjouterIntervalle(premiere, derniere);
+}
+
+void TRequetesCours::DomaineDeCoursSelonDates(uint32_t ACours, const TypeIntervalDateTime& ADates,
+                                              TypeDomaine& ADomaine) {
+  ADomaine.Vider();
+  if (!FCours.ArticleExiste(ACours)) return;
+  const TypeCours& cours = FCours.Donnees(ACours);
+  const uint32_t placesParJour = FGrille.GetPlacesParJour();
+  const int32_t jour = (cours.Etat == Impose || cours.Etat == Pose) && placesParJour != 0
+                           ? static_cast<int32_t>(FCours.PlaceReelle(cours) / placesParJour)
+                           : 0;
+  TypeDomaine semaines;
+  DomaineEntreDates(ADates, jour, semaines);
+  ADomaine = cours.DomainePotentiel * semaines;
+}
+
+void TRequetesCours::DomaineCoursEntreInstants(uint32_t ACours, TDateTime ADebut, TDateTime AFin,
+                                               TypeDomaine& ADomaine) {
+  ADomaine.Vider();
+  if (!FCours.ArticleExiste(ACours)) return;
+  const TDateTime premiere = FAnnee.GetPremiereDate();
+  const TDateTime derniere = FAnnee.GetDerniereDate();
+  if (ADebut > derniere || AFin < premiere || ADebut > AFin) return;
+  ADomaine = FCours.Donnees(ACours).DomaineCours;
+  bool valide = false;
+  const int32_t semaineDebut = FAnnee.NumeroSemaineDeDate(std::max(ADebut, premiere), valide);
+  for (int32_t semaine = 1; semaine < semaineDebut; ++semaine) ADomaine.EnleverSemaine(semaine);
+  if (ADomaine.Contient(semaineDebut) &&
+      DateHeureDeCoursEnSemaine(ACours, semaineDebut, false, false) < ADebut)
+    ADomaine.EnleverSemaine(semaineDebut);
+  const int32_t semaineFin = FAnnee.NumeroSemaineDeDate(std::min(AFin, derniere), valide);
+  for (int32_t semaine = semaineFin + 1; semaine <= 52; ++semaine) ADomaine.EnleverSemaine(semaine);
+  if (ADomaine.Contient(semaineFin) &&
+      DateHeureDeCoursEnSemaine(ACours, semaineFin, false, false) > AFin)
+    ADomaine.EnleverSemaine(semaineFin);
+}
+
+void TRequetesCours::DomaineCoursDansIntervalles(uint32_t ACours,
+                                                 const TTableauIntervalDateTime& AIntervalles,
+                                                 TypeDomaine& ADomaine) {
+  ADomaine.Vider();
+  for (const TypeIntervalDateTime& intervalle : AIntervalles) {
+    TypeDomaine semaines;
+    DomaineCoursEntreInstants(ACours, intervalle.DateDebut, intervalle.DateFin, semaines);
+    ADomaine.AjouterDomaine(semaines);
+  }
+}
+
+void TRequetesCours::DomaineCoursUtile(const TypeCours& ACours, const TypeDomaine& ADomaine,
+                                       TypeDomaine& AResultat, bool ASansPeriodesCloturees,
+                                       bool AEntierSiNonFractionnable) {
+  constexpr TypeEnsembleStatut kStatutsSansPeriodes{EnseignementRemplacement, EnseignementAnnule,
+                                                    EnseignementPermanence, EnseignementHistorique};
+  if (kStatutsSansPeriodes.Contient(ACours.StatutCours)) {
+    AResultat = ACours.DomainePotentiel * ADomaine;
+    return;
+  }
+  TypeDomaine semaines = !ACours.Fractionnable && AEntierSiNonFractionnable
+                             ? ACours.DomainePotentiel
+                             : ACours.DomainePotentiel * ADomaine;
+  if (ASansPeriodesCloturees)
+    semaines.EnleverDomaine(
+        FDomaines.SemainesPeriodesCloturees(FCalendriers.Rang(ACours.NumeroCalendrier)));
+  FDomaines.DomaineDesPeriodesTouchees(semaines, ACours.NumeroCalendrier, AResultat);
+}
+
+void TRequetesCours::DomaineCoursUtileDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                              TypeDomaine& AResultat, bool ASansPeriodesCloturees,
+                                              bool AEntierSiNonFractionnable) {
+  AResultat.Vider();
+  if (!FCours.ArticleExiste(ACours)) return;
+  DomaineCoursUtile(FCours.Donnees(ACours), ADomaine, AResultat, ASansPeriodesCloturees,
+                    AEntierSiNonFractionnable);
+}
+
+bool TRequetesCours::CoursDEtablissement(uint32_t ACours, uint32_t AEtablissement) {
+  for (uint32_t classe : ClassesConcernees(ACours, FAnnee.GetDomaineAnneeScolaire()))
+    if (FClasses.NumeroEtablissementBase(classe) == AEtablissement) return true;
+  return false;
+}
+
+bool TRequetesCours::DepasseDomaine(const TypeCours& ACours, const TypeDomaine& ADomaine) {
+  if (ACours.StatutCours != EnseignementNormal && ACours.StatutCours != EnseignementPermanence)
+    return false;
+  if (ACours.DomainePotentiel.EstDisjoint(ADomaine)) return false;
+  TypeDomaine dehors = ACours.DomainePotentiel - ADomaine;
+  if (ACours.StatutCours == EnseignementNormal)
+    dehors.Intersecter(FAnnee.GetDomaineAnneeScolaire());
+  return !dehors.EstVide();
+}
+
+bool TRequetesCours::CoursCompatibleAvecCalendrier(uint32_t ACours, uint32_t ACalendrier) {
+  const auto entieres = [&](const TypeDomaine& ASemaines) {
+    if (ACalendrier == 0) return ASemaines == TypeDomaine::Plein();
+    TypeDomaine touchees;
+    FDomaines.DomaineDesPeriodesTouchees(ASemaines, ACalendrier, touchees);
+    return touchees == ASemaines;
+  };
+  TypeCours cours;
+  FCours.LireArticle(ACours, cours);
+  if (!entieres(cours.DomainePotentiel)) return false;
+  for (uint32_t relation : FRelations.NumerosDeCours(ACours))
+    if (!entieres(FRelations.Donnees(relation).DomaineRelation)) return false;
+  return true;
+}
+
+bool TRequetesCours::CompatibleAvecCalendrier(uint32_t ACours, uint32_t ACalendrier) {
+  TypeCours cours;
+  FCours.LireArticle(ACours, cours);
+  if (cours.StatutCours != EnseignementNormal) return true;
+  const uint32_t pere = cours.Parente == CoursFils ? cours.NumeroCoursPere : ACours;
+  TypeCours tete;
+  FCours.LireArticle(pere, tete);
+  if (tete.Parente == CoursPere)
+    for (uint32_t fils : FCours.NumerosCoursFils(pere))
+      if (!CoursCompatibleAvecCalendrier(fils, ACalendrier)) return false;
+  return CoursCompatibleAvecCalendrier(pere, ACalendrier);
+}
+
+void TRequetesCours::DomaineQuinzaineDeFils(uint32_t ACours, const TypeDomaine& ADomaine,
+                                            TypeDomaine& AResultat) {
+  AResultat.Vider();
+  TypeCours cours;
+  FCours.LireArticle(ACours, cours);
+  if (cours.Parente != CoursFils) return;
+  TypeCours pere;
+  FCours.LireArticle(cours.NumeroCoursPere, pere);
+  if (pere.Parente != CoursPere || pere.Periode != SemaineAB) return;
+  TypeDomaine quinzaines;
+  FDomaines.DomaineDesPeriodesDeQuinzaine(pere.NumeroCalendrier, quinzaines);
+  const TypeDomaine semaines = pere.DomainePotentiel * ADomaine * quinzaines;
+  const TypeDomaine semainesA = semaines * FAnnee.GetDomaineFrequence(1);
+  const TypeDomaine semainesB = semaines * FAnnee.GetDomaineFrequence(2);
+  for (uint32_t fils : FCours.NumerosCoursFils(cours.NumeroCoursPere)) {
+    const TypeGenrePeriode periode = FCours.Donnees(fils).Periode;
+    if ((periode == SemaineA && semainesA.EstVide()) ||
+        (periode == SemaineB && semainesB.EstVide())) {
+      AResultat = semaines;
+      return;
+    }
+  }
+}
+
+bool TRequetesCours::FilsAvecPartieNonDedoublee(uint32_t APere, const TypeDomaine& ADomaine) {
+  constexpr TEnsemble<TypeGenreGenerationAutomatiquePartie> kDedoublements{
+      GAPDedoublement, GAPUnTiersDeuxTiers, GAPFillesGarcons, GAPDedoublementManuel};
+  for (uint32_t fils : FCours.NumerosCoursFils(APere))
+    for (uint32_t partie : FRelations.RessourcesDeCoursDeGenre(fils, PartieDivision, ADomaine))
+      if (FParties.ArticleExiste(partie) &&
+          !kDedoublements.Contient(FParties.Donnees(partie).GenerationAutomatique))
+        return true;
+  return false;
+}
 
 int32_t TRequetesCours::NombreSemainesDeCours(const TypeCours& ACours,
                                               const TypeDomaine& ADomaine) {

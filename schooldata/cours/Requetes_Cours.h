@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/temps/Duree.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 
 namespace calvane {
 
@@ -31,7 +36,46 @@ class TRequetesCours : public TRequetesXi {
                  TXiRelationAlternancePeriodeCalendrierCalendrier& ARelationsCalendrier,
                  TXiCalendrier& ACalendriers, TXiPeriodeCalendrier& APeriodes,
                  TXiRelationCoursRessource& ARelations, TXiCours& ACours, TXiMatiere& AMatieres,
-                 TRequetesDomaines& ADomaines);
+                 TParametresGrille& AGrille, TParametresAnnee& AAnnee, TRequetesDomaines& ADomaines,
+                 TRequetesPlaces& APlaces);
+
+  // The date (and time, at the start or the end of the course) of the course
+  // in the week; 0 for week 0, a missing course or a week it does not run.
+  TDateTime DateHeureDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine, bool AAvecHeure,
+                                      bool AAFin);
+  TypeDuree DureeDeCours(uint32_t ACours) const;
+  // The weeks between the dates, for a course on day AJour of the week; an
+  // empty range gives every week.
+  void DomaineEntreDates(const TypeIntervalDateTime& ADates, int32_t AJour, TypeDomaine& ADomaine);
+  void DomaineDeCoursSelonDates(uint32_t ACours, const TypeIntervalDateTime& ADates,
+                                TypeDomaine& ADomaine);
+  // The course's weeks whose occurrence lies from ADebut to AFin.
+  void DomaineCoursEntreInstants(uint32_t ACours, TDateTime ADebut, TDateTime AFin,
+                                 TypeDomaine& ADomaine);
+  void DomaineCoursDansIntervalles(uint32_t ACours, const TTableauIntervalDateTime& AIntervalles,
+                                   TypeDomaine& ADomaine);
+  // The weeks of the calendar's periods that the course may use within D.
+  void DomaineCoursUtile(const TypeCours& ACours, const TypeDomaine& ADomaine,
+                         TypeDomaine& AResultat, bool ASansPeriodesCloturees,
+                         bool AEntierSiNonFractionnable);
+  void DomaineCoursUtileDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                TypeDomaine& AResultat, bool ASansPeriodesCloturees,
+                                bool AEntierSiNonFractionnable);
+  // One of the classes of the course over the year belongs to the establishment.
+  bool CoursDEtablissement(uint32_t ACours, uint32_t AEtablissement);
+  // A teaching course that meets D and keeps weeks outside it.
+  bool DepasseDomaine(const TypeCours& ACours, const TypeDomaine& ADomaine);
+  // Its weeks and those of its relations are whole periods of the calendar
+  // (every week without calendar). Raises EExceptionArticleInexistant for a
+  // missing course.
+  bool CompatibleAvecCalendrier(uint32_t ACours, uint32_t ACalendrier);
+  // For a child of a father of both fortnights: the father's weeks within D
+  // and the fortnight periods of its calendar, when a child of one fortnight
+  // finds none of its fortnight there; empty otherwise. Raises
+  // EExceptionArticleInexistant for a missing course or father.
+  void DomaineQuinzaineDeFils(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat);
+  // One child has, in D, a class part not made by halving or thirds.
+  bool FilsAvecPartieNonDedoublee(uint32_t APere, const TypeDomaine& ADomaine);
 
   // Placed: the open weeks of DomaineCours ∩ D; else of the potential weeks,
   // halved (rounded up) for a course of one fortnight.
@@ -58,6 +102,7 @@ class TRequetesCours : public TRequetesXi {
   bool MoinsDeDeuxProfesseurs(uint32_t ACours, const TypeDomaine& ADomaine) {
     return FRelations.RessourcesDeCoursDeGenre(ACours, Professeur, ADomaine).Count() < 2;
   }
+  bool CoursCompatibleAvecCalendrier(uint32_t ACours, uint32_t ACalendrier);
 
   TXiClasse& FClasses;
   TXiPartieDeClasse& FParties;
@@ -68,7 +113,10 @@ class TRequetesCours : public TRequetesXi {
   TXiRelationCoursRessource& FRelations;
   TXiCours& FCours;
   TXiMatiere& FMatieres;
+  TParametresGrille& FGrille;
+  TParametresAnnee& FAnnee;
   TRequetesDomaines& FDomaines;
+  TRequetesPlaces& FPlaces;
 };
 
 }  // namespace calvane

@@ -38,9 +38,9 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
                                                     TypeCausesAnnulationCours ACauses) {
   TypeDomaine resultat;
   const TypeCausesAnnulationCours stockees = ACauses * CausesParAnnulation;
-  if (!stockees.Vide()) resultat = FAnnulations.DomaineAnnulationsParCauses(ACours, stockees);
+  if (!stockees.Vide()) resultat = FAnnulations.DomaineAnnuleDeCours(ACours, stockees);
   if (ACauses.Contient(cacSubstitut) || ACauses.Contient(cacHistorique)) {
-    for (uint32_t lien : FSubstituts.LiensDeCoursNormal(ACours)) {
+    for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(ACours)) {
       const TypeRelationCoursSubstitut& relation = FSubstituts.Donnees(lien);
       const TypeCours* substitut = FCours.Article(relation.NumeroCoursSubstitut, 0);
       const bool historique = substitut && substitut->StatutCours == EnseignementHistorique;
@@ -54,13 +54,14 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
 
 TypeDomaine TRequetesSubstituts::DomaineHistoriseCours(uint32_t ACours, const TypeDomaine& AW) {
   TypeDomaine resultat;
-  for (uint32_t lien : FSubstituts.LiensDeCoursNormal(ACours)) {
+  for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(ACours)) {
     const TypeRelationCoursSubstitut& relation = FSubstituts.Donnees(lien);
     const TypeCours* substitut = FCours.Article(relation.NumeroCoursSubstitut, 0);
     if (substitut && substitut->StatutCours == EnseignementHistorique)
       resultat.AjouterDomaine(relation.Domaine * AW);
   }
-  resultat.AjouterDomaine(FAnnulations.DomaineAnnulation(ACours, cacHistorique, 0) * AW);
+  resultat.AjouterDomaine(FAnnulations.DomaineAnnulationDeCoursEtCause(ACours, cacHistorique, 0) *
+                          AW);
   return resultat;
 }
 
@@ -85,7 +86,7 @@ TypeListeCardinalDomaine TRequetesSubstituts::ChercherCoursNominaux(uint32_t ACo
         resultat.Ajouter({ACours, domaine});
         break;
       }
-      for (uint32_t lien : FSubstituts.LiensDeSubstitut(ACours))
+      for (uint32_t lien : FSubstituts.RelationsDeCoursSubstitut(ACours))
         for (const TypeCardinalDomaine& paire :
              ChercherCoursNominaux(FSubstituts.Donnees(lien).NumeroCoursNormal, AW))
           resultat.Ajouter(paire);
@@ -94,7 +95,7 @@ TypeListeCardinalDomaine TRequetesSubstituts::ChercherCoursNominaux(uint32_t ACo
     case EnseignementRemplacement:
     case EnseignementAnnule:
     case EnseignementPermanence: {
-      const std::vector<uint32_t> liens = FSubstituts.LiensDeSubstitut(ACours);
+      const std::vector<uint32_t> liens = FSubstituts.RelationsDeCoursSubstitut(ACours);
       for (uint32_t lien : liens) {
         const TypeRelationCoursSubstitut& relation = FSubstituts.Donnees(lien);
         const TypeDomaine domaine = relation.Domaine * AW;
@@ -115,7 +116,7 @@ TypeListeCardinalDomaine TRequetesSubstituts::ChercherCoursNominaux(uint32_t ACo
         resultat.Ajouter({ACours, domaine});
         break;
       }
-      for (uint32_t lien : FSubstituts.LiensDeCoursNormal(ACours)) {
+      for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(ACours)) {
         const uint32_t copie = FSubstituts.Donnees(lien).NumeroCoursSubstitut;
         const TypeCours* historique = FCours.Article(copie, 0);
         if (historique && historique->StatutCours == EnseignementHistorique &&
@@ -141,7 +142,7 @@ std::vector<uint32_t> TRequetesSubstituts::CoursNominalEtSubstituts(uint32_t ACo
   ADomaine = nominaux[0].Domaine;
   std::vector<uint32_t> resultat{nominal};
   if (ADomaine.EstVide()) return resultat;
-  for (uint32_t lien : FSubstituts.LiensDeCoursNormal(nominal)) {
+  for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(nominal)) {
     const TypeRelationCoursSubstitut& relation = FSubstituts.Donnees(lien);
     const TypeCours* substitut = FCours.Article(relation.NumeroCoursSubstitut, 0);
     if (substitut && !relation.Domaine.EstDisjoint(ADomaine) &&
@@ -171,7 +172,7 @@ std::vector<uint32_t> TRequetesSubstituts::SubstitutsDeCours(uint32_t ANormal,
                                                              const TypeDomaine& AW,
                                                              uint32_t AOptions) {
   std::vector<uint32_t> resultat;
-  for (uint32_t lien : FSubstituts.LiensDeCoursNormal(ANormal)) {
+  for (uint32_t lien : FSubstituts.RelationsDeCoursNormal(ANormal)) {
     const TypeRelationCoursSubstitut& relation = FSubstituts.Donnees(lien);
     if (relation.Domaine.EstDisjoint(AW)) continue;
     const TypeCours* substitut = FCours.Article(relation.NumeroCoursSubstitut, 0);
@@ -185,13 +186,13 @@ std::vector<uint32_t> TRequetesSubstituts::SubstitutsDeCours(uint32_t ANormal,
 
 uint16_t TRequetesSubstituts::RelationsSubstitut(uint32_t ASubstitut, const TypeDomaine& AW) {
   using namespace RelationSubstitut;
-  const uint32_t normal = FSubstituts.PremierCoursNormal(ASubstitut);
+  const uint32_t normal = FSubstituts.CoursNormalDeSubstitut(ASubstitut);
   if (normal == 0) return kSansCoursNormal;
   const TypeCours& s = FCours.Donnees(ASubstitut);
   const TypeCours& n = FCours.Donnees(normal);
   const TypeRessourcesParGenre rs = RessourcesParGenre(FRelationsRessources, ASubstitut, AW);
-  const TypeRessourcesParGenre rn = RessourcesParGenre(
-      FRelationsRessources, normal, FSubstituts.DomaineLiensDeSubstitut(ASubstitut));
+  const TypeRessourcesParGenre rn =
+      RessourcesParGenre(FRelationsRessources, normal, FSubstituts.DomaineSubstitue(ASubstitut));
   uint16_t f = 0;
   if (s.Duree == n.Duree) f |= kMemeDuree;
   const uint32_t premiereS = s.Place, derniereS = s.Place + s.Duree - 1;
@@ -259,10 +260,10 @@ bool TRequetesSubstituts::EstSubstitutDeGenres(uint32_t ASubstitut, const TypeDo
 
 std::vector<uint32_t> TRequetesSubstituts::ProfesseursRemplaces(uint32_t ASubstitut,
                                                                 const TypeDomaine& AW) {
-  const uint32_t normal = FSubstituts.PremierCoursNormal(ASubstitut);
+  const uint32_t normal = FSubstituts.CoursNormalDeSubstitut(ASubstitut);
   if (normal == 0) return {};
   const std::set<uint32_t> profsNormal = RessourcesParGenre(
-      FRelationsRessources, normal, FSubstituts.DomaineLiensDeSubstitut(ASubstitut))[Professeur];
+      FRelationsRessources, normal, FSubstituts.DomaineSubstitue(ASubstitut))[Professeur];
   const std::set<uint32_t> profsSubstitut =
       RessourcesParGenre(FRelationsRessources, ASubstitut, AW)[Professeur];
   std::vector<uint32_t> remplaces;
@@ -275,7 +276,7 @@ bool TRequetesSubstituts::SubstitutDebordeCoursNormaux(uint32_t ASubstitut) {
   const TypeCours* s = FCours.Article(ASubstitut, 0);
   if (!s) return false;
   bool avecNormal = false;
-  for (uint32_t lien : FSubstituts.LiensDeSubstitut(ASubstitut)) {
+  for (uint32_t lien : FSubstituts.RelationsDeCoursSubstitut(ASubstitut)) {
     const TypeCours* n = FCours.Article(FSubstituts.Donnees(lien).NumeroCoursNormal, 0);
     if (!n) continue;
     avecNormal = true;
@@ -289,7 +290,7 @@ bool TRequetesSubstituts::SubstitutDebordeCoursNormaux(uint32_t ASubstitut) {
 
 bool TRequetesSubstituts::SubstitutSurAutresSemaines(uint32_t ASubstitut) {
   const TypeCours* s = FCours.Article(ASubstitut, 0);
-  const std::vector<uint32_t> liens = FSubstituts.LiensDeSubstitut(ASubstitut);
+  const std::vector<uint32_t> liens = FSubstituts.RelationsDeCoursSubstitut(ASubstitut);
   if (!s || liens.empty()) return false;
   for (uint32_t lien : liens)
     if (FSubstituts.Donnees(lien).Domaine == s->DomaineCours) return false;
@@ -299,7 +300,7 @@ bool TRequetesSubstituts::SubstitutSurAutresSemaines(uint32_t ASubstitut) {
 bool TRequetesSubstituts::EstCoursExceptionnel(uint32_t ACours) {
   const TypeCours* cours = FCours.Article(ACours, 0);
   return cours && cours->StatutCours == EnseignementRemplacement &&
-         FSubstituts.LiensDeSubstitut(ACours).empty();
+         FSubstituts.RelationsDeCoursSubstitut(ACours).empty();
 }
 
 bool TRequetesSubstituts::CoursCouvreDomaine(uint32_t ACours, const TypeDomaine& AW) {

@@ -1,6 +1,8 @@
 #pragma once
 
-// Cancellations of a course in some weeks, each for one cause.
+// Cancellations of a course in some weeks, each for one cause: an absence of a
+// resource, a manual decision, a bank holiday, a council, the history of a
+// changed course... One row per course and cause.
 
 #include <boost/describe.hpp>
 #include <cstdint>
@@ -8,9 +10,13 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
+
+class TCatalogueTablesMrv;
 
 enum TypeCauseAnnulationCours : uint8_t {
   cacAbsence,
@@ -34,6 +40,8 @@ inline constexpr TypeCausesAnnulationCours CausesParAnnulation{
     cacAbsence,    cacManuelle,   cacPourFairePlace,
     cacTemporaire, cacHistorique, cacCalvaneSuperposition};
 
+using TypeGenresRessource = TEnsemble<TypeGenreRessource>;
+
 struct TypeAnnulationCours {
   uint32_t Ident = 0;
   uint32_t NumeroCours = 0;
@@ -45,44 +53,83 @@ BOOST_DESCRIBE_STRUCT(TypeAnnulationCours, (),
                       (Ident, NumeroCours, GenreCauseAnnulation, NumeroCauseAnnulation,
                        DomaineAnnulation))
 
-class TXiAnnulationCours : public TXiMrv<TypeAnnulationCours> {
-  CALVANE_CLASSE(TXiAnnulationCours, TXiMrv<TypeAnnulationCours>)
+using TXiAnnulationCours_Base = TXiMrv<TypeAnnulationCours>;
+
+class TXiAnnulationCours : public TXiAnnulationCours_Base {
+  CALVANE_CLASSE(TXiAnnulationCours, TXiAnnulationCours_Base)
 
  public:
-  TXiAnnulationCours() {
-    FParCours = CreerIndex(true, {"NumeroCours", "GenreCauseAnnulation", "NumeroCauseAnnulation"});
-    FParCause = CreerIndex(false, {"GenreCauseAnnulation"});
-  }
+  // Keeps both tables for its whole life.
+  TXiAnnulationCours(TXiAbsenceRessource& AAbsences, TXiCours& ACours);
+  void DeclarerReferencements() override;
 
+  // 0 when the course has no cancellation for that cause.
+  uint32_t AnnulationDeCoursEtCause(uint32_t ACours, TypeCauseAnnulationCours AGenre,
+                                    uint32_t ANumeroCause);
   // The weeks of that cancellation; empty when there is none.
-  TypeDomaine DomaineAnnulation(uint32_t ACours, TypeCauseAnnulationCours ACause,
-                                uint32_t ANumeroCause) {
-    TypeAnnulationCours cle;
-    cle.NumeroCours = ACours;
-    cle.GenreCauseAnnulation = ACause;
-    cle.NumeroCauseAnnulation = ANumeroCause;
-    const uint32_t numero = FParCours->ChercherNumero(cle, 3);
-    return numero ? Donnees(numero).DomaineAnnulation : TypeDomaine();
+  TypeDomaine DomaineAnnulationDeCoursEtCause(uint32_t ACours, TypeCauseAnnulationCours AGenre,
+                                              uint32_t ANumeroCause);
+  TypeDomaine DomaineAnnulationDe(uint32_t AAnnulation) const;
+
+  std::vector<uint32_t> AnnulationsDeCours(uint32_t ACours);
+  std::vector<uint32_t> AnnulationsDeCause(TypeCauseAnnulationCours AGenre, uint32_t ANumeroCause);
+  // One course per cancellation of the cause.
+  std::vector<uint32_t> CoursAnnulesParCause(TypeCauseAnnulationCours AGenre,
+                                             uint32_t ANumeroCause);
+  // In the order of the course index.
+  std::vector<uint32_t> AnnulationsDeGenre(TypeCauseAnnulationCours AGenre);
+
+  bool EstAnnulationPourAbsence(uint32_t AAnnulation) const {
+    return EstAnnulationDeGenre(AAnnulation, cacAbsence);
+  }
+  // False for a missing cancellation.
+  bool EstAnnulationDeGenre(uint32_t AAnnulation, TypeCauseAnnulationCours AGenre) const;
+
+  // The cancellations whose weeks meet ADomaine.
+  std::vector<uint32_t> AnnulationsDeCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
+  std::vector<uint32_t> AnnulationsDansDomaine(const TypeDomaine& ADomaine);
+  bool EstAnnuleDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine) {
+    return !AnnulationsDeCoursDansDomaine(ACours, ADomaine).empty();
+  }
+  bool EstAnnuleManuellementDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine) {
+    return AnnuleDansDomainePour(ACours, ADomaine, cacManuelle);
+  }
+  bool EstAnnuleHistoriqueDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine) {
+    return AnnuleDansDomainePour(ACours, ADomaine, cacHistorique);
   }
   // The union of the weeks of the course's cancellations of those causes.
-  TypeDomaine DomaineAnnulationsParCauses(uint32_t ACours, TypeCausesAnnulationCours ACauses) {
-    TypeAnnulationCours cle;
-    cle.NumeroCours = ACours;
-    TypeDomaine domaine;
-    for (uint32_t numero : FParCours->NumerosPourCle(cle, 1))
-      if (ACauses.Contient(Donnees(numero).GenreCauseAnnulation))
-        domaine.AjouterDomaine(Donnees(numero).DomaineAnnulation);
-    return domaine;
-  }
-  std::vector<uint32_t> AnnulationsDeGenre(TypeCauseAnnulationCours ACause) {
-    TypeAnnulationCours cle;
-    cle.GenreCauseAnnulation = ACause;
-    return FParCause->NumerosPourCle(cle, 1);
-  }
+  TypeDomaine DomaineAnnuleDeCours(uint32_t ACours, TypeCausesAnnulationCours ACauses);
+
+  // The resource absences, of resources of the kinds, that cancel the course
+  // in weeks of ADomaine; those weeks are united into ADomaineAnnule.
+  std::vector<uint32_t> AbsencesAnnulantCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                              TypeGenresRessource AGenres,
+                                              TypeDomaine& ADomaineAnnule);
+  std::vector<uint32_t> AbsencesDeRessourceAnnulantCours(uint32_t ACours,
+                                                         const TypeDomaine& ADomaine,
+                                                         TypeGenreRessource AGenre,
+                                                         uint32_t ANumeroRessource);
+  bool CoursAnnulePourAbsence(uint32_t ACours, const TypeDomaine& ADomaine,
+                              TypeGenreRessource AGenre);
+  // The course's absence cancellations meeting ADomaine for absences of the resource.
+  std::vector<uint32_t> AnnulationsPourAbsencesDeRessource(uint32_t ACours,
+                                                           const TypeDomaine& ADomaine,
+                                                           TypeGenreRessource AGenre,
+                                                           uint32_t ANumeroRessource);
 
  private:
+  bool AnnuleDansDomainePour(uint32_t ACours, const TypeDomaine& ADomaine,
+                             TypeCauseAnnulationCours AGenre);
+  // The absence of an absence cancellation meeting ADomaine; null otherwise.
+  const TypeAbsenceRessource* AbsenceDAnnulation(uint32_t AAnnulation,
+                                                 const TypeDomaine& ADomaine) const;
+
+  TXiAbsenceRessource& FAbsences;
+  TXiCours& FCours;
   TIndex* FParCours;
   TIndex* FParCause;
 };
+
+void EnregistrerTableMrv_AnnulationCours(TCatalogueTablesMrv& ACatalogue);
 
 }  // namespace calvane

@@ -23,10 +23,8 @@ TXiEtiquetteCours::TXiEtiquetteCours() {
 }
 
 int32_t TXiEtiquetteCours::PredicatIndexOrigine(const TypeEtiquetteCours& AEtiquette) const {
-  return AEtiquette.OrigineCreation >= kPremiereOrigineStd &&
-                 AEtiquette.OrigineCreation <= kDerniereOrigineStd
-             ? modeUnique
-             : modeNonIndexe;
+  return OriginesEtiquettesCoursFiltrees().Contient(AEtiquette.OrigineCreation) ? modeUnique
+                                                                                : modeNonIndexe;
 }
 
 uint32_t TXiEtiquetteCours::GetNumeroStd(TypeOrigineCreationEtiquetteCours AOrigine) {

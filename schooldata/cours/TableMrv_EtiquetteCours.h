@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/collections/Ensemble.h"
 #include "foundation/collections/TableauParEnum.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/tables/XiMrv.h"
@@ -44,6 +45,19 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationEtiquetteCours, OCEC_Utilisateur, OCEC_Pr
                     OCEC_Pre_Exceptionnel, OCEC_Pre_Maintenu, OCEC_Pre_Modifie, OCEC_Pre_Permanence,
                     OCEC_Pre_Remplacement, OCEC_Pre_ATraiter, OCEC_Pre_Reporte, OCEC_Pre_Report,
                     OCEC_Pre_ReservationSalle, OCEC_Pre_ChangementSalle)
+
+using TypeOriginesCreationEtiquetteCours = TEnsemble<TypeOrigineCreationEtiquetteCours>;
+// Every origin but OCEC_Utilisateur: one predefined tag each.
+constexpr TypeOriginesCreationEtiquetteCours OriginesEtiquettesCoursPredefinies() {
+  TypeOriginesCreationEtiquetteCours origines;
+  for (int32_t o = OCEC_Pre_AbsProfMotifAdmn; o <= OCEC_Pre_ChangementSalle; ++o)
+    origines.Inclure(static_cast<TypeOrigineCreationEtiquetteCours>(o));
+  return origines;
+}
+// The origins that the filtered index on the origin keeps.
+constexpr TypeOriginesCreationEtiquetteCours OriginesEtiquettesCoursFiltrees() {
+  return OriginesEtiquettesCoursPredefinies();
+}
 
 using TypeLibellesEtiquettesParGenre = TTableauParEnum<TypeGenreRessource, std::string>;
 

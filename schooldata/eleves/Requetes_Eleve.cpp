@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
+#include "foundation/temps/CustomTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 
 namespace calvane {
 
@@ -35,7 +38,8 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TX
                                TXiRelationGroupeComposante& AComposantes,
                                TXiRelationPersonnelRessource& APersonnels,
                                TXiRelationRessourceEleve& ARelations, TXiHistorique& AHistoriques,
-                               TypeModeCachePartiesLiees AModeCache)
+                               TXiEleve& AEleves, TXiNiveau& ANiveaux,
+                               TXiPeriodeNotation& APeriodes, TypeModeCachePartiesLiees AModeCache)
     : FAnnee(AAnnee),
       FClasses(AClasses),
       FGroupes(AGroupes),
@@ -44,6 +48,9 @@ TRequetesEleve::TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TX
       FPersonnels(APersonnels),
       FRelations(ARelations),
       FHistoriques(AHistoriques),
+      FEleves(AEleves),
+      FNiveaux(ANiveaux),
+      FPeriodes(APeriodes),
       FModeCache(AModeCache) {
   ReinitialiserCaches();
 }
@@ -705,6 +712,53 @@ TypeEnsembleCardinal TRequetesEleve::NiveauxDEleve(uint32_t ANumeroEleve) {
 uint32_t TRequetesEleve::NiveauDEleve(uint32_t ANumeroEleve) {
   const uint32_t classe = ClasseDEleveSurAnnee(ANumeroEleve);
   return FClasses.ArticleExiste(classe) ? FClasses.Donnees(classe).NumeroNiveau : 0;
+}
+
+bool TRequetesEleve::EstDansNiveauDOrigine(uint32_t ANumeroEleve,
+                                           TypeOrigineCreationNiveau AOrigine) {
+  const uint32_t classe = ClasseDEleveSurAnnee(ANumeroEleve);
+  if (!FClasses.ArticleExiste(classe)) return false;
+  return FClasses.Donnees(classe).NumeroNiveau == FNiveaux.NiveauDOrigine(AOrigine);
+}
+
+int32_t TRequetesEleve::NombreMaxDemandesFamille(uint32_t ANumeroEleve, uint8_t AIndice) {
+  constexpr size_t kNombreIndicesDemandesFamille =
+      std::size(decltype(TypeNiveau::NombreMaxDemandeFamille){});
+  int32_t maximum = 0;
+  if (AIndice >= kNombreIndicesDemandesFamille) return 0;
+  for (uint32_t niveau : NiveauxDEleve(ANumeroEleve))
+    if (FNiveaux.ArticleExiste(niveau))
+      maximum = std::max(maximum, FNiveaux.Donnees(niveau).NombreMaxDemandeFamille[AIndice]);
+  return maximum;
+}
+
+TypeEnsembleCardinal TRequetesEleve::ElevesDesComposantesDeGroupeSurPeriode(uint32_t ANumeroGroupe,
+                                                                            uint32_t ANumeroPeriode,
+                                                                            TypeModeGAEV AMode) {
+  if (!FPeriodes.ArticleExiste(ANumeroPeriode)) return {};
+  const TypePeriodeNotation& periode = FPeriodes.Donnees(ANumeroPeriode);
+  return ElevesDesComposantesDeGroupe(ANumeroGroupe, AMode, periode.DateDebut, periode.DateFin);
+}
+
+TypeEnsembleCardinal TRequetesEleve::ElevesDeClasseSurPeriode(uint32_t ANumeroClasse,
+                                                              uint32_t ANumeroPeriode) {
+  if (!FPeriodes.ArticleExiste(ANumeroPeriode)) return {};
+  const TypePeriodeNotation& periode = FPeriodes.Donnees(ANumeroPeriode);
+  return ElevesDeClasse(ANumeroClasse, false, periode.DateDebut, periode.DateFin);
+}
+
+TypeEnsembleCardinal TRequetesEleve::ElevesDeFiliereOuDeClasse(uint32_t ANumeroFiliere,
+                                                               uint32_t ANumeroClasse) {
+  if (ANumeroFiliere == 0) return ElevesDontClasseSurAnnee(ANumeroClasse);
+  TypeEnsembleCardinal eleves;
+  for (uint32_t eleve : FEleves.ElevesDeFiliere(ANumeroFiliere)) eleves.Add(eleve);
+  return eleves;
+}
+
+uint32_t TRequetesEleve::ClasseDEleveSurDomaineAujourdhui(uint32_t ANumeroEleve,
+                                                          const TypeDomaine& ADomaine) {
+  return ClasseDEleveSurDomaineALaDate(ANumeroEleve, ADomaine,
+                                       std::floor(TUtilitaireDateTime::Maintenant()));
 }
 
 uint32_t TRequetesEleve::ClasseDEleveDAnnee(uint32_t ANumeroEleve, int32_t AAnnee,

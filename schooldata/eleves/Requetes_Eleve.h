@@ -22,6 +22,8 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/valeurs/DateEffet.h"
 
@@ -46,7 +48,8 @@ class TRequetesEleve : public TRequetesXi {
   TRequetesEleve(TParametresAnnee& AAnnee, TXiClasse& AClasses, TXiGroupe& AGroupes,
                  TXiPartieDeClasse& AParties, TXiRelationGroupeComposante& AComposantes,
                  TXiRelationPersonnelRessource& APersonnels, TXiRelationRessourceEleve& ARelations,
-                 TXiHistorique& AHistoriques,
+                 TXiHistorique& AHistoriques, TXiEleve& AEleves, TXiNiveau& ANiveaux,
+                 TXiPeriodeNotation& APeriodes,
                  TypeModeCachePartiesLiees AModeCache = {cCacheEnsemble});
   ~TRequetesEleve() override;
 
@@ -65,11 +68,16 @@ class TRequetesEleve : public TRequetesXi {
     return ElevesDesComposantesDeGroupe(ANumeroGroupe, AMode, AD1, AD2).Count();
   }
   int32_t NombreElevesDesComposantesDeGroupeSurAnnee(uint32_t ANumeroGroupe, TypeModeGAEV AMode);
+  // Over a grading period; empty for a missing period.
+  TypeEnsembleCardinal ElevesDesComposantesDeGroupeSurPeriode(uint32_t ANumeroGroupe,
+                                                              uint32_t ANumeroPeriode,
+                                                              TypeModeGAEV AMode);
   TypeEnsembleCardinal ElevesDeClasse(uint32_t ANumeroClasse, bool ASurToutePeriode, TDateTime AD1,
                                       TDateTime AD2);
   TypeEnsembleCardinal ElevesDeClasseALaDate(uint32_t ANumeroClasse, TDateTime AD) {
     return ElevesDeClasse(ANumeroClasse, false, AD, AD);
   }
+  TypeEnsembleCardinal ElevesDeClasseSurPeriode(uint32_t ANumeroClasse, uint32_t ANumeroPeriode);
   int32_t NombreElevesDeClasse(uint32_t ANumeroClasse, TDateTime AD1, TDateTime AD2) {
     return ElevesDeClasse(ANumeroClasse, false, AD1, AD2).Count();
   }
@@ -81,6 +89,9 @@ class TRequetesEleve : public TRequetesXi {
   }
   TypeEnsembleCardinal ElevesDontClasse(uint32_t ANumeroClasse, TDateTime AD1, TDateTime AD2);
   TypeEnsembleCardinal ElevesDontClasseSurAnnee(uint32_t ANumeroClasse);
+  // The pupils of the course of study when ANumeroFiliere is not 0, else
+  // those whose class over the year is the class.
+  TypeEnsembleCardinal ElevesDeFiliereOuDeClasse(uint32_t ANumeroFiliere, uint32_t ANumeroClasse);
   TypeEnsembleCardinal ElevesDeClasseDansGroupe(uint32_t ANumeroClasse, uint32_t ANumeroGroupe,
                                                 TDateTime AD1, TDateTime AD2);
   TypeEnsembleCardinal ElevesDeClasseDansGroupeSurAnnee(uint32_t ANumeroClasse,
@@ -143,6 +154,7 @@ class TRequetesEleve : public TRequetesXi {
   TypeEnsembleCardinal ClassesDEleveSurDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine);
   uint32_t ClasseDEleveSurDomaineALaDate(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
                                          TDateTime AD);
+  uint32_t ClasseDEleveSurDomaineAujourdhui(uint32_t ANumeroEleve, const TypeDomaine& ADomaine);
   TypeEnsembleCardinal PartiesDEleveSurDomaine(uint32_t ANumeroEleve, const TypeDomaine& ADomaine,
                                                TypeModeGAEV AMode);
   TypeEnsembleCardinal PartiesDEleveSurDomaineALaDate(uint32_t ANumeroEleve,
@@ -210,6 +222,11 @@ class TRequetesEleve : public TRequetesXi {
   // Levels of the pupil's classes over the year.
   TypeEnsembleCardinal NiveauxDEleve(uint32_t ANumeroEleve);
   uint32_t NiveauDEleve(uint32_t ANumeroEleve);
+  // The class over the year is at the predefined level of that origin (a
+  // class without level matches an origin no level has); false without class.
+  bool EstDansNiveauDOrigine(uint32_t ANumeroEleve, TypeOrigineCreationNiveau AOrigine);
+  // The greatest maximum of family requests of that index among his levels.
+  int32_t NombreMaxDemandesFamille(uint32_t ANumeroEleve, uint8_t AIndice);
   // The class of a calendar year: the current year's from the memberships,
   // a past year's from the pupil's first history row of that year.
   uint32_t ClasseDEleveDAnnee(uint32_t ANumeroEleve, int32_t AAnnee,
@@ -256,6 +273,9 @@ class TRequetesEleve : public TRequetesXi {
   TXiRelationPersonnelRessource& FPersonnels;
   TXiRelationRessourceEleve& FRelations;
   TXiHistorique& FHistoriques;
+  TXiEleve& FEleves;
+  TXiNiveau& FNiveaux;
+  TXiPeriodeNotation& FPeriodes;
   TypeModeCachePartiesLiees FModeCache;
   TypeDateEffet FCachePourDateEffet;
   TCachesPartiesLiees FCachePeriode;

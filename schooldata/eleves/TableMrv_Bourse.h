@@ -23,6 +23,14 @@ BOOST_DESCRIBE_STRUCT(TypeBourse, (), (Ident, Code, LibelleCourt, LibelleLong, B
 
 class TXiBourse : public TXiMrv<TypeBourse> {
   CALVANE_CLASSE(TXiBourse, TXiMrv<TypeBourse>)
+
+ public:
+  TXiBourse() {
+    CreerIndex(true, {"Code"});
+    CreerIndex(false, {"BourseNationale"});
+  }
+  bool ArticleModifiable(uint32_t ANumero) override { return ANumero != 0; }
+  bool ArticleSupprimable(uint32_t ANumero) override { return ANumero != 0; }
 };
 
 void EnregistrerTableMrv_Bourse(TCatalogueTablesMrv& ACatalogue);

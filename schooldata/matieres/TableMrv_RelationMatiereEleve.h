@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/tables/XiMrv.h"
@@ -34,14 +35,31 @@ class TXiRelationMatiereEleve : public TXiMrv<TypeRelationMatiereEleve> {
   CALVANE_CLASSE(TXiRelationMatiereEleve, TXiMrv<TypeRelationMatiereEleve>)
 
  public:
-  TXiRelationMatiereEleve(TXiMatiere& AMatieres, TXiEleve& AEleves)
-      : FMatieres(AMatieres), FEleves(AEleves) {}
+  TXiRelationMatiereEleve(TXiMatiere& AMatieres, TXiEleve& AEleves);
 
   void DeclarerReferencements() override;
+  // The empty subject is no subject a pupil takes.
+  void DeclarerValeursInterdites() override;
+
+  // 0 when the pupil does not take the subject that year.
+  uint32_t RelationDEleveEtMatiere(TypeGenreAnnee AGenreAnnee, uint32_t ANumeroEleve,
+                                   uint32_t ANumeroMatiere);
+  // Both years.
+  std::vector<uint32_t> RelationsDEleve(uint32_t ANumeroEleve);
+  std::vector<uint32_t> RelationsDeMatiere(uint32_t ANumeroMatiere);
+  // The pupil's rows of that year from rank AOrdreMin on, by rank.
+  std::vector<uint32_t> RelationsDEleveDepuisOrdre(uint32_t ANumeroEleve,
+                                                   TypeGenreAnnee AGenreAnnee, uint32_t AOrdreMin);
+  std::vector<uint32_t> MatieresDEleveDepuisOrdre(uint32_t ANumeroEleve, TypeGenreAnnee AGenreAnnee,
+                                                  uint32_t AOrdreMin);
 
  private:
   TXiMatiere& FMatieres;
   TXiEleve& FEleves;
+  TIndex* FIndexEleveMatiere;
+  TIndex* FIndexEleveOrdre;
+  TIndex* FIndexMatiere;
+  TIndex* FIndexEleve;
 };
 
 void EnregistrerTableMrv_RelationMatiereEleve(TCatalogueTablesMrv& ACatalogue);

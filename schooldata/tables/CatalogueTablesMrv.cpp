@@ -299,8 +299,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_EtiquetteCours(catalogue);
   EnregistrerTableMrv_RelationCours(catalogue);
   EnregistrerTableMrv_RelationCoursEtiquette(catalogue);
-  catalogue.Enregistrer<TXiRelationCoursSubstitut>();
-  catalogue.Enregistrer<TXiAnnulationCours>();
+  EnregistrerTableMrv_RelationCoursSubstitut(catalogue);
   EnregistrerTableMrv_MemoCours(catalogue);
   EnregistrerTableMrv_AutorisationProfesseur(catalogue);
   // Staff rights and user copies; class constraints before the classes that point to them.
@@ -364,6 +363,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Correspondance(catalogue);
   EnregistrerTableMrv_MotifAbsenceRessource(catalogue);
   EnregistrerTableMrv_AbsenceRessource(catalogue);
+  EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);

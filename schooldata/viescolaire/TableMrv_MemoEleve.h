@@ -1,19 +1,22 @@
 #pragma once
 
 // Dated memos about a pupil, each written by a member of staff, a teacher or
-// the administration.
+// the administration, shown to the teachers or not.
 
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiPersonnel;
 
 struct TypeMemoEleve {
   uint32_t Ident = 0;
@@ -28,21 +31,31 @@ BOOST_DESCRIBE_STRUCT(TypeMemoEleve, (),
                       (Ident, Date, NumeroEleve, Texte, GenreIndividu, NumeroIndividu,
                        PublicationEnseignant))
 
-class TXiMemoEleve : public TXiMrv<TypeMemoEleve> {
-  CALVANE_CLASSE(TXiMemoEleve, TXiMrv<TypeMemoEleve>)
+using TXiMemoEleve_Base = TXiMrv<TypeMemoEleve>;
+
+class TXiMemoEleve : public TXiMemoEleve_Base {
+  CALVANE_CLASSE(TXiMemoEleve, TXiMemoEleve_Base)
 
  public:
-  TXiMemoEleve() { FIndexEleve = CreerIndex(false, {"NumeroEleve", "Date"}); }
+  // Keeps both tables for its whole life.
+  TXiMemoEleve(TXiEleve& AEleves, TXiPersonnel& APersonnels);
+  void DeclarerReferencements() override;
 
-  // By date.
-  std::vector<uint32_t> MemosDEleve(uint32_t AEleve) {
-    TypeMemoEleve cle;
-    cle.NumeroEleve = AEleve;
-    return FIndexEleve->NumerosPourCle(cle, 1);
-  }
+  // Newest first.
+  std::vector<uint32_t> MemosDEleve(uint32_t AEleve);
+  // Dated from ADateDebut to ADateFin, both included, newest first; with
+  // APubliesSeulement only those shown to the teachers.
+  std::vector<uint32_t> MemosDEleveEntreDates(uint32_t AEleve, bool APubliesSeulement,
+                                              TDateTime ADateDebut, TDateTime ADateFin);
+  // The memos whose date plus twelve calendar months is before today.
+  TypeEnsembleCardinal MemosDePlusDUnAn();
+  TypeEnsembleCardinal MemosDePlusDUnAn(TDateTime AAujourdhui);
 
  private:
+  TXiEleve& FEleves;
+  TXiPersonnel& FPersonnels;
   TIndex* FIndexEleve;
+  TIndex* FIndexPublication;
 };
 
 void EnregistrerTableMrv_MemoEleve(TCatalogueTablesMrv& ACatalogue);

@@ -24,6 +24,15 @@ TRuzBaseMrv::~TRuzBaseMrv() {
   TerminerTraitement();
 }
 
+TRef<ITransactionBase> TRuzBaseMrv::NouvelleTransaction(bool ASimulation) {
+  TRef<ITransactionBase> transaction = TRuzBaseTrans::NouvelleTransaction(ASimulation);
+  if (auto* base = dynamic_cast<TBaseXiMrv*>(&FBaseXiMrv)) {
+    TypeTableauInfosTransaction infos = base->InfosRollbackCaches();
+    if (!infos.empty()) transaction->AjouterInfosSupplementaires(std::move(infos));
+  }
+  return transaction;
+}
+
 void TRuzBaseMrv::AfterConstruction() {
   TRuzBaseTrans::AfterConstruction();
   SetBaseXi(&FBaseXiMrv);

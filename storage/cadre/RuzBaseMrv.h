@@ -98,6 +98,8 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // The stored data registered before the tables (the parameters' holder).
   virtual void CreerElements();
   void InstancierParametres() override;
+  // Each transaction carries the snapshots of the school base's caches.
+  TRef<ITransactionBase> NouvelleTransaction(bool ASimulation) override;
 
  private:
   TBaseXi& FBaseXiMrv;

@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
@@ -18,6 +21,7 @@
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -51,6 +55,18 @@ class BaseXiMrv : public ::testing::Test {
   }
   uint32_t Dossier() {
     return Table<TXiDossierMedical>().Creer(Table<TXiDossierMedical>().NouvelArticle());
+  }
+  // The rows a new course points to.
+  void LignesDuCours() {
+    auto& alternances = Table<TXiAlternance>();
+    alternances.DefinirAlternancePredefinie(
+        OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
+    auto& matieres = Table<TXiMatiere>();
+    matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+    Table<TXiModalite>().SetModaliteCG(
+        Table<TXiModalite>().Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
+    Table<TXiPonderation>().SetPonderationParDefaut(
+        Table<TXiPonderation>().Creer(TypePonderation{0, 1, 1, false}));
   }
 
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
@@ -105,15 +121,7 @@ TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
 }
 
 TEST_F(BaseXiMrv, AfterAReadACancelledCourseLosesBothFlags) {
-  auto& alternances = Table<TXiAlternance>();
-  alternances.DefinirAlternancePredefinie(
-      OCA_Vide, alternances.Creer(TypeAlternance{0, OCA_Vide, "", 0, {}, {}}));
-  auto& matieres = Table<TXiMatiere>();
-  matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
-  Table<TXiModalite>().SetModaliteCG(
-      Table<TXiModalite>().Creer(TypeModalite{0, OCMod_Pre_CG, 0, "CG", "CG"}));
-  Table<TXiPonderation>().SetPonderationParDefaut(
-      Table<TXiPonderation>().Creer(TypePonderation{0, 1, 1, false}));
+  LignesDuCours();
   auto& cours = Table<TXiCours>();
   auto creer = [&](TypeStatutCours AStatut, bool AAutomatique, bool ADansDomaine) {
     TypeCours article = cours.NouvelArticle();
@@ -136,6 +144,37 @@ TEST_F(BaseXiMrv, AfterAReadACancelledCourseLosesBothFlags) {
   EXPECT_TRUE(cours.Donnees(normal).DansDomaine);
   EXPECT_FALSE(cours.Donnees(autreAlternance).AlternanceAutomatique);
   EXPECT_TRUE(cours.Donnees(autreAlternance).DansDomaine);
+}
+
+TEST_F(BaseXiMrv, AnAbsenceCancellationNamesAnAbsenceTheOtherCausesNothing) {
+  LignesDuCours();
+  auto& cours = Table<TXiCours>();
+  const uint32_t numero = cours.Creer(cours.NouvelArticle());
+  auto& motifs = Table<TXiMotifAbsenceRessource>();
+  TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+  motif.Libelle = "Stage";
+  TypeSite site = Table<TXiSite>().NouvelArticle();
+  site.Nom = "Site";
+  TypeSalle salle = Table<TXiSalle>().NouvelArticle();
+  salle.Nom = "Salle";
+  salle.NumeroSite = Table<TXiSite>().Creer(site);
+  const uint32_t absence = Table<TXiAbsenceRessource>().Creer(
+      {0, 10, 12, motifs.Creer(motif), Salle, Table<TXiSalle>().Creer(salle), ""});
+  auto& annulations = Table<TXiAnnulationCours>();
+  EXPECT_ANY_THROW(annulations.Creer({0, numero, cacAbsence, absence + 1, {}}));
+  EXPECT_ANY_THROW(annulations.Creer({0, numero, cacAbsence, 0, {}}));
+  EXPECT_NE(annulations.Creer({0, numero, cacAbsence, absence, {}}), 0u);
+  EXPECT_NE(annulations.Creer({0, numero, cacManuelle, 0, {}}), 0u);
+  EXPECT_NE(annulations.Creer({0, numero, cacHistorique, 7, {}}), 0u);
+  // Every cancellation names an existing course.
+  EXPECT_ANY_THROW(annulations.Creer({0, numero + 1, cacManuelle, 0, {}}));
+}
+
+TEST_F(BaseXiMrv, ThePupilQueriesAreMadeWithTheBaseAndTheirSnapshotGoesWithTransactions) {
+  ASSERT_NE(FBase->RequetesEleve(), nullptr);
+  TypeTableauInfosTransaction infos = FBase->InfosRollbackCaches();
+  ASSERT_EQ(infos.size(), 1u);
+  EXPECT_NE(dynamic_cast<TInfosRollbackCachePartiesLiees*>(infos.front().get()), nullptr);
 }
 
 TEST_F(BaseXiMrv, AServiceWithoutProxyIsNotRegistered) {

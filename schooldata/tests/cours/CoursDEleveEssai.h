@@ -75,9 +75,8 @@ class TCoursDEleveEssai {
   TGrilleEssai G;
   TXiCours& FCours = B.FBase->Table<TXiCours>();
   TXiRelationCoursRessource& FLiens = B.FBase->Table<TXiRelationCoursRessource>();
-  std::unique_ptr<TXiAnnulationCours> FAnnulations = CreerPossede<TXiAnnulationCours>();
-  std::unique_ptr<TXiRelationCoursSubstitut> FSubstitutsLiens =
-      CreerPossede<TXiRelationCoursSubstitut>();
+  TXiAnnulationCours* FAnnulations = &B.FBase->Table<TXiAnnulationCours>();
+  TXiRelationCoursSubstitut* FSubstitutsLiens = &B.FBase->Table<TXiRelationCoursSubstitut>();
   std::unique_ptr<TRequetesPlaces> FPlaces =
       CreerPossede<TRequetesPlaces>(*G.FFeries, *G.FLibelles, *G.FGrille, *G.FAnnee);
   std::unique_ptr<TRequetesSubstituts> FSubstituts =

@@ -8,7 +8,7 @@
 namespace calvane {
 namespace {
 
-// The catalogue's tables with the course links the catalogue does not hold yet.
+// The catalogue's tables, the course links at hand.
 class TBaseCours : public essai::TBaseTablesEssai {
  public:
   TXiCours* Cours = nullptr;
@@ -17,19 +17,12 @@ class TBaseCours : public essai::TBaseTablesEssai {
   TXiRelationCoursSubstitut* Substituts = nullptr;
 
  protected:
-  template <class X>
-  X* Ajouter() {
-    auto table = CreerPossede<X>();
-    X* brut = table.get();
-    AjouterTable(std::move(table));
-    return brut;
-  }
   void CreerTables() override {
     TBaseTablesEssai::CreerTables();
     Cours = &Table<TXiCours>();
-    Annulations = Ajouter<TXiAnnulationCours>();
+    Annulations = &Table<TXiAnnulationCours>();
     Ressources = &Table<TXiRelationCoursRessource>();
-    Substituts = Ajouter<TXiRelationCoursSubstitut>();
+    Substituts = &Table<TXiRelationCoursSubstitut>();
   }
 };
 

@@ -23,10 +23,11 @@ class TRequetesEleveEssai {
  public:
   explicit TRequetesEleveEssai(TypeModeCachePartiesLiees AMode = {cCacheEnsemble},
                                int32_t ANombreEleves = 30)
-      : FRequetes(
-            std::make_unique<TRequetesEleve>(FAnnee, FClasses, FGroupes, FParties, FComposantes,
-                                             FBase->Table<TXiRelationPersonnelRessource>(),
-                                             FRelations, FBase->Table<TXiHistorique>(), AMode)) {
+      : FRequetes(std::make_unique<TRequetesEleve>(
+            FAnnee, FClasses, FGroupes, FParties, FComposantes,
+            FBase->Table<TXiRelationPersonnelRessource>(), FRelations,
+            FBase->Table<TXiHistorique>(), FBase->Table<TXiEleve>(), FBase->Table<TXiNiveau>(),
+            FBase->Table<TXiPeriodeNotation>(), AMode)) {
     FAnnee.InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
     auto& regimes = FBase->Table<TXiRegimeSortie>();
     regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
