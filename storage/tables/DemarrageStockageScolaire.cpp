@@ -46,6 +46,7 @@
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/stages/RuzTableMrv_LiensStages.h"
 #include "storage/tables/stages/RuzTableMrv_SuiviStage.h"
@@ -99,6 +100,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Mention();
   EnregistrerRuzTableMrv_PeriodeNotation();
   EnregistrerRuzTableMrv_Bulletin();
+  EnregistrerRuzTableMrv_MaquetteReleve();
   EnregistrerRuzTableMrv_Disponibilite();
   EnregistrerRuzTableMrv_LibelleCours();
   EnregistrerRuzTableMrv_EtiquetteCours();

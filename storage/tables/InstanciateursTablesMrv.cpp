@@ -40,6 +40,7 @@
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
 #include "storage/tables/contacts/RuzTableMrv_LienParente.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
+#include "storage/tables/contacts/RuzTableMrv_Pays.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -67,6 +68,7 @@
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
+#include "storage/tables/eleves/RuzTableMrv_Provenance.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
@@ -122,6 +124,9 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
+#include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
@@ -152,6 +157,8 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
+#include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
@@ -328,8 +335,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
         {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
-        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
-        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
          &TInstanciateurCoefficientGeneral::Instancier},
         {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
@@ -354,6 +359,16 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
+        {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
+        {TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
+        {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
+        {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier},
+        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
+        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
+        {TInstanciateurRelationPeriodeNotationService::kNomTable,
+         &TInstanciateurRelationPeriodeNotationService::Instancier},
+        {TInstanciateurRelationEleveService::kNomTable,
+         &TInstanciateurRelationEleveService::Instancier},
         {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
         {TInstanciateurAppreciationAnnuelle::kNomTable,
          &TInstanciateurAppreciationAnnuelle::Instancier},
@@ -361,6 +376,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAppreciationGenerique::Instancier},
         {TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
+        {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},
