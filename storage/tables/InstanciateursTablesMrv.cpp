@@ -124,8 +124,6 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
-#include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
-#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
@@ -365,10 +363,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier},
         {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
         {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
-        {TInstanciateurRelationPeriodeNotationService::kNomTable,
-         &TInstanciateurRelationPeriodeNotationService::Instancier},
-        {TInstanciateurRelationEleveService::kNomTable,
-         &TInstanciateurRelationEleveService::Instancier},
         {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
         {TInstanciateurAppreciationAnnuelle::kNomTable,
          &TInstanciateurAppreciationAnnuelle::Instancier},
