@@ -139,6 +139,13 @@ uint32_t TXiService::ServiceDeGroupeCorrespondant(uint32_t AService) {
                          service.NumeroProfesseur);
 }
 
+uint32_t TXiService::ServiceDeMatiereDansClasse(uint32_t AService, uint32_t AClasse) {
+  if (!ArticleExiste(AService)) return 0;
+  const TypeService& service = Donnees(AService);
+  return ChercherService(GS_Matiere, service.NumeroMatiere, AClasse, service.NumeroGroupe,
+                         service.NumeroProfesseur);
+}
+
 std::vector<uint32_t> TXiService::ListerServicesDeClasse(uint32_t AClasse, bool AAvecGroupes) {
   TypeService cle;
   cle.NumeroClasse = AClasse;
@@ -231,6 +238,61 @@ std::vector<uint32_t> TXiService::ListerProfesseursDuService(uint32_t AService) 
 bool TXiService::EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur) {
   const std::vector<uint32_t> professeurs = ListerProfesseursDuService(AService);
   return std::binary_search(professeurs.begin(), professeurs.end(), AProfesseur);
+}
+
+std::vector<uint32_t> TXiService::ListerServicesDuProfesseurAvecCoEnseignement(
+    uint32_t AProfesseur) {
+  std::vector<uint32_t> services;
+  std::vector<uint32_t> propres = ListerServicesDeProfesseur(AProfesseur);
+  std::sort(propres.begin(), propres.end());
+  for (uint32_t service : propres) {
+    services.push_back(service);
+    if (Donnees(service).GenreService != GS_SousMatiere) continue;
+    const uint32_t deMatiere = EstUnServiceDeClasseEtDeGroupe(service)
+                                   ? ServiceDeMatiereDansClasse(GetServiceDeMatiere(service),
+                                                                Donnees(service).NumeroClasse)
+                                   : GetServicePere(service);
+    if (deMatiere == 0 || !ArticleExiste(deMatiere) || !Donnees(deMatiere).EstEnCoEnseignement)
+      continue;
+    services.push_back(deMatiere);
+    for (uint32_t sousService : ListerSousServices(deMatiere)) services.push_back(sousService);
+    for (uint32_t sousService : ListerServicesDeSousMatiere(deMatiere))
+      services.push_back(sousService);
+  }
+  TrierSansDoublonsServices(services);
+  return services;
+}
+
+std::vector<uint32_t> TXiService::ListerMatieresDuProfesseur(uint32_t AProfesseur,
+                                                             uint32_t AClasse) {
+  std::vector<uint32_t> matieres;
+  for (uint32_t numero : ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur)) {
+    const TypeService& service = Donnees(numero);
+    if (EstRecordServiceDeMatiere(service) && (AClasse == 0 || service.NumeroClasse == AClasse))
+      matieres.push_back(service.NumeroMatiere);
+  }
+  TrierSansDoublonsServices(matieres);
+  return matieres;
+}
+
+std::vector<uint32_t> TXiService::ListerClassesDuProfesseur(uint32_t AProfesseur,
+                                                            bool ASansGroupes) {
+  std::vector<uint32_t> classes;
+  for (uint32_t numero : ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur)) {
+    const TypeService& service = Donnees(numero);
+    if (service.NumeroClasse != 0 && (!ASansGroupes || service.NumeroGroupe == 0))
+      classes.push_back(service.NumeroClasse);
+  }
+  TrierSansDoublonsServices(classes);
+  return classes;
+}
+
+std::vector<uint32_t> TXiService::ListerGroupesDuProfesseur(uint32_t AProfesseur) {
+  std::vector<uint32_t> groupes;
+  for (uint32_t numero : ListerServicesDuProfesseurAvecCoEnseignement(AProfesseur))
+    if (Donnees(numero).NumeroGroupe != 0) groupes.push_back(Donnees(numero).NumeroGroupe);
+  TrierSansDoublonsServices(groupes);
+  return groupes;
 }
 
 void EnregistrerTableMrv_Service(TCatalogueTablesMrv& ACatalogue) {

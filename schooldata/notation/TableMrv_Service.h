@@ -118,6 +118,14 @@ class TXiService : public TXiMrv<TypeService> {
   bool EstEnCoEnseignement(uint32_t AService);
   // For a class-and-group service: the service of the same key without class.
   uint32_t ServiceDeGroupeCorrespondant(uint32_t AService);
+  // The subject service of the same subject, group and teacher in AClasse.
+  uint32_t ServiceDeMatiereDansClasse(uint32_t AService, uint32_t AClasse);
+  static bool EstRecordServiceDeMatiere(const TypeService& AService) {
+    return AService.GenreService == GS_Matiere;
+  }
+  static bool AClasseEtGroupe(const TypeService& AService) {
+    return AService.NumeroClasse != 0 && AService.NumeroGroupe != 0;
+  }
 
   // Lists in index order.
   std::vector<uint32_t> ListerServicesDeClasse(uint32_t AClasse, bool AAvecGroupes);
@@ -129,6 +137,14 @@ class TXiService : public TXiMrv<TypeService> {
   std::vector<uint32_t> ListerProfesseursDuService(uint32_t AService);
   bool EstProfesseurDuService(uint32_t AService, uint32_t AProfesseur);
   std::vector<uint32_t> ListerProfesseursEnCoEnseignement(uint32_t AService, bool AAvecTitulaire);
+  // The teacher's services and the co-taught services they belong to (set).
+  std::vector<uint32_t> ListerServicesDuProfesseurAvecCoEnseignement(uint32_t AProfesseur);
+  // Over the previous set, without repeats in increasing order: the subjects
+  // of its subject services (of AClasse unless 0), its classes (only of
+  // services without group with ASansGroupes), its groups.
+  std::vector<uint32_t> ListerMatieresDuProfesseur(uint32_t AProfesseur, uint32_t AClasse);
+  std::vector<uint32_t> ListerClassesDuProfesseur(uint32_t AProfesseur, bool ASansGroupes);
+  std::vector<uint32_t> ListerGroupesDuProfesseur(uint32_t AProfesseur);
 
   TIndex* IndexCle() const { return FIndexCle; }
 

@@ -1,13 +1,18 @@
 #pragma once
 
-// Grade-transcript templates, as far as the classes need them: the standard
-// template that a new class takes.
+// Grade-transcript templates: titles, the identity, absence, average,
+// appraisal, signature and competence blocks shown, the look of the footer
+// blocks and the letterhead. One fixed template, "Standard", is the one a new
+// class takes.
 
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
 
+#include "foundation/collections/TableauParEnum.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/XiMrv.h"
+#include "schooldata/valeurs/Couleurs.h"
 
 namespace calvane {
 
@@ -16,30 +21,131 @@ class TCatalogueTablesMrv;
 enum TypeOrigineCreationMaquetteReleve : uint8_t { OCMR_Utilisateur, OCMR_Pre_Standard };
 BOOST_DESCRIBE_ENUM(TypeOrigineCreationMaquetteReleve, OCMR_Utilisateur, OCMR_Pre_Standard)
 
-struct TypeMaquetteReleve {
+enum TypeBlocsPiedDeReleve : uint8_t { BPR_VieScolaire, BPR_Appreciation };
+BOOST_DESCRIBE_ENUM(TypeBlocsPiedDeReleve, BPR_VieScolaire, BPR_Appreciation)
+
+struct TypeEsthetiqueReleve {
+  bool AvecCadre = false;
+  TColor CouleurFond = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeEsthetiqueReleve, (), (AvecCadre, CouleurFond))
+
+using TypeParamEsthetiqueReleve = TTableauParEnum<TypeBlocsPiedDeReleve, TypeEsthetiqueReleve>;
+
+// The row is described in two levels (a description holds a bounded number
+// of fields): up to the sanctions, then the counts, signatures and footer.
+struct TypeMaquetteReleveDebut {
   uint32_t Ident = 0;
   TypeOrigineCreationMaquetteReleve OrigineCreation = OCMR_Utilisateur;
-  std::string Nom;
+  std::string Libelle;
+  std::string TitreReleve;
+  std::string TitreDevoirBareme;
+  bool AfficherEnteteEtablissement = false;
+  std::string NomEntete;
+  bool AfficherNaissance = false;
+  bool AfficherRegime = false;
+  bool AfficherEtabPrecedent = false;
+  bool AfficherVilleEtabPrecedent = false;
+  bool AfficherPhotoEleve = false;
+  bool AfficherNoNational = false;
+  bool AfficherRedoublant = false;
+  bool AfficherEffectif = false;
+  bool AfficherMEF = false;
+  bool AfficherDate = false;
+  bool AfficherProfPrincipal = false;
+  bool AfficherConseilDeClasse = false;
+  bool AfficherCadreAdresse = false;
+  TypeAffichageDestinataire AfficherDestinataire = AD_NePasAfficher;
+  bool DestinataireFormatEnveloppe = false;
+  bool DestinataireNomPlusPrenom = false;
+  bool Afficher2ndPrenom = false;
+  bool AfficherMention = false;
+  std::string TexteMention;
+  bool AjoutMentionNoDePage = false;
+  bool AfficherCommentaire = false;
+  bool AfficherCoefficients = false;
+  bool AfficherDateDevoir = false;
+  bool AfficherMoyenneGenerale = false;
+  bool AfficherMoyenneClasse = false;
+  bool AfficherClassement = false;
+  bool AfficherMoyenneDevoirs = false;
+  bool AfficheMoyennesInfEtSup = false;
+  bool AfficheMoyennesAnneeEtPeriode = false;
+  bool AfficherAppreciations = false;
+  bool AfficherAppreciationParSousService = false;
+  bool AfficherAbsence = false;
+  bool AfficherHCoursManquees = false;
+  bool AfficherAbsenceInjustifiees = false;
+  bool AfficherRetard = false;
+  bool AfficherPunition = false;
+  bool AfficherSanction = false;
 };
-BOOST_DESCRIBE_STRUCT(TypeMaquetteReleve, (), (Ident, OrigineCreation, Nom))
+BOOST_DESCRIBE_STRUCT(
+    TypeMaquetteReleveDebut, (),
+    (Ident, OrigineCreation, Libelle, TitreReleve, TitreDevoirBareme, AfficherEnteteEtablissement,
+     NomEntete, AfficherNaissance, AfficherRegime, AfficherEtabPrecedent,
+     AfficherVilleEtabPrecedent, AfficherPhotoEleve, AfficherNoNational, AfficherRedoublant,
+     AfficherEffectif, AfficherMEF, AfficherDate, AfficherProfPrincipal, AfficherConseilDeClasse,
+     AfficherCadreAdresse, AfficherDestinataire, DestinataireFormatEnveloppe,
+     DestinataireNomPlusPrenom, Afficher2ndPrenom, AfficherMention, TexteMention,
+     AjoutMentionNoDePage, AfficherCommentaire, AfficherCoefficients, AfficherDateDevoir,
+     AfficherMoyenneGenerale, AfficherMoyenneClasse, AfficherClassement, AfficherMoyenneDevoirs,
+     AfficheMoyennesInfEtSup, AfficheMoyennesAnneeEtPeriode, AfficherAppreciations,
+     AfficherAppreciationParSousService, AfficherAbsence, AfficherHCoursManquees,
+     AfficherAbsenceInjustifiees, AfficherRetard, AfficherPunition, AfficherSanction))
+
+struct TypeMaquetteReleve : TypeMaquetteReleveDebut {
+  bool AfficherNombreAbsence = false;
+  bool AfficherNombreAbsenceInternat = false;
+  bool AfficherNombreAbsenceDemiPension = false;
+  bool AfficherCachetEtablissement = false;
+  bool AfficherAppreciationPiedDeReleve = false;
+  bool AppliquerOrdreMatiereBulletin = false;
+  bool AfficherSignature = false;
+  bool AfficherNomSignataire = false;
+  bool AfficherNomCoSignataire = false;
+  std::string NomCoSignataire;
+  bool AfficherCoSignature = false;
+  bool OrientationPortrait = false;
+  std::string NomSignataire;
+  TypeParamEsthetiqueReleve EsthetiqueReleve;
+  bool AfficherCompetences = false;
+  bool AfficherItemsValides = false;
+  bool AfficherEvaluations = false;
+  uint32_t NumeroEntete = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeMaquetteReleve, (TypeMaquetteReleveDebut),
+                      (AfficherNombreAbsence, AfficherNombreAbsenceInternat,
+                       AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement,
+                       AfficherAppreciationPiedDeReleve, AppliquerOrdreMatiereBulletin,
+                       AfficherSignature, AfficherNomSignataire, AfficherNomCoSignataire,
+                       NomCoSignataire, AfficherCoSignature, OrientationPortrait, NomSignataire,
+                       EsthetiqueReleve, AfficherCompetences, AfficherItemsValides,
+                       AfficherEvaluations, NumeroEntete))
 
 class TXiMaquetteReleve : public TXiMrv<TypeMaquetteReleve> {
   CALVANE_CLASSE(TXiMaquetteReleve, TXiMrv<TypeMaquetteReleve>)
 
  public:
-  TXiMaquetteReleve() { FIndexNom = CreerIndex(true, {"Nom"}); }
+  TXiMaquetteReleve();
 
   void Vider() override {
     TXiMrv<TypeMaquetteReleve>::Vider();
     MaquetteStandard = 0;
   }
 
+  // 0 when none.
+  uint32_t ChercherParOrigine(TypeOrigineCreationMaquetteReleve AOrigine);
+  uint32_t ChercherParLibelle(const std::string& ALibelle);
+
   // The standard template ("Standard", origin OCMR_Pre_Standard), set by the
   // loading layer; 0 before.
   uint32_t MaquetteStandard = 0;
 
  private:
-  TIndex* FIndexNom;
+  TIndex* FIndexLibelle;
+  TIndex* FIndexOrigine;
+  TIndex* FIndexEntete;
 };
 
 void EnregistrerTableMrv_MaquetteReleve(TCatalogueTablesMrv& ACatalogue);

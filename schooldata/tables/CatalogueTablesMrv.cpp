@@ -125,8 +125,10 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
@@ -438,6 +440,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationConseilCoursMaintenu(catalogue);
   // Assessments and grades, after the pupils and meta-subjects they point to.
   EnregistrerTableMrv_Service(catalogue);
+  EnregistrerTableMrv_RelationPeriodeNotationService(catalogue);
+  EnregistrerTableMrv_RelationEleveService(catalogue);
   EnregistrerTableMrv_Appreciation(catalogue);
   EnregistrerTableMrv_AppreciationAnnuelle(catalogue);
   EnregistrerTableMrv_AppreciationGenerique(catalogue);

@@ -54,6 +54,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
 #include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
@@ -125,6 +126,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Mention();
   EnregistrerRuzTableMrv_PeriodeNotation();
   EnregistrerRuzTableMrv_Bulletin();
+  EnregistrerRuzTableMrv_MaquetteReleve();
   EnregistrerRuzTableMrv_Disponibilite();
   EnregistrerRuzTableMrv_LibelleCours();
   EnregistrerRuzTableMrv_EtiquetteCours();

@@ -50,6 +50,7 @@
 #include "storage/tables/contacts/RuzTableMrv_LienParente.h"
 #include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
 #include "storage/tables/contacts/RuzTableMrv_LiveEdu.h"
+#include "storage/tables/contacts/RuzTableMrv_Pays.h"
 #include "storage/tables/contacts/RuzTableMrv_Ville.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
@@ -81,6 +82,7 @@
 #include "storage/tables/eleves/RuzTableMrv_MotifDeSortie.h"
 #include "storage/tables/eleves/RuzTableMrv_Mutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
+#include "storage/tables/eleves/RuzTableMrv_Provenance.h"
 #include "storage/tables/eleves/RuzTableMrv_RaisonNonCotisationMutuelle.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RegimeSortie.h"
@@ -159,6 +161,7 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
@@ -193,9 +196,11 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
 #include "storage/tables/publication/RuzTableMrv_PublicationSurInternet.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
+#include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
 #include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
+#include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
@@ -422,8 +427,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurMention::kNomTable, &TInstanciateurMention::Instancier},
         {TInstanciateurDevoir::kNomTable, &TInstanciateurDevoir::Instancier},
         {TInstanciateurNoteDEleve::kNomTable, &TInstanciateurNoteDEleve::Instancier},
-        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
-        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
         {TInstanciateurCoefficientGeneral::kNomTable,
          &TInstanciateurCoefficientGeneral::Instancier},
         {TInstanciateurCompetence::kNomTable, &TInstanciateurCompetence::Instancier},
@@ -448,6 +451,12 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAvisChefDEtablissement::Instancier},
         {TInstanciateurAvisOrientation::kNomTable, &TInstanciateurAvisOrientation::Instancier},
         {TInstanciateurBourse::kNomTable, &TInstanciateurBourse::Instancier},
+        {TInstanciateurService::kNomTable, &TInstanciateurService::Instancier},
+        {TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
+        {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
+        {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier},
+        {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
+        {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
         {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},
         {TInstanciateurAppreciationAnnuelle::kNomTable,
          &TInstanciateurAppreciationAnnuelle::Instancier},
@@ -455,6 +464,7 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurAppreciationGenerique::Instancier},
         {TInstanciateurBasesProfesseurs::kNomTable, &TInstanciateurBasesProfesseurs::Instancier},
         {TInstanciateurBulletin::kNomTable, &TInstanciateurBulletin::Instancier},
+        {TInstanciateurMaquetteReleve::kNomTable, &TInstanciateurMaquetteReleve::Instancier},
         {TInstanciateurPilierDeCompetence::kNomTable,
          &TInstanciateurPilierDeCompetence::Instancier},
         {TInstanciateurPoleDisciplinaire::kNomTable, &TInstanciateurPoleDisciplinaire::Instancier},

@@ -15,8 +15,12 @@ using essai::TBaseTablesEssai;
 class Classes : public ::testing::Test {
  protected:
   Classes() {
-    FMaquettes.MaquetteStandard =
-        FMaquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    FMaquettes.MaquetteStandard = FMaquettes.Creer([] {
+      TypeMaquetteReleve standard;
+      standard.OrigineCreation = OCMR_Pre_Standard;
+      standard.Libelle = "Standard";
+      return standard;
+    }());
   }
   uint32_t Classe(std::string ANom, uint32_t ANiveau = 0,
                   TColor ACouleur = kCouleurClasseParDefaut) {

@@ -36,8 +36,12 @@ class TRequetesEleveEssai {
     compte.Login.Creer("eleves");
     FCompte = comptes.Creer(compte);
     auto& maquettes = FBase->Table<TXiMaquetteReleve>();
-    maquettes.MaquetteStandard =
-        maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    maquettes.MaquetteStandard = maquettes.Creer([] {
+      TypeMaquetteReleve standard;
+      standard.OrigineCreation = OCMR_Pre_Standard;
+      standard.Libelle = "Standard";
+      return standard;
+    }());
     for (int32_t i = 0; i < ANombreEleves; ++i) Eleve("Eleve" + std::to_string(i));
     FClasseA = NouvelleClasse("A");
     FClasseB = NouvelleClasse("B");

@@ -15,8 +15,12 @@ using essai::TBaseTablesEssai;
 class Groupes : public ::testing::Test {
  protected:
   Groupes() {
-    FMaquettes.MaquetteStandard =
-        FMaquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    FMaquettes.MaquetteStandard = FMaquettes.Creer([] {
+      TypeMaquetteReleve standard;
+      standard.OrigineCreation = OCMR_Pre_Standard;
+      standard.Libelle = "Standard";
+      return standard;
+    }());
   }
   uint32_t Groupe(std::string ANomCalvane, std::string ANomZav = {}, uint32_t AContrat = 0) {
     TypeGroupe groupe = FTable.NouvelArticle();

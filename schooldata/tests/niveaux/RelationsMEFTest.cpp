@@ -23,8 +23,12 @@ class RelationsMEF : public ::testing::Test {
  protected:
   RelationsMEF() {
     auto& maquettes = FBase->Table<TXiMaquetteReleve>();
-    maquettes.MaquetteStandard =
-        maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    maquettes.MaquetteStandard = maquettes.Creer([] {
+      TypeMaquetteReleve standard;
+      standard.OrigineCreation = OCMR_Pre_Standard;
+      standard.Libelle = "Standard";
+      return standard;
+    }());
     auto& ponderations = FBase->Table<TXiPonderation>();
     ponderations.SetPonderationParDefaut(ponderations.Creer(TypePonderation{0, 1, 1, false}));
     TypeNiveau niveau = FBase->Table<TXiNiveau>().NouvelArticle();

@@ -162,5 +162,46 @@ TEST_F(Services, HierarchieEtCoEnseignement) {
   EXPECT_EQ(FServices.ListerServicesDeGroupe(FGroupe, true).size(), 4u);
 }
 
+// A co-teacher's lists take in the co-taught services it works in; the
+// holder's lists stay its own services.
+TEST_F(Services, ListesDUnProfesseurAvecCoEnseignement) {
+  const uint32_t deGroupe = Service(GS_Matiere, FProfs[0], 0, FGroupe, 0, true);
+  const uint32_t coGroupe = Service(GS_SousMatiere, FProfs[1], 0, FGroupe, deGroupe);
+  const uint32_t partClasse = Service(GS_Matiere, FProfs[0], FClasse, FGroupe, deGroupe, true);
+  const uint32_t coClasse = Service(GS_SousMatiere, FProfs[1], FClasse, FGroupe, coGroupe);
+  const uint32_t deClasse = Service(GS_Matiere, FProfs[2], FClasse, 0);
+
+  EXPECT_EQ(FServices.ServiceDeMatiereDansClasse(deGroupe, FClasse), partClasse);
+  EXPECT_EQ(FServices.ServiceDeMatiereDansClasse(deGroupe, 0), deGroupe);
+  EXPECT_EQ(FServices.ServiceDeMatiereDansClasse(0, FClasse), 0u);
+  EXPECT_EQ(FServices.ListerServicesDuProfesseurAvecCoEnseignement(FProfs[1]),
+            (Numeros{deGroupe, coGroupe, partClasse, coClasse}));
+  EXPECT_EQ(FServices.ListerServicesDuProfesseurAvecCoEnseignement(FProfs[0]),
+            (Numeros{deGroupe, partClasse}));
+  EXPECT_EQ(FServices.ListerServicesDuProfesseurAvecCoEnseignement(FProfs[2]), (Numeros{deClasse}));
+
+  const struct {
+    uint32_t Prof;
+    Numeros Classes;
+    Numeros ClassesSansGroupe;
+    Numeros Groupes;
+  } cas[] = {{FProfs[1], {FClasse}, {}, {FGroupe}},
+             {FProfs[2], {FClasse}, {FClasse}, {}},
+             {99, {}, {}, {}}};
+  for (const auto& un : cas) {
+    EXPECT_EQ(FServices.ListerClassesDuProfesseur(un.Prof, false), un.Classes) << un.Prof;
+    EXPECT_EQ(FServices.ListerClassesDuProfesseur(un.Prof, true), un.ClassesSansGroupe) << un.Prof;
+    EXPECT_EQ(FServices.ListerGroupesDuProfesseur(un.Prof), un.Groupes) << un.Prof;
+  }
+  EXPECT_EQ(FServices.ListerMatieresDuProfesseur(FProfs[1], 0), (Numeros{FMatiere}));
+  EXPECT_EQ(FServices.ListerMatieresDuProfesseur(FProfs[2], FClasse), (Numeros{FMatiere}));
+  EXPECT_TRUE(FServices.ListerMatieresDuProfesseur(FProfs[2], FClasse + 1).empty());
+
+  EXPECT_TRUE(TXiService::AClasseEtGroupe(FServices.Donnees(partClasse)));
+  EXPECT_FALSE(TXiService::AClasseEtGroupe(FServices.Donnees(deClasse)));
+  EXPECT_TRUE(TXiService::EstRecordServiceDeMatiere(FServices.Donnees(deClasse)));
+  EXPECT_FALSE(TXiService::EstRecordServiceDeMatiere(FServices.Donnees(coClasse)));
+}
+
 }  // namespace
 }  // namespace calvane

@@ -49,8 +49,12 @@ struct TPartiesEssai {
     base.RemplirReferencesCours();
     Matiere = base.Table<TXiMatiere>().NumeroDIdent(101);
     auto& maquettes = base.Table<TXiMaquetteReleve>();
-    maquettes.MaquetteStandard =
-        maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+    maquettes.MaquetteStandard = maquettes.Creer([] {
+      TypeMaquetteReleve standard;
+      standard.OrigineCreation = OCMR_Pre_Standard;
+      standard.Libelle = "Standard";
+      return standard;
+    }());
     auto& classes = base.Table<TXiClasse>();
     classes.SetDernierIdent(49);
     for (const char* nom : {"", "6A"}) {

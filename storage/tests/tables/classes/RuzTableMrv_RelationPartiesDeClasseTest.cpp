@@ -32,8 +32,12 @@ void RemplirPartiesDeClasse(TBaseEtImage& AImage) {
   // A class needs the principal establishment.
   base.CreerLignesSpeciales();
   auto& maquettes = base.Table<TXiMaquetteReleve>();
-  maquettes.MaquetteStandard =
-      maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+  maquettes.MaquetteStandard = maquettes.Creer([] {
+    TypeMaquetteReleve standard;
+    standard.OrigineCreation = OCMR_Pre_Standard;
+    standard.Libelle = "Standard";
+    return standard;
+  }());
   auto& classes = base.Table<TXiClasse>();
   TypeClasse classe = classes.NouvelArticle();
   classe.Nom = "6A";

@@ -1,0 +1,48 @@
+#pragma once
+
+// A pupil's bonus for one service and period (a row of the period settings).
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiRelationPeriodeNotationService;
+
+struct TypeRelationEleveService {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroRelationPeriodeNotationService = 0;
+  // Grade encoding (units x 256 + hundredths).
+  uint16_t Bonus = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationEleveService, (),
+                      (Ident, NumeroEleve, NumeroRelationPeriodeNotationService, Bonus))
+
+class TXiRelationEleveService : public TXiMrv<TypeRelationEleveService> {
+  CALVANE_CLASSE(TXiRelationEleveService, TXiMrv<TypeRelationEleveService>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiRelationEleveService(TXiEleve& AEleves, TXiRelationPeriodeNotationService& ARelations);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> ListerRelationsDeLEleve(uint32_t AEleve);
+  std::vector<uint32_t> ListerRelationsDeLaRelation(uint32_t ARelationPeriodeService);
+
+ private:
+  TXiEleve& FEleves;
+  TXiRelationPeriodeNotationService& FRelations;
+  TIndex* FIndexEleveRelation;
+  TIndex* FIndexRelationEleve;
+};
+
+void EnregistrerTableMrv_RelationEleveService(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,25 @@
+#include "storage/tables/contacts/RuzTableMrv_Pays.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzPays::RuzVersArticle(const TypeRuzPays& ARuz, TypePays& AArticle, uint8_t,
+                              TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzPays::ArticleVersRuz(const TypePays& AArticle, TypeRuzPays& ARuz, uint8_t, uint32_t,
+                              TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurPays::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzPays, TXiPays>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,26 @@
+#include "storage/tables/responsables/RuzTableMrv_Profession.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzProfession::RuzVersArticle(const TypeRuzProfession& ARuz, TypeProfession& AArticle,
+                                    uint8_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(ARuz, AArticle);
+}
+
+void TRuzProfession::ArticleVersRuz(const TypeProfession& AArticle, TypeRuzProfession& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>&) {
+  CopierChampsHomonymes(AArticle, ARuz);
+}
+
+TRuzXi* TInstanciateurProfession::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{10, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzProfession, TXiProfession>(premiere, kNomTable);
+}
+
+}  // namespace calvane

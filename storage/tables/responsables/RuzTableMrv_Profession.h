@@ -1,0 +1,40 @@
+#pragma once
+
+// The stored form of the guardians' professions ("PROFESSION"), every field copied unchanged.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzProfession {
+  uint32_t Ident = 0;
+  std::string LibelleLong;
+  std::string LibelleCourt;
+  std::string CodeSconet;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzProfession, (), (Ident, LibelleLong, LibelleCourt, CodeSconet))
+
+class TRuzProfession : public TRuzXiMrvType<TXiProfession, TypeRuzProfession> {
+  CALVANE_CLASSE(TRuzProfession, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzProfession& ARuz, TypeProfession& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeProfession& AArticle, TypeRuzProfession& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurProfession {
+  static constexpr const char* kNomTable = "PROFESSION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane
