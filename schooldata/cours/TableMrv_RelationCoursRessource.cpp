@@ -176,9 +176,9 @@ std::vector<uint32_t> TXiRelationCoursRessource::RelationsPrises(uint32_t ACours
   return relations;
 }
 
-TypeListeGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDeCoursEnListe(
+TypeVecteurGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDeCoursEnListe(
     uint32_t ACours, bool ATousDomaines, bool AGarderVides, const TypeDomaine& ADomaine) {
-  TypeListeGenreRessourceEtNumero ressources;
+  TypeVecteurGenreRessourceEtNumero ressources;
   for (uint32_t relation : RelationsPrises(ACours, ATousDomaines, AGarderVides, ADomaine)) {
     const TypeRelationCoursRessource& ligne = Donnees(relation);
     ressources.push_back({ligne.GenreRessource, ligne.NumeroRessource});
@@ -186,9 +186,9 @@ TypeListeGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDeCoursEnLi
   return ressources;
 }
 
-TypeEnsembleGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDeCours(
+TypeSetGenreRessourceEtNumero TXiRelationCoursRessource::RessourcesDeCours(
     uint32_t ACours, bool ATousDomaines, bool AGarderVides, const TypeDomaine& ADomaine) {
-  TypeEnsembleGenreRessourceEtNumero ressources;
+  TypeSetGenreRessourceEtNumero ressources;
   for (uint32_t relation : RelationsPrises(ACours, ATousDomaines, AGarderVides, ADomaine)) {
     const TypeRelationCoursRessource& ligne = Donnees(relation);
     ressources.insert({ligne.GenreRessource, ligne.NumeroRessource});
@@ -206,7 +206,7 @@ TypeEnsemblesRessources TXiRelationCoursRessource::RessourcesDeCoursDansDomaine(
   return ensembles;
 }
 
-TypeEnsembleGenreRessourceEtNumero TXiRelationCoursRessource::EnsembleRessourcesDeCours(
+TypeSetGenreRessourceEtNumero TXiRelationCoursRessource::EnsembleRessourcesDeCours(
     uint32_t ACours, const TypeDomaine& ADomaine) {
   return RessourcesDeCours(ACours, false, false, ADomaine);
 }

@@ -91,16 +91,15 @@ class TXiRelationCoursRessource : public TXiMrv<TypeRelationCoursRessource> {
 
   // Resources of a course. Unless ATousDomaines, a relation must meet
   // ADomaine; with AGarderVides a relation of no week is taken anyway.
-  TypeListeGenreRessourceEtNumero RessourcesDeCoursEnListe(uint32_t ACours, bool ATousDomaines,
-                                                           bool AGarderVides,
-                                                           const TypeDomaine& ADomaine);
-  TypeEnsembleGenreRessourceEtNumero RessourcesDeCours(uint32_t ACours, bool ATousDomaines,
-                                                       bool AGarderVides,
-                                                       const TypeDomaine& ADomaine);
+  TypeVecteurGenreRessourceEtNumero RessourcesDeCoursEnListe(uint32_t ACours, bool ATousDomaines,
+                                                             bool AGarderVides,
+                                                             const TypeDomaine& ADomaine);
+  TypeSetGenreRessourceEtNumero RessourcesDeCours(uint32_t ACours, bool ATousDomaines,
+                                                  bool AGarderVides, const TypeDomaine& ADomaine);
   TypeEnsemblesRessources RessourcesDeCoursDansDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
                                                        bool ATousDomaines, bool AGarderVides);
-  TypeEnsembleGenreRessourceEtNumero EnsembleRessourcesDeCours(uint32_t ACours,
-                                                               const TypeDomaine& ADomaine);
+  TypeSetGenreRessourceEtNumero EnsembleRessourcesDeCours(uint32_t ACours,
+                                                          const TypeDomaine& ADomaine);
   TypeEnsemblesRessources RessourcesDeCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine);
   // One entry per relation, repeats possible.
   TypeListesRessources NumerosRessourcesDeCoursParGenre(uint32_t ACours,

@@ -482,7 +482,8 @@ bool TRequetesEleve::EstPartieGAEV(uint32_t ANumeroPartie) const {
 }
 
 bool TRequetesEleve::EstGroupeGAEV(uint32_t ANumeroGroupe) {
-  const TypeListeGenreRessourceEtNumero composantes = FComposantes.ListeComposantes(ANumeroGroupe);
+  const TypeVecteurGenreRessourceEtNumero composantes =
+      FComposantes.ListeComposantes(ANumeroGroupe);
   if (composantes.empty())
     return FGroupes.ArticleExiste(ANumeroGroupe) && FGroupes.EstMAJAutoDepuisZav(ANumeroGroupe);
   return std::any_of(composantes.begin(), composantes.end(),

@@ -48,8 +48,8 @@ std::vector<uint32_t> TXiRelationGroupeComposante::RelationsDeComposante(TypeGen
   return FIndexComposante->NumerosPourCle(cle, 2);
 }
 
-TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::ListeComposantes(uint32_t AGroupe) {
-  TypeListeGenreRessourceEtNumero composantes;
+TypeVecteurGenreRessourceEtNumero TXiRelationGroupeComposante::ListeComposantes(uint32_t AGroupe) {
+  TypeVecteurGenreRessourceEtNumero composantes;
   for (uint32_t relation : RelationsDeGroupe(AGroupe)) {
     const TypeRelationGroupeComposante& ligne = Donnees(relation);
     composantes.push_back({ligne.GenreComposante, ligne.NumeroComposante});
@@ -57,9 +57,8 @@ TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::ListeComposantes(ui
   return composantes;
 }
 
-TypeEnsembleGenreRessourceEtNumero TXiRelationGroupeComposante::EnsembleComposantes(
-    uint32_t AGroupe) {
-  const TypeListeGenreRessourceEtNumero liste = ListeComposantes(AGroupe);
+TypeSetGenreRessourceEtNumero TXiRelationGroupeComposante::EnsembleComposantes(uint32_t AGroupe) {
+  const TypeVecteurGenreRessourceEtNumero liste = ListeComposantes(AGroupe);
   return {liste.begin(), liste.end()};
 }
 
@@ -97,9 +96,9 @@ std::vector<uint32_t> TXiRelationGroupeComposante::GroupesDeComposante(TypeGenre
   return groupes;
 }
 
-TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::ListeGroupesDeComposante(
+TypeVecteurGenreRessourceEtNumero TXiRelationGroupeComposante::ListeGroupesDeComposante(
     TypeGenreRessource AGenre, uint32_t ANumero) {
-  TypeListeGenreRessourceEtNumero groupes;
+  TypeVecteurGenreRessourceEtNumero groupes;
   for (uint32_t groupe : GroupesDeComposante(AGenre, ANumero)) groupes.push_back({Groupe, groupe});
   return groupes;
 }

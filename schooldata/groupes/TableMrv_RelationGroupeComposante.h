@@ -14,8 +14,10 @@
 
 namespace calvane {
 
-using TypeListeGenreRessourceEtNumero = std::vector<TypeGenreRessourceEtNumero>;
-using TypeEnsembleGenreRessourceEtNumero = std::set<TypeGenreRessourceEtNumero>;
+// Plain standard containers; the resource collections of schooldata/ressources have their own
+// list and set classes.
+using TypeVecteurGenreRessourceEtNumero = std::vector<TypeGenreRessourceEtNumero>;
+using TypeSetGenreRessourceEtNumero = std::set<TypeGenreRessourceEtNumero>;
 
 struct TypeRelationGroupeComposante {
   uint32_t Ident = 0;
@@ -41,8 +43,8 @@ class TXiRelationGroupeComposante : public TXiMrv<TypeRelationGroupeComposante> 
   }
   std::vector<uint32_t> RelationsDeGroupe(uint32_t AGroupe);
   std::vector<uint32_t> RelationsDeComposante(TypeGenreRessource AGenre, uint32_t ANumero);
-  TypeListeGenreRessourceEtNumero ListeComposantes(uint32_t AGroupe);
-  TypeEnsembleGenreRessourceEtNumero EnsembleComposantes(uint32_t AGroupe);
+  TypeVecteurGenreRessourceEtNumero ListeComposantes(uint32_t AGroupe);
+  TypeSetGenreRessourceEtNumero EnsembleComposantes(uint32_t AGroupe);
   std::vector<uint32_t> ComposantesDeGenre(TypeGenreRessource AGenre, uint32_t AGroupe);
   std::vector<uint32_t> PartiesDeGroupe(uint32_t AGroupe) {
     return ComposantesDeGenre(PartieDivision, AGroupe);
@@ -58,8 +60,8 @@ class TXiRelationGroupeComposante : public TXiMrv<TypeRelationGroupeComposante> 
   }
   bool EstSansComposante(uint32_t AGroupe) { return RelationsDeGroupe(AGroupe).empty(); }
   std::vector<uint32_t> GroupesDeComposante(TypeGenreRessource AGenre, uint32_t ANumero);
-  TypeListeGenreRessourceEtNumero ListeGroupesDeComposante(TypeGenreRessource AGenre,
-                                                           uint32_t ANumero);
+  TypeVecteurGenreRessourceEtNumero ListeGroupesDeComposante(TypeGenreRessource AGenre,
+                                                             uint32_t ANumero);
   // Without ATous: the groups having one of the components; with it, those
   // having all of them. By number, no repeats.
   std::vector<uint32_t> GroupesDeComposantes(TypeGenreRessource AGenre,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ enum class TypeArrondi : uint8_t {
   PointLePlusProche,
   DixiemePointLePlusProche,
 };
+BOOST_DESCRIBE_ENUM(TypeArrondi, PasDArrondi, DemiPointSuperieur, PointSuperieur,
+                    DixiemePointSuperieur, DemiPointLePlusProche, PointLePlusProche,
+                    DixiemePointLePlusProche)
 }  // namespace notation
 // The name TypeArrondi is taken by the rounding of the shared mathematics.
 using TypeArrondiNote = notation::TypeArrondi;

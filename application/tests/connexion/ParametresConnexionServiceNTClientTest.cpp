@@ -48,7 +48,7 @@ TEST_F(ParametresConnexionServiceNT, EachSetterWritesTheSectionAndANewObjectRead
     parametres->SetMotDePasse(motDePasse);
   }
   const std::string fichier = Fichier();
-  EXPECT_NE(fichier.find("<PARAMETRESSERVICENT>"), std::string::npos) << fichier;
+  EXPECT_NE(fichier.find("<PARAMETRESSERVICENT VERSION=\"1\">"), std::string::npos) << fichier;
   EXPECT_NE(fichier.find("<ADRESSEIPSERVEUR>donnees.lycee</ADRESSEIPSERVEUR>"), std::string::npos);
   // The password is kept enciphered, never in clear; the fixed login is not stored.
   EXPECT_EQ(fichier.find("Secret"), std::string::npos);

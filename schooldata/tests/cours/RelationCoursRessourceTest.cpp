@@ -118,12 +118,12 @@ TEST_F(RelationCoursRessource, TheKeepEmptyFlagKeepsALinkOfNoWeek) {
   Lien(cours, Professeur, 2, DomaineSemaines(1, 5));
   Lien(cours, Salle, 9, TypeDomaine());
   const TypeDomaine d = DomaineSemaines(3, 4);
-  const TypeListeGenreRessourceEtNumero sans =
+  const TypeVecteurGenreRessourceEtNumero sans =
       FTable.RessourcesDeCoursEnListe(cours, false, false, d);
-  EXPECT_EQ(sans, (TypeListeGenreRessourceEtNumero{{Professeur, 2}}));
-  const TypeListeGenreRessourceEtNumero avec =
+  EXPECT_EQ(sans, (TypeVecteurGenreRessourceEtNumero{{Professeur, 2}}));
+  const TypeVecteurGenreRessourceEtNumero avec =
       FTable.RessourcesDeCoursEnListe(cours, false, true, d);
-  EXPECT_EQ(avec, (TypeListeGenreRessourceEtNumero{{Professeur, 2}, {Salle, 9}}));
+  EXPECT_EQ(avec, (TypeVecteurGenreRessourceEtNumero{{Professeur, 2}, {Salle, 9}}));
   EXPECT_EQ(FTable.RessourcesDeCoursDansDomaine(cours, d, false, true)[Salle].Count(), 1);
   EXPECT_EQ(FTable.RessourcesDeCoursParGenre(cours, d)[Salle].Count(), 0);
   // With every week, the empty link counts; never through a week filter.
@@ -143,13 +143,13 @@ TEST_F(RelationCoursRessource, ResourcesOfACourseAsListSetAndCounts) {
   const TypeDomaine annee = DomaineSemaines(1, 52);
   // Index order: kind, then number.
   EXPECT_EQ(FTable.RessourcesDeCoursEnListe(cours, false, false, annee),
-            (TypeListeGenreRessourceEtNumero{{Professeur, 5},
-                                             {Professeur, 5},
-                                             {Professeur, 8},
-                                             {Groupe, 6},
-                                             {TypeGenreRessource::Classe, 11},
-                                             {TypeGenreRessource::Classe, 12},
-                                             {Salle, 4}}));
+            (TypeVecteurGenreRessourceEtNumero{{Professeur, 5},
+                                               {Professeur, 5},
+                                               {Professeur, 8},
+                                               {Groupe, 6},
+                                               {TypeGenreRessource::Classe, 11},
+                                               {TypeGenreRessource::Classe, 12},
+                                               {Salle, 4}}));
   EXPECT_EQ(FTable.EnsembleRessourcesDeCours(cours, annee).size(), 6u);
   EXPECT_EQ(FTable.NumerosRessourcesDeCoursParGenre(cours, annee)[Professeur],
             (std::vector<uint32_t>{5, 5, 8}));

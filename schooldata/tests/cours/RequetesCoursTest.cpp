@@ -344,8 +344,10 @@ TEST_F(RequetesCours, AChildOfOneFortnightWithoutItsWeeksGivesTheFathersFortnigh
 
 TEST_F(RequetesCours, AChildWithAPartNotMadeByHalvingIsFlagged) {
   auto& maquettes = FBase->Table<TXiMaquetteReleve>();
-  maquettes.MaquetteStandard =
-      maquettes.Creer(TypeMaquetteReleve{0, OCMR_Pre_Standard, "Standard"});
+  TypeMaquetteReleve standard = maquettes.NouvelArticle();
+  standard.OrigineCreation = OCMR_Pre_Standard;
+  standard.Libelle = "Standard";
+  maquettes.MaquetteStandard = maquettes.Creer(standard);
   auto& classes = FBase->Table<TXiClasse>();
   TypeClasse classe = classes.NouvelArticle();
   classe.Nom = "6A";

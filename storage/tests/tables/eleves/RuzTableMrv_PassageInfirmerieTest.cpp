@@ -9,6 +9,7 @@
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_IssueInterventionInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_PassageInfirmerie.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -124,8 +125,9 @@ TEST(PassagesInfirmerieStockes, ActeEtSymptomeAvant22DeviennentDesLiens) {
     const Octets bloc = Entier(0x71) + Entier(1) + kArTiPassageInfirmerie + ligne;
     const TRef<IErreur> erreur = image.LireBloc("PASSAGEINFIRMERIE", std::string(Vue(bloc)));
     EXPECT_EQ(static_cast<bool>(erreur), un.Erreur) << Messages(erreur);
+    // The symptom named by the old row is not in the base.
     if (un.Erreur) {
-      EXPECT_NE(Messages(erreur).find("Table inexistante"), std::string::npos);
+      EXPECT_NE(Messages(erreur).find("TXiSymptomeMedical"), std::string::npos) << Messages(erreur);
     }
     auto& passages = image.Base->Table<TXiPassageInfirmerie>();
     const uint32_t passage = passages.NumeroDIdent(0x71);
@@ -210,13 +212,20 @@ TEST(PassagesInfirmerieStockes, TypesAvant24VersTypesPredefinis) {
   ASSERT_FALSE(image.LireBloc("PASSAGEINFIRMERIE", std::string(Vue(bloc))));
   auto* convertisseur = ConvertisseurPassageInfirmerie(image);
   ASSERT_NE(convertisseur, nullptr);
+  // The predefined kinds, found by their origin.
+  auto& genres = image.Base->Table<TXiTypeInterventionInfirmerie>();
+  uint32_t predefinis[4] = {0, 0, 0, 0};
+  for (uint8_t origine = 1; origine <= 3; ++origine) {
+    TypeTypeInterventionInfirmerie genre = genres.NouvelArticle();
+    genre.Libelle = "Genre " + std::to_string(origine);
+    predefinis[origine] = genres.Creer(genre);
+  }
   convertisseur->Services().SetInterventionPredefinie(
-      [](uint8_t AOrigine) { return uint32_t{100} + AOrigine; });
+      [&](uint8_t AOrigine) { return AOrigine <= 3 ? predefinis[AOrigine] : 0; });
   auto& passages = image.Base->Table<TXiPassageInfirmerie>();
-  // The kinds table is not in this base: its references are not checked.
   TRef<IErreur> erreur;
   convertisseur->Executer(erreur);
-  const uint32_t attendus[] = {0, 101, 102, 103, 0};
+  const uint32_t attendus[] = {0, predefinis[1], predefinis[2], predefinis[3], 0};
   for (uint32_t i = 0; i < 5; ++i)
     EXPECT_EQ(passages.Donnees(passages.NumeroDIdent(0x80 + i)).NumeroTypeIntervention, attendus[i])
         << i;

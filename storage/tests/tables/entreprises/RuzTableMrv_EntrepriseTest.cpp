@@ -285,9 +285,9 @@ TEST(EntreprisesStockees, EstExtraitSelonLeMode) {
   EXPECT_EQ(Contenu(sortie), ligne);
 }
 
-// The head office resolves through its table; the professional domains have
-// no table in this program: 0 is no domain, any other ident an error that
-// leaves the company without domain.
+// The head office and the professional domain resolve through their tables:
+// 0 is none, an ident without its row an error that leaves the company
+// without it.
 TEST(EntreprisesStockees, DomaineEtSiegeSocial) {
   const struct {
     uint32_t Domaine;
@@ -297,7 +297,7 @@ TEST(EntreprisesStockees, DomaineEtSiegeSocial) {
   } cas[] = {{0, 0, 0, ""},
              {0, 0x71, 1, ""},
              {0, 0x72, 0, "Article inexistant"},
-             {5, 0x71, 1, "Table inexistante"}};
+             {5, 0x71, 1, "Article inexistant TXiDomaineProfessionnel"}};
   for (const auto& un : cas) {
     TBaseEtImage image = ImageEntreprises({24, 0, 0, 0});
     auto& sieges = image.Base->Table<TXiSiegeSocial>();

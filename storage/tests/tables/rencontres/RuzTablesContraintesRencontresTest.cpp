@@ -68,7 +68,7 @@ TEST(DisponibilitesRencontreStockees, ElementSelonSonGenre) {
     uint32_t Element;
     uint32_t Numero;
     const char* Erreur;
-  } cas[] = {{GR_Professeur, 0x51, 1, "Table inexistante"},
+  } cas[] = {{GR_Professeur, 0x51, 1, "Article inexistant TXiSessionRencontre"},
              // No kind: reported even without an element.
              {GR_Aucun, 0, 0, "ElementDuGenreRencontre référencé inexistante"},
              {9, 0x51, 0, "ElementDuGenreRencontre référencé inexistante"}};
@@ -84,8 +84,8 @@ TEST(DisponibilitesRencontreStockees, ElementSelonSonGenre) {
     Octets indisponibilites(180, 0);
     indisponibilites[0] = 0x05;
     indisponibilites[179] = 0x80;
-    // The meeting session's table is not in this base: its ident reads as 0
-    // with the table's error, the rest of the row as stored.
+    // The meeting session is not in this base: its ident reads as 0 with the
+    // missing row's error, the rest of the row as stored.
     const Octets bloc =
         BlocUneLigneContraintes(Entier(0x71) + Entier(0x44) + Entier(int32_t(un.Element)) +
                                 Octets{un.Genre} + indisponibilites);
