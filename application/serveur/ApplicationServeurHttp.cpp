@@ -13,6 +13,7 @@
 #include "application/connexion/InfosServeurConnecte.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/connexion/ModuleClientDonneesServeurHttpCVL.h"
+#include "application/connexion/ParametresConnexionClientRiche.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/connexion/StockageParametresConnexionClient.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
@@ -114,7 +115,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire", nullptr},
       {41, "TParametresConnexionServiceNTClient", &A::CreerParametresConnexionServiceNT},
       {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
-      {43, "TParametresConnexionClientRiche", nullptr},
+      {43, "TParametresConnexionClientRiche", &A::CreerParametresConnexionClientRiche},
       {44, "TGestionnaireGadgets", nullptr},
       {45, "TFichierMDPSPRPourServiceNT", nullptr},
       {46, "TGestionnaireTransfertFluxClient", nullptr},
@@ -481,6 +482,12 @@ void TApplicationServeurHttp::DemarrerMachineAEtats() {
   FInformationsMachine->SetSessionEtablie(direct);
   if (parametres) FMachine->FMotDePasseSPRStocke = parametres->GetMotDePasse();
   FMachine->Demarrer(FModuleClient.get());
+}
+
+void TApplicationServeurHttp::CreerParametresConnexionClientRiche() {
+  Enregistrer<IParametresConnexionClientRiche>(
+      "IParametresConnexionClientRiche",
+      Creer<TParametresConnexionClientRiche>(PersistanceParametresApplicatif()));
 }
 
 void TApplicationServeurHttp::CreerParametresServiceWebAdmin() {

@@ -120,6 +120,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerInformationsMachineAEtats();
   void CreerParametresConnexionServiceNT();
   void CreerParametresServiceWebAdmin();
+  void CreerParametresConnexionClientRiche();
   void CreerOutilDuree();
   void CreerTraitementDiffere();
   void CreerClientSvcMaj();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "application/connexion/ParametresConnexionClientRiche.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
@@ -116,6 +117,32 @@ TEST_F(ParametresConnexionServiceNT, AnUnreadablePasswordLeavesTheEmptyOne) {
   TRef<P> relus = Parametres();
   EXPECT_EQ(relus->GetAdresse(), "hote");
   EXPECT_TRUE(relus->GetMotDePasse().MemeValeurQue(""));
+}
+
+TEST_F(ParametresConnexionServiceNT, TheRichClientsSettingsAreKeptInTheirOwnSection) {
+  auto persistance = [&] {
+    return Creer<TPersistanceParametresApplicatif>((FDossier / "config.xcfg").string(),
+                                                   TRef<IRecuperateurConfiguration>(),
+                                                   (FDossier / "verrous").string());
+  };
+  {
+    TRef<TParametresConnexionClientRiche> riche =
+        Creer<TParametresConnexionClientRiche>(persistance());
+    EXPECT_EQ(riche->GetAdresseExterne(), "");
+    riche->SetDesignation("Lycée Victor");
+    riche->SetAdresseExterne("edt.lycee.fr");
+    riche->SetPortExterne("49300");
+  }
+  EXPECT_NE(Fichier().find("<PARAMETRESCONNEXIONCLIENTRICHE VERSION=\"1\"><DESIGNATION>Lycée "
+                           "Victor</DESIGNATION><ADRESSEEXTERNE>edt.lycee.fr</"
+                           "ADRESSEEXTERNE><PORTEXTERNE>49300</PORTEXTERNE>"),
+            std::string::npos)
+      << Fichier();
+  TRef<TParametresConnexionClientRiche> relus =
+      Creer<TParametresConnexionClientRiche>(persistance());
+  EXPECT_EQ(relus->GetDesignation(), "Lycée Victor");
+  EXPECT_EQ(relus->GetAdresseExterne(), "edt.lycee.fr");
+  EXPECT_EQ(relus->GetPortExterne(), "49300");
 }
 
 }  // namespace

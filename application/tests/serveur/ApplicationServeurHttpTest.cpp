@@ -109,6 +109,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IBlackListServeurHttp",
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
+                                           "IParametresConnexionClientRiche",
                                            "IOutilDuree",
                                            "IGestionTraitementDiffere",
                                            "IClientSvcMaj"};
@@ -116,6 +117,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   const std::vector<std::string> retraits = {"IClientSvcMaj",
                                              "IGestionTraitementDiffere",
                                              "IOutilDuree",
+                                             "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
                                              "IBlackListServeurHttp",
@@ -146,7 +148,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 28u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 29u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }
