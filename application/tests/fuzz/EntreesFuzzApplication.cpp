@@ -5,11 +5,13 @@
 
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/hebergement/InfosHebergementClient.h"
+#include "application/messages/ListeMessagesParDestinataire.h"
 #include "application/telechargement/SqueletteRuzFichier.h"
 #include "application/transferts/InfosFlux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "platform/erreurs/Exception.h"
+#include "schooldata/messages/MessageAEnvoyer.h"
 
 namespace calvane::fuzz {
 
@@ -43,10 +45,10 @@ void InstallationHebergee(std::span<const uint8_t> AOctets) {
   }
 }
 
-// A flux description as a peer sends it: read, then written back and read again
-// to the same bytes.
-void InfosFlux(std::span<const uint8_t> AOctets) {
-  EnregistrerInfosFlux();
+// An object of class T as a peer sends it: read, then written back and read again to the same
+// bytes. Other objects are ignored; a refusal is an Exception.
+template <class T>
+void ObjetAllerRetour(std::span<const uint8_t> AOctets) {
   auto ecrire = [](IInterface* AObjet) {
     TMemoryStream flux;
     TBinaryFormatter formateur(flux);
@@ -58,13 +60,19 @@ void InfosFlux(std::span<const uint8_t> AOctets) {
         std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
     TBinaryFormatter formateur(flux);
     TRef<IInterface> objet = LireObjetCompte(formateur, TFSTout::Format());
-    if (!dynamic_cast<TInfosFlux*>(objet.get())) return;
+    if (!dynamic_cast<T*>(objet.get())) return;
     const std::string ecrit = ecrire(objet.get());
     TMemoryStream relu(ecrit);
     TBinaryFormatter lecteur(relu);
     if (ecrire(LireObjetCompte(lecteur, TFSTout::Format()).get()) != ecrit) __builtin_trap();
   } catch (const Exception&) {
   }
+}
+
+// A flux description as a peer sends it.
+void InfosFlux(std::span<const uint8_t> AOctets) {
+  EnregistrerInfosFlux();
+  ObjetAllerRetour<TInfosFlux>(AOctets);
 }
 
 // The hosting-information change order as the data server pushes it: read, then written back
@@ -92,7 +100,16 @@ void InfosHebergement(std::span<const uint8_t> AOctets) {
   }
 }
 
+// The messages the data server leaves for this server.
+void MessagesALire(std::span<const uint8_t> AOctets) {
+  EnregistrerClassesResultat();
+  EnregistrerMessagesAEnvoyer();
+  EnregistrerListeMessagesParDestinataire();
+  ObjetAllerRetour<TListeMessagesParDestinataire>(AOctets);
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
+    {"application_messages_a_lire", &MessagesALire},
     {"application_infos_hebergement", &InfosHebergement},
     {"application_infos_flux", &InfosFlux},
     {"application_flux_minimal", &FluxMinimal},

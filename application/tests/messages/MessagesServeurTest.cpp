@@ -293,6 +293,41 @@ TEST(MessagesServeurTest, TheListOfMessagesReadsBackItsMessagesAndDropsOtherObje
   EXPECT_EQ(relue->Messages()[1]->GetMessage(), liste->Messages()[1]->GetMessage());
 }
 
+// The data server's list, as it reaches this server, with a count that does not fit the bytes
+// that follow or cut short: refused, never read past its end.
+TEST(MessagesServeurTest, AHostileListOfMessagesIsRefused) {
+  EnregistrerMessagesAEnvoyer();
+  EnregistrerListeMessagesParDestinataire();
+  TRef<TListeMessagesParDestinataire> liste = Creer<TListeMessagesParDestinataire>();
+  liste->Ajouter(MessageArchivage("Base A"));
+  liste->Ajouter(MessageArchivage("Base B"));
+  TMemoryStream flux;
+  {
+    TBinaryFormatter formateur(flux);
+    formateur.EcrireObjet(Interroger<IInterface>(liste).get(), TFSTout::Format());
+  }
+  const std::string valide(flux.Octets());
+  // The class name's length, its 29 letters, then the count.
+  const size_t positionNombre = 4 + 29;
+  ASSERT_EQ(valide.substr(positionNombre, 4), std::string("\x02\0\0\0", 4));
+  struct Cas {
+    const char* Nom;
+    std::string Octets;
+  };
+  std::string enorme = valide;
+  enorme.replace(positionNombre, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+  std::string negatif = valide;
+  negatif.replace(positionNombre, 4, std::string("\xFF\xFF\xFF\xFF", 4));
+  const Cas cas[] = {{"huge count", enorme},
+                     {"negative count", negatif},
+                     {"cut in the second message", valide.substr(0, valide.size() - 3)}};
+  for (const Cas& c : cas) {
+    TMemoryStream entree(c.Octets);
+    TBinaryFormatter lecteur(entree);
+    EXPECT_THROW(LireObjetCompte(lecteur, TFSTout::Format()), Exception) << c.Nom;
+  }
+}
+
 TEST(MessagesServeurTest, TheJournalHandlerWritesTitleDashTextAndAnswersOk) {
   struct TJournalEssai : TObjetInterfacable, virtual IAdminJournalEvenement {
     CALVANE_CLASSE(TJournalEssai, TObjetInterfacable)
