@@ -3,6 +3,8 @@
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
 #include "application/maj/ImplClientBasNiveauSvcMaj.h"
+#include "application/messages/I_ServiceMessagesALire.h"
+#include "application/messages/ListeMessagesParDestinataire.h"
 #include "application/modeexclusif/CommandesModeExclusif.h"
 #include "application/transferts/CommandeGestionStatistiquesHebergement.h"
 #include "application/transferts/CommandesTransfertFlux.h"
@@ -61,6 +63,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerClassesCommandesModeExclusif();
   EnregistrerExceptionsGestionFichierADistance();
   EnregistrerCommandesTransfertFlux();
+  EnregistrerListeMessagesParDestinataire();
+  EnregistrerServiceMessagesALire();
 }
 
 }  // namespace calvane

@@ -22,8 +22,6 @@
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/messages/GestionMessageJournalAdmin.h"
-#include "application/messages/I_ServiceMessagesALire.h"
-#include "application/messages/ListeMessagesParDestinataire.h"
 #include "application/messages/NotifieurMessagesEvenementsReseau.h"
 #include "application/options/ChargementOptions.h"
 #include "application/options/OptionsWrapperCALVANE.h"
@@ -359,8 +357,6 @@ void TApplicationServeurHttp::CreerUtilisateurConnecte() {
 }
 
 void TApplicationServeurHttp::CreerMessagesALire() {
-  EnregistrerListeMessagesParDestinataire();
-  EnregistrerServiceMessagesALire();
   Enregistrer<IGestionMessageALireClient>(
       "IGestionMessageALireClient",
       Creer<TGestionMessageALireClient>(
