@@ -1,12 +1,18 @@
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 
+#include "application/bases/ListeRuzBases.h"
 #include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/InfosServeurConnecte.h"
 #include "application/connexion/ModuleClientDonneesCVL.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
+#include "application/connexion/TelechargeurRuzBaseServeurPublie.h"
+#include "application/journaux/JournalException.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
+#include "application/telechargement/GestionCacheRuzBase.h"
+#include "application/transferts/GestionnaireTransfertFluxClient.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "platform/erreurs/Exception.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/InformationApplication.h"
 #include "shared/application/ServicesApplication.h"
@@ -72,7 +78,7 @@ class TEtatServeurHttpDeconnecte : public TEtatDeconnecte {
 
  public:
   explicit TEtatServeurHttpDeconnecte(TMachineAEtatsServeurHttp& AMachine) : FMachine(AMachine) {}
-  void SurArrivee(TEtatConnexionClient*) override { FMachine.Base().Reset(); }
+  void SurArrivee(TEtatConnexionClient*) override { FMachine.FermerBaseAffichee(); }
   bool OnPeutSeConnecter() override { return FMachine.PeutSeReconnecter(); }
   bool SurIdle() override {
     FMachine.Reconnecter();
@@ -236,21 +242,61 @@ void TMachineAEtatsServeurHttp::SequenceLogin() {
 
 void TMachineAEtatsServeurHttp::ChargerBase() {
   TModuleClientDonneesCVL* module = TModuleClientDonneesCVL::Courant();
-  if (!module || !FTelechargeur || !FFabrique) return;
+  if (!module) return;
   // The base that was shown goes: the exclusive mode is followed again from the new one.
-  FBase.Reset();
+  FermerBaseAffichee();
   SignalerVersionServeur();
   if (auto* modeExclusif =
           dynamic_cast<TGestionEtatModeExclusif*>(ConsultationEtatModeExclusif().get()))
     modeExclusif->Suspendre();
-  FBase = FFabrique();
   try {
-    module->ChargerBaseEtParametresUtilisateurs(FBase, *FTelechargeur, 0);
-  } catch (const std::exception&) {
-    // Journalled by the module; the connection is given up and taken again later.
+    TRef<ITelechargeurRuzBase> telechargeur = Telechargeur();
+    if (FFabrique) {
+      FBase = FFabrique();
+      module->ChargerBaseEtParametresUtilisateurs(FBase, *telechargeur, 0);
+      return;
+    }
+    const TRef<IListeRuzBases> liste = ListeRuzBases();
+    if (!liste) throw Exception("Aucune liste de bases");
+    FRangBase = liste->PremierRangLibre(-1);
+    // The list owns the image; this reference lasts the load only.
+    TRef<TRuzBase> base(liste->CreerBase(FRangBase, nullptr));
+    module->ChargerBaseEtParametresUtilisateurs(base, *telechargeur, 0);
+  } catch (const std::exception& erreur) {
+    FermerBaseAffichee();
+    if (const TRef<IJournalException> journal =
+            TSingletonDictionnaireExtensions::Extension<IJournalException>())
+      journal->JournaliserException(erreur, "TEtatServeurHttpLogue.SurArrivee");
+    // The connection is given up and taken again later.
     EffectuerDeconnexion();
     EntrerDeconnecte();
   }
+}
+
+TRef<ITelechargeurRuzBase> TMachineAEtatsServeurHttp::Telechargeur() {
+  if (FTelechargeur) return FTelechargeur;
+  std::string identifiant;
+  if (TModuleClientDonneesCVL* module = TModuleClientDonneesCVL::Courant())
+    module->InfosBasePubliee().GetDescription(identifiant);
+  TRef<IGestionnaireTransfertFluxClient> transfert =
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireTransfertFluxClient>();
+  if (!transfert) transfert = Creer<TGestionnaireTransfertFluxClient>();
+  return Creer<TTelechargeurRuzBaseServeurPublie>(
+      TSingletonDictionnaireExtensions::Extension<IGestionCacheRuzBase>(), identifiant, transfert);
+}
+
+TRuzBase* TMachineAEtatsServeurHttp::BaseAffichee() {
+  if (FBase) return FBase.get();
+  if (FRangBase < 0) return nullptr;
+  const TRef<IListeRuzBases> liste = ListeRuzBases();
+  return liste ? liste->GetRuzBase(FRangBase) : nullptr;
+}
+
+void TMachineAEtatsServeurHttp::FermerBaseAffichee() {
+  FBase.Reset();
+  if (FRangBase < 0) return;
+  if (const TRef<IListeRuzBases> liste = ListeRuzBases()) liste->SupprimerBase(FRangBase);
+  FRangBase = -1;
 }
 
 void TMachineAEtatsServeurHttp::SignalerVersionServeur() {

@@ -24,6 +24,8 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
   static constexpr const char* kLoginInvite = "INV";
   static constexpr const char* kLoginSuperviseur = "SPR";
 
+  // Without a downloader, each load builds one on the base cache and the stream transfer that
+  // are registered; without a factory, the base is a new slot of the list of loaded bases.
   TMachineAEtatsServeurHttp(TRef<IInformationsMachineAEtats> AInformations,
                             TRef<ITelechargeurRuzBase> ATelechargeur, TypeFabriqueBase AFabrique);
   ~TMachineAEtatsServeurHttp() override;
@@ -33,8 +35,12 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
   void Demarrer(IGestionClientDonnees* AModule) override;
   void Arreter() override;
 
-  // The loaded base; null until a load succeeded.
+  // The base made by the factory; null until a load succeeded.
   TRef<TRuzBase>& Base() { return FBase; }
+  // The loaded base, whether made by the factory or held by the list; null when none.
+  TRuzBase* BaseAffichee();
+  // Drops the loaded base: the list's slot is freed.
+  void FermerBaseAffichee();
   // Minutes between two connection attempts in direct mode, and between two
   // logins after a refusal other than wrong credentials.
   double FDelaiReconnexion = 0.25;
@@ -68,10 +74,13 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
  private:
   TDateTime Maintenant() const;
   void ArreterMinuterie();
+  TRef<ITelechargeurRuzBase> Telechargeur();
 
   TRef<ITelechargeurRuzBase> FTelechargeur;
   TypeFabriqueBase FFabrique;
   TRef<TRuzBase> FBase;
+  // The list's slot of the loaded base; -1 when none.
+  int32_t FRangBase = -1;
   bool FLoginEnAttente = false;
   TDateTime FDernierLogin = 0;
   uint64_t FMinuterie = 0;

@@ -55,7 +55,9 @@ TModuleClientDonneesCVL::TModuleClientDonneesCVL(bool AAvecPatienceServeur,
                                                  TRef<TQsClientDonnees> AClient)
     : FMessages(std::move(AMessages)),
       FAvecPatienceServeur(AAvecPatienceServeur),
-      FClient(AClient ? std::move(AClient) : Creer<TQsClientDonnees>()) {
+      FClient(AClient ? std::move(AClient) : Creer<TQsClientDonnees>()),
+      FInfosBasePubliee(
+          Creer<TImplInfosBasePublieeServeur>(FClient->GetGestionnaireInvocateurs())) {
   FClient->SetPortLocalUdp("55000");
   FClient->SetPortDistantUdp("55000");
   FClient->SetPortDistantTcp("49200");
@@ -75,7 +77,9 @@ TModuleClientDonneesCVL::TModuleClientDonneesCVL(bool AAvecPatienceServeur,
   FClient->FSurDeconnexionServeur = [](int32_t) {
     EntrerEtat<&IMachineAEtatsClientQuelm::EntrerDeconnecte>();
   };
-  FClient->FSurReceptionHostServeur = [](const TEnvoiHostServeur&) {
+  FClient->FSurReceptionHostServeur = [this](const TEnvoiHostServeur& AHost) {
+    FInfosBasePubliee->SetNom(AHost.FNomFichier);
+    FInfosBasePubliee->SetDescription(AHost.FIdentifiantBase);
     EntrerEtat<&IMachineAEtatsClientQuelm::EntrerConnecte>();
     return true;
   };

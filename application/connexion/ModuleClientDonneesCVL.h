@@ -14,6 +14,7 @@
 #include "application/connexion/I_GestionClientDonnees.h"
 #include "application/connexion/I_GestionMessagesEvenementsReseau.h"
 #include "application/connexion/I_TelechargeurRuzBase.h"
+#include "application/connexion/ImplInfosBasePublieeServeur.h"
 #include "foundation/stockage/RuzBase.h"
 
 namespace calvane {
@@ -43,6 +44,9 @@ class TModuleClientDonneesCVL : public TObjetInterfacable, public virtual IGesti
                                            ITelechargeurRuzBase& ATelechargeur,
                                            uint8_t AModeLecture);
   void Abandonner();
+  // The name and identifier of the base the data server publishes, as its host description
+  // gave them; the identifier is kept as the description.
+  TImplInfosBasePublieeServeur& InfosBasePubliee() { return *FInfosBasePubliee; }
 
   // The module the process runs; null when none.
   static TModuleClientDonneesCVL* Courant();
@@ -78,6 +82,7 @@ class TModuleClientDonneesCVL : public TObjetInterfacable, public virtual IGesti
   TDateTime FDateFinBlacklistage = 0;
   bool FDrapeauClient = false;
   TRef<TQsClientDonnees> FClient;
+  TRef<TImplInfosBasePublieeServeur> FInfosBasePubliee;
 };
 
 }  // namespace calvane

@@ -5,10 +5,13 @@
 
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/bases/IdentificationBaseXiMrv.h"
+#include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/GestionMemorisationServeurPourMaj.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
+#include "application/connexion/ImplInfosBasePublieeServeur.h"
 #include "application/connexion/ImplStockageConnexionServeurPourMaj.h"
 #include "application/connexion/InfosServeurConnecte.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
@@ -16,6 +19,7 @@
 #include "application/connexion/ParametresConnexionClientRiche.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/connexion/StockageParametresConnexionClient.h"
+#include "application/information/RepertoiresApplication.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalException.h"
 #include "application/journaux/ProgressionNotificationsAS.h"
@@ -23,6 +27,8 @@
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/messages/GestionMessageJournalAdmin.h"
 #include "application/messages/NotifieurMessagesEvenementsReseau.h"
+#include "application/modeexclusif/AbonneChangementModeExclusifClientsCVL.h"
+#include "application/modeexclusif/GestionEtatModeExclusif.h"
 #include "application/options/ChargementOptions.h"
 #include "application/options/OptionsWrapperCALVANE.h"
 #include "application/options/OptionsWrapperCommunProduitsFichiersInternet.h"
@@ -33,6 +39,10 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
+#include "application/telechargement/GestionCacheRuzBase.h"
+#include "application/transferts/CommandesTransfertFlux.h"
+#include "application/transferts/GestionnaireTransfertFluxClient.h"
+#include "application/transferts/InfosFlux.h"
 #include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -51,6 +61,7 @@
 #include "shared/options/OptionsWrapperLibrairies.h"
 #include "shared/systeme/QSRegistry.h"
 #include "transport/client/GestionUtilisateurConnecte.h"
+#include "transport/client/InterlocuteurReseau.h"
 
 namespace calvane {
 
@@ -115,14 +126,14 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
       {43, "TParametresConnexionClientRiche", &A::CreerParametresConnexionClientRiche},
       {44, "TGestionnaireGadgets", nullptr},
-      {45, "TFichierMDPSPRPourServiceNT", nullptr},
-      {46, "TGestionnaireTransfertFluxClient", nullptr},
-      {47, "TServiceTransfertFlux", nullptr},
-      {48, "TInfosFluxRuzBase", nullptr},
-      {49, "TGestionCacheRuzBase", nullptr},
+      {45, "TFichierMDPSPRPourServiceNT", &A::CreerFichierMDPSPR},
+      {46, "TGestionnaireTransfertFluxClient", &A::CreerGestionnaireTransfertFlux},
+      {47, "TServiceTransfertFlux", &A::CreerServiceTransfertFlux},
+      {48, "TInfosFluxRuzBase", &A::DeclarerInfosFlux},
+      {49, "TGestionCacheRuzBase", &A::CreerCacheRuzBase},
       {50, "TInfosSurveillanceServeurHttpCVL", nullptr},
-      {51, "TCommandeTransfertFlux", nullptr},
-      {52, "TGestionEtatModeExclusifClient", nullptr},
+      {51, "TCommandeTransfertFlux", &A::DeclarerCommandesTransfertFlux},
+      {52, "TGestionEtatModeExclusifClient", &A::CreerModeExclusif},
       {53, "TOutilDuree", &A::CreerOutilDuree},
       {54, "TJournaux", nullptr},
       {55, "TGestionTraitementDiffere", &A::CreerTraitementDiffere},
@@ -371,9 +382,12 @@ void TApplicationServeurHttp::CreerListeRuzBases() {
   globales->Initialiser();
   Enregistrer<IIdentificationBaseXiMrv>("IIdentificationBaseXiMrv",
                                         Creer<TIdentificationBaseXiMrv>());
-  // No base instantiator yet: the list makes no base without one given by the caller.
+  TRef<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseServeurHttp>(
+      FInformation->Version(), FInformation->NomComplet(),
+      [this](const std::string& ALigne) { Journaliser(ALigne); });
   Enregistrer<IListeRuzBases>(
-      "IListeRuzBases", Creer<TListeRuzBases>(nullptr, [globales](int32_t ARang, TBaseXi* ABaseXi) {
+      "IListeRuzBases",
+      Creer<TListeRuzBases>(instanciateur, [globales](int32_t ARang, TBaseXi* ABaseXi) {
         globales->AffecterGlobales(ARang, ABaseXi);
       }));
 }
@@ -402,6 +416,9 @@ void TApplicationServeurHttp::CreerModuleClientDonnees() {
       TypeGenreProcess::GP_ServeurHttp);
   Enregistrer<IGestionClientDonnees>("IGestionClientDonnees",
                                      TRef<IGestionClientDonnees>(FModuleClient.get()));
+  Enregistrer<IInfosBasePublieeServeur>(
+      "IInfosBasePublieeServeur",
+      TRef<IInfosBasePublieeServeur>(&FModuleClient->InfosBasePubliee()));
 }
 
 void TApplicationServeurHttp::CreerInfosServeurConnecte() {
@@ -436,6 +453,7 @@ void TApplicationServeurHttp::CreerInformationsMachineAEtats() {
 }
 
 void TApplicationServeurHttp::LibererModuleClientDonnees() {
+  FAbonneModeExclusif.reset();
   FMachine = nullptr;
   FInformationsMachine = nullptr;
   FStockageParametresConnexion = nullptr;
@@ -517,6 +535,84 @@ void TApplicationServeurHttp::CreerClientSvcMaj() {
                                                      .get()));
 }
 
+void TApplicationServeurHttp::CreerFichierMDPSPR() {
+  Enregistrer<IFichierMDPSPRPourServiceNT>(
+      "IFichierMDPSPRPourServiceNT",
+      Creer<TFichierMDPSPRPourServiceNT>(DossierDonnees(), FInformation->Version()));
+}
+
+void TApplicationServeurHttp::CreerModeExclusif() {
+  TComposantsChangementModeExclusif composants;
+  composants.IdentConnexionServeur = [] {
+    const TRef<IGestionUtilisateurConnecte> utilisateur =
+        TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>();
+    return utilisateur ? utilisateur->GetIdentConnexion() : 0;
+  };
+  composants.OrdreEnAttente = [this] {
+    return FModuleClient && FModuleClient->GetClient().OrdreEnCours();
+  };
+  composants.TcpActif = [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); };
+  composants.RechargerBase = [] {
+    if (const TRef<IMachineAEtatsClientQuelm> machine = MachineAEtatsClientQuelm())
+      machine->EntrerLogue();
+  };
+  composants.Journal = [this](const std::string& ALigne) { Journaliser(ALigne); };
+  TRef<TGestionEtatModeExclusifClient> etat =
+      Creer<TGestionEtatModeExclusifClient>(GestionnaireInvocateurs(), FModuleClient->GetClient());
+  composants.Etat = TRef<IConsultationEtatModeExclusif>(etat.get());
+  FAbonneModeExclusif = std::make_unique<TAbonneChangementModeExclusifClientsCVL>(
+      GestionnaireInvocateurs(), std::move(composants));
+  Enregistrer<IConsultationEtatModeExclusif>("IConsultationEtatModeExclusif",
+                                             TRef<IConsultationEtatModeExclusif>(etat.get()));
+  Enregistrer<IManipulationEtatModeExclusif>("IManipulationEtatModeExclusif",
+                                             TRef<IManipulationEtatModeExclusif>(etat.get()));
+}
+
+void TApplicationServeurHttp::CreerGestionnaireTransfertFlux() {
+  Enregistrer<IGestionnaireTransfertFluxClient>("IGestionnaireTransfertFluxClient",
+                                                Creer<TGestionnaireTransfertFluxClient>());
+}
+
+void TApplicationServeurHttp::CreerServiceTransfertFlux() {
+  Enregistrer<IServiceTransfertFlux>("IServiceTransfertFlux", Creer<TServiceTransfertFlux>());
+}
+
+void TApplicationServeurHttp::DeclarerInfosFlux() {
+  EnregistrerInfosFlux();
+}
+
+void TApplicationServeurHttp::DeclarerCommandesTransfertFlux() {
+  EnregistrerCommandesTransfertFlux();
+}
+
+void TApplicationServeurHttp::CreerCacheRuzBase() {
+  // Without a usable folder or key pair the server has no cache: every download is whole.
+  try {
+    const std::string dossier = RepertoireApplication(
+        *FInformation, LireRacinesDonnees(), RR_DonneesCommunes, 4, KRepertoireAvecLangue, "Cache");
+    const TCleCacheRuzBase cle =
+        TCleCacheRuzBase::ChargerOuCreer(dossier + "Cles/" + TCleCacheRuzBase::kNomFichier);
+    Enregistrer<IGestionCacheRuzBase>(
+        "IGestionCacheRuzBase",
+        Creer<TGestionCacheRuzBase>(dossier.substr(0, dossier.size() - 1), cle));
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Cache de la base indisponible : ") + erreur.what());
+  }
+}
+
+void TApplicationServeurHttp::CreerInterlocuteursServeur() {
+  const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
+  if (!interlocuteurs || !FModuleClient) return;
+  for (const int32_t genre : {1, 2, 8, 4}) {
+    if (interlocuteurs->GetInterlocuteur(genre)) continue;
+    interlocuteurs->RecenserInterlocuteur(
+        std::span(&genre, 1),
+        Creer<TInterlocuteurServeur>(
+            genre, std::vector<TQsClientServeur*>{&FModuleClient->GetClient()}, 0));
+  }
+}
+
 void TApplicationServeurHttp::Demarrer() {
   try {
     TApplicationCommuneQuelm::Demarrer();
@@ -526,6 +622,7 @@ void TApplicationServeurHttp::Demarrer() {
     VerifierInstanceUnique();
     if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
     OuvrirRegistre();
+    CreerInterlocuteursServeur();
     DemarrerConsole();
     DemarrerMachineAEtats();
     TSingletonServiceNTQuelm::SetStatutDemarre();
@@ -596,6 +693,9 @@ void TApplicationServeurHttp::Arreter() {
       // The link may already be gone; the stop goes on.
     }
   }
+  if (const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
+          TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>())
+    interlocuteurs->Vider();
   if (const TRef<IListeRuzBases> bases = ListeRuzBases()) bases->LibererTout();
   if (FHoteConsole) {
     FHoteConsole->Arreter();

@@ -22,6 +22,7 @@ class TMachineAEtatsServeurHttp;
 class TInformationsMachineAEtats;
 class TStockageParametresConnexionClient;
 class TVerrouNomme;
+class TAbonneChangementModeExclusifClientsCVL;
 class TQSRegistry;
 
 // The application of the HTTP server program.
@@ -124,6 +125,15 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerOutilDuree();
   void CreerTraitementDiffere();
   void CreerClientSvcMaj();
+  void CreerGestionnaireTransfertFlux();
+  void CreerModeExclusif();
+  void CreerFichierMDPSPR();
+  void CreerServiceTransfertFlux();
+  void DeclarerInfosFlux();
+  void CreerCacheRuzBase();
+  void DeclarerCommandesTransfertFlux();
+  // The interlocutors of the data server over the data client's link, by kind.
+  void CreerInterlocuteursServeur();
 
   // Steps of the start.
   void VerifierInstanceUnique();
@@ -145,6 +155,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   TRef<TNotifieurMessagesServeur> FNotifieurMessages;
   std::unique_ptr<TModuleClientDonneesServeurHttpCVL> FModuleClient;
   TRef<TStockageParametresConnexionClient> FStockageParametresConnexion;
+  // Reloads the base when another connection validates an exclusive mode.
+  std::unique_ptr<TAbonneChangementModeExclusifClientsCVL> FAbonneModeExclusif;
   TRef<TInformationsMachineAEtats> FInformationsMachine;
   TRef<TMachineAEtatsServeurHttp> FMachine;
   TRef<IHoteConsoleAdministration> FHoteConsole;

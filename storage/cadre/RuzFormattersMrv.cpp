@@ -156,6 +156,16 @@ bool EnteteAncienneValide(IFormatter& AFormateur, int64_t AOffset) {
   return lu && mots[0] <= 10 && mots[1] == 0 && mots[2] <= 99 && mots[3] <= 99 && mots[4] == 0;
 }
 
+int32_t TListeRuzFormatterClassMrv::LireVersionFormateur(TBinaryFormatter& AFormateur,
+                                                         const std::string& AExtension,
+                                                         uint8_t& AProduit, TypeVersion& AVersion,
+                                                         const TClasseRuzFormatter*& AClasse) {
+  const int32_t code = TListeRuzFormatterClass::LireVersionFormateur(AFormateur, AExtension,
+                                                                     AProduit, AVersion, AClasse);
+  FDerniereClasseLue = AClasse;
+  return code;
+}
+
 void TListeRuzFormatterClassMrv::EnregistrerClasses() {
   FClasses.assign(KClassesRuzFormatterMrv.begin(), KClassesRuzFormatterMrv.end());
   FClasseParDefaut = FClasses.front();

@@ -29,8 +29,19 @@ bool EnteteAncienneValide(IFormatter& AFormateur, int64_t AOffset);
 class TListeRuzFormatterClassMrv : public TListeRuzFormatterClass {
   CALVANE_CLASSE(TListeRuzFormatterClassMrv, TListeRuzFormatterClass)
 
+ public:
+  int32_t LireVersionFormateur(TBinaryFormatter& AFormateur, const std::string& AExtension,
+                               uint8_t& AProduit, TypeVersion& AVersion,
+                               const TClasseRuzFormatter*& AClasse) override;
+  // The class that recognised the last file or stream whose version was read; null when none
+  // did. Which files a base accepts may depend on it.
+  const TClasseRuzFormatter* DerniereClasseLue() const { return FDerniereClasseLue; }
+
  protected:
   void EnregistrerClasses() override;
+
+ private:
+  const TClasseRuzFormatter* FDerniereClasseLue = nullptr;
 };
 
 }  // namespace calvane

@@ -13,6 +13,12 @@
 //   --resultat-login N, --statut N              the login answer (0 / 0)
 //   --version A.B.C.D                           the data server's version
 //   --deconnexion CAUSE:DUREE                   pushed once the users are read
+//   --identifiant-base TEXTE                    the published base's identifier (empty)
+//   --base FICHIER, --entete TEXTE              the published base's image and header text
+//   --parametres FICHIER                        the user parameters sent with it
+//   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
+//   --bloc-trop-long                            chunks longer than asked
+//   --journal FICHIER                           one line per request served
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +63,8 @@ struct TScenario {
   uint8_t ResultatLogin = 0;
   uint8_t Statut = 0;
   TypeVersion Version;
+  // The identifier of the published base that the host description gives.
+  std::string IdentifiantBase;
   // Built on the main thread: interfaced objects live there only.
   Octets ReponseUtilisateurs;
   bool AvecDeconnexion = false;
@@ -132,6 +140,7 @@ Octets DescriptionServeur(const TScenario& AScenario) {
   hote.FNomFichier = "Base";
   hote.FIdentServeurDonnees = kServeurDonnees;
   hote.FVersion = AScenario.Version;
+  hote.FIdentifiantBase = AScenario.IdentifiantBase;
   return hote.Serialiser(TypeVersionHostServeur::VHS_HostServeur);
 }
 
@@ -334,6 +343,8 @@ int Executer(const std::vector<std::string>& AArguments) {
           deuxPoints == std::string::npos ? 0 : std::atof(valeur.substr(deuxPoints + 1).c_str());
     } else if (option == "--base") {
       flux.Base = LireFichierEntier(valeur);
+    } else if (option == "--identifiant-base") {
+      scenario.IdentifiantBase = valeur;
     } else if (option == "--entete") {
       flux.Entete = valeur;
     } else if (option == "--parametres") {

@@ -96,6 +96,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IInstanciateurProgression",
                                            "IJournalException",
                                            "IGestionClientDonnees",
+                                           "IInfosBasePublieeServeur",
                                            "IInfosServeurConnecte",
                                            "IStockageConnexionServeurPourMaj",
                                            "IGestionMemorisationServeurPourMaj",
@@ -110,13 +111,26 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IParametresConnexionClientRiche",
+                                           "IFichierMDPSPRPourServiceNT",
+                                           "IGestionnaireTransfertFluxClient",
+                                           "IServiceTransfertFlux",
+                                           "IGestionCacheRuzBase",
+                                           "IConsultationEtatModeExclusif",
+                                           "IManipulationEtatModeExclusif",
                                            "IOutilDuree",
                                            "IGestionTraitementDiffere",
                                            "IClientSvcMaj"};
   EXPECT_EQ(application->Ajouts, ajouts);
-  const std::vector<std::string> retraits = {"IClientSvcMaj",
+  const std::vector<std::string> retraits = {"IInfosBasePublieeServeur",
+                                             "IClientSvcMaj",
                                              "IGestionTraitementDiffere",
                                              "IOutilDuree",
+                                             "IConsultationEtatModeExclusif",
+                                             "IManipulationEtatModeExclusif",
+                                             "IGestionCacheRuzBase",
+                                             "IServiceTransfertFlux",
+                                             "IGestionnaireTransfertFluxClient",
+                                             "IFichierMDPSPRPourServiceNT",
                                              "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
@@ -148,7 +162,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 29u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 36u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }

@@ -10,26 +10,15 @@
 #include "application/messages/NotifieurMessagesServeur.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/serveur/ApplicationServeurHttp.h"
+#include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/console/I_ComposantsServeurConsole.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/InformationApplication.h"
 
 namespace calvane {
 namespace {
-
-// Without the console, which would listen on the machine's port 80.
-class TApplicationSansConsole : public TApplicationServeurHttp {
-  CALVANE_CLASSE(TApplicationSansConsole, TApplicationServeurHttp)
-
- public:
-  using TApplicationServeurHttp::TApplicationServeurHttp;
-
- protected:
-  TRef<IHoteConsoleAdministration> CreerHoteConsoleAdministration() override { return nullptr; }
-};
 
 // What the administration programs would be shown.
 class TAdministrateurConnexionEssai : public TObjetInterfacable,
@@ -59,8 +48,8 @@ TEST_P(ConnexionApplicationServeurHttpTest, AStoredAddressIsReachedDirectly) {
   // What the program registers before it builds its application.
   EnregistrerUnitesServeur();
   TBouclePrincipale boucle;
-  auto application =
-      CreerPossede<TApplicationSansConsole>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  auto application = CreerPossede<essai::TApplicationSansConsole>(
+      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
   application->CreerObjets();
   const std::string version =
       cas.VersionServeurDonnees.empty()

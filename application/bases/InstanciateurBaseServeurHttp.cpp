@@ -1,0 +1,42 @@
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+
+#include "application/telechargement/GestionCacheRuzBase.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+
+namespace calvane {
+
+TInstanciateurBaseServeurHttp::TInstanciateurBaseServeurHttp(TypeVersion AVersionProgramme,
+                                                             std::string ANomApplication,
+                                                             TypeJournal AJournal)
+    : FVersionProgramme(std::move(AVersionProgramme)),
+      FNomApplication(std::move(ANomApplication)),
+      FJournal(std::move(AJournal)) {}
+
+void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBaseXi>& ABaseXi,
+                                                   TRef<TRuzBase>& ARuzBase) {
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  TContexteAcceptationFichierMrv acceptation;
+  acceptation.VersionProgramme =
+      FVersionProgramme.Numeros.empty() ? 0 : FVersionProgramme.Numeros[0];
+  // No earlier generation of this program's files needs converting by another version.
+  acceptation.VersionConversion = acceptation.VersionProgramme;
+  acceptation.NomApplication = FNomApplication;
+  TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
+      *base, FVersionProgramme, InstanciateursTablesMrv(), std::move(acceptation));
+  if (FJournal) {
+    image->AbonnerEvenements([journal = FJournal](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+      journal("TCvlRuzBaseServeurHttp.SurEvenementRuzBase (" +
+              std::to_string(static_cast<int>(AEvenement)) + ")");
+    });
+  }
+  if (const TRef<IGestionCacheRuzBase> cache =
+          TSingletonDictionnaireExtensions::Extension<IGestionCacheRuzBase>())
+    cache->Surveiller(*image);
+  ABaseXi = std::move(base);
+  ARuzBase = image;
+}
+
+}  // namespace calvane

@@ -1,0 +1,36 @@
+#pragma once
+
+// Makes the school base that the server downloads and its stored image, at
+// this program's version: every stored table of the school base, the school
+// base file formats, the base cache that follows the image when one is
+// registered, and a journal line for each event of the image.
+
+#include <functional>
+#include <string>
+
+#include "application/bases/ListeRuzBases.h"
+
+namespace calvane {
+
+class TInstanciateurBaseServeurHttp : public TObjetInterfacable, public virtual IInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurBaseServeurHttp, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurBase)
+
+ public:
+  using TypeJournal = std::function<void(const std::string& ALigne)>;
+
+  // ANomApplication: as the refusals of a base file name it. AJournal: the application
+  // journal; may be empty.
+  TInstanciateurBaseServeurHttp(TypeVersion AVersionProgramme, std::string ANomApplication,
+                                TypeJournal AJournal = {});
+
+  void InstancierBase(int32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
+                      TRef<TRuzBase>& ARuzBase) override;
+
+ private:
+  TypeVersion FVersionProgramme;
+  std::string FNomApplication;
+  TypeJournal FJournal;
+};
+
+}  // namespace calvane

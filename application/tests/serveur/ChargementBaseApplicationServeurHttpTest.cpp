@@ -1,0 +1,153 @@
+// The server program, once logged in to its data server, downloads the published school base
+// into the list of loaded bases, keeps an enciphered copy of it, and at its next start asks the
+// data server only for what that copy lacks.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "application/bases/ListeRuzBases.h"
+#include "application/connexion/MachineAEtatsServeurHttp.h"
+#include "application/connexion/ParametresConnexionServiceNTClient.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/serveur/ApplicationServeurHttp.h"
+#include "application/telechargement/GestionCacheRuzBase.h"
+#include "application/tests/serveur/ApplicationSansConsoleEssai.h"
+#include "application/tests/serveur/EnvironnementEssai.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/stockage/RuzBaseEcriture.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/ProgrammeEnfant.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "shared/application/InformationApplication.h"
+#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+
+namespace calvane {
+namespace {
+
+constexpr const char* kIdentifiantBase = "BASE-PUBLIEE-ESSAI";
+constexpr const char* kMatiere = "Histoire des sciences";
+
+TXiMatiere& Matieres(TBaseXi& ABase) {
+  return *static_cast<TXiMatiere*>(ABase.GetTableFromType(TXiMatiere::ClasseStatique()));
+}
+
+// The image of a school base at AVersion holding one subject, written to AFichier.
+void EcrireBasePubliee(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  // A published base has its settings: a grid with working days, a year.
+  base->ReinitialiserParametres();
+  TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
+                                               AVersion, InstanciateursTablesMrv());
+  image->InstancierPourVersion(AVersion, false);
+  TypeMatiere matiere = Matieres(*base).NouvelArticle();
+  matiere.Code = "HSC";
+  matiere.Libelle = kMatiere;
+  Matieres(*base).Creer(matiere);
+  TMemoryStream flux;
+  EcrireImageBase(*image, flux);
+  std::ofstream(AFichier, std::ios::binary) << flux.Octets();
+  image.Reset();
+}
+
+std::vector<std::string> Lignes(const std::filesystem::path& AFichier) {
+  std::vector<std::string> lignes;
+  std::ifstream fichier(AFichier);
+  for (std::string ligne; std::getline(fichier, ligne);) lignes.push_back(ligne);
+  return lignes;
+}
+
+// What the server wrote in its exception journals under AFolder, to explain a failed load.
+std::string JournauxExceptions(const std::filesystem::path& ADossier) {
+  std::string texte;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(ADossier))
+    if (entree.is_regular_file() && entree.path().parent_path().filename() == "JournalExceptions")
+      for (const std::string& ligne : Lignes(entree.path())) texte += ligne + "\n";
+  return texte;
+}
+
+// One run of the server against the data server at APort: start, wait for the loaded base,
+// check it holds the subject, stop and free. Answers whether the base was loaded.
+bool ChargerUneFois(const std::string& APort, std::string& AFichierCache) {
+  TBouclePrincipale boucle;
+  auto application = CreerPossede<essai::TApplicationSansConsole>(
+      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  TRef<IParametresConnexionServiceNTClient> parametres =
+      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
+  parametres->SetAdresse("127.0.0.1");
+  parametres->SetPort(APort);
+  TypeMotDePasseChiffre motDePasse;
+  motDePasse.Creer("Secret");
+  parametres->SetMotDePasse(motDePasse);
+  application->Demarrer();
+  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+  bool echu = false;
+  const auto minuterie =
+      boucle.DemarrerMinuterie(std::chrono::seconds(30), false, [&] { echu = true; });
+  while (!machine->EstBaseChargee() && !echu) boucle.TraiterUnMessage();
+  boucle.ArreterMinuterie(minuterie);
+  const bool chargee = machine->EstBaseChargee();
+  if (chargee) {
+    const TRef<IListeRuzBases> bases = ListeRuzBases();
+    TBaseXi* base = bases->GetBaseXi(0);
+    EXPECT_EQ(machine->BaseAffichee(), bases->GetRuzBase(0));
+    EXPECT_NE(dynamic_cast<TBaseXiMrv*>(base), nullptr);
+    if (base) {
+      EXPECT_NE(Matieres(*base).MatiereDeLibelle(kMatiere), 0u);
+    }
+    AFichierCache = TSingletonDictionnaireExtensions::Extension<IGestionCacheRuzBase>()->Chemin(
+        kIdentifiantBase);
+  }
+  application->Arreter();
+  application->LibererObjets();
+  return chargee;
+}
+
+TEST(ChargementBaseApplicationServeurHttp, ThePublishedBaseIsLoadedThenCompletedFromItsCopy) {
+  essai::TEnvironnementServeur environnement("serveur-chargement");
+  EnregistrerUnitesServeur();
+  EnregistrerDonneesScolaires();
+  EnregistrerStockageScolaire();
+  const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+  const std::filesystem::path image = environnement.Dossier() / "publiee.base";
+  const std::filesystem::path journal = environnement.Dossier() / "donnees.journal";
+  EcrireBasePubliee(version, image);
+  TProgrammeEnfant donnees = LancerProgramme(
+      CALVANE_SERVEUR_DONNEES_ESSAI,
+      {"--version", version.EnChaine(), "--base", image.string(), "--entete", "Base publiée",
+       "--identifiant-base", kIdentifiantBase, "--journal", journal.string()},
+      std::chrono::seconds(20));
+  // Ended even when an assertion stops the test.
+  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
+      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+  const std::string port = donnees.PremiereLigne.substr(5);
+
+  std::string cache;
+  ASSERT_TRUE(ChargerUneFois(port, cache)) << JournauxExceptions(environnement.Dossier());
+  ASSERT_FALSE(cache.empty());
+  EXPECT_TRUE(std::filesystem::exists(cache));
+  // The copy is enciphered: the subject's name is nowhere in clear.
+  std::ifstream fichier(cache, std::ios::binary);
+  const std::string contenu((std::istreambuf_iterator<char>(fichier)), {});
+  EXPECT_EQ(contenu.find(kMatiere), std::string::npos);
+
+  ASSERT_TRUE(ChargerUneFois(port, cache)) << JournauxExceptions(environnement.Dossier());
+  std::vector<std::string> bases;
+  for (const std::string& ligne : Lignes(journal))
+    if (ligne.rfind("BASE ", 0) == 0) bases.push_back(ligne.substr(0, ligne.find(" empreintes")));
+  EXPECT_EQ(bases, (std::vector<std::string>{"BASE complete", "BASE minimale"}));
+}
+
+}  // namespace
+}  // namespace calvane
