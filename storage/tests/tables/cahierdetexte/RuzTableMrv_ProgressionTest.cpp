@@ -67,7 +67,9 @@ TEST_P(LecteursProgressions, SelonProduitEtVersion) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, LecteursProgressions,
     testing::Values(
-        TCasLecteurProgression{"Calvane19", PQS_CALVANE, {19, 9, 9, 9}, "", false},
+        // This product's bases below 21 get the default progressions even
+        // when they are too old to store any.
+        TCasLecteurProgression{"Calvane19", PQS_CALVANE, {19, 9, 9, 9}, "", true},
         TCasLecteurProgression{"Calvane20", PQS_CALVANE, {20, 5, 0, 0}, "TRuzProgression", true},
         TCasLecteurProgression{
             "Morvex20", PQS_MORVEX, {20, 5, 0, 0}, "TRuzProgressionAvant23", false},
