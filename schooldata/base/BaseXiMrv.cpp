@@ -10,6 +10,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
@@ -24,11 +25,13 @@
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 
 namespace calvane {
@@ -107,6 +110,13 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                                    {GA_Cours, &TXiCours::ClasseStatique}});
   AssocierGenresMrv<TypeCauseAnnulationCours>(*this,
                                               {{cacAbsence, &TXiAbsenceRessource::ClasseStatique}});
+  AssocierGenresMrv<TypeGenrePrecisionDroitPour>(
+      *this, {{GPDP_GroupeUtilisateur, &TXiCopieGroupeUtilisateur::ClasseStatique},
+              {GPDP_Utilisateur, &TXiCopieUtilisateur::ClasseStatique},
+              {GPDP_ProfilProfesseur, &TXiAutorisationProfesseur::ClasseStatique},
+              {GPDP_Professeur, &TXiProfesseur::ClasseStatique}});
+  AssocierGenresMrv<TypeGenrePrecisionDroitSur>(
+      *this, {{GPDS_Cours, &TXiCours::ClasseStatique}, {GPDS_Salle, &TXiSalle::ClasseStatique}});
 }
 
 void TBaseXiMrv::CreerRequetes() {

@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -11,10 +12,10 @@ namespace calvane {
 
 class TCatalogueTablesMrv;
 class TXiProfesseur;
+class TXiProgression;
 
 struct TypeRelationProgressionProfesseur {
   uint32_t Ident = 0;
-  // A row of the progression table, which this program does not hold yet.
   uint32_t NumeroProgression = 0;
   uint32_t NumeroProfesseur = 0;
   bool Proprietaire = false;
@@ -26,13 +27,38 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
   CALVANE_CLASSE(TXiRelationProgressionProfesseur, TXiMrv<TypeRelationProgressionProfesseur>)
 
  public:
-  explicit TXiRelationProgressionProfesseur(TXiProfesseur& AProfesseurs)
-      : FProfesseurs(AProfesseurs) {}
+  TXiRelationProgressionProfesseur(TXiProfesseur& AProfesseurs, TXiProgression& AProgressions);
 
   void DeclarerReferencements() override;
 
+  // 0 when none.
+  uint32_t RelationDeProgressionEtProfesseur(uint32_t AProgression, uint32_t AProfesseur);
+  // Non-owners first.
+  std::vector<uint32_t> RelationsDeProgression(uint32_t AProgression);
+  // By teacher number.
+  std::vector<uint32_t> ProfesseursDeProgression(uint32_t AProgression);
+  // Increasing teacher numbers.
+  std::vector<uint32_t> ProfesseursSelonProprietaire(uint32_t AProgression, bool AProprietaire);
+  std::vector<uint32_t> Proprietaires(uint32_t AProgression) {
+    return ProfesseursSelonProprietaire(AProgression, true);
+  }
+  bool EstProprietaire(uint32_t AProfesseur, uint32_t AProgression);
+  // By link number.
+  std::vector<uint32_t> ProgressionsDeProfesseur(uint32_t AProfesseur);
+  // False when either is 0.
+  bool EstProgressionDeProfesseur(uint32_t AProgression, uint32_t AProfesseur);
+  // In the order of the progressions' title index.
+  std::vector<uint32_t> ProgressionsDeProfesseurParTitre(uint32_t AProfesseur);
+  std::vector<uint32_t> ProgressionsDeProfesseurPourNiveauEtMatiere(uint32_t AProfesseur,
+                                                                    uint32_t ANiveau,
+                                                                    uint32_t AMatiere);
+
  private:
   TXiProfesseur& FProfesseurs;
+  TXiProgression& FProgressions;
+  TIndex* FIndexLien;
+  TIndex* FIndexProprietaire;
+  TIndex* FIndexProfesseur;
 };
 
 void EnregistrerTableMrv_RelationProgressionProfesseur(TCatalogueTablesMrv& ACatalogue);

@@ -15,6 +15,7 @@
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
@@ -52,6 +53,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
 #include "schooldata/eleves/TableMrv_Bourse.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
@@ -226,6 +228,7 @@
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
@@ -318,6 +321,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTablesMrv_InternetActualites(catalogue);
   EnregistrerTablesMrv_InternetAgenda(catalogue);
   EnregistrerTableMrv_CahierDeTexte(catalogue);
+  EnregistrerTableMrv_Progression(catalogue);
   EnregistrerTableMrv_MotifAbsenceEleve(catalogue);
   EnregistrerTableMrv_MotifRetard(catalogue);
   EnregistrerTableMrv_AbsenceEleve(catalogue);
@@ -367,6 +371,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_AbsenceRessource(catalogue);
   EnregistrerTableMrv_AnnulationCours(catalogue);
   EnregistrerTableMrv_RelationAbsenceRessourceProf(catalogue);
+  EnregistrerTableMrv_PrecisionDroit(catalogue);
   // Staff.
   EnregistrerTableMrv_FonctionPersonnel(catalogue);
   EnregistrerTableMrv_Personnel(catalogue);
@@ -407,6 +412,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);
+  EnregistrerTableMrv_ProgrammationPunition(catalogue);
   // Memos, observations and the infirmary's acts.
   EnregistrerTableMrv_MemoEleve(catalogue);
   EnregistrerTableMrv_Observation(catalogue);

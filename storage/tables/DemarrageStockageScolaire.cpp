@@ -26,6 +26,7 @@
 #include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
+#include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
@@ -158,6 +159,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MetaMatiere();
   EnregistrerRuzTableMrv_Entreprise();
   EnregistrerRuzTableMrv_GenreEtablissement();
+  EnregistrerRuzTableMrv_PrecisionDroit();
 }
 
 }  // namespace calvane

@@ -18,6 +18,7 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_ContenuDeCours.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_Progression.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
@@ -69,6 +70,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
+#include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_Bourse.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
@@ -161,6 +163,8 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
@@ -240,6 +244,7 @@
 #include "storage/tables/viescolaire/RuzTableMrv_ObjetDossier.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ProgrammationPunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Punition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
@@ -433,6 +438,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurElementPilierDeCompetence::kNomTable,
          &TInstanciateurElementPilierDeCompetence::Instancier},
         {TInstanciateurECTSEleve::kNomTable, &TInstanciateurECTSEleve::Instancier},
+        {TInstanciateurRelationPeriodeNotationService::kNomTable,
+         &TInstanciateurRelationPeriodeNotationService::Instancier},
+        {TInstanciateurRelationEleveService::kNomTable,
+         &TInstanciateurRelationEleveService::Instancier},
         {TInstanciateurCorrespondanceLivretScolaire::kNomTable,
          &TInstanciateurCorrespondanceLivretScolaire::Instancier},
         {TInstanciateurEvaluation::kNomTable, &TInstanciateurEvaluation::Instancier},
@@ -455,6 +464,10 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier},
         {TInstanciateurProfession::kNomTable, &TInstanciateurProfession::Instancier},
         {TInstanciateurProvenance::kNomTable, &TInstanciateurProvenance::Instancier},
+        {TInstanciateurPrecisionDroit::kNomTable, &TInstanciateurPrecisionDroit::Instancier},
+        {TInstanciateurProgrammationPunition::kNomTable,
+         &TInstanciateurProgrammationPunition::Instancier},
+        {TInstanciateurProgression::kNomTable, &TInstanciateurProgression::Instancier},
         {TInstanciateurNoteExamen::kNomTable, &TInstanciateurNoteExamen::Instancier},
         {TInstanciateurMasqueNote::kNomTable, &TInstanciateurMasqueNote::Instancier},
         {TInstanciateurAppreciation::kNomTable, &TInstanciateurAppreciation::Instancier},

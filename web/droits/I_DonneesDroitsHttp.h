@@ -4,15 +4,9 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/droits/TableMrv_PrecisionDroit.h"
 
 namespace calvane {
-
-// The kinds of precision right.
-enum TypeGenrePrecisionDroit : uint8_t { GPD_ReservationSalleHebdo = 0, GPD_SuppressionCours = 1 };
-// Who a precision right is for.
-enum TypeGenrePrecisionDroitPour : uint8_t { GPDP_Professeur = 0 };
-// What a precision right bears on.
-enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Salle = 0, GPDS_Cours = 1 };
 
 // What the rights helpers read of a meeting session.
 struct TypeSessionRencontreDroits {

@@ -32,21 +32,24 @@ class TRuzContrat : public TRuzXiMrvCopie<TXiContrat, TypeRuzContrat> {
 
 // Finds the empty contract, creates it when missing and creation is allowed
 // (a failed creation leaves none), and records it in the table. The contract
-// services are not in this program: the row is created in the table directly.
+// service of ABase creates it when the base has one; otherwise the row is
+// created in the table, through its modification delegate when it has one.
 class TGestionnaireArticlesInitiauxContrat : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxContrat(TXiContrat& ATable) : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxContrat(TXiContrat& ATable, TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesReference(bool ACreationInterdite) override {
     CreerArticlesPrealables(ACreationInterdite);
   }
   void CreerArticlesPrealables(bool ACreationInterdite);
 
-  // "Creer n" lines, in order.
+  // "Creer n" lines (in the table) and "Service n" lines (by the service), in order.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
   TXiContrat& FTable;
+  TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/etablissements/ServiceContrat.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "storage/tables/contacts/RuzTableMrv_ListesReference.h"
@@ -144,6 +146,66 @@ TEST(ContratStocke, ContratVide) {
     EXPECT_EQ(gestionnaire.Journal().size(), un.Creations);
     if (un.Vide != 0) {
       EXPECT_EQ(contrats.Donnees(un.Vide).Code, "");
+    }
+  }
+}
+
+// Creates the contract in the table, or fails, and counts the calls.
+class TServiceContratEssai : public TObjetInterfacable, public virtual IServiceContrat {
+  CALVANE_CLASSE(TServiceContratEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceContrat)
+
+ public:
+  explicit TServiceContratEssai(TXiContrat& AContrats) : FContrats(AContrats) {}
+  void Creer(const std::string& ACode, uint32_t& ANumeroCree) override {
+    ++Appels;
+    if (Echouer) throw Exception("refus");
+    TypeContrat contrat = FContrats.NouvelArticle();
+    contrat.Code = ACode;
+    contrat.LabelCourt = "par le service";
+    ANumeroCree = FContrats.Creer(contrat);
+  }
+  int Appels = 0;
+  bool Echouer = false;
+
+ private:
+  TXiContrat& FContrats;
+};
+
+class TProxyContratEssai : public TProxyServiceInvocable {
+ public:
+  TProxyContratEssai() : TProxyServiceInvocable(IServiceContrat::IID, false, -1) {}
+  int32_t NombreMethodes() override { return 5; }
+  TOctets Executer(int32_t, const TRef<IContexteSerialisation>&, TOctets AParametres) override {
+    return AParametres;
+  }
+};
+
+// With the base's contract service, the empty contract is asked of it: a
+// refusal leaves none, creation forbidden asks nothing.
+TEST(ContratStocke, ContratVideParLeService) {
+  const struct {
+    bool Interdite;
+    bool Echouer;
+    int Appels;
+    uint32_t Vide;
+  } cas[] = {{false, false, 1, 1}, {false, true, 1, 0}, {true, false, 0, 0}};
+  for (const auto& un : cas) {
+    TBaseEtImage image = ImageContratEtListes({24, 0, 0, 0}, PQS_CALVANE);
+    auto& contrats = image.Base->Table<TXiContrat>();
+    TListeProxiesServicesInvocables services;
+    const TRef<TServiceContratEssai> service = Creer<TServiceContratEssai>(contrats);
+    service->Echouer = un.Echouer;
+    const TRef<TProxyContratEssai> proxy = Creer<TProxyContratEssai>();
+    proxy->SetImplementation(service);
+    services.SetProxy(IServiceContrat::IID, proxy);
+    TSetupBaseXi::SetServices(*image.Base, &services);
+    image.Base->InitialiserArticles(&TXiContrat::ClasseStatique(), un.Interdite);
+    TSetupBaseXi::SetServices(*image.Base, nullptr);
+    EXPECT_EQ(service->Appels, un.Appels);
+    EXPECT_EQ(contrats.ContratVide(), un.Vide);
+    if (un.Vide != 0) {
+      EXPECT_EQ(contrats.Donnees(un.Vide).LabelCourt, "par le service");
     }
   }
 }

@@ -331,7 +331,9 @@ TEST(DocumentsJointsStockes, ContenuEtDossier) {
   EXPECT_EQ(article.NumeroProgression, 0u);
   EXPECT_EQ(article.Ordre, -2);
   EXPECT_EQ(article.Titre, "Chapitre");
-  EXPECT_NE(Messages(erreur).find("Table inexistante"), std::string::npos) << Messages(erreur);
+  EXPECT_NE(Messages(erreur).find("Article inexistant TXiProgression - IDENT = 3"),
+            std::string::npos)
+      << Messages(erreur);
 }
 
 }  // namespace

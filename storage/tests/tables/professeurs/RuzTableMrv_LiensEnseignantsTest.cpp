@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
       return AInfo.param.Nom;
     });
 
-// Before 23.0.0.0 every teacher of a progression owned it; the progression
-// table is not held here, which the read reports.
+// Before 23.0.0.0 every teacher of a progression owned it; a progression
+// missing from its table is reported.
 TEST(LiensEnseignantsStockes, ProgressionAncienneProprietaire) {
   TBaseEtImage image = ImageLiensEnseignants({22, 9, 0, 0}, PQS_CALVANE);
   auto& professeurs = image.Base->Table<TXiProfesseur>();
@@ -137,7 +137,8 @@ TEST(LiensEnseignantsStockes, ProgressionAncienneProprietaire) {
       Entier(5) + Entier(1) + kArTiLiensEnseignants + Entier(5) + Entier(77) + Entier(12);
   const TRef<IErreur> erreur =
       image.LireBloc("RELATIONPROGRESSIONPROFESSEUR", std::string(Vue(bloc)));
-  EXPECT_NE(Messages(erreur).find("Table inexistante - IDENT = 77"), std::string::npos)
+  EXPECT_NE(Messages(erreur).find("Article inexistant TXiProgression - IDENT = 77"),
+            std::string::npos)
       << Messages(erreur);
   const auto& liens = image.Base->Table<TXiRelationProgressionProfesseur>();
   ASSERT_EQ(liens.NombreArticles(), 1u);

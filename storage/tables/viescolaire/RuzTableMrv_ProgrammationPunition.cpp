@@ -1,0 +1,63 @@
+#include "storage/tables/viescolaire/RuzTableMrv_ProgrammationPunition.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzProgrammationPunition::RuzVersArticle(const TypeRuzProgrammationPunition& ARuz,
+                                               TypeProgrammationPunition& AArticle, uint8_t,
+                                               TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroPunition =
+      IdentVersNumero(base.TableParNomClasse("TXiPunition"), ARuz.IdentPunition, true, AErreur);
+  AArticle.DateExecution = ARuz.DateExecution;
+  AArticle.PlaceExecution = ARuz.PlaceExecution;
+  AArticle.DureeExecution = ARuz.DureeExecution;
+  AArticle.NumeroLieuDossier = IdentVersNumero(base.TableParNomClasse("TXiLieuDossier"),
+                                               ARuz.IdentLieuDossier, false, AErreur);
+  AArticle.NumeroPersonnelSurveillant = IdentVersNumero(
+      base.TableParNomClasse("TXiPersonnel"), ARuz.IdentPersonnelSurveillant, false, AErreur);
+  AArticle.NumeroProfesseurSurveillant = IdentVersNumero(
+      base.TableParNomClasse("TXiProfesseur"), ARuz.IdentProfesseurSurveillant, false, AErreur);
+  AArticle.DateRealisation = ARuz.DateRealisation;
+  AArticle.Etat = static_cast<Type3Etats>(ARuz.Etat & 0xFF);
+  AArticle.Commentaire = ARuz.Commentaire;
+  AArticle.NumeroReportPunition = IdentVersNumero(base.TableParNomClasse("TXiReportPunition"),
+                                                  ARuz.IdentReportPunition, false, AErreur);
+}
+
+void TRuzProgrammationPunition::ArticleVersRuz(const TypeProgrammationPunition& AArticle,
+                                               TypeRuzProgrammationPunition& ARuz, uint8_t,
+                                               uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentPunition = NumeroVersIdent(base.TableParNomClasse("TXiPunition"),
+                                       AArticle.NumeroPunition, true, AErreur);
+  ARuz.DateExecution = AArticle.DateExecution;
+  ARuz.PlaceExecution = AArticle.PlaceExecution;
+  ARuz.DureeExecution = AArticle.DureeExecution;
+  ARuz.IdentLieuDossier = NumeroVersIdent(base.TableParNomClasse("TXiLieuDossier"),
+                                          AArticle.NumeroLieuDossier, false, AErreur);
+  ARuz.IdentPersonnelSurveillant = NumeroVersIdent(
+      base.TableParNomClasse("TXiPersonnel"), AArticle.NumeroPersonnelSurveillant, false, AErreur);
+  ARuz.IdentProfesseurSurveillant =
+      NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"), AArticle.NumeroProfesseurSurveillant,
+                      false, AErreur);
+  ARuz.DateRealisation = AArticle.DateRealisation;
+  ARuz.Etat = static_cast<uint32_t>(AArticle.Etat);
+  ARuz.Commentaire = AArticle.Commentaire;
+  ARuz.IdentReportPunition = NumeroVersIdent(base.TableParNomClasse("TXiReportPunition"),
+                                             AArticle.NumeroReportPunition, false, AErreur);
+}
+
+TRuzXi* TInstanciateurProgrammationPunition::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {20, 0, 0, 0}}, {PQS_CALVANE, {10, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzProgrammationPunition, TXiProgrammationPunition>(premiere,
+                                                                                    kNomTable);
+}
+
+}  // namespace calvane
