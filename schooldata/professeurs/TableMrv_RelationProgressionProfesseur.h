@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -30,6 +31,8 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
       : FProfesseurs(AProfesseurs) {}
 
   void DeclarerReferencements() override;
+  // The teachers who own the progression, lowest row number first.
+  std::vector<uint32_t> ProprietairesDeProgression(uint32_t ANumeroProgression) const;
 
  private:
   TXiProfesseur& FProfesseurs;
