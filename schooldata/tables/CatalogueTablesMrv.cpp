@@ -133,6 +133,7 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
@@ -560,6 +561,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The journal of sent SMS and the signatures of letters.
   EnregistrerTableMrv_SMSEnvoye(catalogue);
   EnregistrerTableMrv_Signature(catalogue);
+  // The pupils' sets of coefficients.
+  EnregistrerTableMrv_RelationEleveJeuCoefficient(catalogue);
   return catalogue;
 }
 

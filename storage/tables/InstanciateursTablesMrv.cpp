@@ -169,6 +169,7 @@
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
 #include "storage/tables/notation/RuzTableMrv_QCM.h"
 #include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
 #include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
@@ -709,6 +710,8 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
         {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
         {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
+        {TInstanciateurRelationEleveJeuCoefficient::kNomTable,
+         &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -205,8 +205,9 @@ TEST(SignaturesStockees, CompleteesADeuxSignatures) {
 TEST(SMSEnvoyesStockes, PersonnesSelonLeurGenre) {
   TBaseEtImage image = ImageSMSEtSignatures({24, 0, 0, 0}, PQS_CALVANE);
   auto& eleves = image.Base->Table<TXiEleve>();
-  eleves.SetDernierIdent(41);
-  ASSERT_EQ(eleves.Creer(eleves.NouvelArticle()), 1u);
+  TypeEleve eleve = eleves.NouvelArticle();
+  eleve.Ident = 42;
+  ASSERT_EQ(eleves.TCustomXi::Creer(&eleve), 1u);
   auto* table = dynamic_cast<TRuzSMSEnvoye*>(image.Ruz->GetRuzDonneeParNom("SMSENVOYE"));
   ASSERT_NE(table, nullptr);
   const struct {

@@ -16,6 +16,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
+#include "schooldata/notation/TableMrv_JeuCoefficient.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
@@ -27,6 +28,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
 #include "storage/tables/notation/RuzTableMrv_QCM.h"
 #include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
 #include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
 #include "storage/tests/BaseMrvEssai.h"
@@ -57,10 +59,12 @@ TBaseEtImage ImageQuestionnairesEtManuels(const TypeVersion& AVersion, uint8_t A
                         &TInstanciateurRelationDossierProgressionElement::Instancier}});
 }
 
+// A row of default values (its references not checked) given that Ident.
 template <class X>
 uint32_t LigneAvecIdent(X& ATable, uint32_t AIdent) {
-  ATable.SetDernierIdent(AIdent - 1);
-  return ATable.Creer(ATable.NouvelArticle());
+  auto article = ATable.NouvelArticle();
+  article.Ident = AIdent;
+  return ATable.TCustomXi::Creer(&article);
 }
 
 struct TCasLecteurQuestionnaires {
@@ -353,6 +357,47 @@ TEST(DevoirsStockes, PeriodeSecondaireFacultative) {
   }
 }
 
+TEST(JeuxDeCoefficientsStockes, LectureSelonProduitEtReferences) {
+  const struct {
+    uint8_t Produit;
+    TypeVersion Version;
+    bool Lue;
+  } versions[] = {{PQS_MORVEX, {19, 9, 0, 0}, false},
+                  {PQS_ZAV, {19, 9, 0, 0}, false},
+                  {PQS_ZAV, {20, 0, 0, 0}, true},
+                  {PQS_CALVANE, {1}, true}};
+  for (const auto& un : versions) {
+    TBaseEtImage image(un.Version, un.Produit,
+                       {{TInstanciateurRelationEleveJeuCoefficient::kNomTable,
+                         &TInstanciateurRelationEleveJeuCoefficient::Instancier}});
+    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RELATIONELEVEJEUCOEFFICIENT") != nullptr, un.Lue)
+        << int(un.Produit);
+  }
+
+  TBaseEtImage image({24, 0, 0, 0}, PQS_CALVANE,
+                     {{TInstanciateurRelationEleveJeuCoefficient::kNomTable,
+                       &TInstanciateurRelationEleveJeuCoefficient::Instancier}});
+  ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiEleve>(), 2), 1u);
+  ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiJeuCoefficient>(), 3), 1u);
+  ASSERT_EQ(LigneAvecIdent(image.Base->Table<TXiPeriodeNotation>(), 4), 1u);
+  auto* table = dynamic_cast<TRuzRelationEleveJeuCoefficient*>(
+      image.Ruz->GetRuzDonneeParNom("RELATIONELEVEJEUCOEFFICIENT"));
+  ASSERT_NE(table, nullptr);
+  for (const uint32_t periode : {4u, 9u}) {
+    TypeRuzRelationEleveJeuCoefficient ruz{1, 2, 3, periode};
+    TypeRelationEleveJeuCoefficient article;
+    TRef<IErreur> erreur;
+    table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+    EXPECT_EQ(article.NumeroEleve, 1u);
+    EXPECT_EQ(article.NumeroJeuCoefficient, 1u);
+    EXPECT_EQ(article.NumeroPeriodeNotation, periode == 4 ? 1u : 0u);
+    EXPECT_EQ(Messages(erreur).find("Article inexistant TXiPeriodeNotation - IDENT = 9") !=
+                  std::string::npos,
+              periode == 9)
+        << Messages(erreur);
+  }
+}
+
 // A progression (number 5) owned by teachers 3 and 2 and shared with 1;
 // another (6) owned by 1. The folder of Ident 0x50 belongs to the first, a
 // lesson content of Ident 0x60 is filed in it.
@@ -360,7 +405,12 @@ class ElementsDeProgressionAvant23 : public testing::Test {
  protected:
   void SetUp() override {
     auto& professeurs = FImage.Base->Table<TXiProfesseur>();
-    for (uint32_t ident : {31u, 32u, 33u}) ASSERT_NE(LigneAvecIdent(professeurs, ident), 0u);
+    for (uint32_t ident : {31u, 32u, 33u}) {
+      TypeProfesseur professeur = professeurs.NouvelArticle();
+      professeur.Ident = ident;
+      professeur.Nom = "P" + std::to_string(ident);
+      ASSERT_NE(professeurs.TCustomXi::Creer(&professeur), 0u);
+    }
     auto& dossiers = FImage.Base->Table<TXiDossierProgression>();
     dossiers.SetDernierIdent(0x4F);
     TypeDossierProgression dossier = dossiers.NouvelArticle();
