@@ -2,6 +2,9 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cahierdetexte/GenreElementCDT.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -20,11 +23,15 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
@@ -117,6 +124,19 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {GPDP_Professeur, &TXiProfesseur::ClasseStatique}});
   AssocierGenresMrv<TypeGenrePrecisionDroitSur>(
       *this, {{GPDS_Cours, &TXiCours::ClasseStatique}, {GPDS_Salle, &TXiSalle::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreProprietaireQuestionnaire>(
+      *this, {{GPQ_Professeur, &TXiProfesseur::ClasseStatique},
+              {GPQ_Personnel, &TXiPersonnel::ClasseStatique},
+              {GPQ_Editeur, &TXiQCMEditeur::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreRepondantQuestionnaire>(
+      *this,
+      {{GRQ_Eleve, &TXiEleve::ClasseStatique}, {GRQ_Responsable, &TXiResponsable::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreElementCDT>(
+      *this, {{tGECDT_ContenuDeCours, &TXiContenuDeCours::ClasseStatique},
+              {tGECDT_TravailAFaire, &TXiTravailAFaire::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreProprietaireIManuel>(
+      *this,
+      {{PIM_Professeur, &TXiProfesseur::ClasseStatique}, {PIM_Eleve, &TXiEleve::ClasseStatique}});
 }
 
 void TBaseXiMrv::CreerRequetes() {

@@ -28,4 +28,10 @@ uint32_t TXiSMSTypeCP::SMSTypeDeGenreLibelleProduits(int32_t AGenreDestinataire,
   return FIndexGenreLibelleProduits->ChercherNumero(cle);
 }
 
+uint32_t TXiSMSTypeCP::SMSTypeDOrigine(int32_t AOrigine) {
+  TypeSMSTypeCP cle;
+  cle._OrigineCreation = AOrigine;
+  return FIndexOrigine->ChercherNumero(cle);
+}
+
 }  // namespace calvane

@@ -42,6 +42,8 @@ class TXiSMSTypeCP : public TXiMrv<TypeSMSTypeCP> {
   // The template of exactly that triple; 0 when none.
   uint32_t SMSTypeDeGenreLibelleProduits(int32_t AGenreDestinataire, const std::string& ALibelle,
                                          TypeProduitsMessage AProduitsUtilisateurs);
+  // The template of that creation origin; 0 when none.
+  uint32_t SMSTypeDOrigine(int32_t AOrigine);
 
  private:
   std::set<uint32_t> FProteges;

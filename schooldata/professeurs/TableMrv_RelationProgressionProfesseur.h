@@ -30,6 +30,8 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
   TXiRelationProgressionProfesseur(TXiProfesseur& AProfesseurs, TXiProgression& AProgressions);
 
   void DeclarerReferencements() override;
+  // The teachers who own the progression, lowest row number first.
+  std::vector<uint32_t> ProprietairesDeProgression(uint32_t ANumeroProgression) const;
 
   // 0 when none.
   uint32_t RelationDeProgressionEtProfesseur(uint32_t AProgression, uint32_t AProfesseur);

@@ -16,6 +16,8 @@
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
@@ -40,7 +42,9 @@
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/courriers/TableMrv_MailType.h"
+#include "schooldata/courriers/TableMrv_SMSEnvoye.h"
 #include "schooldata/courriers/TableMrv_SMSType.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
@@ -52,6 +56,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
@@ -127,7 +132,12 @@
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_NoteExamen.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
+#include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
@@ -162,6 +172,8 @@
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationIManuelRessource.h"
 #include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/professeurs/TableMrv_RelationProfMatiere.h"
 #include "schooldata/professeurs/TableMrv_RelationProfNiveau.h"
@@ -541,6 +553,22 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DatesStage(catalogue);
   EnregistrerTableMrv_RapportDImport(catalogue);
   EnregistrerTableMrv_SourceImportAuto(catalogue);
+  // Quizzes and their publishers, the answers of their runs, assessment and
+  // detachment links, digital-textbook links and progression folders.
+  EnregistrerTableMrv_QCMEditeur(catalogue);
+  EnregistrerTableMrv_QCM(catalogue);
+  EnregistrerTableMrv_RelationExecutionQCMRepondant(catalogue);
+  EnregistrerTableMrv_RelationDevoirService(catalogue);
+  EnregistrerTableMrv_RelationDetachementCDTRessource(catalogue);
+  EnregistrerTableMrv_RelationIManuelProprietaire(catalogue);
+  EnregistrerTableMrv_RelationIManuelRessource(catalogue);
+  EnregistrerTableMrv_RelationDossierProgression(catalogue);
+  EnregistrerTableMrv_RelationDossierProgressionElement(catalogue);
+  // The journal of sent SMS and the signatures of letters.
+  EnregistrerTableMrv_SMSEnvoye(catalogue);
+  EnregistrerTableMrv_Signature(catalogue);
+  // The pupils' sets of coefficients.
+  EnregistrerTableMrv_RelationEleveJeuCoefficient(catalogue);
   return catalogue;
 }
 

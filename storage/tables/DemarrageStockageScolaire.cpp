@@ -5,12 +5,14 @@
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/contexte/GestionDonneesAnnexesBaseXi.h"
 #include "storage/debug/ImplDebugRuzBase.h"
+#include "storage/patchs/ListePatcheursRuzBase.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceEleve.h"
 #include "storage/tables/absences/RuzTableMrv_MotifAbsenceRessource.h"
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationViolationCours.h"
@@ -22,10 +24,13 @@
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
+#include "storage/tables/courriers/RuzTableMrv_SMSType.h"
+#include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tables/cours/RuzTableMrv_Disponibilite.h"
 #include "storage/tables/cours/RuzTableMrv_EtiquetteCours.h"
 #include "storage/tables/cours/RuzTableMrv_LibelleCours.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
+#include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/ConvertisseurRelationGroupeEleveCVLAvant22.h"
 #include "storage/tables/eleves/RuzTableMrv_DocJointEleve.h"
@@ -46,6 +51,8 @@
 #include "storage/tables/niveaux/RuzTableMrv_ExamenScolaire.h"
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/notation/RuzTableMrv_QCM.h"
+#include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_ModeleOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_Nature.h"
@@ -53,6 +60,7 @@
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
@@ -160,6 +168,14 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Entreprise();
   EnregistrerRuzTableMrv_GenreEtablissement();
   EnregistrerRuzTableMrv_PrecisionDroit();
+  EnregistrerRuzTableMrv_QCM();
+  EnregistrerRuzTableMrv_RelationExecutionQCMRepondant();
+  EnregistrerRuzTableMrv_RelationDetachementCDTRessource();
+  EnregistrerRuzTableMrv_RelationsIManuel();
+  EnregistrerRuzTableMrv_RelationDossierProgressionElement();
+  EnregistrerListePatcheursRuzBase();
+  EnregistrerRuzTableMrv_SMSType();
+  EnregistrerRuzTableMrv_Signature();
 }
 
 }  // namespace calvane

@@ -19,6 +19,8 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_Progression.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
@@ -56,6 +58,9 @@
 #include "storage/tables/courriers/RuzTableMrv_LettreEnvoyee.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/courriers/RuzTableMrv_MailType.h"
+#include "storage/tables/courriers/RuzTableMrv_SMSEnvoye.h"
+#include "storage/tables/courriers/RuzTableMrv_SMSType.h"
+#include "storage/tables/courriers/RuzTableMrv_Signature.h"
 #include "storage/tables/cours/RuzTableMrv_AnnulationCours.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 #include "storage/tables/cours/RuzTableMrv_DetachementCDT.h"
@@ -69,6 +74,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursEtiquette.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
+#include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
@@ -163,7 +169,11 @@
 #include "storage/tables/notation/RuzTableMrv_Mention.h"
 #include "storage/tables/notation/RuzTableMrv_NoteDEleve.h"
 #include "storage/tables/notation/RuzTableMrv_PeriodeNotation.h"
+#include "storage/tables/notation/RuzTableMrv_QCM.h"
+#include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
 #include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
+#include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
@@ -194,6 +204,7 @@
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
+#include "storage/tables/professeurs/RuzTableMrv_RelationsIManuel.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
@@ -693,6 +704,27 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
          &TInstanciateurRelationBourseEleve::Instancier},
         {TInstanciateurRelationBourseEleveGEP::kNomTable,
          &TInstanciateurRelationBourseEleveGEP::Instancier},
+        {TInstanciateurQCMEditeur::kNomTable, &TInstanciateurQCMEditeur::Instancier},
+        {TInstanciateurQCM::kNomTable, &TInstanciateurQCM::Instancier},
+        {TInstanciateurRelationExecutionQCMRepondant::kNomTable,
+         &TInstanciateurRelationExecutionQCMRepondant::Instancier},
+        {TInstanciateurRelationDevoirService::kNomTable,
+         &TInstanciateurRelationDevoirService::Instancier},
+        {TInstanciateurRelationDetachementCDTRessource::kNomTable,
+         &TInstanciateurRelationDetachementCDTRessource::Instancier},
+        {TInstanciateurRelationIManuelProprietaire::kNomTable,
+         &TInstanciateurRelationIManuelProprietaire::Instancier},
+        {TInstanciateurRelationIManuelRessource::kNomTable,
+         &TInstanciateurRelationIManuelRessource::Instancier},
+        {TInstanciateurRelationDossierProgression::kNomTable,
+         &TInstanciateurRelationDossierProgression::Instancier},
+        {TInstanciateurRelationDossierProgressionElement::kNomTable,
+         &TInstanciateurRelationDossierProgressionElement::Instancier},
+        {TInstanciateurSMSType::kNomTable, &TInstanciateurSMSType::Instancier},
+        {TInstanciateurSMSEnvoye::kNomTable, &TInstanciateurSMSEnvoye::Instancier},
+        {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
+        {TInstanciateurRelationEleveJeuCoefficient::kNomTable,
+         &TInstanciateurRelationEleveJeuCoefficient::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -1,0 +1,44 @@
+#pragma once
+
+// What one respondent (a pupil or a guardian) did in one run of a quiz: its
+// state, when it started and stopped, and its answers.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/notation/TypeXMLCompresse.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+enum TypeGenreRepondantQuestionnaire : uint8_t { GRQ_Eleve, GRQ_Responsable };
+BOOST_DESCRIBE_ENUM(TypeGenreRepondantQuestionnaire, GRQ_Eleve, GRQ_Responsable)
+
+enum TypeEtatExecutionQCMPourRepondant : uint8_t { EQR_EnCours, EQR_Termine, EQR_DureeMaxDepassee };
+BOOST_DESCRIBE_ENUM(TypeEtatExecutionQCMPourRepondant, EQR_EnCours, EQR_Termine,
+                    EQR_DureeMaxDepassee)
+
+struct TypeRelationExecutionQCMRepondant {
+  uint32_t Ident = 0;
+  uint32_t NumeroExecutionQCM = 0;
+  TypeGenreRepondantQuestionnaire GenreRepondant = GRQ_Eleve;
+  uint32_t NumeroRepondant = 0;
+  TypeEtatExecutionQCMPourRepondant EtatExecutionQCM = EQR_EnCours;
+  TDateTime DTDemarrage = 0;
+  TDateTime DTArret = 0;
+  TypeXMLCompresse Reponses;
+  int32_t RessentiRepondant = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationExecutionQCMRepondant, (),
+                      (Ident, NumeroExecutionQCM, GenreRepondant, NumeroRepondant, EtatExecutionQCM,
+                       DTDemarrage, DTArret, Reponses, RessentiRepondant))
+
+class TXiRelationExecutionQCMRepondant : public TXiMrv<TypeRelationExecutionQCMRepondant> {
+  CALVANE_CLASSE(TXiRelationExecutionQCMRepondant, TXiMrv<TypeRelationExecutionQCMRepondant>)
+};
+
+void EnregistrerTableMrv_RelationExecutionQCMRepondant(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

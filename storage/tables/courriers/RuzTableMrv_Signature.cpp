@@ -1,0 +1,74 @@
+#include "storage/tables/courriers/RuzTableMrv_Signature.h"
+
+#include <array>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/texte/ChaineRessource.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSSignature1{"RuzTableMrv_Signature_SSignature1", 97060, "Signature 1"};
+constexpr TChaineRessource kSSignature2{"RuzTableMrv_Signature_SSignature2", 97061, "Signature 2"};
+
+}  // namespace
+
+void TRuzSignatureCP::RuzVersArticle(const TypeRuzSignatureCP& ARuz, TypeSignatureCP& AArticle,
+                                     uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.Logo = ARuz.Logo;
+}
+
+void TRuzSignatureCP::ArticleVersRuz(const TypeSignatureCP& AArticle, TypeRuzSignatureCP& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.Logo = AArticle.Logo;
+}
+
+uint32_t TServiceSignatureLocal::Creer(const std::string& ALibelle,
+                                       const std::vector<uint8_t>& ALogo) {
+  TypeSignatureCP signature = FSignatures.NouvelArticle();
+  signature.Libelle = ALibelle;
+  signature.Logo = ALogo;
+  return FSignatures.TXiMrv<TypeSignatureCP>::Creer(signature);
+}
+
+void TGestionnaireArticlesInitiauxSignature::InitialiserArticlesObligatoires(bool) {
+  const std::string premiere = ChaineRessource(kSSignature1);
+  const std::string seconde = ChaineRessource(kSSignature2);
+  const uint32_t nombre = FSignatures.NombreArticles();
+  if (nombre == 0) {
+    FService->Creer(premiere, {});
+    FService->Creer(seconde, {});
+  } else if (nombre == 1) {
+    if (FSignatures.ChercherParLibelle(premiere) == 0)
+      FService->Creer(premiere, {});
+    else if (FSignatures.ChercherParLibelle(seconde) == 0)
+      FService->Creer(seconde, {});
+  }
+}
+
+TRuzXi* TInstanciateurSignature::Instancier(TRuzBaseMrv& ARuzBase) {
+  TRuzXi* table =
+      ARuzBase.AjouterTable<TRuzSignature, TXiSignature>(TypeVersion{22, 0, 0, 0}, kNomTable);
+  TBaseXi& base = ARuzBase.BaseXi();
+  if (auto* signatures =
+          dynamic_cast<TXiSignature*>(base.GetTableFromType(TXiSignature::ClasseStatique())))
+    base.DeclarerGestionnaireArticlesInitiaux(
+        TXiSignature::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxSignature>(*signatures,
+                                                      Creer<TServiceSignatureLocal>(*signatures)));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_Signature() {
+  const std::array<TChaineRessource, 2> chaines{kSSignature1, kSSignature2};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

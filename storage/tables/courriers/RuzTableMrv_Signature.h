@@ -1,0 +1,91 @@
+#pragma once
+
+// The stored form of the signatures printed under letters ("SIGNATURE"),
+// from 22.0.0.0, every field copied both ways; every base holds at least
+// "Signature 1" and "Signature 2", made through the signature service.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/Interface.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/courriers/TableMrv_Signature.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzSignatureCP {
+  uint32_t Ident = 0;
+  TypeOrigineCreationEntete OrigineCreation = OCE_Utilisateur;
+  std::string Libelle;
+  std::vector<uint8_t> Logo;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzSignatureCP, (), (Ident, OrigineCreation, Libelle, Logo))
+
+class TRuzSignatureCP : public TRuzXiMrvType<TXiSignature, TypeRuzSignatureCP> {
+  CALVANE_CLASSE(TRuzSignatureCP, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzSignatureCP& ARuz, TypeSignatureCP& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeSignatureCP& AArticle, TypeRuzSignatureCP& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+class TRuzSignature : public TRuzSignatureCP {
+  CALVANE_CLASSE(TRuzSignature, TRuzSignatureCP)
+
+ public:
+  using TRuzSignatureCP::TRuzSignatureCP;
+};
+
+// What the default signatures ask of the signature service.
+struct IServiceSignature : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{9B47E2C8-05D1-4E6A-8F3B-C1A6D7204E95}");
+  virtual uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) = 0;
+};
+
+// The signature service acting on the loaded table itself.
+class TServiceSignatureLocal : public TObjetInterfacable, public virtual IServiceSignature {
+  CALVANE_CLASSE(TServiceSignatureLocal, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSignature)
+
+ public:
+  explicit TServiceSignatureLocal(TXiSignature& ASignatures) : FSignatures(ASignatures) {}
+  uint32_t Creer(const std::string& ALibelle, const std::vector<uint8_t>& ALogo) override;
+
+ private:
+  TXiSignature& FSignatures;
+};
+
+// Completes the table to two signatures, whatever the creation flag.
+class TGestionnaireArticlesInitiauxSignature : public TGestionnaireArticlesInitiaux {
+  CALVANE_CLASSE(TGestionnaireArticlesInitiauxSignature, TGestionnaireArticlesInitiaux)
+
+ public:
+  TGestionnaireArticlesInitiauxSignature(TXiSignature& ASignatures,
+                                         TRef<IServiceSignature> AService)
+      : FSignatures(ASignatures), FService(std::move(AService)) {}
+
+  void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
+
+ private:
+  TXiSignature& FSignatures;
+  TRef<IServiceSignature> FService;
+};
+
+struct TInstanciateurSignature {
+  static constexpr const char* kNomTable = "SIGNATURE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the labels of the default signatures.
+void EnregistrerRuzTableMrv_Signature();
+
+}  // namespace calvane

@@ -1,0 +1,112 @@
+#pragma once
+
+// The installation of the quizzes that publishers deliver as files: one
+// sub-folder per publisher under the root folder of the publishers' quizzes,
+// one "*.xml" file per quiz. At each load where creation is allowed, each
+// publisher gets its row, its quizzes whose file left its folder are deleted,
+// and its new files (or those whose installed copy is gone from disk) are
+// imported. The work goes through the quiz and publisher services and the
+// quiz model's import.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/objet/Interface.h"
+#include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/notation/TableMrv_QCM.h"
+#include "schooldata/notation/TableMrv_QCMEditeur.h"
+
+namespace calvane {
+
+// The external-file kind whose root folder holds the publishers' folders.
+inline constexpr int32_t kGenreFichierQCMEditeurs = 16;
+
+// What the installation asks of the quiz service.
+struct IServiceQCM : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{5C0F2B7E-8D41-4A6E-9B3C-1E7A2D904F61}");
+  virtual void Supprimer(uint32_t ANumeroQCM) = 0;
+  // Deletes the quizzes together, going on after one that is refused.
+  virtual void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) = 0;
+};
+
+// What the installation asks of the publisher service: the number of the
+// publisher created.
+struct IServiceQCMEditeur : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{A3E91D52-47B0-4C8F-8E26-5F1B0C7D3A94}");
+  virtual uint32_t Creer(const std::string& ANomEditeur) = 0;
+};
+
+// The quiz model's import of one XML quiz file as a quiz of an owner and a
+// publisher, recording the name of the file it was installed from; false
+// when the file could not be imported.
+struct IImportQuestionnaire : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{E7B4C019-2A6D-4F35-B1C8-93D0E5A27F16}");
+  virtual bool Importer(const std::string& AFichier,
+                        TypeGenreProprietaireQuestionnaire AGenreProprietaire,
+                        uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
+                        const std::string& ANomFichierInstall) = 0;
+};
+
+// The quiz model is not in this program yet: every import is refused, so the
+// files are skipped and tried again at the next load.
+class TImportQuestionnaireIndisponible : public TObjetInterfacable,
+                                         public virtual IImportQuestionnaire {
+  CALVANE_CLASSE(TImportQuestionnaireIndisponible, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IImportQuestionnaire)
+
+ public:
+  bool Importer(const std::string&, TypeGenreProprietaireQuestionnaire, uint32_t, uint32_t,
+                const std::string&) override {
+    return false;
+  }
+};
+
+// The quiz and publisher services acting on the loaded tables themselves.
+class TServicesQCMLocaux : public TObjetInterfacable,
+                           public virtual IServiceQCM,
+                           public virtual IServiceQCMEditeur {
+  CALVANE_CLASSE(TServicesQCMLocaux, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceQCM, IServiceQCMEditeur)
+
+ public:
+  TServicesQCMLocaux(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs)
+      : FQCMs(AQCMs), FEditeurs(AEditeurs) {}
+
+  void Supprimer(uint32_t ANumeroQCM) override;
+  void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override;
+  uint32_t Creer(const std::string& ANomEditeur) override;
+
+ private:
+  TXiQCM& FQCMs;
+  TXiQCMEditeur& FEditeurs;
+};
+
+class TGestionnaireArticlesInitiauxQCM : public TGestionnaireArticlesInitiaux {
+  CALVANE_CLASSE(TGestionnaireArticlesInitiauxQCM, TGestionnaireArticlesInitiaux)
+
+ public:
+  // ACreerQuestionnaire gives the quiz model of one run, asked once before
+  // the first publisher.
+  TGestionnaireArticlesInitiauxQCM(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs,
+                                   TRef<IServiceQCM> AServiceQCM,
+                                   TRef<IServiceQCMEditeur> AServiceEditeur,
+                                   std::function<TRef<IImportQuestionnaire>()> ACreerQuestionnaire);
+
+  // Installs the publishers' quizzes, only when creation is allowed.
+  void InitialiserArticlesObligatoires(bool AInterdireCreation) override;
+
+ private:
+  void InstallerEditeur(const std::string& ARepertoire, const std::string& ANomEditeur,
+                        IImportQuestionnaire& AQuestionnaire);
+
+  TXiQCM& FQCMs;
+  TXiQCMEditeur& FEditeurs;
+  TRef<IServiceQCM> FServiceQCM;
+  TRef<IServiceQCMEditeur> FServiceEditeur;
+  std::function<TRef<IImportQuestionnaire>()> FCreerQuestionnaire;
+};
+
+}  // namespace calvane

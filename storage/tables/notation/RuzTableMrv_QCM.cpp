@@ -1,0 +1,100 @@
+#include "storage/tables/notation/RuzTableMrv_QCM.h"
+
+#include <array>
+
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/CopieChampsHomonymes.h"
+#include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSProprietaireQuestionnaireInexistant{
+    "RuzTableMrv_QCM_SProprietaireInexistant", 97000, "ProprietaireQuestionnaire inexistant"};
+
+// Teachers, staff and publishers: the kinds that designate a table.
+constexpr int64_t kDernierGenreProprietaireQuestionnaire = GPQ_Editeur;
+
+}  // namespace
+
+void TRuzQCM::RuzVersArticle(const TypeRuzQCM& ARuz, TypeQCM& AArticle, uint8_t,
+                             TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(ARuz, AArticle);
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  const std::string detail = ChaineRessource(kSProprietaireQuestionnaireInexistant);
+  AArticle.NumeroFichierExterne = IdentVersNumero(base.TableParNomClasse("TXiFichierExterne"),
+                                                  ARuz.IdentFichierExterne, true, AErreur);
+  AArticle.NumeroAuteur = IdentVersNumeroSelonGenre(
+      &InfoType<TypeGenreProprietaireQuestionnaire>(), ARuz.GenreAuteur,
+      kDernierGenreProprietaireQuestionnaire, ARuz.IdentAuteur, detail, AErreur);
+  AArticle.NumeroProprietaire = IdentVersNumeroSelonGenre(
+      &InfoType<TypeGenreProprietaireQuestionnaire>(), ARuz.GenreProprietaire,
+      kDernierGenreProprietaireQuestionnaire, ARuz.IdentProprietaire, detail, AErreur);
+  AArticle.NumeroMatiere =
+      IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, false, AErreur);
+  AArticle.NumeroNiveau =
+      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, false, AErreur);
+}
+
+void TRuzQCM::ArticleVersRuz(const TypeQCM& AArticle, TypeRuzQCM& ARuz, uint8_t, uint32_t,
+                             TRef<IErreur>& AErreur) {
+  CopierChampsHomonymes(AArticle, ARuz);
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  const std::string detail = ChaineRessource(kSProprietaireQuestionnaireInexistant);
+  ARuz.IdentFichierExterne = NumeroVersIdent(base.TableParNomClasse("TXiFichierExterne"),
+                                             AArticle.NumeroFichierExterne, true, AErreur);
+  ARuz.IdentAuteur = NumeroVersIdentSelonGenre(
+      &InfoType<TypeGenreProprietaireQuestionnaire>(), AArticle.GenreAuteur,
+      kDernierGenreProprietaireQuestionnaire, AArticle.NumeroAuteur, detail, AErreur);
+  ARuz.IdentProprietaire = NumeroVersIdentSelonGenre(
+      &InfoType<TypeGenreProprietaireQuestionnaire>(), AArticle.GenreProprietaire,
+      kDernierGenreProprietaireQuestionnaire, AArticle.NumeroProprietaire, detail, AErreur);
+  ARuz.IdentMatiere =
+      NumeroVersIdent(base.TableParNomClasse("TXiMatiere"), AArticle.NumeroMatiere, false, AErreur);
+  ARuz.IdentNiveau =
+      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, false, AErreur);
+}
+
+TRuzXi* TInstanciateurQCM::Instancier(TRuzBaseMrv& ARuzBase) {
+  // Three numbers: a base 24 is before it, a base 24.0.0.0 is not.
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzQCM, TXiQCM>(TypeVersion{24, 0, 0}, kNomTable);
+  TBaseXi& base = ARuzBase.BaseXi();
+  auto* qcms = dynamic_cast<TXiQCM*>(base.GetTableFromType(TXiQCM::ClasseStatique()));
+  auto* editeurs =
+      dynamic_cast<TXiQCMEditeur*>(base.GetTableFromType(TXiQCMEditeur::ClasseStatique()));
+  if (qcms && editeurs) {
+    const TRef<TServicesQCMLocaux> services = Creer<TServicesQCMLocaux>(*qcms, *editeurs);
+    base.DeclarerGestionnaireArticlesInitiaux(
+        TXiQCM::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxQCM>(*qcms, *editeurs, services, services,
+                                                []() -> TRef<IImportQuestionnaire> {
+                                                  return Creer<TImportQuestionnaireIndisponible>();
+                                                }));
+  }
+  return table;
+}
+
+void TRuzQCMEditeur::RuzVersArticle(const TypeRuzQCMEditeur& ARuz, TypeQCMEditeur& AArticle,
+                                    uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NomEditeur = ARuz.NomEditeur;
+}
+
+void TRuzQCMEditeur::ArticleVersRuz(const TypeQCMEditeur& AArticle, TypeRuzQCMEditeur& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.NomEditeur = AArticle.NomEditeur;
+}
+
+TRuzXi* TInstanciateurQCMEditeur::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzQCMEditeur, TXiQCMEditeur>(TypeVersion{24, 0, 0}, kNomTable);
+}
+
+void EnregistrerRuzTableMrv_QCM() {
+  const std::array<TChaineRessource, 1> chaines{kSProprietaireQuestionnaireInexistant};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,49 @@
+#include "storage/tables/notation/RuzTableMrv_RelationDevoirService.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationDevoirService::RuzVersArticle(const TypeRuzRelationDevoirService& ARuz,
+                                               TypeRelationDevoirService& AArticle, uint8_t AMode,
+                                               TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  TXiClientServeur_* periodes = base.TableParNomClasse("TXiPeriodeNotation");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroDevoir =
+      IdentVersNumero(base.TableParNomClasse("TXiDevoir"), ARuz.IdentDevoir, true, AErreur);
+  AArticle.NumeroService =
+      IdentVersNumero(base.TableParNomClasse("TXiService"), ARuz.IdentService, true, AErreur);
+  AArticle.NumeroPeriodeNotationPrincipale =
+      IdentVersNumero(periodes, ARuz.IdentPeriodePrincipale, true, AErreur);
+  AArticle.NumeroPeriodeNotationSecondaire =
+      IdentVersNumero(periodes, ARuz.IdentPeriodeSecondaire, false, AErreur);
+}
+
+void TRuzRelationDevoirService::ArticleVersRuz(const TypeRelationDevoirService& AArticle,
+                                               TypeRuzRelationDevoirService& ARuz, uint8_t AMode,
+                                               uint32_t, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  TXiClientServeur_* periodes = base.TableParNomClasse("TXiPeriodeNotation");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentDevoir =
+      NumeroVersIdent(base.TableParNomClasse("TXiDevoir"), AArticle.NumeroDevoir, true, AErreur);
+  ARuz.IdentService =
+      NumeroVersIdent(base.TableParNomClasse("TXiService"), AArticle.NumeroService, true, AErreur);
+  ARuz.IdentPeriodePrincipale =
+      NumeroVersIdent(periodes, AArticle.NumeroPeriodeNotationPrincipale, true, AErreur);
+  ARuz.IdentPeriodeSecondaire =
+      NumeroVersIdent(periodes, AArticle.NumeroPeriodeNotationSecondaire, false, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationDevoirService::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationDevoirService, TXiRelationDevoirService>(
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
+      kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,43 @@
+#include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationEleveJeuCoefficient::RuzVersArticle(const TypeRuzRelationEleveJeuCoefficient& ARuz,
+                                                     TypeRelationEleveJeuCoefficient& AArticle,
+                                                     uint8_t AMode, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroJeuCoefficient = IdentVersNumero(base.TableParNomClasse("TXiJeuCoefficient"),
+                                                  ARuz.IdentJeuCoefficient, true, AErreur);
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
+                                                   ARuz.IdentPeriode, true, AErreur);
+}
+
+void TRuzRelationEleveJeuCoefficient::ArticleVersRuz(
+    const TypeRelationEleveJeuCoefficient& AArticle, TypeRuzRelationEleveJeuCoefficient& ARuz,
+    uint8_t AMode, uint32_t, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentJeuCoefficient = NumeroVersIdent(base.TableParNomClasse("TXiJeuCoefficient"),
+                                             AArticle.NumeroJeuCoefficient, true, AErreur);
+  ARuz.IdentPeriode = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+                                      AArticle.NumeroPeriodeNotation, true, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationEleveJeuCoefficient::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationEleveJeuCoefficient, TXiRelationEleveJeuCoefficient>(
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}}}),
+      kNomTable);
+}
+
+}  // namespace calvane

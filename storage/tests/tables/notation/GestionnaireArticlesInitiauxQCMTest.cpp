@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "storage/tables/notation/GestionnaireArticlesInitiauxQCM.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The quiz services acting on the tables, recording each call.
+class TServicesQCMEssai : public TServicesQCMLocaux {
+  CALVANE_CLASSE(TServicesQCMEssai, TServicesQCMLocaux)
+
+ public:
+  TServicesQCMEssai(TXiQCM& AQCMs, TXiQCMEditeur& AEditeurs, std::vector<std::string>& AJournal)
+      : TServicesQCMLocaux(AQCMs, AEditeurs), FJournal(AJournal) {}
+
+  void Supprimer(uint32_t ANumeroQCM) override {
+    FJournal.push_back("Supprimer " + std::to_string(ANumeroQCM));
+    TServicesQCMLocaux::Supprimer(ANumeroQCM);
+  }
+  void SupprimerTableau(const std::vector<uint32_t>& ATableauQCMs) override {
+    std::string ligne = "SupprimerTableau";
+    for (const uint32_t numero : ATableauQCMs) ligne += " " + std::to_string(numero);
+    FJournal.push_back(ligne);
+    TServicesQCMLocaux::SupprimerTableau(ATableauQCMs);
+  }
+  uint32_t Creer(const std::string& ANomEditeur) override {
+    const uint32_t numero = TServicesQCMLocaux::Creer(ANomEditeur);
+    FJournal.push_back("CreerEditeur " + ANomEditeur + " " + std::to_string(numero));
+    return numero;
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
+// The quiz model's import, recording the file (relative to the publishers'
+// root), owner, publisher and installation name; it fails for the names in
+// FEchecs.
+class TImportQuestionnaireEssai : public TObjetInterfacable, public virtual IImportQuestionnaire {
+  CALVANE_CLASSE(TImportQuestionnaireEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IImportQuestionnaire)
+
+ public:
+  TImportQuestionnaireEssai(std::string ARacine, std::vector<std::string>& AJournal)
+      : FRacine(std::move(ARacine)), FJournal(AJournal) {}
+
+  bool Importer(const std::string& AFichier, TypeGenreProprietaireQuestionnaire AGenre,
+                uint32_t ANumeroProprietaire, uint32_t ANumeroEditeur,
+                const std::string& ANomFichierInstall) override {
+    std::string relatif =
+        AFichier.starts_with(FRacine) ? AFichier.substr(FRacine.size()) : AFichier;
+    FJournal.push_back("Importer " + relatif + " " + std::to_string(AGenre) + " " +
+                       std::to_string(ANumeroProprietaire) + " " + std::to_string(ANumeroEditeur) +
+                       " " + ANomFichierInstall);
+    return true;
+  }
+
+ private:
+  std::string FRacine;
+  std::vector<std::string>& FJournal;
+};
+
+void EcrireFichierQCMEssai(const fs::path& AChemin) {
+  fs::create_directories(AChemin.parent_path());
+  std::ofstream(AChemin) << "<QCM/>";
+}
+
+// A base whose publishers' quizzes live in a fresh folder "<racine>/QCM"
+// (external-file kind 16), and whose installed quiz files live in
+// "<racine>/Installes" (kind 3).
+class InstallationQCMEditeurs : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string modele = (fs::path(testing::TempDir()) / "qcm_editeurs_XXXXXX").string();
+    ASSERT_NE(mkdtemp(modele.data()), nullptr);
+    FRacine = modele;
+    Fichiers().DeclarerGenre({kGenreFichierQCMEditeurs, FRacine.string(), "QCM"});
+    Fichiers().DeclarerGenre({3, FRacine.string(), "Installes"});
+  }
+  void TearDown() override { fs::remove_all(FRacine); }
+
+  TXiFichierExterne& Fichiers() { return FBase->Table<TXiFichierExterne>(); }
+  TXiQCM& QCMs() { return FBase->Table<TXiQCM>(); }
+  TXiQCMEditeur& Editeurs() { return FBase->Table<TXiQCMEditeur>(); }
+
+  void FichierEditeur(const std::string& AEditeur, const std::string& ANom) {
+    EcrireFichierQCMEssai(FRacine / "QCM" / AEditeur / ANom);
+  }
+  uint32_t Editeur(const std::string& ANom) {
+    TypeQCMEditeur editeur = Editeurs().NouvelArticle();
+    editeur.NomEditeur = ANom;
+    return Editeurs().Creer(editeur);
+  }
+  // A quiz of the publisher installed from ANom; its installed copy is on
+  // disk when ACopiePresente.
+  uint32_t QCMEditeur(uint32_t AEditeur, const std::string& ANom, bool ACopiePresente = true) {
+    const std::string relatif = std::to_string(++FCopies) + "\\" + ANom;
+    if (ACopiePresente)
+      EcrireFichierQCMEssai(FRacine / "Installes" / std::to_string(FCopies) / ANom);
+    TypeFichierExterne fichier{0, 3, relatif, 0, ""};
+    TypeQCM qcm = QCMs().NouvelArticle();
+    qcm.Libelle = ANom;
+    qcm.GenreProprietaire = GPQ_Editeur;
+    qcm.NumeroProprietaire = AEditeur;
+    qcm.GenreAuteur = GPQ_Editeur;
+    qcm.NumeroAuteur = AEditeur;
+    qcm.NumeroFichierExterne = Fichiers().Creer(fichier);
+    return QCMs().Creer(qcm);
+  }
+
+  void Installer(bool AInterdireCreation = false) {
+    const auto services = Creer<TServicesQCMEssai>(QCMs(), Editeurs(), FJournal);
+    const std::string racine = (FRacine / "QCM").string() + "/";
+    auto gestionnaire = Creer<TGestionnaireArticlesInitiauxQCM>(
+        QCMs(), Editeurs(), services, services, [this, racine]() -> TRef<IImportQuestionnaire> {
+          ++FQuestionnairesCrees;
+          return Creer<TImportQuestionnaireEssai>(racine, FJournal);
+        });
+    gestionnaire->InitialiserArticlesObligatoires(AInterdireCreation);
+  }
+
+  fs::path FRacine;
+  std::unique_ptr<essai::TBaseMrvEssai> FBase = CreerBaseXi<essai::TBaseMrvEssai>();
+  std::vector<std::string> FJournal;
+  int32_t FQuestionnairesCrees = 0;
+  int32_t FCopies = 0;
+};
+
+TEST_F(InstallationQCMEditeurs, AQuizAlreadyInstalledIsKeptAndANewFileImported) {
+  const uint32_t editeur = Editeur("EdA");
+  FichierEditeur("EdA", "a.xml");
+  FichierEditeur("EdA", "b.xml");
+  const uint32_t qcm = QCMEditeur(editeur, "a.xml");
+  Installer();
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"Importer EdA/b.xml 2 1 1 b.xml"}));
+  EXPECT_TRUE(QCMs().ArticleExiste(qcm));
+  EXPECT_EQ(FQuestionnairesCrees, 1);
+}
+
+TEST_F(InstallationQCMEditeurs, AQuizWhoseInstalledFileIsGoneIsDeletedAndImportedAgain) {
+  const uint32_t editeur = Editeur("EdA");
+  FichierEditeur("EdA", "a.xml");
+  const uint32_t qcm = QCMEditeur(editeur, "a.xml", false);
+  Installer();
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"Supprimer " + std::to_string(qcm),
+                                                "Importer EdA/a.xml 2 1 1 a.xml"}));
+  EXPECT_FALSE(QCMs().ArticleExiste(qcm));
+}
+
+// File names match whatever their case; a quiz whose file left the folder
+// goes.
+TEST_F(InstallationQCMEditeurs, AQuizWhoseFileLeftTheFolderIsDeleted) {
+  const uint32_t editeur = Editeur("EdA");
+  FichierEditeur("EdA", "A.XML");
+  const uint32_t garde = QCMEditeur(editeur, "a.xml");
+  const uint32_t retire = QCMEditeur(editeur, "c.xml");
+  Installer();
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"SupprimerTableau " + std::to_string(retire)}));
+  EXPECT_TRUE(QCMs().ArticleExiste(garde));
+  EXPECT_FALSE(QCMs().ArticleExiste(retire));
+}
+
+// Cleaning one publisher's folder compares only that publisher's quizzes:
+// the quizzes of another publisher, installed from its own folder, stay.
+TEST_F(InstallationQCMEditeurs, CleaningAPublisherLeavesTheOtherPublishersQuizzes) {
+  const uint32_t editeurA = Editeur("EdA");
+  const uint32_t editeurB = Editeur("EdB");
+  FichierEditeur("EdA", "a.xml");
+  FichierEditeur("EdB", "x.xml");
+  const uint32_t qcmA = QCMEditeur(editeurA, "a.xml");
+  const uint32_t qcmB = QCMEditeur(editeurB, "x.xml");
+  const uint32_t retireB = QCMEditeur(editeurB, "a.xml");
+  Installer();
+  EXPECT_TRUE(QCMs().ArticleExiste(qcmA));
+  EXPECT_TRUE(QCMs().ArticleExiste(qcmB));
+  EXPECT_FALSE(QCMs().ArticleExiste(retireB));
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"SupprimerTableau " + std::to_string(retireB)}));
+}
+
+// A publisher without a row gets one through the service, and its files are
+// imported under the new number; entries of its sub-folders and other files
+// are not quizzes.
+TEST_F(InstallationQCMEditeurs, AMissingPublisherIsCreatedAndItsFilesImported) {
+  Editeur("EdA");
+  FichierEditeur("EdNouveau", "q.xml");
+  FichierEditeur("EdNouveau", "notes.txt");
+  FichierEditeur("EdNouveau/sous", "cache.xml");
+  Installer();
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"CreerEditeur EdNouveau 2",
+                                                "Importer EdNouveau/q.xml 2 2 2 q.xml"}));
+  EXPECT_EQ(Editeurs().ChercherParNom("EdNouveau"), 2u);
+}
+
+TEST_F(InstallationQCMEditeurs, NothingIsDoneWhenCreationIsForbiddenOrNoPublisherExists) {
+  const uint32_t editeur = Editeur("EdA");
+  QCMEditeur(editeur, "c.xml");
+  Installer();
+  EXPECT_TRUE(FJournal.empty());
+  EXPECT_EQ(FQuestionnairesCrees, 0);
+
+  FichierEditeur("EdA", "a.xml");
+  Installer(true);
+  EXPECT_TRUE(FJournal.empty());
+  EXPECT_EQ(FQuestionnairesCrees, 0);
+}
+
+}  // namespace
+}  // namespace calvane
