@@ -19,12 +19,6 @@ class RequetesPassageInfirmerie : public testing::Test, public essai::TCoursDEle
  protected:
   RequetesPassageInfirmerie() {
     B.Membre(FEleve, Classe, B.FClasseA, LundiDeSemaineCoursDEleve(1));
-    auto& matieres = B.FBase->Table<TXiMatiere>();
-    TypeMatiere vide = matieres.NouvelArticle();
-    vide.Libelle = "";
-    vide.Code = "";
-    vide.OrigineCreation = OCMa_Vide;
-    matieres.SetMatiereVide(matieres.Creer(vide));
     FSport = Matiere("EPS");
     FMusique = Matiere("MUS");
     FSportLundi = CoursDeA(kLundiCoursDEleve, FSport);
@@ -169,6 +163,7 @@ TEST_F(RequetesPassageInfirmerie, MinutesManqueesParMatiere) {
   TypeMinutesParMatiere minutes;
   FRequetes->MinutesManqueesParMatiereDePassage(lundiMatin, minutes);
   const uint32_t vide = B.FBase->Table<TXiMatiere>().MatiereVide();
+  ASSERT_NE(vide, 0u);
   EXPECT_EQ(minutes, (TypeMinutesParMatiere{{FSport, 90}, {vide, 30}}));
   // A confidential visit on Thursday, 10h15 to 10h45, in music.
   Passage(A(jeudi, 10, 15), A(jeudi, 10, 45), true);
