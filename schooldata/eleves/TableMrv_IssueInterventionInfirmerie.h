@@ -38,8 +38,15 @@ class TXiIssueInterventionInfirmerie : public TXiMrv<TypeIssueInterventionInfirm
   // The predefined outcome of that origin; 0 for a user origin or when none.
   uint32_t IssueDOrigine(TypeOrigineCreationIssueInterventionInfirmerie AOrigine);
 
+  // Only the school's own outcomes may be changed or deleted.
+  bool ArticleModifiable(uint32_t ANumero) override { return !EstPredefinie(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return !EstPredefinie(ANumero); }
+
  private:
   int32_t PredicatOrigine(const TypeIssueInterventionInfirmerie& AIssue) const;
+  bool EstPredefinie(uint32_t ANumero) const {
+    return ArticleExiste(ANumero) && Donnees(ANumero).OrigineCreation != OCIII_Utilisateur;
+  }
 
   TIndex* FIndexLibelle;
   TIndex* FIndexOrigine;

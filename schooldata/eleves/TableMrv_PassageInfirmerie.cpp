@@ -1,5 +1,8 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -7,16 +10,33 @@
 
 namespace calvane {
 
+namespace {
+
+// The same day of the month a year before AAujourdhui; the month's last day
+// when that year's month has no such day.
+TDateTime JourUnAnAvantPassage(TDateTime AAujourdhui) {
+  using namespace std::chrono;
+  constexpr sys_days origine{year_month_day{year{1899}, December, day{30}}};
+  const sys_days jour = origine + days{static_cast<int64_t>(std::floor(AAujourdhui))};
+  year_month_day date{jour};
+  date = year_month_day{date.year() - years{1}, date.month(), date.day()};
+  if (!date.ok())
+    date = year_month_day{year_month_day_last{date.year(), month_day_last{date.month()}}};
+  return static_cast<TDateTime>((sys_days{date} - origine).count());
+}
+
+}  // namespace
+
 TXiPassageInfirmerie::TXiPassageInfirmerie(TBaseXi& ABase, TXiEleve& AEleves,
                                            TXiIssueInterventionInfirmerie& AIssues)
     : FBase(ABase), FEleves(AEleves), FIssues(AIssues) {
   FIndexEleveDepart = CreerIndex(true, {"NumeroEleve", "HeureDepart"});
-  CreerIndex(false, {"HeureDepart"});
-  CreerIndex(false, {"Confidentiel", "NumeroEleve", "HeureDepart"});
+  FIndexDepart = CreerIndex(false, {"HeureDepart"});
+  FIndexConfidentielEleve = CreerIndex(false, {"Confidentiel", "NumeroEleve", "HeureDepart"});
   CreerIndex(false, {"Confidentiel", "HeureDepart"});
-  CreerIndex(false, {"NumeroAccompagnateur"});
-  CreerIndex(false, {"NumeroIssueIntervention"});
-  CreerIndex(false, {"NumeroTypeIntervention"});
+  FIndexAccompagnateur = CreerIndex(false, {"NumeroAccompagnateur"});
+  FIndexIssue = CreerIndex(false, {"NumeroIssueIntervention"});
+  FIndexType = CreerIndex(false, {"NumeroTypeIntervention"});
 }
 
 void TXiPassageInfirmerie::DeclarerReferencements() {
@@ -39,6 +59,95 @@ std::vector<uint32_t> TXiPassageInfirmerie::PassagesDEleve(uint32_t ANumeroEleve
   TypePassageInfirmerie cle;
   cle.NumeroEleve = ANumeroEleve;
   return FIndexEleveDepart->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesAccompagnesPar(uint32_t ANumeroEleve) {
+  TypePassageInfirmerie cle;
+  cle.NumeroAccompagnateur = ANumeroEleve;
+  return FIndexAccompagnateur->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDIssue(uint32_t ANumeroIssue) {
+  TypePassageInfirmerie cle;
+  cle.NumeroIssueIntervention = ANumeroIssue;
+  return FIndexIssue->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDeTypeIntervention(uint32_t ANumeroType) {
+  TypePassageInfirmerie cle;
+  cle.NumeroTypeIntervention = ANumeroType;
+  return FIndexType->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDEleveVisibles(uint32_t ANumeroEleve,
+                                                                   bool AAvecConfidentiels) {
+  if (AAvecConfidentiels) return PassagesDEleve(ANumeroEleve);
+  TypePassageInfirmerie cle;
+  cle.Confidentiel = false;
+  cle.NumeroEleve = ANumeroEleve;
+  return FIndexConfidentielEleve->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDEleveChevauchant(uint32_t ANumeroEleve,
+                                                                      TDateTime ADebut,
+                                                                      TDateTime AFin) {
+  std::vector<uint32_t> resultat;
+  for (uint32_t numero : PassagesDEleve(ANumeroEleve)) {
+    const TypePassageInfirmerie& passage = Donnees(numero);
+    if (passage.HeureDepart < AFin && passage.HeureRetour > ADebut) resultat.push_back(numero);
+  }
+  return resultat;
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDEleveSurPeriode(uint32_t ANumeroEleve,
+                                                                     TDateTime ADebut,
+                                                                     TDateTime AFin) {
+  std::vector<uint32_t> resultat;
+  for (uint32_t numero : PassagesDEleve(ANumeroEleve)) {
+    const TypePassageInfirmerie& passage = Donnees(numero);
+    if (std::floor(passage.HeureDepart) >= std::floor(ADebut) &&
+        std::floor(passage.HeureRetour) <= std::floor(AFin))
+      resultat.push_back(numero);
+  }
+  return resultat;
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDEleveSurDates(uint32_t ANumeroEleve,
+                                                                   bool AAvecConfidentiels,
+                                                                   TDateTime ADebut,
+                                                                   TDateTime AFin) {
+  std::vector<uint32_t> resultat;
+  for (uint32_t numero : PassagesDEleveVisibles(ANumeroEleve, AAvecConfidentiels)) {
+    const TypePassageInfirmerie& passage = Donnees(numero);
+    if (std::floor(passage.HeureDepart) <= std::floor(AFin) &&
+        std::floor(passage.HeureRetour) >= std::floor(ADebut))
+      resultat.push_back(numero);
+  }
+  return resultat;
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDEleveDuJour(uint32_t ANumeroEleve,
+                                                                 TDateTime ADate) {
+  std::vector<uint32_t> resultat;
+  const TDateTime jour = std::floor(ADate);
+  for (uint32_t numero : PassagesDEleve(ANumeroEleve))
+    if (std::floor(Donnees(numero).HeureDepart) == jour) resultat.push_back(numero);
+  return resultat;
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesAvant(bool AInclus, TDateTime ADate) {
+  std::vector<uint32_t> resultat;
+  const TDateTime jour = std::floor(ADate);
+  for (uint32_t numero : FIndexDepart->ListeNumeros()) {
+    const TDateTime depart = std::floor(Donnees(numero).HeureDepart);
+    if (AInclus ? depart > jour : depart >= jour) break;
+    resultat.push_back(numero);
+  }
+  return resultat;
+}
+
+std::vector<uint32_t> TXiPassageInfirmerie::PassagesDePlusDUnAn(TDateTime AAujourdhui) {
+  return PassagesAvant(false, JourUnAnAvantPassage(AAujourdhui));
 }
 
 void EnregistrerTableMrv_PassageInfirmerie(TCatalogueTablesMrv& ACatalogue) {

@@ -31,6 +31,25 @@ BOOST_DESCRIBE_STRUCT(TypeTypeInterventionInfirmerie, (), (Ident, OrigineCreatio
 
 class TXiTypeInterventionInfirmerie : public TXiMrv<TypeTypeInterventionInfirmerie> {
   CALVANE_CLASSE(TXiTypeInterventionInfirmerie, TXiMrv<TypeTypeInterventionInfirmerie>)
+
+ public:
+  TXiTypeInterventionInfirmerie();
+
+  // The row of a predefined origin; 0 for the user origin, an origin out of
+  // range or a predefined kind not yet made.
+  uint32_t InterventionPredefinie(uint8_t AOrigine);
+
+  // Only the school's own kinds may be changed or deleted.
+  bool ArticleModifiable(uint32_t ANumero) override { return !EstPredefini(ANumero); }
+  bool ArticleSupprimable(uint32_t ANumero) override { return !EstPredefini(ANumero); }
+
+ private:
+  int32_t PredicatOrigine(const TypeTypeInterventionInfirmerie& AType) const;
+  bool EstPredefini(uint32_t ANumero) const {
+    return ArticleExiste(ANumero) && Donnees(ANumero).OrigineCreation != OCTIII_Utilisateur;
+  }
+
+  TIndex* FIndexOrigine;
 };
 
 void EnregistrerTableMrv_TypeInterventionInfirmerie(TCatalogueTablesMrv& ACatalogue);

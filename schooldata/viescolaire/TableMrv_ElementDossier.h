@@ -12,6 +12,7 @@
 
 namespace calvane {
 
+class TBaseXi;
 class TCatalogueTablesMrv;
 class TXiDossier;
 
@@ -49,7 +50,8 @@ class TXiElementDossier : public TXiMrv<TypeElementDossier> {
   CALVANE_CLASSE(TXiElementDossier, TXiMrv<TypeElementDossier>)
 
  public:
-  explicit TXiElementDossier(TXiDossier& ADossiers);
+  // The punishment and sanction tables are found in the base when asked.
+  TXiElementDossier(TBaseXi& ABase, TXiDossier& ADossiers);
 
   void DeclarerReferencements() override;
 
@@ -62,8 +64,20 @@ class TXiElementDossier : public TXiMrv<TypeElementDossier> {
   bool PublicationWeb(uint32_t AElement) const;
   // The flag of the first element pointing to that sanction; false when none.
   bool PublicationWebDeSanction(uint32_t ASanction);
+  // The files holding the event whose subject is AObjet, in element order.
+  std::vector<uint32_t> DossiersDEvenementDObjet(uint32_t AEvenement,
+                                                 TypeGenreElementDossier AGenre, uint32_t AObjet);
+  // Whether deleting the element's event should delete its file too: the
+  // element is an absence, or a punishment or sanction of the file's
+  // subject, and the file has no other element (an absenteeism file no other
+  // absence element). False when the element or its file is missing.
+  bool EstDernierElementDuDossier(uint32_t AElement);
 
  private:
+  // The subject of the punishment or sanction; 0 when it or its table is missing.
+  uint32_t ObjetDEvenement(TypeGenreElementDossier AGenre, uint32_t AEvenement);
+
+  TBaseXi& FBase;
   TXiDossier& FDossiers;
   TIndex* FIndexDossier;
   TIndex* FIndexEvenement;

@@ -4,6 +4,7 @@
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 
 namespace calvane {
 namespace {
@@ -118,6 +119,64 @@ TEST_F(DossiersVieScolaire, ElementsParDossierEtParEvenement) {
   EXPECT_TRUE(FElements.PublicationWeb(punition));
   EXPECT_FALSE(FElements.PublicationWeb(999));
   EXPECT_ANY_THROW(Element(0, GE_Absence, 7));
+}
+
+TEST_F(DossiersVieScolaire, DernierElementQuiEmporteSonDossier) {
+  const uint32_t eleve = Eleve("Martin");
+  TypeObjetDossier objet = FBase->Table<TXiObjetDossier>().NouvelArticle();
+  objet.Libelle = "Retards";
+  const uint32_t autreObjet = FBase->Table<TXiObjetDossier>().Creer(objet);
+  auto& punitions = FBase->Table<TXiPunition>();
+  uint32_t ident = 0;
+  auto punition = [&](uint32_t AObjet) {
+    TypePunition ligne;
+    ligne.Ident = ++ident;
+    ligne.NumeroEleve = eleve;
+    ligne.NumeroObjetDossier = AObjet;
+    return punitions.TCustomXi::Creer(&ligne);
+  };
+  // A behaviour file of one punishment of its own subject: the last element,
+  // until a second element of any kind joins it.
+  const uint32_t comportement = Dossier(eleve, 45000);
+  const uint32_t seule = Element(comportement, GE_Punition, punition(FObjet));
+  EXPECT_TRUE(FElements.EstDernierElementDuDossier(seule));
+  const uint32_t retard = Element(comportement, GE_Retard, 5);
+  EXPECT_FALSE(FElements.EstDernierElementDuDossier(seule));
+  // A lateness element never is.
+  EXPECT_FALSE(FElements.EstDernierElementDuDossier(retard));
+  // A punishment of another subject does not decide.
+  const uint32_t ailleurs = Element(Dossier(eleve, 45001), GE_Punition, punition(autreObjet));
+  EXPECT_FALSE(FElements.EstDernierElementDuDossier(ailleurs));
+  // An absenteeism file counts its absence elements only.
+  const uint32_t absenteisme = Dossier(eleve, 45002, CD_Absenteisme);
+  const uint32_t absence = Element(absenteisme, GE_Absence, 9);
+  Element(absenteisme, GE_Punition, punition(FObjet));
+  Element(absenteisme, GE_Punition, punition(FObjet));
+  EXPECT_TRUE(FElements.EstDernierElementDuDossier(absence));
+  Element(absenteisme, GE_Absence, 10);
+  EXPECT_FALSE(FElements.EstDernierElementDuDossier(absence));
+  EXPECT_FALSE(FElements.EstDernierElementDuDossier(999));
+}
+
+TEST_F(DossiersVieScolaire, DossiersDUnEvenementSelonLeurObjet) {
+  const uint32_t eleve = Eleve("Martin");
+  TypeObjetDossier objet = FBase->Table<TXiObjetDossier>().NouvelArticle();
+  objet.Libelle = "Retards";
+  const uint32_t autreObjet = FBase->Table<TXiObjetDossier>().Creer(objet);
+  const uint32_t tard = Dossier(eleve, 45010);
+  const uint32_t tot = Dossier(eleve, 45000);
+  TypeDossier autre = FDossiers.NouvelArticle();
+  autre.NumeroEleve = eleve;
+  autre.NumeroObjetDossier = autreObjet;
+  autre.DateDossier = 45005;
+  const uint32_t ailleurs = FDossiers.Creer(autre);
+  for (uint32_t dossier : {tard, ailleurs, tot}) Element(dossier, GE_Sanction, 4);
+  Element(tot, GE_Sanction, 5);
+  EXPECT_EQ(FElements.DossiersDEvenementDObjet(4, GE_Sanction, FObjet),
+            (std::vector<uint32_t>{tard, tot}));
+  EXPECT_EQ(FElements.DossiersDEvenementDObjet(4, GE_Sanction, autreObjet),
+            std::vector<uint32_t>{ailleurs});
+  EXPECT_TRUE(FElements.DossiersDEvenementDObjet(4, GE_Punition, FObjet).empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationActeMedicalPassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_TypeInterventionInfirmerie.h"
 
 namespace calvane {
 
@@ -76,6 +77,12 @@ uint32_t TServicesPassageInfirmerieLocaux::IssuePredefinie(uint8_t AOrigine) {
   if (!issues || AOrigine > OCIII_Pre_RetourDomicile) return 0;
   return issues->IssueDOrigine(
       static_cast<TypeOrigineCreationIssueInterventionInfirmerie>(AOrigine));
+}
+
+uint32_t TServicesPassageInfirmerieLocaux::InterventionPredefinie(uint8_t AOrigine) {
+  auto* types = dynamic_cast<TXiTypeInterventionInfirmerie*>(
+      FBase.GetTableFromType(TXiTypeInterventionInfirmerie::ClasseStatique()));
+  return types ? types->InterventionPredefinie(AOrigine) : 0;
 }
 
 }  // namespace calvane

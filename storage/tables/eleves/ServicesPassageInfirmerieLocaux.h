@@ -6,7 +6,6 @@
 // recorded.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,15 +30,9 @@ class TServicesPassageInfirmerieLocaux {
                                  uint32_t ANumeroIssueIntervention);
 
   // The predefined row of an origin in the tables of intervention kinds and
-  // outcomes; 0 when none. The kinds are answered by the lookup given, none
-  // while the kinds table is not in this program.
+  // outcomes; 0 when none or when the table is missing.
   uint32_t IssuePredefinie(uint8_t AOrigine);
-  uint32_t InterventionPredefinie(uint8_t AOrigine) {
-    return FInterventionPredefinie ? FInterventionPredefinie(AOrigine) : 0;
-  }
-  void SetInterventionPredefinie(std::function<uint32_t(uint8_t)> ALookup) {
-    FInterventionPredefinie = std::move(ALookup);
-  }
+  uint32_t InterventionPredefinie(uint8_t AOrigine);
 
   // "operation visit value" lines, in the order of the changes.
   const std::vector<std::string>& Journal() const { return FJournal; }
@@ -48,7 +41,6 @@ class TServicesPassageInfirmerieLocaux {
   TXiPassageInfirmerie& Passages();
 
   TBaseXi& FBase;
-  std::function<uint32_t(uint8_t)> FInterventionPredefinie;
   std::vector<std::string> FJournal;
 };
 

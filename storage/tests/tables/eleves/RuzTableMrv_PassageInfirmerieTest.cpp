@@ -212,16 +212,19 @@ TEST(PassagesInfirmerieStockes, TypesAvant24VersTypesPredefinis) {
   ASSERT_FALSE(image.LireBloc("PASSAGEINFIRMERIE", std::string(Vue(bloc))));
   auto* convertisseur = ConvertisseurPassageInfirmerie(image);
   ASSERT_NE(convertisseur, nullptr);
-  // The predefined kinds, found by their origin.
+  // The predefined kinds, made in reverse so that row numbers and origins
+  // differ, beside a school's own kind; the converter finds them by origin.
   auto& genres = image.Base->Table<TXiTypeInterventionInfirmerie>();
+  TypeTypeInterventionInfirmerie propre = genres.NouvelArticle();
+  propre.Libelle = "Propre";
+  genres.Creer(propre);
   uint32_t predefinis[4] = {0, 0, 0, 0};
-  for (uint8_t origine = 1; origine <= 3; ++origine) {
+  for (uint8_t origine = 3; origine >= 1; --origine) {
     TypeTypeInterventionInfirmerie genre = genres.NouvelArticle();
     genre.Libelle = "Genre " + std::to_string(origine);
+    genre.OrigineCreation = static_cast<TypeOrigineCreationTypeInterventionInfirmerie>(origine);
     predefinis[origine] = genres.Creer(genre);
   }
-  convertisseur->Services().SetInterventionPredefinie(
-      [&](uint8_t AOrigine) { return AOrigine <= 3 ? predefinis[AOrigine] : 0; });
   auto& passages = image.Base->Table<TXiPassageInfirmerie>();
   TRef<IErreur> erreur;
   convertisseur->Executer(erreur);
