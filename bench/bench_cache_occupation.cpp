@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/MesureLimite.h"
 #include "schooldata/classes/TableMrv_Classe.h"
@@ -56,6 +57,9 @@ struct TBaseCacheOccupationBench {
   template <class X, class T>
   uint32_t Ligne(X& ATable, T AArticle) {
     AArticle.Ident = ++FDernierIdent;
+    // Names are unique in their tables.
+    if constexpr (requires { AArticle.Nom = std::string(); })
+      if (AArticle.Nom.empty()) AArticle.Nom = "L" + std::to_string(FDernierIdent);
     return ATable.TCustomXi::Creer(&AArticle);
   }
   uint32_t Cours(uint32_t APlace, int32_t APremiere, int32_t ADerniere, TypeGenreRessource AGenre,

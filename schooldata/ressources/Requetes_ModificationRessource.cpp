@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 
 namespace calvane {
@@ -30,16 +31,18 @@ TDateTime TRequetesModificationRessource::DerniereModification(
   TDateTime maximum = 0;
   if (AGenre == EleveEx) {
     maximum = DerniereModificationDeLigne(EleveEx, ARessource, W, AModification, maximum);
+    const TDateTime premiere = FAnnee.GetPremiereDate();
+    const TDateTime derniere = FAnnee.GetDerniereDate();
     for (uint32_t classe : FEleves.ClassesDEleveSurDomaine(ARessource, W).Items()) {
       TypeDomaine semaines;
-      FEleves.DomaineDEleveDansClasse(ARessource, classe, true, 0, DateInfinie, semaines);
+      FEleves.DomaineDEleveDansClasse(ARessource, classe, true, premiere, derniere, semaines);
       maximum = DerniereModificationDeLigne(ClasseEx, classe, semaines * W, AModification, maximum);
     }
     for (uint32_t partie :
          FEleves.PartiesDEleveSurDomaine(ARessource, W, kAppartenancesStockees).Items()) {
       TypeDomaine semaines;
-      FEleves.DomaineDEleveDansPartie(ARessource, partie, kAppartenancesStockees, true, 0,
-                                      DateInfinie, semaines);
+      FEleves.DomaineDEleveDansPartie(ARessource, partie, kAppartenancesStockees, true, premiere,
+                                      derniere, semaines);
       maximum = DerniereModificationDeLigne(PartieEx, partie, semaines * W, AModification, maximum);
     }
     return maximum;

@@ -15,17 +15,21 @@
 namespace calvane {
 
 class TRequetesEleve;
+struct IParametresAnnee;
 
 class TRequetesModificationRessource : public TRequetesXi {
   CALVANE_CLASSE(TRequetesModificationRessource, TRequetesXi)
 
  public:
-  // Keeps every reference for its whole life; owns none.
+  // Keeps every reference for its whole life; owns none. The year bounds the
+  // pupil's memberships, which may run on without an end.
   TRequetesModificationRessource(TXiModificationRessource& AModifications,
-                                 TFonctionRessourcesLiees ARessourcesLiees, TRequetesEleve& AEleves)
+                                 TFonctionRessourcesLiees ARessourcesLiees, TRequetesEleve& AEleves,
+                                 const IParametresAnnee& AAnnee)
       : FModifications(AModifications),
         FRessourcesLiees(std::move(ARessourcesLiees)),
-        FEleves(AEleves) {}
+        FEleves(AEleves),
+        FAnnee(AAnnee) {}
 
   // 0 when nothing applies.
   TDateTime DerniereModification(TypeGenreRessourceEx AGenre, uint32_t ARessource,
@@ -42,6 +46,7 @@ class TRequetesModificationRessource : public TRequetesXi {
   TXiModificationRessource& FModifications;
   TFonctionRessourcesLiees FRessourcesLiees;
   TRequetesEleve& FEleves;
+  const IParametresAnnee& FAnnee;
 };
 
 }  // namespace calvane

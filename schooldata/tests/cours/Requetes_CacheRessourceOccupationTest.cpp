@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -29,8 +30,15 @@ class CacheRessourceOccupation : public ::testing::Test {
   template <class X, class T>
   uint32_t Ligne(X& ATable, T AArticle) {
     AArticle.Ident = ++FDernierIdent;
+    // Names are unique in their tables.
+    if constexpr (requires { AArticle.Nom = std::string(); })
+      if (AArticle.Nom.empty()) AArticle.Nom = "L" + std::to_string(FDernierIdent);
+    if constexpr (requires { AArticle.NomCALVANE = std::string(); })
+      AArticle.NomZAV = AArticle.NomCALVANE = "G" + std::to_string(FDernierIdent);
     // Only the numbers matter here: the references are not checked.
-    return ATable.TCustomXi::Creer(&AArticle);
+    const uint32_t numero = ATable.TCustomXi::Creer(&AArticle);
+    EXPECT_NE(numero, 0u);
+    return numero;
   }
   uint32_t Professeur() { return Ligne(FProfesseurs, FProfesseurs.NouvelArticle()); }
   uint32_t Classe() { return Ligne(FClasses, FClasses.NouvelArticle()); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_CalculDisponibilite.h"
@@ -42,8 +44,15 @@ class GrillesDisponibilite : public ::testing::Test {
   template <class X, class T>
   uint32_t Ligne(X& ATable, T AArticle) {
     AArticle.Ident = ++FDernierIdent;
+    // Names are unique in their tables.
+    if constexpr (requires { AArticle.Nom = std::string(); })
+      if (AArticle.Nom.empty()) AArticle.Nom = "L" + std::to_string(FDernierIdent);
+    if constexpr (requires { AArticle.NomCALVANE = std::string(); })
+      AArticle.NomZAV = AArticle.NomCALVANE = "G" + std::to_string(FDernierIdent);
     // Only the numbers matter here: the references are not checked.
-    return ATable.TCustomXi::Creer(&AArticle);
+    const uint32_t numero = ATable.TCustomXi::Creer(&AArticle);
+    EXPECT_NE(numero, 0u);
+    return numero;
   }
   uint32_t Salle(int32_t AOccurences) {
     TypeSalle salle = FSalles.NouvelArticle();
@@ -309,11 +318,15 @@ TEST_F(GrillesDisponibilite, EmploiDuTempsEffectif) {
 // Whose rows a resource takes: a part its class's, a room of a group the
 // outermost group's unless the direct group is room row 1.
 TEST_F(GrillesDisponibilite, DisponibilitesDeQui) {
+  // The class and its part under different numbers.
+  Ligne(FClasses, FClasses.NouvelArticle());
+  Ligne(FClasses, FClasses.NouvelArticle());
   TypeClasse ligneClasse = FClasses.NouvelArticle();
   const uint32_t classe = Ligne(FClasses, ligneClasse);
   TypePartieDeClasse lignePartie = FParties.NouvelArticle();
   lignePartie.NumeroClasse = classe;
   const uint32_t partie = Ligne(FParties, lignePartie);
+  ASSERT_NE(classe, partie);
   Disponibilite(GA_Classe, classe, GD_Voeu, 1, 1, FAnnee);
   Disponibilite(GA_Classe, partie, GD_IndisponibiliteDure, 2, 2, FAnnee);
 
@@ -374,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TCasFusion{"VideRecoit", false, 12, 0, 12},
                       TCasFusion{"MemeCours", false, 12, 12, 12},
                       TCasFusion{"DeuxCours", false, 12, 13, 0x00FFFFFF},
-                      TCasFusion{"SourceVideGarde", false, 0x10000000, 13, 0x10000013},
+                      TCasFusion{"SourceVideGarde", false, 0x10000000, 0x13, 0x10000013},
                       TCasFusion{"DrapeauxUnis", false, 0x40000005, 0x02000005, 0x42000005},
                       TCasFusion{"Compte", true, 2, 3, 5},
                       TCasFusion{"CompteSansDebordement", true, 2, 0x10FFFFFE, 0x10FFFFFF}),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
@@ -20,8 +22,15 @@ class ContraintesRessource : public ::testing::Test {
   template <class X, class T>
   uint32_t Ligne(X& ATable, T AArticle) {
     AArticle.Ident = ++FDernierIdent;
+    // Names are unique in their tables.
+    if constexpr (requires { AArticle.Nom = std::string(); })
+      if (AArticle.Nom.empty()) AArticle.Nom = "L" + std::to_string(FDernierIdent);
+    if constexpr (requires { AArticle.NomCALVANE = std::string(); })
+      AArticle.NomZAV = AArticle.NomCALVANE = "G" + std::to_string(FDernierIdent);
     // Only the numbers matter here: the references are not checked.
-    return ATable.TCustomXi::Creer(&AArticle);
+    const uint32_t numero = ATable.TCustomXi::Creer(&AArticle);
+    EXPECT_NE(numero, 0u);
+    return numero;
   }
   TypeContraintesRessource Contraintes(TypeGenreRessource AGenre, uint32_t ANumero) {
     TypeContraintesRessource contraintes;

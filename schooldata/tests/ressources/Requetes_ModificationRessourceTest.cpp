@@ -37,7 +37,7 @@ class DerniereModificationRessource : public ::testing::Test {
                                              FDemande = ADemande;
                                              return FLiees;
                                            },
-                                           *FEssai.FRequetes};
+                                           *FEssai.FRequetes, FEssai.FAnnee};
   uint32_t FDernierIdent = 1000;
 };
 
