@@ -176,6 +176,23 @@ TEST_F(CacheOccupation, RollbackDUnCoursAjoute) {
   EXPECT_EQ(exterieur->DomaineModifie(), SemainesCacheOccupation(3, 4));
 }
 
+// A rebuild of some weeks starts those weeks from the links alone, on every
+// place of the week, and leaves the other weeks as they were.
+TEST_F(CacheOccupation, RecalculerRepartDesLiensPourSesSemaines) {
+  const uint32_t classe = Classe("3A");
+  const TypeGenreRessourceEtNumero ressource{TypeGenreRessource::Classe, classe};
+  const uint32_t cours = Cours(5, FAnnee, ressource.Genre, classe);
+  const uint32_t autre = Cours(16, FAnnee, ressource.Genre, classe);
+  FCache.Recalculer(FAnnee);
+  // Rows gone without the cache being told.
+  SupprimerCours(cours);
+  SupprimerCours(autre);
+  FCache.Recalculer(SemainesCacheOccupation(1, 10));
+  for (uint32_t place : {5u, 16u})
+    EXPECT_EQ(FCache.OccupationDePlace(place, ressource, FAnnee), SemainesCacheOccupation(11, 52))
+        << place;
+}
+
 // Counts kept between calls and updated for the touched days and weeks equal
 // a count from nothing; a course left out counts as not placed.
 TEST_F(CacheOccupation, RecompteIncrementalEgalAuCompteComplet) {
