@@ -15,6 +15,9 @@
 #include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
@@ -535,6 +538,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DatesStage(catalogue);
   EnregistrerTableMrv_RapportDImport(catalogue);
   EnregistrerTableMrv_SourceImportAuto(catalogue);
+  // The links of homework-book entries to their contents and homework, of documents to them,
+  // and of homework to its pupils.
+  EnregistrerTableMrv_RelationCahierDeTexteElement(catalogue);
+  EnregistrerTableMrv_RelationDocumentJointTAF(catalogue);
+  EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   return catalogue;
 }
 

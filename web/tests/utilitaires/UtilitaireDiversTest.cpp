@@ -5,8 +5,16 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
@@ -149,6 +157,118 @@ TEST_F(UtilitaireDiversTest, PlaceCouranteDansLaSemaine) {
   EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 9, 2)), 22);
   EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 9, 1)), 2);
   EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 8, 20)), 0);
+}
+
+TEST_F(UtilitaireDiversTest, FeriesQuiRencontrentLaPeriode) {
+  auto& jours = TableDeBase<TXiJourFerie>(*FBase);
+  auto jour = [&](TDateTime ADebut, TDateTime AFin, const char* ALibelle) {
+    return jours.Creer(TypeJourFerie{0, ADebut, AFin, ALibelle});
+  };
+  // Created out of date order: the list follows the start dates.
+  const uint32_t paques = jour(EncoderDate(2026, 4, 6), EncoderDate(2026, 4, 6), "Pâques");
+  jour(EncoderDate(2025, 12, 20), EncoderDate(2026, 1, 4), "Noël");
+  const uint32_t hiver = jour(EncoderDate(2026, 2, 14), EncoderDate(2026, 3, 1), "Hiver");
+  jour(EncoderDate(2026, 4, 7), EncoderDate(2026, 4, 19), "Printemps");
+  boost::json::object parametres{{"DateDebut", {{"_T", 7}, {"V", "01/03/2026 08:30:00"}}},
+                                 {"DateFin", {{"_T", 7}, {"V", "06/04/2026"}}}};
+  boost::json::object reponse;
+  FDivers->AjouterFeries(reponse, &parametres);
+  const auto ident = [&](uint32_t ANumero) { return std::to_string(jours.IdentDeNumero(ANumero)); };
+  const auto attendu = boost::json::parse(
+      R"({"PremiereDate":{"_T":7,"V":"01/03/2026 08:30:00"},"DerniereDate":{"_T":7,"V":"06/04/2026"},
+          "Ferie":[{"L":"Hiver","N":")" +
+      ident(hiver) +
+      R"(","DateDebut":{"_T":7,"V":"14/02/2026"},"DateFin":{"_T":7,"V":"01/03/2026"}},
+                   {"L":"Pâques","N":")" +
+      ident(paques) +
+      R"(","DateDebut":{"_T":7,"V":"06/04/2026"},"DateFin":{"_T":7,"V":"06/04/2026"}}]})");
+  EXPECT_EQ(boost::json::value(reponse), attendu) << boost::json::serialize(reponse);
+}
+
+TEST_F(UtilitaireDiversTest, MentionsCommencentParAucune) {
+  boost::json::object vide;
+  FDivers->AjouterMentions(vide);
+  EXPECT_EQ(boost::json::value(vide), boost::json::parse(R"({"Mentions":[{"L":"Aucune"}]})"))
+      << boost::json::serialize(vide);
+  auto& mentions = TableDeBase<TXiMention>(*FBase);
+  const uint32_t bien = mentions.Creer(TypeMention{0, "Bien", OCMent_Utilisateur});
+  const uint32_t tresBien = mentions.Creer(TypeMention{0, "Très bien", OCMent_Utilisateur});
+  boost::json::object parent;
+  FDivers->AjouterMentions(parent);
+  const auto attendu = boost::json::parse(
+      R"({"Mentions":[{"L":"Aucune"},{"L":"Bien","N":")" +
+      std::to_string(mentions.IdentDeNumero(bien)) + R"("},{"L":"Très bien","N":")" +
+      std::to_string(mentions.IdentDeNumero(tresBien)) + R"("}]})");
+  EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
+}
+
+TEST_F(UtilitaireDiversTest, ResponsablesDeLEleveSeulement) {
+  auto& responsables = TableDeBase<TXiResponsable>(*FBase);
+  auto responsable = [&](const char* ANom) {
+    TypeResponsable ligne = responsables.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.Prenoms = "Anne";
+    return responsables.Creer(ligne);
+  };
+  const uint32_t mere = responsable("MARTIN");
+  const uint32_t autre = responsable("DURAND");
+  auto& relations = TableDeBase<TXiRelationEleveResponsable>(*FBase);
+  auto lien = [&](uint32_t AEleve, uint32_t AResponsable) {
+    TypeRelationEleveResponsable relation;
+    relation.NumeroEleve = AEleve;
+    relation.NumeroResponsable = AResponsable;
+    relations.Creer(relation);
+  };
+  lien(7, mere);
+  lien(8, autre);
+  boost::json::object parent;
+  FDivers->AjouterListeResponsables(parent, 7);
+  const auto attendu =
+      boost::json::parse(R"({"ListeResponsables":[{"L":"MARTIN Anne","N":")" +
+                         std::to_string(responsables.IdentDeNumero(mere)) + R"(","G":5}]})");
+  EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
+  boost::json::object aucun;
+  FDivers->AjouterListeResponsables(aucun, 9);
+  EXPECT_EQ(boost::json::value(aucun), boost::json::parse(R"({"ListeResponsables":[]})"));
+}
+
+TEST_F(UtilitaireDiversTest, ClassesDesPartiesSansLesPartiesInexistantes) {
+  auto& classes = TableDeBase<TXiClasse>(*FBase);
+  auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  auto partie = [&](uint32_t AClasse, const char* ANom) {
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = AClasse;
+    partition.Nom = std::string("P-") + ANom;
+    TypePartieDeClasse ligne = parties.NouvelArticle();
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroPartition = partitions.Creer(partition);
+    ligne.Nom = ANom;
+    return parties.Creer(ligne);
+  };
+  auto classe = [&](const char* ANom) {
+    TypeClasse ligne = classes.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    return classes.Creer(ligne);
+  };
+  const uint32_t a = classe("3A");
+  const uint32_t b = classe("3B");
+  const uint32_t a1 = partie(a, "A1");
+  const uint32_t a2 = partie(a, "A2");
+  const uint32_t b1 = partie(b, "B1");
+  const std::vector<uint32_t> demandees{b1, 999, a2, a1, 0};
+  TypeEnsembleCardinal ensemble;
+  ensemble.Add(12345u);
+  FDivers->GetClassesDesParties(demandees, ensemble);
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+  const auto parClasse = FDivers->GetPartiesParClasse(demandees);
+  ASSERT_EQ(parClasse.size(), 2u);
+  EXPECT_EQ(parClasse.at(a).Items(), (std::vector<uint32_t>{std::min(a1, a2), std::max(a1, a2)}));
+  EXPECT_EQ(parClasse.at(b).Items(), std::vector<uint32_t>{b1});
+  FDivers->GetClassesDesParties({999}, ensemble);
+  EXPECT_EQ(ensemble.Count(), 0);
 }
 
 TEST(UtilitaireDiversOnglet, OngletLuDansLesBornes) {
