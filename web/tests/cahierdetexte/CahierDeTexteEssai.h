@@ -38,6 +38,12 @@ inline TDateTime LundiCahierDeTexteEssai(int32_t ASemaine) {
   return EncoderDate(2025, 9, 1) + 7.0 * (ASemaine - 1);
 }
 
+inline TypeDomaine SemaineSeuleEssai(int32_t ASemaine) {
+  TypeDomaine domaine;
+  domaine.AjouterSemaine(ASemaine);
+  return domaine;
+}
+
 class TCahierDeTexteEssai {
  public:
   TCahierDeTexteEssai() {

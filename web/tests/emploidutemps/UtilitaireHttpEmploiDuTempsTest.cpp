@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+#include "web/utilitaires/UtilitaireDivers.h"
+
+namespace calvane {
+namespace {
+
+using R = TypeHttpRessource;
+
+// Week 1 starts on Monday 1 September 2025; the year's last day, Friday 3 July 2026, is in
+// week 44. Year places: ten a day over seven-day weeks (70 a week); week places count
+// Monday to Friday only (Friday's last slot is 49).
+class UtilitaireHttpEmploiDuTempsTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  UtilitaireHttpEmploiDuTempsTest() { FMaths = Matiere("Mathématiques"); }
+
+  uint32_t CoursDeClasse(uint32_t APlace, int32_t ADebut, int32_t AFin) {
+    const uint32_t cours = Cours(APlace, FMaths);
+    TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(cours);
+    ligne.DomaineCours.Vider();
+    ligne.DomaineCours.AjouterIntervalle(ADebut, AFin);
+    TableDeBase<TXiCours>(*FBase).Modifier(cours, ligne);
+    Lien(cours, TypeGenreRessource::Classe, FClasseA);
+    return cours;
+  }
+  void Annuler(uint32_t ACours, int32_t ASemaine) {
+    TypeAnnulationCours annulation;
+    annulation.NumeroCours = ACours;
+    annulation.GenreCauseAnnulation = cacManuelle;
+    annulation.DomaineAnnulation.AjouterSemaine(ASemaine);
+    TableDeBase<TXiAnnulationCours>(*FBase).Creer(annulation);
+  }
+  std::unique_ptr<TParametresHttpConsultation> Appel(TypeGenreEspace AEspace,
+                                                     const boost::json::object& ADonnees) {
+    FSession = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
+                                                TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+                                                TRef<ICryptageXml>(), nullptr, FHorloge);
+    FRacine = {{"donnees", ADonnees}};
+    return std::make_unique<TParametresHttpConsultation>(
+        *FSession, "PageEmploiDuTemps", FRacine, nullptr, FReponse, nullptr, nullptr, FHorloge);
+  }
+  boost::json::object RessourceClasse() {
+    return {{"Ressource",
+             {{"N", std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseA))},
+              {"G", 1}}}};
+  }
+
+  THorlogeWebEssai FHorloge;
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
+  TRef<TUtilitaireHttpEmploiDuTemps> FEmploiDuTemps =
+      Creer<TUtilitaireHttpEmploiDuTemps>(*FBase, FXmlDonnee, *FDivers);
+  TRef<TParametresHttpSessionMrv> FSession;
+  boost::json::object FRacine;
+  boost::json::object FReponse;
+  uint32_t FMaths = 0;
+};
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, DomaineDesSemainesOuLaClasseADesCours) {
+  // Mondays of weeks 2 to 5: cancelled in week 3, bank holiday on Monday of week 5.
+  const uint32_t lundi = CoursDeClasse(2, 2, 5);
+  Annuler(lundi, 3);
+  TableDeBase<TXiJourFerie>(*FBase).Creer(
+      TypeJourFerie{0, LundiCahierDeTexteEssai(5), LundiCahierDeTexteEssai(5), "Férié"});
+  // A class council in week 7 never counts.
+  const uint32_t conseil = CoursDeClasse(12, 7, 7);
+  TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(conseil);
+  ligne.StatutCours = ConseilDeClasse;
+  TableDeBase<TXiCours>(*FBase).Modifier(conseil, ligne);
+  // The last slot of the year's last day, Friday 3 July 2026.
+  CoursDeClasse(49, 44, 44);
+  auto appel = Appel(Espace_Professeur, RessourceClasse());
+  FEmploiDuTemps->RemplirDomainePresence(*appel, false);
+  EXPECT_EQ(boost::json::value(FReponse),
+            boost::json::parse(R"({"Domaine":{"_T":8,"V":"[2,4,44]"}})"))
+      << boost::json::serialize(FReponse);
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, DomaineSansRessourceRefuse) {
+  auto appel = Appel(Espace_Professeur, {});
+  try {
+    FEmploiDuTemps->RemplirDomainePresence(*appel, false);
+    FAIL() << "no exception";
+  } catch (const EExceptionConsultationHttp& exception) {
+    EXPECT_STREQ(exception.what(), "Erreur Ressource");
+  }
+  EXPECT_FALSE(FReponse.contains("Domaine"));
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursParSemaineSelonLeFiltre) {
+  const uint32_t cours = CoursDeClasse(2, 3, 4);
+  Annuler(cours, 4);
+  TypeFiltreCours garder;
+  garder.GarderCoursAnnules = true;
+  // Weeks 2 to 5: the first place of week 2 to the last of week 5.
+  const uint32_t premiere = 70;
+  const uint32_t derniere = 5 * 70 - 1;
+  const TypeCoursParSemaines avecAnnules = FEmploiDuTemps->CoursDeRessourceParSemaine(
+      FClasseA, R::HttpRessource_Classe, garder, premiere, derniere);
+  ASSERT_EQ(avecAnnules.size(), 1u);
+  TypeDomaine attendu;
+  attendu.AjouterIntervalle(3, 4);
+  EXPECT_EQ(avecAnnules.at(cours), attendu);
+  const TypeCoursParSemaines sansAnnules = FEmploiDuTemps->CoursDeRessourceParSemaine(
+      FClasseA, R::HttpRessource_Classe, TypeFiltreCours{}, premiere, derniere);
+  EXPECT_EQ(sansAnnules.at(cours), SemaineSeuleEssai(3));
+  // A range that stops before the course's slot in week 4 leaves week 4 out.
+  EXPECT_EQ(FEmploiDuTemps
+                ->CoursDeRessourceParSemaine(FClasseA, R::HttpRessource_Classe, garder, premiere,
+                                             3 * 70 + 1)
+                .at(cours),
+            SemaineSeuleEssai(3));
+  // Another subject in the filter: nothing.
+  TypeFiltreCours autreMatiere = garder;
+  autreMatiere.NumeroMatiere = Matiere("Physique");
+  EXPECT_TRUE(FEmploiDuTemps
+                  ->CoursDeRessourceParSemaine(FClasseA, R::HttpRessource_Classe, autreMatiere,
+                                               premiere, derniere)
+                  .empty());
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, DomaineDePlacesDeLaPremiereALaDerniereSemaine) {
+  TypeDomaine domaine;
+  FEmploiDuTemps->DomaineDePlaces(70 + 7, 3 * 70 + 2, domaine);
+  TypeDomaine attendu;
+  attendu.AjouterIntervalle(2, 4);
+  EXPECT_EQ(domaine, attendu);
+  FEmploiDuTemps->DomaineDePlaces(3 * 70, 70, domaine);
+  EXPECT_TRUE(domaine.EstVide());
+}
+
+}  // namespace
+}  // namespace calvane
