@@ -195,17 +195,22 @@ std::vector<uint32_t> TObjChargeTAF::NumerosTAFsCoursPourLaDate(uint32_t ANumero
   bool valide = false;
   const int32_t semaine = r.Annee.NumeroSemaineDeDate(ADate, valide);
   if (!valide || semaine <= 0) return resultat;
-  // The lessons of the same teaching, with their weeks; the lesson itself keeps its week.
+  // The lessons of the same teaching in that week, the lesson itself among them.
   TDomainePar<uint32_t> lies;
   if (r.EmploiDuTemps) r.EmploiDuTemps->SeancesEquivalentes(ANumeroCours, semaine, 0, lies);
-  lies.AddDomaine(ANumeroCours, TRequetes::Semaine(semaine));
+  TypeEnsembleCardinal cours;
+  cours.Add(ANumeroCours);
+  for (const auto& [lie, semaines] : lies) cours.Add(lie);
   const double jour = std::floor(ADate);
   for (uint32_t travail : r.Travaux) {
     if (std::floor(r.Travaux.Donnees(travail).Date) != jour) continue;
     const uint32_t cahier = CahierValideDeTravail(travail);
     if (cahier == 0) continue;
     const TypeCahierDeTexte& ligne = r.Cahiers.Donnees(cahier);
-    if (!lies.GetDomaine(ligne.NumeroCours).EstDisjoint(ligne.Domaine)) resultat.push_back(travail);
+    // The entry shares a week with the lesson it belongs to.
+    if (cours.Contains(ligne.NumeroCours) &&
+        !r.Cours.Donnees(ligne.NumeroCours).DomaineCours.EstDisjoint(ligne.Domaine))
+      resultat.push_back(travail);
   }
   return resultat;
 }
