@@ -1,11 +1,14 @@
 #pragma once
 
+#include <boost/json/object.hpp>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/temps/TypeDomaine.h"
+#include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
@@ -35,7 +38,19 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
 
  public:
   TUtilitaireHttpEmploiDuTemps(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
-                               TUtilitaireDivers& ADivers);
+                               TUtilitaireDivers& ADivers,
+                               const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
+
+  // "ListeCours" of the resource chosen by space and tab, for the weeks or dates of the
+  // request ("Domaine", else "NumeroSemaine", else "DateDebut" and "DateFin", else today's
+  // week), with "PlaceCourante" when a date is asked. Nothing is listed outside the year.
+  void RemplirEmploiDuTemps(TParametresHttpConsultation& AParametres, bool AAvecCoursAnnules);
+  // One course occurrence of the timetable of the resource; nothing for a missing course.
+  std::optional<boost::json::object> CoursToJSON(TParametresHttpConsultation& AParametres,
+                                                 uint32_t ACours, TypeHttpRessource AGenre,
+                                                 uint32_t ARessource, const TypeDomaine& ASemaines);
+  // Cancelled when the course does not take place in one of the weeks, else its own status.
+  uint8_t StatutCoursEnSemaines(uint32_t ACours, const TypeDomaine& ASemaines);
   ~TUtilitaireHttpEmploiDuTemps() override;
 
   // "Domaine": the weeks of the year in which the resource (the member in the pupils' and
@@ -63,7 +78,15 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
  private:
   struct TRequetes;
 
+  // The resource a timetable request shows, by space and tab.
+  void RessourceDeLaRequete(TParametresHttpConsultation& AParametres, uint32_t& ARessource,
+                            TypeHttpRessource& AGenre);
+  void AjouterListeCours(TParametresHttpConsultation& AParametres,
+                         const TypeCoursParSemaines& ACours, TypeHttpRessource AGenre,
+                         uint32_t ARessource);
+
   TUtilitaireDivers& FDivers;
+  const THorlogeSessions& FHorloge;
   std::unique_ptr<TRequetes> FRequetes;
 };
 

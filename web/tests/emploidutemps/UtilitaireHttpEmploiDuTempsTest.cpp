@@ -6,6 +6,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
@@ -137,6 +138,90 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, DomaineDePlacesDeLaPremiereALaDerniereSe
   EXPECT_EQ(domaine, attendu);
   FEmploiDuTemps->DomaineDePlaces(3 * 70, 70, domaine);
   EXPECT_TRUE(domaine.EstVide());
+}
+
+// The class timetable of a teacher's request for class 3A, with the given dates.
+class RemplirEmploiDuTempsTest : public UtilitaireHttpEmploiDuTempsTest {
+ protected:
+  boost::json::object Remplir(boost::json::object ADates, bool AAvecCoursAnnules) {
+    FReponse.clear();
+    boost::json::object donnees = RessourceClasse();
+    for (auto& [nom, valeur] : ADates) donnees[nom] = valeur;
+    auto appel = Appel(Espace_Professeur, donnees);
+    appel->Onglet = static_cast<int32_t>(TypeGenreOngletInternet::Onglet_EmploiDuTempsClasse);
+    FEmploiDuTemps->RemplirEmploiDuTemps(*appel, AAvecCoursAnnules);
+    return FReponse;
+  }
+  static boost::json::object Domaine(const char* ASemaines) {
+    return {{"Domaine", {{"_T", 8}, {"V", ASemaines}}}};
+  }
+  // The dates of the listed courses, in the order of the list.
+  static std::vector<std::string> Dates(const boost::json::object& AReponse) {
+    std::vector<std::string> dates;
+    for (const auto& cours : AReponse.at("ListeCours").as_array())
+      dates.emplace_back(cours.at("DateDuCours").at("V").as_string());
+    return dates;
+  }
+};
+
+TEST_F(RemplirEmploiDuTempsTest, ElementDUnCours) {
+  const uint32_t cours = CoursDeClasse(2, 1, 52);
+  const boost::json::object reponse = Remplir({{"NumeroSemaine", 0}}, false);
+  const std::string ident = std::to_string(TableDeBase<TXiCours>(*FBase).IdentDeNumero(cours));
+  const std::string matiere = std::to_string(TableDeBase<TXiMatiere>(*FBase).IdentDeNumero(FMaths));
+  EXPECT_EQ(boost::json::value(reponse), boost::json::parse(R"({"ListeCours":[{"N":")" + ident +
+                                                            R"(","G":0,
+      "Debut":{"_T":20,"V":"2"},"Fin":{"_T":20,"V":"2"},
+      "DateDuCours":{"_T":7,"V":"01/09/2025 10:00:00"},
+      "CouleurFond":{"_T":4,"V":"#000000"},"CouleurTexte":{"_T":4,"V":"#FFFFFF"},
+      "Contenus":[{"L":"Mathématiques","N":")" + matiere + R"(","G":16}]}]})"))
+      << boost::json::serialize(reponse);
+}
+
+TEST_F(RemplirEmploiDuTempsTest, SemainesEtDatesDeLaRequete) {
+  CoursDeClasse(2, 1, 52);
+  struct Cas {
+    boost::json::object Dates;
+    std::vector<std::string> Attendues;
+  };
+  const Cas cas[] = {
+      // Week 0 is read as week 1, a week after the year's last one as that last week.
+      {{{"NumeroSemaine", 0}}, {"01/09/2025 10:00:00"}},
+      {{{"NumeroSemaine", 60}}, {"29/06/2026 10:00:00"}},
+      {Domaine("[3..4]"), {"15/09/2025 10:00:00", "22/09/2025 10:00:00"}},
+      {{{"DateDebut", {{"_T", 7}, {"V", "08/09/2025"}}},
+        {"DateFin", {{"_T", 7}, {"V", "16/09/2025"}}}},
+       {"08/09/2025 10:00:00", "15/09/2025 10:00:00"}},
+      {{{"DateDebut", {{"_T", 7}, {"V", "09/09/2025"}}}}, {}},
+  };
+  for (const Cas& c : cas) {
+    const boost::json::object reponse = Remplir(c.Dates, false);
+    EXPECT_EQ(Dates(reponse), c.Attendues) << boost::json::serialize(c.Dates);
+  }
+  // A date alone gives the current place of that date.
+  EXPECT_TRUE(
+      Remplir({{"DateDebut", {{"_T", 7}, {"V", "09/09/2025"}}}}, false).contains("PlaceCourante"));
+  // Outside the year nothing is listed.
+  EXPECT_FALSE(
+      Remplir({{"DateDebut", {{"_T", 7}, {"V", "20/08/2025"}}}}, false).contains("ListeCours"));
+}
+
+TEST_F(RemplirEmploiDuTempsTest, CoursAnnulesFeriesEtConseils) {
+  const uint32_t cours = CoursDeClasse(2, 3, 5);
+  Annuler(cours, 3);
+  TableDeBase<TXiJourFerie>(*FBase).Creer(
+      TypeJourFerie{0, LundiCahierDeTexteEssai(5), LundiCahierDeTexteEssai(5), "Férié"});
+  const uint32_t conseil = CoursDeClasse(12, 3, 5);
+  TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(conseil);
+  ligne.StatutCours = ConseilDeClasse;
+  TableDeBase<TXiCours>(*FBase).Modifier(conseil, ligne);
+  const boost::json::object gardes = Remplir(Domaine("[3..5]"), true);
+  EXPECT_EQ(Dates(gardes),
+            (std::vector<std::string>{"15/09/2025 10:00:00", "22/09/2025 10:00:00"}));
+  EXPECT_EQ(gardes.at("ListeCours").at(0).at("G"), EnseignementAnnule);
+  EXPECT_EQ(gardes.at("ListeCours").at(1).at("G"), EnseignementNormal);
+  const boost::json::object sansAnnules = Remplir(Domaine("[3..5]"), false);
+  EXPECT_EQ(Dates(sansAnnules), std::vector<std::string>{"22/09/2025 10:00:00"});
 }
 
 }  // namespace
