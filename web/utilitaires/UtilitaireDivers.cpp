@@ -131,7 +131,10 @@ void TUtilitaireDivers::AjouterFeries(boost::json::object& AReponse,
   boost::json::array vacances;
   for (uint32_t numero : jours.IndexDateDebut()->ListeNumeros()) {
     const TypeJourFerie& jour = jours.Donnees(numero);
-    if (jour.DateDebut > fin || jour.DateFin < debut) continue;
+    // A bank holiday covers whole days: one that ends on the first day still meets the range.
+    if (std::floor(jour.DateDebut) > std::floor(fin) ||
+        std::floor(jour.DateFin) < std::floor(debut))
+      continue;
     boost::json::object vacance = utilitaire.ArticleToJSON(numero, jour.Libelle, -1, -1, true);
     TXmlUtilitaireProduit::CreerDateTime(vacance, "DateDebut", jour.DateDebut);
     TXmlUtilitaireProduit::CreerDateTime(vacance, "DateFin", jour.DateFin);

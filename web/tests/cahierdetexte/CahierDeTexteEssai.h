@@ -24,11 +24,16 @@
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "web/tests/WebEssai.h"
 
 namespace calvane {
@@ -78,6 +83,16 @@ class TCahierDeTexteEssai {
     TypeAuthentifiant compte = comptes.NouvelArticle();
     compte.Login.Creer("cdt");
     FCompte = comptes.Creer(compte);
+    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
+    TypeMaquetteReleve standard;
+    standard.OrigineCreation = OCMR_Pre_Standard;
+    standard.Libelle = "Standard";
+    maquettes.MaquetteStandard = maquettes.Creer(standard);
+    auto& regimes = TableDeBase<TXiRegimeSortie>(*FBase);
+    regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+    TableDeBase<TXiStatut>(*FBase).Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    FAuteur = Professeur("AUTEUR", "Documents");
     FClasseA = NouvelleClasse("3A");
     FClasseB = NouvelleClasse("3B");
   }
@@ -101,6 +116,24 @@ class TCahierDeTexteEssai {
     auto& contraintes = TableDeBase<TXiContraintesProfesseur>(*FBase);
     professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     return professeurs.Creer(professeur);
+  }
+  uint32_t Eleve(std::string ANom, std::string APrenom) {
+    auto& eleves = TableDeBase<TXiEleve>(*FBase);
+    TypeEleve eleve = eleves.NouvelArticle();
+    eleve.Nom = std::move(ANom);
+    eleve.Prenom = std::move(APrenom);
+    eleve.NumeroAuthentifiant = FCompte;
+    eleve.NumeroAuthentifiantENT = FCompte;
+    return eleves.Creer(eleve);
+  }
+  uint32_t Responsable(std::string ANom, std::string APrenoms) {
+    auto& responsables = TableDeBase<TXiResponsable>(*FBase);
+    TypeResponsable responsable = responsables.NouvelArticle();
+    responsable.Nom = std::move(ANom);
+    responsable.Prenoms = std::move(APrenoms);
+    responsable.NumeroAuthentifiant = FCompte;
+    responsable.NumeroAuthentifiantENT = FCompte;
+    return responsables.Creer(responsable);
   }
   uint32_t Matiere(std::string ALibelle) {
     auto& matieres = TableDeBase<TXiMatiere>(*FBase);
@@ -157,6 +190,7 @@ class TCahierDeTexteEssai {
     TypeDocumentJoint document;
     document.LienExterne.NatureDocument = ANature;
     document.LienExterne.LibellePublie = std::move(ALibelle);
+    document.NumeroProfesseur = FAuteur;
     const uint32_t numero = documents.Creer(document);
     TableDeBase<TXiRelationDocumentJointTAF>(*FBase).Creer(
         TypeRelationDocumentJointTAF{0, numero, tGECDT_TravailAFaire, ATravail});
@@ -165,6 +199,8 @@ class TCahierDeTexteEssai {
 
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   uint32_t FCompte = 0;
+  // The teacher who attached the documents.
+  uint32_t FAuteur = 0;
   uint32_t FClasseA = 0;
   uint32_t FClasseB = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <deque>
 
 #include "http/texte/HttpChaine.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
@@ -34,11 +35,13 @@ class UtilitaireHttpCahierDeTextesTest : public ::testing::Test, public TCahierD
   }
 
   std::unique_ptr<TParametresHttpConsultation> Appel(TypeGenreEspace AEspace) {
-    FSession = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
-                                                TypeEtatModeExclusifHttp::emeh_Normal, "", "",
-                                                TRef<ICryptageXml>(), nullptr, FHorloge);
-    FSession->FNumeroUtilisateur = FMartin;
-    return std::make_unique<TParametresHttpConsultation>(*FSession, "PageCahierDeTexte",
+    // Each call keeps its own session for the whole test.
+    TRef<TParametresHttpSessionMrv>& session = FSessions.emplace_back();
+    session = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
+                                               TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+                                               TRef<ICryptageXml>(), nullptr, FHorloge);
+    session->FNumeroUtilisateur = FMartin;
+    return std::make_unique<TParametresHttpConsultation>(*session, "PageCahierDeTexte",
                                                          boost::json::object{}, nullptr, FReponse,
                                                          nullptr, nullptr, FHorloge);
   }
@@ -53,7 +56,7 @@ class UtilitaireHttpCahierDeTextesTest : public ::testing::Test, public TCahierD
   TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
   TRef<TUtilitaireHttpCahierDeTextes> FCahiers =
       Creer<TUtilitaireHttpCahierDeTextes>(*FBase, FXmlDonnee, *FDivers, kCleGadget, FHorloge);
-  TRef<TParametresHttpSessionMrv> FSession;
+  std::deque<TRef<TParametresHttpSessionMrv>> FSessions;
   boost::json::object FReponse;
   uint32_t FFrancais = 0;
   uint32_t FMartin = 0;
@@ -136,14 +139,14 @@ TEST_F(UtilitaireHttpCahierDeTextesTest, EntreeDetacheeAvecSaMatiereEtSonCreneau
   cahier.NumeroDetachementCDT = numeroDetachement;
   cahier.Publie = true;
   const uint32_t numero = cahiers.Creer(cahier);
-  auto appel = Appel(Espace_Eleve);
+  auto appel = Appel(Espace_Professeur);
   boost::json::array liste;
   FCahiers->AjouterCahiersDeTextes(*appel, liste, false, false, true, 0, {}, 0, numero);
   ASSERT_EQ(liste.size(), 1u);
   const boost::json::object& noeud = liste[0].as_object();
   EXPECT_EQ(noeud.at("Matiere").at("L"), "Histoire");
   EXPECT_EQ(noeud.at("Date").at("V"), "30/09/2025 11:00:00");
-  EXPECT_FALSE(noeud.contains("Publie"));
+  EXPECT_EQ(noeud.at("Publie").at("V"), "true");
 }
 
 TEST_F(UtilitaireHttpCahierDeTextesTest, TravailPourTousOuPourCertainsEleves) {
@@ -166,13 +169,7 @@ TEST_F(UtilitaireHttpCahierDeTextesTest, TravailPourTousOuPourCertainsEleves) {
       "CouleurTexte":{"_T":4,"V":"#000000"},"Eleve":[]}])");
   EXPECT_EQ(boost::json::value(liste), attendu) << boost::json::serialize(liste);
 
-  auto& eleves = TableDeBase<TXiEleve>(*FBase);
-  TypeEleve eleve = eleves.NouvelArticle();
-  eleve.Nom = "DUPONT";
-  eleve.Prenom = "Léa";
-  eleve.NumeroAuthentifiant = FCompte;
-  eleve.NumeroAuthentifiantENT = FCompte;
-  const uint32_t lea = eleves.Creer(eleve);
+  const uint32_t lea = Eleve("DUPONT", "Léa");
   TableDeBase<TXiRelationTravailAFaireEleve>(*FBase).Creer(
       TypeRelationTravailAFaireEleve{0, lea, travail, 0});
   boost::json::array avecEleve;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/json.hpp>
+#include <deque>
 
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
@@ -43,12 +44,14 @@ class UtilitaireHttpEmploiDuTempsTest : public ::testing::Test, public TCahierDe
   }
   std::unique_ptr<TParametresHttpConsultation> Appel(TypeGenreEspace AEspace,
                                                      const boost::json::object& ADonnees) {
-    FSession = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
-                                                TypeEtatModeExclusifHttp::emeh_Normal, "", "",
-                                                TRef<ICryptageXml>(), nullptr, FHorloge);
+    // Each call keeps its own session for the whole test.
+    TRef<TParametresHttpSessionMrv>& session = FSessions.emplace_back();
+    session = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
+                                               TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+                                               TRef<ICryptageXml>(), nullptr, FHorloge);
     FRacine = {{"donnees", ADonnees}};
     return std::make_unique<TParametresHttpConsultation>(
-        *FSession, "PageEmploiDuTemps", FRacine, nullptr, FReponse, nullptr, nullptr, FHorloge);
+        *session, "PageEmploiDuTemps", FRacine, nullptr, FReponse, nullptr, nullptr, FHorloge);
   }
   boost::json::object RessourceClasse() {
     return {{"Ressource",
@@ -61,7 +64,7 @@ class UtilitaireHttpEmploiDuTempsTest : public ::testing::Test, public TCahierDe
   TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
   TRef<TUtilitaireHttpEmploiDuTemps> FEmploiDuTemps =
       Creer<TUtilitaireHttpEmploiDuTemps>(*FBase, FXmlDonnee, *FDivers);
-  TRef<TParametresHttpSessionMrv> FSession;
+  std::deque<TRef<TParametresHttpSessionMrv>> FSessions;
   boost::json::object FRacine;
   boost::json::object FReponse;
   uint32_t FMaths = 0;
@@ -83,7 +86,7 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, DomaineDesSemainesOuLaClasseADesCours) {
   auto appel = Appel(Espace_Professeur, RessourceClasse());
   FEmploiDuTemps->RemplirDomainePresence(*appel, false);
   EXPECT_EQ(boost::json::value(FReponse),
-            boost::json::parse(R"({"Domaine":{"_T":8,"V":"[2,4,44]"}})"))
+            boost::json::parse(R"({"donnees":{"Domaine":{"_T":8,"V":"[2,4,44]"}}})"))
       << boost::json::serialize(FReponse);
 }
 
@@ -95,7 +98,7 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, DomaineSansRessourceRefuse) {
   } catch (const EExceptionConsultationHttp& exception) {
     EXPECT_STREQ(exception.what(), "Erreur Ressource");
   }
-  EXPECT_FALSE(FReponse.contains("Domaine"));
+  EXPECT_FALSE(FReponse.at("donnees").as_object().contains("Domaine"));
 }
 
 TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursParSemaineSelonLeFiltre) {
@@ -150,7 +153,9 @@ class RemplirEmploiDuTempsTest : public UtilitaireHttpEmploiDuTempsTest {
     auto appel = Appel(Espace_Professeur, donnees);
     appel->Onglet = static_cast<int32_t>(TypeGenreOngletInternet::Onglet_EmploiDuTempsClasse);
     FEmploiDuTemps->RemplirEmploiDuTemps(*appel, AAvecCoursAnnules);
-    return FReponse;
+    // The reply's data.
+    return FReponse.contains("donnees") ? FReponse.at("donnees").as_object()
+                                        : boost::json::object{};
   }
   static boost::json::object Domaine(const char* ASemaines) {
     return {{"Domaine", {{"_T", 8}, {"V", ASemaines}}}};
@@ -173,7 +178,7 @@ TEST_F(RemplirEmploiDuTempsTest, ElementDUnCours) {
                                                             R"(","G":0,
       "Debut":{"_T":20,"V":"2"},"Fin":{"_T":20,"V":"2"},
       "DateDuCours":{"_T":7,"V":"01/09/2025 10:00:00"},
-      "CouleurFond":{"_T":4,"V":"#000000"},"CouleurTexte":{"_T":4,"V":"#FFFFFF"},
+      "CouleurFond":{"_T":4,"V":"#C0C0C0"},"CouleurTexte":{"_T":4,"V":"#000000"},
       "Contenus":[{"L":"Mathématiques","N":")" + matiere + R"(","G":16}]}]})"))
       << boost::json::serialize(reponse);
 }

@@ -21,6 +21,7 @@
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/tests/WebEssai.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
@@ -202,16 +203,19 @@ TEST_F(UtilitaireDiversTest, MentionsCommencentParAucune) {
   EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
 }
 
-TEST_F(UtilitaireDiversTest, ResponsablesDeLEleveSeulement) {
-  auto& responsables = TableDeBase<TXiResponsable>(*FBase);
-  auto responsable = [&](const char* ANom) {
-    TypeResponsable ligne = responsables.NouvelArticle();
-    ligne.Nom = ANom;
-    ligne.Prenoms = "Anne";
-    return responsables.Creer(ligne);
-  };
-  const uint32_t mere = responsable("MARTIN");
-  const uint32_t autre = responsable("DURAND");
+// Guardians and class parts need a base with its special rows, classes and pupils.
+class UtilitaireDiversLignesTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  THorlogeWebEssai FHorloge;
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
+};
+
+TEST_F(UtilitaireDiversLignesTest, ResponsablesDeLEleveSeulement) {
+  const uint32_t mere = Responsable("MARTIN", "Anne");
+  const uint32_t autre = Responsable("DURAND", "Anne");
+  const uint32_t lea = Eleve("MARTIN", "Léa");
+  const uint32_t tom = Eleve("DURAND", "Tom");
   auto& relations = TableDeBase<TXiRelationEleveResponsable>(*FBase);
   auto lien = [&](uint32_t AEleve, uint32_t AResponsable) {
     TypeRelationEleveResponsable relation;
@@ -219,22 +223,20 @@ TEST_F(UtilitaireDiversTest, ResponsablesDeLEleveSeulement) {
     relation.NumeroResponsable = AResponsable;
     relations.Creer(relation);
   };
-  lien(7, mere);
-  lien(8, autre);
+  lien(lea, mere);
+  lien(tom, autre);
   boost::json::object parent;
-  FDivers->AjouterListeResponsables(parent, 7);
-  const auto attendu =
-      boost::json::parse(R"({"ListeResponsables":[{"L":"MARTIN Anne","N":")" +
-                         std::to_string(responsables.IdentDeNumero(mere)) + R"(","G":5}]})");
+  FDivers->AjouterListeResponsables(parent, lea);
+  const auto attendu = boost::json::parse(
+      R"({"ListeResponsables":[{"L":"MARTIN Anne","N":")" +
+      std::to_string(TableDeBase<TXiResponsable>(*FBase).IdentDeNumero(mere)) + R"(","G":5}]})");
   EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
   boost::json::object aucun;
-  FDivers->AjouterListeResponsables(aucun, 9);
+  FDivers->AjouterListeResponsables(aucun, Eleve("SEUL", "Max"));
   EXPECT_EQ(boost::json::value(aucun), boost::json::parse(R"({"ListeResponsables":[]})"));
 }
 
-TEST_F(UtilitaireDiversTest, ClassesDesPartiesSansLesPartiesInexistantes) {
-  auto& classes = TableDeBase<TXiClasse>(*FBase);
-  auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
+TEST_F(UtilitaireDiversLignesTest, ClassesDesPartiesSansLesPartiesInexistantes) {
   auto& partitions = TableDeBase<TXiPartition>(*FBase);
   auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
   auto partie = [&](uint32_t AClasse, const char* ANom) {
@@ -247,14 +249,8 @@ TEST_F(UtilitaireDiversTest, ClassesDesPartiesSansLesPartiesInexistantes) {
     ligne.Nom = ANom;
     return parties.Creer(ligne);
   };
-  auto classe = [&](const char* ANom) {
-    TypeClasse ligne = classes.NouvelArticle();
-    ligne.Nom = ANom;
-    ligne.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
-    return classes.Creer(ligne);
-  };
-  const uint32_t a = classe("3A");
-  const uint32_t b = classe("3B");
+  const uint32_t a = FClasseA;
+  const uint32_t b = FClasseB;
   const uint32_t a1 = partie(a, "A1");
   const uint32_t a2 = partie(a, "A2");
   const uint32_t b1 = partie(b, "B1");
