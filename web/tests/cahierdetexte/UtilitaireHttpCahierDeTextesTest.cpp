@@ -9,6 +9,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/cryptage/CryptageXml.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
@@ -223,6 +224,62 @@ TEST_F(UtilitaireHttpCahierDeTextesTest, ChargeTAFALaDateDuCours) {
   EXPECT_TRUE(FCahiers->AvecChargeTAF(*appel, FCours, 3));
   EXPECT_FALSE(FCahiers->AvecChargeTAF(*appel, FCours, 4));
   EXPECT_FALSE(FCahiers->AvecChargeTAF(*appel, 999, 3));
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, CahierDeTextesDansLEmploiDuTempsSelonLOngletEtLEspace) {
+  using O = TypeGenreOngletInternet;
+  // Another teacher's course of class 3B.
+  const uint32_t autreCours = Cours(12, FFrancais);
+  Lien(autreCours, TypeGenreRessource::Professeur, Professeur("DURAND", "Luc"));
+  Lien(autreCours, TypeGenreRessource::Classe, FClasseB);
+  struct Cas {
+    TypeGenreEspace Espace;
+    O Onglet;
+    uint32_t Cours;
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {Espace_Professeur, O::Onglet_EmploiDuTemps, FCours, true},
+      {Espace_Professeur, O::Onglet_Accueil, autreCours, true},
+      {Espace_Professeur, O::Onglet_EmploiDuTempsClasse, FCours, true},
+      // Not his course, and his profile does not open every homework book.
+      {Espace_Professeur, O::Onglet_EmploiDuTempsClasse, autreCours, false},
+      {Espace_Professeur, O::Onglet_Releve, FCours, false},
+      {Espace_Eleve, O::Onglet_EmploiDuTemps, FCours, false},
+      // The consulted teacher did not allow it.
+      {Espace_Academie, O::Onglet_EmploiDuTemps, FCours, false},
+  };
+  for (const Cas& c : cas) {
+    auto appel = Appel(c.Espace);
+    appel->Onglet = static_cast<int32_t>(c.Onglet);
+    appel->NumeroMembre = FMartin;
+    EXPECT_EQ(FCahiers->AvecCahierDeTextesPourCours(*appel, c.Cours, 3), c.Attendu)
+        << static_cast<int>(c.Espace) << " " << static_cast<int>(c.Onglet) << " " << c.Cours;
+  }
+  TypeProfesseur martin = TableDeBase<TXiProfesseur>(*FBase).Donnees(FMartin);
+  martin.ConsultationCDTAutorisee = true;
+  TableDeBase<TXiProfesseur>(*FBase).Modifier(FMartin, martin);
+  auto academie = Appel(Espace_Academie);
+  academie->NumeroMembre = FMartin;
+  EXPECT_TRUE(FCahiers->AvecCahierDeTextesPourCours(*academie, FCours, 3));
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, TravailDeLAccueil) {
+  const uint32_t travail =
+      Travail(Cahier(FCours, 2), LundiCahierDeTexteEssai(3) + 0.5, "Exercice", G2_AFaire);
+  auto appel = Appel(Espace_Eleve);
+  boost::json::array liste;
+  FCahiers->AjouterTravailAFaireJSON(*appel, liste, travail);
+  FCahiers->AjouterTravailAFaireJSON(*appel, liste, 999);
+  const std::string ident =
+      std::to_string(TableDeBase<TXiTravailAFaire>(*FBase).IdentDeNumero(travail));
+  const std::string matiere =
+      std::to_string(TableDeBase<TXiMatiere>(*FBase).IdentDeNumero(FFrancais));
+  EXPECT_EQ(boost::json::value(liste), boost::json::parse(R"([{"N":")" + ident + R"(","G":2,
+      "matiere":{"L":"Français","N":")" + matiere + R"("},"ordre":45915,
+      "pourLe":{"_T":7,"V":"15/09/2025 12:00:00"},"couleurFond":"#D0E0F0",
+      "couleurTexte":"#000000"}])"))
+      << boost::json::serialize(liste);
 }
 
 TEST(CouleurTexteSurFond, NoirSurClairBlancSurFonce) {
