@@ -27,6 +27,9 @@
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "web/cahierdetexte/ObjChargeTAF.h"
+#include "web/saisie/I_ServiceTrelvix.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
@@ -65,6 +68,11 @@ void EnregistrerUnitesServeur() {
   EnregistrerCommandesTransfertFlux();
   EnregistrerListeMessagesParDestinataire();
   EnregistrerServiceMessagesALire();
+  // The data server's service for the entries of the web spaces.
+  EnregistrerServiceTrelvix();
+  // Texts of the web helpers.
+  EnregistrerUtilitaireDivers();
+  EnregistrerObjChargeTAF();
 }
 
 }  // namespace calvane

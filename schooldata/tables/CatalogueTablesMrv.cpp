@@ -16,8 +16,11 @@
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_ModeleTravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calculateur/TableMrv_RelationAssouplissementMatiereRessource.h"
@@ -569,6 +572,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_Signature(catalogue);
   // The pupils' sets of coefficients.
   EnregistrerTableMrv_RelationEleveJeuCoefficient(catalogue);
+  // The links of homework-book entries to their contents and homework, of documents to them,
+  // and of homework to its pupils.
+  EnregistrerTableMrv_RelationCahierDeTexteElement(catalogue);
+  EnregistrerTableMrv_RelationDocumentJointTAF(catalogue);
+  EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
   return catalogue;
 }
 

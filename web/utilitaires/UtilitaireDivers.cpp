@@ -1,20 +1,33 @@
 #include "web/utilitaires/UtilitaireDivers.h"
 
+#include <array>
 #include <cmath>
 
+#include "foundation/texte/ChaineRessource.h"
 #include "http/journaux/CustomJournal.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
 
 namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSAucuneMention{"UtilitaireDivers_SAucuneMention", 96500, "Aucune"};
+
+}  // namespace
 
 bool TUtilitaireDivers::LireSignature(TParametresHttpConsultation& AParametres) const {
   const boost::json::object* signature = AParametres.FJSONParametresSignature;
@@ -102,6 +115,85 @@ int32_t TUtilitaireDivers::GetPlaceCourante(TDateTime ADate) const {
   bool ouvert = false;
   return static_cast<int32_t>(
       places.PlaceSemaineEtSemaine(static_cast<uint32_t>(place), semaine, ouvert));
+}
+
+void TUtilitaireDivers::AjouterFeries(boost::json::object& AReponse,
+                                      const boost::json::object* AParametres) const {
+  TDateTime debut = 0;
+  TDateTime fin = 0;
+  TXmlUtilitaireProduit::GetDateTime(AParametres, "DateDebut", true, debut);
+  TXmlUtilitaireProduit::GetDateTime(AParametres, "DateFin", true, fin);
+  TXmlUtilitaireProduit::CreerDateTime(AReponse, "PremiereDate", debut, true);
+  TXmlUtilitaireProduit::CreerDateTime(AReponse, "DerniereDate", fin, true);
+  auto& jours = TableDeBase<TXiJourFerie>(FBaseXi);
+  TXmlUtilitaireXi utilitaire(jours, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  boost::json::array vacances;
+  for (uint32_t numero : jours.IndexDateDebut()->ListeNumeros()) {
+    const TypeJourFerie& jour = jours.Donnees(numero);
+    // A bank holiday covers whole days: one that ends on the first day still meets the range.
+    if (std::floor(jour.DateDebut) > std::floor(fin) ||
+        std::floor(jour.DateFin) < std::floor(debut))
+      continue;
+    boost::json::object vacance = utilitaire.ArticleToJSON(numero, jour.Libelle, -1, -1, true);
+    TXmlUtilitaireProduit::CreerDateTime(vacance, "DateDebut", jour.DateDebut);
+    TXmlUtilitaireProduit::CreerDateTime(vacance, "DateFin", jour.DateFin);
+    vacances.push_back(std::move(vacance));
+  }
+  AReponse["Ferie"] = std::move(vacances);
+}
+
+void TUtilitaireDivers::AjouterMentions(boost::json::object& AParent) const {
+  auto& mentions = TableDeBase<TXiMention>(FBaseXi);
+  TXmlUtilitaireXi utilitaire(mentions, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  boost::json::array liste;
+  liste.push_back(TJSONUtilitaire::CreerObjet(-1, ChaineRessource(kSAucuneMention), -1));
+  for (uint32_t numero : mentions)
+    liste.push_back(
+        utilitaire.ArticleToJSON(numero, mentions.Donnees(numero).Libelle, -1, -1, true));
+  AParent["Mentions"] = std::move(liste);
+}
+
+void TUtilitaireDivers::AjouterListeResponsables(boost::json::object& AParent,
+                                                 uint32_t ANumeroEleve) const {
+  auto& relations = TableDeBase<TXiRelationEleveResponsable>(FBaseXi);
+  auto& responsables = TableDeBase<TXiResponsable>(FBaseXi);
+  boost::json::array liste;
+  for (uint32_t numero : relations) {
+    const TypeRelationEleveResponsable& relation = relations.Donnees(numero);
+    if (relation.NumeroEleve != ANumeroEleve || ANumeroEleve == 0 ||
+        relation.NumeroResponsable == 0 || !responsables.ArticleExiste(relation.NumeroResponsable))
+      continue;
+    if (auto element = FXmlDonnee.ArticleToJSON(relation.NumeroResponsable,
+                                                TypeHttpRessource::HttpRessource_Responsable))
+      liste.push_back(std::move(*element));
+  }
+  AParent["ListeResponsables"] = std::move(liste);
+}
+
+void TUtilitaireDivers::GetClassesDesParties(const std::vector<uint32_t>& AParties,
+                                             TypeEnsembleCardinal& AClasses) const {
+  AClasses.Clear();
+  auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+  for (uint32_t partie : AParties)
+    if (partie != 0 && parties.ArticleExiste(partie))
+      AClasses.Add(parties.Donnees(partie).NumeroClasse);
+}
+
+std::map<uint32_t, TypeEnsembleCardinal> TUtilitaireDivers::GetPartiesParClasse(
+    const std::vector<uint32_t>& AParties) const {
+  std::map<uint32_t, TypeEnsembleCardinal> resultat;
+  auto& parties = TableDeBase<TXiPartieDeClasse>(FBaseXi);
+  for (uint32_t partie : AParties)
+    if (partie != 0 && parties.ArticleExiste(partie))
+      resultat[parties.Donnees(partie).NumeroClasse].Add(partie);
+  return resultat;
+}
+
+void EnregistrerUtilitaireDivers() {
+  static constexpr std::array<TChaineRessource, 1> chaines{kSAucuneMention};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -2,8 +2,11 @@
 
 #include <boost/json/object.hpp>
 #include <exception>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -41,8 +44,27 @@ class TUtilitaireDivers : public TConteneurHttp {
   // year's first week.
   int32_t GetPlaceCourante(TDateTime ADate) const;
 
+  // "PremiereDate" and "DerniereDate" (with the time) from the parameters' "DateDebut" and
+  // "DateFin", then "Ferie": one "Vacance" element per bank holiday that meets that range, in
+  // the order of their start dates, each with its "DateDebut" and "DateFin".
+  void AjouterFeries(boost::json::object& AReponse, const boost::json::object* AParametres) const;
+  // "Mentions": a first "Aucune" element without a row, then every grade mention in table order.
+  void AjouterMentions(boost::json::object& AParent) const;
+  // "ListeResponsables": one guardian element per guardian link of the pupil.
+  void AjouterListeResponsables(boost::json::object& AParent, uint32_t ANumeroEleve) const;
+  // The classes of the given class parts; parts that do not exist are skipped.
+  void GetClassesDesParties(const std::vector<uint32_t>& AParties,
+                            TypeEnsembleCardinal& AClasses) const;
+  // For each class, the given class parts that belong to it; parts that do not exist are
+  // skipped.
+  std::map<uint32_t, TypeEnsembleCardinal> GetPartiesParClasse(
+      const std::vector<uint32_t>& AParties) const;
+
  private:
   const THorlogeSessions& FHorloge;
 };
+
+// Declares the texts of the odds-and-ends helper.
+void EnregistrerUtilitaireDivers();
 
 }  // namespace calvane

@@ -2,10 +2,12 @@
 
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
+#include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
 namespace {
@@ -53,6 +55,11 @@ TEST(EnregistrementsDemarrage, EntryResultKeepsItsMessageAfterTheResult) {
   TRef<IResultat> relu = Interroger<IResultat>(formateur.LireObjet(TFSTout::Format()));
   ASSERT_TRUE(relu);
   EXPECT_EQ(relu->GetMessage(), "Saisie refusée");
+}
+
+TEST(EnregistrementsDemarrage, WebEntryServiceIsDescribedForTheDataServer) {
+  EnregistrerUnitesServeur();
+  EXPECT_NE(TRegistreInterfacesInvocables::Trouver(IServiceTrelvix::IID), nullptr);
 }
 
 }  // namespace

@@ -5,14 +5,23 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/notation/TableMrv_Mention.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/tests/WebEssai.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
@@ -149,6 +158,113 @@ TEST_F(UtilitaireDiversTest, PlaceCouranteDansLaSemaine) {
   EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 9, 2)), 22);
   EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 9, 1)), 2);
   EXPECT_EQ(FDivers->GetPlaceCourante(EncoderDate(2025, 8, 20)), 0);
+}
+
+TEST_F(UtilitaireDiversTest, FeriesQuiRencontrentLaPeriode) {
+  auto& jours = TableDeBase<TXiJourFerie>(*FBase);
+  auto jour = [&](TDateTime ADebut, TDateTime AFin, const char* ALibelle) {
+    return jours.Creer(TypeJourFerie{0, ADebut, AFin, ALibelle});
+  };
+  // Created out of date order: the list follows the start dates.
+  const uint32_t paques = jour(EncoderDate(2026, 4, 6), EncoderDate(2026, 4, 6), "Pâques");
+  jour(EncoderDate(2025, 12, 20), EncoderDate(2026, 1, 4), "Noël");
+  const uint32_t hiver = jour(EncoderDate(2026, 2, 14), EncoderDate(2026, 3, 1), "Hiver");
+  jour(EncoderDate(2026, 4, 7), EncoderDate(2026, 4, 19), "Printemps");
+  boost::json::object parametres{{"DateDebut", {{"_T", 7}, {"V", "01/03/2026 08:30:00"}}},
+                                 {"DateFin", {{"_T", 7}, {"V", "06/04/2026"}}}};
+  boost::json::object reponse;
+  FDivers->AjouterFeries(reponse, &parametres);
+  const auto ident = [&](uint32_t ANumero) { return std::to_string(jours.IdentDeNumero(ANumero)); };
+  const auto attendu = boost::json::parse(
+      R"({"PremiereDate":{"_T":7,"V":"01/03/2026 08:30:00"},"DerniereDate":{"_T":7,"V":"06/04/2026"},
+          "Ferie":[{"L":"Hiver","N":")" +
+      ident(hiver) +
+      R"(","DateDebut":{"_T":7,"V":"14/02/2026"},"DateFin":{"_T":7,"V":"01/03/2026"}},
+                   {"L":"Pâques","N":")" +
+      ident(paques) +
+      R"(","DateDebut":{"_T":7,"V":"06/04/2026"},"DateFin":{"_T":7,"V":"06/04/2026"}}]})");
+  EXPECT_EQ(boost::json::value(reponse), attendu) << boost::json::serialize(reponse);
+}
+
+TEST_F(UtilitaireDiversTest, MentionsCommencentParAucune) {
+  boost::json::object vide;
+  FDivers->AjouterMentions(vide);
+  EXPECT_EQ(boost::json::value(vide), boost::json::parse(R"({"Mentions":[{"L":"Aucune"}]})"))
+      << boost::json::serialize(vide);
+  auto& mentions = TableDeBase<TXiMention>(*FBase);
+  const uint32_t bien = mentions.Creer(TypeMention{0, "Bien", OCMent_Utilisateur});
+  const uint32_t tresBien = mentions.Creer(TypeMention{0, "Très bien", OCMent_Utilisateur});
+  boost::json::object parent;
+  FDivers->AjouterMentions(parent);
+  const auto attendu = boost::json::parse(
+      R"({"Mentions":[{"L":"Aucune"},{"L":"Bien","N":")" +
+      std::to_string(mentions.IdentDeNumero(bien)) + R"("},{"L":"Très bien","N":")" +
+      std::to_string(mentions.IdentDeNumero(tresBien)) + R"("}]})");
+  EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
+}
+
+// Guardians and class parts need a base with its special rows, classes and pupils.
+class UtilitaireDiversLignesTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  THorlogeWebEssai FHorloge;
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
+};
+
+TEST_F(UtilitaireDiversLignesTest, ResponsablesDeLEleveSeulement) {
+  const uint32_t mere = Responsable("MARTIN", "Anne");
+  const uint32_t autre = Responsable("DURAND", "Anne");
+  const uint32_t lea = Eleve("MARTIN", "Léa");
+  const uint32_t tom = Eleve("DURAND", "Tom");
+  auto& relations = TableDeBase<TXiRelationEleveResponsable>(*FBase);
+  auto lien = [&](uint32_t AEleve, uint32_t AResponsable) {
+    TypeRelationEleveResponsable relation;
+    relation.NumeroEleve = AEleve;
+    relation.NumeroResponsable = AResponsable;
+    relations.Creer(relation);
+  };
+  lien(lea, mere);
+  lien(tom, autre);
+  boost::json::object parent;
+  FDivers->AjouterListeResponsables(parent, lea);
+  const auto attendu = boost::json::parse(
+      R"({"ListeResponsables":[{"L":"MARTIN Anne","N":")" +
+      std::to_string(TableDeBase<TXiResponsable>(*FBase).IdentDeNumero(mere)) + R"(","G":5}]})");
+  EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
+  boost::json::object aucun;
+  FDivers->AjouterListeResponsables(aucun, Eleve("SEUL", "Max"));
+  EXPECT_EQ(boost::json::value(aucun), boost::json::parse(R"({"ListeResponsables":[]})"));
+}
+
+TEST_F(UtilitaireDiversLignesTest, ClassesDesPartiesSansLesPartiesInexistantes) {
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  auto partie = [&](uint32_t AClasse, const char* ANom) {
+    TypePartition partition = partitions.NouvelArticle();
+    partition.NumeroClasse = AClasse;
+    partition.Nom = std::string("P-") + ANom;
+    TypePartieDeClasse ligne = parties.NouvelArticle();
+    ligne.NumeroClasse = AClasse;
+    ligne.NumeroPartition = partitions.Creer(partition);
+    ligne.Nom = ANom;
+    return parties.Creer(ligne);
+  };
+  const uint32_t a = FClasseA;
+  const uint32_t b = FClasseB;
+  const uint32_t a1 = partie(a, "A1");
+  const uint32_t a2 = partie(a, "A2");
+  const uint32_t b1 = partie(b, "B1");
+  const std::vector<uint32_t> demandees{b1, 999, a2, a1, 0};
+  TypeEnsembleCardinal ensemble;
+  ensemble.Add(12345u);
+  FDivers->GetClassesDesParties(demandees, ensemble);
+  EXPECT_EQ(ensemble.Items(), (std::vector<uint32_t>{std::min(a, b), std::max(a, b)}));
+  const auto parClasse = FDivers->GetPartiesParClasse(demandees);
+  ASSERT_EQ(parClasse.size(), 2u);
+  EXPECT_EQ(parClasse.at(a).Items(), (std::vector<uint32_t>{std::min(a1, a2), std::max(a1, a2)}));
+  EXPECT_EQ(parClasse.at(b).Items(), std::vector<uint32_t>{b1});
+  FDivers->GetClassesDesParties({999}, ensemble);
+  EXPECT_EQ(ensemble.Count(), 0);
 }
 
 TEST(UtilitaireDiversOnglet, OngletLuDansLesBornes) {

@@ -1,0 +1,46 @@
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+
+#include <algorithm>
+
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationCahierDeTexteElement::TXiRelationCahierDeTexteElement(TXiCahierDeTexte& ACahiers)
+    : FCahiers(ACahiers) {
+  FIndexCahier = CreerIndex(false, {"NumeroCahierDeTexte", "GenreElementCDT", "Ordre"});
+  FIndexElement = CreerIndex(false, {"GenreElementCDT", "NumeroElementCDT"});
+}
+
+void TXiRelationCahierDeTexteElement::DeclarerReferencements() {
+  DeclarerReferencement("NumeroCahierDeTexte", &FCahiers, false);
+}
+
+std::vector<uint32_t> TXiRelationCahierDeTexteElement::ElementsDeCahierDeTexte(
+    uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenre) {
+  TypeRelationCahierDeTexteElement cle;
+  cle.NumeroCahierDeTexte = ANumeroCahierDeTexte;
+  cle.GenreElementCDT = AGenre;
+  std::vector<uint32_t> elements;
+  for (uint32_t numero : FIndexCahier->NumerosPourCle(cle, 2))
+    elements.push_back(Donnees(numero).NumeroElementCDT);
+  return elements;
+}
+
+uint32_t TXiRelationCahierDeTexteElement::CahierDeTexteDElement(TypeGenreElementCDT AGenre,
+                                                                uint32_t ANumeroElement) {
+  TypeRelationCahierDeTexteElement cle;
+  cle.GenreElementCDT = AGenre;
+  cle.NumeroElementCDT = ANumeroElement;
+  const uint32_t numero = FIndexElement->ChercherNumero(cle, 2);
+  return numero == 0 ? 0 : Donnees(numero).NumeroCahierDeTexte;
+}
+
+void EnregistrerTableMrv_RelationCahierDeTexteElement(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationCahierDeTexteElement>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationCahierDeTexteElement>(TableDeBase<TXiCahierDeTexte>(ABase));
+  });
+}
+
+}  // namespace calvane

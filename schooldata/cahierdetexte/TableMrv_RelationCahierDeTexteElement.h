@@ -1,0 +1,51 @@
+#pragma once
+
+// The lesson contents and homework of each homework-book entry, in their order.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/cahierdetexte/GenreElementCDT.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiCahierDeTexte;
+
+struct TypeRelationCahierDeTexteElement {
+  uint32_t Ident = 0;
+  uint32_t NumeroCahierDeTexte = 0;
+  TypeGenreElementCDT GenreElementCDT = tGECDT_ContenuDeCours;
+  uint32_t NumeroElementCDT = 0;
+  int32_t Ordre = 0;
+  uint32_t NumeroRelationDossierProgressionElement = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationCahierDeTexteElement, (),
+                      (Ident, NumeroCahierDeTexte, GenreElementCDT, NumeroElementCDT, Ordre,
+                       NumeroRelationDossierProgressionElement))
+
+class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteElement> {
+  CALVANE_CLASSE(TXiRelationCahierDeTexteElement, TXiMrv<TypeRelationCahierDeTexteElement>)
+
+ public:
+  explicit TXiRelationCahierDeTexteElement(TXiCahierDeTexte& ACahiers);
+
+  void DeclarerReferencements() override;
+
+  // The elements of that kind of an entry, in their order (then by row number).
+  std::vector<uint32_t> ElementsDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
+                                                TypeGenreElementCDT AGenre);
+  // The entry that holds the element; 0 when none.
+  uint32_t CahierDeTexteDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
+
+ private:
+  TXiCahierDeTexte& FCahiers;
+  TIndex* FIndexCahier;
+  TIndex* FIndexElement;
+};
+
+void EnregistrerTableMrv_RelationCahierDeTexteElement(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,34 @@
+#include "schooldata/cahierdetexte/TableMrv_RelationDocumentJointTAF.h"
+
+#include "schooldata/cahierdetexte/TableMrv_DocumentJoint.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationDocumentJointTAF::TXiRelationDocumentJointTAF(TXiDocumentJoint& ADocuments)
+    : FDocuments(ADocuments) {
+  FIndexElement = CreerIndex(false, {"GenreElementCDT", "NumeroElementCDT"});
+}
+
+void TXiRelationDocumentJointTAF::DeclarerReferencements() {
+  DeclarerReferencement("NumeroDocumentJoint", &FDocuments, false);
+}
+
+std::vector<uint32_t> TXiRelationDocumentJointTAF::DocumentsDElement(TypeGenreElementCDT AGenre,
+                                                                     uint32_t ANumeroElement) {
+  TypeRelationDocumentJointTAF cle;
+  cle.GenreElementCDT = AGenre;
+  cle.NumeroElementCDT = ANumeroElement;
+  std::vector<uint32_t> documents;
+  for (uint32_t numero : FIndexElement->NumerosPourCle(cle, 2))
+    documents.push_back(Donnees(numero).NumeroDocumentJoint);
+  return documents;
+}
+
+void EnregistrerTableMrv_RelationDocumentJointTAF(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationDocumentJointTAF>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationDocumentJointTAF>(TableDeBase<TXiDocumentJoint>(ABase));
+  });
+}
+
+}  // namespace calvane

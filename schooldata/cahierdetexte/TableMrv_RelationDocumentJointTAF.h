@@ -1,0 +1,44 @@
+#pragma once
+
+// The documents attached to lesson contents and homework.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/cahierdetexte/GenreElementCDT.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiDocumentJoint;
+
+struct TypeRelationDocumentJointTAF {
+  uint32_t Ident = 0;
+  uint32_t NumeroDocumentJoint = 0;
+  TypeGenreElementCDT GenreElementCDT = tGECDT_ContenuDeCours;
+  uint32_t NumeroElementCDT = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationDocumentJointTAF, (),
+                      (Ident, NumeroDocumentJoint, GenreElementCDT, NumeroElementCDT))
+
+class TXiRelationDocumentJointTAF : public TXiMrv<TypeRelationDocumentJointTAF> {
+  CALVANE_CLASSE(TXiRelationDocumentJointTAF, TXiMrv<TypeRelationDocumentJointTAF>)
+
+ public:
+  explicit TXiRelationDocumentJointTAF(TXiDocumentJoint& ADocuments);
+
+  void DeclarerReferencements() override;
+
+  // The documents attached to the element, by ascending link row.
+  std::vector<uint32_t> DocumentsDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
+
+ private:
+  TXiDocumentJoint& FDocuments;
+  TIndex* FIndexElement;
+};
+
+void EnregistrerTableMrv_RelationDocumentJointTAF(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

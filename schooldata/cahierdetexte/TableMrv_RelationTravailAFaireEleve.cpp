@@ -1,0 +1,37 @@
+#include "schooldata/cahierdetexte/TableMrv_RelationTravailAFaireEleve.h"
+
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationTravailAFaireEleve::TXiRelationTravailAFaireEleve(TXiEleve& AEleves,
+                                                             TXiTravailAFaire& ATravaux)
+    : FEleves(AEleves), FTravaux(ATravaux) {
+  FIndexTravail = CreerIndex(false, {"NumeroTravailAFaire", "NumeroEleve"});
+}
+
+void TXiRelationTravailAFaireEleve::DeclarerReferencements() {
+  DeclarerReferencement("NumeroEleve", &FEleves, false);
+  DeclarerReferencement("NumeroTravailAFaire", &FTravaux, false);
+}
+
+std::vector<uint32_t> TXiRelationTravailAFaireEleve::ElevesDeTravailAFaire(
+    uint32_t ANumeroTravailAFaire) {
+  TypeRelationTravailAFaireEleve cle;
+  cle.NumeroTravailAFaire = ANumeroTravailAFaire;
+  std::vector<uint32_t> eleves;
+  for (uint32_t numero : FIndexTravail->NumerosPourCle(cle, 1))
+    eleves.push_back(Donnees(numero).NumeroEleve);
+  return eleves;
+}
+
+void EnregistrerTableMrv_RelationTravailAFaireEleve(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationTravailAFaireEleve>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationTravailAFaireEleve>(TableDeBase<TXiEleve>(ABase),
+                                                       TableDeBase<TXiTravailAFaire>(ABase));
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,46 @@
+#pragma once
+
+// The pupils a piece of homework is given to, when it is not given to the whole class, and
+// when each one did it.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiEleve;
+class TXiTravailAFaire;
+
+struct TypeRelationTravailAFaireEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroTravailAFaire = 0;
+  TDateTime DateRealisation = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationTravailAFaireEleve, (),
+                      (Ident, NumeroEleve, NumeroTravailAFaire, DateRealisation))
+
+class TXiRelationTravailAFaireEleve : public TXiMrv<TypeRelationTravailAFaireEleve> {
+  CALVANE_CLASSE(TXiRelationTravailAFaireEleve, TXiMrv<TypeRelationTravailAFaireEleve>)
+
+ public:
+  TXiRelationTravailAFaireEleve(TXiEleve& AEleves, TXiTravailAFaire& ATravaux);
+
+  void DeclarerReferencements() override;
+
+  // The pupils linked to the homework, ascending row numbers.
+  std::vector<uint32_t> ElevesDeTravailAFaire(uint32_t ANumeroTravailAFaire);
+
+ private:
+  TXiEleve& FEleves;
+  TXiTravailAFaire& FTravaux;
+  TIndex* FIndexTravail;
+};
+
+void EnregistrerTableMrv_RelationTravailAFaireEleve(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <boost/json/array.hpp>
+#include <boost/json/object.hpp>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "foundation/serialisation/InfoType.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "sessions/dialogue/HorlogeSessions.h"
+#include "web/utilitaires/ConteneurHttp.h"
+
+namespace calvane {
+
+class TObjChargeTAF;
+class TParametresHttpConsultation;
+class TUtilitaireDivers;
+
+// The colour of a text that reads on the background: black on a light colour, white on a
+// dark one (colours as 0x00BBGGRR).
+int32_t CouleurTexteSurFond(int32_t ACouleurFond);
+
+// Writes the homework book into the replies of the web spaces: entries of a course over
+// weeks, homework, lesson contents and attached documents, and the per-course tests the
+// timetable asks. Nodes that repeat under one parent (entries, groups, pupils, documents,
+// homework) are written as an array under their name. Reads the loaded base only; main
+// thread only.
+class TUtilitaireHttpCahierDeTextes : public TConteneurHttp {
+  CALVANE_CLASSE(TUtilitaireHttpCahierDeTextes, TConteneurHttp)
+
+ public:
+  // AGadgetCle enciphers the download links of files asked from a desktop gadget.
+  TUtilitaireHttpCahierDeTextes(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
+                                TUtilitaireDivers& ADivers, std::string AGadgetCle,
+                                const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
+  ~TUtilitaireHttpCahierDeTextes() override;
+
+  // The "CahierDeTextes" nodes of the course over the weeks (every week from the first to
+  // the last, those in between included), or of the given entry over its own weeks.
+  void AjouterCahiersDeTextes(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
+                              bool AAvecEleves, bool AAvecTravauxAFaire, bool AActif,
+                              uint32_t AMembre, TypeDomaine ADomaine, uint32_t ACours,
+                              uint32_t ACahierDeTexte);
+  // One "TravailAFaire" node; nothing for a missing homework, or, with the course, for
+  // homework whose entry is missing.
+  void AjouterTravailAFaire(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
+                            bool AAvecCours, bool AAvecEleves, uint32_t AMembre,
+                            uint32_t ATravailAFaire);
+  // One homework element of the home page (lower-case member names).
+  void AjouterTravailAFaireJSON(TParametresHttpConsultation& AParametres,
+                                boost::json::array& ATableau, uint32_t ATravailAFaire);
+  // One "ContenuDeCours" node.
+  void AjouterContenuDeCours(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
+                             uint32_t AContenu);
+  // One "PieceJointe" node; a file asked from a gadget gets a download link as its label.
+  void AjouterPieceJointe(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
+                          uint32_t ADocument);
+
+  // The timetable shows homework-book information for the course in that week.
+  bool AvecCahierDeTextesPourCours(TParametresHttpConsultation& AParametres, uint32_t ACours,
+                                   int32_t ASemaine);
+  // Homework is due at the date of the course in that week.
+  bool AvecChargeTAF(TParametresHttpConsultation& AParametres, uint32_t ACours, int32_t ASemaine);
+  // The course's entry of that week may be shown in the request's space.
+  bool EstCahierDeTextesVisible(TParametresHttpConsultation& AParametres, uint32_t ACours,
+                                int32_t ASemaine);
+
+  // The entry of the course for the week; 0 when none.
+  uint32_t CahierDeTexteDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine) const;
+  // The start (date and time) of the course in the week; 0 when it is not of that week.
+  TDateTime DateHeureDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine) const;
+
+ private:
+  struct TRequetes;
+
+  // "Matiere", "CouleurFond" and "CouleurTexte" of the subject.
+  void AjouterMatiere(boost::json::object& ANoeud, uint32_t AMatiere) const;
+
+  TUtilitaireDivers& FDivers;
+  std::string FGadgetCle;
+  const THorlogeSessions& FHorloge;
+  std::unique_ptr<TRequetes> FRequetes;
+  TRef<TObjChargeTAF> FChargeTAF;
+};
+
+}  // namespace calvane

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <boost/json.hpp>
+#include <deque>
+
+#include "http/texte/HttpChaine.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cours/TableMrv_DetachementCDT.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "sessions/cryptage/CryptageInternet.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+#include "web/utilitaires/UtilitaireDivers.h"
+
+namespace calvane {
+namespace {
+
+constexpr const char* kCleGadget = "0123456789ABCDEF";
+
+// French with MARTIN on Monday 10h00 (place 2) in class 3A, every week.
+class UtilitaireHttpCahierDeTextesTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  UtilitaireHttpCahierDeTextesTest() {
+    FFrancais = Matiere("Français");
+    TypeMatiere matiere = TableDeBase<TXiMatiere>(*FBase).Donnees(FFrancais);
+    matiere.CouleurMatiere = 0x00F0E0D0;  // light: black text
+    TableDeBase<TXiMatiere>(*FBase).Modifier(FFrancais, matiere);
+    FMartin = Professeur("MARTIN", "Paul");
+    FCours = Cours(2, FFrancais);
+    Lien(FCours, TypeGenreRessource::Professeur, FMartin);
+    Lien(FCours, TypeGenreRessource::Classe, FClasseA);
+  }
+
+  std::unique_ptr<TParametresHttpConsultation> Appel(TypeGenreEspace AEspace) {
+    // Each call keeps its own session for the whole test.
+    TRef<TParametresHttpSessionMrv>& session = FSessions.emplace_back();
+    session = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
+                                               TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+                                               TRef<ICryptageXml>(), nullptr, FHorloge);
+    session->FNumeroUtilisateur = FMartin;
+    return std::make_unique<TParametresHttpConsultation>(*session, "PageCahierDeTexte",
+                                                         boost::json::object{}, nullptr, FReponse,
+                                                         nullptr, nullptr, FHorloge);
+  }
+  // Now is the given date and time.
+  void Maintenant(TDateTime ADate) { FHorloge.Avancer((ADate - FHorloge.Maintenant()) * 86400); }
+  std::string Ident(uint32_t ANumero) {
+    return std::to_string(TableDeBase<TXiCahierDeTexte>(*FBase).IdentDeNumero(ANumero));
+  }
+
+  THorlogeWebEssai FHorloge;
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
+  TRef<TUtilitaireHttpCahierDeTextes> FCahiers =
+      Creer<TUtilitaireHttpCahierDeTextes>(*FBase, FXmlDonnee, *FDivers, kCleGadget, FHorloge);
+  std::deque<TRef<TParametresHttpSessionMrv>> FSessions;
+  boost::json::object FReponse;
+  uint32_t FFrancais = 0;
+  uint32_t FMartin = 0;
+  uint32_t FCours = 0;
+};
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, SemaineDuMilieuVisiteeMemeHorsDesSemainesDemandees) {
+  const uint32_t semaine2 = Cahier(FCours, 2);
+  const uint32_t semaine3 = Cahier(FCours, 3);
+  const uint32_t semaine4 = Cahier(FCours, 4, false);
+  auto appel = Appel(Espace_Professeur);
+  TypeDomaine semaines;
+  semaines.AjouterSemaine(2);
+  semaines.AjouterSemaine(4);
+  boost::json::array liste;
+  FCahiers->AjouterCahiersDeTextes(*appel, liste, false, false, true, 0, semaines, FCours, 0);
+  const std::string matiere =
+      std::to_string(TableDeBase<TXiMatiere>(*FBase).IdentDeNumero(FFrancais));
+  const auto noeud = [&](uint32_t ACahier, const char* ADate, bool APublie) {
+    return R"({"N":")" + Ident(ACahier) + R"(","Verrouille":{"_T":2,"V":"false"},"Contenus":[],
+      "Matiere":{"L":"Français","N":")" +
+           matiere + R"("},"CouleurFond":{"_T":4,"V":"#D0E0F0"},
+      "CouleurTexte":{"_T":4,"V":"#000000"},"Date":{"_T":7,"V":")" +
+           ADate + R"( 10:00:00"},
+      "Publie":{"_T":2,"V":")" +
+           (APublie ? "true" : "false") + R"("}})";
+  };
+  const auto attendu = boost::json::parse("[" + noeud(semaine2, "08/09/2025", true) + "," +
+                                          noeud(semaine3, "15/09/2025", true) + "," +
+                                          noeud(semaine4, "22/09/2025", false) + "]");
+  EXPECT_EQ(boost::json::value(liste), attendu) << boost::json::serialize(liste);
+  // Inactive: nothing.
+  boost::json::array inactive;
+  FCahiers->AjouterCahiersDeTextes(*appel, inactive, false, false, false, 0, semaines, FCours, 0);
+  EXPECT_TRUE(inactive.empty());
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, ParentVoitUneEntreeNonPublieeDesQueLeCoursACommence) {
+  const uint32_t cahier = Cahier(FCours, 3, false);
+  auto parent = Appel(Espace_Parent);
+  const TDateTime debutCours = LundiCahierDeTexteEssai(3) + 10.0 / 24;
+  struct Cas {
+    TDateTime Maintenant;
+    bool Visible;
+  };
+  for (const Cas& c : {Cas{debutCours - 1.0 / 1440, false}, Cas{debutCours + 1.0 / 86400, true},
+                       Cas{debutCours + 3, true}}) {
+    Maintenant(c.Maintenant);
+    EXPECT_EQ(FCahiers->EstCahierDeTextesVisible(*parent, FCours, 3), c.Visible) << c.Maintenant;
+    boost::json::array liste;
+    TypeDomaine semaine;
+    semaine.AjouterSemaine(3);
+    FCahiers->AjouterCahiersDeTextes(*parent, liste, false, false, true, 0, semaine, FCours, 0);
+    EXPECT_EQ(liste.size(), c.Visible ? 1u : 0u);
+  }
+  // Elsewhere than the pupils' spaces the entry is always shown; a week without entry is not
+  // shown to parents.
+  Maintenant(debutCours - 7);
+  EXPECT_TRUE(FCahiers->EstCahierDeTextesVisible(*Appel(Espace_Professeur), FCours, 3));
+  EXPECT_FALSE(FCahiers->EstCahierDeTextesVisible(*parent, FCours, 5));
+  // Published: seen before the course.
+  TypeCahierDeTexte publie = TableDeBase<TXiCahierDeTexte>(*FBase).Donnees(cahier);
+  publie.Publie = true;
+  TableDeBase<TXiCahierDeTexte>(*FBase).Modifier(cahier, publie);
+  EXPECT_TRUE(FCahiers->EstCahierDeTextesVisible(*parent, FCours, 3));
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, EntreeDetacheeAvecSaMatiereEtSonCreneau) {
+  const uint32_t histoire = Matiere("Histoire");
+  auto& detachements = TableDeBase<TXiDetachementCDT>(*FBase);
+  TypeDetachementCDT detachement;
+  detachement.Place = 13;  // Tuesday 11h00
+  detachement.Duree = 1;
+  detachement.NumeroMatiere = histoire;
+  detachement.DomaineDetachement.AjouterSemaine(5);
+  const uint32_t numeroDetachement = detachements.Creer(detachement);
+  auto& cahiers = TableDeBase<TXiCahierDeTexte>(*FBase);
+  TypeCahierDeTexte cahier;
+  cahier.Domaine.AjouterSemaine(5);
+  cahier.NumeroDetachementCDT = numeroDetachement;
+  cahier.Publie = true;
+  const uint32_t numero = cahiers.Creer(cahier);
+  auto appel = Appel(Espace_Professeur);
+  boost::json::array liste;
+  FCahiers->AjouterCahiersDeTextes(*appel, liste, false, false, true, 0, {}, 0, numero);
+  ASSERT_EQ(liste.size(), 1u);
+  const boost::json::object& noeud = liste[0].as_object();
+  EXPECT_EQ(noeud.at("Matiere").at("L"), "Histoire");
+  EXPECT_EQ(noeud.at("Date").at("V"), "30/09/2025 11:00:00");
+  EXPECT_EQ(noeud.at("Publie").at("V"), "true");
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, TravailPourTousOuPourCertainsEleves) {
+  const uint32_t cahier = Cahier(FCours, 2);
+  const uint32_t travail =
+      Travail(cahier, LundiCahierDeTexteEssai(3) + 0.5, "<p>Lire</p>", G1_AApprendre);
+  auto appel = Appel(Espace_Professeur);
+  const std::string ident =
+      std::to_string(TableDeBase<TXiTravailAFaire>(*FBase).IdentDeNumero(travail));
+  const std::string matiere =
+      std::to_string(TableDeBase<TXiMatiere>(*FBase).IdentDeNumero(FFrancais));
+  boost::json::array liste;
+  FCahiers->AjouterTravailAFaire(*appel, liste, true, true, 0, travail);
+  const auto attendu =
+      boost::json::parse(R"([{"N":")" + ident + R"(","G":1,"Descriptif":{"_T":21,"V":"<p>Lire</p>"},
+      "PourLe":{"_T":7,"V":"15/09/2025 12:00:00"},"Ordre":{"_T":20,"V":"45915"},
+      "PourTousLesEleves":{"_T":2,"V":"true"},"DonneLe":{"_T":7,"V":"08/09/2025 10:00:00"},
+      "Matiere":{"L":"Français","N":")" +
+                         matiere + R"("},"CouleurFond":{"_T":4,"V":"#D0E0F0"},
+      "CouleurTexte":{"_T":4,"V":"#000000"},"Eleve":[]}])");
+  EXPECT_EQ(boost::json::value(liste), attendu) << boost::json::serialize(liste);
+
+  const uint32_t lea = Eleve("DUPONT", "Léa");
+  TableDeBase<TXiRelationTravailAFaireEleve>(*FBase).Creer(
+      TypeRelationTravailAFaireEleve{0, lea, travail, 0});
+  boost::json::array avecEleve;
+  FCahiers->AjouterTravailAFaire(*appel, avecEleve, true, true, 0, travail);
+  ASSERT_EQ(avecEleve.size(), 1u);
+  EXPECT_EQ(avecEleve[0].at("PourTousLesEleves").at("V"), "false");
+  EXPECT_EQ(avecEleve[0].at("Eleve").at(0).at("L"), "DUPONT Léa");
+  // A homework whose entry is gone is not written with its course.
+  boost::json::array orphelin;
+  FCahiers->AjouterTravailAFaire(*appel, orphelin, true, false, 0,
+                                 TableDeBase<TXiTravailAFaire>(*FBase).Creer(TypeTravailAFaire{}));
+  EXPECT_TRUE(orphelin.empty());
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, LienGadgetPourLesFichiersSeulement) {
+  const uint32_t travail = Travail(Cahier(FCours, 2), LundiCahierDeTexteEssai(3), "");
+  const uint32_t fichier = Document(travail, DJ_Fichier, "sujet.pdf");
+  const uint32_t adresse = Document(travail, DJ_URL, "https://exemple.fr");
+  auto appel = Appel(Espace_Eleve);
+  appel->FEstGadget = true;
+  boost::json::array pieces;
+  FCahiers->AjouterPieceJointe(*appel, pieces, adresse);
+  FCahiers->AjouterPieceJointe(*appel, pieces, fichier);
+  FCahiers->AjouterPieceJointe(*appel, pieces, 999);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].at("L"), "https://exemple.fr");
+  EXPECT_EQ(pieces[0].at("G"), 0);
+  EXPECT_EQ(pieces[1].at("G"), 1);
+  const std::string libelle(pieces[1].at("L").as_string());
+  const std::string prefixe = "FichiersExternes_gadget/";
+  ASSERT_EQ(libelle.rfind(prefixe, 0), 0u) << libelle;
+  const size_t fin = libelle.find('/', prefixe.size());
+  ASSERT_NE(fin, std::string::npos);
+  EXPECT_EQ(libelle.substr(fin), "/sujet.pdf");
+  const std::string lien = TCryptageInternet::FluxDecrypteString(
+      libelle.substr(prefixe.size(), fin - prefixe.size()), kCleGadget, "", false);
+  EXPECT_EQ(lien, "{\"N\":" +
+                      std::to_string(TableDeBase<TXiDocumentJoint>(*FBase).IdentDeNumero(fichier)) +
+                      ", \"G\": 48, \"D\":\"" +
+                      THttpChaine::TDateTimeToString(true, FHorloge.Maintenant()) + "\"}");
+  // Outside a gadget, the file keeps its own label.
+  appel->FEstGadget = false;
+  boost::json::array simples;
+  FCahiers->AjouterPieceJointe(*appel, simples, fichier);
+  EXPECT_EQ(simples[0].at("L"), "sujet.pdf");
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, ChargeTAFALaDateDuCours) {
+  Travail(Cahier(FCours, 2), LundiCahierDeTexteEssai(3) + 0.7, "Exercice");
+  auto appel = Appel(Espace_Professeur);
+  EXPECT_TRUE(FCahiers->AvecChargeTAF(*appel, FCours, 3));
+  EXPECT_FALSE(FCahiers->AvecChargeTAF(*appel, FCours, 4));
+  EXPECT_FALSE(FCahiers->AvecChargeTAF(*appel, 999, 3));
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, CahierDeTextesDansLEmploiDuTempsSelonLOngletEtLEspace) {
+  using O = TypeGenreOngletInternet;
+  // Another teacher's course of class 3B.
+  const uint32_t autreCours = Cours(12, FFrancais);
+  Lien(autreCours, TypeGenreRessource::Professeur, Professeur("DURAND", "Luc"));
+  Lien(autreCours, TypeGenreRessource::Classe, FClasseB);
+  struct Cas {
+    TypeGenreEspace Espace;
+    O Onglet;
+    uint32_t Cours;
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {Espace_Professeur, O::Onglet_EmploiDuTemps, FCours, true},
+      {Espace_Professeur, O::Onglet_Accueil, autreCours, true},
+      {Espace_Professeur, O::Onglet_EmploiDuTempsClasse, FCours, true},
+      // Not his course, and his profile does not open every homework book.
+      {Espace_Professeur, O::Onglet_EmploiDuTempsClasse, autreCours, false},
+      {Espace_Professeur, O::Onglet_Releve, FCours, false},
+      {Espace_Eleve, O::Onglet_EmploiDuTemps, FCours, false},
+      // The consulted teacher did not allow it.
+      {Espace_Academie, O::Onglet_EmploiDuTemps, FCours, false},
+  };
+  for (const Cas& c : cas) {
+    auto appel = Appel(c.Espace);
+    appel->Onglet = static_cast<int32_t>(c.Onglet);
+    appel->NumeroMembre = FMartin;
+    EXPECT_EQ(FCahiers->AvecCahierDeTextesPourCours(*appel, c.Cours, 3), c.Attendu)
+        << static_cast<int>(c.Espace) << " " << static_cast<int>(c.Onglet) << " " << c.Cours;
+  }
+  TypeProfesseur martin = TableDeBase<TXiProfesseur>(*FBase).Donnees(FMartin);
+  martin.ConsultationCDTAutorisee = true;
+  TableDeBase<TXiProfesseur>(*FBase).Modifier(FMartin, martin);
+  auto academie = Appel(Espace_Academie);
+  academie->NumeroMembre = FMartin;
+  EXPECT_TRUE(FCahiers->AvecCahierDeTextesPourCours(*academie, FCours, 3));
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, TravailDeLAccueil) {
+  const uint32_t travail =
+      Travail(Cahier(FCours, 2), LundiCahierDeTexteEssai(3) + 0.5, "Exercice", G2_AFaire);
+  auto appel = Appel(Espace_Eleve);
+  boost::json::array liste;
+  FCahiers->AjouterTravailAFaireJSON(*appel, liste, travail);
+  FCahiers->AjouterTravailAFaireJSON(*appel, liste, 999);
+  const std::string ident =
+      std::to_string(TableDeBase<TXiTravailAFaire>(*FBase).IdentDeNumero(travail));
+  const std::string matiere =
+      std::to_string(TableDeBase<TXiMatiere>(*FBase).IdentDeNumero(FFrancais));
+  EXPECT_EQ(boost::json::value(liste), boost::json::parse(R"([{"N":")" + ident + R"(","G":2,
+      "matiere":{"L":"Français","N":")" + matiere + R"("},"ordre":45915,
+      "pourLe":{"_T":7,"V":"15/09/2025 12:00:00"},"couleurFond":"#D0E0F0",
+      "couleurTexte":"#000000"}])"))
+      << boost::json::serialize(liste);
+}
+
+TEST(CouleurTexteSurFond, NoirSurClairBlancSurFonce) {
+  EXPECT_EQ(CouleurTexteSurFond(0xFFFFFF), 0x000000);
+  EXPECT_EQ(CouleurTexteSurFond(0x00FFFF), 0x000000);  // yellow
+  EXPECT_EQ(CouleurTexteSurFond(0x000000), 0xFFFFFF);
+  EXPECT_EQ(CouleurTexteSurFond(0x800000), 0xFFFFFF);  // navy
+}
+
+}  // namespace
+}  // namespace calvane
