@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/xml/DocumentXml.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
@@ -33,6 +36,18 @@ class TUtilitaireHttpListe : public TConteneurHttp {
 
   // The display order of a staff function: management first, no function last.
   static uint32_t OrdreFonction(TypeGenreFonctionPersonnel AGenreFonction);
+
+  // "Civilites" with a "Civilite" per civility whose name is not blank, in table order.
+  void AjouterCivilites(const TNoeudXml& AParent) const;
+  // "ListeFonctions" with a "Fonction" per company function, in table order.
+  void AjouterListeFonctions(const TNoeudXml& AParent) const;
+  // "ListeAnneesPrecedentes" (made with the first year) with an "Annee" per previous school year
+  // and its first and last dates; false when there is none.
+  bool AjouterListeAnneesPrecedentes(const TNoeudXml& AParent) const;
+  // The tab of the "G" attribute of the child ANom; false, and tab 0 when the value lies
+  // outside the declared tabs, when the child or the value is missing.
+  static bool LireGenreOnglet(const TNoeudXml& ANoeud, std::string_view ANom,
+                              TypeGenreOngletInternet& AOnglet);
 
   // The groups that are visible and carry a name for the web spaces, in table order.
   void ListeGroupesVisibles(std::vector<uint32_t>& AGroupes) const;
