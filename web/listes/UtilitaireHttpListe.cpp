@@ -6,8 +6,11 @@
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -40,6 +43,43 @@ bool EstBlanc(const std::string& ATexte) {
 }
 
 }  // namespace
+
+void TUtilitaireHttpListe::AjouterResponsablesDEleve(const TNoeudXml& AListe, uint32_t AEleve,
+                                                     TypeGenreEspace AEspace) const {
+  if (AEspace != Espace_Professeur && AEspace != Espace_Etablissement) return;
+  if (!FXmlDonnee.FEleve || !FXmlDonnee.FResponsable) return;
+  auto& responsables = TableDeBase<TXiResponsable>(FBaseXi);
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(FBaseXi);
+  TNoeudXml noeudEleve;
+  for (uint32_t numero : liens) {
+    const TypeRelationEleveResponsable& lien = liens.Donnees(numero);
+    if (lien.NumeroEleve != AEleve || !responsables.ArticleExiste(lien.NumeroResponsable)) continue;
+    const bool destinataire =
+        AEspace == Espace_Professeur
+            ? lien.DestinataireInfosProfesseur
+            : responsables.Donnees(lien.NumeroResponsable).DestinataireInfosGenerales;
+    if (!destinataire) continue;
+    if (!noeudEleve)
+      noeudEleve = TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AListe, "Ressource", AEleve);
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FResponsable, noeudEleve, "Ressource",
+                               lien.NumeroResponsable);
+    TypeCoordonnees coordonnees;
+    responsables.CoordonneesDeResponsable(lien.NumeroResponsable, coordonnees);
+    TNoeuds::CreerString(noeudEleve, "EMail", coordonnees.Email);
+  }
+}
+
+void TUtilitaireHttpListe::AjouterEleveDestinataire(const TNoeudXml& AListe,
+                                                    uint32_t AEleve) const {
+  if (!FXmlDonnee.FEleve) return;
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  if (!eleves.ArticleExiste(AEleve)) return;
+  TypeCoordonnees coordonnees;
+  eleves.CoordonneesDEleve(AEleve, coordonnees);
+  const TNoeudXml noeud =
+      TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AListe, "Ressource", AEleve);
+  TNoeuds::CreerString(noeud, "EMail", coordonnees.Email);
+}
 
 void TUtilitaireHttpListe::AjouterCivilites(const TNoeudXml& AParent) const {
   auto& civilites = TableDeBase<TXiCivilite>(FBaseXi);

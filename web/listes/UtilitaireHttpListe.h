@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -36,6 +37,14 @@ class TUtilitaireHttpListe : public TConteneurHttp {
 
   // The display order of a staff function: management first, no function last.
   static uint32_t OrdreFonction(TypeGenreFonctionPersonnel AGenreFonction);
+
+  // Under the list, the pupil's node holding each guardian who takes messages in this space
+  // (from the teachers in the teachers' space, general information in the staff space), each
+  // followed by his address; nothing in the other spaces or without such a guardian.
+  void AjouterResponsablesDEleve(const TNoeudXml& AListe, uint32_t AEleve,
+                                 TypeGenreEspace AEspace) const;
+  // Under the list, the pupil's node with his address.
+  void AjouterEleveDestinataire(const TNoeudXml& AListe, uint32_t AEleve) const;
 
   // "Civilites" with a "Civilite" per civility whose name is not blank, in table order.
   void AjouterCivilites(const TNoeudXml& AParent) const;

@@ -9,6 +9,7 @@
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -16,6 +17,7 @@
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
@@ -52,6 +54,24 @@ class TPersonnesWebEssai {
     auto& contraintes = TableDeBase<TXiContraintesClasse>(FBase);
     classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     return classes.Creer(classe);
+  }
+
+  // A guardian with an e-mail address.
+  uint32_t Responsable(const std::string& ANom, const std::string& APrenoms,
+                       const std::string& AEmail, bool ADestinataireInfosGenerales) {
+    auto& coordonnees = TableDeBase<TXiCoordonnees>(FBase);
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Email = AEmail;
+    adresse.EmailAutorise = true;
+    auto& responsables = TableDeBase<TXiResponsable>(FBase);
+    TypeResponsable responsable = responsables.NouvelArticle();
+    responsable.Nom = ANom;
+    responsable.Prenoms = APrenoms;
+    responsable.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+    responsable.NumeroCoordonnees = coordonnees.Creer(adresse);
+    responsable.NumeroAuthentifiant = FCompte;
+    responsable.NumeroAuthentifiantENT = FCompte;
+    return responsables.Creer(responsable);
   }
 
   // A teacher with the first profile of the base (the base's special rows hold one).

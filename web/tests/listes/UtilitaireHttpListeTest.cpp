@@ -6,9 +6,11 @@
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/UtilitaireHttpListe.h"
+#include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -134,6 +136,69 @@ TEST_F(ListesXmlTest, TabReadFromTheKindOfAChild) {
               c.Lu);
     EXPECT_EQ(static_cast<uint32_t>(onglet), c.Onglet);
   }
+}
+
+TEST_F(ListesXmlTest, GuardiansWhoTakeMessagesInTheSpace) {
+  TPersonnesWebEssai personnes(*FBase);
+  const uint32_t eleve = personnes.Eleve("MARTIN");
+  // Anne takes the teachers' messages, Paul the school's general information.
+  const uint32_t anne = personnes.Responsable("MARTIN", "Anne", "anne@exemple.fr", false);
+  const uint32_t paul = personnes.Responsable("MARTIN", "Paul", "paul@exemple.fr", true);
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(*FBase);
+  auto lier = [&](uint32_t AResponsable, bool AInfosProfesseur) {
+    TypeRelationEleveResponsable lien = liens.NouvelArticle();
+    lien.NumeroEleve = eleve;
+    lien.NumeroResponsable = AResponsable;
+    lien.DestinataireInfosProfesseur = AInfosProfesseur;
+    liens.Creer(lien);
+  };
+  lier(anne, true);
+  lier(paul, false);
+  auto noeudEleve = [&](const std::string& AResponsable, const std::string& AEmail,
+                        uint32_t ANumero) {
+    return "<Ressource N=\"" + N<TXiEleve>(eleve) + "\" L=\"MARTIN\"><Ressource N=\"" +
+           N<TXiResponsable>(ANumero) + "\" L=\"MARTIN " + AResponsable + "\"/><EMail T=\"3\">" +
+           AEmail + "</EMail></Ressource>";
+  };
+  struct Cas {
+    TypeGenreEspace Espace;
+    std::string Attendu;
+  };
+  const Cas cas[] = {
+      {Espace_Professeur, "<R>" + noeudEleve("Anne", "anne@exemple.fr", anne) + "</R>"},
+      {Espace_Etablissement, "<R>" + noeudEleve("Paul", "paul@exemple.fr", paul) + "</R>"},
+      {Espace_Parent, "<R/>"},
+      {Espace_Eleve, "<R/>"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(int(c.Espace));
+    FRacine = FDocument.Noeud().CreerElement("R");
+    FDocument.SetElementDocument(FRacine);
+    FListes->AjouterResponsablesDEleve(FRacine, eleve, c.Espace);
+    EXPECT_EQ(Reponse(), c.Attendu);
+  }
+  // No guardian taking messages: not even the pupil's node.
+  FRacine = FDocument.Noeud().CreerElement("R");
+  FDocument.SetElementDocument(FRacine);
+  FListes->AjouterResponsablesDEleve(FRacine, personnes.Eleve("SEUL"), Espace_Professeur);
+  EXPECT_EQ(Reponse(), "<R/>");
+}
+
+TEST_F(ListesXmlTest, PupilRecipientWithHisAddress) {
+  TPersonnesWebEssai personnes(*FBase);
+  const uint32_t eleve = personnes.Eleve("DURAND");
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
+  TypeCoordonnees adresse = coordonnees.NouvelArticle();
+  adresse.Email = "theo@exemple.fr";
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  TypeEleve article = eleves.Donnees(eleve);
+  article.NumeroCoordonnees = coordonnees.Creer(adresse);
+  eleves.Modifier(eleve, article);
+  FListes->AjouterEleveDestinataire(FRacine, eleve);
+  FListes->AjouterEleveDestinataire(FRacine, 4040);
+  EXPECT_EQ(Reponse(),
+            "<R><Ressource N=\"" + N<TXiEleve>(eleve) +
+                "\" L=\"DURAND\"><EMail T=\"3\">theo@exemple.fr</EMail></Ressource></R>");
 }
 
 }  // namespace
