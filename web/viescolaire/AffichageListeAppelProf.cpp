@@ -78,9 +78,9 @@ bool TAffichageListeAppelProf::EstVerrouillee(const TypeAffLigneEleveAppel& ALig
       return EstVerrouilleeSaisieAutre(retards.Donnees(ALigne.Retard).NumeroProfesseur, ALigne);
     }
     case ccPunition:
-      // A programmed punishment is no longer the teacher's to change. The programmings are not
-      // held by this base yet, so any programming counts as carried out (see the report of
-      // the missing table): the cell stays locked rather than open to a change.
+      // A programmed punishment is no longer the teacher's to change. The programmings' execution
+      // dates are not held by this base yet, so any programming counts as carried out: the cell
+      // stays locked rather than open to a change.
       return ALigne.Punition != 0 && ALigne.ProgPunition != 0 && ALigne.GenrePunition != GP_Devoir;
     case ccObservation: {
       if (FContexte.GenreAuteur == GIA_Administratif) return false;
