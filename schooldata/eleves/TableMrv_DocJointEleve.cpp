@@ -18,6 +18,12 @@ void TXiDocJointEleve::DeclarerReferencements() {
       false, true, "GenreProprietaire", "NumeroProprietaire");
 }
 
+std::vector<uint32_t> TXiDocJointEleve::DocumentsDEleve(uint32_t AEleve) {
+  TypeDocJointEleve cle;
+  cle.NumeroEleve = AEleve;
+  return FIndexEleve->NumerosPourCle(cle, 1);
+}
+
 void EnregistrerTableMrv_DocJointEleve(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiDocJointEleve>([](TBaseXi& ABase) {
     return CreerPossede<TXiDocJointEleve>(TableDeBase<TXiEleve>(ABase),

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/fichiers/LienExterne.h"
@@ -47,6 +48,9 @@ class TXiDocJointEleve : public TXiMrv<TypeDocJointEleve> {
   TXiDocJointEleve(TXiEleve& AEleves, TXiFichierExterne& AFichiers);
 
   void DeclarerReferencements() override;
+
+  // The documents of the pupil, in the order of the pupil lookup.
+  std::vector<uint32_t> DocumentsDEleve(uint32_t AEleve);
 
  private:
   TXiEleve& FEleves;

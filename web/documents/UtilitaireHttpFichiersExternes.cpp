@@ -2,12 +2,106 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 
 namespace calvane {
+
+namespace {
+
+using TNoeuds = TXmlNoeudsReponse;
+
+// A pupil's document is shown under the label it is published with.
+class TXmlUtilitaireXiDocJointEleve : public TXmlUtilitaireXi {
+ public:
+  TXmlUtilitaireXiDocJointEleve(TXiDocJointEleve& ADocuments, const TXmlDonnee& AXmlDonnee)
+      : TXmlUtilitaireXi(ADocuments, nullptr), FDocuments(ADocuments) {
+    SetXmlDonnee(&AXmlDonnee);
+  }
+  std::string StrLibelle(uint32_t ANumero) const override {
+    return FDocuments.ArticleExiste(ANumero) ? FDocuments.Donnees(ANumero).LienExterne.LibellePublie
+                                             : std::string();
+  }
+
+ private:
+  TXiDocJointEleve& FDocuments;
+};
+
+// The links of a pupil's documents to events, read once per call: the links table has no
+// lookup by document.
+std::multimap<uint32_t, const TypeRelationDocJointEleveEvenementVS*> LiensParDocument(
+    TXiRelationDocJointEleveEvenementVS& ALiens, const std::vector<uint32_t>& ADocuments) {
+  std::multimap<uint32_t, const TypeRelationDocJointEleveEvenementVS*> liens;
+  if (ADocuments.empty()) return liens;
+  const std::vector<uint32_t> tries = [&] {
+    std::vector<uint32_t> v = ADocuments;
+    std::sort(v.begin(), v.end());
+    return v;
+  }();
+  for (uint32_t numero : ALiens) {
+    const TypeRelationDocJointEleveEvenementVS& lien = ALiens.Donnees(numero);
+    if (std::binary_search(tries.begin(), tries.end(), lien.NumeroDocJointEleve))
+      liens.emplace(lien.NumeroDocJointEleve, &lien);
+  }
+  return liens;
+}
+
+}  // namespace
+
+void TUtilitaireHttpFichiersExternes::AjouterDocumentsDEvenement(
+    const TNoeudXml& AParent, uint32_t AEleve, uint32_t AEvenement,
+    TypeGenreEvenementVS AGenreEvenement) const {
+  auto& documents = TableDeBase<TXiDocJointEleve>(FBaseXi);
+  const TXmlUtilitaireXiDocJointEleve utilitaire(documents, FXmlDonnee);
+  const std::vector<uint32_t> numeros = documents.DocumentsDEleve(AEleve);
+  const auto liens =
+      LiensParDocument(TableDeBase<TXiRelationDocJointEleveEvenementVS>(FBaseXi), numeros);
+  for (uint32_t numero : numeros) {
+    if (!documents.ArticleExiste(numero)) continue;
+    const auto [debut, fin] = liens.equal_range(numero);
+    const bool lie = std::any_of(debut, fin, [&](const auto& ALien) {
+      return ALien.second->GenreEvenementVS == AGenreEvenement &&
+             ALien.second->NumeroEvenementVS == AEvenement;
+    });
+    if (lie)
+      TNoeuds::CreerNoeudArticle(utilitaire, AParent, "PieceJointe", numero,
+                                 documents.Donnees(numero).LienExterne.NatureDocument);
+  }
+}
+
+void TUtilitaireHttpFichiersExternes::AjouterListeDocumentsEleve(
+    const TNoeudXml& AParent, uint32_t AEleve, TypeGenreEvenementVS AGenreEvenement) const {
+  auto& documents = TableDeBase<TXiDocJointEleve>(FBaseXi);
+  const TXmlUtilitaireXiDocJointEleve utilitaire(documents, FXmlDonnee);
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AParent, "ListeDJEleve");
+  const std::vector<uint32_t> numeros = documents.DocumentsDEleve(AEleve);
+  const auto liens =
+      LiensParDocument(TableDeBase<TXiRelationDocJointEleveEvenementVS>(FBaseXi), numeros);
+  for (uint32_t numero : numeros) {
+    if (!documents.ArticleExiste(numero)) continue;
+    const TypeDocJointEleve& document = documents.Donnees(numero);
+    const auto [debut, fin] = liens.equal_range(numero);
+    const bool duGenre = std::any_of(debut, fin, [&](const auto& ALien) {
+      return ALien.second->GenreEvenementVS == AGenreEvenement;
+    });
+    const TNoeudXml noeud = TNoeuds::CreerNoeudArticle(utilitaire, liste, "PieceJointe", numero,
+                                                       document.LienExterne.NatureDocument);
+    TNoeuds::CreerBoolean(noeud, "EstDuGenreEvnt", duGenre);
+    TNoeuds::CreerDateTime(noeud, "DateCreation", document.DateCreation, true);
+    TNoeuds::CreerCardinal(noeud, "NbRelations", static_cast<uint32_t>(std::distance(debut, fin)));
+    TNoeuds::CreerCardinal(noeud, "GenreEvntVS", AGenreEvenement);
+  }
+}
 
 void TUtilitaireHttpFichiersExternes::AjouterTailleMaxDocJoint(boost::json::object& AParent) const {
   const TParametresConfiguration* configuration = FBaseXi.Blocs().Configuration;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <boost/json/object.hpp>
+#include <cstdint>
 
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
@@ -13,6 +16,15 @@ class TUtilitaireHttpFichiersExternes : public TConteneurHttp {
 
  public:
   using TConteneurHttp::TConteneurHttp;
+
+  // One "PieceJointe" (kind = the document's nature) per document of the pupil linked to that
+  // event, in the order of the pupil's documents.
+  void AjouterDocumentsDEvenement(const TNoeudXml& AParent, uint32_t AEleve, uint32_t AEvenement,
+                                  TypeGenreEvenementVS AGenreEvenement) const;
+  // "ListeDJEleve" with every document of the pupil: whether it is linked to an event of the
+  // kind, its creation date, how many events it is linked to, and the kind asked.
+  void AjouterListeDocumentsEleve(const TNoeudXml& AParent, uint32_t AEleve,
+                                  TypeGenreEvenementVS AGenreEvenement) const;
 
   // The Cardinal value "TailleMaxDocJoint": the school's largest attached document × 1000,
   // truncated toward zero (never negative).

@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "http/espaces/Type_GenreEspace.h"
+#include "platform/xml/DocumentXml.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
@@ -33,6 +37,26 @@ class TUtilitaireHttpListe : public TConteneurHttp {
 
   // The display order of a staff function: management first, no function last.
   static uint32_t OrdreFonction(TypeGenreFonctionPersonnel AGenreFonction);
+
+  // Under the list, the pupil's node holding each guardian who takes messages in this space
+  // (from the teachers in the teachers' space, general information in the staff space), each
+  // followed by his address; nothing in the other spaces or without such a guardian.
+  void AjouterResponsablesDEleve(const TNoeudXml& AListe, uint32_t AEleve,
+                                 TypeGenreEspace AEspace) const;
+  // Under the list, the pupil's node with his address.
+  void AjouterEleveDestinataire(const TNoeudXml& AListe, uint32_t AEleve) const;
+
+  // "Civilites" with a "Civilite" per civility whose name is not blank, in table order.
+  void AjouterCivilites(const TNoeudXml& AParent) const;
+  // "ListeFonctions" with a "Fonction" per company function, in table order.
+  void AjouterListeFonctions(const TNoeudXml& AParent) const;
+  // "ListeAnneesPrecedentes" (made with the first year) with an "Annee" per previous school year
+  // and its first and last dates; false when there is none.
+  bool AjouterListeAnneesPrecedentes(const TNoeudXml& AParent) const;
+  // The tab of the "G" attribute of the child ANom; false, and tab 0 when the value lies
+  // outside the declared tabs, when the child or the value is missing.
+  static bool LireGenreOnglet(const TNoeudXml& ANoeud, std::string_view ANom,
+                              TypeGenreOngletInternet& AOnglet);
 
   // The groups that are visible and carry a name for the web spaces, in table order.
   void ListeGroupesVisibles(std::vector<uint32_t>& AGroupes) const;

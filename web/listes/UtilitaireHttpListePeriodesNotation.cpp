@@ -1,18 +1,26 @@
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 
+#include <array>
 #include <cmath>
 
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
+#include "sessions/reponses/XmlUtilitaireXi.h"
 
 namespace calvane {
 
@@ -53,6 +61,37 @@ void AjouterPlagePeriodes(boost::json::array& AListe, int64_t AGenre, const std:
   TXmlUtilitaireProduit::CreerDateTime(periode, "DateDebut", ADebut, true);
   TXmlUtilitaireProduit::CreerDateTime(periode, "DateFin", AFin, true);
   AListe.emplace_back(std::move(periode));
+}
+
+using TNoeuds = TXmlNoeudsReponse;
+
+// A grading period is shown under its label.
+class TXmlUtilitaireXiPeriodeNotation : public TXmlUtilitaireXi {
+ public:
+  TXmlUtilitaireXiPeriodeNotation(TXiPeriodeNotation& APeriodes, const TXmlDonnee& AXmlDonnee)
+      : TXmlUtilitaireXi(APeriodes, nullptr), FPeriodes(APeriodes) {
+    SetXmlDonnee(&AXmlDonnee);
+  }
+  std::string StrLibelle(uint32_t ANumero) const override {
+    return FPeriodes.ArticleExiste(ANumero) ? FPeriodes.Donnees(ANumero).Libelle : std::string();
+  }
+
+ private:
+  TXiPeriodeNotation& FPeriodes;
+};
+
+// The kind bit of a grading kind in the flags of a period list; 0 for the others.
+uint16_t FlagDeGenreNotation(TypeGenreNotation AGenre) {
+  switch (AGenre) {
+    case Trimestrielle:
+      return KFlagPeriodesTrimestres;
+    case Semestrielle:
+      return KFlagPeriodesSemestres;
+    case Annuelle:
+      return KFlagPeriodesAnnuelle;
+    default:
+      return 0;
+  }
 }
 
 TDateTime PremierDuMoisSuivantPeriodes(TDateTime APremier) {
@@ -138,6 +177,210 @@ void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodesDates(boost::json
       premier = suivant;
     }
   }
+}
+
+TNoeudXml TUtilitaireHttpListePeriodesNotation::AjouterListePeriodes(
+    const TNoeudXml& AParent, std::string_view ANomListe, std::string_view AMessage,
+    uint16_t AFlags, uint32_t AClasse, const TypeEnsembleCardinal& APeriodes,
+    int64_t AGenreListe) const {
+  const TNoeudXml liste =
+      ANomListe.empty() ? AParent : TNoeuds::CreerNoeud(AParent, ANomListe, AGenreListe);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(FBaseXi);
+  const TXmlUtilitaireXiPeriodeNotation utilitaire(periodes, FXmlDonnee);
+  const bool trimestres = AFlags & KFlagPeriodesTrimestres;
+  const bool semestres = AFlags & KFlagPeriodesSemestres;
+
+  const std::string annee = LibelleAnnee(AFlags);
+  if (!annee.empty()) {
+    if (AFlags & KFlagPeriodesAnneeToujours) {
+      TNoeuds::CreerNoeudArticle(utilitaire, liste, "Periode", 0, 1, annee);
+    } else if ((AFlags & KFlagPeriodesAnneePubliee) && trimestres != semestres) {
+      TDateTime date = 0;
+      if (AnneePubliee(APeriodes, AClasse, date, AFlags)) {
+        const TNoeudXml noeud =
+            TNoeuds::CreerNoeudArticle(utilitaire, liste, "Periode", 0, 1, annee);
+        if (AFlags & KFlagPeriodesDatesPublication)
+          TNoeuds::CreerDateTime(noeud, "DatePublication", date, false);
+      }
+    }
+  }
+
+  int32_t ecrites = 0;
+  for (uint32_t periode : APeriodes) {
+    if (!periodes.ArticleExiste(periode)) continue;
+    const TypePeriodeNotation& article = periodes.Donnees(periode);
+    const TypeGenreNotation genre = article.InfosPeriodeNotation.GenreNotation;
+    const uint16_t flag = FlagDeGenreNotation(genre);
+    if (flag == 0 || !(AFlags & flag)) continue;
+    AjouterPeriode(liste, AClasse, article.Libelle, periode, 2, AFlags);
+    ++ecrites;
+  }
+  if (!(AFlags & KFlagPeriodesSansUtilisateur))
+    for (uint32_t periode : periodes.IndexModifiablesDAbord()->ListeNumeros()) {
+      if (periodes.EstUnePeriodePredefinie(periode) || !APeriodes.Contains(periode)) continue;
+      AjouterPeriode(liste, AClasse, periodes.Donnees(periode).Libelle, periode, 4, AFlags);
+      ++ecrites;
+    }
+  if (ecrites > 0 && (AFlags & KFlagPeriodesParDefaut))
+    AjouterPeriodeParDefaut(liste, trimestres, semestres);
+  if (ecrites == 0 && !AMessage.empty()) TNoeuds::CreerString(liste, "Message", AMessage);
+  return liste;
+}
+
+TNoeudXml TUtilitaireHttpListePeriodesNotation::AjouterListePeriodesClasse(
+    const TNoeudXml& AParent, std::string_view ANomListe, std::string_view AMessage,
+    uint16_t AFlags, const TypeEnsembleCardinal& APeriodes, uint32_t AClasse,
+    int64_t AGenreListe) const {
+  auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+  const uint16_t genre =
+      classes.ArticleExiste(AClasse) ? FlagDeGenreNotation(classes.GenreNotation(AClasse)) : 0;
+  return AjouterListePeriodes(AParent, ANomListe, AMessage,
+                              static_cast<uint16_t>(AFlags | genre | KFlagPeriodesParDefaut),
+                              AClasse, APeriodes, AGenreListe);
+}
+
+void TUtilitaireHttpListePeriodesNotation::AjouterListePeriodesGroupe(
+    const TNoeudXml& AParent, std::string_view AMessage, uint16_t AFlags,
+    const TypeEnsembleCardinal& APeriodes, uint32_t AGroupe, int64_t AGenreListe) const {
+  auto& groupes = TableDeBase<TXiGroupe>(FBaseXi);
+  uint16_t flags = static_cast<uint16_t>(AFlags | KFlagPeriodesParDefaut);
+  if (groupes.ArticleExiste(AGroupe)) {
+    const TypeGenreNotation genre = groupes.Donnees(AGroupe).GenreNotation;
+    if (genre == Multiple) {
+      auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+      for (TypeGenreNotation genreClasse : {Trimestrielle, Semestrielle, Annuelle})
+        if (classes.NombreClassesDeGenreNotation(genreClasse) > 0)
+          flags = static_cast<uint16_t>(flags | FlagDeGenreNotation(genreClasse));
+    } else {
+      flags = static_cast<uint16_t>(flags | FlagDeGenreNotation(genre));
+    }
+  }
+  AjouterListePeriodes(AParent, {}, AMessage, flags, 0, APeriodes, AGenreListe);
+}
+
+void TUtilitaireHttpListePeriodesNotation::AjouterPeriodesDeClasse(const TNoeudXml& AParent,
+                                                                   uint32_t AClasse,
+                                                                   bool AAvecAnnee) const {
+  TypeEnsembleCardinal periodes;
+  ToutesLesPeriodes(periodes);
+  AjouterListePeriodesClasse(AParent, {}, {}, AAvecAnnee ? KFlagPeriodesAnneeToujours : 0, periodes,
+                             AClasse, -1);
+}
+
+void TUtilitaireHttpListePeriodesNotation::AjouterPeriodesDeGroupe(const TNoeudXml& AParent,
+                                                                   uint32_t AGroupe,
+                                                                   bool AAvecAnnee) const {
+  TypeEnsembleCardinal periodes;
+  ToutesLesPeriodes(periodes);
+  AjouterListePeriodesGroupe(AParent, {}, AAvecAnnee ? KFlagPeriodesAnneeToujours : 0, periodes,
+                             AGroupe, -1);
+}
+
+void TUtilitaireHttpListePeriodesNotation::ToutesLesPeriodes(
+    TypeEnsembleCardinal& APeriodes) const {
+  APeriodes = TypeEnsembleCardinal();
+  for (uint32_t periode : TableDeBase<TXiPeriodeNotation>(FBaseXi)) APeriodes.Add(periode);
+}
+
+TNoeudXml TUtilitaireHttpListePeriodesNotation::AjouterPeriode(const TNoeudXml& AParent,
+                                                               uint32_t AClasse,
+                                                               std::string_view ALibelle,
+                                                               uint32_t APeriode, int64_t AGenre,
+                                                               uint16_t AFlags) const {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(FBaseXi);
+  const TXmlUtilitaireXiPeriodeNotation utilitaire(periodes, FXmlDonnee);
+  const TNoeudXml noeud =
+      TNoeuds::CreerNoeudArticle(utilitaire, AParent, "Periode", APeriode, AGenre, ALibelle);
+  if (AClasse != 0 &&
+      TableDeBase<TXiRelationPeriodeNotationClasse>(FBaseXi).EstNoteCloturee(AClasse, APeriode))
+    TNoeudXml(noeud).SetAttribut("A", "1");
+  if (AFlags & KFlagPeriodesDatesPublication)
+    TNoeuds::CreerDateTime(noeud, "DatePublication",
+                           DatePublicationPeriode(APeriode, AClasse, true), false);
+  return noeud;
+}
+
+void TUtilitaireHttpListePeriodesNotation::AjouterPeriodeParDefaut(const TNoeudXml& AParent,
+                                                                   bool ATrimestre,
+                                                                   bool ASemestre) const {
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(FBaseXi);
+  const uint32_t periode =
+      periodes.GetPeriodePredefinie(GenrePeriodeParDefaut(ATrimestre, ASemestre));
+  if (!periodes.ArticleExiste(periode)) return;
+  const TXmlUtilitaireXiPeriodeNotation utilitaire(periodes, FXmlDonnee);
+  TNoeuds::CreerNoeudArticle(utilitaire, AParent, "PeriodeParDefaut", periode);
+}
+
+void TUtilitaireHttpListePeriodesNotation::PeriodesPubliees(uint32_t AClasse, bool AReleve,
+                                                            bool ABulletin,
+                                                            TypeEnsembleCardinal& APeriodes) const {
+  APeriodes = TypeEnsembleCardinal();
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(FBaseXi);
+  for (uint32_t periode : TableDeBase<TXiPeriodeNotation>(FBaseXi)) {
+    const uint32_t relation = relations.ChercherParClasseEtPeriode(AClasse, periode);
+    if (relation == 0) continue;
+    const TypeRelationPeriodeNotationClasse& article = relations.Donnees(relation);
+    if ((!AReleve || article.RelevePublie) && (!ABulletin || article.BulletinPublie))
+      APeriodes.Add(periode);
+  }
+}
+
+TDateTime TUtilitaireHttpListePeriodesNotation::LireEtatPublication(uint32_t APeriode,
+                                                                    uint32_t AClasse,
+                                                                    bool& APubliee,
+                                                                    bool AReleve) const {
+  APubliee = false;
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(FBaseXi);
+  const uint32_t relation =
+      AClasse == 0 ? 0 : relations.ChercherParClasseEtPeriode(AClasse, APeriode);
+  if (relation == 0) return 0;
+  const TypeRelationPeriodeNotationClasse& article = relations.Donnees(relation);
+  APubliee = AReleve ? article.RelevePublie : article.BulletinPublie;
+  return AReleve ? article.DatePublicationReleve : article.DatePublicationBulletin;
+}
+
+TDateTime TUtilitaireHttpListePeriodesNotation::DatePublicationPeriode(uint32_t APeriode,
+                                                                       uint32_t AClasse,
+                                                                       bool AReleve) const {
+  bool publiee = false;
+  return LireEtatPublication(APeriode, AClasse, publiee, AReleve);
+}
+
+bool TUtilitaireHttpListePeriodesNotation::AnneePubliee(const TypeEnsembleCardinal& APeriodes,
+                                                        uint32_t AClasse, TDateTime& ADate,
+                                                        uint16_t AFlags) const {
+  ADate = 0;
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(FBaseXi);
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(FBaseXi);
+  const bool selonDate =
+      (AFlags & KFlagPeriodesAnneePubliee) && (AFlags & KFlagPeriodesDatesPublication);
+  const TDateTime aujourdhui = std::floor(FHorloge.Maintenant());
+  auto publiee = [&](uint32_t APeriode) {
+    if (!selonDate) return true;
+    const uint32_t relation =
+        AClasse == 0 ? 0 : relations.ChercherParClasseEtPeriode(AClasse, APeriode);
+    return relation == 0 || aujourdhui >= relations.Donnees(relation).DatePublicationReleve;
+  };
+  std::array<bool, 3> trimestres{};
+  std::array<bool, 2> semestres{};
+  for (uint32_t periode : APeriodes) {
+    if (!periodes.ArticleExiste(periode)) continue;
+    const TypePeriodeDeNotation& infos = periodes.Donnees(periode).InfosPeriodeNotation;
+    if ((AFlags & KFlagPeriodesTrimestres) && infos.GenreNotation == Trimestrielle) {
+      if (!publiee(periode)) return false;
+      trimestres[infos.NotationTrimestrielle % 3] = true;
+      if (infos.NotationTrimestrielle == Trimestre3)
+        ADate = DatePublicationPeriode(periode, AClasse, AFlags & KFlagPeriodesDatesPublication);
+      if (trimestres[0] && trimestres[1] && trimestres[2]) return true;
+    } else if ((AFlags & KFlagPeriodesSemestres) && infos.GenreNotation == Semestrielle) {
+      if (!publiee(periode)) return false;
+      semestres[infos.NotationSemestrielle % 2] = true;
+      if (infos.NotationSemestrielle == Semestre2)
+        ADate = DatePublicationPeriode(periode, AClasse, AFlags & KFlagPeriodesDatesPublication);
+      if (semestres[0] && semestres[1]) return true;
+    }
+  }
+  return false;
 }
 
 bool TUtilitaireHttpListePeriodesNotation::LibelleMetaMatiere(uint32_t AMetaMatiere,

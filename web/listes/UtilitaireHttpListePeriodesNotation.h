@@ -3,7 +3,10 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "foundation/collections/EnsembleCardinal.h"
+#include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
@@ -49,6 +52,48 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
 
   // The label of the whole-year entry for the kind bits of the flags; empty when it has none.
   static std::string LibelleAnnee(uint16_t AFlags);
+
+  // The period list of the flags (KFlagPeriodes…) under a bare node ANomListe (kind AGenreListe
+  // when 0 or more), or directly under the parent without a name: the year entry, the
+  // predefined periods of the listed kinds, the school's own periods, the default period, or
+  // the message when no period was listed. Periods are read for the class when one is given
+  // (closed grades, publication dates); every period is active for the class. Answers the list
+  // node.
+  TNoeudXml AjouterListePeriodes(const TNoeudXml& AParent, std::string_view ANomListe,
+                                 std::string_view AMessage, uint16_t AFlags, uint32_t AClasse,
+                                 const TypeEnsembleCardinal& APeriodes, int64_t AGenreListe) const;
+  // The same with the kind of the class's grading and the default period.
+  TNoeudXml AjouterListePeriodesClasse(const TNoeudXml& AParent, std::string_view ANomListe,
+                                       std::string_view AMessage, uint16_t AFlags,
+                                       const TypeEnsembleCardinal& APeriodes, uint32_t AClasse,
+                                       int64_t AGenreListe) const;
+  // The same with the kinds of the group's grading (for several kinds, those of the base's
+  // classes), without class.
+  void AjouterListePeriodesGroupe(const TNoeudXml& AParent, std::string_view AMessage,
+                                  uint16_t AFlags, const TypeEnsembleCardinal& APeriodes,
+                                  uint32_t AGroupe, int64_t AGenreListe) const;
+  // Every period of the class or group, with the year entry when asked, under the parent.
+  void AjouterPeriodesDeClasse(const TNoeudXml& AParent, uint32_t AClasse, bool AAvecAnnee) const;
+  void AjouterPeriodesDeGroupe(const TNoeudXml& AParent, uint32_t AGroupe, bool AAvecAnnee) const;
+  // Every period of the period table.
+  void ToutesLesPeriodes(TypeEnsembleCardinal& APeriodes) const;
+  // One "Periode" node; inactive when the class's grades are closed for it.
+  TNoeudXml AjouterPeriode(const TNoeudXml& AParent, uint32_t AClasse, std::string_view ALibelle,
+                           uint32_t APeriode, int64_t AGenre, uint16_t AFlags) const;
+  // "PeriodeParDefaut": the predefined period that now falls in.
+  void AjouterPeriodeParDefaut(const TNoeudXml& AParent, bool ATrimestre, bool ASemestre) const;
+  // The periods whose relation with the class exists and is published as asked.
+  void PeriodesPubliees(uint32_t AClasse, bool AReleve, bool ABulletin,
+                        TypeEnsembleCardinal& APeriodes) const;
+  // The publication date and flag of the transcript (AReleve) or the report card; 0 and false
+  // without relation.
+  TDateTime LireEtatPublication(uint32_t APeriode, uint32_t AClasse, bool& APubliee,
+                                bool AReleve) const;
+  TDateTime DatePublicationPeriode(uint32_t APeriode, uint32_t AClasse, bool AReleve) const;
+  // All trimesters (or both semesters) of the set are published; ADate is the publication
+  // date of the last one.
+  bool AnneePubliee(const TypeEnsembleCardinal& APeriodes, uint32_t AClasse, TDateTime& ADate,
+                    uint16_t AFlags) const;
 
   // The predefined period that lists open on: the trimester or semester that now falls in (by
   // the end dates of the year's grading periods), else the year.

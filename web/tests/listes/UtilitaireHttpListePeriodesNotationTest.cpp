@@ -6,11 +6,18 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/WebEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
@@ -24,7 +31,8 @@ class THorlogePeriodesEssai : public THorlogeSessions {
 
 class ListePeriodesNotationTest : public ::testing::Test {
  protected:
-  ListePeriodesNotationTest() {
+  ListePeriodesNotationTest() { InitialiserAnnee(); }
+  void InitialiserAnnee() {
     TypeGrilleParDefaut grille;
     grille.SequencesParJour = 10;
     grille.PlacesParSequence = 1;
@@ -156,6 +164,191 @@ TEST_F(ListePeriodesNotationTest, OptionalSubjectMetaSubjectAddsItsShortLabelWhe
   std::string libelle = "ancien";
   EXPECT_FALSE(FPeriodes->LibelleMetaMatiere(9999, true, libelle));
   EXPECT_EQ(libelle, "");
+}
+
+// The six predefined periods and one of the school's own; class 3A graded by trimesters, its
+// three transcripts published on 5 December, 10 March and 20 June.
+class ListesPeriodesClasseTest : public ListePeriodesNotationTest {
+ protected:
+  ListesPeriodesClasseTest() {
+    // The special rows reset the parameters: the year is set again after them.
+    CreerLignesSpecialesWebEssai(*FBase);
+    InitialiserAnnee();
+    const struct {
+      const char* Libelle;
+      TypeGenreNotation Genre;
+      uint8_t Rang;
+    } predefinies[] = {{"1er trimestre", Trimestrielle, 0}, {"2e trimestre", Trimestrielle, 1},
+                       {"3e trimestre", Trimestrielle, 2},  {"1er semestre", Semestrielle, 0},
+                       {"2e semestre", Semestrielle, 1},    {"Année", Annuelle, 0}};
+    auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+    for (size_t i = 0; i < std::size(predefinies); ++i) {
+      TypePeriodeNotation periode = periodes.NouvelArticle();
+      periode.Libelle = predefinies[i].Libelle;
+      periode.OrigineCreation = static_cast<TypeOrigineCreationPeriodeNotation>(i + 1);
+      periode.InfosPeriodeNotation.GenreNotation = predefinies[i].Genre;
+      periode.InfosPeriodeNotation.NotationTrimestrielle = static_cast<TypeNotationTrimestrielle>(
+          predefinies[i].Genre == Trimestrielle ? predefinies[i].Rang : 0);
+      periode.InfosPeriodeNotation.NotationSemestrielle = static_cast<TypeNotationSemestrielle>(
+          predefinies[i].Genre == Semestrielle ? predefinies[i].Rang : 0);
+      FPredefinies[i] = periodes.Creer(periode);
+      periodes.DefinirPeriodePredefinie(FPredefinies[i],
+                                        static_cast<TypePeriodeNotationOfficielle>(i));
+    }
+    TypePeriodeNotation brevet = periodes.NouvelArticle();
+    brevet.Libelle = "Brevet blanc";
+    brevet.Modifiable = true;
+    FBrevetBlanc = periodes.Creer(brevet);
+    auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
+    bulletins.SetBulletinStandard(bulletins.Creer(bulletins.NouvelArticle()));
+    FClasse = Classe("3A", Trimestrielle);
+    Relation(FPredefinies[0], EncoderDate(2025, 12, 5));
+    Relation(FPredefinies[1], EncoderDate(2026, 3, 10));
+    Relation(FPredefinies[2], EncoderDate(2026, 6, 20));
+    FRacine = FDocument.Noeud().CreerElement("R");
+    FDocument.SetElementDocument(FRacine);
+  }
+  uint32_t Classe(const char* ANom, TypeGenreNotation AGenre) {
+    return FPersonnes.Classe(ANom, AGenre);
+  }
+  uint32_t Relation(uint32_t APeriode, TDateTime APublication) {
+    auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
+    TypeRelationPeriodeNotationClasse relation = relations.NouvelArticle();
+    relation.NumeroClasse = FClasse;
+    relation.NumeroPeriodeNotation = APeriode;
+    relation.RelevePublie = true;
+    relation.DatePublicationReleve = APublication;
+    return relations.Creer(relation);
+  }
+  std::string Reponse() const {
+    const std::string texte = FDocument.EnTexte();
+    const size_t debut = texte.find("<R");
+    const size_t fin = texte.find_last_not_of('\n');
+    return texte.substr(debut, fin + 1 - debut);
+  }
+  std::string N(uint32_t APeriode) const {
+    return std::to_string(TableDeBase<TXiPeriodeNotation>(*FBase).IdentDeNumero(APeriode));
+  }
+  std::string Periode(size_t AIndice, const char* ALibelle, const char* ADate) const {
+    return "<Periode G=\"2\" N=\"" + N(FPredefinies[AIndice]) + "\" L=\"" + ALibelle +
+           "\"><DatePublication T=\"7\">" + ADate + "</DatePublication></Periode>";
+  }
+
+  TPersonnesWebEssai FPersonnes{*FBase};
+  std::array<uint32_t, 6> FPredefinies{};
+  uint32_t FBrevetBlanc = 0;
+  uint32_t FClasse = 0;
+  TDocumentXml FDocument;
+  TNoeudXml FRacine;
+};
+
+TEST_F(ListesPeriodesClasseTest, YearEntryOnceTodayReachesEveryTranscriptDate) {
+  TypeEnsembleCardinal publiees;
+  FPeriodes->PeriodesPubliees(FClasse, true, false, publiees);
+  EXPECT_TRUE(publiees.IsEqual({FPredefinies[0], FPredefinies[1], FPredefinies[2]}));
+  const std::string trimestres = Periode(0, "1er trimestre", "05/12/2025") +
+                                 Periode(1, "2e trimestre", "10/03/2026") +
+                                 Periode(2, "3e trimestre", "20/06/2026");
+  // Before the second date: no year entry.
+  FHorloge.Date = EncoderDate(2026, 3, 9) + 0.9;
+  FPeriodes->AjouterListePeriodesClasse(FRacine, {}, {}, 0x109, publiees, FClasse, -1);
+  EXPECT_EQ(Reponse(), "<R>" + trimestres + "<PeriodeParDefaut N=\"" + N(FPredefinies[2]) +
+                           "\" L=\"3e trimestre\"/></R>");
+  // On the third date, with the date of the third trimester.
+  FRacine = FDocument.Noeud().CreerElement("R");
+  FDocument.SetElementDocument(FRacine);
+  FHorloge.Date = EncoderDate(2026, 6, 20) + 0.1;
+  FPeriodes->AjouterListePeriodesClasse(FRacine, {}, {}, 0x109, publiees, FClasse, -1);
+  EXPECT_EQ(Reponse(),
+            "<R><Periode G=\"1\" N=\"0\" L=\"Année (Trois trimestres)\">"
+            "<DatePublication T=\"7\">20/06/2026</DatePublication></Periode>" +
+                trimestres + "<PeriodeParDefaut N=\"" + N(FPredefinies[2]) +
+                "\" L=\"3e trimestre\"/></R>");
+}
+
+TEST_F(ListesPeriodesClasseTest, UnpublishedTrimesterLeavesNoYearEntry) {
+  TypeEnsembleCardinal periodes;
+  periodes.Add(FPredefinies[0]);
+  periodes.Add(FPredefinies[2]);
+  TDateTime date = -1;
+  EXPECT_FALSE(FPeriodes->AnneePubliee(periodes, FClasse, date, 0x118));
+  periodes.Add(FPredefinies[1]);
+  FHorloge.Date = EncoderDate(2026, 7, 1);
+  EXPECT_TRUE(FPeriodes->AnneePubliee(periodes, FClasse, date, 0x118));
+  EXPECT_EQ(date, EncoderDate(2026, 6, 20));
+  // Without the publication-date test every listed trimester counts as published.
+  FHorloge.Date = EncoderDate(2025, 9, 2);
+  EXPECT_TRUE(FPeriodes->AnneePubliee(periodes, FClasse, date, 0x018));
+  EXPECT_FALSE(FPeriodes->AnneePubliee(periodes, FClasse, date, 0x118));
+}
+
+TEST_F(ListesPeriodesClasseTest, NoPublishedPeriodGivesTheMessageOnly) {
+  TypeEnsembleCardinal aucune;
+  FPeriodes->AjouterListePeriodesClasse(FRacine, "Onglet",
+                                        "Aucun relevé de notes n'est publié pour cet élève", 0,
+                                        aucune, FClasse, 12);
+  EXPECT_EQ(Reponse(),
+            "<R><Onglet G=\"12\"><Message T=\"3\">Aucun relevé de notes n'est publié pour cet "
+            "élève</Message></Onglet></R>");
+}
+
+TEST_F(ListesPeriodesClasseTest, ClosedGradesMarkThePeriodInactive) {
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
+  TypeRelationPeriodeNotationClasse relation =
+      relations.Donnees(relations.ChercherParClasseEtPeriode(FClasse, FPredefinies[1]));
+  relation.NoteCloturee = true;
+  relations.Modifier(relations.ChercherParClasseEtPeriode(FClasse, FPredefinies[1]), relation);
+  FHorloge.Date = EncoderDate(2025, 10, 1);
+  FPeriodes->AjouterPeriodesDeClasse(FRacine, FClasse, true);
+  EXPECT_EQ(Reponse(),
+            "<R><Periode G=\"1\" N=\"0\" L=\"Année (Trois trimestres)\"/>"
+            "<Periode G=\"2\" N=\"" +
+                N(FPredefinies[0]) +
+                "\" L=\"1er trimestre\"/>"
+                "<Periode G=\"2\" N=\"" +
+                N(FPredefinies[1]) +
+                "\" L=\"2e trimestre\" A=\"1\"/>"
+                "<Periode G=\"2\" N=\"" +
+                N(FPredefinies[2]) +
+                "\" L=\"3e trimestre\"/>"
+                "<Periode G=\"4\" N=\"" +
+                N(FBrevetBlanc) +
+                "\" L=\"Brevet blanc\"/>"
+                "<PeriodeParDefaut N=\"" +
+                N(FPredefinies[0]) + "\" L=\"1er trimestre\"/></R>");
+}
+
+TEST_F(ListesPeriodesClasseTest, YearlyClassListsTheYearPeriodWithoutYearEntry) {
+  const uint32_t annuelle = Classe("TS1", Annuelle);
+  FPeriodes->AjouterPeriodesDeClasse(FRacine, annuelle, true);
+  EXPECT_EQ(Reponse(), "<R><Periode G=\"2\" N=\"" + N(FPredefinies[5]) +
+                           "\" L=\"Année\"/>"
+                           "<Periode G=\"4\" N=\"" +
+                           N(FBrevetBlanc) +
+                           "\" L=\"Brevet blanc\"/>"
+                           "<PeriodeParDefaut N=\"" +
+                           N(FPredefinies[5]) + "\" L=\"Année\"/></R>");
+}
+
+TEST_F(ListesPeriodesClasseTest, GroupOfSeveralKindsTakesTheKindsOfTheClasses) {
+  Classe("2A", Semestrielle);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "LAT";
+  groupe.GenreNotation = Multiple;
+  const uint32_t latin = groupes.Creer(groupe);
+  FHorloge.Date = EncoderDate(2025, 10, 1);
+  // Only the predefined periods: the school's own are left out.
+  TypeEnsembleCardinal periodes;
+  FPeriodes->ToutesLesPeriodes(periodes);
+  FPeriodes->AjouterListePeriodesGroupe(FRacine, {}, 0x001, periodes, latin, -1);
+  std::string attendu = "<R>";
+  for (size_t i : {0, 1, 2, 3, 4})
+    attendu += "<Periode G=\"2\" N=\"" + N(FPredefinies[i]) + "\" L=\"" +
+               TableDeBase<TXiPeriodeNotation>(*FBase).Donnees(FPredefinies[i]).Libelle + "\"/>";
+  // Both kinds: the default period follows the trimesters.
+  attendu += "<PeriodeParDefaut N=\"" + N(FPredefinies[0]) + "\" L=\"1er trimestre\"/></R>";
+  EXPECT_EQ(Reponse(), attendu);
 }
 
 }  // namespace
