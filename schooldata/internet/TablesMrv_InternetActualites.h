@@ -12,6 +12,7 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/internet/GenreInternetPublic.h"
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 
@@ -32,22 +33,6 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationInternetCategorie, OCIC_Utilisateur, OCIC
 enum TypeGenreReponseInternetInfosDiverses : uint8_t { Aucune, Textuelle, OuiNon, Enumere };
 BOOST_DESCRIBE_ENUM(TypeGenreReponseInternetInfosDiverses, Aucune, Textuelle, OuiNon, Enumere)
 
-enum TypeGenreInternetPublic : uint8_t {
-  InternetPublic_Classe,
-  InternetPublic_Groupe,
-  InternetPublic_Professeur,
-  InternetPublic_Parent,
-  InternetPublic_Eleve,
-  InternetPublic_MaitreDeStage,
-  InternetPublic_Inspecteur,
-  InternetPublic_Personnel
-};
-BOOST_DESCRIBE_ENUM(TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Groupe,
-                    InternetPublic_Professeur, InternetPublic_Parent, InternetPublic_Eleve,
-                    InternetPublic_MaitreDeStage, InternetPublic_Inspecteur,
-                    InternetPublic_Personnel)
-using TypeListeInternetPublics =
-    TEnsemble<TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Personnel>;
 
 // The answers chosen in a multiple-choice list, as weeks 1..52 of a week
 // set stand for answers: the seven bytes of the set, without its padding.

@@ -5,6 +5,7 @@
 
 #include "foundation/collections/Ensemble.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/internet/GenreInternetPublic.h"
 #include "sessions/ent/MrvHttpEnt.h"
 
 namespace calvane {
@@ -15,18 +16,6 @@ using TypeListeEspaces = uint16_t;
 constexpr TypeListeEspaces BitEspace(TypeGenreEspace AGenreEspace) {
   return static_cast<TypeListeEspaces>(1u << static_cast<uint32_t>(AGenreEspace));
 }
-
-// The audience of published web content (news, agenda entries, home-page items).
-enum TypeGenreInternetPublic : uint8_t {
-  InternetPublic_Classe = 0,
-  InternetPublic_Groupe = 1,
-  InternetPublic_Professeur = 2,
-  InternetPublic_Parent = 3,
-  InternetPublic_Eleve = 4,
-  InternetPublic_MaitreDeStage = 5,
-  InternetPublic_Inspecteur = 6,
-  InternetPublic_Personnel = 7,
-};
 
 // Classifies the web spaces: which exist, which are mobile, their desktop counterpart, their
 // audience. Pure functions, callable from any thread.
