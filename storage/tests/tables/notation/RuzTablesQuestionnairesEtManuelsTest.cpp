@@ -9,11 +9,14 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_JeuCoefficient.h"
@@ -410,6 +413,21 @@ class ElementsDeProgressionAvant23 : public testing::Test {
       professeur.Ident = ident;
       professeur.Nom = "P" + std::to_string(ident);
       ASSERT_NE(professeurs.TCustomXi::Creer(&professeur), 0u);
+    }
+    // Progressions 1 to 6: the folder and the teacher links point to 5 and 6.
+    TypeMatiere matiere = FImage.Base->Table<TXiMatiere>().NouvelArticle();
+    matiere.Libelle = "Mathematiques";
+    const uint32_t numeroMatiere = FImage.Base->Table<TXiMatiere>().TCustomXi::Creer(&matiere);
+    TypeNiveau niveau = FImage.Base->Table<TXiNiveau>().NouvelArticle();
+    niveau.Libelle = "6e";
+    const uint32_t numeroNiveau = FImage.Base->Table<TXiNiveau>().TCustomXi::Creer(&niveau);
+    auto& progressions = FImage.Base->Table<TXiProgression>();
+    for (int rang = 1; rang <= 6; ++rang) {
+      TypeProgression progression = progressions.NouvelArticle();
+      progression.Titre = "Progression " + std::to_string(rang);
+      progression.NumeroMatiere = numeroMatiere;
+      progression.NumeroNiveau = numeroNiveau;
+      ASSERT_EQ(progressions.Creer(progression), static_cast<uint32_t>(rang));
     }
     auto& dossiers = FImage.Base->Table<TXiDossierProgression>();
     dossiers.SetDernierIdent(0x4F);
