@@ -194,7 +194,6 @@
 #include "schooldata/professeurs/TableMrv_RelationProfsIncompatibles.h"
 #include "schooldata/professeurs/TableMrv_RelationProgressionProfesseur.h"
 #include "schooldata/professeurs/TableMrv_RelationRemplacantMatiere.h"
-#include "schooldata/professeurs/TableMrv_Simulation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
@@ -443,7 +442,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationEleveSousItem(catalogue);
   EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
   EnregistrerTableMrv_Recreation(catalogue);
-  EnregistrerTableMrv_Simulation(catalogue);
   EnregistrerTableMrv_StructureClassePrev(catalogue);
   EnregistrerTableMrv_StructurePRV(catalogue);
   EnregistrerTableMrv_ServiceGEP(catalogue);

@@ -219,7 +219,6 @@
 #include "storage/tables/professeurs/RuzTableMrv_ProfesseurHistorique.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationProgressionProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_RelationsSimplesProfesseur.h"
-#include "storage/tables/professeurs/RuzTableMrv_Simulation.h"
 #include "storage/tables/professeurs/RuzTableMrv_Statut.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 #include "storage/tables/profils/RuzTableMrv_AutorisationProfesseur.h"
@@ -777,7 +776,6 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurRelationEvaluationSousItem::kNomTable,
          &TInstanciateurRelationEvaluationSousItem::Instancier},
         {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
-        {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurStructureClassePrev::kNomTable,
          &TInstanciateurStructureClassePrev::Instancier},
         {TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},

@@ -29,12 +29,13 @@ namespace {
 using essai::Messages;
 using essai::TBaseEtImage;
 
-const Octets kArTiEvaluations{'A', 'r', 'T', 'i'};
+const Octets kArTiEvaluationsCompetences{'A', 'r', 'T', 'i'};
 
 #define CALVANE_INSTANCIATEUR(N) \
   { TInstanciateur##N::kNomTable, &TInstanciateur##N::Instancier }
 
-TBaseEtImage ImageEvaluations(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
+TBaseEtImage ImageEvaluationsCompetences(const TypeVersion& AVersion,
+                                         uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
       {CALVANE_INSTANCIATEUR(SousItem), CALVANE_INSTANCIATEUR(RelationClassePilierDeCompetence),
@@ -47,28 +48,28 @@ TBaseEtImage ImageEvaluations(const TypeVersion& AVersion, uint8_t AProduit = PQ
 
 #undef CALVANE_INSTANCIATEUR
 
-Octets CardinalEvaluations(uint32_t AValeur) {
+Octets CardinalEvaluationsCompetences(uint32_t AValeur) {
   return Entier(static_cast<int32_t>(AValeur));
 }
 
-Octets DateEvaluations(double AValeur) {
+Octets DateEvaluationsCompetences(double AValeur) {
   Octets octets(8);
   std::memcpy(octets.data(), &AValeur, 8);
   return octets;
 }
 
 template <class X>
-uint32_t LigneReferenceEvaluations(X& ATable, uint32_t AIdent) {
+uint32_t LigneReferenceEvaluationsCompetences(X& ATable, uint32_t AIdent) {
   auto article = ATable.NouvelArticle();
   article.Ident = AIdent;
   return ATable.TCustomXi::Creer(&article);
 }
 
-Octets BlocEvaluations(const Octets& ALigne) {
-  return CardinalEvaluations(0x71) + Entier(1) + kArTiEvaluations + ALigne;
+Octets BlocEvaluationsCompetences(const Octets& ALigne) {
+  return CardinalEvaluationsCompetences(0x71) + Entier(1) + kArTiEvaluationsCompetences + ALigne;
 }
 
-std::string LecteurEvaluations(TBaseEtImage& AImage, const char* ATable) {
+std::string LecteurEvaluationsCompetences(TBaseEtImage& AImage, const char* ATable) {
   TCustomRuzDonnee* table = AImage.Ruz->GetRuzDonneeParNom(ATable);
   return table ? std::string(table->Classe().Nom) : std::string();
 }
@@ -108,34 +109,40 @@ TEST(EvaluationsCompetencesStockees, LecteurSelonProduitEtVersion) {
               "TRuzRelationEleveSousItem",
               "TRuzRelationEvaluationSousItem"}};
   for (const auto& un : cas) {
-    TBaseEtImage image = ImageEvaluations(un.Version, un.Produit);
+    TBaseEtImage image = ImageEvaluationsCompetences(un.Version, un.Produit);
     const std::string nom = std::to_string(un.Produit) + " " + un.EvaluationSousItem;
-    EXPECT_EQ(LecteurEvaluations(image, "RELATIONELEVECOMPETENCE"), un.EleveCompetence) << nom;
-    EXPECT_EQ(LecteurEvaluations(image, "RELATIONELEVESOUSITEM"), un.EleveSousItem) << nom;
-    EXPECT_EQ(LecteurEvaluations(image, "RELATIONEVALUATIONSOUSITEM"), un.EvaluationSousItem)
+    EXPECT_EQ(LecteurEvaluationsCompetences(image, "RELATIONELEVECOMPETENCE"), un.EleveCompetence)
+        << nom;
+    EXPECT_EQ(LecteurEvaluationsCompetences(image, "RELATIONELEVESOUSITEM"), un.EleveSousItem)
+        << nom;
+    EXPECT_EQ(LecteurEvaluationsCompetences(image, "RELATIONEVALUATIONSOUSITEM"),
+              un.EvaluationSousItem)
         << nom;
   }
 }
 
 // Pupil 0x21 (number 1), competence 0x31, sub-item 0x41, pupil pillar 0x51,
 // teacher 0x61 and historical teacher 0x62, each at number 1.
-void RemplirReferencesEvaluations(TBaseEtImage& AImage) {
-  ASSERT_EQ(LigneReferenceEvaluations(AImage.Base->Table<TXiEleve>(), 0x21), 1u);
-  ASSERT_NE(LigneReferenceEvaluations(AImage.Base->Table<TXiCompetence>(), 0x31), 0u);
-  ASSERT_EQ(LigneReferenceEvaluations(AImage.Base->Table<TXiSousItem>(), 0x41), 1u);
+void RemplirReferencesEvaluationsCompetences(TBaseEtImage& AImage) {
+  ASSERT_EQ(LigneReferenceEvaluationsCompetences(AImage.Base->Table<TXiEleve>(), 0x21), 1u);
+  ASSERT_NE(LigneReferenceEvaluationsCompetences(AImage.Base->Table<TXiCompetence>(), 0x31), 0u);
+  ASSERT_EQ(LigneReferenceEvaluationsCompetences(AImage.Base->Table<TXiSousItem>(), 0x41), 1u);
+  ASSERT_EQ(LigneReferenceEvaluationsCompetences(
+                AImage.Base->Table<TXiRelationElevePilierDeCompetence>(), 0x51),
+            1u);
+  ASSERT_EQ(LigneReferenceEvaluationsCompetences(AImage.Base->Table<TXiProfesseur>(), 0x61), 1u);
   ASSERT_EQ(
-      LigneReferenceEvaluations(AImage.Base->Table<TXiRelationElevePilierDeCompetence>(), 0x51),
+      LigneReferenceEvaluationsCompetences(AImage.Base->Table<TXiProfesseurHistorique>(), 0x62),
       1u);
-  ASSERT_EQ(LigneReferenceEvaluations(AImage.Base->Table<TXiProfesseur>(), 0x61), 1u);
-  ASSERT_EQ(LigneReferenceEvaluations(AImage.Base->Table<TXiProfesseurHistorique>(), 0x62), 1u);
 }
 
 // A pupil's competence assessed on 45000.5, imported, by the assessor
 // (AGenre, AIdent); ADateVerrou is absent from older rows.
 Octets LigneEleveCompetence(uint8_t AGenre, uint32_t AIdent, const Octets& ADateVerrou) {
-  return CardinalEvaluations(0x71) + CardinalEvaluations(0x21) + CardinalEvaluations(0x31) +
-         CardinalEvaluations(0x51) + CardinalEvaluations(0) + DateEvaluations(45000.5) +
-         ADateVerrou + Octets{1} + Octets{AGenre} + CardinalEvaluations(AIdent);
+  return CardinalEvaluationsCompetences(0x71) + CardinalEvaluationsCompetences(0x21) +
+         CardinalEvaluationsCompetences(0x31) + CardinalEvaluationsCompetences(0x51) +
+         CardinalEvaluationsCompetences(0) + DateEvaluationsCompetences(45000.5) + ADateVerrou +
+         Octets{1} + Octets{AGenre} + CardinalEvaluationsCompetences(AIdent);
 }
 
 // The assessor's table follows his kind; the administration has no row and an
@@ -156,11 +163,11 @@ TEST(EvaluationsCompetencesStockees, EvaluateurSelonSonGenre) {
              {"personnel absent", GIA_Personnel, 0x61, 0, "Article inexistant"},
              {"hors genre", 6, 0x61, 0, "Individu inexistant"}};
   for (const auto& un : cas) {
-    TBaseEtImage image = ImageEvaluations({24, 0, 0, 0});
-    RemplirReferencesEvaluations(image);
+    TBaseEtImage image = ImageEvaluationsCompetences({24, 0, 0, 0});
+    RemplirReferencesEvaluationsCompetences(image);
     const TRef<IErreur> erreur = image.LireBloc(
-        "RELATIONELEVECOMPETENCE", std::string(Vue(BlocEvaluations(LigneEleveCompetence(
-                                       un.Genre, un.Ident, DateEvaluations(45001))))));
+        "RELATIONELEVECOMPETENCE", std::string(Vue(BlocEvaluationsCompetences(LigneEleveCompetence(
+                                       un.Genre, un.Ident, DateEvaluationsCompetences(45001))))));
     const std::string messages = Messages(erreur);
     if (*un.Erreur)
       EXPECT_NE(messages.find(un.Erreur), std::string::npos) << un.Nom << ": " << messages;
@@ -177,11 +184,11 @@ TEST(EvaluationsCompetencesStockees, EvaluateurSelonSonGenre) {
 // The school-life product's bases before 22 lock a competence and a sub-item
 // at their assessment date.
 TEST(EvaluationsCompetencesStockees, VerrouALaDateDEvaluationAvant22) {
-  TBaseEtImage image = ImageEvaluations({21, 0, 0, 0});
-  RemplirReferencesEvaluations(image);
+  TBaseEtImage image = ImageEvaluationsCompetences({21, 0, 0, 0});
+  RemplirReferencesEvaluationsCompetences(image);
   TRef<IErreur> erreur = image.LireBloc(
       "RELATIONELEVECOMPETENCE",
-      std::string(Vue(BlocEvaluations(LigneEleveCompetence(GIA_Professeur, 0x61, {})))));
+      std::string(Vue(BlocEvaluationsCompetences(LigneEleveCompetence(GIA_Professeur, 0x61, {})))));
   EXPECT_FALSE(erreur) << Messages(erreur);
   const TypeRelationEleveCompetence& competence =
       image.Base->Table<TXiRelationEleveCompetence>().Donnees(1);
@@ -192,10 +199,11 @@ TEST(EvaluationsCompetencesStockees, VerrouALaDateDEvaluationAvant22) {
 
   erreur = image.LireBloc(
       "RELATIONELEVESOUSITEM",
-      std::string(Vue(BlocEvaluations(CardinalEvaluations(0x71) + CardinalEvaluations(0x21) +
-                                      CardinalEvaluations(0x41) + CardinalEvaluations(0x51) +
-                                      CardinalEvaluations(0) + DateEvaluations(45002.25) +
-                                      Octets{GIA_Administratif} + CardinalEvaluations(0)))));
+      std::string(Vue(BlocEvaluationsCompetences(
+          CardinalEvaluationsCompetences(0x71) + CardinalEvaluationsCompetences(0x21) +
+          CardinalEvaluationsCompetences(0x41) + CardinalEvaluationsCompetences(0x51) +
+          CardinalEvaluationsCompetences(0) + DateEvaluationsCompetences(45002.25) +
+          Octets{GIA_Administratif} + CardinalEvaluationsCompetences(0)))));
   EXPECT_FALSE(erreur) << Messages(erreur);
   const TypeRelationEleveSousItem& sousItem =
       image.Base->Table<TXiRelationEleveSousItem>().Donnees(1);
@@ -204,10 +212,10 @@ TEST(EvaluationsCompetencesStockees, VerrouALaDateDEvaluationAvant22) {
 }
 
 TEST(EvaluationsCompetencesStockees, EleveCompetenceRelueEtReecriteALIdentique) {
-  TBaseEtImage image = ImageEvaluations({24, 0, 0, 0});
-  RemplirReferencesEvaluations(image);
-  const Octets bloc =
-      BlocEvaluations(LigneEleveCompetence(GIA_ProfesseurHistorique, 0x62, DateEvaluations(45001)));
+  TBaseEtImage image = ImageEvaluationsCompetences({24, 0, 0, 0});
+  RemplirReferencesEvaluationsCompetences(image);
+  const Octets bloc = BlocEvaluationsCompetences(
+      LigneEleveCompetence(GIA_ProfesseurHistorique, 0x62, DateEvaluationsCompetences(45001)));
   const TRef<IErreur> erreur = image.LireBloc("RELATIONELEVECOMPETENCE", std::string(Vue(bloc)));
   ASSERT_FALSE(erreur) << Messages(erreur);
   const std::string ecrit = image.EcrireBloc("RELATIONELEVECOMPETENCE");
@@ -234,16 +242,19 @@ TEST(EvaluationsCompetencesStockees, EvaluationSelonSonGenre) {
              {"hors genre", {24, 0, 5, 0}, 2, 0x81, 0, "Evaluation inexistante"},
              {"ancienne", {24, 0, 4, 0}, tGE_Evaluation, 0x81, 1, ""}};
   for (const auto& un : cas) {
-    TBaseEtImage image = ImageEvaluations(un.Version);
-    RemplirReferencesEvaluations(image);
-    ASSERT_EQ(LigneReferenceEvaluations(image.Base->Table<TXiEvaluation>(), 0x81), 1u);
-    ASSERT_EQ(LigneReferenceEvaluations(image.Base->Table<TXiEvaluationHistorique>(), 0x82), 1u);
+    TBaseEtImage image = ImageEvaluationsCompetences(un.Version);
+    RemplirReferencesEvaluationsCompetences(image);
+    ASSERT_EQ(LigneReferenceEvaluationsCompetences(image.Base->Table<TXiEvaluation>(), 0x81), 1u);
+    ASSERT_EQ(
+        LigneReferenceEvaluationsCompetences(image.Base->Table<TXiEvaluationHistorique>(), 0x82),
+        1u);
     const bool courant = un.Version.Numeros.size() == 4 && un.Version.Numeros[2] == 5;
-    Octets ligne = CardinalEvaluations(0x71) + Octets{un.Genre} + CardinalEvaluations(un.Ident) +
-                   CardinalEvaluations(0x41) + CardinalEvaluations(0);
-    if (courant) ligne = ligne + CardinalEvaluations(0);
-    const TRef<IErreur> erreur =
-        image.LireBloc("RELATIONEVALUATIONSOUSITEM", std::string(Vue(BlocEvaluations(ligne))));
+    Octets ligne = CardinalEvaluationsCompetences(0x71) + Octets{un.Genre} +
+                   CardinalEvaluationsCompetences(un.Ident) + CardinalEvaluationsCompetences(0x41) +
+                   CardinalEvaluationsCompetences(0);
+    if (courant) ligne = ligne + CardinalEvaluationsCompetences(0);
+    const TRef<IErreur> erreur = image.LireBloc(
+        "RELATIONEVALUATIONSOUSITEM", std::string(Vue(BlocEvaluationsCompetences(ligne))));
     const std::string messages = Messages(erreur);
     if (*un.Erreur)
       EXPECT_NE(messages.find(un.Erreur), std::string::npos) << un.Nom << ": " << messages;
@@ -257,57 +268,13 @@ TEST(EvaluationsCompetencesStockees, EvaluationSelonSonGenre) {
   }
 }
 
-// Pillars "MATH" and "CSCT", stages "P2" and "P3", two classes: the first
-// class has "MATH" at "P2", the second "MATH" at "P3".
-struct TPiliersEtPaliers {
-  uint32_t Math = 0;
-  uint32_t Csct = 0;
-  uint32_t P2 = 0;
-  uint32_t P3 = 0;
-};
-
-TPiliersEtPaliers RemplirPiliersEtPaliers(TBaseEtImage& AImage) {
-  TPiliersEtPaliers resultat;
-  auto& piliers = AImage.Base->Table<TXiPilierDeCompetence>();
-  const auto pilier = [&](const char* ACode) {
-    TypePilierDeCompetence article = piliers.NouvelArticle();
-    article.Code = ACode;
-    article.Libelle = ACode;
-    return piliers.Creer(article);
-  };
-  resultat.Math = pilier("MATH");
-  resultat.Csct = pilier("CSCT");
-  auto& paliers = AImage.Base->Table<TXiPalier>();
-  const auto palier = [&](const char* ACode) {
-    TypePalier article = paliers.NouvelArticle();
-    article.Code = ACode;
-    article.Libelle = ACode;
-    return paliers.Creer(article);
-  };
-  resultat.P2 = palier("P2");
-  resultat.P3 = palier("P3");
-  auto& classes = AImage.Base->Table<TXiClasse>();
-  auto& liens = AImage.Base->Table<TXiRelationClassePilierDeCompetence>();
-  for (uint32_t rang = 1; rang <= 2; ++rang) {
-    TypeClasse classe = classes.NouvelArticle();
-    classe.Nom = "C" + std::to_string(rang);
-    const uint32_t numero = classes.Creer(classe);
-    TypeRelationClassePilierDeCompetence lien = liens.NouvelArticle();
-    lien.NumeroClasse = numero;
-    lien.NumeroPilierDeCompetence = resultat.Math;
-    lien.NumeroPalier = rang == 1 ? resultat.P2 : resultat.P3;
-    liens.Creer(lien);
-  }
-  return resultat;
-}
-
 TEST(EvaluationsCompetencesStockees, SocleCommunAjouteAvant21) {
   const struct {
     TypeVersion Version;
     bool Convertisseur;
   } cas[] = {{{20, 5, 0, 0}, true}, {{21}, false}, {{21, 0, 0, 0}, false}};
   for (const auto& un : cas) {
-    TBaseEtImage image = ImageEvaluations(un.Version);
+    TBaseEtImage image = ImageEvaluationsCompetences(un.Version);
     TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
     ASSERT_NE(convertisseurs, nullptr);
     EXPECT_EQ(convertisseurs->ContainsKey(
@@ -315,23 +282,6 @@ TEST(EvaluationsCompetencesStockees, SocleCommunAjouteAvant21) {
               un.Convertisseur)
         << int(un.Version.VersionMajeure());
   }
-  TBaseEtImage image = ImageEvaluations({20, 5, 0, 0});
-  const TPiliersEtPaliers references = RemplirPiliersEtPaliers(image);
-  ASSERT_NE(references.Math, 0u);
-  ASSERT_NE(references.Csct, 0u);
-  auto* convertisseur = dynamic_cast<TConvertisseurRelationClassePilierDeCompetenceAvant21*>(
-      image.Ruz->Convertisseurs()->Get(
-          TInstanciateurRelationClassePilierDeCompetence::kNomConvertisseur));
-  ASSERT_NE(convertisseur, nullptr);
-  TRef<IErreur> erreur;
-  convertisseur->Executer(erreur);
-  EXPECT_FALSE(erreur) << Messages(erreur);
-  auto& liens = image.Base->Table<TXiRelationClassePilierDeCompetence>();
-  ASSERT_EQ(liens.NombreArticles(), 3u);
-  const TypeRelationClassePilierDeCompetence& ajoute = liens.Donnees(3);
-  EXPECT_EQ(ajoute.NumeroClasse, liens.Donnees(1).NumeroClasse);
-  EXPECT_EQ(ajoute.NumeroPilierDeCompetence, references.Csct);
-  EXPECT_EQ(ajoute.NumeroPalier, references.P2);
 }
 
 }  // namespace

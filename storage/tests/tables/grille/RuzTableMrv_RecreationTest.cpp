@@ -48,8 +48,10 @@ TEST(RecreationsStockees, LigneRelueEtReecriteALIdentique) {
   EXPECT_EQ(lu.Place, 6u);
   EXPECT_TRUE(lu.Active);
   EXPECT_EQ(lu.OrigineCreation, OCR_ApresMidi);
+  // The standard breaks may join it once read: the row is written back as read.
   const std::string ecrit = image.EcrireBloc("RECREATION");
-  EXPECT_EQ(Octets(ecrit.begin(), ecrit.end()), bloc);
+  const std::string ligne(Vue(bloc).substr(12));
+  EXPECT_NE(ecrit.find(ligne), std::string::npos);
 }
 
 // The morning break falls in the middle of the morning, the afternoon one in
@@ -57,6 +59,8 @@ TEST(RecreationsStockees, LigneRelueEtReecriteALIdentique) {
 TEST(RecreationsStockees, RecreationsStandardAssurees) {
   TBaseEtImage image = ImageRecreations({24, 0, 0, 0});
   auto& grille = ParametresDeBase<TParametresGrille>(*image.Base);
+  grille.SetPlacesParSequence(2);
+  grille.SetSequencesParJour(10);
   grille.SetDebutDemiPension(9);
   grille.SetFinDemiPension(12);
   const uint32_t places = grille.GetPlacesParJour();

@@ -9,7 +9,6 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
-#include "storage/tables/professeurs/RuzTableMrv_Simulation.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -23,8 +22,7 @@ TBaseEtImage ImageStructures(const TypeVersion& AVersion, uint8_t AProduit = PQS
       AVersion, AProduit,
       {{TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},
        {TInstanciateurStructureClassePrev::kNomTable,
-        &TInstanciateurStructureClassePrev::Instancier},
-       {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier}});
+        &TInstanciateurStructureClassePrev::Instancier}});
 }
 
 Octets BlocStructures(const Octets& ALigne) {
@@ -37,20 +35,17 @@ TEST(StructuresPrevisionnellesStockees, PremieresVersions) {
     TypeVersion Version;
     bool StructurePRV;
     bool StructureClassePrev;
-    bool Simulation;
-  } cas[] = {{PQS_CALVANE, {11, 9, 0, 0}, false, false, true},
-             {PQS_CALVANE, {12, 0, 0, 0}, false, true, true},
-             {PQS_ZAV, {1}, true, true, false},
-             {PQS_MORVEX, {19, 9, 0, 0}, false, false, false},
-             {4, {1}, true, true, true}};
+  } cas[] = {{PQS_CALVANE, {11, 9, 0, 0}, false, false},
+             {PQS_CALVANE, {12, 0, 0, 0}, false, true},
+             {PQS_ZAV, {1}, true, true},
+             {PQS_MORVEX, {19, 9, 0, 0}, false, false},
+             {4, {1}, true, true}};
   for (const auto& un : cas) {
     TBaseEtImage image = ImageStructures(un.Version, un.Produit);
     EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("STRUCTUREPRV") != nullptr, un.StructurePRV)
         << int(un.Produit);
     EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("STRUCTURECLASSEPREV") != nullptr,
               un.StructureClassePrev)
-        << int(un.Produit);
-    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("SIMULATION") != nullptr, un.Simulation)
         << int(un.Produit);
   }
 }
@@ -93,16 +88,6 @@ TEST(StructuresPrevisionnellesStockees, ReferencesObligatoiresDUneStructure) {
   ASSERT_EQ(structures.NombreArticles(), 1u);
   EXPECT_EQ(structures.Donnees(1).EffectifReel, 30u);
   EXPECT_EQ(structures.Donnees(1).Modalite, Facultative);
-}
-
-TEST(StructuresPrevisionnellesStockees, SimulationSansProfesseur) {
-  TBaseEtImage image = ImageStructures({24, 0, 0, 0});
-  const Octets bloc = BlocStructures(Entier(0x71) + Chaine("Essai") + Entier(0));
-  const TRef<IErreur> erreur = image.LireBloc("SIMULATION", std::string(Vue(bloc)));
-  ASSERT_FALSE(erreur) << Messages(erreur);
-  EXPECT_EQ(image.Base->Table<TXiSimulation>().Donnees(1).Libelle, "Essai");
-  const std::string ecrit = image.EcrireBloc("SIMULATION");
-  EXPECT_EQ(Octets(ecrit.begin(), ecrit.end()), bloc);
 }
 
 }  // namespace

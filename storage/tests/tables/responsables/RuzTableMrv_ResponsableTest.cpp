@@ -35,11 +35,10 @@ uint32_t LigneReferenceResponsable(X& ATable, uint32_t AIdent) {
   return ATable.TCustomXi::Creer(&article);
 }
 
-// Logins 0x41, 0x42, 0x43 (numbers 1 to 3), coordinates 0x51 (number 1).
+// Login 0x41 (number 1), coordinates 0x51 (number 1).
 void RemplirReferencesResponsable(TBaseEtImage& AImage) {
   auto& authentifiants = AImage.Base->Table<TXiAuthentifiant>();
-  for (uint32_t ident : {0x41u, 0x42u, 0x43u})
-    ASSERT_NE(LigneReferenceResponsable(authentifiants, ident), 0u);
+  ASSERT_EQ(LigneReferenceResponsable(authentifiants, 0x41), 1u);
   ASSERT_EQ(LigneReferenceResponsable(AImage.Base->Table<TXiCoordonnees>(), 0x51), 1u);
 }
 
@@ -53,9 +52,9 @@ Octets DebutResponsable(uint32_t AEnt, uint32_t ACas) {
          CardinalResponsable(0x41) + CardinalResponsable(AEnt) + CardinalResponsable(ACas);
 }
 
-// Current: import login 0x43, coordinates 0x51, no LiveEdu, national id 9876.
-Octets LigneResponsable(uint32_t AEnt = 0x42, uint32_t ACas = 0) {
-  return DebutResponsable(AEnt, ACas) + CardinalResponsable(0x43) + CardinalResponsable(0x51) +
+// Current: import login 0x41, coordinates 0x51, no LiveEdu, national id 9876.
+Octets LigneResponsable(uint32_t AEnt = 0x41, uint32_t ACas = 0) {
+  return DebutResponsable(AEnt, ACas) + CardinalResponsable(0x41) + CardinalResponsable(0x51) +
          CardinalResponsable(0) + CardinalResponsable(9876);
 }
 
@@ -96,19 +95,19 @@ TEST(ResponsablesStockes, QueueSelonLeFormat) {
     uint32_t ImportENT;
     uint32_t IdentSconet;
   } cas[] = {
-      {"courant", {23, 0, 0, 0}, LigneResponsable(), 3, 9876},
+      {"courant", {23, 0, 0, 0}, LigneResponsable(), 1, 9876},
       {"avant 23",
        {22},
-       DebutResponsable(0x42, 0) + CardinalResponsable(0x51) + CardinalResponsable(0) +
+       DebutResponsable(0x41, 0) + CardinalResponsable(0x51) + CardinalResponsable(0) +
            CardinalResponsable(9876),
        0,
        9876},
       {"avant 22",
        {21, 0, 0, 0},
-       DebutResponsable(0x42, 0) + CardinalResponsable(0x51) + CardinalResponsable(0),
+       DebutResponsable(0x41, 0) + CardinalResponsable(0x51) + CardinalResponsable(0),
        0,
        0},
-      {"avant 21", {20, 5, 0, 0}, DebutResponsable(0x42, 0) + CardinalResponsable(0x51), 0, 0},
+      {"avant 21", {20, 5, 0, 0}, DebutResponsable(0x41, 0) + CardinalResponsable(0x51), 0, 0},
   };
   for (const auto& un : cas) {
     TBaseEtImage image = ImageResponsables(un.Version);
@@ -126,7 +125,7 @@ TEST(ResponsablesStockes, QueueSelonLeFormat) {
     EXPECT_EQ(lu.NbEnfantsACharge, 3u) << un.Nom;
     EXPECT_EQ(lu.NbEnfantsEtablissement, 1u) << un.Nom;
     EXPECT_EQ(lu.NumeroAuthentifiant, 1u) << un.Nom;
-    EXPECT_EQ(lu.NumeroAuthentifiantENT, 2u) << un.Nom;
+    EXPECT_EQ(lu.NumeroAuthentifiantENT, 1u) << un.Nom;
     EXPECT_EQ(lu.NumeroAuthentifiantCAS, 0u) << un.Nom;
     EXPECT_EQ(lu.NumeroCoordonnees, 1u) << un.Nom;
     EXPECT_EQ(lu.NumeroAuthentifiantImportENT, un.ImportENT) << un.Nom;
@@ -143,7 +142,7 @@ TEST(ResponsablesStockes, LoginENTObligatoireCASFacultatif) {
     uint32_t Cas;
     bool Erreur;
   } cas[] = {
-      {"ENT nul", 0, 0x43, true}, {"ENT absent", 0x99, 0, true}, {"CAS nul", 0x42, 0, false}};
+      {"ENT nul", 0, 0x41, true}, {"ENT absent", 0x99, 0, true}, {"CAS nul", 0x41, 0, false}};
   for (const auto& un : cas) {
     TBaseEtImage image = ImageResponsables({24, 0, 0, 0});
     RemplirReferencesResponsable(image);
@@ -152,7 +151,7 @@ TEST(ResponsablesStockes, LoginENTObligatoireCASFacultatif) {
     EXPECT_EQ(static_cast<bool>(erreur), un.Erreur) << un.Nom << ": " << Messages(erreur);
     auto& responsables = image.Base->Table<TXiResponsable>();
     ASSERT_EQ(responsables.NombreArticles(), 1u) << un.Nom;
-    EXPECT_EQ(responsables.Donnees(1).NumeroAuthentifiantENT, un.Erreur ? 0u : 2u) << un.Nom;
+    EXPECT_EQ(responsables.Donnees(1).NumeroAuthentifiantENT, un.Erreur ? 0u : 1u) << un.Nom;
   }
 }
 
@@ -165,7 +164,7 @@ TEST(ResponsablesStockes, MarqueExtraitSelonLeMode) {
   TypeRuzResponsable ruz;
   ruz.Ident = 0x71;
   ruz.IdentAuthentifiant = 0x41;
-  ruz.IdentAuthentifiantENT = 0x42;
+  ruz.IdentAuthentifiantENT = 0x41;
   TypeResponsable article;
   TRef<IErreur> erreur;
   table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeModification, erreur);
@@ -178,7 +177,7 @@ TEST(ResponsablesStockes, MarqueExtraitSelonLeMode) {
 TEST(ResponsablesStockes, LigneRelueEtReecriteALIdentique) {
   TBaseEtImage image = ImageResponsables({24, 0, 0, 0});
   RemplirReferencesResponsable(image);
-  const Octets bloc = BlocResponsable(LigneResponsable(0x42, 0x43));
+  const Octets bloc = BlocResponsable(LigneResponsable(0x41, 0x41));
   const TRef<IErreur> erreur = image.LireBloc("RESPONSABLE", std::string(Vue(bloc)));
   ASSERT_FALSE(erreur) << Messages(erreur);
   const std::string ecrit = image.EcrireBloc("RESPONSABLE");

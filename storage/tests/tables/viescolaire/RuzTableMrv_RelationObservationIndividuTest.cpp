@@ -136,7 +136,7 @@ TEST(LiensVieScolaireStockes, PremieresVersions) {
              {"REPORTPUNITION", PQS_ZAV, {19, 9, 0, 0}, false},
              {"REPORTPUNITION", 4, {1}, true},
              {"RELATIONSANCTIONSANCTIONSPRECEDENTES", PQS_CALVANE, {21, 9, 0, 0}, false},
-             {"RELATIONSANCTIONSANCTIONSPRECEDENTES", PQS_MORVEX, {22}, true},
+             {"RELATIONSANCTIONSANCTIONSPRECEDENTES", PQS_MORVEX, {22, 0, 0, 0}, true},
              {"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", PQS_ZAV, {21, 9, 0, 0}, false},
              {"RELATIONSYMPTOMEMEDICALPASSAGEINFIRMERIE", PQS_ZAV, {22, 0, 0, 0}, true}};
   for (const auto& un : cas) {

@@ -15,7 +15,8 @@ namespace {
 using essai::Messages;
 using essai::TBaseEtImage;
 
-TBaseEtImage ImageSessionsConseil(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
+TBaseEtImage ImageSessionsConseilStockees(const TypeVersion& AVersion,
+                                          uint8_t AProduit = PQS_CALVANE) {
   return TBaseEtImage(
       AVersion, AProduit,
       {{TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier}});
@@ -50,7 +51,7 @@ TEST(SessionsConseilStockees, LecteurSelonProduitEtVersion) {
              {PQS_MORVEX, {23}, "TRuzSessionConseilAvant_23"},
              {PQS_MORVEX, {23, 0, 0, 0}, "TRuzSessionConseil"}};
   for (const auto& un : cas) {
-    TBaseEtImage image = ImageSessionsConseil(un.Version, un.Produit);
+    TBaseEtImage image = ImageSessionsConseilStockees(un.Version, un.Produit);
     TCustomRuzDonnee* table = image.Ruz->GetRuzDonneeParNom("SESSIONCONSEIL");
     EXPECT_EQ(table ? std::string(table->Classe().Nom) : std::string(), un.Lecteur)
         << int(un.Produit) << " " << un.Lecteur;
@@ -66,7 +67,7 @@ TEST(SessionsConseilStockees, LimiteParProfesseurSelonLeFormat) {
   } cas[] = {{"avant 23", {23}, LigneSessionConseil(0x21, {}), 0},
              {"courant", {23, 0, 0, 0}, LigneSessionConseil(0x21, Entier(4)), 4}};
   for (const auto& un : cas) {
-    TBaseEtImage image = ImageSessionsConseil(un.Version);
+    TBaseEtImage image = ImageSessionsConseilStockees(un.Version);
     auto& periodes = image.Base->Table<TXiPeriodeNotation>();
     TypePeriodeNotation periode = periodes.NouvelArticle();
     periode.Ident = 0x21;
@@ -96,7 +97,7 @@ TEST(SessionsConseilStockees, LimiteParProfesseurSelonLeFormat) {
 }
 
 TEST(SessionsConseilStockees, PeriodeObligatoire) {
-  TBaseEtImage image = ImageSessionsConseil({24, 0, 0, 0});
+  TBaseEtImage image = ImageSessionsConseilStockees({24, 0, 0, 0});
   const TRef<IErreur> erreur = image.LireBloc(
       "SESSIONCONSEIL", std::string(Vue(BlocSessionConseil(LigneSessionConseil(0, Entier(0))))));
   EXPECT_TRUE(erreur);
