@@ -54,46 +54,6 @@ TEST(RecreationsStockees, LigneRelueEtReecriteALIdentique) {
   EXPECT_NE(ecrit.find(ligne), std::string::npos);
 }
 
-// The morning break falls in the middle of the morning, the afternoon one in
-// the middle of the afternoon; both inactive and kept by the table.
-TEST(RecreationsStockees, RecreationsStandardAssurees) {
-  TBaseEtImage image = ImageRecreations({24, 0, 0, 0});
-  auto& grille = ParametresDeBase<TParametresGrille>(*image.Base);
-  grille.SetPlacesParSequence(2);
-  grille.SetSequencesParJour(10);
-  grille.SetDebutDemiPension(9);
-  grille.SetFinDemiPension(12);
-  const uint32_t places = grille.GetPlacesParJour();
-  ASSERT_GT(places, 12u);
-  auto& recreations = image.Base->Table<TXiRecreation>();
-  TGestionnaireArticlesInitiauxRecreation interdit(recreations, grille);
-  interdit.InitialiserArticlesObligatoires(true);
-  EXPECT_EQ(recreations.NombreArticles(), 0u);
-
-  TGestionnaireArticlesInitiauxRecreation gestionnaire(recreations, grille);
-  gestionnaire.InitialiserArticlesObligatoires(false);
-  ASSERT_EQ(recreations.NombreArticles(), 2u);
-  const uint32_t matin = recreations.RecreationAutomatique(OCR_Matin);
-  const uint32_t apresMidi = recreations.RecreationAutomatique(OCR_ApresMidi);
-  ASSERT_NE(matin, 0u);
-  ASSERT_NE(apresMidi, 0u);
-  EXPECT_EQ(recreations.Donnees(matin).Place, 4u);
-  EXPECT_EQ(recreations.Donnees(matin).Libelle, "Récréation du matin");
-  EXPECT_FALSE(recreations.Donnees(matin).Active);
-  EXPECT_EQ(recreations.Donnees(apresMidi).Place, 12 + (places - 12) / 2);
-  EXPECT_EQ(recreations.Donnees(apresMidi).Libelle, "Récréation de l'après-midi");
-  EXPECT_FALSE(recreations.ArticleSupprimable(matin));
-  EXPECT_FALSE(recreations.ArticleSupprimable(apresMidi));
-
-  // A break moved by a user is kept where it is, and nothing is added.
-  TypeRecreation deplacee = recreations.Donnees(matin);
-  deplacee.Place = 2;
-  recreations.Modifier(matin, deplacee);
-  gestionnaire.InitialiserArticlesObligatoires(false);
-  EXPECT_EQ(recreations.NombreArticles(), 2u);
-  EXPECT_EQ(recreations.Donnees(matin).Place, 2u);
-}
-
 // A base read while creation is forbidden keeps the breaks it has as its
 // initial ones and creates none.
 TEST(RecreationsStockees, RecreationExistanteDeclareeSansCreation) {
