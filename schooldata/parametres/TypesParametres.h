@@ -2,6 +2,7 @@
 
 // The enumerations and sets of the smaller parameter blocks of a school base.
 
+#include <boost/describe.hpp>
 #include <cstdint>
 
 #include "foundation/collections/Ensemble.h"
@@ -73,6 +74,7 @@ inline constexpr TypeOptionsImpressionServiceBulletin kToutesOptionsBulletin = {
     OISB_AucuneNotation, OISB_SansDevoir, OISB_CoeffNul, OISB_SansAppreciation};
 
 enum TypeVoeuRencontre : uint8_t { Facultatif, Souhaite, Indispensable, PasRencontre };
+BOOST_DESCRIBE_ENUM(TypeVoeuRencontre, Facultatif, Souhaite, Indispensable, PasRencontre)
 
 enum TypeNomPartiePredefini : uint8_t { partieFille, partieGarcon, partie1Tiers, partie2Tiers };
 enum TypeNomPartitionPredefini : uint8_t {

@@ -38,6 +38,21 @@
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauPersonnel.h"
+#include "schooldata/competences/TableMrv_RelationItemNiveauProfesseur.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveau.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveauPersonnel.h"
+#include "schooldata/competences/TableMrv_RelationSousItemNiveauProfesseur.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
@@ -60,6 +75,7 @@
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/cours/TableMrv_RelationDetachementCDTRessource.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/dep/TableMrv_DemiJourneeFermeeDEP.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/TableMrv_ActeMedical.h"
@@ -98,7 +114,9 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
 #include "schooldata/grille/TableMrv_Sequence.h"
 #include "schooldata/grille/TableMrv_SequenceHoraire.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -109,6 +127,9 @@
 #include "schooldata/matieres/TableMrv_PoleDisciplinaire.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "schooldata/matieres/TableMrv_RelationNiveauMetaMatiere.h"
+#include "schooldata/matieres/TableMrv_RelationProfMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/matieres/TableMrv_SurMatiere.h"
 #include "schooldata/modalites/TableMrv_ModaliteAffectation.h"
@@ -116,6 +137,7 @@
 #include "schooldata/modalites/TableMrv_NatureSupport.h"
 #include "schooldata/niveaux/TableMrv_RelationClasseMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationDivisionMEFGEP.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEFGEP.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
@@ -143,6 +165,7 @@
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
@@ -173,6 +196,8 @@
 #include "schooldata/previsionnel/TableMrv_RelationStructureMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationStructureServiceClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructureClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/TableMrv_BasesProfesseurs.h"
 #include "schooldata/professeurs/TableMrv_IManuel.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
@@ -192,6 +217,10 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreMatiere.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_RelationSessionRencontreProfSalle.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -247,6 +276,9 @@
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationConseilCoursMaintenu.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
+#include "schooldata/viescolaire/TableMrv_RelationSanctionSanctionsPrecedentes.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/viescolaire/TableMrv_StructureAccueil.h"
@@ -351,6 +383,8 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
   EnregistrerTableMrv_TravailAFaire(catalogue);
   EnregistrerTableMrv_Punition(catalogue);
+  EnregistrerTableMrv_ReportPunition(catalogue);
+  EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationFamille(catalogue);
   EnregistrerTableMrv_RelationDossierInfoMedical(catalogue);
@@ -407,6 +441,31 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_DisponibiliteRencontre(catalogue);
   // Grading periods by level and by class.
   EnregistrerTableMrv_RelationNiveauPeriodeNotation(catalogue);
+  EnregistrerTableMrv_RelationPeriodeNotationEleve(catalogue);
+  EnregistrerTableMrv_RelationNiveauMetaMatiere(catalogue);
+  EnregistrerTableMrv_RelationProfMetaMatiere(catalogue);
+  EnregistrerTableMrv_RelationItemNiveau(catalogue);
+  EnregistrerTableMrv_RelationItemNiveauPersonnel(catalogue);
+  EnregistrerTableMrv_RelationItemNiveauProfesseur(catalogue);
+  EnregistrerTableMrv_RelationSousItemNiveau(catalogue);
+  EnregistrerTableMrv_RelationSousItemNiveauPersonnel(catalogue);
+  EnregistrerTableMrv_RelationSousItemNiveauProfesseur(catalogue);
+  EnregistrerTableMrv_RelationMetaMatiereEleve(catalogue);
+  EnregistrerTableMrv_RelationPalierPilierDeCompetence(catalogue);
+  EnregistrerTableMrv_SousItem(catalogue);
+  EnregistrerTableMrv_RelationClassePilierDeCompetence(catalogue);
+  EnregistrerTableMrv_RelationEleveElementPilier(catalogue);
+  EnregistrerTableMrv_RelationElevePilierDeCompetence(catalogue);
+  EnregistrerTableMrv_RelationEvaluationEleve(catalogue);
+  EnregistrerTableMrv_RelationExamenScolaireMetaMatiere(catalogue);
+  EnregistrerTableMrv_RelationEleveCompetence(catalogue);
+  EnregistrerTableMrv_RelationEleveSousItem(catalogue);
+  EnregistrerTableMrv_RelationEvaluationSousItem(catalogue);
+  EnregistrerTableMrv_Recreation(catalogue);
+  EnregistrerTableMrv_StructureClassePrev(catalogue);
+  EnregistrerTableMrv_StructurePRV(catalogue);
+  EnregistrerTableMrv_ServiceGEP(catalogue);
+  EnregistrerTableMrv_SaisiePrecision(catalogue);
   EnregistrerTableMrv_RelationPeriodeNotationClasse(catalogue);
   // Restricted teaching teams, digital textbooks and the optimiser's and
   // publisher's settings of resources.
@@ -432,6 +491,7 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_MemoEleve(catalogue);
   EnregistrerTableMrv_Observation(catalogue);
   EnregistrerTableMrv_ObservationIndividuEleve(catalogue);
+  EnregistrerTableMrv_RelationObservationIndividu(catalogue);
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_LienParente(catalogue);
@@ -538,6 +598,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // Parent-teacher meeting sessions.
   EnregistrerTableMrv_SessionRencontre(catalogue);
   EnregistrerTableMrv_RelationClasseSessionRencontre(catalogue);
+  EnregistrerTableMrv_Rencontre(catalogue);
+  EnregistrerTableMrv_RelationRencontreMatiere(catalogue);
+  EnregistrerTableMrv_RelationRencontreResponsable(catalogue);
+  EnregistrerTableMrv_RelationSessionRencontreProfSalle(catalogue);
   // Internship companies, the functions of their staff and their tutors.
   EnregistrerTableMrv_FonctionEntreprise(catalogue);
   EnregistrerTableMrv_Entreprise(catalogue);

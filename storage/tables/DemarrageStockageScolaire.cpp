@@ -21,7 +21,9 @@
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_PartieDeClasse.h"
 #include "storage/tables/classes/RuzTableMrv_RelationPartiesDeClasse.h"
+#include "storage/tables/competences/IndividuEvaluateur.h"
 #include "storage/tables/competences/RuzTableMrv_Evaluation.h"
+#include "storage/tables/competences/RuzTableMrv_RelationEvaluationSousItem.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/courriers/RuzTableMrv_LettreType.h"
 #include "storage/tables/courriers/RuzTableMrv_SMSType.h"
@@ -43,6 +45,7 @@
 #include "storage/tables/familles/RuzTableMrv_RelationFamille.h"
 #include "storage/tables/fichiers/RuzTableCP_FichierExterne.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
+#include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetActualites.h"
 #include "storage/tables/internet/RuzTablesMrv_InternetAgenda.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
@@ -85,6 +88,7 @@
 #include "storage/tables/viescolaire/RuzTableMrv_Observation.h"
 #include "storage/tables/viescolaire/RuzTableMrv_ObservationIndividuEleve.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationObservationIndividu.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
 
 namespace calvane {
@@ -109,6 +113,10 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_MemoEleve();
   EnregistrerRuzTableMrv_Observation();
   EnregistrerRuzTableMrv_ObservationIndividuEleve();
+  EnregistrerRuzTableMrv_RelationObservationIndividu();
+  EnregistrerIndividuEvaluateur();
+  EnregistrerRuzTableMrv_RelationEvaluationSousItem();
+  EnregistrerRuzTableMrv_Recreation();
   EnregistrerRuzTableMrv_Sanction();
   EnregistrerRuzTableMrv_RelationFamille();
   EnregistrerRuzTableMrv_RelationDocJointEleveEvenementVS();

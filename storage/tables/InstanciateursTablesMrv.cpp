@@ -47,6 +47,21 @@
 #include "storage/tables/competences/RuzTableMrv_NiveauDAcquisition.h"
 #include "storage/tables/competences/RuzTableMrv_Palier.h"
 #include "storage/tables/competences/RuzTableMrv_PilierDeCompetence.h"
+#include "storage/tables/competences/RuzTableMrv_RelationClassePilierDeCompetence.h"
+#include "storage/tables/competences/RuzTableMrv_RelationEleveCompetence.h"
+#include "storage/tables/competences/RuzTableMrv_RelationEleveElementPilier.h"
+#include "storage/tables/competences/RuzTableMrv_RelationElevePilierDeCompetence.h"
+#include "storage/tables/competences/RuzTableMrv_RelationEleveSousItem.h"
+#include "storage/tables/competences/RuzTableMrv_RelationEvaluationEleve.h"
+#include "storage/tables/competences/RuzTableMrv_RelationEvaluationSousItem.h"
+#include "storage/tables/competences/RuzTableMrv_RelationItemNiveau.h"
+#include "storage/tables/competences/RuzTableMrv_RelationItemNiveauPersonnel.h"
+#include "storage/tables/competences/RuzTableMrv_RelationItemNiveauProfesseur.h"
+#include "storage/tables/competences/RuzTableMrv_RelationPalierPilierDeCompetence.h"
+#include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveau.h"
+#include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauPersonnel.h"
+#include "storage/tables/competences/RuzTableMrv_RelationSousItemNiveauProfesseur.h"
+#include "storage/tables/competences/RuzTableMrv_SousItem.h"
 #include "storage/tables/contacts/RuzTableMrv_Authentifiant.h"
 #include "storage/tables/contacts/RuzTableMrv_Civilite.h"
 #include "storage/tables/contacts/RuzTableMrv_Coordonnees.h"
@@ -75,6 +90,7 @@
 #include "storage/tables/cours/RuzTableMrv_RelationCoursRessource.h"
 #include "storage/tables/cours/RuzTableMrv_RelationCoursSubstitut.h"
 #include "storage/tables/cours/RuzTableMrv_RelationDetachementCDTRessource.h"
+#include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
 #include "storage/tables/dep/RuzTableMrv_DemiJourneeFermeeDEP.h"
 #include "storage/tables/droits/RuzTableMrv_PrecisionDroit.h"
 #include "storage/tables/eleves/RuzTableMrv_ActeMedical.h"
@@ -97,6 +113,7 @@
 #include "storage/tables/eleves/RuzTableMrv_RelationBourseEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationDossierInfoMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
+#include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
 #include "storage/tables/eleves/RuzTableMrv_StatutEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
 #include "storage/tables/eleves/RuzTableMrv_TypeInterventionInfirmerie.h"
@@ -126,7 +143,9 @@
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
+#include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
 #include "storage/tables/grille/RuzTableMrv_LibelleHoraire.h"
+#include "storage/tables/grille/RuzTableMrv_Recreation.h"
 #include "storage/tables/grille/RuzTableMrv_Sequence.h"
 #include "storage/tables/grille/RuzTableMrv_SequenceGrille.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
@@ -143,6 +162,9 @@
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_PoleDisciplinaire.h"
+#include "storage/tables/matieres/RuzTableMrv_RelationMetaMatiereEleve.h"
+#include "storage/tables/matieres/RuzTableMrv_RelationNiveauMetaMatiere.h"
+#include "storage/tables/matieres/RuzTableMrv_RelationProfMetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_SousMatiere.h"
 #include "storage/tables/modalites/RuzTableMrv_Modalite.h"
 #include "storage/tables/modalites/RuzTableMrv_ModaliteAffectation.h"
@@ -153,6 +175,7 @@
 #include "storage/tables/niveaux/RuzTableMrv_MEF.h"
 #include "storage/tables/niveaux/RuzTableMrv_Niveau.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationClasseMEF.h"
+#include "storage/tables/niveaux/RuzTableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "storage/tables/niveaux/RuzTableMrv_RelationMatiereMEF.h"
 #include "storage/tables/notation/RuzTableMrv_Appreciation.h"
 #include "storage/tables/notation/RuzTableMrv_AppreciationAnnuelle.h"
@@ -174,6 +197,9 @@
 #include "storage/tables/notation/RuzTableMrv_RelationEleveJeuCoefficient.h"
 #include "storage/tables/notation/RuzTableMrv_RelationEleveService.h"
 #include "storage/tables/notation/RuzTableMrv_RelationExecutionQCMRepondant.h"
+#include "storage/tables/notation/RuzTableMrv_RelationNiveauPeriodeNotation.h"
+#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationClasse.h"
+#include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationEleve.h"
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
@@ -196,6 +222,8 @@
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
+#include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
+#include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
 #include "storage/tables/professeurs/RuzTableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_IManuel.h"
@@ -214,10 +242,15 @@
 #include "storage/tables/releves/RuzTableMrv_MaquetteReleve.h"
 #include "storage/tables/rencontres/RuzTableMrv_DisponibiliteRencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_RelationClasseSessionRencontre.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreMatiere.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationRencontreResponsable.h"
+#include "storage/tables/rencontres/RuzTableMrv_RelationSessionRencontreProfSalle.h"
+#include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
 #include "storage/tables/rencontres/RuzTableMrv_SessionRencontre.h"
 #include "storage/tables/responsables/RuzTableMrv_Profession.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationEleveResponsable.h"
 #include "storage/tables/responsables/RuzTableMrv_RelationProfessionSituation.h"
+#include "storage/tables/responsables/RuzTableMrv_Responsable.h"
 #include "storage/tables/responsables/RuzTableMrv_Situation.h"
 #include "storage/tables/ressources/RuzTableMrv_ModificationRessource.h"
 #include "storage/tables/ressources/RuzTableMrv_PrefsOptim.h"
@@ -259,7 +292,11 @@
 #include "storage/tables/viescolaire/RuzTableMrv_Punition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationConseilCoursMaintenu.h"
 #include "storage/tables/viescolaire/RuzTableMrv_RelationDocJointEleveEvenementVS.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationObservationIndividu.h"
+#include "storage/tables/viescolaire/RuzTableMrv_RelationSanctionSanctionsPrecedentes.h"
+#include "storage/tables/viescolaire/RuzTableMrv_ReportPunition.h"
 #include "storage/tables/viescolaire/RuzTableMrv_Sanction.h"
+#include "storage/tables/viescolaire/RuzTableMrv_SessionConseil.h"
 #include "storage/tables/viescolaire/RuzTableMrv_StructureAccueil.h"
 
 namespace calvane {
@@ -725,6 +762,71 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSignature::kNomTable, &TInstanciateurSignature::Instancier},
         {TInstanciateurRelationEleveJeuCoefficient::kNomTable,
          &TInstanciateurRelationEleveJeuCoefficient::Instancier},
+        {TInstanciateurResponsable::kNomTable, &TInstanciateurResponsable::Instancier},
+        {TInstanciateurRencontre::kNomTable, &TInstanciateurRencontre::Instancier},
+        {TInstanciateurRelationRencontreMatiere::kNomTable,
+         &TInstanciateurRelationRencontreMatiere::Instancier},
+        {TInstanciateurRelationRencontreResponsable::kNomTable,
+         &TInstanciateurRelationRencontreResponsable::Instancier},
+        {TInstanciateurRelationSessionRencontreProfSalle::kNomTable,
+         &TInstanciateurRelationSessionRencontreProfSalle::Instancier},
+        {TInstanciateurReportPunition::kNomTable, &TInstanciateurReportPunition::Instancier},
+        {TInstanciateurRelationObservationIndividu::kNomTable,
+         &TInstanciateurRelationObservationIndividu::Instancier},
+        {TInstanciateurRelationSanctionSanctionsPrecedentes::kNomTable,
+         &TInstanciateurRelationSanctionSanctionsPrecedentes::Instancier},
+        {TInstanciateurRelationSymptomeMedicalPassageInfirmerie::kNomTable,
+         &TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier},
+        {TInstanciateurRelationPeriodeNotationEleve::kNomTable,
+         &TInstanciateurRelationPeriodeNotationEleve::Instancier},
+        {TInstanciateurRelationNiveauMetaMatiere::kNomTable,
+         &TInstanciateurRelationNiveauMetaMatiere::Instancier},
+        {TInstanciateurRelationProfMetaMatiere::kNomTable,
+         &TInstanciateurRelationProfMetaMatiere::Instancier},
+        {TInstanciateurRelationItemNiveau::kNomTable,
+         &TInstanciateurRelationItemNiveau::Instancier},
+        {TInstanciateurRelationItemNiveauPersonnel::kNomTable,
+         &TInstanciateurRelationItemNiveauPersonnel::Instancier},
+        {TInstanciateurRelationItemNiveauProfesseur::kNomTable,
+         &TInstanciateurRelationItemNiveauProfesseur::Instancier},
+        {TInstanciateurRelationSousItemNiveau::kNomTable,
+         &TInstanciateurRelationSousItemNiveau::Instancier},
+        {TInstanciateurRelationSousItemNiveauPersonnel::kNomTable,
+         &TInstanciateurRelationSousItemNiveauPersonnel::Instancier},
+        {TInstanciateurRelationSousItemNiveauProfesseur::kNomTable,
+         &TInstanciateurRelationSousItemNiveauProfesseur::Instancier},
+        {TInstanciateurRelationMetaMatiereEleve::kNomTable,
+         &TInstanciateurRelationMetaMatiereEleve::Instancier},
+        {TInstanciateurRelationPalierPilierDeCompetence::kNomTable,
+         &TInstanciateurRelationPalierPilierDeCompetence::Instancier},
+        {TInstanciateurRelationPeriodeNotationClasse::kNomTable,
+         &TInstanciateurRelationPeriodeNotationClasse::Instancier},
+        {TInstanciateurRelationNiveauPeriodeNotation::kNomTable,
+         &TInstanciateurRelationNiveauPeriodeNotation::Instancier},
+        {TInstanciateurSousItem::kNomTable, &TInstanciateurSousItem::Instancier},
+        {TInstanciateurRelationClassePilierDeCompetence::kNomTable,
+         &TInstanciateurRelationClassePilierDeCompetence::Instancier},
+        {TInstanciateurRelationEleveElementPilier::kNomTable,
+         &TInstanciateurRelationEleveElementPilier::Instancier},
+        {TInstanciateurRelationElevePilierDeCompetence::kNomTable,
+         &TInstanciateurRelationElevePilierDeCompetence::Instancier},
+        {TInstanciateurRelationEvaluationEleve::kNomTable,
+         &TInstanciateurRelationEvaluationEleve::Instancier},
+        {TInstanciateurRelationExamenScolaireMetaMatiere::kNomTable,
+         &TInstanciateurRelationExamenScolaireMetaMatiere::Instancier},
+        {TInstanciateurRelationEleveCompetence::kNomTable,
+         &TInstanciateurRelationEleveCompetence::Instancier},
+        {TInstanciateurRelationEleveSousItem::kNomTable,
+         &TInstanciateurRelationEleveSousItem::Instancier},
+        {TInstanciateurRelationEvaluationSousItem::kNomTable,
+         &TInstanciateurRelationEvaluationSousItem::Instancier},
+        {TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier},
+        {TInstanciateurStructureClassePrev::kNomTable,
+         &TInstanciateurStructureClassePrev::Instancier},
+        {TInstanciateurStructurePRV::kNomTable, &TInstanciateurStructurePRV::Instancier},
+        {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
+        {TInstanciateurServiceGEP::kNomTable, &TInstanciateurServiceGEP::Instancier},
+        {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

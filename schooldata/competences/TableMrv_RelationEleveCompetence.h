@@ -1,0 +1,39 @@
+#pragma once
+
+// The level a pupil reached on a competence, who assessed it and when it was
+// locked.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationEleveCompetence {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroCompetence = 0;
+  uint32_t NumeroRelationElevePilier = 0;
+  uint32_t NumeroNiveauDAcquisition = 0;
+  TDateTime DateEvaluation = 0;
+  TDateTime DateVerrou = 0;
+  bool Importee = false;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationEleveCompetence, (),
+                      (Ident, NumeroEleve, NumeroCompetence, NumeroRelationElevePilier,
+                       NumeroNiveauDAcquisition, DateEvaluation, DateVerrou, Importee,
+                       GenreIndividu, NumeroIndividu))
+
+class TXiRelationEleveCompetence : public TXiMrv<TypeRelationEleveCompetence> {
+  CALVANE_CLASSE(TXiRelationEleveCompetence, TXiMrv<TypeRelationEleveCompetence>)
+};
+
+void EnregistrerTableMrv_RelationEleveCompetence(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

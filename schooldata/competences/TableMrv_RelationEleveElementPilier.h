@@ -1,0 +1,34 @@
+#pragma once
+
+// The acquisition of a pillar element by a pupil.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationEleveElementPilier {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroElementPilier = 0;
+  uint32_t NumeroRelationElevePilier = 0;
+  uint32_t NumeroNiveauDAcquisition = 0;
+  TDateTime Date = 0;
+  std::string Observation;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationEleveElementPilier, (),
+                      (Ident, NumeroEleve, NumeroElementPilier, NumeroRelationElevePilier,
+                       NumeroNiveauDAcquisition, Date, Observation))
+
+class TXiRelationEleveElementPilier : public TXiMrv<TypeRelationEleveElementPilier> {
+  CALVANE_CLASSE(TXiRelationEleveElementPilier, TXiMrv<TypeRelationEleveElementPilier>)
+};
+
+void EnregistrerTableMrv_RelationEleveElementPilier(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,35 @@
+#pragma once
+
+// The acquisition of a competence pillar by a pupil at a stage.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationElevePilierDeCompetence {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroPilierDeCompetence = 0;
+  uint32_t NumeroPalier = 0;
+  uint32_t NumeroService = 0;
+  uint32_t NumeroNiveauDAcquisition = 0;
+  std::string Observation;
+  TDateTime Date = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationElevePilierDeCompetence, (),
+                      (Ident, NumeroEleve, NumeroPilierDeCompetence, NumeroPalier, NumeroService,
+                       NumeroNiveauDAcquisition, Observation, Date))
+
+class TXiRelationElevePilierDeCompetence : public TXiMrv<TypeRelationElevePilierDeCompetence> {
+  CALVANE_CLASSE(TXiRelationElevePilierDeCompetence, TXiMrv<TypeRelationElevePilierDeCompetence>)
+};
+
+void EnregistrerTableMrv_RelationElevePilierDeCompetence(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

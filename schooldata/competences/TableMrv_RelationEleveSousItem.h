@@ -1,0 +1,37 @@
+#pragma once
+
+// The level a pupil reached on a competence sub-item, who assessed it and when it
+// was locked.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationEleveSousItem {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroSousItem = 0;
+  uint32_t NumeroRelationElevePilier = 0;
+  uint32_t NumeroNiveauDAcquisition = 0;
+  TDateTime Date = 0;
+  TDateTime DateVerrou = 0;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationEleveSousItem, (),
+                      (Ident, NumeroEleve, NumeroSousItem, NumeroRelationElevePilier,
+                       NumeroNiveauDAcquisition, Date, DateVerrou, GenreIndividu, NumeroIndividu))
+
+class TXiRelationEleveSousItem : public TXiMrv<TypeRelationEleveSousItem> {
+  CALVANE_CLASSE(TXiRelationEleveSousItem, TXiMrv<TypeRelationEleveSousItem>)
+};
+
+void EnregistrerTableMrv_RelationEleveSousItem(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,33 @@
+#pragma once
+
+// The level a pupil reached on an evaluated sub-item.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationEvaluationEleve {
+  uint32_t Ident = 0;
+  uint32_t NumeroRelationEvaluationSousItem = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroNiveauDAcquisition = 0;
+  TDateTime DateEvaluation = 0;
+  std::string Observation;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationEvaluationEleve, (),
+                      (Ident, NumeroRelationEvaluationSousItem, NumeroEleve,
+                       NumeroNiveauDAcquisition, DateEvaluation, Observation))
+
+class TXiRelationEvaluationEleve : public TXiMrv<TypeRelationEvaluationEleve> {
+  CALVANE_CLASSE(TXiRelationEvaluationEleve, TXiMrv<TypeRelationEvaluationEleve>)
+};
+
+void EnregistrerTableMrv_RelationEvaluationEleve(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

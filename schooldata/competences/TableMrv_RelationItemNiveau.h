@@ -1,0 +1,29 @@
+#pragma once
+
+// The competence items assessed at a level, possibly for one foreign language.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationItemNiveau {
+  uint32_t Ident = 0;
+  uint32_t NumeroNiveau = 0;
+  uint32_t NumeroItem = 0;
+  uint32_t NumeroMatiereLVE = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveau, (),
+                      (Ident, NumeroNiveau, NumeroItem, NumeroMatiereLVE))
+
+class TXiRelationItemNiveau : public TXiMrv<TypeRelationItemNiveau> {
+  CALVANE_CLASSE(TXiRelationItemNiveau, TXiMrv<TypeRelationItemNiveau>)
+};
+
+void EnregistrerTableMrv_RelationItemNiveau(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

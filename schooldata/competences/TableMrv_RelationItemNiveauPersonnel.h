@@ -1,0 +1,29 @@
+#pragma once
+
+// The staff members who assess an item of a level, for one class or all.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationItemNiveauPersonnel {
+  uint32_t Ident = 0;
+  uint32_t NumeroPersonnel = 0;
+  uint32_t NumeroRelationItemNiveau = 0;
+  uint32_t NumeroClasse = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveauPersonnel, (),
+                      (Ident, NumeroPersonnel, NumeroRelationItemNiveau, NumeroClasse))
+
+class TXiRelationItemNiveauPersonnel : public TXiMrv<TypeRelationItemNiveauPersonnel> {
+  CALVANE_CLASSE(TXiRelationItemNiveauPersonnel, TXiMrv<TypeRelationItemNiveauPersonnel>)
+};
+
+void EnregistrerTableMrv_RelationItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// The teachers who assess an item of a level, for one class or all.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationItemNiveauProfesseur {
+  uint32_t Ident = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroRelationItemNiveau = 0;
+  uint32_t NumeroClasse = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationItemNiveauProfesseur, (),
+                      (Ident, NumeroProfesseur, NumeroRelationItemNiveau, NumeroClasse))
+
+class TXiRelationItemNiveauProfesseur : public TXiMrv<TypeRelationItemNiveauProfesseur> {
+  CALVANE_CLASSE(TXiRelationItemNiveauProfesseur, TXiMrv<TypeRelationItemNiveauProfesseur>)
+};
+
+void EnregistrerTableMrv_RelationItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,27 @@
+#pragma once
+
+// The competence sub-items assessed at a level.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationSousItemNiveau {
+  uint32_t Ident = 0;
+  uint32_t NumeroNiveau = 0;
+  uint32_t NumeroSousItem = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveau, (), (Ident, NumeroNiveau, NumeroSousItem))
+
+class TXiRelationSousItemNiveau : public TXiMrv<TypeRelationSousItemNiveau> {
+  CALVANE_CLASSE(TXiRelationSousItemNiveau, TXiMrv<TypeRelationSousItemNiveau>)
+};
+
+void EnregistrerTableMrv_RelationSousItemNiveau(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// The staff members who assess a sub-item of a level, for one class or all.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationSousItemNiveauPersonnel {
+  uint32_t Ident = 0;
+  uint32_t NumeroPersonnel = 0;
+  uint32_t NumeroRelationSousItemNiveau = 0;
+  uint32_t NumeroClasse = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveauPersonnel, (),
+                      (Ident, NumeroPersonnel, NumeroRelationSousItemNiveau, NumeroClasse))
+
+class TXiRelationSousItemNiveauPersonnel : public TXiMrv<TypeRelationSousItemNiveauPersonnel> {
+  CALVANE_CLASSE(TXiRelationSousItemNiveauPersonnel, TXiMrv<TypeRelationSousItemNiveauPersonnel>)
+};
+
+void EnregistrerTableMrv_RelationSousItemNiveauPersonnel(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// The teachers who assess a sub-item of a level, for one class or all.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationSousItemNiveauProfesseur {
+  uint32_t Ident = 0;
+  uint32_t NumeroProfesseur = 0;
+  uint32_t NumeroRelationSousItemNiveau = 0;
+  uint32_t NumeroClasse = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationSousItemNiveauProfesseur, (),
+                      (Ident, NumeroProfesseur, NumeroRelationSousItemNiveau, NumeroClasse))
+
+class TXiRelationSousItemNiveauProfesseur : public TXiMrv<TypeRelationSousItemNiveauProfesseur> {
+  CALVANE_CLASSE(TXiRelationSousItemNiveauProfesseur, TXiMrv<TypeRelationSousItemNiveauProfesseur>)
+};
+
+void EnregistrerTableMrv_RelationSousItemNiveauProfesseur(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

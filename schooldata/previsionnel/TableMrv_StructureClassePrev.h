@@ -1,0 +1,31 @@
+#pragma once
+
+// The structures of the forecast classes of the next year, by discipline.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeStructureClassePrev {
+  uint32_t Ident = 0;
+  uint32_t NumeroDiscipline = 0;
+  int32_t Effectif = 0;
+  TypeGenreDureePrev GenreDuree = gdpClasse;
+  uint32_t NombreStructures = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeStructureClassePrev, (),
+                      (Ident, NumeroDiscipline, Effectif, GenreDuree, NombreStructures))
+
+class TXiStructureClassePrev : public TXiMrv<TypeStructureClassePrev> {
+  CALVANE_CLASSE(TXiStructureClassePrev, TXiMrv<TypeStructureClassePrev>)
+};
+
+void EnregistrerTableMrv_StructureClassePrev(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,31 @@
+#pragma once
+
+// The individuals linked to a kind of school-life observation; the individual is a
+// row of the table that its kind designates.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationObservationIndividu {
+  uint32_t Ident = 0;
+  uint32_t NumeroObservation = 0;
+  TypeGenreIndividuAuteur GenreIndividu = GIA_Administratif;
+  uint32_t NumeroIndividu = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationObservationIndividu, (),
+                      (Ident, NumeroObservation, GenreIndividu, NumeroIndividu))
+
+class TXiRelationObservationIndividu : public TXiMrv<TypeRelationObservationIndividu> {
+  CALVANE_CLASSE(TXiRelationObservationIndividu, TXiMrv<TypeRelationObservationIndividu>)
+};
+
+void EnregistrerTableMrv_RelationObservationIndividu(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,67 @@
+#pragma once
+
+// The stored form of the table "RELATIONCLASSEPILIERDECOMPETENCE": the
+// competence pillars of each class and stage. Bases before 21 knew no
+// pillar "CSCT": after their load every class that has "MATH" at stage "P2"
+// also gets "CSCT" at that stage.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationClassePilierDeCompetence {
+  uint32_t Ident = 0;
+  uint32_t IdentClasse = 0;
+  uint32_t IdentPilierDeCompetence = 0;
+  uint32_t IdentPalier = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationClassePilierDeCompetence, (),
+                      (Ident, IdentClasse, IdentPilierDeCompetence, IdentPalier))
+
+class TRuzRelationClassePilierDeCompetence
+    : public TRuzXiMrvType<TXiRelationClassePilierDeCompetence,
+                           TypeRuzRelationClassePilierDeCompetence> {
+  CALVANE_CLASSE(TRuzRelationClassePilierDeCompetence, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationClassePilierDeCompetence& ARuz,
+                      TypeRelationClassePilierDeCompetence& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationClassePilierDeCompetence& AArticle,
+                      TypeRuzRelationClassePilierDeCompetence& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// Adds, for every class linked to the pillar "MATH" at the stage "P2", the
+// same link to the pillar "CSCT". The links' service is not in this program:
+// links are created on the table itself; a refused creation is skipped.
+class TConvertisseurRelationClassePilierDeCompetenceAvant21
+    : public TObjetInterfacable,
+      public virtual IConvertisseurPostLecture {
+  CALVANE_CLASSE(TConvertisseurRelationClassePilierDeCompetenceAvant21, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+
+ public:
+  explicit TConvertisseurRelationClassePilierDeCompetenceAvant21(TRuzBaseMrv& ABase)
+      : FBase(ABase) {}
+  void Executer(TRef<IErreur>& AErreur) override;
+
+ private:
+  TRuzBaseMrv& FBase;
+};
+
+struct TInstanciateurRelationClassePilierDeCompetence {
+  static constexpr const char* kNomTable = "RELATIONCLASSEPILIERDECOMPETENCE";
+  static constexpr const char* kNomConvertisseur = "RelClassePilierAvant21";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

@@ -1,0 +1,54 @@
+#include "storage/tables/competences/RuzTableMrv_RelationEleveElementPilier.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationEleveElementPilier::RuzVersArticle(const TypeRuzRelationEleveElementPilier& ARuz,
+                                                    TypeRelationEleveElementPilier& AArticle,
+                                                    uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroElementPilier =
+      IdentVersNumero(base.TableParNomClasse("TXiElementPilierDeCompetence"),
+                      ARuz.IdentElementPilier, true, AErreur);
+  AArticle.NumeroRelationElevePilier =
+      IdentVersNumero(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+                      ARuz.IdentRelationElevePilier, true, AErreur);
+  AArticle.NumeroNiveauDAcquisition =
+      IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"), ARuz.IdentNiveauDAcquisition,
+                      false, AErreur);
+  AArticle.Date = ARuz.Date;
+  AArticle.Observation = ARuz.Observation;
+}
+
+void TRuzRelationEleveElementPilier::ArticleVersRuz(const TypeRelationEleveElementPilier& AArticle,
+                                                    TypeRuzRelationEleveElementPilier& ARuz,
+                                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentElementPilier = NumeroVersIdent(base.TableParNomClasse("TXiElementPilierDeCompetence"),
+                                            AArticle.NumeroElementPilier, true, AErreur);
+  ARuz.IdentRelationElevePilier =
+      NumeroVersIdent(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+                      AArticle.NumeroRelationElevePilier, true, AErreur);
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+                                                 AArticle.NumeroNiveauDAcquisition, false, AErreur);
+  ARuz.Date = AArticle.Date;
+  ARuz.Observation = AArticle.Observation;
+}
+
+TRuzXi* TInstanciateurRelationEleveElementPilier::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationEleveElementPilier, TXiRelationEleveElementPilier>(
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
+      kNomTable);
+}
+
+}  // namespace calvane

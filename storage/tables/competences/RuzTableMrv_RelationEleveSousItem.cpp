@@ -1,0 +1,81 @@
+#include "storage/tables/competences/RuzTableMrv_RelationEleveSousItem.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/competences/IndividuEvaluateur.h"
+
+namespace calvane {
+
+namespace {
+
+template <class TRuz>
+void LireChampsCommunsEleveSousItem(const TRuzXiMrv& ATable, const TRuz& ARuz,
+                                    TypeRelationEleveSousItem& AArticle, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroEleve =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroSousItem = ATable.IdentVersNumero(base.TableParNomClasse("TXiSousItem"),
+                                                   ARuz.IdentSousItem, true, AErreur);
+  AArticle.NumeroRelationElevePilier =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+                             ARuz.IdentRelationElevePilier, true, AErreur);
+  AArticle.NumeroNiveauDAcquisition =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"),
+                             ARuz.IdentNiveauDAcquisition, false, AErreur);
+  AArticle.Date = ARuz.Date;
+  AArticle.GenreIndividu = ARuz.GenreIndividu;
+  AArticle.NumeroIndividu =
+      IdentVersNumeroEvaluateur(ATable, ARuz.GenreIndividu, ARuz.IdentIndividu, AErreur);
+}
+
+}  // namespace
+
+void TRuzRelationEleveSousItem::RuzVersArticle(const TypeRuzRelationEleveSousItem& ARuz,
+                                               TypeRelationEleveSousItem& AArticle, uint8_t,
+                                               TRef<IErreur>& AErreur) {
+  LireChampsCommunsEleveSousItem(*this, ARuz, AArticle, AErreur);
+  AArticle.DateVerrou = ARuz.DateVerrou;
+}
+
+void TRuzRelationEleveSousItem::ArticleVersRuz(const TypeRelationEleveSousItem& AArticle,
+                                               TypeRuzRelationEleveSousItem& ARuz, uint8_t,
+                                               uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentSousItem = NumeroVersIdent(base.TableParNomClasse("TXiSousItem"),
+                                       AArticle.NumeroSousItem, true, AErreur);
+  ARuz.IdentRelationElevePilier =
+      NumeroVersIdent(base.TableParNomClasse("TXiRelationElevePilierDeCompetence"),
+                      AArticle.NumeroRelationElevePilier, true, AErreur);
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+                                                 AArticle.NumeroNiveauDAcquisition, false, AErreur);
+  ARuz.Date = AArticle.Date;
+  ARuz.DateVerrou = AArticle.DateVerrou;
+  ARuz.GenreIndividu = AArticle.GenreIndividu;
+  ARuz.IdentIndividu =
+      NumeroVersIdentEvaluateur(*this, AArticle.GenreIndividu, AArticle.NumeroIndividu, AErreur);
+}
+
+void TRuzRelationEleveSousItemAvant22::RuzVersArticle(
+    const TypeRuzRelationEleveSousItemAvant22& ARuz, TypeRelationEleveSousItem& AArticle, uint8_t,
+    TRef<IErreur>& AErreur) {
+  LireChampsCommunsEleveSousItem(*this, ARuz, AArticle, AErreur);
+  AArticle.DateVerrou = ARuz.Date;
+}
+
+TRuzXi* TInstanciateurRelationEleveSousItem::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiRelationEleveSousItem;
+  const TypeVersion premiere =
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}});
+  if (ARuzBase.ProduitLu() == PQS_CALVANE &&
+      VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzRelationEleveSousItemAvant22, X>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRelationEleveSousItem, X>(premiere, kNomTable);
+}
+
+}  // namespace calvane

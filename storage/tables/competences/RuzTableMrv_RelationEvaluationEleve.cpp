@@ -1,0 +1,49 @@
+#include "storage/tables/competences/RuzTableMrv_RelationEvaluationEleve.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationEvaluationEleve::RuzVersArticle(const TypeRuzRelationEvaluationEleve& ARuz,
+                                                 TypeRelationEvaluationEleve& AArticle, uint8_t,
+                                                 TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroRelationEvaluationSousItem =
+      IdentVersNumero(base.TableParNomClasse("TXiRelationEvaluationSousItem"),
+                      ARuz.IdentRelationEvaluationSousItem, true, AErreur);
+  AArticle.NumeroEleve =
+      IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroNiveauDAcquisition =
+      IdentVersNumero(base.TableParNomClasse("TXiNiveauDAcquisition"), ARuz.IdentNiveauDAcquisition,
+                      false, AErreur);
+  AArticle.DateEvaluation = ARuz.DateEvaluation;
+  AArticle.Observation = ARuz.Observation;
+}
+
+void TRuzRelationEvaluationEleve::ArticleVersRuz(const TypeRelationEvaluationEleve& AArticle,
+                                                 TypeRuzRelationEvaluationEleve& ARuz, uint8_t,
+                                                 uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentRelationEvaluationSousItem =
+      NumeroVersIdent(base.TableParNomClasse("TXiRelationEvaluationSousItem"),
+                      AArticle.NumeroRelationEvaluationSousItem, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentNiveauDAcquisition = NumeroVersIdent(base.TableParNomClasse("TXiNiveauDAcquisition"),
+                                                 AArticle.NumeroNiveauDAcquisition, false, AErreur);
+  ARuz.DateEvaluation = AArticle.DateEvaluation;
+  ARuz.Observation = AArticle.Observation;
+}
+
+TRuzXi* TInstanciateurRelationEvaluationEleve::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationEvaluationEleve, TXiRelationEvaluationEleve>(
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_ZAV, TypeVersion{20, 0, 0, 0}},
+                                                         {PQS_CALVANE, TypeVersion{12, 0, 0, 0}}}),
+      kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,95 @@
+#include "storage/tables/competences/RuzTableMrv_RelationEvaluationSousItem.h"
+
+#include <span>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/viescolaire/ErreurGenreConversion.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSEvaluationInexistante{
+    "RuzTableMrv_RelationEvaluationSousItem_SEvaluationInexistante", 96902,
+    "Evaluation inexistante"};
+
+uint32_t ConvertirEvaluation(const TRuzXiMrv& ATable, bool ALecture, uint8_t AGenre,
+                             uint32_t AValeur, TRef<IErreur>& AErreur) {
+  if (AGenre > tGE_EvaluationHistorique) {
+    AjouterErreurGenreConversion(ALecture, ATable.GetXi(), ChaineRessource(kSEvaluationInexistante),
+                                 AErreur);
+    return 0;
+  }
+  TXiClientServeur_* table =
+      ATable.RuzBaseMrv().TableParNomClasse(NomClasseTableEvaluation(AGenre));
+  return ALecture ? ATable.IdentVersNumero(table, AValeur, true, AErreur)
+                  : ATable.NumeroVersIdent(table, AValeur, true, AErreur);
+}
+
+template <class TRuz>
+void LireChampsCommunsEvaluationSousItem(const TRuzXiMrv& ATable, const TRuz& ARuz,
+                                         TypeRelationEvaluationSousItem& AArticle,
+                                         TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.GenreEvaluation = ARuz.GenreEvaluation;
+  AArticle.NumeroEvaluation =
+      ConvertirEvaluation(ATable, true, ARuz.GenreEvaluation, ARuz.IdentEvaluation, AErreur);
+  AArticle.NumeroSousItem = ATable.IdentVersNumero(base.TableParNomClasse("TXiSousItem"),
+                                                   ARuz.IdentSousItem, false, AErreur);
+  AArticle.NumeroCompetence = ATable.IdentVersNumero(base.TableParNomClasse("TXiCompetence"),
+                                                     ARuz.IdentCompetence, false, AErreur);
+}
+
+}  // namespace
+
+void TRuzRelationEvaluationSousItem::RuzVersArticle(const TypeRuzRelationEvaluationSousItem& ARuz,
+                                                    TypeRelationEvaluationSousItem& AArticle,
+                                                    uint8_t, TRef<IErreur>& AErreur) {
+  LireChampsCommunsEvaluationSousItem(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroElementPilierDeCompetence =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiElementPilierDeCompetence"),
+                      ARuz.IdentElementPilierDeCompetence, false, AErreur);
+}
+
+void TRuzRelationEvaluationSousItem::ArticleVersRuz(const TypeRelationEvaluationSousItem& AArticle,
+                                                    TypeRuzRelationEvaluationSousItem& ARuz,
+                                                    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.GenreEvaluation = AArticle.GenreEvaluation;
+  ARuz.IdentEvaluation = ConvertirEvaluation(*this, false, AArticle.GenreEvaluation,
+                                             AArticle.NumeroEvaluation, AErreur);
+  ARuz.IdentSousItem = NumeroVersIdent(base.TableParNomClasse("TXiSousItem"),
+                                       AArticle.NumeroSousItem, false, AErreur);
+  ARuz.IdentCompetence = NumeroVersIdent(base.TableParNomClasse("TXiCompetence"),
+                                         AArticle.NumeroCompetence, false, AErreur);
+  ARuz.IdentElementPilierDeCompetence =
+      NumeroVersIdent(base.TableParNomClasse("TXiElementPilierDeCompetence"),
+                      AArticle.NumeroElementPilierDeCompetence, false, AErreur);
+}
+
+void TRuzRelationEvaluationSousItemAvant2405::RuzVersArticle(
+    const TypeRuzRelationEvaluationSousItemAvant2405& ARuz,
+    TypeRelationEvaluationSousItem& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  LireChampsCommunsEvaluationSousItem(*this, ARuz, AArticle, AErreur);
+  AArticle.NumeroElementPilierDeCompetence = 0;
+}
+
+TRuzXi* TInstanciateurRelationEvaluationSousItem::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiRelationEvaluationSousItem;
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24, 0, 5, 0}))
+    return ARuzBase.AjouterTable<TRuzRelationEvaluationSousItemAvant2405, X>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRelationEvaluationSousItem, X>(premiere, kNomTable);
+}
+
+void EnregistrerRuzTableMrv_RelationEvaluationSousItem() {
+  DeclarerChainesRessources(std::span(&kSEvaluationInexistante, 1));
+}
+
+}  // namespace calvane

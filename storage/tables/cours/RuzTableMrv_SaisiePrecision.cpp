@@ -1,0 +1,85 @@
+#include "storage/tables/cours/RuzTableMrv_SaisiePrecision.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+template <class TRuz>
+void LireChampsCommunsSaisiePrecision(const TRuzXiMrv& ATable, const TRuz& ARuz,
+                                      TypeSaisiePrecision& AArticle, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroRelationCoursRessource =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiRelationCoursRessource"),
+                             ARuz.IdentRelationCoursRessource, true, AErreur);
+  AArticle.IndiceGroupePrecision = ARuz.IndiceGroupePrecision;
+  AArticle.FormePrecision = ARuz.FormePrecision;
+  AArticle.NumeroPartitionImposee = ATable.IdentVersNumero(
+      base.TableParNomClasse("TXiPartition"), ARuz.IdentPartitionImposee, false, AErreur);
+  AArticle.PartitionPredefinie = ARuz.PartitionPredefinie;
+  AArticle.NumeroMatierePrecisee = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
+                                                          ARuz.IdentMatierePrecisee, true, AErreur);
+  AArticle.NumeroAlternancePrecisee = ATable.IdentVersNumero(
+      base.TableParNomClasse("TXiAlternance"), ARuz.IdentAlternancePrecisee, true, AErreur);
+  AArticle.NumeroPonderationPrecisee = ATable.IdentVersNumero(
+      base.TableParNomClasse("TXiPonderation"), ARuz.IdentPonderationPrecisee, true, AErreur);
+  AArticle.DomainePrecise = ARuz.DomainePrecise;
+}
+
+// The ident of the row, or 0 when the row does not exist; never an error.
+uint32_t IdentOuZero(const TRuzXiMrv& ATable, const char* AClasse, uint32_t ANumero) {
+  TRef<IErreur> ignoree;
+  return ATable.NumeroVersIdent(ATable.RuzBaseMrv().TableParNomClasse(AClasse), ANumero, false,
+                                ignoree);
+}
+
+}  // namespace
+
+void TRuzSaisiePrecision::RuzVersArticle(const TypeRuzSaisiePrecision& ARuz,
+                                         TypeSaisiePrecision& AArticle, uint8_t,
+                                         TRef<IErreur>& AErreur) {
+  LireChampsCommunsSaisiePrecision(*this, ARuz, AArticle, AErreur);
+  AArticle.NomGroupePrecise = ARuz.NomGroupePrecise;
+}
+
+void TRuzSaisiePrecision::ArticleVersRuz(const TypeSaisiePrecision& AArticle,
+                                         TypeRuzSaisiePrecision& ARuz, uint8_t, uint32_t,
+                                         TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentRelationCoursRessource =
+      NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiRelationCoursRessource"),
+                      AArticle.NumeroRelationCoursRessource, true, AErreur);
+  ARuz.IndiceGroupePrecision = AArticle.IndiceGroupePrecision;
+  ARuz.FormePrecision = AArticle.FormePrecision;
+  ARuz.IdentPartitionImposee = IdentOuZero(*this, "TXiPartition", AArticle.NumeroPartitionImposee);
+  ARuz.PartitionPredefinie = AArticle.PartitionPredefinie;
+  ARuz.IdentMatierePrecisee = IdentOuZero(*this, "TXiMatiere", AArticle.NumeroMatierePrecisee);
+  ARuz.IdentAlternancePrecisee =
+      IdentOuZero(*this, "TXiAlternance", AArticle.NumeroAlternancePrecisee);
+  ARuz.IdentPonderationPrecisee =
+      IdentOuZero(*this, "TXiPonderation", AArticle.NumeroPonderationPrecisee);
+  ARuz.DomainePrecise = AArticle.DomainePrecise;
+  ARuz.NomGroupePrecise = AArticle.NomGroupePrecise;
+}
+
+void TRuzSaisiePrecisionAvant2400::RuzVersArticle(const TypeRuzSaisiePrecisionAvant2400& ARuz,
+                                                  TypeSaisiePrecision& AArticle, uint8_t,
+                                                  TRef<IErreur>& AErreur) {
+  LireChampsCommunsSaisiePrecision(*this, ARuz, AArticle, AErreur);
+  AArticle.NomGroupePrecise = static_cast<std::string>(ARuz.NomGroupePrecise);
+}
+
+TRuzXi* TInstanciateurSaisiePrecision::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24}))
+    return ARuzBase.AjouterTable<TRuzSaisiePrecisionAvant2400, TXiSaisiePrecision>(premiere,
+                                                                                   kNomTable);
+  return ARuzBase.AjouterTable<TRuzSaisiePrecision, TXiSaisiePrecision>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,34 @@
+#include "storage/tables/eleves/RuzTableMrv_RelationSymptomeMedicalPassageInfirmerie.h"
+
+namespace calvane {
+
+void TRuzRelationSymptomeMedicalPassageInfirmerie::RuzVersArticle(
+    const TypeRuzRelationSymptomeMedicalPassageInfirmerie& ARuz,
+    TypeRelationSymptomeMedicalPassageInfirmerie& AArticle, uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroPassageInfirmerie = IdentVersNumero(base.TableParNomClasse("TXiPassageInfirmerie"),
+                                                     ARuz.NumeroPassageInfirmerie, true, AErreur);
+  AArticle.NumeroSymptomeMedical = IdentVersNumero(base.TableParNomClasse("TXiSymptomeMedical"),
+                                                   ARuz.NumeroSymptomeMedical, true, AErreur);
+}
+
+void TRuzRelationSymptomeMedicalPassageInfirmerie::ArticleVersRuz(
+    const TypeRelationSymptomeMedicalPassageInfirmerie& AArticle,
+    TypeRuzRelationSymptomeMedicalPassageInfirmerie& ARuz, uint8_t, uint32_t,
+    TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.NumeroPassageInfirmerie = NumeroVersIdent(base.TableParNomClasse("TXiPassageInfirmerie"),
+                                                 AArticle.NumeroPassageInfirmerie, true, AErreur);
+  ARuz.NumeroSymptomeMedical = NumeroVersIdent(base.TableParNomClasse("TXiSymptomeMedical"),
+                                               AArticle.NumeroSymptomeMedical, true, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationSymptomeMedicalPassageInfirmerie::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationSymptomeMedicalPassageInfirmerie,
+                               TXiRelationSymptomeMedicalPassageInfirmerie>(
+      TypeVersion{22, 0, 0, 0}, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,88 @@
+#include "storage/tables/grille/RuzTableMrv_Recreation.h"
+
+#include <exception>
+#include <iterator>
+#include <span>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kChainesRecreation[] = {
+    {"RuzTableMrv_Recreation_SRecreationDuMatin", 96903, "Récréation du matin"},
+    {"RuzTableMrv_Recreation_SRecreationDeLApresMidi", 96904, "Récréation de l'après-midi"}};
+
+}  // namespace
+
+void TRuzRecreation::RuzVersArticle(const TypeRuzRecreation& ARuz, TypeRecreation& AArticle,
+                                    uint8_t, TRef<IErreur>&) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.Place = ARuz.Place;
+  AArticle.Active = ARuz.Active;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+}
+
+void TRuzRecreation::ArticleVersRuz(const TypeRecreation& AArticle, TypeRuzRecreation& ARuz,
+                                    uint8_t, uint32_t, TRef<IErreur>&) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.Place = AArticle.Place;
+  ARuz.Active = AArticle.Active;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+}
+
+void TGestionnaireArticlesInitiauxRecreation::InitialiserArticlesObligatoires(
+    bool ACreationInterdite) {
+  const uint32_t debut = FGrille.GetDebutDemiPension();
+  const uint32_t fin = FGrille.GetFinDemiPension();
+  const uint32_t places = FGrille.GetPlacesParJour();
+  AssurerRecreation(ACreationInterdite, OCR_Matin, ChaineRessource(kChainesRecreation[0]),
+                    debut / 2);
+  AssurerRecreation(ACreationInterdite, OCR_ApresMidi, ChaineRessource(kChainesRecreation[1]),
+                    fin + (places > fin ? places - fin : 0) / 2);
+}
+
+uint32_t TGestionnaireArticlesInitiauxRecreation::AssurerRecreation(
+    bool ACreationInterdite, TypeOrigineCreationRecre AOrigine, const std::string& ALibelle,
+    uint32_t APlace) {
+  uint32_t numero = FTable.RecreationAutomatique(AOrigine);
+  if (numero == 0 && !ACreationInterdite) {
+    try {
+      TypeRecreation recreation = FTable.NouvelArticle();
+      recreation.Libelle = ALibelle;
+      recreation.Place = APlace;
+      recreation.Active = false;
+      recreation.OrigineCreation = AOrigine;
+      numero = FTable.Creer(recreation);
+    } catch (const std::exception&) {
+      numero = 0;  // the break stays missing
+    }
+  }
+  if (numero != 0) FTable.DeclarerArticleInitial(numero);
+  return numero;
+}
+
+TRuzXi* TInstanciateurRecreation::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiRecreation;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzRecreation, X>(TypeVersion{24, 0, 0, 0}, kNomTable);
+  TBaseXi& base = ARuzBase.BaseXi();
+  const IParametresGrille* grille = nullptr;
+  for (const auto& parametres : base.Parametres())
+    if (auto* trouve = dynamic_cast<const IParametresGrille*>(parametres.get())) grille = trouve;
+  if (auto* recreations = dynamic_cast<X*>(base.GetTableFromType(X::ClasseStatique()));
+      recreations && grille)
+    base.DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxRecreation>(*recreations, *grille));
+  return table;
+}
+
+void EnregistrerRuzTableMrv_Recreation() {
+  DeclarerChainesRessources(std::span(kChainesRecreation, std::size(kChainesRecreation)));
+}
+
+}  // namespace calvane

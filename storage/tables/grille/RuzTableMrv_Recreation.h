@@ -1,0 +1,66 @@
+#pragma once
+
+// The stored form of the table "RECREATION": the breaks of the day. Every
+// base has a morning and an afternoon break; when one is missing and creation
+// is allowed, it is created inactive in the middle of its half-day.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <string>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct IParametresGrille;
+
+struct TypeRuzRecreation {
+  uint32_t Ident = 0;
+  std::string Libelle;
+  uint32_t Place = 0;
+  bool Active = false;
+  TypeOrigineCreationRecre OrigineCreation = OCR_Utilisateur;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRecreation, (), (Ident, Libelle, Place, Active, OrigineCreation))
+
+class TRuzRecreation : public TRuzXiMrvType<TXiRecreation, TypeRuzRecreation> {
+  CALVANE_CLASSE(TRuzRecreation, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRecreation& ARuz, TypeRecreation& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRecreation& AArticle, TypeRuzRecreation& ARuz, uint8_t AMode,
+                      uint32_t ANumero, TRef<IErreur>& AErreur) override;
+};
+
+// The breaks' service is not in this program: a missing break is created on
+// the table itself; a refused creation leaves it missing. The break found or
+// created is declared an initial break of the table.
+class TGestionnaireArticlesInitiauxRecreation : public TGestionnaireArticlesInitiaux {
+ public:
+  TGestionnaireArticlesInitiauxRecreation(TXiRecreation& ATable, const IParametresGrille& AGrille)
+      : FTable(ATable), FGrille(AGrille) {}
+  void InitialiserArticlesObligatoires(bool ACreationInterdite) override;
+
+ private:
+  uint32_t AssurerRecreation(bool ACreationInterdite, TypeOrigineCreationRecre AOrigine,
+                             const std::string& ALibelle, uint32_t APlace);
+
+  TXiRecreation& FTable;
+  const IParametresGrille& FGrille;
+};
+
+struct TInstanciateurRecreation {
+  static constexpr const char* kNomTable = "RECREATION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+// Declares the texts of the standard breaks.
+void EnregistrerRuzTableMrv_Recreation();
+
+}  // namespace calvane

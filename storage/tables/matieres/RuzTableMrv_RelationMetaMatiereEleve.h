@@ -1,0 +1,68 @@
+#pragma once
+
+// The stored form of the table "RELATIONMETAMATIEREELEVE": pupils'
+// meta-subjects. Bases before 23 did not store the service.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/matieres/TableMrv_RelationMetaMatiereEleve.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+struct TypeRuzRelationMetaMatiereEleve {
+  uint32_t Ident = 0;
+  uint32_t IdentMetaMatiere = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t IdentService = 0;
+  uint32_t IdentMatiere = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationMetaMatiereEleve, (),
+                      (Ident, IdentMetaMatiere, IdentEleve, IdentService, IdentMatiere))
+
+struct TypeRuzRelationMetaMatiereEleveAvant23 {
+  uint32_t Ident = 0;
+  uint32_t IdentMetaMatiere = 0;
+  uint32_t IdentEleve = 0;
+  uint32_t IdentMatiere = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationMetaMatiereEleveAvant23, (),
+                      (Ident, IdentMetaMatiere, IdentEleve, IdentMatiere))
+
+class TRuzRelationMetaMatiereEleve
+    : public TRuzXiMrvType<TXiRelationMetaMatiereEleve, TypeRuzRelationMetaMatiereEleve> {
+  CALVANE_CLASSE(TRuzRelationMetaMatiereEleve, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationMetaMatiereEleve& ARuz,
+                      TypeRelationMetaMatiereEleve& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationMetaMatiereEleve& AArticle,
+                      TypeRuzRelationMetaMatiereEleve& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+class TRuzRelationMetaMatiereEleveAvant23
+    : public TRuzXiMrvTypeAncien<TXiRelationMetaMatiereEleve,
+                                 TypeRuzRelationMetaMatiereEleveAvant23> {
+  CALVANE_CLASSE(TRuzRelationMetaMatiereEleveAvant23, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvTypeAncien::TRuzXiMrvTypeAncien;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationMetaMatiereEleveAvant23& ARuz,
+                      TypeRelationMetaMatiereEleve& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+};
+
+struct TInstanciateurRelationMetaMatiereEleve {
+  static constexpr const char* kNomTable = "RELATIONMETAMATIEREELEVE";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

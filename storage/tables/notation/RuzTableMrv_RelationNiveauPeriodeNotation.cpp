@@ -1,0 +1,84 @@
+#include "storage/tables/notation/RuzTableMrv_RelationNiveauPeriodeNotation.h"
+
+#include <exception>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationNiveauPeriodeNotation::RuzVersArticle(
+    const TypeRuzRelationNiveauPeriodeNotation& ARuz, TypeRelationNiveauPeriodeNotation& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.OrigineCreation = ARuz.OrigineCreation;
+  AArticle.NumeroNiveau =
+      IdentVersNumero(base.TableParNomClasse("TXiNiveau"), ARuz.IdentNiveau, true, AErreur);
+  AArticle.NumeroPeriodeNotation = IdentVersNumero(base.TableParNomClasse("TXiPeriodeNotation"),
+                                                   ARuz.IdentPeriodeNotation, true, AErreur);
+}
+
+void TRuzRelationNiveauPeriodeNotation::ArticleVersRuz(
+    const TypeRelationNiveauPeriodeNotation& AArticle, TypeRuzRelationNiveauPeriodeNotation& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.OrigineCreation = AArticle.OrigineCreation;
+  ARuz.IdentNiveau =
+      NumeroVersIdent(base.TableParNomClasse("TXiNiveau"), AArticle.NumeroNiveau, true, AErreur);
+  ARuz.IdentPeriodeNotation = NumeroVersIdent(base.TableParNomClasse("TXiPeriodeNotation"),
+                                              AArticle.NumeroPeriodeNotation, true, AErreur);
+}
+
+void TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation::InitialiserArticlesParDefaut(
+    uint32_t ANombreArticlesAvant) {
+  if (ANombreArticlesAvant != 0) return;
+  AssurerLien(OCRNPN_Expl_3iemeBrevetBlanc, FNiveaux.NiveauDOrigine(OCN_Pre_3EME),
+              FPeriodes.ChercherParOrigine(OCPN_Expl_BrevetBlanc));
+  AssurerLien(OCRNPN_Expl_TerminaleBacBlanc, FNiveaux.NiveauDOrigine(OCN_Pre_TERMINALE),
+              FPeriodes.ChercherParOrigine(OCPN_Expl_BacBlanc));
+}
+
+void TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation::AssurerLien(
+    TypeOrigineCreationRelationNiveauperiodeNotation AOrigine, uint32_t ANiveau,
+    uint32_t APeriode) {
+  if (ANiveau == 0 || APeriode == 0) return;
+  uint32_t lien = FTable.ChercherRelation(APeriode, ANiveau);
+  if (lien == 0) {
+    try {
+      TypeRelationNiveauPeriodeNotation nouveau = FTable.NouvelArticle();
+      nouveau.NumeroNiveau = ANiveau;
+      nouveau.NumeroPeriodeNotation = APeriode;
+      lien = FTable.Creer(nouveau);
+    } catch (const std::exception&) {
+      return;  // the link stays missing
+    }
+  }
+  if (lien == 0) return;
+  TypeRelationNiveauPeriodeNotation article = FTable.Donnees(lien);
+  article.OrigineCreation = AOrigine;
+  FTable.Modifier(lien, article);
+}
+
+TRuzXi* TInstanciateurRelationNiveauPeriodeNotation::Instancier(TRuzBaseMrv& ARuzBase) {
+  using X = TXiRelationNiveauPeriodeNotation;
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzRelationNiveauPeriodeNotation, X>(
+      PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}}),
+      kNomTable);
+  TBaseXi& base = ARuzBase.BaseXi();
+  auto* liens = dynamic_cast<X*>(base.GetTableFromType(X::ClasseStatique()));
+  auto* niveaux = dynamic_cast<TXiNiveau*>(base.GetTableFromType(TXiNiveau::ClasseStatique()));
+  auto* periodes = dynamic_cast<TXiPeriodeNotation*>(
+      base.GetTableFromType(TXiPeriodeNotation::ClasseStatique()));
+  if (liens && niveaux && periodes)
+    base.DeclarerGestionnaireArticlesInitiaux(
+        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation>(
+                                 *liens, *niveaux, *periodes));
+  return table;
+}
+
+}  // namespace calvane

@@ -1,0 +1,71 @@
+#pragma once
+
+// The stored form of the table "RELATIONNIVEAUPERIODENOTATION": which grading
+// periods concern which levels. A table found empty gets the two system
+// links of the mock exams (third year with the mock diploma, final year with
+// the mock baccalaureate) when the levels and periods exist.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "foundation/transactions/GestionnaireArticlesInitiaux.h"
+#include "schooldata/notation/TableMrv_RelationNiveauPeriodeNotation.h"
+#include "storage/cadre/RuzXiMrv.h"
+
+namespace calvane {
+
+class TXiNiveau;
+class TXiPeriodeNotation;
+
+struct TypeRuzRelationNiveauPeriodeNotation {
+  uint32_t Ident = 0;
+  TypeOrigineCreationRelationNiveauperiodeNotation OrigineCreation = OCRNPN_Utilisateur;
+  uint32_t IdentNiveau = 0;
+  uint32_t IdentPeriodeNotation = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRuzRelationNiveauPeriodeNotation, (),
+                      (Ident, OrigineCreation, IdentNiveau, IdentPeriodeNotation))
+
+class TRuzRelationNiveauPeriodeNotation
+    : public TRuzXiMrvType<TXiRelationNiveauPeriodeNotation, TypeRuzRelationNiveauPeriodeNotation> {
+  CALVANE_CLASSE(TRuzRelationNiveauPeriodeNotation, TRuzXiMrv)
+
+ public:
+  using TRuzXiMrvType::TRuzXiMrvType;
+
+ protected:
+  void RuzVersArticle(const TypeRuzRelationNiveauPeriodeNotation& ARuz,
+                      TypeRelationNiveauPeriodeNotation& AArticle, uint8_t AMode,
+                      TRef<IErreur>& AErreur) override;
+  void ArticleVersRuz(const TypeRelationNiveauPeriodeNotation& AArticle,
+                      TypeRuzRelationNiveauPeriodeNotation& ARuz, uint8_t AMode, uint32_t ANumero,
+                      TRef<IErreur>& AErreur) override;
+};
+
+// Only a table that held no row gets the links. A link that already exists
+// between the level and the period takes the system origin; otherwise it is
+// created on the table itself (the links' service is not in this program); a
+// refused creation leaves the link out.
+class TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation
+    : public TGestionnaireArticlesInitiaux {
+ public:
+  TGestionnaireArticlesInitiauxRelationNiveauPeriodeNotation(
+      TXiRelationNiveauPeriodeNotation& ATable, TXiNiveau& ANiveaux, TXiPeriodeNotation& APeriodes)
+      : FTable(ATable), FNiveaux(ANiveaux), FPeriodes(APeriodes) {}
+  void InitialiserArticlesParDefaut(uint32_t ANombreArticlesAvant) override;
+
+ private:
+  void AssurerLien(TypeOrigineCreationRelationNiveauperiodeNotation AOrigine, uint32_t ANiveau,
+                   uint32_t APeriode);
+
+  TXiRelationNiveauPeriodeNotation& FTable;
+  TXiNiveau& FNiveaux;
+  TXiPeriodeNotation& FPeriodes;
+};
+
+struct TInstanciateurRelationNiveauPeriodeNotation {
+  static constexpr const char* kNomTable = "RELATIONNIVEAUPERIODENOTATION";
+  static TRuzXi* Instancier(TRuzBaseMrv& ARuzBase);
+};
+
+}  // namespace calvane

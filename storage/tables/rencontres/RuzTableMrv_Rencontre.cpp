@@ -1,0 +1,89 @@
+#include "storage/tables/rencontres/RuzTableMrv_Rencontre.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// What every format reads alike: the three references, the place and the
+// wishes; the room (and in older formats the class and best place) are not
+// read.
+template <class TRuz>
+void LireChampsCommunsRencontre(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeRencontre& AArticle,
+                                TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroSessionRencontre = ATable.IdentVersNumero(
+      base.TableParNomClasse("TXiSessionRencontre"), ARuz.IdentSessionRencontre, true, AErreur);
+  AArticle.NumeroEleve =
+      ATable.IdentVersNumero(base.TableParNomClasse("TXiEleve"), ARuz.IdentEleve, true, AErreur);
+  AArticle.NumeroProfesseur = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfesseur"),
+                                                     ARuz.IdentProfesseur, true, AErreur);
+  AArticle.Place = ARuz.Place;
+  AArticle.Duree = ARuz.Duree;
+  AArticle.Etat = ARuz.Etat;
+  AArticle.VoeuEleve = ARuz.VoeuEleve;
+  AArticle.VoeuProfesseur = ARuz.VoeuProfesseur;
+  AArticle.EstIndispensable = ARuz.EstIndispensable;
+  AArticle.CreationManuelle = ARuz.CreationManuelle;
+}
+
+}  // namespace
+
+void TRuzRencontre::RuzVersArticle(const TypeRuzRencontre& ARuz, TypeRencontre& AArticle, uint8_t,
+                                   TRef<IErreur>& AErreur) {
+  LireChampsCommunsRencontre(*this, ARuz, AArticle, AErreur);
+  AArticle.ValidationVoeuEleve = ARuz.ValiderVoeuEleve;
+  AArticle.ValidationVoeuProf = ARuz.ValiderVoeuProf;
+}
+
+void TRuzRencontre::ArticleVersRuz(const TypeRencontre& AArticle, TypeRuzRencontre& ARuz, uint8_t,
+                                   uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentSessionRencontre = NumeroVersIdent(base.TableParNomClasse("TXiSessionRencontre"),
+                                               AArticle.NumeroSessionRencontre, true, AErreur);
+  ARuz.IdentEleve =
+      NumeroVersIdent(base.TableParNomClasse("TXiEleve"), AArticle.NumeroEleve, true, AErreur);
+  ARuz.IdentProfesseur = NumeroVersIdent(base.TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, true, AErreur);
+  ARuz.IdentSalle = 0;
+  ARuz.Place = AArticle.Place;
+  ARuz.Duree = AArticle.Duree;
+  ARuz.Etat = AArticle.Etat;
+  ARuz.VoeuEleve = AArticle.VoeuEleve;
+  ARuz.VoeuProfesseur = AArticle.VoeuProfesseur;
+  ARuz.ValiderVoeuEleve = AArticle.ValidationVoeuEleve;
+  ARuz.ValiderVoeuProf = AArticle.ValidationVoeuProf;
+  ARuz.EstIndispensable = AArticle.EstIndispensable;
+  ARuz.CreationManuelle = AArticle.CreationManuelle;
+}
+
+void TRuzRencontreAvant2400::RuzVersArticle(const TypeRuzRencontreAvant2400& ARuz,
+                                            TypeRencontre& AArticle, uint8_t,
+                                            TRef<IErreur>& AErreur) {
+  LireChampsCommunsRencontre(*this, ARuz, AArticle, AErreur);
+}
+
+void TRuzRencontreZAVAvant2200::RuzVersArticle(const TypeRuzRencontreZAVAvant2200& ARuz,
+                                               TypeRencontre& AArticle, uint8_t,
+                                               TRef<IErreur>& AErreur) {
+  LireChampsCommunsRencontre(*this, ARuz, AArticle, AErreur);
+  AArticle.NonUrgence = ARuz.NonUrgence;
+}
+
+TRuzXi* TInstanciateurRencontre::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  if (VersionAvant(version, TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzRencontreZAVAvant2200, TXiRencontre>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{24}))
+    return ARuzBase.AjouterTable<TRuzRencontreAvant2400, TXiRencontre>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzRencontre, TXiRencontre>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,132 @@
+#include "storage/tables/responsables/RuzTableMrv_Responsable.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+// The fields every format shares, up to the coordinates; then the mark of a
+// person read from a base.
+template <class TRuz>
+void LireChampsCommunsResponsable(const TRuzXiMrv& ATable, const TRuz& ARuz,
+                                  TypeResponsable& AArticle, uint8_t AMode,
+                                  TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = ATable.RuzBaseMrv();
+  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Nom = ARuz.Nom;
+  AArticle.Prenoms = ARuz.Prenoms;
+  AArticle.NumeroSituation = ATable.IdentVersNumero(base.TableParNomClasse("TXiSituation"),
+                                                    ARuz.IdentSituation, false, AErreur);
+  AArticle.NumeroCivilite = ATable.IdentVersNumero(base.TableParNomClasse("TXiCivilite"),
+                                                   ARuz.IdentCivilite, false, AErreur);
+  AArticle.NumeroProfession = ATable.IdentVersNumero(base.TableParNomClasse("TXiProfession"),
+                                                     ARuz.IdentProfession, false, AErreur);
+  AArticle.IdPrv = ARuz.IdPrv;
+  AArticle.EstDelegue = ARuz.EstDelegue;
+  AArticle.DestinataireInfosGenerales = ARuz.DestinataireInfosGenerales;
+  AArticle.NbEnfantsACharge = ARuz.NbEnfantsACharge;
+  AArticle.NbEnfantsSecondDegre = ARuz.NbEnfantsSecondDegre;
+  AArticle.NbEnfantsEtablissement = ARuz.NbEnfantsEtablissement;
+  AArticle.NumeroAuthentifiant =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiant, true, AErreur);
+  AArticle.NumeroAuthentifiantENT =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantENT, true, AErreur);
+  AArticle.NumeroAuthentifiantCAS =
+      ATable.IdentVersNumero(authentifiants, ARuz.IdentAuthentifiantCAS, false, AErreur);
+  AArticle.NumeroCoordonnees = ATable.IdentVersNumero(base.TableParNomClasse("TXiCoordonnees"),
+                                                      ARuz.IdentCoordonnees, false, AErreur);
+  if (AMode == TRuzXiMrv::kModeLecture) AArticle.EstExtrait = true;
+}
+
+template <class TRuz>
+void LireLiveEduResponsable(const TRuzXiMrv& ATable, const TRuz& ARuz, TypeResponsable& AArticle,
+                            TRef<IErreur>& AErreur) {
+  AArticle.NumeroLiveEdu = ATable.IdentVersNumero(
+      ATable.RuzBaseMrv().TableParNomClasse("TXiLiveEdu"), ARuz.IdentLiveEdu, false, AErreur);
+}
+
+}  // namespace
+
+void TRuzResponsable::RuzVersArticle(const TypeRuzResponsable& ARuz, TypeResponsable& AArticle,
+                                     uint8_t AMode, TRef<IErreur>& AErreur) {
+  LireChampsCommunsResponsable(*this, ARuz, AArticle, AMode, AErreur);
+  AArticle.NumeroAuthentifiantImportENT =
+      IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiAuthentifiant"),
+                      ARuz.IdentAuthentifiantImportENT, false, AErreur);
+  LireLiveEduResponsable(*this, ARuz, AArticle, AErreur);
+  AArticle.IdentSconet = ARuz.IdentSconet;
+}
+
+void TRuzResponsable::ArticleVersRuz(const TypeResponsable& AArticle, TypeRuzResponsable& ARuz,
+                                     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  TXiClientServeur_* authentifiants = base.TableParNomClasse("TXiAuthentifiant");
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Nom = AArticle.Nom;
+  ARuz.Prenoms = AArticle.Prenoms;
+  ARuz.IdentSituation = NumeroVersIdent(base.TableParNomClasse("TXiSituation"),
+                                        AArticle.NumeroSituation, false, AErreur);
+  ARuz.IdentCivilite = NumeroVersIdent(base.TableParNomClasse("TXiCivilite"),
+                                       AArticle.NumeroCivilite, false, AErreur);
+  ARuz.IdentProfession = NumeroVersIdent(base.TableParNomClasse("TXiProfession"),
+                                         AArticle.NumeroProfession, false, AErreur);
+  ARuz.IdPrv = AArticle.IdPrv;
+  ARuz.EstDelegue = AArticle.EstDelegue;
+  ARuz.DestinataireInfosGenerales = AArticle.DestinataireInfosGenerales;
+  ARuz.NbEnfantsACharge = AArticle.NbEnfantsACharge;
+  ARuz.NbEnfantsSecondDegre = AArticle.NbEnfantsSecondDegre;
+  ARuz.NbEnfantsEtablissement = AArticle.NbEnfantsEtablissement;
+  ARuz.IdentAuthentifiant =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiant, true, AErreur);
+  ARuz.IdentAuthentifiantENT =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantENT, true, AErreur);
+  ARuz.IdentAuthentifiantCAS =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantCAS, false, AErreur);
+  ARuz.IdentAuthentifiantImportENT =
+      NumeroVersIdent(authentifiants, AArticle.NumeroAuthentifiantImportENT, false, AErreur);
+  ARuz.IdentCoordonnees = NumeroVersIdent(base.TableParNomClasse("TXiCoordonnees"),
+                                          AArticle.NumeroCoordonnees, false, AErreur);
+  ARuz.IdentLiveEdu =
+      NumeroVersIdent(base.TableParNomClasse("TXiLiveEdu"), AArticle.NumeroLiveEdu, false, AErreur);
+  ARuz.IdentSconet = AArticle.IdentSconet;
+}
+
+void TRuzResponsableAvant21::RuzVersArticle(const TypeRuzResponsableAvant21& ARuz,
+                                            TypeResponsable& AArticle, uint8_t AMode,
+                                            TRef<IErreur>& AErreur) {
+  LireChampsCommunsResponsable(*this, ARuz, AArticle, AMode, AErreur);
+}
+
+void TRuzResponsableAvant22::RuzVersArticle(const TypeRuzResponsableAvant22& ARuz,
+                                            TypeResponsable& AArticle, uint8_t AMode,
+                                            TRef<IErreur>& AErreur) {
+  LireChampsCommunsResponsable(*this, ARuz, AArticle, AMode, AErreur);
+  LireLiveEduResponsable(*this, ARuz, AArticle, AErreur);
+}
+
+void TRuzResponsableAvant23::RuzVersArticle(const TypeRuzResponsableAvant23& ARuz,
+                                            TypeResponsable& AArticle, uint8_t AMode,
+                                            TRef<IErreur>& AErreur) {
+  LireChampsCommunsResponsable(*this, ARuz, AArticle, AMode, AErreur);
+  LireLiveEduResponsable(*this, ARuz, AArticle, AErreur);
+  AArticle.IdentSconet = ARuz.IdentSconet;
+}
+
+TRuzXi* TInstanciateurResponsable::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{11, 0, 0, 0}}});
+  const TypeVersion version = ARuzBase.GetVersionBase();
+  if (VersionAvant(version, TypeVersion{21}))
+    return ARuzBase.AjouterTable<TRuzResponsableAvant21, TXiResponsable>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{22}))
+    return ARuzBase.AjouterTable<TRuzResponsableAvant22, TXiResponsable>(premiere, kNomTable);
+  if (VersionAvant(version, TypeVersion{23}))
+    return ARuzBase.AjouterTable<TRuzResponsableAvant23, TXiResponsable>(premiere, kNomTable);
+  return ARuzBase.AjouterTable<TRuzResponsable, TXiResponsable>(premiere, kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_Recreation.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/grille/RuzTableMrv_Recreation.h"
+#include "storage/tests/BaseMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::Messages;
+using essai::TBaseEtImage;
+
+TBaseEtImage ImageRecreations(const TypeVersion& AVersion, uint8_t AProduit = PQS_CALVANE) {
+  return TBaseEtImage(
+      AVersion, AProduit,
+      {{TInstanciateurRecreation::kNomTable, &TInstanciateurRecreation::Instancier}});
+}
+
+TEST(RecreationsStockees, PremiereVersion) {
+  const struct {
+    uint8_t Produit;
+    TypeVersion Version;
+    bool Existe;
+  } cas[] = {{PQS_CALVANE, {23, 9, 0, 0}, false},
+             {4, {23, 9, 0, 0}, false},
+             {PQS_ZAV, {24}, false},
+             {PQS_MORVEX, {24, 0, 0, 0}, true}};
+  for (const auto& un : cas) {
+    TBaseEtImage image = ImageRecreations(un.Version, un.Produit);
+    EXPECT_EQ(image.Ruz->GetRuzDonneeParNom("RECREATION") != nullptr, un.Existe) << int(un.Produit);
+  }
+}
+
+TEST(RecreationsStockees, LigneRelueEtReecriteALIdentique) {
+  TBaseEtImage image = ImageRecreations({24, 0, 0, 0});
+  const Octets bloc = Entier(0x71) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + Entier(0x71) +
+                      Chaine("Pause") + Entier(6) + Octets{1} + Octets{OCR_ApresMidi};
+  const TRef<IErreur> erreur = image.LireBloc("RECREATION", std::string(Vue(bloc)));
+  ASSERT_FALSE(erreur) << Messages(erreur);
+  const TypeRecreation& lu = image.Base->Table<TXiRecreation>().Donnees(1);
+  EXPECT_EQ(lu.Libelle, "Pause");
+  EXPECT_EQ(lu.Place, 6u);
+  EXPECT_TRUE(lu.Active);
+  EXPECT_EQ(lu.OrigineCreation, OCR_ApresMidi);
+  // The standard breaks may join it once read: the row is written back as read.
+  const std::string ecrit = image.EcrireBloc("RECREATION");
+  const std::string ligne(Vue(bloc).substr(12));
+  EXPECT_NE(ecrit.find(ligne), std::string::npos);
+}
+
+// A base read while creation is forbidden keeps the breaks it has as its
+// initial ones and creates none.
+TEST(RecreationsStockees, RecreationExistanteDeclareeSansCreation) {
+  TBaseEtImage image = ImageRecreations({24, 0, 0, 0});
+  auto& recreations = image.Base->Table<TXiRecreation>();
+  TypeRecreation apresMidi = recreations.NouvelArticle();
+  apresMidi.Libelle = "Goûter";
+  apresMidi.Place = 14;
+  apresMidi.OrigineCreation = OCR_ApresMidi;
+  const uint32_t numero = recreations.Creer(apresMidi);
+  ASSERT_NE(numero, 0u);
+  EXPECT_TRUE(recreations.ArticleSupprimable(numero));
+  TGestionnaireArticlesInitiauxRecreation gestionnaire(
+      recreations, ParametresDeBase<TParametresGrille>(*image.Base));
+  gestionnaire.InitialiserArticlesObligatoires(true);
+  EXPECT_EQ(recreations.NombreArticles(), 1u);
+  EXPECT_FALSE(recreations.ArticleSupprimable(numero));
+}
+
+}  // namespace
+}  // namespace calvane
