@@ -10,7 +10,11 @@
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "foundation/erreurs/Exception.h"
+#include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
@@ -234,6 +238,46 @@ TEST_F(RelationsPrevisionnelles, TheCandidateLinkedToTheMotherRelationWins) {
   EXPECT_TRUE(FServicesMEF.EstConforme(libre, autre));
   EXPECT_TRUE(FServicesMEF.ServicesConformesDeRelation(autre) == Numeros{libre});
   EXPECT_EQ(FServicesMEF.ServicePourRelationMatiereMEF(FClasse, 999), 0u);
+}
+
+TEST_F(RelationsPrevisionnelles, TheServicesAndWeightingOfAForecastCourse) {
+  auto& alignements = FBase->Table<TXiAlignementPrevisionnel>();
+  auto& matieresAlignees = FBase->Table<TXiAlignementMatierePrevisionnel>();
+  auto& coursPrev = FBase->Table<TXiCoursPrevisionnel>();
+  auto& ponderations = FBase->Table<TXiPonderation>();
+  const uint32_t alignement =
+      alignements.Creer(TypeAlignementPrevisionnel{0, FMatiere, alignements.CouleurParDefaut()});
+  const uint32_t vide =
+      alignements.Creer(TypeAlignementPrevisionnel{0, FMatiere, alignements.CouleurParDefaut()});
+  const uint32_t matiereAlignee =
+      matieresAlignees.Creer(TypeAlignementMatierePrevisionnel{0, FMatiere, alignement});
+  const uint32_t double_ = ponderations.Creer(TypePonderation{0, 2, 1, false});
+  const uint32_t seul = Service(0), aligne1 = Service(0), aligne2 = Service(0);
+  for (uint32_t numero : {aligne2, aligne1}) {
+    TypeServicePrevisionnel service = FServices.Donnees(numero);
+    service.NumeroAlignementMatiere = matiereAlignee;
+    if (numero == aligne1) service.NumeroPonderation = double_;
+    FServices.Modifier(numero, service);
+  }
+  const auto cours = [&](uint32_t AService, uint32_t AAlignement) {
+    TypeCoursPrevisionnel ligne = coursPrev.NouvelArticle();
+    ligne.NumeroServicePrev = AService;
+    ligne.NumeroAlignementPrev = AAlignement;
+    return coursPrev.Creer(ligne);
+  };
+  const uint32_t deAlignement = cours(0, alignement), deService = cours(seul, 0),
+                 deVide = cours(0, vide);
+  EXPECT_EQ(coursPrev.ServicesDeCours(deAlignement), (Numeros{aligne1, aligne2}));
+  EXPECT_EQ(coursPrev.ServicesDeCours(deService), Numeros{seul});
+  EXPECT_THROW(coursPrev.ServicesDeCours(999), EExceptionArticleInexistant);
+  EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deAlignement)), double_);
+  EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deService)),
+            ponderations.PonderationParDefaut());
+  EXPECT_EQ(coursPrev.PonderationDeCours(coursPrev.Donnees(deVide)), 0u);
+  TypeCoursPrevisionnel lu;
+  EXPECT_EQ(coursPrev.CoursDAlignementSeul(alignement, lu), deAlignement);
+  EXPECT_EQ(lu.NumeroAlignementPrev, alignement);
+  EXPECT_EQ(coursPrev.LireCoursDeServiceEtAlignement(seul, alignement, lu), 0u);
 }
 
 }  // namespace
