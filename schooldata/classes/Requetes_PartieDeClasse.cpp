@@ -8,9 +8,8 @@ uint8_t TRequetesPartieDeClasse::EtatPartie(uint32_t APartie, uint8_t ADemandes)
   if ((ADemandes & kPartieVide) != 0 && APartie != 0 && APartie == FParties.NumeroPartieVide)
     etat |= kPartieVide;
   if ((ADemandes & kAvecCours) != 0) {
-    TypeEnsembleStatut statuts{EnseignementNormal,     EnseignementRemplacement,
-                               EnseignementAnnule,     EnseignementPermanence,
-                               EnseignementHistorique};
+    TypeEnsembleStatut statuts{EnseignementNormal, EnseignementRemplacement, EnseignementAnnule,
+                               EnseignementPermanence, EnseignementHistorique};
     if (FRelations.CoursDeRessource(PartieDivision, APartie, statuts, TypeDomaine(), {}, true)
             .Count() > 0)
       etat |= kAvecCours;

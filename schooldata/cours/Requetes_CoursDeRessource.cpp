@@ -100,9 +100,11 @@ std::vector<uint32_t> TRequetesCoursDeRessource::CoursActifsDeRessourceEnSemaine
   return actifs;
 }
 
-std::vector<uint32_t> TRequetesCoursDeRessource::CoursALaDate(
-    TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADate, TypeEnsembleStatut AStatuts,
-    TypeParentesCours AParentesExclues, const TypeEnsembleCardinal* APlaces) {
+std::vector<uint32_t> TRequetesCoursDeRessource::CoursALaDate(TypeGenreRessource AGenre,
+                                                              uint32_t ANumero, TDateTime ADate,
+                                                              TypeEnsembleStatut AStatuts,
+                                                              TypeParentesCours AParentesExclues,
+                                                              const TypeEnsembleCardinal* APlaces) {
   const TDateTime jour = std::floor(ADate);
   int32_t semaine = 0;
   // A bank holiday or a day outside the year is closed as a day off is.
@@ -222,9 +224,9 @@ bool TRequetesCoursDeRessource::RelationDeRessourceLieeHorsGenres(
     TEnsemble<TypeGenreRessource> AGenresExclus, bool AGroupeSallesEntier, bool AAvecGroupes,
     bool AAvecParents, bool AAvecComposantes, const TypeDomaine& ADomaine,
     TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ACours) {
-  for (const TypeGenreRessourceEtNumero& liee : Liees(ADateEffet, AGenre, ANumero,
-                                                      AAvecComposantes, AAvecParents, AAvecGroupes,
-                                                      AGroupeSallesEntier)) {
+  for (const TypeGenreRessourceEtNumero& liee :
+       Liees(ADateEffet, AGenre, ANumero, AAvecComposantes, AAvecParents, AAvecGroupes,
+             AGroupeSallesEntier)) {
     if (AGenresExclus.Contient(liee.Genre)) continue;
     if (RelationDeRessourceDansCours(liee.Genre, liee.Numero, ARelation, AExclues, ADomaine,
                                      ACours))
@@ -331,30 +333,30 @@ void TRequetesCoursDeRessource::ValeursDeCoursPourRessource(
 void TRequetesCoursDeRessource::MatieresDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, std::vector<uint32_t>& AListe,
     const TypeDomaine& ADomaine, bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre) {
-  ValeursDeCoursPourRessource(ADateEffet, ACours, AListe, ADomaine, AAjouterPropre, ANumero,
-                              AGenre, &TypeCours::NumeroMatiere,
+  ValeursDeCoursPourRessource(ADateEffet, ACours, AListe, ADomaine, AAjouterPropre, ANumero, AGenre,
+                              &TypeCours::NumeroMatiere,
                               &TypeRelationCoursRessource::NumeroMatiere);
 }
 
 void TRequetesCoursDeRessource::PonderationsDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, std::vector<uint32_t>& AListe,
     const TypeDomaine& ADomaine, bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre) {
-  ValeursDeCoursPourRessource(ADateEffet, ACours, AListe, ADomaine, AAjouterPropre, ANumero,
-                              AGenre, &TypeCours::NumeroPonderation,
+  ValeursDeCoursPourRessource(ADateEffet, ACours, AListe, ADomaine, AAjouterPropre, ANumero, AGenre,
+                              &TypeCours::NumeroPonderation,
                               &TypeRelationCoursRessource::NumeroPonderation);
 }
 
 void TRequetesCoursDeRessource::AlternancesDeCoursPourRessource(
     const TypeDateEffet& ADateEffet, uint32_t ACours, std::vector<uint32_t>& AListe,
     const TypeDomaine& ADomaine, bool AAjouterPropre, uint32_t ANumero, TypeGenreRessource AGenre) {
-  ValeursDeCoursPourRessource(ADateEffet, ACours, AListe, ADomaine, AAjouterPropre, ANumero,
-                              AGenre, &TypeCours::NumeroAlternance,
+  ValeursDeCoursPourRessource(ADateEffet, ACours, AListe, ADomaine, AAjouterPropre, ANumero, AGenre,
+                              &TypeCours::NumeroAlternance,
                               &TypeRelationCoursRessource::NumeroAlternance);
 }
 
 uint32_t TRequetesCoursDeRessource::ValeurDeCoursPourRessource(
-    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
-    uint32_t ANumero, TypeGenreRessource AGenre, bool AComposantesPartie, TMembre AChampCours,
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ANumero,
+    TypeGenreRessource AGenre, bool AComposantesPartie, TMembre AChampCours,
     TValeurLien AChampLien) {
   if (AGenre != Professeur) {
     uint32_t relation = 0;
@@ -385,17 +387,19 @@ uint32_t TRequetesCoursDeRessource::MatiereDeCoursPourRessource(const TypeDateEf
                                     &TypeRelationCoursRessource::NumeroMatiere);
 }
 
-uint32_t TRequetesCoursDeRessource::PonderationDeCoursPourRessource(
-    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
-    uint32_t ANumero, TypeGenreRessource AGenre) {
+uint32_t TRequetesCoursDeRessource::PonderationDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                                                    uint32_t ACours,
+                                                                    const TypeDomaine& ADomaine,
+                                                                    uint32_t ANumero,
+                                                                    TypeGenreRessource AGenre) {
   return ValeurDeCoursPourRessource(ADateEffet, ACours, ADomaine, ANumero, AGenre, false,
                                     &TypeCours::NumeroPonderation,
                                     &TypeRelationCoursRessource::NumeroPonderation);
 }
 
 uint32_t TRequetesCoursDeRessource::AlternanceDeCoursPourRessource(
-    const TypeDateEffet& ADateEffet, uint32_t ACours, bool ASimplifier,
-    const TypeDomaine& ADomaine, uint32_t ANumero, TypeGenreRessource AGenre) {
+    const TypeDateEffet& ADateEffet, uint32_t ACours, bool ASimplifier, const TypeDomaine& ADomaine,
+    uint32_t ANumero, TypeGenreRessource AGenre) {
   const uint32_t alternance = ValeurDeCoursPourRessource(
       ADateEffet, ACours, ADomaine, ANumero, AGenre, false, &TypeCours::NumeroAlternance,
       &TypeRelationCoursRessource::NumeroAlternance);
@@ -414,28 +418,28 @@ uint32_t TRequetesCoursDeRessource::AlternanceDeCoursPourRessource(
   return alternance;
 }
 
-TypeDuree TRequetesCoursDeRessource::DureeDeCoursPourRessource(
-    const TypeDateEffet& ADateEffet, uint32_t ACours, int64_t AAlternance,
-    const TypeDomaine& ADomaine1, const TypeDomaine& ADomaine2, TypeDuree ABase, uint32_t ANumero,
-    TypeGenreRessource AGenre) {
+TypeDuree TRequetesCoursDeRessource::DureeDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                                               uint32_t ACours, int64_t AAlternance,
+                                                               const TypeDomaine& ADomaine1,
+                                                               const TypeDomaine& ADomaine2,
+                                                               TypeDuree ABase, uint32_t ANumero,
+                                                               TypeGenreRessource AGenre) {
   if (!FCours.ArticleExiste(ACours)) return TypeDuree();
   const TypeCours& cours = FCours.Donnees(ACours);
   uint32_t alternance = 0;
   if (AAlternance >= 0)
     alternance = static_cast<uint32_t>(AAlternance);
-  else if (AGenre == Professeur || AGenre == TypeGenreRessource::Classe ||
-           AGenre == PartieDivision)
+  else if (AGenre == Professeur || AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision)
     alternance =
         AlternanceDeCoursPourRessource(kAnneeEntiere, ACours, false, ADomaine2, ANumero, AGenre);
   else
     alternance = cours.NumeroAlternance;
   (void)ADateEffet;
-  int64_t n = FAlternances.ArticleExiste(alternance) ? FAlternances.Donnees(alternance).Numerateur
-                                                     : 0;
+  int64_t n =
+      FAlternances.ArticleExiste(alternance) ? FAlternances.Donnees(alternance).Numerateur : 0;
   int64_t g = 0, p = 0, h = 0;
-  const TypeDomaine f =
-      FRelations.DomaineCoursAvecRessource(AGenre, ANumero, ACours, ADomaine2) * ADomaine2 *
-      ADomaine1;
+  const TypeDomaine f = FRelations.DomaineCoursAvecRessource(AGenre, ANumero, ACours, ADomaine2) *
+                        ADomaine2 * ADomaine1;
   bool hebdomadaire = false;
   if (n > 0) {
     g = FRequetesAlternance.NumerateurAlternanceHebdomadaire(cours.DomainePotentiel,
@@ -458,14 +462,16 @@ TypeDuree TRequetesCoursDeRessource::DureeDeCoursPourRessource(
          static_cast<double>(h);
 }
 
-TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(
-    const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
-    TypeEnsembleStatut AStatuts, const TypeDomaine& ADomaine) {
+TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(const TypeDateEffet& ADateEffet,
+                                                                    TypeGenreRessource AGenre,
+                                                                    uint32_t ANumero,
+                                                                    TypeEnsembleStatut AStatuts,
+                                                                    const TypeDomaine& ADomaine) {
   TypeEnsembleCardinal matieres;
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
-  for (uint32_t cours : FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres,
-                                                    false)) {
+  for (uint32_t cours :
+       FRelations.CoursDeRessource(AGenre, ANumero, AStatuts, ADomaine, peres, false)) {
     if (!FCours.ArticleExiste(cours)) continue;
     const uint32_t matiere =
         MatiereDeCoursPourRessource(ADateEffet, cours, ADomaine, ANumero, AGenre);
@@ -477,8 +483,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::MatieresDeRessource(
 TypeEnsembleCardinal TRequetesCoursDeRessource::ClassesDeCours(uint32_t ACours,
                                                                const TypeDomaine& ADomaine) {
   TypeEnsembleCardinal classes;
-  for (uint32_t relation : FRelations.NumerosDeCoursEtGenreDansDomaine(
-           ACours, TypeGenreRessource::Classe, ADomaine))
+  for (uint32_t relation :
+       FRelations.NumerosDeCoursEtGenreDansDomaine(ACours, TypeGenreRessource::Classe, ADomaine))
     classes.Add(FRelations.Donnees(relation).NumeroRessource);
   for (uint32_t relation :
        FRelations.NumerosDeCoursEtGenreDansDomaine(ACours, PartieDivision, ADomaine)) {
@@ -502,9 +508,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::RelationsDeRessourceEtLiees(
     TypeEnsembleStatut AStatuts, uint32_t ANumero) {
   const bool groupesSeuls = AGenre == Groupe && AGroupesSeuls;
   TypeEnsembleCardinal relations;
-  for (const TypeGenreRessourceEtNumero& liee :
-       RessourcesLieesPourCours(ADateEffet, AGenre, AAvecComposantes, AGroupeSallesEntier,
-                                ANumero)) {
+  for (const TypeGenreRessourceEtNumero& liee : RessourcesLieesPourCours(
+           ADateEffet, AGenre, AAvecComposantes, AGroupeSallesEntier, ANumero)) {
     if ((liee.Genre == Groupe) != groupesSeuls) continue;
     for (uint32_t relation :
          FRelations.ListeCoursDeRessource(liee.Genre, liee.Numero, AStatuts, ADomaine, false))
@@ -517,9 +522,8 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeRessourceEtLiees(
     const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, bool AGroupeSallesEntier,
     const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts, uint32_t ANumero) {
   TypeEnsembleCardinal cours;
-  for (uint32_t relation : RelationsDeRessourceEtLiees(ADateEffet, AGenre, false, true,
-                                                       AGroupeSallesEntier, ADomaine, AStatuts,
-                                                       ANumero))
+  for (uint32_t relation : RelationsDeRessourceEtLiees(
+           ADateEffet, AGenre, false, true, AGroupeSallesEntier, ADomaine, AStatuts, ANumero))
     cours.Add(FRelations.NumeroCoursDeRelation(relation));
   return cours;
 }
@@ -528,9 +532,8 @@ std::unique_ptr<TDomainePar<uint32_t>> TRequetesCoursDeRessource::DomainesDesCou
     const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, bool AGroupeSallesEntier,
     const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts, uint32_t ANumero) {
   auto domaines = std::make_unique<TDomainePar<uint32_t>>();
-  for (uint32_t relation : RelationsDeRessourceEtLiees(ADateEffet, AGenre, false, true,
-                                                       AGroupeSallesEntier, ADomaine, AStatuts,
-                                                       ANumero)) {
+  for (uint32_t relation : RelationsDeRessourceEtLiees(
+           ADateEffet, AGenre, false, true, AGroupeSallesEntier, ADomaine, AStatuts, ANumero)) {
     const TypeRelationCoursRessource& ligne = FRelations.Donnees(relation);
     domaines->AddDomaine(ligne.NumeroCours, ligne.DomaineRelation * ADomaine);
   }

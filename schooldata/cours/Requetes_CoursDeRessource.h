@@ -56,8 +56,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // The courses of the resource in the week of ADate, less the normal courses
   // handed to history that week (cancelled for history or replaced by a
   // history copy); in the order found.
-  std::vector<uint32_t> CoursActifsDeRessourceEnSemaine(TypeGenreRessource AGenre,
-                                                        uint32_t ANumero, TDateTime ADate,
+  std::vector<uint32_t> CoursActifsDeRessourceEnSemaine(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                        TDateTime ADate,
                                                         TypeEnsembleStatut AStatuts,
                                                         TypeParentesCours AParentesExclues);
   // The courses given on ADate; empty on a closed day (outside the year, a
@@ -76,10 +76,12 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                                       TDateTime ADate, TypeEnsembleStatut AStatuts,
                                                       TypeParentesCours AParentesExclues,
                                                       bool ASansParents, bool ASansComposantes);
-  TypeEnsembleCardinal CoursDeRessourceEtLieesALaDateAuxPlaces(
-      const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
-      TDateTime ADate, TypeEnsembleStatut AStatuts, TypeParentesCours AParentesExclues,
-      const TypeEnsembleCardinal& APlaces);
+  TypeEnsembleCardinal CoursDeRessourceEtLieesALaDateAuxPlaces(const TypeDateEffet& ADateEffet,
+                                                               TypeGenreRessource AGenre,
+                                                               uint32_t ANumero, TDateTime ADate,
+                                                               TypeEnsembleStatut AStatuts,
+                                                               TypeParentesCours AParentesExclues,
+                                                               const TypeEnsembleCardinal& APlaces);
 
   // Relations of a resource in a course.
   bool RelationDeRessourceDansCours(TypeGenreRessource AGenre, uint32_t ANumero,
@@ -100,10 +102,9 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                         bool AEtroit, bool ALarge, const TypeDomaine& ADomaine,
                                         uint32_t ACours, uint32_t ANumero,
                                         TypeGenreRessource AGenre);
-  bool RessourceLieeDansCours(const TypeDateEffet& ADateEffet,
-                              const TypeRelationsExclues& AExclues, bool AParFils, bool AEtroit,
-                              bool ALarge, const TypeDomaine& ADomaine, uint32_t ACours,
-                              uint32_t ANumero, TypeGenreRessource AGenre) {
+  bool RessourceLieeDansCours(const TypeDateEffet& ADateEffet, const TypeRelationsExclues& AExclues,
+                              bool AParFils, bool AEtroit, bool ALarge, const TypeDomaine& ADomaine,
+                              uint32_t ACours, uint32_t ANumero, TypeGenreRessource AGenre) {
     uint32_t relation = 0;
     return RelationDeRessourceLieeDansCours(ADateEffet, relation, AExclues, AParFils, AEtroit,
                                             ALarge, ADomaine, ACours, ANumero, AGenre);
@@ -121,9 +122,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                bool ASansComposantes, const TypeDomaine& ADomaine, uint32_t ACours,
                                uint32_t ANumero);
   // The most relations of the kind the course has for the resource in one week.
-  int32_t NombreMaxRelationsParSemaine(TypeGenreRessource AGenre, uint32_t ANumero,
-                                       bool AAvecLiees, const TypeDomaine& ADomaine,
-                                       uint32_t ACours);
+  int32_t NombreMaxRelationsParSemaine(TypeGenreRessource AGenre, uint32_t ANumero, bool AAvecLiees,
+                                       const TypeDomaine& ADomaine, uint32_t ACours);
 
   // What a course carries for a resource: a teacher's own link value when he
   // has exactly one, the course's otherwise.

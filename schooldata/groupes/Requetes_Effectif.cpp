@@ -9,8 +9,7 @@ namespace calvane {
 TRequetesEffectif::TRequetesEffectif(TXiGroupe& AGroupes, TXiClasse& AClasses,
                                      TXiPartieDeClasse& AParties,
                                      TXiRelationGroupeComposante& AComposantes,
-                                     TXiRelationCoursRessource& ARelations,
-                                     TRequetesEleve& AEleves)
+                                     TXiRelationCoursRessource& ARelations, TRequetesEleve& AEleves)
     : FGroupes(AGroupes),
       FClasses(AClasses),
       FParties(AParties),
@@ -92,8 +91,7 @@ int32_t TRequetesEffectif::EffectifDeCoursALaDate(uint32_t ACours, const TypeDom
   uint32_t totalSaisi = 0;
   int64_t effectif = 0;
   for (uint32_t groupe : ressources[Groupe].Items()) {
-    const int32_t nombre =
-        EffectifDeRessource(Groupe, groupe, ADomaine, ADate, totalSaisi, eleves);
+    const int32_t nombre = EffectifDeRessource(Groupe, groupe, ADomaine, ADate, totalSaisi, eleves);
     if (nombre < 0) return -1;
     effectif += nombre;
     for (const TypeGenreRessourceEtNumero& composante : FComposantes.ListeComposantes(groupe)) {

@@ -32,8 +32,8 @@ class TRequetesEffectif : public TRequetesXi {
   // (they are added to it). −1 for another kind or a GAEV part without an
   // entered headcount.
   int32_t EffectifDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                              const TypeDomaine& ADomaine, TDateTime ADate,
-                              uint32_t& ATotalSaisi, TypeEnsembleCardinal& AEleves);
+                              const TypeDomaine& ADomaine, TDateTime ADate, uint32_t& ATotalSaisi,
+                              TypeEnsembleCardinal& AEleves);
   // Over today's pupils; a class or part counted through a group, or a part
   // of a class on the course, is not counted again.
   int32_t EffectifDeCours(uint32_t ACours, const TypeDomaine& ADomaine);

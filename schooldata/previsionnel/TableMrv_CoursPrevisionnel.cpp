@@ -41,14 +41,16 @@ uint32_t TXiCoursPrevisionnel::LireCoursDeServiceEtAlignement(uint32_t AService,
 std::vector<uint32_t> TXiCoursPrevisionnel::ServicesDeCours(uint32_t ACours) {
   VerifierArticleExiste(ACours, false);
   const TypeCoursPrevisionnel& cours = Donnees(ACours);
-  if (cours.NumeroAlignementPrev != 0) return FServices.ServicesDAlignement(cours.NumeroAlignementPrev);
+  if (cours.NumeroAlignementPrev != 0)
+    return FServices.ServicesDAlignement(cours.NumeroAlignementPrev);
   return {cours.NumeroServicePrev};
 }
 
 uint32_t TXiCoursPrevisionnel::PonderationDeCours(const TypeCoursPrevisionnel& ACours) {
   uint32_t service = ACours.NumeroServicePrev;
   if (service == 0 && ACours.NumeroAlignementPrev != 0) {
-    const std::vector<uint32_t> services = FServices.ServicesDAlignement(ACours.NumeroAlignementPrev);
+    const std::vector<uint32_t> services =
+        FServices.ServicesDAlignement(ACours.NumeroAlignementPrev);
     if (!services.empty()) service = *std::min_element(services.begin(), services.end());
   }
   return FServices.ArticleExiste(service) ? FServices.Donnees(service).NumeroPonderation : 0;

@@ -38,12 +38,12 @@ std::vector<uint32_t> TXiRelationClassePrevMEF::MEFsDeClassePrev(uint32_t AClass
 
 std::vector<uint32_t> TXiRelationClassePrevMEF::ClassesPrevDeMEF(uint32_t AMEF) {
   std::vector<uint32_t> classes;
-  for (uint32_t relation : RelationsDeMEF(AMEF)) classes.push_back(Donnees(relation).NumeroClassePrev);
+  for (uint32_t relation : RelationsDeMEF(AMEF))
+    classes.push_back(Donnees(relation).NumeroClassePrev);
   return classes;
 }
 
-uint32_t TXiRelationClassePrevMEF::RelationDeClassePrevEtMEF(uint32_t AClassePrev,
-                                                             uint32_t AMEF) {
+uint32_t TXiRelationClassePrevMEF::RelationDeClassePrevEtMEF(uint32_t AClassePrev, uint32_t AMEF) {
   TypeRelationClassePrevMEF cle;
   cle.NumeroClassePrev = AClassePrev;
   cle.NumeroMEF = AMEF;
@@ -51,8 +51,7 @@ uint32_t TXiRelationClassePrevMEF::RelationDeClassePrevEtMEF(uint32_t AClassePre
   return relations.empty() ? 0 : relations.front();
 }
 
-uint32_t TXiRelationClassePrevMEF::EffectifDeClassePrevEtMEF(uint32_t AClassePrev,
-                                                             uint32_t AMEF) {
+uint32_t TXiRelationClassePrevMEF::EffectifDeClassePrevEtMEF(uint32_t AClassePrev, uint32_t AMEF) {
   const uint32_t relation = RelationDeClassePrevEtMEF(AClassePrev, AMEF);
   return relation == 0 ? 0 : Donnees(relation).Effectif;
 }

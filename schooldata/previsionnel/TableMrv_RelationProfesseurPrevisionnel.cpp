@@ -35,8 +35,7 @@ std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::LiensDePere(uint32_t AP
   return FIndexPere->NumerosPourCle(cle, 1);
 }
 
-TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::LiensDescendants(
-    uint32_t AProfesseurPrev) {
+TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::LiensDescendants(uint32_t AProfesseurPrev) {
   TypeEnsembleCardinal liens;
   TypeEnsembleCardinal visites;
   std::vector<uint32_t> aVoir{AProfesseurPrev};
@@ -65,8 +64,7 @@ std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::Descendants(uint32_t AP
 
 std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::SansFils(
     std::vector<uint32_t> AProfesseursPrev, bool ATous) {
-  if (!ATous)
-    std::erase_if(AProfesseursPrev, [&](uint32_t ANumero) { return EstFils(ANumero); });
+  if (!ATous) std::erase_if(AProfesseursPrev, [&](uint32_t ANumero) { return EstFils(ANumero); });
   return AProfesseursPrev;
 }
 

@@ -20,8 +20,7 @@ void TXiRelationServicePrevisionnelMatiereMEF::DeclarerReferencements() {
   DeclarerReferencement("NumeroRelationMatiereMEF", &FRelationMatiereMEFs, false);
 }
 
-std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::LiensDeService(
-    uint32_t AService) {
+std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::LiensDeService(uint32_t AService) {
   TypeRelationServicePrevisionnelMatiereMEF cle;
   cle.NumeroServicePrev = AService;
   return FIndexService->NumerosPourCle(cle, 1);
@@ -65,13 +64,11 @@ TypeEnsembleCardinal TXiRelationServicePrevisionnelMatiereMEF::MEFsDeService(uin
 std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ServicesConformesDeRelation(
     uint32_t ARelation) {
   std::vector<uint32_t> services = ServicesDeRelationMatiereMEF(ARelation);
-  std::erase_if(services,
-                [&](uint32_t AService) { return !EstConforme(AService, ARelation); });
+  std::erase_if(services, [&](uint32_t AService) { return !EstConforme(AService, ARelation); });
   return services;
 }
 
-bool TXiRelationServicePrevisionnelMatiereMEF::MemesDurees(uint32_t ARelation,
-                                                           uint32_t AService) {
+bool TXiRelationServicePrevisionnelMatiereMEF::MemesDurees(uint32_t ARelation, uint32_t AService) {
   if (!FRelationMatiereMEFs.ArticleExiste(ARelation) ||
       !FServicePrevisionnels.ArticleExiste(AService))
     return false;
@@ -82,8 +79,7 @@ bool TXiRelationServicePrevisionnelMatiereMEF::MemesDurees(uint32_t ARelation,
          service.DureeReduite == relation.DureeReduiteEtablissement;
 }
 
-bool TXiRelationServicePrevisionnelMatiereMEF::EstConforme(uint32_t AService,
-                                                           uint32_t ARelation) {
+bool TXiRelationServicePrevisionnelMatiereMEF::EstConforme(uint32_t AService, uint32_t ARelation) {
   if (!MemesDurees(ARelation, AService)) return false;
   const TypeRelationMatiereMEF& relation = FRelationMatiereMEFs.Donnees(ARelation);
   const TypeServicePrevisionnel& service = FServicePrevisionnels.Donnees(AService);

@@ -196,9 +196,8 @@ void TRequetesRessource::SallesLiees(uint32_t ASalle, bool AAvecComposantes, boo
   }
 }
 
-void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet,
-                                         TypeGenreRessource AGenre, uint32_t ANumero,
-                                         bool AAvecComposantes, bool AAvecParents,
+void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                                         uint32_t ANumero, bool AAvecComposantes, bool AAvecParents,
                                          bool AAvecGroupes, bool AGroupeSallesEntier,
                                          TypeListeGenreRessourceEtNumero& AListe) {
   AListe.Vider();
@@ -268,8 +267,8 @@ void TRequetesRessource::RessourcesLieesParGenre(TypeGenreRessource AGenre, uint
   // GroupesDeClasse already holds the groups of the class's parts.
 }
 
-bool TRequetesRessource::PartiesPartagentEleves(const TypeDateEffet& ADateEffet,
-                                                uint32_t APartie1, uint32_t APartie2) {
+bool TRequetesRessource::PartiesPartagentEleves(const TypeDateEffet& ADateEffet, uint32_t APartie1,
+                                                uint32_t APartie2) {
   return FEleves.PartiesLiees(ADateEffet, APartie1, APartie2);
 }
 
@@ -336,18 +335,18 @@ bool TRequetesRessource::ClasseEtSaPartie(TypeGenreRessource AGenre1, uint32_t A
   return false;
 }
 
-void TRequetesRessource::DomaineCommun(const TypeDateEffet& ADateEffet,
-                                       TypeGenreRessource AGenre1, uint32_t ANumero1,
-                                       int32_t AJour1, TypeGenreRessource AGenre2,
-                                       uint32_t ANumero2, int32_t AJour2,
-                                       const TypeDomaine& ADomaine, uint32_t ACalendrier,
-                                       bool ADetaille, TypeDomaine& AResultat) {
+void TRequetesRessource::DomaineCommun(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre1,
+                                       uint32_t ANumero1, int32_t AJour1,
+                                       TypeGenreRessource AGenre2, uint32_t ANumero2,
+                                       int32_t AJour2, const TypeDomaine& ADomaine,
+                                       uint32_t ACalendrier, bool ADetaille,
+                                       TypeDomaine& AResultat) {
   (void)ADateEffet;
   const int32_t semaineEntiere = JourSemaineEntiere();
   const bool memeRessource = AGenre1 == AGenre2 && ANumero1 == ANumero2;
   if (!EstClasseOuPartie(AGenre1) ||
-      (memeRessource && (AJour1 == AJour2 || AJour1 == semaineEntiere ||
-                         AJour2 == semaineEntiere)) ||
+      (memeRessource &&
+       (AJour1 == AJour2 || AJour1 == semaineEntiere || AJour2 == semaineEntiere)) ||
       ClasseEtSaPartie(AGenre1, ANumero1, AGenre2, ANumero2)) {
     AResultat = ADomaine;
     return;
@@ -396,9 +395,11 @@ void TRequetesRessource::DomaineCommunParSemaines(TypeGenreRessource AGenre1, ui
       debut1 = fin1 = FPlaces.DateDuJourOuvre(AJour1, semaine);
       debut2 = fin2 = FPlaces.DateDuJourOuvre(AJour2, semaine);
     }
-    const TypeEnsembleCardinal eleves1 = FEleves.ElevesDeRessource(AGenre1, ANumero1, debut1, fin1, 0);
+    const TypeEnsembleCardinal eleves1 =
+        FEleves.ElevesDeRessource(AGenre1, ANumero1, debut1, fin1, 0);
     if (eleves1.Count() == 0) continue;
-    const TypeEnsembleCardinal eleves2 = FEleves.ElevesDeRessource(AGenre2, ANumero2, debut2, fin2, 0);
+    const TypeEnsembleCardinal eleves2 =
+        FEleves.ElevesDeRessource(AGenre2, ANumero2, debut2, fin2, 0);
     if (!eleves1.Intersects(eleves2)) continue;
     AResultat.AjouterSemaine(semaine);
     if (!ADetaille) {
@@ -424,8 +425,8 @@ void TRequetesRessource::DomaineCommunParIntervalles(TypeGenreRessource AGenre1,
         intervalles1.back().DerniereSemaine = semaine;
         intervalles1.back().Fin = FAnnee.DateFinSemaine(semaine);
       } else {
-        intervalles1.push_back({FAnnee.DateDebutSemaine(semaine), FAnnee.DateFinSemaine(semaine),
-                                semaine, semaine});
+        intervalles1.push_back(
+            {FAnnee.DateDebutSemaine(semaine), FAnnee.DateFinSemaine(semaine), semaine, semaine});
       }
     }
     intervalles2 = intervalles1;

@@ -52,10 +52,9 @@ class TRequetesRessource : public TRequetesXi {
 
   // The resource and, as the flags ask, the resources linked to it, in the
   // order each kind gives (see the source).
-  void RessourcesLiees(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                       uint32_t ANumero, bool AAvecComposantes, bool AAvecParents,
-                       bool AAvecGroupes, bool AGroupeSallesEntier,
-                       TypeListeGenreRessourceEtNumero& AListe);
+  void RessourcesLiees(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
+                       bool AAvecComposantes, bool AAvecParents, bool AAvecGroupes,
+                       bool AGroupeSallesEntier, TypeListeGenreRessourceEtNumero& AListe);
   // For a group with components, its components' own linked resources too,
   // as a sorted set; otherwise RessourcesLiees in its order.
   std::vector<TypeGenreRessourceEtNumero> RessourcesLieesEtendues(
@@ -76,10 +75,10 @@ class TRequetesRessource : public TRequetesXi {
   // those of resource 2 on day AJour2; a day equal to JourSemaineEntiere()
   // stands for the whole week. Without ADetaille, any such week gives the
   // whole of ADomaine.
-  void DomaineCommun(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre1,
-                     uint32_t ANumero1, int32_t AJour1, TypeGenreRessource AGenre2,
-                     uint32_t ANumero2, int32_t AJour2, const TypeDomaine& ADomaine,
-                     uint32_t ACalendrier, bool ADetaille, TypeDomaine& AResultat);
+  void DomaineCommun(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre1, uint32_t ANumero1,
+                     int32_t AJour1, TypeGenreRessource AGenre2, uint32_t ANumero2, int32_t AJour2,
+                     const TypeDomaine& ADomaine, uint32_t ACalendrier, bool ADetaille,
+                     TypeDomaine& AResultat);
   // One past the last day rank of the grid week.
   int32_t JourSemaineEntiere() const;
 

@@ -25,9 +25,8 @@ struct RequetesCoursDeRessource : testing::Test, essai::TRessourcesEssai {
   }
   uint32_t Alternance(TypeOrigineCreationAlternance AOrigine, uint32_t ANumerateur) {
     auto& alternances = B.FBase->Table<TXiAlternance>();
-    const uint32_t numero =
-        alternances.Creer(TypeAlternance{0, AOrigine, "A" + std::to_string(AOrigine), ANumerateur,
-                                         {}, {}});
+    const uint32_t numero = alternances.Creer(
+        TypeAlternance{0, AOrigine, "A" + std::to_string(AOrigine), ANumerateur, {}, {}});
     if (AOrigine != OCA_Utilisateur) alternances.DefinirAlternancePredefinie(AOrigine, numero);
     return numero;
   }
@@ -48,15 +47,12 @@ TEST_F(RequetesCoursDeRessource, CoursesOfAClassOnADateAndClosedDays) {
     TDateTime Date;
     Numeros Cours;
   } cas[] = {
-      {Jour(3, 0), {lundi}},
-      {Jour(3, 0) + 0.4, {lundi}},  // the time of day plays no part
-      {Jour(3, 3), {jeudi}},
-      {Jour(3, 1), {}},
-      {Jour(3, 5), {}},  // Saturday
-      {Jour(5, 0), {}},  // bank holiday
-      {Jour(5, 3), {jeudi}},
-      {Jour(31, 0), {}},  // after the course's weeks
-      {Jour(1, 0) - 7, {}},  // before the year
+      {Jour(3, 0), {lundi}}, {Jour(3, 0) + 0.4, {lundi}},  // the time of day plays no part
+      {Jour(3, 3), {jeudi}}, {Jour(3, 1), {}},
+      {Jour(3, 5), {}},                          // Saturday
+      {Jour(5, 0), {}},                          // bank holiday
+      {Jour(5, 3), {jeudi}}, {Jour(31, 0), {}},  // after the course's weeks
+      {Jour(1, 0) - 7, {}},                      // before the year
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Date);
@@ -92,14 +88,14 @@ TEST_F(RequetesCoursDeRessource, AClassSeesItsPartsCoursesAndAPartItsClasss) {
   const uint32_t deClasse = Cours(kLundiCoursDEleve + 3, DomaineSemaines(1, 30));
   Lien(deClasse, Classe, B.FClasseA);
   const TDateTime lundi = Jour(3, 0);
-  EXPECT_TRUE(FCoursDeRessource
-                  .CoursDeRessourceEtLieesALaDate({}, Classe, B.FClasseA, lundi, kNormaux, {},
-                                                  false, false)
-                  .IsEqual({dePartie, deClasse}));
-  EXPECT_TRUE(FCoursDeRessource
-                  .CoursDeRessourceEtLieesALaDate({}, Classe, B.FClasseA, lundi, kNormaux, {},
-                                                  false, true)
-                  .IsEqual({deClasse}));
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .CoursDeRessourceEtLieesALaDate({}, Classe, B.FClasseA, lundi, kNormaux, {}, false, false)
+          .IsEqual({dePartie, deClasse}));
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .CoursDeRessourceEtLieesALaDate({}, Classe, B.FClasseA, lundi, kNormaux, {}, false, true)
+          .IsEqual({deClasse}));
   EXPECT_TRUE(FCoursDeRessource
                   .CoursDeRessourceEtLieesALaDate({}, PartieDivision, B.FA1, lundi, kNormaux, {},
                                                   false, false)
@@ -110,15 +106,15 @@ TEST_F(RequetesCoursDeRessource, AClassSeesItsPartsCoursesAndAPartItsClasss) {
                   .IsEqual({dePartie}));
   // Over weeks: part A2 sees the class's course only.
   EXPECT_TRUE(FCoursDeRessource
-                  .CoursDeRessource({}, PartieDivision, B.FA2, DomaineSemaines(1, 52), kNormaux,
-                                    {}, false, false)
+                  .CoursDeRessource({}, PartieDivision, B.FA2, DomaineSemaines(1, 52), kNormaux, {},
+                                    false, false)
                   .IsEqual({deClasse}));
   EXPECT_TRUE(FCoursDeRessource
                   .CoursDeRessource({}, Classe, B.FClasseA, DomaineSemaines(31, 52), kNormaux, {},
                                     false, false)
                   .IsEqual({}));
-  EXPECT_TRUE(FCoursDeRessource.ClassesDeCours(dePartie, DomaineSemaines(1, 52))
-                  .IsEqual({B.FClasseA}));
+  EXPECT_TRUE(
+      FCoursDeRessource.ClassesDeCours(dePartie, DomaineSemaines(1, 52)).IsEqual({B.FClasseA}));
 }
 
 TEST_F(RequetesCoursDeRessource, AnAlternationThatRepeatsTheCoursesPeriodSimplifiesToZero) {
@@ -146,25 +142,21 @@ TEST_F(RequetesCoursDeRessource, AnAlternationThatRepeatsTheCoursesPeriodSimplif
       ACours.NumeroAlternance = c.Alternance;
       ACours.DomainePotentiel = c.Potentiel;
     });
-    EXPECT_EQ(FCoursDeRessource.AlternanceDeCoursPourRessource({}, cours, true,
-                                                               DomaineSemaines(1, 52),
-                                                               B.FClasseA, Classe),
+    EXPECT_EQ(FCoursDeRessource.AlternanceDeCoursPourRessource(
+                  {}, cours, true, DomaineSemaines(1, 52), B.FClasseA, Classe),
               c.Simplifiee);
-    EXPECT_EQ(FCoursDeRessource.AlternanceDeCoursPourRessource({}, cours, false,
-                                                               DomaineSemaines(1, 52),
-                                                               B.FClasseA, Classe),
+    EXPECT_EQ(FCoursDeRessource.AlternanceDeCoursPourRessource(
+                  {}, cours, false, DomaineSemaines(1, 52), B.FClasseA, Classe),
               c.Alternance);
   }
   // A class that is not in the course gets no alternation.
-  EXPECT_EQ(FCoursDeRessource.AlternanceDeCoursPourRessource({}, cours, false,
-                                                             DomaineSemaines(1, 52), B.FClasseB,
-                                                             Classe),
+  EXPECT_EQ(FCoursDeRessource.AlternanceDeCoursPourRessource(
+                {}, cours, false, DomaineSemaines(1, 52), B.FClasseB, Classe),
             0u);
 }
 
 TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
-  const uint32_t francais = Matiere("Français"), latin = Matiere("Latin"),
-                 grec = Matiere("Grec");
+  const uint32_t francais = Matiere("Français"), latin = Matiere("Latin"), grec = Matiere("Grec");
   const uint32_t seul = NouveauProfesseur("Seul"), double_ = NouveauProfesseur("Double"),
                  sansLien = NouveauProfesseur("SansLien"), absent = NouveauProfesseur("Absent");
   const uint32_t cours = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30), francais);
@@ -179,9 +171,8 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
     uint32_t Numero;
     uint32_t Matiere;
   } cas[] = {
-      {Professeur, seul, latin},      {Professeur, double_, francais},
-      {Professeur, sansLien, francais}, {Professeur, absent, 0},
-      {Classe, B.FClasseA, francais}, {PartieDivision, B.FA1, francais},
+      {Professeur, seul, latin}, {Professeur, double_, francais}, {Professeur, sansLien, francais},
+      {Professeur, absent, 0},   {Classe, B.FClasseA, francais},  {PartieDivision, B.FA1, francais},
       {Classe, B.FClasseB, 0},
   };
   for (const auto& c : cas) {
@@ -200,12 +191,11 @@ TEST_F(RequetesCoursDeRessource, TheSubjectACourseCarriesForEachResource) {
                                                  Classe);
   EXPECT_EQ(liste, (Numeros{latin, latin, grec}));
   liste.clear();
-  FCoursDeRessource.MatieresDeCoursPourRessource({}, cours, liste, annee, true, B.FClasseA,
-                                                 Classe);
+  FCoursDeRessource.MatieresDeCoursPourRessource({}, cours, liste, annee, true, B.FClasseA, Classe);
   EXPECT_EQ(liste, (Numeros{latin, latin, grec, francais}));
-  EXPECT_THROW(
-      FCoursDeRessource.MatieresDeCoursPourRessource({}, 999, liste, annee, false, seul, Professeur),
-      EExceptionArticleInexistant);
+  EXPECT_THROW(FCoursDeRessource.MatieresDeCoursPourRessource({}, 999, liste, annee, false, seul,
+                                                              Professeur),
+               EExceptionArticleInexistant);
   EXPECT_TRUE(FCoursDeRessource.MatieresDeRessource({}, Professeur, double_, kNormaux, annee)
                   .IsEqual({francais}));
 }
@@ -222,9 +212,8 @@ TEST_F(RequetesCoursDeRessource, RelationsOfARoomPerWeek) {
   EXPECT_EQ(FCoursDeRessource.NombreMaxRelationsParSemaine(Salle, salle, false,
                                                            DomaineSemaines(11, 52), cours),
             1);
-  EXPECT_EQ(FCoursDeRessource.NombreMaxRelationsParSemaine(Salle, salle, false, TypeDomaine(),
-                                                           cours),
-            0);
+  EXPECT_EQ(
+      FCoursDeRessource.NombreMaxRelationsParSemaine(Salle, salle, false, TypeDomaine(), cours), 0);
   // The room group counts the relations of its member rooms too.
   const uint32_t groupe = NouvelleSalle("G", 2);
   MembreDeSalles(groupe, salle);
@@ -254,16 +243,14 @@ TEST_F(RequetesCoursDeRessource, RelationsOfAResourceInACourse) {
       PartieDivision, B.FA1, relation, {relations[1]}, DomaineSemaines(12, 15), cours));
   EXPECT_EQ(relation, 0u);
   // The class reaches the course through its part, the part's class does not.
-  EXPECT_TRUE(FCoursDeRessource.RessourceLieeDansCours({}, {}, false, false, false,
-                                                       DomaineSemaines(1, 52), cours, B.FClasseA,
-                                                       Classe));
+  EXPECT_TRUE(FCoursDeRessource.RessourceLieeDansCours(
+      {}, {}, false, false, false, DomaineSemaines(1, 52), cours, B.FClasseA, Classe));
   EXPECT_FALSE(FCoursDeRessource.RessourceDansCours(Classe, B.FClasseA, {}, false,
                                                     DomaineSemaines(1, 52), cours));
   EXPECT_FALSE(FCoursDeRessource.RessourceAbsenteDuCours({}, Classe, false, DomaineSemaines(1, 52),
                                                          cours, B.FClasseA));
-  EXPECT_TRUE(FCoursDeRessource.RessourceAbsenteDuCours({}, Classe, false,
-                                                        DomaineSemaines(21, 52), cours,
-                                                        B.FClasseA));
+  EXPECT_TRUE(FCoursDeRessource.RessourceAbsenteDuCours({}, Classe, false, DomaineSemaines(21, 52),
+                                                        cours, B.FClasseA));
   EXPECT_TRUE(FCoursDeRessource.RessourceAbsenteDuCours({}, Classe, false, DomaineSemaines(1, 52),
                                                         cours, B.FClasseB));
   EXPECT_TRUE(FCoursDeRessource.RessourceAbsenteDuCours({}, Salle, false, DomaineSemaines(1, 52),
@@ -290,8 +277,8 @@ TEST_F(RequetesCoursDeRessource, DurationForAResourceFallsBackToOpenWeeksWithout
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Heures);
-    const TypeDuree duree = FCoursDeRessource.DureeDeCoursPourRessource(
-        {}, cours, -1, c.D1, c.D2, base, B.FClasseA, Classe);
+    const TypeDuree duree = FCoursDeRessource.DureeDeCoursPourRessource({}, cours, -1, c.D1, c.D2,
+                                                                        base, B.FClasseA, Classe);
     EXPECT_NEAR(static_cast<double>(duree), c.Heures / 24, 1e-9);
   }
   EXPECT_EQ(static_cast<double>(FCoursDeRessource.DureeDeCoursPourRessource(

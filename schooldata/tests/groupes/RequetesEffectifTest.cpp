@@ -46,13 +46,12 @@ struct RequetesEffectif : testing::Test, essai::TRessourcesEssai {
 
   uint32_t FA0 = B.Eleve("A0"), FA1 = B.Eleve("A1"), FB0 = B.Eleve("B0");
   uint32_t FGroupeAB = B.NouveauGroupe("AB");
-  TRequetesEffectif FEffectifs{B.FGroupes, B.FClasses, B.FParties, B.FComposantes, FLiens,
-                               *B.FRequetes};
+  TRequetesEffectif FEffectifs{B.FGroupes,     B.FClasses, B.FParties,
+                               B.FComposantes, FLiens,     *B.FRequetes};
 };
 
 TEST_F(RequetesEffectif, AGroupAndItsOwnClassesCountEachPupilOnce) {
-  const uint32_t cours =
-      CoursDe({{Groupe, FGroupeAB}, {Classe, B.FClasseA}, {Classe, B.FClasseB}});
+  const uint32_t cours = CoursDe({{Groupe, FGroupeAB}, {Classe, B.FClasseA}, {Classe, B.FClasseB}});
   EXPECT_EQ(Effectif(cours), 3);
   EXPECT_EQ(Effectif(CoursDe({{Classe, B.FClasseA}, {Classe, B.FClasseB}})), 3);
   // An entered headcount stands for the class's pupils.
@@ -77,8 +76,8 @@ TEST_F(RequetesEffectif, AGaevPartWithoutEnteredHeadcountHasNone) {
   EXPECT_EQ(Effectif(cours), 8);
   uint32_t total = 0;
   TypeEnsembleCardinal eleves;
-  EXPECT_EQ(FEffectifs.EffectifDeRessource(Professeur, 1, DomaineSemaines(1, 30), Jour(3, 0),
-                                           total, eleves),
+  EXPECT_EQ(FEffectifs.EffectifDeRessource(Professeur, 1, DomaineSemaines(1, 30), Jour(3, 0), total,
+                                           eleves),
             -1);
   EXPECT_EQ(FEffectifs.EffectifSaisi(Salle, 1), TRequetesEffectif::kSansEffectif);
   EXPECT_EQ(FEffectifs.EffectifSaisi(Classe, 999), 0u);
@@ -129,12 +128,8 @@ TEST_F(RequetesPartieDeClasse, PartsOfASplitPartitionAreMarked) {
   struct {
     TypeGenreGenerationAutomatiquePartie Generation;
     uint8_t Etat;
-  } cas[] = {{GAPAucun, 0},
-             {GAPDedoublement, 4},
-             {GAPUnTiersDeuxTiers, 4},
-             {GAPFillesGarcons, 4},
-             {GAPDedoublementManuel, 4},
-             {GAPMatiere, 0},
+  } cas[] = {{GAPAucun, 0},         {GAPDedoublement, 4},       {GAPUnTiersDeuxTiers, 4},
+             {GAPFillesGarcons, 4}, {GAPDedoublementManuel, 4}, {GAPMatiere, 0},
              {GAPSconet, 0}};
   for (const auto& c : cas) {
     TypePartition partition = partitions.Donnees(numero);

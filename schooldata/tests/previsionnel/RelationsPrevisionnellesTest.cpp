@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/erreurs/Exception.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
@@ -10,7 +11,6 @@
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
-#include "foundation/erreurs/Exception.h"
 #include "schooldata/previsionnel/TableMrv_AlignementMatierePrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
@@ -106,7 +106,8 @@ class RelationsPrevisionnelles : public ::testing::Test {
     professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
     return professeurs.Creer(professeur);
   }
-  uint32_t ProfesseurPrev(uint32_t APropose, uint32_t ADiscipline = 0, bool ADeLaDiscipline = false) {
+  uint32_t ProfesseurPrev(uint32_t APropose, uint32_t ADiscipline = 0,
+                          bool ADeLaDiscipline = false) {
     TypeProfesseurPrevisionnel ligne = FProfsPrev.NouvelArticle();
     ligne.NumeroProfPropose = APropose;
     ligne.NumeroDiscipline = ADiscipline;

@@ -31,13 +31,13 @@ struct RequetesRessource : testing::Test, essai::TRessourcesEssai {
                      TypeGenreRessource AGenre2, uint32_t ANumero2, int32_t AJour2,
                      const TypeDomaine& ADomaine, bool ADetaille) {
     TypeDomaine resultat = DomaineSemaines(40, 40);
-    FRessources.DomaineCommun({}, AGenre1, ANumero1, AJour1, AGenre2, ANumero2, AJour2, ADomaine,
-                              0, ADetaille, resultat);
+    FRessources.DomaineCommun({}, AGenre1, ANumero1, AJour1, AGenre2, ANumero2, AJour2, ADomaine, 0,
+                              ADetaille, resultat);
     return resultat;
   }
 
-  uint32_t FG = NouvelleSalle("G", 3), FS = NouvelleSalle("S"), FM = NouvelleSalle("M", 2), FS1 = NouvelleSalle("S1"),
-           FS2 = NouvelleSalle("S2"), FSeule = NouvelleSalle("Seule");
+  uint32_t FG = NouvelleSalle("G", 3), FS = NouvelleSalle("S"), FM = NouvelleSalle("M", 2),
+           FS1 = NouvelleSalle("S1"), FS2 = NouvelleSalle("S2"), FSeule = NouvelleSalle("Seule");
 };
 
 TEST_F(RequetesRessource, OccurrencesAndMultipleResourcesByKind) {
@@ -50,9 +50,11 @@ TEST_F(RequetesRessource, OccurrencesAndMultipleResourcesByKind) {
     int32_t Occurences;
     bool Multiple;
   } cas[] = {
-      {Professeur, prof, 2, true},     {Professeur, parti, 0, false}, {Groupe, B.FGroupe, 1, false},
-      {Classe, B.FClasseA, 1, false},  {Classe, 999, 0, false},       {PartieDivision, B.FA1, 1, false},
-      {Salle, FG, 3, true},            {Salle, FS, 1, false},         {Salle, 999, 0, false},
+      {Professeur, prof, 2, true},   {Professeur, parti, 0, false},
+      {Groupe, B.FGroupe, 1, false}, {Classe, B.FClasseA, 1, false},
+      {Classe, 999, 0, false},       {PartieDivision, B.FA1, 1, false},
+      {Salle, FG, 3, true},          {Salle, FS, 1, false},
+      {Salle, 999, 0, false},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << int(c.Genre) << "/" << c.Numero);
@@ -132,7 +134,11 @@ TEST_F(RequetesRessource, RoomsByTheirPlaceInTheRoomGroups) {
     Paires Attendu;
   } cas[] = {
       {FSeule, true, true, true, {{Salle, FSeule}}},
-      {FS1, false, false, true, {{Salle, FG}, {Salle, FS}, {Salle, FM}, {Salle, FS1}, {Salle, FS2}}},
+      {FS1,
+       false,
+       false,
+       true,
+       {{Salle, FG}, {Salle, FS}, {Salle, FM}, {Salle, FS1}, {Salle, FS2}}},
       {FM, true, false, false, {{Salle, FM}, {Salle, FS1}, {Salle, FS2}}},
       {FS1, true, true, false, {{Salle, FM}, {Salle, FS1}, {Salle, FS2}}},
       {FS1, false, true, false, {{Salle, FM}, {Salle, FS1}}},
@@ -176,8 +182,8 @@ TEST_F(RequetesRessource, WhichResourcesOverlap) {
       {Salle, FS, Salle, FS1, false},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(testing::Message() << int(c.Genre1) << "/" << c.Numero1 << " " << int(c.Genre2)
-                                    << "/" << c.Numero2);
+    SCOPED_TRACE(testing::Message()
+                 << int(c.Genre1) << "/" << c.Numero1 << " " << int(c.Genre2) << "/" << c.Numero2);
     EXPECT_EQ(FRessources.RessourcesSeRecouvrent({}, c.Genre1, c.Numero1, c.Genre2, c.Numero2),
               c.Recouvrent);
   }
@@ -231,11 +237,10 @@ TEST_F(RequetesRessource, WeekAndIntervalMethodsOfTheCommonDomain) {
       {true, 0, 2, false, w},
   };
   for (const auto& c : cas) {
-    SCOPED_TRACE(testing::Message() << c.Intervalles << " " << c.Jour1 << "-" << c.Jour2 << " "
-                                    << c.Detaille);
+    SCOPED_TRACE(testing::Message()
+                 << c.Intervalles << " " << c.Jour1 << "-" << c.Jour2 << " " << c.Detaille);
     FRessources.SetMethodeIntervalles(c.Intervalles);
-    EXPECT_EQ(Commun(PartieDivision, B.FA1, c.Jour1, PartieDivision, B.FA2, c.Jour2, w,
-                     c.Detaille),
+    EXPECT_EQ(Commun(PartieDivision, B.FA1, c.Jour1, PartieDivision, B.FA2, c.Jour2, w, c.Detaille),
               c.Attendu);
   }
 }
