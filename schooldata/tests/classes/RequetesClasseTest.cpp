@@ -46,8 +46,7 @@ struct RequetesClasse : testing::Test, essai::TRessourcesEssai {
   }
 
   TXiPeriodeNotation& FPeriodes = B.FBase->Table<TXiPeriodeNotation>();
-  TXiRelationPeriodeNotationClasse& FRelations =
-      B.FBase->Table<TXiRelationPeriodeNotationClasse>();
+  TXiRelationPeriodeNotationClasse& FRelations = B.FBase->Table<TXiRelationPeriodeNotationClasse>();
   Numeros FPredefinies;
   TRequetesClasse FRequetes{*G.FAnnee, B.FClasses, FPeriodes, FRelations, *FPlaces};
 };
