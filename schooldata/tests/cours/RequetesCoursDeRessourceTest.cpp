@@ -84,9 +84,9 @@ TEST_F(RequetesCoursDeRessource, AHistoryCancellationHidesTheCourseOfThatWeekOnl
 
 TEST_F(RequetesCoursDeRessource, AClassSeesItsPartsCoursesAndAPartItsClasss) {
   const uint32_t dePartie = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
-  Lien(dePartie, PartieDivision, B.FA1);
+  Lien(dePartie, PartieDivision, B.FA1, DomaineSemaines(1, 30));
   const uint32_t deClasse = Cours(kLundiCoursDEleve + 3, DomaineSemaines(1, 30));
-  Lien(deClasse, Classe, B.FClasseA);
+  Lien(deClasse, Classe, B.FClasseA, DomaineSemaines(1, 30));
   const TDateTime lundi = Jour(3, 0);
   EXPECT_TRUE(
       FCoursDeRessource

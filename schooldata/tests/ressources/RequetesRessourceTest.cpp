@@ -218,6 +218,9 @@ TEST_F(RequetesRessource, ACommonDomainNeedsNoPupilForAClassAndItsPart) {
 TEST_F(RequetesRessource, WeekAndIntervalMethodsOfTheCommonDomain) {
   B.Membre(FEleve, PartieDivision, B.FA1, LundiDeSemaineCoursDEleve(1));
   B.Membre(FEleve, PartieDivision, B.FA2, Jour(4, 2), Jour(4, 2));
+  // Without the detail, the weeks examined are those of the periods touched.
+  PeriodeCalendrier("S1", DomaineSemaines(1, 20));
+  PeriodeCalendrier("S2", DomaineSemaines(21, 44));
   const int32_t d = FRessources.JourSemaineEntiere();
   const TypeDomaine w = DomaineSemaines(3, 5);
   struct {

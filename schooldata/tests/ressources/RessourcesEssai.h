@@ -49,7 +49,15 @@ class TRessourcesEssai : public TCoursDEleveEssai {
     FRelationsSalles.Creer({0, AGroupe, ASalle, 0});
   }
   uint32_t Calendrier(std::string ALibelle) {
-    return B.FBase->Table<TXiCalendrier>().Creer(TypeCalendrier{0, std::move(ALibelle), {}, 1});
+    auto& calendriers = B.FBase->Table<TXiCalendrier>();
+    return calendriers.Creer(
+        TypeCalendrier{0, std::move(ALibelle), Personnalise, calendriers.NombreArticles() + 1});
+  }
+  uint32_t PeriodeCalendrier(std::string ALibelle, const TypeDomaine& ASemaines) {
+    TypePeriodeCalendrier periode = FPeriodes.NouvelArticle();
+    periode.Libelle = std::move(ALibelle);
+    periode.DomainePeriode = ASemaines;
+    return FPeriodes.Creer(periode);
   }
   void CalendrierDeClasse(uint32_t AClasse, uint32_t ACalendrier) {
     TypeClasse classe = B.FClasses.Donnees(AClasse);
