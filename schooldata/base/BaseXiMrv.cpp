@@ -5,6 +5,8 @@
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/classes/Requetes_PartieDeClasse.h"
+#include "schooldata/classes/Requetes_Partition.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -19,6 +21,8 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/groupes/Requetes_Effectif.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -27,7 +31,9 @@
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/orientation/Requetes_Orientation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -150,6 +156,27 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiPeriodeNotation>(*this));
   FRequetesEleve = eleves.get();
   AjouterRequetes(std::move(eleves));
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*this);
+  auto& partitions = TableDeBase<TXiPartition>(*this);
+  auto& coursRessources = TableDeBase<TXiRelationCoursRessource>(*this);
+  AjouterRequetes(CreerPossede<TRequetesGroupe>(
+      ParametresDeBase<TParametresAnnee>(*this), TableDeBase<TXiClasse>(*this),
+      TableDeBase<TXiGroupe>(*this), TableDeBase<TXiNiveau>(*this), parties,
+      TableDeBase<TXiRelationGroupeComposante>(*this),
+      TableDeBase<TXiRelationPersonnelRessource>(*this), *FRequetesEleve));
+  AjouterRequetes(CreerPossede<TRequetesEffectif>(
+      TableDeBase<TXiGroupe>(*this), TableDeBase<TXiClasse>(*this), parties,
+      TableDeBase<TXiRelationGroupeComposante>(*this), coursRessources, *FRequetesEleve));
+  auto partiesDeClasse =
+      CreerPossede<TRequetesPartieDeClasse>(parties, partitions, coursRessources);
+  auto requetesPartition = CreerPossede<TRequetesPartition>(parties, partitions, *partiesDeClasse);
+  AjouterRequetes(std::move(partiesDeClasse));
+  AjouterRequetes(std::move(requetesPartition));
+  AjouterRequetes(
+      CreerPossede<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), *FRequetesEleve));
+  AjouterRequetes(CreerPossede<TRequetesCoursPrevisionnel>(
+      TableDeBase<TXiCoursPrevisionnel>(*this), TableDeBase<TXiServicePrevisionnel>(*this),
+      TableDeBase<TXiClassePrev>(*this)));
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

@@ -22,7 +22,11 @@ class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
   CALVANE_CLASSE(TXiNoteDEleve, TXiMrv<TypeNoteDEleve>)
 
  public:
-  TXiNoteDEleve(TXiEleve& AEleves, TXiDevoir& ADevoirs) : FEleves(AEleves), FDevoirs(ADevoirs) {}
+  // Grades by assessment then pupil. Not unique: two grades whose references
+  // were lost on reading both keep (0, 0) and must still load.
+  TXiNoteDEleve(TXiEleve& AEleves, TXiDevoir& ADevoirs) : FEleves(AEleves), FDevoirs(ADevoirs) {
+    FIndexDevoirEleve = CreerIndex(false, {"NumeroDevoir", "NumeroEleve"});
+  }
 
   // A grade whose pupil or assessment could not be found when read keeps 0.
   void DeclarerReferencements() override {
@@ -30,9 +34,12 @@ class TXiNoteDEleve : public TXiMrv<TypeNoteDEleve> {
     DeclarerReferencement("NumeroDevoir", &FDevoirs, true);
   }
 
+  TIndex& IndexDevoirEleve() const { return *FIndexDevoirEleve; }
+
  private:
   TXiEleve& FEleves;
   TXiDevoir& FDevoirs;
+  TIndex* FIndexDevoirEleve;
 };
 
 void EnregistrerTableMrv_NoteDEleve(TCatalogueTablesMrv& ACatalogue);

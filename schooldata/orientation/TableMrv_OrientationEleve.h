@@ -95,6 +95,9 @@ class TXiOrientationEleve : public TXiOrientationEleve_Base {
   // The label of the line's orientation.
   std::string LibelleOrientation(uint32_t ANumero) const;
 
+  // By pupil, kind and rank; unique.
+  TIndex& IndexEleve() const { return *FIndexEleve; }
+
  private:
   std::vector<uint32_t> NumerosDeChamp(TIndex& AIndex, uint32_t TypeOrientationEleve::*AChamp,
                                        uint32_t AValeur);

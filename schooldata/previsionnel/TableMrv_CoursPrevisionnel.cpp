@@ -1,5 +1,7 @@
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 
+#include <algorithm>
+
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/previsionnel/TableMrv_AlignementPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
@@ -26,6 +28,32 @@ uint32_t TXiCoursPrevisionnel::CoursDeServiceEtAlignement(uint32_t AService, uin
   cle.NumeroServicePrev = AService;
   cle.NumeroAlignementPrev = AAlignement;
   return FIndexServiceAlignement->ChercherNumero(cle, 2);
+}
+
+uint32_t TXiCoursPrevisionnel::LireCoursDeServiceEtAlignement(uint32_t AService,
+                                                              uint32_t AAlignement,
+                                                              TypeCoursPrevisionnel& ACours) {
+  const uint32_t numero = CoursDeServiceEtAlignement(AService, AAlignement);
+  if (numero != 0) ACours = Donnees(numero);
+  return numero;
+}
+
+std::vector<uint32_t> TXiCoursPrevisionnel::ServicesDeCours(uint32_t ACours) {
+  VerifierArticleExiste(ACours, false);
+  const TypeCoursPrevisionnel& cours = Donnees(ACours);
+  if (cours.NumeroAlignementPrev != 0)
+    return FServices.ServicesDAlignement(cours.NumeroAlignementPrev);
+  return {cours.NumeroServicePrev};
+}
+
+uint32_t TXiCoursPrevisionnel::PonderationDeCours(const TypeCoursPrevisionnel& ACours) {
+  uint32_t service = ACours.NumeroServicePrev;
+  if (service == 0 && ACours.NumeroAlignementPrev != 0) {
+    const std::vector<uint32_t> services =
+        FServices.ServicesDAlignement(ACours.NumeroAlignementPrev);
+    if (!services.empty()) service = *std::min_element(services.begin(), services.end());
+  }
+  return FServices.ArticleExiste(service) ? FServices.Donnees(service).NumeroPonderation : 0;
 }
 
 std::vector<uint32_t> TXiCoursPrevisionnel::CoursDAlignement(uint32_t AAlignement) {

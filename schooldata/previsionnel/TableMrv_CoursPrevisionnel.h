@@ -67,6 +67,18 @@ class TXiCoursPrevisionnel : public TXiCoursPrevisionnel_Base {
   uint32_t CoursDeServiceEtAlignement(uint32_t AService, uint32_t AAlignement);
   std::vector<uint32_t> CoursDAlignement(uint32_t AAlignement);
   std::vector<uint32_t> CoursDeNiveau(uint32_t ANiveau);
+  // CoursDeServiceEtAlignement, the row copied into ACours when found.
+  uint32_t LireCoursDeServiceEtAlignement(uint32_t AService, uint32_t AAlignement,
+                                          TypeCoursPrevisionnel& ACours);
+  uint32_t CoursDAlignementSeul(uint32_t AAlignement, TypeCoursPrevisionnel& ACours) {
+    return LireCoursDeServiceEtAlignement(0, AAlignement, ACours);
+  }
+  // The services of the course's alignment, else its one service. Raises
+  // EExceptionArticleInexistant for a missing course.
+  std::vector<uint32_t> ServicesDeCours(uint32_t ACours);
+  // The weighting of the course's service, else of the lowest-numbered
+  // service of its alignment; 0 when none can be read.
+  uint32_t PonderationDeCours(const TypeCoursPrevisionnel& ACours);
 
   // Refuses an empty count or a length not above zero; adds the count to a
   // composition of the same kind, else appends.

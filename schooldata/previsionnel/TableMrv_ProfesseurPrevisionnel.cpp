@@ -44,6 +44,20 @@ std::vector<uint32_t> TXiProfesseurPrevisionnel::ProfesseursPrevDeDiscipline(uin
   return FIndexDiscipline->NumerosPourCle(cle, 1);
 }
 
+std::vector<uint32_t> TXiProfesseurPrevisionnel::ProfesseursPrevDeProfSouhaite(
+    uint32_t AProfesseur) {
+  TypeProfesseurPrevisionnel cle;
+  cle.NumeroProfSouhaite = AProfesseur;
+  return FIndexSouhaite->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiProfesseurPrevisionnel::ProfesseursPrevDeProfPropose(
+    uint32_t AProfesseur) {
+  TypeProfesseurPrevisionnel cle;
+  cle.NumeroProfPropose = AProfesseur;
+  return FIndexPropose->NumerosPourCle(cle, 1);
+}
+
 uint32_t TXiProfesseurPrevisionnel::AlignementMatiereDeProfesseurPrev(uint32_t ANumero) const {
   return ArticleExiste(ANumero) ? Donnees(ANumero).NumeroAlignementMatiere : 0;
 }

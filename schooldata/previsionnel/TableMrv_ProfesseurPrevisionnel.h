@@ -71,6 +71,9 @@ class TXiProfesseurPrevisionnel : public TXiProfesseurPrevisionnel_Base {
   std::vector<uint32_t> ProfesseursPrevDAlignementMatiere(uint32_t AAlignementMatiere);
   // In (discipline, wished teacher, proposed teacher) order.
   std::vector<uint32_t> ProfesseursPrevDeDiscipline(uint32_t ADiscipline);
+  // In index order (wished, proposed, aligned subject) and (proposed, wished, aligned subject).
+  std::vector<uint32_t> ProfesseursPrevDeProfSouhaite(uint32_t AProfesseur);
+  std::vector<uint32_t> ProfesseursPrevDeProfPropose(uint32_t AProfesseur);
   // 0 when the row is missing.
   uint32_t AlignementMatiereDeProfesseurPrev(uint32_t ANumero) const;
   // The subject of the row's aligned subject; 0 when either is missing.

@@ -29,6 +29,40 @@ std::vector<uint32_t> TXiRelationClassePrevMEF::RelationsDeMEF(uint32_t AMEF) {
   return FIndexMEF->NumerosPourCle(cle, 1);
 }
 
+std::vector<uint32_t> TXiRelationClassePrevMEF::MEFsDeClassePrev(uint32_t AClassePrev) {
+  std::vector<uint32_t> mefs;
+  for (uint32_t relation : RelationsDeClassePrev(AClassePrev))
+    mefs.push_back(Donnees(relation).NumeroMEF);
+  return mefs;
+}
+
+std::vector<uint32_t> TXiRelationClassePrevMEF::ClassesPrevDeMEF(uint32_t AMEF) {
+  std::vector<uint32_t> classes;
+  for (uint32_t relation : RelationsDeMEF(AMEF))
+    classes.push_back(Donnees(relation).NumeroClassePrev);
+  return classes;
+}
+
+uint32_t TXiRelationClassePrevMEF::RelationDeClassePrevEtMEF(uint32_t AClassePrev, uint32_t AMEF) {
+  TypeRelationClassePrevMEF cle;
+  cle.NumeroClassePrev = AClassePrev;
+  cle.NumeroMEF = AMEF;
+  const std::vector<uint32_t> relations = FIndexClassePrev->NumerosPourCle(cle, 2);
+  return relations.empty() ? 0 : relations.front();
+}
+
+uint32_t TXiRelationClassePrevMEF::EffectifDeClassePrevEtMEF(uint32_t AClassePrev, uint32_t AMEF) {
+  const uint32_t relation = RelationDeClassePrevEtMEF(AClassePrev, AMEF);
+  return relation == 0 ? 0 : Donnees(relation).Effectif;
+}
+
+uint32_t TXiRelationClassePrevMEF::EffectifDeClassePrev(uint32_t AClassePrev) {
+  uint32_t effectif = 0;
+  for (uint32_t mef : MEFsDeClassePrev(AClassePrev))
+    effectif += EffectifDeClassePrevEtMEF(AClassePrev, mef);
+  return effectif;
+}
+
 void EnregistrerTableMrv_RelationClassePrevMEF(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiRelationClassePrevMEF>([](TBaseXi& ABase) {
     return CreerPossede<TXiRelationClassePrevMEF>(TableDeBase<TXiClassePrev>(ABase),

@@ -32,6 +32,14 @@ class TXiRelationClassePrevMEF : public TXiMrv<TypeRelationClassePrevMEF> {
 
   std::vector<uint32_t> RelationsDeClassePrev(uint32_t AClassePrev);
   std::vector<uint32_t> RelationsDeMEF(uint32_t AMEF);
+  // The other side of the rows, in index order.
+  std::vector<uint32_t> MEFsDeClassePrev(uint32_t AClassePrev);
+  std::vector<uint32_t> ClassesPrevDeMEF(uint32_t AMEF);
+  // 0 when the pair has no row.
+  uint32_t RelationDeClassePrevEtMEF(uint32_t AClassePrev, uint32_t AMEF);
+  uint32_t EffectifDeClassePrevEtMEF(uint32_t AClassePrev, uint32_t AMEF);
+  // The headcounts of the class's MEFs summed.
+  uint32_t EffectifDeClassePrev(uint32_t AClassePrev);
 
  private:
   TXiClassePrev& FClassePrevs;

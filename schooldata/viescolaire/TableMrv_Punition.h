@@ -44,6 +44,15 @@ BOOST_DESCRIBE_STRUCT(TypePunition, (),
 
 class TXiPunition : public TXiMrv<TypePunition> {
   CALVANE_CLASSE(TXiPunition, TXiMrv<TypePunition>)
+
+ public:
+  TXiPunition() { FIndexEleveDate = CreerIndex(false, {"NumeroEleve", "DateDemande"}); }
+
+  // A pupil's punishments by request date.
+  TIndex& IndexEleveDate() const { return *FIndexEleveDate; }
+
+ private:
+  TIndex* FIndexEleveDate;
 };
 
 void EnregistrerTableMrv_Punition(TCatalogueTablesMrv& ACatalogue);

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TestsBaseCouranteNotes.h"
+#include "schooldata/notes/Note.h"
+#include "schooldata/tests/eleves/RequetesEleveEssai.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+
+namespace calvane {
+namespace {
+
+using essai::JourRequetesEleve;
+
+// Pupil FEleve is in class A all year; FSansClasse in no class. One
+// assessment on 6 October; the grade module's period test answers FPeriode
+// and records the class it is asked about.
+class TestsBaseCouranteNotes : public ::testing::Test {
+ protected:
+  TestsBaseCouranteNotes() {
+    B.Membre(FEleve, Classe, B.FClasseA, JourRequetesEleve(9, 1));
+    TypeDevoir devoir = FDevoirs.NouvelArticle();
+    devoir.DateDevoir = JourRequetesEleve(10, 6);
+    FDevoir = FDevoirs.Creer(devoir);
+    auto& singleton = TSingletonBaseCouranteNotes::Instance();
+    singleton.Definir({{nullptr, nullptr}, {B.FBase.get(), B.FRequetes.get()}}, 1);
+    singleton.SetDevoirCourantPourClasse([this](TBaseXi&, uint32_t AClasse) {
+      FClassesDemandees.push_back(AClasse);
+      return FPeriode;
+    });
+    FDevoirs.Courant().Acceder(FDevoir);
+  }
+  ~TestsBaseCouranteNotes() override {
+    TSingletonBaseCouranteNotes::Instance().Definir({}, -1);
+    TSingletonBaseCouranteNotes::Instance().SetDevoirCourantPourClasse(nullptr);
+  }
+  uint32_t Note(uint32_t AEleve, TypeNote ANote) {
+    return FNotes.Creer(TypeNoteDEleve{0, ANote, AEleve, FDevoir});
+  }
+  uint32_t Punition(uint32_t AEleve, TDateTime ADate) {
+    TypePunition punition = FPunitions.NouvelArticle();
+    punition.NumeroEleve = AEleve;
+    punition.DateDemande = ADate;
+    return FPunitions.Creer(punition);
+  }
+
+  essai::TRequetesEleveEssai B{{cCacheEnsemble}, 0};
+  TXiDevoir& FDevoirs = B.FBase->Table<TXiDevoir>();
+  TXiNoteDEleve& FNotes = B.FBase->Table<TXiNoteDEleve>();
+  TXiPunition& FPunitions = B.FBase->Table<TXiPunition>();
+  TXiEleve& FEleves = B.FBase->Table<TXiEleve>();
+  uint32_t FEleve = B.Eleve("Martin"), FSansClasse = B.Eleve("Seul"), FAutre = B.Eleve("Autre");
+  uint32_t FDevoir = 0;
+  bool FPeriode = true;
+  std::vector<uint32_t> FClassesDemandees;
+};
+
+TEST_F(TestsBaseCouranteNotes, GradesOfTheCurrentPupilBySpecialCode) {
+  struct {
+    TypeNote Note;
+    bool Numerique, Absent, Dispense, NonNote, Inapte, NonRendu;
+  } cas[] = {
+      {KNoteAbsent, false, true, false, false, false, false},
+      {0, true, false, false, false, false, false},
+      {KNoteDispense, false, false, true, false, false, false},
+      {KNoteNonNote, false, false, false, true, false, false},
+      {KNoteInapte, false, false, false, false, true, false},
+      {KNoteNonRendu, false, false, false, false, false, true},
+      {KNoteNonRenseignee, false, false, false, false, false, false},
+      {1500, true, false, false, false, false, false},
+  };
+  // Another pupil's grade of every code is never his.
+  Note(FAutre, KNoteAbsent);
+  FEleves.Courant().Acceder(FEleve);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Note);
+    const uint32_t note = Note(FEleve, c.Note);
+    EXPECT_TRUE(EleveCourantANote());
+    EXPECT_EQ(EleveCourantANoteNumerique(), c.Numerique);
+    EXPECT_EQ(EleveCourantAbsent(), c.Absent);
+    EXPECT_EQ(EleveCourantDispense(), c.Dispense);
+    EXPECT_EQ(EleveCourantNonNote(), c.NonNote);
+    EXPECT_EQ(EleveCourantInapte(), c.Inapte);
+    EXPECT_EQ(EleveCourantNonRendu(), c.NonRendu);
+    FNotes.Supprimer(note);
+  }
+  EXPECT_FALSE(EleveCourantANote());
+}
+
+TEST_F(TestsBaseCouranteNotes, APupilWithoutAClassOnTheDateOnlyHasAGrade) {
+  Note(FSansClasse, KNoteAbsent);
+  FEleves.Courant().Acceder(FSansClasse);
+  EXPECT_TRUE(EleveCourantANote());
+  EXPECT_FALSE(EleveCourantAbsent());
+  EXPECT_FALSE(EleveCourantANoteNumerique());
+  EXPECT_FALSE(EleveCourantANoteDansClasse(0));
+  EXPECT_EQ(FClassesDemandees, std::vector<uint32_t>{0});
+}
+
+TEST_F(TestsBaseCouranteNotes, TheClassAndPeriodOfTheAssessmentGateTheQuestions) {
+  Note(FEleve, KNoteAbsent);
+  FEleves.Courant().Acceder(FEleve);
+  EXPECT_TRUE(EleveCourantANoteDansClasse(0));
+  EXPECT_TRUE(EleveCourantANoteDansClasse(B.FClasseA));
+  EXPECT_FALSE(EleveCourantANoteDansClasse(B.FClasseB));
+  EXPECT_EQ(FClassesDemandees, (std::vector<uint32_t>{B.FClasseA, B.FClasseA}));
+  FPeriode = false;
+  EXPECT_FALSE(EleveCourantANote());
+  EXPECT_FALSE(EleveCourantAbsent());
+  EXPECT_FALSE(EleveCourantANoteDansClasse(0));
+  // Without a current base every answer is false.
+  FPeriode = true;
+  TSingletonBaseCouranteNotes::Instance().Definir({{B.FBase.get(), B.FRequetes.get()}}, 3);
+  EXPECT_FALSE(EleveCourantANote());
+  EXPECT_EQ(NombrePunitionsEleveCourantEntre(0, 1e6), 0);
+}
+
+TEST_F(TestsBaseCouranteNotes, TheWalksRestoreTheCurrentRowsAndTheLookupsLeaveTheRowFound) {
+  const uint32_t autre = Note(FAutre, 1000);
+  const uint32_t sienne = Note(FEleve, 1200);
+  FEleves.Courant().Acceder(FEleve);
+  FNotes.Courant().Acceder(autre);
+  // A test that moves the current row does not disturb the walk.
+  std::vector<uint32_t> vues;
+  EXPECT_FALSE(PourNotesDuDevoirCourant(
+      [&](TBaseXi&, void*) {
+        vues.push_back(FNotes.Courant().NumeroArticleCourant());
+        FNotes.Courant().Acceder(autre);
+        return false;
+      },
+      nullptr));
+  EXPECT_EQ(vues, (std::vector<uint32_t>{sienne, autre}));
+  EXPECT_EQ(FNotes.Courant().NumeroArticleCourant(), autre);
+  EXPECT_TRUE(EleveCourantANoteNumerique());
+  EXPECT_EQ(FNotes.Courant().NumeroArticleCourant(), autre);
+  EXPECT_EQ(FEleves.Courant().NumeroArticleCourant(), FEleve);
+
+  EXPECT_TRUE(ChercherNoteDEleve(FDevoir, FEleve));
+  EXPECT_EQ(FNotes.Courant().NumeroArticleCourant(), sienne);
+  EXPECT_FALSE(ChercherNoteDEleve(FDevoir, FSansClasse));
+
+  auto& orientations = B.FBase->Table<TXiOrientationEleve>();
+  TypeOrientationEleve ligne = orientations.NouvelArticle();
+  ligne.NumeroEleve = FEleve;
+  ligne.GenreOrientation = CO_DemandeFamilleT2;
+  ligne.Ordre = 1;
+  const uint32_t voeu = orientations.Creer(ligne);
+  EXPECT_TRUE(ChercherOrientationEleve(FEleve, 1, CO_DemandeFamilleT2));
+  EXPECT_EQ(orientations.Courant().NumeroArticleCourant(), voeu);
+  EXPECT_FALSE(ChercherOrientationEleve(FEleve, 2, CO_DemandeFamilleT2));
+  EXPECT_EQ(orientations.Courant().NumeroArticleCourant(), 0u);
+}
+
+TEST_F(TestsBaseCouranteNotes, PunishmentsOnBothBoundsCountAndLateArrivalsDoNot) {
+  const TDateTime debut = JourRequetesEleve(11, 3), fin = JourRequetesEleve(11, 28);
+  for (TDateTime date : {debut - 1, debut, debut + 5, fin, fin + 1}) Punition(FEleve, date);
+  const uint32_t arrive = B.Eleve("Arrive");
+  B.Membre(arrive, Classe, B.FClasseA, debut + 1);
+  Punition(arrive, debut + 10);
+  Punition(FAutre, debut + 10);
+  FEleves.Courant().Acceder(FEleve);
+  EXPECT_EQ(NombrePunitionsEleveCourantEntre(debut, fin), 3);
+  B.FClasses.Courant().Acceder(B.FClasseA);
+  EXPECT_EQ(NombrePunitionsClasseCouranteEntre(debut, fin), 3);
+  EXPECT_EQ(FEleves.Courant().NumeroArticleCourant(), FEleve);
+  // The walk by date stops at the first action that answers true.
+  std::vector<TDateTime> dates;
+  EXPECT_TRUE(PourPunitionsDEleve(
+      FEleve,
+      [&](TBaseXi&, void*) {
+        dates.push_back(
+            FPunitions.Donnees(FPunitions.Courant().NumeroArticleCourant()).DateDemande);
+        return dates.size() == 2;
+      },
+      nullptr));
+  EXPECT_EQ(dates, (std::vector<TDateTime>{debut - 1, debut}));
+}
+
+}  // namespace
+}  // namespace calvane
