@@ -66,8 +66,16 @@ TDateTime EncoderDate(int32_t AAnnee, int32_t AMois, int32_t AJour) {
   return static_cast<TDateTime>((jour - kOrigine).count());
 }
 
+// Whole days since the origin. Sentinel dates such as the "no end" date lie far beyond any day
+// an int32_t can count; they are brought back to the calendar's own limits, so that week numbers
+// and differences of days stay defined and still order after every real date.
 int32_t JoursEntiers(TDateTime ADate) {
-  return static_cast<int32_t>(std::trunc(ADate));
+  constexpr double kJoursMin = -1'000'000;  // before year -800
+  constexpr double kJoursMax = 4'000'000;   // after year 12800
+  const double jours = std::trunc(ADate);
+  if (!(jours >= kJoursMin)) return static_cast<int32_t>(kJoursMin);
+  if (jours > kJoursMax) return static_cast<int32_t>(kJoursMax);
+  return static_cast<int32_t>(jours);
 }
 
 void DecoderDate(TDateTime ADate, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) {

@@ -43,6 +43,15 @@ TEST(MethodesCalendrier, WeekAndDayAroundTheFirstDay) {
   }
 }
 
+TEST(MethodesCalendrier, SentinelDatesGiveWeeksAfterOrBeforeEveryRealOne) {
+  // The "no end" sentinel of pupils' memberships, and its opposite.
+  constexpr TDateTime kSansFin = 9223372036854775808.0;
+  const int32_t derniere = TMethodesCalendrier::NumeroSemaine(EncoderDate(9999, 12, 31), Sep(1));
+  EXPECT_GT(TMethodesCalendrier::NumeroSemaine(kSansFin, Sep(1)), derniere);
+  EXPECT_LT(TMethodesCalendrier::NumeroSemaine(-kSansFin, Sep(1)),
+            TMethodesCalendrier::NumeroSemaine(EncoderDate(100, 1, 1), Sep(1)));
+}
+
 TEST(MethodesCalendrier, DateOfAWeekdayInsideASchoolWeek) {
   EXPECT_EQ(TMethodesCalendrier::Date(1, 1, Sep(1)), Sep(7));  // Sunday six days later
   EXPECT_EQ(TMethodesCalendrier::Date(2, 2, Sep(1)), Sep(8));
@@ -58,8 +67,10 @@ TEST(MethodesDomaine, WeekSetsFromDates) {
             TypeDomaine::Plein());
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(semaine60, premier, false, true).EstVide());
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(premier, premier, true, false).EstVide());
-  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, true, true), DomaineSemaines(1, 3));
-  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, false, true), DomaineSemaines(3, 3));
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, true, true),
+            DomaineSemaines(1, 3));
+  EXPECT_EQ(TMethodesDomaine::CreerDepuisDate(premier + 15, premier, false, true),
+            DomaineSemaines(3, 3));
   EXPECT_TRUE(TMethodesDomaine::CreerDepuisDate(premier - 1, premier, true, true).EstVide());
 
   EXPECT_EQ(TMethodesDomaine::CreerDepuisDates(premier + 7 * 8, premier + 7 * 3, premier),
@@ -69,7 +80,8 @@ TEST(MethodesDomaine, WeekSetsFromDates) {
   TypeDomaine d = DomaineSemaines(3, 4);
   d.AjouterSemaine(7);
   EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(d, premier, false), "semaine 3 - 7");
-  EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(DomaineSemaines(5, 5), premier, false), "semaine 5");
+  EXPECT_EQ(TMethodesDomaine::ToStrSemaineDomaine(DomaineSemaines(5, 5), premier, false),
+            "semaine 5");
 }
 
 using Liste = TTableauIntervalDateTime;
