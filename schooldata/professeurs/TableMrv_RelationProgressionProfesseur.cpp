@@ -42,7 +42,7 @@ std::vector<uint32_t> TXiRelationProgressionProfesseur::ProfesseursDeProgression
 }
 
 std::vector<uint32_t> TXiRelationProgressionProfesseur::ProfesseursSelonProprietaire(
-    uint32_t AProgression, bool AProprietaire) {
+    uint32_t AProgression, bool AProprietaire) const {
   TypeRelationProgressionProfesseur cle;
   cle.NumeroProgression = AProgression;
   cle.Proprietaire = AProprietaire;
@@ -102,18 +102,6 @@ std::vector<uint32_t> TXiRelationProgressionProfesseur::ProgressionsDeProfesseur
 void TXiRelationProgressionProfesseur::DeclarerReferencements() {
   DeclarerReferencement("NumeroProfesseur", &FProfesseurs, false);
   DeclarerReferencement("NumeroProgression", &FProgressions, false);
-}
-
-std::vector<uint32_t> TXiRelationProgressionProfesseur::ProprietairesDeProgression(
-    uint32_t ANumeroProgression) const {
-  std::vector<uint32_t> professeurs;
-  for (const uint32_t numero : ListeNumeros()) {
-    const TypeRelationProgressionProfesseur& relation = Donnees(numero);
-    if (relation.NumeroProgression == ANumeroProgression && relation.Proprietaire)
-      professeurs.push_back(relation.NumeroProfesseur);
-  }
-  std::ranges::sort(professeurs);
-  return professeurs;
 }
 
 void EnregistrerTableMrv_RelationProgressionProfesseur(TCatalogueTablesMrv& ACatalogue) {

@@ -30,9 +30,6 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
   TXiRelationProgressionProfesseur(TXiProfesseur& AProfesseurs, TXiProgression& AProgressions);
 
   void DeclarerReferencements() override;
-  // The teachers who own the progression, lowest row number first.
-  std::vector<uint32_t> ProprietairesDeProgression(uint32_t ANumeroProgression) const;
-
   // 0 when none.
   uint32_t RelationDeProgressionEtProfesseur(uint32_t AProgression, uint32_t AProfesseur);
   // Non-owners first.
@@ -40,8 +37,9 @@ class TXiRelationProgressionProfesseur : public TXiMrv<TypeRelationProgressionPr
   // By teacher number.
   std::vector<uint32_t> ProfesseursDeProgression(uint32_t AProgression);
   // Increasing teacher numbers.
-  std::vector<uint32_t> ProfesseursSelonProprietaire(uint32_t AProgression, bool AProprietaire);
-  std::vector<uint32_t> Proprietaires(uint32_t AProgression) {
+  std::vector<uint32_t> ProfesseursSelonProprietaire(uint32_t AProgression,
+                                                     bool AProprietaire) const;
+  std::vector<uint32_t> Proprietaires(uint32_t AProgression) const {
     return ProfesseursSelonProprietaire(AProgression, true);
   }
   bool EstProprietaire(uint32_t AProfesseur, uint32_t AProgression);

@@ -33,7 +33,7 @@ uint32_t ProfesseurProprietaireDeDossier(const TRuzBaseMrv& ABase, uint32_t ANum
       ABase.TableParNomClasse("TXiRelationProgressionProfesseur"));
   if (!dossiers || !liens || !dossiers->ArticleExiste(ANumeroDossier)) return 0;
   const std::vector<uint32_t> proprietaires =
-      liens->ProprietairesDeProgression(dossiers->Donnees(ANumeroDossier).NumeroProgression);
+      liens->Proprietaires(dossiers->Donnees(ANumeroDossier).NumeroProgression);
   return proprietaires.empty() ? 0 : proprietaires.front();
 }
 
