@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "application/parametres/GenreRessourceENT.h"
 #include "foundation/chiffrement/LoginChiffre.h"
 #include "foundation/invocation/InterfaceInvocable.h"
 #include "http/cas/Type_ParamAuthCas.h"
@@ -21,8 +22,6 @@ BOOST_DESCRIBE_STRUCT(TypeParamAuthCas, (),
 BOOST_DESCRIBE_STRUCT(TypeInfoExportCasIdProduit, (),
                       (RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport,
                        ExportAutoActif))
-
-enum TypeGenreRessourceENT : uint8_t { RENT_Professeur, RENT_Parent, RENT_Eleve };
 inline constexpr int32_t KNombreGenresRessourceENT = 3;
 
 enum TypeIntegrationENT : uint8_t { IENT_AvecCAS = 0, IENT_SansCAS = 1 };

@@ -254,6 +254,16 @@ std::vector<uint8_t> TConvertisseurDroitProfDeZAV::EcrireRestreint(TypeDroitsPro
   return ADroits.Ecrire();
 }
 
+void TConvertisseurDroitProfDeZAV::DroitsParDefautProfil(int32_t, std::vector<uint8_t>& ADroits) {
+  ADroits = DroitsRestreintsParDefaut(TypeGenreAutorisation{});
+}
+
+void TConvertisseurDroitProfDeZAV::ConvertirDroits(const TypeVersion& AVersion,
+                                                   const std::vector<uint8_t>& AAnciens,
+                                                   std::vector<uint8_t>& ADroits) {
+  ADroits = Convertir(AVersion, AAnciens);
+}
+
 std::vector<uint8_t> TConvertisseurDroitProfDeZAV::DroitsRestreintsParDefaut(
     TypeGenreAutorisation) {
   TypeDroitsProfZAV droits;

@@ -12,6 +12,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/serialisation/Version.h"
 #include "foundation/utilisateurs/GenreAutorisation.h"
+#include "schooldata/profils/ConversionDroitProfDeZAV.h"
 
 namespace calvane {
 
@@ -29,24 +30,22 @@ struct TypeDroitsProfZAV {
   std::vector<uint8_t> Ecrire() const;
 };
 
-struct IConversionDroitProfDeZAV : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{2C8E5F14-97A3-4B06-8D21-E5F03A7C6B98}");
-  // The fixed consultation rights, restricted to kind 1, as 80 bytes.
-  virtual std::vector<uint8_t> DroitsRestreintsParDefaut(TypeGenreAutorisation AGenre) = 0;
-  // Rights of an older version brought to the current layout; other versions unchanged.
-  virtual std::vector<uint8_t> Convertir(const TypeVersion& AVersion,
-                                         const std::vector<uint8_t>& ADroits) = 0;
-};
-
 class TConvertisseurDroitProfDeZAV : public TObjetInterfacable,
                                      public virtual IConversionDroitProfDeZAV {
   CALVANE_CLASSE(TConvertisseurDroitProfDeZAV, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IConversionDroitProfDeZAV)
 
  public:
-  std::vector<uint8_t> DroitsRestreintsParDefaut(TypeGenreAutorisation AGenre) override;
-  std::vector<uint8_t> Convertir(const TypeVersion& AVersion,
-                                 const std::vector<uint8_t>& ADroits) override;
+  // The profile's origin does not change the defaults: every profile starts from the fixed
+  // consultation rights.
+  void DroitsParDefautProfil(int32_t AOrigine, std::vector<uint8_t>& ADroits) override;
+  void ConvertirDroits(const TypeVersion& AVersion, const std::vector<uint8_t>& AAnciens,
+                       std::vector<uint8_t>& ADroits) override;
+
+  // The fixed consultation rights, restricted to kind 1, as 80 bytes.
+  std::vector<uint8_t> DroitsRestreintsParDefaut(TypeGenreAutorisation AGenre);
+  // Rights of an older version brought to the current layout; other versions unchanged.
+  std::vector<uint8_t> Convertir(const TypeVersion& AVersion, const std::vector<uint8_t>& ADroits);
 
   static TypeDroitsProfZAV Defauts(TypeGenreAutorisation AGenre);
   // Keeps what the kind allows and grants the rights reserved for later versions.

@@ -5,15 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "application/parametres/GenreRessourceENT.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/console/I_GestionParametresENT.h"
 
 namespace calvane {
-
-// The resource kinds of the ENT web service.
-enum TypeGenreRessourceENT : int32_t { RENT_Professeur = 0, RENT_Parent = 1, RENT_Eleve = 2 };
 
 // The ENT integration settings of the server, in the section PARAMETRESENT of the parameter
 // file: CAS single sign-on (AVECCAS) or the SOAP web service that the portal calls with its own

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
+#include "application/administration/ServiceASAuthentification.h"
 #include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ListeRuzBases.h"
@@ -19,8 +21,12 @@
 #include "application/connexion/ParametresConnexionClientRiche.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/connexion/StockageParametresConnexionClient.h"
+#include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
+#include "application/droits/ConvertisseurDroitProfDeZAV.h"
+#include "application/droits/ImplDroitDeCV.h"
 #include "application/information/RepertoiresApplication.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
+#include "application/journaux/JournalEvenements.h"
 #include "application/journaux/JournalException.h"
 #include "application/journaux/ProgressionNotificationsAS.h"
 #include "application/maj/ImplClientSvcMajNonGraphique.h"
@@ -36,9 +42,15 @@
 #include "application/options/OptionsWrapperImpressionCALVANE.h"
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/options/OptionsWrapperServeurHttp.h"
+#include "application/parametres/ParametresENT.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
+#include "application/parametres/RecuperateurConfiguration.h"
+#include "application/publication/ParametresPublicationServeurHttpXCFG.h"
+#include "application/rapports/GestionRapportErreurService.h"
+#include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
+#include "application/surveillance/InfosSurveillanceServeurHttp.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "application/transferts/GestionnaireTransfertFluxClient.h"
@@ -47,13 +59,17 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/OutilDuree.h"
+#include "foundation/texte/Chaine.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/journaux/CustomJournal.h"
+#include "http/journaux/GestionEvenementsPourTraceApplicationServeurHttp.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -72,6 +88,10 @@ using A = TApplicationServeurHttp;
 // Waiting time announced to the service manager while the server stops.
 constexpr uint32_t KEstimationArretMs = 10000;
 
+// Names the pipes of the administration: the product's and this program's, in French.
+constexpr const char* KComposantAdministration = "ADMINSERVEURHTTP";
+constexpr const char* KPaysAdministration = "FR";
+
 // The private run folder of this account, created when missing; empty when it cannot be used.
 std::string DossierExecution() {
   if (PreparerDossierExecution() != 0) return {};
@@ -86,11 +106,11 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {2, "StockageParametresSMTPFichier", nullptr},
       {3, "TOptionsWrapper", &A::ChargerFichiersOptions},
       {4, "TInitialisationDroitBUDeMRV", nullptr},
-      {5, "TConvertisseurDroitProfDeZAV", nullptr},
-      {6, "TDroitDeCV", nullptr},
+      {5, "TConvertisseurDroitProfDeZAV", &A::CreerConvertisseurDroitProf},
+      {6, "TDroitDeCV", &A::CreerDroitDeCV},
       {7, "TNotifieurMessagesServeur", &A::CreerNotifieurMessagesServeur},
       {8, "TNotifieurMessagesEvenementsReseau", &A::CreerRelaisMessagesReseau},
-      {9, "TRecuperateurConfiguration", nullptr},
+      {9, "TRecuperateurConfiguration", &A::CreerRecuperateurConfiguration},
       {10, "TPersistanceParametresApplicatif", &A::CreerPersistance},
       {11, "TParametresServicesNTMultiServeurInfosXFCG", &A::CreerParametresServiceNT},
       {12, "TAdminServeurJournalEvenement", &A::CreerJournalAdmin},
@@ -106,8 +126,8 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {22, "TGestionBaseUtilisateurs", &A::CreerBaseUtilisateurs},
       {23, "TGestionUtilisateurConnecte", &A::CreerUtilisateurConnecte},
       {24, "TGestionMessageALireClient", &A::CreerMessagesALire},
-      {25, "TVerificateurEnvoiOrdresSynchrones", nullptr},
-      {26, "TGestionEvenementsPourTraceApplicationServeurHttp", nullptr},
+      {25, "TVerificateurEnvoiOrdresSynchrones", &A::CreerVerificateurEnvoiOrdres},
+      {26, "TGestionEvenementsPourTraceApplicationServeurHttp", &A::CreerPontTrace},
       {27, "TStockageParametresConnexionClient", &A::CreerStockageParametresConnexionClient},
       {28, "TMachineAEtatsServeurHttp", &A::CreerMachineAEtats},
       {29, "TInformationsMachineAEtats", &A::CreerInformationsMachineAEtats},
@@ -116,10 +136,10 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {32, "TBlackListServeurHttp", &A::CreerBlackList},
       {33, "TDeclarationFichiersHttp", nullptr},
       {34, "TAnalyseRequeteXMLCvl", nullptr},
-      {35, "TParametresPublicationServeurHttpXCFG", nullptr},
+      {35, "TParametresPublicationServeurHttpXCFG", &A::CreerParametresPublication},
       {36, "TMrvGestionnaireTraductionHttp", nullptr},
       {37, "TGestionServeurHttpCalvane", nullptr},
-      {38, "TParametresENT", nullptr},
+      {38, "TParametresENT", &A::CreerParametresENT},
       {39, "TGestionPublicationServeurHttpEspacesMrv", nullptr},
       {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire", nullptr},
       {41, "TParametresConnexionServiceNTClient", &A::CreerParametresConnexionServiceNT},
@@ -131,16 +151,16 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {47, "TServiceTransfertFlux", &A::CreerServiceTransfertFlux},
       {48, "TInfosFluxRuzBase", &A::DeclarerInfosFlux},
       {49, "TGestionCacheRuzBase", &A::CreerCacheRuzBase},
-      {50, "TInfosSurveillanceServeurHttpCVL", nullptr},
+      {50, "TInfosSurveillanceServeurHttpCVL", &A::CreerInfosSurveillance},
       {51, "TCommandeTransfertFlux", &A::DeclarerCommandesTransfertFlux},
       {52, "TGestionEtatModeExclusifClient", &A::CreerModeExclusif},
       {53, "TOutilDuree", &A::CreerOutilDuree},
-      {54, "TJournaux", nullptr},
+      {54, "TJournaux", &A::CreerJournauxEvenements},
       {55, "TGestionTraitementDiffere", &A::CreerTraitementDiffere},
       {56, "TClientSvcMajNonGraphiqueSecondaire", &A::CreerClientSvcMaj},
-      {57, "TStockagePolitiqueRapportErreur", nullptr},
-      {58, "TGestionRapportErreurService", nullptr},
-      {59, "TGestionAdministrationADistanceServeurHttp", nullptr},
+      {57, "TStockagePolitiqueRapportErreur", &A::CreerPolitiqueRapportErreur},
+      {58, "TGestionRapportErreurService", &A::CreerGestionRapportErreur},
+      {59, "TGestionAdministrationADistanceServeurHttp", &A::CreerAdministrationADistance},
   };
   return composants;
 }
@@ -148,7 +168,9 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
 const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLiberation() {
   static const std::vector<TypeEtapeLiberation> etapes = {
       {"IGestionAdministrationADistance", nullptr},
+      {{}, &A::LibererAdministrationADistance},
       {"IGestionRapportErreur", nullptr},
+      {{}, &A::LibererGestionRapportErreur},
       {"IStockagePolitiqueRapportErreur", nullptr},
       {"IInfosBasePublieeServeur", nullptr},
       {"IClientSvcMaj", nullptr},
@@ -178,7 +200,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IMachineAEtatsClientMorvex", nullptr},
       {"IMachineAEtatsClientQuelm", nullptr},
       {"IStockageParametresConnexionClient", nullptr},
-      // (the trace bridge would be freed here)
+      {{}, &A::LibererPontTrace},
       {"IVerificateurEnvoiOrdresSynchrones", nullptr},
       {"IGestionMessageALireClient", nullptr},
       {"IGestionUtilisateurConnecte", nullptr},
@@ -312,7 +334,7 @@ void TApplicationServeurHttp::CreerPersistance() {
   std::filesystem::create_directories(dossier);
   Enregistrer<IPersistanceParametresApplicatif>(
       "IPersistanceParametresApplicatif",
-      Creer<TPersistanceParametresApplicatif>(dossier, nullptr));
+      Creer<TPersistanceParametresApplicatif>(dossier, FRecuperateurConfiguration));
 }
 
 void TApplicationServeurHttp::CreerParametresServiceNT() {
@@ -600,6 +622,208 @@ void TApplicationServeurHttp::CreerCacheRuzBase() {
   }
 }
 
+void TApplicationServeurHttp::CreerVerificateurEnvoiOrdres() {
+  Enregistrer<IVerificateurEnvoiOrdresSynchrones>(
+      "IVerificateurEnvoiOrdresSynchrones",
+      Creer<TVerificateurEnvoiOrdresSynchrones>(
+          FModuleClient->GetClient().GetGestionnaireInvocateurs()));
+}
+
+void TApplicationServeurHttp::CreerPontTrace() {
+  FPontTrace = std::make_unique<TGestionEvenementsPourTraceApplicationServeurHttp>(
+      &GestionnaireInvocateurs(), FJournalApplication.get(),
+      &FModuleClient->GetClient().GetGestionnaireInvocateurs());
+}
+
+void TApplicationServeurHttp::LibererPontTrace() {
+  FPontTrace.reset();
+}
+
+void TApplicationServeurHttp::CreerConvertisseurDroitProf() {
+  Enregistrer<IConversionDroitProfDeZAV>("IConversionDroitProfDeZAV",
+                                         Creer<TConvertisseurDroitProfDeZAV>());
+}
+
+void TApplicationServeurHttp::CreerDroitDeCV() {
+  // The server has no connected desktop user: the rights that depend on one are refused.
+  Enregistrer<IDroitDeMRV>("IDroitDeMRV", Creer<TDroitDeCV>(nullptr));
+}
+
+void TApplicationServeurHttp::CreerRecuperateurConfiguration() {
+  // Without its models folder the parameter file starts from no defaults.
+  try {
+    FRecuperateurConfiguration = Creer<TRecuperateurConfiguration>(
+        RepertoireApplication(*FInformation, LireRacinesDonnees(), RR_DonneesCommunes, 3,
+                              KRepertoireAvecLangue | KRepertoireCree, "Modeles"),
+        FInformation->Version());
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Modèles de configuration indisponibles : ") +
+                                 erreur.what());
+  }
+}
+
+void TApplicationServeurHttp::CreerParametresPublication() {
+  FParametresPublication =
+      Creer<TParametresPublicationServeurHttpXCFG>(PersistanceParametresApplicatif(), "calvane");
+  Enregistrer<IParametresPublicationServeurHttp>("IParametresPublicationServeurHttp",
+                                                 FParametresPublication);
+}
+
+void TApplicationServeurHttp::CreerParametresENT() {
+  TRef<TParametresPublicationServeurHttpXCFG> publication = FParametresPublication;
+  Enregistrer<IGestionParametresENT>(
+      "IGestionParametresENT",
+      Creer<TParametresENT>(
+          PersistanceParametresApplicatif(),
+          [publication] { return publication ? publication->GetAdressePublique() : std::string(); },
+          OptionsCommunProduitsServeurHttp().ActiverServeurBrisquel,
+          TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>()));
+}
+
+void TApplicationServeurHttp::CreerInfosSurveillance() {
+  TSourcesSurveillanceServeurHttp sources;
+  sources.Version = FInformation->Version();
+  sources.ConnecteAuServeur = [this] {
+    return FModuleClient && FModuleClient->GetClient().TcpActif();
+  };
+  sources.BaseChargee = [this] { return FMachine && FMachine->BaseAffichee() != nullptr; };
+  sources.ModeExclusif = [] {
+    const TRef<IConsultationEtatModeExclusif> etat =
+        TSingletonDictionnaireExtensions::Extension<IConsultationEtatModeExclusif>();
+    return etat && etat->GetModeExclusif();
+  };
+  Enregistrer<IInfosSurveillanceServeur>("IInfosSurveillanceServeur",
+                                         Creer<TInfosSurveillanceServeurHttpCVL>(sources));
+}
+
+void TApplicationServeurHttp::CreerJournauxEvenements() {
+  // Its two journals are opened by the start step: nothing is written to them before.
+  FJournauxEvenements = Creer<TJournaux>();
+  Enregistrer<IJournauxEvenements>("IJournauxEvenements", FJournauxEvenements);
+}
+
+void TApplicationServeurHttp::CreerPolitiqueRapportErreur() {
+  // The policy is shared by the products of this version: it lives in their common folder.
+  try {
+    const std::string dossier =
+        RepertoireApplication(*FInformation, LireRacinesDonnees(), RR_DonneesCommunes, 1,
+                              KRepertoireAvecLangue | KRepertoireCree);
+    Enregistrer<IStockagePolitiqueRapportErreur>(
+        "IStockagePolitiqueRapportErreur",
+        Creer<TStockagePolitiqueRapportErreur>(
+            Creer<TPersistanceParametresApplicatif>(dossier + "config.xcfg", nullptr)));
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Politique des rapports d'erreur indisponible : ") +
+                                 erreur.what());
+  }
+}
+
+void TApplicationServeurHttp::CreerGestionRapportErreur() {
+  TComposantsRapportErreur composants;
+  composants.Information = FInformation;
+  composants.Politique =
+      TSingletonDictionnaireExtensions::Extension<IStockagePolitiqueRapportErreur>();
+  composants.JournauxEvenements = FJournauxEvenements;
+  composants.JournalAdmin = [](const std::string& ACategorie, int32_t AStatut,
+                               const std::string& AMessage) {
+    if (const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement())
+      journal->AjouterEvenement(ACategorie, AStatut, AMessage);
+  };
+  composants.JournalException = [](std::exception_ptr AErreur, const std::string& AOrigine) {
+    const TRef<IJournalException> journal =
+        TSingletonDictionnaireExtensions::Extension<IJournalException>();
+    if (!journal) return;
+    try {
+      std::rethrow_exception(AErreur);
+    } catch (const std::exception& erreur) {
+      journal->JournaliserException(erreur, AOrigine);
+    } catch (...) {
+      journal->JournaliserTexte(AOrigine, "Erreur inconnue");
+    }
+  };
+  FGestionRapportErreur = Creer<TGestionRapportErreurService>(std::move(composants));
+  Enregistrer<IGestionRapportErreur>("IGestionRapportErreur", FGestionRapportErreur);
+}
+
+void TApplicationServeurHttp::CreerAdministrationADistance() {
+  const TRef<IInformationApplication> information = FInformation;
+  TParametresAdministrationADistance parametres;
+  parametres.TexteFamille = information->MotProduit();
+  parametres.TexteComposant = information->CodeGenre();
+  parametres.TroisiemeTexte = KPaysAdministration;
+  parametres.IdentifiantComposantAdministration = KComposantAdministration;
+  parametres.NomApplication = information->Titre();
+  parametres.Version = information->Version();
+  parametres.ServiceNT = TSingletonDictionnaireExtensions::Extension<IParametresServicesNT>();
+  parametres.Parametres = PersistanceParametresApplicatif();
+  parametres.OuvrirListe =
+      [information]() -> std::unique_ptr<TPersistanceInfosServeursAdministres> {
+    return std::make_unique<TPersistanceInfosServeursAdministres>(
+        RepertoireApplication(*information, LireRacinesDonnees(), RR_DonneesCommunes, 1,
+                              KRepertoireCree, KComposantAdministration),
+        TPersistanceInfosServeursAdministres::NomMutex(information->MotProduit(),
+                                                       KComposantAdministration,
+                                                       information->Version(), KPaysAdministration),
+        "1");
+  };
+  parametres.Journal = [this](const std::string& ACategorie, const std::string& ATitre,
+                              const std::string& ATexte) {
+    Journaliser(ATitre + " : " + ATexte);
+    if (FJournauxEvenements)
+      FJournauxEvenements->Ecrire(ACategorie, kPrioriteAnomalie, 1, ATexte, ATitre);
+  };
+  parametres.TraitementsDifferes =
+      TSingletonDictionnaireExtensions::Extension<IGestionTraitementDiffere>();
+  parametres.PolitiqueRapportErreur =
+      TSingletonDictionnaireExtensions::Extension<IStockagePolitiqueRapportErreur>();
+  parametres.JournalAdmin = [](const std::string& ACategorie, int32_t AStatut,
+                               const std::string& AMessage) {
+    if (const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement())
+      journal->AjouterEvenement(ACategorie, AStatut, AMessage);
+  };
+  parametres.LectureJournalAdmin = [](const std::string& ACategories, int32_t AIndiceJournal) {
+    const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement();
+    if (!journal) return std::string();
+    std::vector<std::string> categories;
+    for (const std::string& categorie : ChaineDecouper(ACategories, ";"))
+      if (!SansBlancs(categorie).empty()) categories.emplace_back(SansBlancs(categorie));
+    return journal->GetJournalXml(categories, AIndiceJournal);
+  };
+
+  TComposantsAdministrationServeurHttp composants;
+  composants.Utilisateurs = CreerUtilisateursAuthentificationAS(&TableUtilisateurs);
+  composants.Publication.ParametresENT =
+      TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+  composants.ParametresConnexion =
+      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
+  composants.BlackList = TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>();
+  FAdministration = Creer<TGestionAdministrationADistanceServeurHttp>(
+      std::move(parametres), FNotifieurMessages->MulticastMessages(), std::move(composants));
+  Enregistrer<IGestionAdministrationADistance>("IGestionAdministrationADistance", FAdministration);
+}
+
+void TApplicationServeurHttp::LibererAdministrationADistance() {
+  FAdministration = nullptr;
+}
+
+void TApplicationServeurHttp::LibererGestionRapportErreur() {
+  FGestionRapportErreur = nullptr;
+}
+
+void TApplicationServeurHttp::OuvrirJournauxEvenements() {
+  if (!FJournauxEvenements) return;
+  std::string dossier = DossierDonnees();
+  while (dossier.size() > 1 && dossier.back() == '/') dossier.pop_back();
+  FJournauxEvenements->CreerJournaux(dossier);
+  const TypeOptionsCommunProduits& options = OptionsCommunProduits();
+  FJournauxEvenements->AjouterCategoriesServeur(options.tracetacheauto.niveausauvegardebase,
+                                                options.tracetacheauto.niveauarchivagebase);
+}
+
+void TApplicationServeurHttp::DeclarerServeurAdministration(int32_t AOptions) {
+  if (FAdministration) FAdministration->DeclarerServeur(AOptions);
+}
+
 void TApplicationServeurHttp::CreerInterlocuteursServeur() {
   const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
       TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
@@ -616,14 +840,17 @@ void TApplicationServeurHttp::CreerInterlocuteursServeur() {
 void TApplicationServeurHttp::Demarrer() {
   try {
     TApplicationCommuneQuelm::Demarrer();
+    OuvrirJournauxEvenements();
     Journaliser("Démarrage de l'application");
     Journaliser(EstLanceEnService() ? "Démarrage en Service" : "Démarrage \"manuel\"");
     for (const std::string& absent : FComposantsAbsents) Journaliser(absent);
+    DeclarerServeurAdministration(KDeclarerListe);
     VerifierInstanceUnique();
     if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
     OuvrirRegistre();
     CreerInterlocuteursServeur();
     DemarrerConsole();
+    DeclarerServeurAdministration(KDeclarerActiverCanal | KDeclarerSignalerDemarrage);
     DemarrerMachineAEtats();
     TSingletonServiceNTQuelm::SetStatutDemarre();
     std::cout << "Serveur démarré (contexte " << FContexte->GetNom() << ", dossier "
@@ -717,6 +944,9 @@ void TApplicationServeurHttp::LibererObjets() {
   FVerrouInstance.reset();
   FRegistre.reset();
   FNotifieurMessages = nullptr;
+  FJournauxEvenements = nullptr;
+  FParametresPublication = nullptr;
+  FRecuperateurConfiguration = nullptr;
   TApplicationCommuneQuelm::LibererObjets();
 }
 

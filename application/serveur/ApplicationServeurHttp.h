@@ -24,6 +24,12 @@ class TStockageParametresConnexionClient;
 class TVerrouNomme;
 class TAbonneChangementModeExclusifClientsCVL;
 class TQSRegistry;
+class TJournaux;
+class TGestionEvenementsPourTraceApplicationServeurHttp;
+class TParametresPublicationServeurHttpXCFG;
+class TGestionRapportErreurService;
+class TGestionAdministrationADistanceServeurHttp;
+struct IRecuperateurConfiguration;
 
 // The application of the HTTP server program.
 //
@@ -98,6 +104,18 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   // Rows of the create step.
   void CreerHeritage();
   void ChargerFichiersOptions();
+  void CreerConvertisseurDroitProf();
+  void CreerVerificateurEnvoiOrdres();
+  void CreerPontTrace();
+  void CreerDroitDeCV();
+  void CreerRecuperateurConfiguration();
+  void CreerParametresPublication();
+  void CreerParametresENT();
+  void CreerInfosSurveillance();
+  void CreerJournauxEvenements();
+  void CreerPolitiqueRapportErreur();
+  void CreerGestionRapportErreur();
+  void CreerAdministrationADistance();
   void CreerNotifieurMessagesServeur();
   void CreerRelaisMessagesReseau();
   void CreerPersistance();
@@ -136,6 +154,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerInterlocuteursServeur();
 
   // Steps of the start.
+  void OuvrirJournauxEvenements();
+  void DeclarerServeurAdministration(int32_t AOptions);
   void VerifierInstanceUnique();
   void OuvrirRegistre();
   void DemarrerConsole();
@@ -145,6 +165,9 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void LibererJournalApplication();
   void LibererModuleClientDonnees();
   void ReinitialiserParametresServiceNT();
+  void LibererAdministrationADistance();
+  void LibererPontTrace();
+  void LibererGestionRapportErreur();
 
   TLigneDeCommande FLigne;
   TRef<IInformationApplication> FInformation;
@@ -153,6 +176,14 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   std::vector<std::string> FComposantsAbsents;
   TRef<TJournalHttpPeriodiqueSimple> FJournalApplication;
   TRef<TNotifieurMessagesServeur> FNotifieurMessages;
+  // The models of the parameter file; none when their folder cannot be made.
+  TRef<IRecuperateurConfiguration> FRecuperateurConfiguration;
+  TRef<TParametresPublicationServeurHttpXCFG> FParametresPublication;
+  TRef<TJournaux> FJournauxEvenements;
+  // Writes the exclusive-mode and connection events into the application journal.
+  std::unique_ptr<TGestionEvenementsPourTraceApplicationServeurHttp> FPontTrace;
+  TRef<TGestionRapportErreurService> FGestionRapportErreur;
+  TRef<TGestionAdministrationADistanceServeurHttp> FAdministration;
   std::unique_ptr<TModuleClientDonneesServeurHttpCVL> FModuleClient;
   TRef<TStockageParametresConnexionClient> FStockageParametresConnexion;
   // Reloads the base when another connection validates an exclusive mode.

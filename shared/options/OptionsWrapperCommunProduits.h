@@ -23,8 +23,8 @@ struct TypeOptionsCommunProduits {
   bool autoriser_mdpSPR_vide = false;
   struct {
     bool compactagebase = false;
-    int32_t niveauarchivagebase = 0;
-    int32_t niveausauvegardebase = 0;
+    int32_t niveauarchivagebase = 1;
+    int32_t niveausauvegardebase = 1;
   } tracetacheauto;
   bool autoriser_motdepasseadminvide = false;
   TypeUrlTest demandeexportsts;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "application/administration/GestionAdministrationADistance.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
@@ -85,6 +86,8 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
   const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IConversionDroitProfDeZAV",
+                                           "IDroitDeMRV",
                                            "INotifieurMessagesServeur",
                                            "IGestionMessagesEvenementsReseau",
                                            "IPersistanceParametresApplicatif",
@@ -105,9 +108,12 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IBaseUtilisateursReseau",
                                            "IGestionUtilisateurConnecte",
                                            "IGestionMessageALireClient",
+                                           "IVerificateurEnvoiOrdresSynchrones",
                                            "IMachineAEtatsClientQuelm",
                                            "IInformationsMachineAEtats",
                                            "IBlackListServeurHttp",
+                                           "IParametresPublicationServeurHttp",
+                                           "IGestionParametresENT",
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IParametresConnexionClientRiche",
@@ -115,18 +121,28 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IGestionnaireTransfertFluxClient",
                                            "IServiceTransfertFlux",
                                            "IGestionCacheRuzBase",
+                                           "IInfosSurveillanceServeur",
                                            "IConsultationEtatModeExclusif",
                                            "IManipulationEtatModeExclusif",
                                            "IOutilDuree",
+                                           "IJournauxEvenements",
                                            "IGestionTraitementDiffere",
-                                           "IClientSvcMaj"};
+                                           "IClientSvcMaj",
+                                           "IStockagePolitiqueRapportErreur",
+                                           "IGestionRapportErreur",
+                                           "IGestionAdministrationADistance"};
   EXPECT_EQ(application->Ajouts, ajouts);
-  const std::vector<std::string> retraits = {"IInfosBasePublieeServeur",
+  const std::vector<std::string> retraits = {"IGestionAdministrationADistance",
+                                             "IGestionRapportErreur",
+                                             "IStockagePolitiqueRapportErreur",
+                                             "IInfosBasePublieeServeur",
                                              "IClientSvcMaj",
                                              "IGestionTraitementDiffere",
+                                             "IJournauxEvenements",
                                              "IOutilDuree",
                                              "IConsultationEtatModeExclusif",
                                              "IManipulationEtatModeExclusif",
+                                             "IInfosSurveillanceServeur",
                                              "IGestionCacheRuzBase",
                                              "IServiceTransfertFlux",
                                              "IGestionnaireTransfertFluxClient",
@@ -134,9 +150,12 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
+                                             "IGestionParametresENT",
+                                             "IParametresPublicationServeurHttp",
                                              "IBlackListServeurHttp",
                                              "IInformationsMachineAEtats",
                                              "IMachineAEtatsClientQuelm",
+                                             "IVerificateurEnvoiOrdresSynchrones",
                                              "IGestionMessageALireClient",
                                              "IGestionUtilisateurConnecte",
                                              "IBaseUtilisateursReseau",
@@ -156,13 +175,15 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IPersistanceParametresApplicatif",
                                              "IGestionMessagesEvenementsReseau",
                                              "INotifieurMessagesServeur",
+                                             "IDroitDeMRV",
+                                             "IConversionDroitProfDeZAV",
                                              "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 36u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 48u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 2 StockageParametresSMTPFichier");
 }
@@ -192,9 +213,43 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   ASSERT_NE(demarrage, std::string::npos) << texte;
   ASSERT_NE(manuel, std::string::npos) << texte;
   EXPECT_LT(demarrage, manuel);
-  EXPECT_NE(texte.find("Composant absent : n° 25 TVerificateurEnvoiOrdresSynchrones"),
+  EXPECT_NE(texte.find("Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix"),
             std::string::npos);
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
+}
+
+// The administration program finds a running server through the machine's list of administered
+// servers and reaches it over the pipe named there; the server's events go to its event journal.
+TEST(ApplicationServeurHttpTest, TheStartListsTheServerForTheAdministrationAndOpensItsPipe) {
+  essai::TEnvironnementServeur environnement("serveur-administration");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  auto* administration = dynamic_cast<TGestionAdministrationADistance*>(
+      TSingletonDictionnaireExtensions::Extension<IGestionAdministrationADistance>().get());
+  ASSERT_NE(administration, nullptr);
+  const std::string tube = administration->NomTube();
+  EXPECT_FALSE(fs::exists(CheminSocketTube(tube)));
+  application->Demarrer();
+  EXPECT_TRUE(fs::exists(CheminSocketTube(tube)))
+      << tube << "\n"
+      << LireFichier(application->JournalApplication()->GetNomFichierCourant());
+  std::string liste;
+  std::string journalEvenements;
+  for (const auto& entree : fs::recursive_directory_iterator(environnement.Dossier())) {
+    if (entree.path().filename() == "ListeServeursAdministrables.xml")
+      liste = LireFichier(entree.path().string());
+    if (entree.path().parent_path().filename() == "JournalEvenements")
+      journalEvenements += LireFichier(entree.path().string());
+  }
+  EXPECT_NE(liste.find(tube), std::string::npos) << liste;
+  // The journal is a page whose script holds the events: the apostrophe is escaped there.
+  EXPECT_NE(journalEvenements.find("Démarrage de l\\'application"), std::string::npos);
+  application->Arreter();
+  application->LibererObjets();
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IGestionAdministrationADistance>(),
+            nullptr);
 }
 
 TEST(ApplicationServeurHttpTest, ASecondServerOfTheSameContextStopsWithReasonThree) {

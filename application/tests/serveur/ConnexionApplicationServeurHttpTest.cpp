@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include "application/connexion/EtatsConnexionClientQuelm.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
@@ -13,6 +15,7 @@
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/journaux/CustomJournal.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/InformationApplication.h"
@@ -90,6 +93,10 @@ TEST_P(ConnexionApplicationServeurHttpTest, AStoredAddressIsReachedDirectly) {
   // A refusal reaches the administrators.
   EXPECT_EQ(administrateur->Vus.empty(), cas.Logue);
   application->Arreter();
+  // The connection's events are traced in the application journal.
+  std::ifstream journal(application->JournalApplication()->GetNomFichierCourant());
+  const std::string texte((std::istreambuf_iterator<char>(journal)), {});
+  EXPECT_NE(texte.find("Connecté au serveur"), std::string::npos) << texte;
   application->LibererObjets();
   TerminerProgramme(donnees.Processus);
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+namespace calvane {
+
+// The kinds of resource that the ENT web service publishes.
+enum TypeGenreRessourceENT : uint8_t { RENT_Professeur, RENT_Parent, RENT_Eleve };
+
+}  // namespace calvane
