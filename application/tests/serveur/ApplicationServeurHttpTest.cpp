@@ -221,7 +221,8 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
 // The administration program finds a running server through the machine's list of administered
 // servers and reaches it over the pipe named there; the server's events go to its event journal.
 TEST(ApplicationServeurHttpTest, TheStartListsTheServerForTheAdministrationAndOpensItsPipe) {
-  essai::TEnvironnementServeur environnement("serveur-administration");
+  // A short folder name: the pipe's socket path must fit a socket address.
+  essai::TEnvironnementServeur environnement("srv-admin");
   TBouclePrincipale boucle;
   auto application =
       CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
