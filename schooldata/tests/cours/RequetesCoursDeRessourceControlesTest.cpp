@@ -489,6 +489,26 @@ TEST_F(CoursDeRessourceControles, TheResourcesOfACourseAsOneResourceSeesThem) {
   EXPECT_TRUE(FCoursDeRessource.RessourcesParGenreDeCours(999, FAnnee).empty());
 }
 
+TEST_F(CoursDeRessourceControles, AChildTakesItsFathersGroupsAndEveryGroupItsComponents) {
+  const uint32_t p = NouveauProfesseur("P");
+  const uint32_t pere = Pere();
+  Lien(pere, Groupe, B.FGroupeGaev);
+  const uint32_t fils = Fils(pere);
+  Lien(fils, Professeur, p);
+  Lien(fils, Groupe, B.FGroupe, DomaineSemaines(40, 52));
+  TypeEnsemblesRessources ensembles;
+  FCoursDeRessource.RessourcesDeCoursParGenreEtendues(fils, ensembles);
+  EXPECT_TRUE(ensembles[Professeur].IsEqual({p}));
+  EXPECT_TRUE(ensembles[Groupe].IsEqual({B.FGroupe, B.FGroupeGaev}));
+  EXPECT_TRUE(ensembles[PartieDivision].IsEqual({B.FA1, B.FAGaev, B.FB1, B.FBGaev}));
+  EXPECT_TRUE(ensembles[TypeGenreRessource::Classe].IsEqual({}));
+  // The father keeps its own groups only.
+  FCoursDeRessource.RessourcesDeCoursParGenreEtendues(pere, ensembles);
+  EXPECT_TRUE(ensembles[Groupe].IsEqual({B.FGroupeGaev}));
+  EXPECT_TRUE(ensembles[PartieDivision].IsEqual({B.FAGaev, B.FBGaev}));
+  EXPECT_TRUE(ensembles[Professeur].IsEqual({}));
+}
+
 TEST_F(CoursDeRessourceControles, RoomsOfARoomGroupInACourse) {
   const uint32_t bloc = NouvelleSalle("Bloc", 2), s1 = NouvelleSalle("S1"),
                  s2 = NouvelleSalle("S2"), dehors = NouvelleSalle("Dehors");
