@@ -1,13 +1,15 @@
 // The courses of a class on one date among 1,500 courses, read through the
 // course-resource index with the week's cancellations checked, beside a
 // filter over a plain vector of (class, place, weeks) triples that knows
-// nothing of cancellations or closed days.
+// nothing of cancellations or closed days. Both run in the same benchmark
+// and the ratio of their medians is printed.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "MesureLimite.h"
 #include "schooldata/tests/ressources/RessourcesEssai.h"
 
 namespace {
@@ -49,29 +51,34 @@ struct TBaseBench {
 
 const TDateTime kMercrediSemaine3 = TRessourcesEssai::Jour(3, 2);
 
-void BM_CoursDeRessourceALaDate(benchmark::State& AEtat) {
+// Both are timed in the same run: the counters give the vector filter's
+// median time and the ratio of the medians (query / filter).
+void BM_CoursDeRessourceALaDateContreVecteur(benchmark::State& AEtat) {
   TBaseBench bench;
   const calvane::TypeEnsembleStatut normaux{calvane::EnseignementNormal};
-  for (auto _ : AEtat)
-    benchmark::DoNotOptimize(bench.base->FCoursDeRessource.CoursDeRessourceALaDate(
-        calvane::TypeGenreRessource::Classe, bench.classes[7], kMercrediSemaine3, normaux, {}));
-}
-BENCHMARK(BM_CoursDeRessourceALaDate);
-
-void BM_FiltreVecteurSimple(benchmark::State& AEtat) {
-  TBaseBench bench;
   const uint32_t classe = bench.classes[7];
   const uint32_t jour = 2;
-  for (auto _ : AEtat) {
-    std::vector<uint32_t> trouves;
-    for (uint32_t i = 0; i < bench.simples.size(); ++i) {
-      const TCoursSimple& cours = bench.simples[i];
-      if (cours.Classe == classe && cours.Place / 10 == jour && cours.Domaine.Contient(3))
-        trouves.push_back(i + 1);
-    }
-    benchmark::DoNotOptimize(trouves);
-  }
+  std::vector<uint32_t> requete;
+  std::vector<uint32_t> trouves;
+  calvane::banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        requete = bench.base->FCoursDeRessource.CoursDeRessourceALaDate(
+            calvane::TypeGenreRessource::Classe, classe, kMercrediSemaine3, normaux, {});
+        benchmark::DoNotOptimize(requete);
+      },
+      [&] {
+        trouves.clear();
+        for (uint32_t i = 0; i < bench.simples.size(); ++i) {
+          const TCoursSimple& cours = bench.simples[i];
+          if (cours.Classe == classe && cours.Place / 10 == jour && cours.Domaine.Contient(3))
+            trouves.push_back(i + 1);
+        }
+        benchmark::DoNotOptimize(trouves);
+      });
+  // Both must find the same courses, or the comparison means nothing.
+  if (requete.size() != trouves.size()) AEtat.SkipWithError("the two searches disagree");
 }
-BENCHMARK(BM_FiltreVecteurSimple);
+BENCHMARK(BM_CoursDeRessourceALaDateContreVecteur)->UseManualTime();
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+
 namespace calvane {
 
 namespace {
@@ -24,6 +26,15 @@ TypeDomaine SemainesUnACinquanteDeux() {
   TypeDomaine domaine;
   domaine.AjouterIntervalle(1, 52);
   return domaine;
+}
+
+bool EstClasseOuPartie(TypeGenreRessource AGenre) {
+  return AGenre == TypeGenreRessource::Classe || AGenre == PartieDivision;
+}
+
+// The kinds whose relations bring pupils into a course.
+bool PorteEleves(TypeGenreRessource AGenre) {
+  return AGenre == Groupe || EstClasseOuPartie(AGenre);
 }
 
 }  // namespace
@@ -538,6 +549,438 @@ std::unique_ptr<TDomainePar<uint32_t>> TRequetesCoursDeRessource::DomainesDesCou
     domaines->AddDomaine(ligne.NumeroCours, ligne.DomaineRelation * ADomaine);
   }
   return domaines;
+}
+
+std::vector<TypeCoursEtNombreRelations> TRequetesCoursDeRessource::NombreRelationsParFils(
+    const TypeDateEffet& ADateEffet, uint32_t APere, const TypeDomaine& ADomaine, uint32_t ANumero,
+    TypeGenreRessource AGenre) {
+  std::vector<TypeCoursEtNombreRelations> resultat;
+  if (ADomaine.EstVide()) return resultat;
+  for (uint32_t fils : FCours.NumerosCoursFils(APere)) {
+    uint32_t relation = 0;
+    if (!RelationDeRessourceLieeDansCours(ADateEffet, relation, {}, false, false, false, ADomaine,
+                                          fils, ANumero, AGenre))
+      continue;
+    const TypeRelationCoursRessource& ligne = FRelations.Donnees(relation);
+    resultat.push_back({fils, static_cast<int32_t>(FRelations
+                                                       .NumerosDeCoursEtRessourceDansDomaine(
+                                                           fils, ligne.GenreRessource,
+                                                           ligne.NumeroRessource, ADomaine)
+                                                       .size())});
+  }
+  return resultat;
+}
+
+void TRequetesCoursDeRessource::RessourcesDeCoursPourRessource(
+    const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreDemande,
+    TypeEnsemblesRessources& AEnsembles, bool ACumuler, const TypeDomaine& ADomaine,
+    bool AGroupeSallesEntier, bool AAvecGroupes, bool AAvecParents, bool AAvecComposantes,
+    uint32_t ANumero, TypeGenreRessource AGenre, uint32_t ACours, bool AAvecComposantesGroupes) {
+  if (!ACumuler) ViderEnsemblesRessources(AEnsembles);
+  const auto ajouterComposantes = [&](const TypeEnsembleCardinal& AGroupes) {
+    for (uint32_t groupe : AGroupes)
+      AjouterRessources(AEnsembles, FComposantes.ListeComposantes(groupe));
+  };
+  for (const TypeGenreRessourceEtNumero& liee :
+       Liees(ADateEffet, AGenre, ANumero, AAvecComposantes, AAvecParents, AAvecGroupes,
+             AGroupeSallesEntier)) {
+    const TypeDomaine semaines =
+        FRelations.DomaineCoursAvecRessource(liee.Genre, liee.Numero, ACours, ADomaine) * ADomaine;
+    if (semaines.EstVide()) continue;
+    const auto ajouter = [&](TypeGenreRessource AGenreAjoute) {
+      const TypeEnsembleCardinal numeros =
+          FRelations.RessourcesDeCoursDeGenre(ACours, AGenreAjoute, semaines);
+      AEnsembles[AGenreAjoute].Add(numeros);
+      return numeros;
+    };
+    switch (AGenreDemande) {
+      case Professeur:
+      case Salle:
+        ajouter(AGenreDemande);
+        break;
+      case Groupe: {
+        const TypeEnsembleCardinal groupes = ajouter(Groupe);
+        if (AAvecComposantesGroupes) ajouterComposantes(groupes);
+        break;
+      }
+      case TypeGenreRessource::Classe:
+      case PartieDivision: {
+        const TypeEnsembleCardinal groupes = ajouter(Groupe);
+        ajouter(TypeGenreRessource::Classe);
+        ajouter(PartieDivision);
+        ajouterComposantes(groupes);
+        break;
+      }
+    }
+  }
+}
+
+void TRequetesCoursDeRessource::RessourcesDeCoursParGenreEtendues(
+    uint32_t ACours, TypeEnsemblesRessources& AEnsembles) {
+  const TypeDomaine annee = FAnnee.GetDomaineAnneeScolaire();
+  AEnsembles = FRelations.RessourcesDeCoursParGenre(ACours, annee);
+  if (FCours.EstCoursFils(ACours))
+    AEnsembles[Groupe].Add(
+        FRelations.RessourcesDeCoursDeGenre(FCours.NumeroCoursPere(ACours), Groupe, annee));
+  const TypeEnsembleCardinal groupes = AEnsembles[Groupe];
+  for (uint32_t groupe : groupes)
+    AjouterRessources(AEnsembles, FComposantes.ListeComposantes(groupe));
+}
+
+TypeRessourcesParGenre TRequetesCoursDeRessource::RessourcesParGenreDeCours(
+    uint32_t ACours, const TypeDomaine& ADomaine) {
+  TypeRessourcesParGenre resultat;
+  if (!FCours.ArticleExiste(ACours)) return resultat;
+  for (TypeGenreRessource genre :
+       {Professeur, Groupe, TypeGenreRessource::Classe, PartieDivision, Salle}) {
+    const TypeEnsembleCardinal numeros =
+        FRelations.RessourcesDeCoursDeGenre(ACours, genre, ADomaine);
+    if (numeros.Count() > 0) resultat[genre] = numeros.Items();
+  }
+  return resultat;
+}
+
+bool TRequetesCoursDeRessource::MemesRessourcesParGenre(uint32_t ACours,
+                                                        const TypeRessourcesParGenre& ARessources,
+                                                        const TypeDomaine& ADomaine) {
+  return RessourcesParGenreDeCours(ACours, ADomaine) == ARessources;
+}
+
+TypeEnsembleCardinal TRequetesCoursDeRessource::RelationsDeComposantesDeGroupes(
+    uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) {
+  TypeEnsembleCardinal relations;
+  if (!EstClasseOuPartie(AGenre)) return relations;
+  const TypeEnsembleCardinal groupes =
+      FRelations.RessourcesDeCoursDeGenre(ACours, Groupe, ADomaine);
+  for (uint32_t relation : FRelations.NumerosDeCoursEtGenreDansDomaine(ACours, AGenre, ADomaine)) {
+    const uint32_t numero = FRelations.Donnees(relation).NumeroRessource;
+    for (uint32_t groupe : groupes)
+      if (FComposantes.EstComposante(groupe, AGenre, numero)) {
+        relations.Add(relation);
+        break;
+      }
+  }
+  return relations;
+}
+
+int32_t TRequetesCoursDeRessource::GroupeDeComposanteDansCours(
+    TypeGenreRessource AGenre, uint32_t AComposante, uint32_t& AGroupe, const TypeDomaine& ADomaine,
+    const std::vector<uint32_t>& ACours) {
+  AGroupe = 0;
+  if (!EstClasseOuPartie(AGenre)) return kComposanteSansGroupe;
+  const std::vector<uint32_t> groupesDeComposante =
+      FComposantes.GroupesDeComposante(AGenre, AComposante);
+  int32_t bits = 0;
+  bool unSeulGroupe = true;
+  for (uint32_t cours : ACours) {
+    const uint32_t relation = FRelations.RelationDeCoursEtRessource(cours, AGenre, AComposante);
+    if (relation == 0 || !FRelations.ArticleExiste(relation) ||
+        FRelations.Donnees(relation).DomaineRelation.EstDisjoint(ADomaine))
+      continue;
+    uint32_t trouve = 0;
+    for (uint32_t groupe : groupesDeComposante)
+      if (!FRelations.NumerosDeCoursEtRessourceDansDomaine(cours, Groupe, groupe, ADomaine)
+               .empty()) {
+        trouve = groupe;
+        break;
+      }
+    if (trouve == 0) {
+      bits |= kComposanteSansGroupe;
+      unSeulGroupe = false;
+    } else {
+      if ((bits & kComposanteParGroupe) != 0 && trouve != AGroupe) unSeulGroupe = false;
+      if ((bits & kComposanteParGroupe) == 0) AGroupe = trouve;
+      bits |= kComposanteParGroupe;
+    }
+    if (bits == (kComposanteSansGroupe | kComposanteParGroupe)) break;
+  }
+  if (!unSeulGroupe) AGroupe = 0;
+  return bits;
+}
+
+bool TRequetesCoursDeRessource::ComposanteParGroupeDansCours(TypeGenreRessource AGenre,
+                                                             uint32_t AComposante,
+                                                             uint32_t& AGroupe,
+                                                             const TypeDomaine& ADomaine,
+                                                             uint32_t ACours) {
+  return (GroupeDeComposanteDansCours(AGenre, AComposante, AGroupe, ADomaine, {ACours}) &
+          kComposanteParGroupe) != 0;
+}
+
+bool TRequetesCoursDeRessource::RessourcesCouvrentCours(TypeGenreRessource AGenre,
+                                                        const std::vector<uint32_t>& ARessources,
+                                                        const TypeDomaine& ADomaine,
+                                                        uint32_t ACours) {
+  TypeDomaine semaines;
+  // The weeks in which a class or part is there through a given group or class.
+  std::map<TypeGenreRessourceEtNumero, TypeDomaine> notees;
+  for (uint32_t numero : ARessources) {
+    const TypeDomaine avec = FRelations.DomaineCoursAvecRessource(AGenre, numero, ACours, ADomaine);
+    semaines.AjouterDomaine(avec);
+    if (AGenre == Groupe) {
+      for (const TypeGenreRessourceEtNumero& composante : FComposantes.ListeComposantes(numero))
+        if (EstClasseOuPartie(composante.Genre)) notees[composante].AjouterDomaine(avec);
+    } else if (AGenre == TypeGenreRessource::Classe) {
+      for (uint32_t partie : FParties.NumerosPartiesDeClasse(numero))
+        notees[{PartieDivision, partie}].AjouterDomaine(avec);
+    }
+  }
+  if (semaines.EstVide()) return false;
+  // Teachers and rooms bring no pupils: only the other pupil-carrying
+  // relations keep the given resources from covering the course.
+  for (uint32_t relation : FRelations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& ligne = FRelations.Donnees(relation);
+    if (!PorteEleves(ligne.GenreRessource)) continue;
+    if (ligne.GenreRessource == AGenre && std::find(ARessources.begin(), ARessources.end(),
+                                                    ligne.NumeroRessource) != ARessources.end())
+      continue;
+    if (EstClasseOuPartie(AGenre) && ligne.GenreRessource == Groupe) continue;
+    TypeDomaine domaine = ligne.DomaineRelation;
+    const auto notee = notees.find({ligne.GenreRessource, ligne.NumeroRessource});
+    if (notee != notees.end()) domaine.EnleverDomaine(notee->second);
+    semaines.EnleverDomaine(domaine);
+    if (semaines.EstVide()) return false;
+  }
+  return true;
+}
+
+int32_t TRequetesCoursDeRessource::NombreRelationsSallesDuGroupe(uint32_t ASalle, uint32_t ACours,
+                                                                 const TypeDomaine& ADomaine) {
+  TypeEnsembleCardinal salles;
+  salles.Add(ASalle);
+  for (const TypeGenreRessourceEtNumero& liee :
+       RessourcesLieesPourCours(kAnneeEntiere, Salle, true, true, ASalle))
+    salles.Add(liee.Numero);
+  int32_t nombre = 0;
+  for (uint32_t relation : FRelations.NumerosDeCoursEtGenreDansDomaine(ACours, Salle, ADomaine))
+    if (salles.Contains(FRelations.Donnees(relation).NumeroRessource)) ++nombre;
+  return nombre;
+}
+
+bool TRequetesCoursDeRessource::RessourceManquanteDansFils(const TypeDateEffet& ADateEffet,
+                                                           TypeGenreRessource AGenre,
+                                                           uint32_t ACours, uint32_t ANumero) {
+  if (!FCours.EstCoursPere(ACours)) return false;
+  const TypeDomaine annee = FAnnee.GetDomaineAnneeScolaire();
+  if (AGenre == Salle) {
+    int32_t dansFils = 0;
+    for (uint32_t fils : FCours.NumerosCoursFils(ACours))
+      dansFils += NombreMaxRelationsParSemaine(Salle, ANumero, false, annee, fils);
+    return dansFils < NombreMaxRelationsParSemaine(Salle, ANumero, false, annee, ACours);
+  }
+  return !RessourceLieeDansCours(ADateEffet, {}, true, true, true, annee, ACours, ANumero, AGenre);
+}
+
+bool TRequetesCoursDeRessource::RessourceManquanteDansFilsDuPere(uint32_t ACours,
+                                                                 bool AAvecSalles) {
+  for (const TypeGenreRessourceEtNumero& ressource :
+       FRelations.RessourcesDeCours(ACours, true, false, TypeDomaine())) {
+    if (ressource.Genre == Professeur || (ressource.Genre == Salle && !AAvecSalles)) continue;
+    if (RessourceManquanteDansFils(kAnneeEntiere, ressource.Genre, ACours, ressource.Numero))
+      return true;
+  }
+  return false;
+}
+
+bool TRequetesCoursDeRessource::CoursPereIncomplet(const TypeCours& ACours,
+                                                   bool AAvecControlePeriodes) {
+  if (ACours.Parente == CoursPere && RessourceManquanteDansFilsDuPere(ACours.NumeroCoursPere, true))
+    return true;
+  if (!AAvecControlePeriodes) return false;
+  if (FCalendriers == nullptr) throw Exception("Table des calendriers non fournie");
+  const TypeDomaine cloturees =
+      FDomaines.SemainesPeriodesCloturees(FCalendriers->Rang(ACours.NumeroCalendrier));
+  return !ACours.DomainePotentiel.EstVide() && ACours.DomainePotentiel <= cloturees;
+}
+
+bool TRequetesCoursDeRessource::ComposantesDuGroupeUnique(uint32_t ACours,
+                                                          const TypeDomaine& ADomaine) {
+  const TypeEnsembleCardinal groupes =
+      FRelations.RessourcesDeCoursDeGenre(ACours, Groupe, ADomaine);
+  if (groupes.Count() != 1) return false;
+  const uint32_t groupe = groupes.GetVal(0);
+  for (TypeGenreRessource genre : {TypeGenreRessource::Classe, PartieDivision})
+    for (uint32_t numero : FRelations.RessourcesDeCoursDeGenre(ACours, genre, ADomaine))
+      if (!FComposantes.EstComposante(groupe, genre, numero)) return false;
+  return true;
+}
+
+bool TRequetesCoursDeRessource::ComposantesDuGroupeUniqueParPeriode(uint32_t ACours) {
+  TypeListeDomaine periodes;
+  FRequetesAlternance.DomainesDesPeriodesDeCours(ACours, 0, periodes, TypeDomaine::Plein());
+  for (const TypeDomaine& periode : periodes)
+    if (!ComposantesDuGroupeUnique(ACours, periode)) return false;
+  return true;
+}
+
+uint32_t TRequetesCoursDeRessource::GroupeUniqueDeCours(uint32_t ACours,
+                                                        const TypeDomaine& ADomaine) {
+  const TypeEnsembleCardinal groupes =
+      FRelations.RessourcesDeCoursDeGenre(ACours, Groupe, ADomaine);
+  if (groupes.Count() != 1) return 0;
+  const uint32_t groupe = groupes.GetVal(0);
+  const auto toutLeDomaine = [&](TypeGenreRessource AGenre, uint32_t ANumero) {
+    return FRelations.DomaineCoursAvecRessource(AGenre, ANumero, ACours, ADomaine) >= ADomaine;
+  };
+  for (const TypeGenreRessourceEtNumero& composante : FComposantes.ListeComposantes(groupe))
+    if (!toutLeDomaine(composante.Genre, composante.Numero)) return 0;
+  for (TypeGenreRessource genre : {TypeGenreRessource::Classe, PartieDivision})
+    for (uint32_t numero : FRelations.RessourcesDeCoursDeGenre(ACours, genre, ADomaine))
+      if (!FComposantes.EstComposante(groupe, genre, numero) && toutLeDomaine(genre, numero))
+        return 0;
+  return groupe;
+}
+
+bool TRequetesCoursDeRessource::PeutEtreCoEnseignement(uint32_t ACours, const TypeCours& AArticle,
+                                                       bool& AAvecMatieres,
+                                                       bool AAvecControleGroupe) {
+  AAvecMatieres = false;
+  if (FRequetesModalite == nullptr) throw Exception("Requêtes des modalités non fournies");
+  if (!FRequetesModalite->CoEnseignementDeModalite(AArticle.NumeroModalite)) return false;
+  if (AAvecControleGroupe && GroupeUniqueDeCours(ACours, AArticle.DomainePotentiel) == 0 &&
+      FRelations.NombreRessourcesDeCoursDeGenre(ACours, TypeGenreRessource::Classe,
+                                                AArticle.DomainePotentiel, true) +
+              FRelations.NombreRessourcesDeCoursDeGenre(ACours, PartieDivision,
+                                                        AArticle.DomainePotentiel, true) !=
+          1)
+    return false;
+  if (AArticle.ModeRepartition != TypeModeRepartition::Aucun) return false;
+  const std::vector<uint32_t> professeurs = FRelations.NumerosDeCoursEtGenreDansDomaine(
+      ACours, Professeur, FAnnee.GetDomaineAnneeScolaire());
+  if (professeurs.size() < 2) return false;
+  const auto propre = [&](uint32_t ARelation) {
+    return ValeurLienRenseignee(&TypeRelationCoursRessource::NumeroMatiere,
+                                FRelations.Donnees(ARelation).NumeroMatiere);
+  };
+  AAvecMatieres = std::any_of(professeurs.begin(), professeurs.end(), propre);
+  return !AAvecMatieres || std::all_of(professeurs.begin(), professeurs.end(), propre);
+}
+
+std::vector<uint32_t> TRequetesCoursDeRessource::FreresAvecMemeProfesseur(uint32_t ACours) {
+  std::vector<uint32_t> freres;
+  if (!FCours.EstCoursFils(ACours)) return freres;
+  const TypeCours& cours = FCours.Donnees(ACours);
+  if (!FCours.ArticleExiste(cours.NumeroCoursPere)) return freres;
+  const TypeEnsembleCardinal professeurs =
+      FRelations.RessourcesDeCoursDeGenre(ACours, Professeur, cours.DomainePotentiel);
+  if (professeurs.Count() == 0) return freres;
+  const uint32_t professeur = professeurs.GetVal(0);
+  const TypeDomaine domainePere = FCours.Donnees(cours.NumeroCoursPere).DomainePotentiel;
+  for (uint32_t frere : FCours.CoursFreres(ACours))
+    if (RessourceLieeDansCours(kAnneeEntiere, {}, false, false, false, domainePere, frere,
+                               professeur, Professeur))
+      freres.push_back(frere);
+  return freres;
+}
+
+bool TRequetesCoursDeRessource::GroupeDeCoursHistoriques(uint32_t AGroupe,
+                                                         std::vector<uint32_t>& ACours) {
+  TypeEnsembleCardinal cours;
+  for (uint32_t relation : FRelations.NumerosDeRessource(Groupe, AGroupe))
+    cours.Add(FRelations.NumeroCoursDeRelation(relation));
+  for (uint32_t numero : cours) {
+    switch (FCours.StatutCours(numero)) {
+      case EnseignementHistorique:
+        break;
+      case EnseignementRemplacement:
+      case EnseignementAnnule:
+      case EnseignementPermanence: {
+        const uint32_t normal = FSubstituts.CoursNormalDeSubstitut(numero);
+        if (normal == 0 || !FCours.ArticleExiste(normal) ||
+            FCours.StatutCours(normal) != EnseignementHistorique)
+          return false;
+        break;
+      }
+      default:
+        return false;
+    }
+    ACours.push_back(numero);
+  }
+  return true;
+}
+
+std::vector<TypeRelationCoursRessource> TRequetesCoursDeRessource::RelationsEnConflit(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, bool ALimiterAuPotentiel,
+    bool AGroupeSallesEntier, const TypeDomaine& ADomaine, uint32_t APlace,
+    TypeEnsembleStatut AStatuts) {
+  std::vector<TypeRelationCoursRessource> resultat;
+  if (!FCours.ArticleExiste(ACours)) return resultat;
+  const TypeCours& cours = FCours.Donnees(ACours);
+  const TypeDomaine hors = ALimiterAuPotentiel ? ADomaine - cours.DomainePotentiel : TypeDomaine();
+  const bool avecJour = APlace != kAucunePlace && FPlaces.PlacesParJour() != 0;
+  const int32_t jour = avecJour ? static_cast<int32_t>(APlace / FPlaces.PlacesParJour()) : 0;
+  const bool detaille =
+      (cours.StatutCours != EnseignementNormal && cours.StatutCours != ConseilDeClasse) ||
+      AStatuts.Contient(EnseignementRemplacement) || AStatuts.Contient(EnseignementAnnule) ||
+      AStatuts.Contient(EnseignementPermanence) || AStatuts.Contient(EnseignementHistorique);
+  TDomainePar<uint32_t> notees;
+  const auto traiter = [&](const UTypeDeuxRessources& ACle, const TypeDomaine& ASemaines) {
+    for (uint32_t relation : FRelations.ListeCoursDeRessource(ACle.GenreCousine, ACle.NumeroCousine,
+                                                              AStatuts, ASemaines, false)) {
+      const TypeRelationCoursRessource& autre = FRelations.Donnees(relation);
+      // The course's own relations are not a conflict with itself.
+      if (autre.NumeroCours == ACours) continue;
+      TypeDomaine semaines = autre.DomaineRelation * ASemaines;
+      if (avecJour && EstClasseOuPartie(ACle.GenreOrg) && EstClasseOuPartie(autre.GenreRessource)) {
+        if (FFonctionDomaineLien) semaines.EnleverDomaine(notees.GetDomaine(relation));
+        const int32_t jourAutre = static_cast<int32_t>(
+            FCours.PlaceReelleDeCours(autre.NumeroCours) / FPlaces.PlacesParJour());
+        TypeDomaine communes;
+        FRessources.DomaineCommun(ADateEffet, ACle.GenreOrg, ACle.NumeroOrg, jour,
+                                  autre.GenreRessource, autre.NumeroRessource, jourAutre, semaines,
+                                  cours.NumeroCalendrier, detaille, communes);
+        semaines = communes;
+      }
+      notees.AddDomaine(relation, semaines);
+    }
+  };
+  TDomainePar<UTypeDeuxRessources> salles;
+  for (uint32_t relation : FRelations.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& ligne = FRelations.Donnees(relation);
+    if (ligne.GenreRessource == Groupe) continue;
+    const TypeDomaine semaines = ligne.DomaineRelation * ADomaine - hors;
+    if (semaines.EstVide()) continue;
+    for (const TypeGenreRessourceEtNumero& liee : RessourcesLieesPourCours(
+             ADateEffet, ligne.GenreRessource, true, AGroupeSallesEntier, ligne.NumeroRessource)) {
+      const UTypeDeuxRessources cle{ligne.GenreRessource, liee.Genre, ligne.NumeroRessource,
+                                    liee.Numero};
+      if (ligne.GenreRessource == Salle)
+        salles.AddDomaine(cle, semaines);
+      else
+        traiter(cle, semaines);
+    }
+  }
+  for (const auto& [cle, semaines] : salles) traiter(cle, semaines);
+  resultat.reserve(static_cast<size_t>(notees.Count()));
+  for (const auto& [relation, semaines] : notees) {
+    TypeRelationCoursRessource copie = FRelations.Donnees(relation);
+    copie.DomaineRelation = semaines;
+    resultat.push_back(std::move(copie));
+  }
+  return resultat;
+}
+
+std::vector<TypeRelationCoursRessource> TRequetesCoursDeRessource::RelationsDesFilsSurPartiesLiees(
+    uint32_t APere, uint32_t AAutreCours, const TypeDomaine& ADomaine) {
+  std::vector<TypeRelationCoursRessource> resultat;
+  const std::vector<uint32_t> fils = FCours.NumerosCoursFils(APere);
+  for (uint32_t partie :
+       FRelations.RessourcesDeCoursDeGenre(AAutreCours, PartieDivision, ADomaine)) {
+    const TypeDomaine semaines =
+        FRelations.DomaineCoursAvecRessource(PartieDivision, partie, AAutreCours, ADomaine);
+    if (semaines.EstVide()) continue;
+    for (uint32_t liee : FRessources.PartiesLiees(kAnneeEntiere, partie))
+      for (uint32_t enfant : fils) {
+        if (enfant == AAutreCours) continue;
+        for (uint32_t relation :
+             FRelations.NumerosDeCoursEtRessource(enfant, PartieDivision, liee)) {
+          TypeRelationCoursRessource copie = FRelations.Donnees(relation);
+          copie.DomaineRelation = semaines;
+          resultat.push_back(std::move(copie));
+        }
+      }
+  }
+  return resultat;
 }
 
 }  // namespace calvane

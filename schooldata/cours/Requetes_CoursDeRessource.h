@@ -7,7 +7,9 @@
 // duration a course carries for a resource. Reads the tables at each call;
 // holds no state.
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "schooldata/cours/DomainePar.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/Requetes_Modalite.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
@@ -27,6 +30,24 @@ namespace calvane {
 using TypeParentesCours = TEnsemble<TypeParenteCours>;
 // Relation numbers a search leaves aside.
 using TypeRelationsExclues = std::vector<uint32_t>;
+// A resource of a course and one of its linked resources.
+struct UTypeDeuxRessources {
+  TypeGenreRessource GenreOrg = Professeur;
+  TypeGenreRessource GenreCousine = Professeur;
+  uint32_t NumeroOrg = 0;
+  uint32_t NumeroCousine = 0;
+  friend auto operator<=>(const UTypeDeuxRessources&, const UTypeDeuxRessources&) = default;
+};
+// Kind → the sorted numbers of a course's resources of that kind; kinds
+// without resources are left out.
+using TypeRessourcesParGenre = std::map<TypeGenreRessource, std::vector<uint32_t>>;
+// A child course and how many relations it has for a resource.
+struct TypeCoursEtNombreRelations {
+  uint32_t Cours = 0;
+  int32_t Nombre = 0;
+  friend bool operator==(const TypeCoursEtNombreRelations&,
+                         const TypeCoursEtNombreRelations&) = default;
+};
 
 class TRequetesCoursDeRessource : public TRequetesXi {
   CALVANE_CLASSE(TRequetesCoursDeRessource, TRequetesXi)
@@ -46,6 +67,17 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // The product option that lets a class part be reached through the
   // components of a class or part in RessourceAbsenteDuCours.
   void SetLiensPossiblesDansCoursEtGroupe(bool AValeur) { FLiensPossibles = AValeur; }
+  // The product option that makes RelationsEnConflit count the weeks of a
+  // relation once, however many of the course's resources meet it.
+  void SetUtiliseFonctionDomaineLien(bool AValeur) { FFonctionDomaineLien = AValeur; }
+  // The calendar table and the modality queries, which the base gives after
+  // creation; CoursPereIncomplet's period check and PeutEtreCoEnseignement
+  // raise an Exception until they are given.
+  void SetCalendriers(TXiCalendrier& ACalendriers) { FCalendriers = &ACalendriers; }
+  void SetRequetesModalite(TRequetesModalite& AModalites) { FRequetesModalite = &AModalites; }
+
+  // The place a course has when it is not placed: it has no day.
+  static constexpr uint32_t kAucunePlace = 0xFFFFFFFF;
 
   // Courses of a resource and of its linked resources over the weeks of ADomaine.
   TypeEnsembleCardinal CoursDeRessource(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
@@ -184,6 +216,89 @@ class TRequetesCoursDeRessource : public TRequetesXi {
       const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, bool AGroupeSallesEntier,
       const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts, uint32_t ANumero);
 
+  // The most relations of the resource (or of a linked one) in each child
+  // where it is found over ADomaine; empty when ADomaine is.
+  std::vector<TypeCoursEtNombreRelations> NombreRelationsParFils(const TypeDateEffet& ADateEffet,
+                                                                 uint32_t APere,
+                                                                 const TypeDomaine& ADomaine,
+                                                                 uint32_t ANumero,
+                                                                 TypeGenreRessource AGenre);
+
+  // The course's resources that the resource meets in it, by kind: for each
+  // of its linked resources, the course's resources of the kind asked (with
+  // groups, classes and parts for a class or part kind, and their groups'
+  // components) over the weeks the linked resource is in the course.
+  void RessourcesDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                      TypeGenreRessource AGenreDemande,
+                                      TypeEnsemblesRessources& AEnsembles, bool ACumuler,
+                                      const TypeDomaine& ADomaine, bool AGroupeSallesEntier,
+                                      bool AAvecGroupes, bool AAvecParents, bool AAvecComposantes,
+                                      uint32_t ANumero, TypeGenreRessource AGenre, uint32_t ACours,
+                                      bool AAvecComposantesGroupes);
+  // Over the whole year; a child also takes its father's groups, and every
+  // group brings its components.
+  void RessourcesDeCoursParGenreEtendues(uint32_t ACours, TypeEnsemblesRessources& AEnsembles);
+  TypeRessourcesParGenre RessourcesParGenreDeCours(uint32_t ACours, const TypeDomaine& ADomaine);
+  bool MemesRessourcesParGenre(uint32_t ACours, const TypeRessourcesParGenre& ARessources,
+                               const TypeDomaine& ADomaine);
+  // The class (or part) relations of the course whose resource is a
+  // component of one of its groups; empty for other kinds.
+  TypeEnsembleCardinal RelationsDeComposantesDeGroupes(uint32_t ACours, TypeGenreRessource AGenre,
+                                                       const TypeDomaine& ADomaine);
+
+  // Bits of GroupeDeComposanteDansCours.
+  static constexpr int32_t kComposanteSansGroupe = 1;
+  static constexpr int32_t kComposanteParGroupe = 2;
+  // How a class or part is in the courses: bit 1 where one of its groups is
+  // in the course too, bit 0 where none is. AGroupe is that group when every
+  // such course agrees on one, else 0. Other kinds answer 1.
+  int32_t GroupeDeComposanteDansCours(TypeGenreRessource AGenre, uint32_t AComposante,
+                                      uint32_t& AGroupe, const TypeDomaine& ADomaine,
+                                      const std::vector<uint32_t>& ACours);
+  bool ComposanteParGroupeDansCours(TypeGenreRessource AGenre, uint32_t AComposante,
+                                    uint32_t& AGroupe, const TypeDomaine& ADomaine,
+                                    uint32_t ACours);
+  bool ComposanteParGroupeDansCours(TypeGenreRessource AGenre, uint32_t AComposante,
+                                    const TypeDomaine& ADomaine, uint32_t ACours) {
+    uint32_t groupe = 0;
+    return ComposanteParGroupeDansCours(AGenre, AComposante, groupe, ADomaine, ACours);
+  }
+  // Whether some week of ADomaine has the course with the given resources
+  // and no other resource that carries pupils.
+  bool RessourcesCouvrentCours(TypeGenreRessource AGenre, const std::vector<uint32_t>& ARessources,
+                               const TypeDomaine& ADomaine, uint32_t ACours);
+  int32_t NombreRelationsSallesDuGroupe(uint32_t ASalle, uint32_t ACours,
+                                        const TypeDomaine& ADomaine);
+
+  // Father courses whose children do not carry all the father's resources.
+  bool RessourceManquanteDansFils(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                                  uint32_t ACours, uint32_t ANumero);
+  bool RessourceManquanteDansFilsDuPere(uint32_t ACours, bool AAvecSalles);
+  bool CoursPereIncomplet(const TypeCours& ACours, bool AAvecControlePeriodes);
+
+  // Groups and co-teaching.
+  bool ComposantesDuGroupeUnique(uint32_t ACours, const TypeDomaine& ADomaine);
+  bool ComposantesDuGroupeUniqueParPeriode(uint32_t ACours);
+  uint32_t GroupeUniqueDeCours(uint32_t ACours, const TypeDomaine& ADomaine);
+  bool PeutEtreCoEnseignement(uint32_t ACours, const TypeCours& AArticle, bool& AAvecMatieres,
+                              bool AAvecControleGroupe);
+  std::vector<uint32_t> FreresAvecMemeProfesseur(uint32_t ACours);
+  // True when every course of the group is history (or stands for a history
+  // course); the counted courses go to ACours.
+  bool GroupeDeCoursHistoriques(uint32_t AGroupe, std::vector<uint32_t>& ACours);
+
+  // The relations of other courses that use the course's resources (or
+  // resources linked to them) in the same weeks, each with its weeks of
+  // overlap. APlace gives the course's day (kAucunePlace: none).
+  std::vector<TypeRelationCoursRessource> RelationsEnConflit(
+      const TypeDateEffet& ADateEffet, uint32_t ACours, bool ALimiterAuPotentiel,
+      bool AGroupeSallesEntier, const TypeDomaine& ADomaine, uint32_t APlace,
+      TypeEnsembleStatut AStatuts);
+  // The relations linking the father's other children to parts linked to
+  // the parts of AAutreCours, with the weeks that part is in AAutreCours.
+  std::vector<TypeRelationCoursRessource> RelationsDesFilsSurPartiesLiees(
+      uint32_t APere, uint32_t AAutreCours, const TypeDomaine& ADomaine);
+
  private:
   using TMembre = uint32_t TypeCours::*;
   using TValeurLien = uint32_t TypeRelationCoursRessource::*;
@@ -225,7 +340,10 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   TRequetesCours& FRequetesCours;
   TRequetesAlternance& FRequetesAlternance;
   TRequetesDomaines& FDomaines;
+  TXiCalendrier* FCalendriers = nullptr;
+  TRequetesModalite* FRequetesModalite = nullptr;
   bool FLiensPossibles = false;
+  bool FFonctionDomaineLien = false;
 };
 
 }  // namespace calvane

@@ -51,6 +51,8 @@ class TRequetesPlaces : public TRequetesXi {
   TDateTime DateDuJourSemaine(int32_t AIndiceJour, int32_t ASemaine) const;
   TDateTime DateDuJourOuvre(int32_t ARang, int32_t ASemaine) const;
   int32_t JourDePlaceCompacte(uint32_t APlaceSemaine) const;
+  // The grid's slots per day: a week place divided by it gives its day.
+  uint32_t PlacesParJour() const { return PPJ(); }
   bool EstApresMidi(uint32_t APlace) const;
   bool EstApresMidiDansJour(uint32_t APlace) const;
   uint32_t DebutDemiJournee(uint32_t APlace) const;

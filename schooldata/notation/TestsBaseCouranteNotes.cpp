@@ -2,7 +2,10 @@
 
 #include <tuple>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/temps/OutilDuree.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notes/Note.h"
@@ -222,6 +225,16 @@ int32_t NombrePunitionsClasseCouranteEntre(TDateTime AD1, TDateTime AD2) {
       },
       nullptr, AD1, AD2);
   return total;
+}
+
+std::string DureePlacesEnChaine(uint32_t ANombrePlaces) {
+  TBaseXi* base = BaseCourante();
+  if (base == nullptr) return {};
+  const TParametresGrille* grille = ParametresDeBaseSiPresent<TParametresGrille>(*base);
+  if (grille == nullptr) return {};
+  const TRef<IOutilDuree> outil = TSingletonDictionnaireExtensions::Extension<IOutilDuree>();
+  if (!outil) return {};
+  return outil->DureeEnChaine(grille->GetDureePlace() * static_cast<double>(ANombrePlaces));
 }
 
 }  // namespace calvane

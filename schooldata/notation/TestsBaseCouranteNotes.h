@@ -8,6 +8,7 @@
 // or 0. Main thread only.
 
 #include <cstdint>
+#include <string>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/notation/BaseCouranteNotes.h"
@@ -49,6 +50,11 @@ bool EleveCourantANoteDansClasse(uint32_t AClasse);
 // fails leaves no current row.
 bool ChercherNoteDEleve(uint32_t ADevoir, uint32_t AEleve);
 bool ChercherOrientationEleve(uint32_t AEleve, uint32_t AOrdre, TypeGenreOrientation AGenre);
+
+// The duration of ANombrePlaces slots of the current base's grid, in the
+// current style of the registered duration tool; the empty text without a
+// current school base or without that tool.
+std::string DureePlacesEnChaine(uint32_t ANombrePlaces);
 
 // Runs AAction on each punishment of the pupil, by request date, the row
 // current, until one answers true.

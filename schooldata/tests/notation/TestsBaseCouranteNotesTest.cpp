@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/temps/OutilDuree.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TestsBaseCouranteNotes.h"
@@ -176,6 +179,34 @@ TEST_F(TestsBaseCouranteNotes, PunishmentsOnBothBoundsCountAndLateArrivalsDoNot)
       },
       nullptr));
   EXPECT_EQ(dates, (std::vector<TDateTime>{debut - 1, debut}));
+}
+
+TEST_F(TestsBaseCouranteNotes, ADurationOfPlacesInTheToolsCurrentStyle) {
+  auto& grille = ParametresDeBase<TParametresGrille>(*B.FBase);
+  grille.SetPlacesParSequence(2);
+  grille.SetDureeSequence(TypeDuree::Heures(1));
+  // Without the program's duration tool there is no text.
+  EXPECT_EQ(DureePlacesEnChaine(3), "");
+  const TRef<TOutilDuree> outil = Creer<TOutilDuree>();
+  TSingletonDictionnaireExtensions::Ajouter<IOutilDuree>(outil);
+  struct {
+    uint32_t Places;
+    uint8_t Mode;
+    const char* Texte;
+  } cas[] = {
+      {3, 0, "1h30"},
+      {1, 0, "0h30"},
+      {0, 0, "0h00"},
+      {3, 1, "1.50"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Places);
+    outil->SetModeAffichage(c.Mode);
+    EXPECT_EQ(DureePlacesEnChaine(c.Places), c.Texte);
+  }
+  TSingletonBaseCouranteNotes::Instance().Definir({}, -1);
+  EXPECT_EQ(DureePlacesEnChaine(3), "");
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOutilDuree::IID);
 }
 
 }  // namespace
