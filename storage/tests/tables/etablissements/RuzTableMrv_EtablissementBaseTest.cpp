@@ -220,12 +220,9 @@ TEST(EtablissementsBaseStockes, EtablissementsParLesServices) {
     TypeGenreEtablissement lycee = genres.NouvelArticle();
     lycee.Libelle = "LYCEE";
     genres.Creer(lycee);
-    TGestionnaireArticlesInitiauxEtablissementBase principal(
-        bases, &image.Base->Table<TXiEtablissement>(), image.Base.get());
-    principal.CreerArticlesParDefaut(0);
-    TGestionnaireArticlesInitiauxGenreEtablissement parGenre(genres, image.Base.get());
-    parGenre.CreerArticlesPrealables(false);
-    parGenre.CreerArticlesSysteme(false);
+    // The managers that the stored tables registered with the base.
+    image.Base->InitialiserArticles(&TXiEtablissementBase::ClasseStatique(), false);
+    image.Base->InitialiserArticles(&TXiGenreEtablissement::ClasseStatique(), false);
     EXPECT_EQ(service->Appels,
               (std::vector<std::string>{"Base 0 QUELM SORBALINT|", "Genre ", "Genre COLLEGE"}))
         << echouer;

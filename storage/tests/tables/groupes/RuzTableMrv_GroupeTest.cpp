@@ -210,8 +210,8 @@ TEST(GroupesStockes, GroupeVideParLeService) {
     const TRef<TServiceGroupeEssai> service = Creer<TServiceGroupeEssai>(groupes);
     service->SansLigne = sansLigne;
     services.Ajouter<IServiceGroupe>(service);
-    TGestionnaireArticlesInitiauxGroupe gestionnaire(groupes, image.Base.get());
-    gestionnaire.CreerArticlesPrealables(false);
+    // The manager that the stored table registered with the base.
+    image.Base->InitialiserArticles(&TXiGroupe::ClasseStatique(), false);
     EXPECT_EQ(service->Appels, std::vector<std::string>{"[] 00"});
     if (sansLigne) {
       EXPECT_EQ(groupes.NumeroGroupeVide, 0u);

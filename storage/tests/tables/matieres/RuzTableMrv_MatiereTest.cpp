@@ -361,8 +361,8 @@ TEST(MatieresStockees, MatiereVideParLeService) {
   TypeMatiere maths = matieres.NouvelArticle();
   maths.Libelle = "Maths";
   matieres.Creer(maths);
-  TGestionnaireArticlesInitiauxMatiere gestionnaire(matieres, &metas, image.Base.get());
-  gestionnaire.CreerArticlesPrealables(false);
+  // The manager that the stored table registered with the base.
+  image.Base->InitialiserArticles(&TXiMatiere::ClasseStatique(), false);
   ASSERT_EQ(service->Appels.size(), 1u);
   EXPECT_EQ(service->Appels[0], "Matiere | 0 " + std::to_string(0x00C0C0C0) + " 00");
   ASSERT_NE(matieres.MatiereVide(), 0u);
@@ -384,8 +384,7 @@ TEST(MatieresStockees, MetaMatieresPredefiniesParLeService) {
       Creer<TServicesMatieresEssai>(image.Base->Table<TXiMatiere>(), metas);
   service->Refuse = "LATIN";
   services.Ajouter<IServiceMetaMatiere>(service);
-  TGestionnaireArticlesInitiauxMetaMatiere gestionnaire(metas, &piliers, image.Base.get());
-  gestionnaire.CreerArticlesSysteme(false);
+  image.Base->InitialiserArticles(&TXiMetaMatiere::ClasseStatique(), false);
   EXPECT_EQ(service->Appels.size(), 30u);
   EXPECT_EQ(metas.NombreArticles(), 29);
   EXPECT_EQ(metas.MetaMatiereDOrigine(OCMM_Pre_Latin), 0u);

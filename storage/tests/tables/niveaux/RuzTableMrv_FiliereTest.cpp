@@ -240,8 +240,8 @@ TEST(FilieresStockees, FilieresPredefiniesParLeService) {
   service->Refuse = "1ère STL";
   service->SansLigne = "Terminale STMG";
   services.Ajouter<IServiceFiliere>(service);
-  TGestionnaireArticlesInitiauxFiliere gestionnaire(filieres, image.Base.get());
-  gestionnaire.CreerArticlesSysteme(false);
+  // The manager that the stored table registered with the base.
+  image.Base->InitialiserArticles(&TXiFiliere::ClasseStatique(), false);
   // The user's "6ème" is adopted: 41 curricula are asked for.
   ASSERT_EQ(service->Appels.size(), 41u);
   EXPECT_EQ(service->Appels.front(), "0 5ème|");
