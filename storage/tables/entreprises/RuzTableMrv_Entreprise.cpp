@@ -136,7 +136,7 @@ void TConvertisseurEntrepriseCvlAvant22_0_0::TransfererResponsable(
     FJournal.push_back("EntrepriseInexistante " + std::to_string(AIdentEntreprise));
     return;
   }
-  TServicesMaitreDeStageLocaux services(*maitres, *coordonnees);
+  TServicesMaitreDeStageLocaux services(*maitres, *coordonnees, &FBase);
   TypeCoordonnees contact = coordonnees->NouvelArticle();
   const uint32_t maitre = maitres->MaitreDeStageDeNom(entreprise, AInfos.Nom, AInfos.Prenom, true);
   std::string nom = AInfos.Nom;

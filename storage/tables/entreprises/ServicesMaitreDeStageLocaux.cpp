@@ -1,5 +1,12 @@
 #include "storage/tables/entreprises/ServicesMaitreDeStageLocaux.h"
 
+#include "foundation/erreurs/Exception.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
+#include "schooldata/entreprises/ServiceMaitreDeStage.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/ServiceDeBase.h"
+
 namespace calvane {
 
 uint32_t TServicesMaitreDeStageLocaux::CreerAvecInfosCompletAuthDefaut(
@@ -7,6 +14,14 @@ uint32_t TServicesMaitreDeStageLocaux::CreerAvecInfosCompletAuthDefaut(
     uint32_t ANumeroFonction, uint32_t ANumeroEntreprise, bool ADestinataireBulletin,
     bool ADestinataireLettre, bool AEstMaitreDeStage, bool AEstResponsableEntreprise,
     const TypeCoordonnees& ACoordonnees) {
+  if (const TRef<IServiceMaitreDeStage> service = ServiceDeBase<IServiceMaitreDeStage>(FBase)) {
+    const uint32_t numero = service->CreerAvecInfosCompletAuthDefaut(
+        ANom, APrenoms, ANumeroCivilite, ANumeroFonction, ANumeroEntreprise, ADestinataireBulletin,
+        ADestinataireLettre, AEstMaitreDeStage, AEstResponsableEntreprise, ACoordonnees);
+    FJournal.push_back("CreerMaitreDeStage " + std::to_string(numero));
+    if (!FMaitres.ArticleExiste(numero)) throw Exception("Article inexistant");
+    return numero;
+  }
   TypeCoordonnees coordonnees = ACoordonnees;
   coordonnees.Ident = 0;
   const uint32_t numeroCoordonnees = FCoordonnees.Creer(coordonnees);
@@ -21,12 +36,35 @@ uint32_t TServicesMaitreDeStageLocaux::CreerAvecInfosCompletAuthDefaut(
   maitre.EstMaitreDeStage = AEstMaitreDeStage;
   maitre.EstResponsableEntreprise = AEstResponsableEntreprise;
   maitre.NumeroCoordonnees = numeroCoordonnees;
+  auto* authentifiants = FBase ? dynamic_cast<TXiAuthentifiant*>(
+                                     FBase->GetTableFromType(TXiAuthentifiant::ClasseStatique()))
+                               : nullptr;
+  const auto* configuration =
+      FBase ? ParametresDeBaseSiPresent<TParametresConfiguration>(*FBase) : nullptr;
+  if (authentifiants && configuration) {
+    TRequetesAuthentifiantMaitreDeStage comptes(*authentifiants, *configuration, FMaitres);
+    const auto nouveauCompte = [&](TypeGenreAuthentifiant AGenre) {
+      TypeAuthentifiant compte = authentifiants->NouvelArticle();
+      compte.GenreAuthentifiant = AGenre;
+      compte.GenreConnexion = GConnex_MaitresStages;
+      comptes.CalculerLoginParDefaut(ANom, APrenoms, AGenre, 0, compte.Login);
+      comptes.MotDePasseParDefaut(AGenre, compte.MotDePasse);
+      return authentifiants->Creer(compte);
+    };
+    maitre.NumeroAuthentifiant = nouveauCompte(GAut_Morvex);
+    maitre.NumeroAuthentifiantENT = nouveauCompte(GAut_ENT);
+  }
   const uint32_t numero = FMaitres.Creer(maitre);
   FJournal.push_back("CreerMaitreDeStage " + std::to_string(numero));
   return numero;
 }
 
 void TServicesMaitreDeStageLocaux::ModifierEstMaitreDeStage(uint32_t ANumeroMaitre, bool AValeur) {
+  if (const TRef<IServiceMaitreDeStage> service = ServiceDeBase<IServiceMaitreDeStage>(FBase)) {
+    service->ModifierEstMaitreDeStage(ANumeroMaitre, AValeur);
+    FJournal.push_back("ModifierEstMaitreDeStage " + std::to_string(ANumeroMaitre));
+    return;
+  }
   TypeMaitreDeStage maitre;
   FMaitres.LireArticle(ANumeroMaitre, maitre);
   maitre.EstMaitreDeStage = AValeur;
@@ -36,6 +74,11 @@ void TServicesMaitreDeStageLocaux::ModifierEstMaitreDeStage(uint32_t ANumeroMait
 
 void TServicesMaitreDeStageLocaux::ModifierEstResponsableEntreprise(uint32_t ANumeroMaitre,
                                                                     bool AValeur) {
+  if (const TRef<IServiceMaitreDeStage> service = ServiceDeBase<IServiceMaitreDeStage>(FBase)) {
+    service->ModifierEstResponsableEntreprise(ANumeroMaitre, AValeur);
+    FJournal.push_back("ModifierEstResponsableEntreprise " + std::to_string(ANumeroMaitre));
+    return;
+  }
   TypeMaitreDeStage maitre;
   FMaitres.LireArticle(ANumeroMaitre, maitre);
   maitre.EstResponsableEntreprise = AValeur;
@@ -48,7 +91,12 @@ void TServicesMaitreDeStageLocaux::ModifierCoordonneesSurModele(
   TypeMaitreDeStage maitre;
   FMaitres.LireArticle(ANumeroMaitre, maitre);
   TypeCoordonnees coordonnees = ACoordonnees;
-  if (maitre.NumeroCoordonnees != 0 && FCoordonnees.ArticleExiste(maitre.NumeroCoordonnees)) {
+  const TRef<IServiceCoordonnees> service = ServiceDeBase<IServiceCoordonnees>(FBase);
+  if (service && maitre.NumeroCoordonnees != 0 &&
+      FCoordonnees.ArticleExiste(maitre.NumeroCoordonnees)) {
+    service->ModifierSurModele(maitre.NumeroCoordonnees, coordonnees);
+  } else if (maitre.NumeroCoordonnees != 0 &&
+             FCoordonnees.ArticleExiste(maitre.NumeroCoordonnees)) {
     coordonnees.Ident = FCoordonnees.Donnees(maitre.NumeroCoordonnees).Ident;
     FCoordonnees.Modifier(maitre.NumeroCoordonnees, coordonnees);
   } else {

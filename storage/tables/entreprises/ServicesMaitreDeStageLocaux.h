@@ -1,13 +1,15 @@
 #pragma once
 
 // What the conversion of the companies' responsible persons asks of the
-// tutor and contact-details services, done on the loaded tables themselves:
-// those services are not in this program yet. Each change is recorded.
+// tutor and contact-details services: asked of the base's services when the
+// base lists them, otherwise done on the loaded tables themselves. Each
+// change is recorded.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "foundation/base/BaseXi.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 
@@ -15,10 +17,14 @@ namespace calvane {
 
 class TServicesMaitreDeStageLocaux {
  public:
-  TServicesMaitreDeStageLocaux(TXiMaitreDeStage& AMaitres, TXiCoordonnees& ACoordonnees)
-      : FMaitres(AMaitres), FCoordonnees(ACoordonnees) {}
+  TServicesMaitreDeStageLocaux(TXiMaitreDeStage& AMaitres, TXiCoordonnees& ACoordonnees,
+                               TBaseXi* ABase = nullptr)
+      : FMaitres(AMaitres), FCoordonnees(ACoordonnees), FBase(ABase) {}
 
-  // A tutor with its own contact row made from ACoordonnees.
+  // A tutor with its own contact row made from ACoordonnees; raises when the
+  // service answers a number that names no tutor. Made on the tables, it
+  // gets its product and ENT login accounts when the base has the accounts
+  // table and its configuration: a tutor cannot be written without them.
   uint32_t CreerAvecInfosCompletAuthDefaut(const std::string& ANom, const std::string& APrenoms,
                                            uint32_t ANumeroCivilite, uint32_t ANumeroFonction,
                                            uint32_t ANumeroEntreprise, bool ADestinataireBulletin,
@@ -27,7 +33,8 @@ class TServicesMaitreDeStageLocaux {
                                            const TypeCoordonnees& ACoordonnees);
   void ModifierEstMaitreDeStage(uint32_t ANumeroMaitre, bool AValeur);
   void ModifierEstResponsableEntreprise(uint32_t ANumeroMaitre, bool AValeur);
-  // Replaces the contact row's fields; a tutor without one gets a new row.
+  // Replaces the contact row's fields; a tutor without one gets a new row
+  // (the contact service only rewrites an existing row).
   void ModifierCoordonneesSurModele(uint32_t ANumeroMaitre, const TypeCoordonnees& ACoordonnees);
 
   const std::vector<std::string>& Journal() const { return FJournal; }
@@ -35,6 +42,7 @@ class TServicesMaitreDeStageLocaux {
  private:
   TXiMaitreDeStage& FMaitres;
   TXiCoordonnees& FCoordonnees;
+  TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -2,7 +2,9 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/etablissements/ServiceEtablissementBase.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -93,8 +95,15 @@ void TRuzEtablissementBase::ArticleVersRuz(const TypeEtablissementBase& AArticle
 
 void TGestionnaireArticlesInitiauxEtablissementBase::CreerArticlesParDefaut(
     uint32_t ANombreArticlesAvant) {
-  if (ANombreArticlesAvant != 0 || FTable.EtablissementPrincipal() != 0 || !FEtablissements) return;
+  if (ANombreArticlesAvant != 0 || FTable.EtablissementPrincipal() != 0) return;
   try {
+    if (const TRef<IServiceEtablissementBase> service =
+            ServiceDeBase<IServiceEtablissementBase>(FBase)) {
+      const uint32_t numero = service->Creer(Et_Principal, kNomEtablissementPrincipalParDefaut, "");
+      FJournal.push_back("Service " + std::to_string(numero));
+      return;
+    }
+    if (!FEtablissements) return;
     TypeEtablissement etablissement = FEtablissements->NouvelArticle();
     etablissement.Nom = kNomEtablissementPrincipalParDefaut;
     etablissement.NumeroRNE.clear();
@@ -131,7 +140,8 @@ TRuzXi* TInstanciateurEtablissementBase::Instancier(TRuzBaseMrv& ARuzBase) {
         TXiEtablissementBase::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxEtablissementBase>(
             *etablissements,
-            dynamic_cast<TXiEtablissement*>(ARuzBase.TableParNomClasse("TXiEtablissement"))));
+            dynamic_cast<TXiEtablissement*>(ARuzBase.TableParNomClasse("TXiEtablissement")),
+            &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -127,21 +127,26 @@ class TRuzEtablissementBaseMrvAvant2300
 // A base that read no establishment gets its principal one.
 class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArticlesInitiaux {
  public:
+  // With the base, the principal establishment is asked of its
+  // establishment-base service when the base lists one.
   TGestionnaireArticlesInitiauxEtablissementBase(TXiEtablissementBase& ATable,
-                                                 TXiEtablissement* AEtablissements)
-      : FTable(ATable), FEtablissements(AEtablissements) {}
+                                                 TXiEtablissement* AEtablissements,
+                                                 const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FEtablissements(AEtablissements), FBase(ABase) {}
 
   void InitialiserArticlesParDefaut(uint32_t ANombreArticlesAvant) override {
     CreerArticlesParDefaut(ANombreArticlesAvant);
   }
   void CreerArticlesParDefaut(uint32_t ANombreArticlesAvant);
 
-  // "CreerEtablissement n", "CreerEtablissementBase n" lines, in order.
+  // "CreerEtablissement n", "CreerEtablissementBase n" lines (on the
+  // tables), or "Service n" (by the service), in order.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
   TXiEtablissementBase& FTable;
   TXiEtablissement* FEtablissements;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

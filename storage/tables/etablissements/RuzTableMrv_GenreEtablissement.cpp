@@ -3,7 +3,9 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/etablissements/ServiceGenreEtablissement.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -43,10 +45,17 @@ uint32_t TGestionnaireArticlesInitiauxGenreEtablissement::TrouverOuCreer(
   uint32_t numero = FTable.IndexLibelle()->ChercherNumero(cle);
   if (numero == 0 && !ACreationInterdite) {
     try {
-      TypeGenreEtablissement genre = FTable.NouvelArticle();
-      genre.Libelle = ALibelle;
-      numero = FTable.Creer(genre);
-      FJournal.push_back("Creer " + std::to_string(numero));
+      if (const TRef<IServiceGenreEtablissement> service =
+              ServiceDeBase<IServiceGenreEtablissement>(FBase)) {
+        numero = service->Creer(ALibelle);
+        FJournal.push_back("Service " + std::to_string(numero));
+        if (!FTable.ArticleExiste(numero)) numero = 0;
+      } else {
+        TypeGenreEtablissement genre = FTable.NouvelArticle();
+        genre.Libelle = ALibelle;
+        numero = FTable.Creer(genre);
+        FJournal.push_back("Creer " + std::to_string(numero));
+      }
     } catch (const std::exception&) {
       numero = 0;
     }
@@ -81,7 +90,7 @@ TRuzXi* TInstanciateurGenreEtablissement::Instancier(TRuzBaseMrv& ARuzBase) {
           ARuzBase.BaseXi().GetTableFromType(TXiGenreEtablissement::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiGenreEtablissement::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxGenreEtablissement>(*genres));
+        Creer<TGestionnaireArticlesInitiauxGenreEtablissement>(*genres, &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -37,8 +37,11 @@ class TRuzGenreEtablissement
 
 class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxGenreEtablissement(TXiGenreEtablissement& ATable)
-      : FTable(ATable) {}
+  // With the base, missing kinds are asked of its establishment-kind
+  // service when the base lists one.
+  explicit TGestionnaireArticlesInitiauxGenreEtablissement(TXiGenreEtablissement& ATable,
+                                                           const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesReference(bool ACreationInterdite) override {
     CreerArticlesPrealables(ACreationInterdite);
@@ -49,7 +52,7 @@ class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArti
   void CreerArticlesPrealables(bool ACreationInterdite);
   void CreerArticlesSysteme(bool ACreationInterdite);
 
-  // "Creer n" lines, in order.
+  // "Creer n" (on the table) and "Service n" (by the service) lines, in order.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
@@ -59,6 +62,7 @@ class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArti
                           const std::string& ALibelle, bool ACreationInterdite);
 
   TXiGenreEtablissement& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -2,7 +2,9 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/groupes/ServiceGroupe.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -75,13 +77,19 @@ void TGestionnaireArticlesInitiauxGroupe::CreerArticlesPrealables(bool ACreation
     if (numero == 0) numero = FTable.GroupeDeNomCalvane("");
     if (numero == 0 && !ACreationInterdite) {
       try {
-        TypeGroupe groupe = FTable.NouvelArticle();
-        groupe.NomZAV.clear();
-        groupe.NomCALVANE.clear();
-        groupe.CreeDansZAV = false;
-        groupe.MAJAutoDepuisZAV = false;
-        numero = FTable.Creer(groupe);
-        FJournal.push_back("Creer " + std::to_string(numero));
+        if (const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(FBase)) {
+          numero = service->Creer("", false, false);
+          FJournal.push_back("Service " + std::to_string(numero));
+          if (!FTable.ArticleExiste(numero)) numero = 0;
+        } else {
+          TypeGroupe groupe = FTable.NouvelArticle();
+          groupe.NomZAV.clear();
+          groupe.NomCALVANE.clear();
+          groupe.CreeDansZAV = false;
+          groupe.MAJAutoDepuisZAV = false;
+          numero = FTable.Creer(groupe);
+          FJournal.push_back("Creer " + std::to_string(numero));
+        }
       } catch (const std::exception&) {
         numero = 0;
       }
@@ -108,7 +116,8 @@ TRuzXi* TInstanciateurGroupe::Instancier(TRuzBaseMrv& ARuzBase) {
   if (auto* groupes =
           dynamic_cast<TXiGroupe*>(ARuzBase.BaseXi().GetTableFromType(TXiGroupe::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        TXiGroupe::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxGroupe>(*groupes));
+        TXiGroupe::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxGroupe>(*groupes, &ARuzBase.BaseXi()));
   return table;
 }
 

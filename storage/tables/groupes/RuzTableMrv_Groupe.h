@@ -83,18 +83,22 @@ class TRuzGroupeAvant21 : public TRuzXiMrvTypeAncien<TXiGroupe, TypeRuzGroupeAva
 // on the table itself and recorded.
 class TGestionnaireArticlesInitiauxGroupe : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxGroupe(TXiGroupe& ATable) : FTable(ATable) {}
+  // With the base, the empty group is asked of its group service when the
+  // base lists one.
+  explicit TGestionnaireArticlesInitiauxGroupe(TXiGroupe& ATable, const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesReference(bool ACreationInterdite) override {
     CreerArticlesPrealables(ACreationInterdite);
   }
   void CreerArticlesPrealables(bool ACreationInterdite);
 
-  // "Creer n" lines, in order.
+  // "Creer n" (on the table) and "Service n" (by the service) lines, in order.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
   TXiGroupe& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

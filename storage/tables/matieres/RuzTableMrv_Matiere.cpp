@@ -69,7 +69,7 @@ void TRuzMatiere::ArticleVersRuz(const TypeMatiere& AArticle, TypeRuzMatiere& AR
 TRuzMatiereAvant2400::TRuzMatiereAvant2400(TRuzBaseMrv& ABase, const std::string& ANom,
                                            const TypeVersion& APremiereVersion, TXiMatiere* AXi)
     : TRuzXiMrvTypeAncien(ABase, ANom, APremiereVersion, AXi),
-      FServices(AXi, MetaMatieresDeBase(ABase)) {}
+      FServices(AXi, MetaMatieresDeBase(ABase), &ABase.BaseXi()) {}
 
 void TRuzMatiereAvant2400::RuzVersArticle(const TypeRuzMatiereAvant2400& ARuz,
                                           TypeMatiere& AArticle, uint8_t, TRef<IErreur>& AErreur) {
@@ -124,7 +124,8 @@ TRuzXi* TInstanciateurMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
           ARuzBase.BaseXi().GetTableFromType(TXiMatiere::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiMatiere::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxMatiere>(*matieres, MetaMatieresDeBase(ARuzBase)));
+        Creer<TGestionnaireArticlesInitiauxMatiere>(*matieres, MetaMatieresDeBase(ARuzBase),
+                                                    &ARuzBase.BaseXi()));
   return table;
 }
 

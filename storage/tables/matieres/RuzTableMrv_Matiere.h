@@ -83,8 +83,9 @@ class TRuzMatiereAvant2400 : public TRuzXiMrvTypeAncien<TXiMatiere, TypeRuzMatie
 // Keeps the empty subject and records its number in the subjects table.
 class TGestionnaireArticlesInitiauxMatiere : public TGestionnaireArticlesInitiaux {
  public:
-  TGestionnaireArticlesInitiauxMatiere(TXiMatiere& ATable, TXiMetaMatiere* AMetaMatieres)
-      : FTable(ATable), FServices(&ATable, AMetaMatieres) {}
+  TGestionnaireArticlesInitiauxMatiere(TXiMatiere& ATable, TXiMetaMatiere* AMetaMatieres,
+                                       const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FServices(&ATable, AMetaMatieres, ABase) {}
 
   void InitialiserArticlesReference(bool ACreationInterdite) override {
     CreerArticlesPrealables(ACreationInterdite);

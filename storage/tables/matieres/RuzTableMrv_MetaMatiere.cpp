@@ -256,8 +256,10 @@ TRuzXi* TInstanciateurMetaMatiere::Instancier(TRuzBaseMrv& ARuzBase) {
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiMetaMatiere::ClasseStatique(),
         Creer<TGestionnaireArticlesInitiauxMetaMatiere>(
-            *metas, dynamic_cast<TXiPilierDeCompetence*>(
-                        ARuzBase.TableParNomClasse("TXiPilierDeCompetence"))));
+            *metas,
+            dynamic_cast<TXiPilierDeCompetence*>(
+                ARuzBase.TableParNomClasse("TXiPilierDeCompetence")),
+            &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -61,8 +61,9 @@ class TRuzMetaMatiereAvant2400 : public TRuzMetaMatiere {
 // label, else created with the pillar of their code.
 class TGestionnaireArticlesInitiauxMetaMatiere : public TGestionnaireArticlesInitiaux {
  public:
-  TGestionnaireArticlesInitiauxMetaMatiere(TXiMetaMatiere& ATable, TXiPilierDeCompetence* APiliers)
-      : FTable(ATable), FPiliers(APiliers), FServices(nullptr, &ATable) {}
+  TGestionnaireArticlesInitiauxMetaMatiere(TXiMetaMatiere& ATable, TXiPilierDeCompetence* APiliers,
+                                           const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FPiliers(APiliers), FServices(nullptr, &ATable, ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);

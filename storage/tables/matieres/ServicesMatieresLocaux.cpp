@@ -2,6 +2,9 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/matieres/ServiceMatiere.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -19,6 +22,13 @@ std::string LibelleMetaMatiereNonDesignee() {
 uint32_t TServicesMatieresLocaux::CreerMatiere(const std::string& ALibelle,
                                                const std::string& ACode,
                                                uint32_t ANumeroMetaMatiere, TColor ACouleur) {
+  if (const TRef<IServiceMatiere> service = ServiceDeBase<IServiceMatiere>(FBase)) {
+    uint32_t numero = 0;
+    service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, numero);
+    FJournal.push_back("CreerMatiere " + std::to_string(numero));
+    if (FMatieres && !FMatieres->ArticleExiste(numero)) throw Exception("Article inexistant");
+    return numero;
+  }
   if (!FMatieres) throw Exception("Table inexistante");
   TypeMatiere matiere = FMatieres->NouvelArticle();
   matiere.Libelle = ALibelle;
@@ -33,6 +43,14 @@ uint32_t TServicesMatieresLocaux::CreerMatiere(const std::string& ALibelle,
 uint32_t TServicesMatieresLocaux::CreerMetaMatiere(const std::string& ALibelle,
                                                    const std::string& ALibelleLong,
                                                    uint32_t ANumeroPilier) {
+  if (const TRef<IServiceMetaMatiere> service = ServiceDeBase<IServiceMetaMatiere>(FBase)) {
+    uint32_t numero = 0;
+    service->Creer(ALibelle, ALibelleLong, ANumeroPilier, numero);
+    FJournal.push_back("CreerMetaMatiere " + std::to_string(numero));
+    if (FMetaMatieres && !FMetaMatieres->ArticleExiste(numero))
+      throw Exception("Article inexistant");
+    return numero;
+  }
   if (!FMetaMatieres) throw Exception("Table inexistante");
   TypeMetaMatiere meta = FMetaMatieres->NouvelArticle();
   meta.Libelle = ALibelle;
@@ -44,6 +62,12 @@ uint32_t TServicesMatieresLocaux::CreerMetaMatiere(const std::string& ALibelle,
 }
 
 uint32_t TServicesMatieresLocaux::ChercherOuCreerMetaMatiereNonDesignee() {
+  if (const TRef<IServiceMetaMatiere> service = ServiceDeBase<IServiceMetaMatiere>(FBase)) {
+    uint32_t numero = 0;
+    service->ChercherOuCreerNonDesignee(numero);
+    // A number that names no row would become a dangling reference.
+    return !FMetaMatieres || FMetaMatieres->ArticleExiste(numero) ? numero : 0;
+  }
   if (!FMetaMatieres) return 0;
   uint32_t numero = FMetaMatieres->MetaMatiereNonDesignee();
   if (numero != 0) return numero;

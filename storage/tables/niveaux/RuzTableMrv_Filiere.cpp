@@ -2,8 +2,11 @@
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/niveaux/ServiceFiliere.h"
+#include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -84,12 +87,18 @@ void TGestionnaireArticlesInitiauxFiliere::CreerArticlesSysteme(bool ACreationIn
     if (ACreationInterdite) continue;
     if (numero == 0) {
       try {
-        TypeFiliere filiere = FTable.NouvelArticle();
-        filiere.Genre = genre;
-        filiere.LibelleCourt = libelle;
-        filiere.LibelleLong.clear();
-        numero = FTable.Creer(filiere);
-        FJournal.push_back("Creer " + std::to_string(numero));
+        if (const TRef<IServiceFiliere> service = ServiceDeBase<IServiceFiliere>(FBase)) {
+          numero = service->Creer(genre, libelle, "");
+          FJournal.push_back("Service " + std::to_string(numero));
+          if (!FTable.ArticleExiste(numero)) numero = 0;
+        } else {
+          TypeFiliere filiere = FTable.NouvelArticle();
+          filiere.Genre = genre;
+          filiere.LibelleCourt = libelle;
+          filiere.LibelleLong.clear();
+          numero = FTable.Creer(filiere);
+          FJournal.push_back("Creer " + std::to_string(numero));
+        }
       } catch (const std::exception&) {
         numero = 0;
       }
@@ -107,8 +116,11 @@ void TLecteurFilieresOfficielles::Executer(TRef<IErreur>& AErreur) {
       FBase.GetTableFromType(TXiEnseignementLivretScolaire::ClasseStatique()));
   if (!enseignements || enseignements->NombreArticles() != 0) return;
   try {
-    FJournal.push_back("SynchroniserBaseDepuisXml");
-    if (FSynchroniser) FSynchroniser();
+    if (const TRef<IServiceLivretScolaire> service =
+            ServiceDeBase<IServiceLivretScolaire>(&FBase)) {
+      FJournal.push_back("SynchroniserBaseDepuisXml");
+      service->SynchroniserBaseDepuisXml();
+    }
   } catch (const std::exception&) {
     // The booklet teachings stay empty; the load goes on.
   }
@@ -122,7 +134,8 @@ TRuzXi* TInstanciateurFiliere::Instancier(TRuzBaseMrv& ARuzBase) {
       dynamic_cast<TXiFiliere*>(ARuzBase.BaseXi().GetTableFromType(TXiFiliere::ClasseStatique()));
   if (filieres)
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        TXiFiliere::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxFiliere>(*filieres));
+        TXiFiliere::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxFiliere>(*filieres, &ARuzBase.BaseXi()));
   TRuzXi* table = nullptr;
   if (VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24})) {
     auto* ancien = ARuzBase.AjouterTable<TRuzFiliereMrvAvant24, TXiFiliere>(premiere, kNomTable);

@@ -7,7 +7,6 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,18 +83,22 @@ class TRuzFiliereMrvAvant24 : public TRuzXiMrvTypeAncien<TXiFiliere, TypeRuzFili
 // short label, else (when allowed) a new one.
 class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxFiliere(TXiFiliere& ATable) : FTable(ATable) {}
+  // With the base, missing curricula are asked of its curriculum service
+  // when the base lists one.
+  explicit TGestionnaireArticlesInitiauxFiliere(TXiFiliere& ATable, const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
   }
   void CreerArticlesSysteme(bool ACreationInterdite);
 
-  // "Creer n" lines, in order.
+  // "Creer n" (on the table) and "Service n" (by the service) lines, in order.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
   TXiFiliere& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 
@@ -103,9 +106,8 @@ class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiau
 TypeGenreFiliere GenreFilierePredefinie(TypeOrigineCreationFiliere AOrigine);
 
 // After the load: an empty table of school-booklet teachings is filled from
-// the official reference list. The booklet services are not in this
-// program yet: the synchronisation is given by the caller, and absent it is
-// only recorded.
+// the official reference list by the booklet service of the base; a base
+// that lists no such service keeps the table empty.
 class TLecteurFilieresOfficielles : public TObjetInterfacable,
                                     public virtual IConvertisseurPostLecture {
   CALVANE_CLASSE(TLecteurFilieresOfficielles, TObjetInterfacable)
@@ -116,16 +118,13 @@ class TLecteurFilieresOfficielles : public TObjetInterfacable,
 
   explicit TLecteurFilieresOfficielles(TBaseXi& ABase) : FBase(ABase) {}
 
-  void SetSynchronisation(std::function<void()> ASynchroniser) {
-    FSynchroniser = std::move(ASynchroniser);
-  }
   void Executer(TRef<IErreur>& AErreur) override;
 
+  // "SynchroniserBaseDepuisXml" for each call of the service.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
   TBaseXi& FBase;
-  std::function<void()> FSynchroniser;
   std::vector<std::string> FJournal;
 };
 

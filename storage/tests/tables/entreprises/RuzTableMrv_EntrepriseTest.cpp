@@ -2,13 +2,17 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/contacts/ServiceCoordonnees.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/entreprises/ServiceMaitreDeStage.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/entreprises/RuzTableMrv_FonctionEntreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -241,6 +245,134 @@ TEST(EntreprisesStockees, ResponsableSansEntrepriseIgnore) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "EntrepriseInexistante 99"), journal.end());
   for (uint32_t numero : maitres.ListeNumeros())
     EXPECT_NE(maitres.Donnees(numero).NumeroEntreprise, 0u);
+}
+
+// A tutor made from a responsible person gets its product and ENT login
+// accounts, without which its row could not be written back.
+TEST(EntreprisesStockees, MaitreCreeAvecSesComptes) {
+  TEntreprisesAvant22 fixture({"DUPONT", "Jean", "", "", "j@d.fr", ""}, false);
+  ASSERT_NE(fixture.Convertisseur, nullptr);
+  TRef<IErreur> erreur;
+  fixture.Convertisseur->Executer(erreur);
+  auto& maitres = fixture.Image.Base->Table<TXiMaitreDeStage>();
+  ASSERT_EQ(maitres.NombreArticles(), 1);
+  const TypeMaitreDeStage& maitre = maitres.Donnees(*maitres.ListeNumeros().begin());
+  auto& comptes = fixture.Image.Base->Table<TXiAuthentifiant>();
+  ASSERT_TRUE(comptes.ArticleExiste(maitre.NumeroAuthentifiant));
+  ASSERT_TRUE(comptes.ArticleExiste(maitre.NumeroAuthentifiantENT));
+  EXPECT_NE(maitre.NumeroAuthentifiant, maitre.NumeroAuthentifiantENT);
+  const TypeAuthentifiant& produit = comptes.Donnees(maitre.NumeroAuthentifiant);
+  const TypeAuthentifiant& ent = comptes.Donnees(maitre.NumeroAuthentifiantENT);
+  EXPECT_EQ(produit.GenreAuthentifiant, GAut_Morvex);
+  EXPECT_EQ(ent.GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(produit.GenreConnexion, GConnex_MaitresStages);
+  EXPECT_EQ(ent.GenreConnexion, GConnex_MaitresStages);
+  EXPECT_FALSE(produit.Login.EnClair().empty());
+  EXPECT_FALSE(ent.Login.EnClair().empty());
+  EXPECT_EQ(maitre.NumeroAuthentifiantCAS, 0u);
+}
+
+// Tutor and contact-details services that record their calls; a created
+// tutor is made in the table, changes are only recorded.
+class TServicesMaitreDeStageEssai : public TObjetInterfacable,
+                                    public virtual IServiceMaitreDeStage,
+                                    public virtual IServiceCoordonnees {
+  CALVANE_CLASSE(TServicesMaitreDeStageEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMaitreDeStage, IServiceCoordonnees)
+
+ public:
+  explicit TServicesMaitreDeStageEssai(TXiMaitreDeStage& AMaitres) : FMaitres(AMaitres) {}
+  uint32_t CreerAvecInfosCompletAuthDefaut(const std::string& ANom, const std::string& APrenoms,
+                                           uint32_t, uint32_t, uint32_t ANumeroEntreprise,
+                                           bool ADestinataireBulletin, bool ADestinataireLettre,
+                                           bool AEstMaitreDeStage, bool AEstResponsableEntreprise,
+                                           const TypeCoordonnees& ACoordonnees) override {
+    Appels.push_back("Creer " + ANom + "|" + APrenoms + " " + std::to_string(ANumeroEntreprise) +
+                     " " + std::to_string(ADestinataireBulletin) +
+                     std::to_string(ADestinataireLettre) + std::to_string(AEstMaitreDeStage) +
+                     std::to_string(AEstResponsableEntreprise) + " " + Contact(ACoordonnees));
+    TypeMaitreDeStage maitre = FMaitres.NouvelArticle();
+    maitre.Nom = ANom;
+    maitre.NumeroEntreprise = ANumeroEntreprise;
+    return FMaitres.Creer(maitre);
+  }
+  void ModifierEstMaitreDeStage(uint32_t ANumeroMaitre, bool AValeur) override {
+    Appels.push_back("EstMaitre " + std::to_string(ANumeroMaitre) + " " + std::to_string(AValeur));
+  }
+  void ModifierEstResponsableEntreprise(uint32_t ANumeroMaitre, bool AValeur) override {
+    Appels.push_back("EstResponsable " + std::to_string(ANumeroMaitre) + " " +
+                     std::to_string(AValeur));
+  }
+  void ModifierSurModele(uint32_t ANumeroCoordonnees,
+                         const TypeCoordonnees& ACoordonnees) override {
+    Appels.push_back("Coordonnees " + std::to_string(ANumeroCoordonnees) + " " +
+                     Contact(ACoordonnees));
+  }
+  std::vector<std::string> Appels;
+
+ private:
+  static std::string Contact(const TypeCoordonnees& AContact) {
+    return AContact.Email + "|" + AContact.TelephoneFixe + "|" + AContact.AutreTelephone + "|" +
+           AContact.TelephonePortable.Numero + "|" + std::to_string(AContact.EmailAutorise) +
+           std::to_string(AContact.SMSAutorise);
+  }
+  TXiMaitreDeStage& FMaitres;
+};
+
+// With the base's services, the responsible person becomes a tutor through
+// the tutor service, and a tutor found by name is flagged and has its empty
+// contact fields filled through the tutor and contact-details services.
+TEST(EntreprisesStockees, ResponsableParLesServices) {
+  const struct {
+    const char* Nom;
+    TResponsableEssai Responsable;
+    bool AvecMaitre;
+    const char* Appels;  // ';' between calls, "#M" the tutor, "#C" its contact row
+  } cas[] = {
+      {"Nouveau",
+       {"DUPONT", "Jean", "", "", " j@d.fr ", "0611"},
+       false,
+       "Creer DUPONT|Jean #E 0001 j@d.fr|||0611|11"},
+      {"Existant",
+       {"Dupont ", "Jean", "0102", "0111", "j@d.fr", ""},
+       true,
+       "EstMaitre #M 1;EstResponsable #M 1;Coordonnees #C j@d.fr|0102|0999||00"},
+  };
+  for (const auto& c : cas) {
+    TEntreprisesAvant22 fixture(c.Responsable, c.AvecMaitre);
+    ASSERT_NE(fixture.Convertisseur, nullptr);
+    auto& maitres = fixture.Image.Base->Table<TXiMaitreDeStage>();
+    essai::TServicesBaseEssai services(*fixture.Image.Base);
+    const TRef<TServicesMaitreDeStageEssai> service = Creer<TServicesMaitreDeStageEssai>(maitres);
+    services.Ajouter<IServiceMaitreDeStage>(service);
+    services.Ajouter<IServiceCoordonnees>(service);
+    const int32_t coordonneesAvant = fixture.Image.Base->Table<TXiCoordonnees>().NombreArticles();
+    TRef<IErreur> erreur;
+    fixture.Convertisseur->Executer(erreur);
+    EXPECT_FALSE(erreur) << c.Nom;
+    std::string attendus = c.Appels;
+    const auto remplacer = [&attendus](const std::string& AMarque, uint32_t AValeur) {
+      for (size_t pos = attendus.find(AMarque); pos != std::string::npos;
+           pos = attendus.find(AMarque))
+        attendus.replace(pos, AMarque.size(), std::to_string(AValeur));
+    };
+    remplacer("#E", fixture.Entreprise);
+    remplacer("#M", fixture.MaitreExistant);
+    if (c.AvecMaitre) remplacer("#C", maitres.Donnees(fixture.MaitreExistant).NumeroCoordonnees);
+    std::string appels;
+    for (const std::string& appel : service->Appels) appels += (appels.empty() ? "" : ";") + appel;
+    EXPECT_EQ(appels, attendus) << c.Nom;
+    // The converter changed no contact row itself.
+    EXPECT_EQ(fixture.Image.Base->Table<TXiCoordonnees>().NombreArticles(), coordonneesAvant)
+        << c.Nom;
+    if (c.AvecMaitre) {
+      EXPECT_FALSE(maitres.Donnees(fixture.MaitreExistant).EstResponsableEntreprise);
+      EXPECT_EQ(fixture.Image.Base->Table<TXiCoordonnees>()
+                    .Donnees(maitres.Donnees(fixture.MaitreExistant).NumeroCoordonnees)
+                    .Email,
+                "");
+    }
+  }
 }
 
 // A row read or created is extracted; a replayed modification keeps the flag.

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/Exception.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/etablissements/ServiceEtablissementBase.h"
+#include "schooldata/etablissements/ServiceGenreEtablissement.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "storage/tables/etablissements/RuzTableMrv_Etablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_EtablissementBase.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
 
 using essai::TBaseEtImage;
+using essai::TBaseMrvEssai;
 
 TBaseEtImage ImageEtablissements(const TypeVersion& AVersion) {
   return TBaseEtImage(
@@ -159,6 +164,76 @@ TEST(EtablissementsBaseStockes, GenresPredefinis) {
     const uint32_t college = genres.IndexOrigine()->ChercherNumero(cle);
     ASSERT_NE(college, 0u);
     EXPECT_EQ(genres.Donnees(college).Libelle, "COLLEGE");
+  }
+}
+
+// Establishment-base and establishment-kind services that record their
+// calls and make their rows in the tables, or fail.
+class TServicesEtablissementsEssai : public TObjetInterfacable,
+                                     public virtual IServiceEtablissementBase,
+                                     public virtual IServiceGenreEtablissement {
+  CALVANE_CLASSE(TServicesEtablissementsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEtablissementBase, IServiceGenreEtablissement)
+
+ public:
+  explicit TServicesEtablissementsEssai(TBaseMrvEssai& ABase) : FBase(ABase) {}
+  uint32_t Creer(TypeRangEtablissement ARang, const std::string& ANom,
+                 const std::string& ANumeroRNE) override {
+    Appels.push_back("Base " + std::to_string(ARang) + " " + ANom + "|" + ANumeroRNE);
+    if (Echouer) throw Exception("refus");
+    TypeEtablissement etablissement = FBase.Table<TXiEtablissement>().NouvelArticle();
+    etablissement.Nom = ANom;
+    TypeEtablissementBase article = FBase.Table<TXiEtablissementBase>().NouvelArticle();
+    article.Rang = ARang;
+    article.NumeroEtablissement = FBase.Table<TXiEtablissement>().Creer(etablissement);
+    return FBase.Table<TXiEtablissementBase>().Creer(article);
+  }
+  uint32_t Creer(const std::string& ALibelle) override {
+    Appels.push_back("Genre " + ALibelle);
+    if (Echouer) throw Exception("refus");
+    TypeGenreEtablissement genre = FBase.Table<TXiGenreEtablissement>().NouvelArticle();
+    genre.Libelle = ALibelle;
+    return FBase.Table<TXiGenreEtablissement>().Creer(genre);
+  }
+  std::vector<std::string> Appels;
+  bool Echouer = false;
+
+ private:
+  TBaseMrvEssai& FBase;
+};
+
+// With the base's services, the principal establishment and the missing
+// kinds are asked of them; a refusal leaves the row missing and the load
+// goes on.
+TEST(EtablissementsBaseStockes, EtablissementsParLesServices) {
+  for (const bool echouer : {false, true}) {
+    TBaseEtImage image = ImageEtablissements({24, 0, 0, 0});
+    const TReferencesEtablissementBase references(image);
+    essai::TServicesBaseEssai services(*image.Base);
+    const TRef<TServicesEtablissementsEssai> service =
+        Creer<TServicesEtablissementsEssai>(*image.Base);
+    service->Echouer = echouer;
+    services.Ajouter<IServiceEtablissementBase>(service);
+    services.Ajouter<IServiceGenreEtablissement>(service);
+    auto& bases = image.Base->Table<TXiEtablissementBase>();
+    auto& genres = image.Base->Table<TXiGenreEtablissement>();
+    TypeGenreEtablissement lycee = genres.NouvelArticle();
+    lycee.Libelle = "LYCEE";
+    genres.Creer(lycee);
+    // The managers that the stored tables registered with the base.
+    image.Base->InitialiserArticles(&TXiEtablissementBase::ClasseStatique(), false);
+    image.Base->InitialiserArticles(&TXiGenreEtablissement::ClasseStatique(), false);
+    EXPECT_EQ(service->Appels,
+              (std::vector<std::string>{"Base 0 QUELM SORBALINT|", "Genre ", "Genre COLLEGE"}))
+        << echouer;
+    ASSERT_EQ(bases.EtablissementPrincipal() != 0, !echouer);
+    EXPECT_EQ(genres.NombreArticles(), echouer ? 1 : 3);
+    EXPECT_EQ(genres.GenreVide() != 0, !echouer);
+    if (echouer) continue;
+    EXPECT_EQ(genres.Donnees(genres.GenreVide()).OrigineCreation, OCGE_Vide);
+    const uint32_t etablissement =
+        bases.Donnees(bases.EtablissementPrincipal()).NumeroEtablissement;
+    EXPECT_EQ(image.Base->Table<TXiEtablissement>().Donnees(etablissement).Nom, "QUELM SORBALINT");
   }
 }
 

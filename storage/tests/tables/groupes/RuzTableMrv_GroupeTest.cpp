@@ -4,9 +4,11 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/groupes/ServiceGroupe.h"
 #include "storage/tables/groupes/RuzTableMrv_Groupe.h"
 #include "storage/tables/groupes/RuzTableMrv_GroupeGEP.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -172,6 +174,56 @@ INSTANTIATE_TEST_SUITE_P(
         TCasGroupeVide{"AucunInterdite", OCGr_Utilisateur, "G3", "Chinois", true, false, false,
                        false}),
     [](const testing::TestParamInfo<TCasGroupeVide>& AInfo) { return AInfo.param.Nom; });
+
+// A group service that records its calls and makes the group with a name
+// of its own, or answers a number of no row.
+class TServiceGroupeEssai : public TObjetInterfacable, public virtual IServiceGroupe {
+  CALVANE_CLASSE(TServiceGroupeEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceGroupe)
+
+ public:
+  explicit TServiceGroupeEssai(TXiGroupe& AGroupes) : FGroupes(AGroupes) {}
+  uint32_t Creer(const std::string& ANom, bool ACreeDansZAV, bool AMAJAutoDepuisZAV) override {
+    Appels.push_back("[" + ANom + "] " + std::to_string(ACreeDansZAV) +
+                     std::to_string(AMAJAutoDepuisZAV));
+    if (SansLigne) return 4242;
+    TypeGroupe groupe = FGroupes.NouvelArticle();
+    groupe.NomZAV = "service";
+    groupe.NomCALVANE = "service";
+    return FGroupes.Creer(groupe);
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiGroupe& FGroupes;
+};
+
+// With the base's group service, a missing empty group is asked of it
+// (empty name, not made nor updated by the timetabling product) and then
+// given its origin and emptied; an answer that names no row leaves none.
+TEST(GroupesStockes, GroupeVideParLeService) {
+  for (const bool sansLigne : {false, true}) {
+    TBaseEtImage image = ImageGroupes({24, 0, 0, 0});
+    auto& groupes = image.Base->Table<TXiGroupe>();
+    essai::TServicesBaseEssai services(*image.Base);
+    const TRef<TServiceGroupeEssai> service = Creer<TServiceGroupeEssai>(groupes);
+    service->SansLigne = sansLigne;
+    services.Ajouter<IServiceGroupe>(service);
+    // The manager that the stored table registered with the base.
+    image.Base->InitialiserArticles(&TXiGroupe::ClasseStatique(), false);
+    EXPECT_EQ(service->Appels, std::vector<std::string>{"[] 00"});
+    if (sansLigne) {
+      EXPECT_EQ(groupes.NumeroGroupeVide, 0u);
+      continue;
+    }
+    ASSERT_NE(groupes.NumeroGroupeVide, 0u);
+    const TypeGroupe& vide = groupes.Donnees(groupes.NumeroGroupeVide);
+    EXPECT_EQ(vide.OrigineCreation, OCGr_Vide);
+    EXPECT_EQ(vide.NomZAV, "");
+    EXPECT_EQ(vide.NomCALVANE, "");
+  }
+}
 
 // The establishment and the contract of a GEP group are mandatory.
 TEST(GroupesStockes, GroupeGEPReferencesObligatoires) {

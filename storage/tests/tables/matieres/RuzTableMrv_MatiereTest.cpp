@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/Exception.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/matieres/ServiceMatiere.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "storage/tables/matieres/RuzTableMrv_Matiere.h"
 #include "storage/tables/matieres/RuzTableMrv_MatiereGEP.h"
 #include "storage/tables/matieres/RuzTableMrv_MetaMatiere.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -295,6 +299,127 @@ TEST(MatieresStockees, MetaMatieresPredefinies) {
   EXPECT_EQ(metasInterdites.NombreArticles(), 1);
   EXPECT_EQ(metasInterdites.Donnees(numeroLatin).OrigineCreation, OCMM_Pre_Latin);
   EXPECT_TRUE(sansCreation.Services().Journal().empty());
+}
+
+// Subject and meta-subject services that make their rows in the tables and
+// record each call with its arguments.
+class TServicesMatieresEssai : public TObjetInterfacable,
+                               public virtual IServiceMatiere,
+                               public virtual IServiceMetaMatiere {
+  CALVANE_CLASSE(TServicesMatieresEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMatiere, IServiceMetaMatiere)
+
+ public:
+  TServicesMatieresEssai(TXiMatiere& AMatieres, TXiMetaMatiere& AMetas)
+      : FMatieres(AMatieres), FMetas(AMetas) {}
+  void Creer(const std::string& ALibelle, const std::string& ACode, uint32_t ANumeroMetaMatiere,
+             TColor ACouleur, bool AAvecSousMatieresParDefaut, bool AAvecInitContraintes,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back("Matiere " + ALibelle + "|" + ACode + " " +
+                     std::to_string(ANumeroMetaMatiere) + " " + std::to_string(ACouleur) + " " +
+                     std::to_string(AAvecSousMatieresParDefaut) +
+                     std::to_string(AAvecInitContraintes));
+    TypeMatiere matiere = FMatieres.NouvelArticle();
+    matiere.Libelle = ALibelle;
+    matiere.Code = ACode;
+    matiere.CouleurMatiere = ACouleur;
+    ANumeroCree = FMatieres.Creer(matiere);
+  }
+  void Creer(const std::string& ALibelle, const std::string& ALibelleLong, uint32_t ANumeroPilier,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back("Meta " + ALibelle + " " + std::to_string(ANumeroPilier));
+    if (ALibelle == Refuse) throw Exception("refus");
+    TypeMetaMatiere meta = FMetas.NouvelArticle();
+    meta.Libelle = ALibelle;
+    meta.LibelleLong = ALibelleLong + " (service)";
+    meta.NumeroPilierDeCompetence = ANumeroPilier;
+    ANumeroCree = FMetas.Creer(meta);
+  }
+  void ChercherOuCreerNonDesignee(uint32_t& ANumero) override {
+    Appels.push_back("NonDesignee");
+    ANumero = NonDesignee;
+  }
+  std::vector<std::string> Appels;
+  std::string Refuse;
+  uint32_t NonDesignee = 0;
+
+ private:
+  TXiMatiere& FMatieres;
+  TXiMetaMatiere& FMetas;
+};
+
+// With the base's services, the empty subject is asked of the subject
+// service as a light-grey subject without sub-subjects nor constraints, and
+// then given its origin.
+TEST(MatieresStockees, MatiereVideParLeService) {
+  TBaseEtImage image = ImageMatieres({24, 0, 0, 0});
+  auto& matieres = image.Base->Table<TXiMatiere>();
+  auto& metas = image.Base->Table<TXiMetaMatiere>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const TRef<TServicesMatieresEssai> service = Creer<TServicesMatieresEssai>(matieres, metas);
+  services.Ajouter<IServiceMatiere>(service);
+  TypeMatiere maths = matieres.NouvelArticle();
+  maths.Libelle = "Maths";
+  matieres.Creer(maths);
+  // The manager that the stored table registered with the base.
+  image.Base->InitialiserArticles(&TXiMatiere::ClasseStatique(), false);
+  ASSERT_EQ(service->Appels.size(), 1u);
+  EXPECT_EQ(service->Appels[0], "Matiere | 0 " + std::to_string(0x00C0C0C0) + " 00");
+  ASSERT_NE(matieres.MatiereVide(), 0u);
+  EXPECT_EQ(matieres.Donnees(matieres.MatiereVide()).OrigineCreation, OCMa_Vide);
+  EXPECT_EQ(matieres.NombreArticles(), 2);
+}
+
+// The thirty meta-subjects are asked of the meta-subject service with their
+// pillar; a refused one is missing and the others are still made.
+TEST(MatieresStockees, MetaMatieresPredefiniesParLeService) {
+  TBaseEtImage image = ImageMatieres({24, 0, 0, 0});
+  auto& piliers = image.Base->Table<TXiPilierDeCompetence>();
+  TypePilierDeCompetence math = piliers.NouvelArticle();
+  math.Code = "MATH";
+  const uint32_t pilierMath = piliers.Creer(math);
+  auto& metas = image.Base->Table<TXiMetaMatiere>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const TRef<TServicesMatieresEssai> service =
+      Creer<TServicesMatieresEssai>(image.Base->Table<TXiMatiere>(), metas);
+  service->Refuse = "LATIN";
+  services.Ajouter<IServiceMetaMatiere>(service);
+  image.Base->InitialiserArticles(&TXiMetaMatiere::ClasseStatique(), false);
+  EXPECT_EQ(service->Appels.size(), 30u);
+  EXPECT_EQ(metas.NombreArticles(), 29);
+  EXPECT_EQ(metas.MetaMatiereDOrigine(OCMM_Pre_Latin), 0u);
+  const uint32_t svt = metas.MetaMatiereDOrigine(OCMM_Pre_SVT);
+  ASSERT_NE(svt, 0u);
+  EXPECT_EQ(metas.Donnees(svt).NumeroPilierDeCompetence, pilierMath);
+  EXPECT_EQ(metas.Donnees(svt).LibelleLong, "SCIENCES DE LA VIE ET DE LA TERRE (service)");
+}
+
+// A 23.x subject without meta-subject gets the one the meta-subject service
+// answers; an answer that names no row leaves it without one rather than
+// with a dangling reference.
+TEST(MatieresStockees, MetaMatiereNonDesigneeParLeService) {
+  for (const bool reponseValide : {true, false}) {
+    TBaseEtImage image = ImageMatieres({23, 0, 0, 0});
+    auto& metas = image.Base->Table<TXiMetaMatiere>();
+    TypeMetaMatiere autre = metas.NouvelArticle();
+    autre.Libelle = "AUTRE";
+    const uint32_t numeroAutre = metas.Creer(autre);
+    essai::TServicesBaseEssai services(*image.Base);
+    const TRef<TServicesMatieresEssai> service =
+        Creer<TServicesMatieresEssai>(image.Base->Table<TXiMatiere>(), metas);
+    service->NonDesignee = reponseValide ? numeroAutre : 777;
+    services.Ajouter<IServiceMetaMatiere>(service);
+    const Octets bloc = Entier(6) + Entier(1) + Octets{'A', 'r', 'T', 'i'} +
+                        LigneMatiereAvant2400(5, "HG", "Histoire", 0);
+    const TRef<IErreur> erreur = image.LireBloc("MATIERE", std::string(Vue(bloc)));
+    EXPECT_FALSE(erreur) << essai::Messages(erreur);
+    auto& matieres = image.Base->Table<TXiMatiere>();
+    const uint32_t numero = matieres.NumeroDIdent(5);
+    ASSERT_NE(numero, 0u);
+    EXPECT_EQ(matieres.Donnees(numero).NumeroMetaMatiere, reponseValide ? numeroAutre : 0u);
+    EXPECT_EQ(service->Appels, std::vector<std::string>{"NonDesignee"});
+    EXPECT_EQ(metas.NombreArticles(), 1);
+  }
 }
 
 // The establishment of a staffing subject is required.

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "foundation/erreurs/Exception.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/niveaux/ServiceFiliere.h"
+#include "schooldata/notation/ServiceLivretScolaire.h"
 #include "schooldata/notation/TableMrv_LivretScolaire.h"
 #include "storage/tables/niveaux/RuzTableMrv_Filiere.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -137,27 +141,120 @@ TEST(FilieresStockees, FilieresPredefinies) {
   }
 }
 
-// The booklet teachings are synchronised only when the table is empty.
+// Fills the booklet teachings when asked, or fails, and counts the calls.
+class TServiceLivretScolaireEssai : public TObjetInterfacable,
+                                    public virtual IServiceLivretScolaire {
+  CALVANE_CLASSE(TServiceLivretScolaireEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceLivretScolaire)
+
+ public:
+  explicit TServiceLivretScolaireEssai(TXiEnseignementLivretScolaire& AEnseignements)
+      : FEnseignements(AEnseignements) {}
+  void SynchroniserBaseDepuisXml() override {
+    ++Appels;
+    if (Echouer) throw std::runtime_error("liste officielle absente");
+    FEnseignements.Creer(FEnseignements.NouvelArticle());
+  }
+  int Appels = 0;
+  bool Echouer = false;
+
+ private:
+  TXiEnseignementLivretScolaire& FEnseignements;
+};
+
+// The booklet teachings are asked of the booklet service only when the
+// table is empty; its failure is no error of the load, and a base without
+// the service keeps the table empty.
 TEST(FilieresStockees, EnseignementsLivretSynchronisesSiVides) {
-  for (const bool dejaRemplie : {false, true}) {
+  const struct {
+    const char* Nom;
+    bool DejaRemplie;
+    bool AvecService;
+    bool Echouer;
+    int Appels;
+    int32_t Lignes;
+  } cas[] = {{"Vide", false, true, false, 1, 1},
+             {"VideEchec", false, true, true, 1, 0},
+             {"DejaRemplie", true, true, false, 0, 1},
+             {"SansService", false, false, false, 0, 0}};
+  for (const auto& c : cas) {
     TBaseEtImage image = ImageFilieres({23, 0, 0, 0});
-    if (dejaRemplie) {
-      auto& enseignements = image.Base->Table<TXiEnseignementLivretScolaire>();
-      enseignements.Creer(enseignements.NouvelArticle());
-    }
+    auto& enseignements = image.Base->Table<TXiEnseignementLivretScolaire>();
+    if (c.DejaRemplie) enseignements.Creer(enseignements.NouvelArticle());
     auto* convertisseur = dynamic_cast<TLecteurFilieresOfficielles*>(
         image.Ruz->Convertisseurs()->Get(TLecteurFilieresOfficielles::kNom));
     ASSERT_NE(convertisseur, nullptr);
-    int appels = 0;
-    convertisseur->SetSynchronisation([&appels] {
-      ++appels;
-      throw std::runtime_error("liste officielle absente");
-    });
+    essai::TServicesBaseEssai services(*image.Base);
+    const TRef<TServiceLivretScolaireEssai> service =
+        Creer<TServiceLivretScolaireEssai>(enseignements);
+    service->Echouer = c.Echouer;
+    if (c.AvecService) services.Ajouter<IServiceLivretScolaire>(service);
     TRef<IErreur> erreur;
     convertisseur->Executer(erreur);
-    EXPECT_FALSE(erreur);
-    EXPECT_EQ(appels, dejaRemplie ? 0 : 1);
+    EXPECT_FALSE(erreur) << c.Nom;
+    EXPECT_EQ(service->Appels, c.Appels) << c.Nom;
+    EXPECT_EQ(enseignements.NombreArticles(), c.Lignes) << c.Nom;
+    EXPECT_EQ(convertisseur->Journal().size(), static_cast<size_t>(c.Appels)) << c.Nom;
   }
+}
+
+// Creates curricula in the table, refusing one label and answering a number
+// of no row for another.
+class TServiceFiliereEssai : public TObjetInterfacable, public virtual IServiceFiliere {
+  CALVANE_CLASSE(TServiceFiliereEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceFiliere)
+
+ public:
+  explicit TServiceFiliereEssai(TXiFiliere& AFilieres) : FFilieres(AFilieres) {}
+  uint32_t Creer(TypeGenreFiliere AGenre, const std::string& ALibelleCourt,
+                 const std::string& ALibelleLong) override {
+    Appels.push_back(std::to_string(AGenre) + " " + ALibelleCourt + "|" + ALibelleLong);
+    if (ALibelleCourt == Refuse) throw Exception("refus");
+    if (ALibelleCourt == SansLigne) return 9999;
+    TypeFiliere filiere = FFilieres.NouvelArticle();
+    filiere.Genre = AGenre;
+    filiere.LibelleCourt = ALibelleCourt;
+    filiere.LibelleLong = "par le service";
+    return FFilieres.Creer(filiere);
+  }
+  std::vector<std::string> Appels;
+  std::string Refuse;
+  std::string SansLigne;
+
+ private:
+  TXiFiliere& FFilieres;
+};
+
+// With the base's curriculum service, missing curricula are asked of it
+// with their kind and short label: a refused one is missing, a number of no
+// row is given no origin, the others are made and given their origin.
+TEST(FilieresStockees, FilieresPredefiniesParLeService) {
+  TBaseEtImage image = ImageFilieres({24, 0, 0, 0});
+  auto& filieres = image.Base->Table<TXiFiliere>();
+  TypeFiliere sixieme = filieres.NouvelArticle();
+  sixieme.Genre = College;
+  sixieme.LibelleCourt = "6ème";
+  const uint32_t numeroSixieme = filieres.Creer(sixieme);
+  essai::TServicesBaseEssai services(*image.Base);
+  const TRef<TServiceFiliereEssai> service = Creer<TServiceFiliereEssai>(filieres);
+  service->Refuse = "1ère STL";
+  service->SansLigne = "Terminale STMG";
+  services.Ajouter<IServiceFiliere>(service);
+  // The manager that the stored table registered with the base.
+  image.Base->InitialiserArticles(&TXiFiliere::ClasseStatique(), false);
+  // The user's "6ème" is adopted: 41 curricula are asked for.
+  ASSERT_EQ(service->Appels.size(), 41u);
+  EXPECT_EQ(service->Appels.front(), "0 5ème|");
+  EXPECT_EQ(service->Appels[11], "1 1ère STL|");
+  EXPECT_EQ(service->Appels.back(), "1 Terminale STMG|");
+  EXPECT_EQ(filieres.FiliereDOrigine(OCF_Pre_College_6eme), numeroSixieme);
+  EXPECT_EQ(filieres.FiliereDOrigine(OCF_Pre_Lycee_1ereSTL), 0u);
+  EXPECT_EQ(filieres.FiliereDOrigine(OCF_Pre_Lycee_TermSTMG), 0u);
+  const uint32_t stmg = filieres.FiliereDOrigine(OCF_Pre_Lycee_1ereSTMG);
+  ASSERT_NE(stmg, 0u);
+  EXPECT_EQ(filieres.Donnees(stmg).LibelleLong, "par le service");
+  EXPECT_EQ(filieres.Donnees(stmg).Genre, Lycee);
+  EXPECT_EQ(filieres.NombreArticles(), 1 + 41 - 2);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the tables ask of the subject service of the
+// school base, found in the base's list of service proxies.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/objet/ObjetInterfacable.h"
+#include "schooldata/valeurs/Couleurs.h"
+
+namespace calvane {
+
+struct IServiceMatiere : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{585A0C2D-AA87-4A9F-A6C1-47CCD45A4391}");
+  // Creates a user subject; the flags ask for its default sub-subjects and
+  // for its constraint rows.
+  virtual void Creer(const std::string& ALibelle, const std::string& ACode,
+                     uint32_t ANumeroMetaMatiere, TColor ACouleur, bool AAvecSousMatieresParDefaut,
+                     bool AAvecInitContraintes, uint32_t& ANumeroCree) = 0;
+};
+
+}  // namespace calvane

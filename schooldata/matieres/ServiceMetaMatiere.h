@@ -1,0 +1,21 @@
+#pragma once
+
+// What the tables ask of the meta-subject service of the school base, found
+// in the base's list of service proxies.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+struct IServiceMetaMatiere : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{2C8FCC87-1CC7-417E-84BD-58CB21E5FCAC}");
+  virtual void Creer(const std::string& ALibelle, const std::string& ALibelleLong,
+                     uint32_t ANumeroPilier, uint32_t& ANumeroCree) = 0;
+  // The undesignated meta-subject, found or created.
+  virtual void ChercherOuCreerNonDesignee(uint32_t& ANumero) = 0;
+};
+
+}  // namespace calvane
