@@ -159,6 +159,7 @@
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
+#include "schooldata/notation/TableMrv_RelationClasseSimulation.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationEleveJeuCoefficient.h"
 #include "schooldata/notation/TableMrv_RelationEleveService.h"
@@ -168,6 +169,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationEleve.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/notation/TableMrv_Simulation.h"
 #include "schooldata/orientation/TableMrv_AvisOrientation.h"
 #include "schooldata/orientation/TableMrv_CommentaireOrientation.h"
 #include "schooldata/orientation/TableMrv_Metier.h"
@@ -641,6 +643,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_RelationCahierDeTexteElement(catalogue);
   EnregistrerTableMrv_RelationDocumentJointTAF(catalogue);
   EnregistrerTableMrv_RelationTravailAFaireEleve(catalogue);
+  // The teachers' grading simulations and the classes they cover.
+  EnregistrerTableMrv_Simulation(catalogue);
+  EnregistrerTableMrv_RelationClasseSimulation(catalogue);
   return catalogue;
 }
 

@@ -202,6 +202,7 @@
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationEleve.h"
 #include "storage/tables/notation/RuzTableMrv_RelationPeriodeNotationService.h"
 #include "storage/tables/notation/RuzTableMrv_Service.h"
+#include "storage/tables/notation/RuzTableMrv_Simulation.h"
 #include "storage/tables/orientation/RuzTableMrv_AvisOrientation.h"
 #include "storage/tables/orientation/RuzTableMrv_LiensOffreEtablissement.h"
 #include "storage/tables/orientation/RuzTableMrv_Metier.h"
@@ -222,6 +223,7 @@
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
+#include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructurePRV.h"
 #include "storage/tables/professeurs/RuzTableMrv_BasesProfesseurs.h"
@@ -827,6 +829,11 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSessionConseil::kNomTable, &TInstanciateurSessionConseil::Instancier},
         {TInstanciateurServiceGEP::kNomTable, &TInstanciateurServiceGEP::Instancier},
         {TInstanciateurSaisiePrecision::kNomTable, &TInstanciateurSaisiePrecision::Instancier},
+        {TInstanciateurServicePrevisionnel::kNomTable,
+         &TInstanciateurServicePrevisionnel::Instancier},
+        {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
+        {TInstanciateurRelationClasseSimulation::kNomTable,
+         &TInstanciateurRelationClasseSimulation::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -34,7 +34,7 @@ TRuzXi* TInstanciateurPalier::Instancier(TRuzBaseMrv& ARuzBase) {
   else
     table = ARuzBase.AjouterTable<TRuzPalier, TXiPalier>(premiere, kNomTable);
   ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-      TXiPalier::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPalier>());
+      TXiPalier::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxPalier>(ARuzBase.BaseXi()));
   return table;
 }
 

@@ -30,12 +30,13 @@ TRuzXi* TInstanciateurPilierDeCompetence::Instancier(TRuzBaseMrv& ARuzBase) {
   // once read; any other base gets the pillars' default rows.
   if (table && VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{21})) {
     if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs())
-      convertisseurs->AjouterConvertisseur(TImportateurCompetence::kNomConvertisseur,
-                                           CreerPossede<TImportateurCompetence>());
+      convertisseurs->AjouterConvertisseur(
+          TImportateurCompetences::kNomConvertisseur,
+          CreerPossede<TConvertisseurImportCompetences>(ARuzBase.BaseXi()));
     return table;
   }
   ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-      X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxBaseCompetence>());
+      X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxBaseCompetence>(ARuzBase.BaseXi()));
   return table;
 }
 

@@ -1,8 +1,10 @@
 #include "storage/tables/orientation/RuzTableMrv_Orientation.h"
 
+#include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/tables/CopieChampsHomonymes.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/orientation/LiaisonOrientations.h"
 
 namespace calvane {
 
@@ -89,7 +91,12 @@ void TRuzOrientationEleveCvlAvant22_0_0::RuzVersArticle(
 TRuzXi* TInstanciateurOrientation::Instancier(TRuzBaseMrv& ARuzBase) {
   const TypeVersion premiere = PremiereVersionSelonProduit(
       ARuzBase.ProduitLu(), {{PQS_MORVEX, {20, 0, 0, 0}}, {PQS_ZAV, {16, 0, 0, 0}}});
-  return ARuzBase.AjouterTable<TRuzOrientation, TXiOrientation>(premiere, kNomTable);
+  TRuzXi* table = ARuzBase.AjouterTable<TRuzOrientation, TXiOrientation>(premiere, kNomTable);
+  TBaseXi& base = ARuzBase.BaseXi();
+  if (base.GetTableFromType(TXiOrientation::ClasseStatique()))
+    base.DeclarerGestionnaireArticlesInitiaux(
+        TXiOrientation::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxOrientation>(base));
+  return table;
 }
 
 TRuzXi* TInstanciateurOrientationEleve::Instancier(TRuzBaseMrv& ARuzBase) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The stored forms of the orientation choices ("ORIENTATION") and of the
+// The stored forms of the orientation choices ("ORIENTATION", whose empty
+// table is filled from "Orientations.xml", see LiaisonOrientations.h) and of the
 // pupils' orientation lines ("ORIENTATIONELEVE"), with the readers of bases
 // before the detailed opinion (22) and before the parents' answer (23).
 

@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/orientation/LiaisonOrientations.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane::fuzz {
@@ -91,10 +92,29 @@ void BlocParametres(std::span<const uint8_t> AOctets) {
   image.Ruz->EcrireParametres(ecriture);
 }
 
+// The text of an orientation choices file; what it holds is loaded into a
+// school base.
+void FichierOrientations(std::span<const uint8_t> AOctets) {
+  std::vector<TypeNiveauFichierOrientations> niveaux;
+  try {
+    niveaux = LireFichierOrientations(
+        std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  } catch (const Exception&) {
+    return;
+  }
+  const std::unique_ptr<essai::TBaseMrvEssai> base = CreerBaseXi<essai::TBaseMrvEssai>();
+  const TRef<IBaseOrientations> orientations = CreerBaseOrientationsLocale(*base);
+  try {
+    ChargerOrientations(niveaux, *orientations);
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"storage_blocs_donnees", &BlocsDonnees},
     {"storage_images_base", &ImagesBase},
     {"storage_parametres_base", &BlocParametres},
+    {"storage_orientations_xml", &FichierOrientations},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
@@ -281,6 +283,85 @@ TEST(EvaluationsCompetencesStockees, SocleCommunAjouteAvant21) {
                   TInstanciateurRelationClassePilierDeCompetence::kNomConvertisseur),
               un.Convertisseur)
         << int(un.Version.VersionMajeure());
+  }
+}
+
+// A class linked to "MATH" at "P2" in a base before 21 gets the same link to
+// "CSCT" once the base is read; links at another stage, or to another
+// pillar, bring nothing.
+TEST(EvaluationsCompetencesStockees, SocleCommunAjouteAuxClassesDeMathematiquesP2) {
+  const struct {
+    const char* Nom;
+    const char* CodeCSCT;  // the code of the second pillar of the base
+    int CreationsAttendues;
+  } cas[] = {{"base avec CSCT", "CSCT", 2}, {"base sans CSCT", "HUMAN", 0}};
+  for (const auto& un : cas) {
+    TBaseEtImage image = ImageEvaluationsCompetences({20, 5, 0, 0});
+    essai::TBaseMrvEssai& base = *image.Base;
+    auto& classes = base.Table<TXiClasse>();
+    for (uint32_t ident : {0x11u, 0x12u, 0x13u, 0x14u}) {
+      TypeClasse classe = classes.NouvelArticle();
+      classe.Ident = ident;
+      classe.Nom = "classe " + std::to_string(ident);
+      ASSERT_NE(classes.TCustomXi::Creer(&classe), 0u);
+    }
+    auto& piliers = base.Table<TXiPilierDeCompetence>();
+    const auto pilier = [&](uint32_t AIdent, const char* ACode) {
+      TypePilierDeCompetence article = piliers.NouvelArticle();
+      article.Ident = AIdent;
+      article.Code = ACode;
+      article.Ordre = static_cast<int32_t>(AIdent);
+      return piliers.TCustomXi::Creer(&article);
+    };
+    const uint32_t math = pilier(0x21, "MATH");
+    const uint32_t second = pilier(0x22, un.CodeCSCT);
+    auto& paliers = base.Table<TXiPalier>();
+    const auto palier = [&](uint32_t AIdent, const char* ACode, int32_t AOrdre) {
+      TypePalier article = paliers.NouvelArticle();
+      article.Ident = AIdent;
+      article.Code = ACode;
+      article.Ordre = AOrdre;
+      return paliers.TCustomXi::Creer(&article);
+    };
+    const uint32_t p3 = palier(0x32, "P3", 2);
+    const uint32_t p2 = palier(0x31, "P2", 1);
+    ASSERT_TRUE(math != 0 && second != 0 && p2 != 0 && p3 != 0) << un.Nom;
+    // Classes 0x11 and 0x13 have "MATH" at "P2"; 0x12 at "P3"; 0x14 has
+    // only the second pillar at "P2".
+    const auto lien = [](uint32_t AIdent, uint32_t AClasse, uint32_t APilier, uint32_t APalier) {
+      return kArTiEvaluationsCompetences + CardinalEvaluationsCompetences(AIdent) +
+             CardinalEvaluationsCompetences(AClasse) + CardinalEvaluationsCompetences(APilier) +
+             CardinalEvaluationsCompetences(APalier);
+    };
+    const Octets bloc = CardinalEvaluationsCompetences(0x44) + Entier(4) +
+                        lien(0x41, 0x11, 0x21, 0x31) + lien(0x42, 0x12, 0x21, 0x32) +
+                        lien(0x43, 0x13, 0x21, 0x31) + lien(0x44, 0x14, 0x22, 0x31);
+    const TRef<IErreur> lecture =
+        image.LireBloc("RELATIONCLASSEPILIERDECOMPETENCE", std::string(Vue(bloc)));
+    ASSERT_FALSE(lecture) << un.Nom << ": " << Messages(lecture);
+    auto& liens = base.Table<TXiRelationClassePilierDeCompetence>();
+    ASSERT_EQ(liens.NombreArticles(), 4u) << un.Nom;
+
+    TDictionnaireConvertisseurs* convertisseurs = image.Ruz->Convertisseurs();
+    ASSERT_NE(convertisseurs, nullptr);
+    TRef<IErreur> erreur;
+    convertisseurs->TraiterPostLecture(erreur);
+    EXPECT_FALSE(erreur) << un.Nom << ": " << Messages(erreur);
+
+    ASSERT_EQ(liens.NombreArticles(), 4u + un.CreationsAttendues) << un.Nom;
+    std::vector<uint32_t> classesAjoutees;
+    for (const uint32_t numero : liens.ListeNumeros()) {
+      const TypeRelationClassePilierDeCompetence& article = liens.Donnees(numero);
+      if (article.Ident > 0x44) {
+        EXPECT_EQ(article.NumeroPilierDeCompetence, second) << un.Nom;
+        EXPECT_EQ(article.NumeroPalier, p2) << un.Nom;
+        classesAjoutees.push_back(classes.Donnees(article.NumeroClasse).Ident);
+      }
+    }
+    std::sort(classesAjoutees.begin(), classesAjoutees.end());
+    if (un.CreationsAttendues != 0) {
+      EXPECT_EQ(classesAjoutees, (std::vector<uint32_t>{0x11, 0x13})) << un.Nom;
+    }
   }
 }
 

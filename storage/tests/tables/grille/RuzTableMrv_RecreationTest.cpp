@@ -75,3 +75,53 @@ TEST(RecreationsStockees, RecreationExistanteDeclareeSansCreation) {
 
 }  // namespace
 }  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A base without breaks gets them inactive, the morning one in the middle of
+// the morning, the afternoon one in the middle of the time after lunch.
+TEST(RecreationsStockees, RecreationsStandardAuMilieuDesDemiJournees) {
+  const struct {
+    const char* Nom;
+    uint32_t PlacesParSequence;
+    uint32_t SequencesParJour;
+    uint32_t DebutDemiPension;
+    uint32_t FinDemiPension;
+    uint32_t PlaceMatin;
+    uint32_t PlaceApresMidi;
+  } cas[] = {{"heures, pause de 9 a 11", 2, 10, 9, 11, 4, 15},
+             {"quarts d'heure, pause de 17 a 21", 4, 9, 17, 21, 8, 28},
+             {"journee continue", 2, 10, 20, 20, 10, 20},
+             {"pause au debut du jour", 2, 10, 0, 1, 0, 10}};
+  for (const auto& un : cas) {
+    TBaseEtImage image = ImageRecreations({24, 0, 0, 0});
+    auto& grille = ParametresDeBase<TParametresGrille>(*image.Base);
+    grille.SetJoursOuvres(0, true);
+    grille.SetPlacesParSequence(un.PlacesParSequence);
+    grille.SetSequencesParJour(un.SequencesParJour);
+    grille.SetDebutDemiPension(un.DebutDemiPension);
+    grille.SetFinDemiPension(un.FinDemiPension);
+    ASSERT_EQ(grille.GetPlacesParJour(), un.PlacesParSequence * un.SequencesParJour) << un.Nom;
+    auto& recreations = image.Base->Table<TXiRecreation>();
+    TGestionnaireArticlesInitiauxRecreation gestionnaire(recreations, grille);
+    gestionnaire.InitialiserArticlesObligatoires(false);
+    ASSERT_EQ(recreations.NombreArticles(), 2u) << un.Nom;
+    const uint32_t matin = recreations.RecreationAutomatique(OCR_Matin);
+    const uint32_t apresMidi = recreations.RecreationAutomatique(OCR_ApresMidi);
+    ASSERT_NE(matin, 0u) << un.Nom;
+    ASSERT_NE(apresMidi, 0u) << un.Nom;
+    EXPECT_EQ(recreations.Donnees(matin).Place, un.PlaceMatin) << un.Nom;
+    EXPECT_EQ(recreations.Donnees(apresMidi).Place, un.PlaceApresMidi) << un.Nom;
+    EXPECT_EQ(recreations.Donnees(matin).Libelle, "Récréation du matin") << un.Nom;
+    EXPECT_EQ(recreations.Donnees(apresMidi).Libelle, "Récréation de l'après-midi") << un.Nom;
+    EXPECT_FALSE(recreations.Donnees(matin).Active) << un.Nom;
+    EXPECT_FALSE(recreations.Donnees(apresMidi).Active) << un.Nom;
+    // Both are the table's initial rows.
+    EXPECT_FALSE(recreations.ArticleSupprimable(matin)) << un.Nom;
+    EXPECT_FALSE(recreations.ArticleSupprimable(apresMidi)) << un.Nom;
+  }
+}
+
+}  // namespace
+}  // namespace calvane

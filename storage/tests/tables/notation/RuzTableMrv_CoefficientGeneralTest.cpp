@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/notation/TableMrv_Simulation.h"
 #include "storage/tables/competences/RuzTableMrv_Competence.h"
 #include "storage/tables/eleves/RuzTableMrv_ECTSEleve.h"
 #include "storage/tables/notation/RuzTableMrv_CoefficientGeneral.h"
@@ -68,29 +69,13 @@ INSTANTIATE_TEST_SUITE_P(
                              {23, 0, 0, 0},
                              "TRuzCorrespondanceLivretScolaire"}));
 
-// A stand-in for the simulations table, whose own table is not in this base.
-struct TypeSimulationCoefficientEssai {
-  uint32_t Ident = 0;
-};
-BOOST_DESCRIBE_STRUCT(TypeSimulationCoefficientEssai, (), (Ident))
-
-class TXiSimulationCoefficientEssai : public TXiMrv<TypeSimulationCoefficientEssai> {
- public:
-  static const TClasse& ClasseStatique() {
-    static const TClasse classe{"TXiSimulation",
-                                &TXiMrv<TypeSimulationCoefficientEssai>::ClasseStatique()};
-    return classe;
-  }
-  const TClasse& Classe() const override { return ClasseStatique(); }
-};
-
 // The class of a coefficient is mandatory outside a simulation only.
 TEST(CoefficientsGenerauxStockes, ClasseObligatoireHorsSimulation) {
   TBaseEtImage image = ImageCoefficients({24, 0, 0, 0}, PQS_CALVANE);
-  auto simulations = CreerPossede<TXiSimulationCoefficientEssai>();
-  simulations->SetDernierIdent(30);
-  ASSERT_EQ(simulations->Creer(TypeSimulationCoefficientEssai{}), 1u);
-  image.Base->AjouterTable(std::move(simulations));
+  auto& simulations = image.Base->Table<TXiSimulation>();
+  simulations.SetDernierIdent(30);
+  ASSERT_EQ(simulations.Creer(simulations.NouvelArticle()), 1u);
+  ASSERT_EQ(simulations.Donnees(1).Ident, 31u);
   auto* table =
       dynamic_cast<TRuzCoefficientGeneral*>(image.Ruz->GetRuzDonneeParNom("COEFFICIENTGENERAL"));
   ASSERT_NE(table, nullptr);

@@ -1,0 +1,27 @@
+#pragma once
+
+// The classes a grading simulation covers.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+
+struct TypeRelationClasseSimulation {
+  uint32_t Ident = 0;
+  uint32_t NumeroSimulation = 0;
+  uint32_t NumeroClasse = 0;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationClasseSimulation, (), (Ident, NumeroSimulation, NumeroClasse))
+
+class TXiRelationClasseSimulation : public TXiMrv<TypeRelationClasseSimulation> {
+  CALVANE_CLASSE(TXiRelationClasseSimulation, TXiMrv<TypeRelationClasseSimulation>)
+};
+
+void EnregistrerTableMrv_RelationClasseSimulation(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

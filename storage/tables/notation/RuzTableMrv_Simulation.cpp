@@ -1,0 +1,69 @@
+#include "storage/tables/notation/RuzTableMrv_Simulation.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+TypeVersion PremiereVersionSimulation(const TRuzBaseMrv& ARuzBase) {
+  return PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
+                                                            {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+}
+
+}  // namespace
+
+void TRuzSimulation::RuzVersArticle(const TypeRuzSimulation& ARuz, TypeSimulation& AArticle,
+                                    uint8_t AMode, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  AArticle.Ident = ARuz.Ident;
+  AArticle.Libelle = ARuz.Libelle;
+  AArticle.NumeroProfesseur = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                              ARuz.IdentProfesseur, false, AErreur);
+}
+
+void TRuzSimulation::ArticleVersRuz(const TypeSimulation& AArticle, TypeRuzSimulation& ARuz,
+                                    uint8_t AMode, uint32_t, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  ARuz.Ident = AArticle.Ident;
+  ARuz.Libelle = AArticle.Libelle;
+  ARuz.IdentProfesseur = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiProfesseur"),
+                                         AArticle.NumeroProfesseur, false, AErreur);
+}
+
+TRuzXi* TInstanciateurSimulation::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzSimulation, TXiSimulation>(PremiereVersionSimulation(ARuzBase),
+                                                              kNomTable);
+}
+
+void TRuzRelationClasseSimulation::RuzVersArticle(const TypeRuzRelationClasseSimulation& ARuz,
+                                                  TypeRelationClasseSimulation& AArticle,
+                                                  uint8_t AMode, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroSimulation =
+      IdentVersNumero(base.TableParNomClasse("TXiSimulation"), ARuz.IdentSimulation, true, AErreur);
+  AArticle.NumeroClasse =
+      IdentVersNumero(base.TableParNomClasse("TXiClasse"), ARuz.IdentClasse, true, AErreur);
+}
+
+void TRuzRelationClasseSimulation::ArticleVersRuz(const TypeRelationClasseSimulation& AArticle,
+                                                  TypeRuzRelationClasseSimulation& ARuz,
+                                                  uint8_t AMode, uint32_t, TRef<IErreur>& AErreur) {
+  if (AMode == kModeSuppression) return;
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentSimulation = NumeroVersIdent(base.TableParNomClasse("TXiSimulation"),
+                                         AArticle.NumeroSimulation, true, AErreur);
+  ARuz.IdentClasse =
+      NumeroVersIdent(base.TableParNomClasse("TXiClasse"), AArticle.NumeroClasse, true, AErreur);
+}
+
+TRuzXi* TInstanciateurRelationClasseSimulation::Instancier(TRuzBaseMrv& ARuzBase) {
+  return ARuzBase.AjouterTable<TRuzRelationClasseSimulation, TXiRelationClasseSimulation>(
+      PremiereVersionSimulation(ARuzBase), kNomTable);
+}
+
+}  // namespace calvane

@@ -1,0 +1,11 @@
+#include "storage/verificateurs/VerificateursDonnees.h"
+
+#include "foundation/objet/DictionnaireExtensions.h"
+
+namespace calvane {
+
+TRef<IVerificateursDonnees> VerificateursDonnees() {
+  return TSingletonDictionnaireExtensions::Extension<IVerificateursDonnees>();
+}
+
+}  // namespace calvane
