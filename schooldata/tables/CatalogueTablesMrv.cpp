@@ -111,6 +111,7 @@
 #include "schooldata/fichiers/TableMrv_RapportDImport.h"
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
@@ -192,6 +193,7 @@
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationClassePrevMEF.h"
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
 #include "schooldata/previsionnel/TableMrv_RelationProfesseurPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicePrevisionnelMatiereMEF.h"
 #include "schooldata/previsionnel/TableMrv_RelationServicesPrevisionnels.h"
@@ -646,6 +648,9 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The teachers' grading simulations and the classes they cover.
   EnregistrerTableMrv_Simulation(catalogue);
   EnregistrerTableMrv_RelationClasseSimulation(catalogue);
+  // The disciplines of forecast structures and the national services of courses.
+  EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
+  EnregistrerTableMrv_RelationCoursServiceGEP(catalogue);
   return catalogue;
 }
 

@@ -1,9 +1,25 @@
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 
+#include <vector>
+
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 
 namespace calvane {
+
+namespace {
+
+// A patch that runs checks of the data verifiers, with the products and base
+// versions it applies to.
+struct TypePatchVerification {
+  TypeProduitsQuelmSorbalint Produits;
+  TypeVersion VersionMin;
+  TypeVersion VersionMax;
+  TypeOptionsApplicationPatch Options;
+  std::vector<TCustomListePatcheursRuzBaseMorvex::TypeVerification> Verifications;
+};
+
+}  // namespace
 
 TCustomListePatcheursRuzBaseMorvex::TCustomListePatcheursRuzBaseMorvex(
     TBaseXi& ABase, uint8_t AProduitBase, const TypeVersion& AVersionBase)
@@ -22,6 +38,93 @@ void TCustomListePatcheursRuzBaseMorvex::AffecterBase(TBaseXi& ABase) {
   TListePatcheursRuzBase::AffecterBase(ABase);
   FBaseMrv = dynamic_cast<TBaseXiMrv*>(&ABase);
   if (!FBaseMrv) throw EInvalidCast("Transtypage de classe incorrect");
+}
+
+void TCustomListePatcheursRuzBaseMorvex::Verifier(TypeVerification AVerification) {
+  const TRef<IVerificateursDonnees> verificateurs = VerificateursDonnees();
+  if (!verificateurs) return;
+  if (FErreur) {
+    ((*verificateurs).*AVerification)(*FBaseMrv, FErreur);
+    return;
+  }
+  // The list's node is made on the first report only, named after the list:
+  // what the check chained under a node of its own moves under it.
+  TRef<IErreur> mere;
+  ((*verificateurs).*AVerification)(*FBaseMrv, mere);
+  if (!mere) return;
+  for (const TRef<IResultat>& resultat : mere->GetResultats())
+    AjouterErreurPatch(Interroger<IErreur>(resultat));
+}
+
+void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
+  using V = IVerificateursDonnees;
+  const TypeProduitsQuelmSorbalint m = ProduitsPatch({PQS_MORVEX});
+  const TypeProduitsQuelmSorbalint z = ProduitsPatch({PQS_ZAV});
+  const TypeProduitsQuelmSorbalint c = ProduitsPatch({PQS_CALVANE});
+  const TypeProduitsQuelmSorbalint mz = ProduitsPatch({PQS_MORVEX, PQS_ZAV});
+  const TypeProduitsQuelmSorbalint mc = ProduitsPatch({PQS_MORVEX, PQS_CALVANE});
+  const TypeProduitsQuelmSorbalint mzc = ProduitsPatch({PQS_MORVEX, PQS_ZAV, PQS_CALVANE});
+  const TypeOptionsApplicationPatch aucune = 0;
+  const TypeOptionsApplicationPatch s = OptionsPatch({OAP_SurConversionBase});
+  const TypeOptionsApplicationPatch d = OptionsPatch({OAP_DebugSeulement});
+  const TypeOptionsApplicationPatch sd = OptionsPatch({OAP_SurConversionBase, OAP_DebugSeulement});
+  const TypeVersion sans;
+  // In the order of application.
+  const TypePatchVerification patchs[] = {
+      {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
+      {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
+      {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},
+      {z, sans, {22}, aucune, {&V::VerifierAnnulationsSousFerie}},
+      {z, sans, {22, 0, 1, 6}, aucune, {&V::VerifierPlacesEtDoublonIndisponibiliteConseil}},
+      {z, sans, {22, 0, 1, 9}, aucune, {&V::VerifierSemaineDeRelationCoursEtiquette}},
+      {z, sans, {22, 0, 1, 10}, aucune, {&V::VerifierSiAnnulationsInvalides}},
+      {z, sans, {22, 0, 1, 12}, aucune, {&V::VerifierComposantesGroupeDeRelation}},
+      {z, sans, {24, 0, 0, 0}, aucune, {&V::VerifierRelationPeriodeNotationClasse}},
+      {m, {24}, {24, 0, 1, 2}, aucune, {&V::VerifierChoixSemaineNonVide}},
+      {mz, sans, {24, 0, 1, 3}, aucune, {&V::VerifierDoublonsCorrespondanceProfesseurs}},
+      {mz, sans, {24, 0, 5, 10}, aucune, {&V::VerifierDoublonsCorrespondanceMatieres}},
+      {mz, sans, {24, 0, 5, 6}, aucune, {&V::CorrigerServicePrevisionnelDureeNegative}},
+      {mc, sans, sans, s, {&V::VerifierPeriodeNotationActive}},
+      {mc, sans, sans, aucune, {&V::VerifierLesReferencementsDesAuthentifiants}},
+      {mc, sans, sans, s, {&V::VerifierRelationDevoirServiceDeDevoir}},
+      {mc, sans, sans, s, {&V::VerifierPartiesGenereesPourCV}},
+      {mc, sans, sans, s, {&V::VerifierGenreNotationCalculee}},
+      {mc, sans, {24, 0, 5, 4}, s, {&V::VerifierGroupeCreeDansZAV}},
+      {mc, sans, sans, s, {&V::VerifierPresenceJournaliereEleveDansPlusieursClasses}},
+      {mc, sans, sans, s, {&V::VerifierRelationPeriodeNotationService}},
+      {mc, sans, sans, s, {&V::VerifierServicesPartiesDeServiceEnGroupe}},
+      {mc, sans, sans, s, {&V::VerifierServicePereDeService}},
+      {mc, sans, sans, s, {&V::VerifierSousMatiereDeSousService}},
+      {mc, sans, sans, s, {&V::VerifierClasseDeServicePartie}},
+      {mc, sans, sans, d, {&V::VerifierProfesseurDeService}},
+      {mc, sans, sans, s, {&V::VerifierRelationProfMetaMatiere}},
+      {mc, sans, sans, s, {&V::VerifierServiceDeDevoir}},
+      {mc, sans, sans, s, {&V::VerifierCoeherenceServiceDeRelation}},
+      {mc, sans, sans, s, {&V::VerifierRelationRessourceEleveDansAnneeScolaire}},
+      {mc, sans, sans, s, {&V::VerifierBornesDeRelationRessourceEleve}},
+      {mc, sans, sans, s, {&V::VerifierBornesDeRelationRessourceElevePresenceEtab}},
+      {mc, sans, sans, s, {&V::VerifierAucuneRelationRessourceAvecRessourceBidon}},
+      {mc, sans, sans, aucune, {&V::VerifierAuthentifiantsDesResponsables}},
+      {c, sans, {23, 0, 0, 7}, s, {&V::VerifierAuthentifiantCASDesResponsablesNonUtilises}},
+      {mc, sans, sans, s, {&V::VerifierTravauxAFaireHorsAnnee}},
+      {mc, sans, sans, sd, {&V::VerifierChevauchementAbsence}},
+      {mc, sans, sans, s, {&V::VerifierSuperpositionsAbsencesRessource}},
+      {c, sans, {24}, s, {&V::VerifierSuperpositionCours}},
+      {mzc,
+       {24},
+       {24, 0, 5, 5},
+       aucune,
+       {&V::VerifierDomainesCoursHorsPotentiel, &V::VerifierDomaineRelationHorsPotentiel}},
+      {mzc, sans, {24, 0, 5, 6}, aucune, {&V::VerifierSaisiesSansProfPrimaire}},
+      {mzc, sans, {24, 0, 5, 6}, aucune, {&V::VerifierDossierProgressionRacineOrdreNonAssigne}},
+      {mzc, sans, {24, 0, 5, 14}, aucune, {&V::VerifierValeurDeCoefficientGeneral}},
+      {m, sans, {24, 0, 5, 17}, s, {&V::VerifierGenreFichierExterneAssocieAuDocumentJoint}},
+  };
+  for (const TypePatchVerification& patch : patchs)
+    AjouterPatch(patch.Produits, patch.VersionMin, patch.VersionMax, patch.Options,
+                 [this, verifications = patch.Verifications] {
+                   for (const TypeVerification verification : verifications) Verifier(verification);
+                 });
 }
 
 }  // namespace calvane

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "storage/patchs/ListePatcheursRuzBase.h"
+#include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane {
 
@@ -16,6 +17,9 @@ class TCustomListePatcheursRuzBaseMorvex : public TListePatcheursRuzBase {
   CALVANE_CLASSE(TCustomListePatcheursRuzBaseMorvex, TListePatcheursRuzBase)
 
  public:
+  // One check of the data verifiers over the base.
+  using TypeVerification = void (IVerificateursDonnees::*)(TBaseXiMrv&, TRef<IErreur>&);
+
   TCustomListePatcheursRuzBaseMorvex(TBaseXi& ABase, uint8_t AProduitBase,
                                      const TypeVersion& AVersionBase);
 
@@ -26,12 +30,16 @@ class TCustomListePatcheursRuzBaseMorvex : public TListePatcheursRuzBase {
  protected:
   // A base that is not a school base raises EInvalidCast.
   void AffecterBase(TBaseXi& ABase) override;
+  // Runs the check, which corrects what it finds; what it reports joins the
+  // list's node. Without registered verifiers there is nothing to run.
+  void Verifier(TypeVerification AVerification);
 
   TBaseXiMrv* FBaseMrv = nullptr;
 };
 
-// The family's list. Its patches act through the school services and the
-// data verifiers of the base; none is registered until those exist here.
+// The family's list, in the order of application. Its patches act through
+// the data verifiers of the base; the patches that act through the school
+// services are not registered until those services exist here.
 class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   CALVANE_CLASSE(TListePatcheursRuzBaseMorvex, TCustomListePatcheursRuzBaseMorvex)
 
@@ -39,7 +47,7 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   using TCustomListePatcheursRuzBaseMorvex::TCustomListePatcheursRuzBaseMorvex;
 
  protected:
-  void EnregistrerPatchs() override {}
+  void EnregistrerPatchs() override;
 };
 
 }  // namespace calvane

@@ -12,6 +12,8 @@
 #include "storage/tables/absences/RuzTableMrv_MotifRetard.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_CategorieCahierDeTexte.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationCahierDeTexteElement.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDocumentJointTAF.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
@@ -184,6 +186,8 @@ void EnregistrerStockageScolaire() {
   EnregistrerListePatcheursRuzBase();
   EnregistrerRuzTableMrv_SMSType();
   EnregistrerRuzTableMrv_Signature();
+  EnregistrerRuzTableMrv_RelationCahierDeTexteElement();
+  EnregistrerRuzTableMrv_RelationDocumentJointTAF();
 }
 
 }  // namespace calvane

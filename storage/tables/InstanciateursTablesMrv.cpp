@@ -19,8 +19,11 @@
 #include "storage/tables/cahierdetexte/RuzTableMrv_DocumentJoint.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_ModeleTravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_Progression.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationCahierDeTexteElement.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDocumentJointTAF.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgression.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_RelationDossierProgressionElement.h"
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationTravailAFaireEleve.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_TravailAFaire.h"
 #include "storage/tables/cahierdetexte/RuzTableMrv_VisaCahierDeTexte.h"
 #include "storage/tables/calculateur/RuzTableMrv_RelationAssouplissementMatiereRessource.h"
@@ -141,6 +144,7 @@
 #include "storage/tables/gep/RuzTableMrv_DivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/gep/RuzTableMrv_ProfesseurGEP.h"
+#include "storage/tables/gep/RuzTableMrv_RelationCoursServiceGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeDivisionGEP.h"
 #include "storage/tables/gep/RuzTableMrv_RelationGroupeEleveGEP.h"
 #include "storage/tables/gep/RuzTableMrv_ServiceGEP.h"
@@ -222,6 +226,7 @@
 #include "storage/tables/previsionnel/RuzTableMrv_LiensPrevisionnels.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ProfesseurPrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationClassePrevMef.h"
+#include "storage/tables/previsionnel/RuzTableMrv_RelationDisciplineStructurePRV.h"
 #include "storage/tables/previsionnel/RuzTableMrv_RelationServicesPrevisionnels.h"
 #include "storage/tables/previsionnel/RuzTableMrv_ServicePrevisionnel.h"
 #include "storage/tables/previsionnel/RuzTableMrv_StructureClassePrev.h"
@@ -834,6 +839,16 @@ const std::vector<TInstanciateurTable>& InstanciateursTablesMrv() {
         {TInstanciateurSimulation::kNomTable, &TInstanciateurSimulation::Instancier},
         {TInstanciateurRelationClasseSimulation::kNomTable,
          &TInstanciateurRelationClasseSimulation::Instancier},
+        {TInstanciateurRelationCahierDeTexteElement::kNomTable,
+         &TInstanciateurRelationCahierDeTexteElement::Instancier},
+        {TInstanciateurRelationDocumentJointTAF::kNomTable,
+         &TInstanciateurRelationDocumentJointTAF::Instancier},
+        {TInstanciateurRelationTravailAFaireEleve::kNomTable,
+         &TInstanciateurRelationTravailAFaireEleve::Instancier},
+        {TInstanciateurRelationDisciplineStructurePRV::kNomTable,
+         &TInstanciateurRelationDisciplineStructurePRV::Instancier},
+        {TInstanciateurRelationCoursServiceGEP::kNomTable,
+         &TInstanciateurRelationCoursServiceGEP::Instancier},
     };
     // Listed by folder here; registered in the base's load order.
     std::stable_sort(liste.begin(), liste.end(),

@@ -1,0 +1,49 @@
+#include "schooldata/previsionnel/TableMrv_RelationDisciplineStructurePRV.h"
+
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+
+namespace calvane {
+
+TXiRelationDisciplineStructurePRV::TXiRelationDisciplineStructurePRV(TXiDiscipline& ADisciplines,
+                                                                     TXiStructurePRV& AStructures)
+    : FDisciplines(ADisciplines), FStructures(AStructures) {
+  FIndexStructure = CreerIndex(true, {"NumeroStructure", "GenreStructure", "IndiceStructure"});
+  FIndexDiscipline = CreerIndex(false, {"NumeroDiscipline"});
+}
+
+void TXiRelationDisciplineStructurePRV::DeclarerReferencements() {
+  DeclarerReferencement("NumeroDiscipline", &FDisciplines, true);
+  DeclarerReferencement("NumeroStructure", &FStructures, false);
+}
+
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeStructure(uint32_t AStructure) {
+  TypeRelationDisciplineStructurePRV cle;
+  cle.NumeroStructure = AStructure;
+  return FIndexStructure->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeDiscipline(
+    uint32_t ADiscipline) {
+  TypeRelationDisciplineStructurePRV cle;
+  cle.NumeroDiscipline = ADiscipline;
+  return FIndexDiscipline->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV::RelationsDeStructureEtGenre(
+    uint32_t AStructure, TypeGenreStructure AGenre) {
+  TypeRelationDisciplineStructurePRV cle;
+  cle.NumeroStructure = AStructure;
+  cle.GenreStructure = AGenre;
+  return FIndexStructure->NumerosPourCle(cle, 2);
+}
+
+void EnregistrerTableMrv_RelationDisciplineStructurePRV(TCatalogueTablesMrv& ACatalogue) {
+  ACatalogue.Enregistrer<TXiRelationDisciplineStructurePRV>([](TBaseXi& ABase) {
+    return CreerPossede<TXiRelationDisciplineStructurePRV>(TableDeBase<TXiDiscipline>(ABase),
+                                                           TableDeBase<TXiStructurePRV>(ABase));
+  });
+}
+
+}  // namespace calvane

@@ -1,0 +1,54 @@
+#pragma once
+
+// The discipline taught in each class or group of a forecast teaching
+// structure: the position counts the structure's classes or its groups.
+
+#include <boost/describe.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "schooldata/tables/XiMrv.h"
+
+namespace calvane {
+
+class TCatalogueTablesMrv;
+class TXiDiscipline;
+class TXiStructurePRV;
+
+enum TypeGenreStructure : uint8_t { GS_Classe, GS_Groupe };
+BOOST_DESCRIBE_ENUM(TypeGenreStructure, GS_Classe, GS_Groupe)
+
+struct TypeRelationDisciplineStructurePRV {
+  uint32_t Ident = 0;
+  uint32_t NumeroStructure = 0;
+  uint32_t IndiceStructure = 0;
+  uint32_t NumeroDiscipline = 0;
+  TypeGenreStructure GenreStructure = GS_Classe;
+};
+BOOST_DESCRIBE_STRUCT(TypeRelationDisciplineStructurePRV, (),
+                      (Ident, NumeroStructure, IndiceStructure, NumeroDiscipline, GenreStructure))
+
+class TXiRelationDisciplineStructurePRV : public TXiMrv<TypeRelationDisciplineStructurePRV> {
+  CALVANE_CLASSE(TXiRelationDisciplineStructurePRV, TXiMrv<TypeRelationDisciplineStructurePRV>)
+
+ public:
+  TXiRelationDisciplineStructurePRV(TXiDiscipline& ADisciplines, TXiStructurePRV& AStructures);
+
+  void DeclarerReferencements() override;
+
+  // The rows of a structure, by kind then position.
+  std::vector<uint32_t> RelationsDeStructure(uint32_t AStructure);
+  std::vector<uint32_t> RelationsDeDiscipline(uint32_t ADiscipline);
+  // The rows of a structure of that kind, by position.
+  std::vector<uint32_t> RelationsDeStructureEtGenre(uint32_t AStructure, TypeGenreStructure AGenre);
+
+ private:
+  TXiDiscipline& FDisciplines;
+  TXiStructurePRV& FStructures;
+  TIndex* FIndexStructure;
+  TIndex* FIndexDiscipline;
+};
+
+void EnregistrerTableMrv_RelationDisciplineStructurePRV(TCatalogueTablesMrv& ACatalogue);
+
+}  // namespace calvane

@@ -1,0 +1,58 @@
+#include "storage/tables/cahierdetexte/RuzTableMrv_RelationDocumentJointTAF.h"
+
+#include <array>
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/serialisation/InfoTypeRecord.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSElementCDTInexistantDocument{
+    "RuzTableMrv_RelationDocumentJointTAF_SElementInexistant", 97701, "ElementCDT inexistant"};
+
+constexpr int64_t kDernierGenreElementDocument = tGECDT_TravailAFaire;
+
+}  // namespace
+
+void TRuzRelationDocumentJointTAF::RuzVersArticle(const TypeRuzRelationDocumentJointTAF& ARuz,
+                                                  TypeRelationDocumentJointTAF& AArticle, uint8_t,
+                                                  TRef<IErreur>& AErreur) {
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroDocumentJoint = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiDocumentJoint"),
+                                                 ARuz.IdentDocumentJoint, true, AErreur);
+  AArticle.GenreElementCDT = ARuz.GenreElementCDT;
+  AArticle.NumeroElementCDT = IdentVersNumeroSelonGenre(
+      &InfoType<TypeGenreElementCDT>(), ARuz.GenreElementCDT, kDernierGenreElementDocument,
+      ARuz.IdentElementCDT, ChaineRessource(kSElementCDTInexistantDocument), AErreur);
+}
+
+void TRuzRelationDocumentJointTAF::ArticleVersRuz(const TypeRelationDocumentJointTAF& AArticle,
+                                                  TypeRuzRelationDocumentJointTAF& ARuz, uint8_t,
+                                                  uint32_t, TRef<IErreur>& AErreur) {
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentDocumentJoint = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiDocumentJoint"),
+                                            AArticle.NumeroDocumentJoint, true, AErreur);
+  ARuz.GenreElementCDT = AArticle.GenreElementCDT;
+  ARuz.IdentElementCDT = NumeroVersIdentSelonGenre(
+      &InfoType<TypeGenreElementCDT>(), AArticle.GenreElementCDT, kDernierGenreElementDocument,
+      AArticle.NumeroElementCDT, ChaineRessource(kSElementCDTInexistantDocument), AErreur);
+}
+
+TRuzXi* TInstanciateurRelationDocumentJointTAF::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase.AjouterTable<TRuzRelationDocumentJointTAF, TXiRelationDocumentJointTAF>(
+      premiere, kNomTable);
+}
+
+void EnregistrerRuzTableMrv_RelationDocumentJointTAF() {
+  const std::array<TChaineRessource, 1> chaines{kSElementCDTInexistantDocument};
+  DeclarerChainesRessources(chaines);
+}
+
+}  // namespace calvane

@@ -1,0 +1,43 @@
+#include "storage/tables/previsionnel/RuzTableMrv_RelationDisciplineStructurePRV.h"
+
+#include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/PremiereVersionSelonProduit.h"
+
+namespace calvane {
+
+void TRuzRelationDisciplineStructurePRV::RuzVersArticle(
+    const TypeRuzRelationDisciplineStructurePRV& ARuz, TypeRelationDisciplineStructurePRV& AArticle,
+    uint8_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  AArticle.Ident = ARuz.Ident;
+  AArticle.NumeroStructure = IdentVersNumero(base.TableParNomClasse("TXiStructurePRV"),
+                                             ARuz.IdentStructure, true, AErreur);
+  AArticle.IndiceStructure = ARuz.IndiceStructure;
+  AArticle.NumeroDiscipline = IdentVersNumero(base.TableParNomClasse("TXiDiscipline"),
+                                              ARuz.IdentDiscipline, false, AErreur);
+  AArticle.GenreStructure = ARuz.GenreStructure;
+}
+
+void TRuzRelationDisciplineStructurePRV::ArticleVersRuz(
+    const TypeRelationDisciplineStructurePRV& AArticle, TypeRuzRelationDisciplineStructurePRV& ARuz,
+    uint8_t, uint32_t, TRef<IErreur>& AErreur) {
+  const TRuzBaseMrv& base = RuzBaseMrv();
+  ARuz.Ident = AArticle.Ident;
+  ARuz.IdentStructure = NumeroVersIdent(base.TableParNomClasse("TXiStructurePRV"),
+                                        AArticle.NumeroStructure, true, AErreur);
+  ARuz.IndiceStructure = AArticle.IndiceStructure;
+  ARuz.IdentDiscipline = NumeroVersIdent(base.TableParNomClasse("TXiDiscipline"),
+                                         AArticle.NumeroDiscipline, false, AErreur);
+  ARuz.GenreStructure = AArticle.GenreStructure;
+}
+
+TRuzXi* TInstanciateurRelationDisciplineStructurePRV::Instancier(TRuzBaseMrv& ARuzBase) {
+  const TypeVersion premiere = PremiereVersionSelonProduit(
+      ARuzBase.ProduitLu(),
+      {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}}, {PQS_CALVANE, TypeVersion{20, 0, 0, 0}}});
+  return ARuzBase
+      .AjouterTable<TRuzRelationDisciplineStructurePRV, TXiRelationDisciplineStructurePRV>(
+          premiere, kNomTable);
+}
+
+}  // namespace calvane
