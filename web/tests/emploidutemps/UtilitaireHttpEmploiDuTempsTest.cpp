@@ -11,6 +11,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -620,6 +621,56 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDUnCoursDansUneSemaine) {
       "ListeSalles":[{"L":"S12","N":")" + ident(salles, s12) +
                                              R"(","nombre":{"_T":20,"V":"2"}}]})"))
       << boost::json::serialize(reponse);
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, LibelleDuStatutSelonLaRessource) {
+  auto& etiquettes = TableDeBase<TXiEtiquetteCours>(*FBase);
+  const auto etiquette = [&](TypeOrigineCreationEtiquetteCours AOrigine, const char* ARaison,
+                             const char* AProfesseur, const char* AClasse) {
+    TypeEtiquetteCours ligne;
+    ligne.OrigineCreation = AOrigine;
+    ligne.Raison = ARaison;
+    ligne.Libelles[TypeGenreRessource::Professeur] = AProfesseur;
+    ligne.Libelles[TypeGenreRessource::Classe] = AClasse;
+    return etiquettes.Creer(ligne);
+  };
+  etiquette(OCEC_Pre_Annule, "Annulation de séance", "Cours annulé (P)", "Cours annulé (C)");
+  etiquette(OCEC_Pre_Permanence, "Permanence", "Permanence (P)", "Permanence (C)");
+  const uint32_t sortie = etiquette(OCEC_Utilisateur, "Sortie", "Sortie (P)", "Sortie (C)");
+  const uint32_t cours = CoursDeClasse(2, 1, 52);
+  Annuler(cours, 3);
+  // The school attached its own label to week 5 of the course.
+  TableDeBase<TXiRelationCoursEtiquette>(*FBase).Creer(
+      TypeRelationCoursEtiquette{0, cours, sortie, 5});
+  const uint32_t permanence = CoursDeClasse(12, 1, 52);
+  TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(permanence);
+  ligne.StatutCours = EnseignementPermanence;
+  TableDeBase<TXiCours>(*FBase).Modifier(permanence, ligne);
+  struct Cas {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    R Genre;
+    const char* Libelle;
+  };
+  TypeDomaine quatreEtCinq;
+  quatreEtCinq.AjouterIntervalle(4, 5);
+  const Cas cas[] = {
+      {cours, SemaineSeuleEssai(3), R::HttpRessource_Classe, "Cours annulé (C)"},
+      {cours, SemaineSeuleEssai(3), R::HttpRessource_Eleve, "Cours annulé (C)"},
+      {cours, SemaineSeuleEssai(3), R::HttpRessource_Enseignant, "Cours annulé (P)"},
+      {cours, SemaineSeuleEssai(4), R::HttpRessource_Classe, ""},
+      {cours, SemaineSeuleEssai(5), R::HttpRessource_Salle, "Sortie (C)"},
+      // Only a label of the first week of the set counts.
+      {cours, quatreEtCinq, R::HttpRessource_Classe, ""},
+      {permanence, SemaineSeuleEssai(4), R::HttpRessource_Enseignant, "Permanence (P)"},
+      {cours + 100, SemaineSeuleEssai(3), R::HttpRessource_Classe, ""},
+  };
+  for (const Cas& c : cas) {
+    std::string libelle = "avant";
+    EXPECT_EQ(FEmploiDuTemps->LibelleStatutCours(c.Cours, c.Semaines, libelle, c.Genre),
+              *c.Libelle != 0);
+    EXPECT_EQ(libelle, c.Libelle) << c.Cours << " " << static_cast<int>(c.Genre);
+  }
 }
 
 }  // namespace
