@@ -85,6 +85,44 @@ uint32_t TXiPublicationSurInternet::Theme(uint32_t AEspace) {
   return ValeurCardinal(IdentCategorie(0, "Espace", AEspace), "Theme");
 }
 
+int32_t TXiPublicationSurInternet::ValeurEntier(uint32_t AIdentPere, std::string_view ANom,
+                                                uint32_t AIndice) {
+  return THttpChaine::StringToInteger(ValeurVariable(KTypeEntier, AIdentPere, ANom, AIndice));
+}
+
+uint32_t TXiPublicationSurInternet::IdentParametresOnglet(uint32_t AOnglet) {
+  return IdentCategorie(IdentCategorie(0, "Onglets", 0), "Onglet", AOnglet);
+}
+
+namespace {
+// The kind of the timetable tab, whose category holds the timetable settings.
+constexpr uint32_t KOngletEmploiDuTemps = 16;
+}  // namespace
+
+bool TXiPublicationSurInternet::LimiterConsultation() {
+  return ValeurBooleen(IdentParametresOnglet(KOngletEmploiDuTemps), "LimiterConsultation");
+}
+
+int32_t TXiPublicationSurInternet::DureeConsultation() {
+  return ValeurEntier(IdentParametresOnglet(KOngletEmploiDuTemps), "DureeConsultation");
+}
+
+bool TXiPublicationSurInternet::PublierCahierDeTextes() {
+  return ValeurBooleen(IdentParametresOnglet(KOngletEmploiDuTemps), "PublierCahierDeTextes");
+}
+
+bool TXiPublicationSurInternet::PublierICALEmploiDuTemps() {
+  return ValeurBooleen(IdentParametresOnglet(KOngletEmploiDuTemps), "PublierICAL");
+}
+
+bool TXiPublicationSurInternet::PublierMemo() {
+  return ValeurBooleen(IdentParametresOnglet(KOngletEmploiDuTemps), "PublierMemo");
+}
+
+bool TXiPublicationSurInternet::PublierCoursAnnule() {
+  return ValeurBooleen(IdentParametresOnglet(KOngletEmploiDuTemps), "PublierCoursAnnule");
+}
+
 void EnregistrerTableMrv_PublicationSurInternet(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiPublicationSurInternet>();
 }

@@ -47,6 +47,7 @@ class TXiPublicationSurInternet : public TXiMrv<TypePublicationSurInternet> {
   static constexpr uint8_t KTypeCardinal = 1;
   static constexpr uint8_t KTypeBooleen = 2;
   static constexpr uint8_t KTypeChaine = 3;
+  static constexpr uint8_t KTypeEntier = 20;
 
   TXiPublicationSurInternet();
 
@@ -69,6 +70,17 @@ class TXiPublicationSurInternet : public TXiMrv<TypePublicationSurInternet> {
 
   bool EspacePublie(uint32_t AEspace) { return NoeudPublie(0, "Espace", AEspace); }
   uint32_t Theme(uint32_t AEspace);
+  int32_t ValeurEntier(uint32_t AIdentPere, std::string_view ANom, uint32_t AIndice = 0);
+  // The settings category of a tab kind, for every space at once; 0 when none.
+  uint32_t IdentParametresOnglet(uint32_t AOnglet);
+
+  // Settings of the timetable tab.
+  bool LimiterConsultation();
+  int32_t DureeConsultation();
+  bool PublierCahierDeTextes();
+  bool PublierICALEmploiDuTemps();
+  bool PublierMemo();
+  bool PublierCoursAnnule();
 
  private:
   TIndex* FIndexCle;

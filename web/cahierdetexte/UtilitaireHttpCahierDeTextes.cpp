@@ -1,6 +1,8 @@
 #include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -49,6 +51,10 @@ namespace calvane {
 namespace {
 
 using TXmlP = TXmlUtilitaireProduit;
+
+// Every status but cancelled courses and class councils.
+const TypeEnsembleStatut kStatutsCahierDeTextes{EnseignementNormal, EnseignementRemplacement,
+                                                EnseignementPermanence, EnseignementHistorique};
 
 // The kind of the attached documents in the gadget links.
 constexpr int kGenreDocumentJointGadget = 48;
@@ -386,6 +392,212 @@ void TUtilitaireHttpCahierDeTextes::AjouterPieceJointe(TParametresHttpConsultati
       ADocument, libelle, static_cast<int64_t>(document.LienExterne.NatureDocument), -1, true));
 }
 
+boost::json::object TUtilitaireHttpCahierDeTextes::CahierDeTexteToJSON(uint32_t ACahierDeTexte) {
+  auto noeuds = Utilitaire(
+      FRequetes->Cahiers, [](const TypeCahierDeTexte&) { return std::string(); }, FXmlDonnee);
+  return noeuds.ArticleToJSON(ACahierDeTexte, {}, -1, -1, true);
+}
+
+TDateTime TUtilitaireHttpCahierDeTextes::DateVisaCahierDeTexte(uint32_t ACahierDeTexte) {
+  return ACahierDeTexte == 0 ? 0 : FRequetes->DateVisa(ACahierDeTexte);
+}
+
+bool TUtilitaireHttpCahierDeTextes::TravailConcerneEleve(uint32_t ATravail, uint32_t ACahier,
+                                                         uint32_t AEleve) {
+  TRequetes& r = *FRequetes;
+  const std::vector<uint32_t> eleves = r.ElevesDeTravaux.ElevesDeTravailAFaire(ATravail);
+  if (!eleves.empty()) return std::find(eleves.begin(), eleves.end(), AEleve) != eleves.end();
+  const TypeCahierDeTexte& cahier = r.Cahiers.Donnees(ACahier);
+  return r.CoursDEleve &&
+         r.CoursDEleve->EleveSuitCoursDansDomaine(AEleve, cahier.NumeroCours, 0, cahier.Domaine);
+}
+
+std::vector<uint32_t> TUtilitaireHttpCahierDeTextes::TravauxAFaireDEleve(uint32_t AEleve,
+                                                                         TDateTime APremiereDate,
+                                                                         TDateTime ADerniereDate) {
+  TRequetes& r = *FRequetes;
+  std::vector<uint32_t> travaux;
+  const double premier = std::floor(APremiereDate);
+  const double dernier = std::floor(ADerniereDate);
+  for (uint32_t travail : r.Travaux) {
+    const double jour = std::floor(r.Travaux.Donnees(travail).Date);
+    if (jour < premier || jour > dernier) continue;
+    const uint32_t cahier = r.Elements.CahierDeTexteDElement(tGECDT_TravailAFaire, travail);
+    if (cahier == 0 || !r.Cahiers.ArticleExiste(cahier)) continue;
+    if (!EstVisibleDesEleves(cahier) || !TravailConcerneEleve(travail, cahier, AEleve)) continue;
+    travaux.push_back(travail);
+  }
+  return travaux;
+}
+
+bool TUtilitaireHttpCahierDeTextes::AvecTAFPublieEleve(uint32_t AEleve, uint32_t AMatiere,
+                                                       TDateTime ADate) {
+  TRequetes& r = *FRequetes;
+  if (ADate <= 0) return false;
+  const double jour = std::floor(ADate);
+  for (uint32_t travail : r.Travaux) {
+    if (std::floor(r.Travaux.Donnees(travail).Date) != jour) continue;
+    const uint32_t cahier = r.Elements.CahierDeTexteDElement(tGECDT_TravailAFaire, travail);
+    if (cahier == 0 || !r.Cahiers.ArticleExiste(cahier)) continue;
+    const TypeCahierDeTexte& ligne = r.Cahiers.Donnees(cahier);
+    if (!ligne.Publie || ligne.NumeroCours == 0 || !r.Cours.ArticleExiste(ligne.NumeroCours) ||
+        r.Cours.Donnees(ligne.NumeroCours).NumeroMatiere != AMatiere)
+      continue;
+    if (TravailConcerneEleve(travail, cahier, AEleve)) return true;
+  }
+  return false;
+}
+
+bool TUtilitaireHttpCahierDeTextes::PeutToutConsulter(uint32_t AProfesseur) {
+  TRequetes& r = *FRequetes;
+  if (AProfesseur == 0 || !r.Professeurs.ArticleExiste(AProfesseur)) return false;
+  const uint32_t profil = r.Professeurs.Donnees(AProfesseur).NumeroAutorisation;
+  return profil != 0 && r.Profils.ArticleExiste(profil) &&
+         r.Profils.Donnees(profil).AutInternet.AutCahierDeTexte.ToutConsulter;
+}
+
+void TUtilitaireHttpCahierDeTextes::RemplirCahierDeTextes(
+    TParametresHttpConsultation& AParametres) {
+  TRequetes& r = *FRequetes;
+  const boost::json::object* parametres = AParametres.FJSONParametres;
+  TDateTime premiereDate = 0;
+  TDateTime derniereDate = 0;
+  TypeDomaine domaine;
+  std::string texte;
+  if (TJSONUtilitaire::GetVariable(parametres, "Domaine", texte,
+                                   TypeHttpVariable::TypeHttpDomaine)) {
+    domaine = THttpChaine::StringCourteToTypeDomaine(texte);
+    r.Annee.BornesDomaine(domaine, premiereDate, derniereDate);
+  } else {
+    TJSONUtilitaire::GetDateTime(parametres, "DateDebut", false, premiereDate);
+    TJSONUtilitaire::GetDateTime(parametres, "DateFin", false, derniereDate);
+    domaine = r.Annee.DomaineEntreDates(premiereDate, derniereDate);
+  }
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  if (espace == Espace_Professeur || espace == Espace_Academie || espace == Espace_Etablissement)
+    RemplirCahierDeTextesProfesseur(AParametres, domaine, derniereDate, premiereDate);
+  else
+    RemplirCahierDeTextesEleve(AParametres, domaine, derniereDate, premiereDate);
+}
+
+void TUtilitaireHttpCahierDeTextes::RemplirCahierDeTextesProfesseur(
+    TParametresHttpConsultation& AParametres, const TypeDomaine& ADomaine, TDateTime ADerniereDate,
+    TDateTime APremiereDate) {
+  TRequetes& r = *FRequetes;
+  uint32_t ressource = 0;
+  TypeHttpRessource genreHttp = TypeHttpRessource::HttpRessource_Aucune;
+  FXmlDonnee.GetNumeroEtGenreJSON(
+      TJSONUtilitaire::GetObjet(AParametres.FJSONParametres, "Ressource"), ressource, genreHttp);
+  const bool classeOuGroupe = genreHttp == TypeHttpRessource::HttpRessource_Classe ||
+                              genreHttp == TypeHttpRessource::HttpRessource_Groupe;
+  const TypeGenreRessource genre = genreHttp == TypeHttpRessource::HttpRessource_Groupe
+                                       ? TypeGenreRessource::Groupe
+                                       : TypeGenreRessource::Classe;
+  const auto onglet = static_cast<TypeGenreOngletInternet>(AParametres.Onglet);
+  if (onglet == TypeGenreOngletInternet::Onglet_CahierDeTextesClasse) {
+    boost::json::array travaux;
+    const double premier = std::floor(APremiereDate);
+    const double dernier = std::floor(ADerniereDate);
+    for (uint32_t travail : r.Travaux) {
+      const double jour = std::floor(r.Travaux.Donnees(travail).Date);
+      if (!classeOuGroupe || jour < premier || jour > dernier) continue;
+      const uint32_t cahier = r.Elements.CahierDeTexteDElement(tGECDT_TravailAFaire, travail);
+      if (cahier == 0 || !r.Cahiers.ArticleExiste(cahier)) continue;
+      const TypeCahierDeTexte& ligne = r.Cahiers.Donnees(cahier);
+      if (ligne.NumeroCours == 0 || !r.Cours.ArticleExiste(ligne.NumeroCours) ||
+          !r.Liens
+               .CoursDeRessource(genre, ressource, kStatutsCahierDeTextes, ligne.Domaine, {}, false)
+               .Contains(ligne.NumeroCours))
+        continue;
+      AjouterTravailAFaire(AParametres, travaux, true, false, 0, travail);
+    }
+    AParametres.FJSONReponse["ListeTravauxAFaire"] =
+        boost::json::object{{"TravailAFaire", travaux}};
+  }
+  // Which courses count and whether their homework is listed, by space.
+  std::function<bool(uint32_t)> compte = [](uint32_t) { return false; };
+  bool avecTravaux = false;
+  const auto coursDe = [&](uint32_t AProfesseur) {
+    return r.Liens.CoursDeRessource(Professeur, AProfesseur, kStatutsCahierDeTextes, ADomaine, {},
+                                    false);
+  };
+  TypeEnsembleCardinal coursDuProfesseur;
+  switch (AParametres.GenreEspace()) {
+    case Espace_Professeur: {
+      const uint32_t professeur = AParametres.FParametresSession.FNumeroUtilisateur;
+      avecTravaux = onglet == TypeGenreOngletInternet::Onglet_CahierDeTexte;
+      if (PeutToutConsulter(professeur)) {
+        compte = [](uint32_t) { return true; };
+      } else {
+        coursDuProfesseur = coursDe(professeur);
+        compte = [&](uint32_t ACours) { return coursDuProfesseur.Contains(ACours); };
+      }
+      break;
+    }
+    case Espace_Academie: {
+      const uint32_t professeur = AParametres.NumeroMembre;
+      avecTravaux = true;
+      if (professeur != 0 && r.Professeurs.ArticleExiste(professeur) &&
+          r.Professeurs.Donnees(professeur).ConsultationCDTAutorisee) {
+        coursDuProfesseur = coursDe(professeur);
+        compte = [&](uint32_t ACours) { return coursDuProfesseur.Contains(ACours); };
+      }
+      break;
+    }
+    case Espace_Etablissement:
+      compte = [](uint32_t) { return true; };
+      break;
+    default:
+      break;
+  }
+  boost::json::array cahiers;
+  if (classeOuGroupe)
+    for (uint32_t cours :
+         r.Liens.CoursDeRessource(genre, ressource, kStatutsCahierDeTextes, ADomaine, {}, false))
+      if (compte(cours))
+        AjouterCahiersDeTextes(AParametres, cahiers, false, avecTravaux, true, 0, ADomaine, cours,
+                               0);
+  AParametres.FJSONReponse["ListeCahierDeTextes"] =
+      boost::json::object{{"CahierDeTextes", cahiers}};
+}
+
+void TUtilitaireHttpCahierDeTextes::RemplirCahierDeTextesEleve(
+    TParametresHttpConsultation& AParametres, const TypeDomaine& ADomaine, TDateTime ADerniereDate,
+    TDateTime APremiereDate) {
+  TRequetes& r = *FRequetes;
+  const uint32_t eleve = AParametres.NumeroMembre;
+  TypeEnsembleCardinal cours;
+  if (r.CoursDEleve)
+    cours = r.CoursDEleve->CoursDEleveEntreDates(
+        eleve, std::floor(APremiereDate), std::floor(ADerniereDate), 0, {Impose, Pose}, {},
+        {EnseignementNormal, EnseignementRemplacement, EnseignementAnnule, EnseignementPermanence,
+         EnseignementHistorique});
+  boost::json::array travaux;
+  for (uint32_t travail : TravauxAFaireDEleve(eleve, APremiereDate, ADerniereDate))
+    AjouterTravailAFaire(AParametres, travaux, true, false, eleve, travail);
+  AParametres.FJSONReponse["ListeTravauxAFaire"] = boost::json::object{{"TravailAFaire", travaux}};
+  boost::json::array cahiers;
+  for (uint32_t numero : cours)
+    AjouterCahiersDeTextes(AParametres, cahiers, false, false, true, eleve, ADomaine, numero, 0);
+  AParametres.FJSONReponse["ListeCahierDeTextes"] =
+      boost::json::object{{"CahierDeTextes", cahiers}};
+  boost::json::object traduction;
+  TXmlP::CreerString(traduction, "PourLe", "Pour le");
+  TXmlP::CreerString(traduction, "AConsulter", "Documents à consulter");
+  AParametres.FJSONReponse["Traduction"] = std::move(traduction);
+}
+
+void TUtilitaireHttpCahierDeTextes::AjouterListeTAFAccueil(TParametresHttpConsultation& AParametres,
+                                                           boost::json::object& AObjet,
+                                                           TDateTime ADerniereDate,
+                                                           TDateTime APremiereDate) {
+  boost::json::array liste;
+  for (uint32_t travail :
+       TravauxAFaireDEleve(AParametres.NumeroMembre, APremiereDate, ADerniereDate))
+    AjouterTravailAFaireJSON(AParametres, liste, travail);
+  AObjet["listeTAF"] = std::move(liste);
+}
+
 bool TUtilitaireHttpCahierDeTextes::AvecCahierDeTextesPourCours(
     TParametresHttpConsultation& AParametres, uint32_t ACours, int32_t ASemaine) {
   TRequetes& r = *FRequetes;
@@ -441,9 +653,13 @@ bool TUtilitaireHttpCahierDeTextes::AvecChargeTAF(TParametresHttpConsultation& /
 bool TUtilitaireHttpCahierDeTextes::EstCahierDeTextesVisible(
     TParametresHttpConsultation& AParametres, uint32_t ACours, int32_t ASemaine) {
   if (!EspaceDesEleves(AParametres.GenreEspace())) return true;
+  return EstVisibleDesEleves(CahierDeTexteDeCoursEnSemaine(ACours, ASemaine));
+}
+
+bool TUtilitaireHttpCahierDeTextes::EstVisibleDesEleves(uint32_t ACahier) {
   TRequetes& r = *FRequetes;
-  const uint32_t cahier = CahierDeTexteDeCoursEnSemaine(ACours, ASemaine);
-  if (cahier == 0) return false;
+  const uint32_t cahier = ACahier;
+  if (cahier == 0 || !r.Cahiers.ArticleExiste(cahier)) return false;
   const TypeCahierDeTexte& ligne = r.Cahiers.Donnees(cahier);
   if (ligne.NumeroCours == 0 || !r.Cours.ArticleExiste(ligne.NumeroCours)) return false;
   if (ligne.Publie) return true;

@@ -36,6 +36,31 @@ class TUtilitaireHttpCahierDeTextes : public TConteneurHttp {
                                 const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
   ~TUtilitaireHttpCahierDeTextes() override;
 
+  // The homework-book page: "ListeCahierDeTextes" over the weeks of "Domaine", else between
+  // "DateDebut" and "DateFin"; staff spaces by class or group, the others for the member pupil.
+  void RemplirCahierDeTextes(TParametresHttpConsultation& AParametres);
+  // The entries of the courses of the class or group of "Ressource" that the space may see.
+  void RemplirCahierDeTextesProfesseur(TParametresHttpConsultation& AParametres,
+                                       const TypeDomaine& ADomaine, TDateTime ADerniereDate,
+                                       TDateTime APremiereDate);
+  // The member pupil's homework due between the dates and the entries of his courses.
+  void RemplirCahierDeTextesEleve(TParametresHttpConsultation& AParametres,
+                                  const TypeDomaine& ADomaine, TDateTime ADerniereDate,
+                                  TDateTime APremiereDate);
+  // "listeTAF" of the home page: the member pupil's homework due between the dates.
+  void AjouterListeTAFAccueil(TParametresHttpConsultation& AParametres, boost::json::object& AObjet,
+                              TDateTime ADerniereDate, TDateTime APremiereDate);
+  // The homework due between the two days (times ignored) that the pupil can see: its entry
+  // is visible to pupils and it is set to him, or to every pupil of a course he follows.
+  std::vector<uint32_t> TravauxAFaireDEleve(uint32_t AEleve, TDateTime APremiereDate,
+                                            TDateTime ADerniereDate);
+  // Published homework of that subject, set to the pupil, is due on the day of the date.
+  bool AvecTAFPublieEleve(uint32_t AEleve, uint32_t AMatiere, TDateTime ADate);
+  // The element of an entry, without kind.
+  boost::json::object CahierDeTexteToJSON(uint32_t ACahierDeTexte);
+  // The date and time of the entry's visa; 0 without visa.
+  TDateTime DateVisaCahierDeTexte(uint32_t ACahierDeTexte);
+
   // The "CahierDeTextes" nodes of the course over the weeks (every week from the first to
   // the last, those in between included), or of the given entry over its own weeks.
   void AjouterCahiersDeTextes(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
@@ -74,6 +99,12 @@ class TUtilitaireHttpCahierDeTextes : public TConteneurHttp {
  private:
   struct TRequetes;
 
+  // The entry exists, with its course, and is published or its course has begun.
+  bool EstVisibleDesEleves(uint32_t ACahierDeTexte);
+  // The homework concerns the pupil: set to him, or to everyone of a course he follows.
+  bool TravailConcerneEleve(uint32_t ATravail, uint32_t ACahier, uint32_t AEleve);
+  // The teacher may consult every homework book.
+  bool PeutToutConsulter(uint32_t AProfesseur);
   // "Matiere", "CouleurFond" and "CouleurTexte" of the subject.
   void AjouterMatiere(boost::json::object& ANoeud, uint32_t AMatiere) const;
 

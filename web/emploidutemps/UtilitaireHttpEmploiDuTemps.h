@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "foundation/objet/Guid.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/groupes/EnsemblesRessources.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
@@ -15,6 +17,8 @@ namespace calvane {
 
 class TParametresHttpConsultation;
 class TUtilitaireDivers;
+class TUtilitaireHttpCahierDeTextes;
+class TUtilitaireHttpDroits;
 enum class TypeHttpRessource : uint8_t;
 
 // Which courses a timetable lists, built per call.
@@ -37,8 +41,11 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
   CALVANE_CLASSE(TUtilitaireHttpEmploiDuTemps, TConteneurHttp)
 
  public:
+  // ACleCalendrier enciphers the calendar-export links of the resources.
   TUtilitaireHttpEmploiDuTemps(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
-                               TUtilitaireDivers& ADivers,
+                               TUtilitaireHttpCahierDeTextes& ACahierDeTextes,
+                               TUtilitaireDivers& ADivers, TUtilitaireHttpDroits& ADroits,
+                               const TGUID& ACleCalendrier,
                                const THorlogeSessions& AHorloge = THorlogeSessions::Systeme());
 
   // "ListeCours" of the resource chosen by space and tab, for the weeks or dates of the
@@ -51,6 +58,34 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
                                                  uint32_t ARessource, const TypeDomaine& ASemaines);
   // Cancelled when the course does not take place in one of the weeks, else its own status.
   uint8_t StatutCoursEnSemaines(uint32_t ACours, const TypeDomaine& ASemaines);
+  // The label that tells why the course differs from the normal timetable over the weeks:
+  // the label the school attached to the course for the first week, else the standard label
+  // of its status or cancellation, in the variant of the timetable's kind. Empty when none.
+  bool LibelleStatutCours(uint32_t ACours, const TypeDomaine& ASemaines, std::string& ALibelle,
+                          TypeHttpRessource AGenre);
+  // An absence of the teacher overlaps the course's occurrence in the week.
+  bool EstProfesseurAbsentAuCours(uint32_t AProfesseur, uint32_t ACours, int32_t ASemaine);
+  // The subject of the course as the resource sees it over the weeks.
+  uint32_t MatiereDuCoursPourRessource(uint32_t ACours, uint32_t ARessource,
+                                       const TypeDomaine& ASemaines, TypeHttpRessource AGenre);
+  // The resources of the course as the resource sees them over the weeks.
+  void RessourcesDuCoursPourRessource(uint32_t ACours, uint32_t ARessource,
+                                      TypeEnsemblesRessources& ARessources,
+                                      const TypeDomaine& ASemaines, TypeHttpRessource AGenre);
+  // Memos are shown: pupils' and parents' spaces when published, staff spaces always.
+  bool AvecMemo(TParametresHttpConsultation& AParametres);
+  // GAEV and co-teaching marks: staff spaces, on the timetable and home tabs.
+  bool AvecInfosGestionCours(TParametresHttpConsultation& AParametres);
+  // The homework-book members of a course element for the first week of the set.
+  void AjouterCahierDeTextesDuCours(TParametresHttpConsultation& AParametres,
+                                    boost::json::object& AElement, bool AAvecProgression,
+                                    bool AAvecChargeTAF, const TypeDomaine& ASemaines,
+                                    uint32_t ACours);
+  // The lists of the resources of a course in one week: "ListeProfesseurs" (names in the
+  // given layout), "ListeGroupes", "ListeClasses", "ListeParties" and "ListeSalles".
+  void RemplirRessourcesDuCours(TParametresHttpConsultation& AParametres,
+                                boost::json::object& AReponse, uint8_t ALayoutNom,
+                                bool AAvecReservation, int32_t ASemaine, uint32_t ACours);
   ~TUtilitaireHttpEmploiDuTemps() override;
 
   // "Domaine": the weeks of the year in which the resource (the member in the pupils' and
@@ -84,8 +119,32 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
   void AjouterListeCours(TParametresHttpConsultation& AParametres,
                          const TypeCoursParSemaines& ACours, TypeHttpRessource AGenre,
                          uint32_t ARessource);
+  void AjouterCoursProfesseur(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
+                              uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines);
+  void AjouterCoursEleve(TParametresHttpConsultation& AParametres, boost::json::array& AListe,
+                         uint32_t ACours, uint32_t ARessource, const TypeDomaine& ASemaines);
+  void AjouterCoursClasseOuGroupe(TParametresHttpConsultation& AParametres,
+                                  boost::json::array& AListe, uint32_t ACours,
+                                  TypeHttpRessource AGenre, uint32_t ARessource,
+                                  const TypeDomaine& ASemaines);
+  // The course is one that replaces, cancels or adds and no course-substitution row names it
+  // as the substitute.
+  bool EstCoursSansSubstitution(uint32_t ACours);
+  // The use of a course the tab implies: 2 for the homework-book tabs, 1 for entering
+  // absences, 0 otherwise.
+  static uint8_t GenreUtilisationCours(int32_t AOnglet);
+  // The levels of the classes the course reaches over the weeks.
+  bool CoursAuNiveau(uint32_t ACours, uint32_t ANiveau, const TypeDomaine& ASemaines);
+  // The rank of the course in the course table's sort order (1 for the first).
+  int32_t RangCours(uint32_t ACours);
+  // "JoursStage": the days, counted from the first Monday of the year, on which the pupil is
+  // on an internship.
+  void AjouterJoursStage(TParametresHttpConsultation& AParametres, uint32_t AEleve);
 
+  TUtilitaireHttpCahierDeTextes& FCahierDeTextes;
   TUtilitaireDivers& FDivers;
+  TUtilitaireHttpDroits& FDroits;
+  TGUID FCleCalendrier;
   const THorlogeSessions& FHorloge;
   std::unique_ptr<TRequetes> FRequetes;
 };

@@ -7,6 +7,7 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cours/TableMrv_DetachementCDT.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -280,6 +281,133 @@ TEST_F(UtilitaireHttpCahierDeTextesTest, TravailDeLAccueil) {
       "pourLe":{"_T":7,"V":"15/09/2025 12:00:00"},"couleurFond":"#D0E0F0",
       "couleurTexte":"#000000"}])"))
       << boost::json::serialize(liste);
+}
+
+// Homework of class 3A seen by one of its pupils: the home-page list and the pupils' page.
+class TravauxDeLEleveTest : public UtilitaireHttpCahierDeTextesTest {
+ protected:
+  TravauxDeLEleveTest() {
+    FEleve = Eleve("PETIT", "Léa");
+    const uint32_t autre = Eleve("GRAND", "Tom");
+    auto& relations = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+    for (uint32_t eleve : {FEleve, autre}) {
+      TypeRelationRessourceEleve relation;
+      relation.NumeroEleve = eleve;
+      relation.NumeroRessource = FClasseA;
+      relation.DateDebut = EncoderDate(2025, 9, 1);
+      relations.Creer(relation);
+    }
+    // Given in week 2, due in week 3: for everyone, for the pupil, for the other pupil only.
+    const uint32_t semaine2 = Cahier(FCours, 2);
+    FPourTous = Travail(semaine2, LundiCahierDeTexteEssai(3) + 0.5, "Pour tous");
+    FPourLui = Travail(semaine2, LundiCahierDeTexteEssai(3) + 2.5, "Pour lui");
+    TableDeBase<TXiRelationTravailAFaireEleve>(*FBase).Creer(
+        TypeRelationTravailAFaireEleve{0, FEleve, FPourLui, 0});
+    const uint32_t pourLAutre = Travail(semaine2, LundiCahierDeTexteEssai(3) + 1.5, "Pour Tom");
+    TableDeBase<TXiRelationTravailAFaireEleve>(*FBase).Creer(
+        TypeRelationTravailAFaireEleve{0, autre, pourLAutre, 0});
+    // An unpublished entry of a course yet to come (week 20) is not seen, nor its homework.
+    Travail(Cahier(FCours, 20, false), LundiCahierDeTexteEssai(3) + 3.5, "Pas encore");
+    // Due after the range.
+    Travail(semaine2, LundiCahierDeTexteEssai(4) + 0.5, "Plus tard");
+  }
+  std::unique_ptr<TParametresHttpConsultation> AppelEleve(TypeGenreEspace AEspace) {
+    auto appel = Appel(AEspace);
+    appel->NumeroMembre = FEleve;
+    return appel;
+  }
+
+  uint32_t FEleve = 0;
+  uint32_t FPourTous = 0;
+  uint32_t FPourLui = 0;
+};
+
+TEST_F(TravauxDeLEleveTest, ListeDeLAccueil) {
+  auto appel = AppelEleve(Espace_Eleve);
+  boost::json::object objet;
+  FCahiers->AjouterListeTAFAccueil(*appel, objet, LundiCahierDeTexteEssai(3) + 4,
+                                   LundiCahierDeTexteEssai(3));
+  std::vector<std::string> ordres;
+  for (const auto& travail : objet.at("listeTAF").as_array())
+    ordres.push_back(boost::json::serialize(travail.at("pourLe")));
+  EXPECT_EQ(ordres, (std::vector<std::string>{R"({"_T":7,"V":"15/09/2025 12:00:00"})",
+                                              R"({"_T":7,"V":"17/09/2025 12:00:00"})"}));
+  // No homework in the range: an empty list.
+  boost::json::object vide;
+  FCahiers->AjouterListeTAFAccueil(*appel, vide, LundiCahierDeTexteEssai(10),
+                                   LundiCahierDeTexteEssai(9));
+  EXPECT_EQ(boost::json::value(vide), boost::json::parse(R"({"listeTAF":[]})"));
+}
+
+TEST_F(TravauxDeLEleveTest, PageDesElevesEtDesParents) {
+  auto appel = AppelEleve(Espace_Parent);
+  boost::json::object parametres{{"Domaine", {{"_T", 8}, {"V", "[2..3]"}}}};
+  appel->FJSONParametres = &parametres;
+  FCahiers->RemplirCahierDeTextes(*appel);
+  std::vector<std::string> descriptifs;
+  for (const auto& travail :
+       FReponse.at("donnees").at("ListeTravauxAFaire").at("TravailAFaire").as_array())
+    descriptifs.emplace_back(travail.at("Descriptif").at("V").as_string());
+  EXPECT_EQ(descriptifs, (std::vector<std::string>{"Pour tous", "Pour lui"}));
+  // The entry of week 2; week 3 has none.
+  const auto& cahiers =
+      FReponse.at("donnees").at("ListeCahierDeTextes").at("CahierDeTextes").as_array();
+  ASSERT_EQ(cahiers.size(), 1u);
+  EXPECT_EQ(cahiers.at(0).at("Date").at("V"), "08/09/2025 10:00:00");
+  EXPECT_EQ(FReponse.at("donnees").at("Traduction"),
+            boost::json::parse(R"({"PourLe":{"_T":3,"V":"Pour le"},
+                                   "AConsulter":{"_T":3,"V":"Documents à consulter"}})"));
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, PageDesInspecteursSelonLAutorisationDuProfesseur) {
+  Cahier(FCours, 2);
+  boost::json::object parametres{
+      {"Domaine", {{"_T", 8}, {"V", "[2]"}}},
+      {"Ressource",
+       {{"N", std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseA))}, {"G", 1}}}};
+  for (bool autorise : {false, true}) {
+    TypeProfesseur professeur = TableDeBase<TXiProfesseur>(*FBase).Donnees(FMartin);
+    professeur.ConsultationCDTAutorisee = autorise;
+    TableDeBase<TXiProfesseur>(*FBase).Modifier(FMartin, professeur);
+    FReponse.clear();
+    auto appel = Appel(Espace_Academie);
+    appel->NumeroMembre = FMartin;
+    appel->FJSONParametres = &parametres;
+    FCahiers->RemplirCahierDeTextes(*appel);
+    EXPECT_EQ(
+        FReponse.at("donnees").at("ListeCahierDeTextes").at("CahierDeTextes").as_array().size(),
+        autorise ? 1u : 0u);
+    EXPECT_FALSE(FReponse.at("donnees").as_object().contains("Traduction"));
+  }
+}
+
+TEST_F(UtilitaireHttpCahierDeTextesTest, TravauxDeLaClasseDansLOngletDeLaClasse) {
+  const uint32_t pourLaClasse = Travail(Cahier(FCours, 2), LundiCahierDeTexteEssai(3), "3A");
+  // A course of class 3B: not listed for 3A.
+  const uint32_t autreCours = Cours(12, FFrancais);
+  Lien(autreCours, TypeGenreRessource::Classe, FClasseB);
+  Travail(Cahier(autreCours, 2), LundiCahierDeTexteEssai(3), "3B");
+  Travail(Cahier(FCours, 3), LundiCahierDeTexteEssai(4), "Semaine suivante");
+  boost::json::object parametres{
+      {"DateDebut", {{"_T", 7}, {"V", "15/09/2025"}}},
+      {"DateFin", {{"_T", 7}, {"V", "19/09/2025"}}},
+      {"Ressource",
+       {{"N", std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseA))}, {"G", 1}}}};
+  auto appel = Appel(Espace_Etablissement);
+  appel->Onglet = static_cast<int32_t>(TypeGenreOngletInternet::Onglet_CahierDeTextesClasse);
+  appel->FJSONParametres = &parametres;
+  FCahiers->RemplirCahierDeTextes(*appel);
+  const auto& travaux =
+      FReponse.at("donnees").at("ListeTravauxAFaire").at("TravailAFaire").as_array();
+  ASSERT_EQ(travaux.size(), 1u);
+  EXPECT_EQ(travaux.at(0).at("N").as_string(),
+            std::to_string(TableDeBase<TXiTravailAFaire>(*FBase).IdentDeNumero(pourLaClasse)));
+  // The staff see the entries of the class's courses in the weeks, without homework items.
+  const auto& cahiers =
+      FReponse.at("donnees").at("ListeCahierDeTextes").at("CahierDeTextes").as_array();
+  ASSERT_EQ(cahiers.size(), 1u);
+  EXPECT_EQ(cahiers.at(0).at("Date").at("V"), "15/09/2025 10:00:00");
+  EXPECT_FALSE(cahiers.at(0).as_object().contains("TravailAFaire"));
 }
 
 TEST(CouleurTexteSurFond, NoirSurClairBlancSurFonce) {

@@ -3,13 +3,32 @@
 #include <boost/json.hpp>
 #include <deque>
 
+#include "http/cryptage/HttpCryptage.h"
+#include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/classes/TableMrv_Partition.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
+#include "schooldata/cours/TableMrv_EtiquetteCours.h"
+#include "schooldata/cours/TableMrv_MemoCours.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/cahierdetexte/UtilitaireHttpCahierDeTextes.h"
+#include "web/droits/UtilitaireHttpDroits.h"
 #include "web/emploidutemps/UtilitaireHttpEmploiDuTemps.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -18,6 +37,25 @@ namespace calvane {
 namespace {
 
 using R = TypeHttpRessource;
+
+// The calendar-link key of the tests.
+constexpr TGUID kCleCalendrier{0x01234567, 0x89AB, 0xCDEF, {1, 2, 3, 4, 5, 6, 7, 8}};
+
+// No meetings nor main teachers; every precision right or none.
+class TDonneesDroitsVides : public IDonneesDroitsHttp {
+ public:
+  bool PrecisionDroitExiste(TypeGenrePrecisionDroit, uint32_t, TypeGenrePrecisionDroitSur,
+                            uint32_t) override {
+    return Precisions;
+  }
+  bool Precisions = false;
+  bool SessionRencontre(uint32_t, TypeSessionRencontreDroits&) override { return false; }
+  std::vector<uint32_t> SessionsRencontresProfesseur(uint32_t) override { return {}; }
+  std::vector<uint32_t> SessionsRencontresEleve(uint32_t) override { return {}; }
+  std::vector<uint32_t> ElevesDuResponsable(uint32_t) override { return {}; }
+  bool EstProfesseurPrincipal(uint32_t) override { return false; }
+  int32_t ModeConnexionApplication() override { return 4; }
+};
 
 // Week 1 starts on Monday 1 September 2025; the year's last day, Friday 3 July 2026, is in
 // week 44. Year places: ten a day over seven-day weeks (70 a week); week places count
@@ -53,6 +91,25 @@ class UtilitaireHttpEmploiDuTempsTest : public ::testing::Test, public TCahierDe
     return std::make_unique<TParametresHttpConsultation>(
         *session, "PageEmploiDuTemps", FRacine, nullptr, FReponse, nullptr, nullptr, FHorloge);
   }
+  // A setting of the timetable tab.
+  void Publication(const std::string& ANom, uint8_t AType, const std::string& AValeur) {
+    auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);
+    const auto categorie = [&](uint32_t APere, const std::string& ANomCategorie, uint32_t AIndice) {
+      if (const uint32_t ident = publication.IdentCategorie(APere, ANomCategorie, AIndice))
+        return ident;
+      TypePublicationSurInternet noeud;
+      noeud.IdentPere = APere;
+      noeud.Nom = ANomCategorie;
+      noeud.Indice = AIndice;
+      return publication.IdentDeNumero(publication.Creer(noeud));
+    };
+    TypePublicationSurInternet variable;
+    variable.IdentPere = categorie(categorie(0, "Onglets", 0), "Onglet", 16);
+    variable.Nom = ANom;
+    variable.TypeVariable = AType;
+    variable.Valeur = AValeur;
+    publication.Creer(variable);
+  }
   boost::json::object RessourceClasse() {
     return {{"Ressource",
              {{"N", std::to_string(TableDeBase<TXiClasse>(*FBase).IdentDeNumero(FClasseA))},
@@ -62,8 +119,13 @@ class UtilitaireHttpEmploiDuTempsTest : public ::testing::Test, public TCahierDe
   THorlogeWebEssai FHorloge;
   TXmlDonnee FXmlDonnee{*FBase};
   TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee, FHorloge);
-  TRef<TUtilitaireHttpEmploiDuTemps> FEmploiDuTemps =
-      Creer<TUtilitaireHttpEmploiDuTemps>(*FBase, FXmlDonnee, *FDivers);
+  TDonneesDroitsVides FDonneesDroits;
+  TRef<TUtilitaireHttpDroits> FDroits =
+      Creer<TUtilitaireHttpDroits>(*FBase, FXmlDonnee, FDonneesDroits);
+  TRef<TUtilitaireHttpCahierDeTextes> FCahiers = Creer<TUtilitaireHttpCahierDeTextes>(
+      *FBase, FXmlDonnee, *FDivers, "0123456789ABCDEF", FHorloge);
+  TRef<TUtilitaireHttpEmploiDuTemps> FEmploiDuTemps = Creer<TUtilitaireHttpEmploiDuTemps>(
+      *FBase, FXmlDonnee, *FCahiers, *FDivers, *FDroits, kCleCalendrier, FHorloge);
   std::deque<TRef<TParametresHttpSessionMrv>> FSessions;
   boost::json::object FRacine;
   boost::json::object FReponse;
@@ -174,12 +236,18 @@ TEST_F(RemplirEmploiDuTempsTest, ElementDUnCours) {
   const boost::json::object reponse = Remplir({{"NumeroSemaine", 0}}, false);
   const std::string ident = std::to_string(TableDeBase<TXiCours>(*FBase).IdentDeNumero(cours));
   const std::string matiere = std::to_string(TableDeBase<TXiMatiere>(*FBase).IdentDeNumero(FMaths));
-  EXPECT_EQ(boost::json::value(reponse), boost::json::parse(R"({"ListeCours":[{"N":")" + ident +
-                                                            R"(","G":0,
+  // A teacher asking for a class: the class's calendar link, which he may not export; the
+  // course's rank, its GAEV mark and the teacher's grading service (none here).
+  const std::string jeton = THttpCryptage::ChiffrementIcal(FClasseA, 1, kCleCalendrier);
+  EXPECT_EQ(boost::json::value(reponse),
+            boost::json::parse(R"({"ParametreExportiCal":{"_T":3,"V":")" + jeton + R"("},
+      "AvecExportiCal":{"_T":2,"V":"false"},"ListeCours":[{"N":")" +
+                               ident + R"(","G":0,"P":1,
       "Debut":{"_T":20,"V":"2"},"Fin":{"_T":20,"V":"2"},
-      "DateDuCours":{"_T":7,"V":"01/09/2025 10:00:00"},
+      "DateDuCours":{"_T":7,"V":"01/09/2025 10:00:00"},"estGAEV":{"_T":2,"V":"false"},
       "CouleurFond":{"_T":4,"V":"#C0C0C0"},"CouleurTexte":{"_T":4,"V":"#000000"},
-      "Contenus":[{"L":"Mathématiques","N":")" + matiere + R"(","G":16}]}]})"))
+      "Contenus":[{"L":"Mathématiques","N":")" +
+                               matiere + R"(","G":16},{"N":"0","G":12}]}]})"))
       << boost::json::serialize(reponse);
 }
 
@@ -227,6 +295,382 @@ TEST_F(RemplirEmploiDuTempsTest, CoursAnnulesFeriesEtConseils) {
   EXPECT_EQ(gardes.at("ListeCours").at(1).at("G"), EnseignementNormal);
   const boost::json::object sansAnnules = Remplir(Domaine("[3..5]"), false);
   EXPECT_EQ(Dates(sansAnnules), std::vector<std::string>{"22/09/2025 10:00:00"});
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, LiensDExportEtCoursAnnulesSelonLEspace) {
+  Publication("PublierICAL", TXiPublicationSurInternet::KTypeBooleen, "true");
+  Publication("PublierCoursAnnule", TXiPublicationSurInternet::KTypeBooleen, "false");
+  const std::string jeton = THttpCryptage::ChiffrementIcal(FClasseA, 1, kCleCalendrier);
+  struct Cas {
+    TypeGenreEspace Espace;
+    bool AvecRessource;
+    std::string Attendu;
+  };
+  const std::string exportClasse = R"("ParametreExportiCal":{"_T":3,"V":")" + jeton + R"("},)";
+  const Cas cas[] = {
+      // Pupils' and parents' spaces follow the publication settings.
+      {Espace_Eleve, true,
+       R"({)" + exportClasse +
+           R"("AvecExportiCal":{"_T":2,"V":"true"},"AvecCoursAnnule":{"_T":2,"V":"false"}})"},
+      {Mobile_Parent, true, R"({"AvecCoursAnnule":{"_T":2,"V":"false"}})"},
+      {Espace_Parent, false, R"({"AvecCoursAnnule":{"_T":2,"V":"false"}})"},
+      // A teacher exports only a teacher's timetable, and only with the right.
+      {Espace_Professeur, true,
+       R"({)" + exportClasse + R"("AvecExportiCal":{"_T":2,"V":"false"}})"},
+      {Espace_Etablissement, true, "{}"},
+  };
+  for (const Cas& c : cas) {
+    FReponse.clear();
+    // A date outside the year: only the flags are written.
+    boost::json::object donnees{{"DateDebut", {{"_T", 7}, {"V", "20/08/2025"}}}};
+    if (c.AvecRessource) donnees["Ressource"] = RessourceClasse().at("Ressource");
+    auto appel = Appel(c.Espace, donnees);
+    FEmploiDuTemps->RemplirEmploiDuTemps(*appel, false);
+    boost::json::object reponse = FReponse.at("donnees").as_object();
+    reponse.erase("PlaceCourante");
+    EXPECT_EQ(boost::json::value(reponse), boost::json::parse(c.Attendu))
+        << c.Espace << " " << boost::json::serialize(reponse);
+  }
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, ConsultationLimiteeAuxSemainesProches) {
+  // Today, Tuesday 9 December 2025, is in week 15.
+  Publication("LimiterConsultation", TXiPublicationSurInternet::KTypeBooleen, "true");
+  Publication("DureeConsultation", TXiPublicationSurInternet::KTypeEntier, "2");
+  struct Cas {
+    TypeGenreEspace Espace;
+    int32_t Semaine;
+    bool AvecListe;
+  };
+  const Cas cas[] = {
+      {Espace_Eleve, 17, true},      {Espace_Eleve, 18, false},     {Mobile_Parent, 18, false},
+      {Espace_Entreprise, 16, true}, {Espace_Professeur, 18, true}, {Espace_Parent, 1, true},
+  };
+  for (const Cas& c : cas) {
+    FReponse.clear();
+    auto appel = Appel(c.Espace, {{"NumeroSemaine", c.Semaine}});
+    FEmploiDuTemps->RemplirEmploiDuTemps(*appel, false);
+    EXPECT_EQ(FReponse.at("donnees").as_object().contains("ListeCours"), c.AvecListe)
+        << c.Espace << " semaine " << c.Semaine;
+  }
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, EstProfesseurAbsentAuCours) {
+  const uint32_t professeur = Professeur("DURAND", "Marie");
+  // Monday slots 2 and 3 (year places 142 and 143 in week 3).
+  const uint32_t cours = CoursDeClasse(2, 1, 52);
+  TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(cours);
+  ligne.Duree = 2;
+  TableDeBase<TXiCours>(*FBase).Modifier(cours, ligne);
+  auto& absences = TableDeBase<TXiAbsenceRessource>(*FBase);
+  TypeAbsenceRessource absence = absences.NouvelArticle();
+  auto& motifs = TableDeBase<TXiMotifAbsenceRessource>(*FBase);
+  TypeMotifAbsenceRessource motif = motifs.NouvelArticle();
+  motif.Libelle = "Formation";
+  absence.NumeroMotif = motifs.Creer(motif);
+  absence.GenreRessource = TypeGenreRessource::Professeur;
+  absence.NumeroRessource = professeur;
+  absence.PlaceDebut = 143;
+  absence.PlaceFin = 150;
+  absences.Creer(absence);
+  struct Cas {
+    uint32_t Professeur;
+    uint32_t Cours;
+    int32_t Semaine;
+    bool Absent;
+  };
+  const Cas cas[] = {
+      {professeur, cours, 3, true},         // the absence covers the second slot
+      {professeur, cours, 2, false},        // another week
+      {professeur, cours, 4, false},        //
+      {FAuteur, cours, 3, false},           // another teacher
+      {professeur, cours + 100, 3, false},  // no such course
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(FEmploiDuTemps->EstProfesseurAbsentAuCours(c.Professeur, c.Cours, c.Semaine),
+              c.Absent)
+        << c.Professeur << " " << c.Cours << " " << c.Semaine;
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, JoursDeStageDeLEleve) {
+  const uint32_t eleve = Eleve("PETIT", "Léa");
+  auto& stages = TableDeBase<TXiStage>(*FBase);
+  TypeStage stage = stages.NouvelArticle();
+  stage.NumeroEleve = eleve;
+  const uint32_t numero = stages.Creer(stage);
+  auto& dates = TableDeBase<TXiDatesStage>(*FBase);
+  // Day 1 is Monday 1 September 2025: 3 to 5 September are days 3 to 5; the last day of the
+  // year counted is day 364.
+  dates.Creer(TypeDatesStage{0, numero, EncoderDate(2025, 9, 3), EncoderDate(2025, 9, 5)});
+  dates.Creer(TypeDatesStage{0, numero, EncoderDate(2026, 8, 30), EncoderDate(2026, 9, 10)});
+  const auto remplir = [&](uint32_t AEleve, bool AAvecJoursStage) {
+    FReponse.clear();
+    auto appel = Appel(Espace_Eleve, {});
+    appel->NumeroMembre = AEleve;
+    appel->GenreMembre = GenreMembreHttp_Eleve;
+    FEmploiDuTemps->RemplirDomainePresence(*appel, AAvecJoursStage);
+  };
+  remplir(eleve, true);
+  EXPECT_EQ(boost::json::value(FReponse.at("donnees").at("JoursStage")),
+            boost::json::parse(R"({"_T":11,"V":"[3..5,364]"})"))
+      << boost::json::serialize(FReponse);
+  // Without internship days, or without asking for them, nothing is written.
+  remplir(Eleve("GRAND", "Tom"), true);
+  EXPECT_FALSE(FReponse.at("donnees").as_object().contains("JoursStage"));
+  remplir(eleve, false);
+  EXPECT_FALSE(FReponse.at("donnees").as_object().contains("JoursStage"));
+}
+
+TEST_F(RemplirEmploiDuTempsTest, CoursDesPartiesEtDesGroupesDeLaClasse) {
+  auto& partitions = TableDeBase<TXiPartition>(*FBase);
+  TypePartition partition = partitions.NouvelArticle();
+  partition.NumeroClasse = FClasseA;
+  partition.Nom = "Demi";
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*FBase);
+  TypePartieDeClasse partie = parties.NouvelArticle();
+  partie.NumeroClasse = FClasseA;
+  partie.NumeroPartition = partitions.Creer(partition);
+  partie.Nom = "G1";
+  const uint32_t g1 = parties.Creer(partie);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "LATIN";
+  const uint32_t latin = groupes.Creer(groupe);
+  TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+      TypeRelationGroupeComposante{0, latin, FClasseA, TypeGenreRessource::Classe});
+  // Monday 10h00 for the part, Tuesday 10h00 for the group, Wednesday for class 3B.
+  const uint32_t coursPartie = Cours(2, FMaths);
+  Lien(coursPartie, TypeGenreRessource::PartieDivision, g1);
+  const uint32_t coursGroupe = Cours(12, FMaths);
+  Lien(coursGroupe, TypeGenreRessource::Groupe, latin);
+  Lien(Cours(22, FMaths), TypeGenreRessource::Classe, FClasseB);
+  const boost::json::object reponse = Remplir({{"NumeroSemaine", 2}}, false);
+  EXPECT_EQ(Dates(reponse),
+            (std::vector<std::string>{"08/09/2025 10:00:00", "09/09/2025 10:00:00"}));
+  // The part's course names the class between angle brackets; the group's names the group.
+  const auto& liste = reponse.at("ListeCours").as_array();
+  EXPECT_EQ(liste.at(0).at("Contenus").at(1), boost::json::parse(R"({"G":58,"L":"<3A>"})"));
+  std::vector<int64_t> genres;
+  for (const auto& contenu : liste.at(1).at("Contenus").as_array())
+    genres.push_back(contenu.at("G").as_int64());
+  // Subject, group and the teacher's grading service; no class part.
+  EXPECT_EQ(genres, (std::vector<int64_t>{16, 2, 12}));
+}
+
+TEST_F(RemplirEmploiDuTempsTest, FiltreParMatiereEtParNiveau) {
+  auto& niveaux = TableDeBase<TXiNiveau>(*FBase);
+  TypeNiveau niveau = niveaux.NouvelArticle();
+  niveau.Libelle = "3EME";
+  const uint32_t troisieme = niveaux.Creer(niveau);
+  niveau.Libelle = "4EME";
+  const uint32_t quatrieme = niveaux.Creer(niveau);
+  TypeClasse classe = TableDeBase<TXiClasse>(*FBase).Donnees(FClasseA);
+  classe.NumeroNiveau = troisieme;
+  TableDeBase<TXiClasse>(*FBase).Modifier(FClasseA, classe);
+  CoursDeClasse(2, 1, 52);
+  const uint32_t physique = Matiere("Physique");
+  Lien(Cours(12, physique), TypeGenreRessource::Classe, FClasseA);
+  const auto element = [&](const char* ANom, uint32_t ANumero, auto& ATable) {
+    return boost::json::object{{ANom, {{"N", std::to_string(ATable.IdentDeNumero(ANumero))}}}};
+  };
+  struct Cas {
+    boost::json::object Filtre;
+    std::vector<std::string> Attendues;
+  };
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  const Cas cas[] = {
+      {{}, {"08/09/2025 10:00:00", "09/09/2025 10:00:00"}},
+      {element("Matiere", physique, matieres), {"09/09/2025 10:00:00"}},
+      {element("Niveau", troisieme, niveaux), {"08/09/2025 10:00:00", "09/09/2025 10:00:00"}},
+      {element("Niveau", quatrieme, niveaux), {}},
+  };
+  for (const Cas& c : cas) {
+    boost::json::object dates{{"NumeroSemaine", 2}};
+    for (const auto& [nom, valeur] : c.Filtre) dates[nom] = valeur;
+    const boost::json::object reponse = Remplir(dates, false);
+    std::vector<std::string> obtenues = Dates(reponse);
+    std::sort(obtenues.begin(), obtenues.end());
+    EXPECT_EQ(obtenues, c.Attendues) << boost::json::serialize(c.Filtre);
+  }
+}
+
+TEST_F(RemplirEmploiDuTempsTest, CoursAnnuleAvecSonStatut) {
+  auto& etiquettes = TableDeBase<TXiEtiquetteCours>(*FBase);
+  TypeEtiquetteCours etiquette;
+  etiquette.OrigineCreation = OCEC_Pre_Annule;
+  etiquette.Raison = "Annulation de séance";
+  etiquette.Libelles[TypeGenreRessource::Professeur] = "Cours annulé (prof)";
+  etiquette.Libelles[TypeGenreRessource::Classe] = "Cours annulé";
+  etiquettes.Creer(etiquette);
+  const uint32_t cours = CoursDeClasse(2, 1, 52);
+  Annuler(cours, 3);
+  const boost::json::object reponse = Remplir(Domaine("[3..4]"), true);
+  const auto& liste = reponse.at("ListeCours").as_array();
+  ASSERT_EQ(liste.size(), 2u);
+  EXPECT_EQ(liste.at(0).at("G"), EnseignementAnnule);
+  EXPECT_EQ(liste.at(0).at("Statut"), boost::json::parse(R"({"_T":3,"V":"Cours annulé"})"));
+  // The normal week carries no status text.
+  EXPECT_EQ(liste.at(1).at("G"), EnseignementNormal);
+  EXPECT_FALSE(liste.at(1).as_object().contains("Statut"));
+}
+
+// A teacher's own week: the rights, the homework-book and roll-call marks of his courses.
+TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursDuProfesseurConnecte) {
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Gestion";
+  profil.AutInternet.AutGestionSemaine.DeplacerMesCours = true;
+  profil.AutInternet.AutGestionSemaine.ReserverCreneau = true;
+  profil.AutInternet.AutGestionSemaine.TelechargerZAVIcal = true;
+  const uint32_t professeur = Professeur("DURAND", "Marie");
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  TypeProfesseur ligne = professeurs.Donnees(professeur);
+  ligne.NumeroAutorisation = profils.Creer(profil);
+  professeurs.Modifier(professeur, ligne);
+  FDonneesDroits.Precisions = true;
+  // Monday 10h00 with a memo and an entry with a visa; Tuesday 10h00 a permanence of no class,
+  // roll call taken, which the timetable query does not let be used: no homework-book marks.
+  const uint32_t lundi = Cours(2, FMaths);
+  Lien(lundi, TypeGenreRessource::Professeur, professeur);
+  Lien(lundi, TypeGenreRessource::Classe, FClasseA);
+  TableDeBase<TXiMemoCours>(*FBase).Creer(
+      TypeMemoCours{0, "Salle info", lundi, SemaineSeuleEssai(2)});
+  const uint32_t cahier = Cahier(lundi, 2, false);
+  TypeVisaCahierDeTexte visa;
+  visa.NumeroCahierDeTexte = cahier;
+  visa.DateVisa = EncoderDate(2025, 9, 9);
+  TableDeBase<TXiVisaCahierDeTexte>(*FBase).Creer(visa);
+  ParametresDeBase<TParametresConfiguration>(*FBase).SetVerrouillerCDTVises(true);
+  const uint32_t mardi = Cours(12, FMaths);
+  TypeCours permanence = TableDeBase<TXiCours>(*FBase).Donnees(mardi);
+  permanence.StatutCours = EnseignementPermanence;
+  permanence.DomaineAppel = SemaineSeuleEssai(2);
+  TableDeBase<TXiCours>(*FBase).Modifier(mardi, permanence);
+  Lien(mardi, TypeGenreRessource::Professeur, professeur);
+  auto appel = Appel(Espace_Professeur, {{"NumeroSemaine", 2}});
+  appel->Onglet = static_cast<int32_t>(TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+  appel->NumeroMembre = professeur;
+  appel->FParametresSession.FNumeroUtilisateur = professeur;
+  FEmploiDuTemps->RemplirEmploiDuTemps(*appel, false);
+  const auto ident = [&](auto& ATable, uint32_t ANumero) {
+    return std::to_string(ATable.IdentDeNumero(ANumero));
+  };
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  const std::string matiere = R"({"L":"Mathématiques","N":")" +
+                              ident(TableDeBase<TXiMatiere>(*FBase), FMaths) + R"(","G":16})";
+  const std::string classe =
+      R"({"L":"3A","N":")" + ident(TableDeBase<TXiClasse>(*FBase), FClasseA) + R"(","G":1})";
+  EXPECT_EQ(boost::json::value(FReponse.at("donnees")), boost::json::parse(R"({"ListeCours":[
+      {"N":")" + ident(cours, lundi) + R"(","G":0,"P":1,
+       "Debut":{"_T":20,"V":"2"},"Fin":{"_T":20,"V":"2"},
+       "DateDuCours":{"_T":7,"V":"08/09/2025 10:00:00"},"memo":{"_T":3,"V":"Salle info"},
+       "estGAEV":{"_T":2,"V":"false"},
+       "CouleurFond":{"_T":4,"V":"#C0C0C0"},"CouleurTexte":{"_T":4,"V":"#000000"},
+       "Contenus":[)" + matiere + "," + classe + R"(,{"N":"0","G":12}],
+       "editable":{"_T":2,"V":"true"},"modifAnnulable":{"_T":2,"V":"true"},
+       "AvecChargeTAF":{"_T":2,"V":"false"},"AvecCdTPublie":{"_T":2,"V":"false"},
+       "CahierDeTextes":{"N":")" + ident(TableDeBase<TXiCahierDeTexte>(*FBase), cahier) +
+                                                                           R"("},
+       "AvecVisa":{"_T":2,"V":"true"},"AppelFait":{"_T":2,"V":"false"}},
+      {"N":")" + ident(cours, mardi) + R"(","G":4,"P":2,
+       "Debut":{"_T":20,"V":"12"},"Fin":{"_T":20,"V":"12"},
+       "DateDuCours":{"_T":7,"V":"09/09/2025 10:00:00"},
+       "estGAEV":{"_T":2,"V":"false"},"utilisable":{"_T":2,"V":"false"},
+       "CouleurFond":{"_T":4,"V":"#C0C0C0"},"CouleurTexte":{"_T":4,"V":"#000000"},
+       "Contenus":[)" + matiere + R"(,{"N":"0","G":12}],
+       "editable":{"_T":2,"V":"true"},"supprimable":{"_T":2,"V":"true"},
+       "AppelFait":{"_T":2,"V":"true"}}]})"))
+      << boost::json::serialize(FReponse);
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDUnCoursDansUneSemaine) {
+  const uint32_t professeur = Professeur("DURAND", "Marie");
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "S12";
+  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  const uint32_t s12 = salles.Creer(salle);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "LATIN";
+  const uint32_t latin = groupes.Creer(groupe);
+  // The group is made of class 3B, which the course gains through it.
+  TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+      TypeRelationGroupeComposante{0, latin, FClasseB, TypeGenreRessource::Classe});
+  const uint32_t cours = Cours(2, FMaths);
+  Lien(cours, TypeGenreRessource::Professeur, professeur);
+  Lien(cours, TypeGenreRessource::Groupe, latin);
+  Lien(cours, TypeGenreRessource::Salle, s12);
+  Lien(cours, TypeGenreRessource::Salle, s12);
+  auto appel = Appel(Espace_Professeur, {});
+  boost::json::object reponse;
+  FEmploiDuTemps->RemplirRessourcesDuCours(*appel, reponse, 5, true, 3, cours);
+  const auto ident = [&](auto& ATable, uint32_t ANumero) {
+    return std::to_string(ATable.IdentDeNumero(ANumero));
+  };
+  EXPECT_EQ(boost::json::value(reponse), boost::json::parse(
+                                             R"({
+      "ListeProfesseurs":[{"L":"DURAND M.","N":")" +
+                                             ident(TableDeBase<TXiProfesseur>(*FBase), professeur) +
+                                             R"("}],
+      "ListeGroupes":[{"L":"LATIN","N":")" + ident(groupes, latin) +
+                                             R"("}],
+      "ListeClasses":[{"L":"3B","N":")" + ident(TableDeBase<TXiClasse>(*FBase), FClasseB) +
+                                             R"("}],
+      "ListeParties":[],
+      "ListeSalles":[{"L":"S12","N":")" + ident(salles, s12) +
+                                             R"(","nombre":{"_T":20,"V":"2"}}]})"))
+      << boost::json::serialize(reponse);
+}
+
+TEST_F(UtilitaireHttpEmploiDuTempsTest, LibelleDuStatutSelonLaRessource) {
+  auto& etiquettes = TableDeBase<TXiEtiquetteCours>(*FBase);
+  const auto etiquette = [&](TypeOrigineCreationEtiquetteCours AOrigine, const char* ARaison,
+                             const char* AProfesseur, const char* AClasse) {
+    TypeEtiquetteCours ligne;
+    ligne.OrigineCreation = AOrigine;
+    ligne.Raison = ARaison;
+    ligne.Libelles[TypeGenreRessource::Professeur] = AProfesseur;
+    ligne.Libelles[TypeGenreRessource::Classe] = AClasse;
+    return etiquettes.Creer(ligne);
+  };
+  etiquette(OCEC_Pre_Annule, "Annulation de séance", "Cours annulé (P)", "Cours annulé (C)");
+  etiquette(OCEC_Pre_Permanence, "Permanence", "Permanence (P)", "Permanence (C)");
+  const uint32_t sortie = etiquette(OCEC_Utilisateur, "Sortie", "Sortie (P)", "Sortie (C)");
+  const uint32_t cours = CoursDeClasse(2, 1, 52);
+  Annuler(cours, 3);
+  // The school attached its own label to week 5 of the course.
+  TableDeBase<TXiRelationCoursEtiquette>(*FBase).Creer(
+      TypeRelationCoursEtiquette{0, cours, sortie, 5});
+  const uint32_t permanence = CoursDeClasse(12, 1, 52);
+  TypeCours ligne = TableDeBase<TXiCours>(*FBase).Donnees(permanence);
+  ligne.StatutCours = EnseignementPermanence;
+  TableDeBase<TXiCours>(*FBase).Modifier(permanence, ligne);
+  struct Cas {
+    uint32_t Cours;
+    TypeDomaine Semaines;
+    R Genre;
+    const char* Libelle;
+  };
+  TypeDomaine quatreEtCinq;
+  quatreEtCinq.AjouterIntervalle(4, 5);
+  const Cas cas[] = {
+      {cours, SemaineSeuleEssai(3), R::HttpRessource_Classe, "Cours annulé (C)"},
+      {cours, SemaineSeuleEssai(3), R::HttpRessource_Eleve, "Cours annulé (C)"},
+      {cours, SemaineSeuleEssai(3), R::HttpRessource_Enseignant, "Cours annulé (P)"},
+      {cours, SemaineSeuleEssai(4), R::HttpRessource_Classe, ""},
+      {cours, SemaineSeuleEssai(5), R::HttpRessource_Salle, "Sortie (C)"},
+      // Only a label of the first week of the set counts.
+      {cours, quatreEtCinq, R::HttpRessource_Classe, ""},
+      {permanence, SemaineSeuleEssai(4), R::HttpRessource_Enseignant, "Permanence (P)"},
+      {cours + 100, SemaineSeuleEssai(3), R::HttpRessource_Classe, ""},
+  };
+  for (const Cas& c : cas) {
+    std::string libelle = "avant";
+    EXPECT_EQ(FEmploiDuTemps->LibelleStatutCours(c.Cours, c.Semaines, libelle, c.Genre),
+              *c.Libelle != 0);
+    EXPECT_EQ(libelle, c.Libelle) << c.Cours << " " << static_cast<int>(c.Genre);
+  }
 }
 
 }  // namespace
