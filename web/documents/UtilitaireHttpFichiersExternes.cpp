@@ -8,6 +8,9 @@
 
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -109,6 +112,38 @@ void TUtilitaireHttpFichiersExternes::AjouterTailleMaxDocJoint(boost::json::obje
   // Computed wide so that a large setting cannot wrap round.
   const int64_t octets = std::clamp<int64_t>(taille * 1000, 0, UINT32_MAX);
   TXmlUtilitaireProduit::CreerCardinal(AParent, "TailleMaxDocJoint", static_cast<uint32_t>(octets));
+}
+
+void TUtilitaireHttpFichiersExternes::AjouterListeCorriges(const TNoeudXml& AParent,
+                                                           uint32_t AService,
+                                                           uint32_t APeriode) const {
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AParent, "ListeCorriges");
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  std::vector<uint32_t> duService{AService};
+  if (services.ArticleExiste(AService))
+    for (uint32_t sousService : services.ListerSousServices(AService))
+      if (sousService != AService) duService.push_back(sousService);
+  auto& liens = TableDeBase<TXiRelationDevoirService>(FBaseXi);
+  auto& devoirs = TableDeBase<TXiDevoir>(FBaseXi);
+  TXmlUtilitaireXi utilitaire(devoirs, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  std::vector<uint32_t> ecrits;
+  for (uint32_t service : duService)
+    for (uint32_t numero : liens) {
+      const TypeRelationDevoirService& lien = liens.Donnees(numero);
+      if (lien.NumeroService != service) continue;
+      if (APeriode != 0 && lien.NumeroPeriodeNotationPrincipale != APeriode &&
+          lien.NumeroPeriodeNotationSecondaire != APeriode)
+        continue;
+      // An assignment reached through two services is listed once.
+      if (std::find(ecrits.begin(), ecrits.end(), lien.NumeroDevoir) != ecrits.end()) continue;
+      TypeDevoir devoir;
+      devoirs.LireArticle(lien.NumeroDevoir, devoir);
+      if (devoir.NumeroFichierExterneCorrige == 0) continue;
+      TNoeuds::CreerNoeudArticle(utilitaire, liste, "Devoir", lien.NumeroDevoir, -1,
+                                 devoir.LibelleCorrige);
+      ecrits.push_back(lien.NumeroDevoir);
+    }
 }
 
 }  // namespace calvane

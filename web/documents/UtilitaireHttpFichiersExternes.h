@@ -29,6 +29,12 @@ class TUtilitaireHttpFichiersExternes : public TConteneurHttp {
   // The Cardinal value "TailleMaxDocJoint": the school's largest attached document × 1000,
   // truncated toward zero (never negative).
   void AjouterTailleMaxDocJoint(boost::json::object& AParent) const;
+
+  // "ListeCorriges": each assignment of the service or of its sub-services (of the grading
+  // period, as principal or secondary period, when one is given) that has a correction file,
+  // once, under its correction's label. An assignment linked but missing raises as its table
+  // does.
+  void AjouterListeCorriges(const TNoeudXml& AParent, uint32_t AService, uint32_t APeriode) const;
 };
 
 }  // namespace calvane

@@ -10,6 +10,7 @@
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 
 namespace calvane {
 
@@ -78,10 +79,10 @@ bool TAffichageListeAppelProf::EstVerrouillee(const TypeAffLigneEleveAppel& ALig
       return EstVerrouilleeSaisieAutre(retards.Donnees(ALigne.Retard).NumeroProfesseur, ALigne);
     }
     case ccPunition:
-      // A programmed punishment is no longer the teacher's to change. The programmings' execution
-      // dates are not held by this base yet, so any programming counts as carried out: the cell
-      // stays locked rather than open to a change.
-      return ALigne.Punition != 0 && ALigne.ProgPunition != 0 && ALigne.GenrePunition != GP_Devoir;
+      // A punishment whose session is dated is no longer the teacher's to change; homework
+      // stays his.
+      return ALigne.Punition != 0 && ALigne.GenrePunition != GP_Devoir &&
+             TableDeBase<TXiProgrammationPunition>(FBase).EstDatee(ALigne.ProgPunition);
     case ccObservation: {
       if (FContexte.GenreAuteur == GIA_Administratif) return false;
       auto compteur = ALigne.ListeObservationsObjects.find(AObservation);

@@ -1,26 +1,88 @@
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <string>
 
+#include "foundation/texte/ChaineRessource.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/viescolaire/AffichageListeAppelProf.h"
 
 namespace calvane {
 
 namespace {
 
 using TNoeuds = TXmlNoeudsReponse;
+
+constexpr TChaineRessource kSMessageDispense{
+    "UtilitaireHttpAbsence_SMessageDispense", 97910,
+    "L'élève est dispensé sur ce cours, confirmez-vous l'attribution d'une absence?"};
+constexpr TChaineRessource kSConvocationAuto{"UtilitaireHttpAbsence_SConvocationAuto", 97911,
+                                             "Convocation suite à une absence"};
+
+constexpr int64_t KGenreProfesseur = 3;
+constexpr int64_t KGenrePersonnel = 34;
+constexpr int64_t KGenreObservation = 45;
+
+// A builder of a table whose label is one text field of its rows.
+template <class X, auto Champ>
+class TXmlUtilitaireLibelle : public TXmlUtilitaireXi {
+ public:
+  TXmlUtilitaireLibelle(X& ATable, const TXmlDonnee& AXmlDonnee)
+      : TXmlUtilitaireXi(ATable, nullptr), FTable(ATable) {
+    SetXmlDonnee(&AXmlDonnee);
+  }
+  std::string StrLibelle(uint32_t ANumero) const override {
+    return FTable.ArticleExiste(ANumero) ? FTable.Donnees(ANumero).*Champ : std::string();
+  }
+
+ private:
+  X& FTable;
+};
+
+// The shortest decimal text of a real, with a point.
+std::string TexteReel(double AValeur) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%g", AValeur);
+  return texte;
+}
+
+TRequetesPlaces PlacesDeBase(TBaseXiMrv& ABase) {
+  return TRequetesPlaces(TableDeBase<TXiJourFerie>(ABase), TableDeBase<TXiLibelleHoraire>(ABase),
+                         ParametresDeBase<TParametresGrille>(ABase),
+                         ParametresDeBase<TParametresAnnee>(ABase));
+}
 
 // A school-life file object is shown under its label.
 class TXmlUtilitaireXiObjetDossier : public TXmlUtilitaireXi {
@@ -63,17 +125,305 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterExclusion(const TNoeudXml& AParent,
   if (!punition.CommentaireDemande.empty())
     TNoeuds::CreerString(element, "Commentaire", punition.CommentaireDemande);
   TNoeuds::CreerBoolean(element, "EstPubliee", punition.PublicationWeb);
-  TRequetesPlaces places(
-      TableDeBase<TXiJourFerie>(FBaseXi), TableDeBase<TXiLibelleHoraire>(FBaseXi),
-      ParametresDeBase<TParametresGrille>(FBaseXi), ParametresDeBase<TParametresAnnee>(FBaseXi));
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
   TNoeuds::CreerDateTime(element, "DateDebut",
                          places.DateHeureDePlace(punition.PlaceDemandee, false));
   TNoeuds::CreerDateTime(element, "DateFin", places.DateHeureDePlace(placeFin, true));
   return element;
 }
 
+uint32_t TUtilitaireHttpAbsence::PlaceFinEffective(const TypeAbsenceEleve& AAbsence) const {
+  if (AAbsence.PlaceFin != KPlaceAbsenceOuverte) return AAbsence.PlaceFin;
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  return std::max(AAbsence.PlaceDebut, places.PlaceDeDateHeure(FHorloge.Maintenant()));
+}
+
+bool TUtilitaireHttpAbsence::ClasseVisible(const TParametresHttpConsultation& AParametres,
+                                           uint32_t AEleve, TDateTime ADebut,
+                                           TDateTime AFin) const {
+  if (AParametres.GenreEspace() != Espace_Etablissement) return true;
+  TRequetesEleve* eleves = FBaseXi.RequetesEleve();
+  return eleves && eleves->PersonnelLieAClasseDEleve(
+                       AEleve, AParametres.FParametresSession.FNumeroUtilisateur, ADebut, AFin);
+}
+
+void TUtilitaireHttpAbsence::AjouterEleveClasseRegime(const TNoeudXml& AElement, uint32_t AEleve,
+                                                      TDateTime ADebut, TDateTime AFin) const {
+  if (FXmlDonnee.FEleve) TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AElement, "Eleve", AEleve);
+  TRequetesEleve* eleves = FBaseXi.RequetesEleve();
+  const uint32_t classe = eleves ? eleves->ClasseDEleve(AEleve, ADebut, AFin) : 0;
+  if (classe != 0 && FXmlDonnee.FClasse)
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FClasse, AElement, "Classe", classe);
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterAbsence(const TParametresHttpConsultation& AParametres,
+                                                 const TNoeudXml& AParent, bool ADetail,
+                                                 uint32_t AAbsence) const {
+  auto& absences = TableDeBase<TXiAbsenceEleve>(FBaseXi);
+  if (AAbsence == 0 || !absences.ArticleExiste(AAbsence)) return {};
+  const TypeAbsenceEleve& absence = absences.Donnees(AAbsence);
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  const uint32_t placeFin = PlaceFinEffective(absence);
+  const TDateTime debut = places.DateHeureDePlace(absence.PlaceDebut, false);
+  const TDateTime fin = places.DateHeureDePlace(placeFin, true);
+  if (!ClasseVisible(AParametres, absence.NumeroEleve, debut, fin)) return {};
+  TXmlUtilitaireXi utilitaire(absences, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  const TNoeudXml element =
+      TNoeuds::CreerNoeudArticle(utilitaire, AParent, "Absence", AAbsence, HttpRessource_Absence);
+  AjouterEleveClasseRegime(element, absence.NumeroEleve, debut, fin);
+  TNoeuds::CreerBoolean(element, "justifie", absence.MotifRecevable);
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  auto& regimes = TableDeBase<TXiRegimeEleve>(FBaseXi);
+  const uint32_t regime = eleves.NumeroRegimeEleve(absence.NumeroEleve);
+  if (regimes.ArticleExiste(regime)) {
+    const TXmlUtilitaireLibelle<TXiRegimeEleve, &TypeRegimeEleve::LibelleLong> utilitaireRegime(
+        regimes, FXmlDonnee);
+    TNoeuds::CreerNoeudArticle(utilitaireRegime, element, "Regime", regime);
+  }
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  if (professeurs.ArticleExiste(absence.NumeroProfesseur) && FXmlDonnee.FProfesseur)
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FProfesseur, element, "Professeur",
+                               absence.NumeroProfesseur);
+  TNoeuds::CreerCardinal(element, "PlaceDebut", absence.PlaceDebut);
+  TNoeuds::CreerCardinal(element, "PlaceFin", placeFin);
+  TNoeuds::CreerBoolean(element, "Ouverte", absence.PlaceFin == KPlaceAbsenceOuverte);
+  TNoeuds::CreerBoolean(element, "Reglee", absence.Reglee);
+  TNoeuds::CreerDateTime(element, "DateDebut", debut);
+  TNoeuds::CreerDateTime(element, "DateFin", fin);
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(FBaseXi);
+  if (motifs.ArticleExiste(absence.NumeroMotif) &&
+      !motifs.EstMotifNonEncoreConnu(absence.NumeroMotif)) {
+    const TXmlUtilitaireLibelle<TXiMotifAbsenceEleve, &TypeMotifAbsenceEleve::Libelle>
+        utilitaireMotif(motifs, FXmlDonnee);
+    TNoeuds::CreerNoeudArticle(utilitaireMotif, element, "Motif", absence.NumeroMotif);
+  }
+  if (ADetail)
+    TNoeuds::CreerVariable(element, "NbrJours", TypeHttpVariable::TypeHttpDouble,
+                           TexteReel(absence.DemiJourneesBulletin / 100.0));
+  return element;
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterRetard(const TParametresHttpConsultation& AParametres,
+                                                const TNoeudXml& AParent, uint32_t ARetard) const {
+  auto& retards = TableDeBase<TXiRetard>(FBaseXi);
+  if (ARetard == 0 || !retards.ArticleExiste(ARetard)) return {};
+  const TypeRetard& retard = retards.Donnees(ARetard);
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  const TDateTime debut = places.DateHeureDePlace(retard.Place, false);
+  const TDateTime fin = places.DateHeureDePlace(retard.Place, true);
+  if (!ClasseVisible(AParametres, retard.NumeroEleve, debut, fin)) return {};
+  TXmlUtilitaireXi utilitaire(retards, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  const TNoeudXml element =
+      TNoeuds::CreerNoeudArticle(utilitaire, AParent, "Absence", ARetard, HttpRessource_Retard);
+  AjouterEleveClasseRegime(element, retard.NumeroEleve, debut, fin);
+  auto& motifs = TableDeBase<TXiMotifRetard>(FBaseXi);
+  const bool motifConnu = motifs.ArticleExiste(retard.NumeroMotif) &&
+                          motifs.Donnees(retard.NumeroMotif).OrigineCreation !=
+                              TypeOrigineCreationMotifRetard::OCMR_Expl_MotifNonEncoreConnu;
+  // A lateness counts as justified once its motive is known.
+  TNoeuds::CreerBoolean(element, "justifie", motifConnu);
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  if (professeurs.ArticleExiste(retard.NumeroProfesseur) && FXmlDonnee.FProfesseur)
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FProfesseur, element, "Professeur",
+                               retard.NumeroProfesseur);
+  TNoeuds::CreerCardinal(element, "PlaceDebut", retard.Place);
+  TNoeuds::CreerCardinal(element, "PlaceFin", retard.Place);
+  TNoeuds::CreerCardinal(element, "Duree", retard.Duree);
+  TNoeuds::CreerDateTime(element, "DateDebut", debut);
+  TNoeuds::CreerDateTime(element, "DateFin", fin);
+  if (motifConnu) {
+    const TXmlUtilitaireLibelle<TXiMotifRetard, &TypeMotifRetard::Libelle> utilitaireMotif(
+        motifs, FXmlDonnee);
+    TNoeuds::CreerNoeudArticle(utilitaireMotif, element, "Motif", retard.NumeroMotif);
+  }
+  return element;
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterPunition(const TNoeudXml& AParent,
+                                                  uint32_t APunition) const {
+  auto& punitions = TableDeBase<TXiPunition>(FBaseXi);
+  if (APunition == 0 || !punitions.ArticleExiste(APunition)) return {};
+  const TypePunition& punition = punitions.Donnees(APunition);
+  auto& natures = TableDeBase<TXiNaturePunition>(FBaseXi);
+  const bool avecNature = natures.ArticleExiste(punition.NumeroNaturePunition);
+  const TypeGenrePunition genre =
+      avecNature ? natures.Donnees(punition.NumeroNaturePunition).GenrePunition : GP_ExclusionCours;
+  TXmlUtilitaireXi utilitaire(punitions, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  const TNoeudXml element =
+      TNoeuds::CreerNoeudArticle(utilitaire, AParent, "Absence", APunition, HttpRessource_Punition);
+  TNoeuds::CreerBoolean(element, "EstPubliee", punition.PublicationWeb);
+  TNoeuds::CreerDateTime(element, "DateDemande", punition.DateDemande, false);
+  TNoeuds::CreerBoolean(element, "EstUneExclusion", avecNature && genre == GP_ExclusionCours);
+  TNoeuds::CreerCardinal(element, "PlaceDemande", punition.PlaceDemandee);
+  if (avecNature) {
+    const TXmlUtilitaireLibelle<TXiNaturePunition, &TypeNaturePunition::Libelle> utilitaireNature(
+        natures, FXmlDonnee);
+    TNoeuds::CreerNoeudArticle(utilitaireNature, element, "Nature", punition.NumeroNaturePunition,
+                               genre);
+  }
+  auto& objets = TableDeBase<TXiObjetDossier>(FBaseXi);
+  if (objets.ArticleExiste(punition.NumeroObjetDossier)) {
+    const TXmlUtilitaireXiObjetDossier utilitaireObjets(objets, FXmlDonnee);
+    TNoeuds::CreerNoeudArticle(utilitaireObjets, element, "Motif", punition.NumeroObjetDossier);
+  }
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+  if (professeurs.ArticleExiste(punition.NumeroProfesseurDemandeur) && FXmlDonnee.FProfesseur) {
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FProfesseur, element, "Demandeur",
+                               punition.NumeroProfesseurDemandeur, KGenreProfesseur);
+  } else if (personnels.ArticleExiste(punition.NumeroPersonnelDemandeur)) {
+    const TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom> utilitairePersonnel(personnels,
+                                                                                       FXmlDonnee);
+    TNoeuds::CreerNoeudArticle(utilitairePersonnel, element, "Demandeur",
+                               punition.NumeroPersonnelDemandeur, KGenrePersonnel);
+  }
+  if (!punition.Circonstance.empty())
+    TNoeuds::CreerString(element, "Circonstance", punition.Circonstance);
+  if (!punition.CommentaireDemande.empty())
+    TNoeuds::CreerString(element, "Commentaire", punition.CommentaireDemande);
+  auto& seances = TableDeBase<TXiProgrammationPunition>(FBaseXi);
+  const std::vector<uint32_t> programmations = seances.NumerosDePunition(APunition);
+  bool seanceDatee = false;
+  for (uint32_t seance : programmations) seanceDatee = seanceDatee || seances.EstDatee(seance);
+  if (genre != GP_Devoir) {
+    TNoeuds::CreerCardinal(element, "Duree", punition.DureePunition);
+    // Once a session is dated, the duration is the session's.
+    TNoeuds::CreerBoolean(element, "DureeModifiable", !seanceDatee);
+  }
+  if (programmations.size() == 1 && seances.EstDatee(programmations.front())) {
+    const TypeProgrammationPunition& seance = seances.Donnees(programmations.front());
+    TNoeuds::CreerDateTime(element, "DateProgrammation", seance.DateExecution);
+    if (genre != GP_Devoir && seance.PlaceExecution != 0)
+      TNoeuds::CreerCardinal(element, "PlaceExecution", seance.PlaceExecution);
+    TNoeuds::CreerDateTime(element, "DateRealisation", seance.DateRealisation);
+  }
+  TNoeuds::CreerBoolean(
+      element, "PresentDansDossier",
+      !TableDeBase<TXiElementDossier>(FBaseXi).ElementsDEvenement(APunition, GE_Punition).empty());
+  return element;
+}
+
+void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultation& AParametres,
+                                                  const TNoeudXml& AEleve,
+                                                  const TypeAffLigneEleveAppel& ALigne,
+                                                  const TAffichageListeAppelProf& ATable) const {
+  TNoeuds::CreerBoolean(AEleve, "EstDispense", ALigne.Dispense != 0);
+  TNoeuds::CreerBoolean(AEleve, "EstExclu", ALigne.ExcluSanction != 0);
+  if (ALigne.Dispense != 0)
+    TNoeuds::CreerString(AEleve, "MessageDispense", ChaineRessource(kSMessageDispense));
+  auto& sanctions = TableDeBase<TXiSanction>(FBaseXi);
+  if (ALigne.ExcluSanction != 0 && sanctions.ArticleExiste(ALigne.ExcluSanction))
+    TNoeuds::CreerString(AEleve, "MessageExclu",
+                         sanctions.Donnees(ALigne.ExcluSanction).Commentaire);
+  auto& convocations = TableDeBase<TXiConvocationVieScolaire>(FBaseXi);
+  for (TypeConvocation genre : {cvsPersonnel, cvsAuto}) {
+    if (!ALigne.EstConvoque.Contient(genre)) continue;
+    std::string texte = ChaineRessource(kSConvocationAuto);
+    if (genre == cvsPersonnel)
+      texte = convocations.ArticleExiste(ALigne.ConvocationVS)
+                  ? convocations.Donnees(ALigne.ConvocationVS).Commentaire
+                  : std::string();
+    TNoeudXml convocation = TNoeuds::CreerNoeud(AEleve, "Convocation", genre);
+    convocation.SetAttribut("L", texte);
+  }
+  auto& punitions = TableDeBase<TXiPunition>(FBaseXi);
+  if (ALigne.DevoirARendre != 0 && punitions.ArticleExiste(ALigne.DevoirARendre)) {
+    TXmlUtilitaireXi utilitaire(punitions, nullptr);
+    utilitaire.SetXmlDonnee(&FXmlDonnee);
+    const TNoeudXml devoir =
+        TNoeuds::CreerNoeudArticle(utilitaire, AEleve, "DevoirARendre", ALigne.DevoirARendre);
+    const TypePunition& punition = punitions.Donnees(ALigne.DevoirARendre);
+    auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+    if (punition.NumeroProfesseurDemandeur != 0 && FXmlDonnee.FProfesseur)
+      TNoeuds::CreerNoeudArticle(*FXmlDonnee.FProfesseur, devoir, "Demandeur",
+                                 punition.NumeroProfesseurDemandeur, KGenreProfesseur);
+    else if (personnels.ArticleExiste(punition.NumeroPersonnelDemandeur))
+      TNoeuds::CreerNoeudArticle(
+          TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom>(personnels, FXmlDonnee), devoir,
+          "Demandeur", punition.NumeroPersonnelDemandeur, KGenrePersonnel);
+    auto& seances = TableDeBase<TXiProgrammationPunition>(FBaseXi);
+    if (seances.ArticleExiste(ALigne.ProgDevoirARendre))
+      TNoeuds::CreerNoeud(devoir, "Programmation", seances.Donnees(ALigne.ProgDevoirARendre).Etat);
+  }
+
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AEleve, "ListeColonnes");
+  auto colonne = [&](int64_t AGenre, int32_t ANombre) {
+    const TNoeudXml noeud = TNoeuds::CreerNoeud(liste, "Colonne", AGenre);
+    if (ANombre > 0) TNoeuds::CreerInteger(noeud, "Nombre", ANombre);
+  };
+  // Each event element carries the lock of its own column.
+  if (ALigne.NbAbsencesPeriodeMatiere > 0 || ALigne.Absence != 0) {
+    colonne(HttpRessource_Absence, ALigne.NbAbsencesPeriodeMatiere);
+    MarquerVerrou(AjouterAbsence(AParametres, AEleve, false, ALigne.Absence),
+                  ATable.EstVerrouillee(ALigne, ccAbsence));
+  }
+  if (ALigne.NbRetardsPeriodeMatiere > 0 || ALigne.Retard != 0) {
+    colonne(HttpRessource_Retard, ALigne.NbRetardsPeriodeMatiere);
+    MarquerVerrou(AjouterRetard(AParametres, AEleve, ALigne.Retard),
+                  ATable.EstVerrouillee(ALigne, ccRetard));
+  }
+  // Infirmary visits are counted; their rows are not held by this base.
+  if (ALigne.NbPsgsInfirmeriePeriodeMatiere > 0)
+    colonne(HttpRessource_Infirmerie, ALigne.NbPsgsInfirmeriePeriodeMatiere);
+  if (ALigne.NbPunitionsPeriodeMatiere > 0 || ALigne.Punition != 0) {
+    colonne(HttpRessource_Punition, ALigne.NbPunitionsPeriodeMatiere);
+    if (punitions.ArticleExiste(ALigne.Punition)) {
+      const TNoeudXml listePunitions = TNoeuds::CreerNoeud(AEleve, "ListePunitions");
+      MarquerVerrou(AjouterPunition(listePunitions, ALigne.Punition),
+                    ATable.EstVerrouillee(ALigne, ccPunition));
+    }
+  }
+  if (ALigne.NbExclusionsPeriodeMatiere > 0 || ALigne.Exclusion != 0) {
+    colonne(HttpRessource_Exclusion, ALigne.NbExclusionsPeriodeMatiere);
+    MarquerVerrou(AjouterExclusion(AEleve, ALigne.Exclusion),
+                  ATable.EstVerrouillee(ALigne, ccExclusion));
+  }
+  auto& genres = TableDeBase<TXiObservation>(FBaseXi);
+  auto& observations = TableDeBase<TXiObservationIndividuEleve>(FBaseXi);
+  const TXmlUtilitaireLibelle<TXiObservation, &TypeObservation::Libelle> utilitaireGenre(
+      genres, FXmlDonnee);
+  for (const auto& [genre, compteur] : ALigne.ListeObservationsObjects) {
+    if (compteur.NbObservationPeriodeMatiere <= 0 && compteur.ObservationIndEleve == 0) continue;
+    const TNoeudXml noeud =
+        TNoeuds::CreerNoeudArticle(utilitaireGenre, liste, "Colonne", genre, KGenreObservation);
+    if (compteur.NbObservationPeriodeMatiere > 0)
+      TNoeuds::CreerInteger(noeud, "Nombre", compteur.NbObservationPeriodeMatiere);
+    if (!observations.ArticleExiste(compteur.ObservationIndEleve)) continue;
+    const TypeObservationIndividuEleve& observation =
+        observations.Donnees(compteur.ObservationIndEleve);
+    TXmlUtilitaireXi utilitaire(observations, nullptr);
+    utilitaire.SetXmlDonnee(&FXmlDonnee);
+    const TNoeudXml element =
+        TNoeuds::CreerNoeudArticle(utilitaire, AEleve, "Absence", compteur.ObservationIndEleve,
+                                   HttpRessource_ObservationIndividuEleve);
+    if (genres.ArticleExiste(genre))
+      MarquerVerrou(element, ATable.EstVerrouillee(ALigne, ccObservation, genre));
+    TNoeuds::CreerString(element, "Commentaire", observation.Commentaire);
+    if (genres.ArticleExiste(observation.NumeroObservation))
+      TNoeuds::CreerNoeudArticle(utilitaireGenre, element, "Observation",
+                                 observation.NumeroObservation);
+    TNoeuds::CreerBoolean(element, "EstPubliee", observation.PublicationWeb);
+    TNoeuds::CreerDateTime(element, "DateVisu", observation.DTVisuWeb);
+    const TNoeudXml professeur =
+        TNoeuds::CreerNoeud(element, "Professeur", static_cast<int64_t>(observation.GenreIndividu));
+    TNoeudXml(professeur).SetAttribut("N", std::to_string(observation.NumeroIndividu));
+  }
+}
+
 void TUtilitaireHttpAbsence::MarquerVerrou(const TNoeudXml& AEvenement, bool AVerrouille) {
   if (AEvenement && AVerrouille) TNoeudXml(AEvenement).SetAttribut("A", "1");
+}
+
+}  // namespace calvane
+
+namespace calvane {
+
+void EnregistrerUtilitaireHttpAbsence() {
+  static constexpr std::array<TChaineRessource, 2> chaines{kSMessageDispense, kSConvocationAuto};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

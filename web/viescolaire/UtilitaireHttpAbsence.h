@@ -3,11 +3,16 @@
 #include <cstdint>
 
 #include "platform/xml/DocumentXml.h"
+#include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
 
+class TAffichageListeAppelProf;
+class TParametresHttpConsultation;
 class TUtilitaireDivers;
+struct TypeAbsenceEleve;
+struct TypeAffLigneEleveAppel;
 
 // The kinds ("G") of the school-life event elements of the replies; every event element is
 // named "Absence".
@@ -26,8 +31,35 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
   CALVANE_CLASSE(TUtilitaireHttpAbsence, TConteneurHttp)
 
  public:
-  TUtilitaireHttpAbsence(TBaseXiMrv& ABaseXi, TUtilitaireDivers& ADivers, TXmlDonnee& AXmlDonnee)
-      : TConteneurHttp(ABaseXi, AXmlDonnee), FDivers(ADivers) {}
+  // The end place that marks an absence still open.
+  static constexpr uint32_t KPlaceAbsenceOuverte = 0xFFFFFFFF;
+
+  TUtilitaireHttpAbsence(TBaseXiMrv& ABaseXi, TUtilitaireDivers& ADivers, TXmlDonnee& AXmlDonnee,
+                         const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
+      : TConteneurHttp(ABaseXi, AXmlDonnee), FDivers(ADivers), FHorloge(AHorloge) {}
+
+  // The last place of an absence; an open one ends at the place of now (never before its
+  // start).
+  uint32_t PlaceFinEffective(const TypeAbsenceEleve& AAbsence) const;
+
+  // A pupil's absence: pupil, class over the absence, motive (none for the not-yet-known
+  // motive), places and dates; with ADetail its report-card days. Nothing when the absence does
+  // not exist or, in the staff space, when the staff member may not see the pupil's class.
+  TNoeudXml AjouterAbsence(const TParametresHttpConsultation& AParametres, const TNoeudXml& AParent,
+                           bool ADetail, uint32_t AAbsence) const;
+  // A lateness, with the subject of each lesson of the pupil at its place; same refusals.
+  TNoeudXml AjouterRetard(const TParametresHttpConsultation& AParametres, const TNoeudXml& AParent,
+                          uint32_t ARetard) const;
+  // A punishment: nature, motive, requester, duration (never for homework), its single dated
+  // session, and whether a school-life file holds it.
+  TNoeudXml AjouterPunition(const TNoeudXml& AParent, uint32_t APunition) const;
+
+  // The roll-call columns of a pupil's row under his element: exemption and exclusion flags,
+  // convocations, the homework due, one "Colonne" per column with a count or an event, each
+  // event under the pupil's element with its own lock.
+  void AjouterColonnesAppel(const TParametresHttpConsultation& AParametres, const TNoeudXml& AEleve,
+                            const TypeAffLigneEleveAppel& ALigne,
+                            const TAffichageListeAppelProf& ATable) const;
 
   // The exclusion from a lesson of a punishment: its requested places and their times, its
   // file object as motive, circumstance and comment when given, and whether it is published.
@@ -39,7 +71,16 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
   static void MarquerVerrou(const TNoeudXml& AEvenement, bool AVerrouille);
 
  private:
+  bool ClasseVisible(const TParametresHttpConsultation& AParametres, uint32_t AEleve,
+                     TDateTime ADebut, TDateTime AFin) const;
+  void AjouterEleveClasseRegime(const TNoeudXml& AElement, uint32_t AEleve, TDateTime ADebut,
+                                TDateTime AFin) const;
+
   TUtilitaireDivers& FDivers;
+  const THorlogeSessions& FHorloge;
 };
+
+// Declares the texts of the school-life elements.
+void EnregistrerUtilitaireHttpAbsence();
 
 }  // namespace calvane

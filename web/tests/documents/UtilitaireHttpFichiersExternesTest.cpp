@@ -5,6 +5,11 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/documents/UtilitaireHttpFichiersExternes.h"
@@ -159,6 +164,101 @@ TEST_F(DocumentsEleveTest, PupilWithoutDocumentsGetsAnEmptyList) {
   FFichiers->AjouterListeDocumentsEleve(FRacine, sansDocument, GEVS_Punition);
   FFichiers->AjouterDocumentsDEvenement(FRacine, sansDocument, 7, GEVS_AbsenceEleve);
   EXPECT_EQ(Reponse(), "<R><ListeDJEleve/></R>");
+}
+
+// A group service with its class part and assignments linked to either, over two grading periods.
+class ListeCorrigesTest : public ::testing::Test {
+ protected:
+  ListeCorrigesTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    FRacine = FDocument.Noeud().CreerElement("R");
+    FDocument.SetElementDocument(FRacine);
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = "MATHS";
+    const uint32_t maths = matieres.Creer(matiere);
+    const uint32_t professeur = FPersonnes.Professeur("DUPONT");
+    // A group's service, and its part for one class of the group.
+    auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+    TypeGroupe groupe = groupes.NouvelArticle();
+    groupe.NomCALVANE = "G1";
+    const uint32_t numeroGroupe = groupes.Creer(groupe);
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = maths;
+    service.NumeroProfesseur = professeur;
+    service.NumeroGroupe = numeroGroupe;
+    FService = services.Creer(service);
+    service = services.Donnees(FService);
+    service.IdentServicePere = service.Ident;
+    services.Modifier(FService, service);
+    TypeService sousService = services.NouvelArticle();
+    sousService.GenreService = GS_Matiere;
+    sousService.IdentServicePere = service.Ident;
+    sousService.NumeroMatiere = maths;
+    sousService.NumeroProfesseur = professeur;
+    sousService.NumeroGroupe = numeroGroupe;
+    sousService.NumeroClasse = FPersonnes.Classe("3A");
+    FSousService = services.Creer(sousService);
+  }
+  uint32_t Devoir(const char* ALibelleCorrige, uint32_t AFichier) {
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+    TypeDevoir devoir = devoirs.NouvelArticle();
+    devoir.LibelleCorrige = ALibelleCorrige;
+    devoir.NumeroFichierExterneCorrige = AFichier;
+    return devoirs.Creer(devoir);
+  }
+  void Lier(uint32_t ADevoir, uint32_t AService, uint32_t APrincipale, uint32_t ASecondaire) {
+    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(
+        TypeRelationDevoirService{0, ADevoir, AService, APrincipale, ASecondaire});
+  }
+  std::vector<std::string> Libelles() const {
+    std::vector<std::string> libelles;
+    for (const TNoeudXml& noeud : FRacine.SelectionnerNoeuds("ListeCorriges/Devoir"))
+      libelles.push_back(noeud.Attribut("L"));
+    return libelles;
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  TXmlDonnee FXmlDonnee{*FBase};
+  TRef<TUtilitaireHttpFichiersExternes> FFichiers =
+      Creer<TUtilitaireHttpFichiersExternes>(*FBase, FXmlDonnee);
+  TDocumentXml FDocument;
+  TNoeudXml FRacine;
+  uint32_t FService = 0;
+  uint32_t FSousService = 0;
+};
+
+TEST_F(ListeCorrigesTest, EachCorrectedAssignmentOnceAndOnlyOfThePeriod) {
+  ASSERT_EQ(TableDeBase<TXiService>(*FBase).ListerSousServices(FService),
+            std::vector<uint32_t>{FSousService});
+  const uint32_t controle = Devoir("Corrigé du contrôle", 7);
+  Lier(controle, FService, 1, 0);
+  Lier(controle, FSousService, 1, 0);
+  Lier(Devoir("Sans fichier", 0), FService, 1, 0);
+  Lier(Devoir("Corrigé du DM", 8), FSousService, 2, 1);
+  Lier(Devoir("Autre période", 9), FService, 2, 0);
+  struct Cas {
+    uint32_t Periode;
+    std::vector<std::string> Libelles;
+  };
+  const Cas cas[] = {{0, {"Corrigé du contrôle", "Autre période", "Corrigé du DM"}},
+                     {1, {"Corrigé du contrôle", "Corrigé du DM"}},
+                     {3, {}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Periode);
+    for (TNoeudXml fils : FRacine.Fils()) FRacine.RetirerFils(fils);
+    FFichiers->AjouterListeCorriges(FRacine, FService, c.Periode);
+    ASSERT_TRUE(FRacine.SelectionnerNoeud("ListeCorriges"));
+    EXPECT_EQ(Libelles(), c.Libelles);
+  }
+}
+
+TEST_F(ListeCorrigesTest, LinkToAMissingAssignmentRaises) {
+  Lier(404, FService, 0, 0);
+  EXPECT_THROW(FFichiers->AjouterListeCorriges(FRacine, FService, 0), Exception);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
@@ -77,6 +79,17 @@ class AffichageListeAppelProfTest : public ::testing::Test {
     FObsAutreProf = observation(FAutre, GIA_Professeur, FAutreProfesseur, 0);
     FObsParents = observation(FParents, GIA_Professeur, FAutreProfesseur, 46000.5);
 
+    auto& punitions = TableDeBase<TXiPunition>(*FBase);
+    TypePunition punition = punitions.NouvelArticle();
+    punition.NumeroEleve = FArnaud;
+    FPunition = punitions.Creer(punition);
+    auto& seances = TableDeBase<TXiProgrammationPunition>(*FBase);
+    TypeProgrammationPunition seance = seances.NouvelArticle();
+    seance.NumeroPunition = FPunition;
+    FSeanceSansDate = seances.Creer(seance);
+    seance.DateExecution = 46001;
+    FSeanceDatee = seances.Creer(seance);
+
     FContexte.GenreAuteur = GIA_Professeur;
     FContexte.NumeroAuteur = FProfesseur;
     FContexte.NumeroProfesseur = FProfesseur;
@@ -93,6 +106,7 @@ class AffichageListeAppelProfTest : public ::testing::Test {
   uint32_t FZola = 0, FArnaud = 0, FMartin = 0;
   uint32_t FAbsenceProf = 0, FAbsenceAutre = 0, FAbsenceVS = 0;
   uint32_t FRetardProf = 0, FRetardVS = 0;
+  uint32_t FPunition = 0, FSeanceSansDate = 0, FSeanceDatee = 0;
   uint32_t FCarnet = 0, FParents = 0, FAutre = 0;
   uint32_t FObsDuProf = 0, FObsDuProfVue = 0, FObsAdministration = 0, FObsAutreProf = 0,
            FObsParents = 0;
@@ -165,20 +179,26 @@ TEST_F(AffichageListeAppelProfTest, LockOfEachCell) {
        }},
       {"own lateness", ccRetard, 0, false, [&](L& l, C&) { l.Retard = FRetardProf; }},
       {"programmed punishment", ccPunition, 0, true,
-       [](L& l, C&) {
-         l.Punition = 3;
-         l.ProgPunition = 4;
+       [&](L& l, C&) {
+         l.Punition = FPunition;
+         l.ProgPunition = FSeanceDatee;
+         l.GenrePunition = GP_Retenues;
+       }},
+      {"programming without execution date", ccPunition, 0, false,
+       [&](L& l, C&) {
+         l.Punition = FPunition;
+         l.ProgPunition = FSeanceSansDate;
          l.GenrePunition = GP_Retenues;
        }},
       {"programmed homework punishment", ccPunition, 0, false,
-       [](L& l, C&) {
-         l.Punition = 3;
-         l.ProgPunition = 4;
+       [&](L& l, C&) {
+         l.Punition = FPunition;
+         l.ProgPunition = FSeanceDatee;
          l.GenrePunition = GP_Devoir;
        }},
       {"punishment not programmed", ccPunition, 0, false,
-       [](L& l, C&) {
-         l.Punition = 3;
+       [&](L& l, C&) {
+         l.Punition = FPunition;
          l.GenrePunition = GP_Retenues;
        }},
       {"observation kind without counter", ccObservation, FAutre, true, [](L&, C&) {}},

@@ -1,18 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
 #include <string>
 
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 #include "web/utilitaires/UtilitaireDivers.h"
+#include "web/viescolaire/AffichageListeAppelProf.h"
 #include "web/viescolaire/UtilitaireHttpAbsence.h"
 
 namespace calvane {
@@ -70,11 +82,25 @@ class UtilitaireHttpAbsenceTest : public ::testing::Test {
     return std::to_string(TableDeBase<X>(*FBase).IdentDeNumero(ANumero));
   }
 
+  // A call of the space by user 12.
+  std::unique_ptr<TParametresHttpConsultation> Appel(TypeGenreEspace AEspace) {
+    FSession = Creer<TParametresHttpSessionMrv>(1001, AEspace, nullptr,
+                                                TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+                                                TRef<ICryptageXml>(), nullptr, FHorloge);
+    FSession->FNumeroUtilisateur = 12;
+    return std::make_unique<TParametresHttpConsultation>(*FSession, "PageAppel",
+                                                         boost::json::object{}, nullptr, FReponse,
+                                                         nullptr, nullptr, FHorloge);
+  }
+
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  THorlogeWebEssai FHorloge;
   TXmlDonnee FXmlDonnee{*FBase};
   TRef<TUtilitaireDivers> FDivers = Creer<TUtilitaireDivers>(*FBase, FXmlDonnee);
   TRef<TUtilitaireHttpAbsence> FAbsences =
-      Creer<TUtilitaireHttpAbsence>(*FBase, *FDivers, FXmlDonnee);
+      Creer<TUtilitaireHttpAbsence>(*FBase, *FDivers, FXmlDonnee, FHorloge);
+  TRef<TParametresHttpSessionMrv> FSession;
+  boost::json::object FReponse;
   TDocumentXml FDocument;
   TNoeudXml FRacine;
   uint32_t FObjet = 0;
@@ -127,6 +153,186 @@ TEST_F(UtilitaireHttpAbsenceTest, EachColumnMarksItsOwnEventElement) {
   TUtilitaireHttpAbsence::MarquerVerrou(autre, true);
   EXPECT_FALSE(exclusion.AttributPresent("A"));
   EXPECT_EQ(autre.Attribut("A"), "1");
+}
+
+// Pupils with absences, lateness and punishments, and a teacher taking the roll call.
+class EvenementsVieScolaireTest : public UtilitaireHttpAbsenceTest {
+ protected:
+  EvenementsVieScolaireTest() {
+    FEleve = FPersonnes.Eleve("ARNAUD");
+    FProfesseur = FPersonnes.Professeur("MARTIN");
+    auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+    TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+    motif.Libelle = "Malade";
+    FMalade = motifs.Creer(motif);
+    motif.Libelle = "Inconnu";
+    motif.OrigineCreation = OCMAE_Expl_MotifNonEncoreConnu;
+    FInconnu = motifs.Creer(motif);
+    auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+    TypeNaturePunition nature = natures.NouvelArticle();
+    nature.Libelle = "Retenue";
+    nature.GenrePunition = GP_Retenues;
+    FRetenue = natures.Creer(nature);
+    nature.Libelle = "Devoir supplémentaire";
+    nature.GenrePunition = GP_Devoir;
+    FDevoir = natures.Creer(nature);
+  }
+
+  uint32_t Absence(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t AMotif,
+                   uint32_t AProfesseur) {
+    auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+    TypeAbsenceEleve absence = absences.NouvelArticle();
+    absence.NumeroEleve = FEleve;
+    absence.PlaceDebut = APlaceDebut;
+    absence.PlaceFin = APlaceFin;
+    absence.NumeroMotif = AMotif;
+    absence.NumeroMotifParent = AMotif;
+    absence.NumeroProfesseur = AProfesseur;
+    return absences.Creer(absence);
+  }
+  uint32_t PunitionDeNature(uint32_t ANature, TDateTime AExecution, uint32_t APlaceExecution) {
+    auto& punitions = TableDeBase<TXiPunition>(*FBase);
+    TypePunition punition = punitions.NouvelArticle();
+    punition.NumeroEleve = FEleve;
+    punition.NumeroNaturePunition = ANature;
+    punition.DateDemande = EncoderDate(2025, 9, 2);
+    punition.PlaceDemandee = 22;
+    punition.DureePunition = 2;
+    punition.NumeroProfesseurDemandeur = FProfesseur;
+    const uint32_t numero = punitions.Creer(punition);
+    auto& seances = TableDeBase<TXiProgrammationPunition>(*FBase);
+    TypeProgrammationPunition seance = seances.NouvelArticle();
+    seance.NumeroPunition = numero;
+    seance.DateExecution = AExecution;
+    seance.PlaceExecution = APlaceExecution;
+    seances.Creer(seance);
+    return numero;
+  }
+  std::vector<std::string> Enfants(const TNoeudXml& ANoeud) const {
+    std::vector<std::string> noms;
+    for (const TNoeudXml& fils : ANoeud.Fils()) noms.push_back(fils.Nom());
+    return noms;
+  }
+
+  TPersonnesWebEssai FPersonnes{*FBase};
+  uint32_t FEleve = 0, FProfesseur = 0, FMalade = 0, FInconnu = 0, FRetenue = 0, FDevoir = 0;
+};
+
+TEST_F(EvenementsVieScolaireTest, AbsenceElementWithItsMotiveAndPlaces) {
+  const uint32_t absence = Absence(22, 23, FMalade, FProfesseur);
+  auto appel = Appel(Espace_Professeur);
+  ASSERT_TRUE(FAbsences->AjouterAbsence(*appel, FRacine, false, absence));
+  EXPECT_EQ(Reponse(), "<Eleve><Absence G=\"13\" N=\"" + Ident<TXiAbsenceEleve>(absence) +
+                           "\"><Eleve N=\"" + Ident<TXiEleve>(FEleve) +
+                           "\" L=\"ARNAUD\"/><justifie T=\"2\">false</justifie>"
+                           "<Professeur N=\"" +
+                           Ident<TXiProfesseur>(FProfesseur) +
+                           "\" L=\"MARTIN\"/><PlaceDebut T=\"1\">22</PlaceDebut>"
+                           "<PlaceFin T=\"1\">23</PlaceFin><Ouverte T=\"2\">false</Ouverte>"
+                           "<Reglee T=\"2\">false</Reglee>"
+                           "<DateDebut T=\"7\">02/09/2025 09:00:00</DateDebut>"
+                           "<DateFin T=\"7\">02/09/2025 10:00:00</DateFin><Motif N=\"" +
+                           Ident<TXiMotifAbsenceEleve>(FMalade) +
+                           "\" L=\"Malade\"/></Absence></Eleve>");
+}
+
+TEST_F(EvenementsVieScolaireTest, OpenAbsenceEndsNowAndTheUnknownMotiveIsNotWritten) {
+  FHorloge.Avancer(3600 * 4);
+  const uint32_t absence =
+      Absence(22, TUtilitaireHttpAbsence::KPlaceAbsenceOuverte, FInconnu, FProfesseur);
+  auto appel = Appel(Espace_Professeur);
+  const TNoeudXml element = FAbsences->AjouterAbsence(*appel, FRacine, true, absence);
+  ASSERT_TRUE(element);
+  TRequetesPlaces places(TableDeBase<TXiJourFerie>(*FBase), TableDeBase<TXiLibelleHoraire>(*FBase),
+                         ParametresDeBase<TParametresGrille>(*FBase),
+                         ParametresDeBase<TParametresAnnee>(*FBase));
+  const uint32_t maintenant = places.PlaceDeDateHeure(FHorloge.Maintenant());
+  ASSERT_GT(maintenant, 22u);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(element, "Ouverte").Texte(), "true");
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(element, "PlaceFin").Texte(), std::to_string(maintenant));
+  EXPECT_FALSE(TXmlNoeudsReponse::Fils(element, "Motif"));
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(element, "NbrJours").Texte(), "0");
+}
+
+TEST_F(EvenementsVieScolaireTest, StaffMemberWhoCannotSeeTheClassGetsNothing) {
+  const uint32_t absence = Absence(22, 23, FMalade, FProfesseur);
+  auto& retards = TableDeBase<TXiRetard>(*FBase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.NumeroEleve = FEleve;
+  retard.Place = 22;
+  const uint32_t numeroRetard = retards.Creer(retard);
+  auto personnel = Appel(Espace_Etablissement);
+  EXPECT_FALSE(FAbsences->AjouterAbsence(*personnel, FRacine, false, absence));
+  EXPECT_FALSE(FAbsences->AjouterRetard(*personnel, FRacine, numeroRetard));
+  EXPECT_EQ(Reponse(), "<Eleve/>");
+  auto professeur = Appel(Espace_Professeur);
+  EXPECT_TRUE(FAbsences->AjouterRetard(*professeur, FRacine, numeroRetard));
+}
+
+TEST_F(EvenementsVieScolaireTest, HomeworkPunishmentHasNeitherDurationNorExecutionPlace) {
+  struct Cas {
+    const char* Nom;
+    uint32_t Nature;
+    std::vector<std::string> Enfants;
+  };
+  const Cas cas[] = {
+      {"detention",
+       FRetenue,
+       {"EstPubliee", "DateDemande", "EstUneExclusion", "PlaceDemande", "Nature", "Demandeur",
+        "Duree", "DureeModifiable", "DateProgrammation", "PlaceExecution", "PresentDansDossier"}},
+      {"homework",
+       FDevoir,
+       {"EstPubliee", "DateDemande", "EstUneExclusion", "PlaceDemande", "Nature", "Demandeur",
+        "DateProgrammation", "PresentDansDossier"}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const TNoeudXml element = FAbsences->AjouterPunition(
+        FRacine, PunitionDeNature(c.Nature, EncoderDate(2025, 9, 10), 40));
+    ASSERT_TRUE(element);
+    EXPECT_EQ(Enfants(element), c.Enfants);
+  }
+}
+
+TEST_F(EvenementsVieScolaireTest, RollCallColumnsLockTheirOwnEventsAndConvocationsComeInOrder) {
+  // The teacher's own absence stays editable; the school-life office's lateness is locked.
+  const uint32_t absence = Absence(22, 23, FMalade, FProfesseur);
+  auto& retards = TableDeBase<TXiRetard>(*FBase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.NumeroEleve = FEleve;
+  retard.Place = 22;
+  const uint32_t numeroRetard = retards.Creer(retard);
+  TAffichageListeAppelProf table(*FBase);
+  TypeContexteListeAppel contexte;
+  contexte.NumeroAuteur = FProfesseur;
+  contexte.NumeroProfesseur = FProfesseur;
+  contexte.ModesColonnes.fill(KModeColonneEditable);
+  table.SetContexte(contexte);
+  TypeAffLigneEleveAppel ligne;
+  ligne.NumeroEleve = FEleve;
+  ligne.Absence = absence;
+  ligne.NbAbsencesPeriodeMatiere = 2;
+  ligne.Retard = numeroRetard;
+  ligne.EstConvoque.Inclure(cvsAuto);
+  ligne.EstConvoque.Inclure(cvsPersonnel);
+  auto appel = Appel(Espace_Professeur);
+  FAbsences->AjouterColonnesAppel(*appel, FRacine, ligne, table);
+  EXPECT_EQ(Enfants(FRacine),
+            (std::vector<std::string>{"EstDispense", "EstExclu", "Convocation", "Convocation",
+                                      "ListeColonnes", "Absence", "Absence"}));
+  const std::vector<TNoeudXml> convocations = FRacine.SelectionnerNoeuds("Convocation");
+  EXPECT_EQ(convocations[0].Attribut("G"), "0");
+  EXPECT_EQ(convocations[1].Attribut("G"), "1");
+  const TNoeudXml elementAbsence = FRacine.SelectionnerNoeud("Absence[@G='13']");
+  const TNoeudXml elementRetard = FRacine.SelectionnerNoeud("Absence[@G='14']");
+  ASSERT_TRUE(elementAbsence);
+  ASSERT_TRUE(elementRetard);
+  EXPECT_FALSE(elementAbsence.AttributPresent("A"));
+  EXPECT_EQ(elementRetard.Attribut("A"), "1");
+  const std::string reponse = Reponse();
+  EXPECT_NE(reponse.find("<ListeColonnes><Colonne G=\"13\"><Nombre T=\"20\">2</Nombre></Colonne>"
+                         "<Colonne G=\"14\"/></ListeColonnes>"),
+            std::string::npos)
+      << reponse;
 }
 
 }  // namespace
