@@ -194,6 +194,22 @@ TEST_F(RequetesBaseXiMrv, TheOccupationOfARoomCountsItsCoursesLessons) {
   EXPECT_EQ(cache.DureePlaceeSemaine(Salle, salle, 31), 0u);
 }
 
+// Emptying the base empties both occupation caches with it.
+TEST_F(RequetesBaseXiMrv, AnEmptiedBaseForgetsItsOccupationFigures) {
+  const uint32_t salle = NouvelleSalle("S1");
+  Lien(FCours, Salle, salle);
+  auto& cache = Requetes<TRequetesCacheRessourceOccupation>();
+  auto& demiPension = Requetes<TRequetesCacheOccupation>();
+  cache.Occupation(Salle, salle, SemainesBaseXiMrv(1, 30));
+  demiPension.Recalculer(SemainesBaseXiMrv(1, 30));
+  ASSERT_EQ(cache.NombreEntrees(), 1u);
+  ASSERT_FALSE(demiPension.DomaineCalcule().EstVide());
+  FBase->Vider();
+  TSetupBaseXi::ReinitialiserApresVidage(*FBase);
+  EXPECT_EQ(cache.NombreEntrees(), 0u);
+  EXPECT_TRUE(demiPension.DomaineCalcule().EstVide());
+}
+
 // The staff getters read the staff profiles: the base gives the rights queries
 // their sources.
 TEST_F(RequetesBaseXiMrv, AStaffMembersRightComesFromHisProfile) {
