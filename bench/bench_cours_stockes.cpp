@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "schooldata/collections/DomainePar.h"
+#include "schooldata/collections/DomaineParHache.h"
 #include "storage/tables/cours/RuzTableMrv_Cours.h"
 
 namespace {
@@ -122,7 +122,7 @@ std::vector<std::pair<uint32_t, TypeDomaine>> Ajouts() {
 void BM_UnionsDomainePar(benchmark::State& AEtat) {
   const auto ajouts = Ajouts();
   for (auto _ : AEtat) {
-    TDomainePar<uint32_t> domaines(300);
+    TDomaineParHache<uint32_t> domaines(300);
     for (const auto& [cle, domaine] : ajouts) domaines.AddDomaine(cle, domaine);
     benchmark::DoNotOptimize(domaines.Count());
   }

@@ -5,22 +5,47 @@
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/Requetes_Classe.h"
 #include "schooldata/classes/Requetes_PartieDeClasse.h"
 #include "schooldata/classes/Requetes_Partition.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/Requetes_Alternance.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
+#include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
+#include "schooldata/cours/Requetes_CalculDisponibilite.h"
+#include "schooldata/cours/Requetes_Contraintes.h"
+#include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/Requetes_Disponibilite.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/Requetes_GAEV.h"
+#include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Disponibilite.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/Requetes_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -30,21 +55,31 @@
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
+#include "schooldata/ressources/Requetes_ModificationRessource.h"
+#include "schooldata/ressources/Requetes_Ressource.h"
+#include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/Requetes_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 
 namespace calvane {
@@ -145,47 +180,153 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
       {{PIM_Professeur, &TXiProfesseur::ClasseStatique}, {PIM_Eleve, &TXiEleve::ClasseStatique}});
 }
 
+template <class R, class... A>
+R& TBaseXiMrv::CreerRequetesMrv(A&&... AArguments) {
+  auto requetes = CreerPossede<R>(std::forward<A>(AArguments)...);
+  R& resultat = *requetes;
+  FRequetesParClasse[&R::ClasseStatique()] = &resultat;
+  AjouterRequetes(std::move(requetes));
+  return resultat;
+}
+
 void TBaseXiMrv::CreerRequetes() {
-  auto eleves = CreerPossede<TRequetesEleve>(
-      ParametresDeBase<TParametresAnnee>(*this), TableDeBase<TXiClasse>(*this),
-      TableDeBase<TXiGroupe>(*this), TableDeBase<TXiPartieDeClasse>(*this),
-      TableDeBase<TXiRelationGroupeComposante>(*this),
+  // Each query object comes after every query object it is given.
+  auto& annee = ParametresDeBase<TParametresAnnee>(*this);
+  auto& grille = ParametresDeBase<TParametresGrille>(*this);
+  auto& calendriers = TableDeBase<TXiCalendrier>(*this);
+  auto& periodesCalendrier = TableDeBase<TXiPeriodeCalendrier>(*this);
+  auto& relationsCalendrier = TableDeBase<TXiRelationAlternancePeriodeCalendrierCalendrier>(*this);
+  auto& feries = TableDeBase<TXiJourFerie>(*this);
+  auto& cours = TableDeBase<TXiCours>(*this);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*this);
+  auto& substitutsLiens = TableDeBase<TXiRelationCoursSubstitut>(*this);
+  auto& annulations = TableDeBase<TXiAnnulationCours>(*this);
+  auto& alternancesTable = TableDeBase<TXiAlternance>(*this);
+  auto& matieres = TableDeBase<TXiMatiere>(*this);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*this);
+  auto& classes = TableDeBase<TXiClasse>(*this);
+  auto& groupes = TableDeBase<TXiGroupe>(*this);
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*this);
+  auto& partitions = TableDeBase<TXiPartition>(*this);
+  auto& salles = TableDeBase<TXiSalle>(*this);
+  auto& relationsSalles = TableDeBase<TXiRelationSalles>(*this);
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*this);
+
+  auto& alternances = CreerRequetesMrv<TRequetesAlternance>(
+      alternancesTable, calendriers, cours, periodesCalendrier, relationsCalendrier);
+  FAlternanceDeCours = [&alternances, &cours](uint32_t ACours) {
+    return alternances.AlternanceDeCours(cours.Donnees(ACours));
+  };
+  CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
+                                         TableDeBase<TXiContraintesClasse>(*this), classes,
+                                         TableDeBase<TXiContraintesProfesseur>(*this));
+  CreerRequetesMrv<TRequetesCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this),
+                                               TableDeBase<TXiServicePrevisionnel>(*this),
+                                               TableDeBase<TXiClassePrev>(*this));
+  auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
+                                                       relationsCalendrier, feries, annee, grille);
+  auto& eleves = CreerRequetesMrv<TRequetesEleve>(
+      annee, classes, groupes, parties, composantes,
       TableDeBase<TXiRelationPersonnelRessource>(*this),
       TableDeBase<TXiRelationRessourceEleve>(*this), TableDeBase<TXiHistorique>(*this),
       TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
       TableDeBase<TXiPeriodeNotation>(*this));
-  FRequetesEleve = eleves.get();
-  AjouterRequetes(std::move(eleves));
-  auto& parties = TableDeBase<TXiPartieDeClasse>(*this);
-  auto& partitions = TableDeBase<TXiPartition>(*this);
-  auto& coursRessources = TableDeBase<TXiRelationCoursRessource>(*this);
-  AjouterRequetes(CreerPossede<TRequetesGroupe>(
-      ParametresDeBase<TParametresAnnee>(*this), TableDeBase<TXiClasse>(*this),
-      TableDeBase<TXiGroupe>(*this), TableDeBase<TXiNiveau>(*this), parties,
-      TableDeBase<TXiRelationGroupeComposante>(*this),
-      TableDeBase<TXiRelationPersonnelRessource>(*this), *FRequetesEleve));
-  AjouterRequetes(CreerPossede<TRequetesEffectif>(
-      TableDeBase<TXiGroupe>(*this), TableDeBase<TXiClasse>(*this), parties,
-      TableDeBase<TXiRelationGroupeComposante>(*this), coursRessources, *FRequetesEleve));
-  auto partiesDeClasse =
-      CreerPossede<TRequetesPartieDeClasse>(parties, partitions, coursRessources);
-  auto requetesPartition = CreerPossede<TRequetesPartition>(parties, partitions, *partiesDeClasse);
-  AjouterRequetes(std::move(partiesDeClasse));
-  AjouterRequetes(std::move(requetesPartition));
-  AjouterRequetes(
-      CreerPossede<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), *FRequetesEleve));
-  AjouterRequetes(CreerPossede<TRequetesCoursPrevisionnel>(
-      TableDeBase<TXiCoursPrevisionnel>(*this), TableDeBase<TXiServicePrevisionnel>(*this),
-      TableDeBase<TXiClassePrev>(*this)));
+  FRequetesEleve = &eleves;
+  CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
+  CreerRequetesMrv<TRequetesGroupe>(annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties,
+                                    composantes, TableDeBase<TXiRelationPersonnelRessource>(*this),
+                                    eleves);
+  auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
+  CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
+  auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
+  CreerRequetesMrv<TRequetesPartition>(parties, partitions, partiesDeClasse);
+  auto& places = CreerRequetesMrv<TRequetesPlaces>(feries, TableDeBase<TXiLibelleHoraire>(*this),
+                                                   grille, annee);
+  CreerRequetesMrv<TRequetesClasse>(annee, classes, TableDeBase<TXiPeriodeNotation>(*this),
+                                    TableDeBase<TXiRelationPeriodeNotationClasse>(*this), places);
+  auto& requetesCours = CreerRequetesMrv<TRequetesCours>(
+      classes, parties, salles, relationsCalendrier, calendriers, periodesCalendrier, liens, cours,
+      matieres, grille, annee, domaines, places);
+  auto& ressources = CreerRequetesMrv<TRequetesRessource>(
+      professeurs, groupes, classes, parties, salles, composantes,
+      TableDeBase<TXiRelationPartiesDeClasse>(*this), relationsSalles,
+      TableDeBase<TXiRelationRessourceEleve>(*this), domaines, eleves, places, annee, grille);
+  CreerRequetesMrv<TRequetesCacheOccupation>(grille, liens, cours, classes, parties);
+  auto& coursDeRessource = CreerRequetesMrv<TRequetesCoursDeRessource>(
+      liens, composantes, substitutsLiens, cours, matieres, alternancesTable, salles, parties,
+      annulations, annee, places, ressources, requetesCours, alternances, domaines);
+
+  const TFonctionRessourcesLiees ressourcesLiees =
+      [&ressources](const TypeDemandeRessourcesLiees& ADemande) {
+        TypeListeGenreRessourceEtNumero liste;
+        ressources.RessourcesLiees(ADemande.DateEffet, ADemande.Genre, ADemande.Numero,
+                                   ADemande.AvecComposantes, ADemande.AvecParents,
+                                   ADemande.AvecGroupes, ADemande.GroupeDeSallesEntier, liste);
+        return liste.VersTableau();
+      };
+  TSourcesCacheRessourceOccupation sourcesOccupation;
+  sourcesOccupation.RessourcesLiees = ressourcesLiees;
+  // The weekly time of the course for the resource over W, out of its
+  // frequency over the whole year and its length on the grid.
+  sourcesOccupation.DureeOccupationCours = [&coursDeRessource, &requetesCours](
+                                               uint32_t ACours, const TypeDomaine& W,
+                                               TypeGenreRessource AGenre, uint32_t ARessource) {
+    return coursDeRessource.DureeDeCoursPourRessource({}, ACours, -1, TypeDomaine::Plein(), W,
+                                                      requetesCours.DureeDeCours(ACours),
+                                                      ARessource, AGenre);
+  };
+  sourcesOccupation.PonderationDeCoursPourRessource =
+      [&coursDeRessource](uint32_t ACours, const TypeDomaine& W, TypeGenreRessource AGenre,
+                          uint32_t ARessource) {
+        return coursDeRessource.PonderationDeCoursPourRessource({}, ACours, W, ARessource, AGenre);
+      };
+  CreerRequetesMrv<TRequetesCacheRessourceOccupation>(
+      professeurs, groupes, classes, parties, salles, cours, liens,
+      TableDeBase<TXiPonderation>(*this), std::move(sourcesOccupation));
+  CreerRequetesMrv<TRequetesDisponibilite>(parties, relationsSalles);
+  CreerRequetesMrv<TRequetesModificationRessource>(TableDeBase<TXiModificationRessource>(*this),
+                                                   ressourcesLiees, eleves, annee);
+  auto& substituts =
+      CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
+  CreerRequetesMrv<TRequetesCalculDisponibilite>(TableDeBase<TXiDisponibilite>(*this), liens, cours,
+                                                 salles, relationsSalles, parties, annee, grille,
+                                                 substituts, ressourcesLiees);
+  auto& coursDEleve = CreerRequetesMrv<TRequetesCoursDEleve>(annee, places, substituts, eleves,
+                                                             liens, parties, cours, matieres);
+  auto& dispenses = CreerRequetesMrv<TRequetesDispense>(
+      TableDeBase<TXiDispense>(*this), cours, coursDEleve, places, annee, grille, substituts);
+  auto& emploiDuTemps = CreerRequetesMrv<TRequetesEmploiDuTemps>(
+      annee, grille, places, substituts, coursDEleve, gaev, cours, liens, matieres, composantes,
+      parties, TableDeBase<TXiEleve>(*this), TableDeBase<TXiService>(*this));
+  emploiDuTemps.SetDispenseCoursSemaine(
+      [&dispenses](uint32_t AEleve, uint32_t ACours, int32_t ASemaine) {
+        return dispenses.EstDispenseDuCoursEnSemaine(AEleve, ACours, ASemaine);
+      });
+  CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
+                                               matieres, places, coursDEleve, requetesCours, annee);
+  CreerRequetesMrv<TRequetesAutorisation>(
+      TableDeBase<TXiAutorisationProfesseur>(*this), professeurs,
+      TSourcesDroitsComplementaires{
+          ParametresDeBase<TParametresConfiguration>(*this),
+          TableDeBase<TXiAutorisationPersonnel>(*this), TableDeBase<TXiPersonnel>(*this),
+          TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
+          TableDeBase<TXiRelationClassePP>(*this), composantes});
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {
   if (FRequetesEleve) FRequetesEleve->ReinitialiserCaches();
+  if (auto* occupation = Requetes<TRequetesCacheOccupation>()) occupation->Reinitialiser();
+  if (auto* occupation = Requetes<TRequetesCacheRessourceOccupation>())
+    occupation->InvaliderTout({});
 }
 
 TypeTableauInfosTransaction TBaseXiMrv::InfosRollbackCaches() {
   TypeTableauInfosTransaction infos;
   if (FRequetesEleve) infos.push_back(FRequetesEleve->CreerInfosRollback());
+  if (auto* occupation = Requetes<TRequetesCacheOccupation>())
+    infos.push_back(occupation->CreerInfosRollback());
+  if (auto* occupation = Requetes<TRequetesCacheRessourceOccupation>())
+    infos.push_back(occupation->CreerInfosRollback());
   return infos;
 }
 

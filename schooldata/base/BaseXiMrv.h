@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
@@ -38,8 +39,8 @@ class TBaseXiMrv : public TBaseXi {
   void SupprimerArticlesOrphelins() override;
   // Run at the end of a read: the derived flags of every course.
   void CorrigerApresLecture();
-  // The alternation a course would have by itself; given by the alternation
-  // queries. Until then the stored automatic flag of a normal course stays.
+  // The alternation a course would have by itself: the alternation queries
+  // give it once the base has made them; a test may put its own.
   void SetAlternanceDeCours(std::function<uint32_t(uint32_t)> AAlternanceDeCours) {
     FAlternanceDeCours = std::move(AAlternanceDeCours);
   }
@@ -48,6 +49,13 @@ class TBaseXiMrv : public TBaseXi {
 
   // The pupil queries; null before the query step.
   TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }
+  // The base's query object of that class; null before the query step or for
+  // a class the base does not make.
+  template <class R>
+  R* Requetes() const {
+    const auto trouvee = FRequetesParClasse.find(&R::ClasseStatique());
+    return trouvee == FRequetesParClasse.end() ? nullptr : static_cast<R*>(trouvee->second);
+  }
   // Empties the calculation caches of the query objects.
   void ReinitialiserCaches();
   // The snapshots of the caches that a new transaction carries, so that its
@@ -82,10 +90,14 @@ class TBaseXiMrv : public TBaseXi {
   [[noreturn]] static void LeverServiceNonRecense(const TGUID& AGuid);
   template <class E>
   TXiClientServeur_* TableDeGenre(int64_t AOrdinal);
+  // Makes a query object, registers it with the base and under its class.
+  template <class R, class... A>
+  R& CreerRequetesMrv(A&&... AArguments);
 
   TBlocsParametresMrv FBlocs;
   std::function<uint32_t(uint32_t)> FAlternanceDeCours;
   TRequetesEleve* FRequetesEleve = nullptr;
+  std::map<const TClasse*, TRequetesXi*> FRequetesParClasse;
 };
 
 }  // namespace calvane

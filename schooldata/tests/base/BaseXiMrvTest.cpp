@@ -9,6 +9,8 @@
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/Requetes_CacheOccupation.h"
+#include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
@@ -173,8 +175,11 @@ TEST_F(BaseXiMrv, AnAbsenceCancellationNamesAnAbsenceTheOtherCausesNothing) {
 TEST_F(BaseXiMrv, ThePupilQueriesAreMadeWithTheBaseAndTheirSnapshotGoesWithTransactions) {
   ASSERT_NE(FBase->RequetesEleve(), nullptr);
   TypeTableauInfosTransaction infos = FBase->InfosRollbackCaches();
-  ASSERT_EQ(infos.size(), 1u);
-  EXPECT_NE(dynamic_cast<TInfosRollbackCachePartiesLiees*>(infos.front().get()), nullptr);
+  ASSERT_EQ(infos.size(), 3u);
+  EXPECT_NE(dynamic_cast<TInfosRollbackCachePartiesLiees*>(infos[0].get()), nullptr);
+  // The two occupation caches of the timetable engine come with them.
+  EXPECT_NE(dynamic_cast<TInfosRollbackCacheOccupation*>(infos[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TInfosRollbackCacheRessourceOccupation*>(infos[2].get()), nullptr);
 }
 
 TEST_F(BaseXiMrv, AServiceWithoutProxyIsNotRegistered) {

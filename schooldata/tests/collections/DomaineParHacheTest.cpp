@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "schooldata/collections/AssociationCardinalDomaine.h"
-#include "schooldata/collections/DomainePar.h"
+#include "schooldata/collections/DomaineParHache.h"
 #include "schooldata/ressources/DeuxRessources.h"
 
 namespace calvane {
@@ -65,7 +65,7 @@ TEST(DictionaryP, BinaryOpEtNotifications) {
 }
 
 TEST(DomainePar, UnionsDifferencesEtClesVides) {
-  TDomainePar<uint32_t> domaines(10);
+  TDomaineParHache<uint32_t> domaines(10);
   domaines.AddDomaine(5, TypeDomaine());
   domaines.RemoveDomaine(5, TypeDomaine());
   EXPECT_EQ(domaines.Count(), 0);
@@ -85,7 +85,7 @@ TEST(DomainePar, UnionsDifferencesEtClesVides) {
 }
 
 TEST(DomainePar, CleDeDeuxRessources) {
-  TDomainePar<UTypeDeuxRessources, THashDeuxRessources> domaines(0);
+  TDomaineParHache<UTypeDeuxRessources, THashDeuxRessources> domaines(0);
   const UTypeDeuxRessources a{Classe, Professeur, 1, 2};
   const UTypeDeuxRessources b{Classe, Professeur, 2, 1};
   domaines.AddDomaine(a, Semaines({1}));
@@ -98,7 +98,7 @@ TEST(DomainePar, CleDeDeuxRessources) {
 
 // The week sets of many keys in slot order match a standard map's content.
 TEST(DomainePar, CommeUneTableStandard) {
-  TDomainePar<uint32_t> domaines(0);
+  TDomaineParHache<uint32_t> domaines(0);
   std::unordered_map<uint32_t, TypeDomaine> reference;
   for (uint32_t i = 0; i < 2000; ++i) {
     const uint32_t cle = (i * 7919u) % 613u;

@@ -2,7 +2,8 @@
 
 // Weeks gathered per key (a course, a pair of resources...): week sets only
 // grow by union or shrink by difference, in place. A key once written stays,
-// even with no week left; only Clear removes keys.
+// even with no week left; only Clear removes keys. Keys are hashed and pairs
+// come in slot order; TDomainePar of the course queries keeps them sorted.
 
 #include "foundation/temps/TypeDomaine.h"
 #include "schooldata/collections/DictionaryP.h"
@@ -10,9 +11,9 @@
 namespace calvane {
 
 template <class T, class THash = std::hash<T>>
-class TDomainePar {
+class TDomaineParHache {
  public:
-  explicit TDomainePar(int32_t ACapacite = 0) : FDomaines(ACapacite) {}
+  explicit TDomaineParHache(int32_t ACapacite = 0) : FDomaines(ACapacite) {}
 
   // Nothing for an empty week set.
   void AddDomaine(const T& ACle, const TypeDomaine& ADomaine) {
