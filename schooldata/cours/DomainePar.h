@@ -1,7 +1,7 @@
 #pragma once
 
-// A map from a key to a week set, walked in key order (the hashed map of collections/ keeps
-// none): weeks are united into or removed from a key's set; an empty week set changes nothing.
+// A map from a key to a week set: weeks are united into or removed from a
+// key's set; an empty week set changes nothing.
 
 #include <functional>
 #include <map>
@@ -12,7 +12,7 @@
 namespace calvane {
 
 template <class T, class TComparateur = std::less<T>>
-class TDomaineParCleTriee {
+class TDomainePar {
  public:
   void AddDomaine(const T& ACle, const TypeDomaine& ADomaine) {
     if (ADomaine.EstVide()) return;

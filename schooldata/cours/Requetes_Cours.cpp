@@ -231,7 +231,7 @@ std::vector<TypeDomaine> TRequetesCours::DomainesParRessources(uint32_t ACours,
   const TypeCours& cours = FCours.Donnees(ACours);
   if (cours.StatutCours != EnseignementNormal || !FCalendriers.ExisteCalendrier())
     return {ADomaine * cours.DomainePotentiel};
-  TDomaineParCleTriee<TypeSetGenreRessourceEtNumero> parRessources;
+  TDomainePar<TypeSetGenreRessourceEtNumero> parRessources;
   for (uint32_t periode : FRelationsCalendrier.PeriodesDeCalendrier(cours.NumeroCalendrier, 0)) {
     if (!FPeriodes.ArticleExiste(periode)) continue;
     const TypeDomaine semaines = FPeriodes.Donnees(periode).DomainePeriode * ADomaine;

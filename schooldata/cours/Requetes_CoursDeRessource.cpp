@@ -539,11 +539,10 @@ TypeEnsembleCardinal TRequetesCoursDeRessource::CoursDeRessourceEtLiees(
   return cours;
 }
 
-std::unique_ptr<TDomaineParCleTriee<uint32_t>>
-TRequetesCoursDeRessource::DomainesDesCoursDeRessource(
+std::unique_ptr<TDomainePar<uint32_t>> TRequetesCoursDeRessource::DomainesDesCoursDeRessource(
     const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, bool AGroupeSallesEntier,
     const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts, uint32_t ANumero) {
-  auto domaines = std::make_unique<TDomaineParCleTriee<uint32_t>>();
+  auto domaines = std::make_unique<TDomainePar<uint32_t>>();
   for (uint32_t relation : RelationsDeRessourceEtLiees(
            ADateEffet, AGenre, false, true, AGroupeSallesEntier, ADomaine, AStatuts, ANumero)) {
     const TypeRelationCoursRessource& ligne = FRelations.Donnees(relation);
@@ -914,7 +913,7 @@ std::vector<TypeRelationCoursRessource> TRequetesCoursDeRessource::RelationsEnCo
       (cours.StatutCours != EnseignementNormal && cours.StatutCours != ConseilDeClasse) ||
       AStatuts.Contient(EnseignementRemplacement) || AStatuts.Contient(EnseignementAnnule) ||
       AStatuts.Contient(EnseignementPermanence) || AStatuts.Contient(EnseignementHistorique);
-  TDomaineParCleTriee<uint32_t> notees;
+  TDomainePar<uint32_t> notees;
   const auto traiter = [&](const UTypeDeuxRessources& ACle, const TypeDomaine& ASemaines) {
     for (uint32_t relation : FRelations.ListeCoursDeRessource(ACle.GenreCousine, ACle.NumeroCousine,
                                                               AStatuts, ASemaines, false)) {
@@ -935,7 +934,7 @@ std::vector<TypeRelationCoursRessource> TRequetesCoursDeRessource::RelationsEnCo
       notees.AddDomaine(relation, semaines);
     }
   };
-  TDomaineParCleTriee<UTypeDeuxRessources> salles;
+  TDomainePar<UTypeDeuxRessources> salles;
   for (uint32_t relation : FRelations.NumerosDeCours(ACours)) {
     const TypeRelationCoursRessource& ligne = FRelations.Donnees(relation);
     if (ligne.GenreRessource == Groupe) continue;

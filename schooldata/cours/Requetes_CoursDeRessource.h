@@ -212,7 +212,7 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                                const TypeDomaine& ADomaine,
                                                TypeEnsembleStatut AStatuts, uint32_t ANumero);
   // Course → the weeks of ADomaine its relations to the resource cover.
-  std::unique_ptr<TDomaineParCleTriee<uint32_t>> DomainesDesCoursDeRessource(
+  std::unique_ptr<TDomainePar<uint32_t>> DomainesDesCoursDeRessource(
       const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, bool AGroupeSallesEntier,
       const TypeDomaine& ADomaine, TypeEnsembleStatut AStatuts, uint32_t ANumero);
 

@@ -156,7 +156,7 @@ bool TRequetesEmploiDuTemps::MemesEleves(const TypeEnsemblesRessources& AR,
 }
 
 void TRequetesEmploiDuTemps::SeancesEquivalentes(uint32_t ARef, int32_t ASemaine, uint32_t AProf,
-                                                 TDomaineParCleTriee<uint32_t>& AMap) {
+                                                 TDomainePar<uint32_t>& AMap) {
   AMap.Clear();
   if (!EstCoursUtilisable(ARef, ASemaine, false, 2) ||
       !FSubstituts.DomaineCoursHorsHistorique(ARef).Contient(ASemaine))
@@ -216,7 +216,7 @@ TDateTime TRequetesEmploiDuTemps::SeanceVoisine(bool APrecedente, uint32_t AProf
   ACoursTrouve = 0;
   const TypeDomaine anneeScolaire = FAnnee.GetDomaineAnneeScolaire();
   if (anneeScolaire.EstVide() || ASemaine < anneeScolaire.PremiereSemaine()) return 0;
-  TDomaineParCleTriee<uint32_t> seances;
+  TDomainePar<uint32_t> seances;
   SeancesEquivalentes(ARef, ASemaine, AProf, seances);
   if (!FCours.ArticleExiste(ARef)) return 0;
   const uint32_t pRef = FPlaces.PlaceAnnee(FCours.PlaceReelleDeCours(ARef), ASemaine);

@@ -75,7 +75,7 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
   // The lessons of the same teaching as ARef in week ASemaine: same teacher,
   // same subject, same pupils; ARef's other weeks among them.
   void SeancesEquivalentes(uint32_t ARef, int32_t ASemaine, uint32_t AProf,
-                           TDomaineParCleTriee<uint32_t>& AMap);
+                           TDomainePar<uint32_t>& AMap);
   TDateTime DateSeancePrecedente(uint32_t AProf, int32_t ASemaine, bool AFeriesSeuls,
                                  bool ASansLimite, uint32_t ARef, int32_t& ASemaineTrouvee,
                                  uint32_t& ACoursTrouve);

@@ -196,7 +196,7 @@ std::vector<uint32_t> TObjChargeTAF::NumerosTAFsCoursPourLaDate(uint32_t ANumero
   const int32_t semaine = r.Annee.NumeroSemaineDeDate(ADate, valide);
   if (!valide || semaine <= 0) return resultat;
   // The lessons of the same teaching in that week, the lesson itself among them.
-  TDomaineParCleTriee<uint32_t> lies;
+  TDomainePar<uint32_t> lies;
   if (r.EmploiDuTemps) r.EmploiDuTemps->SeancesEquivalentes(ANumeroCours, semaine, 0, lies);
   TypeEnsembleCardinal cours;
   cours.Add(ANumeroCours);

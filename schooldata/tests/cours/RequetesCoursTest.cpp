@@ -397,7 +397,7 @@ TEST_F(RequetesCours, DiagnosticFlags) {
 }
 
 TEST(DomainePar, EmptyWeekSetsCreateNoKey) {
-  TDomaineParCleTriee<uint32_t> parNumero;
+  TDomainePar<uint32_t> parNumero;
   parNumero.AddDomaine(1, {});
   EXPECT_EQ(parNumero.Count(), 0);
   parNumero.AddDomaine(1, SemainesCours(1, 3));
