@@ -32,6 +32,7 @@
 #include "schooldata/cours/Requetes_Disponibilite.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/Requetes_GAEV.h"
+#include "schooldata/cours/Requetes_Modalite.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -52,6 +53,8 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
@@ -255,6 +258,11 @@ void TBaseXiMrv::CreerRequetes() {
   auto& coursDeRessource = CreerRequetesMrv<TRequetesCoursDeRessource>(
       liens, composantes, substitutsLiens, cours, matieres, alternancesTable, salles, parties,
       annulations, annee, places, ressources, requetesCours, alternances, domaines);
+  coursDeRessource.SetCalendriers(calendriers);
+  coursDeRessource.SetRequetesModalite(CreerRequetesMrv<TRequetesModalite>(
+      TableDeBase<TXiModalite>(*this), cours, TableDeBase<TXiModaliteGEP>(*this)));
+  CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
+                                    coursDeRessource);
 
   const TFonctionRessourcesLiees ressourcesLiees =
       [&ressources](const TypeDemandeRessourcesLiees& ADemande) {

@@ -12,7 +12,9 @@
 #include "schooldata/cours/Requetes_Disponibilite.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/Requetes_GAEV.h"
+#include "schooldata/cours/Requetes_Modalite.h"
 #include "schooldata/eleves/Requetes_PassageInfirmerie.h"
+#include "schooldata/niveaux/Requetes_Niveau.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
@@ -69,6 +71,8 @@ TEST_F(RequetesBaseXiMrv, TheBaseMakesEachQueryObjectTheTimetableUses) {
       {"resource occupation cache", FBase->Requetes<TRequetesCacheRessourceOccupation>()},
       {"resource changes", FBase->Requetes<TRequetesModificationRessource>()},
       {"rights", FBase->Requetes<TRequetesAutorisation>()},
+      {"modalities", FBase->Requetes<TRequetesModalite>()},
+      {"levels", FBase->Requetes<TRequetesNiveau>()},
   };
   for (const auto& un : cas) EXPECT_NE(un.Requetes, nullptr) << un.Nom;
   EXPECT_EQ(FBase->Requetes<TRequetesEleve>(), FBase->RequetesEleve());
