@@ -27,6 +27,7 @@
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
@@ -45,6 +46,7 @@
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 
 namespace calvane {
@@ -143,6 +145,12 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
   AssocierGenresMrv<TypeGenreProprietaireIManuel>(
       *this,
       {{PIM_Professeur, &TXiProfesseur::ClasseStatique}, {PIM_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividuAuteur>(
+      *this, {{GIA_Inspecteur, &TXiInspecteurPedagogique::ClasseStatique},
+              {GIA_Personnel, &TXiPersonnel::ClasseStatique},
+              {GIA_Professeur, &TXiProfesseur::ClasseStatique},
+              {GIA_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique},
+              {GIA_PersonnelHistorique, &TXiPersonnelHistorique::ClasseStatique}});
 }
 
 void TBaseXiMrv::CreerRequetes() {
@@ -155,6 +163,7 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
       TableDeBase<TXiPeriodeNotation>(*this));
   FRequetesEleve = eleves.get();
+  eleves->AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
   AjouterRequetes(std::move(eleves));
   auto& parties = TableDeBase<TXiPartieDeClasse>(*this);
   auto& partitions = TableDeBase<TXiPartition>(*this);
