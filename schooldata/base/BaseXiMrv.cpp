@@ -47,6 +47,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
@@ -55,11 +56,14 @@
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -83,6 +87,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 
@@ -182,6 +187,12 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
   AssocierGenresMrv<TypeGenreProprietaireIManuel>(
       *this,
       {{PIM_Professeur, &TXiProfesseur::ClasseStatique}, {PIM_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividuAuteur>(
+      *this, {{GIA_Inspecteur, &TXiInspecteurPedagogique::ClasseStatique},
+              {GIA_Personnel, &TXiPersonnel::ClasseStatique},
+              {GIA_Professeur, &TXiProfesseur::ClasseStatique},
+              {GIA_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique},
+              {GIA_PersonnelHistorique, &TXiPersonnelHistorique::ClasseStatique}});
 }
 
 template <class R, class... A>
@@ -236,10 +247,11 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
       TableDeBase<TXiPeriodeNotation>(*this));
   FRequetesEleve = &eleves;
+  eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
   CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
-  CreerRequetesMrv<TRequetesGroupe>(annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties,
-                                    composantes, TableDeBase<TXiRelationPersonnelRessource>(*this),
-                                    eleves);
+  auto& requetesGroupes = CreerRequetesMrv<TRequetesGroupe>(
+      annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties, composantes,
+      TableDeBase<TXiRelationPersonnelRessource>(*this), eleves);
   auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
   CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
   auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
@@ -313,13 +325,19 @@ void TBaseXiMrv::CreerRequetes() {
       });
   CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
                                                matieres, places, coursDEleve, requetesCours, annee);
+  auto& equipes =
+      CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
+  auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
+      annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
+      eleves);
   CreerRequetesMrv<TRequetesAutorisation>(
       TableDeBase<TXiAutorisationProfesseur>(*this), professeurs,
       TSourcesDroitsComplementaires{
           ParametresDeBase<TParametresConfiguration>(*this),
           TableDeBase<TXiAutorisationPersonnel>(*this), TableDeBase<TXiPersonnel>(*this),
           TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
-          TableDeBase<TXiRelationClassePP>(*this), composantes});
+          TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
+          &servicesNotation});
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

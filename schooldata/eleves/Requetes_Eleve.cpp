@@ -8,6 +8,7 @@
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 
 namespace calvane {
 
@@ -754,6 +755,39 @@ TypeEnsembleCardinal TRequetesEleve::ElevesDeFiliereOuDeClasse(uint32_t ANumeroF
   TypeEnsembleCardinal eleves;
   for (uint32_t eleve : FEleves.ElevesDeFiliere(ANumeroFiliere)) eleves.Add(eleve);
   return eleves;
+}
+
+TypeEnsembleCardinal TRequetesEleve::ElevesAvecAvisAuxNiveauxDe(
+    const TypeEnsembleCardinal& AClasses, uint32_t ANumeroAvis) {
+  TypeEnsembleCardinal eleves;
+  if (!FInfosLivret) return eleves;
+  for (uint32_t classe : AClasses)
+    if (FClasses.ArticleExiste(classe))
+      eleves.Add(
+          FInfosLivret->ElevesDeNiveauAvecAvis(FClasses.Donnees(classe).NumeroNiveau, ANumeroAvis));
+  return eleves;
+}
+
+TypeEnsembleCardinal TRequetesEleve::ElevesDeClasseAvecAvis(uint32_t ANumeroClasse,
+                                                            uint32_t ANumeroAvis) {
+  TypeEnsembleCardinal classes;
+  classes.Add(ANumeroClasse);
+  return ElevesDontClasseSurAnnee(ANumeroClasse) * ElevesAvecAvisAuxNiveauxDe(classes, ANumeroAvis);
+}
+
+TypeEnsembleCardinal TRequetesEleve::ElevesDeFiliereOuClasseAvecAvis(uint32_t ANumeroFiliere,
+                                                                     uint32_t ANumeroClasse,
+                                                                     uint32_t ANumeroAvis) {
+  const TypeEnsembleCardinal eleves = ElevesDeFiliereOuDeClasse(ANumeroFiliere, ANumeroClasse);
+  TypeEnsembleCardinal classes;
+  if (ANumeroFiliere == 0) {
+    classes.Add(ANumeroClasse);
+  } else {
+    classes.AddNotSorted(FClasses.ClassesDeFiliere(ANumeroFiliere));
+    if (classes.Count() == 0)
+      for (uint32_t eleve : eleves) classes.Add(ClasseDEleveSurAnnee(eleve));
+  }
+  return eleves * ElevesAvecAvisAuxNiveauxDe(classes, ANumeroAvis);
 }
 
 uint32_t TRequetesEleve::ClasseDEleveSurDomaineAujourdhui(uint32_t ANumeroEleve,

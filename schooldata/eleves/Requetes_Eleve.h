@@ -39,6 +39,7 @@ using TypeModeCachePartiesLiees = TEnsemble<TypeModeCachePartieLiee>;
 using TypeModeGAEV = uint8_t;
 
 class TInfosRollbackCachePartiesLiees;
+class TXiInfosLivretScolaireEleve;
 
 class TRequetesEleve : public TRequetesXi {
   CALVANE_CLASSE(TRequetesEleve, TRequetesXi)
@@ -227,6 +228,20 @@ class TRequetesEleve : public TRequetesXi {
   bool EstDansNiveauDOrigine(uint32_t ANumeroEleve, TypeOrigineCreationNiveau AOrigine);
   // The greatest maximum of family requests of that index among his levels.
   int32_t NombreMaxDemandesFamille(uint32_t ANumeroEleve, uint8_t AIndice);
+  // The booklet rows the two operations below read; until it is given they
+  // find no pupil.
+  void AttacherInfosLivretScolaire(TXiInfosLivretScolaireEleve& AInfosLivret) {
+    FInfosLivret = &AInfosLivret;
+  }
+  // The class's pupils over the year whose booklet row at the class's level
+  // carries that head's opinion.
+  TypeEnsembleCardinal ElevesDeClasseAvecAvis(uint32_t ANumeroClasse, uint32_t ANumeroAvis);
+  // The same over the pupils of a course of study (ANumeroFiliere not 0) or of
+  // a class: their booklet rows are looked for at the levels of the course's
+  // classes, or of the pupils' own classes when the course has none.
+  TypeEnsembleCardinal ElevesDeFiliereOuClasseAvecAvis(uint32_t ANumeroFiliere,
+                                                       uint32_t ANumeroClasse,
+                                                       uint32_t ANumeroAvis);
   // The class of a calendar year: the current year's from the memberships,
   // a past year's from the pupil's first history row of that year.
   uint32_t ClasseDEleveDAnnee(uint32_t ANumeroEleve, int32_t AAnnee,
@@ -257,6 +272,10 @@ class TRequetesEleve : public TRequetesXi {
   void DomaineDeRelations(const std::vector<uint32_t>& ARelations, bool ABorner, TDateTime AD1,
                           TDateTime AD2, TypeDomaine& ADomaine);
   TTableauIntervalDateTime IntervallesDomaineFusionnes(const TypeDomaine& ADomaine);
+  // The pupils with a booklet row at the level of one of the classes with
+  // that opinion; classes that do not exist are skipped.
+  TypeEnsembleCardinal ElevesAvecAvisAuxNiveauxDe(const TypeEnsembleCardinal& AClasses,
+                                                  uint32_t ANumeroAvis);
   // False for an empty week set.
   bool DateDeReference(const TypeDomaine& ADomaine, TDateTime AD, TDateTime& AReference);
   void ViderCaches(TCachesPartiesLiees& ACaches);
@@ -276,6 +295,7 @@ class TRequetesEleve : public TRequetesXi {
   TXiEleve& FEleves;
   TXiNiveau& FNiveaux;
   TXiPeriodeNotation& FPeriodes;
+  TXiInfosLivretScolaireEleve* FInfosLivret = nullptr;
   TypeModeCachePartiesLiees FModeCache;
   TypeDateEffet FCachePourDateEffet;
   TCachesPartiesLiees FCachePeriode;

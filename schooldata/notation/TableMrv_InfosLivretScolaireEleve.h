@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
@@ -25,6 +26,17 @@ BOOST_DESCRIBE_STRUCT(TypeInfosLivretScolaireEleve, (),
 
 class TXiInfosLivretScolaireEleve : public TXiMrv<TypeInfosLivretScolaireEleve> {
   CALVANE_CLASSE(TXiInfosLivretScolaireEleve, TXiMrv<TypeInfosLivretScolaireEleve>)
+
+ public:
+  TXiInfosLivretScolaireEleve() {
+    FIndexNiveauAvis = CreerIndex(false, {"NumeroNiveau", "NumeroAvisChefDetablissement"});
+  }
+
+  // The pupils whose booklet row at that level carries that head's opinion.
+  TypeEnsembleCardinal ElevesDeNiveauAvecAvis(uint32_t ANiveau, uint32_t AAvis);
+
+ private:
+  TIndex* FIndexNiveauAvis;
 };
 
 void EnregistrerTableMrv_InfosLivretScolaireEleve(TCatalogueTablesMrv& ACatalogue);

@@ -2,7 +2,10 @@
 
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -98,14 +101,44 @@ bool TRequetesAutorisation::ProfPeutModifierDevoirsService(uint32_t AProf, uint3
   if (services.EstProfesseurDuService(AService, AProf)) return true;
   if (!ProfModifDevoirsAutresProfs(AProf, AGenreApplication)) return false;
   if (services.EstUnServiceDeGroupe(AService)) {
-    const TypeEnsembleCardinal classes =
-        FSources->Composantes.ClassesDeGroupe(services.Donnees(AService).NumeroGroupe);
-    if (classes.Count() != 1) return false;
-    return FSources->ProfsPrincipaux.EstProfesseurPrincipal(AProf, *classes.begin());
+    const std::vector<uint32_t> classes = ClassesDuGroupe(services.Donnees(AService).NumeroGroupe);
+    if (classes.size() != 1) return false;
+    return FSources->ProfsPrincipaux.EstProfesseurPrincipal(AProf, classes.front());
   }
   if (!services.ArticleExiste(AService)) return false;
   return FSources->ProfsPrincipaux.EstProfesseurPrincipal(AProf,
                                                           services.Donnees(AService).NumeroClasse);
+}
+
+bool TRequetesAutorisation::ProfPeutSaisirAppreciationServiceEleve(uint32_t AProf,
+                                                                   uint32_t AService,
+                                                                   uint32_t AEleve) {
+  if (!FSources) return false;
+  if (FSources->Services.EstProfesseurDuService(AService, AProf)) return true;
+  return FSources->EquipePedagogique &&
+         FSources->EquipePedagogique->EstProfPrincipalDeLEleve(AProf, AEleve) &&
+         ProfModifAppAutresProfs(AProf);
+}
+
+bool TRequetesAutorisation::ProfPeutSaisirAppreciationEleve(uint32_t AProf, uint32_t APeriode,
+                                                            uint32_t AClasse, uint32_t AEleve) {
+  if (!FSources) return false;
+  return (FSources->ServicesNotation && FSources->ServicesNotation->EstProfesseurDUnServiceDeLEleve(
+                                            AProf, APeriode, AClasse, AEleve)) ||
+         ProfPrincipalPeutModifierAppreciations(AProf, AClasse);
+}
+
+bool TRequetesAutorisation::ProfPeutSaisirAppreciationClasse(uint32_t AProf, uint32_t APeriode,
+                                                             uint32_t AClasse) {
+  if (!FSources) return false;
+  return (FSources->ServicesNotation &&
+          FSources->ServicesNotation->EstProfesseurDUnServiceDeClasse(AProf, APeriode, AClasse)) ||
+         ProfPrincipalPeutModifierAppreciations(AProf, AClasse);
+}
+
+std::vector<uint32_t> TRequetesAutorisation::ClassesDuGroupe(uint32_t AGroupe) {
+  if (FSources->Groupes) return FSources->Groupes->ClassesDeGroupe(AGroupe);
+  return FSources->Composantes.ClassesDeGroupe(AGroupe).Items();
 }
 
 int32_t TRequetesAutorisation::RangPilier(uint32_t APilier) {

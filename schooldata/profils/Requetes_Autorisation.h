@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -40,6 +41,9 @@ class TXiPilierDeCompetence;
 class TXiRelationClassePP;
 class TXiRelationGroupeComposante;
 class TXiService;
+class TRequetesEquipePedagogique;
+class TRequetesGroupe;
+class TRequetesServiceNotation;
 
 // What the staff getters and the getters that combine several facts read
 // besides the teacher profiles.
@@ -51,6 +55,13 @@ struct TSourcesDroitsComplementaires {
   TXiService& Services;
   TXiRelationClassePP& ProfsPrincipaux;
   TXiRelationGroupeComposante& Composantes;
+  // The classes of a group service come from the group queries when given,
+  // else from the components of the group.
+  TRequetesGroupe* Groupes = nullptr;
+  // The rights over a pupil's or a class's appraisals need these; without
+  // them only the principal teacher's way is open.
+  TRequetesEquipePedagogique* EquipePedagogique = nullptr;
+  TRequetesServiceNotation* ServicesNotation = nullptr;
 };
 
 class TRequetesAutorisation : public TRequetesXi {
@@ -193,6 +204,16 @@ class TRequetesAutorisation : public TRequetesXi {
   bool ProfPrincipalPeutModifierAppreciations(uint32_t AProf, uint32_t AClasse);
   bool ProfPeutSaisirAppreciationService(uint32_t AProf, uint32_t AService, uint32_t AClasse);
   // A teacher of the service; otherwise, with the right to modify the
+  // appraisals of others, a principal teacher of the pupil's class of the year.
+  bool ProfPeutSaisirAppreciationServiceEleve(uint32_t AProf, uint32_t AService, uint32_t AEleve);
+  // A teacher of one of the pupil's services of that class graded in the
+  // period; otherwise a principal teacher of the class who may modify the
+  // appraisals of others.
+  bool ProfPeutSaisirAppreciationEleve(uint32_t AProf, uint32_t APeriode, uint32_t AClasse,
+                                       uint32_t AEleve);
+  // The same, the first way for at least one pupil of the class of the year.
+  bool ProfPeutSaisirAppreciationClasse(uint32_t AProf, uint32_t APeriode, uint32_t AClasse);
+  // A teacher of the service; otherwise, with the right to modify the
   // assessments of others, a principal teacher of the service's class (of
   // the one class that makes up a group service).
   bool ProfPeutModifierDevoirsService(uint32_t AProf, uint32_t AService, uint8_t AGenreApplication);
@@ -287,6 +308,8 @@ class TRequetesAutorisation : public TRequetesXi {
   bool PersAccesPilier(uint32_t APers, uint32_t APilier);
 
  private:
+  // The classes that make up the group.
+  std::vector<uint32_t> ClassesDuGroupe(uint32_t AGroupe);
   // The pillar's rank among the governed pillars: 1 to 7 the coded pillars
   // (2 the language one), 8 a pillar a user created, 0 none.
   int32_t RangPilier(uint32_t APilier);

@@ -386,8 +386,6 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_TypeInterventionInfirmerie(catalogue);
   EnregistrerTableMrv_VisaCahierDeTexte(catalogue);
   EnregistrerTableMrv_TravailAFaire(catalogue);
-  EnregistrerTableMrv_Punition(catalogue);
-  EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_RelationSanctionSanctionsPrecedentes(catalogue);
   EnregistrerTableMrv_RelationEleveResponsable(catalogue);
   EnregistrerTableMrv_RelationFamille(catalogue);
@@ -483,9 +481,11 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
+  EnregistrerTableMrv_Punition(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
   EnregistrerTableMrv_Dispense(catalogue);
   EnregistrerTableMrv_LieuDossier(catalogue);
+  EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);

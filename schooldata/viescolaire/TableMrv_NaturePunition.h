@@ -41,6 +41,16 @@ BOOST_DESCRIBE_STRUCT(TypeNaturePunition, (),
 
 class TXiNaturePunition : public TXiMrv<TypeNaturePunition> {
   CALVANE_CLASSE(TXiNaturePunition, TXiMrv<TypeNaturePunition>)
+
+ public:
+  // GP_Autre for a missing nature.
+  TypeGenrePunition GenrePunition(uint32_t ANature) const {
+    return ArticleExiste(ANature) ? Donnees(ANature).GenrePunition : GP_Autre;
+  }
+  // Punishments of this nature may be scheduled in sessions; false when missing.
+  bool EstProgrammable(uint32_t ANature) const {
+    return ArticleExiste(ANature) && Donnees(ANature).Programmable;
+  }
 };
 
 void EnregistrerTableMrv_NaturePunition(TCatalogueTablesMrv& ACatalogue);

@@ -5,13 +5,20 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_LieuDossier.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 
 namespace calvane {
 
-TXiProgrammationPunition::TXiProgrammationPunition(TXiLieuDossier& ALieux, TXiPunition& APunitions,
+TXiProgrammationPunition::TXiProgrammationPunition(TXiLieuDossier& ALieux,
+                                                   TXiReportPunition& AReports,
+                                                   TXiPunition& APunitions,
                                                    TXiProfesseur& AProfesseurs,
                                                    TXiPersonnel& APersonnels)
-    : FLieux(ALieux), FPunitions(APunitions), FProfesseurs(AProfesseurs), FPersonnels(APersonnels) {
+    : FLieux(ALieux),
+      FReports(AReports),
+      FPunitions(APunitions),
+      FProfesseurs(AProfesseurs),
+      FPersonnels(APersonnels) {
   FIndexPunition = CreerIndex(false, {"NumeroPunition", "DateExecution", "PlaceExecution"});
   FIndexDate = CreerIndex(false, {"DateExecution", "PlaceExecution"});
   FIndexLieu = CreerIndex(false, {"NumeroLieuDossier"});
@@ -25,6 +32,7 @@ void TXiProgrammationPunition::DeclarerReferencements() {
   DeclarerReferencement("NumeroLieuDossier", &FLieux, true);
   DeclarerReferencement("NumeroPersonnelSurveillant", &FPersonnels, true);
   DeclarerReferencement("NumeroProfesseurSurveillant", &FProfesseurs, true);
+  DeclarerReferencement("NumeroReportPunition", &FReports, true);
 }
 
 std::vector<uint32_t> TXiProgrammationPunition::NumerosSelon(
@@ -128,6 +136,12 @@ uint32_t TXiProgrammationPunition::PremiereSeanceNonRenseignee(uint32_t APunitio
   return 0;
 }
 
+bool TXiProgrammationPunition::EstRetenueReporteeOuDatee(uint32_t ASeance) const {
+  const TypeProgrammationPunition* seance = Seance(ASeance);
+  return seance && FPunitions.EstRetenueProgrammable(seance->NumeroPunition) &&
+         (seance->NumeroReportPunition != 0 || seance->DateExecution > 0);
+}
+
 std::pair<uint32_t, TypeGenreIndividuAuteur> TXiProgrammationPunition::Surveillant(
     uint32_t ASeance) const {
   const TypeProgrammationPunition* seance = Seance(ASeance);
@@ -140,8 +154,9 @@ std::pair<uint32_t, TypeGenreIndividuAuteur> TXiProgrammationPunition::Surveilla
 void EnregistrerTableMrv_ProgrammationPunition(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiProgrammationPunition>([](TBaseXi& ABase) {
     return CreerPossede<TXiProgrammationPunition>(
-        TableDeBase<TXiLieuDossier>(ABase), TableDeBase<TXiPunition>(ABase),
-        TableDeBase<TXiProfesseur>(ABase), TableDeBase<TXiPersonnel>(ABase));
+        TableDeBase<TXiLieuDossier>(ABase), TableDeBase<TXiReportPunition>(ABase),
+        TableDeBase<TXiPunition>(ABase), TableDeBase<TXiProfesseur>(ABase),
+        TableDeBase<TXiPersonnel>(ABase));
   });
 }
 

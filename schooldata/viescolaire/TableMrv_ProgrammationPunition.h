@@ -23,6 +23,7 @@ class TXiLieuDossier;
 class TXiPersonnel;
 class TXiProfesseur;
 class TXiPunition;
+class TXiReportPunition;
 
 struct TypeProgrammationPunition {
   uint32_t Ident = 0;
@@ -37,7 +38,7 @@ struct TypeProgrammationPunition {
   TDateTime DateRealisation = 0;
   Type3Etats Etat = TE_Inconnu;
   std::string Commentaire;
-  // A row of the postponements, a table this program does not hold yet.
+  // The postponement of the session; 0 when it is not postponed.
   uint32_t NumeroReportPunition = 0;
 };
 BOOST_DESCRIBE_STRUCT(TypeProgrammationPunition, (),
@@ -50,8 +51,9 @@ class TXiProgrammationPunition : public TXiMrv<TypeProgrammationPunition> {
 
  public:
   // Keeps the tables for its whole life.
-  TXiProgrammationPunition(TXiLieuDossier& ALieux, TXiPunition& APunitions,
-                           TXiProfesseur& AProfesseurs, TXiPersonnel& APersonnels);
+  TXiProgrammationPunition(TXiLieuDossier& ALieux, TXiReportPunition& AReports,
+                           TXiPunition& APunitions, TXiProfesseur& AProfesseurs,
+                           TXiPersonnel& APersonnels);
 
   void DeclarerReferencements() override;
 
@@ -81,6 +83,9 @@ class TXiProgrammationPunition : public TXiMrv<TypeProgrammationPunition> {
   bool UneSeanceRealisee(const std::vector<uint32_t>& ASeances) const;
   // The first session of the punishment that is not filled in; 0 when all are.
   uint32_t PremiereSeanceNonRenseignee(uint32_t APunition);
+  // A session of a detention that may be scheduled, already postponed or
+  // given a date.
+  bool EstRetenueReporteeOuDatee(uint32_t ASeance) const;
   // The supervisor and its kind: the teacher when there is one, else the
   // staff member (0 when nobody); (0, GIA_Administratif) for a missing session.
   std::pair<uint32_t, TypeGenreIndividuAuteur> Surveillant(uint32_t ASeance) const;
@@ -95,6 +100,7 @@ class TXiProgrammationPunition : public TXiMrv<TypeProgrammationPunition> {
                                      uint32_t AValeur);
 
   TXiLieuDossier& FLieux;
+  TXiReportPunition& FReports;
   TXiPunition& FPunitions;
   TXiProfesseur& FProfesseurs;
   TXiPersonnel& FPersonnels;

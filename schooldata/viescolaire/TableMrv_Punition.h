@@ -8,10 +8,12 @@
 #include <string>
 
 #include "schooldata/tables/XiMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiNaturePunition;
 
 struct TypePunition {
   uint32_t Ident = 0;
@@ -46,12 +48,23 @@ class TXiPunition : public TXiMrv<TypePunition> {
   CALVANE_CLASSE(TXiPunition, TXiMrv<TypePunition>)
 
  public:
-  TXiPunition() { FIndexEleveDate = CreerIndex(false, {"NumeroEleve", "DateDemande"}); }
+  // Keeps the natures for its whole life.
+  explicit TXiPunition(TXiNaturePunition& ANatures);
 
   // A pupil's punishments by request date.
   TIndex& IndexEleveDate() const { return *FIndexEleveDate; }
 
+  // The genre of its nature; GP_Autre when the punishment or its nature is missing.
+  TypeGenrePunition GenrePunition(uint32_t APunition) const;
+  bool NatureEstProgrammable(uint32_t APunition) const;
+  // Of a genre served in sessions (detention, community work, other) and of a
+  // nature that may be scheduled.
+  bool EstProgrammable(uint32_t APunition) const;
+  bool EstRetenueOuTIGProgrammable(uint32_t APunition) const;
+  bool EstRetenueProgrammable(uint32_t APunition) const;
+
  private:
+  TXiNaturePunition& FNatures;
   TIndex* FIndexEleveDate;
 };
 

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 #include "schooldata/valeurs/Type3Etats.h"
@@ -12,6 +13,9 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiLieuDossier;
+class TXiPersonnel;
+class TXiProfesseur;
 
 struct TypeReportPunition {
   uint32_t Ident = 0;
@@ -28,6 +32,33 @@ BOOST_DESCRIBE_STRUCT(TypeReportPunition, (),
 
 class TXiReportPunition : public TXiMrv<TypeReportPunition> {
   CALVANE_CLASSE(TXiReportPunition, TXiMrv<TypeReportPunition>)
+
+ public:
+  // Keeps the tables for its whole life.
+  TXiReportPunition(TXiLieuDossier& ALieux, TXiProfesseur& AProfesseurs, TXiPersonnel& APersonnels);
+
+  void DeclarerReferencements() override;
+
+  std::vector<uint32_t> NumerosDeLieuDossier(uint32_t ALieu);
+  std::vector<uint32_t> NumerosDePersonnelSurveillant(uint32_t APersonnel);
+  std::vector<uint32_t> NumerosDeProfesseurSurveillant(uint32_t AProfesseur);
+  // The slot of the day; -1 when none is set or the postponement does not exist.
+  int32_t PlaceDeReport(uint32_t AReport) const;
+
+  // By date then place, for walking the postponements of a period.
+  TIndex* IndexDate() const { return FIndexDate; }
+
+ private:
+  std::vector<uint32_t> NumerosSelon(TIndex* AIndex, uint32_t TypeReportPunition::*AChamp,
+                                     uint32_t AValeur);
+
+  TXiLieuDossier& FLieux;
+  TXiProfesseur& FProfesseurs;
+  TXiPersonnel& FPersonnels;
+  TIndex* FIndexDate;
+  TIndex* FIndexLieu;
+  TIndex* FIndexPersonnel;
+  TIndex* FIndexProfesseur;
 };
 
 void EnregistrerTableMrv_ReportPunition(TCatalogueTablesMrv& ACatalogue);

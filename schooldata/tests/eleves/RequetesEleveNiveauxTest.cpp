@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/tests/eleves/RequetesEleveEssai.h"
 
 namespace calvane {
@@ -103,6 +108,104 @@ TEST_F(RequetesEleveNiveaux, WithoutCourseOfStudyThePupilsWhoseClassItIs) {
   TypeEnsembleCardinal un;
   un.Add(1u);
   EXPECT_TRUE(R.ElevesDeFiliereOuDeClasse(0, B.FClasseA) == un);
+}
+
+// Booklet rows name a level and an opinion: only those at the level of the
+// class (or of the course's classes) with the asked opinion select a pupil.
+class RequetesEleveAvis : public RequetesEleveNiveaux {
+ protected:
+  RequetesEleveAvis() {
+    R.AttacherInfosLivretScolaire(B.FBase->Table<TXiInfosLivretScolaireEleve>());
+    FTroisieme = Niveau("3e", OCN_Pre_3EME, 0, 0);
+    FQuatrieme = Niveau("4e", OCN_Pre_4EME, 0, 0);
+    NiveauDeClasse(B.FClasseA, FTroisieme);
+    NiveauDeClasse(B.FClasseB, FQuatrieme);
+    // Pupils 1 and 2 in A all year, 3 in B, 4 leaves A for B in January.
+    for (uint32_t eleve : {1u, 2u})
+      B.Membre(eleve, TypeGenreRessource::Classe, B.FClasseA, JourRequetesEleve(9, 1));
+    B.Membre(3, TypeGenreRessource::Classe, B.FClasseB, JourRequetesEleve(9, 1));
+    B.Membre(4, TypeGenreRessource::Classe, B.FClasseA, JourRequetesEleve(9, 1),
+             JourRequetesEleve(12, 31));
+    B.Membre(4, TypeGenreRessource::Classe, B.FClasseB, JourRequetesEleve(1, 1));
+    Livret(1, FTroisieme, kFavorable);
+    Livret(2, FTroisieme, kReserve);
+    Livret(3, FQuatrieme, kFavorable);
+    Livret(4, FQuatrieme, kFavorable);
+    // Pupil 2 also has the favourable opinion, at another level than A's.
+    Livret(2, FQuatrieme, kFavorable);
+  }
+
+  void Livret(uint32_t AEleve, uint32_t ANiveau, uint32_t AAvis) {
+    auto& livrets = B.FBase->Table<TXiInfosLivretScolaireEleve>();
+    TypeInfosLivretScolaireEleve ligne = livrets.NouvelArticle();
+    ligne.NumeroEleve = AEleve;
+    ligne.NumeroNiveau = ANiveau;
+    ligne.NumeroAvisChefDetablissement = AAvis;
+    livrets.Creer(ligne);
+  }
+
+  void FiliereDe(uint32_t AEleve, uint32_t AFiliere) {
+    auto& eleves = B.FBase->Table<TXiEleve>();
+    TypeEleve eleve = eleves.Donnees(AEleve);
+    eleve.NumeroFiliere = AFiliere;
+    eleves.Modifier(AEleve, eleve);
+  }
+
+  uint32_t NouvelleFiliere(std::string ALibelle) {
+    auto& filieres = B.FBase->Table<TXiFiliere>();
+    TypeFiliere filiere = filieres.NouvelArticle();
+    filiere.LibelleCourt = ALibelle;
+    filiere.LibelleLong = std::move(ALibelle);
+    return filieres.Creer(filiere);
+  }
+
+  static TypeEnsembleCardinal Ensemble(std::initializer_list<uint32_t> AEleves) {
+    TypeEnsembleCardinal ensemble;
+    ensemble.Add(AEleves);
+    return ensemble;
+  }
+
+  static constexpr uint32_t kFavorable = 2;
+  static constexpr uint32_t kReserve = 3;
+  uint32_t FTroisieme = 0;
+  uint32_t FQuatrieme = 0;
+};
+
+TEST_F(RequetesEleveAvis, PupilsOfAClassWithAnOpinionAtItsLevel) {
+  EXPECT_TRUE(R.ElevesDeClasseAvecAvis(B.FClasseA, kFavorable) == Ensemble({1}));
+  EXPECT_TRUE(R.ElevesDeClasseAvecAvis(B.FClasseA, kReserve) == Ensemble({2}));
+  // Pupil 4's class over the year is B.
+  EXPECT_TRUE(R.ElevesDeClasseAvecAvis(B.FClasseB, kFavorable) == Ensemble({3, 4}));
+  EXPECT_EQ(R.ElevesDeClasseAvecAvis(99, kFavorable).Count(), 0);
+  // Without the class the same question is asked through the class.
+  EXPECT_TRUE(R.ElevesDeFiliereOuClasseAvecAvis(0, B.FClasseB, kFavorable) == Ensemble({3, 4}));
+}
+
+TEST_F(RequetesEleveAvis, ACourseOfStudyUsesTheLevelsOfItsClassesOrElseOfItsPupils) {
+  const uint32_t filiere = NouvelleFiliere("Générale");
+  for (uint32_t eleve : {1u, 2u, 3u}) FiliereDe(eleve, filiere);
+  // No class belongs to the course: the pupils' own classes A and B give the
+  // levels 3e and 4e, so pupil 2's favourable row at 4e counts; pupil 4 is
+  // not of the course.
+  EXPECT_TRUE(R.ElevesDeFiliereOuClasseAvecAvis(filiere, 0, kFavorable) == Ensemble({1, 2, 3}));
+  // Once class A belongs to the course only its level counts.
+  TypeClasse classe = B.FClasses.Donnees(B.FClasseA);
+  classe.NumeroFiliere = filiere;
+  B.FClasses.Modifier(B.FClasseA, classe);
+  EXPECT_TRUE(R.ElevesDeFiliereOuClasseAvecAvis(filiere, 0, kFavorable) == Ensemble({1}));
+  EXPECT_TRUE(R.ElevesDeFiliereOuClasseAvecAvis(filiere, 0, kReserve) == Ensemble({2}));
+}
+
+TEST(RequetesEleveSansLivret, FindsNoPupilUntilTheBookletIsAttached) {
+  essai::TRequetesEleveEssai base{{cCacheEnsemble}, 2};
+  base.Membre(1, TypeGenreRessource::Classe, base.FClasseA, JourRequetesEleve(9, 1));
+  auto& livrets = base.FBase->Table<TXiInfosLivretScolaireEleve>();
+  TypeInfosLivretScolaireEleve ligne = livrets.NouvelArticle();
+  ligne.NumeroEleve = 1;
+  livrets.Creer(ligne);
+  EXPECT_EQ(base.FRequetes->ElevesDeClasseAvecAvis(base.FClasseA, 0).Count(), 0);
+  base.FRequetes->AttacherInfosLivretScolaire(livrets);
+  EXPECT_EQ(base.FRequetes->ElevesDeClasseAvecAvis(base.FClasseA, 0).Count(), 1);
 }
 
 }  // namespace

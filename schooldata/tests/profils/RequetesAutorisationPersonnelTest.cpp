@@ -4,16 +4,29 @@
 #include <string>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -327,6 +340,184 @@ TEST_F(DroitsCombines, SansGenreLeProgrammeEnCours) {
   EXPECT_FALSE(R.ProfAccesToutBulletin(FProf));
   EXPECT_EQ(R.ProfTailleMaxDocJoint(FProf), 64);
   TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+}
+
+// Three pupils of the year: 1 in 3A, 2 in 3B, 3 in 3A until December then in
+// 3B; the rights read through the teaching-team, grading-service and group
+// queries.
+class DroitsSurLesEleves : public DroitsCombines {
+ protected:
+  DroitsSurLesEleves() {
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+        EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    for (uint32_t rang = 1; rang <= 3; ++rang) {
+      TypeEleve eleve;
+      eleve.Ident = 60 + rang;
+      eleve.Nom = "Eleve" + std::to_string(rang);
+      FEleves.push_back(Table<TXiEleve>().TCustomXi::Creer(&eleve));
+    }
+    Membre(FEleves[0], FClasseA, EncoderDate(2025, 9, 1), DateInfinie);
+    Membre(FEleves[1], FClasseB, EncoderDate(2025, 9, 1), DateInfinie);
+    Membre(FEleves[2], FClasseA, EncoderDate(2025, 9, 1), EncoderDate(2025, 12, 31));
+    Membre(FEleves[2], FClasseB, EncoderDate(2026, 1, 1), DateInfinie);
+  }
+
+  void Membre(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve relation;
+    relation.Ident = 70 + ++FRelations;
+    relation.NumeroEleve = AEleve;
+    relation.GenreRessource = TypeGenreRessource::Classe;
+    relation.NumeroRessource = AClasse;
+    relation.DateDebut = ADebut;
+    relation.DateFin = AFin;
+    Table<TXiRelationRessourceEleve>().TCustomXi::Creer(&relation);
+  }
+  uint32_t Periode(uint32_t AIdent, const char* ALibelle) {
+    TypePeriodeNotation periode;
+    periode.Ident = AIdent;
+    periode.Libelle = ALibelle;
+    return Table<TXiPeriodeNotation>().TCustomXi::Creer(&periode);
+  }
+  void ReglageDePeriode(uint32_t APeriode, uint32_t AService, bool AActive) {
+    TypeRelationPeriodeNotationService relation;
+    relation.Ident = 90 + ++FReglages;
+    relation.NumeroPeriodeNotation = APeriode;
+    relation.NumeroService = AService;
+    relation.PeriodeActive = AActive;
+    Table<TXiRelationPeriodeNotationService>().TCustomXi::Creer(&relation);
+  }
+  void DroitModifierAppreciations(bool AAccorde) {
+    ProfilProf([AAccorde](TypeAutorisationProfesseur& AProfil) {
+      AProfil.AutInternet.AutProfPrincipal.ModifAppAutresProfs = AAccorde;
+    });
+  }
+
+  TRequetesEleve& FRequetesEleve = *FBase->RequetesEleve();
+  TRequetesEquipePedagogique FEquipe{FRequetesEleve, Table<TXiRelationClassePP>()};
+  TRequetesServiceNotation FServicesNotation{
+      ParametresDeBase<TParametresAnnee>(*FBase), Table<TXiService>(),
+      Table<TXiRelationPeriodeNotationService>(), FRequetesEleve};
+  TRequetesGroupe FGroupes{ParametresDeBase<TParametresAnnee>(*FBase),
+                           Table<TXiClasse>(),
+                           Table<TXiGroupe>(),
+                           Table<TXiNiveau>(),
+                           Table<TXiPartieDeClasse>(),
+                           Table<TXiRelationGroupeComposante>(),
+                           Table<TXiRelationPersonnelRessource>(),
+                           FRequetesEleve};
+  TRequetesAutorisation RE{
+      Table<TXiAutorisationProfesseur>(), Table<TXiProfesseur>(),
+      TSourcesDroitsComplementaires{
+          *FConfiguration, Table<TXiAutorisationPersonnel>(), Table<TXiPersonnel>(),
+          Table<TXiPilierDeCompetence>(), Table<TXiService>(), Table<TXiRelationClassePP>(),
+          Table<TXiRelationGroupeComposante>(), &FGroupes, &FEquipe, &FServicesNotation}};
+  std::vector<uint32_t> FEleves;
+  uint32_t FRelations = 0;
+  uint32_t FReglages = 0;
+};
+
+// The principal teacher of 3A may write on a 3B service for the pupils whose
+// class of the year is 3A, given the right; pupil 3 left 3A in December.
+TEST_F(DroitsSurLesEleves, AppreciationDUnServicePourUnEleve) {
+  const uint32_t service = Service(FAutreProf, FClasseB, 0);
+  DroitModifierAppreciations(true);
+  struct TCas {
+    uint32_t Prof;
+    uint32_t Eleve;
+    bool Attendu;
+  };
+  const TCas cas[] = {
+      {FAutreProf, FEleves[1], true}, {FAutreProf, FEleves[0], true}, {FProf, FEleves[0], true},
+      {FProf, FEleves[2], false},     {FProf, FEleves[1], false},     {0, FEleves[0], false},
+  };
+  for (const TCas& unCas : cas)
+    EXPECT_EQ(RE.ProfPeutSaisirAppreciationServiceEleve(unCas.Prof, service, unCas.Eleve),
+              unCas.Attendu)
+        << unCas.Prof << " " << unCas.Eleve;
+  EXPECT_TRUE(FEquipe.EstProfPrincipalDUneClasseDeLEleve(FProf, FEleves[2]));
+  EXPECT_FALSE(FEquipe.EstProfPrincipalDeLEleve(FProf, FEleves[2]));
+  // Without the teaching-team queries only the service's teachers.
+  EXPECT_FALSE(R.ProfPeutSaisirAppreciationServiceEleve(FProf, service, FEleves[0]));
+  EXPECT_TRUE(R.ProfPeutSaisirAppreciationServiceEleve(FAutreProf, service, FEleves[0]));
+  DroitModifierAppreciations(false);
+  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationServiceEleve(FProf, service, FEleves[0]));
+}
+
+// A teacher may write a pupil's appraisal in the period when one of the
+// pupil's services of that class, graded in the period, is his.
+TEST_F(DroitsSurLesEleves, AppreciationDUnEleveSelonLaPeriode) {
+  const uint32_t active = Periode(81, "T1");
+  const uint32_t inactive = Periode(82, "T2");
+  const uint32_t sansReglage = Periode(83, "T3");
+  const uint32_t service = Service(FAutreProf, FClasseA, 0);
+  ReglageDePeriode(active, service, true);
+  ReglageDePeriode(inactive, service, false);
+  struct TCas {
+    uint32_t Periode;
+    uint32_t Classe;
+    uint32_t Eleve;
+    bool Attendu;
+  };
+  const TCas cas[] = {
+      {active, FClasseA, FEleves[0], true},
+      {0, FClasseA, FEleves[0], true},
+      {inactive, FClasseA, FEleves[0], false},
+      {sansReglage, FClasseA, FEleves[0], false},
+      {active, FClasseB, FEleves[0], false},
+      {active, FClasseA, FEleves[1], false},
+      // Pupil 3 followed the 3A service in the autumn.
+      {active, FClasseA, FEleves[2], true},
+  };
+  for (const TCas& unCas : cas)
+    EXPECT_EQ(
+        RE.ProfPeutSaisirAppreciationEleve(FAutreProf, unCas.Periode, unCas.Classe, unCas.Eleve),
+        unCas.Attendu)
+        << unCas.Periode << " " << unCas.Classe << " " << unCas.Eleve;
+  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationClasse(FAutreProf, active, FClasseA));
+  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationClasse(FAutreProf, inactive, FClasseA));
+  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationClasse(FAutreProf, active, FClasseB));
+  // The principal teacher of 3A, with the right, whatever the services.
+  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationClasse(FProf, inactive, FClasseA));
+  DroitModifierAppreciations(true);
+  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationClasse(FProf, inactive, FClasseA));
+  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationEleve(FProf, inactive, FClasseA, FEleves[1]));
+  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationEleve(FProf, inactive, FClasseB, FEleves[1]));
+}
+
+// A pupil follows his classes' services without group and the class-and-group
+// services of his groups inside that class, never a service of the group alone.
+TEST_F(DroitsSurLesEleves, ServicesDUnEleve) {
+  ComposanteDuGroupe(FClasseB);
+  const uint32_t deB = Service(FAutreProf, FClasseB, 0);
+  const uint32_t deBEtG = Service(FProf, FClasseB, FGroupe);
+  Service(FProf, 0, FGroupe);
+  const uint32_t deA = Service(FAutreProf, FClasseA, 0);
+  const TDateTime debut = EncoderDate(2025, 9, 1);
+  const TDateTime fin = EncoderDate(2026, 7, 3);
+  EXPECT_EQ(FServicesNotation.ListerServicesDeLEleve(FEleves[1], debut, fin).Items(),
+            (std::vector<uint32_t>{deB, deBEtG}));
+  EXPECT_EQ(FServicesNotation.ListerServicesDeLEleve(FEleves[0], debut, fin).Items(),
+            (std::vector<uint32_t>{deA}));
+  // Pupil 3 over the autumn only: 3A's service.
+  EXPECT_EQ(
+      FServicesNotation.ListerServicesDeLEleve(FEleves[2], debut, EncoderDate(2025, 10, 1)).Items(),
+      (std::vector<uint32_t>{deA}));
+  EXPECT_TRUE(RE.ProfPeutSaisirAppreciationEleve(FProf, 0, FClasseB, FEleves[1]));
+  EXPECT_FALSE(RE.ProfPeutSaisirAppreciationEleve(FProf, 0, FClasseB, FEleves[0]));
+}
+
+// The classes of a group service come from the group queries: a group of two
+// classes leaves only the service's own teacher.
+TEST_F(DroitsSurLesEleves, ClassesDuGroupeParLesRequetesDeGroupe) {
+  ComposanteDuGroupe(FClasseA);
+  const uint32_t deGroupe = Service(FAutreProf, 0, FGroupe);
+  ProfilProf([](TypeAutorisationProfesseur& AProfil) {
+    AProfil.AutInternet.AutProfPrincipal.ModifDevoirsAutresProfs = true;
+  });
+  EXPECT_TRUE(RE.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  ComposanteDuGroupe(FClasseB);
+  EXPECT_FALSE(RE.ProfPeutModifierDevoirsService(FProf, deGroupe, 4));
+  EXPECT_TRUE(RE.ProfPeutModifierDevoirsService(FAutreProf, deGroupe, 4));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/eleves/RequetesEleveEssai.h"
 #include "schooldata/viescolaire/Requetes_MemoEleve.h"
 
@@ -71,6 +76,59 @@ TEST_F(MemosEleve, TheAlertNeverReachesBackBeforeTheYear) {
             (std::vector<uint32_t>{juin, octobre}));
   EXPECT_EQ(FRequetes.MemosEnAlerte(1, true, JourRequetesEleve(11, 1)),
             std::vector<uint32_t>{octobre});
+}
+
+// In the school base a memo's author is a row of the table of its kind: a
+// teacher's number does not stand for a staff member, and a missing author
+// is refused; 0 is no author.
+TEST(AuteursMemosEleve, TheAuthorIsARowOfTheTableOfItsKind) {
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  TypeEleve eleve;
+  eleve.Ident = 1;
+  const uint32_t numeroEleve = TableDeBase<TXiEleve>(*base).TCustomXi::Creer(&eleve);
+  TypeProfesseur professeur;
+  professeur.Ident = 2;
+  professeur.Nom = "Martin";
+  const uint32_t prof = TableDeBase<TXiProfesseur>(*base).TCustomXi::Creer(&professeur);
+  // A second teacher, so that the first staff row has a number no teacher has.
+  professeur.Ident = 3;
+  professeur.Nom = "Morel";
+  const uint32_t autreProf = TableDeBase<TXiProfesseur>(*base).TCustomXi::Creer(&professeur);
+  TypePersonnel personnel;
+  personnel.Ident = 4;
+  personnel.Nom = "Leroy";
+  const uint32_t pers = TableDeBase<TXiPersonnel>(*base).TCustomXi::Creer(&personnel);
+  TypeProfesseurHistorique ancien;
+  ancien.Ident = 5;
+  const uint32_t ancienProf = TableDeBase<TXiProfesseurHistorique>(*base).TCustomXi::Creer(&ancien);
+  ASSERT_FALSE(TableDeBase<TXiPersonnel>(*base).ArticleExiste(autreProf));
+  auto& memos = TableDeBase<TXiMemoEleve>(*base);
+  struct TCas {
+    TypeGenreIndividuAuteur Genre;
+    uint32_t Individu;
+    bool Accepte;
+  };
+  const TCas cas[] = {
+      {GIA_Professeur, prof, true},
+      {GIA_Personnel, pers, true},
+      {GIA_ProfesseurHistorique, ancienProf, true},
+      {GIA_Professeur, 0, true},
+      {GIA_Professeur, 9, false},
+      {GIA_Personnel, autreProf, false},
+      {GIA_PersonnelHistorique, 1, false},
+      {GIA_Inspecteur, 1, false},
+  };
+  for (const TCas& unCas : cas) {
+    TypeMemoEleve memo = memos.NouvelArticle();
+    memo.NumeroEleve = numeroEleve;
+    memo.Date = EncoderDate(2025, 10, 1);
+    memo.GenreIndividu = unCas.Genre;
+    memo.NumeroIndividu = unCas.Individu;
+    if (unCas.Accepte)
+      EXPECT_NO_THROW(memos.Creer(memo)) << unCas.Genre << " " << unCas.Individu;
+    else
+      EXPECT_ANY_THROW(memos.Creer(memo)) << unCas.Genre << " " << unCas.Individu;
+  }
 }
 
 }  // namespace

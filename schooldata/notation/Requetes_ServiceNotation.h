@@ -1,0 +1,51 @@
+#pragma once
+
+// Which grading services a pupil follows, and whether a teacher teaches one
+// of them. Holds no data: every answer is read from the service table and
+// the pupils' memberships at the call.
+
+#include <cstdint>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/collections/EnsembleCardinal.h"
+#include "foundation/serialisation/InfoType.h"
+
+namespace calvane {
+
+class TParametresAnnee;
+class TRequetesEleve;
+class TXiRelationPeriodeNotationService;
+class TXiService;
+
+class TRequetesServiceNotation : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesServiceNotation, TRequetesXi)
+
+ public:
+  // Keeps the references for its whole life and owns none.
+  TRequetesServiceNotation(TParametresAnnee& AAnnee, TXiService& AServices,
+                           TXiRelationPeriodeNotationService& APeriodesServices,
+                           TRequetesEleve& AEleves);
+
+  // The services of the pupil's classes over the span that have no group,
+  // and the class-and-group services of the groups he is in while he is in
+  // that class.
+  TypeEnsembleCardinal ListerServicesDeLEleve(uint32_t AEleve, TDateTime ADateDebut,
+                                              TDateTime ADateFin);
+  // True for period 0; a class-and-group service answers for its parent;
+  // false without settings for the period.
+  bool EstServiceActifSurPeriode(uint32_t APeriode, uint32_t AService);
+  // The teacher teaches one of the pupil's services of the year that belong
+  // to the class and are graded in the period.
+  bool EstProfesseurDUnServiceDeLEleve(uint32_t AProfesseur, uint32_t APeriode, uint32_t AClasse,
+                                       uint32_t AEleve);
+  // The same for at least one pupil of the class over the year.
+  bool EstProfesseurDUnServiceDeClasse(uint32_t AProfesseur, uint32_t APeriode, uint32_t AClasse);
+
+ private:
+  TParametresAnnee& FAnnee;
+  TXiService& FServices;
+  TXiRelationPeriodeNotationService& FPeriodesServices;
+  TRequetesEleve& FEleves;
+};
+
+}  // namespace calvane
