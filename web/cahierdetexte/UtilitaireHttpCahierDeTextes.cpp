@@ -40,6 +40,7 @@
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -61,29 +62,6 @@ constexpr int kGenreDocumentJointGadget = 48;
 
 bool EspaceDesEleves(TypeGenreEspace AEspace) {
   return AEspace == Espace_Parent || AEspace == Espace_Eleve || AEspace == Espace_Entreprise;
-}
-
-// A builder of a table whose label is one text field of the row.
-template <class X, class F>
-class TXmlUtilitaireLibelle : public TXmlUtilitaireXi {
- public:
-  TXmlUtilitaireLibelle(X& ATable, F ALibelle, const TXmlDonnee& AXmlDonnee)
-      : TXmlUtilitaireXi(ATable, nullptr), FTable(ATable), FLibelle(ALibelle) {
-    SetXmlDonnee(&AXmlDonnee);
-  }
-  std::string StrLibelle(uint32_t ANumero) const override {
-    if (ANumero == 0 || !FTable.ArticleExiste(ANumero)) return {};
-    return FLibelle(FTable.Donnees(ANumero));
-  }
-
- private:
-  X& FTable;
-  F FLibelle;
-};
-
-template <class X, class F>
-TXmlUtilitaireLibelle<X, F> Utilitaire(X& ATable, F ALibelle, const TXmlDonnee& AXmlDonnee) {
-  return TXmlUtilitaireLibelle<X, F>(ATable, ALibelle, AXmlDonnee);
 }
 
 }  // namespace
@@ -216,7 +194,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterCahiersDeTextes(
   const bool cahierDonne = ACahierDeTexte != 0 && r.Cahiers.ArticleExiste(ACahierDeTexte);
   if (cahierDonne) ADomaine = r.Cahiers.Donnees(ACahierDeTexte).Domaine;
   if (ADomaine.EstVide()) return;
-  auto noeuds = Utilitaire(
+  auto noeuds = UtilitaireLibelle(
       r.Cahiers, [](const TypeCahierDeTexte&) { return std::string(); }, FXmlDonnee);
   const TypeGenreEspace espace = AParametres.GenreEspace();
   for (int32_t semaine = ADomaine.PremiereSemaine(); semaine <= ADomaine.DerniereSemaine();
@@ -290,7 +268,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterTravailAFaire(TParametresHttpConsulta
     if (cahier == 0 || !r.Cahiers.ArticleExiste(cahier)) return;
   }
   const TypeTravailAFaire& travail = r.Travaux.Donnees(ATravailAFaire);
-  auto noeuds = Utilitaire(
+  auto noeuds = UtilitaireLibelle(
       r.Travaux, [](const TypeTravailAFaire&) { return std::string(); }, FXmlDonnee);
   boost::json::object noeud =
       noeuds.ArticleToJSON(ATravailAFaire, {}, static_cast<int64_t>(travail.GenreTAF), -1, true);
@@ -332,7 +310,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterTravailAFaireJSON(
   const uint32_t cours = r.Cahiers.Donnees(cahier).NumeroCours;
   if (cours == 0 || !r.Cours.ArticleExiste(cours)) return;
   const TypeTravailAFaire& travail = r.Travaux.Donnees(ATravailAFaire);
-  auto noeuds = Utilitaire(
+  auto noeuds = UtilitaireLibelle(
       r.Travaux, [](const TypeTravailAFaire&) { return std::string(); }, FXmlDonnee);
   boost::json::object element =
       noeuds.ArticleToJSON(ATravailAFaire, {}, static_cast<int64_t>(travail.GenreTAF), -1, true);
@@ -351,13 +329,13 @@ void TUtilitaireHttpCahierDeTextes::AjouterContenuDeCours(TParametresHttpConsult
                                                           boost::json::array& AListe,
                                                           uint32_t AContenu) {
   TRequetes& r = *FRequetes;
-  auto noeuds = Utilitaire(
+  auto noeuds = UtilitaireLibelle(
       r.Contenus, [](const TypeContenuDeCours& ALigne) { return ALigne.Titre; }, FXmlDonnee);
   boost::json::object noeud = noeuds.ArticleToJSON(AContenu, {}, -1, -1, true);
   if (AContenu != 0 && r.Contenus.ArticleExiste(AContenu)) {
     const TypeContenuDeCours& contenu = r.Contenus.Donnees(AContenu);
     TXmlP::CreerHtml(noeud, "Descriptif", contenu.Libelle);
-    auto categories = Utilitaire(
+    auto categories = UtilitaireLibelle(
         r.Categories, [](const TypeCategorieCahierDeTexte& ALigne) { return ALigne.Libelle; },
         FXmlDonnee);
     categories.CreerNoeud(noeud, "Categorie", contenu.NumeroCategorie, -1);
@@ -385,7 +363,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterPieceJointe(TParametresHttpConsultati
     libelle = "FichiersExternes_gadget/" +
               TCryptageInternet::FluxCrypteString(lien, FGadgetCle, "", false) + "/" + libelle;
   }
-  auto noeuds = Utilitaire(
+  auto noeuds = UtilitaireLibelle(
       r.Documents, [](const TypeDocumentJoint& ALigne) { return ALigne.LienExterne.LibellePublie; },
       FXmlDonnee);
   AListe.push_back(noeuds.ArticleToJSON(
@@ -393,7 +371,7 @@ void TUtilitaireHttpCahierDeTextes::AjouterPieceJointe(TParametresHttpConsultati
 }
 
 boost::json::object TUtilitaireHttpCahierDeTextes::CahierDeTexteToJSON(uint32_t ACahierDeTexte) {
-  auto noeuds = Utilitaire(
+  auto noeuds = UtilitaireLibelle(
       FRequetes->Cahiers, [](const TypeCahierDeTexte&) { return std::string(); }, FXmlDonnee);
   return noeuds.ArticleToJSON(ACahierDeTexte, {}, -1, -1, true);
 }

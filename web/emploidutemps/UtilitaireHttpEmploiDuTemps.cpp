@@ -45,6 +45,7 @@
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitairesXiMrv.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -109,29 +110,6 @@ TypeDomaine SemaineSeule(int32_t ASemaine) {
   TypeDomaine domaine;
   domaine.AjouterSemaine(ASemaine);
   return domaine;
-}
-
-// A builder of a table whose label is read from the row by a function.
-template <class X, class F>
-class TXmlUtilitaireLibelle : public TXmlUtilitaireXi {
- public:
-  TXmlUtilitaireLibelle(X& ATable, F ALibelle, const TXmlDonnee& AXmlDonnee)
-      : TXmlUtilitaireXi(ATable, nullptr), FTable(ATable), FLibelle(ALibelle) {
-    SetXmlDonnee(&AXmlDonnee);
-  }
-  std::string StrLibelle(uint32_t ANumero) const override {
-    if (ANumero == 0 || !FTable.ArticleExiste(ANumero)) return {};
-    return FLibelle(FTable.Donnees(ANumero));
-  }
-
- private:
-  X& FTable;
-  F FLibelle;
-};
-
-template <class X, class F>
-TXmlUtilitaireLibelle<X, F> Utilitaire(X& ATable, F ALibelle, const TXmlDonnee& AXmlDonnee) {
-  return TXmlUtilitaireLibelle<X, F>(ATable, ALibelle, AXmlDonnee);
 }
 
 }  // namespace
@@ -802,7 +780,7 @@ std::optional<boost::json::object> TUtilitaireHttpEmploiDuTemps::CoursToJSON(
   const int32_t semaine = ASemaines.PremiereSemaine();
   const TypeCours& cours = r.Cours.Donnees(ACours);
   auto& libelles = TableDeBase<TXiLibelleCours>(FBaseXi);
-  auto coursXml = Utilitaire(
+  auto coursXml = UtilitaireLibelle(
       r.Cours,
       [&libelles](const TypeCours& ALigne) {
         return ALigne.NumeroLibelle != 0 && libelles.ArticleExiste(ALigne.NumeroLibelle)

@@ -36,6 +36,7 @@
 #include "schooldata/valeurs/AbreviationGenreEnseignement.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
@@ -63,22 +64,6 @@ bool OngletAvecGroupes(O AOnglet) {
 bool EstOnglet(O AOnglet, std::initializer_list<int> AOnglets) {
   return std::find(AOnglets.begin(), AOnglets.end(), static_cast<int>(AOnglet)) != AOnglets.end();
 }
-
-// A builder of a table whose label is one text field of its rows.
-template <class X, auto Champ>
-class TXmlUtilitaireLibelle : public TXmlUtilitaireXi {
- public:
-  TXmlUtilitaireLibelle(X& ATable, const TXmlDonnee& AXmlDonnee)
-      : TXmlUtilitaireXi(ATable, nullptr), FTable(ATable) {
-    SetXmlDonnee(&AXmlDonnee);
-  }
-  std::string StrLibelle(uint32_t ANumero) const override {
-    return FTable.ArticleExiste(ANumero) ? FTable.Donnees(ANumero).*Champ : std::string();
-  }
-
- private:
-  X& FTable;
-};
 
 // The rows the lists read, looked up once per call.
 struct TTablesListes {

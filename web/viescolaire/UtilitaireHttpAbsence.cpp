@@ -35,6 +35,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
@@ -54,22 +55,6 @@ constexpr TChaineRessource kSConvocationAuto{"UtilitaireHttpAbsence_SConvocation
 constexpr int64_t KGenreProfesseur = 3;
 constexpr int64_t KGenrePersonnel = 34;
 constexpr int64_t KGenreObservation = 45;
-
-// A builder of a table whose label is one text field of its rows.
-template <class X, auto Champ>
-class TXmlUtilitaireLibelle : public TXmlUtilitaireXi {
- public:
-  TXmlUtilitaireLibelle(X& ATable, const TXmlDonnee& AXmlDonnee)
-      : TXmlUtilitaireXi(ATable, nullptr), FTable(ATable) {
-    SetXmlDonnee(&AXmlDonnee);
-  }
-  std::string StrLibelle(uint32_t ANumero) const override {
-    return FTable.ArticleExiste(ANumero) ? FTable.Donnees(ANumero).*Champ : std::string();
-  }
-
- private:
-  X& FTable;
-};
 
 // The shortest decimal text of a real, with a point.
 std::string TexteReel(double AValeur) {
