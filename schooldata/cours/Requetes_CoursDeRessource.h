@@ -23,6 +23,7 @@
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
+#include "schooldata/ressources/DeuxRessources.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 
 namespace calvane {
@@ -30,14 +31,6 @@ namespace calvane {
 using TypeParentesCours = TEnsemble<TypeParenteCours>;
 // Relation numbers a search leaves aside.
 using TypeRelationsExclues = std::vector<uint32_t>;
-// A resource of a course and one of its linked resources.
-struct UTypeDeuxRessources {
-  TypeGenreRessource GenreOrg = Professeur;
-  TypeGenreRessource GenreCousine = Professeur;
-  uint32_t NumeroOrg = 0;
-  uint32_t NumeroCousine = 0;
-  friend auto operator<=>(const UTypeDeuxRessources&, const UTypeDeuxRessources&) = default;
-};
 // Kind → the sorted numbers of a course's resources of that kind; kinds
 // without resources are left out.
 using TypeRessourcesParGenre = std::map<TypeGenreRessource, std::vector<uint32_t>>;

@@ -3,6 +3,7 @@
 // An origin resource (a resource of a course) and one resource related to it:
 // the key of the courses-of-a-resource queries.
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,14 @@ struct UTypeDeuxRessources {
   friend bool operator==(const UTypeDeuxRessources& AGauche, const UTypeDeuxRessources& ADroite) {
     return AGauche.GenreOrg == ADroite.GenreOrg && AGauche.GenreCousine == ADroite.GenreCousine &&
            AGauche.NumeroOrg == ADroite.NumeroOrg && AGauche.NumeroCousine == ADroite.NumeroCousine;
+  }
+  // Field by field, by value: the packed fields cannot be bound to references.
+  friend std::strong_ordering operator<=>(const UTypeDeuxRessources& AGauche,
+                                          const UTypeDeuxRessources& ADroite) {
+    if (const auto c = AGauche.GenreOrg <=> ADroite.GenreOrg; c != 0) return c;
+    if (const auto c = AGauche.GenreCousine <=> ADroite.GenreCousine; c != 0) return c;
+    if (const auto c = AGauche.NumeroOrg <=> ADroite.NumeroOrg; c != 0) return c;
+    return AGauche.NumeroCousine <=> ADroite.NumeroCousine;
   }
 };
 #pragma pack(pop)
