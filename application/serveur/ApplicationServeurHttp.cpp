@@ -92,6 +92,13 @@ constexpr uint32_t KEstimationArretMs = 10000;
 constexpr const char* KComposantAdministration = "ADMINSERVEURHTTP";
 constexpr const char* KPaysAdministration = "FR";
 
+// One entry of the administrators' journal, when it is registered.
+void EcrireJournalAdmin(const std::string& ACategorie, int32_t AStatut,
+                        const std::string& AMessage) {
+  if (const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement())
+    journal->AjouterEvenement(ACategorie, AStatut, AMessage);
+}
+
 // The private run folder of this account, created when missing; empty when it cannot be used.
 std::string DossierExecution() {
   if (PreparerDossierExecution() != 0) return {};
@@ -724,11 +731,7 @@ void TApplicationServeurHttp::CreerGestionRapportErreur() {
   composants.Politique =
       TSingletonDictionnaireExtensions::Extension<IStockagePolitiqueRapportErreur>();
   composants.JournauxEvenements = FJournauxEvenements;
-  composants.JournalAdmin = [](const std::string& ACategorie, int32_t AStatut,
-                               const std::string& AMessage) {
-    if (const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement())
-      journal->AjouterEvenement(ACategorie, AStatut, AMessage);
-  };
+  composants.JournalAdmin = &EcrireJournalAdmin;
   composants.JournalException = [](std::exception_ptr AErreur, const std::string& AOrigine) {
     const TRef<IJournalException> journal =
         TSingletonDictionnaireExtensions::Extension<IJournalException>();
@@ -776,11 +779,7 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
       TSingletonDictionnaireExtensions::Extension<IGestionTraitementDiffere>();
   parametres.PolitiqueRapportErreur =
       TSingletonDictionnaireExtensions::Extension<IStockagePolitiqueRapportErreur>();
-  parametres.JournalAdmin = [](const std::string& ACategorie, int32_t AStatut,
-                               const std::string& AMessage) {
-    if (const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement())
-      journal->AjouterEvenement(ACategorie, AStatut, AMessage);
-  };
+  parametres.JournalAdmin = &EcrireJournalAdmin;
   parametres.LectureJournalAdmin = [](const std::string& ACategories, int32_t AIndiceJournal) {
     const TRef<IAdminJournalEvenement> journal = AdminJournalEvenement();
     if (!journal) return std::string();

@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/competences/FichierCompetences.h"
 #include "storage/tables/orientation/LiaisonOrientations.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -110,11 +111,21 @@ void FichierOrientations(std::span<const uint8_t> AOctets) {
   }
 }
 
+// The text of a competence reference file.
+void FichierCompetences(std::span<const uint8_t> AOctets) {
+  try {
+    LireFichierCompetences(
+        std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  } catch (const Exception&) {
+  }
+}
+
 constexpr TEntreeFuzz KEntrees[] = {
     {"storage_blocs_donnees", &BlocsDonnees},
     {"storage_images_base", &ImagesBase},
     {"storage_parametres_base", &BlocParametres},
     {"storage_orientations_xml", &FichierOrientations},
+    {"storage_competences_xml", &FichierCompetences},
 };
 
 }  // namespace
