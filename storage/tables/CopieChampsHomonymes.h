@@ -15,22 +15,29 @@ namespace calvane {
 
 namespace detail {
 
+constexpr bool MemeNomChamp(const char* ANom1, const char* ANom2) {
+  return std::string_view(ANom1) == std::string_view(ANom2);
+}
+
+// The names are compared while compiling: only the pairs that match become code, where a
+// comparison at run time made one branch for each pair of fields of the same type.
 template <unsigned AModificateurs, class Source, class Destination>
 void CopierChampsHomonymesSelon(const Source& ASource, Destination& ADestination) {
   using namespace boost::describe;
   boost::mp11::mp_for_each<describe_members<Source, AModificateurs>>([&](auto AChampSource) {
+    using ChampSource = decltype(AChampSource);
     boost::mp11::mp_for_each<describe_members<Destination, AModificateurs>>([&](auto AChampDest) {
-      using TypeSource = std::remove_cvref_t<decltype(ASource.*AChampSource.pointer)>;
-      using TypeDest = std::remove_cvref_t<decltype(ADestination.*AChampDest.pointer)>;
-      if constexpr (std::is_same_v<TypeSource, TypeDest>) {
-        if (std::string_view(AChampSource.name) == std::string_view(AChampDest.name)) {
-          if constexpr (std::is_array_v<TypeSource>)
-            std::copy(std::begin(ASource.*AChampSource.pointer),
-                      std::end(ASource.*AChampSource.pointer),
-                      std::begin(ADestination.*AChampDest.pointer));
-          else
-            ADestination.*AChampDest.pointer = ASource.*AChampSource.pointer;
-        }
+      using ChampDest = decltype(AChampDest);
+      using TypeSource = std::remove_cvref_t<decltype(ASource.*ChampSource::pointer)>;
+      using TypeDest = std::remove_cvref_t<decltype(ADestination.*ChampDest::pointer)>;
+      if constexpr (std::is_same_v<TypeSource, TypeDest> &&
+                    MemeNomChamp(ChampSource::name, ChampDest::name)) {
+        if constexpr (std::is_array_v<TypeSource>)
+          std::copy(std::begin(ASource.*ChampSource::pointer),
+                    std::end(ASource.*ChampSource::pointer),
+                    std::begin(ADestination.*ChampDest::pointer));
+        else
+          ADestination.*ChampDest::pointer = ASource.*ChampSource::pointer;
       }
     });
   });

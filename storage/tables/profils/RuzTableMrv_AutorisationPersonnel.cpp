@@ -1,39 +1,19 @@
 #include "storage/tables/profils/RuzTableMrv_AutorisationPersonnel.h"
 
-#include <boost/mp11/algorithm.hpp>
-#include <string_view>
-#include <type_traits>
-
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/tables/CopieChampsHomonymes.h"
 
 namespace calvane {
 
 namespace {
-
-// Copies each right of the old block into the right of the new one that has
-// its name and type; the others keep their value.
-template <class Ancien, class Nouveau>
-void CopierDroitsHomonymesPersonnel(const Ancien& AAncien, Nouveau& ANouveau) {
-  using namespace boost::describe;
-  boost::mp11::mp_for_each<describe_members<Ancien, mod_public>>([&](auto AChampAncien) {
-    boost::mp11::mp_for_each<describe_members<Nouveau, mod_public>>([&](auto AChampNouveau) {
-      using TypeAncien = std::remove_cvref_t<decltype(AAncien.*AChampAncien.pointer)>;
-      using TypeNouveau = std::remove_cvref_t<decltype(ANouveau.*AChampNouveau.pointer)>;
-      if constexpr (std::is_same_v<TypeAncien, TypeNouveau>) {
-        if (std::string_view(AChampAncien.name) == std::string_view(AChampNouveau.name))
-          ANouveau.*AChampNouveau.pointer = AAncien.*AChampAncien.pointer;
-      }
-    });
-  });
-}
 
 // The old call sheet became the "old call"; the rights named after the
 // teacher's call did not exist.
 template <class AbsenceAncienne>
 void CopierAbsencesAnciennes(const AbsenceAncienne& AAncienne,
                              personnel::TypeAutorisationAbsence& AAbsence) {
-  CopierDroitsHomonymesPersonnel(AAncienne, AAbsence);
+  CopierChampsHomonymes(AAncienne, AAbsence);
   AAbsence.AutoriserSaisie_AncienAppel = AAncienne.AutoriserSaisie_FeuilleAppel;
   AAbsence.SaisieSimplifiee_AncienAppel = AAncienne.SaisieSimplifiee_FeuilleAppel;
 }
@@ -51,7 +31,7 @@ personnel::TypeRubriqueAutorisation RubriqueAvant23Convertie(const Rubrique& AAn
   rubrique.AutPunition.ConsulterRetenuesEtTIG = AAncienne.AutPunition.ConsulterRetenuesEtTIG;
   rubrique.AutVieEtablissement = AAncienne.AutVieEtablissement;
   rubrique.AutCompetence = AAncienne.AutCompetence;
-  CopierDroitsHomonymesPersonnel(AAncienne.AutInfos, rubrique.AutInfos);
+  CopierChampsHomonymes(AAncienne.AutInfos, rubrique.AutInfos);
   rubrique.AutInfos.AccesPageAccueil = true;
   return rubrique;
 }
@@ -61,14 +41,14 @@ personnel::TypeRubriqueAutorisation RubriqueAvant23Convertie(const Rubrique& AAn
 personnel::TypeRubriqueAutorisation RubriqueConvertie(
     const TypeRubriqueAutorisationAvant2405& AAncienne) {
   personnel::TypeRubriqueAutorisation rubrique;
-  CopierDroitsHomonymesPersonnel(AAncienne, rubrique);
+  CopierChampsHomonymes(AAncienne, rubrique);
   return rubrique;
 }
 
 personnel::TypeRubriqueAutorisation RubriqueConvertie(
     const TypeRubriqueAutorisationAvant24& AAncienne) {
   personnel::TypeRubriqueAutorisation rubrique;
-  CopierDroitsHomonymesPersonnel(AAncienne, rubrique);
+  CopierChampsHomonymes(AAncienne, rubrique);
   rubrique.AutEleve.ConsulterTrombinoscope = AAncienne.AutEleve.ConsulterTrombinoscope;
   rubrique.AutEleve.ConsulterMemosEleves = true;
   rubrique.AutEleve.ModifierMemosEleves = true;
@@ -91,7 +71,7 @@ personnel::TypeRubriqueAutorisation RubriqueConvertie(
   rubrique.SaisieAutorisee = AAncienne.SaisieAutorisee;
   rubrique.AutEleve = {true, true, true};
   CopierAbsencesAnciennes(AAncienne.AutAbsence, rubrique.AutAbsence);
-  CopierDroitsHomonymesPersonnel(AAncienne.AutVieEtablissement, rubrique.AutVieEtablissement);
+  CopierChampsHomonymes(AAncienne.AutVieEtablissement, rubrique.AutVieEtablissement);
   rubrique.AutCompetence = AAncienne.AutCompetence;
   return rubrique;
 }
