@@ -2,16 +2,50 @@
 
 #include <charconv>
 
+#include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "platform/erreurs/Exception.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 
 namespace calvane {
 
 TParametresConnexionServiceNTClient::TParametresConnexionServiceNTClient(
-    TRef<IPersistanceParametresApplicatif> APersistance, uint32_t AOptions)
-    : FPersistance(std::move(APersistance)), FOptions(AOptions) {
+    TRef<IPersistanceParametresApplicatif> APersistance, uint32_t AOptions,
+    std::vector<TGestionnaireInvocateursMultiples*> AInvocateurs,
+    std::function<bool()> AEstServiceInstalle)
+    : FPersistance(std::move(APersistance)),
+      FOptions(AOptions),
+      FInvocateurs(std::move(AInvocateurs)),
+      FEstServiceInstalle(AEstServiceInstalle ? std::move(AEstServiceInstalle)
+                                              : [] { return TSingletonServiceNTQuelm::EstInstalle(); }) {
   FMotDePasse.Creer("");
   Lire();
+  for (TGestionnaireInvocateursMultiples* invocateurs : FInvocateurs)
+    invocateurs->InvocateurDeMethode<void(TEvenementChangementBaseUtilisateurs&)>()->Abonner(
+        TGestionnaireEvenement<TEvenementChangementBaseUtilisateurs>::De<
+            &TParametresConnexionServiceNTClient::SurChangementBaseUtilisateurs>(this));
+}
+
+TParametresConnexionServiceNTClient::~TParametresConnexionServiceNTClient() {
+  for (TGestionnaireInvocateursMultiples* invocateurs : FInvocateurs)
+    invocateurs->InvocateurDeMethode<void(TEvenementChangementBaseUtilisateurs&)>()->Desabonner(
+        TGestionnaireEvenement<TEvenementChangementBaseUtilisateurs>::De<
+            &TParametresConnexionServiceNTClient::SurChangementBaseUtilisateurs>(this));
+}
+
+void TParametresConnexionServiceNTClient::SurChangementBaseUtilisateurs(
+    TEvenementChangementBaseUtilisateurs& AEvenement) {
+  // A service logs in unattended: it must keep the password that the administrator gave the
+  // super-user on the data server.
+  if (AEvenement.ATable != TypeGenreTableBU::GT_Utilisateur) return;
+  TXiUtilisateur* utilisateurs = TableUtilisateurs();
+  if (!utilisateurs || !FEstServiceInstalle()) return;
+  const uint32_t superUtilisateur = utilisateurs->NumeroSuperUtilisateur;
+  if (superUtilisateur == 0 || !utilisateurs->ArticleExiste(superUtilisateur)) return;
+  const TypeMotDePasseChiffre& motDePasse = utilisateurs->Donnees(superUtilisateur).MotDePasse;
+  if (motDePasse.MemeValeurQue(FMotDePasse)) return;
+  FMotDePasse = motDePasse;
+  Ecrire();
 }
 
 void TParametresConnexionServiceNTClient::Lire() {

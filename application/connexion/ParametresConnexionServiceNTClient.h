@@ -5,11 +5,14 @@
 // kept in the section "PARAMETRESSERVICENT" of the server's parameter file.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
 #include "foundation/parametres/I_PersistanceParametresApplicatif.h"
 #include "http/console/I_ComposantsServeurConsole.h"
+#include "transport/client/QsClientServeur.h"
 
 namespace calvane {
 
@@ -26,8 +29,14 @@ class TParametresConnexionServiceNTClient : public TObjetInterfacable,
   // The data server's address and port are kept.
   static constexpr uint32_t kAdresseGeree = 2;
 
-  TParametresConnexionServiceNTClient(TRef<IPersistanceParametresApplicatif> APersistance,
-                                      uint32_t AOptions);
+  // The super-user's password of the users base is followed through the users-base changes
+  // raised on each of AInvocateurs (they must outlive this object) while the program is
+  // installed as a service, as AEstServiceInstalle tells (by default, the service table).
+  TParametresConnexionServiceNTClient(
+      TRef<IPersistanceParametresApplicatif> APersistance, uint32_t AOptions,
+      std::vector<TGestionnaireInvocateursMultiples*> AInvocateurs = {},
+      std::function<bool()> AEstServiceInstalle = nullptr);
+  ~TParametresConnexionServiceNTClient() override;
 
   // "On gère l'adresse du serveur ou pas !!" without kAdresseGeree.
   std::string GetAdresse() override;
@@ -43,6 +52,8 @@ class TParametresConnexionServiceNTClient : public TObjetInterfacable,
   // A data server is named: an address, and a port that reads as a non-zero number.
   bool AdresseServeurConfiguree();
 
+  void SurChangementBaseUtilisateurs(TEvenementChangementBaseUtilisateurs& AEvenement);
+
  private:
   void Lire();
   void Ecrire();
@@ -55,6 +66,8 @@ class TParametresConnexionServiceNTClient : public TObjetInterfacable,
   std::string FPort;
   TypeLoginChiffre FLogin;
   TypeMotDePasseChiffre FMotDePasse;
+  std::vector<TGestionnaireInvocateursMultiples*> FInvocateurs;
+  std::function<bool()> FEstServiceInstalle;
 };
 
 }  // namespace calvane

@@ -91,6 +91,11 @@ void TStockageParametresConnexionClient::Lire() {
 
 void TStockageParametresConnexionClient::Ecrire() {
   if (!FPersistance) return;
+  // The discovery port may have been changed on the client since the section was read.
+  if (FClient) {
+    const std::string& port = FClient->Udp().GetPortDistant();
+    if (!port.empty() && port != "0") FPortUdp = port;
+  }
   TNoeudXml section;
   FPersistance->ObtenirElement(kSection, 1, section, true);
   AjouterFils(section, "PARAMETRESLOCAUXACTIF", "true");

@@ -314,12 +314,20 @@ void TClientBasNiveauSvcMaj::Demarrer() {
 }
 
 void TClientBasNiveauSvcMaj::Connecter() {
+  AttendrePret(true);
+}
+
+void TClientBasNiveauSvcMaj::AttendreConnexionServiceMaj() {
+  AttendrePret(false);
+}
+
+void TClientBasNiveauSvcMaj::AttendrePret(bool ADemarrerCanal) {
   if (FPret) return;
   TRef<IParamAppelSynchroneServiceCommunication> attente =
       Creer<TParamAppelSynchroneAttenteSvcMaj>(*this);
   FInterlocuteur->AbonnerServiceCommunication(attente);
   try {
-    FInterlocuteur->Demarrer();
+    if (ADemarrerCanal) FInterlocuteur->Demarrer();
     FInterlocuteur->Attendre(attente, FEnvironnement.DelaiConnexionMs, false);
   } catch (...) {
     FInterlocuteur->DesabonnerServiceCommunication(attente);

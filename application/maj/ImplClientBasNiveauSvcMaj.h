@@ -38,6 +38,9 @@ struct IClientBasNiveauSvcMaj : virtual IInterface {
   virtual bool InstallerVersionAEchoue(const TypeVersion& AVersion, int32_t AIntervalle) = 0;
   virtual void Demarrer() = 0;
   virtual void Connecter() = 0;
+  // Waits for the channel to the service, at most the connection delay; returns at once when
+  // connected.
+  virtual void AttendreConnexionServiceMaj() = 0;
   virtual void Abonner(const TRef<IAbonneClientBasNiveauSvcMaj>& AAbonne) = 0;
   virtual void Desabonner(const TRef<IAbonneClientBasNiveauSvcMaj>& AAbonne) = 0;
 };
@@ -88,6 +91,7 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
   bool InstallerVersionAEchoue(const TypeVersion& AVersion, int32_t AIntervalle) override;
   void Demarrer() override;
   void Connecter() override;
+  void AttendreConnexionServiceMaj() override;
   void Abonner(const TRef<IAbonneClientBasNiveauSvcMaj>& AAbonne) override;
   void Desabonner(const TRef<IAbonneClientBasNiveauSvcMaj>& AAbonne) override;
 
@@ -116,6 +120,8 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
 
  private:
   void ChargerParametres(const TypeParamClientSvcMaj& AParamDefaut);
+  // Waits until the service answers on the channel, starting the channel first when asked.
+  void AttendrePret(bool ADemarrerCanal);
   void RemplirDescription();
   // Copies the settings' options into the description; true when they changed.
   bool CalculerOptions();

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "application/administration/ClientDonneesPourAdministrationAS.h"
+#include "application/administration/ClientMajPourAdministrationAS.h"
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/administration/ServiceASAuthentification.h"
@@ -56,18 +58,24 @@
 #include "application/transferts/GestionnaireTransfertFluxClient.h"
 #include "application/transferts/InfosFlux.h"
 #include "application/utilisateurs/BaseUtilisateursReseauServeur.h"
+#include "application/utilisateurs/InitialisationDroitBUDeMRV.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
 #include "http/blacklist/BlackListServeurHttp.h"
+#include "http/espaces/I_OptionsProduitEspaces.h"
+#include "http/espaces/TraitementRequeteTrelvixHtml.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/journaux/GestionEvenementsPourTraceApplicationServeurHttp.h"
+#include "http/smtp/StockageParametresInternet.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "sessions/cryptage/CryptageInternet.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
@@ -78,6 +86,8 @@
 #include "shared/systeme/QSRegistry.h"
 #include "transport/client/GestionUtilisateurConnecte.h"
 #include "transport/client/InterlocuteurReseau.h"
+#include "web/gadgets/CleGadget.h"
+#include "web/gadgets/GestionnaireGadgets.h"
 
 namespace calvane {
 
@@ -110,9 +120,9 @@ std::string DossierExecution() {
 const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
   static const std::vector<TypeComposant> composants = {
       {1, "TApplicationCommuneQuelm", &A::CreerHeritage},
-      {2, "StockageParametresSMTPFichier", nullptr},
+      {2, "StockageParametresSMTPFichier", &A::SelectionnerFichierParametresSmtp},
       {3, "TOptionsWrapper", &A::ChargerFichiersOptions},
-      {4, "TInitialisationDroitBUDeMRV", nullptr},
+      {4, "TInitialisationDroitBUDeMRV", &A::CreerInitialisationDroitBU},
       {5, "TConvertisseurDroitProfDeZAV", &A::CreerConvertisseurDroitProf},
       {6, "TDroitDeCV", &A::CreerDroitDeCV},
       {7, "TNotifieurMessagesServeur", &A::CreerNotifieurMessagesServeur},
@@ -152,7 +162,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {41, "TParametresConnexionServiceNTClient", &A::CreerParametresConnexionServiceNT},
       {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
       {43, "TParametresConnexionClientRiche", &A::CreerParametresConnexionClientRiche},
-      {44, "TGestionnaireGadgets", nullptr},
+      {44, "TGestionnaireGadgets", &A::CreerGestionnaireGadgets},
       {45, "TFichierMDPSPRPourServiceNT", &A::CreerFichierMDPSPR},
       {46, "TGestionnaireTransfertFluxClient", &A::CreerGestionnaireTransfertFlux},
       {47, "TServiceTransfertFlux", &A::CreerServiceTransfertFlux},
@@ -233,6 +243,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IDroitDeMRV", nullptr},
       {"IConversionDroitProfDeZAV", nullptr},
       {"IInitialisationDroitBUDeMRV", nullptr},
+      {{}, &A::LibererFichierParametresSmtp},
       {{}, &A::LibererJournalApplication},
       {"IContexteExecution", nullptr},
   };
@@ -509,7 +520,10 @@ void TApplicationServeurHttp::CreerParametresConnexionServiceNT() {
       Creer<TParametresConnexionServiceNTClient>(
           PersistanceParametresApplicatif(),
           TParametresConnexionServiceNTClient::kLoginFixe |
-              TParametresConnexionServiceNTClient::kAdresseGeree));
+              TParametresConnexionServiceNTClient::kAdresseGeree,
+          FModuleClient ? std::vector<TGestionnaireInvocateursMultiples*>{
+                              &FModuleClient->GetClient().GetGestionnaireInvocateurs()}
+                        : std::vector<TGestionnaireInvocateursMultiples*>{}));
 }
 
 void TApplicationServeurHttp::DemarrerMachineAEtats() {
@@ -558,10 +572,10 @@ void TApplicationServeurHttp::CreerClientSvcMaj() {
   defauts.MajDemarrage = true;
   TRef<TClientBasNiveauSvcMajNonGraphiqueAvecBase> client =
       Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(FInformation, true, defauts);
-  Enregistrer<IClientSvcMaj>("IClientSvcMaj",
-                             TRef<IClientSvcMaj>(Creer<TClientSvcMajNonGraphiqueSecondaire>(
-                                                     TRef<IClientBasNiveauSvcMaj>(client.get()))
-                                                     .get()));
+  FClientMajBasNiveau = TRef<IClientBasNiveauSvcMaj>(client.get());
+  Enregistrer<IClientSvcMaj>(
+      "IClientSvcMaj",
+      TRef<IClientSvcMaj>(Creer<TClientSvcMajNonGraphiqueSecondaire>(FClientMajBasNiveau).get()));
 }
 
 void TApplicationServeurHttp::CreerFichierMDPSPR() {
@@ -709,6 +723,64 @@ void TApplicationServeurHttp::CreerJournauxEvenements() {
   Enregistrer<IJournauxEvenements>("IJournauxEvenements", FJournauxEvenements);
 }
 
+void TApplicationServeurHttp::CreerInitialisationDroitBU() {
+  Enregistrer<IInitialisationDroitBUDeMRV>("IInitialisationDroitBUDeMRV",
+                                           Creer<TInitialisationDroitBUDeMRV>());
+}
+
+void TApplicationServeurHttp::CreerGestionnaireGadgets() {
+  const TRef<IOptionsProduitEspaces> options =
+      TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();
+  const auto reglage = [&options](const char* ANom) {
+    return options ? options->Reglage(ANom) : std::string();
+  };
+  std::string dossier = DossierDonnees();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  try {
+    FCryptageGadgets = std::make_unique<TCryptageInternetEspaces>();
+    TContexteInstallGadgets contexte;
+    contexte.DossierProgramme = std::filesystem::path(CheminExecutable()).parent_path().string();
+    contexte.VersionApplication = FInformation->Version().EnChaine();
+    contexte.CleGadget = CleGadgetInstallation(reglage("CleGadget"), dossier + "CleGadget");
+    contexte.AdresseSiteProduit = reglage("AdresseSiteProduit");
+    if (contexte.AdresseSiteProduit.empty()) contexte.AdresseSiteProduit = KAdresseSiteProduit;
+    contexte.Cryptage = FCryptageGadgets.get();
+    contexte.JournalAdmin = [](const std::string& ACategorie, int ANiveau,
+                               const std::string& ATexte) {
+      EcrireJournalAdmin(ACategorie, ANiveau, ATexte);
+    };
+    contexte.NotifieurMessagesServeur = [notifieur = FNotifieurMessages](const std::string& ATexte) {
+      if (notifieur) notifieur->Notifier(ATexte, std::string());
+    };
+    Enregistrer<IGestionnaireGadgets>(
+        "IGestionnaireGadgets",
+        Creer<TGestionnaireGadgets>(std::move(contexte), [] {
+          return dynamic_cast<TBaseXiMrv*>(BaseXiMrvCourante());
+        }));
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Gadgets indisponibles : ") + erreur.what());
+  }
+}
+
+void TApplicationServeurHttp::SelectionnerFichierParametresSmtp() {
+  // A server keeps its mail settings with its other settings, not in the user's key store.
+  std::string dossier = DossierDonnees();
+  if (dossier.empty()) return;
+  if (dossier.back() != '/') dossier += '/';
+  try {
+    std::filesystem::create_directories(dossier + "Commun");
+    TStockageParametresInternet::SelectionnerFichierParametres(
+        Creer<TPersistanceParametresApplicatif>(dossier + "Commun/Config.xcfg", nullptr), dossier);
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Paramètres d'envoi des e-mails indisponibles : ") +
+                                 erreur.what());
+  }
+}
+
+void TApplicationServeurHttp::LibererFichierParametresSmtp() {
+  TStockageParametresInternet::SelectionnerFichierParametres(nullptr, std::string());
+}
+
 void TApplicationServeurHttp::CreerPolitiqueRapportErreur() {
   // The policy is shared by the products of this version: it lives in their common folder.
   try {
@@ -791,6 +863,17 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
 
   TComposantsAdministrationServeurHttp composants;
   composants.Utilisateurs = CreerUtilisateursAuthentificationAS(&TableUtilisateurs);
+  if (FClientMajBasNiveau)
+    composants.ClientMaj = Creer<TClientMajPourAdministrationAS>(FClientMajBasNiveau);
+  if (FModuleClient) {
+    TSourcesClientDonneesAS sources;
+    sources.Client = &FModuleClient->GetClient();
+    sources.InformationsMachine = FInformationsMachine;
+    sources.InfosBasePubliee = TRef<IInfosBasePublieeServeur>(&FModuleClient->InfosBasePubliee());
+    sources.StockageConnexion = FStockageParametresConnexion;
+    sources.BaseChargee = [this] { return FMachine ? FMachine->BaseAffichee() : nullptr; };
+    composants.ClientDonnees = Creer<TClientDonneesPourAdministrationAS>(std::move(sources));
+  }
   composants.Publication.ParametresENT =
       TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
   composants.ParametresConnexion =
@@ -803,6 +886,7 @@ void TApplicationServeurHttp::CreerAdministrationADistance() {
 
 void TApplicationServeurHttp::LibererAdministrationADistance() {
   FAdministration = nullptr;
+  FClientMajBasNiveau = nullptr;
 }
 
 void TApplicationServeurHttp::LibererGestionRapportErreur() {

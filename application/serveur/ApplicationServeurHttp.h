@@ -25,6 +25,8 @@ class TVerrouNomme;
 class TAbonneChangementModeExclusifClientsCVL;
 class TQSRegistry;
 class TJournaux;
+class TCryptageInternetEspaces;
+struct IClientBasNiveauSvcMaj;
 class TGestionEvenementsPourTraceApplicationServeurHttp;
 class TParametresPublicationServeurHttpXCFG;
 class TGestionRapportErreurService;
@@ -114,6 +116,10 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerInfosSurveillance();
   void CreerJournauxEvenements();
   void CreerPolitiqueRapportErreur();
+  void SelectionnerFichierParametresSmtp();
+  void CreerGestionnaireGadgets();
+  void CreerInitialisationDroitBU();
+  void LibererFichierParametresSmtp();
   void CreerGestionRapportErreur();
   void CreerAdministrationADistance();
   void CreerNotifieurMessagesServeur();
@@ -184,6 +190,10 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   std::unique_ptr<TGestionEvenementsPourTraceApplicationServeurHttp> FPontTrace;
   TRef<TGestionRapportErreurService> FGestionRapportErreur;
   TRef<TGestionAdministrationADistanceServeurHttp> FAdministration;
+  // The update client's channel to the update service, which the administration drives too.
+  TRef<IClientBasNiveauSvcMaj> FClientMajBasNiveau;
+  // The web cipher that the gadget manager borrows for its life.
+  std::unique_ptr<TCryptageInternetEspaces> FCryptageGadgets;
   std::unique_ptr<TModuleClientDonneesServeurHttpCVL> FModuleClient;
   TRef<TStockageParametresConnexionClient> FStockageParametresConnexion;
   // Reloads the base when another connection validates an exclusive mode.

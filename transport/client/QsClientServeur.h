@@ -152,6 +152,8 @@ class TQsClientServeur : public TObjetInterfacable, public virtual ICommuniquant
   void SetPortDistantTcp(const std::string& APort);
   void SetKeepAlive(bool AValeur) { FTcp->FKeepAlive = AValeur; }
   virtual void ReinitialiserPorts();
+  // The discovery port first given, which the administration offers as the default.
+  const std::string& PremierPortDistantUdp() const { return FPremierPortDistantUdp; }
 
   void ActiverCommunications(TypeContexteActivation AContexte, bool AForcer);
   void DesactiverCommunications(TypeContexteDesactivation AContexte, bool AForcer);

@@ -7,7 +7,9 @@
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
 #include "platform/erreurs/Exception.h"
 
 namespace calvane {
@@ -117,6 +119,77 @@ TEST_F(ParametresConnexionServiceNT, AnUnreadablePasswordLeavesTheEmptyOne) {
   TRef<P> relus = Parametres();
   EXPECT_EQ(relus->GetAdresse(), "hote");
   EXPECT_TRUE(relus->GetMotDePasse().MemeValeurQue(""));
+}
+
+// The users base as the server holds it, with its super-user row.
+class TGestionBaseUtilisateursEssai : public TObjetInterfacable,
+                                      public virtual IGestionBaseUtilisateurs {
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+
+ public:
+  TGestionBaseUtilisateursEssai() {
+    TypeUtilisateur superviseur;
+    TXiUtilisateur::InitialiserArticle(superviseur);
+    superviseur.GenreUtilisateur = GU_SuperUtilisateur;
+    superviseur.Nom = "Superviseur";
+    Base->Utilisateurs->NumeroSuperUtilisateur = Base->Utilisateurs->Creer(superviseur);
+  }
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base.get(); }
+  void ChangerMotDePasse(const std::string& AClair) {
+    const uint32_t numero = Base->Utilisateurs->NumeroSuperUtilisateur;
+    TypeUtilisateur superviseur = Base->Utilisateurs->Donnees(numero);
+    superviseur.MotDePasse.Creer(AClair);
+    Base->Utilisateurs->Modifier(numero, superviseur);
+  }
+  std::unique_ptr<TBaseXiUTI> Base = CreerBaseXi<TBaseXiUTI>();
+};
+
+TEST_F(ParametresConnexionServiceNT, AServiceFollowsTheSuperUsersPasswordOfTheUsersBase) {
+  TRef<TGestionBaseUtilisateursEssai> gestion = Creer<TGestionBaseUtilisateursEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IGestionBaseUtilisateurs>(
+      TRef<IGestionBaseUtilisateurs>(gestion.get()));
+  TGestionnaireInvocateursMultiples client;
+  bool installe = true;
+  const auto changement = [&client](TypeGenreTableBU ATable) {
+    TEvenementChangementBaseUtilisateurs evenement{ATable, TypeGenreModifBU::GM_Modification, 1};
+    client.InvocateurDeMethode<void(TEvenementChangementBaseUtilisateurs&)>()->GetInvocateur()(
+        evenement);
+  };
+  {
+    TRef<P> parametres =
+        Creer<P>(Creer<TPersistanceParametresApplicatif>((FDossier / "config.xcfg").string(),
+                                                         TRef<IRecuperateurConfiguration>(),
+                                                         (FDossier / "verrous").string()),
+                 P::kLoginFixe | P::kAdresseGeree,
+                 std::vector<TGestionnaireInvocateursMultiples*>{&client},
+                 [&installe] { return installe; });
+    struct Cas {
+      const char* Nom;
+      bool Installe;
+      TypeGenreTableBU Table;
+      const char* NouveauMotDePasse;
+      const char* Attendu;
+    };
+    const Cas cas[] = {
+        {"users table, installed", true, TypeGenreTableBU::GT_Utilisateur, "Alpha", "Alpha"},
+        {"another table", true, TypeGenreTableBU::GT_ServeurDonnees, "Beta", "Alpha"},
+        {"not installed as a service", false, TypeGenreTableBU::GT_Utilisateur, "Gamma", "Alpha"},
+        {"installed again", true, TypeGenreTableBU::GT_Utilisateur, "Delta", "Delta"},
+    };
+    for (const Cas& c : cas) {
+      installe = c.Installe;
+      gestion->ChangerMotDePasse(c.NouveauMotDePasse);
+      changement(c.Table);
+      EXPECT_TRUE(parametres->GetMotDePasse().MemeValeurQue(c.Attendu)) << c.Nom;
+    }
+  }
+  // What was followed is in the section for the next start.
+  EXPECT_TRUE(Parametres()->GetMotDePasse().MemeValeurQue("Delta"));
+  // Once freed, the object no longer listens.
+  gestion->ChangerMotDePasse("Epsilon");
+  changement(TypeGenreTableBU::GT_Utilisateur);
+  EXPECT_TRUE(Parametres()->GetMotDePasse().MemeValeurQue("Delta"));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
 }
 
 TEST_F(ParametresConnexionServiceNT, TheRichClientsSettingsAreKeptInTheirOwnSection) {

@@ -12,11 +12,14 @@
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "http/journaux/CustomJournal.h"
+#include "http/espaces/I_GestionnaireGadgets.h"
+#include "http/smtp/StockageParametresInternet.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "web/gadgets/CleGadget.h"
 
 namespace calvane {
 namespace {
@@ -86,6 +89,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
   const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IInitialisationDroitBUDeMRV",
                                            "IConversionDroitProfDeZAV",
                                            "IDroitDeMRV",
                                            "INotifieurMessagesServeur",
@@ -117,6 +121,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IParametresConnexionClientRiche",
+                                           "IGestionnaireGadgets",
                                            "IFichierMDPSPRPourServiceNT",
                                            "IGestionnaireTransfertFluxClient",
                                            "IServiceTransfertFlux",
@@ -147,6 +152,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IServiceTransfertFlux",
                                              "IGestionnaireTransfertFluxClient",
                                              "IFichierMDPSPRPourServiceNT",
+                                             "IGestionnaireGadgets",
                                              "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
@@ -177,15 +183,57 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "INotifieurMessagesServeur",
                                              "IDroitDeMRV",
                                              "IConversionDroitProfDeZAV",
+                                             "IInitialisationDroitBUDeMRV",
                                              "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 48u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 51u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
-            "Composant absent : n° 2 StockageParametresSMTPFichier");
+            "Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix");
+}
+
+// Gadget packages carry the installation's own key: drawn at the first start, kept after.
+TEST(ApplicationServeurHttpTest, TheGadgetManagerKeepsTheInstallationsKeyInTheDataFolder) {
+  essai::TEnvironnementServeur environnement("serveur-gadgets");
+  std::string premiere;
+  for (int demarrage = 0; demarrage < 2; ++demarrage) {
+    TBouclePrincipale boucle;
+    auto application =
+        CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+    application->CreerObjets();
+    EXPECT_NE(TSingletonDictionnaireExtensions::Extension<IGestionnaireGadgets>(), nullptr);
+    const std::string cle =
+        LireFichier((fs::path(application->DossierDonnees()) / "CleGadget").string());
+    EXPECT_TRUE(EstCleGadgetValide(cle)) << cle;
+    if (demarrage == 0) premiere = cle;
+    EXPECT_EQ(cle, premiere);
+    application->LibererObjets();
+    EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IGestionnaireGadgets>(), nullptr);
+  }
+}
+
+// The console's mail settings are the server's: they stay in its data folder while it runs.
+TEST(ApplicationServeurHttpTest, MailSettingsAreKeptInTheServersCommonParameterFile) {
+  essai::TEnvironnementServeur environnement("serveur-smtp");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  TypeParametresSmtp parametres = ParametresSmtpParDefaut();
+  parametres.NomServeur = "smtp.exemple.fr";
+  parametres.Identifiant.Creer("");
+  parametres.MotDePasse.Creer("");
+  TStockageParametresInternet::Ecrire(parametres);
+  const fs::path fichier = fs::path(application->DossierDonnees()) / "Commun" / "Config.xcfg";
+  EXPECT_NE(LireFichier(fichier.string()).find("<NomServeur>smtp.exemple.fr</NomServeur>"),
+            std::string::npos);
+  EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "smtp.exemple.fr");
+  application->LibererObjets();
+  // Once the server is gone, the settings are the user's again.
+  EXPECT_EQ(TStockageParametresInternet::Lire().NomServeur, "");
 }
 
 TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
