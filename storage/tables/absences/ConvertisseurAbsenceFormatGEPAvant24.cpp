@@ -215,9 +215,9 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirRetard(
   if (!retards) return;
   const uint32_t place = PlaceDeDateHeure(AGrille, APremierJour, AAbsence.DateHeureDebut);
   const uint32_t duree = DureeRetardFormatGEP(AAbsence.DateHeureDebut, AAbsence.DateHeureFin);
-  uint32_t motif = AAbsence.NumeroMotif;
-  if (motif == 0)
-    if (auto* motifs = TableDe<TXiMotifRetard>(FBase)) motif = motifs->GetMotifNonEncoreConnu();
+  auto* motifs = TableDe<TXiMotifRetard>(FBase);
+  const uint32_t nonEncoreConnu = motifs ? motifs->GetMotifNonEncoreConnu() : 0;
+  const uint32_t motif = AAbsence.NumeroMotif != 0 ? AAbsence.NumeroMotif : nonEncoreConnu;
   for (uint32_t numero : retards->RetardsDEleve(AAbsence.NumeroEleve))
     if (retards->Donnees(numero).Place == place) return;
   if (const auto service = ServiceDeBase<IServiceRetard>(&FBase)) {
@@ -230,6 +230,7 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirRetard(
   retard.NumeroEleve = AAbsence.NumeroEleve;
   retard.NumeroMotif = motif;
   retard.Duree = duree;
+  retard.NumeroMotifParent = nonEncoreConnu;
   retards->Creer(retard);
 }
 
@@ -255,6 +256,9 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   } else {
     // An absence ending before it starts covers no place.
     if (ligne.PlaceFin < ligne.PlaceDebut) throw ERangeError("Absence sans place");
+    // The parents have given no motive for an absence of an old base.
+    if (auto* motifs = TableDe<TXiMotifAbsenceEleve>(FBase))
+      ligne.NumeroMotifParent = motifs->MotifNonEncoreConnu();
     numero = absences->Creer(ligne);
   }
   if (!absences->ArticleExiste(numero)) return;

@@ -111,6 +111,7 @@ class TServicesAbsencesEssai : public TObjetInterfacable,
                        std::to_string(AAbsence.PlaceFin) + " motif " +
                        std::to_string(AAbsence.NumeroMotif) + " statut " +
                        std::to_string(AAffecterStatutMotif));
+    AAbsence.NumeroMotifParent = AAbsence.NumeroMotif;
     ANumeroCree = FAbsences.Creer(AAbsence);
   }
   void ModifierDJBulletin(uint32_t ANumero, uint32_t ADJBulletin,
@@ -158,8 +159,10 @@ class TCalculDemiJourneesFormatGEPEssai : public TCalculDemiJourneesBulletin {
 // two "not yet known" motives.
 struct TBaseFormatGEP {
   TBaseFormatGEP() {
-    Grille.SetPlacesParSequence(1);
-    Grille.SetSequencesParJour(10);
+    TypeGrilleParDefaut defaut;
+    defaut.SequencesParJour = 10;
+    defaut.PlacesParSequence = 1;
+    Grille.InitialiserDepuis(defaut);
     Grille.SetPlaceDemiJourneeAbsence(4);
     Grille.SetGrilleImposeeparZAV(false);
     Annee.InitialiserDepuisDates(EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
@@ -176,7 +179,8 @@ struct TBaseFormatGEP {
     for (uint32_t ident : {201u, 202u}) {
       TypeEleve eleve = eleves.NouvelArticle();
       eleve.Ident = ident;
-      eleves.TCustomXi::Creer(&eleve);
+      eleve.Nom = "E" + std::to_string(ident);
+      EXPECT_NE(eleves.TCustomXi::Creer(&eleve), 0u);
     }
     auto& motifs = Base->Table<TXiMotifAbsenceEleve>();
     TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
@@ -433,7 +437,8 @@ TEST(ConvertisseurAbsenceFormatGEP, RienQuandIlNYARienAConvertirOuQueLesAbsences
       TypeAbsenceEleve absence = table.NouvelArticle();
       absence.NumeroEleve = 1;
       absence.NumeroMotif = base.MotifSport;
-      table.Creer(absence);
+      absence.NumeroMotifParent = base.MotifInconnu;
+      ASSERT_NE(table.Creer(absence), 0u);
       anciennes.push_back(base.Ancienne(T_Absence, base.Lundi + Heure(8, 10),
                                         base.Lundi + Heure(10, 0)));
       anciennes.push_back(

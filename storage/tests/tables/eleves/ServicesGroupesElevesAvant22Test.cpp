@@ -93,15 +93,18 @@ void RemplirBaseGroupesEssai(B& ABase) {
   for (uint32_t ident : {601u, 602u}) {
     TypeEleve eleve = eleves.NouvelArticle();
     eleve.Ident = ident;
+    eleve.Nom = "E" + std::to_string(ident);
     eleve.DateEntreeEtablissement = kSga3Sep - 10;
-    eleves.TCustomXi::Creer(&eleve);
+    ASSERT_NE(eleves.TCustomXi::Creer(&eleve), 0u);
   }
   auto& contraintes = TableDeBase<TXiContrainteMatiereClasse>(ABase);
+  uint32_t identContrainte = 801;
   for (const auto& [premiere, seconde] : {std::pair{1u, 2u}, std::pair{0u, 2u}, std::pair{1u, 0u}}) {
     TypeContrainteMatiereClasse contrainte = contraintes.NouvelArticle();
+    contrainte.Ident = identContrainte++;
     contrainte.NumeroMatiere1 = premiere;
     contrainte.NumeroMatiere2 = seconde;
-    contraintes.TCustomXi::Creer(&contrainte);
+    ASSERT_NE(contraintes.TCustomXi::Creer(&contrainte), 0u);
   }
 }
 
