@@ -57,8 +57,8 @@ X* TableDe(TBaseXi& ABase) {
 // The first place of the day of ADate in the year: the days since the
 // first week's start, each of PlacesParJour places.
 int64_t PremierePlaceDuJour(TDateTime ADate, TDateTime APremierJour, uint32_t APlacesParJour) {
-  const int64_t jours = static_cast<int64_t>(std::trunc(ADate)) -
-                        static_cast<int64_t>(std::trunc(APremierJour));
+  const int64_t jours =
+      static_cast<int64_t>(std::trunc(ADate)) - static_cast<int64_t>(std::trunc(APremierJour));
   return jours * static_cast<int64_t>(APlacesParJour);
 }
 
@@ -263,15 +263,14 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   }
   if (!absences->ArticleExiste(numero)) return;
   // Half-days × 100, a half going to the even number.
-  const int32_t voulues =
-      static_cast<int32_t>(std::nearbyint(std::fabs(static_cast<double>(AAbsence.DjAjustees)) * 100.0));
+  const int32_t voulues = static_cast<int32_t>(
+      std::nearbyint(std::fabs(static_cast<double>(AAbsence.DjAjustees)) * 100.0));
   const TypeAbsenceEleve creee = absences->Donnees(numero);
   if (voulues == creee.DemiJourneesBulletin) return;
   if (TCalculDemiJourneesBulletin* calcul = TCalculDemiJourneesBulletin::DeBase(FBase)) {
-    const int32_t calculees =
-        creee.ModeCalculDJBulletin != TypeModeCalculDJBulletin::DJBrute
-            ? calcul->DemiJourneesBulletin(numero, false) * 100
-            : calcul->DemiJourneesBulletin(numero, true);
+    const int32_t calculees = creee.ModeCalculDJBulletin != TypeModeCalculDJBulletin::DJBrute
+                                  ? calcul->DemiJourneesBulletin(numero, false) * 100
+                                  : calcul->DemiJourneesBulletin(numero, true);
     if (calculees == voulues) return;
   }
   if (service) {

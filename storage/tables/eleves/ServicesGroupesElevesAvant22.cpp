@@ -25,8 +25,7 @@ std::vector<uint32_t> ContraintesSansMatiere(TBaseXi& ABase) {
   if (!contraintes) return numeros;
   for (uint32_t numero : contraintes->ListeNumeros()) {
     const TypeContrainteMatiereClasse& contrainte = contraintes->Donnees(numero);
-    if (contrainte.NumeroMatiere1 == 0 || contrainte.NumeroMatiere2 == 0)
-      numeros.push_back(numero);
+    if (contrainte.NumeroMatiere1 == 0 || contrainte.NumeroMatiere2 == 0) numeros.push_back(numero);
   }
   return numeros;
 }
@@ -74,8 +73,7 @@ void TServicesGroupesElevesAvant22::AffecterLEleveAuGroupeEntreLesDates(uint32_t
 }
 
 TRef<IErreur> TServicesGroupesElevesAvant22::FairePlace(
-    TConvertisseurRelationGroupeEleveCVLAvant22&, uint32_t, uint32_t,
-    const TypeIntervalDateTime&) {
+    TConvertisseurRelationGroupeEleveCVLAvant22&, uint32_t, uint32_t, const TypeIntervalDateTime&) {
   return {};
 }
 

@@ -1,5 +1,3 @@
-#include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -20,6 +18,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceLibelleHoraire.h"
@@ -117,8 +116,7 @@ class TServicesAbsencesEssai : public TObjetInterfacable,
   void ModifierDJBulletin(uint32_t ANumero, uint32_t ADJBulletin,
                           TypeModeCalculDJBulletin AMode) override {
     FJournal.push_back("ModifierDJBulletin " + std::to_string(ANumero) + " " +
-                       std::to_string(ADJBulletin) + " " +
-                       std::to_string(static_cast<int>(AMode)));
+                       std::to_string(ADJBulletin) + " " + std::to_string(static_cast<int>(AMode)));
   }
   void ConvertirSuivantJoursOuvresEtFeries(bool AToutes) override {
     FJournal.push_back("ConvertirAbsences " + std::to_string(AToutes));
@@ -202,8 +200,8 @@ struct TBaseFormatGEP {
     MotifRetardInconnu = motifsRetard.TCustomXi::Creer(&retard);
   }
 
-  TypeAbsenceFormatGEPAvant24 Ancienne(TypeGenreAbsenceGEP AGenre, TDateTime ADebut,
-                                       TDateTime AFin, uint32_t AMotif = 0, float ADj = 0,
+  TypeAbsenceFormatGEPAvant24 Ancienne(TypeGenreAbsenceGEP AGenre, TDateTime ADebut, TDateTime AFin,
+                                       uint32_t AMotif = 0, float ADj = 0,
                                        uint32_t AEleve = 1) const {
     TypeAbsenceFormatGEPAvant24 absence;
     absence.NumeroEleve = AEleve;
@@ -282,7 +280,7 @@ TEST(PlaceDuJourFormatGEP, PlaceDUneHeureDansLaJournee) {
     uint16_t Heures;
     uint16_t Minutes;
     uint32_t Place;
-  } cas[] = {{7, 59, 0}, {8, 0, 0},   {8, 29, 0},   {8, 30, 1},
+  } cas[] = {{7, 59, 0}, {8, 0, 0},    {8, 29, 0},  {8, 30, 1},
              {9, 45, 3}, {17, 59, 19}, {18, 0, 20}, {18, 1, 20}};
   for (const auto& un : cas)
     EXPECT_EQ(PlaceDuJourFormatGEP(grille, 45000 + Heure(un.Heures, un.Minutes)), un.Place)
@@ -327,8 +325,8 @@ TEST(ConvertisseurAbsenceFormatGEP, PlacesParHeureSelonLaMinuteDuDebut) {
     base.AvecServiceGrille();
     std::vector<TypeAbsenceFormatGEPAvant24> absences;
     for (uint16_t minute : un.Minutes)
-      absences.push_back(base.Ancienne(T_Absence, base.Lundi + Heure(8, minute),
-                                       base.Lundi + Heure(10, 0)));
+      absences.push_back(
+          base.Ancienne(T_Absence, base.Lundi + Heure(8, minute), base.Lundi + Heure(10, 0)));
     base.Convertir(absences);
     EXPECT_EQ(base.AppelsCommencantPar("PlacesParSequence"), un.Appels);
     EXPECT_EQ(base.Grille.GetPlacesParSequence(), un.PlacesParSequence);
@@ -374,13 +372,12 @@ TEST(ConvertisseurAbsenceFormatGEP, GrilleAjusteeAuxSequencesAnciennes) {
 TEST(ConvertisseurAbsenceFormatGEP, LignesCreeesDansLesTablesSansService) {
   TBaseFormatGEP base;
   const TDateTime mardi = base.Lundi + 1;
-  base.Convertir({base.Ancienne(T_Absence, mardi + Heure(9, 10), mardi + Heure(11, 0), 0, 1.5f),
-                  base.Ancienne(T_Absence, mardi + Heure(14, 0), mardi + Heure(18, 0),
-                                base.MotifSport, 0, 2),
-                  base.Ancienne(T_Retard, base.Lundi + Heure(8, 5), base.Lundi + Heure(8, 5)),
-                  base.Ancienne(T_Retard, base.Lundi + Heure(8, 20), base.Lundi + Heure(8, 40)),
-                  base.Ancienne(T_Retard, base.Lundi + Heure(10, 0), base.Lundi + Heure(10, 12),
-                                1)});
+  base.Convertir(
+      {base.Ancienne(T_Absence, mardi + Heure(9, 10), mardi + Heure(11, 0), 0, 1.5f),
+       base.Ancienne(T_Absence, mardi + Heure(14, 0), mardi + Heure(18, 0), base.MotifSport, 0, 2),
+       base.Ancienne(T_Retard, base.Lundi + Heure(8, 5), base.Lundi + Heure(8, 5)),
+       base.Ancienne(T_Retard, base.Lundi + Heure(8, 20), base.Lundi + Heure(8, 40)),
+       base.Ancienne(T_Retard, base.Lundi + Heure(10, 0), base.Lundi + Heure(10, 12), 1)});
   EXPECT_EQ(base.Grille.GetPlacesParSequence(), 1u);
   const std::vector<TypeAbsenceEleve> absences = base.Absences();
   ASSERT_EQ(absences.size(), 2u);
@@ -439,13 +436,12 @@ TEST(ConvertisseurAbsenceFormatGEP, RienQuandIlNYARienAConvertirOuQueLesAbsences
       absence.NumeroMotif = base.MotifSport;
       absence.NumeroMotifParent = base.MotifInconnu;
       ASSERT_NE(table.Creer(absence), 0u);
-      anciennes.push_back(base.Ancienne(T_Absence, base.Lundi + Heure(8, 10),
-                                        base.Lundi + Heure(10, 0)));
+      anciennes.push_back(
+          base.Ancienne(T_Absence, base.Lundi + Heure(8, 10), base.Lundi + Heure(10, 0)));
       anciennes.push_back(
           base.Ancienne(T_Retard, base.Lundi + Heure(8, 10), base.Lundi + Heure(8, 20)));
     }
-    base.Convertir(anciennes,
-                   {TBaseFormatGEP::Sequence(SeqMatin, Heure(8, 0), Heure(12, 0))});
+    base.Convertir(anciennes, {TBaseFormatGEP::Sequence(SeqMatin, Heure(8, 0), Heure(12, 0))});
     EXPECT_TRUE(base.Appels.empty()) << absenceExistante;
     EXPECT_EQ(base.Absences().size(), absenceExistante ? 1u : 0u);
     EXPECT_TRUE(base.Retards().empty());
@@ -464,22 +460,20 @@ TEST(ConvertisseurAbsenceFormatGEP, LignesCreeesParLesServices) {
   possede->Calculees = 7;
   base.Base->AttacherObjet(TCalculDemiJourneesBulletin::ClasseStatique(), possede.release(), true);
   const TDateTime mardi = base.Lundi + 1;
-  base.Convertir({base.Ancienne(T_Absence, mardi + Heure(9, 0), mardi + Heure(11, 0), 0, 1.5f),
-                  base.Ancienne(T_Absence, mardi + Heure(14, 0), mardi + Heure(16, 0),
-                                base.MotifSport, 1.0f),
-                  base.Ancienne(T_Absence, mardi + Heure(16, 0), mardi + Heure(17, 0),
-                                base.MotifSport, -0.125f),
-                  base.Ancienne(T_Retard, base.Lundi + Heure(8, 5), base.Lundi + Heure(8, 5), 0,
-                                0, 2),
-                  base.Ancienne(T_Retard, base.Lundi + Heure(9, 5), base.Lundi + Heure(9, 35))});
+  base.Convertir(
+      {base.Ancienne(T_Absence, mardi + Heure(9, 0), mardi + Heure(11, 0), 0, 1.5f),
+       base.Ancienne(T_Absence, mardi + Heure(14, 0), mardi + Heure(16, 0), base.MotifSport, 1.0f),
+       base.Ancienne(T_Absence, mardi + Heure(16, 0), mardi + Heure(17, 0), base.MotifSport,
+                     -0.125f),
+       base.Ancienne(T_Retard, base.Lundi + Heure(8, 5), base.Lundi + Heure(8, 5), 0, 0, 2),
+       base.Ancienne(T_Retard, base.Lundi + Heure(9, 5), base.Lundi + Heure(9, 35))});
   const Journal attendus = {
       "CreerAbsence 11-12 motif " + std::to_string(base.MotifInconnu) + " statut 1",
       "ModifierDJBulletin 1 150 2",
       "CreerAbsence 16-17 motif " + std::to_string(base.MotifSport) + " statut 1",
       "CreerAbsence 18-18 motif " + std::to_string(base.MotifSport) + " statut 1",
       "ModifierDJBulletin 3 12 2",
-      "CreerRetard 1 place 1 motif " + std::to_string(base.MotifRetardInconnu) +
-          " duree 30 prof 0",
+      "CreerRetard 1 place 1 motif " + std::to_string(base.MotifRetardInconnu) + " duree 30 prof 0",
       "ConvertirAbsences 1",
       "ConvertirRetards"};
   EXPECT_EQ(base.Appels, attendus);

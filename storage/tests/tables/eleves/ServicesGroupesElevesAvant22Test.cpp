@@ -1,5 +1,3 @@
-#include "storage/tables/eleves/ServicesGroupesElevesAvant22.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +14,7 @@
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
+#include "storage/tables/eleves/ServicesGroupesElevesAvant22.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/ServicesBaseEssai.h"
 #include "storage/tests/VerificateursEssai.h"
@@ -47,14 +46,14 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
   JournalGroupes Appels;
   std::set<uint32_t> Refuses;
 
-  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                    TypeCauseAnnulationCours ACause, uint32_t ANumeroCause) override {
+  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause,
+                    uint32_t ANumeroCause) override {
     Appels.push_back("AnnulerCours " + std::to_string(ACours) + " " + ADomaine.ToString() + " " +
                      std::to_string(ACause) + " " + std::to_string(ANumeroCause));
   }
   TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>& ACours,
-                                     const TypeDomaine& ADomaine,
-                                     TypeCauseAnnulationCours ACause, uint32_t ANumeroCause,
+                                     const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause,
+                                     uint32_t ANumeroCause,
                                      TypeOptionOperationTableau AOption) override {
     std::string appel = "AnnulerOuSupprimer";
     for (uint32_t cours : ACours) appel += " " + std::to_string(cours);
@@ -99,7 +98,8 @@ void RemplirBaseGroupesEssai(B& ABase) {
   }
   auto& contraintes = TableDeBase<TXiContrainteMatiereClasse>(ABase);
   uint32_t identContrainte = 801;
-  for (const auto& [premiere, seconde] : {std::pair{1u, 2u}, std::pair{0u, 2u}, std::pair{1u, 0u}}) {
+  for (const auto& [premiere, seconde] :
+       {std::pair{1u, 2u}, std::pair{0u, 2u}, std::pair{1u, 0u}}) {
     TypeContrainteMatiereClasse contrainte = contraintes.NouvelArticle();
     contrainte.Ident = identContrainte++;
     contrainte.NumeroMatiere1 = premiere;
@@ -180,21 +180,24 @@ TEST(ServicesGroupesElevesAvant22, SuperpositionsAnnuleesAvantLesAffectations) {
   for (bool avecSubstitut : {true, false}) {
     faux->Appels.clear();
     verificateurs->Trace.clear();
-    if (avecSubstitut) services.Ajouter<IServiceSubstitut>(faux);
-    else services.Ajouter<IServiceSubstitut>(TRef<TServicesBaseGroupesEssai>());
+    if (avecSubstitut)
+      services.Ajouter<IServiceSubstitut>(faux);
+    else
+      services.Ajouter<IServiceSubstitut>(TRef<TServicesBaseGroupesEssai>());
     TServicesGroupesElevesAvant22 servicesGroupes(*base);
     TRef<IErreur> erreur;
     servicesGroupes.PreparerEmploiDuTemps(erreur);
     const std::string c = std::to_string(cacCalvaneSuperposition);
     const JournalGroupes attendus =
-        avecSubstitut ? JournalGroupes{"Verrouiller",
-                                       "AnnulerCours 5 " + semaines(1, 2).ToString() + " " + c + " 0",
-                                       "AnnulerCours 9 " + semaines(7, 7).ToString() + " " + c + " 0",
-                                       "AnnulerCours 6 " + semaines(3, 3).ToString() + " " + c + " 0",
-                                       "AnnulerCours 7 " + semaines(4, 4).ToString() + " " + c + " 0",
-                                       "AnnulerOuSupprimer 8 " + semaines(5, 6).ToString() + " " +
-                                           c + " 0 " + std::to_string(OOT_AnnulerSiErreur)}
-                      : JournalGroupes{};
+        avecSubstitut
+            ? JournalGroupes{"Verrouiller",
+                             "AnnulerCours 5 " + semaines(1, 2).ToString() + " " + c + " 0",
+                             "AnnulerCours 9 " + semaines(7, 7).ToString() + " " + c + " 0",
+                             "AnnulerCours 6 " + semaines(3, 3).ToString() + " " + c + " 0",
+                             "AnnulerCours 7 " + semaines(4, 4).ToString() + " " + c + " 0",
+                             "AnnulerOuSupprimer 8 " + semaines(5, 6).ToString() + " " + c + " 0 " +
+                                 std::to_string(OOT_AnnulerSiErreur)}
+            : JournalGroupes{};
     EXPECT_EQ(faux->Appels, attendus) << avecSubstitut;
     EXPECT_EQ(verificateurs->Trace,
               (essai::Noms{"TrouverSuperpositionCours", "VerifierAnnulationsSousFerie"}));
