@@ -4,6 +4,7 @@
 #include "foundation/serialisation/InfoTypeRecord.h"
 #include "foundation/stockage/DictionnaireConvertisseurs.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
 
 namespace calvane {
 
@@ -13,6 +14,16 @@ namespace {
 TypeVersion PremiereVersionFormatGEP(const TRuzBaseMrv& ARuzBase) {
   return PremiereVersionSelonProduit(ARuzBase.ProduitLu(), {{PQS_MORVEX, TypeVersion{20, 0, 0, 0}},
                                                             {PQS_ZAV, TypeVersion{20, 0, 0, 0}}});
+}
+
+// The converter that both tables hand their rows to, registered with the
+// first of them to be made.
+void EnregistrerConvertisseurFormatGEP(TRuzBaseMrv& ARuzBase) {
+  TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
+  if (!convertisseurs || convertisseurs->ContainsKey(kNomConvertisseurAbsenceFormatGEP)) return;
+  convertisseurs->AjouterConvertisseur(
+      kNomConvertisseurAbsenceFormatGEP,
+      CreerPossede<TConvertisseurAbsenceFormatGEPAvant24>(ARuzBase.BaseXi()));
 }
 
 }  // namespace
@@ -59,14 +70,18 @@ void TRuzSequenceAbsenceAvant24::TraiterLigne(const TypeRuzSequenceAbsence& ARuz
 
 TRuzXi* TInstanciateurAbsenceFormatGEP::Instancier(TRuzBaseMrv& ARuzBase) {
   if (!VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24})) return nullptr;
-  return AjouterTableSansXi<TRuzAbsenceFormatGEPAvant24>(
+  TRuzXi* table = AjouterTableSansXi<TRuzAbsenceFormatGEPAvant24>(
       ARuzBase, PremiereVersionFormatGEP(ARuzBase), kNomTable);
+  if (table) EnregistrerConvertisseurFormatGEP(ARuzBase);
+  return table;
 }
 
 TRuzXi* TInstanciateurSequenceAbsence::Instancier(TRuzBaseMrv& ARuzBase) {
   if (!VersionAvant(ARuzBase.GetVersionBase(), TypeVersion{24})) return nullptr;
-  return AjouterTableSansXi<TRuzSequenceAbsenceAvant24>(
+  TRuzXi* table = AjouterTableSansXi<TRuzSequenceAbsenceAvant24>(
       ARuzBase, PremiereVersionFormatGEP(ARuzBase), kNomTable);
+  if (table) EnregistrerConvertisseurFormatGEP(ARuzBase);
+  return table;
 }
 
 }  // namespace calvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
@@ -9,6 +10,7 @@
 #include "foundation/texte/Format.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "storage/tables/eleves/ServicesGroupesElevesAvant22.h"
 
 namespace calvane {
 
@@ -140,6 +142,19 @@ TRef<IErreur> TConvertisseurRelationGroupeEleveCVLAvant22::AjouterEleveAuGroupe(
 
 void TConvertisseurRelationGroupeEleveCVLAvant22::Executer(TRef<IErreur>& AErreur) {
   AErreur.Reset();
+  // Without services given, those of the base do the work when it lists
+  // the membership service.
+  std::unique_ptr<TServicesGroupesElevesAvant22> servicesDeBase;
+  if (!FServices && TServicesGroupesElevesAvant22::Disponibles(FBase))
+    servicesDeBase = std::make_unique<TServicesGroupesElevesAvant22>(FBase);
+  struct TRetraitServices {
+    IServicesGroupesElevesAvant22*& Services;
+    bool Retirer;
+    ~TRetraitServices() {
+      if (Retirer) Services = nullptr;
+    }
+  } retrait{FServices, servicesDeBase != nullptr};
+  if (servicesDeBase) FServices = servicesDeBase.get();
   if (!FServices) return;
   TRef<IErreur> principale;
   TRef<IErreur> echecs;

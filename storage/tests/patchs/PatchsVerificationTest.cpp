@@ -8,6 +8,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/VerificateursEssai.h"
 #include "storage/verificateurs/VerificateursDonnees.h"
 
 namespace calvane {
@@ -15,82 +16,7 @@ namespace {
 
 using Noms = std::vector<std::string>;
 
-// Verifiers that note each check run and, for the checks named in
-// FSignales, chain a message under the parent error, as a check that
-// corrected something does.
-class TVerificateursEssai : public TObjetInterfacable, public virtual IVerificateursDonnees {
-  CALVANE_CLASSE(TVerificateursEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IVerificateursDonnees)
-
- public:
-  Noms Trace;
-  Noms Signales;
-
-  TypeSuperpositionsCours TrouverSuperpositionCours(TBaseXiMrv&, int32_t,
-                                                    TRef<IErreur>& AErreurMere) override {
-    Noter("TrouverSuperpositionCours", AErreurMere);
-    return {};
-  }
-
-#define CALVANE_VERIFICATION_ESSAI(Nom)                        \
-  void Nom(TBaseXiMrv&, TRef<IErreur>& AErreurMere) override { \
-    Noter(#Nom, AErreurMere);                                  \
-  }
-  CALVANE_VERIFICATION_ESSAI(VerifierChevauchementAbsence)
-  CALVANE_VERIFICATION_ESSAI(VerifierSuperpositionsAbsencesRessource)
-  CALVANE_VERIFICATION_ESSAI(VerifierSiAnnulationsInvalides)
-  CALVANE_VERIFICATION_ESSAI(VerifierLesReferencementsDesAuthentifiants)
-  CALVANE_VERIFICATION_ESSAI(VerifierRelationPeriodeNotationClasse)
-  CALVANE_VERIFICATION_ESSAI(VerifierValeurDeCoefficientGeneral)
-  CALVANE_VERIFICATION_ESSAI(VerifierChoixSemaineNonVide)
-  CALVANE_VERIFICATION_ESSAI(VerifierDomainesCoursHorsPotentiel)
-  CALVANE_VERIFICATION_ESSAI(VerifierPrecisionDeGroupeSiUnSeulProfesseur)
-  CALVANE_VERIFICATION_ESSAI(VerifierSuperpositionCours)
-  CALVANE_VERIFICATION_ESSAI(VerifierRelationDevoirServiceDeDevoir)
-  CALVANE_VERIFICATION_ESSAI(VerifierServiceDeDevoir)
-  CALVANE_VERIFICATION_ESSAI(VerifierGenreFichierExterneAssocieAuDocumentJoint)
-  CALVANE_VERIFICATION_ESSAI(VerifierDossierProgressionRacineOrdreNonAssigne)
-  CALVANE_VERIFICATION_ESSAI(VerifierPresenceJournaliereEleveDansPlusieursClasses)
-  CALVANE_VERIFICATION_ESSAI(VerifierGenreNotationCalculee)
-  CALVANE_VERIFICATION_ESSAI(VerifierGroupeCreeDansZAV)
-  CALVANE_VERIFICATION_ESSAI(VerifierPlacesEtDoublonIndisponibiliteConseil)
-  CALVANE_VERIFICATION_ESSAI(VerifierAnnulationsSousFerie)
-  CALVANE_VERIFICATION_ESSAI(VerifierDoublonsCorrespondanceMatieres)
-  CALVANE_VERIFICATION_ESSAI(VerifierPartiesGenereesPourCV)
-  CALVANE_VERIFICATION_ESSAI(VerifierDoublonsCorrespondanceProfesseurs)
-  CALVANE_VERIFICATION_ESSAI(VerifierSemaineDeRelationCoursEtiquette)
-  CALVANE_VERIFICATION_ESSAI(VerifierComposantesGroupeDeRelation)
-  CALVANE_VERIFICATION_ESSAI(VerifierDomaineRelationHorsPotentiel)
-  CALVANE_VERIFICATION_ESSAI(VerifierPeriodeDomaineDeRelationCoursRessource)
-  CALVANE_VERIFICATION_ESSAI(VerifierCoeherenceServiceDeRelation)
-  CALVANE_VERIFICATION_ESSAI(VerifierCoherenceRelationStructureMatiereMEF)
-  CALVANE_VERIFICATION_ESSAI(VerifierAucuneRelationRessourceAvecRessourceBidon)
-  CALVANE_VERIFICATION_ESSAI(VerifierBornesDeRelationRessourceEleve)
-  CALVANE_VERIFICATION_ESSAI(VerifierBornesDeRelationRessourceElevePresenceEtab)
-  CALVANE_VERIFICATION_ESSAI(VerifierRelationRessourceEleveDansAnneeScolaire)
-  CALVANE_VERIFICATION_ESSAI(VerifierAuthentifiantCASDesResponsablesNonUtilises)
-  CALVANE_VERIFICATION_ESSAI(VerifierAuthentifiantsDesResponsables)
-  CALVANE_VERIFICATION_ESSAI(VerifierSaisiesSansProfPrimaire)
-  CALVANE_VERIFICATION_ESSAI(VerifierClasseDeServicePartie)
-  CALVANE_VERIFICATION_ESSAI(VerifierPeriodeNotationActive)
-  CALVANE_VERIFICATION_ESSAI(VerifierProfesseurDeService)
-  CALVANE_VERIFICATION_ESSAI(VerifierRelationPeriodeNotationService)
-  CALVANE_VERIFICATION_ESSAI(VerifierRelationProfMetaMatiere)
-  CALVANE_VERIFICATION_ESSAI(VerifierServicePereDeService)
-  CALVANE_VERIFICATION_ESSAI(VerifierServicesPartiesDeServiceEnGroupe)
-  CALVANE_VERIFICATION_ESSAI(VerifierSousMatiereDeSousService)
-  CALVANE_VERIFICATION_ESSAI(CorrigerServicePrevisionnelDureeNegative)
-  CALVANE_VERIFICATION_ESSAI(VerifierTravauxAFaireHorsAnnee)
-#undef CALVANE_VERIFICATION_ESSAI
-
- private:
-  void Noter(const char* ANom, TRef<IErreur>& AErreurMere) {
-    Trace.emplace_back(ANom);
-    for (const std::string& signale : Signales)
-      if (signale == ANom)
-        Creer<TErreur>(std::string(ANom) + " corrigé")->AttacherA(AErreurMere, "Vérification");
-  }
-};
+using essai::TVerificateursEssai;
 
 class PatchsVerification : public testing::Test {
  protected:

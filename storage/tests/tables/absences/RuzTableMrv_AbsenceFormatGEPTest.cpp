@@ -7,6 +7,7 @@
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "storage/tables/absences/ConvertisseurAbsenceFormatGEPAvant24.h"
 #include "storage/tables/absences/RuzTableMrv_AbsenceFormatGEP.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -104,6 +105,7 @@ TEST(AbsencesFormatGEPStockees, LignesRemisesAuConvertisseur) {
   RemplirReferencesFormatGEP(image);
   auto possede = CreerPossede<TConvertisseurFormatGEPEssai>();
   TConvertisseurFormatGEPEssai* convertisseur = possede.get();
+  image.Ruz->Convertisseurs()->Supprimer(kNomConvertisseurAbsenceFormatGEP);
   image.Ruz->Convertisseurs()->AjouterConvertisseur(kNomConvertisseurAbsenceFormatGEP,
                                                     std::move(possede));
   TRef<IErreur> erreur =
@@ -137,12 +139,28 @@ TEST(AbsencesFormatGEPStockees, LignesRemisesAuConvertisseur) {
 TEST(AbsencesFormatGEPStockees, SansConvertisseurLesLignesSontIgnorees) {
   TBaseEtImage image = ImageAbsencesFormatGEP({23, 0, 0, 0}, PQS_CALVANE);
   RemplirReferencesFormatGEP(image);
+  image.Ruz->Convertisseurs()->Supprimer(kNomConvertisseurAbsenceFormatGEP);
   TRef<IErreur> erreur =
       image.LireBloc("ABSENCEFORMATGEP", std::string(Vue(BlocAbsencesFormatGEP())));
   EXPECT_FALSE(erreur) << Messages(erreur);
   erreur = image.LireBloc("SEQUENCEABSENCE", std::string(Vue(BlocSequencesAbsence())));
   EXPECT_FALSE(erreur) << Messages(erreur);
   EXPECT_FALSE(image.Exception);
+}
+
+// A read below 24 makes the converter itself; both tables hand it their rows.
+TEST(AbsencesFormatGEPStockees, LeConvertisseurDeLaBaseRecoitLesLignes) {
+  TBaseEtImage image = ImageAbsencesFormatGEP({23, 0, 0, 0}, PQS_CALVANE);
+  RemplirReferencesFormatGEP(image);
+  auto* convertisseur = dynamic_cast<TConvertisseurAbsenceFormatGEPAvant24*>(
+      image.Ruz->Convertisseurs()->Get(kNomConvertisseurAbsenceFormatGEP));
+  ASSERT_NE(convertisseur, nullptr);
+  EXPECT_FALSE(image.LireBloc("ABSENCEFORMATGEP", std::string(Vue(BlocAbsencesFormatGEP()))));
+  EXPECT_FALSE(image.LireBloc("SEQUENCEABSENCE", std::string(Vue(BlocSequencesAbsence()))));
+  ASSERT_EQ(convertisseur->Absences().size(), 2u);
+  EXPECT_EQ(convertisseur->Absences()[1].Genre, T_Retard);
+  ASSERT_EQ(convertisseur->Sequences().size(), 1u);
+  EXPECT_EQ(convertisseur->Sequences()[0].CodeSequence, "M1");
 }
 
 }  // namespace
