@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -51,6 +53,10 @@ constexpr TChaineRessource kSMessageDispense{
     "L'élève est dispensé sur ce cours, confirmez-vous l'attribution d'une absence?"};
 constexpr TChaineRessource kSConvocationAuto{"UtilitaireHttpAbsence_SConvocationAuto", 97911,
                                              "Convocation suite à une absence"};
+// Shown in place of a comment that only the infirmary may read.
+constexpr TChaineRessource kSCommentaireConfidentiel{
+    "UtilitaireHttpAbsence_SCommentaireConfidentiel", 98210,
+    "Réservé exclusivement à l'infirmerie"};
 
 constexpr int64_t KGenreProfesseur = 3;
 constexpr int64_t KGenrePersonnel = 34;
@@ -118,9 +124,9 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterExclusion(const TNoeudXml& AParent,
 }
 
 uint32_t TUtilitaireHttpAbsence::PlaceFinEffective(const TypeAbsenceEleve& AAbsence) const {
-  if (AAbsence.PlaceFin != KPlaceAbsenceOuverte) return AAbsence.PlaceFin;
   TRequetesPlaces places = PlacesDeBase(FBaseXi);
-  return std::max(AAbsence.PlaceDebut, places.PlaceDeDateHeure(FHorloge.Maintenant()));
+  return PlaceFinEffectiveAbsence(places, AAbsence.PlaceDebut, AAbsence.PlaceFin,
+                                  FHorloge.Maintenant());
 }
 
 bool TUtilitaireHttpAbsence::ClasseVisible(const TParametresHttpConsultation& AParametres,
@@ -291,6 +297,49 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterPunition(const TNoeudXml& AParent,
   return element;
 }
 
+void TUtilitaireHttpAbsence::AjouterListePunitions(const TNoeudXml& AParent, uint32_t AEleve,
+                                                   TDateTime ADate,
+                                                   TypeGenreIndividuAuteur AGenreAuteur,
+                                                   uint32_t AAuteur) const {
+  if (AAuteur == 0) return;
+  auto& punitions = TableDeBase<TXiPunition>(FBaseXi);
+  const double jour = std::floor(ADate);
+  TNoeudXml liste;
+  for (uint32_t numero : punitions) {
+    const TypePunition& punition = punitions.Donnees(numero);
+    if (punition.NumeroEleve != AEleve || std::floor(punition.DateDemande) != jour) continue;
+    const bool deLAuteur =
+        (AGenreAuteur == GIA_Professeur && punition.NumeroProfesseurDemandeur == AAuteur) ||
+        (AGenreAuteur == GIA_Personnel && punition.NumeroPersonnelDemandeur == AAuteur);
+    if (!deLAuteur) continue;
+    // The list comes with its first punishment.
+    if (!liste) liste = TNoeuds::CreerNoeud(AParent, "ListePunitions");
+    AjouterPunition(liste, numero);
+  }
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterPassageInfirmerie(const TNoeudXml& AParent,
+                                                           uint32_t APassage) const {
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(FBaseXi);
+  if (APassage == 0 || !passages.ArticleExiste(APassage)) return {};
+  const TypePassageInfirmerie& passage = passages.Donnees(APassage);
+  TXmlUtilitaireXi utilitaire(passages, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  const TNoeudXml element = TNoeuds::CreerNoeudArticle(utilitaire, AParent, "Absence", APassage,
+                                                       HttpRessource_Infirmerie);
+  TNoeuds::CreerDateTime(element, "DateDebut", passage.HeureDepart);
+  TNoeuds::CreerDateTime(element, "DateFin", passage.HeureRetour);
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  if (eleves.ArticleExiste(passage.NumeroAccompagnateur) && FXmlDonnee.FEleve)
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, element, "Accompagnateur",
+                               passage.NumeroAccompagnateur);
+  // The web spaces have no access to what the infirmary keeps confidential.
+  TNoeuds::CreerString(element, "Commentaire",
+                       passage.CommentaireConfidentiel ? ChaineRessource(kSCommentaireConfidentiel)
+                                                       : passage.Commentaire);
+  return element;
+}
+
 void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultation& AParametres,
                                                   const TNoeudXml& AEleve,
                                                   const TypeAffLigneEleveAppel& ALigne,
@@ -350,9 +399,11 @@ void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultat
     MarquerVerrou(AjouterRetard(AParametres, AEleve, ALigne.Retard),
                   ATable.EstVerrouillee(ALigne, ccRetard));
   }
-  // Infirmary visits are counted; their rows are not held by this base.
-  if (ALigne.NbPsgsInfirmeriePeriodeMatiere > 0)
+  if (ALigne.NbPsgsInfirmeriePeriodeMatiere > 0 || ALigne.PsgInfirmerie != 0) {
     colonne(HttpRessource_Infirmerie, ALigne.NbPsgsInfirmeriePeriodeMatiere);
+    MarquerVerrou(AjouterPassageInfirmerie(AEleve, ALigne.PsgInfirmerie),
+                  ATable.EstVerrouillee(ALigne, ccInfirmerie));
+  }
   if (ALigne.NbPunitionsPeriodeMatiere > 0 || ALigne.Punition != 0) {
     colonne(HttpRessource_Punition, ALigne.NbPunitionsPeriodeMatiere);
     if (punitions.ArticleExiste(ALigne.Punition)) {
@@ -407,7 +458,8 @@ void TUtilitaireHttpAbsence::MarquerVerrou(const TNoeudXml& AEvenement, bool AVe
 namespace calvane {
 
 void EnregistrerUtilitaireHttpAbsence() {
-  static constexpr std::array<TChaineRessource, 2> chaines{kSMessageDispense, kSConvocationAuto};
+  static constexpr std::array<TChaineRessource, 3> chaines{kSMessageDispense, kSConvocationAuto,
+                                                           kSCommentaireConfidentiel};
   DeclarerChainesRessources(chaines);
 }
 
