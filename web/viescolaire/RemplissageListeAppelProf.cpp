@@ -41,6 +41,8 @@ namespace calvane {
 
 // The bounds of one filling, shared by the row writers.
 struct TAffichageListeAppelProf::TypePeriodeAppel {
+  explicit TypePeriodeAppel(TRequetesPlaces& APlaces) : Places(APlaces) {}
+
   TRequetesPlaces& Places;
   TRequetesCoursDEleve* CoursDEleve = nullptr;
   uint32_t Cours = 0;
@@ -111,7 +113,7 @@ void TAffichageListeAppelProf::Remplir(const TypeContexteListeAppel& AContexte,
   TRequetesPlaces places(TableDeBase<TXiJourFerie>(FBase), TableDeBase<TXiLibelleHoraire>(FBase),
                          ParametresDeBase<TParametresGrille>(FBase),
                          ParametresDeBase<TParametresAnnee>(FBase));
-  TypePeriodeAppel periode{places};
+  TypePeriodeAppel periode(places);
   periode.CoursDEleve = FBase.Requetes<TRequetesCoursDEleve>();
   periode.PremierePlace = ADemande.PremierePlace;
   periode.DernierePlace = ADemande.DernierePlace;
@@ -171,7 +173,7 @@ void TAffichageListeAppelProf::Remplir(const TypeContexteListeAppel& AContexte,
           periode.CoursDEleve->ElevesDeCoursEntreDates(periode.Cours, 0, premierJour, dernierJour);
   } else if (TRequetesEleve* requetes = FBase.RequetesEleve()) {
     if (ADemande.GenreRessource == KRessourceGroupe)
-      eleves = requetes->ElevesDeRessource(Groupe, ADemande.Ressource, premierJour, dernierJour);
+      eleves = requetes->ElevesDeRessource(Groupe, ADemande.Ressource, premierJour, dernierJour, 0);
     else if (ADemande.GenreRessource == KRessourceClasse)
       eleves = requetes->ElevesDeClasseALaDate(ADemande.Ressource, premierJour);
   }

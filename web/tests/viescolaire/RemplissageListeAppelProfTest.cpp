@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -59,6 +60,10 @@ class RemplissageListeAppelProfTest : public ::testing::Test {
     ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
         EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
     FProfesseur = FPersonnes.Professeur("MARTIN");
+    auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+    TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+    motif.Libelle = "Malade";
+    FMotif = motifs.Creer(motif);
     FClasse = FPersonnes.Classe("3A");
     for (const char* nom : {"ZOLA", "BERNARD", "ARNAUD"}) {
       const uint32_t eleve = FPersonnes.Eleve(nom);
@@ -96,6 +101,8 @@ class RemplissageListeAppelProfTest : public ::testing::Test {
     auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
     TypeAbsenceEleve absence = absences.NouvelArticle();
     absence.NumeroEleve = AEleve;
+    absence.NumeroMotif = FMotif;
+    absence.NumeroMotifParent = FMotif;
     absence.PlaceDebut = ADebut;
     absence.PlaceFin = AFin;
     absence.Reglee = AReglee;
@@ -128,7 +135,7 @@ class RemplissageListeAppelProfTest : public ::testing::Test {
   TypeContexteListeAppel FContexte;
   TypeDemandeListeAppel FDemande;
   std::vector<uint32_t> FEleves;
-  uint32_t FProfesseur = 0, FClasse = 0, FZola = 0, FBernard = 0, FArnaud = 0;
+  uint32_t FProfesseur = 0, FMotif = 0, FClasse = 0, FZola = 0, FBernard = 0, FArnaud = 0;
 };
 
 TEST_F(RemplissageListeAppelProfTest, PupilsOfTheClassInTheirOrderButThoseOnInternship) {

@@ -341,6 +341,9 @@ TEST_F(EvenementsVieScolaireTest, PunishmentListHoldsTheAuthorsPunishmentsOfTheD
   auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
   TypePersonnel personnel = personnels.NouvelArticle();
   personnel.Nom = "DURAND";
+  // The pupil's account will do for a staff member's.
+  personnel.NumeroAuthentifiant = TableDeBase<TXiEleve>(*FBase).Donnees(FEleve).NumeroAuthentifiant;
+  personnel.NumeroAuthentifiantENT = personnel.NumeroAuthentifiant;
   const uint32_t surveillant = personnels.Creer(personnel);
   const uint32_t collegue = FPersonnes.Professeur("PETIT");
   const uint32_t autreEleve = FPersonnes.Eleve("BERNARD");
@@ -399,10 +402,12 @@ TEST_F(EvenementsVieScolaireTest, InfirmaryVisitWithItsCompanionAndAHiddenConfid
   const uint32_t camarade = FPersonnes.Eleve("BERNARD");
   auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
   auto passage = [&](bool AConfidentiel) {
+    // One visit a day.
+    const TDateTime jour = EncoderDate(2025, 9, AConfidentiel ? 3 : 2);
     TypePassageInfirmerie article = passages.NouvelArticle();
     article.NumeroEleve = FEleve;
-    article.HeureDepart = EncoderDate(2025, 9, 2) + 10.0 / 24;
-    article.HeureRetour = EncoderDate(2025, 9, 2) + 10.5 / 24;
+    article.HeureDepart = jour + 10.0 / 24;
+    article.HeureRetour = jour + 10.5 / 24;
     article.NumeroAccompagnateur = camarade;
     article.Commentaire = "Maux de tête";
     article.CommentaireConfidentiel = AConfidentiel;
