@@ -18,6 +18,7 @@
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
@@ -26,6 +27,7 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
+#include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
 
 namespace calvane {
@@ -344,6 +346,108 @@ TEST_F(RemplissageListeAppelProfTest, InfirmaryVisitsPunishmentsAndObservations)
   EXPECT_EQ(bernard.Punition, retenueCourante);
   EXPECT_EQ(bernard.GenrePunition, GP_Retenues);
   EXPECT_EQ(bernard.ListeObservationsObjects.at(carnet).NbObservationPeriodeMatiere, 0);
+}
+
+// Class 3A has mathematics on Monday and Tuesday at 10:00 and on Tuesday at 12:00 and 13:00,
+// physics on Tuesday at 11:00, every week. Ten year places a day: Monday 1 September's 10:00
+// is place 2, Tuesday's 10:00 place 12. The roll call is Tuesday's 12:00 lesson.
+class ListeAppelDeCoursTest : public ::testing::Test, public TCahierDeTexteEssai {
+ protected:
+  static constexpr uint32_t KPlaceAppel = 14;
+
+  ListeAppelDeCoursTest() {
+    FMaths = Matiere("Mathématiques");
+    const uint32_t physique = Matiere("Physique");
+    FProfesseur = Professeur("MARTIN", "Jean");
+    for (auto [place, matiere] :
+         {std::pair{2u, FMaths}, std::pair{12u, FMaths}, std::pair{14u, FMaths},
+          std::pair{15u, FMaths}, std::pair{13u, physique}}) {
+      const uint32_t cours = Cours(place, matiere);
+      Lien(cours, TypeGenreRessource::Classe, FClasseA);
+      if (place == KPlaceAppel) FCours = cours;
+    }
+    for (const char* nom : {"ARNAUD", "BERNARD"}) {
+      const uint32_t eleve = Eleve(nom, "Léa");
+      TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(TypeRelationRessourceEleve{
+          0, TypeGenreRessource::Classe, FClasseA, eleve, EncoderDate(2025, 9, 1), DateInfinie});
+      FEleves.push_back(eleve);
+    }
+    auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+    TypeMotifAbsenceEleve motif = motifs.NouvelArticle();
+    motif.Libelle = "Malade";
+    FMotif = motifs.Creer(motif);
+    FContexte.GenreAuteur = GIA_Professeur;
+    FContexte.NumeroAuteur = FProfesseur;
+    FContexte.NumeroProfesseur = FProfesseur;
+    FContexte.ModesColonnes.fill(KModeColonneEditable);
+    FDemande.Cours = FCours;
+    FDemande.PremierePlace = KPlaceAppel;
+    FDemande.DernierePlace = KPlaceAppel;
+    FDemande.DateComptage = EncoderDate(2025, 9, 1);
+  }
+  uint32_t Absence(uint32_t AEleve, uint32_t ADebut, uint32_t AFin) {
+    auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+    TypeAbsenceEleve absence = absences.NouvelArticle();
+    absence.NumeroEleve = AEleve;
+    absence.NumeroMotif = FMotif;
+    absence.NumeroMotifParent = FMotif;
+    absence.PlaceDebut = ADebut;
+    absence.PlaceFin = AFin;
+    return absences.Creer(absence);
+  }
+
+  THorlogeWebEssai FHorloge;
+  TAffichageListeAppelProf FTable{*FBase, FHorloge};
+  TypeContexteListeAppel FContexte;
+  TypeDemandeListeAppel FDemande;
+  std::vector<uint32_t> FEleves;
+  uint32_t FMaths = 0, FProfesseur = 0, FCours = 0, FMotif = 0;
+};
+
+TEST_F(ListeAppelDeCoursTest, CountsTheLessonsOfTheSubjectUpToTheRollCall) {
+  // Monday and Tuesday: three mathematics lessons up to the roll call's, not physics nor the
+  // lesson after the roll call.
+  const uint32_t absence = Absence(FEleves[0], 0, 19);
+  // Late for Monday's mathematics and for Tuesday's physics.
+  for (uint32_t place : {2u, 13u}) {
+    TypeRetard retard;
+    retard.NumeroEleve = FEleves[1];
+    retard.Place = place;
+    TableDeBase<TXiRetard>(*FBase).Creer(retard);
+  }
+  FTable.Remplir(FContexte, FDemande);
+  ASSERT_EQ(FTable.Nombre(), 2u);
+  const TypeAffLigneEleveAppel* arnaud = FTable.LigneDEleve(FEleves[0]);
+  ASSERT_NE(arnaud, nullptr);
+  EXPECT_EQ(arnaud->NumeroCours, FCours);
+  EXPECT_EQ(arnaud->NbAbsencesPeriodeMatiere, 3);
+  EXPECT_EQ(arnaud->Absence, absence);
+  const TypeAffLigneEleveAppel* bernard = FTable.LigneDEleve(FEleves[1]);
+  ASSERT_NE(bernard, nullptr);
+  EXPECT_EQ(bernard->NbRetardsPeriodeMatiere, 1);
+  EXPECT_EQ(bernard->Retard, 0u);
+}
+
+TEST_F(ListeAppelDeCoursTest, OpenAbsenceCountsFromTheCountDate) {
+  FDemande.DateComptage = EncoderDate(2025, 9, 2);
+  Absence(FEleves[0], 0, KPlaceFinAbsenceOuverte);
+  FTable.Remplir(FContexte, FDemande);
+  const TypeAffLigneEleveAppel* arnaud = FTable.LigneDEleve(FEleves[0]);
+  ASSERT_NE(arnaud, nullptr);
+  // Tuesday's two mathematics lessons up to the roll call's.
+  EXPECT_EQ(arnaud->NbAbsencesPeriodeMatiere, 2);
+}
+
+TEST_F(ListeAppelDeCoursTest, ExemptionFromTheLessonsSubject) {
+  TypeDispense dispense;
+  dispense.NumeroEleve = FEleves[1];
+  dispense.NumeroMatiere = FMaths;
+  dispense.DateDebut = EncoderDate(2025, 9, 1);
+  dispense.DateFin = EncoderDate(2025, 9, 30);
+  const uint32_t numero = TableDeBase<TXiDispense>(*FBase).Creer(dispense);
+  FTable.Remplir(FContexte, FDemande);
+  EXPECT_EQ(FTable.LigneDEleve(FEleves[1])->Dispense, numero);
+  EXPECT_EQ(FTable.LigneDEleve(FEleves[0])->Dispense, 0u);
 }
 
 }  // namespace
