@@ -14,6 +14,8 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
@@ -24,6 +26,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
@@ -53,6 +56,11 @@ constexpr TChaineRessource kSMessageDispense{
     "L'élève est dispensé sur ce cours, confirmez-vous l'attribution d'une absence?"};
 constexpr TChaineRessource kSConvocationAuto{"UtilitaireHttpAbsence_SConvocationAuto", 97911,
                                              "Convocation suite à une absence"};
+constexpr TChaineRessource kSExcluEtablissement{"UtilitaireHttpAbsence_SExcluEtablissement", 98211,
+                                                "Exclu étab"};
+constexpr TChaineRessource kSExcluClasse{"UtilitaireHttpAbsence_SExcluClasse", 98212,
+                                         "Exclu classe"};
+constexpr TChaineRessource kSExclu{"UtilitaireHttpAbsence_SExclu", 98213, "Exclu"};
 // Shown in place of a comment that only the infirmary may read.
 constexpr TChaineRessource kSCommentaireConfidentiel{
     "UtilitaireHttpAbsence_SCommentaireConfidentiel", 98210,
@@ -340,6 +348,71 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterPassageInfirmerie(const TNoeudXml& APar
   return element;
 }
 
+TNoeudXml TUtilitaireHttpAbsence::AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve,
+                                                         uint32_t ACours, TDateTime ADate) const {
+  auto* dispenses = FBaseXi.Requetes<TRequetesDispense>();
+  auto& cours = TableDeBase<TXiCours>(FBaseXi);
+  if (!dispenses || !cours.ArticleExiste(ACours)) return {};
+  bool valide = false;
+  const int32_t semaine =
+      ParametresDeBase<TParametresAnnee>(FBaseXi).NumeroSemaineDeDate(ADate, valide);
+  const uint32_t dispense = dispenses->DispenseDuCoursEnSemaine(AEleve, ACours, semaine);
+  if (dispense == 0) return {};
+  const TypeCours& lecon = cours.Donnees(ACours);
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  const TNoeudXml element = TNoeuds::CreerNoeud(AParent, "Dispense", dispense);
+  TNoeuds::CreerCardinal(element, "PlaceDebut", places.PlaceAnnee(lecon.Place, semaine));
+  TNoeuds::CreerCardinal(
+      element, "PlaceFin",
+      places.PlaceAnnee(lecon.Place + std::max<uint32_t>(lecon.Duree, 1) - 1, semaine));
+  return element;
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterEleve(int32_t AMode,
+                                               const TParametresHttpConsultation& AParametres,
+                                               TDateTime ADate, uint32_t AEleve,
+                                               const TNoeudXml& AParent,
+                                               const TypeAffLigneEleveAppel* ALigne,
+                                               const TAffichageListeAppelProf& ATable) const {
+  if (!FXmlDonnee.FEleve || !TableDeBase<TXiEleve>(FBaseXi).ArticleExiste(AEleve)) return {};
+  const TNoeudXml element =
+      TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AParent, "Eleve", AEleve);
+  if (ALigne) {
+    TNoeuds::CreerBoolean(element, "AbsentAuDernierCours", ALigne->AbsentAuDernierCoursDuProf);
+    TNoeuds::CreerBoolean(element, "AvecMemo", ALigne->AvecMemoValide);
+    std::string complement;
+    auto& sanctions = TableDeBase<TXiSanction>(FBaseXi);
+    auto& natures = TableDeBase<TXiNatureSanction>(FBaseXi);
+    if (sanctions.ArticleExiste(ALigne->ExcluSanction)) {
+      const uint32_t nature = sanctions.Donnees(ALigne->ExcluSanction).NumeroNatureSanction;
+      const TypeGenreSanction genre = natures.ArticleExiste(nature)
+                                          ? natures.Donnees(nature).GenreSanction
+                                          : GS_Autre_Exclusion;
+      complement =
+          "[" +
+          ChaineRessource(genre == GS_ExclusionTemporaireEtablissement ? kSExcluEtablissement
+                          : genre == GS_ExclusionTemporaireClasse      ? kSExcluClasse
+                                                                       : kSExclu) +
+          "]";
+    }
+    TNoeuds::CreerString(element, "ComplementInfo", complement);
+  }
+  if (auto* coursDEleve = FBaseXi.Requetes<TRequetesCoursDEleve>()) {
+    const TDateTime jour = std::floor(ADate);
+    bool valide = false;
+    const int32_t semaine =
+        ParametresDeBase<TParametresAnnee>(FBaseXi).NumeroSemaineDeDate(jour, valide);
+    // The query answers the lessons of the date's week; those of the day are kept.
+    for (uint32_t cours :
+         coursDEleve->CoursDEleveEntreDates(AEleve, jour, jour, 0, {Impose, Pose}, {CoursPere},
+                                            TRequetesCoursDEleve::kStatutsEmploiDuTemps))
+      if (std::floor(coursDEleve->DateDeCoursEnSemaine(cours, semaine)) == jour)
+        AjouterDispenseDeCours(element, AEleve, cours, ADate);
+  }
+  if (AMode == 0 && ALigne) AjouterColonnesAppel(AParametres, element, *ALigne, ATable);
+  return element;
+}
+
 void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultation& AParametres,
                                                   const TNoeudXml& AEleve,
                                                   const TypeAffLigneEleveAppel& ALigne,
@@ -458,8 +531,9 @@ void TUtilitaireHttpAbsence::MarquerVerrou(const TNoeudXml& AEvenement, bool AVe
 namespace calvane {
 
 void EnregistrerUtilitaireHttpAbsence() {
-  static constexpr std::array<TChaineRessource, 3> chaines{kSMessageDispense, kSConvocationAuto,
-                                                           kSCommentaireConfidentiel};
+  static constexpr std::array<TChaineRessource, 6> chaines{
+      kSMessageDispense,    kSConvocationAuto, kSCommentaireConfidentiel,
+      kSExcluEtablissement, kSExcluClasse,     kSExclu};
   DeclarerChainesRessources(chaines);
 }
 

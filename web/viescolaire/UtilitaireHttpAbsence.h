@@ -64,6 +64,20 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
   // not exist).
   TNoeudXml AjouterPassageInfirmerie(const TNoeudXml& AParent, uint32_t APassage) const;
 
+  // The pupil's exemption from a lesson in the date's week: "Dispense" with the lesson's first
+  // and last year places that week. Nothing without an exemption or a lesson.
+  TNoeudXml AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve, uint32_t ACours,
+                                   TDateTime ADate) const;
+
+  // The element of one pupil of a roll call (mode 0): with his row, whether he missed the
+  // teacher's previous lesson, has memos and is excluded; his exemptions from each of his
+  // lessons of the date; then the roll-call columns of the row. The school-life detail (mode 1)
+  // is not written yet: it gets the element and the exemptions only.
+  TNoeudXml AjouterEleve(int32_t AMode, const TParametresHttpConsultation& AParametres,
+                         TDateTime ADate, uint32_t AEleve, const TNoeudXml& AParent,
+                         const TypeAffLigneEleveAppel* ALigne,
+                         const TAffichageListeAppelProf& ATable) const;
+
   // The roll-call columns of a pupil's row under his element: exemption and exclusion flags,
   // convocations, the homework due, one "Colonne" per column with a count or an event, each
   // event under the pupil's element with its own lock.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <boost/json.hpp>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,15 @@
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 #include "web/tests/cahierdetexte/CahierDeTexteEssai.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
+#include "web/viescolaire/UtilitaireHttpAbsence.h"
 
 namespace calvane {
 namespace {
@@ -448,6 +455,69 @@ TEST_F(ListeAppelDeCoursTest, ExemptionFromTheLessonsSubject) {
   FTable.Remplir(FContexte, FDemande);
   EXPECT_EQ(FTable.LigneDEleve(FEleves[1])->Dispense, numero);
   EXPECT_EQ(FTable.LigneDEleve(FEleves[0])->Dispense, 0u);
+}
+
+TEST_F(ListeAppelDeCoursTest, PupilElementWithHisExemptionsAndExclusion) {
+  TypeDispense dispense;
+  dispense.NumeroEleve = FEleves[1];
+  dispense.NumeroMatiere = FMaths;
+  dispense.DateDebut = EncoderDate(2025, 9, 1);
+  dispense.DateFin = EncoderDate(2025, 9, 30);
+  const uint32_t numero = TableDeBase<TXiDispense>(*FBase).Creer(dispense);
+  auto& natures = TableDeBase<TXiNatureSanction>(*FBase);
+  TypeNatureSanction nature = natures.NouvelArticle();
+  nature.Libelle = "Exclusion";
+  nature.GenreSanction = GS_ExclusionTemporaireEtablissement;
+  TypeSanction sanction = TableDeBase<TXiSanction>(*FBase).NouvelArticle();
+  sanction.NumeroEleve = FEleves[0];
+  sanction.NumeroNatureSanction = natures.Creer(nature);
+  sanction.DateDebut = EncoderDate(2025, 9, 1);
+  sanction.DateFin = EncoderDate(2025, 9, 5);
+  TableDeBase<TXiSanction>(*FBase).Creer(sanction);
+  FTable.Remplir(FContexte, FDemande);
+
+  TXmlDonnee xml(*FBase);
+  TRef<TUtilitaireDivers> divers = Creer<TUtilitaireDivers>(*FBase, xml);
+  TRef<TUtilitaireHttpAbsence> absences =
+      Creer<TUtilitaireHttpAbsence>(*FBase, *divers, xml, FHorloge);
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      1001, Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      TRef<ICryptageXml>(), nullptr, FHorloge);
+  boost::json::object reponse;
+  TParametresHttpConsultation appel(*session, "PageAppel", boost::json::object{}, nullptr, reponse,
+                                    nullptr, nullptr, FHorloge);
+  TDocumentXml document;
+  TNoeudXml racine = document.Noeud().CreerElement("Appel");
+  document.SetElementDocument(racine);
+  const TDateTime mardi = EncoderDate(2025, 9, 2);
+
+  const TNoeudXml bernard = absences->AjouterEleve(0, appel, mardi, FEleves[1], racine,
+                                                   FTable.LigneDEleve(FEleves[1]), FTable);
+  ASSERT_TRUE(bernard);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(bernard, "ComplementInfo").Texte(), "");
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(bernard, "EstDispense").Texte(), "true");
+  // Tuesday's three mathematics lessons (year places 12, 14 and 15), not physics.
+  std::vector<std::string> places;
+  for (const TNoeudXml& fils : bernard.SelectionnerNoeuds("Dispense")) {
+    EXPECT_EQ(fils.Attribut("G"), std::to_string(numero));
+    places.push_back(TXmlNoeudsReponse::Fils(fils, "PlaceDebut").Texte() + "-" +
+                     TXmlNoeudsReponse::Fils(fils, "PlaceFin").Texte());
+  }
+  std::sort(places.begin(), places.end());
+  EXPECT_EQ(places, (std::vector<std::string>{"12-12", "14-14", "15-15"}));
+
+  const TNoeudXml arnaud = absences->AjouterEleve(0, appel, mardi, FEleves[0], racine,
+                                                  FTable.LigneDEleve(FEleves[0]), FTable);
+  ASSERT_TRUE(arnaud);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(arnaud, "ComplementInfo").Texte(), "[Exclu étab]");
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(arnaud, "EstExclu").Texte(), "true");
+  EXPECT_TRUE(arnaud.SelectionnerNoeuds("Dispense").empty());
+  // On a day outside the exemption nothing is exempted.
+  const TNoeudXml octobre = absences->AjouterEleve(1, appel, EncoderDate(2025, 10, 7), FEleves[1],
+                                                   racine, nullptr, FTable);
+  ASSERT_TRUE(octobre);
+  EXPECT_TRUE(octobre.SelectionnerNoeuds("Dispense").empty());
+  EXPECT_FALSE(TXmlNoeudsReponse::Fils(octobre, "ComplementInfo"));
 }
 
 }  // namespace
