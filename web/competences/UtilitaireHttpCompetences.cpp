@@ -12,6 +12,7 @@
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -92,6 +93,20 @@ void TUtilitaireHttpCompetences::AjouterListeNiveauxDAcquisitions(
     liste.push_back(std::move(element));
   }
   AParent["ListeNiveauxDAcquisitions"] = std::move(liste);
+}
+
+TypeEnsembleCardinal TUtilitaireHttpCompetences::ElevesDeRessource(uint32_t ARessource,
+                                                                   TypeHttpRessource AGenre) const {
+  TRequetesEleve* eleves = FBaseXi.RequetesEleve();
+  if (!eleves || ARessource == 0) return {};
+  switch (AGenre) {
+    case TypeHttpRessource::HttpRessource_Classe:
+      return eleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, ARessource, 0);
+    case TypeHttpRessource::HttpRessource_Groupe:
+      return eleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, ARessource, 0);
+    default:
+      return {};
+  }
 }
 
 uint32_t TUtilitaireHttpCompetences::RelationElevePilierDEleve(

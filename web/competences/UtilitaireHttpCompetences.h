@@ -62,6 +62,9 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // "ListeNiveauxDAcquisitions": "no evaluation" first, then every level in table order.
   void AjouterListeNiveauxDAcquisitions(boost::json::object& AParent) const;
 
+  // The pupils of a class (kind 1) or a group (kind 2) over the year; none for another kind.
+  TypeEnsembleCardinal ElevesDeRessource(uint32_t ARessource, TypeHttpRessource AGenre) const;
+
   // The pupil-pillar relation of the request's pupil for its pillar, level and service; 0 when
   // none.
   uint32_t RelationElevePilier(const TypeHttpParametresCompetence& AParametres) const;

@@ -6,11 +6,14 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -308,6 +311,42 @@ TEST_F(NiveauxCompetencesTest, SubItemReadsItsOwnRows) {
   boost::json::object competence;
   FCompetences->AjouterNiveauCompetence(competence, FParametres, KSousItem);
   EXPECT_TRUE(competence.empty()) << boost::json::serialize(competence);
+}
+
+TEST_F(NiveauxCompetencesTest, PupilsOfAClassOrAGroupOverTheYear) {
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  const uint32_t classe = FPersonnes.Classe("3A");
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "LAT";
+  const uint32_t latin = groupes.Creer(groupe);
+  auto& relations = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  const TDateTime rentree = EncoderDate(2025, 9, 1);
+  relations.Creer({0, TypeGenreRessource::Classe, classe, FEleves[0], rentree, DateInfinie});
+  // Arrived in the class during the year.
+  relations.Creer(
+      {0, TypeGenreRessource::Classe, classe, FEleves[1], EncoderDate(2026, 2, 1), DateInfinie});
+  // Left the class the year before.
+  relations.Creer({0, TypeGenreRessource::Classe, classe, FEleves[2], EncoderDate(2024, 9, 1),
+                   EncoderDate(2025, 6, 30)});
+  struct Cas {
+    const char* Nom;
+    uint32_t Ressource;
+    TypeHttpRessource Genre;
+    std::vector<uint32_t> Eleves;
+  };
+  const Cas cas[] = {
+      {"class", classe, TypeHttpRessource::HttpRessource_Classe, {FEleves[0], FEleves[1]}},
+      // A group's pupils come from the class parts it is made of; this one has none.
+      {"group without parts", latin, TypeHttpRessource::HttpRessource_Groupe, {}},
+      {"another kind", classe, TypeHttpRessource::HttpRessource_Eleve, {}},
+      {"no resource", 0, TypeHttpRessource::HttpRessource_Classe, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EXPECT_EQ(FCompetences->ElevesDeRessource(c.Ressource, c.Genre).Items(), c.Eleves);
+  }
 }
 
 }  // namespace
