@@ -11,29 +11,13 @@
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/documents/XmlUtilitaireXiDocJointEtablissement.h"
 
 namespace calvane {
 
 namespace {
 
 using TProduit = TXmlUtilitaireProduit;
-
-// An attached document is shown under the label it is published with.
-class TXmlUtilitaireXiDocJointEtablissement : public TXmlUtilitaireXi {
- public:
-  TXmlUtilitaireXiDocJointEtablissement(TXiDocJointEtablissement& ADocuments,
-                                        const TXmlDonnee& AXmlDonnee)
-      : TXmlUtilitaireXi(ADocuments, nullptr), FDocuments(ADocuments) {
-    SetXmlDonnee(&AXmlDonnee);
-  }
-  std::string StrLibelle(uint32_t ANumero) const override {
-    return FDocuments.ArticleExiste(ANumero) ? FDocuments.Donnees(ANumero).LienExterne.LibellePublie
-                                             : std::string();
-  }
-
- private:
-  TXiDocJointEtablissement& FDocuments;
-};
 
 // The individual that a request speaks for: the member where the space names one.
 uint32_t IndividuAgenda(const TParametresHttpConsultation& AParametres) {

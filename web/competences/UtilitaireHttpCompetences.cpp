@@ -1,16 +1,26 @@
 #include "web/competences/UtilitaireHttpCompetences.h"
 
 #include <array>
+#include <optional>
 
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
+#include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 
 namespace calvane {
@@ -83,6 +93,188 @@ void TUtilitaireHttpCompetences::AjouterListeNiveauxDAcquisitions(
     liste.push_back(std::move(element));
   }
   AParent["ListeNiveauxDAcquisitions"] = std::move(liste);
+}
+
+TypeEnsembleCardinal TUtilitaireHttpCompetences::ElevesDeRessource(uint32_t ARessource,
+                                                                   TypeHttpRessource AGenre) const {
+  TRequetesEleve* eleves = FBaseXi.RequetesEleve();
+  if (!eleves || ARessource == 0) return {};
+  switch (AGenre) {
+    case TypeHttpRessource::HttpRessource_Classe:
+      return eleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::Classe, ARessource, 0);
+    case TypeHttpRessource::HttpRessource_Groupe:
+      return eleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, ARessource, 0);
+    default:
+      return {};
+  }
+}
+
+uint32_t TUtilitaireHttpCompetences::RelationElevePilierDEleve(
+    const TypeHttpParametresCompetence& AParametres, uint32_t AEleve) const {
+  if (AEleve == 0) return 0;
+  auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+  for (uint32_t numero : relations) {
+    const TypeRelationElevePilierDeCompetence& relation = relations.Donnees(numero);
+    if (relation.NumeroEleve == AEleve &&
+        relation.NumeroPilierDeCompetence == AParametres.NumeroPilier &&
+        relation.NumeroPalier == AParametres.NumeroPalier &&
+        relation.NumeroService == AParametres.NumeroService)
+      return numero;
+  }
+  return 0;
+}
+
+uint32_t TUtilitaireHttpCompetences::RelationElevePilier(
+    const TypeHttpParametresCompetence& AParametres) const {
+  return RelationElevePilierDEleve(AParametres, AParametres.NumeroEleve);
+}
+
+bool TUtilitaireHttpCompetences::EstAcquis(uint32_t ANiveau) const {
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+  if (ANiveau == 0 || !niveaux.ArticleExiste(ANiveau)) return false;
+  const TypeOrigineCreationNiveauDAcquisition origine = niveaux.Donnees(ANiveau).OrigineCreation;
+  return origine == OCNDA_Expert || origine == OCNDA_Acquis;
+}
+
+template <class Lecture>
+void TUtilitaireHttpCompetences::AjouterNiveauNoeud(boost::json::object& ANoeud,
+                                                    const TypeHttpParametresCompetence& AParametres,
+                                                    bool ACompetenceOuSousItem,
+                                                    Lecture ALire) const {
+  const bool eleveUnique = AParametres.ListeEleves.empty();
+  uint32_t niveau = 0;
+  TDateTime date = 0;
+  bool niveauMultiple = false;
+  bool dateMultiple = false;
+  bool verrou = false;
+  std::optional<TypeValidationNoeud> validationUnique;
+  auto verrouillee = [&](const TypeValidationNoeud& AValidation) {
+    return ACompetenceOuSousItem && AParametres.AvecTestVerrou && EstAcquis(AValidation.Niveau) &&
+           EstDateVerrouillee(AValidation.DateVerrou);
+  };
+  if (eleveUnique) {
+    validationUnique = ALire(AParametres.NumeroRelationElevePilier);
+    if (validationUnique) {
+      niveau = validationUnique->Niveau;
+      date = validationUnique->Date;
+      verrou = verrouillee(*validationUnique);
+    }
+  } else {
+    bool premier = true;
+    for (uint32_t eleve : AParametres.ListeEleves) {
+      const std::optional<TypeValidationNoeud> validation =
+          ALire(RelationElevePilierDEleve(AParametres, eleve));
+      // A lock of any pupil locks the node, so it is looked for past the point where level and
+      // date are known to differ.
+      if (validation && verrouillee(*validation)) verrou = true;
+      if (niveauMultiple && dateMultiple) continue;
+      if (premier) {
+        premier = false;
+        if (validation) {
+          niveau = validation->Niveau;
+          if (EstAcquis(niveau)) date = validation->Date;
+        }
+        continue;
+      }
+      if (validation) {
+        if (validation->Niveau != niveau) niveauMultiple = true;
+        if (EstAcquis(validation->Niveau) && validation->Date != date) dateMultiple = true;
+      } else {
+        // A pupil not yet validated differs from those who are.
+        if (niveau != 0) niveauMultiple = true;
+        if (ACompetenceOuSousItem && date != 0) dateMultiple = true;
+      }
+    }
+  }
+
+  if (verrou) TXmlUtilitaireProduit::CreerBoolean(ANoeud, "Verrou", true);
+  if (niveau == 0 && !niveauMultiple) return;
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+  if (niveauMultiple) {
+    TXmlUtilitaireProduit::CreerNoeud(ANoeud, "NiveauDAcquisition", KGenreNiveauxMultiples);
+  } else if (niveaux.ArticleExiste(niveau)) {
+    TXmlUtilitaireXi utilitaire(niveaux, nullptr);
+    utilitaire.SetXmlDonnee(&FXmlDonnee);
+    utilitaire.CreerNoeud(ANoeud, "NiveauDAcquisition", niveau,
+                          niveaux.Donnees(niveau).OrigineCreation, niveaux.Donnees(niveau).Libelle);
+  }
+  if (dateMultiple)
+    TXmlUtilitaireProduit::CreerBoolean(ANoeud, "DateMultiple", true);
+  else
+    TXmlUtilitaireProduit::CreerDateTime(ANoeud, "Date", date);
+
+  // Who validated the node as acquired, for the single pupil.
+  if (!ACompetenceOuSousItem || !validationUnique) return;
+  const bool utilisateurConnu =
+      AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Enseignant ||
+      AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Personnel;
+  if (!utilisateurConnu || validationUnique->Auteur == 0 ||
+      validationUnique->Niveau != niveaux.NiveauDOrigineCreation(OCNDA_Acquis))
+    return;
+  if (validationUnique->GenreAuteur == GIA_Professeur) {
+    auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+    if (FXmlDonnee.FProfesseur && professeurs.ArticleExiste(validationUnique->Auteur))
+      FXmlDonnee.FProfesseur->CreerNoeud(
+          ANoeud, "Ind", validationUnique->Auteur,
+          static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant));
+  } else if (validationUnique->GenreAuteur == GIA_Personnel) {
+    auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+    if (personnels.ArticleExiste(validationUnique->Auteur))
+      TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom>(personnels, FXmlDonnee)
+          .CreerNoeud(ANoeud, "Ind", validationUnique->Auteur,
+                      static_cast<int64_t>(TypeHttpRessource::HttpRessource_Personnel));
+  }
+}
+
+void TUtilitaireHttpCompetences::AjouterNiveauElementPilier(
+    boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres,
+    uint32_t AElementPilier) const {
+  auto& validations = TableDeBase<TXiRelationEleveElementPilier>(FBaseXi);
+  AjouterNiveauNoeud(ANoeud, AParametres, false,
+                     [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
+                       if (ARelation == 0) return std::nullopt;
+                       for (uint32_t numero : validations) {
+                         const auto& ligne = validations.Donnees(numero);
+                         if (ligne.NumeroRelationElevePilier == ARelation &&
+                             ligne.NumeroElementPilier == AElementPilier)
+                           return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
+                       }
+                       return std::nullopt;
+                     });
+}
+
+void TUtilitaireHttpCompetences::AjouterNiveauCompetence(
+    boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres,
+    uint32_t ACompetence) const {
+  auto& validations = TableDeBase<TXiRelationEleveCompetence>(FBaseXi);
+  AjouterNiveauNoeud(
+      ANoeud, AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
+        if (ARelation == 0) return std::nullopt;
+        for (uint32_t numero : validations) {
+          const auto& ligne = validations.Donnees(numero);
+          if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroCompetence == ACompetence)
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
+                                       ligne.DateVerrou, ligne.GenreIndividu, ligne.NumeroIndividu};
+        }
+        return std::nullopt;
+      });
+}
+
+void TUtilitaireHttpCompetences::AjouterNiveauSousItem(
+    boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres,
+    uint32_t ASousItem) const {
+  auto& validations = TableDeBase<TXiRelationEleveSousItem>(FBaseXi);
+  AjouterNiveauNoeud(
+      ANoeud, AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
+        if (ARelation == 0) return std::nullopt;
+        for (uint32_t numero : validations) {
+          const auto& ligne = validations.Donnees(numero);
+          if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroSousItem == ASousItem)
+            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date, ligne.DateVerrou,
+                                       ligne.GenreIndividu, ligne.NumeroIndividu};
+        }
+        return std::nullopt;
+      });
 }
 
 void EnregistrerUtilitaireHttpCompetences() {

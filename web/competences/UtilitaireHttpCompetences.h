@@ -2,9 +2,13 @@
 
 #include <boost/json/object.hpp>
 #include <cstdint>
+#include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
+#include "sessions/reponses/XmlDonnee.h"
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
@@ -17,6 +21,33 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
  public:
   // "G" of a node that stands for several different acquisition levels.
   static constexpr int64_t KGenreNiveauxMultiples = 100;
+
+  // What a competence request asks for, filled from the request and passed to every writer.
+  struct TypeHttpParametresCompetence {
+    // The connected teacher or staff member.
+    uint32_t NumeroUtilisateur = 0;
+    TypeHttpRessource GenreUtilisateur = TypeHttpRessource::HttpRessource_Aucune;
+    uint32_t NumeroPilier = 0;
+    uint32_t NumeroPalier = 0;
+    // The grading service.
+    uint32_t NumeroService = 0;
+    uint32_t NumeroClasse = 0;
+    // The pupil; in a multi-selection, the pupil being visited.
+    uint32_t NumeroEleve = 0;
+    // The pupil-pillar relation of the single pupil.
+    uint32_t NumeroRelationElevePilier = 0;
+    // The pupils of a multi-selection; empty for a single pupil.
+    std::vector<uint32_t> ListeEleves;
+    std::vector<uint32_t> ListeGroupesDEleve;
+    bool AvecSousItems = false;
+    uint32_t NumeroClasseGroupe = 0;
+    TypeHttpRessource GenreClasseGroupe = TypeHttpRessource::HttpRessource_Aucune;
+    bool FiltrerEvaluationsParRessource = false;
+    bool FiltrerEvaluationsParEleve = false;
+    // Filled by the writers: the historical evaluations written.
+    TypeEnsembleCardinal ListeEvaluationsHistoriques;
+    bool AvecTestVerrou = false;
+  };
 
   TUtilitaireHttpCompetences(TBaseXiMrv& ABaseXi, TXmlDonnee& AXmlDonnee,
                              const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
@@ -31,7 +62,47 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // "ListeNiveauxDAcquisitions": "no evaluation" first, then every level in table order.
   void AjouterListeNiveauxDAcquisitions(boost::json::object& AParent) const;
 
+  // The pupils of a class (kind 1) or a group (kind 2) over the year; none for another kind.
+  TypeEnsembleCardinal ElevesDeRessource(uint32_t ARessource, TypeHttpRessource AGenre) const;
+
+  // The pupil-pillar relation of the request's pupil for its pillar, level and service; 0 when
+  // none.
+  uint32_t RelationElevePilier(const TypeHttpParametresCompetence& AParametres) const;
+
+  // The validation of a node for the single pupil or the multi-selection: its acquisition level
+  // (a bare "G" 100 node when the pupils differ), its date or "DateMultiple"; for competences
+  // and sub-items, "Verrou" when asked and an acquired validation is locked, and for a single
+  // pupil the teacher or staff member who validated it as acquired ("Ind").
+  void AjouterNiveauElementPilier(boost::json::object& ANoeud,
+                                  const TypeHttpParametresCompetence& AParametres,
+                                  uint32_t AElementPilier) const;
+  void AjouterNiveauCompetence(boost::json::object& ANoeud,
+                               const TypeHttpParametresCompetence& AParametres,
+                               uint32_t ACompetence) const;
+  void AjouterNiveauSousItem(boost::json::object& ANoeud,
+                             const TypeHttpParametresCompetence& AParametres,
+                             uint32_t ASousItem) const;
+
  private:
+  // A pupil's validation of one node, as the level writers read it.
+  struct TypeValidationNoeud {
+    uint32_t Niveau = 0;
+    TDateTime Date = 0;
+    TDateTime DateVerrou = 0;
+    TypeGenreIndividuAuteur GenreAuteur = GIA_Administratif;
+    uint32_t Auteur = 0;
+  };
+
+  // Writes the level of a node; ALire gives the pupil's validation of the node under a
+  // relation. Competences and sub-items also carry their lock and author.
+  template <class Lecture>
+  void AjouterNiveauNoeud(boost::json::object& ANoeud,
+                          const TypeHttpParametresCompetence& AParametres,
+                          bool ACompetenceOuSousItem, Lecture ALire) const;
+  uint32_t RelationElevePilierDEleve(const TypeHttpParametresCompetence& AParametres,
+                                     uint32_t AEleve) const;
+  bool EstAcquis(uint32_t ANiveau) const;
+
   const THorlogeSessions& FHorloge;
 };
 

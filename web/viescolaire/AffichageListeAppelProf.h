@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "foundation/collections/Ensemble.h"
+#include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
+#include "sessions/dialogue/HorlogeSessions.h"
 #include "web/notation/Service.h"
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
@@ -79,17 +81,48 @@ struct TypeContexteListeAppel {
   TUtilisateurCourantService Utilisateur;
 };
 
+// What a roll call covers: its lesson (0 for a roll call of a class or a group), its year places
+// and the date from which events are counted.
+struct TypeDemandeListeAppel {
+  uint32_t Cours = 0;
+  uint32_t PremierePlace = 0;
+  uint32_t DernierePlace = 0;
+  // Counting starts at the earlier of this date and the roll call's start.
+  TDateTime DateComptage = 0;
+  // Without a lesson: 1 for a group, 2 for a class, and that group or class.
+  uint8_t GenreRessource = 0;
+  uint32_t Ressource = 0;
+};
+
 // The roll-call display table of one lesson: one row per pupil, read in the pupils' sort
 // order. One per roll-call request; main thread only.
 class TAffichageListeAppelProf {
  public:
-  explicit TAffichageListeAppelProf(TBaseXiMrv& ABase) : FBase(ABase) {}
+  static constexpr uint8_t KRessourceGroupe = 1;
+  static constexpr uint8_t KRessourceClasse = 2;
+
+  explicit TAffichageListeAppelProf(TBaseXiMrv& ABase,
+                                    const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
+      : FBase(ABase), FHorloge(AHorloge) {}
+
+  // Empties the table, then gives one row to each pupil of the roll call who is not on an
+  // internship that day, with what school life knows of him for the roll call and, for the
+  // active columns, his counts of lessons of the lesson's subject concerned since the count
+  // date (each event counts 1 in a roll call without lesson).
+  void Remplir(const TypeContexteListeAppel& AContexte, const TypeDemandeListeAppel& ADemande);
+  // The pupils given a row, and those left out for an internship, by the last filling.
+  const TypeEnsembleCardinal& ElevesListes() const { return FElevesListes; }
+  const TypeEnsembleCardinal& ElevesEnStage() const { return FElevesEnStage; }
 
   void SetContexte(const TypeContexteListeAppel& AContexte) { FContexte = AContexte; }
   const TypeContexteListeAppel& Contexte() const { return FContexte; }
 
-  // Empties the table (rows and their observation counters).
-  void Vider() { FLignes.clear(); }
+  // Empties the table (rows and their observation counters) and its pupil sets.
+  void Vider() {
+    FLignes.clear();
+    FElevesListes.Clear();
+    FElevesEnStage.Clear();
+  }
   // Adds a row; its sort value is the pupil's rank in the pupils' sort order.
   void AjouterLigne(TypeAffLigneEleveAppel ALigne);
   size_t Nombre() const { return FLignes.size(); }
@@ -104,12 +137,25 @@ class TAffichageListeAppelProf {
                       uint32_t AObservation = 0) const;
 
  private:
+  struct TypePeriodeAppel;
+  void RemplirLigne(TypeAffLigneEleveAppel& ALigne, const TypePeriodeAppel& APeriode);
+  void RemplirAbsences(TypeAffLigneEleveAppel& ALigne, const TypePeriodeAppel& APeriode);
+  void RemplirInfirmerie(TypeAffLigneEleveAppel& ALigne, const TypePeriodeAppel& APeriode);
+  void RemplirPunitions(TypeAffLigneEleveAppel& ALigne, const TypePeriodeAppel& APeriode);
+  void RemplirObservations(TypeAffLigneEleveAppel& ALigne, const TypePeriodeAppel& APeriode);
+  // The lessons of the roll call's subject that the pupil has over the year places.
+  int32_t CompterCours(uint32_t AEleve, const TypePeriodeAppel& APeriode, uint32_t APlaceDebut,
+                       uint32_t APlaceFin);
+  bool EstEnStage(uint32_t AEleve, TDateTime AJour) const;
   uint8_t ModeColonne(TypeColonneDetail AColonne, uint32_t AObservation) const;
   bool EstVerrouilleeSaisieAutre(uint32_t ANumeroProfesseurSaisie,
                                  const TypeAffLigneEleveAppel& ALigne) const;
 
   TBaseXiMrv& FBase;
+  const THorlogeSessions& FHorloge;
   TypeContexteListeAppel FContexte;
+  TypeEnsembleCardinal FElevesListes;
+  TypeEnsembleCardinal FElevesEnStage;
   // Kept in the sort order.
   std::vector<TypeAffLigneEleveAppel> FLignes;
 };

@@ -1,10 +1,17 @@
 #include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "schooldata/grille/Requetes_Places.h"
 
 namespace calvane {
+
+uint32_t PlaceFinEffectiveAbsence(TRequetesPlaces& APlaces, uint32_t APlaceDebut,
+                                  uint32_t APlaceFin, TDateTime AMaintenant) {
+  if (APlaceFin != KPlaceFinAbsenceOuverte) return APlaceFin;
+  return std::max(APlaceDebut, APlaces.PlaceDeDateHeure(AMaintenant));
+}
 
 TDateTime TronquerALaMinute(TDateTime ADateHeure) {
   const double jour = std::floor(ADateHeure);

@@ -39,6 +39,13 @@ inline uint8_t ModeColonneDeDroit(bool ADroit) {
   return ADroit ? KModeColonneEditable : KModeColonneCachee;
 }
 
+// The end place that marks an absence still open.
+inline constexpr uint32_t KPlaceFinAbsenceOuverte = 0xFFFFFFFF;
+
+// The last place of an absence: an open one ends at the place of now, never before its start.
+uint32_t PlaceFinEffectiveAbsence(TRequetesPlaces& APlaces, uint32_t APlaceDebut,
+                                  uint32_t APlaceFin, TDateTime AMaintenant);
+
 // The date-time without its seconds and milliseconds.
 TDateTime TronquerALaMinute(TDateTime ADateHeure);
 

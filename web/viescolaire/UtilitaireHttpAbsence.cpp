@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,8 +14,11 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -22,6 +26,7 @@
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
@@ -51,6 +56,15 @@ constexpr TChaineRessource kSMessageDispense{
     "L'élève est dispensé sur ce cours, confirmez-vous l'attribution d'une absence?"};
 constexpr TChaineRessource kSConvocationAuto{"UtilitaireHttpAbsence_SConvocationAuto", 97911,
                                              "Convocation suite à une absence"};
+constexpr TChaineRessource kSExcluEtablissement{"UtilitaireHttpAbsence_SExcluEtablissement", 98211,
+                                                "Exclu étab"};
+constexpr TChaineRessource kSExcluClasse{"UtilitaireHttpAbsence_SExcluClasse", 98212,
+                                         "Exclu classe"};
+constexpr TChaineRessource kSExclu{"UtilitaireHttpAbsence_SExclu", 98213, "Exclu"};
+// Shown in place of a comment that only the infirmary may read.
+constexpr TChaineRessource kSCommentaireConfidentiel{
+    "UtilitaireHttpAbsence_SCommentaireConfidentiel", 98210,
+    "Réservé exclusivement à l'infirmerie"};
 
 constexpr int64_t KGenreProfesseur = 3;
 constexpr int64_t KGenrePersonnel = 34;
@@ -118,9 +132,9 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterExclusion(const TNoeudXml& AParent,
 }
 
 uint32_t TUtilitaireHttpAbsence::PlaceFinEffective(const TypeAbsenceEleve& AAbsence) const {
-  if (AAbsence.PlaceFin != KPlaceAbsenceOuverte) return AAbsence.PlaceFin;
   TRequetesPlaces places = PlacesDeBase(FBaseXi);
-  return std::max(AAbsence.PlaceDebut, places.PlaceDeDateHeure(FHorloge.Maintenant()));
+  return PlaceFinEffectiveAbsence(places, AAbsence.PlaceDebut, AAbsence.PlaceFin,
+                                  FHorloge.Maintenant());
 }
 
 bool TUtilitaireHttpAbsence::ClasseVisible(const TParametresHttpConsultation& AParametres,
@@ -291,6 +305,114 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterPunition(const TNoeudXml& AParent,
   return element;
 }
 
+void TUtilitaireHttpAbsence::AjouterListePunitions(const TNoeudXml& AParent, uint32_t AEleve,
+                                                   TDateTime ADate,
+                                                   TypeGenreIndividuAuteur AGenreAuteur,
+                                                   uint32_t AAuteur) const {
+  if (AAuteur == 0) return;
+  auto& punitions = TableDeBase<TXiPunition>(FBaseXi);
+  const double jour = std::floor(ADate);
+  TNoeudXml liste;
+  for (uint32_t numero : punitions) {
+    const TypePunition& punition = punitions.Donnees(numero);
+    if (punition.NumeroEleve != AEleve || std::floor(punition.DateDemande) != jour) continue;
+    const bool deLAuteur =
+        (AGenreAuteur == GIA_Professeur && punition.NumeroProfesseurDemandeur == AAuteur) ||
+        (AGenreAuteur == GIA_Personnel && punition.NumeroPersonnelDemandeur == AAuteur);
+    if (!deLAuteur) continue;
+    // The list comes with its first punishment.
+    if (!liste) liste = TNoeuds::CreerNoeud(AParent, "ListePunitions");
+    AjouterPunition(liste, numero);
+  }
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterPassageInfirmerie(const TNoeudXml& AParent,
+                                                           uint32_t APassage) const {
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(FBaseXi);
+  if (APassage == 0 || !passages.ArticleExiste(APassage)) return {};
+  const TypePassageInfirmerie& passage = passages.Donnees(APassage);
+  TXmlUtilitaireXi utilitaire(passages, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  const TNoeudXml element = TNoeuds::CreerNoeudArticle(utilitaire, AParent, "Absence", APassage,
+                                                       HttpRessource_Infirmerie);
+  TNoeuds::CreerDateTime(element, "DateDebut", passage.HeureDepart);
+  TNoeuds::CreerDateTime(element, "DateFin", passage.HeureRetour);
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  if (eleves.ArticleExiste(passage.NumeroAccompagnateur) && FXmlDonnee.FEleve)
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, element, "Accompagnateur",
+                               passage.NumeroAccompagnateur);
+  // The web spaces have no access to what the infirmary keeps confidential.
+  TNoeuds::CreerString(element, "Commentaire",
+                       passage.CommentaireConfidentiel ? ChaineRessource(kSCommentaireConfidentiel)
+                                                       : passage.Commentaire);
+  return element;
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve,
+                                                         uint32_t ACours, TDateTime ADate) const {
+  auto* dispenses = FBaseXi.Requetes<TRequetesDispense>();
+  auto& cours = TableDeBase<TXiCours>(FBaseXi);
+  if (!dispenses || !cours.ArticleExiste(ACours)) return {};
+  bool valide = false;
+  const int32_t semaine =
+      ParametresDeBase<TParametresAnnee>(FBaseXi).NumeroSemaineDeDate(ADate, valide);
+  const uint32_t dispense = dispenses->DispenseDuCoursEnSemaine(AEleve, ACours, semaine);
+  if (dispense == 0) return {};
+  const TypeCours& lecon = cours.Donnees(ACours);
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  const TNoeudXml element = TNoeuds::CreerNoeud(AParent, "Dispense", dispense);
+  TNoeuds::CreerCardinal(element, "PlaceDebut", places.PlaceAnnee(lecon.Place, semaine));
+  TNoeuds::CreerCardinal(
+      element, "PlaceFin",
+      places.PlaceAnnee(lecon.Place + std::max<uint32_t>(lecon.Duree, 1) - 1, semaine));
+  return element;
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterEleve(int32_t AMode,
+                                               const TParametresHttpConsultation& AParametres,
+                                               TDateTime ADate, uint32_t AEleve,
+                                               const TNoeudXml& AParent,
+                                               const TypeAffLigneEleveAppel* ALigne,
+                                               const TAffichageListeAppelProf& ATable) const {
+  if (!FXmlDonnee.FEleve || !TableDeBase<TXiEleve>(FBaseXi).ArticleExiste(AEleve)) return {};
+  const TNoeudXml element =
+      TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AParent, "Eleve", AEleve);
+  if (ALigne) {
+    TNoeuds::CreerBoolean(element, "AbsentAuDernierCours", ALigne->AbsentAuDernierCoursDuProf);
+    TNoeuds::CreerBoolean(element, "AvecMemo", ALigne->AvecMemoValide);
+    std::string complement;
+    auto& sanctions = TableDeBase<TXiSanction>(FBaseXi);
+    auto& natures = TableDeBase<TXiNatureSanction>(FBaseXi);
+    if (sanctions.ArticleExiste(ALigne->ExcluSanction)) {
+      const uint32_t nature = sanctions.Donnees(ALigne->ExcluSanction).NumeroNatureSanction;
+      const TypeGenreSanction genre = natures.ArticleExiste(nature)
+                                          ? natures.Donnees(nature).GenreSanction
+                                          : GS_Autre_Exclusion;
+      complement =
+          "[" +
+          ChaineRessource(genre == GS_ExclusionTemporaireEtablissement ? kSExcluEtablissement
+                          : genre == GS_ExclusionTemporaireClasse      ? kSExcluClasse
+                                                                       : kSExclu) +
+          "]";
+    }
+    TNoeuds::CreerString(element, "ComplementInfo", complement);
+  }
+  if (auto* coursDEleve = FBaseXi.Requetes<TRequetesCoursDEleve>()) {
+    const TDateTime jour = std::floor(ADate);
+    bool valide = false;
+    const int32_t semaine =
+        ParametresDeBase<TParametresAnnee>(FBaseXi).NumeroSemaineDeDate(jour, valide);
+    // The query answers the lessons of the date's week; those of the day are kept.
+    for (uint32_t cours :
+         coursDEleve->CoursDEleveEntreDates(AEleve, jour, jour, 0, {Impose, Pose}, {CoursPere},
+                                            TRequetesCoursDEleve::kStatutsEmploiDuTemps))
+      if (std::floor(coursDEleve->DateDeCoursEnSemaine(cours, semaine)) == jour)
+        AjouterDispenseDeCours(element, AEleve, cours, ADate);
+  }
+  if (AMode == 0 && ALigne) AjouterColonnesAppel(AParametres, element, *ALigne, ATable);
+  return element;
+}
+
 void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultation& AParametres,
                                                   const TNoeudXml& AEleve,
                                                   const TypeAffLigneEleveAppel& ALigne,
@@ -350,9 +472,11 @@ void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultat
     MarquerVerrou(AjouterRetard(AParametres, AEleve, ALigne.Retard),
                   ATable.EstVerrouillee(ALigne, ccRetard));
   }
-  // Infirmary visits are counted; their rows are not held by this base.
-  if (ALigne.NbPsgsInfirmeriePeriodeMatiere > 0)
+  if (ALigne.NbPsgsInfirmeriePeriodeMatiere > 0 || ALigne.PsgInfirmerie != 0) {
     colonne(HttpRessource_Infirmerie, ALigne.NbPsgsInfirmeriePeriodeMatiere);
+    MarquerVerrou(AjouterPassageInfirmerie(AEleve, ALigne.PsgInfirmerie),
+                  ATable.EstVerrouillee(ALigne, ccInfirmerie));
+  }
   if (ALigne.NbPunitionsPeriodeMatiere > 0 || ALigne.Punition != 0) {
     colonne(HttpRessource_Punition, ALigne.NbPunitionsPeriodeMatiere);
     if (punitions.ArticleExiste(ALigne.Punition)) {
@@ -407,7 +531,9 @@ void TUtilitaireHttpAbsence::MarquerVerrou(const TNoeudXml& AEvenement, bool AVe
 namespace calvane {
 
 void EnregistrerUtilitaireHttpAbsence() {
-  static constexpr std::array<TChaineRessource, 2> chaines{kSMessageDispense, kSConvocationAuto};
+  static constexpr std::array<TChaineRessource, 6> chaines{
+      kSMessageDispense,    kSConvocationAuto, kSCommentaireConfidentiel,
+      kSExcluEtablissement, kSExcluClasse,     kSExclu};
   DeclarerChainesRessources(chaines);
 }
 

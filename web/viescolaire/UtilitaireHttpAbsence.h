@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "web/utilitaires/ConteneurHttp.h"
+#include "web/viescolaire/TypesEvenementsVieScolaire.h"
 
 namespace calvane {
 
@@ -32,7 +34,7 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
 
  public:
   // The end place that marks an absence still open.
-  static constexpr uint32_t KPlaceAbsenceOuverte = 0xFFFFFFFF;
+  static constexpr uint32_t KPlaceAbsenceOuverte = KPlaceFinAbsenceOuverte;
 
   TUtilitaireHttpAbsence(TBaseXiMrv& ABaseXi, TUtilitaireDivers& ADivers, TXmlDonnee& AXmlDonnee,
                          const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
@@ -53,6 +55,28 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
   // A punishment: nature, motive, requester, duration (never for homework), its single dated
   // session, and whether a school-life file holds it.
   TNoeudXml AjouterPunition(const TNoeudXml& AParent, uint32_t APunition) const;
+  // Under one "ListePunitions", each punishment of the pupil that the author (a teacher or a
+  // staff member) requested on the day of ADate; nothing when there is none.
+  void AjouterListePunitions(const TNoeudXml& AParent, uint32_t AEleve, TDateTime ADate,
+                             TypeGenreIndividuAuteur AGenreAuteur, uint32_t AAuteur) const;
+  // An infirmary visit: departure, return, the pupil who went along and the comment, a
+  // confidential comment replaced by a notice. Answers the element (null when the visit does
+  // not exist).
+  TNoeudXml AjouterPassageInfirmerie(const TNoeudXml& AParent, uint32_t APassage) const;
+
+  // The pupil's exemption from a lesson in the date's week: "Dispense" with the lesson's first
+  // and last year places that week. Nothing without an exemption or a lesson.
+  TNoeudXml AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve, uint32_t ACours,
+                                   TDateTime ADate) const;
+
+  // The element of one pupil of a roll call (mode 0): with his row, whether he missed the
+  // teacher's previous lesson, has memos and is excluded; his exemptions from each of his
+  // lessons of the date; then the roll-call columns of the row. The school-life detail (mode 1)
+  // is not written yet: it gets the element and the exemptions only.
+  TNoeudXml AjouterEleve(int32_t AMode, const TParametresHttpConsultation& AParametres,
+                         TDateTime ADate, uint32_t AEleve, const TNoeudXml& AParent,
+                         const TypeAffLigneEleveAppel* ALigne,
+                         const TAffichageListeAppelProf& ATable) const;
 
   // The roll-call columns of a pupil's row under his element: exemption and exclusion flags,
   // convocations, the homework due, one "Colonne" per column with a count or an event, each

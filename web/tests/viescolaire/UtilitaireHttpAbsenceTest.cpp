@@ -10,9 +10,11 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
@@ -333,6 +335,136 @@ TEST_F(EvenementsVieScolaireTest, RollCallColumnsLockTheirOwnEventsAndConvocatio
                          "<Colonne G=\"14\"/></ListeColonnes>"),
             std::string::npos)
       << reponse;
+}
+
+TEST_F(EvenementsVieScolaireTest, PunishmentListHoldsTheAuthorsPunishmentsOfTheDay) {
+  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+  TypePersonnel personnel = personnels.NouvelArticle();
+  personnel.Nom = "DURAND";
+  // The pupil's account will do for a staff member's.
+  personnel.NumeroAuthentifiant = TableDeBase<TXiEleve>(*FBase).Donnees(FEleve).NumeroAuthentifiant;
+  personnel.NumeroAuthentifiantENT = personnel.NumeroAuthentifiant;
+  const uint32_t surveillant = personnels.Creer(personnel);
+  const uint32_t collegue = FPersonnes.Professeur("PETIT");
+  const uint32_t autreEleve = FPersonnes.Eleve("BERNARD");
+  auto punition = [&](uint32_t AEleve, TDateTime ADate, uint32_t AProfesseur, uint32_t APersonnel) {
+    auto& punitions = TableDeBase<TXiPunition>(*FBase);
+    TypePunition article = punitions.NouvelArticle();
+    article.NumeroEleve = AEleve;
+    article.NumeroNaturePunition = FRetenue;
+    article.DateDemande = ADate;
+    article.PlaceDemandee = 22;
+    article.NumeroProfesseurDemandeur = AProfesseur;
+    article.NumeroPersonnelDemandeur = APersonnel;
+    return punitions.Creer(article);
+  };
+  const TDateTime mardi = EncoderDate(2025, 9, 2);
+  const uint32_t matin = punition(FEleve, mardi + 0.4, FProfesseur, 0);
+  const uint32_t soir = punition(FEleve, mardi + 0.7, FProfesseur, 0);
+  punition(FEleve, mardi + 1, FProfesseur, 0);
+  punition(FEleve, mardi, collegue, 0);
+  const uint32_t parSurveillant = punition(FEleve, mardi, 0, surveillant);
+  punition(autreEleve, mardi, FProfesseur, 0);
+
+  struct Cas {
+    const char* Nom;
+    TypeGenreIndividuAuteur Genre;
+    uint32_t Auteur;
+    TDateTime Date;
+    std::vector<uint32_t> Punitions;
+  };
+  const Cas cas[] = {
+      {"teacher, any time of the day", GIA_Professeur, FProfesseur, mardi + 0.5, {matin, soir}},
+      {"staff member", GIA_Personnel, surveillant, mardi, {parSurveillant}},
+      {"a day without punishment", GIA_Professeur, FProfesseur, mardi - 1, {}},
+      {"no author", GIA_Professeur, 0, mardi, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (TNoeudXml fils : FRacine.Fils()) FRacine.RetirerFils(fils);
+    FAbsences->AjouterListePunitions(FRacine, FEleve, c.Date, c.Genre, c.Auteur);
+    if (c.Punitions.empty()) {
+      EXPECT_EQ(Reponse(), "<Eleve/>");
+      continue;
+    }
+    ASSERT_EQ(Enfants(FRacine), std::vector<std::string>{"ListePunitions"});
+    std::vector<std::string> attendus, ecrits;
+    for (uint32_t numero : c.Punitions) attendus.push_back(Ident<TXiPunition>(numero));
+    for (const TNoeudXml& element : TXmlNoeudsReponse::Fils(FRacine, "ListePunitions").Fils()) {
+      EXPECT_EQ(element.Attribut("G"), "41");
+      ecrits.push_back(element.Attribut("N"));
+    }
+    EXPECT_EQ(ecrits, attendus);
+  }
+}
+
+TEST_F(EvenementsVieScolaireTest, InfirmaryVisitWithItsCompanionAndAHiddenConfidentialComment) {
+  const uint32_t camarade = FPersonnes.Eleve("BERNARD");
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  auto passage = [&](bool AConfidentiel) {
+    // One visit a day.
+    const TDateTime jour = EncoderDate(2025, 9, AConfidentiel ? 3 : 2);
+    TypePassageInfirmerie article = passages.NouvelArticle();
+    article.NumeroEleve = FEleve;
+    article.HeureDepart = jour + 10.0 / 24;
+    article.HeureRetour = jour + 10.5 / 24;
+    article.NumeroAccompagnateur = camarade;
+    article.Commentaire = "Maux de tête";
+    article.CommentaireConfidentiel = AConfidentiel;
+    return passages.Creer(article);
+  };
+  const uint32_t visite = passage(false);
+  ASSERT_TRUE(FAbsences->AjouterPassageInfirmerie(FRacine, visite));
+  EXPECT_EQ(Reponse(), "<Eleve><Absence G=\"21\" N=\"" + Ident<TXiPassageInfirmerie>(visite) +
+                           "\"><DateDebut T=\"7\">02/09/2025 10:00:00</DateDebut>"
+                           "<DateFin T=\"7\">02/09/2025 10:30:00</DateFin>"
+                           "<Accompagnateur N=\"" +
+                           Ident<TXiEleve>(camarade) +
+                           "\" L=\"BERNARD\"/><Commentaire T=\"3\">Maux de tête</Commentaire>"
+                           "</Absence></Eleve>");
+  const TNoeudXml confidentiel = FAbsences->AjouterPassageInfirmerie(FRacine, passage(true));
+  ASSERT_TRUE(confidentiel);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(confidentiel, "Commentaire").Texte(),
+            "Réservé exclusivement à l'infirmerie");
+  EXPECT_FALSE(FAbsences->AjouterPassageInfirmerie(FRacine, 0));
+  EXPECT_FALSE(FAbsences->AjouterPassageInfirmerie(FRacine, 999));
+}
+
+TEST_F(EvenementsVieScolaireTest, RollCallInfirmaryColumnWritesTheCurrentVisitWithItsLock) {
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  TypePassageInfirmerie article = passages.NouvelArticle();
+  article.NumeroEleve = FEleve;
+  article.HeureDepart = EncoderDate(2025, 9, 2) + 10.0 / 24;
+  article.HeureRetour = EncoderDate(2025, 9, 2) + 10.5 / 24;
+  const uint32_t visite = passages.Creer(article);
+  struct Cas {
+    const char* Nom;
+    uint8_t Mode;
+    bool Verrouille;
+  };
+  const Cas cas[] = {{"editable", KModeColonneEditable, false}, {"read only", 1, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (TNoeudXml fils : FRacine.Fils()) FRacine.RetirerFils(fils);
+    TAffichageListeAppelProf table(*FBase);
+    TypeContexteListeAppel contexte;
+    contexte.NumeroAuteur = FProfesseur;
+    contexte.NumeroProfesseur = FProfesseur;
+    contexte.ModesColonnes[ccInfirmerie] = c.Mode;
+    table.SetContexte(contexte);
+    TypeAffLigneEleveAppel ligne;
+    ligne.NumeroEleve = FEleve;
+    // A visit of the roll call that is not yet counted still gets its column.
+    ligne.PsgInfirmerie = visite;
+    FAbsences->AjouterColonnesAppel(*Appel(Espace_Professeur), FRacine, ligne, table);
+    EXPECT_NE(Reponse().find("<ListeColonnes><Colonne G=\"21\"/></ListeColonnes>"),
+              std::string::npos)
+        << Reponse();
+    const TNoeudXml element = FRacine.SelectionnerNoeud("Absence[@G='21']");
+    ASSERT_TRUE(element);
+    EXPECT_EQ(element.Attribut("N"), Ident<TXiPassageInfirmerie>(visite));
+    EXPECT_EQ(element.AttributPresent("A"), c.Verrouille);
+  }
 }
 
 }  // namespace
