@@ -45,6 +45,28 @@ std::string TXiSessionRencontre::LibelleDeSession(uint32_t ASession) const {
   return session.Libelle;
 }
 
+TDateTime TXiSessionRencontre::JourDeSession(uint32_t ASession) const {
+  TypeSessionRencontre session;
+  LireArticle(ASession, session);
+  return session.Jour;
+}
+
+bool TXiSessionRencontre::SansProfesseurAbsentDeSession(uint32_t ASession) const {
+  return !ArticleExiste(ASession) || Donnees(ASession).SansProfesseurAbsent;
+}
+
+std::vector<uint32_t> TXiSessionRencontre::SessionsHorsDates(TDateTime APremier,
+                                                             TDateTime ADernier) const {
+  const double premier = std::floor(APremier);
+  const double dernier = std::floor(ADernier);
+  std::vector<uint32_t> sessions;
+  for (uint32_t session : ListeNumeros()) {
+    const double jour = std::floor(Donnees(session).Jour);
+    if (jour < premier || jour > dernier) sessions.push_back(session);
+  }
+  return sessions;
+}
+
 void EnregistrerTableMrv_SessionRencontre(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiSessionRencontre>([](TBaseXi& ABase) {
     return CreerPossede<TXiSessionRencontre>(TableDeBase<TXiPeriodeCalendrier>(ABase),

@@ -80,6 +80,13 @@ class TXiSessionRencontre : public TXiMrv<TypeSessionRencontre> {
   const IParametresAnnee* ParametresAnnee() const { return FAnnee; }
   std::vector<uint32_t> SessionsDePeriodeCalendrier(uint32_t APeriode);
   std::string LibelleDeSession(uint32_t ASession) const;
+  // Raises when the session is missing.
+  TDateTime JourDeSession(uint32_t ASession) const;
+  // True when the session is missing.
+  bool SansProfesseurAbsentDeSession(uint32_t ASession) const;
+  // The sessions whose day falls before the day of APremier or after the day
+  // of ADernier, in increasing number (for a change of the year's dates).
+  std::vector<uint32_t> SessionsHorsDates(TDateTime APremier, TDateTime ADernier) const;
 
  private:
   TXiPeriodeCalendrier& FPeriodes;

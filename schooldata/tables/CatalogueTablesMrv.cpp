@@ -481,12 +481,12 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ConvocationVieScolaireEvenement(catalogue);
   EnregistrerTableMrv_NaturePunition(catalogue);
   EnregistrerTableMrv_NatureSanction(catalogue);
-  EnregistrerTableMrv_Punition(catalogue);
   // Exemptions and school-life files, after the events their elements point to.
   EnregistrerTableMrv_Dispense(catalogue);
   EnregistrerTableMrv_LieuDossier(catalogue);
   EnregistrerTableMrv_ReportPunition(catalogue);
   EnregistrerTableMrv_ObjetDossier(catalogue);
+  EnregistrerTableMrv_Punition(catalogue);
   EnregistrerTableMrv_ActeurDossier(catalogue);
   EnregistrerTableMrv_Dossier(catalogue);
   EnregistrerTableMrv_ElementDossier(catalogue);

@@ -7,6 +7,7 @@
 #include "schooldata/messages/MessageAEnvoyer.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "shared/application/TachesPlanifiees.h"
 
@@ -22,6 +23,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerChainesProfesseur();
   EnregistrerBlocsBaseXiMrv();
   EnregistrerTachesPlanifiees();
+  EnregistrerChainesNaturePunition();
 }
 
 }  // namespace calvane

@@ -1,11 +1,9 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 
-#include <chrono>
-#include <cmath>
-
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 
 namespace calvane {
 
@@ -13,19 +11,6 @@ namespace {
 
 bool DispenseChevauche(const TypeDispense& ADispense, TDateTime ADebut, TDateTime AFin) {
   return ADispense.DateDebut <= AFin && ADispense.DateFin >= ADebut;
-}
-
-// The day a year and a day before AAujourdhui (the same day of the month a
-// year earlier, the month's last day when it has no such day).
-double JourUnAnEtUnJourAvant(TDateTime AAujourdhui) {
-  using namespace std::chrono;
-  constexpr sys_days origine{year_month_day{year{1899}, December, day{30}}};
-  const sys_days jour = origine + days{static_cast<int64_t>(std::floor(AAujourdhui))};
-  year_month_day date{jour};
-  date = year_month_day{date.year() - years{1}, date.month(), date.day()};
-  if (!date.ok())
-    date = year_month_day{year_month_day_last{date.year(), month_day_last{date.month()}}};
-  return static_cast<double>((sys_days{date} - origine).count() - 1);
 }
 
 }  // namespace

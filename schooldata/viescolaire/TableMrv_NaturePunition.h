@@ -6,12 +6,16 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "foundation/collections/Ensemble.h"
 #include "schooldata/tables/XiMrv.h"
 
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiLettreType;
+class TXiSMSType;
 
 enum TypeOrigineCreationNaturePunition : uint8_t {
   OCNP_Utilisateur,
@@ -39,20 +43,73 @@ BOOST_DESCRIBE_STRUCT(TypeNaturePunition, (),
                       (Ident, OrigineCreation, Libelle, GenrePunition, NumeroLettreType,
                        NumeroSMSType, Programmable))
 
+using TypeSetGenrePunition = TEnsemble<TypeGenrePunition>;
+
 class TXiNaturePunition : public TXiMrv<TypeNaturePunition> {
   CALVANE_CLASSE(TXiNaturePunition, TXiMrv<TypeNaturePunition>)
 
  public:
+  // Keeps the templates for its whole life.
+  TXiNaturePunition(TXiLettreType& ALettresTypes, TXiSMSType& ASMSTypes);
+
+  void DeclarerReferencements() override;
+  void InitialiserNouvelArticle(TypeNaturePunition& AArticle) const override;
+  // The four natures every base holds can be neither changed nor deleted.
+  bool ArticleModifiable(uint32_t ANature) override;
+  bool ArticleSupprimable(uint32_t ANature) override;
+
+  static bool EstPredefinie(TypeOrigineCreationNaturePunition AOrigine) {
+    return AOrigine >= OCNP_Pre_ExclusionCours && AOrigine <= OCNP_Pre_DevoirsSupp;
+  }
+  // The predefined nature of that origin; 0 for a user origin or when missing.
+  uint32_t NatureDOrigine(TypeOrigineCreationNaturePunition AOrigine);
+  uint32_t GetNatureExclusionCours() { return NatureDOrigine(OCNP_Pre_ExclusionCours); }
+
   // GP_Autre for a missing nature.
   TypeGenrePunition GenrePunition(uint32_t ANature) const {
     return ArticleExiste(ANature) ? Donnees(ANature).GenrePunition : GP_Autre;
+  }
+  // GP_ExclusionCours for a missing nature (the neutral row's genre).
+  TypeGenrePunition GenreDeNature(uint32_t ANature) const {
+    return ArticleExiste(ANature) ? Donnees(ANature).GenrePunition : GP_ExclusionCours;
+  }
+  bool EstDeGenre(uint32_t ANature, TypeGenrePunition AGenre) const {
+    return ArticleExiste(ANature) && Donnees(ANature).GenrePunition == AGenre;
   }
   // Punishments of this nature may be scheduled in sessions; false when missing.
   bool EstProgrammable(uint32_t ANature) const {
     return ArticleExiste(ANature) && Donnees(ANature).Programmable;
   }
+  uint32_t NumeroLettreType(uint32_t ANature) const {
+    return ArticleExiste(ANature) ? Donnees(ANature).NumeroLettreType : 0;
+  }
+  uint32_t NumeroSMSType(uint32_t ANature) const {
+    return ArticleExiste(ANature) ? Donnees(ANature).NumeroSMSType : 0;
+  }
+  // Empty when missing; a predefined nature has a short label of its own.
+  std::string Libelle(uint32_t ANature, bool ACourt) const;
+
+  // By label.
+  std::vector<uint32_t> NaturesDeGenre(TypeGenrePunition AGenre);
+  // In increasing number.
+  std::vector<uint32_t> NaturesDeGenres(TypeSetGenrePunition AGenres);
+  std::vector<uint32_t> NaturesProgrammables(bool AProgrammable) const;
+  std::vector<uint32_t> NaturesDeLettreType(uint32_t ALettreType);
+  std::vector<uint32_t> NaturesDeSMSType(uint32_t ASMSType);
+
+ private:
+  int32_t PredicatIndexOrigine(const TypeNaturePunition& ANature) const;
+
+  TXiLettreType& FLettresTypes;
+  TXiSMSType& FSMSTypes;
+  TIndex* FIndexGenre;
+  TIndex* FIndexOrigine;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexSMSType;
 };
 
 void EnregistrerTableMrv_NaturePunition(TCatalogueTablesMrv& ACatalogue);
+// The short labels of the predefined natures.
+void EnregistrerChainesNaturePunition();
 
 }  // namespace calvane

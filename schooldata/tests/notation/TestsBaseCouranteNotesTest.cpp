@@ -42,8 +42,16 @@ class TestsBaseCouranteNotes : public ::testing::Test {
   uint32_t Note(uint32_t AEleve, TypeNote ANote) {
     return FNotes.Creer(TypeNoteDEleve{0, ANote, AEleve, FDevoir});
   }
+  // Every punishment has a nature.
   uint32_t Punition(uint32_t AEleve, TDateTime ADate) {
+    auto& natures = B.FBase->Table<TXiNaturePunition>();
+    if (FNature == 0) {
+      TypeNaturePunition nature = natures.NouvelArticle();
+      nature.Libelle = "Retenue";
+      FNature = natures.Creer(nature);
+    }
     TypePunition punition = FPunitions.NouvelArticle();
+    punition.NumeroNaturePunition = FNature;
     punition.NumeroEleve = AEleve;
     punition.DateDemande = ADate;
     return FPunitions.Creer(punition);
@@ -53,6 +61,7 @@ class TestsBaseCouranteNotes : public ::testing::Test {
   TXiDevoir& FDevoirs = B.FBase->Table<TXiDevoir>();
   TXiNoteDEleve& FNotes = B.FBase->Table<TXiNoteDEleve>();
   TXiPunition& FPunitions = B.FBase->Table<TXiPunition>();
+  uint32_t FNature = 0;
   TXiEleve& FEleves = B.FBase->Table<TXiEleve>();
   uint32_t FEleve = B.Eleve("Martin"), FSansClasse = B.Eleve("Seul"), FAutre = B.Eleve("Autre");
   uint32_t FDevoir = 0;
