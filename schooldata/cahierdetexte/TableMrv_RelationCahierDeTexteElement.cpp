@@ -19,13 +19,18 @@ void TXiRelationCahierDeTexteElement::DeclarerReferencements() {
 
 std::vector<uint32_t> TXiRelationCahierDeTexteElement::ElementsDeCahierDeTexte(
     uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenre) {
+  std::vector<uint32_t> elements;
+  for (uint32_t numero : RelationsDeCahierDeTexte(ANumeroCahierDeTexte, AGenre))
+    elements.push_back(Donnees(numero).NumeroElementCDT);
+  return elements;
+}
+
+std::vector<uint32_t> TXiRelationCahierDeTexteElement::RelationsDeCahierDeTexte(
+    uint32_t ANumeroCahierDeTexte, TypeGenreElementCDT AGenre) {
   TypeRelationCahierDeTexteElement cle;
   cle.NumeroCahierDeTexte = ANumeroCahierDeTexte;
   cle.GenreElementCDT = AGenre;
-  std::vector<uint32_t> elements;
-  for (uint32_t numero : FIndexCahier->NumerosPourCle(cle, 2))
-    elements.push_back(Donnees(numero).NumeroElementCDT);
-  return elements;
+  return FIndexCahier->NumerosPourCle(cle, 2);
 }
 
 uint32_t TXiRelationCahierDeTexteElement::CahierDeTexteDElement(TypeGenreElementCDT AGenre,

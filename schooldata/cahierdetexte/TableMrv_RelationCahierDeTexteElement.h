@@ -37,6 +37,9 @@ class TXiRelationCahierDeTexteElement : public TXiMrv<TypeRelationCahierDeTexteE
   // The elements of that kind of an entry, in their order (then by row number).
   std::vector<uint32_t> ElementsDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
                                                 TypeGenreElementCDT AGenre);
+  // The links of those elements, in the same order.
+  std::vector<uint32_t> RelationsDeCahierDeTexte(uint32_t ANumeroCahierDeTexte,
+                                                 TypeGenreElementCDT AGenre);
   // The entry that holds the element; 0 when none.
   uint32_t CahierDeTexteDElement(TypeGenreElementCDT AGenre, uint32_t ANumeroElement);
 

@@ -11,10 +11,16 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationCahierDeTexteElement.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
+#include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/cours/Requetes_CoursDEleve.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
 #include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/Requetes_Substituts.h"
@@ -75,6 +81,12 @@ constexpr int64_t kGenrePartieDeClasse = 58;
 constexpr int64_t kGenreService = 12;
 // The days of the year that "JoursStage" can name.
 constexpr int32_t kJoursStage = 364;
+// The kinds of lesson-content and homework elements of the requests and replies.
+constexpr int64_t kGenreHttpContenuDeCours = 37;
+constexpr int64_t kGenreHttpTravailAFaire = 38;
+// The states "E" of a request element that is being created or deleted.
+constexpr int64_t kEtatElementCree = 1;
+constexpr int64_t kEtatElementSupprime = 3;
 
 bool EspaceDUnEleve(TypeGenreEspace AEspace) {
   return AEspace == Espace_Parent || AEspace == Espace_Eleve || AEspace == Espace_Entreprise ||
@@ -590,8 +602,8 @@ void TUtilitaireHttpEmploiDuTemps::AjouterCoursClasseOuGroupe(
 }
 
 void TUtilitaireHttpEmploiDuTemps::AjouterCahierDeTextesDuCours(
-    TParametresHttpConsultation& AParametres, boost::json::object& AElement,
-    bool /*AAvecProgression*/, bool AAvecChargeTAF, const TypeDomaine& ASemaines, uint32_t ACours) {
+    TParametresHttpConsultation& AParametres, boost::json::object& AElement, bool AAvecProgression,
+    bool AAvecChargeTAF, const TypeDomaine& ASemaines, uint32_t ACours) {
   if (ASemaines.EstVide()) return;
   const int32_t semaine = ASemaines.PremiereSemaine();
   if (AAvecChargeTAF)
@@ -605,10 +617,107 @@ void TUtilitaireHttpEmploiDuTemps::AjouterCahierDeTextesDuCours(
   if (espace == Espace_Professeur || espace == Espace_Academie)
     AElement["CahierDeTextes"] = FCahierDeTextes.CahierDeTexteToJSON(cahier);
   if (espace != Espace_Professeur) return;
+  boost::json::object& entree = AElement["CahierDeTextes"].as_object();
+  if (AAvecProgression) AjouterInfosProgression(AParametres, entree, cahier);
+  if (static_cast<O>(AParametres.Onglet) == O::Onglet_Affectation_Progression)
+    AjouterContenusProgression(entree, cahier);
   TXmlP::CreerBoolean(
       AElement, "AvecVisa",
       ParametresDeBase<TParametresConfiguration>(FBaseXi).GetVerrouillerCDTVises() &&
           FCahierDeTextes.DateVisaCahierDeTexte(cahier) > 0);
+}
+
+void TUtilitaireHttpEmploiDuTemps::AjouterInfosProgression(TParametresHttpConsultation& AParametres,
+                                                           boost::json::object& AEntree,
+                                                           uint32_t ACahier) {
+  auto& contenus = TableDeBase<TXiContenuDeCours>(FBaseXi);
+  auto& travaux = TableDeBase<TXiTravailAFaire>(FBaseXi);
+  auto& elementsDeCahier = TableDeBase<TXiRelationCahierDeTexteElement>(FBaseXi);
+  auto& elementsDeDossier = TableDeBase<TXiRelationDossierProgressionElement>(FBaseXi);
+  // The folder element the teacher is placing, when the page asks about one.
+  uint32_t relationDossier = 0;
+  const boost::json::object* parametres = AParametres.FJSONParametres;
+  if (const boost::json::object* dossierJSON =
+          TJSONUtilitaire::GetObjet(parametres, "DossierProgression")) {
+    auto dossiers = UtilitaireLibelle(
+        TableDeBase<TXiDossierProgression>(FBaseXi),
+        [](const TypeDossierProgression& ALigne) { return ALigne.Titre; }, FXmlDonnee);
+    uint32_t dossier = 0;
+    dossiers.GetNumeroJSON(dossierJSON, dossier);
+    const boost::json::object* elementJSON =
+        TJSONUtilitaire::GetObjet(parametres, "ElementProgression");
+    int64_t genre = 0;
+    int64_t etat = 0;
+    TJSONUtilitaire::GetInteger(elementJSON, "G", genre);
+    TJSONUtilitaire::GetInteger(elementJSON, "E", etat);
+    // An element being created or deleted has no link to look for.
+    if (etat != kEtatElementCree && etat != kEtatElementSupprime) {
+      uint32_t element = 0;
+      if (genre == kGenreHttpContenuDeCours) {
+        UtilitaireLibelle(
+            contenus, [](const TypeContenuDeCours& ALigne) { return ALigne.Titre; }, FXmlDonnee)
+            .GetNumeroJSON(elementJSON, element);
+        relationDossier =
+            elementsDeDossier.RelationDeDossierEtElement(dossier, tGECDT_ContenuDeCours, element);
+      } else if (genre == kGenreHttpTravailAFaire) {
+        UtilitaireLibelle(
+            travaux, [](const TypeTravailAFaire&) { return std::string(); }, FXmlDonnee)
+            .GetNumeroJSON(elementJSON, element);
+        relationDossier =
+            elementsDeDossier.RelationDeDossierEtElement(dossier, tGECDT_TravailAFaire, element);
+      }
+    }
+  }
+  const std::vector<uint32_t> liensContenus =
+      elementsDeCahier.RelationsDeCahierDeTexte(ACahier, tGECDT_ContenuDeCours);
+  const std::vector<uint32_t> liensTravaux =
+      elementsDeCahier.RelationsDeCahierDeTexte(ACahier, tGECDT_TravailAFaire);
+  // Work to learn counts as lessons, any other work as homework.
+  int32_t lecons = 0;
+  int32_t devoirs = 0;
+  for (uint32_t lien : liensTravaux) {
+    const uint32_t travail = elementsDeCahier.Donnees(lien).NumeroElementCDT;
+    if (travaux.ArticleExiste(travail) && travaux.Donnees(travail).GenreTAF == G1_AApprendre)
+      ++lecons;
+    else
+      ++devoirs;
+  }
+  const auto nombre = [&](std::string_view ANom, int32_t ANombre) {
+    if (ANombre > 0) TXmlP::CreerInteger(AEntree, ANom, ANombre);
+  };
+  nombre("NbLecons", lecons);
+  nombre("NbDevoirs", devoirs);
+  nombre("NbContenus", static_cast<int32_t>(liensContenus.size()));
+  bool affecte = false;
+  if (relationDossier != 0)
+    for (const auto* liens : {&liensContenus, &liensTravaux})
+      for (uint32_t lien : *liens)
+        if (elementsDeCahier.Donnees(lien).NumeroRelationDossierProgressionElement ==
+            relationDossier)
+          affecte = true;
+  TXmlP::CreerBoolean(AEntree, "Affecte", affecte);
+}
+
+void TUtilitaireHttpEmploiDuTemps::AjouterContenusProgression(boost::json::object& AEntree,
+                                                              uint32_t ACahier) {
+  auto& contenus = TableDeBase<TXiContenuDeCours>(FBaseXi);
+  auto& elementsDeCahier = TableDeBase<TXiRelationCahierDeTexteElement>(FBaseXi);
+  auto& elementsDeDossier = TableDeBase<TXiRelationDossierProgressionElement>(FBaseXi);
+  auto noeuds = UtilitaireLibelle(
+      contenus, [](const TypeContenuDeCours& ALigne) { return ALigne.Titre; }, FXmlDonnee);
+  boost::json::array liste;
+  for (uint32_t lien : elementsDeCahier.RelationsDeCahierDeTexte(ACahier, tGECDT_ContenuDeCours)) {
+    const TypeRelationCahierDeTexteElement& ligne = elementsDeCahier.Donnees(lien);
+    boost::json::object element =
+        noeuds.ArticleToJSON(ligne.NumeroElementCDT, {}, kGenreHttpContenuDeCours, -1, true);
+    // The progression content it was copied from.
+    const uint32_t origine = ligne.NumeroRelationDossierProgressionElement;
+    if (elementsDeDossier.EstContenuDeCours(origine))
+      element["CProg"] = noeuds.ArticleToJSON(elementsDeDossier.NumeroElementCDT(origine), {},
+                                              kGenreHttpContenuDeCours, -1, true);
+    liste.push_back(std::move(element));
+  }
+  AEntree["C"] = std::move(liste);
 }
 
 uint8_t TUtilitaireHttpEmploiDuTemps::StatutCoursEnSemaines(uint32_t ACours,
@@ -710,7 +819,22 @@ void TUtilitaireHttpEmploiDuTemps::RessourcesDuCoursPourRessource(
       r.CoursDEleve->RessourcesDEleveSurCours(ACours, ARessource, 0, ASemaines, ARessources);
     return;
   }
-  ARessources = r.Liens.RessourcesDeCoursParGenre(ACours, ASemaines);
+  TypeGenreRessource genre{};
+  auto* coursDeRessource = FBaseXi.Requetes<TRequetesCoursDeRessource>();
+  if (!GenreRessourceDeHttp(AGenre, genre) || !coursDeRessource) {
+    ARessources = r.Liens.RessourcesDeCoursParGenre(ACours, ASemaines);
+    return;
+  }
+  // The resource itself, then what the course holds over the weeks in which the resource, or
+  // one linked to it, is in the course: its teachers; its groups, classes and parts with the
+  // groups' components; its rooms. A class sees through its parts.
+  ARessources[genre].Add(ARessource);
+  const bool classe = AGenre == R::HttpRessource_Classe;
+  for (TypeGenreRessource demande :
+       {TypeGenreRessource::Professeur, TypeGenreRessource::Classe, TypeGenreRessource::Salle})
+    coursDeRessource->RessourcesDeCoursPourRessource({}, demande, ARessources, true, ASemaines,
+                                                     false, true, true, classe, ARessource, genre,
+                                                     ACours, classe);
 }
 
 bool TUtilitaireHttpEmploiDuTemps::AvecMemo(TParametresHttpConsultation& AParametres) {

@@ -127,6 +127,14 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
                                   boost::json::array& AListe, uint32_t ACours,
                                   TypeHttpRessource AGenre, uint32_t ARessource,
                                   const TypeDomaine& ASemaines);
+  // On the course's homework-book entry: how many lessons, homework items and contents it
+  // holds, and "Affecte", whether the progression element the page asks about (parameters
+  // "DossierProgression" and "ElementProgression") was copied into the entry.
+  void AjouterInfosProgression(TParametresHttpConsultation& AParametres,
+                               boost::json::object& AEntree, uint32_t ACahier);
+  // "C": the entry's lesson contents, each with "CProg", the progression content it was
+  // copied from, when there is one.
+  void AjouterContenusProgression(boost::json::object& AEntree, uint32_t ACahier);
   // The course is one that replaces, cancels or adds and no course-substitution row names it
   // as the substitute.
   bool EstCoursSansSubstitution(uint32_t ACours);

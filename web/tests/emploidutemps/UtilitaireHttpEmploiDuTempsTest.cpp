@@ -5,6 +5,10 @@
 
 #include "http/cryptage/HttpCryptage.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/cahierdetexte/TableMrv_Progression.h"
+#include "schooldata/cahierdetexte/TableMrv_RelationDossierProgressionElement.h"
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Partition.h"
@@ -570,7 +574,8 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursDuProfesseurConnecte) {
        "editable":{"_T":2,"V":"true"},"modifAnnulable":{"_T":2,"V":"true"},
        "AvecChargeTAF":{"_T":2,"V":"false"},"AvecCdTPublie":{"_T":2,"V":"false"},
        "CahierDeTextes":{"N":")" + ident(TableDeBase<TXiCahierDeTexte>(*FBase), cahier) +
-                                                                           R"("},
+                                                                           R"(",
+                         "Affecte":{"_T":2,"V":"false"}},
        "AvecVisa":{"_T":2,"V":"true"},"AppelFait":{"_T":2,"V":"false"}},
       {"N":")" + ident(cours, mardi) + R"(","G":4,"P":2,
        "Debut":{"_T":20,"V":"12"},"Fin":{"_T":20,"V":"12"},
@@ -623,6 +628,86 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDUnCoursDansUneSemaine) {
       << boost::json::serialize(reponse);
 }
 
+// A resource sees the course's teachers, groups with their components, classes and rooms over
+// the weeks in which it is in the course itself, and always itself.
+TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDuCoursVuesDUneRessource) {
+  const uint32_t durand = Professeur("DURAND", "Marie");
+  const uint32_t martin = Professeur("MARTIN", "Paul");
+  auto& salles = TableDeBase<TXiSalle>(*FBase);
+  TypeSalle salle = salles.NouvelArticle();
+  salle.Nom = "S12";
+  salle.NumeroSite = TableDeBase<TXiSite>(*FBase).Creer(TypeSite{0, OCS_Utilisateur, "Site", 0});
+  const uint32_t s12 = salles.Creer(salle);
+  auto& groupes = TableDeBase<TXiGroupe>(*FBase);
+  TypeGroupe groupe = groupes.NouvelArticle();
+  groupe.NomCALVANE = "LATIN";
+  const uint32_t latin = groupes.Creer(groupe);
+  TableDeBase<TXiRelationGroupeComposante>(*FBase).Creer(
+      TypeRelationGroupeComposante{0, latin, FClasseB, TypeGenreRessource::Classe});
+  const uint32_t cours = Cours(2, FMaths);
+  Lien(cours, TypeGenreRessource::Professeur, durand);
+  Lien(cours, TypeGenreRessource::Groupe, latin);
+  Lien(cours, TypeGenreRessource::Salle, s12);
+  // The second teacher joins the course from week 5.
+  TypeRelationCoursRessource renfort =
+      TableDeBase<TXiRelationCoursRessource>(*FBase).NouvelArticle();
+  renfort.NumeroCours = cours;
+  renfort.GenreRessource = TypeGenreRessource::Professeur;
+  renfort.NumeroRessource = martin;
+  renfort.DomaineRelation.Vider();
+  renfort.DomaineRelation.AjouterIntervalle(5, 52);
+  TableDeBase<TXiRelationCoursRessource>(*FBase).Creer(renfort);
+  using V = std::vector<uint32_t>;
+  const struct {
+    const char* Cas;
+    R Genre;
+    uint32_t Ressource;
+    int32_t Semaine;
+    V Professeurs, Groupes, Classes, Salles;
+  } cas[] = {
+      {"professeur", R::HttpRessource_Enseignant, durand, 2, {durand}, {latin}, {FClasseB}, {s12}},
+      {"avec renfort",
+       R::HttpRessource_Enseignant,
+       durand,
+       6,
+       {durand, martin},
+       {latin},
+       {FClasseB},
+       {s12}},
+      {"renfort absent", R::HttpRessource_Enseignant, martin, 2, {martin}, {}, {}, {}},
+      {"renfort",
+       R::HttpRessource_Enseignant,
+       martin,
+       6,
+       {durand, martin},
+       {latin},
+       {FClasseB},
+       {s12}},
+      // The class is in the course through its group.
+      {"classe du groupe",
+       R::HttpRessource_Classe,
+       FClasseB,
+       2,
+       {durand},
+       {latin},
+       {FClasseB},
+       {s12}},
+      {"autre classe", R::HttpRessource_Classe, FClasseA, 2, {}, {}, {FClasseA}, {}},
+      {"groupe", R::HttpRessource_Groupe, latin, 6, {durand, martin}, {latin}, {FClasseB}, {s12}},
+      {"salle", R::HttpRessource_Salle, s12, 2, {durand}, {latin}, {FClasseB}, {s12}},
+  };
+  for (const auto& un : cas) {
+    TypeEnsemblesRessources ressources;
+    FEmploiDuTemps->RessourcesDuCoursPourRessource(cours, un.Ressource, ressources,
+                                                   SemaineSeuleEssai(un.Semaine), un.Genre);
+    EXPECT_EQ(ressources[TypeGenreRessource::Professeur].Items(), un.Professeurs) << un.Cas;
+    EXPECT_EQ(ressources[TypeGenreRessource::Groupe].Items(), un.Groupes) << un.Cas;
+    EXPECT_EQ(ressources[TypeGenreRessource::Classe].Items(), un.Classes) << un.Cas;
+    EXPECT_TRUE(ressources[TypeGenreRessource::PartieDivision].Items().empty()) << un.Cas;
+    EXPECT_EQ(ressources[TypeGenreRessource::Salle].Items(), un.Salles) << un.Cas;
+  }
+}
+
 TEST_F(UtilitaireHttpEmploiDuTempsTest, LibelleDuStatutSelonLaRessource) {
   auto& etiquettes = TableDeBase<TXiEtiquetteCours>(*FBase);
   const auto etiquette = [&](TypeOrigineCreationEtiquetteCours AOrigine, const char* ARaison,
@@ -671,6 +756,195 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, LibelleDuStatutSelonLaRessource) {
               *c.Libelle != 0);
     EXPECT_EQ(libelle, c.Libelle) << c.Cours << " " << static_cast<int>(c.Genre);
   }
+}
+
+// A Monday course of class 3A with its week-2 entry, and a progression folder of the teacher
+// from which the entry's first content and its homework were copied.
+class InfosProgressionTest : public UtilitaireHttpEmploiDuTempsTest {
+ protected:
+  InfosProgressionTest() {
+    FProfesseur = Professeur("DURAND", "Marie");
+    FCours = Cours(2, FMaths);
+    Lien(FCours, TypeGenreRessource::Professeur, FProfesseur);
+    Lien(FCours, TypeGenreRessource::Classe, FClasseA);
+    FCahier = Cahier(FCours, 2);
+    TypeNiveau niveau = TableDeBase<TXiNiveau>(*FBase).NouvelArticle();
+    niveau.Libelle = "3e";
+    TypeProgression progression = TableDeBase<TXiProgression>(*FBase).NouvelArticle();
+    progression.Titre = "Algèbre";
+    progression.NumeroMatiere = FMaths;
+    progression.NumeroNiveau = TableDeBase<TXiNiveau>(*FBase).TCustomXi::Creer(&niveau);
+    TypeDossierProgression dossier = TableDeBase<TXiDossierProgression>(*FBase).NouvelArticle();
+    dossier.NumeroProgression = TableDeBase<TXiProgression>(*FBase).Creer(progression);
+    dossier.Titre = "Chapitre 1";
+    dossier.Ordre = 1;
+    FDossier = TableDeBase<TXiDossierProgression>(*FBase).Creer(dossier);
+    // In the folder: a content and a homework, copied into the entry, and a content that is not.
+    FContenuDossier = ContenuSeul("Identités");
+    FTravailDossier = TravailSeul(LundiCahierDeTexteEssai(3), "Exercices", G2_AFaire);
+    FAutreContenuDossier = ContenuSeul("Équations");
+    FLienContenu = ElementDeDossier(tGECDT_ContenuDeCours, FContenuDossier, 1);
+    FLienTravail = ElementDeDossier(tGECDT_TravailAFaire, FTravailDossier, 2);
+    ElementDeDossier(tGECDT_ContenuDeCours, FAutreContenuDossier, 3);
+    // The entry: two contents, the first copied from the folder; a lesson to learn, homework
+    // to do copied from the folder and homework for all.
+    FCopie = ContenuSeul("Identités remarquables");
+    ElementDeCahier(tGECDT_ContenuDeCours, FCopie, FLienContenu);
+    FPropre = ContenuSeul("Rappels");
+    ElementDeCahier(tGECDT_ContenuDeCours, FPropre, 0);
+    ElementDeCahier(tGECDT_TravailAFaire,
+                    TravailSeul(LundiCahierDeTexteEssai(3), "Leçon", G1_AApprendre), 0);
+    ElementDeCahier(tGECDT_TravailAFaire,
+                    TravailSeul(LundiCahierDeTexteEssai(3), "Exercices", G2_AFaire), FLienTravail);
+    ElementDeCahier(tGECDT_TravailAFaire, TravailSeul(LundiCahierDeTexteEssai(3), "Lire", G0_Tous),
+                    0);
+  }
+
+  // A content or homework row alone, without entry.
+  uint32_t ContenuSeul(const std::string& ATitre) {
+    TypeContenuDeCours contenu;
+    contenu.Titre = ATitre;
+    return TableDeBase<TXiContenuDeCours>(*FBase).Creer(contenu);
+  }
+  uint32_t TravailSeul(TDateTime APourLe, const std::string& ALibelle,
+                       TypeGenreTravailAFaire AGenre) {
+    TypeTravailAFaire travail;
+    travail.Date = APourLe;
+    travail.Libelle = ALibelle;
+    travail.GenreTAF = AGenre;
+    return TableDeBase<TXiTravailAFaire>(*FBase).Creer(travail);
+  }
+  uint32_t ElementDeDossier(TypeGenreElementCDT AGenre, uint32_t AElement, int32_t AOrdre) {
+    TypeRelationDossierProgressionElement lien;
+    lien.NumeroDossierProgression = FDossier;
+    lien.GenreElementCDT = AGenre;
+    lien.NumeroElementCDT = AElement;
+    lien.Ordre = AOrdre;
+    lien.NumeroProfesseur = FProfesseur;
+    return TableDeBase<TXiRelationDossierProgressionElement>(*FBase).Creer(lien);
+  }
+  void ElementDeCahier(TypeGenreElementCDT AGenre, uint32_t AElement, uint32_t AOrigine) {
+    TypeRelationCahierDeTexteElement lien;
+    lien.NumeroCahierDeTexte = FCahier;
+    lien.GenreElementCDT = AGenre;
+    lien.NumeroElementCDT = AElement;
+    lien.NumeroRelationDossierProgressionElement = AOrigine;
+    TableDeBase<TXiRelationCahierDeTexteElement>(*FBase).Creer(lien);
+  }
+  template <class X>
+  std::string Ident(uint32_t ANumero) {
+    return std::to_string(TableDeBase<X>(*FBase).IdentDeNumero(ANumero));
+  }
+  // The course element's entry after the homework-book members were added in the tab.
+  boost::json::object Entree(const boost::json::object& ADonnees, TypeGenreOngletInternet AOnglet,
+                             bool AAvecProgression = true) {
+    auto appel = Appel(Espace_Professeur, ADonnees);
+    appel->Onglet = static_cast<int32_t>(AOnglet);
+    appel->NumeroMembre = FProfesseur;
+    appel->FParametresSession.FNumeroUtilisateur = FProfesseur;
+    boost::json::object element;
+    FEmploiDuTemps->AjouterCahierDeTextesDuCours(*appel, element, AAvecProgression, false,
+                                                 SemaineSeuleEssai(2), FCours);
+    return element.at("CahierDeTextes").as_object();
+  }
+
+  uint32_t FProfesseur = 0, FCours = 0, FCahier = 0, FDossier = 0;
+  uint32_t FContenuDossier = 0, FTravailDossier = 0, FAutreContenuDossier = 0;
+  uint32_t FLienContenu = 0, FLienTravail = 0;
+  uint32_t FCopie = 0, FPropre = 0;
+};
+
+// "Affecte" tells whether the folder element the page asks about was copied into the entry; an
+// element being created (1) or deleted (3) is not looked for. The counts come with it.
+TEST_F(InfosProgressionTest, ElementAffecteAuCahier) {
+  const boost::json::object dossier{{"N", Ident<TXiDossierProgression>(FDossier)}};
+  const auto element = [&](uint32_t ANumero, int AGenre, int AEtat) {
+    const std::string ident =
+        AGenre == 37 ? Ident<TXiContenuDeCours>(ANumero) : Ident<TXiTravailAFaire>(ANumero);
+    return boost::json::object{{"N", ident}, {"G", AGenre}, {"E", AEtat}};
+  };
+  const struct {
+    const char* Cas;
+    boost::json::object Donnees;
+    bool Affecte;
+  } cas[] = {
+      {"contenu copie",
+       {{"DossierProgression", dossier}, {"ElementProgression", element(FContenuDossier, 37, 0)}},
+       true},
+      {"contenu modifie",
+       {{"DossierProgression", dossier}, {"ElementProgression", element(FContenuDossier, 37, 2)}},
+       true},
+      {"contenu cree",
+       {{"DossierProgression", dossier}, {"ElementProgression", element(FContenuDossier, 37, 1)}},
+       false},
+      {"contenu supprime",
+       {{"DossierProgression", dossier}, {"ElementProgression", element(FContenuDossier, 37, 3)}},
+       false},
+      {"travail copie",
+       {{"DossierProgression", dossier}, {"ElementProgression", element(FTravailDossier, 38, 0)}},
+       true},
+      {"contenu non copie",
+       {{"DossierProgression", dossier},
+        {"ElementProgression", element(FAutreContenuDossier, 37, 0)}},
+       false},
+      // Only lesson contents and homework are looked for.
+      {"autre genre",
+       {{"DossierProgression", dossier}, {"ElementProgression", element(FContenuDossier, 16, 0)}},
+       false},
+      {"sans dossier", {{"ElementProgression", element(FContenuDossier, 37, 0)}}, false},
+  };
+  for (const auto& un : cas) {
+    const boost::json::object entree =
+        Entree(un.Donnees, TypeGenreOngletInternet::Onglet_EmploiDuTemps);
+    EXPECT_EQ(boost::json::value(entree),
+              boost::json::parse(R"({"N":")" + Ident<TXiCahierDeTexte>(FCahier) + R"(",
+        "NbLecons":{"_T":20,"V":"1"},"NbDevoirs":{"_T":20,"V":"2"},"NbContenus":{"_T":20,"V":"2"},
+        "Affecte":{"_T":2,"V":")" +
+                                 std::string(un.Affecte ? "true" : "false") + R"("}})"))
+        << un.Cas << " " << boost::json::serialize(entree);
+  }
+}
+
+// Without progression the entry carries no counts; an entry without elements carries none
+// either, but still "Affecte".
+TEST_F(InfosProgressionTest, SansProgressionNiElements) {
+  const boost::json::object sans = Entree({}, TypeGenreOngletInternet::Onglet_EmploiDuTemps, false);
+  EXPECT_EQ(boost::json::value(sans),
+            boost::json::parse(R"({"N":")" + Ident<TXiCahierDeTexte>(FCahier) + R"("})"));
+  const uint32_t vide = Cahier(FCours, 3);
+  auto appel = Appel(Espace_Professeur, {});
+  appel->NumeroMembre = FProfesseur;
+  boost::json::object element;
+  FEmploiDuTemps->AjouterCahierDeTextesDuCours(*appel, element, true, false, SemaineSeuleEssai(3),
+                                               FCours);
+  EXPECT_EQ(element.at("CahierDeTextes"),
+            boost::json::parse(R"({"N":")" + Ident<TXiCahierDeTexte>(vide) + R"(",
+                "Affecte":{"_T":2,"V":"false"}})"));
+}
+
+// In the tab that assigns progressions, the entry lists its contents, each with the
+// progression content it was copied from.
+TEST_F(InfosProgressionTest, ContenusAvecLeurOrigine) {
+  const boost::json::object entree =
+      Entree({}, TypeGenreOngletInternet::Onglet_Affectation_Progression, false);
+  EXPECT_EQ(boost::json::value(entree),
+            boost::json::parse(R"({"N":")" + Ident<TXiCahierDeTexte>(FCahier) + R"(",
+      "C":[{"L":"Identités remarquables","N":")" +
+                               Ident<TXiContenuDeCours>(FCopie) + R"(","G":37,
+            "CProg":{"L":"Identités","N":")" +
+                               Ident<TXiContenuDeCours>(FContenuDossier) + R"(","G":37}},
+           {"L":"Rappels","N":")" +
+                               Ident<TXiContenuDeCours>(FPropre) + R"(","G":37}]})"))
+      << boost::json::serialize(entree);
+  // Other spaces stop before the progression members.
+  auto appel = Appel(Espace_Academie, {});
+  appel->Onglet = static_cast<int32_t>(TypeGenreOngletInternet::Onglet_Affectation_Progression);
+  appel->NumeroMembre = FProfesseur;
+  boost::json::object element;
+  FEmploiDuTemps->AjouterCahierDeTextesDuCours(*appel, element, true, false, SemaineSeuleEssai(2),
+                                               FCours);
+  EXPECT_EQ(element.at("CahierDeTextes"),
+            boost::json::parse(R"({"N":")" + Ident<TXiCahierDeTexte>(FCahier) + R"("})"));
 }
 
 }  // namespace
