@@ -8,6 +8,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
@@ -79,9 +80,14 @@ class AffichageListeAppelProfTest : public ::testing::Test {
     FObsAutreProf = observation(FAutre, GIA_Professeur, FAutreProfesseur, 0);
     FObsParents = observation(FParents, GIA_Professeur, FAutreProfesseur, 46000.5);
 
+    auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+    TypeNaturePunition nature = natures.NouvelArticle();
+    nature.Libelle = "Retenue";
+    nature.GenrePunition = GP_Retenues;
     auto& punitions = TableDeBase<TXiPunition>(*FBase);
     TypePunition punition = punitions.NouvelArticle();
     punition.NumeroEleve = FArnaud;
+    punition.NumeroNaturePunition = natures.Creer(nature);
     FPunition = punitions.Creer(punition);
     auto& seances = TableDeBase<TXiProgrammationPunition>(*FBase);
     TypeProgrammationPunition seance = seances.NouvelArticle();

@@ -64,8 +64,17 @@ class UtilitaireHttpAbsenceTest : public ::testing::Test {
   }
 
   uint32_t Punition(uint32_t APlace, uint32_t ADuree, const char* ACommentaire) {
+    auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+    if (FExclusion == 0) {
+      TypeNaturePunition nature = natures.NouvelArticle();
+      nature.Libelle = "Exclusion de cours";
+      nature.OrigineCreation = OCNP_Pre_ExclusionCours;
+      nature.GenrePunition = GP_ExclusionCours;
+      FExclusion = natures.Creer(nature);
+    }
     auto& punitions = TableDeBase<TXiPunition>(*FBase);
     TypePunition punition = punitions.NouvelArticle();
+    punition.NumeroNaturePunition = FExclusion;
     punition.PlaceDemandee = APlace;
     punition.DureePunition = ADuree;
     punition.NumeroObjetDossier = FObjet;
@@ -106,6 +115,7 @@ class UtilitaireHttpAbsenceTest : public ::testing::Test {
   TDocumentXml FDocument;
   TNoeudXml FRacine;
   uint32_t FObjet = 0;
+  uint32_t FExclusion = 0;
 };
 
 TEST_F(UtilitaireHttpAbsenceTest, ExclusionCoversItsRequestedPlaces) {
