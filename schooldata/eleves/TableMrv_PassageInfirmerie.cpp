@@ -1,31 +1,14 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_IssueInterventionInfirmerie.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/LiensTablesExterieures.h"
+#include "schooldata/viescolaire/JourUnAnEtUnJourAvant.h"
 
 namespace calvane {
-
-namespace {
-
-// The same day of the month a year before AAujourdhui; the month's last day
-// when that year's month has no such day.
-TDateTime JourUnAnAvantPassage(TDateTime AAujourdhui) {
-  using namespace std::chrono;
-  constexpr sys_days origine{year_month_day{year{1899}, December, day{30}}};
-  const sys_days jour = origine + days{static_cast<int64_t>(std::floor(AAujourdhui))};
-  year_month_day date{jour};
-  date = year_month_day{date.year() - years{1}, date.month(), date.day()};
-  if (!date.ok())
-    date = year_month_day{year_month_day_last{date.year(), month_day_last{date.month()}}};
-  return static_cast<TDateTime>((sys_days{date} - origine).count());
-}
-
-}  // namespace
 
 TXiPassageInfirmerie::TXiPassageInfirmerie(TBaseXi& ABase, TXiEleve& AEleves,
                                            TXiIssueInterventionInfirmerie& AIssues)
@@ -147,7 +130,7 @@ std::vector<uint32_t> TXiPassageInfirmerie::PassagesAvant(bool AInclus, TDateTim
 }
 
 std::vector<uint32_t> TXiPassageInfirmerie::PassagesDePlusDUnAn(TDateTime AAujourdhui) {
-  return PassagesAvant(false, JourUnAnAvantPassage(AAujourdhui));
+  return PassagesAvant(false, JourUnAnAvant(AAujourdhui));
 }
 
 void EnregistrerTableMrv_PassageInfirmerie(TCatalogueTablesMrv& ACatalogue) {

@@ -7,9 +7,10 @@
 
 namespace calvane {
 
-// The day a year and a day before the day of AAujourdhui (the same day of the
-// month a year earlier, the month's last day when it has no such day, then one
-// day back); without time.
+// The same day of the month a year before the day of AAujourdhui, the month's
+// last day when that year's month has no such day; without time.
+double JourUnAnAvant(TDateTime AAujourdhui);
+// The day before that one.
 double JourUnAnEtUnJourAvant(TDateTime AAujourdhui);
 
 }  // namespace calvane
