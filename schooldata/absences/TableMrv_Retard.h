@@ -43,7 +43,10 @@ class TXiRetard : public TXiMrv<TypeRetard> {
   CALVANE_CLASSE(TXiRetard, TXiMrv<TypeRetard>)
 
  public:
-  TXiRetard() { FIndexEleve = CreerIndex(false, {"NumeroEleve", "Place"}); }
+  TXiRetard() {
+    FIndexEleve = CreerIndex(false, {"NumeroEleve", "Place"});
+    FIndexPlace = CreerIndex(false, {"Place"});
+  }
 
   // By place.
   std::vector<uint32_t> RetardsDEleve(uint32_t AEleve) {
@@ -52,8 +55,45 @@ class TXiRetard : public TXiMrv<TypeRetard> {
     return FIndexEleve->NumerosPourCle(cle, 1);
   }
 
+  // The pupil's row at that place; 0 when none.
+  uint32_t RetardDEleveALaPlace(uint32_t AEleve, uint32_t APlace) {
+    TypeRetard cle;
+    cle.NumeroEleve = AEleve;
+    cle.Place = APlace;
+    return FIndexEleve->ChercherNumero(cle, 2);
+  }
+  // The pupil's rows with APremiere <= Place <= ADerniere, by place.
+  std::vector<uint32_t> RetardsDEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
+                                                 uint32_t ADerniere) {
+    std::vector<uint32_t> retards;
+    for (uint32_t numero : RetardsDEleve(AEleve)) {
+      const uint32_t place = Donnees(numero).Place;
+      if (place > ADerniere) break;
+      if (place >= APremiere) retards.push_back(numero);
+    }
+    return retards;
+  }
+  // Every pupil's rows with APremiere <= Place < ADerniere (the last place
+  // left out), by place.
+  std::vector<uint32_t> RetardsEntrePlaces(uint32_t APremiere, uint32_t ADerniere) {
+    std::vector<uint32_t> retards;
+    TypeRetard cle;
+    cle.Place = APremiere;
+    bool trouve = false;
+    const int32_t nombre = FIndexPlace->Nombre();
+    // Ranks count from 1.
+    for (int32_t rang = FIndexPlace->RangPourCle(cle, 1, trouve); rang >= 1 && rang <= nombre;
+         ++rang) {
+      const uint32_t numero = FIndexPlace->NumeroParRang(rang);
+      if (Donnees(numero).Place >= ADerniere) break;
+      retards.push_back(numero);
+    }
+    return retards;
+  }
+
  private:
   TIndex* FIndexEleve;
+  TIndex* FIndexPlace;
 };
 
 void EnregistrerTableMrv_Retard(TCatalogueTablesMrv& ACatalogue);

@@ -90,6 +90,9 @@
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/viescolaire/Requetes_ElementDossier.h"
 
 namespace calvane {
 
@@ -338,6 +341,21 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
+
+  // School life: pupils' absences and lateness, then what the file elements
+  // say of the events they point to.
+  auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
+      TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
+      places);
+  auto& retards = CreerRequetesMrv<TRequetesRetard>(
+      TableDeBase<TXiRetard>(*this), TableDeBase<TXiMotifRetard>(*this), places, eleves, grille,
+      annee);
+  CreerRequetesMrv<TRequetesElementDossier>(
+      annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
+      TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),
+      TableDeBase<TXiConvocationVieScolaire>(*this), TableDeBase<TXiCommunication>(*this),
+      TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiElementDossier>(*this), dispenses,
+      retards, absencesEleves);
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

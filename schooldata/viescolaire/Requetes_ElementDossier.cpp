@@ -22,7 +22,8 @@ TRequetesElementDossier::TRequetesElementDossier(
     const TParametresAnnee& AAnnee, TRequetesPlaces& APlaces, TXiSanction& ASanctions,
     TXiRetard& ARetards, TXiPunition& APunitions, TXiDispense& ADispenses,
     TXiConvocationVieScolaire& AConvocations, TXiCommunication& ACommunications,
-    TXiAbsenceEleve& AAbsences, TXiElementDossier& AElements, TRequetesDispense& ARequetesDispense)
+    TXiAbsenceEleve& AAbsences, TXiElementDossier& AElements, TRequetesDispense& ARequetesDispense,
+    TRequetesRetard& ARequetesRetard, TRequetesAbsenceEleve& ARequetesAbsence)
     : FAnnee(AAnnee),
       FPlaces(APlaces),
       FSanctions(ASanctions),
@@ -33,7 +34,9 @@ TRequetesElementDossier::TRequetesElementDossier(
       FCommunications(ACommunications),
       FAbsences(AAbsences),
       FElements(AElements),
-      FRequetesDispense(ARequetesDispense) {}
+      FRequetesDispense(ARequetesDispense),
+      FRequetesRetard(ARequetesRetard),
+      FRequetesAbsence(ARequetesAbsence) {}
 
 TDateTime TRequetesElementDossier::DateElement(uint32_t AElement) {
   if (!FElements.ArticleExiste(AElement)) return 0;
@@ -143,24 +146,14 @@ int32_t TRequetesElementDossier::NombreEvenementsDEleve(TypeGenreElementDossier 
   uint32_t premiere = 0;
   uint32_t derniere = 0;
   switch (AGenre) {
-    case GE_Absence: {
-      PlacesDeLAnnee(premiere, derniere);
-      int32_t nombre = 0;
-      for (uint32_t numero : FAbsences.AbsencesDEleve(AEleve)) {
-        const TypeAbsenceEleve& absence = FAbsences.Donnees(numero);
-        if (absence.PlaceDebut <= derniere && absence.PlaceFin >= premiere) ++nombre;
-      }
-      return nombre;
-    }
-    case GE_Retard: {
-      PlacesDeLAnnee(premiere, derniere);
-      int32_t nombre = 0;
-      for (uint32_t numero : FRetards.RetardsDEleve(AEleve)) {
-        const uint32_t place = FRetards.Donnees(numero).Place;
-        if (place >= premiere && place <= derniere) ++nombre;
-      }
-      return nombre;
-    }
+    case GE_Absence:
+      return static_cast<int32_t>(
+          FRequetesAbsence
+              .ListerAbsencesSurPeriode(AEleve, FAnnee.GetPremiereDate(), FAnnee.GetDerniereDate())
+              .size());
+    case GE_Retard:
+      return FRequetesRetard.NombreRetardsSurPeriode(AEleve, false, FAnnee.GetPremiereDate(),
+                                                     FAnnee.GetDerniereDate());
     case GE_Dispense:
       PlacesDeLAnnee(premiere, derniere);
       return FRequetesDispense.NombreDispensesDEleveAvecCours(AEleve, premiere, derniere);
@@ -171,7 +164,7 @@ int32_t TRequetesElementDossier::NombreEvenementsDEleve(TypeGenreElementDossier 
     case GE_Communication:
       return static_cast<int32_t>(FCommunications.CommunicationsDEleve(AEleve).size());
     case GE_ConvocationVS:
-      return NombreLignesDEleveElement(FConvocations, AEleve);
+      return static_cast<int32_t>(FConvocations.ConvocationsDEleve(AEleve).size());
     default:
       return 0;
   }

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -36,7 +38,9 @@ class TRequetesElementDossier : public TRequetesXi {
                           TXiSanction& ASanctions, TXiRetard& ARetards, TXiPunition& APunitions,
                           TXiDispense& ADispenses, TXiConvocationVieScolaire& AConvocations,
                           TXiCommunication& ACommunications, TXiAbsenceEleve& AAbsences,
-                          TXiElementDossier& AElements, TRequetesDispense& ARequetesDispense);
+                          TXiElementDossier& AElements, TRequetesDispense& ARequetesDispense,
+                          TRequetesRetard& ARequetesRetard,
+                          TRequetesAbsenceEleve& ARequetesAbsence);
 
   // The day (without time) of the element's event; 0 for a missing element.
   TDateTime DateElement(uint32_t AElement);
@@ -47,8 +51,9 @@ class TRequetesElementDossier : public TRequetesXi {
   uint32_t MediaDElement(uint32_t AElement);
   // Staff member 0 for a missing element or event and for an exemption.
   TypeAuteurElement AuteurDElement(uint32_t AElement);
-  // Absences, lateness and exemptions within the school year; punishments,
-  // sanctions, communications and convocations ever; 0 for other kinds.
+  // Absences, lateness (exemption reasons included) and exemptions within the
+  // school year, an open absence up to now; punishments, sanctions,
+  // communications and convocations ever; 0 for other kinds.
   int32_t NombreEvenementsDEleve(TypeGenreElementDossier AGenre, uint32_t AEleve);
 
  private:
@@ -67,6 +72,8 @@ class TRequetesElementDossier : public TRequetesXi {
   TXiAbsenceEleve& FAbsences;
   TXiElementDossier& FElements;
   TRequetesDispense& FRequetesDispense;
+  TRequetesRetard& FRequetesRetard;
+  TRequetesAbsenceEleve& FRequetesAbsence;
 };
 
 }  // namespace calvane

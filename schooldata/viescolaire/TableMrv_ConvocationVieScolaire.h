@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -45,6 +46,24 @@ BOOST_DESCRIBE_STRUCT(TypeConvocationVieScolaire, (),
 
 class TXiConvocationVieScolaire : public TXiMrv<TypeConvocationVieScolaire> {
   CALVANE_CLASSE(TXiConvocationVieScolaire, TXiMrv<TypeConvocationVieScolaire>)
+
+ public:
+  TXiConvocationVieScolaire();
+
+  std::vector<uint32_t> ConvocationsDEleve(uint32_t AEleve);
+  std::vector<uint32_t> ConvocationsDObjetDossier(uint32_t AObjet);
+  // Those whose author is that staff member.
+  std::vector<uint32_t> ConvocationsDePersonnel(uint32_t APersonnel);
+  // The pupil's convocations from the day of ADebut to the end of the day of
+  // AFin, by row number; with ANonRegleesSeulement, settled ones are left out.
+  std::vector<uint32_t> ConvocationsDEleveEntreDates(uint32_t AEleve, bool ANonRegleesSeulement,
+                                                     TDateTime ADebut, TDateTime AFin);
+
+ private:
+  TIndex* FIndexDate;
+  TIndex* FIndexEleve;
+  TIndex* FIndexObjet;
+  TIndex* FIndexAuteur;
 };
 
 void EnregistrerTableMrv_ConvocationVieScolaire(TCatalogueTablesMrv& ACatalogue);

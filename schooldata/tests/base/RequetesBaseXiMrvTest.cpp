@@ -22,6 +22,9 @@
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/viescolaire/Requetes_ElementDossier.h"
 
 namespace calvane {
 namespace {
@@ -73,6 +76,9 @@ TEST_F(RequetesBaseXiMrv, TheBaseMakesEachQueryObjectTheTimetableUses) {
       {"rights", FBase->Requetes<TRequetesAutorisation>()},
       {"modalities", FBase->Requetes<TRequetesModalite>()},
       {"levels", FBase->Requetes<TRequetesNiveau>()},
+      {"pupils' absences", FBase->Requetes<TRequetesAbsenceEleve>()},
+      {"lateness", FBase->Requetes<TRequetesRetard>()},
+      {"file elements", FBase->Requetes<TRequetesElementDossier>()},
   };
   for (const auto& un : cas) EXPECT_NE(un.Requetes, nullptr) << un.Nom;
   EXPECT_EQ(FBase->Requetes<TRequetesEleve>(), FBase->RequetesEleve());
@@ -252,6 +258,49 @@ TEST_F(RequetesBaseXiMrv, AfterAReadTheAlternationQueriesDecideTheAutomaticFlag)
   FBase->CorrigerApresLecture();
   EXPECT_TRUE(cours.Donnees(FCours).AlternanceAutomatique);
   EXPECT_FALSE(cours.Donnees(autre).AlternanceAutomatique);
+}
+
+// A pupil's file counts of the base come from its absence and lateness
+// queries: the year's rows only, whatever their reason.
+TEST_F(RequetesBaseXiMrv, APupilsFileCountsGoThroughTheAbsenceAndLatenessQueries) {
+  const uint32_t eleve = NouvelEleve("Martin");
+  Membre(eleve, Classe, FClasse);
+  auto& motifsAbsence = Table<TXiMotifAbsenceEleve>();
+  TypeMotifAbsenceEleve maladie = motifsAbsence.NouvelArticle();
+  maladie.Libelle = "Maladie";
+  const uint32_t motifAbsence = motifsAbsence.Creer(maladie);
+  auto& motifsRetard = Table<TXiMotifRetard>();
+  TypeMotifRetard infirmerie = motifsRetard.NouvelArticle();
+  infirmerie.Libelle = "Infirmerie";
+  infirmerie.Dispense = true;
+  const uint32_t motifRetard = motifsRetard.Creer(infirmerie);
+  // Places of the year: weeks 3 and 4, and a Monday after the year's end.
+  const uint32_t apres = static_cast<uint32_t>(
+      Requetes<TRequetesPlaces>().PremierePlaceDeDate(EncoderDate(2026, 7, 20)));
+  for (uint32_t place : {PlaceAnnee(3), PlaceAnnee(4), apres}) {
+    TypeAbsenceEleve absence = Table<TXiAbsenceEleve>().NouvelArticle();
+    absence.NumeroEleve = eleve;
+    absence.PlaceDebut = place;
+    absence.PlaceFin = place + 1;
+    absence.NumeroMotif = motifAbsence;
+    absence.NumeroMotifParent = motifAbsence;
+    ASSERT_NE(Table<TXiAbsenceEleve>().Creer(absence), 0u);
+    TypeRetard retard = Table<TXiRetard>().NouvelArticle();
+    retard.NumeroEleve = eleve;
+    retard.Place = place;
+    retard.NumeroMotif = motifRetard;
+    retard.NumeroMotifParent = motifRetard;
+    ASSERT_NE(Table<TXiRetard>().Creer(retard), 0u);
+  }
+  auto& elements = Requetes<TRequetesElementDossier>();
+  EXPECT_EQ(elements.NombreEvenementsDEleve(GE_Absence, eleve), 2);
+  EXPECT_EQ(elements.NombreEvenementsDEleve(GE_Retard, eleve), 2);
+  EXPECT_EQ(Requetes<TRequetesRetard>().NombreRetardsDeRessource(FClasse, true, LundiBaseXiMrv(1),
+                                                                 LundiBaseXiMrv(10)),
+            0);
+  EXPECT_EQ(Requetes<TRequetesRetard>().NombreRetardsDeRessource(FClasse, false, LundiBaseXiMrv(1),
+                                                                 LundiBaseXiMrv(10)),
+            2);
 }
 
 }  // namespace

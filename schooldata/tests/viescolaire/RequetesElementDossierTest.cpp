@@ -67,9 +67,15 @@ class RequetesElementDossier : public testing::Test, public essai::TCoursDEleveE
   TXiElementDossier& FElements = B.FBase->Table<TXiElementDossier>();
   std::unique_ptr<TRequetesDispense> FRequetesDispense = CreerPossede<TRequetesDispense>(
       FDispenses, FCours, *R, *FPlaces, *G.FAnnee, *G.FGrille, *FSubstituts);
+  std::unique_ptr<TRequetesRetard> FRequetesRetard =
+      CreerPossede<TRequetesRetard>(FRetards, B.FBase->Table<TXiMotifRetard>(), *FPlaces,
+                                    *B.FRequetes, *G.FGrille, *G.FAnnee);
+  std::unique_ptr<TRequetesAbsenceEleve> FRequetesAbsence = CreerPossede<TRequetesAbsenceEleve>(
+      FAbsences, B.FBase->Table<TXiMotifAbsenceEleve>(), *G.FGrille, *G.FAnnee, *FPlaces);
   std::unique_ptr<TRequetesElementDossier> FRequetes = CreerPossede<TRequetesElementDossier>(
       *G.FAnnee, *FPlaces, FSanctions, FRetards, FPunitions, FDispenses, FConvocations,
-      FCommunications, FAbsences, FElements, *FRequetesDispense);
+      FCommunications, FAbsences, FElements, *FRequetesDispense, *FRequetesRetard,
+      *FRequetesAbsence);
   uint32_t FDossier = 0;
   uint32_t FIdent = 0;
 };
@@ -145,9 +151,34 @@ TEST_F(RequetesElementDossier, NombreDEvenementsDeLEleve) {
   // After the year ends (20 July): not counted.
   Absence(PlaceDuJour(EncoderDate(2026, 7, 20), 1), PlaceDuJour(EncoderDate(2026, 7, 20), 3));
   Absence(PlaceDuJour(lundi, 1), PlaceDuJour(lundi, 3), autre);
+  // Open since Thursday of week 5, now the Friday: it counts. One opened
+  // after now has not begun.
+  FRequetesAbsence->SetMaintenant([lundi] { return lundi + 4.5; });
+  Absence(PlaceDuJour(lundi + 3, 4), TRequetesAbsenceEleve::kPlaceFinOuverte);
+  Absence(PlaceDuJour(lundi + 14, 4), TRequetesAbsenceEleve::kPlaceFinOuverte);
+  // Lateness in the year, with an exemption reason too; one after the year.
+  TypeMotifRetard infirmerie = B.FBase->Table<TXiMotifRetard>().NouvelArticle();
+  infirmerie.Libelle = "Infirmerie";
+  infirmerie.Dispense = true;
+  for (const auto& [place, motif] :
+       {std::pair{PlaceDuJour(lundi, 2), 0u},
+        std::pair{PlaceDuJour(lundi + 1, 2), B.FBase->Table<TXiMotifRetard>().Creer(infirmerie)},
+        std::pair{PlaceDuJour(EncoderDate(2026, 7, 20), 1), 0u}}) {
+    TypeRetard retard;
+    retard.NumeroEleve = FEleve;
+    retard.Place = place;
+    retard.NumeroMotif = motif;
+    Evenement(FRetards, retard);
+  }
   Punition(1, 0);
   Punition(0, 2);
   Punition(1, 0, autre);
+  for (uint32_t eleve : {FEleve, autre, autre}) {
+    TypeConvocationVieScolaire convocation;
+    convocation.NumeroEleve = eleve;
+    convocation.DTConvocation = lundi + 0.7;
+    Evenement(FConvocations, convocation);
+  }
   // Sport exempted over weeks 5-6, music exempted but never taught.
   const uint32_t sport = Matiere("EPS");
   const uint32_t musique = Matiere("MUS");
@@ -165,12 +196,13 @@ TEST_F(RequetesElementDossier, NombreDEvenementsDeLEleve) {
     TypeGenreElementDossier Genre;
     int32_t Nombre;
   };
-  const TCas cas[] = {{GE_Absence, 2},       {GE_Retard, 0},           {GE_Dispense, 1},
+  const TCas cas[] = {{GE_Absence, 3},       {GE_Retard, 2},           {GE_Dispense, 1},
                       {GE_Punition, 2},      {GE_Sanction, 0},         {GE_Communication, 0},
-                      {GE_ConvocationVS, 0}, {GE_PassageInfirmerie, 0}};
+                      {GE_ConvocationVS, 1}, {GE_PassageInfirmerie, 0}};
   for (const TCas& un : cas)
     EXPECT_EQ(FRequetes->NombreEvenementsDEleve(un.Genre, FEleve), un.Nombre) << int(un.Genre);
   EXPECT_EQ(FRequetes->NombreEvenementsDEleve(GE_Absence, autre), 1);
+  EXPECT_EQ(FRequetes->NombreEvenementsDEleve(GE_ConvocationVS, autre), 2);
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// Loading a school base of 1,500 pupils as the server loads a downloaded
+// image: the fresh base with every table, then the image read into it, beside
+// the limit of reading the file's bytes alone. The counters give the image
+// size, the loaded base's peak memory against the image, and the ratio.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "bench/MesureLimite.h"
+#include "foundation/stockage/RuzBaseEcriture.h"
+#include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tests/EcoleDemoEssai.h"
+
+namespace calvane {
+namespace {
+
+// The version the server program writes.
+const TypeVersion kVersionBanc{24, 0, 5, 17};
+constexpr int32_t kClassesBanc = 50;
+constexpr int32_t kElevesParClasseBanc = 30;
+
+std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
+  auto image = CreerPossede<TRuzBaseMrv>(ABase, 0, Creer<TListeRuzFormatterClassMrv>(),
+                                         kVersionBanc, InstanciateursTablesMrv());
+  image->InstancierPourVersion(kVersionBanc, false);
+  return image;
+}
+
+// The demo school's image written to a file; its path.
+std::filesystem::path EcrireFichierEcole() {
+  essai::TEcoleDemoEssai ecole(kClassesBanc, kElevesParClasseBanc);
+  std::unique_ptr<TRuzBaseMrv> image = ImageDe(*ecole.FBase);
+  TMemoryStream flux;
+  EcrireImageBase(*image, flux);
+  image.reset();
+  const std::filesystem::path chemin =
+      std::filesystem::temp_directory_path() / "bench_chargement_base_ecole.base";
+  std::ofstream(chemin, std::ios::binary) << flux.Octets();
+  return chemin;
+}
+
+std::string LireOctets(const std::filesystem::path& AChemin) {
+  std::ifstream fichier(AChemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
+}
+
+// The process's peak resident size, in bytes.
+double PicMemoire() {
+  std::ifstream statut("/proc/self/status");
+  std::string ligne;
+  while (std::getline(statut, ligne))
+    if (ligne.rfind("VmHWM:", 0) == 0) return std::stod(ligne.substr(6)) * 1024.0;
+  return 0;
+}
+
+void ChargerBaseEcole(benchmark::State& AEtat) {
+  EnregistrerStockageScolaire();
+  const std::filesystem::path chemin = EcrireFichierEcole();
+  const double taille = static_cast<double>(std::filesystem::file_size(chemin));
+  bool echec = false;
+  uint32_t eleves = 0;
+  const auto charger = [&] {
+    const std::string octets = LireOctets(chemin);
+    std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+    std::unique_ptr<TRuzBaseMrv> image = ImageDe(*base);
+    TCustomMemoryStream flux(octets);
+    TBinaryFormatter binaire(flux);
+    const TClasseRuzFormatter* classe = image->GetListeFormatters()->ClassePourFormateur(binaire, "");
+    if (!classe) {
+      echec = true;
+      return;
+    }
+    std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
+    TRef<IErreur> erreur;
+    try {
+      image->LireBase(*formateur, erreur);
+    } catch (const std::exception&) {
+      echec = true;
+    }
+    eleves = TableDeBase<TXiEleve>(*base).NombreArticles();
+    image.reset();
+  };
+  const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
+  banc::MesurerContreLimite(AEtat, charger, lireSeulement);
+  std::filesystem::remove(chemin);
+  if (echec || eleves != kClassesBanc * kElevesParClasseBanc)
+    AEtat.SkipWithError("la base n'a pas été chargée entière");
+  AEtat.counters["ImageMo"] = taille / 1e6;
+  AEtat.counters["PicMemoireMo"] = PicMemoire() / 1e6;
+  AEtat.counters["PicSurImage"] = PicMemoire() / taille;
+}
+
+BENCHMARK(ChargerBaseEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace calvane
