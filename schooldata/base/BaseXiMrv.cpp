@@ -6,6 +6,8 @@
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/Requetes_JourFerie.h"
+#include "schooldata/calendrier/Requetes_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -18,8 +20,13 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
@@ -31,6 +38,7 @@
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_Disponibilite.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/Requetes_Modalite.h"
 #include "schooldata/cours/Requetes_Substituts.h"
@@ -39,6 +47,10 @@
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/dep/ParametresDEP.h"
+#include "schooldata/dep/Requetes_DEP.h"
+#include "schooldata/droits/Requetes_PrecisionDroit.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/Requetes_PassageInfirmerie.h"
@@ -48,17 +60,26 @@
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/matieres/Requetes_Matiere.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
@@ -67,12 +88,20 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/personnels/Requetes_Personnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/professeurs/Requetes_Inspecteur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
@@ -85,11 +114,14 @@
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/LiensTablesExterieures.h"
+#include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane {
 
@@ -277,6 +309,74 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
                                     coursDeRessource);
 
+  // Accounts, addresses, establishments, subjects, calendars, staff, rights,
+  // forecasts, course labels and the average calculator.
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*this);
+  auto& authentifiants = TableDeBase<TXiAuthentifiant>(*this);
+  CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
+                                                TableDeBase<TXiEleve>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
+                                                     TableDeBase<TXiInspecteurPedagogique>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantMaitreDeStage>(authentifiants, configuration,
+                                                        TableDeBase<TXiMaitreDeStage>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantPersonnel>(authentifiants, configuration,
+                                                    TableDeBase<TXiPersonnel>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantProfesseur>(authentifiants, configuration, professeurs);
+  CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
+                                                      TableDeBase<TXiResponsable>(*this));
+  CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
+  CreerRequetesMrv<TRequetesContrat>(classes, LiensTablesExterieures(*this),
+                                     TableDeBase<TXiDivisionGEP>(*this), groupes, composantes);
+  auto& tableCoordonnees = TableDeBase<TXiCoordonnees>(*this);
+  auto& villes = TableDeBase<TXiVille>(*this);
+  auto& pays = TableDeBase<TXiPays>(*this);
+  auto& departements = TableDeBase<TXiDepartement>(*this);
+  auto& coordonnees =
+      CreerRequetesMrv<TRequetesCoordonnees>(tableCoordonnees, villes, pays, departements);
+  CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
+                                 ParametresDeBase<TParametresDEP>(*this));
+  auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
+  auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(
+      tableEtablissements, tableCoordonnees, villes, pays, departements, coordonnees);
+  CreerRequetesMrv<TRequetesEtablissementBase>(tableEtablissements,
+                                               TableDeBase<TXiEtablissementBase>(*this),
+                                               tableCoordonnees, coordonnees, etablissements);
+  CreerRequetesMrv<TRequetesInspecteur>(TableDeBase<TXiDiscipline>(*this),
+                                        TableDeBase<TXiRelationInspecteurDiscipline>(*this),
+                                        TableDeBase<TXiRelationProfesseurDiscipline>(*this),
+                                        TableDeBase<TXiInspecteurPedagogique>(*this));
+  CreerRequetesMrv<TRequetesMatiere>(TTablesRequetesMatiere{
+      .Matieres = matieres,
+      .SousMatieres = TableDeBase<TXiSousMatiere>(*this),
+      .Services = &TableDeBase<TXiService>(*this),
+      .Cours = cours,
+      .MatieresEleve = TableDeBaseParNomClasse(*this, "TXiRelationMatiereEleve"),
+      .Historiques = &TableDeBase<TXiHistorique>(*this),
+      .Evaluations = TableDeBaseParNomClasse(*this, "TXiEvaluation"),
+      .HistoriquesEvaluation = TableDeBaseParNomClasse(*this, "TXiEvaluationHistorique"),
+      .Classes = classes,
+      .RelationsClasseMEF = TableDeBaseParNomClasse(*this, "TXiRelationClasseMEF"),
+      .RelationsMatiereMEF = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEF"),
+      .RelationsMatiereMatiereGEP = TableDeBase<TXiRelationMatiereMatiereGEP>(*this),
+      .RelationsDivisionMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationDivisionMEFGEP"),
+      .RelationsMatiereMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEFGEP"),
+      .QCM = TableDeBaseParNomClasse(*this, "TXiQCM")});
+  CreerRequetesMrv<TRequetesPeriodeCalendrier>(periodesCalendrier, annee, relationsCalendrier,
+                                               calendriers);
+  CreerRequetesMrv<TRequetesPeriodeNotation>(TableDeBase<TXiPeriodeNotation>(*this), classes,
+                                             TableDeBase<TXiSessionConseil>(*this));
+  CreerRequetesMrv<TRequetesPersonnel>(
+      requetesGroupes, TableDeBase<TXiRelationPersonnelRessource>(*this), groupes, classes);
+  CreerRequetesMrv<TRequetesJourFerie>(feries, places, grille, annee);
+  CreerRequetesMrv<TRequetesPrecisionDroit>(TableDeBase<TXiPrecisionDroit>(*this), salles, cours,
+                                            TableDeBase<TXiAutorisationProfesseur>(*this),
+                                            professeurs,
+                                            TableDeBase<TXiCopieGroupeUtilisateur>(*this));
+  CreerRequetesMrv<TRequetesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(*this),
+                                           TableDeBase<TXiClassePrev>(*this));
+  CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
+                                            TableDeBase<TXiRelationCoursEtiquette>(*this));
+
   const TFonctionRessourcesLiees ressourcesLiees =
       [&ressources](const TypeDemandeRessourcesLiees& ADemande) {
         TypeListeGenreRessourceEtNumero liste;
@@ -338,6 +438,11 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
+}
+
+void TBaseXiMrv::CreerRequetesVisu() {
+  // The calculator is made with the other query objects, just before.
+  CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

@@ -80,6 +80,8 @@ class TBaseXiMrv : public TBaseXi {
   void InitialiserAssociationsParGenre() override;
   std::vector<const TClasse*> TablesSansArticlesOrphelins() override { return TablesAPurger(); }
   void CreerRequetes() override;
+  // The display formatters, over the query objects they format.
+  void CreerRequetesVisu() override;
   void ReinitialiserApresVidage() override {
     ReinitialiserParametres();
     ReinitialiserCaches();
