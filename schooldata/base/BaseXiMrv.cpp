@@ -1,7 +1,12 @@
 #include "schooldata/base/BaseXiMrv.h"
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
@@ -19,7 +24,9 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
@@ -58,15 +65,23 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/Requetes_Matiere.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
@@ -87,6 +102,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/personnels/Requetes_Personnel.h"
@@ -106,6 +122,8 @@
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/Requetes_ModificationRessource.h"
@@ -113,14 +131,27 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/LiensTablesExterieures.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane {
@@ -148,8 +179,6 @@ void TBaseXiMrv::CreerTables() {
 }
 
 void TBaseXiMrv::InitialiserAssociationsParGenre() {
-  // The tables still to come (staff, internship tutors...) join their values
-  // when their units do.
   AssocierGenresMrv<TypeGenreRessource>(*this,
                                         {{Professeur, &TXiProfesseur::ClasseStatique},
                                          {Classe, &TXiClasse::ClasseStatique},
@@ -164,10 +193,15 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                                   {EleveEx, &TXiEleve::ClasseStatique},
                                                   {ResponsableEx, &TXiResponsable::ClasseStatique},
                                                   {PersonnelEx, &TXiPersonnel::ClasseStatique}});
-  AssocierGenresMrv<TypeGenreIndividu>(*this, {{GI_Professeur, &TXiProfesseur::ClasseStatique},
-                                               {GI_Responsable, &TXiResponsable::ClasseStatique},
-                                               {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
-                                               {GI_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividu>(
+      *this, {{GI_Professeur, &TXiProfesseur::ClasseStatique},
+              {GI_Responsable, &TXiResponsable::ClasseStatique},
+              {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
+              {GI_Personnel, &TXiPersonnel::ClasseStatique},
+              {GI_Eleve, &TXiEleve::ClasseStatique},
+              {GI_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique},
+              {GI_ResponsableEntreprise, &TXiEntreprise::ClasseStatique},
+              {GI_PersonnelEntreprise, &TXiMaitreDeStage::ClasseStatique}});
   AssocierGenresMrv<TypeGenreProprietaireDocJointEleve>(
       *this, {{GPDJE_Professeur, &TXiProfesseur::ClasseStatique},
               {GPDJE_Personnel, &TXiPersonnel::ClasseStatique},
@@ -178,8 +212,10 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                              {PC_Eleve, &TXiEleve::ClasseStatique},
                                              {PC_Responsable, &TXiResponsable::ClasseStatique},
                                              {PC_Personnel, &TXiPersonnel::ClasseStatique}});
-  AssocierGenresMrv<TypeGenreRencontre>(*this, {{GR_Professeur, &TXiProfesseur::ClasseStatique},
-                                                {GR_Responsable, &TXiResponsable::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreRencontre>(*this, {{GR_Session, &TXiSessionRencontre::ClasseStatique},
+                                                {GR_Professeur, &TXiProfesseur::ClasseStatique},
+                                                {GR_Responsable, &TXiResponsable::ClasseStatique},
+                                                {GR_Rencontre, &TXiRencontre::ClasseStatique}});
   AssocierGenresMrv<TypeGenreEleveHistorique>(
       *this, {{EH_Eleve, &TXiEleve::ClasseStatique},
               {EH_EleveHistorique, &TXiEleveHistorique::ClasseStatique}});
@@ -225,6 +261,75 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {GIA_Professeur, &TXiProfesseur::ClasseStatique},
               {GIA_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique},
               {GIA_PersonnelHistorique, &TXiPersonnelHistorique::ClasseStatique}});
+
+  // Families, national-database links, publication, councils and school life.
+  AssocierGenresMrv<TypeGenreRelationRessourceGEP>(
+      *this, {{tgr_ClassePartie, &TXiDivisionGEP::ClasseStatique},
+              {tgr_GroupeComposante, &TXiGroupeGEP::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreFamille>(*this, {{FAM_Professeur, &TXiProfesseur::ClasseStatique},
+                                              {FAM_Classe, &TXiClasse::ClasseStatique},
+                                              {FAM_Matiere, &TXiMatiere::ClasseStatique},
+                                              {FAM_Groupe, &TXiGroupe::ClasseStatique},
+                                              {FAM_Cours, &TXiCours::ClasseStatique},
+                                              {FAM_Eleve, &TXiEleve::ClasseStatique},
+                                              {FAM_Salle, &TXiSalle::ClasseStatique}});
+  AssocierGenresMrv<TypeCorrespondanceRessourceZav>(*this,
+                                                    {{MatiereZav, &TXiMatiere::ClasseStatique},
+                                                     {ProfZav, &TXiProfesseur::ClasseStatique},
+                                                     {ClasseZav, &TXiClasse::ClasseStatique},
+                                                     {GroupeZav, &TXiGroupe::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreGroupeServiceGEP>(
+      *this, {{EstUneDivisionGEP, &TXiDivisionGEP::ClasseStatique},
+              {EstUnGroupeGEP, &TXiGroupeGEP::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreInternetPublic>(
+      *this, {{InternetPublic_Classe, &TXiClasse::ClasseStatique},
+              {InternetPublic_Groupe, &TXiGroupe::ClasseStatique},
+              {InternetPublic_Professeur, &TXiProfesseur::ClasseStatique},
+              {InternetPublic_Parent, &TXiResponsable::ClasseStatique},
+              {InternetPublic_Eleve, &TXiEleve::ClasseStatique},
+              {InternetPublic_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique},
+              {InternetPublic_Inspecteur, &TXiInspecteurPedagogique::ClasseStatique},
+              {InternetPublic_Personnel, &TXiPersonnel::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreInternetEvenement>(
+      *this, {{GIE_ConseilDeClasse, &TXiConseilDeClasse::ClasseStatique},
+              {GIE_Rencontre, &TXiRencontre::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreConvocationConseil>(
+      *this, {{GCC_President, &TXiPersonnel::ClasseStatique},
+              {GCC_Eleve, &TXiEleve::ClasseStatique},
+              {GCC_Responsable, &TXiResponsable::ClasseStatique},
+              {GCC_AutrePersonnel, &TXiPersonnel::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreConvocationVieScolaire>(
+      *this, {{CVS_Retard, &TXiRetard::ClasseStatique},
+              {CVS_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {CVS_Observation, &TXiObservationIndividuEleve::ClasseStatique},
+              {CVS_Punition, &TXiPunition::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreElementDossier>(
+      *this, {{GE_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {GE_Retard, &TXiRetard::ClasseStatique},
+              {GE_Dispense, &TXiDispense::ClasseStatique},
+              {GE_Punition, &TXiPunition::ClasseStatique},
+              {GE_Sanction, &TXiSanction::ClasseStatique},
+              {GE_Communication, &TXiCommunication::ClasseStatique},
+              {GE_ConvocationVS, &TXiConvocationVieScolaire::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreAbsenceRetard>(
+      *this, {{GAR_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {GAR_Retard, &TXiRetard::ClasseStatique},
+              {GAR_AbsenceRepas, &TXiAbsenceRepas::ClasseStatique},
+              {GAR_AbsenceInternat, &TXiAbsenceInternat::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreEvaluation>(
+      *this, {{tGE_Evaluation, &TXiEvaluation::ClasseStatique},
+              {tGE_EvaluationHistorique, &TXiEvaluationHistorique::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreEvenementVS>(
+      *this, {{GEVS_DossierVS, &TXiDossier::ClasseStatique},
+              {GEVS_Stage, &TXiStage::ClasseStatique},
+              {GEVS_SuiviStage, &TXiSuiviStage::ClasseStatique},
+              {GEVS_Punition, &TXiPunition::ClasseStatique},
+              {GEVS_Sanction, &TXiSanction::ClasseStatique},
+              {GEVS_Dispense, &TXiDispense::ClasseStatique},
+              {GEVS_OrientationEleve, &TXiOrientationEleve::ClasseStatique},
+              {GEVS_AbsenceEleve, &TXiAbsenceEleve::ClasseStatique},
+              {GEVS_Retard, &TXiRetard::ClasseStatique},
+              {GEVS_MemoEleve, &TXiMemoEleve::ClasseStatique}});
 }
 
 template <class R, class... A>
@@ -485,6 +590,22 @@ TXiClientServeur_* TBaseXiMrv::TableDeGenreGenerationAutomatiquePartie(int64_t A
 
 TXiClientServeur_* TBaseXiMrv::TableDeGenreArticleDispo(int64_t AOrdinal) {
   return TableDeGenre<TypeGenreArticleDispo>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreFamille(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreFamille>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeParticipantConseil(int64_t AOrdinal) {
+  return TableDeGenre<TypeParticipantConseil>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreConvocationConseil(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreConvocationConseil>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreRencontre(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreRencontre>(AOrdinal);
 }
 
 std::vector<const TClasse*> TBaseXiMrv::TablesAPurger() {
