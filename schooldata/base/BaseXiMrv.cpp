@@ -65,6 +65,7 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
@@ -609,21 +610,29 @@ TXiClientServeur_* TBaseXiMrv::TableDeGenreRencontre(int64_t AOrdinal) {
 }
 
 std::vector<const TClasse*> TBaseXiMrv::TablesAPurger() {
-  // Class constraints, lesson contents and homework follow the contacts,
-  // accounts and teachers' constraints once their tables exist.
+  // Lesson contents and homework are not purged: the textbook holds them by
+  // kind and number, a link no reference declares, so every one of them
+  // would look unreferenced and go.
   return {&TXiCoordonnees::ClasseStatique(), &TXiAuthentifiant::ClasseStatique(),
-          &TXiContraintesProfesseur::ClasseStatique()};
+          &TXiContraintesProfesseur::ClasseStatique(), &TXiContraintesClasse::ClasseStatique()};
 }
 
 void TBaseXiMrv::SupprimerArticlesOrphelins() {
   TBaseXi::SupprimerArticlesOrphelins();
-  // The medical information rows of a file will go before it once their table
-  // exists; a file no pupil holds goes now, and a failure here surfaces.
+  // A file no pupil holds goes with its medical information rows, those
+  // first; a failure here surfaces.
   auto& dossiers = TableDeBase<TXiDossierMedical>(*this);
   auto& eleves = TableDeBase<TXiEleve>(*this);
-  for (uint32_t dossier : dossiers.ListeNumeros())
-    if (dossiers.ArticleExiste(dossier) && !dossiers.EstReferenceDepuisTable(dossier, &eleves))
-      dossiers.Supprimer(dossier);
+  auto& informations = TableDeBase<TXiRelationDossierInfoMedical>(*this);
+  for (uint32_t dossier : dossiers.ListeNumeros()) {
+    if (!dossiers.ArticleExiste(dossier) || dossiers.EstReferenceDepuisTable(dossier, &eleves))
+      continue;
+    for (uint32_t information : informations.ListeNumeros())
+      if (informations.ArticleExiste(information) &&
+          informations.Donnees(information).NumeroDossierMedical == dossier)
+        informations.Supprimer(information);
+    dossiers.Supprimer(dossier);
+  }
 }
 
 void TBaseXiMrv::CorrigerApresLecture() {

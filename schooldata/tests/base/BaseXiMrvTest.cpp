@@ -8,6 +8,8 @@
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TypeGenreEvaluation.h"
@@ -24,6 +26,7 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/familles/TableMrv_Famille.h"
@@ -183,7 +186,24 @@ TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
   compte.Login.Creer("seul");
   const uint32_t compteOrphelin = comptes.Creer(compte);
   const uint32_t eleve = Eleve("Martin", adresseEleve, dossierEleve);
+  auto& informations = Table<TXiRelationDossierInfoMedical>();
+  const uint32_t informationEleve =
+      informations.Creer(TypeRelationDossierInfoMedical{0, dossierEleve, 1, 0, false});
+  const uint32_t informationOrpheline =
+      informations.Creer(TypeRelationDossierInfoMedical{0, dossierOrphelin, 1, 0, false});
+  auto& contraintes = Table<TXiContraintesClasse>();
+  const uint32_t contraintesOrphelines = contraintes.Creer(contraintes.NouvelArticle());
+  const uint32_t contraintesDeClasse = contraintes.Creer(contraintes.NouvelArticle());
+  TypeClasse classe = Table<TXiClasse>().NouvelArticle();
+  classe.Nom = "3A";
+  classe.NumeroContraintes = contraintesDeClasse;
+  // The class row is written without the checks of its other references.
+  Table<TXiClasse>().TCustomXi::Creer(&classe);
   FBase->SupprimerArticlesOrphelins();
+  EXPECT_TRUE(informations.ArticleExiste(informationEleve));
+  EXPECT_FALSE(informations.ArticleExiste(informationOrpheline));
+  EXPECT_TRUE(contraintes.ArticleExiste(contraintesDeClasse));
+  EXPECT_FALSE(contraintes.ArticleExiste(contraintesOrphelines));
   EXPECT_TRUE(Table<TXiCoordonnees>().ArticleExiste(adresseEleve));
   EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(adresseOrpheline));
   EXPECT_TRUE(Table<TXiDossierMedical>().ArticleExiste(dossierEleve));
