@@ -1,11 +1,20 @@
 #include "schooldata/base/BaseXiMrv.h"
 
 #include "foundation/serialisation/InfoType.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceInternat.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/calendrier/Requetes_JourFerie.h"
+#include "schooldata/calendrier/Requetes_PeriodeCalendrier.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
 #include "schooldata/calendrier/TableMrv_Calendrier.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
@@ -17,9 +26,16 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TypeGenreEvaluation.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
+#include "schooldata/contacts/TableMrv_Departement.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
@@ -31,6 +47,7 @@
 #include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/Requetes_Disponibilite.h"
 #include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/Requetes_Modalite.h"
 #include "schooldata/cours/Requetes_Substituts.h"
@@ -39,6 +56,10 @@
 #include "schooldata/cours/TableMrv_Disponibilite.h"
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/dep/ParametresDEP.h"
+#include "schooldata/dep/Requetes_DEP.h"
+#include "schooldata/droits/Requetes_PrecisionDroit.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/Requetes_PassageInfirmerie.h"
@@ -46,19 +67,37 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/internet/TablesMrv_InternetAgenda.h"
+#include "schooldata/matieres/Requetes_Matiere.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_QCM.h"
 #include "schooldata/notation/TableMrv_QCMEditeur.h"
 #include "schooldata/notation/TableMrv_RelationExecutionQCMRepondant.h"
@@ -66,17 +105,28 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
+#include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/personnels/Requetes_Personnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
+#include "schooldata/previsionnel/Requetes_Previsionnels.h"
+#include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/professeurs/Requetes_Inspecteur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
+#include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/Requetes_ModificationRessource.h"
@@ -84,15 +134,29 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/LiensTablesExterieures.h"
+#include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
-#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
-#include "schooldata/viescolaire/TableMrv_Dispense.h"
-#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
-#include "schooldata/absences/Requetes_AbsenceEleve.h"
-#include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_Communication.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_Dispense.h"
+#include "schooldata/viescolaire/TableMrv_Dossier.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane {
 
@@ -119,8 +183,6 @@ void TBaseXiMrv::CreerTables() {
 }
 
 void TBaseXiMrv::InitialiserAssociationsParGenre() {
-  // The tables still to come (staff, internship tutors...) join their values
-  // when their units do.
   AssocierGenresMrv<TypeGenreRessource>(*this,
                                         {{Professeur, &TXiProfesseur::ClasseStatique},
                                          {Classe, &TXiClasse::ClasseStatique},
@@ -135,10 +197,15 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                                   {EleveEx, &TXiEleve::ClasseStatique},
                                                   {ResponsableEx, &TXiResponsable::ClasseStatique},
                                                   {PersonnelEx, &TXiPersonnel::ClasseStatique}});
-  AssocierGenresMrv<TypeGenreIndividu>(*this, {{GI_Professeur, &TXiProfesseur::ClasseStatique},
-                                               {GI_Responsable, &TXiResponsable::ClasseStatique},
-                                               {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
-                                               {GI_Eleve, &TXiEleve::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreIndividu>(
+      *this, {{GI_Professeur, &TXiProfesseur::ClasseStatique},
+              {GI_Responsable, &TXiResponsable::ClasseStatique},
+              {GI_IPR, &TXiInspecteurPedagogique::ClasseStatique},
+              {GI_Personnel, &TXiPersonnel::ClasseStatique},
+              {GI_Eleve, &TXiEleve::ClasseStatique},
+              {GI_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique},
+              {GI_ResponsableEntreprise, &TXiEntreprise::ClasseStatique},
+              {GI_PersonnelEntreprise, &TXiMaitreDeStage::ClasseStatique}});
   AssocierGenresMrv<TypeGenreProprietaireDocJointEleve>(
       *this, {{GPDJE_Professeur, &TXiProfesseur::ClasseStatique},
               {GPDJE_Personnel, &TXiPersonnel::ClasseStatique},
@@ -149,8 +216,10 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
                                              {PC_Eleve, &TXiEleve::ClasseStatique},
                                              {PC_Responsable, &TXiResponsable::ClasseStatique},
                                              {PC_Personnel, &TXiPersonnel::ClasseStatique}});
-  AssocierGenresMrv<TypeGenreRencontre>(*this, {{GR_Professeur, &TXiProfesseur::ClasseStatique},
-                                                {GR_Responsable, &TXiResponsable::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreRencontre>(*this, {{GR_Session, &TXiSessionRencontre::ClasseStatique},
+                                                {GR_Professeur, &TXiProfesseur::ClasseStatique},
+                                                {GR_Responsable, &TXiResponsable::ClasseStatique},
+                                                {GR_Rencontre, &TXiRencontre::ClasseStatique}});
   AssocierGenresMrv<TypeGenreEleveHistorique>(
       *this, {{EH_Eleve, &TXiEleve::ClasseStatique},
               {EH_EleveHistorique, &TXiEleveHistorique::ClasseStatique}});
@@ -196,6 +265,75 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
               {GIA_Professeur, &TXiProfesseur::ClasseStatique},
               {GIA_ProfesseurHistorique, &TXiProfesseurHistorique::ClasseStatique},
               {GIA_PersonnelHistorique, &TXiPersonnelHistorique::ClasseStatique}});
+
+  // Families, national-database links, publication, councils and school life.
+  AssocierGenresMrv<TypeGenreRelationRessourceGEP>(
+      *this, {{tgr_ClassePartie, &TXiDivisionGEP::ClasseStatique},
+              {tgr_GroupeComposante, &TXiGroupeGEP::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreFamille>(*this, {{FAM_Professeur, &TXiProfesseur::ClasseStatique},
+                                              {FAM_Classe, &TXiClasse::ClasseStatique},
+                                              {FAM_Matiere, &TXiMatiere::ClasseStatique},
+                                              {FAM_Groupe, &TXiGroupe::ClasseStatique},
+                                              {FAM_Cours, &TXiCours::ClasseStatique},
+                                              {FAM_Eleve, &TXiEleve::ClasseStatique},
+                                              {FAM_Salle, &TXiSalle::ClasseStatique}});
+  AssocierGenresMrv<TypeCorrespondanceRessourceZav>(*this,
+                                                    {{MatiereZav, &TXiMatiere::ClasseStatique},
+                                                     {ProfZav, &TXiProfesseur::ClasseStatique},
+                                                     {ClasseZav, &TXiClasse::ClasseStatique},
+                                                     {GroupeZav, &TXiGroupe::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreGroupeServiceGEP>(
+      *this, {{EstUneDivisionGEP, &TXiDivisionGEP::ClasseStatique},
+              {EstUnGroupeGEP, &TXiGroupeGEP::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreInternetPublic>(
+      *this, {{InternetPublic_Classe, &TXiClasse::ClasseStatique},
+              {InternetPublic_Groupe, &TXiGroupe::ClasseStatique},
+              {InternetPublic_Professeur, &TXiProfesseur::ClasseStatique},
+              {InternetPublic_Parent, &TXiResponsable::ClasseStatique},
+              {InternetPublic_Eleve, &TXiEleve::ClasseStatique},
+              {InternetPublic_MaitreDeStage, &TXiMaitreDeStage::ClasseStatique},
+              {InternetPublic_Inspecteur, &TXiInspecteurPedagogique::ClasseStatique},
+              {InternetPublic_Personnel, &TXiPersonnel::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreInternetEvenement>(
+      *this, {{GIE_ConseilDeClasse, &TXiConseilDeClasse::ClasseStatique},
+              {GIE_Rencontre, &TXiRencontre::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreConvocationConseil>(
+      *this, {{GCC_President, &TXiPersonnel::ClasseStatique},
+              {GCC_Eleve, &TXiEleve::ClasseStatique},
+              {GCC_Responsable, &TXiResponsable::ClasseStatique},
+              {GCC_AutrePersonnel, &TXiPersonnel::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreConvocationVieScolaire>(
+      *this, {{CVS_Retard, &TXiRetard::ClasseStatique},
+              {CVS_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {CVS_Observation, &TXiObservationIndividuEleve::ClasseStatique},
+              {CVS_Punition, &TXiPunition::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreElementDossier>(
+      *this, {{GE_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {GE_Retard, &TXiRetard::ClasseStatique},
+              {GE_Dispense, &TXiDispense::ClasseStatique},
+              {GE_Punition, &TXiPunition::ClasseStatique},
+              {GE_Sanction, &TXiSanction::ClasseStatique},
+              {GE_Communication, &TXiCommunication::ClasseStatique},
+              {GE_ConvocationVS, &TXiConvocationVieScolaire::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreAbsenceRetard>(
+      *this, {{GAR_Absence, &TXiAbsenceEleve::ClasseStatique},
+              {GAR_Retard, &TXiRetard::ClasseStatique},
+              {GAR_AbsenceRepas, &TXiAbsenceRepas::ClasseStatique},
+              {GAR_AbsenceInternat, &TXiAbsenceInternat::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreEvaluation>(
+      *this, {{tGE_Evaluation, &TXiEvaluation::ClasseStatique},
+              {tGE_EvaluationHistorique, &TXiEvaluationHistorique::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreEvenementVS>(
+      *this, {{GEVS_DossierVS, &TXiDossier::ClasseStatique},
+              {GEVS_Stage, &TXiStage::ClasseStatique},
+              {GEVS_SuiviStage, &TXiSuiviStage::ClasseStatique},
+              {GEVS_Punition, &TXiPunition::ClasseStatique},
+              {GEVS_Sanction, &TXiSanction::ClasseStatique},
+              {GEVS_Dispense, &TXiDispense::ClasseStatique},
+              {GEVS_OrientationEleve, &TXiOrientationEleve::ClasseStatique},
+              {GEVS_AbsenceEleve, &TXiAbsenceEleve::ClasseStatique},
+              {GEVS_Retard, &TXiRetard::ClasseStatique},
+              {GEVS_MemoEleve, &TXiMemoEleve::ClasseStatique}});
 }
 
 template <class R, class... A>
@@ -280,6 +418,74 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
                                     coursDeRessource);
 
+  // Accounts, addresses, establishments, subjects, calendars, staff, rights,
+  // forecasts, course labels and the average calculator.
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*this);
+  auto& authentifiants = TableDeBase<TXiAuthentifiant>(*this);
+  CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
+                                                TableDeBase<TXiEleve>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
+                                                     TableDeBase<TXiInspecteurPedagogique>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantMaitreDeStage>(authentifiants, configuration,
+                                                        TableDeBase<TXiMaitreDeStage>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantPersonnel>(authentifiants, configuration,
+                                                    TableDeBase<TXiPersonnel>(*this));
+  CreerRequetesMrv<TRequetesAuthentifiantProfesseur>(authentifiants, configuration, professeurs);
+  CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
+                                                      TableDeBase<TXiResponsable>(*this));
+  CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
+  CreerRequetesMrv<TRequetesContrat>(classes, LiensTablesExterieures(*this),
+                                     TableDeBase<TXiDivisionGEP>(*this), groupes, composantes);
+  auto& tableCoordonnees = TableDeBase<TXiCoordonnees>(*this);
+  auto& villes = TableDeBase<TXiVille>(*this);
+  auto& pays = TableDeBase<TXiPays>(*this);
+  auto& departements = TableDeBase<TXiDepartement>(*this);
+  auto& coordonnees =
+      CreerRequetesMrv<TRequetesCoordonnees>(tableCoordonnees, villes, pays, departements);
+  CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
+                                 ParametresDeBase<TParametresDEP>(*this));
+  auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
+  auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(
+      tableEtablissements, tableCoordonnees, villes, pays, departements, coordonnees);
+  CreerRequetesMrv<TRequetesEtablissementBase>(tableEtablissements,
+                                               TableDeBase<TXiEtablissementBase>(*this),
+                                               tableCoordonnees, coordonnees, etablissements);
+  CreerRequetesMrv<TRequetesInspecteur>(TableDeBase<TXiDiscipline>(*this),
+                                        TableDeBase<TXiRelationInspecteurDiscipline>(*this),
+                                        TableDeBase<TXiRelationProfesseurDiscipline>(*this),
+                                        TableDeBase<TXiInspecteurPedagogique>(*this));
+  CreerRequetesMrv<TRequetesMatiere>(TTablesRequetesMatiere{
+      .Matieres = matieres,
+      .SousMatieres = TableDeBase<TXiSousMatiere>(*this),
+      .Services = &TableDeBase<TXiService>(*this),
+      .Cours = cours,
+      .MatieresEleve = TableDeBaseParNomClasse(*this, "TXiRelationMatiereEleve"),
+      .Historiques = &TableDeBase<TXiHistorique>(*this),
+      .Evaluations = TableDeBaseParNomClasse(*this, "TXiEvaluation"),
+      .HistoriquesEvaluation = TableDeBaseParNomClasse(*this, "TXiEvaluationHistorique"),
+      .Classes = classes,
+      .RelationsClasseMEF = TableDeBaseParNomClasse(*this, "TXiRelationClasseMEF"),
+      .RelationsMatiereMEF = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEF"),
+      .RelationsMatiereMatiereGEP = TableDeBase<TXiRelationMatiereMatiereGEP>(*this),
+      .RelationsDivisionMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationDivisionMEFGEP"),
+      .RelationsMatiereMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEFGEP"),
+      .QCM = TableDeBaseParNomClasse(*this, "TXiQCM")});
+  CreerRequetesMrv<TRequetesPeriodeCalendrier>(periodesCalendrier, annee, relationsCalendrier,
+                                               calendriers);
+  CreerRequetesMrv<TRequetesPeriodeNotation>(TableDeBase<TXiPeriodeNotation>(*this), classes,
+                                             TableDeBase<TXiSessionConseil>(*this));
+  CreerRequetesMrv<TRequetesPersonnel>(
+      requetesGroupes, TableDeBase<TXiRelationPersonnelRessource>(*this), groupes, classes);
+  CreerRequetesMrv<TRequetesJourFerie>(feries, places, grille, annee);
+  CreerRequetesMrv<TRequetesPrecisionDroit>(TableDeBase<TXiPrecisionDroit>(*this), salles, cours,
+                                            TableDeBase<TXiAutorisationProfesseur>(*this),
+                                            professeurs,
+                                            TableDeBase<TXiCopieGroupeUtilisateur>(*this));
+  CreerRequetesMrv<TRequetesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(*this),
+                                           TableDeBase<TXiClassePrev>(*this));
+  CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
+                                            TableDeBase<TXiRelationCoursEtiquette>(*this));
+
   const TFonctionRessourcesLiees ressourcesLiees =
       [&ressources](const TypeDemandeRessourcesLiees& ADemande) {
         TypeListeGenreRessourceEtNumero liste;
@@ -358,6 +564,11 @@ void TBaseXiMrv::CreerRequetes() {
       retards, absencesEleves);
 }
 
+void TBaseXiMrv::CreerRequetesVisu() {
+  // The calculator is made with the other query objects, just before.
+  CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());
+}
+
 void TBaseXiMrv::ReinitialiserCaches() {
   if (FRequetesEleve) FRequetesEleve->ReinitialiserCaches();
   if (auto* occupation = Requetes<TRequetesCacheOccupation>()) occupation->Reinitialiser();
@@ -400,22 +611,46 @@ TXiClientServeur_* TBaseXiMrv::TableDeGenreArticleDispo(int64_t AOrdinal) {
   return TableDeGenre<TypeGenreArticleDispo>(AOrdinal);
 }
 
+TXiClientServeur_* TBaseXiMrv::TableDeGenreFamille(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreFamille>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeParticipantConseil(int64_t AOrdinal) {
+  return TableDeGenre<TypeParticipantConseil>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreConvocationConseil(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreConvocationConseil>(AOrdinal);
+}
+
+TXiClientServeur_* TBaseXiMrv::TableDeGenreRencontre(int64_t AOrdinal) {
+  return TableDeGenre<TypeGenreRencontre>(AOrdinal);
+}
+
 std::vector<const TClasse*> TBaseXiMrv::TablesAPurger() {
-  // Class constraints, lesson contents and homework follow the contacts,
-  // accounts and teachers' constraints once their tables exist.
+  // Lesson contents and homework are not purged: the textbook holds them by
+  // kind and number, a link no reference declares, so every one of them
+  // would look unreferenced and go.
   return {&TXiCoordonnees::ClasseStatique(), &TXiAuthentifiant::ClasseStatique(),
-          &TXiContraintesProfesseur::ClasseStatique()};
+          &TXiContraintesProfesseur::ClasseStatique(), &TXiContraintesClasse::ClasseStatique()};
 }
 
 void TBaseXiMrv::SupprimerArticlesOrphelins() {
   TBaseXi::SupprimerArticlesOrphelins();
-  // The medical information rows of a file will go before it once their table
-  // exists; a file no pupil holds goes now, and a failure here surfaces.
+  // A file no pupil holds goes with its medical information rows, those
+  // first; a failure here surfaces.
   auto& dossiers = TableDeBase<TXiDossierMedical>(*this);
   auto& eleves = TableDeBase<TXiEleve>(*this);
-  for (uint32_t dossier : dossiers.ListeNumeros())
-    if (dossiers.ArticleExiste(dossier) && !dossiers.EstReferenceDepuisTable(dossier, &eleves))
-      dossiers.Supprimer(dossier);
+  auto& informations = TableDeBase<TXiRelationDossierInfoMedical>(*this);
+  for (uint32_t dossier : dossiers.ListeNumeros()) {
+    if (!dossiers.ArticleExiste(dossier) || dossiers.EstReferenceDepuisTable(dossier, &eleves))
+      continue;
+    for (uint32_t information : informations.ListeNumeros())
+      if (informations.ArticleExiste(information) &&
+          informations.Donnees(information).NumeroDossierMedical == dossier)
+        informations.Supprimer(information);
+    dossiers.Supprimer(dossier);
+  }
 }
 
 void TBaseXiMrv::CorrigerApresLecture() {

@@ -31,6 +31,10 @@ class TBaseXiMrv : public TBaseXi {
   TXiClientServeur_* TableDeGenreIndividu(int64_t AOrdinal);
   TXiClientServeur_* TableDeGenreGenerationAutomatiquePartie(int64_t AOrdinal);
   TXiClientServeur_* TableDeGenreArticleDispo(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreFamille(int64_t AOrdinal);
+  TXiClientServeur_* TableDeParticipantConseil(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreConvocationConseil(int64_t AOrdinal);
+  TXiClientServeur_* TableDeGenreRencontre(int64_t AOrdinal);
 
   // The classes whose rows go when nothing references them, in order.
   static std::vector<const TClasse*> TablesAPurger();
@@ -80,6 +84,8 @@ class TBaseXiMrv : public TBaseXi {
   void InitialiserAssociationsParGenre() override;
   std::vector<const TClasse*> TablesSansArticlesOrphelins() override { return TablesAPurger(); }
   void CreerRequetes() override;
+  // The display formatters, over the query objects they format.
+  void CreerRequetesVisu() override;
   void ReinitialiserApresVidage() override {
     ReinitialiserParametres();
     ReinitialiserCaches();

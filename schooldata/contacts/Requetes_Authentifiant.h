@@ -155,6 +155,8 @@ class TRequetesAuthentifiantDe : public TRequetesAuthentifiant {
 
 class TRequetesAuthentifiantProfesseur
     : public TRequetesAuthentifiantDe<TXiProfesseur, TypeProfesseur> {
+  CALVANE_CLASSE(TRequetesAuthentifiantProfesseur, TRequetesAuthentifiant)
+
  public:
   TRequetesAuthentifiantProfesseur(TXiAuthentifiant& AAuthentifiants,
                                    const TParametresConfiguration& AConfiguration,
@@ -169,6 +171,8 @@ class TRequetesAuthentifiantProfesseur
 
 class TRequetesAuthentifiantPersonnel
     : public TRequetesAuthentifiantDe<TXiPersonnel, TypePersonnel> {
+  CALVANE_CLASSE(TRequetesAuthentifiantPersonnel, TRequetesAuthentifiant)
+
  public:
   TRequetesAuthentifiantPersonnel(TXiAuthentifiant& AAuthentifiants,
                                   const TParametresConfiguration& AConfiguration,
@@ -182,6 +186,8 @@ class TRequetesAuthentifiantPersonnel
 
 class TRequetesAuthentifiantResponsable
     : public TRequetesAuthentifiantDe<TXiResponsable, TypeResponsable> {
+  CALVANE_CLASSE(TRequetesAuthentifiantResponsable, TRequetesAuthentifiant)
+
  public:
   TRequetesAuthentifiantResponsable(TXiAuthentifiant& AAuthentifiants,
                                     const TParametresConfiguration& AConfiguration,
@@ -194,6 +200,8 @@ class TRequetesAuthentifiantResponsable
 };
 
 class TRequetesAuthentifiantEleve : public TRequetesAuthentifiantDe<TXiEleve, TypeEleve> {
+  CALVANE_CLASSE(TRequetesAuthentifiantEleve, TRequetesAuthentifiant)
+
  public:
   TRequetesAuthentifiantEleve(TXiAuthentifiant& AAuthentifiants,
                               const TParametresConfiguration& AConfiguration, TXiEleve& AEleves)
@@ -207,6 +215,8 @@ class TRequetesAuthentifiantEleve : public TRequetesAuthentifiantDe<TXiEleve, Ty
 
 class TRequetesAuthentifiantMaitreDeStage
     : public TRequetesAuthentifiantDe<TXiMaitreDeStage, TypeMaitreDeStage> {
+  CALVANE_CLASSE(TRequetesAuthentifiantMaitreDeStage, TRequetesAuthentifiant)
+
  public:
   TRequetesAuthentifiantMaitreDeStage(TXiAuthentifiant& AAuthentifiants,
                                       const TParametresConfiguration& AConfiguration,
@@ -220,6 +230,8 @@ class TRequetesAuthentifiantMaitreDeStage
 
 class TRequetesAuthentifiantInspecteur
     : public TRequetesAuthentifiantDe<TXiInspecteurPedagogique, TypeInspecteurPedagogique> {
+  CALVANE_CLASSE(TRequetesAuthentifiantInspecteur, TRequetesAuthentifiant)
+
  public:
   TRequetesAuthentifiantInspecteur(TXiAuthentifiant& AAuthentifiants,
                                    const TParametresConfiguration& AConfiguration,

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
+#include "foundation/base/BaseXi.h"
+
 namespace calvane {
 
 class TXiClassePrev;
 class TXiServicePrevisionnel;
 
-class TRequetesPrevisionnels {
+class TRequetesPrevisionnels : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesPrevisionnels, TRequetesXi)
+
  public:
   // Keeps both tables for its whole life.
   TRequetesPrevisionnels(TXiServicePrevisionnel& AServices, TXiClassePrev& AClassesPrev)

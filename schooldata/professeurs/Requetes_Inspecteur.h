@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/base/BaseXi.h"
+
 namespace calvane {
 
 class TXiDiscipline;
@@ -13,7 +15,9 @@ class TXiInspecteurPedagogique;
 class TXiRelationInspecteurDiscipline;
 class TXiRelationProfesseurDiscipline;
 
-class TRequetesInspecteur {
+class TRequetesInspecteur : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesInspecteur, TRequetesXi)
+
  public:
   TRequetesInspecteur(TXiDiscipline& ADisciplines,
                       TXiRelationInspecteurDiscipline& ARelationsInspecteurs,

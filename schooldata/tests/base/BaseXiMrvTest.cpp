@@ -2,10 +2,17 @@
 
 #include <string>
 
+#include "foundation/serialisation/InfoType.h"
+#include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/TableMrv_Alternance.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
@@ -19,12 +26,30 @@
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
+#include "schooldata/entreprises/TableMrv_Entreprise.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/salles/TableMrv_Salle.h"
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 
 namespace calvane {
 namespace {
@@ -101,6 +126,54 @@ TEST_F(BaseXiMrv, KindsDesignateTheirTables) {
   for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(cas[i].table, cas[i].attendue) << i;
 }
 
+// Two values of one kind may share a table; a value left out has none.
+TEST_F(BaseXiMrv, PeopleCouncilAndSchoolLifeKindsDesignateTheirTables) {
+  auto genre = [this](const TInfoType& AType, int64_t AOrdinal) {
+    return FBase->AssocParGenre().Table(&AType, AOrdinal);
+  };
+  const struct {
+    const char* Nom;
+    TXiClientServeur_* Table;
+    TXiClientServeur_* Attendue;
+  } cas[] = {
+      {"tutor", FBase->TableDeGenreIndividu(GI_MaitreDeStage), &Table<TXiMaitreDeStage>()},
+      {"company staff", FBase->TableDeGenreIndividu(GI_PersonnelEntreprise),
+       &Table<TXiMaitreDeStage>()},
+      {"company head", FBase->TableDeGenreIndividu(GI_ResponsableEntreprise),
+       &Table<TXiEntreprise>()},
+      {"staff", FBase->TableDeGenreIndividu(GI_Personnel), &Table<TXiPersonnel>()},
+      {"academy", FBase->TableDeGenreIndividu(GI_Academie), nullptr},
+      {"council president", FBase->TableDeGenreConvocationConseil(GCC_President),
+       &Table<TXiPersonnel>()},
+      {"other council staff", FBase->TableDeGenreConvocationConseil(GCC_AutrePersonnel),
+       &Table<TXiPersonnel>()},
+      {"council pupil", FBase->TableDeGenreConvocationConseil(GCC_Eleve), &Table<TXiEleve>()},
+      {"council participant", FBase->TableDeParticipantConseil(PC_Personnel),
+       &Table<TXiPersonnel>()},
+      {"family of courses", FBase->TableDeGenreFamille(FAM_Cours), &Table<TXiCours>()},
+      {"no family", FBase->TableDeGenreFamille(FAM_Aucun), nullptr},
+      {"meeting session", FBase->TableDeGenreRencontre(GR_Session), &Table<TXiSessionRencontre>()},
+      {"meeting", FBase->TableDeGenreRencontre(GR_Rencontre), &Table<TXiRencontre>()},
+      {"no meeting", FBase->TableDeGenreRencontre(GR_Aucun), nullptr},
+      {"file element of a summons", genre(InfoType<TypeGenreElementDossier>(), GE_ConvocationVS),
+       &Table<TXiConvocationVieScolaire>()},
+      {"file element of a visit", genre(InfoType<TypeGenreElementDossier>(), GE_PassageInfirmerie),
+       nullptr},
+      {"summons for behaviour",
+       genre(InfoType<TypeGenreConvocationVieScolaire>(), CVS_Comportement), nullptr},
+      {"event of a memo", genre(InfoType<TypeGenreEvenementVS>(), GEVS_MemoEleve),
+       &Table<TXiMemoEleve>()},
+      {"national group", genre(InfoType<TypeGenreRelationRessourceGEP>(), tgr_GroupeComposante),
+       &Table<TXiGroupeGEP>()},
+      {"timetable room", genre(InfoType<TypeCorrespondanceRessourceZav>(), SalleZav), nullptr},
+      {"lunch absence", genre(InfoType<TypeGenreAbsenceRetard>(), GAR_AbsenceRepas),
+       &Table<TXiAbsenceRepas>()},
+      {"past evaluation", genre(InfoType<TypeGenreEvaluation>(), tGE_EvaluationHistorique),
+       &Table<TXiEvaluationHistorique>()},
+  };
+  for (const auto& un : cas) EXPECT_EQ(un.Table, un.Attendue) << un.Nom;
+}
+
 TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
   auto& regimes = Table<TXiRegimeSortie>();
   regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
@@ -113,7 +186,24 @@ TEST_F(BaseXiMrv, PurgeDropsRowsNobodyReferencesAndMedicalFilesWithoutPupil) {
   compte.Login.Creer("seul");
   const uint32_t compteOrphelin = comptes.Creer(compte);
   const uint32_t eleve = Eleve("Martin", adresseEleve, dossierEleve);
+  auto& informations = Table<TXiRelationDossierInfoMedical>();
+  const uint32_t informationEleve =
+      informations.Creer(TypeRelationDossierInfoMedical{0, dossierEleve, 1, 0, false});
+  const uint32_t informationOrpheline =
+      informations.Creer(TypeRelationDossierInfoMedical{0, dossierOrphelin, 1, 0, false});
+  auto& contraintes = Table<TXiContraintesClasse>();
+  const uint32_t contraintesOrphelines = contraintes.Creer(contraintes.NouvelArticle());
+  const uint32_t contraintesDeClasse = contraintes.Creer(contraintes.NouvelArticle());
+  TypeClasse classe = Table<TXiClasse>().NouvelArticle();
+  classe.Nom = "3A";
+  classe.NumeroContraintes = contraintesDeClasse;
+  // The class row is written without the checks of its other references.
+  Table<TXiClasse>().TCustomXi::Creer(&classe);
   FBase->SupprimerArticlesOrphelins();
+  EXPECT_TRUE(informations.ArticleExiste(informationEleve));
+  EXPECT_FALSE(informations.ArticleExiste(informationOrpheline));
+  EXPECT_TRUE(contraintes.ArticleExiste(contraintesDeClasse));
+  EXPECT_FALSE(contraintes.ArticleExiste(contraintesOrphelines));
   EXPECT_TRUE(Table<TXiCoordonnees>().ArticleExiste(adresseEleve));
   EXPECT_FALSE(Table<TXiCoordonnees>().ArticleExiste(adresseOrpheline));
   EXPECT_TRUE(Table<TXiDossierMedical>().ArticleExiste(dossierEleve));

@@ -1,0 +1,9 @@
+#include "schooldata/moyennes/Requetes_CalculMoyenne.h"
+
+namespace calvane {
+
+TypeNote TRequetesCalculMoyenne::BaremeCalcul() const {
+  return static_cast<TypeNote>(FNotation.GetBaremeServiceNotation());
+}
+
+}  // namespace calvane

@@ -1,0 +1,24 @@
+#pragma once
+
+// The average calculator of a school base: the common calculator on the
+// scale that the school's grading settings give services.
+
+#include "schooldata/moyennes/RequetesCPCalculMoyenne.h"
+#include "schooldata/parametres/ParametresNotation.h"
+
+namespace calvane {
+
+class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne {
+  CALVANE_CLASSE(TRequetesCalculMoyenne, TRequetesCPCalculMoyenne)
+
+ public:
+  // Keeps the settings for its whole life; a change of scale shows at once.
+  explicit TRequetesCalculMoyenne(const IParametresNotation& ANotation) : FNotation(ANotation) {}
+
+  TypeNote BaremeCalcul() const override;
+
+ private:
+  const IParametresNotation& FNotation;
+};
+
+}  // namespace calvane
