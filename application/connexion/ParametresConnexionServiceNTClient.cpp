@@ -27,10 +27,15 @@ TParametresConnexionServiceNTClient::TParametresConnexionServiceNTClient(
 }
 
 TParametresConnexionServiceNTClient::~TParametresConnexionServiceNTClient() {
+  CesserSuivi();
+}
+
+void TParametresConnexionServiceNTClient::CesserSuivi() {
   for (TGestionnaireInvocateursMultiples* invocateurs : FInvocateurs)
     invocateurs->InvocateurDeMethode<void(TEvenementChangementBaseUtilisateurs&)>()->Desabonner(
         TGestionnaireEvenement<TEvenementChangementBaseUtilisateurs>::De<
             &TParametresConnexionServiceNTClient::SurChangementBaseUtilisateurs>(this));
+  FInvocateurs.clear();
 }
 
 void TParametresConnexionServiceNTClient::SurChangementBaseUtilisateurs(

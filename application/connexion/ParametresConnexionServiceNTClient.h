@@ -53,6 +53,9 @@ class TParametresConnexionServiceNTClient : public TObjetInterfacable,
   bool AdresseServeurConfiguree();
 
   void SurChangementBaseUtilisateurs(TEvenementChangementBaseUtilisateurs& AEvenement);
+  // Stops following the users base; its owner calls it before the multicast managers go, since
+  // a holder of this object may keep it longer.
+  void CesserSuivi();
 
  private:
   void Lire();

@@ -204,6 +204,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IGestionnaireGadgets", nullptr},
       {"IParametresConnexionClientRiche", nullptr},
       {"IGestionParametresServiceWebAdmin", nullptr},
+      {{}, &A::CesserSuiviMotDePasseSPR},
       {"IParametresConnexionServiceNTClient", nullptr},
       {"IInstanciateurGestionRuzBaseAffichee", nullptr},
       {"IGestionPublicationServeurHttpEspaces", nullptr},
@@ -524,6 +525,12 @@ void TApplicationServeurHttp::CreerParametresConnexionServiceNT() {
           FModuleClient ? std::vector<TGestionnaireInvocateursMultiples*>{
                               &FModuleClient->GetClient().GetGestionnaireInvocateurs()}
                         : std::vector<TGestionnaireInvocateursMultiples*>{}));
+}
+
+void TApplicationServeurHttp::CesserSuiviMotDePasseSPR() {
+  if (auto* parametres = dynamic_cast<TParametresConnexionServiceNTClient*>(
+          TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>().get()))
+    parametres->CesserSuivi();
 }
 
 void TApplicationServeurHttp::DemarrerMachineAEtats() {

@@ -119,6 +119,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void SelectionnerFichierParametresSmtp();
   void CreerGestionnaireGadgets();
   void CreerInitialisationDroitBU();
+  void CesserSuiviMotDePasseSPR();
   void LibererFichierParametresSmtp();
   void CreerGestionRapportErreur();
   void CreerAdministrationADistance();
