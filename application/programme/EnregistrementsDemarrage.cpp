@@ -27,9 +27,15 @@
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "web/actualites/UtilitaireHttpActualite.h"
+#include "web/bulletin/UtilitaireHttpBulletin.h"
 #include "web/cahierdetexte/ObjChargeTAF.h"
+#include "web/competences/UtilitaireHttpCompetences.h"
+#include "web/gadgets/GestionnaireGadgets.h"
+#include "web/listes/UtilitaireListeDeProfesseur.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/utilitaires/UtilitaireDivers.h"
+#include "web/viescolaire/UtilitaireHttpAbsence.h"
 
 namespace calvane {
 
@@ -73,6 +79,12 @@ void EnregistrerUnitesServeur() {
   // Texts of the web helpers.
   EnregistrerUtilitaireDivers();
   EnregistrerObjChargeTAF();
+  EnregistrerUtilitaireHttpAbsence();
+  EnregistrerUtilitaireHttpActualite();
+  EnregistrerUtilitaireHttpBulletin();
+  EnregistrerUtilitaireHttpCompetences();
+  EnregistrerUtilitaireListeDeProfesseur();
+  EnregistrerGestionnaireGadgets();
 }
 
 }  // namespace calvane

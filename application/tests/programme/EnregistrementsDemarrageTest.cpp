@@ -5,6 +5,7 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
 #include "web/saisie/I_ServiceTrelvix.h"
@@ -60,6 +61,15 @@ TEST(EnregistrementsDemarrage, EntryResultKeepsItsMessageAfterTheResult) {
 TEST(EnregistrementsDemarrage, WebEntryServiceIsDescribedForTheDataServer) {
   EnregistrerUnitesServeur();
   EXPECT_NE(TRegistreInterfacesInvocables::Trouver(IServiceTrelvix::IID), nullptr);
+}
+
+// Every unit's texts are declared at start, and an identifier claimed under two names raises:
+// the server's start would fail.
+TEST(EnregistrementsDemarrageProcessusNeuf, NoTwoUnitsClaimOneTextIdentifier) {
+  EXPECT_NO_THROW({
+    EnregistrerDonneesScolaires();
+    EnregistrerUnitesServeur();
+  });
 }
 
 }  // namespace
