@@ -3,9 +3,12 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -363,6 +366,7 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationPro
         professeur.Prenom.clear();
         professeur.NombreDOccurences = ANombreDOccurences;
         professeur.Ident = FTable.NouvelIdent();
+        CompleterNouveauProfesseur(professeur);
         numero = FTable.TCustomXi::Creer(&professeur);
         FJournal.push_back("CreerAvecInfosCompletAvecAuthEtContraintesDef " +
                            std::to_string(numero));
@@ -381,6 +385,29 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationPro
     numero = 0;
   }
   return numero;
+}
+
+void TGestionnaireArticlesInitiauxProfesseur::CompleterNouveauProfesseur(
+    TypeProfesseur& AProfesseur) {
+  if (auto* contraintes = dynamic_cast<TXiContraintesProfesseur*>(
+          FBase.GetTableFromType(TXiContraintesProfesseur::ClasseStatique())))
+    AProfesseur.NumeroContraintes = contraintes->Creer(contraintes->NouvelArticle());
+  auto* authentifiants =
+      dynamic_cast<TXiAuthentifiant*>(FBase.GetTableFromType(TXiAuthentifiant::ClasseStatique()));
+  const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
+  if (!authentifiants || !configuration) return;
+  TRequetesAuthentifiantProfesseur comptes(*authentifiants, *configuration, FTable);
+  const auto nouveauCompte = [&](TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant compte = authentifiants->NouvelArticle();
+    compte.GenreAuthentifiant = AGenre;
+    compte.GenreConnexion = GConnex_PersonnelProfs;
+    comptes.CalculerLoginParDefaut(AProfesseur.Nom, AProfesseur.Prenom, AGenre, 0, compte.Login);
+    comptes.MotDePasseParDefaut(AGenre, compte.MotDePasse);
+    return authentifiants->Creer(compte);
+  };
+  AProfesseur.NumeroAuthentifiant = nouveauCompte(GAut_Morvex);
+  AProfesseur.NumeroAuthentifiantENT = nouveauCompte(GAut_ENT);
+  AProfesseur.NumeroAuthentifiantDalvarin = nouveauCompte(GAut_Dalvarin);
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesPrealables(bool ACreationInterdite) {
@@ -439,7 +466,7 @@ TRuzXi* TInstanciateurProfesseur::Instancier(TRuzBaseMrv& ARuzBase) {
   if (auto* professeurs = TableDeBaseProfesseur<TXiProfesseur>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiProfesseur::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxProfesseur>(*professeurs));
+        Creer<TGestionnaireArticlesInitiauxProfesseur>(*professeurs, ARuzBase.BaseXi()));
   return table;
 }
 

@@ -562,11 +562,14 @@ CALVANE_LECTEUR_PROFESSEUR(TRuzProfesseurAvant2400, TypeRuzProfesseurAvant2400)
 
 // Ensures the empty teacher and the teacher not yet designated, and records
 // their numbers in the teacher table. The teacher services are not in this
-// program yet: a missing row is created on the table itself, without its
-// default accounts and constraints, and recorded.
+// program yet: a missing row is created on the table itself, with its default
+// constraints and its product, ENT and textbook accounts (a teacher row without
+// them cannot be written), and recorded.
 class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxProfesseur(TXiProfesseur& ATable) : FTable(ATable) {}
+  // ABase: the base of the table, which holds its constraints, accounts and settings.
+  TGestionnaireArticlesInitiauxProfesseur(TXiProfesseur& ATable, TBaseXi& ABase)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesReference(bool ACreationInterdite) override {
     CreerArticlesPrealables(ACreationInterdite);
@@ -583,8 +586,11 @@ class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInit
  private:
   uint32_t Assurer(TypeOrigineCreationProfesseur AOrigine, const std::string& ANom,
                    int32_t ANombreDOccurences, bool ACreationInterdite);
+  // The default constraints and accounts of a new teacher row.
+  void CompleterNouveauProfesseur(TypeProfesseur& AProfesseur);
 
   TXiProfesseur& FTable;
+  TBaseXi& FBase;
   std::vector<std::string> FJournal;
 };
 

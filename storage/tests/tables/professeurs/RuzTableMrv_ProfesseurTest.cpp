@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -239,7 +241,7 @@ TEST(ProfesseursStockes, MatierePreferenteEtDisciplineCourantes) {
 TEST(ProfesseursStockes, ProfesseursFixesAssuresUneFois) {
   TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
   auto& professeurs = image.Base->Table<TXiProfesseur>();
-  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
 
   gestionnaire.CreerArticlesPrealables(true);
   gestionnaire.CreerArticlesSysteme(true);
@@ -265,6 +267,25 @@ TEST(ProfesseursStockes, ProfesseursFixesAssuresUneFois) {
   EXPECT_EQ(nonDesigne.NombreDOccurences, 300);
   EXPECT_NE(nonDesigne.Ident, vide.Ident);
   EXPECT_EQ(gestionnaire.Journal().size(), 4u);
+
+  // Each made row has its default constraints and its accounts, which its stored form
+  // requires: without them the base cannot be written.
+  auto& contraintes = image.Base->Table<TXiContraintesProfesseur>();
+  auto& authentifiants = image.Base->Table<TXiAuthentifiant>();
+  for (const uint32_t numero : {professeurs.ProfesseurVide, professeurs.ProfesseurNonDesigne}) {
+    const TypeProfesseur& professeur = professeurs.Donnees(numero);
+    EXPECT_TRUE(contraintes.ArticleExiste(professeur.NumeroContraintes)) << numero;
+    struct Compte {
+      uint32_t Numero;
+      TypeGenreAuthentifiant Genre;
+    };
+    for (const Compte compte : {Compte{professeur.NumeroAuthentifiant, GAut_Morvex},
+                                Compte{professeur.NumeroAuthentifiantENT, GAut_ENT},
+                                Compte{professeur.NumeroAuthentifiantDalvarin, GAut_Dalvarin}}) {
+      ASSERT_TRUE(authentifiants.ArticleExiste(compte.Numero)) << numero;
+      EXPECT_EQ(authentifiants.Donnees(compte.Numero).GenreAuthentifiant, compte.Genre) << numero;
+    }
+  }
 }
 
 TEST(ProfesseursStockes, ProfesseurNonDesigneDUtilisateurAdopte) {
@@ -275,7 +296,7 @@ TEST(ProfesseursStockes, ProfesseurNonDesigneDUtilisateurAdopte) {
   utilisateur.NombreDOccurences = 5;
   utilisateur.Ident = 42;
   const uint32_t numero = professeurs.TCustomXi::Creer(&utilisateur);
-  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
   gestionnaire.CreerArticlesSysteme(false);
   EXPECT_EQ(professeurs.ProfesseurNonDesigne, numero);
   EXPECT_EQ(professeurs.NombreArticles(), 1);
