@@ -114,6 +114,7 @@ void TGestionnaireArticlesInitiauxBulletin::CreerArticlesSysteme(bool ACreationI
       try {
         TypeBulletin bulletin = FTable.NouvelArticle();
         bulletin.Nom = libelle;
+        if (FEntetes) bulletin.NumeroEntete = FEntetes->EntetePrincipal();
         numero = FTable.Creer(bulletin);
       } catch (const std::exception&) {
         numero = 0;
@@ -147,7 +148,10 @@ TRuzXi* TInstanciateurBulletin::Instancier(TRuzBaseMrv& ARuzBase) {
     table = ARuzBase.AjouterTable<TRuzBulletin, X>(premiere, kNomTable);
   if (auto* bulletins = dynamic_cast<X*>(ARuzBase.BaseXi().GetTableFromType(X::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        X::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxBulletin>(*bulletins));
+        X::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxBulletin>(
+            *bulletins, dynamic_cast<TXiEnteteCP*>(ARuzBase.BaseXi().GetTableDeClasseOuDescendante(
+                            TXiEntete::ClasseStatique()))));
   if (VersionAvant(version, TypeVersion{22}) && table)
     if (TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs())
       convertisseurs->AjouterConvertisseur(

@@ -16,6 +16,8 @@
 
 namespace calvane {
 
+class TXiEnteteCP;
+
 // The footer blocks before the internship block.
 enum TypeBlocsPiedDeBulletinMRVAvant22 : uint8_t {
   BPB_VieScolaireMRVAvant22,
@@ -150,7 +152,11 @@ class TConvertisseurTypeBlocsPiedDeBulletinMRVAvant22 : public TObjetInterfacabl
 // program yet: a missing model is created on the table itself.
 class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxBulletin(TXiBulletin& ATable) : FTable(ATable) {}
+  // AEntetes: the base's letterheads, whose principal one a new standard model takes (its
+  // stored form requires one); their fixed row is ensured before the models'.
+  explicit TGestionnaireArticlesInitiauxBulletin(TXiBulletin& ATable,
+                                                 TXiEnteteCP* AEntetes = nullptr)
+      : FTable(ATable), FEntetes(AEntetes) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -159,6 +165,7 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
 
  private:
   TXiBulletin& FTable;
+  TXiEnteteCP* FEntetes;
 };
 
 struct TInstanciateurBulletin {

@@ -120,6 +120,8 @@ TEST_F(EcoleDemoAllerRetour, TheReadBaseHoldsEveryRowAndWritesTheDemosTablesBack
     EXPECT_GT(bloc.size(), 40u) << nom;
     EXPECT_EQ(FCible->Bloc(nom), bloc) << nom;
   }
+  // The rows the load added are whole: the loaded base can be written again.
+  EXPECT_NO_THROW(FCible->Ecrire());
 }
 
 // Pupil i of the first class: absent on Monday of week 2 + i, late on that

@@ -3,6 +3,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
+#include "storage/tables/etablissements/RuzTableMrv_Entete.h"
 #include "storage/tables/releves/RuzTableMrv_Bulletin.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -228,6 +229,21 @@ TEST(BulletinsStockes, ModeleStandard) {
     EXPECT_EQ(bulletins.Donnees(1).OrigineCreation, un.Origine);
     EXPECT_EQ(bulletins.Donnees(1).Nom, "Standard");
   }
+}
+
+// The standard model made in a new base takes the principal letterhead, which its stored form
+// requires: without it the loaded base could not be written.
+TEST(BulletinsStockes, ModeleStandardCreeSurLEntetePrincipal) {
+  TBaseEtImage image = ImageBulletins({24, 0, 0, 0}, PQS_CALVANE);
+  auto& entetes = image.Base->Table<TXiEntete>();
+  TGestionnaireArticlesInitiauxEntete(entetes).CreerArticlesSysteme(false);
+  ASSERT_NE(entetes.EntetePrincipal(), 0u);
+  auto& bulletins = image.Base->Table<TXiBulletin>();
+  TGestionnaireArticlesInitiauxBulletin gestionnaire(bulletins, &entetes);
+  gestionnaire.CreerArticlesSysteme(false);
+  ASSERT_NE(bulletins.BulletinStandard(), 0u);
+  EXPECT_EQ(bulletins.Donnees(bulletins.BulletinStandard()).NumeroEntete,
+            entetes.EntetePrincipal());
 }
 
 }  // namespace
