@@ -2,11 +2,11 @@
 // second, and the process's peak memory against the image size.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/PicMemoire.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXi.h"
 
@@ -86,15 +86,6 @@ std::string Image(bool AChiffre) {
   return std::string(flux.Octets());
 }
 
-// The process's peak resident size, in bytes.
-double PicMemoire() {
-  std::ifstream statut("/proc/self/status");
-  std::string ligne;
-  while (std::getline(statut, ligne))
-    if (ligne.rfind("VmHWM:", 0) == 0) return std::stod(ligne.substr(6)) * 1024.0;
-  return 0;
-}
-
 void LireImage(benchmark::State& state) {
   const bool chiffre = state.range(0) != 0;
   const std::string image = Image(chiffre);
@@ -115,8 +106,8 @@ void LireImage(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(image.size()));
   const double taille = static_cast<double>(image.size());
   state.counters["ImageMo"] = taille / 1e6;
-  state.counters["PicMemoireMo"] = PicMemoire() / 1e6;
-  state.counters["PicSurImage"] = PicMemoire() / taille;
+  state.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
+  state.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
 BENCHMARK(LireImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

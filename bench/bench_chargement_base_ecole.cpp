@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/MesureLimite.h"
+#include "bench/PicMemoire.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -51,15 +52,6 @@ std::string LireOctets(const std::filesystem::path& AChemin) {
   return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
 }
 
-// The process's peak resident size, in bytes.
-double PicMemoire() {
-  std::ifstream statut("/proc/self/status");
-  std::string ligne;
-  while (std::getline(statut, ligne))
-    if (ligne.rfind("VmHWM:", 0) == 0) return std::stod(ligne.substr(6)) * 1024.0;
-  return 0;
-}
-
 void ChargerBaseEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
   const std::filesystem::path chemin = EcrireFichierEcole();
@@ -93,8 +85,8 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   if (echec || eleves != kClassesBanc * kElevesParClasseBanc)
     AEtat.SkipWithError("la base n'a pas été chargée entière");
   AEtat.counters["ImageMo"] = taille / 1e6;
-  AEtat.counters["PicMemoireMo"] = PicMemoire() / 1e6;
-  AEtat.counters["PicSurImage"] = PicMemoire() / taille;
+  AEtat.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
+  AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
 BENCHMARK(ChargerBaseEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -219,6 +219,17 @@ void TRequetesAuthentifiant::GenererMotDePasse(int32_t ALongueur,
   AMotDePasse.Creer(clair);
 }
 
+uint32_t TRequetesAuthentifiant::CreerCompteParDefaut(const std::string& ANom,
+                                                     const std::string& APrenom,
+                                                     TypeGenreAuthentifiant AGenre) {
+  TypeAuthentifiant compte = FAuthentifiants.NouvelArticle();
+  compte.GenreAuthentifiant = AGenre;
+  compte.GenreConnexion = FGenreConnexion;
+  CalculerLoginParDefaut(ANom, APrenom, AGenre, 0, compte.Login);
+  MotDePasseParDefaut(AGenre, compte.MotDePasse);
+  return FAuthentifiants.Creer(compte);
+}
+
 void TRequetesAuthentifiant::MotDePasseParDefaut(TypeGenreAuthentifiant AGenre,
                                                  TypeMotDePasseChiffre& AMotDePasse) {
   switch (AGenre) {

@@ -76,6 +76,10 @@ class TRequetesAuthentifiant : public TRequetesXi {
   // Raises when the classes cannot give the length without repeating a character.
   void GenererMotDePasse(int32_t ALongueur, TypeMotDePasseChiffre& AMotDePasse);
   void MotDePasseParDefaut(TypeGenreAuthentifiant AGenre, TypeMotDePasseChiffre& AMotDePasse);
+  // A new account of that kind for a person of that name, with the default login and password;
+  // its row number.
+  uint32_t CreerCompteParDefaut(const std::string& ANom, const std::string& APrenom,
+                                TypeGenreAuthentifiant AGenre);
 
   static int32_t LongueurMinimaleLogin(TypeGenreAuthentifiant AGenre) {
     return AGenre == GAut_ENT ? 16 : 5;

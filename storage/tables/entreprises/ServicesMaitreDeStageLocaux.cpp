@@ -43,16 +43,8 @@ uint32_t TServicesMaitreDeStageLocaux::CreerAvecInfosCompletAuthDefaut(
       FBase ? ParametresDeBaseSiPresent<TParametresConfiguration>(*FBase) : nullptr;
   if (authentifiants && configuration) {
     TRequetesAuthentifiantMaitreDeStage comptes(*authentifiants, *configuration, FMaitres);
-    const auto nouveauCompte = [&](TypeGenreAuthentifiant AGenre) {
-      TypeAuthentifiant compte = authentifiants->NouvelArticle();
-      compte.GenreAuthentifiant = AGenre;
-      compte.GenreConnexion = GConnex_MaitresStages;
-      comptes.CalculerLoginParDefaut(ANom, APrenoms, AGenre, 0, compte.Login);
-      comptes.MotDePasseParDefaut(AGenre, compte.MotDePasse);
-      return authentifiants->Creer(compte);
-    };
-    maitre.NumeroAuthentifiant = nouveauCompte(GAut_Morvex);
-    maitre.NumeroAuthentifiantENT = nouveauCompte(GAut_ENT);
+    maitre.NumeroAuthentifiant = comptes.CreerCompteParDefaut(ANom, APrenoms, GAut_Morvex);
+    maitre.NumeroAuthentifiantENT = comptes.CreerCompteParDefaut(ANom, APrenoms, GAut_ENT);
   }
   const uint32_t numero = FMaitres.Creer(maitre);
   FJournal.push_back("CreerMaitreDeStage " + std::to_string(numero));

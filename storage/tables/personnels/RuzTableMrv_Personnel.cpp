@@ -159,19 +159,11 @@ void TRuzPersonnel::ArticleVersRuz(const TypePersonnel& AArticle, TypeRuzPersonn
 uint32_t TServicesPersonnelsLocaux::Creer(const std::string& ANom, const std::string& APrenom) {
   TRequetesAuthentifiantPersonnel comptes(
       FAuthentifiants, ParametresDeBase<TParametresConfiguration>(FBase), FPersonnels);
-  const auto nouveauCompte = [&](TypeGenreAuthentifiant AGenre) {
-    TypeAuthentifiant compte = FAuthentifiants.NouvelArticle();
-    compte.GenreAuthentifiant = AGenre;
-    compte.GenreConnexion = GConnex_PersonnelProfs;
-    comptes.CalculerLoginParDefaut(ANom, APrenom, AGenre, 0, compte.Login);
-    comptes.MotDePasseParDefaut(AGenre, compte.MotDePasse);
-    return FAuthentifiants.Creer(compte);
-  };
   TypePersonnel personnel = FPersonnels.NouvelArticle();
   personnel.Nom = ANom;
   personnel.Prenom = APrenom;
-  personnel.NumeroAuthentifiant = nouveauCompte(GAut_Morvex);
-  personnel.NumeroAuthentifiantENT = nouveauCompte(GAut_ENT);
+  personnel.NumeroAuthentifiant = comptes.CreerCompteParDefaut(ANom, APrenom, GAut_Morvex);
+  personnel.NumeroAuthentifiantENT = comptes.CreerCompteParDefaut(ANom, APrenom, GAut_ENT);
   const uint32_t numero = FPersonnels.Creer(personnel);
   FJournal.push_back("Creer " + std::to_string(numero));
   return numero;

@@ -397,17 +397,12 @@ void TGestionnaireArticlesInitiauxProfesseur::CompleterNouveauProfesseur(
   const auto* configuration = ParametresDeBaseSiPresent<TParametresConfiguration>(FBase);
   if (!authentifiants || !configuration) return;
   TRequetesAuthentifiantProfesseur comptes(*authentifiants, *configuration, FTable);
-  const auto nouveauCompte = [&](TypeGenreAuthentifiant AGenre) {
-    TypeAuthentifiant compte = authentifiants->NouvelArticle();
-    compte.GenreAuthentifiant = AGenre;
-    compte.GenreConnexion = GConnex_PersonnelProfs;
-    comptes.CalculerLoginParDefaut(AProfesseur.Nom, AProfesseur.Prenom, AGenre, 0, compte.Login);
-    comptes.MotDePasseParDefaut(AGenre, compte.MotDePasse);
-    return authentifiants->Creer(compte);
-  };
-  AProfesseur.NumeroAuthentifiant = nouveauCompte(GAut_Morvex);
-  AProfesseur.NumeroAuthentifiantENT = nouveauCompte(GAut_ENT);
-  AProfesseur.NumeroAuthentifiantDalvarin = nouveauCompte(GAut_Dalvarin);
+  const std::string& nom = AProfesseur.Nom;
+  const std::string& prenom = AProfesseur.Prenom;
+  AProfesseur.NumeroAuthentifiant = comptes.CreerCompteParDefaut(nom, prenom, GAut_Morvex);
+  AProfesseur.NumeroAuthentifiantENT = comptes.CreerCompteParDefaut(nom, prenom, GAut_ENT);
+  AProfesseur.NumeroAuthentifiantDalvarin =
+      comptes.CreerCompteParDefaut(nom, prenom, GAut_Dalvarin);
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesPrealables(bool ACreationInterdite) {
