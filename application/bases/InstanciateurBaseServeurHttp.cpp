@@ -1,5 +1,6 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 
+#include "application/options/OptionsWrapperMorvex.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -18,6 +19,10 @@ TInstanciateurBaseServeurHttp::TInstanciateurBaseServeurHttp(TypeVersion AVersio
 void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBaseXi>& ABaseXi,
                                                    TRef<TRuzBase>& ARuzBase) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  const TypeOptionsMorvex& options = OptionsMorvex();
+  base->AppliquerOptionsRequetes(
+      {options.evaluateur.avec_cache_parties_liees, options.LiensPossiblesDansCoursEtGroupe,
+       options.UtiliseFonctionVorimaneDomaineLien});
   TContexteAcceptationFichierMrv acceptation;
   acceptation.VersionProgramme =
       FVersionProgramme.Numeros.empty() ? 0 : FVersionProgramme.Numeros[0];

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "schooldata/eleves/ModeCachePartiesLiees.h"
 #include "shared/options/OptionsWrapperRTTI.h"
 
 namespace calvane {
@@ -49,7 +50,7 @@ struct TypeOptionsMorvex {
     bool forcer_mode_automatique = false;
     bool optimiser_cousins_peres_homogenes = true;
     int32_t max_agencements_pere_desancres = 240;
-    bool avec_cache_parties_liees = false;
+    TypeModeCachePartiesLiees avec_cache_parties_liees = {cCacheEnsemble};
   } evaluateur;
   bool LiensPossiblesDansCoursEtGroupe = true;
   bool AvecServiceConversionBase = true;

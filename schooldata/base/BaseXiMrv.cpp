@@ -564,6 +564,14 @@ void TBaseXiMrv::CreerRequetes() {
       retards, absencesEleves);
 }
 
+void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions) {
+  if (FRequetesEleve) FRequetesEleve->SetModeCache(AOptions.ModeCachePartiesLiees);
+  if (auto* coursDeRessource = Requetes<TRequetesCoursDeRessource>()) {
+    coursDeRessource->SetLiensPossiblesDansCoursEtGroupe(AOptions.LiensPossiblesDansCoursEtGroupe);
+    coursDeRessource->SetUtiliseFonctionDomaineLien(AOptions.UtiliseFonctionDomaineLien);
+  }
+}
+
 void TBaseXiMrv::CreerRequetesVisu() {
   // The calculator is made with the other query objects, just before.
   CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());

@@ -13,6 +13,7 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/invocation/ProxyServiceInvocable.h"
 #include "foundation/transactions/Transaction.h"
+#include "schooldata/base/OptionsRequetesMrv.h"
 #include "schooldata/parametres/BlocsBaseXiMrv.h"
 
 namespace calvane {
@@ -50,6 +51,9 @@ class TBaseXiMrv : public TBaseXi {
   }
   // Every parameter block takes its defaults again.
   void ReinitialiserParametres() { TBlocsParametresMrv::Reinitialiser(*this); }
+
+  // Gives the product options to the query objects already made.
+  void AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions);
 
   // The pupil queries; null before the query step.
   TRequetesEleve* RequetesEleve() const { return FRequetesEleve; }

@@ -335,7 +335,7 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   TRequetesDomaines& FDomaines;
   TXiCalendrier* FCalendriers = nullptr;
   TRequetesModalite* FRequetesModalite = nullptr;
-  bool FLiensPossibles = false;
+  bool FLiensPossibles = true;
   bool FFonctionDomaineLien = false;
 };
 

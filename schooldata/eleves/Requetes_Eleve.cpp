@@ -854,6 +854,11 @@ void TRequetesEleve::ViderCaches(TCachesPartiesLiees& ACaches) {
   ACaches.TimeStamp = ++FCompteurTimeStamp;
 }
 
+void TRequetesEleve::SetModeCache(TypeModeCachePartiesLiees AModeCache) {
+  FModeCache = AModeCache;
+  ReinitialiserCaches();
+}
+
 void TRequetesEleve::ReinitialiserCaches() {
   FCachePourDateEffet = TypeDateEffet{0, 0, true, false, false};
   ViderCaches(FCachePeriode);

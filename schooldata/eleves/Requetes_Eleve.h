@@ -19,6 +19,7 @@
 #include "schooldata/calendrier/IntervalDateTime.h"
 #include "schooldata/collections/EnsembleInt64.h"
 #include "schooldata/collections/RedBlackTree.h"
+#include "schooldata/eleves/ModeCachePartiesLiees.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
@@ -28,10 +29,6 @@
 #include "schooldata/valeurs/DateEffet.h"
 
 namespace calvane {
-
-enum TypeModeCachePartieLiee : uint8_t { cCacheEnsemble, cCacheArbre };
-BOOST_DESCRIBE_ENUM(TypeModeCachePartieLiee, cCacheEnsemble, cCacheArbre)
-using TypeModeCachePartiesLiees = TEnsemble<TypeModeCachePartieLiee>;
 
 // The GAEV mode of the membership operations: 0 memberships as stored; 1 GAEV
 // parts and groups left out; 2 a GAEV part stands for its class, a GAEV group
@@ -255,6 +252,8 @@ class TRequetesEleve : public TRequetesXi {
   // The snapshot a transaction carries, to put back on its rollback.
   std::unique_ptr<TInfosRollbackCachePartiesLiees> CreerInfosRollback();
   TypeModeCachePartiesLiees ModeCache() const { return FModeCache; }
+  // Changes which structures keep the answers; the cache starts empty again.
+  void SetModeCache(TypeModeCachePartiesLiees AModeCache);
 
  private:
   friend class TInfosRollbackCachePartiesLiees;

@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"evaluateur.max_agencements_pere_désancres", "240"},
                      {"LatenceImportAutomatique", "200"},
                      {"STSSconetCommun.ImportSTSMaj", "TRUE"},
-                     {"RuzSynchro.CheminSupp", "/netsync/api/flux"}}}));
+                     {"RuzSynchro.CheminSupp", "/netsync/api/flux"},
+                     {"evaluateur.avec_cache_parties_liees", "[cCacheEnsemble]"}}}));
 
 }  // namespace
 }  // namespace calvane
