@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/MesureLimite.h"
 #include "schooldata/tests/eleves/RequetesEleveEssai.h"
 
 namespace {
@@ -32,45 +33,46 @@ std::unique_ptr<TRequetesEleveEssai> BaseBenchEleves(TypeModeCachePartiesLiees A
   return base;
 }
 
-void BM_ElevesDeClasseParIndex(benchmark::State& AEtat) {
-  auto base = BaseBenchEleves({calvane::cCacheEnsemble});
-  for (auto _ : AEtat)
-    benchmark::DoNotOptimize(base->FRequetes->ElevesDeRessourceSurAnnee(
-        calvane::TypeGenreRessource::Classe, base->FClasseA, 0));
-}
-BENCHMARK(BM_ElevesDeClasseParIndex);
-
-void BM_ElevesDeClasseParParcours(benchmark::State& AEtat) {
+// The index against a scan of every membership, both in each iteration.
+void BM_ElevesDeClasseIndexContreParcours(benchmark::State& AEtat) {
   auto base = BaseBenchEleves({calvane::cCacheEnsemble});
   const calvane::TDateTime premiere = base->FAnnee.GetPremiereDate();
   const calvane::TDateTime derniere = base->FAnnee.GetDerniereDate();
-  for (auto _ : AEtat) {
-    calvane::TypeEnsembleCardinal eleves;
-    for (uint32_t numero : base->FRelations.ListeNumeros()) {
-      const auto& relation = base->FRelations.Donnees(numero);
-      if (relation.GenreRessource == calvane::TypeGenreRessource::Classe &&
-          relation.NumeroRessource == base->FClasseA && relation.CouvrePeriode(premiere, derniere))
-        eleves.Add(relation.NumeroEleve);
-    }
-    benchmark::DoNotOptimize(eleves);
-  }
+  calvane::banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        benchmark::DoNotOptimize(base->FRequetes->ElevesDeRessourceSurAnnee(
+            calvane::TypeGenreRessource::Classe, base->FClasseA, 0));
+      },
+      [&] {
+        calvane::TypeEnsembleCardinal eleves;
+        for (uint32_t numero : base->FRelations.ListeNumeros()) {
+          const auto& relation = base->FRelations.Donnees(numero);
+          if (relation.GenreRessource == calvane::TypeGenreRessource::Classe &&
+              relation.NumeroRessource == base->FClasseA &&
+              relation.CouvrePeriode(premiere, derniere))
+            eleves.Add(relation.NumeroEleve);
+        }
+        benchmark::DoNotOptimize(eleves);
+      });
 }
-BENCHMARK(BM_ElevesDeClasseParParcours);
+BENCHMARK(BM_ElevesDeClasseIndexContreParcours)->UseManualTime();
 
-void PartiesLieesBench(benchmark::State& AEtat, TypeModeCachePartiesLiees AMode) {
-  auto base = BaseBenchEleves(AMode);
+// A thousand linked-parts tests answered from the cache, against the same tests
+// with the option off, which walks the memberships every time.
+void BM_PartiesLieesCacheContreSansCache(benchmark::State& AEtat) {
+  auto avecCache = BaseBenchEleves({calvane::cCacheEnsemble});
+  auto sansCache = BaseBenchEleves({});
   calvane::TypeDateEffet annuel;
   annuel.InitAnnuel(false);
-  for (auto _ : AEtat)
-    benchmark::DoNotOptimize(base->FRequetes->PartiesLiees(annuel, base->FA2, base->FAGaev));
+  const auto milleTests = [&annuel](TRequetesEleveEssai& ABase) {
+    return [&annuel, &ABase] {
+      for (int32_t i = 0; i < 1000; ++i)
+        benchmark::DoNotOptimize(ABase.FRequetes->PartiesLiees(annuel, ABase.FA2, ABase.FAGaev));
+    };
+  };
+  calvane::banc::MesurerContreLimite(AEtat, milleTests(*avecCache), milleTests(*sansCache));
 }
-void BM_PartiesLieesAvecCache(benchmark::State& AEtat) {
-  PartiesLieesBench(AEtat, {calvane::cCacheEnsemble});
-}
-BENCHMARK(BM_PartiesLieesAvecCache);
-void BM_PartiesLieesSansCache(benchmark::State& AEtat) {
-  PartiesLieesBench(AEtat, {});
-}
-BENCHMARK(BM_PartiesLieesSansCache);
+BENCHMARK(BM_PartiesLieesCacheContreSansCache)->UseManualTime();
 
 }  // namespace
