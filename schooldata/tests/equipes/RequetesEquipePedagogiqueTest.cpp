@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -459,6 +461,28 @@ TEST_F(EquipesPedagogiques, TheSubjectsOfATeacherInSubjectOrder) {
   EXPECT_EQ(FEquipes.MatieresEnseignees(prof), (Numeros{anglais, FMaths, physique}));
   EXPECT_EQ(FEquipes.MatieresDeProfesseur(prof, TypeEnsembleStatut{ConseilDeClasse}),
             (Numeros{anglais, histoire, FMaths}));
+}
+
+// Teachers placed outside a class's restricted team: one row per teacher
+// and class.
+TEST_F(EquipesPedagogiques, TeachersOutsideTheRestrictedTeamOfAClass) {
+  auto& hors = B.FBase->Table<TXiHorsEquipePedagogiqueRestreinte>();
+  const uint32_t p1 = NouveauProfesseur("Un");
+  const uint32_t p2 = NouveauProfesseur("Deux");
+  const uint32_t a1 = hors.Creer({0, p1, B.FClasseA, false});
+  const uint32_t a2 = hors.Creer({0, p2, B.FClasseA, true});
+  const uint32_t b1 = hors.Creer({0, p1, B.FClasseB, false});
+  ASSERT_NE(a1 * a2 * b1, 0u);
+  EXPECT_THROW(hors.Creer({0, p1, B.FClasseA, true}), Exception);
+  const auto trie = [](Numeros ANumeros) {
+    std::sort(ANumeros.begin(), ANumeros.end());
+    return ANumeros;
+  };
+  EXPECT_EQ(trie(hors.HorsEquipeDeClasse(B.FClasseA)), (Numeros{a1, a2}));
+  EXPECT_EQ(trie(hors.HorsEquipeDeProfesseur(p1)), (Numeros{a1, b1}));
+  EXPECT_EQ(trie(hors.ProfesseursHorsEquipeDeClasse(B.FClasseA)), (Numeros{p1, p2}));
+  EXPECT_EQ(hors.ProfesseursHorsEquipeDeClasse(B.FClasseB), Numeros{p1});
+  EXPECT_TRUE(hors.HorsEquipeDeProfesseur(0).empty());
 }
 
 TEST(EquipesPedagogiquesSansSources, TeamQuestionsRaiseUntilTheSourcesAreGiven) {
