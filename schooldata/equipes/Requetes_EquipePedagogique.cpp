@@ -66,10 +66,10 @@ void TRequetesEquipePedagogique::ProfesseursDesCours(
   const bool avecHeures = AAvecHeures && AMatieres != nullptr;
   TListeCoursProfDomaine comptees;
   TypeListeGenreRessourceEtNumero liees;
-  s.Ressources.RessourcesLiees(
-      kAnneeEntiere, AGenre, ARessource,
-      AGenre == TypeGenreRessource::Classe && AAvecPartiesDeClasse,
-      AGenre == PartieDivision && AAvecClasseDePartie, false, false, liees);
+  s.Ressources.RessourcesLiees(kAnneeEntiere, AGenre, ARessource,
+                               AGenre == TypeGenreRessource::Classe && AAvecPartiesDeClasse,
+                               AGenre == PartieDivision && AAvecClasseDePartie, false, false,
+                               liees);
   TypeParentesCours peres;
   peres.Inclure(CoursPere);
   for (const TypeGenreRessourceEtNumero& liee : liees.VersTableau()) {
@@ -78,10 +78,9 @@ void TRequetesEquipePedagogique::ProfesseursDesCours(
       const TypeDomaine avecRessource =
           s.Liens.DomaineCoursAvecRessource(liee.Genre, liee.Numero, cours, ADomaine) * ADomaine;
       TypeEnsemblesRessources ensembles;
-      s.CoursDeRessource.RessourcesDeCoursPourRessource(kAnneeEntiere, Professeur, ensembles,
-                                                        false, ADomaine, false, false, false,
-                                                        false, liee.Numero, liee.Genre, cours,
-                                                        false);
+      s.CoursDeRessource.RessourcesDeCoursPourRessource(kAnneeEntiere, Professeur, ensembles, false,
+                                                        ADomaine, false, false, false, false,
+                                                        liee.Numero, liee.Genre, cours, false);
       const TypeDomaine annulees = s.Substituts.DomaineAnnuleCours(cours, ADomaine, ACauses);
       for (uint32_t professeur : ensembles[Professeur]) {
         if (!s.Professeurs.EstProfesseurReel(professeur)) continue;
@@ -135,8 +134,8 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::EquipePedagogiqueDeClasse(
     uint32_t AClasse, bool AAvecProfsDesServices, bool AAvecProfsPrincipaux,
     bool AAvecPartiesDeClasse, TypeEnsembleStatut AStatuts) {
   return EquipePedagogique(TypeGenreRessource::Classe, AClasse, SemainesDeLAnnee(),
-                           AAvecProfsDesServices, AAvecProfsPrincipaux, false,
-                           AAvecPartiesDeClasse, false, nullptr, AStatuts, {});
+                           AAvecProfsDesServices, AAvecProfsPrincipaux, false, AAvecPartiesDeClasse,
+                           false, nullptr, AStatuts, {});
 }
 
 bool TRequetesEquipePedagogique::EstDansEquipePedagogiqueDeClasse(
@@ -233,8 +232,8 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::ProfesseursDesServicesDeRessour
   return professeurs;
 }
 
-bool TRequetesEquipePedagogique::RessourceDansClasse(uint32_t ARessource,
-                                                     TypeGenreRessource AGenre, uint32_t AClasse) {
+bool TRequetesEquipePedagogique::RessourceDansClasse(uint32_t ARessource, TypeGenreRessource AGenre,
+                                                     uint32_t AClasse) {
   TSourcesEquipePedagogique& s = Sources();
   switch (AGenre) {
     case Groupe:
@@ -296,10 +295,9 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::GroupesDeProfesseur(
   if (AParCours)
     for (uint32_t cours : CoursDeProfesseur(AProfesseur, AEtats, AStatuts)) {
       TypeEnsemblesRessources ensembles;
-      s.CoursDeRessource.RessourcesDeCoursPourRessource(kAnneeEntiere, Groupe, ensembles, false,
-                                                        SemainesDeLAnnee(), false, false, false,
-                                                        false, AProfesseur, Professeur, cours,
-                                                        false);
+      s.CoursDeRessource.RessourcesDeCoursPourRessource(
+          kAnneeEntiere, Groupe, ensembles, false, SemainesDeLAnnee(), false, false, false, false,
+          AProfesseur, Professeur, cours, false);
       groupes.Add(ensembles[Groupe]);
     }
   return groupes;

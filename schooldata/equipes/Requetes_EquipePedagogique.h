@@ -101,13 +101,10 @@ class TRequetesEquipePedagogique : public TRequetesXi {
   bool EstDansEquipePedagogiqueDeGroupe(uint32_t AProfesseur, uint32_t AGroupe,
                                         bool AAvecProfsDesServices, TypeEnsembleStatut AStatuts);
   // The union of the classes' teams over ADomaine, less AProfesseurExclu.
-  TypeEnsembleCardinal EquipePedagogiqueDeClasses(const std::vector<uint32_t>& AClasses,
-                                                  uint32_t AProfesseurExclu,
-                                                  const TypeDomaine& ADomaine,
-                                                  bool AAvecProfsDesServices,
-                                                  bool AAvecProfsPrincipaux,
-                                                  bool AAvecPartiesDeClasse,
-                                                  TypeEnsembleStatut AStatuts);
+  TypeEnsembleCardinal EquipePedagogiqueDeClasses(
+      const std::vector<uint32_t>& AClasses, uint32_t AProfesseurExclu, const TypeDomaine& ADomaine,
+      bool AAvecProfsDesServices, bool AAvecProfsPrincipaux, bool AAvecPartiesDeClasse,
+      TypeEnsembleStatut AStatuts);
   // The course teachers only.
   TypeEnsembleCardinal EquipePedagogiqueSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
                                                    const TypeDomaine& ADomaine,
@@ -117,25 +114,19 @@ class TRequetesEquipePedagogique : public TRequetesXi {
   // The teams of the pupil's groups, classes and parts between the first and
   // last dates of ADomaine (within the year), each over the weeks he belongs
   // to it; with AClasseFiltre, only the resources of that class.
-  TypeEnsembleCardinal EquipePedagogiqueDEleve(uint32_t AEleve, const TypeDomaine& ADomaine,
-                                               uint32_t AClasseFiltre,
-                                               TypeCausesAnnulationCours ACauses,
-                                               TypeEnsembleStatut AStatuts,
-                                               TListeMatiereDureeParRessource* AMatieres,
-                                               TypeModeGAEV AMode, bool AAvecHeures,
-                                               bool AAvecProfsDesServices,
-                                               bool AAvecProfsPrincipaux);
+  TypeEnsembleCardinal EquipePedagogiqueDEleve(
+      uint32_t AEleve, const TypeDomaine& ADomaine, uint32_t AClasseFiltre,
+      TypeCausesAnnulationCours ACauses, TypeEnsembleStatut AStatuts,
+      TListeMatiereDureeParRessource* AMatieres, TypeModeGAEV AMode, bool AAvecHeures,
+      bool AAvecProfsDesServices, bool AAvecProfsPrincipaux);
   // The teachers of the grading services of the resource (a part: of the
   // groups holding it, and of its class with AAvecClasseDePartie), co-teachers
   // included; with AAvecHeures and a list, each service's subject goes to the
   // list with no time. AAvecServicesDeGroupes: a class's services include
   // those of its groups.
-  TypeEnsembleCardinal ProfesseursDesServicesDeRessource(TypeGenreRessource AGenre,
-                                                         uint32_t ARessource,
-                                                         TListeMatiereDureeParRessource* AMatieres,
-                                                         bool AAvecHeures,
-                                                         bool AAvecServicesDeGroupes,
-                                                         bool AAvecClasseDePartie);
+  TypeEnsembleCardinal ProfesseursDesServicesDeRessource(
+      TypeGenreRessource AGenre, uint32_t ARessource, TListeMatiereDureeParRessource* AMatieres,
+      bool AAvecHeures, bool AAvecServicesDeGroupes, bool AAvecClasseDePartie);
   // A group of the class, the class itself, or a part of it; false for other kinds.
   bool RessourceDansClasse(uint32_t ARessource, TypeGenreRessource AGenre, uint32_t AClasse);
   // Ascending: the classes of his grading services (those with a group too

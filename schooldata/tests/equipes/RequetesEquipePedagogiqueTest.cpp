@@ -6,8 +6,8 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
-#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
+#include "schooldata/equipes/TableMrv_HorsEquipePedagogiqueRestreinte.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/ressources/ListeMatiereDureeParRessource.h"
@@ -21,22 +21,24 @@ using Numeros = std::vector<uint32_t>;
 
 const TypeEnsembleStatut kCoursNormauxEquipe{EnseignementNormal};
 
-double MinutesEquipe(TypeDuree ADuree) { return ADuree.EnUnites(1440); }
+double MinutesEquipe(TypeDuree ADuree) {
+  return ADuree.EnUnites(1440);
+}
 
 // The pupil base of the course queries (classes A and B, parts A1, A2, B1,
 // the GAEV parts, groups A1-B1 and LV), with teachers, grading services,
 // principal teachers and the team queries over them.
 struct EquipesPedagogiques : testing::Test, essai::TRessourcesEssai {
   EquipesPedagogiques() {
-    FEquipes.AttacherSources(TSourcesEquipePedagogique{
-        B.FBase->Table<TXiProfesseur>(), FCours, FLiens, B.FParties, B.FBase->Table<TXiMatiere>(),
-        FServices, *G.FAnnee, FGroupes, *FSubstituts, FRessources, FRequetesCours,
-        FCoursDeRessource});
+    FEquipes.AttacherSources(
+        TSourcesEquipePedagogique{B.FBase->Table<TXiProfesseur>(), FCours, FLiens, B.FParties,
+                                  B.FBase->Table<TXiMatiere>(), FServices, *G.FAnnee, FGroupes,
+                                  *FSubstituts, FRessources, FRequetesCours, FCoursDeRessource});
   }
 
   // A course whose weeks are also its potential weeks.
-  uint32_t CoursSur(const TypeDomaine& ASemaines, uint32_t AMatiere = 0,
-                    TypeEtatCours AEtat = Pose, TypeStatutCours AStatut = EnseignementNormal) {
+  uint32_t CoursSur(const TypeDomaine& ASemaines, uint32_t AMatiere = 0, TypeEtatCours AEtat = Pose,
+                    TypeStatutCours AStatut = EnseignementNormal) {
     TypeCours cours = FCours.NouvelArticle();
     cours.Place = essai::kLundiCoursDEleve;
     cours.Duree = 2;
@@ -92,16 +94,16 @@ TEST_F(EquipesPedagogiques, TheBuiltInTeacherRowsAreNeverInATeam) {
   Relie(cours, Professeur, professeurs.ProfesseurVide);
   Relie(cours, Professeur, professeurs.ProfesseurNonDesigne);
   EXPECT_TRUE(
-      FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, false, false, false, kCoursNormauxEquipe).IsEqual({reel}));
+      FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, false, false, false, kCoursNormauxEquipe)
+          .IsEqual({reel}));
   TListeMatiereDureeParRessource heures;
   EXPECT_TRUE(FEquipes
                   .EquipePedagogique(Classe, B.FClasseA, DomaineSemaines(1, 52), false, false,
                                      false, false, true, &heures, kCoursNormauxEquipe, {})
                   .IsEqual({reel}));
   EXPECT_EQ(heures.NumerosRessource(), Numeros{reel});
-  EXPECT_FALSE(FEquipes.EstDansEquipePedagogiqueDeClasse(professeurs.ProfesseurNonDesigne,
-                                                         B.FClasseA, false, false, false,
-                                                         kCoursNormauxEquipe));
+  EXPECT_FALSE(FEquipes.EstDansEquipePedagogiqueDeClasse(
+      professeurs.ProfesseurNonDesigne, B.FClasseA, false, false, false, kCoursNormauxEquipe));
 }
 
 // One course: its teacher over weeks 1-20, part A1 linked over PartieSemaines
@@ -140,8 +142,8 @@ TEST_F(EquipesPedagogiques, APartThenTheWholeClassCountsEachWeekOnce) {
     ASSERT_GT(partieSeule, 0);
     const bool disjointes = c.PartieSemaines.EstDisjoint(c.ClasseSemaines);
     // The part's weeks add time only where the class is not already counted.
-    EXPECT_NEAR(heures(Classe, classe, true),
-                disjointes ? classeSeule + partieSeule : classeSeule, 1e-6);
+    EXPECT_NEAR(heures(Classe, classe, true), disjointes ? classeSeule + partieSeule : classeSeule,
+                1e-6);
     EXPECT_TRUE(FEquipes.EquipePedagogiqueDeClasse(classe, false, false, true, kCoursNormauxEquipe)
                     .IsEqual({prof}));
   }
@@ -152,18 +154,20 @@ TEST_F(EquipesPedagogiques, ACourseOfAPartCountsForTheClassOnlyWithItsParts) {
   const uint32_t cours = CoursSur(DomaineSemaines(1, 30), FMaths);
   Relie(cours, Professeur, prof);
   Relie(cours, PartieDivision, B.FA2);
-  EXPECT_TRUE(FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, false, false, false, kCoursNormauxEquipe)
-                  .IsEqual({}));
-  EXPECT_TRUE(FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, false, false, true, kCoursNormauxEquipe)
-                  .IsEqual({prof}));
+  EXPECT_TRUE(
+      FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, false, false, false, kCoursNormauxEquipe)
+          .IsEqual({}));
+  EXPECT_TRUE(
+      FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, false, false, true, kCoursNormauxEquipe)
+          .IsEqual({prof}));
   // A part sees its class's courses only when asked.
   const uint32_t deClasse = NouveauProfesseur("Petit");
   const uint32_t coursDeClasse = CoursSur(DomaineSemaines(1, 30), FMaths);
   Relie(coursDeClasse, Professeur, deClasse);
   Relie(coursDeClasse, Classe, B.FClasseA);
   EXPECT_TRUE(FEquipes
-                  .EquipePedagogiqueSurDomaine(PartieDivision, B.FA2, DomaineSemaines(1, 52),
-                                               false, false, kCoursNormauxEquipe)
+                  .EquipePedagogiqueSurDomaine(PartieDivision, B.FA2, DomaineSemaines(1, 52), false,
+                                               false, kCoursNormauxEquipe)
                   .IsEqual({prof}));
   EXPECT_TRUE(FEquipes
                   .EquipePedagogiqueSurDomaine(PartieDivision, B.FA2, DomaineSemaines(1, 52), true,
@@ -180,7 +184,8 @@ TEST_F(EquipesPedagogiques, ACourseOfAPartCountsForTheClassOnlyWithItsParts) {
                   .IsEqual({}));
   EXPECT_TRUE(FEquipes
                   .EquipePedagogiqueDeClasses({B.FClasseA, B.FClasseB}, deClasse,
-                                              DomaineSemaines(1, 52), false, false, true, kCoursNormauxEquipe)
+                                              DomaineSemaines(1, 52), false, false, true,
+                                              kCoursNormauxEquipe)
                   .IsEqual({prof}));
 }
 
@@ -219,18 +224,22 @@ TEST_F(EquipesPedagogiques, APrincipalTeacherIsInTheTeamOnlyWhenAsked) {
   const uint32_t pp = NouveauProfesseur("Bernard");
   ProfPrincipal(pp, B.FClasseB);
   EXPECT_TRUE(
-      FEquipes.EquipePedagogiqueDeClasse(B.FClasseB, false, true, false, kCoursNormauxEquipe).IsEqual({pp}));
+      FEquipes.EquipePedagogiqueDeClasse(B.FClasseB, false, true, false, kCoursNormauxEquipe)
+          .IsEqual({pp}));
   EXPECT_TRUE(
-      FEquipes.EquipePedagogiqueDeClasse(B.FClasseB, false, false, false, kCoursNormauxEquipe).IsEqual({}));
+      FEquipes.EquipePedagogiqueDeClasse(B.FClasseB, false, false, false, kCoursNormauxEquipe)
+          .IsEqual({}));
   // A part takes its class's principal teachers; a group has none.
   EXPECT_TRUE(FEquipes
                   .EquipePedagogique(PartieDivision, B.FB1, DomaineSemaines(1, 52), false, true,
                                      false, false, false, nullptr, kCoursNormauxEquipe, {})
                   .IsEqual({pp}));
-  EXPECT_TRUE(FEquipes.EquipePedagogiqueDeGroupe(B.FGroupe, false, kCoursNormauxEquipe).IsEqual({}));
+  EXPECT_TRUE(
+      FEquipes.EquipePedagogiqueDeGroupe(B.FGroupe, false, kCoursNormauxEquipe).IsEqual({}));
   EXPECT_TRUE(FEquipes.EstDansEquipePedagogiqueDeClasse(pp, B.FClasseB, false, true, false,
                                                         kCoursNormauxEquipe));
-  EXPECT_FALSE(FEquipes.EstDansEquipePedagogiqueDeClasse(pp, 0, false, true, false, kCoursNormauxEquipe));
+  EXPECT_FALSE(
+      FEquipes.EstDansEquipePedagogiqueDeClasse(pp, 0, false, true, false, kCoursNormauxEquipe));
   EXPECT_FALSE(FEquipes.EstDansEquipePedagogiqueDeClasse(0, B.FClasseB, false, true, false,
                                                          kCoursNormauxEquipe));
 }
@@ -277,8 +286,8 @@ TEST_F(EquipesPedagogiques, APupilsTeamWithAClassFilterLeavesOutOtherClassesReso
     uint32_t Ressource;
     const char* Prof;
   } ressources[] = {
-      {Classe, B.FClasseA, "de A"},     {PartieDivision, B.FA1, "de A1"},
-      {Groupe, B.FGroupe, "de A1-B1"},  {Classe, B.FClasseB, "de B"},
+      {Classe, B.FClasseA, "de A"},    {PartieDivision, B.FA1, "de A1"},
+      {Groupe, B.FGroupe, "de A1-B1"}, {Classe, B.FClasseB, "de B"},
       {Groupe, club, "du club"},
   };
   Numeros profs;
@@ -300,8 +309,8 @@ TEST_F(EquipesPedagogiques, APupilsTeamWithAClassFilterLeavesOutOtherClassesReso
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(FEquipes
-                  .EquipePedagogiqueDEleve(FEleve, DomaineSemaines(1, 52), c.Filtre, {}, kCoursNormauxEquipe,
-                                           nullptr, 0, false, false, false)
+                  .EquipePedagogiqueDEleve(FEleve, DomaineSemaines(1, 52), c.Filtre, {},
+                                           kCoursNormauxEquipe, nullptr, 0, false, false, false)
                   .Items(),
               c.Equipe);
   }
@@ -321,8 +330,8 @@ TEST_F(EquipesPedagogiques, APupilsTeamFollowsTheWeeksHeIsInTheClass) {
   B.Membre(FEleve, Classe, B.FClasseA, essai::JourRequetesEleve(9, 1),
            essai::LundiDeSemaineCoursDEleve(11) - 1);
   EXPECT_EQ(FEquipes
-                .EquipePedagogiqueDEleve(FEleve, DomaineSemaines(1, 52), 0, {}, kCoursNormauxEquipe, nullptr,
-                                         0, false, false, false)
+                .EquipePedagogiqueDEleve(FEleve, DomaineSemaines(1, 52), 0, {}, kCoursNormauxEquipe,
+                                         nullptr, 0, false, false, false)
                 .Items(),
             Numeros{avant});
 }
@@ -346,7 +355,11 @@ TEST_F(EquipesPedagogiques, TheTeachersOfTheGradingServicesOfAResource) {
       {"class", Classe, B.FClasseA, false, false, {deClasse}},
       {"class and its groups", Classe, B.FClasseA, true, false, {deClasse, dePart}},
       {"part: its groups", PartieDivision, B.FA1, false, false, {deGroupe, dePart}},
-      {"part: its groups and class", PartieDivision, B.FA1, false, true,
+      {"part: its groups and class",
+       PartieDivision,
+       B.FA1,
+       false,
+       true,
        {deClasse, deGroupe, dePart}},
       {"part in no group", PartieDivision, B.FA2, false, false, {}},
       {"group", Groupe, B.FGroupe, false, false, {deGroupe, dePart}},
@@ -365,10 +378,13 @@ TEST_F(EquipesPedagogiques, TheTeachersOfTheGradingServicesOfAResource) {
   EXPECT_EQ(heures.NumerosMatieresDeRessource(deGroupe), Numeros{anglais});
   EXPECT_EQ(MinutesEquipe(heures.DureePourLaRessourceEtLaMatiere(deGroupe, anglais)), 0.0);
   // A class's team takes its service teachers when asked.
-  EXPECT_TRUE(FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, true, false, false, kCoursNormauxEquipe)
-                  .IsEqual({deClasse}));
-  EXPECT_TRUE(FEquipes.EstDansEquipePedagogiqueDeGroupe(deGroupe, B.FGroupe, true, kCoursNormauxEquipe));
-  EXPECT_FALSE(FEquipes.EstDansEquipePedagogiqueDeGroupe(deGroupe, B.FGroupe, false, kCoursNormauxEquipe));
+  EXPECT_TRUE(
+      FEquipes.EquipePedagogiqueDeClasse(B.FClasseA, true, false, false, kCoursNormauxEquipe)
+          .IsEqual({deClasse}));
+  EXPECT_TRUE(
+      FEquipes.EstDansEquipePedagogiqueDeGroupe(deGroupe, B.FGroupe, true, kCoursNormauxEquipe));
+  EXPECT_FALSE(
+      FEquipes.EstDansEquipePedagogiqueDeGroupe(deGroupe, B.FGroupe, false, kCoursNormauxEquipe));
 }
 
 TEST_F(EquipesPedagogiques, AResourceInAClass) {
@@ -379,9 +395,9 @@ TEST_F(EquipesPedagogiques, AResourceInAClass) {
     TypeGenreRessource Genre;
     bool DansA;
   } cas[] = {
-      {B.FGroupe, Groupe, true},        {club, Groupe, false},
-      {B.FClasseA, Classe, true},       {B.FClasseB, Classe, false},
-      {B.FA2, PartieDivision, true},    {B.FB1, PartieDivision, false},
+      {B.FGroupe, Groupe, true},       {club, Groupe, false},
+      {B.FClasseA, Classe, true},      {B.FClasseB, Classe, false},
+      {B.FA2, PartieDivision, true},   {B.FB1, PartieDivision, false},
       {B.FClasseA, Professeur, false},
   };
   for (const auto& c : cas)
@@ -413,7 +429,12 @@ TEST_F(EquipesPedagogiques, TheClassesAndGroupsOfATeacher) {
     Numeros Classes;
   } cas[] = {
       {"placed courses", false, poses, false, true, false, {B.FClasseA}},
-      {"courses to place, parts", false, posesEtAPoser, true, true, false,
+      {"courses to place, parts",
+       false,
+       posesEtAPoser,
+       true,
+       true,
+       false,
        {B.FClasseA, B.FClasseB}},
       {"courses to place, no parts", false, posesEtAPoser, false, true, false, {B.FClasseA}},
       {"principal teacher", true, poses, false, false, false, {}},
@@ -423,24 +444,29 @@ TEST_F(EquipesPedagogiques, TheClassesAndGroupsOfATeacher) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(FEquipes
-                  .ClassesDeProfesseur(prof, c.ParPP, c.Etats, kCoursNormauxEquipe, c.ClassesDesParties,
-                                       c.ParCours, c.ParServices)
+                  .ClassesDeProfesseur(prof, c.ParPP, c.Etats, kCoursNormauxEquipe,
+                                       c.ClassesDesParties, c.ParCours, c.ParServices)
                   .Items(),
               c.Classes);
   }
   ProfPrincipal(prof, B.FClasseB);
-  EXPECT_TRUE(FEquipes.ClassesDeProfesseur(prof, true, poses, kCoursNormauxEquipe, false, false, false)
-                  .IsEqual({B.FClasseB}));
+  EXPECT_TRUE(
+      FEquipes.ClassesDeProfesseur(prof, true, poses, kCoursNormauxEquipe, false, false, false)
+          .IsEqual({B.FClasseB}));
   const TypeEnsembleEtatsCours imposes{Impose};
-  EXPECT_EQ(FEquipes.GroupesDeProfesseur(prof, false, imposes, kCoursNormauxEquipe, true, false).Items(),
-            Numeros{B.FGroupeGaev});
-  EXPECT_EQ(FEquipes.GroupesDeProfesseur(prof, false, poses, kCoursNormauxEquipe, true, false).Items(),
-            Numeros{});
-  EXPECT_EQ(FEquipes.GroupesDeProfesseur(prof, false, poses, kCoursNormauxEquipe, false, true).Items(),
-            Numeros{B.FGroupe});
+  EXPECT_EQ(
+      FEquipes.GroupesDeProfesseur(prof, false, imposes, kCoursNormauxEquipe, true, false).Items(),
+      Numeros{B.FGroupeGaev});
+  EXPECT_EQ(
+      FEquipes.GroupesDeProfesseur(prof, false, poses, kCoursNormauxEquipe, true, false).Items(),
+      Numeros{});
+  EXPECT_EQ(
+      FEquipes.GroupesDeProfesseur(prof, false, poses, kCoursNormauxEquipe, false, true).Items(),
+      Numeros{B.FGroupe});
   // Class B's groups: A1-B1 through part B1, LV through part B-LV.
-  EXPECT_EQ(FEquipes.GroupesDeProfesseur(prof, true, poses, kCoursNormauxEquipe, false, false).Items(),
-            (Numeros{B.FGroupe, B.FGroupeGaev}));
+  EXPECT_EQ(
+      FEquipes.GroupesDeProfesseur(prof, true, poses, kCoursNormauxEquipe, false, false).Items(),
+      (Numeros{B.FGroupe, B.FGroupeGaev}));
 }
 
 TEST_F(EquipesPedagogiques, TheSubjectsOfATeacherInSubjectOrder) {
@@ -453,8 +479,7 @@ TEST_F(EquipesPedagogiques, TheSubjectsOfATeacherInSubjectOrder) {
     Relie(cours, Professeur, prof);
     Relie(cours, Classe, B.FClasseA);
   }
-  const uint32_t conseil =
-      CoursSur(DomaineSemaines(1, 30), histoire, Pose, ConseilDeClasse);
+  const uint32_t conseil = CoursSur(DomaineSemaines(1, 30), histoire, Pose, ConseilDeClasse);
   Relie(conseil, Professeur, prof);
   Service(prof, B.FClasseA, 0, anglais);
   Service(prof, B.FClasseB, 0, FMaths);
@@ -487,10 +512,10 @@ TEST_F(EquipesPedagogiques, TeachersOutsideTheRestrictedTeamOfAClass) {
 
 TEST(EquipesPedagogiquesSansSources, TeamQuestionsRaiseUntilTheSourcesAreGiven) {
   essai::TRequetesEleveEssai base;
-  TRequetesEquipePedagogique equipes{*base.FRequetes,
-                                     base.FBase->Table<TXiRelationClassePP>()};
-  EXPECT_THROW(equipes.EquipePedagogiqueDeClasse(base.FClasseA, false, false, false, kCoursNormauxEquipe),
-               Exception);
+  TRequetesEquipePedagogique equipes{*base.FRequetes, base.FBase->Table<TXiRelationClassePP>()};
+  EXPECT_THROW(
+      equipes.EquipePedagogiqueDeClasse(base.FClasseA, false, false, false, kCoursNormauxEquipe),
+      Exception);
   EXPECT_THROW(equipes.MatieresEnseignees(1), Exception);
   EXPECT_FALSE(equipes.EstProfPrincipalDeLEleve(1, 1));
 }
@@ -517,15 +542,15 @@ TEST(EquipesPedagogiquesDeLaBase, TheBasesTeamQueriesReadItsCoursesAndPrincipalT
   const uint32_t classe = base.NouvelleClasse("3A");
   const uint32_t enseigne = professeur("Durand");
   const uint32_t principal = professeur("Martin");
-  const uint32_t cours =
-      base.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 30),
-                        base.NouvelleMatiere("Maths"));
+  const uint32_t cours = base.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 30),
+                                           base.NouvelleMatiere("Maths"));
   base.Lien(cours, Classe, classe);
   base.Lien(cours, Professeur, enseigne);
   base.Table<TXiRelationClassePP>().Creer(TypeRelationClassePP{0, classe, principal});
   auto& equipes = base.Requetes<TRequetesEquipePedagogique>();
-  EXPECT_EQ(equipes.EquipePedagogiqueDeClasse(classe, false, true, false, kCoursNormauxEquipe).Items(),
-            (Numeros{enseigne, principal}));
+  EXPECT_EQ(
+      equipes.EquipePedagogiqueDeClasse(classe, false, true, false, kCoursNormauxEquipe).Items(),
+      (Numeros{enseigne, principal}));
 }
 
 }  // namespace
