@@ -562,6 +562,11 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiConvocationVieScolaire>(*this), TableDeBase<TXiCommunication>(*this),
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiElementDossier>(*this), dispenses,
       retards, absencesEleves);
+
+  // Teaching teams: the courses, services and groups they are computed from.
+  equipes.AttacherSources(TSourcesEquipePedagogique{
+      professeurs, cours, liens, parties, matieres, TableDeBase<TXiService>(*this), annee,
+      requetesGroupes, substituts, ressources, requetesCours, coursDeRessource});
 }
 
 void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions) {
