@@ -2,6 +2,8 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
@@ -562,6 +564,15 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiConvocationVieScolaire>(*this), TableDeBase<TXiCommunication>(*this),
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiElementDossier>(*this), dispenses,
       retards, absencesEleves);
+
+  // Absences of resources, the teachers going with a class, and what an
+  // absence or another cause really cancels of a course.
+  auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
+  auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
+      absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
+      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee);
+  CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
+                                              requetesAbsencesRessources, ressources);
 }
 
 void TBaseXiMrv::CreerRequetesVisu() {
