@@ -2,6 +2,8 @@
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
@@ -567,6 +569,15 @@ void TBaseXiMrv::CreerRequetes() {
   equipes.AttacherSources(TSourcesEquipePedagogique{
       professeurs, cours, liens, parties, matieres, TableDeBase<TXiService>(*this), annee,
       requetesGroupes, substituts, ressources, requetesCours, coursDeRessource});
+
+  // Absences of resources, the teachers going with a class, and what an
+  // absence or another cause really cancels of a course.
+  auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
+  auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
+      absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
+      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee);
+  CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
+                                              requetesAbsencesRessources, ressources);
 }
 
 void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions) {

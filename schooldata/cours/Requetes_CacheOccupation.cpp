@@ -239,6 +239,10 @@ TInfosRollbackCacheOccupation::TInfosRollbackCacheOccupation(TRequetesCacheOccup
   FCache.FPremierRollback = this;
 }
 
+TInfosRollbackCacheOccupation::~TInfosRollbackCacheOccupation() {
+  Depiler();
+}
+
 void TInfosRollbackCacheOccupation::Depiler() {
   if (FDepile) return;
   FDepile = true;

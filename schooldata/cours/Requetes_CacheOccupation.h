@@ -94,6 +94,8 @@ class TRequetesCacheOccupation : public TRequetesXi {
 class TInfosRollbackCacheOccupation : public TInfosTransactionSupplementaire {
  public:
   explicit TInfosRollbackCacheOccupation(TRequetesCacheOccupation& ACache);
+  // Freed unended, it leaves the stack, so the cache records nothing into it.
+  ~TInfosRollbackCacheOccupation() override;
   void DeclarerRecalcul(const TypeDomaine& W) { FDomaineModifie.AjouterDomaine(W); }
   void Commit() override;
   void Rollback(bool AEtaitSimulation) override;

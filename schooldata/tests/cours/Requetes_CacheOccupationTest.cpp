@@ -176,6 +176,21 @@ TEST_F(CacheOccupation, RollbackDUnCoursAjoute) {
   EXPECT_EQ(exterieur->DomaineModifie(), SemainesCacheOccupation(3, 4));
 }
 
+// A level freed without being ended leaves the stack: the changes made after
+// it go to the level still open.
+TEST_F(CacheOccupation, NiveauDetruitSansFin) {
+  const uint32_t classe = Classe("3A");
+  FCache.Recalculer(FAnnee);
+  auto exterieur = FCache.CreerInfosRollback();
+  FCache.CreerInfosRollback().reset();
+  const uint32_t cours =
+      Cours(6, SemainesCacheOccupation(3, 4), TypeGenreRessource::Classe, classe);
+  FCache.CoursAjoute(cours, SemainesCacheOccupation(3, 4));
+  EXPECT_EQ(exterieur->DomaineModifie(), SemainesCacheOccupation(3, 4));
+  exterieur->Rollback(false);
+  EXPECT_EQ(FCache.DomaineCalcule(), FAnnee - SemainesCacheOccupation(3, 4));
+}
+
 // A rebuild of some weeks starts those weeks from the links alone, on every
 // place of the week, and leaves the other weeks as they were.
 TEST_F(CacheOccupation, RecalculerRepartDesLiensPourSesSemaines) {

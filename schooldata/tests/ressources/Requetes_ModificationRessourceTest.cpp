@@ -85,5 +85,33 @@ TEST_F(DerniereModificationRessource, RessourceEtSesRessourcesLiees) {
             0);
 }
 
+// The modification rows name kinds in the wider list that also holds pupils,
+// guardians and staff; the top bit of a stored kind is not part of it.
+TEST(GenresModificationRessource, ConversionsBothWays) {
+  const struct {
+    uint8_t GenreEx;
+    TypeGenreRessource Genre;
+  } versGenre[] = {{ProfesseurEx, Professeur},
+                   {GroupeEx, Groupe},
+                   {ClasseEx, TypeGenreRessource::Classe},
+                   {PartieEx, PartieDivision},
+                   {SalleEx, Salle},
+                   {EleveEx, Professeur},
+                   {PersonnelEx, Professeur},
+                   {0x80 | ClasseEx, TypeGenreRessource::Classe}};
+  for (const auto& un : versGenre)
+    EXPECT_EQ(TXiModificationRessource::GenreRessourceDeGenreEx(un.GenreEx), un.Genre)
+        << static_cast<int>(un.GenreEx);
+  const struct {
+    uint8_t Genre;
+    TypeGenreRessourceEx GenreEx;
+  } versGenreEx[] = {
+      {Professeur, ProfesseurEx}, {Salle, SalleEx},  {5, InvalideEx}, {7, InvalideEx},
+      {0x80 | 3, PartieEx},       {0xFF, InvalideEx}};
+  for (const auto& un : versGenreEx)
+    EXPECT_EQ(TXiModificationRessource::GenreExDeGenreRessource(un.Genre), un.GenreEx)
+        << static_cast<int>(un.Genre);
+}
+
 }  // namespace
 }  // namespace calvane
