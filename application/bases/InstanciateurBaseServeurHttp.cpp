@@ -4,6 +4,9 @@
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/parametres/ParametresPropriete.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 
@@ -31,6 +34,19 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   acceptation.NomApplication = FNomApplication;
   TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
       *base, FVersionProgramme, InstanciateursTablesMrv(), std::move(acceptation));
+  if (!FDossiersFichiersExternes.DossierDonnees.empty()) {
+    DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*base), FDossiersFichiersExternes,
+                                    0);
+    // The base's identifier, and so the folders of its files, is known once it has been read.
+    TBaseXiMrv* baseMrv = base.get();
+    image->AbonnerEvenements([baseMrv, dossiers = FDossiersFichiersExternes](
+                                 TRuzBase&, TypeEvenementRuzBase AEvenement) {
+      if (AEvenement != TypeEvenementRuzBase::evt_FinLectureBase) return;
+      const TParametresPropriete* propriete = baseMrv->Blocs().Propriete;
+      DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*baseMrv), dossiers,
+                                      propriete ? propriete->GetIdentificateurBase() : 0);
+    });
+  }
   if (FJournal) {
     image->AbonnerEvenements([journal = FJournal](TRuzBase&, TypeEvenementRuzBase AEvenement) {
       journal("TCvlRuzBaseServeurHttp.SurEvenementRuzBase (" +

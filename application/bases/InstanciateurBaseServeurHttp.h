@@ -9,6 +9,7 @@
 #include <string>
 
 #include "application/bases/ListeRuzBases.h"
+#include "application/bases/RacinesFichiersExternes.h"
 
 namespace calvane {
 
@@ -27,10 +28,18 @@ class TInstanciateurBaseServeurHttp : public TObjetInterfacable, public virtual 
   void InstancierBase(int32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
                       TRef<TRuzBase>& ARuzBase) override;
 
+  // The folders of the external files of the bases made from now on: declared on each new
+  // base, and again with the base's identifier once a base has been read. Without them a
+  // base has no external-file folder.
+  void SetDossiersFichiersExternes(TDossiersFichiersExternes ADossiers) {
+    FDossiersFichiersExternes = std::move(ADossiers);
+  }
+
  private:
   TypeVersion FVersionProgramme;
   std::string FNomApplication;
   TypeJournal FJournal;
+  TDossiersFichiersExternes FDossiersFichiersExternes;
 };
 
 }  // namespace calvane

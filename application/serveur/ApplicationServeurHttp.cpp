@@ -423,9 +423,12 @@ void TApplicationServeurHttp::CreerListeRuzBases() {
   globales->Initialiser();
   Enregistrer<IIdentificationBaseXiMrv>("IIdentificationBaseXiMrv",
                                         Creer<TIdentificationBaseXiMrv>());
-  TRef<IInstanciateurBase> instanciateur = Creer<TInstanciateurBaseServeurHttp>(
+  TRef<TInstanciateurBaseServeurHttp> instanciateur = Creer<TInstanciateurBaseServeurHttp>(
       FInformation->Version(), FInformation->NomComplet(),
       [this](const std::string& ALigne) { Journaliser(ALigne); });
+  instanciateur->SetDossiersFichiersExternes(
+      {DossierDonnees(), std::filesystem::path(CheminExecutable()).parent_path().string(),
+       &RepertoireConfigureFichiersExternes});
   Enregistrer<IListeRuzBases>(
       "IListeRuzBases",
       Creer<TListeRuzBases>(instanciateur, [globales](int32_t ARang, TBaseXi* ABaseXi) {

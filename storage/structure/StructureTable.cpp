@@ -1,20 +1,10 @@
 #include "storage/structure/StructureTable.h"
 
+#include <algorithm>
+
+#include "foundation/texte/Traduction.h"
+
 namespace calvane {
-
-namespace {
-
-// The first ANombre characters of a UTF-8 text.
-std::string DebutStructureChaine(const std::string& ATexte, int32_t ANombre) {
-  size_t fin = 0;
-  for (int32_t n = 0; n < ANombre && fin < ATexte.size(); ++n) {
-    ++fin;
-    while (fin < ATexte.size() && (static_cast<uint8_t>(ATexte[fin]) & 0xC0) == 0x80) ++fin;
-  }
-  return ATexte.substr(0, fin);
-}
-
-}  // namespace
 
 std::string TStructureChamp::GetDeclaration() const {
   return FNullInterdit ? TypeSQL() + " NOT NULL" : TypeSQL();
@@ -35,7 +25,7 @@ std::string TStructureChampChaine::GetValeur() const {
 }
 
 void TStructureChampChaine::SetValeur(const std::string& AValeur) {
-  std::string valeur = DebutStructureChaine(AValeur, FTaille);
+  std::string valeur = TronquerUtf16(AValeur, static_cast<size_t>(std::max(FTaille, 0)));
   if (FFormatSQLST == FSSQL_Oracle) {
     std::string echappee;
     for (size_t i = 0; i < valeur.size(); ++i) {

@@ -63,7 +63,9 @@ void TGestionnaireArticlesInitiauxCivilite::CreerArticlesSysteme(bool ACreationI
       }
     } catch (const std::exception&) {
     }
-    if (numero != 0) FCivilites.AjouterArticleParDefaut(numero);
+    // A fixed civility that could not be found nor made is kept as 0, so that
+    // the set still says one is missing.
+    FCivilites.AjouterArticleParDefaut(numero);
   }
 }
 

@@ -66,6 +66,10 @@ TEST(StructureTable, UnTexteTropLongGardeSesPremiersCaracteres) {
   TStructureChamp* court = table.AjouterChamp(CreerPossede<TStructureChampChaine>("D", 2));
   court->SetValeur("éte");
   EXPECT_EQ(court->GetValeur(), "'ét'");
+
+  // A character outside the basic plane counts as the two units it takes.
+  court->SetValeur("a\U0001D11Eb");
+  EXPECT_EQ(court->GetValeur(), "'a'");
 }
 
 TEST(StructureTable, LaCoupeSePasseAvantLeRemplacementDesFinsDeLigne) {

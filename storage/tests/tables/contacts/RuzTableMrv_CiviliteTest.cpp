@@ -56,6 +56,8 @@ TEST(CivilitesStockees, CivilitesFixes) {
     EXPECT_TRUE(civilites.EstArticleParDefaut(numeroMadame));
     EXPECT_EQ(civilites.Donnees(numeroMadame).OrigineCreation,
               creationInterdite ? OCC_Utilisateur : OCC_Pre_Madame);
+    // The three fixed civilities that could not be made stand as 0 in the set.
+    EXPECT_EQ(civilites.EstArticleParDefaut(0), creationInterdite);
     if (creationInterdite) continue;
     EXPECT_EQ(gestionnaire.Journal(),
               (std::vector<std::string>{"Creer 2", "Creer 3", "ModifierOrigine 1", "Creer 4"}));

@@ -1,0 +1,34 @@
+#pragma once
+
+// Where the server keeps each kind of external file of a school base: the files
+// that the data server publishes go to a cache in the data folder unless the
+// application parameters name a folder for their kind; letters and import
+// reports live in the data folder; the templates and quizzes shipped with the
+// program in its own folder. Folders that do not exist are made.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace calvane {
+
+class TXiFichierExterne;
+
+struct TDossiersFichiersExternes {
+  std::string DossierDonnees;
+  std::string DossierProgramme;
+  // The folder that the application parameters give to a kind; empty when none.
+  std::function<std::string(uint32_t AGenre)> RepertoireConfigure;
+};
+
+// Declares every kind on the table. A non-zero base identifier adds a sub-folder
+// to the kinds that hold one base's files.
+void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
+                                     const TDossiersFichiersExternes& ADossiers,
+                                     uint32_t AIdentificateurBase);
+
+// The folder of FICHIERSEXTERNES/<kind key> in the application parameters, for the kinds
+// that the data server publishes; empty otherwise or when the parameters are missing.
+std::string RepertoireConfigureFichiersExternes(uint32_t AGenre);
+
+}  // namespace calvane
