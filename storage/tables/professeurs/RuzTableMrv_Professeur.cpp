@@ -460,8 +460,12 @@ void TGestionnaireArticlesInitiauxProfesseur::CopierMotDePasseSuperUtilisateur(
   if (!utilisateurs || !utilisateurs->ArticleExiste(utilisateurs->NumeroSuperUtilisateur)) return;
   const TypeUtilisateur& superUtilisateur =
       utilisateurs->Donnees(utilisateurs->NumeroSuperUtilisateur);
-  AService.ModifierMotDePasseDalvarin(ANumeroProfesseur, superUtilisateur.MotDePasse, false);
-  FJournal.push_back("ModifierMotDePasseDalvarin " + std::to_string(ANumeroProfesseur));
+  try {
+    AService.ModifierMotDePasseDalvarin(ANumeroProfesseur, superUtilisateur.MotDePasse, false);
+    FJournal.push_back("ModifierMotDePasseDalvarin " + std::to_string(ANumeroProfesseur));
+  } catch (const std::exception&) {
+    // The teacher stays made, without that password.
+  }
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesPrealables(bool ACreationInterdite) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
@@ -351,9 +353,11 @@ class TServiceProfesseurEssai : public TObjetInterfacable, public virtual IServi
     for (uint8_t octet : AMotDePasse.FValeurChiffree) octets += std::to_string(octet);
     Appels.push_back("ModifierMotDePasseDalvarin " + std::to_string(ANumeroProfesseur) + " " +
                      octets + " " + std::to_string(AMasquerLeMot));
+    if (EchecMotDePasse) throw std::runtime_error("mot de passe refusé");
   }
   std::vector<std::string> Appels;
   bool SansLigne = false;
+  bool EchecMotDePasse = false;
 
  private:
   TXiProfesseur& FProfesseurs;
@@ -611,6 +615,23 @@ TEST_F(ProfesseursFixesParLeService, SansLigneOuSansBaseUtilisateurs) {
   gestionnaire.CreerArticlesPrealables(false);
   EXPECT_NE(professeurs.ProfesseurVide, 0u);
   EXPECT_EQ(service->Appels, std::vector<std::string>{"Creer [] [] 1"});
+}
+
+// A refused password leaves the empty teacher made and recorded, only
+// without that password.
+TEST_F(ProfesseursFixesParLeService, MotDePasseRefuseGardeLeProfesseurVide) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const auto service = Creer<TServiceProfesseurEssai>(professeurs);
+  service->EchecMotDePasse = true;
+  services.Ajouter<IServiceProfesseur>(service);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
+  gestionnaire.CreerArticlesPrealables(false);
+  ASSERT_NE(professeurs.ProfesseurVide, 0u);
+  EXPECT_EQ(professeurs.Donnees(professeurs.ProfesseurVide).OrigineCreation, OCPr_Vide);
+  EXPECT_EQ(service->Appels.size(), 2u);
+  EXPECT_EQ(professeurs.NombreArticles(), 1);
 }
 
 }  // namespace
