@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,21 +27,28 @@ uint32_t ArticleDeLibelle(const Table& ATable, const std::string& ALibelle) {
 
 // A fixed row of a small list, found by its origin, else by its label (a
 // user's row then becomes the fixed one, even when creation is forbidden),
-// else created with the label unless creation is forbidden. The list's
-// services are not in this program yet: changes go to the table itself and
-// are recorded in AJournal ("Creer n", "Modifier n"). A failure leaves the
-// row missing until a later load.
+// else created with the label unless creation is forbidden: by ACreer when
+// given (the list's service, answering the new number), otherwise on the table
+// itself. Changes are recorded in AJournal ("Creer n", "Modifier n"). A
+// failure, or a creation answering a number of no row, leaves the row missing
+// until a later load.
 template <class Table, class Origine>
-void AssurerArticlePredefiniParLibelle(Table& ATable, Origine AOrigine, const std::string& ALibelle,
-                                       bool ACreationInterdite,
-                                       std::vector<std::string>& AJournal) {
+void AssurerArticlePredefiniParLibelle(
+    Table& ATable, Origine AOrigine, const std::string& ALibelle, bool ACreationInterdite,
+    std::vector<std::string>& AJournal,
+    const std::function<uint32_t(const std::string&)>& ACreer = {}) {
   if (ArticleDOrigineCreation(ATable, AOrigine) != 0) return;
   uint32_t numero = ArticleDeLibelle(ATable, ALibelle);
   try {
     if (numero == 0 && !ACreationInterdite) {
-      auto article = ATable.NouvelArticle();
-      article.Libelle = ALibelle;
-      numero = ATable.Creer(article);
+      if (ACreer) {
+        numero = ACreer(ALibelle);
+        if (!ATable.ArticleExiste(numero)) numero = 0;
+      } else {
+        auto article = ATable.NouvelArticle();
+        article.Libelle = ALibelle;
+        numero = ATable.Creer(article);
+      }
       if (numero != 0) AJournal.push_back("Creer " + std::to_string(numero));
     }
     if (numero == 0) return;

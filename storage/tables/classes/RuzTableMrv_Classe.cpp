@@ -4,9 +4,12 @@
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/Format.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -27,6 +30,15 @@ uint32_t TServicesClassesLocaux::CreerClasse(const std::string& ANom,
                                              bool ACreationClasseParDefaut) {
   auto* classes = TableDeBaseClasse<TXiClasse>(FBase);
   if (!classes) throw EExceptionArticleInexistant(nullptr, 0);
+  if (const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBase.BaseXi())) {
+    uint32_t numero = 0;
+    service->Creer(ANom, ACreationClasseParDefaut, numero);
+    FJournal.push_back("CreerClasse \"" + ANom + "\" " + (ACreationClasseParDefaut ? "1" : "0") +
+                       " " + std::to_string(numero));
+    // A number that names no row would become the empty class of nothing.
+    if (!classes->ArticleExiste(numero)) throw EExceptionArticleInexistant(nullptr, numero);
+    return numero;
+  }
   TypeClasse classe = classes->NouvelArticle();
   classe.Nom = ANom;
   // Every class holds its own timetable constraints.
@@ -40,6 +52,8 @@ uint32_t TServicesClassesLocaux::CreerClasse(const std::string& ANom,
 
 void TServicesClassesLocaux::InitialiserNiveau(uint32_t ANumeroClasse,
                                                bool AAvecRepercutionSurGroupe) {
+  if (const TRef<IServiceClasse> service = ServiceDeBase<IServiceClasse>(&FBase.BaseXi()))
+    service->InitialiserNiveau(ANumeroClasse, AAvecRepercutionSurGroupe);
   FJournal.push_back("InitialiserNiveau " + std::to_string(ANumeroClasse) + " " +
                      (AAvecRepercutionSurGroupe ? "1" : "0"));
 }
@@ -48,10 +62,17 @@ uint32_t TServicesClassesLocaux::CreerRelationClassePP(uint32_t ANumeroClasse,
                                                        uint32_t ANumeroProfesseur) {
   auto* relations = TableDeBaseClasse<TXiRelationClassePP>(FBase);
   if (!relations) throw EExceptionArticleInexistant(nullptr, 0);
-  TypeRelationClassePP relation = relations->NouvelArticle();
-  relation.NumeroClasse = ANumeroClasse;
-  relation.NumeroProfesseur = ANumeroProfesseur;
-  const uint32_t numero = relations->Creer(relation);
+  uint32_t numero = 0;
+  if (const TRef<IServiceRelationClassePP> service =
+          ServiceDeBase<IServiceRelationClassePP>(&FBase.BaseXi())) {
+    service->Creer(ANumeroClasse, ANumeroProfesseur, numero);
+    if (!relations->ArticleExiste(numero)) numero = 0;
+  } else {
+    TypeRelationClassePP relation = relations->NouvelArticle();
+    relation.NumeroClasse = ANumeroClasse;
+    relation.NumeroProfesseur = ANumeroProfesseur;
+    numero = relations->Creer(relation);
+  }
   if (numero == 0) throw EExceptionArticleInexistant(nullptr, 0);
   FJournal.push_back("CreerRelationClassePP " + std::to_string(ANumeroClasse) + " " +
                      std::to_string(ANumeroProfesseur));

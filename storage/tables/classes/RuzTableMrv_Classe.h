@@ -97,9 +97,9 @@ BOOST_DESCRIBE_STRUCT(TypeRuzClasseAvant2400, (),
                        IdentMaquetteReleve, SuffixePourGroupe))
 
 // What the class readers and the empty-class manager ask of the class and
-// principal-teacher services. Those services are not in this program yet:
-// classes and relations are made on the tables themselves, levels are only
-// asked for; every request is recorded.
+// principal-teacher services: asked of the base's services when the base
+// lists them; otherwise classes and relations are made on the tables
+// themselves and levels are only asked for. Every request is recorded.
 class TServicesClassesLocaux {
  public:
   explicit TServicesClassesLocaux(TRuzBaseMrv& ABase) : FBase(ABase) {}

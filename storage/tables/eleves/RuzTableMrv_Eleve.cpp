@@ -1,7 +1,9 @@
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 
 namespace calvane {
 
@@ -237,10 +239,14 @@ X* TableDeBaseEleve(TRuzBaseMrv& ABase) {
   return dynamic_cast<X*>(ABase.BaseXi().GetTableFromType(X::ClasseStatique()));
 }
 
-// The pupil-class relations are not held by this program's base yet: no
-// pupil has a class, so every curriculum converts to 0.
-uint32_t AucuneClasseDEleve(uint32_t) {
-  return 0;
+// The class of the pupil's membership that ends last in the school year, as
+// the base's pupil queries give it; 0 when the base holds no such queries.
+TClasseDEleveSurAnnee ClasseDEleveSurAnneeDeBase(TRuzBaseMrv& ABase) {
+  return [&ABase](uint32_t ANumeroEleve) -> uint32_t {
+    auto* base = dynamic_cast<TBaseXiMrv*>(&ABase.BaseXi());
+    TRequetesEleve* requetes = base ? base->RequetesEleve() : nullptr;
+    return requetes ? requetes->ClasseDEleveSurAnnee(ANumeroEleve) : 0;
+  };
 }
 
 }  // namespace
@@ -249,7 +255,7 @@ TConvertisseurNumeroFiliereAvant24::TConvertisseurNumeroFiliereAvant24(
     TRuzBaseMrv& ABase, TClasseDEleveSurAnnee AClasseDEleve)
     : FBase(ABase),
       FClasseDEleve(std::move(AClasseDEleve)),
-      FServices(TableDeBaseEleve<TXiEleve>(ABase)) {}
+      FServices(TableDeBaseEleve<TXiEleve>(ABase), &ABase.BaseXi()) {}
 
 void TConvertisseurNumeroFiliereAvant24::Executer(TRef<IErreur>& AErreur) {
   AErreur.Reset();
@@ -282,9 +288,9 @@ TRuzXi* TInstanciateurEleve::Instancier(TRuzBaseMrv& ARuzBase) {
     table = ARuzBase.AjouterTable<TRuzEleve, TXiEleve>(TypeVersion{}, kNomTable);
   TDictionnaireConvertisseurs* convertisseurs = ARuzBase.Convertisseurs();
   if (table && convertisseurs && VersionAvant(version, TypeVersion{24}))
-    convertisseurs->AjouterConvertisseur(
-        kNomConvertisseurFiliere,
-        CreerPossede<TConvertisseurNumeroFiliereAvant24>(ARuzBase, &AucuneClasseDEleve));
+    convertisseurs->AjouterConvertisseur(kNomConvertisseurFiliere,
+                                         CreerPossede<TConvertisseurNumeroFiliereAvant24>(
+                                             ARuzBase, ClasseDEleveSurAnneeDeBase(ARuzBase)));
   return table;
 }
 

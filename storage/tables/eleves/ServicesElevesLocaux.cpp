@@ -1,10 +1,19 @@
 #include "storage/tables/eleves/ServicesElevesLocaux.h"
 
+#include "schooldata/eleves/ServiceEleve.h"
+#include "storage/tables/ServiceDeBase.h"
+
 namespace calvane {
 
 void TServicesElevesLocaux::ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) {
   if (!FEleves) throw EExceptionArticleInexistant(nullptr, ANumeroEleve);
   FEleves->VerifierArticleExiste(ANumeroEleve, false);
+  if (const TRef<IServiceEleve> service = ServiceDeBase<IServiceEleve>(FBase)) {
+    service->ModifierNumeroFiliere(ANumeroEleve, ANumeroFiliere);
+    FJournal.push_back("ModifierNumeroFiliere " + std::to_string(ANumeroEleve) + " " +
+                       std::to_string(ANumeroFiliere));
+    return;
+  }
   TypeEleve eleve = FEleves->Donnees(ANumeroEleve);
   eleve.NumeroFiliere = ANumeroFiliere;
   FEleves->TCustomXi::Modifier(ANumeroEleve, &eleve);

@@ -1,21 +1,23 @@
 #pragma once
 
-// What the pupil converters of an older base ask of the pupil services, done
-// on the loaded table itself: the pupil services are not in this program yet.
-// Each change is applied without the checks of a user's modification and
+// What the pupil converters of an older base ask of the pupil service: asked
+// of the base's service when the base lists one, otherwise done on the loaded
+// table itself without the checks of a user's modification. Each change is
 // recorded.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "foundation/base/BaseXi.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 
 namespace calvane {
 
 class TServicesElevesLocaux {
  public:
-  explicit TServicesElevesLocaux(TXiEleve* AEleves) : FEleves(AEleves) {}
+  explicit TServicesElevesLocaux(TXiEleve* AEleves, const TBaseXi* ABase = nullptr)
+      : FEleves(AEleves), FBase(ABase) {}
 
   // Raises EExceptionArticleInexistant for a pupil that does not exist.
   void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere);
@@ -25,6 +27,7 @@ class TServicesElevesLocaux {
 
  private:
   TXiEleve* FEleves;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

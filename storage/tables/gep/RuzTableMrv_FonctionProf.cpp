@@ -3,8 +3,11 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/gep/ServiceFonctionProf.h"
+#include "schooldata/gep/ServiceGrade.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -96,10 +99,16 @@ void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreat
     uint32_t numero = ArticleDOrigineCreation(FTable, predefinie.Origine);
     if (numero == 0 && !ACreationInterdite) {
       try {
-        TypeFonctionProf fonction = FTable.NouvelArticle();
-        fonction.OrigineCreation = predefinie.Origine;
-        fonction.Libelle = ChaineRessource(predefinie.Libelle);
-        numero = FTable.Creer(fonction);
+        if (const TRef<IServiceFonctionProf> service = ServiceDeBase<IServiceFonctionProf>(FBase)) {
+          numero = service->Creer(predefinie.Origine, ChaineRessource(predefinie.Libelle));
+          // A number that names no row would be recorded as a fixed function.
+          if (!FTable.ArticleExiste(numero)) numero = 0;
+        } else {
+          TypeFonctionProf fonction = FTable.NouvelArticle();
+          fonction.OrigineCreation = predefinie.Origine;
+          fonction.Libelle = ChaineRessource(predefinie.Libelle);
+          numero = FTable.Creer(fonction);
+        }
         if (numero != 0) FJournal.push_back("Creer " + std::to_string(numero));
       } catch (const std::exception&) {
         numero = 0;
@@ -110,9 +119,12 @@ void TGestionnaireArticlesInitiauxFonctionProf::CreerArticlesSysteme(bool ACreat
 }
 
 void TGestionnaireArticlesInitiauxGrade::CreerArticlesSysteme(bool ACreationInterdite) {
+  const TRef<IServiceGrade> service = ServiceDeBase<IServiceGrade>(FBase);
+  std::function<uint32_t(const std::string&)> creer;
+  if (service) creer = [&service](const std::string& ALibelle) { return service->Creer(ALibelle); };
   for (const TGradePredefini& predefini : kGradesPredefinis)
     AssurerArticlePredefiniParLibelle(FTable, predefini.Origine, ChaineRessource(predefini.Libelle),
-                                      ACreationInterdite, FJournal);
+                                      ACreationInterdite, FJournal, creer);
 }
 
 TRuzXi* TInstanciateurFonctionProf::Instancier(TRuzBaseMrv& ARuzBase) {
@@ -121,7 +133,7 @@ TRuzXi* TInstanciateurFonctionProf::Instancier(TRuzBaseMrv& ARuzBase) {
   if (auto* fonctions = TableDeBaseFonctionProf<TXiFonctionProf>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiFonctionProf::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxFonctionProf>(*fonctions));
+        Creer<TGestionnaireArticlesInitiauxFonctionProf>(*fonctions, &ARuzBase.BaseXi()));
   return table;
 }
 
@@ -130,7 +142,8 @@ TRuzXi* TInstanciateurGrade::Instancier(TRuzBaseMrv& ARuzBase) {
       PremiereVersionFonctionProfOuGrade(ARuzBase.ProduitLu()), kNomTable);
   if (auto* grades = TableDeBaseFonctionProf<TXiGrade>(ARuzBase))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
-        TXiGrade::ClasseStatique(), Creer<TGestionnaireArticlesInitiauxGrade>(*grades));
+        TXiGrade::ClasseStatique(),
+        Creer<TGestionnaireArticlesInitiauxGrade>(*grades, &ARuzBase.BaseXi()));
   return table;
 }
 

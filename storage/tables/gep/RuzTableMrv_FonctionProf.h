@@ -55,12 +55,14 @@ class TRuzGrade : public TRuzXiMrvType<TXiGrade, TypeRuzGrade> {
                       uint32_t ANumero, TRef<IErreur>& AErreur) override;
 };
 
-// The six predefined teacher functions, found by origin only. Their services
-// are not in this program yet: a missing row is created on the table itself
-// and recorded ("Creer n").
+// The six predefined teacher functions, found by origin only. A missing row
+// is asked of the base's teacher-function service when the base lists one,
+// otherwise created on the table itself; each creation is recorded ("Creer n").
 class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxFonctionProf(TXiFonctionProf& ATable) : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxFonctionProf(TXiFonctionProf& ATable,
+                                                     const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -70,14 +72,17 @@ class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesIn
 
  private:
   TXiFonctionProf& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 
 // The three predefined grades, found by origin, else by label (a user's row
-// then takes the origin, even when creation is forbidden).
+// then takes the origin, even when creation is forbidden); a missing one is
+// asked of the base's grade service when the base lists one.
 class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxGrade(TXiGrade& ATable) : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxGrade(TXiGrade& ATable, const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -87,6 +92,7 @@ class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiaux 
 
  private:
   TXiGrade& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

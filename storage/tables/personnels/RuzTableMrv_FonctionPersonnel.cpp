@@ -3,7 +3,9 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/personnels/ServiceFonctionPersonnel.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -106,7 +108,14 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::CreerArticlesSysteme(bool A
         fonction.OrigineCreation = predefinie.Origine;
         fonction.Nom = nom;
         fonction.GenreFonction = predefinie.Genre;
-        numero = FTable.Creer(fonction);
+        if (const TRef<IServiceFonctionPersonnel> service =
+                ServiceDeBase<IServiceFonctionPersonnel>(FBase)) {
+          numero = service->CreerSurModele(fonction);
+          // A number that names no row would protect nothing.
+          if (!FTable.ArticleExiste(numero)) numero = 0;
+        } else {
+          numero = FTable.Creer(fonction);
+        }
         if (numero != 0) FJournal.push_back("CreerSurModele " + std::to_string(numero));
       } catch (const std::exception&) {
         numero = 0;
@@ -131,7 +140,7 @@ TRuzXi* TInstanciateurFonctionPersonnel::Instancier(TRuzBaseMrv& ARuzBase) {
           ARuzBase.BaseXi().GetTableFromType(TXiFonctionPersonnel::ClasseStatique())))
     ARuzBase.BaseXi().DeclarerGestionnaireArticlesInitiaux(
         TXiFonctionPersonnel::ClasseStatique(),
-        Creer<TGestionnaireArticlesInitiauxFonctionPersonnel>(*fonctions));
+        Creer<TGestionnaireArticlesInitiauxFonctionPersonnel>(*fonctions, &ARuzBase.BaseXi()));
   return table;
 }
 

@@ -77,13 +77,14 @@ class TRuzFonctionPersonnelMrvAvant2100
                       TRef<IErreur>& AErreur) override;
 };
 
-// Finds or creates the five predefined staff functions and protects them. The
-// staff-function services are not in this program yet: a missing row is
-// created on the table itself and recorded.
+// Finds or creates the five predefined staff functions and protects them. A
+// missing row is asked of the base's staff-function service when the base
+// lists one, otherwise created on the table itself; each creation is recorded.
 class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxFonctionPersonnel(TXiFonctionPersonnel& ATable)
-      : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxFonctionPersonnel(TXiFonctionPersonnel& ATable,
+                                                          const TBaseXi* ABase = nullptr)
+      : FTable(ATable), FBase(ABase) {}
 
   void InitialiserArticlesObligatoires(bool ACreationInterdite) override {
     CreerArticlesSysteme(ACreationInterdite);
@@ -95,6 +96,7 @@ class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArtic
 
  private:
   TXiFonctionPersonnel& FTable;
+  const TBaseXi* FBase;
   std::vector<std::string> FJournal;
 };
 

@@ -6,8 +6,10 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/personnels/ServicePersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/PremiereVersionSelonProduit.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -157,6 +159,14 @@ void TRuzPersonnel::ArticleVersRuz(const TypePersonnel& AArticle, TypeRuzPersonn
 }
 
 uint32_t TServicesPersonnelsLocaux::Creer(const std::string& ANom, const std::string& APrenom) {
+  if (const TRef<IServicePersonnel> service = ServiceDeBase<IServicePersonnel>(&FBase)) {
+    uint32_t numero = 0;
+    service->Creer(ANom, APrenom, numero);
+    FJournal.push_back("Creer " + std::to_string(numero));
+    // A number that names no row would become a default staff row of nothing.
+    if (!FPersonnels.ArticleExiste(numero)) throw EExceptionArticleInexistant(nullptr, numero);
+    return numero;
+  }
   TRequetesAuthentifiantPersonnel comptes(
       FAuthentifiants, ParametresDeBase<TParametresConfiguration>(FBase), FPersonnels);
   TypePersonnel personnel = FPersonnels.NouvelArticle();
@@ -171,6 +181,12 @@ uint32_t TServicesPersonnelsLocaux::Creer(const std::string& ANom, const std::st
 
 void TServicesPersonnelsLocaux::ModifierFonction(uint32_t ANumeroPersonnel,
                                                  uint32_t ANumeroFonction) {
+  if (const TRef<IServicePersonnel> service = ServiceDeBase<IServicePersonnel>(&FBase)) {
+    service->ModifierFonction(ANumeroPersonnel, ANumeroFonction);
+    FJournal.push_back("ModifierFonction " + std::to_string(ANumeroPersonnel) + " " +
+                       std::to_string(ANumeroFonction));
+    return;
+  }
   TypePersonnel personnel = FPersonnels.Donnees(ANumeroPersonnel);
   personnel.NumeroFonction = ANumeroFonction;
   FPersonnels.Modifier(ANumeroPersonnel, personnel);

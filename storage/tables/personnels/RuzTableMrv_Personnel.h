@@ -159,10 +159,11 @@ CALVANE_LECTEUR_PERSONNEL(TRuzPersonnelAvant23, TypeRuzPersonnelAvant23)
 
 #undef CALVANE_LECTEUR_PERSONNEL
 
-// What the default staff rows ask of the staff services. Those services are
-// not in this program yet: a new staff member is created on the table itself
-// with its two mandatory login accounts (the default login of its name, a
-// drawn ENT login, a generated password), and each request is recorded.
+// What the default staff rows ask of the staff service: asked of the base's
+// service when the base lists one; otherwise a new staff member is created on
+// the table itself with its two mandatory login accounts (the default login
+// of its name, a drawn ENT login, a generated password). Each request is
+// recorded.
 class TServicesPersonnelsLocaux {
  public:
   TServicesPersonnelsLocaux(TBaseXi& ABase, TXiPersonnel& APersonnels,

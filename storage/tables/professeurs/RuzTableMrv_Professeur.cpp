@@ -3,12 +3,20 @@
 #include "foundation/base/BaseXi.h"
 #include "foundation/erreurs/ChainageErreurs.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
+#include "schooldata/contacts/ServiceVille.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/professeurs/ServiceProfesseur.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/tables/ServiceDeBase.h"
 
 namespace calvane {
 
@@ -66,22 +74,53 @@ void TServicesProfesseursLocaux::AjouterDiscipline(uint32_t ANumeroProfesseur,
   FJournal.push_back("AjouterDiscipline " + std::to_string(ANumeroProfesseur) + " " +
                      std::to_string(ANumeroDiscipline) + " " +
                      std::to_string(AApportHoraire.FValeur));
+  if (const TRef<IServiceProfesseur> service = ServiceDeBase<IServiceProfesseur>(&FBase.BaseXi())) {
+    uint32_t numero = 0;
+    service->AjouterDiscipline(ANumeroProfesseur, ANumeroDiscipline, AApportHoraire, numero);
+    return;
+  }
+  auto* relations = TableDeBaseProfesseur<TXiRelationProfesseurDiscipline>(FBase);
+  if (!relations) return;
+  TypeRelationProfesseurDiscipline relation = relations->NouvelArticle();
+  relation.NumeroProfesseur = ANumeroProfesseur;
+  relation.NumeroDiscipline = ANumeroDiscipline;
+  relation.ApportHoraire = AApportHoraire;
+  if (relations->Creer(relation) == 0) throw EExceptionArticleInexistant(nullptr, 0);
 }
 
 void TServicesProfesseursLocaux::CreerRelationProfesseurEtablissementVS(
     uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissement) {
   FJournal.push_back("CreerRelationProfesseurEtablissementVS " + std::to_string(ANumeroProfesseur) +
                      " " + std::to_string(ANumeroEtablissement));
+  if (const TRef<IServiceRelationProfesseurEtablissementVS> service =
+          ServiceDeBase<IServiceRelationProfesseurEtablissementVS>(&FBase.BaseXi())) {
+    uint32_t numero = 0;
+    service->Creer(ANumeroProfesseur, ANumeroEtablissement, numero);
+    return;
+  }
+  auto* relations = TableDeBaseProfesseur<TXiRelationProfesseurEtablissementVS>(FBase);
+  if (!relations) return;
+  TypeRelationProfesseurEtablissementVS relation = relations->NouvelArticle();
+  relation.NumeroProfesseur = ANumeroProfesseur;
+  relation.NumeroEtablissement = ANumeroEtablissement;
+  if (relations->Creer(relation) == 0) throw EExceptionArticleInexistant(nullptr, 0);
 }
 
 uint32_t TServicesProfesseursLocaux::CreerVille(const std::string& ALibelle,
                                                 uint32_t ANumeroDepartement) {
   auto* villes = TableDeBaseProfesseur<TXiVille>(FBase);
   if (!villes) throw EExceptionArticleInexistant(nullptr, 0);
-  TypeVille ville = villes->NouvelArticle();
-  ville.Libelle = ALibelle;
-  ville.NumeroDepartement = ANumeroDepartement;
-  const uint32_t numero = villes->Creer(ville);
+  uint32_t numero = 0;
+  if (const TRef<IServiceVille> service = ServiceDeBase<IServiceVille>(&FBase.BaseXi())) {
+    service->Creer(ALibelle, ANumeroDepartement, numero);
+    // A number that names no row would leave the teacher a dangling town.
+    if (!villes->ArticleExiste(numero)) throw EExceptionArticleInexistant(nullptr, numero);
+  } else {
+    TypeVille ville = villes->NouvelArticle();
+    ville.Libelle = ALibelle;
+    ville.NumeroDepartement = ANumeroDepartement;
+    numero = villes->Creer(ville);
+  }
   FJournal.push_back("CreerVille " + ALibelle + " " + std::to_string(numero));
   return numero;
 }
@@ -353,6 +392,7 @@ void TRuzProfesseur::ArticleVersRuz(const TypeProfesseur& AArticle, TypeRuzProfe
 uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationProfesseur AOrigine,
                                                           const std::string& ANom,
                                                           int32_t ANombreDOccurences,
+                                                          bool ACopieMotDePasse,
                                                           bool ACreationInterdite) {
   uint32_t numero = 0;
   try {
@@ -365,11 +405,20 @@ uint32_t TGestionnaireArticlesInitiauxProfesseur::Assurer(TypeOrigineCreationPro
         professeur.Nom = ANom;
         professeur.Prenom.clear();
         professeur.NombreDOccurences = ANombreDOccurences;
-        professeur.Ident = FTable.NouvelIdent();
-        CompleterNouveauProfesseur(professeur);
-        numero = FTable.TCustomXi::Creer(&professeur);
-        FJournal.push_back("CreerAvecInfosCompletAvecAuthEtContraintesDef " +
-                           std::to_string(numero));
+        if (const TRef<IServiceProfesseur> service = ServiceDeBase<IServiceProfesseur>(&FBase)) {
+          service->CreerAvecInfosCompletAvecAuthEtContraintesDef(professeur, numero);
+          FJournal.push_back("CreerAvecInfosCompletAvecAuthEtContraintesDef " +
+                             std::to_string(numero));
+          // A number that names no row would make a fixed teacher of nothing.
+          if (!FTable.ArticleExiste(numero)) throw EExceptionArticleInexistant(nullptr, numero);
+          if (ACopieMotDePasse) CopierMotDePasseSuperUtilisateur(*service, numero);
+        } else {
+          professeur.Ident = FTable.NouvelIdent();
+          CompleterNouveauProfesseur(professeur);
+          numero = FTable.TCustomXi::Creer(&professeur);
+          FJournal.push_back("CreerAvecInfosCompletAvecAuthEtContraintesDef " +
+                             std::to_string(numero));
+        }
       } catch (const std::exception&) {
         numero = 0;
       }
@@ -405,13 +454,27 @@ void TGestionnaireArticlesInitiauxProfesseur::CompleterNouveauProfesseur(
       comptes.CreerCompteParDefaut(nom, prenom, GAut_Dalvarin);
 }
 
+void TGestionnaireArticlesInitiauxProfesseur::CopierMotDePasseSuperUtilisateur(
+    IServiceProfesseur& AService, uint32_t ANumeroProfesseur) {
+  TXiUtilisateur* utilisateurs = TableUtilisateurs();
+  if (!utilisateurs || !utilisateurs->ArticleExiste(utilisateurs->NumeroSuperUtilisateur)) return;
+  const TypeUtilisateur& superUtilisateur =
+      utilisateurs->Donnees(utilisateurs->NumeroSuperUtilisateur);
+  try {
+    AService.ModifierMotDePasseDalvarin(ANumeroProfesseur, superUtilisateur.MotDePasse, false);
+    FJournal.push_back("ModifierMotDePasseDalvarin " + std::to_string(ANumeroProfesseur));
+  } catch (const std::exception&) {
+    // The teacher stays made, without that password.
+  }
+}
+
 void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesPrealables(bool ACreationInterdite) {
-  FTable.ProfesseurVide = Assurer(OCPr_Vide, "", 1, ACreationInterdite);
+  FTable.ProfesseurVide = Assurer(OCPr_Vide, "", 1, true, ACreationInterdite);
 }
 
 void TGestionnaireArticlesInitiauxProfesseur::CreerArticlesSysteme(bool ACreationInterdite) {
-  FTable.ProfesseurNonDesigne =
-      Assurer(OCPr_Pre_NonDesigne, ChaineRessource(RS_NomProfNonDesigne), 300, ACreationInterdite);
+  FTable.ProfesseurNonDesigne = Assurer(OCPr_Pre_NonDesigne, ChaineRessource(RS_NomProfNonDesigne),
+                                        300, false, ACreationInterdite);
 }
 
 namespace {

@@ -19,6 +19,8 @@
 
 namespace calvane {
 
+struct IServiceProfesseur;
+
 struct TypeRuzProfesseur_Debut {
   uint32_t Ident = 0;
   TypeOrigineCreationProfesseur OrigineCreation = OCPr_Utilisateur;
@@ -426,9 +428,10 @@ std::string_view LibelleProfNonDesignePourPays(uint8_t APays);
 // The origin of a teacher of an older base, from its name.
 TypeOrigineCreationProfesseur OrigineProfesseurDepuisNom(std::string_view ANom, uint8_t APays);
 
-// What the teacher readers of an older base ask of the services: the relation
-// tables they would fill are not in this program yet, so each request is
-// recorded; towns are created in the town table itself.
+// What the teacher readers of an older base ask of the teacher, relation and
+// town services: asked of the base's services when the base lists them,
+// otherwise the relation and town rows are created on the loaded tables
+// themselves. Each request is recorded.
 class TServicesProfesseursLocaux {
  public:
   explicit TServicesProfesseursLocaux(TRuzBaseMrv& ABase) : FBase(ABase) {}
@@ -561,10 +564,12 @@ CALVANE_LECTEUR_PROFESSEUR(TRuzProfesseurAvant2400, TypeRuzProfesseurAvant2400)
 #undef CALVANE_LECTEUR_PROFESSEUR
 
 // Ensures the empty teacher and the teacher not yet designated, and records
-// their numbers in the teacher table. The teacher services are not in this
-// program yet: a missing row is created on the table itself, with its default
-// constraints and its product, ENT and textbook accounts (a teacher row without
-// them cannot be written), and recorded.
+// their numbers in the teacher table. A missing row is asked of the base's
+// teacher service when the base lists one (the empty teacher then takes the
+// super-user's password as its grade-book password); otherwise it is created
+// on the table itself, with its default constraints and its product, ENT and
+// textbook accounts (a teacher row without them cannot be written). Each
+// creation is recorded.
 class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInitiaux {
  public:
   // ABase: the base of the table, which holds its constraints, accounts and settings.
@@ -580,12 +585,16 @@ class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInit
   void CreerArticlesPrealables(bool ACreationInterdite);
   void CreerArticlesSysteme(bool ACreationInterdite);
 
-  // "CreerAvecInfosCompletAvecAuthEtContraintesDef n" and "Modifier n" lines, in order.
+  // "CreerAvecInfosCompletAvecAuthEtContraintesDef n", "ModifierMotDePasseDalvarin n"
+  // and "Modifier n" lines, in order.
   const std::vector<std::string>& Journal() const { return FJournal; }
 
  private:
   uint32_t Assurer(TypeOrigineCreationProfesseur AOrigine, const std::string& ANom,
-                   int32_t ANombreDOccurences, bool ACreationInterdite);
+                   int32_t ANombreDOccurences, bool ACopieMotDePasse, bool ACreationInterdite);
+  // Gives the new teacher the live users base's super-user password, when
+  // that base and its super-user row can be read.
+  void CopierMotDePasseSuperUtilisateur(IServiceProfesseur& AService, uint32_t ANumeroProfesseur);
   // The default constraints and accounts of a new teacher row.
   void CompleterNouveauProfesseur(TypeProfesseur& AProfesseur);
 

@@ -4,12 +4,15 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/ServiceRelationClassePP.h"
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "storage/tables/classes/RuzTableMrv_Classe.h"
 #include "storage/tables/classes/RuzTableMrv_ClasseHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -389,6 +392,154 @@ TEST(ClassesStockees, ClasseHistoriqueOctetsEtNiveauDisparu) {
   table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
   EXPECT_TRUE(erreur);
   EXPECT_EQ(article.NumeroNiveau, 0u);
+}
+
+// A class service that records its calls and makes the class on the table,
+// or answers a number of no row.
+class TServiceClasseEssai : public TObjetInterfacable, public virtual IServiceClasse {
+  CALVANE_CLASSE(TServiceClasseEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceClasse)
+
+ public:
+  TServiceClasseEssai(TXiClasse& AClasses, uint32_t AContraintes)
+      : FClasses(AClasses), FContraintes(AContraintes) {}
+  void Creer(const std::string& ANom, bool ACreationClasseParDefaut,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back("Creer [" + ANom + "] " + std::to_string(ACreationClasseParDefaut));
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
+    TypeClasse classe = FClasses.NouvelArticle();
+    classe.Nom = ANom;
+    classe.NumeroContraintes = FContraintes;
+    ANumeroCree = FClasses.Creer(classe);
+  }
+  void InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) override {
+    Appels.push_back("InitialiserNiveau " + std::to_string(ANumeroClasse) + " " +
+                     std::to_string(AAvecRepercutionSurGroupe));
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiClasse& FClasses;
+  uint32_t FContraintes;
+};
+
+// A principal-teacher service that records its calls and makes the relation
+// on the table, or answers a number of no row.
+class TServiceRelationClassePPEssai : public TObjetInterfacable,
+                                      public virtual IServiceRelationClassePP {
+  CALVANE_CLASSE(TServiceRelationClassePPEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationClassePP)
+
+ public:
+  explicit TServiceRelationClassePPEssai(TXiRelationClassePP& ARelations)
+      : FRelations(ARelations) {}
+  void Creer(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur, uint32_t& ANumeroCree) override {
+    Appels.push_back(std::to_string(ANumeroClasse) + " " + std::to_string(ANumeroProfesseur));
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
+    TypeRelationClassePP relation = FRelations.NouvelArticle();
+    relation.NumeroClasse = ANumeroClasse;
+    relation.NumeroProfesseur = ANumeroProfesseur;
+    ANumeroCree = FRelations.Creer(relation);
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiRelationClassePP& FRelations;
+};
+
+// With the base's class and principal-teacher services, a 23.x block asks
+// them: a level for the class read without one (not for the empty class), one
+// relation for the principal teachers 0 and 57; the tables are not changed
+// behind the services' back.
+TEST(ClassesStockees, BlocDeBase23ParLesServicesDeLaBase) {
+  TBaseEtImage image = ImageClasses({23, 0, 0, 0});
+  const TReferencesClasse references(image);
+  auto& classes = image.Base->Table<TXiClasse>();
+  auto& relations = image.Base->Table<TXiRelationClassePP>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const TRef<TServiceClasseEssai> serviceClasse =
+      Creer<TServiceClasseEssai>(classes, references.Contraintes);
+  const TRef<TServiceRelationClassePPEssai> servicePP =
+      Creer<TServiceRelationClassePPEssai>(relations);
+  services.Ajouter<IServiceClasse>(serviceClasse);
+  services.Ajouter<IServiceRelationClassePP>(servicePP);
+  const Octets bloc = Entier(12) + Entier(2) + Octets{'A', 'r', 'T', 'i'} +
+                      LigneClasseAvant2400(11, 0, "2nde A", 0, 0, 57) + Octets{'A', 'r', 'T', 'i'} +
+                      LigneClasseAvant2400(12, 1, "", 0, 0, 0);
+  const TRef<IErreur> erreur = image.LireBloc("CLASSE", std::string(Vue(bloc)));
+  EXPECT_FALSE(image.Exception) << essai::Messages(erreur);
+  const uint32_t classe = classes.NumeroDIdent(11);
+  ASSERT_NE(classe, 0u);
+  EXPECT_EQ(classes.NumeroClasseVide, classes.NumeroDIdent(12));
+  EXPECT_EQ(serviceClasse->Appels,
+            std::vector<std::string>{"InitialiserNiveau " + std::to_string(classe) + " 0"});
+  EXPECT_EQ(servicePP->Appels, std::vector<std::string>{std::to_string(classe) + " " +
+                                                        std::to_string(references.Professeur)});
+  EXPECT_EQ(relations.ProfesseursPrincipauxDeClasse(classe),
+            std::vector<uint32_t>{references.Professeur});
+  EXPECT_EQ(relations.NombreArticles(), 1);
+}
+
+// A relation service answering a number of no row is a failed relation: the
+// class's message, not a dangling relation.
+TEST(ClassesStockees, RelationPPSansLigneParLeServiceEstUnEchec) {
+  TBaseEtImage image = ImageClasses({23, 0, 0, 0});
+  const TReferencesClasse references(image);
+  auto& classes = image.Base->Table<TXiClasse>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const TRef<TServiceRelationClassePPEssai> servicePP =
+      Creer<TServiceRelationClassePPEssai>(image.Base->Table<TXiRelationClassePP>());
+  servicePP->SansLigne = true;
+  services.Ajouter<IServiceRelationClassePP>(servicePP);
+  auto* table = dynamic_cast<TRuzClasseAvant2400*>(image.Ruz->GetRuzDonneeParNom("CLASSE"));
+  ASSERT_NE(table, nullptr);
+  const uint32_t numero = classes.Creer(references.NouvelleClasse(image, "1ere C"));
+  table->ActionPP->Init();
+  table->ActionPP->SetInfos(57, 0);
+  TRef<IErreur> erreur;
+  table->ActionPP->DoExecuter(numero, erreur);
+  EXPECT_EQ(servicePP->Appels.size(), 1u);
+  EXPECT_NE(essai::Messages(erreur).find("professeurs principaux de la classe No " +
+                                         std::to_string(numero)),
+            std::string::npos)
+      << essai::Messages(erreur);
+}
+
+// The empty class asked of the class service (empty name, default-class flag)
+// becomes the table's empty class; an answer that names no row leaves none.
+TEST(ClassesStockees, ClasseVideParLeService) {
+  for (const bool sansLigne : {false, true}) {
+    SCOPED_TRACE(sansLigne);
+    TBaseEtImage image = ImageClasses({24, 0, 0, 0});
+    const TReferencesClasse references(image);
+    auto& classes = image.Base->Table<TXiClasse>();
+    ASSERT_NE(classes.Creer(references.NouvelleClasse(image, "5C")), 0u);
+    essai::TServicesBaseEssai services(*image.Base);
+    const TRef<TServiceClasseEssai> service =
+        Creer<TServiceClasseEssai>(classes, references.Contraintes);
+    service->SansLigne = sansLigne;
+    services.Ajouter<IServiceClasse>(service);
+    TGestionnaireArticlesInitiauxClasse gestionnaire(classes, *image.Ruz);
+    gestionnaire.CreerArticlesPrealables(false);
+    EXPECT_EQ(service->Appels, std::vector<std::string>{"Creer [] 1"});
+    if (sansLigne) {
+      EXPECT_EQ(classes.NumeroClasseVide, 0u);
+      EXPECT_EQ(classes.NombreArticles(), 1);
+      continue;
+    }
+    ASSERT_NE(classes.NumeroClasseVide, 0u);
+    EXPECT_EQ(classes.Donnees(classes.NumeroClasseVide).OrigineCreation, OCCL_Vide);
+    EXPECT_EQ(classes.Donnees(classes.NumeroClasseVide).Nom, "");
+    EXPECT_EQ(classes.NombreArticles(), 2);
+  }
 }
 
 }  // namespace

@@ -6,11 +6,17 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveGEP.h"
 #include "storage/tables/eleves/RuzTableMrv_EleveHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -453,6 +459,98 @@ TEST(ElevesStockes, ConvertisseurFiliereParClasseDeLAnnee) {
                 "ModifierNumeroFiliere " + std::to_string(enClasse) + " " + filiere,
                 "ModifierNumeroFiliere " + std::to_string(sansClasse) + " 0",
                 "ModifierNumeroFiliere " + std::to_string(apresEchec) + " " + filiere}));
+}
+
+// A pupil service that records the curricula it is asked to set.
+class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEleve {
+  CALVANE_CLASSE(TServiceEleveEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve)
+
+ public:
+  void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) override {
+    Appels.push_back(std::to_string(ANumeroEleve) + " " + std::to_string(ANumeroFiliere));
+  }
+  std::vector<std::string> Appels;
+};
+
+// A 23.x school base read whole: the registered converter gives each pupil
+// the curriculum of the class whose membership ends last in the year (the
+// class left at Christmas does not count), 0 without class; with the base's
+// pupil service, the same curricula are asked of it and the rows left alone.
+TEST(ElevesStockes, ConvertisseurFiliereInscritSurLaBaseScolaire) {
+  for (const bool avecService : {false, true}) {
+    SCOPED_TRACE(avecService);
+    essai::TBaseXiMrvEssai ecole;
+    TBaseXiMrv& base = *ecole.FBase;
+    auto ruz = CreerPossede<TRuzBaseMrv>(
+        base, 0, Creer<essai::TListeFormatsVide>(), TypeVersion{24, 0, 0, 0},
+        std::vector<TInstanciateurTable>{
+            {TInstanciateurEleve::kNomTable, &TInstanciateurEleve::Instancier}});
+    ruz->SetProduitLu(PQS_CALVANE);
+    ruz->InstancierPourVersion(TypeVersion{23, 0, 0, 0}, true);
+    ASSERT_NE(ruz->Convertisseurs(), nullptr);
+    auto* convertisseur = dynamic_cast<TConvertisseurNumeroFiliereAvant24*>(
+        ruz->Convertisseurs()->Get(TInstanciateurEleve::kNomConvertisseurFiliere));
+    ASSERT_NE(convertisseur, nullptr);
+
+    const auto filiere = [&](uint32_t AIdent, const char* ALibelle) {
+      TypeFiliere ligne;
+      ligne.Ident = AIdent;
+      ligne.LibelleCourt = ALibelle;
+      return ecole.Table<TXiFiliere>().TCustomXi::Creer(&ligne);
+    };
+    const auto classe = [&](const char* ANom, uint32_t AFiliere) {
+      const uint32_t numero = ecole.NouvelleClasse(ANom);
+      TypeClasse ligne = ecole.Table<TXiClasse>().Donnees(numero);
+      ligne.NumeroFiliere = AFiliere;
+      ecole.Table<TXiClasse>().TCustomXi::Modifier(numero, &ligne);
+      return numero;
+    };
+    const uint32_t generale = filiere(31, "2nde GT");
+    const uint32_t pro = filiere(32, "2nde Pro");
+    const uint32_t classeQuittee = classe("2A", generale);
+    const uint32_t classeFinale = classe("2P", pro);
+    auto& eleves = ecole.Table<TXiEleve>();
+    const auto eleve = [&](uint32_t AIdent, uint32_t AFiliere) {
+      TypeEleve ligne = eleves.NouvelArticle();
+      ligne.Ident = AIdent;
+      ligne.Nom = "E" + std::to_string(AIdent);
+      ligne.NumeroFiliere = AFiliere;
+      return eleves.TCustomXi::Creer(&ligne);
+    };
+    const uint32_t change = eleve(61, generale);
+    const uint32_t sansClasse = eleve(62, generale);
+    uint32_t identRelation = 70;
+    const auto membre = [&](uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin) {
+      TypeRelationRessourceEleve relation;
+      relation.Ident = ++identRelation;
+      relation.GenreRessource = TypeGenreRessource::Classe;
+      relation.NumeroRessource = AClasse;
+      relation.NumeroEleve = AEleve;
+      relation.DateDebut = ADebut;
+      relation.DateFin = AFin;
+      ASSERT_NE(ecole.Table<TXiRelationRessourceEleve>().TCustomXi::Creer(&relation), 0u);
+    };
+    membre(change, classeQuittee, EncoderDate(2025, 9, 1), EncoderDate(2025, 12, 20));
+    membre(change, classeFinale, EncoderDate(2026, 1, 5), DateInfinie);
+
+    essai::TServicesBaseEssai services(base);
+    const TRef<TServiceEleveEssai> service = Creer<TServiceEleveEssai>();
+    if (avecService) services.Ajouter<IServiceEleve>(service);
+    TRef<IErreur> erreur;
+    convertisseur->Executer(erreur);
+    EXPECT_FALSE(erreur);
+    if (avecService) {
+      EXPECT_EQ(service->Appels,
+                (std::vector<std::string>{std::to_string(change) + " " + std::to_string(pro),
+                                          std::to_string(sansClasse) + " 0"}));
+      EXPECT_EQ(eleves.Donnees(change).NumeroFiliere, generale);
+      EXPECT_EQ(eleves.Donnees(sansClasse).NumeroFiliere, generale);
+    } else {
+      EXPECT_EQ(eleves.Donnees(change).NumeroFiliere, pro);
+      EXPECT_EQ(eleves.Donnees(sansClasse).NumeroFiliere, 0u);
+    }
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/gep/ServiceFonctionProf.h"
+#include "schooldata/gep/ServiceGrade.h"
 #include "storage/tables/ChercherArticlePredefini.h"
 #include "storage/tables/gep/RuzTableMrv_FonctionProf.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -224,6 +227,90 @@ TEST(GradesStockes, LignesOctetParOctet) {
   const Octets attendu =
       Octets{0x02, 0x01, 0, 0, 3, 2, 0, 0, 0, 'A', 'E'} + Octets{7, 0, 0, 0, 6, 1, 0, 0, 0, 'X'};
   EXPECT_EQ(Contenu(flux), attendu);
+}
+
+// The teacher-function and grade services, recording their calls and making
+// the row on the table, or answering a number of no row.
+class TServiceFonctionProfEssai : public TObjetInterfacable, public virtual IServiceFonctionProf {
+  CALVANE_CLASSE(TServiceFonctionProfEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceFonctionProf)
+
+ public:
+  explicit TServiceFonctionProfEssai(TXiFonctionProf& AFonctions) : FFonctions(AFonctions) {}
+  uint32_t Creer(TypeOrigineCreationFonctionProf AOrigine, const std::string& ALibelle) override {
+    Appels.push_back(std::to_string(int(AOrigine)) + " " + ALibelle);
+    if (SansLigne) return 4242;
+    TypeFonctionProf fonction = FFonctions.NouvelArticle();
+    fonction.OrigineCreation = AOrigine;
+    fonction.Libelle = ALibelle;
+    return FFonctions.Creer(fonction);
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiFonctionProf& FFonctions;
+};
+
+class TServiceGradeEssai : public TObjetInterfacable, public virtual IServiceGrade {
+  CALVANE_CLASSE(TServiceGradeEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceGrade)
+
+ public:
+  explicit TServiceGradeEssai(TXiGrade& AGrades) : FGrades(AGrades) {}
+  uint32_t Creer(const std::string& ALibelle) override {
+    Appels.push_back(ALibelle);
+    if (SansLigne) return 4242;
+    TypeGrade grade = FGrades.NouvelArticle();
+    grade.Libelle = ALibelle;
+    return FGrades.Creer(grade);
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiGrade& FGrades;
+};
+
+// With the base's services, the missing teacher functions (origin and label)
+// and grades (label; the table then gives the origin) are asked of them; a
+// user's "PEGC" takes the origin without a call; an answer naming no row
+// leaves the fixed row missing instead of recording a row of nothing.
+TEST(GradesStockes, FonctionsEtGradesParLesServicesDeLaBase) {
+  for (const bool sansLigne : {false, true}) {
+    SCOPED_TRACE(sansLigne);
+    TBaseEtImage image = ImageFonctions({24, 0, 0, 0});
+    auto& fonctions = image.Base->Table<TXiFonctionProf>();
+    auto& grades = image.Base->Table<TXiGrade>();
+    TypeGrade pegc = grades.NouvelArticle();
+    pegc.Libelle = "PEGC";
+    const uint32_t numeroPEGC = grades.Creer(pegc);
+    essai::TServicesBaseEssai services(*image.Base);
+    const auto serviceFonctions = Creer<TServiceFonctionProfEssai>(fonctions);
+    const auto serviceGrades = Creer<TServiceGradeEssai>(grades);
+    serviceFonctions->SansLigne = sansLigne;
+    serviceGrades->SansLigne = sansLigne;
+    services.Ajouter<IServiceFonctionProf>(serviceFonctions);
+    services.Ajouter<IServiceGrade>(serviceGrades);
+    TGestionnaireArticlesInitiauxFonctionProf gestionnaireFonctions(fonctions, image.Base.get());
+    gestionnaireFonctions.CreerArticlesSysteme(false);
+    TGestionnaireArticlesInitiauxGrade gestionnaireGrades(grades, image.Base.get());
+    gestionnaireGrades.CreerArticlesSysteme(false);
+    EXPECT_EQ(serviceFonctions->Appels,
+              (std::vector<std::string>{"1 ENSEIGNT", "2 DIRECTION", "3 SURVEILL.", "4 EDUCATION",
+                                        "5 DOCUMENT", "6 ASSIST ETR"}));
+    EXPECT_EQ(serviceGrades->Appels, (std::vector<std::string>{"AGREGE", "AE"}));
+    EXPECT_EQ(grades.Donnees(numeroPEGC).OrigineCreation, OCG_Pre_PEGC);
+    EXPECT_EQ(fonctions.NombreArticles(), sansLigne ? 0 : 6);
+    EXPECT_EQ(grades.NombreArticles(), sansLigne ? 1 : 3);
+    const uint32_t ae = ArticleDOrigineCreation(grades, OCG_Pre_AE);
+    EXPECT_EQ(ae != 0, !sansLigne);
+    const uint32_t direction = ArticleDOrigineCreation(fonctions, OCFP_Pre_Direction);
+    EXPECT_EQ(direction != 0, !sansLigne);
+    if (direction != 0) {
+      EXPECT_FALSE(fonctions.ArticleModifiable(direction));
+    }
+  }
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "schooldata/personnels/ServiceFonctionPersonnel.h"
+#include "schooldata/personnels/ServicePersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_FonctionPersonnel.h"
 #include "storage/tables/personnels/RuzTableMrv_Personnel.h"
 #include "storage/tables/personnels/RuzTableMrv_PersonnelHistorique.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -428,6 +431,126 @@ TEST(PersonnelsStockes, PersonnelHistoriqueOctetsEtFonctionDisparue) {
   table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
   EXPECT_TRUE(erreur);
   EXPECT_EQ(article.NumeroFonction, 0u);
+}
+
+// A staff service that records its calls and makes the row on the table
+// (without accounts: those are the service's own business), or answers a
+// number of no row.
+class TServicePersonnelEssai : public TObjetInterfacable, public virtual IServicePersonnel {
+  CALVANE_CLASSE(TServicePersonnelEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServicePersonnel)
+
+ public:
+  explicit TServicePersonnelEssai(TXiPersonnel& APersonnels) : FPersonnels(APersonnels) {}
+  void Creer(const std::string& ANom, const std::string& APrenom, uint32_t& ANumeroCree) override {
+    Appels.push_back("Creer [" + ANom + "] [" + APrenom + "]");
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
+    TypePersonnel personnel = FPersonnels.NouvelArticle();
+    personnel.Nom = ANom;
+    personnel.Prenom = APrenom;
+    personnel.Ident = FPersonnels.NouvelIdent();
+    ANumeroCree = FPersonnels.TCustomXi::Creer(&personnel);
+  }
+  void ModifierFonction(uint32_t ANumeroPersonnel, uint32_t ANumeroFonction) override {
+    Appels.push_back("ModifierFonction " + std::to_string(ANumeroPersonnel) + " " +
+                     std::to_string(ANumeroFonction));
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiPersonnel& FPersonnels;
+};
+
+// With the base's staff service, a new base's five rows are asked of it, each
+// given its function by the service and its origin by the table; an answer
+// that names no row leaves no row behind.
+TEST(PersonnelsStockes, NouvelleBaseParLeServiceDeLaBase) {
+  for (const bool sansLigne : {false, true}) {
+    SCOPED_TRACE(sansLigne);
+    TBaseEtImage image = ImagePersonnels({24, 0, 0, 0});
+    auto& fonctions = image.Base->Table<TXiFonctionPersonnel>();
+    TGestionnaireArticlesInitiauxFonctionPersonnel(fonctions).CreerArticlesSysteme(false);
+    auto& personnels = image.Base->Table<TXiPersonnel>();
+    essai::TServicesBaseEssai services(*image.Base);
+    const auto service = Creer<TServicePersonnelEssai>(personnels);
+    service->SansLigne = sansLigne;
+    services.Ajouter<IServicePersonnel>(service);
+    TGestionnaireArticlesInitiauxPersonnel gestionnaire(*image.Base, personnels, fonctions,
+                                                        image.Base->Table<TXiAuthentifiant>());
+    gestionnaire.CreerArticlesParDefaut(0);
+    std::vector<std::string> attendu;
+    for (const TPersonnelAttendu& personnel : kPersonnelsAttendus) {
+      attendu.push_back("Creer [" + std::string(personnel.Nom) + "] []");
+      if (sansLigne) continue;
+      const uint32_t numero = PersonnelAttenduDOrigine(personnels, personnel.Origine);
+      ASSERT_NE(numero, 0u) << personnel.Nom;
+      EXPECT_EQ(personnels.Donnees(numero).Nom, personnel.Nom);
+      if (*personnel.Fonction != '\0')
+        attendu.push_back("ModifierFonction " + std::to_string(numero) + " " +
+                          std::to_string(fonctions.FonctionDeNom(personnel.Fonction)));
+    }
+    EXPECT_EQ(service->Appels, attendu);
+    EXPECT_EQ(personnels.NombreArticles(), sansLigne ? 0 : 5);
+  }
+}
+
+// A staff-function service that records the rows it is given.
+class TServiceFonctionPersonnelEssai : public TObjetInterfacable,
+                                       public virtual IServiceFonctionPersonnel {
+  CALVANE_CLASSE(TServiceFonctionPersonnelEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceFonctionPersonnel)
+
+ public:
+  explicit TServiceFonctionPersonnelEssai(TXiFonctionPersonnel& AFonctions)
+      : FFonctions(AFonctions) {}
+  uint32_t CreerSurModele(const TypeFonctionPersonnel& AFonction) override {
+    Appels.push_back(AFonction.Nom + " " + std::to_string(int(AFonction.OrigineCreation)) + " " +
+                     std::to_string(int(AFonction.GenreFonction)));
+    if (SansLigne) return 4242;
+    return FFonctions.Creer(AFonction);
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiFonctionPersonnel& FFonctions;
+};
+
+// With the base's staff-function service, the five predefined functions are
+// asked of it from rows holding their origin, name and kind, and protected;
+// a user's "CPE" is adopted without asking; an answer naming no row is not
+// protected nor kept.
+TEST(PersonnelsStockes, FonctionsParLeServiceDeLaBase) {
+  for (const bool sansLigne : {false, true}) {
+    SCOPED_TRACE(sansLigne);
+    TBaseEtImage image = ImagePersonnels({24, 0, 0, 0});
+    auto& fonctions = image.Base->Table<TXiFonctionPersonnel>();
+    TypeFonctionPersonnel cpe = fonctions.NouvelArticle();
+    cpe.Nom = "CPE";
+    const uint32_t numeroCPE = fonctions.Creer(cpe);
+    essai::TServicesBaseEssai services(*image.Base);
+    const auto service = Creer<TServiceFonctionPersonnelEssai>(fonctions);
+    service->SansLigne = sansLigne;
+    services.Ajouter<IServiceFonctionPersonnel>(service);
+    TGestionnaireArticlesInitiauxFonctionPersonnel gestionnaire(fonctions, image.Base.get());
+    gestionnaire.CreerArticlesSysteme(false);
+    EXPECT_EQ(service->Appels.size(), 4u);
+    for (const std::string& appel : service->Appels)
+      EXPECT_EQ(appel.rfind("CPE ", 0), std::string::npos);
+    EXPECT_EQ(fonctions.NombreArticles(), sansLigne ? 1 : 5);
+    EXPECT_EQ(gestionnaire.Journal().size(), sansLigne ? 0u : 4u);
+    EXPECT_FALSE(fonctions.ArticleModifiable(numeroCPE));
+    const uint32_t proviseur = fonctions.FonctionDeNom("Proviseur");
+    EXPECT_EQ(proviseur != 0, !sansLigne);
+    if (proviseur != 0) {
+      EXPECT_EQ(fonctions.Donnees(proviseur).GenreFonction, FP_Direction);
+      EXPECT_FALSE(fonctions.ArticleModifiable(proviseur));
+    }
+  }
 }
 
 }  // namespace

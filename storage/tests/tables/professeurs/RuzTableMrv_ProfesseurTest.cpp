@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
+#include "foundation/utilisateurs/BaseXiUTI.h"
+#include "foundation/utilisateurs/XiUtilisateurs.h"
+#include "schooldata/contacts/ServiceVille.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/professeurs/ServiceProfesseur.h"
+#include "schooldata/professeurs/ServiceRelationProfesseurEtablissementVS.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurEtablissementVS.h"
 #include "storage/tables/professeurs/RuzTableMrv_Professeur.h"
 #include "storage/tests/BaseMrvEssai.h"
+#include "storage/tests/ServicesBaseEssai.h"
 
 namespace calvane {
 namespace {
@@ -130,7 +141,8 @@ class RelationsProfesseurs : public testing::TestWithParam<TCasRelationsProfesse
 
 template <class R>
 void LireProfesseurAncien(TBaseEtImage& AImage, uint32_t AIdentDiscipline,
-                          uint32_t AIdentEtablissement, TRef<IErreur>& AErreur) {
+                          uint32_t AIdentEtablissement, TRef<IErreur>& AErreur,
+                          uint32_t ANumero = 7) {
   auto* table = dynamic_cast<R*>(AImage.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
   ASSERT_NE(table, nullptr);
   typename R::TypeRuzX ruz;
@@ -145,10 +157,10 @@ void LireProfesseurAncien(TBaseEtImage& AImage, uint32_t AIdentDiscipline,
   TypeProfesseur article;
   TRef<IErreur> conversion;
   table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, conversion);
-  // The row would be number 7.
+  // The row would be number ANumero.
   for (auto* action : {static_cast<TActionPostLectureArticle*>(table->ActionDiscipline),
                        static_cast<TActionPostLectureArticle*>(table->ActionEtablissementVS)})
-    if (action) action->DoExecuter(7, AErreur);
+    if (action) action->DoExecuter(ANumero, AErreur);
 }
 
 TEST_P(RelationsProfesseurs, SelonLaVersion) {
@@ -304,6 +316,322 @@ TEST(ProfesseursStockes, ProfesseurNonDesigneDUtilisateurAdopte) {
   EXPECT_EQ(professeurs.Donnees(numero).NombreDOccurences, 5);
   EXPECT_EQ(gestionnaire.Journal(),
             (std::vector<std::string>{"Modifier " + std::to_string(numero)}));
+}
+
+// The teacher, school-life establishment and town services, recording their
+// calls; the teacher service makes its rows on the table itself (or answers a
+// number of no row), the others change nothing.
+class TServiceProfesseurEssai : public TObjetInterfacable, public virtual IServiceProfesseur {
+  CALVANE_CLASSE(TServiceProfesseurEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceProfesseur)
+
+ public:
+  explicit TServiceProfesseurEssai(TXiProfesseur& AProfesseurs) : FProfesseurs(AProfesseurs) {}
+  void AjouterDiscipline(uint32_t ANumeroProfesseur, uint32_t ANumeroDiscipline,
+                         const TypeDuree& AApportHoraire, uint32_t& ANumeroCree) override {
+    Appels.push_back("AjouterDiscipline " + std::to_string(ANumeroProfesseur) + " " +
+                     std::to_string(ANumeroDiscipline) + " " +
+                     std::to_string(AApportHoraire.FValeur));
+    ANumeroCree = 1;
+  }
+  void CreerAvecInfosCompletAvecAuthEtContraintesDef(const TypeProfesseur& AProfesseur,
+                                                     uint32_t& ANumeroCree) override {
+    Appels.push_back("Creer [" + AProfesseur.Nom + "] [" + AProfesseur.Prenom + "] " +
+                     std::to_string(AProfesseur.NombreDOccurences));
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
+    TypeProfesseur professeur = AProfesseur;
+    professeur.Ident = FProfesseurs.NouvelIdent();
+    ANumeroCree = FProfesseurs.TCustomXi::Creer(&professeur);
+  }
+  void ModifierMotDePasseDalvarin(uint32_t ANumeroProfesseur,
+                                  const TypeMotDePasseChiffre& AMotDePasse,
+                                  bool AMasquerLeMot) override {
+    std::string octets;
+    for (uint8_t octet : AMotDePasse.FValeurChiffree) octets += std::to_string(octet);
+    Appels.push_back("ModifierMotDePasseDalvarin " + std::to_string(ANumeroProfesseur) + " " +
+                     octets + " " + std::to_string(AMasquerLeMot));
+    if (EchecMotDePasse) throw std::runtime_error("mot de passe refusé");
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+  bool EchecMotDePasse = false;
+
+ private:
+  TXiProfesseur& FProfesseurs;
+};
+
+class TServiceEtablissementVSEssai : public TObjetInterfacable,
+                                     public virtual IServiceRelationProfesseurEtablissementVS {
+  CALVANE_CLASSE(TServiceEtablissementVSEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationProfesseurEtablissementVS)
+
+ public:
+  void Creer(uint32_t ANumeroProfesseur, uint32_t ANumeroEtablissement,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back(std::to_string(ANumeroProfesseur) + " " +
+                     std::to_string(ANumeroEtablissement));
+    ANumeroCree = 1;
+  }
+  std::vector<std::string> Appels;
+};
+
+// Makes the town on the table, or answers a number of no row.
+class TServiceVilleEssai : public TObjetInterfacable, public virtual IServiceVille {
+  CALVANE_CLASSE(TServiceVilleEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceVille)
+
+ public:
+  explicit TServiceVilleEssai(TXiVille& AVilles) : FVilles(AVilles) {}
+  void Creer(const std::string& ALibelle, uint32_t ANumeroDepartement,
+             uint32_t& ANumeroCree) override {
+    Appels.push_back(ALibelle + " " + std::to_string(ANumeroDepartement));
+    if (SansLigne) {
+      ANumeroCree = 4242;
+      return;
+    }
+    TypeVille ville = FVilles.NouvelArticle();
+    ville.Libelle = ALibelle;
+    ville.NumeroDepartement = ANumeroDepartement;
+    ANumeroCree = FVilles.Creer(ville);
+  }
+  std::vector<std::string> Appels;
+  bool SansLigne = false;
+
+ private:
+  TXiVille& FVilles;
+};
+
+// A 20.x teacher read with the base's services: the town of birth is asked
+// of the town service once (the next teacher finds it), the discipline and
+// the school-life establishment of the teacher services; the relation tables
+// are left to them.
+TEST(ProfesseursStockes, Base20ParLesServicesDeLaBase) {
+  TBaseEtImage image = ImageProfesseurs({20, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  auto& villes = image.Base->Table<TXiVille>();
+  TypeDiscipline discipline;
+  discipline.Ident = 600;
+  discipline.Nom = "Maths";
+  const uint32_t numeroDiscipline =
+      image.Base->Table<TXiDiscipline>().TCustomXi::Creer(&discipline);
+  TypeEtablissement etablissement;
+  etablissement.Ident = 700;
+  etablissement.Nom = "Lycee";
+  const uint32_t numeroEtablissement =
+      image.Base->Table<TXiEtablissement>().TCustomXi::Creer(&etablissement);
+  essai::TServicesBaseEssai services(*image.Base);
+  const auto serviceProfesseur = Creer<TServiceProfesseurEssai>(professeurs);
+  const auto serviceEtablissement = Creer<TServiceEtablissementVSEssai>();
+  const auto serviceVille = Creer<TServiceVilleEssai>(villes);
+  services.Ajouter<IServiceProfesseur>(serviceProfesseur);
+  services.Ajouter<IServiceRelationProfesseurEtablissementVS>(serviceEtablissement);
+  services.Ajouter<IServiceVille>(serviceVille);
+
+  auto* table = dynamic_cast<TRuzProfesseurAvant21*>(image.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
+  ASSERT_NE(table, nullptr);
+  TypeRuzProfesseurAvant21 ruz;
+  ruz.Nom = "Martin";
+  ruz.LieuNaissance = "Plouzane";
+  ruz.IdentDiscipline = 600;
+  ruz.IdentEtablissementVS = 700;
+  ruz.QuotiteService = TypeDuree(0.5);
+  TypeProfesseur premier;
+  TypeProfesseur second;
+  TRef<IErreur> erreur;
+  table->ActionDiscipline->Init();
+  table->ActionEtablissementVS->Init();
+  table->ConvertirDepuisRuz(ruz, premier, TRuzXiMrv::kModeLecture, erreur);
+  TRef<IErreur> actions;
+  table->ActionDiscipline->DoExecuter(7, actions);
+  table->ActionEtablissementVS->DoExecuter(7, actions);
+  EXPECT_FALSE(actions) << essai::Messages(actions);
+  table->ConvertirDepuisRuz(ruz, second, TRuzXiMrv::kModeLecture, erreur);
+
+  ASSERT_EQ(serviceVille->Appels.size(), 1u);
+  EXPECT_EQ(serviceVille->Appels[0].rfind("Plouzane ", 0), 0u) << serviceVille->Appels[0];
+  ASSERT_NE(premier.NumeroVilleNaissance, 0u);
+  EXPECT_EQ(villes.Donnees(premier.NumeroVilleNaissance).Libelle, "Plouzane");
+  EXPECT_EQ(second.NumeroVilleNaissance, premier.NumeroVilleNaissance);
+  EXPECT_EQ(serviceProfesseur->Appels,
+            std::vector<std::string>{"AjouterDiscipline 7 " + std::to_string(numeroDiscipline) +
+                                     " " + std::to_string(0.5)});
+  EXPECT_EQ(serviceEtablissement->Appels,
+            std::vector<std::string>{"7 " + std::to_string(numeroEtablissement)});
+  EXPECT_EQ(image.Base->Table<TXiRelationProfesseurDiscipline>().NombreArticles(), 0);
+  EXPECT_EQ(image.Base->Table<TXiRelationProfesseurEtablissementVS>().NombreArticles(), 0);
+}
+
+// A town service answering a number of no row leaves the teacher without a
+// town rather than with a dangling one.
+TEST(ProfesseursStockes, VilleSansLigneParLeServiceDonneAucuneVille) {
+  TBaseEtImage image = ImageProfesseurs({20, 0, 0, 0});
+  essai::TServicesBaseEssai services(*image.Base);
+  const auto serviceVille = Creer<TServiceVilleEssai>(image.Base->Table<TXiVille>());
+  serviceVille->SansLigne = true;
+  services.Ajouter<IServiceVille>(serviceVille);
+  auto* table = dynamic_cast<TRuzProfesseurAvant21*>(image.Ruz->GetRuzDonneeParNom("PROFESSEUR"));
+  ASSERT_NE(table, nullptr);
+  TypeRuzProfesseurAvant21 ruz;
+  ruz.Nom = "Martin";
+  ruz.LieuNaissance = "Brest";
+  TypeProfesseur article;
+  TRef<IErreur> erreur;
+  table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
+  EXPECT_EQ(serviceVille->Appels.size(), 1u);
+  EXPECT_EQ(article.NumeroVilleNaissance, 0u);
+}
+
+// Without services, the older forms' relations are rows of the relation
+// tables: the discipline with the old service quota, and below 22 the
+// school-life establishment.
+TEST(ProfesseursStockes, RelationsAnciennesSurLesTablesSansService) {
+  struct {
+    TypeVersion Version;
+    bool EtablissementVS;
+  } const cas[] = {{{21, 0, 0, 0}, true}, {{23, 0, 0, 0}, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Version.EnChaine());
+    TBaseEtImage image = ImageProfesseurs(c.Version);
+    auto& professeurs = image.Base->Table<TXiProfesseur>();
+    TypeDiscipline discipline;
+    discipline.Ident = 600;
+    discipline.Nom = "Maths";
+    const uint32_t numeroDiscipline =
+        image.Base->Table<TXiDiscipline>().TCustomXi::Creer(&discipline);
+    TypeEtablissement etablissement;
+    etablissement.Ident = 700;
+    etablissement.Nom = "Lycee";
+    const uint32_t numeroEtablissement =
+        image.Base->Table<TXiEtablissement>().TCustomXi::Creer(&etablissement);
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Ident = 90;
+    professeur.Nom = "Leroy";
+    const uint32_t numero = professeurs.TCustomXi::Creer(&professeur);
+    TRef<IErreur> erreur;
+    if (c.EtablissementVS)
+      LireProfesseurAncien<TRuzProfesseurAvant22>(image, 600, 700, erreur, numero);
+    else
+      LireProfesseurAncien<TRuzProfesseurAvant2400>(image, 600, 700, erreur, numero);
+    EXPECT_FALSE(erreur) << essai::Messages(erreur);
+    auto& disciplines = image.Base->Table<TXiRelationProfesseurDiscipline>();
+    ASSERT_EQ(disciplines.NombreArticles(), 1);
+    const TypeRelationProfesseurDiscipline& relation = disciplines.Donnees(*disciplines.begin());
+    EXPECT_EQ(relation.NumeroProfesseur, numero);
+    EXPECT_EQ(relation.NumeroDiscipline, numeroDiscipline);
+    EXPECT_EQ(relation.ApportHoraire.FValeur, 0.75);
+    auto& etablissements = image.Base->Table<TXiRelationProfesseurEtablissementVS>();
+    ASSERT_EQ(etablissements.NombreArticles(), c.EtablissementVS ? 1 : 0);
+    if (c.EtablissementVS) {
+      EXPECT_EQ(etablissements.Donnees(*etablissements.begin()).NumeroEtablissement,
+                numeroEtablissement);
+    }
+  }
+}
+
+// A users base registered as the live one, its super-user holding an
+// enciphered password.
+class TGestionBaseUtilisateursProfesseurs : public TObjetInterfacable,
+                                            public virtual IGestionBaseUtilisateurs {
+  CALVANE_CLASSE(TGestionBaseUtilisateursProfesseurs, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+
+ public:
+  TBaseXiUTI* GetBaseUtilisateurs() override { return Base.get(); }
+  std::unique_ptr<TBaseXiUTI> Base = CreerBaseXi<TBaseXiUTI>();
+};
+
+class ProfesseursFixesParLeService : public testing::Test {
+ protected:
+  void SetUp() override {
+    FGestion = Creer<TGestionBaseUtilisateursProfesseurs>();
+    TXiUtilisateur& utilisateurs = *FGestion->Base->Utilisateurs;
+    TypeUtilisateur super = TypeUtilisateur{};
+    super.Ident = 1;
+    super.GenreUtilisateur = GU_SuperUtilisateur;
+    super.MotDePasse.FValeurChiffree = {9, 8, 7};
+    utilisateurs.NumeroSuperUtilisateur = utilisateurs.TCustomXi::Creer(&super);
+    TSingletonDictionnaireExtensions::Ajouter<IGestionBaseUtilisateurs>(
+        Interroger<IGestionBaseUtilisateurs>(FGestion));
+  }
+  void TearDown() override {
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  }
+
+  TRef<TGestionBaseUtilisateursProfesseurs> FGestion;
+};
+
+// The two fixed teachers asked of the teacher service, once: the empty one
+// (no name, one occurrence) takes the super-user's password as its
+// grade-book password, the one not yet designated (300 occurrences) does not.
+TEST_F(ProfesseursFixesParLeService, CreesUneFoisEtMotDePasseDuSuperUtilisateur) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const auto service = Creer<TServiceProfesseurEssai>(professeurs);
+  services.Ajouter<IServiceProfesseur>(service);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
+  for (int passage = 0; passage < 2; ++passage) {
+    gestionnaire.CreerArticlesPrealables(false);
+    gestionnaire.CreerArticlesSysteme(false);
+  }
+  ASSERT_NE(professeurs.ProfesseurVide, 0u);
+  ASSERT_NE(professeurs.ProfesseurNonDesigne, 0u);
+  EXPECT_EQ(service->Appels,
+            (std::vector<std::string>{"Creer [] [] 1",
+                                      "ModifierMotDePasseDalvarin " +
+                                          std::to_string(professeurs.ProfesseurVide) + " 987 0",
+                                      "Creer [- Non encore désigné -] [] 300"}));
+  EXPECT_EQ(professeurs.Donnees(professeurs.ProfesseurVide).OrigineCreation, OCPr_Vide);
+  EXPECT_EQ(professeurs.Donnees(professeurs.ProfesseurNonDesigne).OrigineCreation,
+            OCPr_Pre_NonDesigne);
+  EXPECT_EQ(professeurs.NombreArticles(), 2);
+}
+
+// A service answer that names no row leaves no fixed teacher and asks for no
+// password; without a users base, the empty teacher is made all the same.
+TEST_F(ProfesseursFixesParLeService, SansLigneOuSansBaseUtilisateurs) {
+  {
+    TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+    auto& professeurs = image.Base->Table<TXiProfesseur>();
+    essai::TServicesBaseEssai services(*image.Base);
+    const auto service = Creer<TServiceProfesseurEssai>(professeurs);
+    service->SansLigne = true;
+    services.Ajouter<IServiceProfesseur>(service);
+    TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
+    gestionnaire.CreerArticlesPrealables(false);
+    EXPECT_EQ(professeurs.ProfesseurVide, 0u);
+    EXPECT_EQ(service->Appels, std::vector<std::string>{"Creer [] [] 1"});
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const auto service = Creer<TServiceProfesseurEssai>(professeurs);
+  services.Ajouter<IServiceProfesseur>(service);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
+  gestionnaire.CreerArticlesPrealables(false);
+  EXPECT_NE(professeurs.ProfesseurVide, 0u);
+  EXPECT_EQ(service->Appels, std::vector<std::string>{"Creer [] [] 1"});
+}
+
+// A refused password leaves the empty teacher made and recorded, only
+// without that password.
+TEST_F(ProfesseursFixesParLeService, MotDePasseRefuseGardeLeProfesseurVide) {
+  TBaseEtImage image = ImageProfesseurs({24, 0, 0, 0});
+  auto& professeurs = image.Base->Table<TXiProfesseur>();
+  essai::TServicesBaseEssai services(*image.Base);
+  const auto service = Creer<TServiceProfesseurEssai>(professeurs);
+  service->EchecMotDePasse = true;
+  services.Ajouter<IServiceProfesseur>(service);
+  TGestionnaireArticlesInitiauxProfesseur gestionnaire(professeurs, *image.Base);
+  gestionnaire.CreerArticlesPrealables(false);
+  ASSERT_NE(professeurs.ProfesseurVide, 0u);
+  EXPECT_EQ(professeurs.Donnees(professeurs.ProfesseurVide).OrigineCreation, OCPr_Vide);
+  EXPECT_EQ(service->Appels.size(), 2u);
+  EXPECT_EQ(professeurs.NombreArticles(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+// What the tables ask of the class service of the school base, found in the
+// base's list of service proxies.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+struct IServiceClasse : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{E8B5EFFF-C6A5-45C3-A388-5D63A00FAE12}");
+  // Creates a class of that name; the flag asks for the base's empty class.
+  virtual void Creer(const std::string& ANom, bool ACreationClasseParDefaut,
+                     uint32_t& ANumeroCree) = 0;
+  // Gives the class a level; the flag also carries it over to its groups.
+  virtual void InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) = 0;
+};
+
+}  // namespace calvane

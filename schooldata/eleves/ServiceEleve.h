@@ -1,0 +1,18 @@
+#pragma once
+
+// What the tables ask of the pupil service of the school base, found in the
+// base's list of service proxies.
+
+#include <cstdint>
+
+#include "foundation/objet/ObjetInterfacable.h"
+
+namespace calvane {
+
+struct IServiceEleve : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{4C50EF8B-AB50-4C81-ADFE-44EC5A7D97C8}");
+  // Sets the pupil's curriculum (0: none).
+  virtual void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) = 0;
+};
+
+}  // namespace calvane
