@@ -138,7 +138,7 @@ void AjouterDifferences(const std::vector<TChampRecord<R>>& AChamps, const R& AA
   for (const TChampRecord<R>& champ : AChamps) {
     TValeurParametre nouveau = champ.Lire(ANouveau);
     if (!Egales(champ.Lire(AAncien), nouveau, champ.Type))
-      AListe.push_back(CreerParametreDeType(champ.Type, nouveau, "A" + champ.Cle));
+      AListe.push_back(CreerParametreDeType(champ.Type, nouveau, champ.Cle));
   }
 }
 
@@ -149,7 +149,7 @@ void AppliquerPresents(const std::vector<TChampRecord<R>>& AChamps,
                        const TDictionnaireParametres& ADictionnaire, R& ARecord,
                        const std::function<std::string(const std::string&)>& AVariante = {}) {
   for (const TChampRecord<R>& champ : AChamps) {
-    std::string nom = "A" + champ.Cle;
+    std::string nom = champ.Cle;
     if (!ADictionnaire.GetParametre(nom) && AVariante) nom = AVariante(nom);
     if (nom.empty() || !ADictionnaire.GetParametre(nom)) continue;
     champ.Ecrire(ARecord, LireParametreDeType(ADictionnaire, champ.Type, nom));
@@ -184,7 +184,7 @@ void TParametresTachesAuto::Notifier(std::string_view ANom, std::any AArgument) 
 void TParametresTachesAuto::ModifierExport(int32_t ANumero, bool ASurParametresClientServeur,
                                            TypeParametresExportAuto& AStocke,
                                            const TypeParametresExportAuto& AValeur) {
-  TypeTableauParametres liste = {CreerParametreBooleen(ASurParametresClientServeur, "ACS").get()};
+  TypeTableauParametres liste = {CreerParametreBooleen(ASurParametresClientServeur, "CS").get()};
   AjouterDifferences(ANumero == kNumeroExport ? ChampsExport() : ChampsExportBaseENT(), AStocke,
                      AValeur, liste);
   if (liste.size() == 1) return;
@@ -273,7 +273,7 @@ void TParametresTachesAuto::AppliquerModification(int32_t AIndice,
   switch (AIndice) {
     case kNumeroExport:
     case kNumeroExportBaseENT: {
-      const bool clientServeur = AParametres.GetBooleen("ACS");
+      const bool clientServeur = AParametres.GetBooleen("CS");
       TypeParametresExportAuto valeur = AIndice == kNumeroExport
                                             ? GetParametresExportAuto(clientServeur)
                                             : GetParametresExportBaseENT(clientServeur);
@@ -289,7 +289,7 @@ void TParametresTachesAuto::AppliquerModification(int32_t AIndice,
       TypeParametresLectureAutoZav valeur = FLectureZav;
       // A date under the bare "DAT" (as the data server sends it) goes to
       // every date that has no value of its own.
-      const std::string datCommune = "A" + std::string(kCleDateGeneration);
+      const std::string datCommune(kCleDateGeneration);
       AppliquerPresents<Z>(ChampsLectureZav(), AParametres, valeur,
                            [&datCommune](const std::string& ANom) {
                              return ANom.starts_with(datCommune) ? datCommune : std::string();

@@ -325,8 +325,8 @@ TEST_F(ParametresBlocs, AutomaticTaskSettingsRecordTheirChangedFields) {
   taches.SetParametresExportBaseENT(true, ent);
   ASSERT_EQ(FPersistance->FModifications.size(), 1u);
   EXPECT_EQ(FPersistance->FModifications[0].Indice, 7);
-  EXPECT_EQ(Noms(0), (std::vector<std::string>{"ACS", "AHE"}));
-  EXPECT_TRUE(Dictionnaire(0).GetBooleen("ACS"));
+  EXPECT_EQ(Noms(0), (std::vector<std::string>{"CS", "HE"}));
+  EXPECT_TRUE(Dictionnaire(0).GetBooleen("CS"));
   EXPECT_EQ(FEvenements, std::vector<std::string>{"PSEEXPORT"});
   EXPECT_EQ(taches.GetParametresExportBaseENT(false).HeureExport, 480u);
   Oublier();
@@ -337,7 +337,7 @@ TEST_F(ParametresBlocs, AutomaticTaskSettingsRecordTheirChangedFields) {
   ASSERT_EQ(FPersistance->FModifications.size(), 1u);
   EXPECT_EQ(FPersistance->FModifications[0].Indice, 8);
   EXPECT_TRUE(FPersistance->FModifications[0].Multiple);
-  EXPECT_EQ(Noms(0), std::vector<std::string>{"AMEP"});
+  EXPECT_EQ(Noms(0), std::vector<std::string>{"MEP"});
   EXPECT_TRUE(FEvenements.empty());
   Oublier();
 
@@ -345,11 +345,11 @@ TEST_F(ParametresBlocs, AutomaticTaskSettingsRecordTheirChangedFields) {
   // fills the dates that have none of their own.
   zav.DateGenerationZav[4] = 45000.5;
   taches.SetParametresLectureAutoZav(zav);
-  EXPECT_EQ(Noms(0), std::vector<std::string>{"ADAT4"});
+  EXPECT_EQ(Noms(0), std::vector<std::string>{"DAT4"});
   auto autre = CreerPossede<TParametresTachesAuto>();
   autre->InitialiserValeursParDefaut();
-  autre->AppliquerModification(8, Valeurs({CreerParametreDateTime(45001, "ADAT").get(),
-                                           CreerParametreDateTime(45002, "ADAT2").get()}));
+  autre->AppliquerModification(8, Valeurs({CreerParametreDateTime(45001, "DAT").get(),
+                                           CreerParametreDateTime(45002, "DAT2").get()}));
   const auto& dates = autre->GetParametresLectureAutoZav().DateGenerationZav;
   EXPECT_EQ(dates[0], 45001);
   EXPECT_EQ(dates[2], 45002);
@@ -357,15 +357,15 @@ TEST_F(ParametresBlocs, AutomaticTaskSettingsRecordTheirChangedFields) {
   Oublier();
 
   // iCal replay: only the pupils' export changes, one notification.
-  taches.AppliquerModification(10, Valeurs({CreerParametreCardinal(300, "AHE3").get()}));
+  taches.AppliquerModification(10, Valeurs({CreerParametreCardinal(300, "HE3").get()}));
   for (int32_t type = 0; type < kNombreExportsAutoICal; ++type)
     EXPECT_EQ(taches.GetParametresExportAutoICal(type).HeureExport,
               type == teiCal_Eleve ? 300u : 480u);
   EXPECT_EQ(FEvenements, std::vector<std::string>{"PEXPICAL"});
-  EXPECT_EQ(Noms(0), std::vector<std::string>{"AHE3"});
+  EXPECT_EQ(Noms(0), std::vector<std::string>{"HE3"});
 
   // Export replay needs the flag.
-  EXPECT_THROW(taches.AppliquerModification(0, Valeurs({CreerParametreCardinal(1, "AHE").get()})),
+  EXPECT_THROW(taches.AppliquerModification(0, Valeurs({CreerParametreCardinal(1, "HE").get()})),
                EExceptionLectureFichier);
 }
 
