@@ -34,6 +34,11 @@ const TypeModeMonoposteCourt& TParametresMonoposte::GetModeMonoposteCourt(int32_
   return ElementVerifie(FModesCourts, AMode);
 }
 
+const TGUID& TParametresMonoposte::GetGuidMotDePasse(int32_t AGenre) const {
+  static const TGUID nul{};
+  return AGenre == 1 || AGenre == 2 ? FGuids[static_cast<size_t>(AGenre - 1)] : nul;
+}
+
 void TParametresMonoposte::SetMotDePasseMonoposte(int32_t AGenre,
                                                   const TypeMotDePasseChiffre& AMotDePasse) {
   if (AGenre != 1 && AGenre != 2) return;

@@ -38,6 +38,8 @@ class TParametresMonoposte : public TParametresMrv {
   const TypeModeMonoposte& GetModeMonoposte(int32_t AMode) const;
   const TypeModeMonoposteCourt& GetModeMonoposteCourt(int32_t AMode) const;
   const TypeModeMonoposteCourt& GetModeMonoposteCourtCommun() const { return FCourtCommun; }
+  // The 16-byte value kept after password 1 (kind 1) or 2; zero unless a rollback put one back.
+  const TGUID& GetGuidMotDePasse(int32_t AGenre) const;
 
   // Recorded as number 0 (kind 1) or 1 (kind 2) with the password's text
   // under an empty name; never notified.

@@ -14,6 +14,7 @@
 #include "schooldata/stockage/RuzParametresMrv_Identite.h"
 #include "schooldata/stockage/RuzParametresMrv_Impression.h"
 #include "schooldata/stockage/RuzParametresMrv_Libelle.h"
+#include "schooldata/stockage/RuzParametresMrv_Monoposte.h"
 #include "schooldata/stockage/RuzParametresMrv_Notation.h"
 #include "schooldata/stockage/RuzParametresMrv_Propriete.h"
 #include "schooldata/stockage/RuzParametresMrv_Ressources.h"
@@ -60,6 +61,7 @@ constexpr TFabriqueRuzParametresMrv kFabriquesRuzParametresMrv[] = {
     {"BRE", &CreerRecordRuzParametresMrv<TRuzParametresBrevet>},
     {"CALC", &CreerRecordRuzParametresMrv<TRuzParametresCalculateur>},
     {"ABS", &CreerRecordRuzParametresMrv<TRuzParametresAbsenceEleve>},
+    {"MON", &CreerRecordRuzParametresMrv<TRuzParametresMonoposte>},
 };
 
 std::unique_ptr<TRuzParametresBaseMorvex> CreerRuzParametresScolaire(TRuzBaseTrans& ARuzBase,

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/erreurs/ExceptionLectureFichier.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/parametres/MethodesString.h"
@@ -33,6 +34,7 @@
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
 #include "schooldata/parametres/ParametresLibelle.h"
+#include "schooldata/parametres/ParametresMonoposte.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRessources.h"
@@ -743,6 +745,55 @@ TEST_F(ParametresRuzBaseMrv, TheCurrentStampIsItsLengthThenItsBytes) {
   }
   TBaseParametresMrvEssai base(TypeVersion{24, 0, 0, 0});
   EXPECT_THROW(base.LireRecord("PID", Chaine("PID") + Entier(1000) + Octets{1, 2}), EReadError);
+}
+
+// The single-user record: a flag, the passwords, the short records with
+// their last flag twice, a canary, then the long records.
+Octets MonoposteEssai(const Octets& AMotsDePasse) {
+  const Octets court0 = Octets(9, 1) + Entier(0) + Entier(1) + Octets{1, 0, 0};
+  const Octets court1 = Octets(9, 0) + Entier(0) + Entier(1) + Octets{0, 1, 1};
+  const Octets long0 = Octets(9, 1) + Entier(7) + Entier(1) + Octets{1, 1, 1, 0, 1};
+  const Octets long1 = Octets(9, 0) + Entier(0) + Entier(1) + Octets{0, 0, 0, 0, 0};
+  return Chaine("MON") + Octets{0} + AMotsDePasse + court0 + court1 + KCanaryParametresEssai +
+         long0 + long1;
+}
+
+TEST_F(ParametresRuzBaseMrv, TheSingleUserRecordHoldsPasswordsThenShortThenLongModes) {
+  TypeMotDePasseChiffre secret;
+  secret.Creer("secret");
+  const Octets motsDePasse = Chaine(secret.EnChaine()) + Octets(16, 0) +
+                             Chaine(secret.EnChaine()) + Octets(16, 0);
+  const Octets octets = MonoposteEssai(motsDePasse);
+  TBaseParametresMrvEssai base(TypeVersion{24, 0, 0, 0});
+  EXPECT_EQ(base.LireRecord("MON", octets), 0);
+  const auto& monoposte = base.Bloc<TParametresMonoposte>();
+  EXPECT_TRUE(monoposte.GetMotDePasseMonoposte(2).MemeValeurQue("secret"));
+  EXPECT_EQ(monoposte.GetModeMonoposte(0).Cardinal1, 7u);
+  EXPECT_TRUE(monoposte.GetModeMonoposteCourt(1).DrapeauxFinaux[1]);
+  EXPECT_FALSE(monoposte.GetModeMonoposteCourt(1).DrapeauxFinaux[0]);
+  EXPECT_EQ(base.EcrireRecord("MON"), octets);
+
+  // A changed canary byte stops the reading.
+  Octets abime = octets;
+  abime[Chaine("MON").size() + 1 + motsDePasse.size() + 2 * (9 + 8 + 3)] ^= 1;
+  TBaseParametresMrvEssai autre(TypeVersion{24, 0, 0, 0});
+  EXPECT_ANY_THROW(autre.LireRecord("MON", abime));
+}
+
+TEST_F(ParametresRuzBaseMrv, OldSingleUserPasswordsAreTheirFixedFormsComparedWithoutCase) {
+  // The old form: a 4-byte key, then the UTF-16 text enciphered with it.
+  Octets ancien = {5, 6, 7, 8};
+  for (const char16_t c : std::u16string(u"Secret"))
+    ancien = ancien + Octets{static_cast<uint8_t>(c), static_cast<uint8_t>(c >> 8)};
+  ancien.resize(28, 0);
+  ChiffrerBuffer(ancien.data() + 4, ancien.data() + 4, 24, ancien.data(), 4);
+  for (const uint8_t produit : {PQS_CALVANE, PQS_ZAV}) {
+    TBaseParametresMrvEssai base(TypeVersion{21, 0, 0, 0}, produit);
+    EXPECT_EQ(base.LireRecord("MON", MonoposteEssai(ancien + ancien)), 0);
+    const TypeMotDePasseChiffre& lu = base.Bloc<TParametresMonoposte>().GetMotDePasseMonoposte(1);
+    EXPECT_TRUE(lu.MemeValeurQue("Secret")) << int(produit);
+    EXPECT_EQ(lu.FModeComparaison, produit == PQS_CALVANE ? 3u : 1u) << int(produit);
+  }
 }
 
 // The properties of the current form: dates, card, identifiers, drive.
