@@ -1,6 +1,7 @@
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "schooldata/calendrier/MethodesCalendrier.h"
 
@@ -9,13 +10,19 @@ namespace calvane {
 TRequetesAbsenceRessource::TRequetesAbsenceRessource(
     TXiAbsenceRessource& AAbsences, TXiMotifAbsenceRessource& AMotifs,
     TXiRelationAbsenceRessourceProf& ARelations, TRequetesPlaces& APlaces,
-    const TParametresGrille& AGrille, const TParametresAnnee& AAnnee, bool AAvecJoursFeries)
+    const TParametresGrille& AGrille, const TParametresAnnee& AAnnee,
+    TRequetesRessource& ARessources, TXiCours& ACours, TXiRelationCoursRessource& ALiensCours,
+    TXiPartieDeClasse& AParties, bool AAvecJoursFeries)
     : FAbsences(AAbsences),
       FMotifs(AMotifs),
       FRelations(ARelations),
       FPlaces(APlaces),
       FGrille(AGrille),
       FAnnee(AAnnee),
+      FRessources(ARessources),
+      FCours(ACours),
+      FLiensCours(ALiensCours),
+      FParties(AParties),
       FAvecJoursFeries(AAvecJoursFeries) {}
 
 const TypeAbsenceRessource* TRequetesAbsenceRessource::Absence(uint32_t AAbsence) const {
@@ -24,6 +31,47 @@ const TypeAbsenceRessource* TRequetesAbsenceRessource::Absence(uint32_t AAbsence
 
 bool TRequetesAbsenceRessource::EstMotifAccompagnateur(uint32_t AMotif) const {
   return FMotifs.StatutMotifDeGenre(AMotif, Professeur) == Accompagnateur;
+}
+
+std::vector<uint32_t> TRequetesAbsenceRessource::AbsencesDeRessource(TypeGenreRessource AGenre,
+                                                                    uint32_t ARessource,
+                                                                    uint32_t AOptions,
+                                                                    uint32_t AOrdre) {
+  // A class part's linked parts share only some pupils: their absences are
+  // not the part's.
+  const bool avecComposantes = (AOptions & kAvecComposantes) != 0 && AGenre != PartieDivision;
+  TypeListeGenreRessourceEtNumero liees;
+  FRessources.RessourcesLiees(TypeDateEffet{}, AGenre, ARessource, avecComposantes,
+                              (AOptions & kAvecClasseMere) != 0, false, false, liees);
+  std::vector<uint32_t> absences;
+  for (const TypeGenreRessourceEtNumero& ressource : liees.VersTableau())
+    for (uint32_t numero : FAbsences.AbsencesDeRessource(ressource.Genre, ressource.Numero))
+      absences.push_back(numero);
+  const bool debutDAbord = AOrdre == kOrdreDebutPuisMotif;
+  std::sort(absences.begin(), absences.end(), [&](uint32_t AGauche, uint32_t ADroite) {
+    const TypeAbsenceRessource& gauche = FAbsences.Donnees(AGauche);
+    const TypeAbsenceRessource& droite = FAbsences.Donnees(ADroite);
+    const auto cle = [debutDAbord](const TypeAbsenceRessource& AAbsence) {
+      return std::make_tuple(static_cast<uint8_t>(AAbsence.GenreRessource),
+                             AAbsence.NumeroRessource,
+                             debutDAbord ? AAbsence.PlaceDebut : AAbsence.NumeroMotif,
+                             debutDAbord ? AAbsence.NumeroMotif : AAbsence.PlaceDebut);
+    };
+    return cle(gauche) < cle(droite);
+  });
+  return absences;
+}
+
+bool TRequetesAbsenceRessource::RessourceAbsenteEntre(TypeGenreRessource AGenre,
+                                                      uint32_t ARessource, bool AAvecParties,
+                                                      uint32_t ADebut, uint32_t AFin) {
+  const uint32_t options = AGenre == PartieDivision && AAvecParties ? kAvecClasseMere : 0;
+  for (uint32_t numero :
+       AbsencesDeRessource(AGenre, ARessource, options, kOrdreMotifPuisDebut)) {
+    const TypeAbsenceRessource& absence = FAbsences.Donnees(numero);
+    if (absence.PlaceDebut <= ADebut && AFin <= absence.PlaceFin) return true;
+  }
+  return false;
 }
 
 bool TRequetesAbsenceRessource::AbsentALaPlaceDuJour(uint32_t ARessource, TypeGenreRessource AGenre,
@@ -93,6 +141,57 @@ bool TRequetesAbsenceRessource::AbsencesSurPlaces(TypeGenreRessource AGenre, uin
   return trouve;
 }
 
+bool TRequetesAbsenceRessource::AbsencesSurCours(uint32_t ACours,
+                                                 const TypePlaceEtDuree& APlaceEtDuree,
+                                                 TAssociationCardinalDomaine* AAssociation) {
+  if (!FCours.ArticleExiste(ACours)) return false;
+  const TypeCours& cours = FCours.Donnees(ACours);
+  bool trouve = false;
+  if (cours.Parente == CoursPere) {
+    // Each child from its own place in the father's range to the range's end,
+    // over the weeks it runs in.
+    for (uint32_t numeroFils : FCours.NumerosCoursFils(ACours)) {
+      const TypeCours& fils = FCours.Donnees(numeroFils);
+      TypePlaceEtDuree plage = APlaceEtDuree;
+      plage.Place = APlaceEtDuree.Place + fils.Place;
+      plage.Duree = APlaceEtDuree.Duree > fils.Place ? APlaceEtDuree.Duree - fils.Place : 0;
+      const bool memesSemaines = fils.Periode == SemaineAB || cours.Periode == SemaineQ ||
+                                 APlaceEtDuree.Periode == fils.Periode;
+      if (!memesSemaines) {
+        if (APlaceEtDuree.Periode != SemaineAB) continue;
+        plage.Periode = fils.Periode;
+        plage.Domaine =
+            plage.Domaine * FAnnee.GetDomaineFrequence(FrequenceDeGenrePeriode(fils.Periode));
+      }
+      if (AbsencesSurCours(numeroFils, plage, AAssociation)) {
+        trouve = true;
+        if (!AAssociation) return true;
+      }
+    }
+    return trouve;
+  }
+  for (uint32_t numeroLien : FLiensCours.NumerosDeCours(ACours)) {
+    const TypeRelationCoursRessource& lien = FLiensCours.Donnees(numeroLien);
+    // Each link over its own weeks only: a resource that leaves the course on
+    // some weeks is not asked about them.
+    TypePlaceEtDuree plage = APlaceEtDuree;
+    plage.Domaine = APlaceEtDuree.Domaine * lien.DomaineRelation;
+    if (plage.Domaine.EstVide()) continue;
+    if (AbsencesSurPlaces(lien.GenreRessource, lien.NumeroRessource, AAssociation, plage)) {
+      trouve = true;
+      if (!AAssociation) return true;
+    }
+    if (lien.GenreRessource != PartieDivision || !FParties.ArticleExiste(lien.NumeroRessource))
+      continue;
+    if (AbsencesSurPlaces(TypeGenreRessource::Classe, FParties.NumeroClasse(lien.NumeroRessource),
+                          AAssociation, plage)) {
+      trouve = true;
+      if (!AAssociation) return true;
+    }
+  }
+  return trouve;
+}
+
 bool TRequetesAbsenceRessource::FusionnerAbsences(uint32_t A1, uint32_t A2, bool AMemeMotif,
                                                   TypeAbsenceRessource& AFusion,
                                                   TypeAbsenceRessource& ASuite,
@@ -157,6 +256,22 @@ bool TRequetesAbsenceRessource::AbsencesFusionnables(uint32_t A1, uint32_t A2) {
   return FusionnerAbsences(A1, A2, true, fusion, suite, genre) && genre == FusionComplete;
 }
 
+bool TRequetesAbsenceRessource::BornesOuvreesAbsence(uint32_t AAbsence,
+                                                     uint32_t& APremierePlaceSemaine,
+                                                     uint32_t& ADernierePlaceSemaine,
+                                                     int32_t& APremiereSemaine,
+                                                     int32_t& ADerniereSemaine) const {
+  APremierePlaceSemaine = 0;
+  ADernierePlaceSemaine = 0;
+  APremiereSemaine = 0;
+  ADerniereSemaine = 0;
+  const TypeAbsenceRessource* absence = Absence(AAbsence);
+  if (!absence) return false;
+  return FPlaces.BornesPlacesValides(absence->PlaceDebut, absence->PlaceFin,
+                                     APremierePlaceSemaine, ADernierePlaceSemaine,
+                                     APremiereSemaine, ADerniereSemaine);
+}
+
 TypeStatutMotif TRequetesAbsenceRessource::StatutMotifAbsence(uint32_t AAbsence) const {
   const TypeAbsenceRessource* absence = Absence(AAbsence);
   if (!absence || static_cast<uint8_t>(absence->GenreRessource) > Salle) return SMAucun;
@@ -179,6 +294,22 @@ TDateTime TRequetesAbsenceRessource::DebutAbsence(uint32_t AAbsence) {
 TDateTime TRequetesAbsenceRessource::FinAbsence(uint32_t AAbsence) {
   const TypeAbsenceRessource* absence = Absence(AAbsence);
   return absence ? FPlaces.DateHeureDePlace(absence->PlaceFin, true) : 0;
+}
+
+TypeEnsemblesRessources TRequetesAbsenceRessource::RessourcesDAbsence(uint32_t AAbsence) {
+  TypeEnsemblesRessources ressources;
+  ViderEnsemblesRessources(ressources);
+  const TypeAbsenceRessource* absence = Absence(AAbsence);
+  if (absence && static_cast<size_t>(absence->GenreRessource) < kNombreGenresRessource)
+    FRessources.RessourcesLieesParGenre(absence->GenreRessource, absence->NumeroRessource,
+                                        ressources);
+  return ressources;
+}
+
+bool TRequetesAbsenceRessource::EstAbsenceAvecAccompagnateurs(uint32_t AClassAbsence) const {
+  const TypeAbsenceRessource* absence = Absence(AClassAbsence);
+  return absence && EstGenreRessourceEleves(absence->GenreRessource) &&
+         EstMotifAccompagnateur(absence->NumeroMotif);
 }
 
 bool TRequetesAbsenceRessource::EstAbsenceInduite(uint32_t ATeacherAbsence,

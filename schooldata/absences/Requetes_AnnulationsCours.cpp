@@ -17,14 +17,12 @@ TRequetesAnnulationsCours::TRequetesAnnulationsCours(TXiAnnulationCours& AAnnula
                                                      TXiCours& ACours,
                                                      TXiRelationCoursRessource& ALiens,
                                                      TXiAbsenceRessource& AAbsences,
-                                                     TRequetesAbsenceRessource& ARequetesAbsences,
-                                                     TRequetesRessource& ARessources)
+                                                     TRequetesAbsenceRessource& ARequetesAbsences)
     : FAnnulations(AAnnulations),
       FCours(ACours),
       FLiens(ALiens),
       FAbsences(AAbsences),
-      FRequetesAbsences(ARequetesAbsences),
-      FRessources(ARessources) {}
+      FRequetesAbsences(ARequetesAbsences) {}
 
 TypeDomaine TRequetesAnnulationsCours::DomaineEffectifAnnulation(uint32_t AAnnulation) {
   if (!FAnnulations.ArticleExiste(AAnnulation)) return {};
@@ -44,8 +42,7 @@ bool TRequetesAnnulationsCours::AbsenceAnnuleCours(uint32_t ACours, uint32_t AAb
   if (!FAbsences.ArticleExiste(AAbsence) || !FCours.ArticleExiste(ACours)) return false;
   const TypeAbsenceRessource& absence = FAbsences.Donnees(AAbsence);
   const TypeEnsemblesRessources ressources = FLiens.RessourcesDeCoursParGenre(ACours, W);
-  TypeEnsemblesRessources absentes;
-  FRessources.RessourcesLieesParGenre(absence.GenreRessource, absence.NumeroRessource, absentes);
+  const TypeEnsemblesRessources absentes = FRequetesAbsences.RessourcesDAbsence(AAbsence);
   const auto enleve = [&](TypeGenreRessource AGenre) {
     const size_t genre = static_cast<size_t>(AGenre);
     return ToutDans(ressources[genre], absentes[genre]);

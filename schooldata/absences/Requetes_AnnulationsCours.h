@@ -12,7 +12,6 @@
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
-#include "schooldata/ressources/Requetes_Ressource.h"
 
 namespace calvane {
 
@@ -23,8 +22,7 @@ class TRequetesAnnulationsCours : public TRequetesXi {
   // Keeps every reference for its whole life and owns none.
   TRequetesAnnulationsCours(TXiAnnulationCours& AAnnulations, TXiCours& ACours,
                             TXiRelationCoursRessource& ALiens, TXiAbsenceRessource& AAbsences,
-                            TRequetesAbsenceRessource& ARequetesAbsences,
-                            TRequetesRessource& ARessources);
+                            TRequetesAbsenceRessource& ARequetesAbsences);
 
   // The cancellation's weeks that the course holds (its potential weeks for a
   // cancellation kept from the history); for an absence, only the absence's
@@ -42,7 +40,6 @@ class TRequetesAnnulationsCours : public TRequetesXi {
   TXiRelationCoursRessource& FLiens;
   TXiAbsenceRessource& FAbsences;
   TRequetesAbsenceRessource& FRequetesAbsences;
-  TRequetesRessource& FRessources;
 };
 
 }  // namespace calvane

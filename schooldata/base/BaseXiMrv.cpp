@@ -575,9 +575,10 @@ void TBaseXiMrv::CreerRequetes() {
   auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
   auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
       absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
-      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee);
+      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee, ressources, cours,
+      liens, parties);
   CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
-                                              requetesAbsencesRessources, ressources);
+                                              requetesAbsencesRessources);
 }
 
 void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions) {

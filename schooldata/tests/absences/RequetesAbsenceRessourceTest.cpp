@@ -3,6 +3,14 @@
 #include <string>
 
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
+#include "schooldata/calendrier/TableMrv_Calendrier.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/calendrier/TableMrv_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/historiques/TableMrv_Historique.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
@@ -60,9 +68,41 @@ class RequetesAbsenceRessource : public ::testing::Test {
   essai::TGrilleEssai FGrille;
   std::unique_ptr<TRequetesPlaces> FPlaces = CreerPossede<TRequetesPlaces>(
       *FGrille.FFeries, *FGrille.FLibelles, *FGrille.FGrille, *FGrille.FAnnee);
+  TRequetesDomaines FDomaines{FBase->Table<TXiCalendrier>(),
+                              FBase->Table<TXiPeriodeCalendrier>(),
+                              FBase->Table<TXiRelationAlternancePeriodeCalendrierCalendrier>(),
+                              *FGrille.FFeries,
+                              *FGrille.FAnnee,
+                              *FGrille.FGrille};
+  TRequetesEleve FEleves{*FGrille.FAnnee,
+                         FBase->Table<TXiClasse>(),
+                         FBase->Table<TXiGroupe>(),
+                         FBase->Table<TXiPartieDeClasse>(),
+                         FBase->Table<TXiRelationGroupeComposante>(),
+                         FBase->Table<TXiRelationPersonnelRessource>(),
+                         FBase->Table<TXiRelationRessourceEleve>(),
+                         FBase->Table<TXiHistorique>(),
+                         FBase->Table<TXiEleve>(),
+                         FBase->Table<TXiNiveau>(),
+                         FBase->Table<TXiPeriodeNotation>()};
+  TRequetesRessource FRessources{FBase->Table<TXiProfesseur>(),
+                                 FBase->Table<TXiGroupe>(),
+                                 FBase->Table<TXiClasse>(),
+                                 FBase->Table<TXiPartieDeClasse>(),
+                                 FBase->Table<TXiSalle>(),
+                                 FBase->Table<TXiRelationGroupeComposante>(),
+                                 FBase->Table<TXiRelationPartiesDeClasse>(),
+                                 FBase->Table<TXiRelationSalles>(),
+                                 FBase->Table<TXiRelationRessourceEleve>(),
+                                 FDomaines,
+                                 FEleves,
+                                 *FPlaces,
+                                 *FGrille.FAnnee,
+                                 *FGrille.FGrille};
   std::unique_ptr<TRequetesAbsenceRessource> R = CreerPossede<TRequetesAbsenceRessource>(
       FAbsences, FBase->Table<TXiMotifAbsenceRessource>(), FRelations, *FPlaces, *FGrille.FGrille,
-      *FGrille.FAnnee);
+      *FGrille.FAnnee, FRessources, FBase->Table<TXiCours>(),
+      FBase->Table<TXiRelationCoursRessource>(), FBase->Table<TXiPartieDeClasse>());
   uint32_t FCompte = 0;
   uint32_t FSortie = 0;
   uint32_t FMaladie = 0;
