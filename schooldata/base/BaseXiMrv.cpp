@@ -567,6 +567,9 @@ void TBaseXiMrv::CreerRequetes() {
   equipes.AttacherSources(TSourcesEquipePedagogique{
       professeurs, cours, liens, parties, matieres, TableDeBase<TXiService>(*this), annee,
       requetesGroupes, substituts, ressources, requetesCours, coursDeRessource});
+
+  // Courses of a pupil: the shared course dates and the resources met through a course.
+  coursDEleve.AttacherRequetesCours(requetesCours, coursDeRessource);
 }
 
 void TBaseXiMrv::CreerRequetesVisu() {
