@@ -200,9 +200,9 @@ TEST_F(RequetesAuthentifiant, LoginEtMotDePasseParGenre) {
     return numero;
   };
   auto& professeurs = FBase->Table<TXiProfesseur>();
-  const uint32_t luc = Enseignant("Durand", "Luc", 0);
+  const uint32_t luc =
+      Enseignant("Durand", "Luc", compteAvecMotDePasse("luc.morvex", GAut_Morvex, "mdp-morvex"));
   TypeProfesseur professeur = professeurs.Donnees(luc);
-  professeur.NumeroAuthentifiant = compteAvecMotDePasse("luc.morvex", GAut_Morvex, "mdp-morvex");
   professeur.NumeroAuthentifiantENT = compteAvecMotDePasse("luc.ent", GAut_ENT, "mdp-ent");
   professeur.NumeroAuthentifiantDalvarin =
       compteAvecMotDePasse("luc.dalvarin", GAut_Dalvarin, "mdp-dalvarin");
@@ -286,11 +286,10 @@ TEST_F(RequetesAuthentifiant, LoginEtMotDePasseParGenre) {
 
 // An ENT login finds its person only among the ENT accounts of this kind of person.
 TEST_F(RequetesAuthentifiant, PersonneDeLoginENT) {
-  const uint32_t ent = Compte("JEANENT", GAut_ENT);
-  const uint32_t jean = Enseignant("Jean", "Paul", 0);
+  const uint32_t jean = Enseignant("Jean", "Paul", Compte("JEAN"));
   auto& professeurs = FBase->Table<TXiProfesseur>();
   TypeProfesseur professeur = professeurs.Donnees(jean);
-  professeur.NumeroAuthentifiantENT = ent;
+  professeur.NumeroAuthentifiantENT = Compte("JEANENT", GAut_ENT);
   professeurs.Modifier(jean, professeur);
   const uint32_t produit = Enseignant("Pierre", "Marc", Compte("PRODUIT"));
   // The same login for the pupils' connection kind belongs to no teacher.
