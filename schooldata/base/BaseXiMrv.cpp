@@ -579,6 +579,9 @@ void TBaseXiMrv::CreerRequetes() {
       liens, parties);
   CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
                                               requetesAbsencesRessources);
+
+  // Courses of a pupil: the shared course dates and the resources met through a course.
+  coursDEleve.AttacherRequetesCours(requetesCours, coursDeRessource);
 }
 
 void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions) {

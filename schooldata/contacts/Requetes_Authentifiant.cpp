@@ -83,6 +83,20 @@ void TRequetesAuthentifiant::LireAuthentifiant(uint32_t APersonne, TypeGenreAuth
   AAuthentifiant.GenreConnexion = FGenreConnexion;
 }
 
+void TRequetesAuthentifiant::LoginDe(uint32_t APersonne, TypeGenreAuthentifiant AGenre,
+                                     TypeLoginChiffre& ALogin) {
+  TypeAuthentifiant compte;
+  LireAuthentifiant(APersonne, AGenre, compte);
+  ALogin = compte.Login;
+}
+
+void TRequetesAuthentifiant::MotDePasseDe(uint32_t APersonne, TypeGenreAuthentifiant AGenre,
+                                          TypeMotDePasseChiffre& AMotDePasse) {
+  TypeAuthentifiant compte;
+  LireAuthentifiant(APersonne, AGenre, compte);
+  AMotDePasse = compte.MotDePasse;
+}
+
 uint32_t TRequetesAuthentifiant::PersonneDeLogin(const TypeLoginChiffre& ALogin,
                                                  TypeGenreAuthentifiant AGenre) {
   const uint32_t compte = FAuthentifiants.AuthentifiantDeLogin(ALogin, AGenre, FGenreConnexion);
@@ -220,8 +234,8 @@ void TRequetesAuthentifiant::GenererMotDePasse(int32_t ALongueur,
 }
 
 uint32_t TRequetesAuthentifiant::CreerCompteParDefaut(const std::string& ANom,
-                                                     const std::string& APrenom,
-                                                     TypeGenreAuthentifiant AGenre) {
+                                                      const std::string& APrenom,
+                                                      TypeGenreAuthentifiant AGenre) {
   TypeAuthentifiant compte = FAuthentifiants.NouvelArticle();
   compte.GenreAuthentifiant = AGenre;
   compte.GenreConnexion = FGenreConnexion;

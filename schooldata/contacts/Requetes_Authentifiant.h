@@ -59,7 +59,33 @@ class TRequetesAuthentifiant : public TRequetesXi {
 
   void LireAuthentifiant(uint32_t APersonne, TypeGenreAuthentifiant AGenre,
                          TypeAuthentifiant& AAuthentifiant);
+  void LireAuthentifiant(uint32_t APersonne, TypeAuthentifiant& AAuthentifiant) {
+    LireAuthentifiant(APersonne, GAut_Morvex, AAuthentifiant);
+  }
+  // The person's login and password of a kind, still enciphered; those of a
+  // new account (empty) when the person has none of that kind.
+  void LoginDe(uint32_t APersonne, TypeGenreAuthentifiant AGenre, TypeLoginChiffre& ALogin);
+  void LoginDe(uint32_t APersonne, TypeLoginChiffre& ALogin) {
+    LoginDe(APersonne, GAut_Morvex, ALogin);
+  }
+  void LoginENTDe(uint32_t APersonne, TypeLoginChiffre& ALogin) {
+    LoginDe(APersonne, GAut_ENT, ALogin);
+  }
+  void LoginIManuelDe(uint32_t APersonne, TypeLoginChiffre& ALogin) {
+    LoginDe(APersonne, GAut_IManuel, ALogin);
+  }
+  void MotDePasseDe(uint32_t APersonne, TypeGenreAuthentifiant AGenre,
+                    TypeMotDePasseChiffre& AMotDePasse);
+  void MotDePasseDe(uint32_t APersonne, TypeMotDePasseChiffre& AMotDePasse) {
+    MotDePasseDe(APersonne, GAut_Morvex, AMotDePasse);
+  }
+  void MotDePasseDalvarinDe(uint32_t APersonne, TypeMotDePasseChiffre& AMotDePasse) {
+    MotDePasseDe(APersonne, GAut_Dalvarin, AMotDePasse);
+  }
   uint32_t PersonneDeLogin(const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenre);
+  uint32_t PersonneDeLoginENT(const TypeLoginChiffre& ALogin) {
+    return PersonneDeLogin(ALogin, GAut_ENT);
+  }
   bool PersonneDuCompte(uint32_t AAuthentifiant, uint32_t& APersonne);
   bool LoginUtiliseParAutre(const TypeLoginChiffre& ALogin, TypeGenreAuthentifiant AGenre,
                             uint32_t APersonne);

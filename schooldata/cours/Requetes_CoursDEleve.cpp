@@ -4,6 +4,10 @@
 #include <array>
 #include <limits>
 
+#include "foundation/erreurs/Exception.h"
+#include "schooldata/cours/Requetes_Cours.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+
 namespace calvane {
 
 namespace {
@@ -46,6 +50,10 @@ TRequetesCoursDEleve::TRequetesCoursDEleve(TParametresAnnee& AAnnee, TRequetesPl
       FMatieres(AMatieres) {}
 
 TDateTime TRequetesCoursDEleve::DateDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine) {
+  if (FRequetesCours)
+    return FRequetesCours->DateHeureDeCoursEnSemaine(ACours, ASemaine, false, false);
+  // Objects made without the course queries (the web helpers build their own)
+  // read the date from the places alone.
   if (!FCours.ArticleExiste(ACours)) return 0;
   const TypeCours& cours = FCours.Donnees(ACours);
   if (!cours.DomaineCours.Contient(ASemaine)) return 0;
@@ -408,6 +416,33 @@ uint32_t TRequetesCoursDEleve::MatiereDuCoursPourEleve(uint32_t ACours, uint32_t
     premiere = false;
   }
   return matiere;
+}
+
+void TRequetesCoursDEleve::RessourcesDuCoursPourEleve(uint32_t ACours, uint32_t AEleve,
+                                                      TypeGenreRessource AGenre, bool ACompositions,
+                                                      TypeModeGAEV AOptionGAEV,
+                                                      const TypeDomaine& ADomaine, bool AConserver,
+                                                      TypeEnsemblesRessources& AEnsembles) {
+  if (!FCoursDeRessource) throw Exception("Requêtes des cours de ressource non fournies");
+  if (!AConserver) ViderEnsemblesRessources(AEnsembles);
+  TypeEnsemblesRessources siennes;
+  if (!RessourcesDEleveSurCours(ACours, AEleve, AOptionGAEV, ADomaine, siennes)) return;
+  if (ADomaine.EstVide()) return;
+  TDateTime d1 = 0;
+  TDateTime d2 = 0;
+  FAnnee.BornesDomaine(ADomaine, d1, d2);
+  for (TypeGenreRessource genre : kGenresEleveCoursDEleve) {
+    for (uint32_t ressource : siennes[genre]) {
+      TypeDomaine domaine;
+      FEleves.DomaineDEleveDansRessource(AEleve, genre, ressource, d1, d2, true, AOptionGAEV,
+                                         domaine);
+      domaine.Intersecter(ADomaine);
+      if (domaine.EstVide()) continue;
+      FCoursDeRessource->RessourcesDeCoursPourRessource(TypeDateEffet{}, AGenre, AEnsembles, true,
+                                                        domaine, false, false, false, false,
+                                                        ressource, genre, ACours, ACompositions);
+    }
+  }
 }
 
 TypeEnsembleCardinal TRequetesCoursDEleve::ElevesDeCoursEntreDates(uint32_t ACours,

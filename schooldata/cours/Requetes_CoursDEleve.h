@@ -21,6 +21,9 @@ namespace calvane {
 
 using TypeEnsembleEtatsCours = TEnsemble<TypeEtatCours>;
 
+class TRequetesCours;
+class TRequetesCoursDeRessource;
+
 // One class or part through which a pupil attends a course, with the weeks.
 struct TypeRessourceEleveDansCours {
   TypeGenreRessource Genre = TypeGenreRessource::Classe;
@@ -42,6 +45,13 @@ class TRequetesCoursDEleve : public TRequetesXi {
                        TRequetesSubstituts& ASubstituts, TRequetesEleve& AEleves,
                        TXiRelationCoursRessource& ARelations, TXiPartieDeClasse& AParties,
                        TXiCours& ACours, TXiMatiere& AMatieres);
+
+  // The course and courses-of-a-resource queries, kept for the object's
+  // life. RessourcesDuCoursPourEleve raises an Exception until they are given.
+  void AttacherRequetesCours(TRequetesCours& ACours, TRequetesCoursDeRessource& ACoursDeRessource) {
+    FRequetesCours = &ACours;
+    FCoursDeRessource = &ACoursDeRessource;
+  }
 
   // Courses of the pupil's classes and parts between two dates. A course not
   // placed in those weeks is kept only while failed or to place; a placed one
@@ -113,10 +123,19 @@ class TRequetesCoursDEleve : public TRequetesXi {
   // resources in it, the course's own when they differ, 0 when he is not in it.
   uint32_t MatiereDuCoursPourEleve(uint32_t ACours, uint32_t AEleve, TypeModeGAEV AOptionGAEV,
                                    const TypeDomaine& ADomaine);
+  // The course's resources of genre AGenre that the pupil meets in it: those
+  // used together with each of his classes and parts in the course, over the
+  // weeks of ADomaine in which he belongs to it. ACompositions adds the
+  // components of the groups found. The sets are emptied first unless
+  // AConserver.
+  void RessourcesDuCoursPourEleve(uint32_t ACours, uint32_t AEleve, TypeGenreRessource AGenre,
+                                  bool ACompositions, TypeModeGAEV AOptionGAEV,
+                                  const TypeDomaine& ADomaine, bool AConserver,
+                                  TypeEnsemblesRessources& AEnsembles);
   TypeEnsembleCardinal ElevesDeCoursEntreDates(uint32_t ACours, TypeModeGAEV AOptionGAEV,
                                                TDateTime ADebut, TDateTime AFin);
 
-  // The date of the course in a week; 0 when it is not placed in it.
+  // The date of the course in a week; 0 when it does not run in it.
   TDateTime DateDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine);
   // The subject of the course for one resource within some weeks: the one
   // subject of its links (a link without its own subject gives the course's),
@@ -144,6 +163,8 @@ class TRequetesCoursDEleve : public TRequetesXi {
   TXiPartieDeClasse& FParties;
   TXiCours& FCours;
   TXiMatiere& FMatieres;
+  TRequetesCours* FRequetesCours = nullptr;
+  TRequetesCoursDeRessource* FCoursDeRessource = nullptr;
 };
 
 }  // namespace calvane

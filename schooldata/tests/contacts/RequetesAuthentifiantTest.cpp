@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "schooldata/contacts/Requetes_Authentifiant.h"
@@ -185,6 +186,132 @@ TEST_F(RequetesAuthentifiant, MaitresDeStage) {
   tuteurs.CalculerLogin(numero, MCL_InitialeNomEtPrenomEntier, calcule, GAut_Morvex);
   // Logins read back in lower case.
   EXPECT_EQ(calcule.EnClair(), "pgarnier");
+}
+
+// Each reader gives the login or password of the account of its kind, still
+// enciphered; a kind the person has no account of gives the empty one.
+TEST_F(RequetesAuthentifiant, LoginEtMotDePasseParGenre) {
+  const auto compteAvecMotDePasse = [this](const std::string& ALogin, TypeGenreAuthentifiant AGenre,
+                                           const std::string& AMotDePasse) {
+    const uint32_t numero = Compte(ALogin, AGenre);
+    TypeAuthentifiant compte = FComptes.Donnees(numero);
+    compte.MotDePasse.Creer(AMotDePasse);
+    FComptes.Modifier(numero, compte);
+    return numero;
+  };
+  auto& professeurs = FBase->Table<TXiProfesseur>();
+  const uint32_t luc =
+      Enseignant("Durand", "Luc", compteAvecMotDePasse("luc.morvex", GAut_Morvex, "mdp-morvex"));
+  TypeProfesseur professeur = professeurs.Donnees(luc);
+  professeur.NumeroAuthentifiantENT = compteAvecMotDePasse("luc.ent", GAut_ENT, "mdp-ent");
+  professeur.NumeroAuthentifiantDalvarin =
+      compteAvecMotDePasse("luc.dalvarin", GAut_Dalvarin, "mdp-dalvarin");
+  professeur.NumeroAuthentifiantIManuel =
+      compteAvecMotDePasse("luc.imanuel", GAut_IManuel, "mdp-imanuel");
+  professeurs.Modifier(luc, professeur);
+  const uint32_t absent = professeurs.NombreArticles() + 10;
+
+  using TLecture = std::function<std::string(uint32_t)>;
+  const auto login = [this](TypeGenreAuthentifiant AGenre) -> TLecture {
+    return [this, AGenre](uint32_t APersonne) {
+      TypeLoginChiffre lu;
+      lu.Creer("ancien");
+      R.LoginDe(APersonne, AGenre, lu);
+      return lu.EnClair();
+    };
+  };
+  const auto motDePasse = [this](TypeGenreAuthentifiant AGenre) -> TLecture {
+    return [this, AGenre](uint32_t APersonne) {
+      TypeMotDePasseChiffre lu;
+      lu.Creer("ancien");
+      R.MotDePasseDe(APersonne, AGenre, lu);
+      return lu.EnClair();
+    };
+  };
+  const auto sansGenre =
+      [this](void (TRequetesAuthentifiant::*ALire)(uint32_t, TypeLoginChiffre&)) -> TLecture {
+    return [this, ALire](uint32_t APersonne) {
+      TypeLoginChiffre lu;
+      lu.Creer("ancien");
+      (R.*ALire)(APersonne, lu);
+      return lu.EnClair();
+    };
+  };
+  const auto motDePasseSansGenre =
+      [this](void (TRequetesAuthentifiant::*ALire)(uint32_t, TypeMotDePasseChiffre&)) -> TLecture {
+    return [this, ALire](uint32_t APersonne) {
+      TypeMotDePasseChiffre lu;
+      lu.Creer("ancien");
+      (R.*ALire)(APersonne, lu);
+      return lu.EnClair();
+    };
+  };
+  using TLogin = void (TRequetesAuthentifiant::*)(uint32_t, TypeLoginChiffre&);
+  using TMotDePasse = void (TRequetesAuthentifiant::*)(uint32_t, TypeMotDePasseChiffre&);
+  struct TCas {
+    const char* Lecture;
+    TLecture Lire;
+    const char* Attendu;
+  };
+  const TCas cas[] = {
+      {"LoginDe product", login(GAut_Morvex), "luc.morvex"},
+      {"LoginDe ENT", login(GAut_ENT), "luc.ent"},
+      {"LoginDe grade book", login(GAut_Dalvarin), "luc.dalvarin"},
+      {"LoginDe textbook", login(GAut_IManuel), "luc.imanuel"},
+      {"LoginDe CAS (no account)", login(GAut_CAS), ""},
+      {"LoginDe without kind", sansGenre(static_cast<TLogin>(&TRequetesAuthentifiant::LoginDe)),
+       "luc.morvex"},
+      {"LoginENTDe", sansGenre(&TRequetesAuthentifiant::LoginENTDe), "luc.ent"},
+      {"LoginIManuelDe", sansGenre(&TRequetesAuthentifiant::LoginIManuelDe), "luc.imanuel"},
+      {"MotDePasseDe product", motDePasse(GAut_Morvex), "mdp-morvex"},
+      {"MotDePasseDe ENT", motDePasse(GAut_ENT), "mdp-ent"},
+      {"MotDePasseDe CAS (no account)", motDePasse(GAut_CAS), ""},
+      {"MotDePasseDe without kind",
+       motDePasseSansGenre(static_cast<TMotDePasse>(&TRequetesAuthentifiant::MotDePasseDe)),
+       "mdp-morvex"},
+      {"MotDePasseDalvarinDe", motDePasseSansGenre(&TRequetesAuthentifiant::MotDePasseDalvarinDe),
+       "mdp-dalvarin"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Lecture);
+    EXPECT_EQ(c.Lire(luc), c.Attendu);
+    // A person that does not exist has only the empty login and password.
+    EXPECT_EQ(c.Lire(absent), "");
+  }
+  TypeAuthentifiant compte;
+  R.LireAuthentifiant(luc, compte);
+  EXPECT_EQ(compte.GenreAuthentifiant, GAut_Morvex);
+  EXPECT_EQ(compte.Login.EnClair(), "luc.morvex");
+}
+
+// An ENT login finds its person only among the ENT accounts of this kind of person.
+TEST_F(RequetesAuthentifiant, PersonneDeLoginENT) {
+  const uint32_t jean = Enseignant("Jean", "Paul", Compte("JEAN"));
+  auto& professeurs = FBase->Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.Donnees(jean);
+  professeur.NumeroAuthentifiantENT = Compte("JEANENT", GAut_ENT);
+  professeurs.Modifier(jean, professeur);
+  const uint32_t produit = Enseignant("Pierre", "Marc", Compte("PRODUIT"));
+  // The same login for the pupils' connection kind belongs to no teacher.
+  Compte("ELEVEENT", GAut_ENT, GConnex_Eleves);
+  struct TCas {
+    const char* Login;
+    uint32_t Attendue;
+  };
+  const TCas cas[] = {
+      {"JEANENT", jean}, {"jeanent", jean},  // logins compare ignoring case
+      {"PRODUIT", 0},                        // a product login is not an ENT login
+      {"ELEVEENT", 0},   {"INCONNU", 0},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Login);
+    TypeLoginChiffre login;
+    login.Creer(c.Login);
+    EXPECT_EQ(R.PersonneDeLoginENT(login), c.Attendue);
+  }
+  TypeLoginChiffre login;
+  login.Creer("PRODUIT");
+  EXPECT_EQ(R.PersonneDeLogin(login, GAut_Morvex), produit);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/tests/cours/CoursDEleveEssai.h"
+#include "schooldata/tests/ressources/RessourcesEssai.h"
 
 namespace calvane {
 namespace {
@@ -188,6 +190,134 @@ TEST_F(RequetesCoursDEleve, ElevesDeCoursEntreDates) {
   EXPECT_TRUE(R->ElevesDeCoursEntreDates(cours, 0, LundiDeSemaineCoursDEleve(2),
                                          LundiDeSemaineCoursDEleve(6))
                   .IsEqual({FEleve, autre}));
+}
+
+struct RessourcesDuCoursPourEleve : testing::Test, essai::TRessourcesEssai {
+  RessourcesDuCoursPourEleve() { R->AttacherRequetesCours(FRequetesCours, FCoursDeRessource); }
+};
+
+// The pupil joins class A in week 11; the course has one teacher before and
+// another after, a room all year and a group of parts A1 and B1 from week 11.
+TEST_F(RessourcesDuCoursPourEleve, SelonLeGenreLesSemainesEtLesCompositions) {
+  B.Membre(FEleve, Classe, B.FClasseA, LundiDeSemaineCoursDEleve(11));
+  const uint32_t avant = NouveauProfesseur("Avant");
+  const uint32_t apres = NouveauProfesseur("Apres");
+  const uint32_t salle = NouvelleSalle("S1");
+  const uint32_t cours = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
+  Lien(cours, Classe, B.FClasseA, DomaineSemaines(1, 30));
+  Lien(cours, Professeur, avant, DomaineSemaines(1, 10));
+  Lien(cours, Professeur, apres, DomaineSemaines(11, 30));
+  Lien(cours, Salle, salle, DomaineSemaines(1, 30));
+  Lien(cours, Groupe, B.FGroupe, DomaineSemaines(11, 30));
+  using Numeros = std::vector<uint32_t>;
+  struct TCas {
+    const char* Nom;
+    TypeGenreRessource Genre;
+    bool Compositions;
+    TypeDomaine Semaines;
+    Numeros Professeurs, Groupes, Classes, Parties, Salles;
+  };
+  const TCas cas[] = {
+      {"teachers of his weeks only",
+       Professeur,
+       false,
+       DomaineSemaines(1, 30),
+       {apres},
+       {},
+       {},
+       {},
+       {}},
+      {"before he joins: none", Professeur, false, DomaineSemaines(5, 10), {}, {}, {}, {}, {}},
+      {"rooms", Salle, false, DomaineSemaines(1, 30), {}, {}, {}, {}, {salle}},
+      {"groups without their parts",
+       Groupe,
+       false,
+       DomaineSemaines(1, 30),
+       {},
+       {B.FGroupe},
+       {},
+       {},
+       {}},
+      {"groups with their parts",
+       Groupe,
+       true,
+       DomaineSemaines(1, 30),
+       {},
+       {B.FGroupe},
+       {},
+       {B.FA1, B.FB1},
+       {}},
+      {"classes bring groups and parts",
+       Classe,
+       false,
+       DomaineSemaines(1, 30),
+       {},
+       {B.FGroupe},
+       {B.FClasseA},
+       {B.FA1, B.FB1},
+       {}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeEnsemblesRessources ensembles;
+    ensembles[Salle].Add(999);  // emptied first
+    R->RessourcesDuCoursPourEleve(cours, FEleve, c.Genre, c.Compositions, 0, c.Semaines, false,
+                                  ensembles);
+    EXPECT_EQ(ensembles[Professeur].Items(), c.Professeurs);
+    EXPECT_EQ(ensembles[Groupe].Items(), c.Groupes);
+    EXPECT_EQ(ensembles[Classe].Items(), c.Classes);
+    EXPECT_EQ(ensembles[PartieDivision].Items(), c.Parties);
+    EXPECT_EQ(ensembles[Salle].Items(), c.Salles);
+  }
+  // Kept sets only grow.
+  TypeEnsemblesRessources ensembles;
+  ensembles[Professeur].Add(avant);
+  R->RessourcesDuCoursPourEleve(cours, FEleve, Professeur, false, 0, DomaineSemaines(1, 30), true,
+                                ensembles);
+  EXPECT_EQ(ensembles[Professeur].Items(), (Numeros{avant, apres}));
+  // A pupil of another class meets nothing in the course.
+  const uint32_t autre = B.Eleve("Durand");
+  B.Membre(autre, Classe, B.FClasseB, LundiDeSemaineCoursDEleve(1));
+  R->RessourcesDuCoursPourEleve(cours, autre, Professeur, false, 0, DomaineSemaines(1, 30), false,
+                                ensembles);
+  EXPECT_EQ(ensembles[Professeur].Count(), 0);
+}
+
+TEST_F(RessourcesDuCoursPourEleve, SansLesRequetesDesCoursUneErreur) {
+  B.Membre(FEleve, Classe, B.FClasseA, LundiDeSemaineCoursDEleve(1));
+  const uint32_t cours = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
+  Lien(cours, Classe, B.FClasseA);
+  auto seules =
+      CreerPossede<TRequetesCoursDEleve>(B.FAnnee, *FPlaces, *FSubstituts, *B.FRequetes, FLiens,
+                                         B.FParties, FCours, B.FBase->Table<TXiMatiere>());
+  TypeEnsemblesRessources ensembles;
+  EXPECT_ANY_THROW(seules->RessourcesDuCoursPourEleve(cours, FEleve, Professeur, false, 0,
+                                                      DomaineSemaines(1, 30), false, ensembles));
+  // The course dates read with or without the course queries agree.
+  for (int32_t semaine : {0, 1, 4, 30, 31}) {
+    SCOPED_TRACE(semaine);
+    EXPECT_EQ(seules->DateDeCoursEnSemaine(cours, semaine),
+              R->DateDeCoursEnSemaine(cours, semaine));
+  }
+  EXPECT_EQ(R->DateDeCoursEnSemaine(cours, 4), LundiDeSemaineCoursDEleve(4));
+}
+
+// The school base gives its pupil course queries the course queries.
+TEST(CoursDEleveDeLaBase, LesRessourcesDUnCoursPourLEleve) {
+  essai::TBaseXiMrvEssai base;
+  const uint32_t classe = base.NouvelleClasse("3A");
+  const uint32_t eleve = base.NouvelEleve("Martin");
+  base.Membre(eleve, Classe, classe);
+  const uint32_t salle = base.NouvelleSalle("S1");
+  const uint32_t cours = base.NouveauCours(essai::kLundiBaseXiMrv, essai::SemainesBaseXiMrv(1, 30));
+  base.Lien(cours, Classe, classe);
+  base.Lien(cours, Salle, salle);
+  auto& coursDEleve = base.Requetes<TRequetesCoursDEleve>();
+  TypeEnsemblesRessources ensembles;
+  coursDEleve.RessourcesDuCoursPourEleve(cours, eleve, Salle, false, 0,
+                                         essai::SemainesBaseXiMrv(1, 30), false, ensembles);
+  EXPECT_EQ(ensembles[Salle].Items(), std::vector<uint32_t>{salle});
+  EXPECT_EQ(coursDEleve.DateDeCoursEnSemaine(cours, 2), essai::LundiBaseXiMrv(2));
 }
 
 }  // namespace
