@@ -587,8 +587,9 @@ TEST_F(CopieDepuisSquelette, AnOlderHeadIsCopiedInTheCurrentLayout) {
   const Octets source = Octets{0x53, 0x16, 0x01, 0x04} + Entier(3) + Entier(77) + Entier(88) +
                         version + EnteteBaseImage(1, 0, "ID") + FParam + FBlocEleve;
   const Octets copie = Copier({}, {}, &source);
-  EXPECT_EQ(copie, Octets{0x53, 0x16, 0x01, 0x03} + Entier(3) + version +
-                       EnteteBaseImage(1, 0, "ID") + FParam + FBlocEleve);
+  const Octets attendue = Octets{0x53, 0x16, 0x01, 0x03} + Entier(3) + version +
+                          EnteteBaseImage(1, 0, "ID") + FParam + FBlocEleve;
+  EXPECT_EQ(copie, attendue);
   const TLecture lecture = Lire(copie);
   EXPECT_EQ(lecture.Echec, "");
   EXPECT_EQ(VersionLue, (TypeVersion{24, 0, 5, 14}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzFormattersMrv.h"
