@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "application/telechargement/SqueletteRuzFichier.h"
 #include "platform/crypto/HacheurCrypto.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "application/telechargement/CleCacheRuzBase.h"
-#include "application/telechargement/SqueletteRuzFichier.h"
 #include "foundation/stockage/RuzBase.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {
 

@@ -86,6 +86,13 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   // MD5 of the bytes, 32 upper-case hexadecimal digits.
   static std::string ChecksumOctets(std::string_view AOctets);
 
+  // The file of the base these rows belong to: its external files are placed
+  // beside it. Given again whenever the base is renamed.
+  void SetNomFichierBase(std::string ANomFichierBase) {
+    FNomFichierBase = std::move(ANomFichierBase);
+  }
+  const std::string& GetNomFichierBase() const { return FNomFichierBase; }
+
   // The cache that keeps the files fetched from the data server, attached
   // with the path of the base image file; a new one replaces the previous.
   void AttacherCacheFichiersExternes(std::string ACheminFichierBase);
@@ -94,6 +101,7 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
 
  private:
   std::unique_ptr<TCacheFichiersExternes> FCache;
+  std::string FNomFichierBase;
   TIndex* FIndexGenreChemin;
   std::map<uint32_t, TInfosGenreFichierExterne> FGenres;
 };

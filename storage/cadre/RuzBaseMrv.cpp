@@ -5,6 +5,7 @@
 #include "foundation/stockage/CommandeNotification.h"
 #include "foundation/stockage/RuzDonneeParametresBase.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/stockage/ListeRuzParametresMrv.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
@@ -36,6 +37,14 @@ TRef<ITransactionBase> TRuzBaseMrv::NouvelleTransaction(bool ASimulation) {
 void TRuzBaseMrv::AfterConstruction() {
   TRuzBaseTrans::AfterConstruction();
   SetBaseXi(&FBaseXiMrv);
+  // The external files are looked for beside the base's file. A detached copy
+  // shares the in-memory base but not the file: its name must not move them.
+  AbonnerEvenements([this](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+    if (AEvenement != TypeEvenementRuzBase::evt_NomBaseChange || Etat(kEtatCopieDetachee)) return;
+    if (auto* fichiers = dynamic_cast<TXiFichierExterne*>(
+            FBaseXiMrv.GetTableFromType(TXiFichierExterne::ClasseStatique())))
+      fichiers->SetNomFichierBase(GetNomBase());
+  });
 }
 
 uint8_t TRuzBaseMrv::GetProduit() const {

@@ -56,10 +56,11 @@ TRef<IErreur> ErreurImage(const TChaineRessource& AChaine, const std::string& AA
 }
 
 // A block read from a copy of its bytes, in the image's text encoding.
-class TFormateurBlocImage : public TBinaryFormatter {
+class TFormateurBlocImage : public TBinaryFormatter, public TEncodageTexteFormateur {
  public:
   TFormateurBlocImage(TStream& AFlux, TypeEncodage AEncodage)
       : TBinaryFormatter(AFlux), FEncodage(AEncodage) {}
+  TypeEncodage EncodageTexte() const override { return FEncodage; }
   int32_t EcrireString(std::string_view AValeur) override {
     return EcrireChaineImage(*this, FEncodage, AValeur);
   }
@@ -103,13 +104,6 @@ uint8_t ProduitDuNomAncien(const std::string& ANom) {
   return PQS_NONASSIGNE;
 }
 
-std::string ChaineCourte(const uint8_t* AOctets, int32_t ALongueurMax) {
-  const int32_t longueur = std::min<int32_t>(AOctets[0], ALongueurMax);
-  return DecoderTexte(
-      std::string_view(reinterpret_cast<const char*>(AOctets + 1), static_cast<size_t>(longueur)),
-      TypeEncodage::Windows1252);
-}
-
 }  // namespace
 
 int32_t LireChaineImage(TBinaryFormatter& AFormateur, TypeEncodage AEncodage,
@@ -141,24 +135,6 @@ int32_t EcrireChaineImage(TBinaryFormatter& AFormateur, TypeEncodage AEncodage,
   return 4 + taille;
 }
 
-void TypeEnteteRuzBase::Ecrire(uint8_t (&AOctets)[kTaille]) const {
-  std::memset(AOctets, 0, kTaille);
-  std::memcpy(AOctets, &NombreRuzDonnees, 4);
-  std::memcpy(AOctets + 4, &Flags, 4);
-  std::string texte = EncoderTexte(IdentifiantBase, TypeEncodage::Windows1252);
-  if (texte.size() > kLongueurMaxIdentifiant) texte.resize(kLongueurMaxIdentifiant);
-  AOctets[8] = static_cast<uint8_t>(texte.size());
-  std::memcpy(AOctets + 9, texte.data(), texte.size());
-}
-
-TypeEnteteRuzBase TypeEnteteRuzBase::Lire(const uint8_t (&AOctets)[kTaille]) {
-  TypeEnteteRuzBase entete;
-  std::memcpy(&entete.NombreRuzDonnees, AOctets, 4);
-  std::memcpy(&entete.Flags, AOctets + 4, 4);
-  entete.IdentifiantBase = ChaineCourte(AOctets + 8, kLongueurMaxIdentifiant);
-  return entete;
-}
-
 TRuzDatabaseFormatter::TRuzDatabaseFormatter(TBinaryFormatter& AFormateur,
                                              const TDescriptionFormatImage& ADescription)
     : TRuzFormatter(AFormateur), FDescription(ADescription) {}
@@ -179,7 +155,7 @@ void TRuzDatabaseFormatter::LireBlocProduitAncien() {
   uint8_t nom[256];
   uint32_t parties[4];
   if (LireOctets(nom, 256) != 256 || LireOctets(parties, 16) != 16) RefuserImage(KSImageEnteteBase);
-  FProduitEcrivain = ProduitDuNomAncien(ChaineCourte(nom, 255));
+  FProduitEcrivain = ProduitDuNomAncien(LireChaineCourteAnsi(nom, 255));
   FVersion.Numeros.clear();
   for (uint32_t partie : parties) FVersion.Numeros.push_back(static_cast<uint8_t>(partie));
 }
@@ -228,7 +204,7 @@ void TRuzDatabaseFormatter::LireEntetesVersions(const uint8_t (&AFichier)[4]) {
       if (LireOctets(ancien, 44) != 44) RefuserImage(KSImageEnteteBase);
       std::memcpy(&FEnteteBase.NombreRuzDonnees, ancien, 4);
       FEnteteBase.IdentifiantBase =
-          ChaineCourte(ancien + 4, TypeEnteteRuzBase::kLongueurMaxIdentifiant);
+          LireChaineCourteAnsi(ancien + 4, TypeEnteteRuzBase::kLongueurMaxIdentifiant);
     } else {
       if (LireOctets(base, TypeEnteteRuzBase::kTaille) != TypeEnteteRuzBase::kTaille)
         RefuserImage(KSImageEnteteBase);
@@ -505,6 +481,159 @@ void TRuzDatabaseFormatter::EcrireCommande(TCommandeModification& ACommande,
     throw EExceptionEcritureCommande(
         Creer<TErreur>(ChaineRessource(KSImageEcritureCommande) + " : " + e.what()));
   }
+}
+
+void TRuzDatabaseFormatter::ParcourirBlocs(TConstructeurSquelette& AConstructeur) {
+  TStream* flux = GetFlux();
+  const int64_t debutParametres = flux->Position();
+  std::string tag;
+  try {
+    LireString(tag);
+  } catch (const EStreamError&) {
+    tag.clear();
+  }
+  if (tag != KTagParametresImage) RefuserImage(KSImageSignatureParametres);
+  int32_t taille = 0;
+  if (LireInteger(taille) != 4 || taille < 0 || taille > flux->Restant())
+    RefuserImage(KSImageTailleParametres);
+  AConstructeur.GererParametresBase(*this, taille, flux->Position() - debutParametres,
+                                    debutParametres);
+  for (;;) {
+    AConstructeur.FPositionSignature = flux->Position();
+    if (!IlResteDesDonnees()) break;
+    const int64_t entete = flux->Position();
+    std::string nom, classe;
+    if (LireString(nom) < 0 || LireString(classe) < 0 || LireInteger(taille) != 4)
+      throw EReadError(KErreurLectureImage);
+    if (taille < 0 || taille > flux->Restant()) RefuserImage(KSImageTailleDonnee, nom);
+    ++FNombreDonneesLues;
+    AConstructeur.GererRuzDonnee(*this, nom, taille, flux->Position() - entete, entete);
+  }
+  TRuzBase* base = Base();
+  const std::string fichier = base ? base->GetNomBase() : std::string();
+  for (;;) {
+    AConstructeur.FPositionSignature = flux->Position();
+    if (!IlResteDesCommandes()) break;
+    const int64_t entete = flux->Position();
+    if (LireInteger(taille) != 4 || taille < 0 || taille > flux->Restant())
+      throw EExceptionLectureFichier(ErreurImage(KSImageCommande, fichier));
+    AConstructeur.GererCommande(*this, taille, 4, entete);
+  }
+}
+
+std::unique_ptr<TSqueletteRuzFichier> TRuzDatabaseFormatter::ConstruireSquelette(
+    IDecoupeurDonneesBrutes* ADecoupeurDonneesBrutes) {
+  TStream* flux = GetFlux();
+  if (!flux) throw EReadError(KErreurLectureImage);
+  const int64_t position = flux->Position();
+  auto squelette = std::make_unique<TSqueletteRuzFichier>();
+  try {
+    TConstructeurSquelette constructeur(*squelette, ADecoupeurDonneesBrutes);
+    flux->SetPosition(0);
+    LireEntetesFixes();
+    constructeur.GererEnteteFichier(FEnteteFichier, FDescription.AvecEnteteBase, FVersion,
+                                    FProduitEcrivain, FEnteteBase);
+    ParcourirBlocs(constructeur);
+  } catch (...) {
+    flux->SetPosition(position);
+    throw;
+  }
+  flux->SetPosition(position);
+  return squelette;
+}
+
+namespace {
+
+bool GenreRetenu(const TypeGenresElementSquelette& AGenres, TypeGenreElementSquelette AGenre) {
+  return AGenres.empty() || std::find(AGenres.begin(), AGenres.end(), AGenre) != AGenres.end();
+}
+
+bool DonneeExclue(const TElementSquelette& AElement, const std::vector<std::string>& ANomsExclus) {
+  return AElement.FGenre == TypeGenreElementSquelette::GES_RuzDonnee &&
+         std::find(ANomsExclus.begin(), ANomsExclus.end(), AElement.FNom) != ANomsExclus.end();
+}
+
+void EcrireCible(IFormatter& ACible, const void* AOctets, int32_t ANombre) {
+  if (ANombre <= 0) return;
+  int32_t ecrits = -1;
+  try {
+    ecrits = ACible.EcrireOctets(AOctets, ANombre);
+  } catch (const EResultat&) {
+    throw;
+  } catch (const std::exception&) {
+  }
+  if (ecrits != ANombre) throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+}
+
+// ATaille bytes of ASource from ADebut into ACible, in pieces.
+void CopierOctets(TStream& ASource, int64_t ADebut, int64_t ATaille, IFormatter& ACible) {
+  constexpr int64_t kMorceau = 64 * 1024;
+  std::vector<uint8_t> morceau(static_cast<size_t>(std::min(ATaille, kMorceau)));
+  ASource.SetPosition(ADebut);
+  for (int64_t reste = ATaille; reste > 0;) {
+    const int64_t voulu = std::min(reste, kMorceau);
+    if (ASource.Read(morceau.data(), voulu) != voulu)
+      throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+    EcrireCible(ACible, morceau.data(), static_cast<int32_t>(voulu));
+    reste -= voulu;
+  }
+}
+
+}  // namespace
+
+void TRuzDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteRuzFichier& ASquelette,
+                                                  IFormatter& AFormatterCible,
+                                                  const TypeGenresElementSquelette& AGenres,
+                                                  const std::vector<std::string>& ANomsExclus) {
+  using G = TypeGenreElementSquelette;
+  TStream* flux = GetFlux();
+  if (!flux) throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
+  const int64_t position = flux->Position();
+  try {
+    const bool avecEnteteBase = ASquelette.FGestionEnteteRuzBase;
+    if (GenreRetenu(AGenres, G::GES_EnteteRuzFichier)) {
+      TypeEnteteRuzFichier entete = ASquelette.FEnteteRuzFichier;
+      // The heads are written in the layout of this writer, whatever older
+      // sub-version they were read from: the copy must read back.
+      if (avecEnteteBase) {
+        entete.VersionFichier = kVersionFichier;
+        entete.SousVersionFichier = kSousVersionFichier;
+      }
+      uint8_t octets[4];
+      std::memcpy(octets, &entete.Signature, 2);
+      octets[2] = entete.VersionFichier;
+      octets[3] = entete.SousVersionFichier;
+      EcrireCible(AFormatterCible, octets, 4);
+      if (avecEnteteBase) {
+        std::vector<uint32_t> valeurs{
+            ASquelette.FProduitEcrivain,
+            static_cast<uint32_t>(ASquelette.FVersionBase.Numeros.size())};
+        for (uint8_t partie : ASquelette.FVersionBase.Numeros) valeurs.push_back(partie);
+        EcrireCible(AFormatterCible, valeurs.data(), static_cast<int32_t>(4 * valeurs.size()));
+      }
+    }
+    if (avecEnteteBase && GenreRetenu(AGenres, G::GES_EnteteRuzBase)) {
+      TypeEnteteRuzBase entete = ASquelette.FEnteteRuzBase;
+      // Only the blocks really left out lower the count, so that the copy's
+      // count matches its blocks even when a name is not in the file.
+      int32_t exclues = 0;
+      for (size_t i = 0; i < ASquelette.NombreElements(); ++i)
+        if (DonneeExclue(ASquelette.GetElement(i), ANomsExclus)) ++exclues;
+      entete.NombreRuzDonnees = ASquelette.GetNombreElements({G::GES_RuzDonnee}) - exclues;
+      uint8_t octets[TypeEnteteRuzBase::kTaille];
+      entete.Ecrire(octets);
+      EcrireCible(AFormatterCible, octets, TypeEnteteRuzBase::kTaille);
+    }
+    for (size_t i = 0; i < ASquelette.NombreElements(); ++i) {
+      const TElementSquelette& element = ASquelette.GetElement(i);
+      if (!GenreRetenu(AGenres, element.FGenre) || DonneeExclue(element, ANomsExclus)) continue;
+      CopierOctets(*flux, element.FDebut, element.FTaille, AFormatterCible);
+    }
+  } catch (...) {
+    flux->SetPosition(position);
+    throw;
+  }
+  flux->SetPosition(position);
 }
 
 void EnregistrerRuzDatabaseFormatter() {

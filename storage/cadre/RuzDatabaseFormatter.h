@@ -7,36 +7,19 @@
 // count inside it can reach past its end.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/stockage/RuzFormatter.h"
 #include "platform/texte/Encodages.h"
+#include "storage/cadre/EntetesRuzFichier.h"
+#include "storage/cadre/SerialiseurArticle.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {
 
 class TRuzBase;
-
-// The first four bytes of a base image, read and written raw.
-struct TypeEnteteRuzFichier {
-  uint16_t Signature = 0;
-  uint8_t VersionFichier = 0;
-  uint8_t SousVersionFichier = 0;
-};
-
-// The 48-byte base head: the number of DATA blocks, the base's flags and its
-// identifier as a short string (a length byte, then at most 38 characters in
-// the ANSI code page, the rest zeros), then a filler byte.
-struct TypeEnteteRuzBase {
-  static constexpr int32_t kTaille = 48;
-  static constexpr int32_t kLongueurMaxIdentifiant = 38;
-  int32_t NombreRuzDonnees = 0;
-  uint32_t Flags = 0;
-  // Held as UTF-8; the short string is made when the head is written.
-  std::string IdentifiantBase;
-
-  void Ecrire(uint8_t (&AOctets)[kTaille]) const;
-  static TypeEnteteRuzBase Lire(const uint8_t (&AOctets)[kTaille]);
-};
 
 // What a base gives its image for the PARAM block: its parameter records.
 // A base without it writes an empty block and passes over the one it reads.
@@ -59,10 +42,32 @@ struct TDescriptionFormatImage {
   std::string (*TraduireNom)(const std::string& ANom, const TypeVersion& AVersion) = nullptr;
 };
 
+// A base image held whole in one stream: the skeleton of its blocks, and a
+// filtered copy of it made from that skeleton.
+struct IRuzFormatterMonoFichier : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{5E2B7C14-9A3D-4F61-B8E0-27C4D91A6F35}");
+  // The elements of the image from its start, their bytes split by
+  // ADecoupeur when one is given; blocks are passed over, not read. The
+  // stream position is kept, also when the image is refused.
+  virtual std::unique_ptr<TSqueletteRuzFichier> ConstruireSquelette(
+      IDecoupeurDonneesBrutes* ADecoupeurDonneesBrutes) = 0;
+  // Writes into AFormatterCible the heads of ASquelette and the bytes of its
+  // elements whose kind is in AGenres (every kind for an empty set), leaving
+  // out the DATA blocks named in ANomsExclus. A short copy raises
+  // EExceptionEcritureFichier; the stream position is kept.
+  virtual void EcrireDepuisSquelette(const TSqueletteRuzFichier& ASquelette,
+                                     IFormatter& AFormatterCible,
+                                     const TypeGenresElementSquelette& AGenres,
+                                     const std::vector<std::string>& ANomsExclus) = 0;
+};
+
 // Reads and writes a base image block by block for the base that is its
 // context (a TRuzBase). The file version written is 1.3.
-class TRuzDatabaseFormatter : public TRuzFormatter {
+class TRuzDatabaseFormatter : public TRuzFormatter,
+                              public virtual IRuzFormatterMonoFichier,
+                              public TEncodageTexteFormateur {
   CALVANE_CLASSE(TRuzDatabaseFormatter, TRuzFormatter)
+  CALVANE_INTERFACES(TRuzFormatter, IRuzFormatterMonoFichier)
 
  public:
   static constexpr uint8_t kVersionFichier = 1;
@@ -84,7 +89,15 @@ class TRuzDatabaseFormatter : public TRuzFormatter {
   void EcrireRuzDonnee(TCustomRuzDonnee& ADonnee, TRef<IErreur>& AErreur) override;
   void EcrireCommande(TCommandeModification& ACommande, TRef<IErreur>& AErreur) override;
 
-  // Strings in the class's text encoding; a count is bounded by the stream.
+  std::unique_ptr<TSqueletteRuzFichier> ConstruireSquelette(
+      IDecoupeurDonneesBrutes* ADecoupeurDonneesBrutes) override;
+  void EcrireDepuisSquelette(const TSqueletteRuzFichier& ASquelette, IFormatter& AFormatterCible,
+                             const TypeGenresElementSquelette& AGenres,
+                             const std::vector<std::string>& ANomsExclus) override;
+
+  // Strings in the class's text encoding, those of the rows too; a count is
+  // bounded by the stream.
+  TypeEncodage EncodageTexte() const override { return FDescription.Encodage; }
   int32_t EcrireString(std::string_view AValeur) override;
   int32_t LireString(std::string& AValeur) override;
 
@@ -108,6 +121,8 @@ class TRuzDatabaseFormatter : public TRuzFormatter {
   void LireEntetesVersions(const uint8_t (&AFichier)[4]);
   void LireBlocProduitAncien();
   TRuzBase* Base();
+  // Walks the blocks after the heads, telling each to AConstructeur.
+  void ParcourirBlocs(TConstructeurSquelette& AConstructeur);
   // Reserves a size, writes the content, fills the size in, even on failure.
   template <class F>
   void EcrireAvecTaille(F AContenu);

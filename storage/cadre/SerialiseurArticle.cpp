@@ -42,8 +42,12 @@ int32_t LireCompte(IFormatter& AFormateur) {
 
 TSerialiseurArticle::TSerialiseurArticle(const TInfoType& AType) {
   Compiler(AType, 0, "");
-  for (const TEtape& etape : FEtapes)
+  for (const TEtape& etape : FEtapes) {
     if (etape.Genre == TypeEtape::Chaine || etape.Genre == TypeEtape::Tableau) FLargeurFixe = -1;
+    if (etape.Genre == TypeEtape::Chaine ||
+        (etape.Genre == TypeEtape::Tableau && etape.Element->FAvecChaines))
+      FAvecChaines = true;
+  }
   if (FLargeurFixe == 0)
     for (const TChampStocke& champ : FDisposition) FLargeurFixe += champ.Largeur;
 }
@@ -157,7 +161,22 @@ void TSerialiseurArticle::Compiler(const TInfoType& AType, int32_t AOffset,
   }
 }
 
+TypeEncodage TSerialiseurArticle::EncodageDe(IFormatter& AFormateur) const {
+  if (!FAvecChaines) return TypeEncodage::UTF8;
+  const auto* encodage = dynamic_cast<const TEncodageTexteFormateur*>(&AFormateur);
+  return encodage ? encodage->EncodageTexte() : TypeEncodage::UTF8;
+}
+
 void TSerialiseurArticle::Ecrire(IFormatter& AFormateur, const void* AEnregistrement) const {
+  EcrireSelon(AFormateur, AEnregistrement, EncodageDe(AFormateur));
+}
+
+void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
+  LireSelon(AFormateur, AEnregistrement, EncodageDe(AFormateur));
+}
+
+void TSerialiseurArticle::EcrireSelon(IFormatter& AFormateur, const void* AEnregistrement,
+                                      TypeEncodage AEncodage) const {
   const auto* octets = static_cast<const uint8_t*>(AEnregistrement);
   for (const TEtape& etape : FEtapes) {
     const uint8_t* champ = octets + etape.Offset;
@@ -178,7 +197,10 @@ void TSerialiseurArticle::Ecrire(IFormatter& AFormateur, const void* AEnregistre
         break;
       }
       case TypeEtape::Chaine: {
-        const auto& texte = *reinterpret_cast<const std::string*>(champ);
+        const auto& chaine = *reinterpret_cast<const std::string*>(champ);
+        const std::string encode =
+            AEncodage == TypeEncodage::UTF8 ? std::string() : EncoderTexte(chaine, AEncodage);
+        const std::string& texte = AEncodage == TypeEncodage::UTF8 ? chaine : encode;
         const auto compte = static_cast<int32_t>(texte.size());
         AFormateur.EcrireOctets(&compte, 4);
         if (compte > 0) AFormateur.EcrireOctets(texte.data(), compte);
@@ -190,14 +212,15 @@ void TSerialiseurArticle::Ecrire(IFormatter& AFormateur, const void* AEnregistre
         AFormateur.EcrireOctets(&compte, 4);
         void* tableau = const_cast<uint8_t*>(champ);
         for (size_t i = 0; i < nombre; ++i)
-          etape.Element->Ecrire(AFormateur, etape.Acces->Element(tableau, i));
+          etape.Element->EcrireSelon(AFormateur, etape.Acces->Element(tableau, i), AEncodage);
         break;
       }
     }
   }
 }
 
-void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) const {
+void TSerialiseurArticle::LireSelon(IFormatter& AFormateur, void* AEnregistrement,
+                                    TypeEncodage AEncodage) const {
   auto* octets = static_cast<uint8_t*>(AEnregistrement);
   TStream* flux = AFormateur.GetFlux();
   for (const TEtape& etape : FEtapes) {
@@ -225,6 +248,7 @@ void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) co
         auto& texte = *reinterpret_cast<std::string*>(champ);
         texte.resize(static_cast<size_t>(compte));
         LireExactement(AFormateur, texte.data(), compte);
+        if (AEncodage != TypeEncodage::UTF8) texte = DecoderTexte(texte, AEncodage);
         break;
       }
       case TypeEtape::Tableau: {
@@ -235,7 +259,8 @@ void TSerialiseurArticle::Lire(IFormatter& AFormateur, void* AEnregistrement) co
         if (memoire > 4 * (flux ? flux->Size() : kTailleSansFlux)) throw EReadError(kErreurLecture);
         etape.Acces->Redimensionner(champ, static_cast<size_t>(compte));
         for (int32_t i = 0; i < compte; ++i)
-          etape.Element->Lire(AFormateur, etape.Acces->Element(champ, static_cast<size_t>(i)));
+          etape.Element->LireSelon(AFormateur, etape.Acces->Element(champ, static_cast<size_t>(i)),
+                                   AEncodage);
         break;
       }
     }

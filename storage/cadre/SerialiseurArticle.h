@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/serialisation/InfoTypeRecord.h"
+#include "platform/texte/Encodages.h"
 
 namespace calvane {
 
@@ -28,6 +29,16 @@ struct TChampStocke {
   bool Booleen = false;
 };
 
+// A formatter whose texts are not UTF-8: the blocks of the older base images
+// hold them in the ANSI code page. A formatter without it is read as UTF-8.
+class TEncodageTexteFormateur {
+ public:
+  virtual TypeEncodage EncodageTexte() const = 0;
+
+ protected:
+  ~TEncodageTexteFormateur() = default;
+};
+
 class TSerialiseurArticle {
  public:
   explicit TSerialiseurArticle(const TInfoType& AType);
@@ -38,9 +49,11 @@ class TSerialiseurArticle {
     return serialiseur;
   }
 
+  // Strings in the formatter's text encoding (TEncodageTexteFormateur).
   void Ecrire(IFormatter& AFormateur, const void* AEnregistrement) const;
   // Fills a record (fields not read keep their value). A count that the bytes
-  // left cannot hold raises EReadError before anything is allocated.
+  // left cannot hold raises EReadError before anything is allocated. Strings
+  // are decoded from the formatter's text encoding.
   void Lire(IFormatter& AFormateur, void* AEnregistrement) const;
 
   // The stored fields, in order.
@@ -61,6 +74,10 @@ class TSerialiseurArticle {
   };
 
   void Compiler(const TInfoType& AType, int32_t AOffset, const std::string& AChemin);
+  void EcrireSelon(IFormatter& AFormateur, const void* AEnregistrement,
+                   TypeEncodage AEncodage) const;
+  void LireSelon(IFormatter& AFormateur, void* AEnregistrement, TypeEncodage AEncodage) const;
+  TypeEncodage EncodageDe(IFormatter& AFormateur) const;
   void AjouterOctets(int32_t AOffset, int32_t ATaille, const std::string& AChemin);
 
   std::vector<TEtape> FEtapes;
@@ -68,6 +85,8 @@ class TSerialiseurArticle {
   // The element serialisers of dynamic arrays, owned.
   std::vector<std::unique_ptr<TSerialiseurArticle>> FElements;
   int32_t FLargeurFixe = 0;
+  // Some field, or a field of an element, is a string.
+  bool FAvecChaines = false;
   // Offsets of the Boolean fields, made 0 or 1 after a read.
   std::vector<int32_t> FBooleens;
 };

@@ -4,12 +4,12 @@
 #include <fstream>
 #include <map>
 
-#include "application/telechargement/SqueletteRuzFichier.h"
 #include "application/transferts/InfosFlux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "platform/compression/ZlibFlux.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/erreurs/Exception.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {
 

@@ -6,12 +6,12 @@
 #include "application/administration/Type_ParamInstallationHebergee.h"
 #include "application/hebergement/InfosHebergementClient.h"
 #include "application/messages/ListeMessagesParDestinataire.h"
-#include "application/telechargement/SqueletteRuzFichier.h"
 #include "application/transferts/InfosFlux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "platform/erreurs/Exception.h"
 #include "schooldata/messages/MessageAEnvoyer.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane::fuzz {
 

@@ -7,6 +7,7 @@
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tests/BaseMrvEssai.h"
 
@@ -409,6 +410,206 @@ TEST_F(RuzDatabaseFormatter, ACommandThatCannotBeAppendedRaisesTheCommandWriteFa
   TRef<IErreur> erreur;
   EXPECT_THROW(formateur.EcrireCommande(commande, erreur), EExceptionEcritureCommande);
   formateur.SetContexte(nullptr);
+}
+
+// The skeleton of an image: its heads as read, then one element per block in
+// file order, the command blocks as one; the elements cover the file after the
+// heads without gap.
+TEST_F(RuzDatabaseFormatter, TheSkeletonHoldsEveryBlockInFileOrder) {
+  Base->DonnerEnteteLue("ID", 5, 0);
+  const Octets commandes = Chaine("CMD") + Entier(3) + Octets{1, 2, 3} + Chaine("CMD") + Entier(0);
+  const Octets image = Ecrire() + commandes;
+  TMemoryStream flux;
+  flux.Write(image.data(), static_cast<int64_t>(image.size()));
+  flux.SetPosition(7);
+  TBinaryFormatter binaire(flux);
+  TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
+  TRef<TDecoupeurDonneesBrutesStandard> decoupeur = Creer<TDecoupeurDonneesBrutesStandard>(8);
+  const std::unique_ptr<TSqueletteRuzFichier> squelette =
+      formateur.ConstruireSquelette(decoupeur.get());
+  EXPECT_EQ(flux.Position(), 7);
+
+  EXPECT_EQ(squelette->FEnteteRuzFichier.Signature, 0x1653);
+  EXPECT_EQ(squelette->FEnteteRuzFichier.SousVersionFichier, 3);
+  EXPECT_TRUE(squelette->FGestionEnteteRuzBase);
+  EXPECT_EQ(squelette->FVersionBase, (TypeVersion{24, 0, 0, 1}));
+  EXPECT_EQ(squelette->FProduitEcrivain, PQS_CALVANE);
+  EXPECT_EQ(squelette->FEnteteRuzBase.NombreRuzDonnees, 4);
+  EXPECT_EQ(squelette->FEnteteRuzBase.IdentifiantBase, "ID");
+
+  using G = TypeGenreElementSquelette;
+  const struct {
+    const char* Nom;
+    G Genre;
+    Octets Contenu;
+    int32_t Empreintes;
+  } attendus[] = {
+      {"PARAMETRES", G::GES_ParametresBase, Chaine("PARAM") + Entier(0), 2},
+      {"PARAMBASE", G::GES_RuzDonnee, BlocDonneeImage("PARAMBASE", "TDonneeImageEssai", {}), 6},
+      {"ELEVE", G::GES_RuzDonnee,
+       BlocDonneeImage("ELEVE", "TDonneeImageEssai", {0xAA, 0xBB, 0xCC, 0xDD}), 6},
+      {"OBSERVATIONINDIVIDUELEVE", G::GES_RuzDonnee,
+       BlocDonneeImage("OBSERVATIONINDIVIDUELEVE", "TDonneeImageEssai", {}), 8},
+      {"NOTIFICATIONS", G::GES_RuzDonnee, BlocDonneeImage("NOTIFICATIONS", "TDonneeImageEssai", {}),
+       7},
+      {"COMMANDES", G::GES_Commandes, commandes, 0},
+  };
+  ASSERT_EQ(squelette->NombreElements(), std::size(attendus));
+  int64_t debut = 4 + 4 + 4 + 16 + 48;
+  for (size_t i = 0; i < std::size(attendus); ++i) {
+    const TElementSquelette& element = squelette->GetElement(i);
+    EXPECT_EQ(element.FNom, attendus[i].Nom);
+    EXPECT_EQ(element.FGenre, attendus[i].Genre) << element.FNom;
+    EXPECT_EQ(element.FDebut, debut) << element.FNom;
+    EXPECT_EQ(
+        Octets(image.begin() + element.FDebut, image.begin() + element.FDebut + element.FTaille),
+        attendus[i].Contenu)
+        << element.FNom;
+    EXPECT_EQ(element.GetNombreEmpreintes(), attendus[i].Empreintes) << element.FNom;
+    debut += element.FTaille;
+  }
+  EXPECT_EQ(debut, static_cast<int64_t>(image.size()));
+  EXPECT_EQ(squelette->FTailleEmpreinte, 32);
+}
+
+TEST_F(RuzDatabaseFormatter, AnImageThatCannotBeReadGivesNoSkeletonAndKeepsThePosition) {
+  const Octets bloc = BlocDonneeImage("ELEVE", "TRuzEleve", {1, 2, 3, 4});
+  Octets coupe = EnteteImage(1) + bloc;
+  coupe.pop_back();
+  const struct {
+    const char* Nom;
+    Octets Image;
+    const char* Echec;
+  } cas[] = {
+      {"SousVersion5", EnteteSousVersion({"", 5, {24, 0, 0, 1}, "", 0}),
+       "Erreur lecture Entete Signature inconnue"},
+      {"SansParam",
+       Octets{0x53, 0x16, 1, 3} + Entier(3) + Entier(4) + Entier(24) + Entier(0) + Entier(0) +
+           Entier(1) + EnteteBaseImage(0, 0, "ID") + Chaine("PARAX"),
+       "Erreur lecture Entete signature parametres incorrectes"},
+      {"BlocCoupe", coupe, "Différence de taille écrite et lue de la netdonnee ELEVE"},
+      {"NombreDeBlocs", EnteteImage(2) + bloc,
+       "Nombre de tables lues inférieur au nombre de tables écrites"},
+  };
+  for (const auto& c : cas) {
+    TMemoryStream flux;
+    flux.Write(c.Image.data(), static_cast<int64_t>(c.Image.size()));
+    flux.SetPosition(2);
+    TBinaryFormatter binaire(flux);
+    TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
+    try {
+      formateur.ConstruireSquelette(nullptr);
+      ADD_FAILURE() << c.Nom << " : accepté";
+    } catch (EResultat& e) {
+      EXPECT_EQ(Messages(Interroger<IErreur>(e.GetResultat())), c.Echec) << c.Nom;
+    }
+    EXPECT_EQ(flux.Position(), 2) << c.Nom;
+  }
+}
+
+class CopieDepuisSquelette : public RuzDatabaseFormatter {
+ protected:
+  // The copy of FImage through its skeleton, with those kinds and names left out.
+  Octets Copier(const TypeGenresElementSquelette& AGenres,
+                const std::vector<std::string>& ANomsExclus, const Octets* ASource = nullptr) {
+    TMemoryStream flux;
+    const Octets& source = ASource ? *ASource : FImage;
+    flux.Write(source.data(), static_cast<int64_t>(source.size()));
+    flux.SetPosition(3);
+    TBinaryFormatter binaire(flux);
+    TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
+    if (!FSquelette) FSquelette = formateur.ConstruireSquelette(nullptr);
+    TMemoryStream cible;
+    TBinaryFormatter formateurCible(cible);
+    formateur.EcrireDepuisSquelette(*FSquelette, formateurCible, AGenres, ANomsExclus);
+    EXPECT_EQ(flux.Position(), 3);
+    return Contenu(cible);
+  }
+
+  const Octets FTete = Octets{0x53, 0x16, 0x01, 0x03} + Entier(3) + Entier(4) + Entier(24) +
+                       Entier(0) + Entier(0) + Entier(1);
+  const Octets FParam = Chaine("PARAM") + Entier(0);
+  const Octets FBlocParam = BlocDonneeImage("PARAMBASE", "TRuzParam", {});
+  const Octets FBlocEleve = BlocDonneeImage("ELEVE", "TRuzEleve", {1, 2, 3, 4});
+  const Octets FBlocObservation = BlocDonneeImage("OBSERVATIONINDIVIDUELEVE", "TRuzObs", {});
+  const Octets FCommande = Chaine("CMD") + Entier(2) + Octets{7, 7};
+  const Octets FImage = FTete +
+                        EnteteBaseImage(3, 6,
+                                        "Lyc\xE9"
+                                        "e") +
+                        FParam + FBlocParam + FBlocEleve + FBlocObservation + FCommande;
+  // Every kind but the commands, whose bodies here are no command objects.
+  const TypeGenresElementSquelette FSansCommandes = {
+      TypeGenreElementSquelette::GES_EnteteRuzFichier, TypeGenreElementSquelette::GES_EnteteRuzBase,
+      TypeGenreElementSquelette::GES_ParametresBase, TypeGenreElementSquelette::GES_RuzDonnee};
+  std::unique_ptr<TSqueletteRuzFichier> FSquelette;
+};
+
+TEST_F(CopieDepuisSquelette, CopiesTheWholeFileOrTheKindsAskedWithoutTheTablesLeftOut) {
+  using G = TypeGenreElementSquelette;
+  EXPECT_EQ(Copier({}, {}), FImage);
+  const Octets sansEleve = FTete +
+                           EnteteBaseImage(2, 6,
+                                           "Lyc\xE9"
+                                           "e") +
+                           FParam + FBlocParam + FBlocObservation + FCommande;
+  EXPECT_EQ(Copier({}, {"ELEVE"}), sansEleve);
+  EXPECT_EQ(Copier({G::GES_EnteteRuzFichier}, {}), FTete);
+  EXPECT_EQ(Copier({G::GES_EnteteRuzBase, G::GES_RuzDonnee}, {"ELEVE"}), EnteteBaseImage(2, 6,
+                                                                                         "Lyc\xE9"
+                                                                                         "e") +
+                                                                             FBlocParam +
+                                                                             FBlocObservation);
+  EXPECT_EQ(Copier({G::GES_ParametresBase, G::GES_Commandes}, {"ELEVE"}), FParam + FCommande);
+
+  // The copy without a table reads as a whole file.
+  const TLecture lecture = Lire(Copier(FSansCommandes, {"ELEVE"}));
+  EXPECT_EQ(lecture.Echec, "");
+  EXPECT_EQ(lecture.Noms, (std::vector<std::string>{"PARAMBASE", "OBSERVATIONINDIVIDUELEVE"}));
+}
+
+// Only the blocks really left out lower the count of the copy's head: a name
+// that the file does not hold would otherwise make the copy unreadable.
+TEST_F(CopieDepuisSquelette, ANameNotInTheFileDoesNotLowerTheCount) {
+  const Octets copie = Copier({}, {"ELEVE", "ABSENTE"});
+  EXPECT_EQ(copie, FTete +
+                       EnteteBaseImage(2, 6,
+                                       "Lyc\xE9"
+                                       "e") +
+                       FParam + FBlocParam + FBlocObservation + FCommande);
+  EXPECT_EQ(Lire(Copier(FSansCommandes, {"ELEVE", "ABSENTE"})).Echec, "");
+}
+
+// A head of an older sub-version is written in the current layout, so that
+// the copy reads back.
+TEST_F(CopieDepuisSquelette, AnOlderHeadIsCopiedInTheCurrentLayout) {
+  const Octets version = Entier(4) + Entier(24) + Entier(0) + Entier(5) + Entier(14);
+  const Octets source = Octets{0x53, 0x16, 0x01, 0x04} + Entier(3) + Entier(77) + Entier(88) +
+                        version + EnteteBaseImage(1, 0, "ID") + FParam + FBlocEleve;
+  const Octets copie = Copier({}, {}, &source);
+  const Octets attendue = Octets{0x53, 0x16, 0x01, 0x03} + Entier(3) + version +
+                          EnteteBaseImage(1, 0, "ID") + FParam + FBlocEleve;
+  EXPECT_EQ(copie, attendue);
+  const TLecture lecture = Lire(copie);
+  EXPECT_EQ(lecture.Echec, "");
+  EXPECT_EQ(VersionLue, (TypeVersion{24, 0, 5, 14}));
+}
+
+TEST_F(CopieDepuisSquelette, AShortCopyRaisesTheWriteFailure) {
+  Copier({}, {});
+  // The source lost its last bytes since its skeleton was made.
+  Octets coupe = FImage;
+  coupe.resize(coupe.size() - 3);
+  EXPECT_THROW(Copier({}, {}, &coupe), EExceptionEcritureFichier);
+  // A target that takes no byte.
+  TMemoryStream flux;
+  flux.Write(FImage.data(), static_cast<int64_t>(FImage.size()));
+  TBinaryFormatter binaire(flux);
+  TRuzDatabaseFormatter formateur(binaire, KFormatImageEssai);
+  TFluxPleinImage plein;
+  TBinaryFormatter cible(plein);
+  EXPECT_THROW(formateur.EcrireDepuisSquelette(*FSquelette, cible, {}, {}),
+               EExceptionEcritureFichier);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/tables/contacts/RuzTableMrv_Pays.h"
+#include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
 namespace {
@@ -130,6 +134,79 @@ TEST(TraduireNomRuzDonneeMrv, RenamesTheObservationTablesOfFilesBefore23) {
   };
   for (const auto& c : cas)
     EXPECT_EQ(TraduireNomRuzDonneeMrv(c.Nom, c.Version), c.Attendu) << c.Nom;
+}
+
+const TClasseRuzFormatter& ClasseNommee(std::string_view ANom) {
+  for (const TClasseRuzFormatter* classe : ClassesRuzFormatterMrv())
+    if (classe->Nom == ANom) return *classe;
+  throw std::logic_error("classe inconnue");
+}
+
+essai::TBaseEtImage ImagePays() {
+  return essai::TBaseEtImage(TypeVersion{21, 0, 0, 0}, PQS_ZAV,
+                             {{TInstanciateurPays::kNomTable, &TInstanciateurPays::Instancier}});
+}
+
+// The DATA block of one country row, its texts given as the file holds them.
+Octets BlocPays(std::string_view ANom, std::string_view ANationalite) {
+  const Octets corps = Entier(7) + Entier(1) + Octets{'A', 'r', 'T', 'i'} + Entier(7) +
+                       Chaine("218") + Chaine(ANom) + Chaine(ANationalite);
+  return Chaine("DATA") + Chaine("PAYS") + Chaine("TRuzPays") +
+         Entier(static_cast<int32_t>(corps.size())) + corps;
+}
+
+// Files of the older classes hold the strings of their rows in the ANSI code
+// page; the current ones in UTF-8. Either way the row reads as the same text.
+TEST(LignesSelonClasse, TextsOfTheRowsReadInTheEncodingOfTheFileClass) {
+  struct {
+    const char* Classe;
+    Octets Bloc;
+  } cas[] = {
+      {"TWinFormatterZAV14", BlocPays("\xC9quateur", "\xE9quatorienne")},
+      {"TWinFormatterZAV15", BlocPays("\xC9quateur", "\xE9quatorienne")},
+      {"TWinFormatterZAV16", BlocPays("Équateur", "équatorienne")},
+      {"TRuzFormatterMrv22", BlocPays("Équateur", "équatorienne")},
+  };
+  for (const auto& c : cas) {
+    essai::TBaseEtImage image = ImagePays();
+    TMemoryStream flux;
+    flux.Write(c.Bloc.data(), static_cast<int64_t>(c.Bloc.size()));
+    flux.SetPosition(0);
+    TBinaryFormatter binaire(flux);
+    std::unique_ptr<TRuzFormatter> formateur = ClasseNommee(c.Classe).Creer(binaire);
+    formateur->SetContexte(TRef<IContexteSerialisation>(image.Ruz.get()));
+    image.Ruz->ActiverEtat(TRuzBase::kEtatLectureDonnees);
+    TCustomRuzDonnee* donnee = nullptr;
+    TRef<IErreur> erreur;
+    ASSERT_TRUE(formateur->IlResteDesDonnees()) << c.Classe;
+    formateur->LireRuzDonnee(donnee, erreur);
+    image.Ruz->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
+    formateur->SetContexte(nullptr);
+    EXPECT_FALSE(erreur) << c.Classe << ": " << essai::Messages(erreur);
+    auto& pays = image.Base->Table<TXiPays>();
+    ASSERT_EQ(pays.NombreArticles(), 1u) << c.Classe;
+    EXPECT_EQ(pays.Donnees(1).Nom, "Équateur") << c.Classe;
+    EXPECT_EQ(pays.Donnees(1).Nationalite, "équatorienne") << c.Classe;
+    EXPECT_EQ(flux.Position(), static_cast<int64_t>(c.Bloc.size())) << c.Classe;
+  }
+}
+
+// A class of the ANSI code page writes the rows' texts in it too, so that what
+// it writes reads back.
+TEST(LignesSelonClasse, AnAnsiClassWritesTheRowsTextsInTheAnsiCodePage) {
+  essai::TBaseEtImage image = ImagePays();
+  auto& pays = image.Base->Table<TXiPays>();
+  pays.SetDernierIdent(6);
+  ASSERT_EQ(pays.Creer(TypePays{0, "218", "Équateur", "équatorienne"}), 1u);
+  TMemoryStream flux;
+  TBinaryFormatter binaire(flux);
+  std::unique_ptr<TRuzFormatter> formateur = ClasseNommee("TWinFormatterZAV15").Creer(binaire);
+  formateur->SetContexte(TRef<IContexteSerialisation>(image.Ruz.get()));
+  TRef<IErreur> erreur;
+  formateur->EcrireRuzDonnee(*image.Ruz->GetRuzDonneeParNom("PAYS"), erreur);
+  formateur->SetContexte(nullptr);
+  EXPECT_FALSE(erreur) << essai::Messages(erreur);
+  EXPECT_EQ(Contenu(flux), BlocPays("\xC9quateur", "\xE9quatorienne"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "storage/tests/fuzz/EntreesFuzzStockage.h"
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tables/competences/FichierCompetences.h"
 #include "storage/tables/orientation/LiaisonOrientations.h"
@@ -66,6 +68,18 @@ void ImagesBase(std::span<const uint8_t> AOctets) {
   }
   image.Ruz->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
   formateur->SetContexte(nullptr);
+  // The same bytes as a cached file: its skeleton, and the copy made from it.
+  auto* monoFichier = dynamic_cast<IRuzFormatterMonoFichier*>(formateur.get());
+  if (!monoFichier) return;
+  try {
+    TRef<TDecoupeurDonneesBrutesStandard> decoupeur = Creer<TDecoupeurDonneesBrutesStandard>(64);
+    const std::unique_ptr<TSqueletteRuzFichier> squelette =
+        monoFichier->ConstruireSquelette(decoupeur.get());
+    TMemoryStream copie;
+    TBinaryFormatter cible(copie);
+    monoFichier->EcrireDepuisSquelette(*squelette, cible, {}, {"ELEVE"});
+  } catch (const Exception&) {
+  }
 }
 
 // A PARAM block: the first byte picks the version and the product of the base

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "application/telechargement/SqueletteRuzFichier.h"
+#include "foundation/tests/OctetsEssai.h"
 #include "platform/erreurs/Exception.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 namespace calvane {
 namespace {
 
-using Octets = std::vector<uint8_t>;
 using GenreSquelette = TypeGenreElementSquelette;
 
 const Octets kSha256Abc = {0xba, 0x78, 0x16, 0xbf, 0x8f, 0x01, 0xcf, 0xea, 0x41, 0x41, 0x40,

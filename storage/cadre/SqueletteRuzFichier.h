@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/serialisation/Version.h"
+#include "storage/cadre/EntetesRuzFichier.h"
 
 namespace calvane {
+
+struct IFormatter;
 
 enum class TypeGenreElementSquelette : uint8_t {
   GES_EnteteRuzFichier = 0,
@@ -73,6 +77,13 @@ struct TElementSquelette {
 
 class TSqueletteRuzFichier {
  public:
+  // The heads of the file, as read: they are written again, not copied.
+  TypeEnteteRuzFichier FEnteteRuzFichier;
+  bool FGestionEnteteRuzBase = false;
+  uint8_t FProduitEcrivain = 0;
+  TypeVersion FVersionBase;
+  TypeEnteteRuzBase FEnteteRuzBase;
+
   TElementSquelette& AjouterElement(std::unique_ptr<TElementSquelette> AElement);
   // An element of the file's bytes, split by the splitter when one is given.
   TElementSquelette& AjouterElement(const std::string& ANom, TypeGenreElementSquelette AGenre,
@@ -89,6 +100,45 @@ class TSqueletteRuzFichier {
 
  private:
   std::vector<std::unique_ptr<TElementSquelette>> FElementsSquelette;
+};
+
+// Fills a skeleton while a base image is walked block by block: the reader
+// tells it each block, with the positions in the file where the block's tag
+// (FPositionSignature, set before each block) and its own head start. Blocks
+// are passed over, not read.
+class TConstructeurSquelette {
+ public:
+  TConstructeurSquelette(TSqueletteRuzFichier& ASquelette, IDecoupeurDonneesBrutes* ADecoupeur);
+
+  void GererEnteteFichier(const TypeEnteteRuzFichier& AEnteteFichier, bool AGestionEnteteRuzBase,
+                          const TypeVersion& AVersionBase, uint8_t AProduitEcrivain,
+                          const TypeEnteteRuzBase& AEnteteRuzBase);
+  // The PARAM block from ADebut (its tag), ATailleEntete bytes of tag and size
+  // then ATaille bytes of records; the stream is left after them.
+  void GererParametresBase(IFormatter& AFormateur, int64_t ATaille, int64_t ATailleEntete,
+                           int64_t ADebut);
+  // A DATA block whose head (name, class, size) of ATailleEntete bytes starts
+  // at APositionEntete; the stream is left after its body.
+  void GererRuzDonnee(IFormatter& AFormateur, const std::string& ANomDonnee,
+                      int64_t ATailleRuzDonnee, int64_t ATailleEntete, int64_t APositionEntete);
+  // A CMD block: every command block of the file is one element.
+  void GererCommande(IFormatter& AFormateur, int64_t ATailleCommande, int64_t ATailleEntete,
+                     int64_t APositionEntete);
+
+  int64_t FPositionSignature = 0;
+
+  static constexpr const char* kNomParametres = "PARAMETRES";
+  static constexpr const char* kNomCommandes = "COMMANDES";
+
+ private:
+  // An element of the bytes from ADebut, split; the stream is left at the end.
+  TElementSquelette& AjouterElementLu(IFormatter& AFormateur, const std::string& ANom,
+                                      TypeGenreElementSquelette AGenre, int64_t ADebut,
+                                      int64_t ATaille);
+
+  TSqueletteRuzFichier& FSquelette;
+  IDecoupeurDonneesBrutes* FDecoupeurDonneesBrutes;
+  TElementSquelette* FElementCommandes = nullptr;
 };
 
 class TUtilitairesSqueletteRuzFichier {

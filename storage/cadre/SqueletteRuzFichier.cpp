@@ -1,10 +1,12 @@
-#include "application/telechargement/SqueletteRuzFichier.h"
+#include "storage/cadre/SqueletteRuzFichier.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "foundation/erreurs/Exception.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/serialisation/Formateur.h"
 #include "platform/crypto/HacheurCrypto.h"
 #include "platform/erreurs/Exception.h"
 
@@ -15,6 +17,8 @@ namespace {
 // Bounds of an answer: no element has more blocks than a file of 2^40 bytes in
 // blocks of 64 KiB.
 constexpr int64_t kBlocsMax = int64_t{1} << 24;
+
+constexpr const char* kErreurLectureSquelette = "Erreur de lecture du flux";
 
 [[noreturn]] void EchecIntegrite() {
   throw Exception(TUtilitairesSqueletteRuzFichier::kMessageIntegrite);
@@ -107,6 +111,66 @@ int32_t TSqueletteRuzFichier::GetNombreElements(const TypeGenresElementSquelette
         return AGenres.empty() ||
                std::find(AGenres.begin(), AGenres.end(), AElement->FGenre) != AGenres.end();
       }));
+}
+
+TConstructeurSquelette::TConstructeurSquelette(TSqueletteRuzFichier& ASquelette,
+                                               IDecoupeurDonneesBrutes* ADecoupeur)
+    : FSquelette(ASquelette), FDecoupeurDonneesBrutes(ADecoupeur) {
+  if (FDecoupeurDonneesBrutes)
+    FSquelette.FTailleEmpreinte = FDecoupeurDonneesBrutes->GetTailleEmpreinte();
+}
+
+void TConstructeurSquelette::GererEnteteFichier(const TypeEnteteRuzFichier& AEnteteFichier,
+                                                bool AGestionEnteteRuzBase,
+                                                const TypeVersion& AVersionBase,
+                                                uint8_t AProduitEcrivain,
+                                                const TypeEnteteRuzBase& AEnteteRuzBase) {
+  FSquelette.FEnteteRuzFichier = AEnteteFichier;
+  FSquelette.FGestionEnteteRuzBase = AGestionEnteteRuzBase;
+  FSquelette.FVersionBase = AVersionBase;
+  FSquelette.FProduitEcrivain = AProduitEcrivain;
+  FSquelette.FEnteteRuzBase = AEnteteRuzBase;
+}
+
+TElementSquelette& TConstructeurSquelette::AjouterElementLu(IFormatter& AFormateur,
+                                                            const std::string& ANom,
+                                                            TypeGenreElementSquelette AGenre,
+                                                            int64_t ADebut, int64_t ATaille) {
+  TStream& flux = *AFormateur.GetFlux();
+  std::vector<uint8_t> octets(static_cast<size_t>(ATaille));
+  flux.SetPosition(ADebut);
+  flux.ReadBuffer(octets.data(), ATaille);
+  return FSquelette.AjouterElement(ANom, AGenre, ADebut, octets, FDecoupeurDonneesBrutes);
+}
+
+void TConstructeurSquelette::GererParametresBase(IFormatter& AFormateur, int64_t ATaille,
+                                                 int64_t ATailleEntete, int64_t ADebut) {
+  AjouterElementLu(AFormateur, kNomParametres, TypeGenreElementSquelette::GES_ParametresBase,
+                   ADebut, ATaille + ATailleEntete);
+}
+
+void TConstructeurSquelette::GererRuzDonnee(IFormatter& AFormateur, const std::string& ANomDonnee,
+                                            int64_t ATailleRuzDonnee, int64_t ATailleEntete,
+                                            int64_t APositionEntete) {
+  AjouterElementLu(AFormateur, ANomDonnee, TypeGenreElementSquelette::GES_RuzDonnee,
+                   FPositionSignature,
+                   APositionEntete + ATailleEntete + ATailleRuzDonnee - FPositionSignature);
+}
+
+void TConstructeurSquelette::GererCommande(IFormatter& AFormateur, int64_t ATailleCommande,
+                                           int64_t ATailleEntete, int64_t APositionEntete) {
+  const int64_t fin = APositionEntete + ATailleEntete + ATailleCommande;
+  TStream& flux = *AFormateur.GetFlux();
+  if (fin > flux.Size()) throw EReadError(kErreurLectureSquelette);
+  if (!FElementCommandes) {
+    auto element = std::make_unique<TElementSquelette>();
+    element->FNom = kNomCommandes;
+    element->FGenre = TypeGenreElementSquelette::GES_Commandes;
+    element->FDebut = FPositionSignature;
+    FElementCommandes = &FSquelette.AjouterElement(std::move(element));
+  }
+  FElementCommandes->FTaille += fin - FPositionSignature;
+  flux.SetPosition(fin);
 }
 
 std::vector<uint8_t> TUtilitairesSqueletteRuzFichier::SerialiserEmpreintes(
