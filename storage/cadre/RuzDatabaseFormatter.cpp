@@ -262,15 +262,7 @@ void TRuzDatabaseFormatter::LireEnteteBase(TRef<IErreur>& AErreur) {
     if (!(FVersion == base->GetVersionBase())) base->InstancierPourVersion(FVersion, true);
     base->DonnerEnteteLue(FEnteteBase.IdentifiantBase, FEnteteBase.Flags, FProduitEcrivain);
   }
-  std::string tag;
-  try {
-    LireString(tag);
-  } catch (const EStreamError&) {
-    tag.clear();
-  }
-  if (tag != KTagParametresImage) RefuserImage(KSImageSignatureParametres);
-  int32_t taille = 0;
-  if (LireInteger(taille) != 4) RefuserImage(KSImageTailleParametres);
+  const int32_t taille = LireEnteteBlocParametres();
   TMemoryStream bloc;
   if (!CopierBlocImage(*this, taille, bloc)) RefuserImage(KSImageTailleParametres);
   auto* parametres = dynamic_cast<IParametresImageBase*>(GetContexte().get());
@@ -483,9 +475,7 @@ void TRuzDatabaseFormatter::EcrireCommande(TCommandeModification& ACommande,
   }
 }
 
-void TRuzDatabaseFormatter::ParcourirBlocs(TConstructeurSquelette& AConstructeur) {
-  TStream* flux = GetFlux();
-  const int64_t debutParametres = flux->Position();
+int32_t TRuzDatabaseFormatter::LireEnteteBlocParametres() {
   std::string tag;
   try {
     LireString(tag);
@@ -494,8 +484,15 @@ void TRuzDatabaseFormatter::ParcourirBlocs(TConstructeurSquelette& AConstructeur
   }
   if (tag != KTagParametresImage) RefuserImage(KSImageSignatureParametres);
   int32_t taille = 0;
-  if (LireInteger(taille) != 4 || taille < 0 || taille > flux->Restant())
-    RefuserImage(KSImageTailleParametres);
+  if (LireInteger(taille) != 4) RefuserImage(KSImageTailleParametres);
+  return taille;
+}
+
+void TRuzDatabaseFormatter::ParcourirBlocs(TConstructeurSquelette& AConstructeur) {
+  TStream* flux = GetFlux();
+  const int64_t debutParametres = flux->Position();
+  const int32_t taille = LireEnteteBlocParametres();
+  if (taille < 0 || taille > flux->Restant()) RefuserImage(KSImageTailleParametres);
   AConstructeur.GererParametresBase(*this, taille, flux->Position() - debutParametres,
                                     debutParametres);
   for (;;) {

@@ -123,6 +123,8 @@ class TRuzDatabaseFormatter : public TRuzFormatter,
   TRuzBase* Base();
   // Walks the blocks after the heads, telling each to AConstructeur.
   void ParcourirBlocs(TConstructeurSquelette& AConstructeur);
+  // The parameter block's tag and size; another tag or no size refuses the image.
+  int32_t LireEnteteBlocParametres();
   // Reserves a size, writes the content, fills the size in, even on failure.
   template <class F>
   void EcrireAvecTaille(F AContenu);
