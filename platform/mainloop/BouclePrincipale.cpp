@@ -23,8 +23,8 @@ namespace {
 void EcrireException(const std::exception_ptr& AException) {
   try {
     std::rethrow_exception(AException);
-  } catch (const std::exception& E) {
-    std::cerr << E.what() << std::endl;
+  } catch (const std::exception& AErreur) {
+    std::cerr << AErreur.what() << std::endl;
   } catch (...) {
     std::cerr << "Exception inconnue" << std::endl;
   }
