@@ -128,20 +128,20 @@ int32_t TDirectory::FilesCount(const std::string& APath) {
 }
 
 int32_t TDirectory::AllFilesCount(const std::string& ADirectory, const std::string& AFiltre,
-                                  bool AvecSousRepertoire) {
+                                  bool AAvecSousRepertoire) {
   int32_t nombre = 0;
   for (const arborescence::TEntree& entree : arborescence::Entrees(ADirectory)) {
     if (!CorrespondMasque(entree.Nom, AFiltre)) continue;
     if (!entree.Dossier)
       ++nombre;
-    else if (AvecSousRepertoire && !entree.Nom.starts_with('.'))
+    else if (AAvecSousRepertoire && !entree.Nom.starts_with('.'))
       nombre += AllFilesCount(Dans(ADirectory, entree.Nom), AFiltre, true);
   }
   return nombre;
 }
 
-std::string TDirectory::SpecialFolder(int32_t ACSIDL_Folder, uintptr_t) {
-  switch (ACSIDL_Folder) {
+std::string TDirectory::SpecialFolder(int32_t ACsidlDossier, uintptr_t) {
+  switch (ACsidlDossier) {
     case 0x1A:
     case 0x1C:
       return DossierDonneesApplication();

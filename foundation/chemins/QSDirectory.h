@@ -32,14 +32,14 @@ class TDirectory {
   static std::vector<std::string> SearchFile(const std::string& APath,
                                              const std::string& ANameFile);
   static int32_t FilesCount(const std::string& APath);
-  // Files matching the filter, and with AvecSousRepertoire those of the
+  // Files matching the filter, and with AAvecSousRepertoire those of the
   // sub-folders (not starting with ".") matching the same filter, recursively.
   static int32_t AllFilesCount(const std::string& ADirectory, const std::string& AFiltre,
-                               bool AvecSousRepertoire);
+                               bool AAvecSousRepertoire);
   // The folder that stands for a special folder of the system, by its number
   // (application data 0x1A, local application data 0x1C, program data 0x23);
   // empty for any other number. No window is involved here: AHandle is unused.
-  static std::string SpecialFolder(int32_t ACSIDL_Folder, uintptr_t AHandle = 0);
+  static std::string SpecialFolder(int32_t ACsidlDossier, uintptr_t AHandle = 0);
   // Sets or clears the read-only mark of every file matching the filter,
   // descending into matching sub-folders ("*.*" inside them); stops at the
   // first failure with false.

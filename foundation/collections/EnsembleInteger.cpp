@@ -53,10 +53,11 @@ bool TypeEnsembleInteger::Contains(int32_t AValeur) const {
   return !FItems.empty() && Dichotomy(AValeur, position);
 }
 
-TypeEnsembleInteger operator+(const TypeEnsembleInteger& A, const TypeEnsembleInteger& B) {
+TypeEnsembleInteger operator+(const TypeEnsembleInteger& AGauche,
+                              const TypeEnsembleInteger& ADroite) {
   TypeEnsembleInteger resultat;
-  std::set_union(A.FItems.begin(), A.FItems.end(), B.FItems.begin(), B.FItems.end(),
-                 std::back_inserter(resultat.FItems));
+  std::set_union(AGauche.FItems.begin(), AGauche.FItems.end(), ADroite.FItems.begin(),
+                 ADroite.FItems.end(), std::back_inserter(resultat.FItems));
   return resultat;
 }
 

@@ -16,7 +16,8 @@ class TypeEnsembleInteger {
   bool Contains(int32_t AValeur) const;
   // Found: its position and true; else where it would go and false.
   bool Dichotomy(int32_t AValeur, int32_t& AOuInserer, int32_t ABorneInf = 0) const;
-  friend TypeEnsembleInteger operator+(const TypeEnsembleInteger& A, const TypeEnsembleInteger& B);
+  friend TypeEnsembleInteger operator+(const TypeEnsembleInteger& AGauche,
+                                       const TypeEnsembleInteger& ADroite);
   friend bool operator==(const TypeEnsembleInteger&, const TypeEnsembleInteger&) = default;
   const std::vector<int32_t>& Items() const { return FItems; }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }

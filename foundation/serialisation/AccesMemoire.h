@@ -14,8 +14,8 @@ T Charger(const void* AAdresse) {
 }
 
 template <class T>
-void Ranger(void* AAdresse, const T& v) {
-  std::memcpy(AAdresse, &v, sizeof v);
+void Ranger(void* AAdresse, const T& AValeur) {
+  std::memcpy(AAdresse, &AValeur, sizeof AValeur);
 }
 
 }  // namespace calvane

@@ -11,7 +11,7 @@ struct IFormatterTypesSimples;
 
 // Three-way comparison of two values of one type: negative, 0 or positive as a
 // sorts before, with or after b.
-using TComparateur_ = int32_t (*)(const void* a, const void* b);
+using TComparateur_ = int32_t (*)(const void* AGauche, const void* ADroite);
 
 enum class TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
 

@@ -16,32 +16,32 @@ namespace calvane {
 namespace {
 
 template <class T>
-int32_t Comparer(T a, T b) {
+int32_t Comparer(T AGauche, T ADroite) {
   if constexpr (std::is_floating_point_v<T>) {
     // A NaN (a row read from outside may hold one) sorts after every number and
     // equals any other NaN, so that floats keep a total order and indexes stay sorted.
-    const bool nanA = std::isnan(a), nanB = std::isnan(b);
+    const bool nanA = std::isnan(AGauche), nanB = std::isnan(ADroite);
     if (nanA || nanB) return nanA == nanB ? 0 : (nanA ? 1 : -1);
   }
-  return a < b ? -1 : (b < a ? 1 : 0);
+  return AGauche < ADroite ? -1 : (ADroite < AGauche ? 1 : 0);
 }
 
 template <class T>
-int32_t ComparerValeurs(const void* a, const void* b) {
-  return Comparer(Charger<T>(a), Charger<T>(b));
+int32_t ComparerValeurs(const void* AGauche, const void* ADroite) {
+  return Comparer(Charger<T>(AGauche), Charger<T>(ADroite));
 }
 
 template <class T>
-int32_t ComparerTolerant(T a, T b) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return Comparer(a, b);
-  T tolerance = std::max(T(1e-12), std::min(std::fabs(a), std::fabs(b)) * T(1e-12));
-  if (std::fabs(a - b) <= tolerance) return 0;
-  return a < b ? -1 : 1;
+int32_t ComparerTolerant(T AGauche, T ADroite) {
+  if (!std::isfinite(AGauche) || !std::isfinite(ADroite)) return Comparer(AGauche, ADroite);
+  T tolerance = std::max(T(1e-12), std::min(std::fabs(AGauche), std::fabs(ADroite)) * T(1e-12));
+  if (std::fabs(AGauche - ADroite) <= tolerance) return 0;
+  return AGauche < ADroite ? -1 : 1;
 }
 
 // The text of a short string: a length byte, then Windows-1252 bytes.
-std::string TexteCourt(const void* p) {
-  const auto* octets = static_cast<const char*>(p);
+std::string TexteCourt(const void* AValeur) {
+  const auto* octets = static_cast<const char*>(AValeur);
   return DecoderTexte(std::string_view(octets + 1, static_cast<uint8_t>(octets[0])),
                       TypeEncodage::Windows1252);
 }
@@ -63,80 +63,80 @@ int64_t MoisDe(double ADateHeure) {
 
 }  // namespace
 
-int32_t TBaseComparer::ComparerAnsiChar(const void* a, const void* b) {
-  return ComparerValeurs<uint8_t>(a, b);
+int32_t TBaseComparer::ComparerAnsiChar(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uint8_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerBoolean(const void* a, const void* b) {
-  return ComparerValeurs<uint8_t>(a, b);
+int32_t TBaseComparer::ComparerBoolean(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uint8_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerByte(const void* a, const void* b) {
-  return ComparerValeurs<uint8_t>(a, b);
+int32_t TBaseComparer::ComparerByte(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uint8_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerChar(const void* a, const void* b) {
-  return ComparerValeurs<uint16_t>(a, b);
+int32_t TBaseComparer::ComparerChar(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uint16_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerWord(const void* a, const void* b) {
-  return ComparerValeurs<uint16_t>(a, b);
+int32_t TBaseComparer::ComparerWord(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uint16_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerCardinal(const void* a, const void* b) {
-  return ComparerValeurs<uint32_t>(a, b);
+int32_t TBaseComparer::ComparerCardinal(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uint32_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerInteger(const void* a, const void* b) {
-  return ComparerValeurs<int32_t>(a, b);
+int32_t TBaseComparer::ComparerInteger(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<int32_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerLongInt(const void* a, const void* b) {
-  return ComparerValeurs<int32_t>(a, b);
+int32_t TBaseComparer::ComparerLongInt(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<int32_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerInt64(const void* a, const void* b) {
-  return ComparerValeurs<int64_t>(a, b);
+int32_t TBaseComparer::ComparerInt64(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<int64_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerTObject(const void* a, const void* b) {
-  return ComparerValeurs<uintptr_t>(a, b);
+int32_t TBaseComparer::ComparerTObject(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<uintptr_t>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerDate(const void* a, const void* b) {
-  return ComparerValeurs<double>(a, b);
+int32_t TBaseComparer::ComparerDate(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<double>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerDouble(const void* a, const void* b) {
-  return ComparerValeurs<double>(a, b);
+int32_t TBaseComparer::ComparerDouble(const void* AGauche, const void* ADroite) {
+  return ComparerValeurs<double>(AGauche, ADroite);
 }
-int32_t TBaseComparer::ComparerReal(const void* a, const void* b) {
-  if (std::memcmp(a, b, sizeof(double)) == 0) return 0;
-  return ComparerTolerant(Charger<double>(a), Charger<double>(b));
+int32_t TBaseComparer::ComparerReal(const void* AGauche, const void* ADroite) {
+  if (std::memcmp(AGauche, ADroite, sizeof(double)) == 0) return 0;
+  return ComparerTolerant(Charger<double>(AGauche), Charger<double>(ADroite));
 }
-int32_t TBaseComparer::ComparerSingle(const void* a, const void* b) {
-  if (std::memcmp(a, b, sizeof(float)) == 0) return 0;
-  return ComparerTolerant(static_cast<double>(Charger<float>(a)),
-                          static_cast<double>(Charger<float>(b)));
+int32_t TBaseComparer::ComparerSingle(const void* AGauche, const void* ADroite) {
+  if (std::memcmp(AGauche, ADroite, sizeof(float)) == 0) return 0;
+  return ComparerTolerant(static_cast<double>(Charger<float>(AGauche)),
+                          static_cast<double>(Charger<float>(ADroite)));
 }
-int32_t TBaseComparer::ComparerMois(const void* a, const void* b) {
-  const double dateA = Charger<double>(a), dateB = Charger<double>(b);
+int32_t TBaseComparer::ComparerMois(const void* AGauche, const void* ADroite) {
+  const double dateA = Charger<double>(AGauche), dateB = Charger<double>(ADroite);
   // Beyond any calendar (NaN, infinities, absurd magnitudes): as plain values.
   constexpr double KJoursMax = 1e12;
   if (!(std::fabs(dateA) < KJoursMax) || !(std::fabs(dateB) < KJoursMax))
     return Comparer(dateA, dateB);
   return Comparer(MoisDe(dateA), MoisDe(dateB));
 }
-int32_t TBaseComparer::ComparerString(const void* a, const void* b) {
-  return ComparerSelonLocale(*static_cast<const std::string*>(a),
-                             *static_cast<const std::string*>(b), 0);
+int32_t TBaseComparer::ComparerString(const void* AGauche, const void* ADroite) {
+  return ComparerSelonLocale(*static_cast<const std::string*>(AGauche),
+                             *static_cast<const std::string*>(ADroite), 0);
 }
-int32_t TBaseComparer::ComparerTexte(const void* a, const void* b) {
-  return ComparerSelonLocale(*static_cast<const std::string*>(a),
-                             *static_cast<const std::string*>(b), kComparaisonIgnorerCasse);
+int32_t TBaseComparer::ComparerTexte(const void* AGauche, const void* ADroite) {
+  return ComparerSelonLocale(*static_cast<const std::string*>(AGauche),
+                             *static_cast<const std::string*>(ADroite), kComparaisonIgnorerCasse);
 }
-int32_t TBaseComparer::ComparerShortString(const void* a, const void* b) {
-  return ComparerSelonLocale(TexteCourt(a), TexteCourt(b), 0);
+int32_t TBaseComparer::ComparerShortString(const void* AGauche, const void* ADroite) {
+  return ComparerSelonLocale(TexteCourt(AGauche), TexteCourt(ADroite), 0);
 }
-int32_t TBaseComparer::ComparerShortTexte(const void* a, const void* b) {
-  return ComparerSelonLocale(TexteCourt(a), TexteCourt(b), kComparaisonIgnorerCasse);
+int32_t TBaseComparer::ComparerShortTexte(const void* AGauche, const void* ADroite) {
+  return ComparerSelonLocale(TexteCourt(AGauche), TexteCourt(ADroite), kComparaisonIgnorerCasse);
 }
-int32_t TBaseComparer::ComparerTGUID(const void* a, const void* b) {
-  int r = std::memcmp(a, b, 16);
+int32_t TBaseComparer::ComparerTGUID(const void* AGauche, const void* ADroite) {
+  int r = std::memcmp(AGauche, ADroite, 16);
   return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
-int32_t TBaseComparer::ComparerBlob(const void* a, const void* b) {
-  const auto& x = *static_cast<const std::vector<uint8_t>*>(a);
-  const auto& y = *static_cast<const std::vector<uint8_t>*>(b);
+int32_t TBaseComparer::ComparerBlob(const void* AGauche, const void* ADroite) {
+  const auto& x = *static_cast<const std::vector<uint8_t>*>(AGauche);
+  const auto& y = *static_cast<const std::vector<uint8_t>*>(ADroite);
   if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
   if (x.empty()) return 0;
   int r = std::memcmp(x.data(), y.data(), x.size());

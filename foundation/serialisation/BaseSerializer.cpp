@@ -29,95 +29,104 @@ int32_t EnLargeur(M AMode, void* AContenu, Ecrire AEcrire, Lire ALire) {
 }
 
 template <class Champ>
-int32_t EnLongInt(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+int32_t EnLongInt(M AMode, void* AContenu, IFormatterTypesSimples& AFormateur) {
   return EnLargeur<Champ, int32_t>(
-      AMode, AContenu, [&](int32_t v) { return f.EcrireLongInt(v); },
-      [&](int32_t& v) { return f.LireLongInt(v); });
+      AMode, AContenu, [&](int32_t v) { return AFormateur.EcrireLongInt(v); },
+      [&](int32_t& v) { return AFormateur.LireLongInt(v); });
 }
 
 }  // namespace
 
-int32_t TBaseSerialiseur::SerialiserBool(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireBoolean(Valeur<bool>(AContenu))
-                                : f.LireBoolean(Valeur<bool>(AContenu));
+int32_t TBaseSerialiseur::SerialiserBool(M AMode, void* AContenu,
+                                         IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireBoolean(Valeur<bool>(AContenu))
+                                : AFormateur.LireBoolean(Valeur<bool>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserChar(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireChar(Valeur<char16_t>(AContenu))
-                                : f.LireChar(Valeur<char16_t>(AContenu));
+int32_t TBaseSerialiseur::SerialiserChar(M AMode, void* AContenu,
+                                         IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireChar(Valeur<char16_t>(AContenu))
+                                : AFormateur.LireChar(Valeur<char16_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserInteger(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireLongInt(Valeur<int32_t>(AContenu))
-                                : f.LireLongInt(Valeur<int32_t>(AContenu));
+int32_t TBaseSerialiseur::SerialiserInteger(M AMode, void* AContenu,
+                                            IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireLongInt(Valeur<int32_t>(AContenu))
+                                : AFormateur.LireLongInt(Valeur<int32_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserWord(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireWord(Valeur<uint16_t>(AContenu))
-                                : f.LireWord(Valeur<uint16_t>(AContenu));
+int32_t TBaseSerialiseur::SerialiserWord(M AMode, void* AContenu,
+                                         IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireWord(Valeur<uint16_t>(AContenu))
+                                : AFormateur.LireWord(Valeur<uint16_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserCardinal(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireLongWord(Valeur<uint32_t>(AContenu))
-                                : f.LireLongWord(Valeur<uint32_t>(AContenu));
+int32_t TBaseSerialiseur::SerialiserCardinal(M AMode, void* AContenu,
+                                             IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireLongWord(Valeur<uint32_t>(AContenu))
+                                : AFormateur.LireLongWord(Valeur<uint32_t>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserReal(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireReal(Valeur<double>(AContenu))
-                                : f.LireReal(Valeur<double>(AContenu));
+int32_t TBaseSerialiseur::SerialiserReal(M AMode, void* AContenu,
+                                         IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireReal(Valeur<double>(AContenu))
+                                : AFormateur.LireReal(Valeur<double>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserTDateTime(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireDateTime(Valeur<TDateTime>(AContenu))
-                                : f.LireDateTime(Valeur<TDateTime>(AContenu));
+int32_t TBaseSerialiseur::SerialiserTDateTime(M AMode, void* AContenu,
+                                              IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireDateTime(Valeur<TDateTime>(AContenu))
+                                : AFormateur.LireDateTime(Valeur<TDateTime>(AContenu));
 }
 
-int32_t TBaseSerialiseur::SerialiserString(M AMode, void* AContenu, IFormatterTypesSimples& f) {
-  return AMode == M::mSerialise ? f.EcrireString(Valeur<std::string>(AContenu))
-                                : f.LireString(Valeur<std::string>(AContenu));
+int32_t TBaseSerialiseur::SerialiserString(M AMode, void* AContenu,
+                                           IFormatterTypesSimples& AFormateur) {
+  return AMode == M::mSerialise ? AFormateur.EcrireString(Valeur<std::string>(AContenu))
+                                : AFormateur.LireString(Valeur<std::string>(AContenu));
 }
 
 int32_t TBaseSerialiseur::SerialiserShortString(M AMode, void* AContenu,
-                                                IFormatterTypesSimples& f) {
+                                                IFormatterTypesSimples& AFormateur) {
   auto& chaine = Valeur<TypeChaineCourte255Ansi>(AContenu);
-  if (AMode == M::mSerialise) return f.EcrireString(ChaineCourteAnsiVersChaine(chaine));
+  if (AMode == M::mSerialise) return AFormateur.EcrireString(ChaineCourteAnsiVersChaine(chaine));
   std::string texte;
-  int32_t r = f.LireString(texte);
+  int32_t r = AFormateur.LireString(texte);
   if (r >= 0) chaine = ChaineVersChaineCourteAnsi<255>(texte);
   return r;
 }
 
 int32_t TBaseSerialiseur::SerialiserShortIntEnLongInt(M AMode, void* AContenu,
-                                                      IFormatterTypesSimples& f) {
-  return EnLongInt<int8_t>(AMode, AContenu, f);
+                                                      IFormatterTypesSimples& AFormateur) {
+  return EnLongInt<int8_t>(AMode, AContenu, AFormateur);
 }
 
 int32_t TBaseSerialiseur::SerialiserByteEnLongInt(M AMode, void* AContenu,
-                                                  IFormatterTypesSimples& f) {
-  return EnLongInt<uint8_t>(AMode, AContenu, f);
+                                                  IFormatterTypesSimples& AFormateur) {
+  return EnLongInt<uint8_t>(AMode, AContenu, AFormateur);
 }
 
 int32_t TBaseSerialiseur::SerialiserSmallIntEnLongInt(M AMode, void* AContenu,
-                                                      IFormatterTypesSimples& f) {
-  return EnLongInt<int16_t>(AMode, AContenu, f);
+                                                      IFormatterTypesSimples& AFormateur) {
+  return EnLongInt<int16_t>(AMode, AContenu, AFormateur);
 }
 
 int32_t TBaseSerialiseur::SerialiserWordEnLongInt(M AMode, void* AContenu,
-                                                  IFormatterTypesSimples& f) {
-  return EnLongInt<uint16_t>(AMode, AContenu, f);
+                                                  IFormatterTypesSimples& AFormateur) {
+  return EnLongInt<uint16_t>(AMode, AContenu, AFormateur);
 }
 
 int32_t TBaseSerialiseur::SerialiserSingleEnReal(M AMode, void* AContenu,
-                                                 IFormatterTypesSimples& f) {
+                                                 IFormatterTypesSimples& AFormateur) {
   return EnLargeur<float, double>(
-      AMode, AContenu, [&](double v) { return f.EcrireReal(v); },
-      [&](double& v) { return f.LireReal(v); });
+      AMode, AContenu, [&](double v) { return AFormateur.EcrireReal(v); },
+      [&](double& v) { return AFormateur.LireReal(v); });
 }
 
-int32_t TBaseSerialiseur::SerialiserAnsiChar(M AMode, void* AContenu, IFormatterTypesSimples& f) {
+int32_t TBaseSerialiseur::SerialiserAnsiChar(M AMode, void* AContenu,
+                                             IFormatterTypesSimples& AFormateur) {
   return EnLargeur<uint8_t, char16_t>(
-      AMode, AContenu, [&](char16_t v) { return f.EcrireChar(v); },
-      [&](char16_t& v) { return f.LireChar(v); });
+      AMode, AContenu, [&](char16_t v) { return AFormateur.EcrireChar(v); },
+      [&](char16_t& v) { return AFormateur.LireChar(v); });
 }
 
 TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TInfoType* AInfos,

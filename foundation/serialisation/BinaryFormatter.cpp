@@ -103,18 +103,18 @@ uint32_t ChargerOrdinal(const void* AValeur, TypeOrdinal AOrdinal) {
   }
 }
 
-void RangerOrdinal(void* AValeur, TypeOrdinal AOrdinal, uint32_t v) {
+void RangerOrdinal(void* AValeur, TypeOrdinal AOrdinal, uint32_t AOrdinalLu) {
   switch (TailleOrdinal(AOrdinal)) {
     case 1:
-      *static_cast<uint8_t*>(AValeur) = static_cast<uint8_t>(v);
+      *static_cast<uint8_t*>(AValeur) = static_cast<uint8_t>(AOrdinalLu);
       break;
     case 2: {
-      const auto w = static_cast<uint16_t>(v);
+      const auto w = static_cast<uint16_t>(AOrdinalLu);
       std::memcpy(AValeur, &w, sizeof w);
       break;
     }
     default:
-      std::memcpy(AValeur, &v, sizeof v);
+      std::memcpy(AValeur, &AOrdinalLu, sizeof AOrdinalLu);
       break;
   }
 }

@@ -26,27 +26,27 @@ bool Filtre(const TInfoChamp& AChamp, TypeModeFiltreChamps AFiltre) {
          (AChamp.FStringRepr || AChamp.FTypeKind != TypeGenre::tkRecord);
 }
 
-int64_t LireOrdinal(const TInfoType& AType, const void* p) {
+int64_t LireOrdinal(const TInfoType& AType, const void* AValeur) {
   switch (AType.Ordinal) {
     case TypeOrdinal::otSByte:
-      return Charger<int8_t>(p);
+      return Charger<int8_t>(AValeur);
     case TypeOrdinal::otUByte:
-      return Charger<uint8_t>(p);
+      return Charger<uint8_t>(AValeur);
     case TypeOrdinal::otSWord:
-      return Charger<int16_t>(p);
+      return Charger<int16_t>(AValeur);
     case TypeOrdinal::otUWord:
-      return Charger<uint16_t>(p);
+      return Charger<uint16_t>(AValeur);
     case TypeOrdinal::otSLong:
-      return Charger<int32_t>(p);
+      return Charger<int32_t>(AValeur);
     case TypeOrdinal::otULong:
-      return Charger<uint32_t>(p);
+      return Charger<uint32_t>(AValeur);
   }
   return 0;
 }
 
-std::string TexteFlottant(double v) {
+std::string TexteFlottant(double AValeur) {
   char tampon[32];
-  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, v);
+  auto [fin, erreur] = std::to_chars(tampon, tampon + sizeof tampon, AValeur);
   return erreur == std::errc{} ? std::string(tampon, fin) : std::string("?");
 }
 
@@ -55,43 +55,44 @@ int32_t TailleElement(const TInfoType& ATableau) {
 }
 
 // The generic text of a value, from its description.
-std::string TexteValeur(const TInfoType* AType, const void* p) {
+std::string TexteValeur(const TInfoType* AType, const void* AValeur) {
   if (!AType) return {};
   switch (AType->Genre) {
     case TypeGenre::tkInteger:
-      return std::to_string(LireOrdinal(*AType, p));
+      return std::to_string(LireOrdinal(*AType, AValeur));
     case TypeGenre::tkEnumeration: {
-      int64_t v = LireOrdinal(*AType, p);
+      int64_t v = LireOrdinal(*AType, AValeur);
       if (AType->NomsValeurs && v >= AType->Min && v <= AType->Max)
         return std::string(AType->NomsValeurs[v - AType->Min]);
       return std::to_string(v);
     }
     case TypeGenre::tkChar:
-      return std::string(1, Charger<char>(p));
+      return std::string(1, Charger<char>(AValeur));
     case TypeGenre::tkWChar:
-      return Utf16VersUtf8(std::u16string(1, Charger<char16_t>(p)));
+      return Utf16VersUtf8(std::u16string(1, Charger<char16_t>(AValeur)));
     case TypeGenre::tkInt64:
-      return std::to_string(Charger<int64_t>(p));
+      return std::to_string(Charger<int64_t>(AValeur));
     case TypeGenre::tkFloat:
       switch (AType->Flottant) {
         case TypeFlottant::ftSingle:
-          return TexteFlottant(Charger<float>(p));
+          return TexteFlottant(Charger<float>(AValeur));
         case TypeFlottant::ftExtended:
-          return TexteFlottant(static_cast<double>(Charger<Extended>(p)));
+          return TexteFlottant(static_cast<double>(Charger<Extended>(AValeur)));
         default:
-          return TexteFlottant(Charger<double>(p));
+          return TexteFlottant(Charger<double>(AValeur));
       }
     case TypeGenre::tkUString:
-      return *static_cast<const std::string*>(p);
+      return *static_cast<const std::string*>(AValeur);
     case TypeGenre::tkDynArray:
     case TypeGenre::tkArray: {
       bool dynamique = AType->Genre == TypeGenre::tkDynArray;
       if (!AType->Element || (dynamique && !AType->Tableau)) break;
-      size_t n = dynamique ? AType->Tableau->Nombre(p) : static_cast<size_t>(AType->NbElements);
+      size_t n =
+          dynamique ? AType->Tableau->Nombre(AValeur) : static_cast<size_t>(AType->NbElements);
       std::string s = "[";
       for (size_t i = 0; i < n; ++i) {
-        const void* e = dynamique ? AType->Tableau->Element(const_cast<void*>(p), i)
-                                  : static_cast<const char*>(p) +
+        const void* e = dynamique ? AType->Tableau->Element(const_cast<void*>(AValeur), i)
+                                  : static_cast<const char*>(AValeur) +
                                         i * static_cast<size_t>(TailleElement(*AType));
         s += (i ? ", " : "") + TexteValeur(AType->Element, e);
       }
@@ -103,7 +104,7 @@ std::string TexteValeur(const TInfoType* AType, const void* p) {
         for (int32_t i = 0; i < AType->NbChamps; ++i) {
           const TChampType& c = AType->Champs[i];
           s += std::string(i ? "; " : "") + std::string(c.Nom) + ": " +
-               TexteValeur(c.Type, static_cast<const char*>(p) + c.Offset);
+               TexteValeur(c.Type, static_cast<const char*>(AValeur) + c.Offset);
         }
         return s + ")";
       }
@@ -115,18 +116,20 @@ std::string TexteValeur(const TInfoType* AType, const void* p) {
 }
 
 // Whether two values are the same: strings and arrays by content, the rest by bytes.
-bool ValeursEgales(const TInfoType* AType, const void* a, const void* b, int32_t ATaille) {
-  if (!AType) return ATaille <= 0 || std::memcmp(a, b, static_cast<size_t>(ATaille)) == 0;
+bool ValeursEgales(const TInfoType* AType, const void* AGauche, const void* ADroite,
+                   int32_t ATaille) {
+  if (!AType)
+    return ATaille <= 0 || std::memcmp(AGauche, ADroite, static_cast<size_t>(ATaille)) == 0;
   switch (AType->Genre) {
     case TypeGenre::tkUString:
-      return *static_cast<const std::string*>(a) == *static_cast<const std::string*>(b);
+      return *static_cast<const std::string*>(AGauche) == *static_cast<const std::string*>(ADroite);
     case TypeGenre::tkDynArray: {
       if (!AType->Tableau || !AType->Element) return false;
-      size_t n = AType->Tableau->Nombre(a);
-      if (n != AType->Tableau->Nombre(b)) return false;
+      size_t n = AType->Tableau->Nombre(AGauche);
+      if (n != AType->Tableau->Nombre(ADroite)) return false;
       for (size_t i = 0; i < n; ++i)
-        if (!ValeursEgales(AType->Element, AType->Tableau->Element(const_cast<void*>(a), i),
-                           AType->Tableau->Element(const_cast<void*>(b), i),
+        if (!ValeursEgales(AType->Element, AType->Tableau->Element(const_cast<void*>(AGauche), i),
+                           AType->Tableau->Element(const_cast<void*>(ADroite), i),
                            AType->Element->Taille))
           return false;
       return true;
@@ -135,8 +138,8 @@ bool ValeursEgales(const TInfoType* AType, const void* a, const void* b, int32_t
       if (AType->Element) {
         int32_t t = TailleElement(*AType);
         for (int32_t i = 0; i < AType->NbElements; ++i)
-          if (!ValeursEgales(AType->Element, static_cast<const char*>(a) + i * t,
-                             static_cast<const char*>(b) + i * t, t))
+          if (!ValeursEgales(AType->Element, static_cast<const char*>(AGauche) + i * t,
+                             static_cast<const char*>(ADroite) + i * t, t))
             return false;
         return true;
       }
@@ -145,8 +148,8 @@ bool ValeursEgales(const TInfoType* AType, const void* a, const void* b, int32_t
       if (AType->NbChamps > 0) {
         for (int32_t i = 0; i < AType->NbChamps; ++i) {
           const TChampType& c = AType->Champs[i];
-          if (!ValeursEgales(c.Type, static_cast<const char*>(a) + c.Offset,
-                             static_cast<const char*>(b) + c.Offset, c.Taille))
+          if (!ValeursEgales(c.Type, static_cast<const char*>(AGauche) + c.Offset,
+                             static_cast<const char*>(ADroite) + c.Offset, c.Taille))
             return false;
         }
         return true;
@@ -155,7 +158,7 @@ bool ValeursEgales(const TInfoType* AType, const void* a, const void* b, int32_t
     default:
       break;
   }
-  return std::memcmp(a, b, static_cast<size_t>(ATaille)) == 0;
+  return std::memcmp(AGauche, ADroite, static_cast<size_t>(ATaille)) == 0;
 }
 
 void Parcourir(TInfosChamps& AInfos, TInfoChamp* AParent, const TInfoType* AType, int32_t ABase,

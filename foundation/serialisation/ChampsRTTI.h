@@ -92,9 +92,9 @@ struct TypeComparateur {
   TComparateur_ FComparateur = nullptr;
   bool FInverse = false;
 
-  int32_t AppliquerComparateur(const void* a, const void* b) const {
-    int32_t r =
-        FComparateur(static_cast<const char*>(a) + FOffset, static_cast<const char*>(b) + FOffset);
+  int32_t AppliquerComparateur(const void* AGauche, const void* ADroite) const {
+    int32_t r = FComparateur(static_cast<const char*>(AGauche) + FOffset,
+                             static_cast<const char*>(ADroite) + FOffset);
     return FInverse ? -r : r;
   }
   std::string ToString() const;

@@ -4,11 +4,14 @@
 
 namespace calvane {
 
-bool MemeNomSansCasse(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    auto bas = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return bas(x) == bas(y);
-  });
+bool MemeNomSansCasse(std::string_view AGauche, std::string_view ADroite) {
+  return std::equal(AGauche.begin(), AGauche.end(), ADroite.begin(), ADroite.end(),
+                    [](char x, char y) {
+                      auto bas = [](char c) {
+                        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                      };
+                      return bas(x) == bas(y);
+                    });
 }
 
 void EcrireTraceTexte(IFormatter& AFormateur, std::string_view ANom, std::string_view AValeur) {

@@ -130,7 +130,9 @@ struct TypeListeInfoParametresServiceInvocable {
   std::vector<std::unique_ptr<TInfoParametreServiceInvocable>> FInfoParametres;
 
   int32_t Nombre() const { return static_cast<int32_t>(FInfoParametres.size()); }
-  TInfoParametreServiceInvocable* Item(int32_t i) const { return FInfoParametres.at(i).get(); }
+  TInfoParametreServiceInvocable* Item(int32_t AIndice) const {
+    return FInfoParametres.at(AIndice).get();
+  }
   // Appends `nombre` new descriptions; answers the position of the first.
   int32_t CreerInfoParametres(int32_t ANombre);
   // Resolves a dotted path ("AParam.Elements", "ARecord.Champ"): the list runs
@@ -245,7 +247,7 @@ class TInfoServiceInvocable : public TObjetInterfacable, public virtual IInfoSer
 };
 
 // Ignoring ASCII case, as identifiers of interfaces are compared.
-bool MemeNomSansCasse(std::string_view a, std::string_view b);
+bool MemeNomSansCasse(std::string_view AGauche, std::string_view ADroite);
 
 // Writes a value inside a trace section of that name.
 void EcrireTraceTexte(IFormatter& AFormateur, std::string_view ANom, std::string_view AValeur);

@@ -50,11 +50,21 @@ struct TypeVersion {
   // The first number, 0 for an empty version.
   uint8_t VersionMajeure() const { return Numeros.empty() ? 0 : Numeros.front(); }
 
-  friend bool operator==(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) == 0; }
-  friend bool operator<(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) < 0; }
-  friend bool operator>(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) > 0; }
-  friend bool operator<=(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) <= 0; }
-  friend bool operator>=(const TypeVersion& a, const TypeVersion& b) { return Comparer(a, b) >= 0; }
+  friend bool operator==(const TypeVersion& AGauche, const TypeVersion& ADroite) {
+    return Comparer(AGauche, ADroite) == 0;
+  }
+  friend bool operator<(const TypeVersion& AGauche, const TypeVersion& ADroite) {
+    return Comparer(AGauche, ADroite) < 0;
+  }
+  friend bool operator>(const TypeVersion& AGauche, const TypeVersion& ADroite) {
+    return Comparer(AGauche, ADroite) > 0;
+  }
+  friend bool operator<=(const TypeVersion& AGauche, const TypeVersion& ADroite) {
+    return Comparer(AGauche, ADroite) <= 0;
+  }
+  friend bool operator>=(const TypeVersion& AGauche, const TypeVersion& ADroite) {
+    return Comparer(AGauche, ADroite) >= 0;
+  }
 };
 
 // The four-number version of a host description: its four 32-bit version cells,

@@ -32,8 +32,8 @@ inline std::string_view Vue(const Octets& o) {
   return {reinterpret_cast<const char*>(o.data()), o.size()};
 }
 
-inline Octets Contenu(const TMemoryStream& flux) {
-  std::string_view v = flux.Octets();
+inline Octets Contenu(const TMemoryStream& AFlux) {
+  std::string_view v = AFlux.Octets();
   return Octets(v.begin(), v.end());
 }
 

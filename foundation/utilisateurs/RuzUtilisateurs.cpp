@@ -180,7 +180,7 @@ void TRuzAffectationUtilisateur::DeserialiserArticle(const TypeRuzAffectationUti
                                                      TypeAffectationUtilisateur& AXi,
                                                      TRef<IErreur>& AErreur, bool) {
   uint32_t identServeur = ARuz.IdentServeurDonnees;
-  if (FAvant_4_0_0) {
+  if (FAvantVersion400) {
     TDictionnaireConvertisseurs* convertisseurs = GetBaseUTI().Convertisseurs();
     if (!convertisseurs || !convertisseurs->ContainsKey(kTranslateurProfils)) {
       AErreur = ::calvane::Creer<TErreurAbandonLectureArticle>(

@@ -170,9 +170,9 @@ class TRuzAffectationUtilisateur
     : public TRuzXiBaseUtilisateursType<TXiAffectationUtilisateur, TypeRuzAffectationUtilisateur> {
  public:
   TRuzAffectationUtilisateur(TRuzBaseUTI& ABase, TXiAffectationUtilisateur* AXi,
-                             bool AAvant_4_0_0 = false)
+                             bool AAvantVersion400 = false)
       : TRuzXiBaseUtilisateursType(ABase, "AffectationUtilisateur", AXi),
-        FAvant_4_0_0(AAvant_4_0_0) {}
+        FAvantVersion400(AAvantVersion400) {}
 
  protected:
   void DeserialiserArticle(const TypeRuzAffectationUtilisateur& ARuz,
@@ -182,7 +182,7 @@ class TRuzAffectationUtilisateur
                          TRef<IErreur>& AErreur, uint32_t ANumero, bool ACommande) override;
 
  private:
-  bool FAvant_4_0_0;
+  bool FAvantVersion400;
 };
 
 // Registers the stored tables of users, groups and assignments for the

@@ -14,9 +14,9 @@ constexpr TChaineRessource kSModification{"XiUtilisateurs_SModification", 61824,
 constexpr TChaineRessource kSConsultation{"XiUtilisateurs_SConsultation", 61825, "Consultation"};
 
 // Logins in the index: the same key when they differ only by case or accents.
-int32_t ComparerLoginsIndex(const void* a, const void* b) {
-  return TypeLoginChiffre::ComparerPourIndex(*static_cast<const TypeLoginChiffre*>(a),
-                                             *static_cast<const TypeLoginChiffre*>(b), 3);
+int32_t ComparerLoginsIndex(const void* AGauche, const void* ADroite) {
+  return TypeLoginChiffre::ComparerPourIndex(*static_cast<const TypeLoginChiffre*>(AGauche),
+                                             *static_cast<const TypeLoginChiffre*>(ADroite), 3);
 }
 
 }  // namespace

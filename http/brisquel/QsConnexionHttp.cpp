@@ -19,8 +19,8 @@ bool CommencePar(std::string_view ATexte, std::string_view APrefixe) {
   return true;
 }
 
-bool EgalSansCasse(std::string_view A, std::string_view B) {
-  return A.size() == B.size() && CommencePar(A, B);
+bool EgalSansCasse(std::string_view AGauche, std::string_view ADroite) {
+  return AGauche.size() == ADroite.size() && CommencePar(AGauche, ADroite);
 }
 
 std::string Majuscules(std::string ATexte) {

@@ -6,14 +6,14 @@ namespace calvane {
 
 namespace {
 
-bool EstChiffre(char32_t c) {
-  return c >= '0' && c <= '9';
+bool EstChiffre(char32_t ACaractere) {
+  return ACaractere >= '0' && ACaractere <= '9';
 }
-bool EstLettre(char32_t c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+bool EstLettre(char32_t ACaractere) {
+  return (ACaractere >= 'a' && ACaractere <= 'z') || (ACaractere >= 'A' && ACaractere <= 'Z');
 }
-bool Parmi(char32_t c, std::u32string_view AListe) {
-  return AListe.find(c) != std::u32string_view::npos;
+bool Parmi(char32_t ACaractere, std::u32string_view AListe) {
+  return AListe.find(ACaractere) != std::u32string_view::npos;
 }
 
 // Every character (a whole code point) that APermis refuses becomes ARemplacement.

@@ -6,10 +6,10 @@ namespace calvane {
 
 namespace {
 
-int ValeurHexa(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+int ValeurHexa(char ACaractere) {
+  if (ACaractere >= '0' && ACaractere <= '9') return ACaractere - '0';
+  if (ACaractere >= 'a' && ACaractere <= 'f') return ACaractere - 'a' + 10;
+  if (ACaractere >= 'A' && ACaractere <= 'F') return ACaractere - 'A' + 10;
   return -1;
 }
 
@@ -28,7 +28,7 @@ std::string RemplacerTout(std::string_view ATexte, std::string_view ADe, std::st
 }  // namespace
 
 std::string EchapperUrl(std::string_view ATexte, uint32_t ADrapeaux) {
-  static constexpr char C_Hexa[] = "0123456789ABCDEF";
+  static constexpr char KHexa[] = "0123456789ABCDEF";
   bool segment = ADrapeaux & URL_ESCAPE_SEGMENT_ONLY;
   bool pourcent = ADrapeaux & URL_ESCAPE_PERCENT;
   std::string resultat;
@@ -43,8 +43,8 @@ std::string EchapperUrl(std::string_view ATexte, uint32_t ADrapeaux) {
                    (pourcent && c == '%') || (segment && (c == '/' || c == '?' || c == '#')));
     if (echapper) {
       resultat += '%';
-      resultat += C_Hexa[c >> 4];
-      resultat += C_Hexa[c & 0xF];
+      resultat += KHexa[c >> 4];
+      resultat += KHexa[c & 0xF];
     } else {
       resultat += caractere;
     }

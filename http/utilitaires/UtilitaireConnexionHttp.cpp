@@ -23,8 +23,9 @@ std::string_view Rogner(std::string_view ATexte) {
   return ATexte;
 }
 
-bool EgalSansCasse(std::string_view A, std::string_view B) {
-  return A.size() == B.size() && strncasecmp(A.data(), B.data(), A.size()) == 0;
+bool EgalSansCasse(std::string_view AGauche, std::string_view ADroite) {
+  return AGauche.size() == ADroite.size() &&
+         strncasecmp(AGauche.data(), ADroite.data(), AGauche.size()) == 0;
 }
 
 bool CommenceSansCasse(std::string_view ATexte, std::string_view ADebut) {

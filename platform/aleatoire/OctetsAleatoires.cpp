@@ -8,13 +8,13 @@
 
 namespace calvane {
 
-void RemplirOctetsAleatoires(uint8_t* destination, size_t taille) {
-  while (taille > 0) {
-    int morceau = taille > INT_MAX ? INT_MAX : static_cast<int>(taille);
-    if (RAND_bytes(destination, morceau) != 1)
+void RemplirOctetsAleatoires(uint8_t* ADestination, size_t ATaille) {
+  while (ATaille > 0) {
+    int morceau = ATaille > INT_MAX ? INT_MAX : static_cast<int>(ATaille);
+    if (RAND_bytes(ADestination, morceau) != 1)
       throw EErreurPlateforme("Le générateur aléatoire n'a pas pu fournir d'octets");
-    destination += morceau;
-    taille -= static_cast<size_t>(morceau);
+    ADestination += morceau;
+    ATaille -= static_cast<size_t>(morceau);
   }
 }
 

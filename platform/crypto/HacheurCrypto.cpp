@@ -15,8 +15,8 @@ namespace {
   throw ErreurCrypto(static_cast<uint32_t>(code), texte);
 }
 
-const EVP_MD* Methode(TypeAlgorithmeHachage aAlgorithme) {
-  switch (aAlgorithme) {
+const EVP_MD* Methode(TypeAlgorithmeHachage AAlgorithme) {
+  switch (AAlgorithme) {
     case TypeAlgorithmeHachage::MD5:
       return EVP_md5();
     case TypeAlgorithmeHachage::SHA1:
@@ -29,8 +29,8 @@ const EVP_MD* Methode(TypeAlgorithmeHachage aAlgorithme) {
 
 }  // namespace
 
-size_t TailleEmpreinte(TypeAlgorithmeHachage aAlgorithme) {
-  switch (aAlgorithme) {
+size_t TailleEmpreinte(TypeAlgorithmeHachage AAlgorithme) {
+  switch (AAlgorithme) {
     case TypeAlgorithmeHachage::MD5:
       return 16;
     case TypeAlgorithmeHachage::SHA1:
@@ -46,10 +46,10 @@ struct THacheurCrypto::Contexte {
   ~Contexte() { EVP_MD_CTX_free(ctx); }
 };
 
-THacheurCrypto::THacheurCrypto(TypeAlgorithmeHachage aAlgorithme)
+THacheurCrypto::THacheurCrypto(TypeAlgorithmeHachage AAlgorithme)
     : FContexte(std::make_unique<Contexte>()) {
   FContexte->ctx = EVP_MD_CTX_new();
-  const EVP_MD* methode = Methode(aAlgorithme);
+  const EVP_MD* methode = Methode(AAlgorithme);
   if (FContexte->ctx == nullptr || methode == nullptr ||
       EVP_DigestInit_ex(FContexte->ctx, methode, nullptr) != 1)
     LeverErreurCrypto();
@@ -57,10 +57,10 @@ THacheurCrypto::THacheurCrypto(TypeAlgorithmeHachage aAlgorithme)
 
 THacheurCrypto::~THacheurCrypto() = default;
 
-void THacheurCrypto::Ajouter(const void* aDonnees, size_t aTaille) {
+void THacheurCrypto::Ajouter(const void* ADonnees, size_t ATaille) {
   if (FTermine) throw ErreurCrypto(0, "empreinte déjà calculée");
-  if (aTaille == 0) return;
-  if (EVP_DigestUpdate(FContexte->ctx, aDonnees, aTaille) != 1) LeverErreurCrypto();
+  if (ATaille == 0) return;
+  if (EVP_DigestUpdate(FContexte->ctx, ADonnees, ATaille) != 1) LeverErreurCrypto();
 }
 
 std::vector<uint8_t> THacheurCrypto::Empreinte() {

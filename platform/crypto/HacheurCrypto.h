@@ -13,7 +13,7 @@ namespace calvane {
 enum class TypeAlgorithmeHachage : uint8_t { MD5, SHA1, SHA256 };
 
 // Digest size in bytes: 16, 20 or 32.
-size_t TailleEmpreinte(TypeAlgorithmeHachage aAlgorithme);
+size_t TailleEmpreinte(TypeAlgorithmeHachage AAlgorithme);
 
 // A refusal of the cryptographic library, with its error code and text.
 class ErreurCrypto : public EErreurPlateforme {
@@ -32,12 +32,12 @@ class ErreurCrypto : public EErreurPlateforme {
 // digest once. Raises ErreurCrypto when the library refuses an operation.
 class THacheurCrypto {
  public:
-  explicit THacheurCrypto(TypeAlgorithmeHachage aAlgorithme);
+  explicit THacheurCrypto(TypeAlgorithmeHachage AAlgorithme);
   ~THacheurCrypto();
   THacheurCrypto(const THacheurCrypto&) = delete;
   THacheurCrypto& operator=(const THacheurCrypto&) = delete;
 
-  void Ajouter(const void* aDonnees, size_t aTaille);
+  void Ajouter(const void* ADonnees, size_t ATaille);
   // Ends the computation; a second call raises.
   std::vector<uint8_t> Empreinte();
 

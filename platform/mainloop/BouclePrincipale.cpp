@@ -23,8 +23,8 @@ namespace {
 void EcrireException(const std::exception_ptr& AException) {
   try {
     std::rethrow_exception(AException);
-  } catch (const std::exception& E) {
-    std::cerr << E.what() << std::endl;
+  } catch (const std::exception& AErreur) {
+    std::cerr << AErreur.what() << std::endl;
   } catch (...) {
     std::cerr << "Exception inconnue" << std::endl;
   }
@@ -127,11 +127,11 @@ struct TBouclePrincipale::TImpl {
   std::shared_ptr<const std::function<void(std::exception_ptr)>> FCrochetException;
 
   TImpl() {
-    static GSourceFuncs Fonctions = {&Preparer, &Verifier, &Distribuer, nullptr, nullptr, nullptr};
+    static GSourceFuncs fonctions = {&Preparer, &Verifier, &Distribuer, nullptr, nullptr, nullptr};
     FContexte = g_main_context_new();
     g_main_context_acquire(FContexte);
     g_main_context_push_thread_default(FContexte);
-    FSource = g_source_new(&Fonctions, sizeof(TSource));
+    FSource = g_source_new(&fonctions, sizeof(TSource));
     reinterpret_cast<TSource*>(FSource)->FImpl = this;
     g_source_set_can_recurse(FSource, TRUE);
     g_source_set_name(FSource, "calvane.boucle");

@@ -11,9 +11,9 @@ struct TClasse {
   std::string_view Nom;
   const TClasse* Parent = nullptr;
 
-  bool HeriteDe(const TClasse& ancetre) const {
+  bool HeriteDe(const TClasse& AAncetre) const {
     for (const TClasse* c = this; c; c = c->Parent)
-      if (c == &ancetre) return true;
+      if (c == &AAncetre) return true;
     return false;
   }
 };

@@ -7,10 +7,10 @@
 namespace calvane {
 namespace {
 
-std::string EnHexa(const std::vector<uint8_t>& aOctets) {
+std::string EnHexa(const std::vector<uint8_t>& AOctets) {
   static const char* kChiffres = "0123456789abcdef";
   std::string s;
-  for (uint8_t o : aOctets) {
+  for (uint8_t o : AOctets) {
     s += kChiffres[o >> 4];
     s += kChiffres[o & 15];
   }

@@ -8,9 +8,9 @@
 namespace calvane {
 namespace {
 
-std::u32string PointsDeCode(std::string_view aTexte) {
+std::u32string PointsDeCode(std::string_view ATexte) {
   std::u32string points;
-  for (size_t i = 0; i < aTexte.size();) points += LirePointDeCode(aTexte, i);
+  for (size_t i = 0; i < ATexte.size();) points += LirePointDeCode(ATexte, i);
   return points;
 }
 

@@ -9,37 +9,37 @@ namespace calvane {
 
 namespace {
 
-std::string VersUtf8(const icu::UnicodeString& aTexte) {
+std::string VersUtf8(const icu::UnicodeString& ATexte) {
   std::string resultat;
-  aTexte.toUTF8String(resultat);
+  ATexte.toUTF8String(resultat);
   return resultat;
 }
 
-icu::UnicodeString DepuisUtf8(std::string_view aTexte) {
+icu::UnicodeString DepuisUtf8(std::string_view ATexte) {
   return icu::UnicodeString::fromUTF8(
-      icu::StringPiece(aTexte.data(), static_cast<int32_t>(aTexte.size())));
+      icu::StringPiece(ATexte.data(), static_cast<int32_t>(ATexte.size())));
 }
 
-bool EstAscii(std::string_view aTexte) {
-  for (char c : aTexte)
+bool EstAscii(std::string_view ATexte) {
+  for (char c : ATexte)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
 }
 
 }  // namespace
 
-std::string EnMinuscules(std::string_view aTexte) {
-  if (EstAscii(aTexte)) {
-    std::string resultat(aTexte);
+std::string EnMinuscules(std::string_view ATexte) {
+  if (EstAscii(ATexte)) {
+    std::string resultat(ATexte);
     for (char& c : resultat)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return resultat;
   }
-  return VersUtf8(DepuisUtf8(aTexte).toLower(icu::Locale::getFrench()));
+  return VersUtf8(DepuisUtf8(ATexte).toLower(icu::Locale::getFrench()));
 }
 
-std::string EnMinusculesSimples(std::string_view aTexte) {
-  const icu::UnicodeString texte = DepuisUtf8(aTexte);
+std::string EnMinusculesSimples(std::string_view ATexte) {
+  const icu::UnicodeString texte = DepuisUtf8(ATexte);
   icu::UnicodeString resultat;
   for (int32_t i = 0; i < texte.length();) {
     const UChar32 c = texte.char32At(i);
@@ -49,21 +49,21 @@ std::string EnMinusculesSimples(std::string_view aTexte) {
   return VersUtf8(resultat);
 }
 
-std::string EnMajuscules(std::string_view aTexte) {
-  return VersUtf8(DepuisUtf8(aTexte).toUpper(icu::Locale::getFrench()));
+std::string EnMajuscules(std::string_view ATexte) {
+  return VersUtf8(DepuisUtf8(ATexte).toUpper(icu::Locale::getFrench()));
 }
 
-char32_t PointDeCodeEnMajuscule(char32_t aPointDeCode) {
-  return static_cast<char32_t>(u_toupper(static_cast<UChar32>(aPointDeCode)));
+char32_t PointDeCodeEnMajuscule(char32_t APointDeCode) {
+  return static_cast<char32_t>(u_toupper(static_cast<UChar32>(APointDeCode)));
 }
 
-std::string SansAccents(std::string_view aTexte) {
+std::string SansAccents(std::string_view ATexte) {
   UErrorCode statut = U_ZERO_ERROR;
   const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(statut);
   const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(statut);
-  if (U_FAILURE(statut)) return std::string(aTexte);
-  icu::UnicodeString decompose = nfd->normalize(DepuisUtf8(aTexte), statut);
-  if (U_FAILURE(statut)) return std::string(aTexte);
+  if (U_FAILURE(statut)) return std::string(ATexte);
+  icu::UnicodeString decompose = nfd->normalize(DepuisUtf8(ATexte), statut);
+  if (U_FAILURE(statut)) return std::string(ATexte);
   icu::UnicodeString sansMarques;
   for (int32_t i = 0; i < decompose.length();) {
     UChar32 c = decompose.char32At(i);

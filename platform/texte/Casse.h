@@ -7,16 +7,16 @@ namespace calvane {
 
 // Case mapping and accent removal of UTF-8 texts, with the French rules.
 
-std::string EnMinuscules(std::string_view aTexte);
+std::string EnMinuscules(std::string_view ATexte);
 // Lower case one code point at a time (simple mapping): "İ" gives "i", never
 // "i" and a combining dot.
-std::string EnMinusculesSimples(std::string_view aTexte);
-std::string EnMajuscules(std::string_view aTexte);
+std::string EnMinusculesSimples(std::string_view ATexte);
+std::string EnMajuscules(std::string_view ATexte);
 
 // Upper case of one code point (simple mapping: one code point gives one).
-char32_t PointDeCodeEnMajuscule(char32_t aPointDeCode);
+char32_t PointDeCodeEnMajuscule(char32_t APointDeCode);
 
 // The text with its combining marks removed: "Élève" gives "Eleve".
-std::string SansAccents(std::string_view aTexte);
+std::string SansAccents(std::string_view ATexte);
 
 }  // namespace calvane

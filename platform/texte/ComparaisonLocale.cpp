@@ -14,16 +14,16 @@ namespace calvane {
 namespace {
 
 struct LibererCollateur {
-  void operator()(UCollator* c) const { ucol_close(c); }
+  void operator()(UCollator* ACollateur) const { ucol_close(ACollateur); }
 };
 using Collateur = std::unique_ptr<UCollator, LibererCollateur>;
 
-UCollator* CreerCollateur(uint32_t aDrapeaux) {
+UCollator* CreerCollateur(uint32_t ADrapeaux) {
   UErrorCode statut = U_ZERO_ERROR;
   UCollator* c = ucol_open("fr", &statut);
   if (U_FAILURE(statut)) throw EErreurPlateforme("Collation française indisponible");
-  const bool casse = aDrapeaux & kComparaisonIgnorerCasse;
-  const bool accents = aDrapeaux & kComparaisonIgnorerAccents;
+  const bool casse = ADrapeaux & kComparaisonIgnorerCasse;
+  const bool accents = ADrapeaux & kComparaisonIgnorerAccents;
   if (casse && accents) {
     ucol_setStrength(c, UCOL_PRIMARY);
   } else if (casse) {
@@ -41,9 +41,9 @@ UCollator* CreerCollateur(uint32_t aDrapeaux) {
 // The collator of the flags. Collators are costly to open and not shared
 // between threads: one per thread and mode, used by comparisons and sort keys
 // alike so that both follow the same settings.
-UCollator* CollateurDe(uint32_t aDrapeaux) {
+UCollator* CollateurDe(uint32_t ADrapeaux) {
   thread_local std::array<Collateur, 4> collateurs;
-  const uint32_t mode = aDrapeaux & (kComparaisonIgnorerCasse | kComparaisonIgnorerAccents);
+  const uint32_t mode = ADrapeaux & (kComparaisonIgnorerCasse | kComparaisonIgnorerAccents);
   Collateur& collateur = collateurs[mode];
   if (!collateur) collateur.reset(CreerCollateur(mode));
   return collateur.get();
@@ -51,24 +51,25 @@ UCollator* CollateurDe(uint32_t aDrapeaux) {
 
 }  // namespace
 
-int ComparerSelonLocale(std::string_view a, std::string_view b, uint32_t aDrapeaux) {
-  UCollator* collateur = CollateurDe(aDrapeaux);
+int ComparerSelonLocale(std::string_view AGauche, std::string_view ADroite, uint32_t ADrapeaux) {
+  UCollator* collateur = CollateurDe(ADrapeaux);
   UErrorCode statut = U_ZERO_ERROR;
-  UCollationResult r = ucol_strcollUTF8(collateur, a.data(), static_cast<int32_t>(a.size()),
-                                        b.data(), static_cast<int32_t>(b.size()), &statut);
+  UCollationResult r =
+      ucol_strcollUTF8(collateur, AGauche.data(), static_cast<int32_t>(AGauche.size()),
+                       ADroite.data(), static_cast<int32_t>(ADroite.size()), &statut);
   if (U_FAILURE(statut)) throw EErreurPlateforme("Échec de la comparaison de chaînes");
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
-uint64_t ClePrefixeTri(std::string_view texte, uint32_t aDrapeaux) {
-  UCollator* collateur = CollateurDe(aDrapeaux);
+uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux) {
+  UCollator* collateur = CollateurDe(ADrapeaux);
   // To UTF-16 as the comparison reads UTF-8: each ill-formed sequence becomes U+FFFD.
   thread_local std::vector<UChar> utf16;
-  utf16.resize(texte.size() + 1);
+  utf16.resize(ATexte.size() + 1);
   UErrorCode statut = U_ZERO_ERROR;
   int32_t longueur = 0;
-  u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &longueur, texte.data(),
-                       static_cast<int32_t>(texte.size()), 0xFFFD, nullptr, &statut);
+  u_strFromUTF8WithSub(utf16.data(), static_cast<int32_t>(utf16.size()), &longueur, ATexte.data(),
+                       static_cast<int32_t>(ATexte.size()), 0xFFFD, nullptr, &statut);
   if (U_FAILURE(statut)) throw EErreurPlateforme("Échec de la conversion de chaîne");
   // The whole key (ICU leaves a short buffer's content undefined), zero-padded;
   // a key holds no zero byte before its end, so padding keeps the order.

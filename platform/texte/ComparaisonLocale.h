@@ -11,12 +11,12 @@ inline constexpr uint32_t kComparaisonIgnorerAccents = 0x2;
 
 // Compares two UTF-8 texts by the French collation; the flags choose the strength
 // (other bits are ignored). Answers -1, 0 or 1.
-int ComparerSelonLocale(std::string_view a, std::string_view b, uint32_t aDrapeaux);
+int ComparerSelonLocale(std::string_view AGauche, std::string_view ADroite, uint32_t ADrapeaux);
 
 // The first 8 bytes of the text's sort key under the same collation and flags,
 // big-endian, zero-padded. Order-preserving: ClePrefixeTri(a) < ClePrefixeTri(b)
 // implies ComparerSelonLocale(a, b) < 0, and texts that compare equal have equal
 // prefixes; equal prefixes say nothing more.
-uint64_t ClePrefixeTri(std::string_view texte, uint32_t aDrapeaux);
+uint64_t ClePrefixeTri(std::string_view ATexte, uint32_t ADrapeaux);
 
 }  // namespace calvane

@@ -15,23 +15,24 @@ constexpr char16_t kWindows1252[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int OctetMonoOctet(char32_t c, TypeEncodage aEncodage) {
-  if (aEncodage == TypeEncodage::ASCII) return c < 0x80 ? static_cast<int>(c) : -1;
-  return OctetWindows1252(c);
+int OctetMonoOctet(char32_t APointDeCode, TypeEncodage AEncodage) {
+  if (AEncodage == TypeEncodage::ASCII)
+    return APointDeCode < 0x80 ? static_cast<int>(APointDeCode) : -1;
+  return OctetWindows1252(APointDeCode);
 }
 
 // The nearest byte of a single-byte encoding: the character itself, else the
 // first character of its canonical decomposition (the letter without accent).
-char OctetLePlusProche(char32_t c, TypeEncodage aEncodage) {
-  int octet = OctetMonoOctet(c, aEncodage);
+char OctetLePlusProche(char32_t APointDeCode, TypeEncodage AEncodage) {
+  int octet = OctetMonoOctet(APointDeCode, AEncodage);
   if (octet >= 0) return static_cast<char>(octet);
   UErrorCode statut = U_ZERO_ERROR;
   const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(statut);
   if (U_SUCCESS(statut)) {
     icu::UnicodeString decomposition;
-    if (nfd->getDecomposition(static_cast<UChar32>(c), decomposition) &&
+    if (nfd->getDecomposition(static_cast<UChar32>(APointDeCode), decomposition) &&
         decomposition.length() > 0) {
-      octet = OctetMonoOctet(static_cast<char32_t>(decomposition.char32At(0)), aEncodage);
+      octet = OctetMonoOctet(static_cast<char32_t>(decomposition.char32At(0)), AEncodage);
       if (octet >= 0) return static_cast<char>(octet);
     }
   }
@@ -40,19 +41,20 @@ char OctetLePlusProche(char32_t c, TypeEncodage aEncodage) {
 
 }  // namespace
 
-char16_t CaractereWindows1252(uint8_t aOctet) {
-  return aOctet >= 0x80 && aOctet < 0xA0 ? kWindows1252[aOctet - 0x80] : aOctet;
+char16_t CaractereWindows1252(uint8_t AOctet) {
+  return AOctet >= 0x80 && AOctet < 0xA0 ? kWindows1252[AOctet - 0x80] : AOctet;
 }
 
-int OctetWindows1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+int OctetWindows1252(char32_t APointDeCode) {
+  if (APointDeCode < 0x80 || (APointDeCode >= 0xA0 && APointDeCode <= 0xFF))
+    return static_cast<int>(APointDeCode);
   for (int i = 0; i < 32; ++i)
-    if (kWindows1252[i] == c) return 0x80 + i;
+    if (kWindows1252[i] == APointDeCode) return 0x80 + i;
   return -1;
 }
 
-std::string_view Preambule(TypeEncodage aEncodage) {
-  switch (aEncodage) {
+std::string_view Preambule(TypeEncodage AEncodage) {
+  switch (AEncodage) {
     case TypeEncodage::UTF8:
       return "\xEF\xBB\xBF";
     case TypeEncodage::UTF16LE:
@@ -64,45 +66,45 @@ std::string_view Preambule(TypeEncodage aEncodage) {
   }
 }
 
-size_t DetecterPreambule(std::string_view aOctets, TypeEncodage& aEncodage) {
+size_t DetecterPreambule(std::string_view AOctets, TypeEncodage& AEncodage) {
   for (TypeEncodage e : {TypeEncodage::UTF16LE, TypeEncodage::UTF16BE, TypeEncodage::UTF8}) {
     std::string_view marque = Preambule(e);
-    if (aOctets.substr(0, marque.size()) == marque) {
-      aEncodage = e;
+    if (AOctets.substr(0, marque.size()) == marque) {
+      AEncodage = e;
       return marque.size();
     }
   }
   return 0;
 }
 
-bool EstRepresentable(char32_t c, TypeEncodage aEncodage) {
-  switch (aEncodage) {
+bool EstRepresentable(char32_t APointDeCode, TypeEncodage AEncodage) {
+  switch (AEncodage) {
     case TypeEncodage::UTF8:
     case TypeEncodage::UTF16LE:
     case TypeEncodage::UTF16BE:
-      return c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+      return APointDeCode <= 0x10FFFF && !(APointDeCode >= 0xD800 && APointDeCode <= 0xDFFF);
     default:
-      return OctetMonoOctet(c, aEncodage) >= 0;
+      return OctetMonoOctet(APointDeCode, AEncodage) >= 0;
   }
 }
 
-std::string EncoderTexte(std::string_view aTexte, TypeEncodage aEncodage) {
+std::string EncoderTexte(std::string_view ATexte, TypeEncodage AEncodage) {
   std::string resultat;
-  switch (aEncodage) {
+  switch (AEncodage) {
     case TypeEncodage::UTF8:
-      for (size_t i = 0; i < aTexte.size();)
-        AjouterPointDeCode(resultat, LirePointDeCode(aTexte, i));
+      for (size_t i = 0; i < ATexte.size();)
+        AjouterPointDeCode(resultat, LirePointDeCode(ATexte, i));
       return resultat;
     case TypeEncodage::UTF16LE:
     case TypeEncodage::UTF16BE: {
-      const bool le = aEncodage == TypeEncodage::UTF16LE;
+      const bool le = AEncodage == TypeEncodage::UTF16LE;
       auto ajouterUnite = [&](char32_t u) {
         char fort = static_cast<char>(u >> 8), faible = static_cast<char>(u & 0xFF);
         resultat += le ? faible : fort;
         resultat += le ? fort : faible;
       };
-      for (size_t i = 0; i < aTexte.size();) {
-        char32_t c = LirePointDeCode(aTexte, i);
+      for (size_t i = 0; i < ATexte.size();) {
+        char32_t c = LirePointDeCode(ATexte, i);
         if (c >= 0x10000) {
           ajouterUnite(0xD800 + ((c - 0x10000) >> 10));
           ajouterUnite(0xDC00 + ((c - 0x10000) & 0x3FF));
@@ -113,29 +115,29 @@ std::string EncoderTexte(std::string_view aTexte, TypeEncodage aEncodage) {
       return resultat;
     }
     default:
-      resultat.reserve(aTexte.size());
-      for (size_t i = 0; i < aTexte.size();)
-        resultat += OctetLePlusProche(LirePointDeCode(aTexte, i), aEncodage);
+      resultat.reserve(ATexte.size());
+      for (size_t i = 0; i < ATexte.size();)
+        resultat += OctetLePlusProche(LirePointDeCode(ATexte, i), AEncodage);
       return resultat;
   }
 }
 
-std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage) {
+std::string DecoderTexte(std::string_view AOctets, TypeEncodage AEncodage) {
   std::string resultat;
-  switch (aEncodage) {
+  switch (AEncodage) {
     case TypeEncodage::UTF8:
-      return EncoderTexte(aOctets, TypeEncodage::UTF8);
+      return EncoderTexte(AOctets, TypeEncodage::UTF8);
     case TypeEncodage::UTF16LE:
     case TypeEncodage::UTF16BE: {
-      const bool le = aEncodage == TypeEncodage::UTF16LE;
+      const bool le = AEncodage == TypeEncodage::UTF16LE;
       auto unite = [&](size_t i) -> char32_t {
-        auto a = static_cast<unsigned char>(aOctets[i]);
-        auto b = static_cast<unsigned char>(aOctets[i + 1]);
+        auto a = static_cast<unsigned char>(AOctets[i]);
+        auto b = static_cast<unsigned char>(AOctets[i + 1]);
         return le ? (b << 8 | a) : (a << 8 | b);
       };
-      for (size_t i = 0; i + 1 < aOctets.size(); i += 2) {
+      for (size_t i = 0; i + 1 < AOctets.size(); i += 2) {
         char32_t c = unite(i);
-        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < aOctets.size()) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 3 < AOctets.size()) {
           char32_t suivante = unite(i + 2);
           if (suivante >= 0xDC00 && suivante <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (suivante - 0xDC00);
@@ -145,15 +147,15 @@ std::string DecoderTexte(std::string_view aOctets, TypeEncodage aEncodage) {
         // A lone surrogate comes out as U+FFFD.
         AjouterPointDeCode(resultat, c);
       }
-      if (aOctets.size() % 2 != 0) AjouterPointDeCode(resultat, 0xFFFD);
+      if (AOctets.size() % 2 != 0) AjouterPointDeCode(resultat, 0xFFFD);
       return resultat;
     }
     case TypeEncodage::ASCII:
-      for (char c : aOctets)
+      for (char c : AOctets)
         AjouterPointDeCode(resultat, static_cast<unsigned char>(c) < 0x80 ? c : 0xFFFD);
       return resultat;
     case TypeEncodage::Windows1252:
-      for (char c : aOctets) {
+      for (char c : AOctets) {
         auto o = static_cast<unsigned char>(c);
         AjouterPointDeCode(resultat, CaractereWindows1252(o));
       }

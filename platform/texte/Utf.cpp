@@ -12,11 +12,11 @@ constexpr char32_t kRemplacement = 0xFFFD;
 // Unicode recommended practice): the lead byte decides the range allowed for the
 // second byte, so overlong forms, surrogates and values past U+10FFFF stop at
 // the first byte that cannot belong to a well-formed sequence.
-char32_t LirePointDeCode(std::string_view aTexte, size_t& aPosition) {
-  const auto octet = [&](size_t i) { return static_cast<unsigned char>(aTexte[i]); };
-  const unsigned char c = octet(aPosition);
+char32_t LirePointDeCode(std::string_view ATexte, size_t& APosition) {
+  const auto octet = [&](size_t i) { return static_cast<unsigned char>(ATexte[i]); };
+  const unsigned char c = octet(APosition);
   if (c < 0x80) {
-    ++aPosition;
+    ++APosition;
     return c;
   }
   size_t suite;
@@ -33,41 +33,42 @@ char32_t LirePointDeCode(std::string_view aTexte, size_t& aPosition) {
     if (c == 0xF0) bas = 0x90;
     if (c == 0xF4) haut = 0x8F;
   } else {
-    ++aPosition;
+    ++APosition;
     return kRemplacement;
   }
   size_t i = 1;
-  for (; i <= suite && aPosition + i < aTexte.size(); ++i) {
-    const unsigned char o = octet(aPosition + i);
+  for (; i <= suite && APosition + i < ATexte.size(); ++i) {
+    const unsigned char o = octet(APosition + i);
     if (i == 1 ? (o < bas || o > haut) : (o & 0xC0) != 0x80) break;
     valeur = (valeur << 6) | (o & 0x3F);
   }
-  aPosition += i;
+  APosition += i;
   return i <= suite ? kRemplacement : valeur;
 }
 
-void AjouterPointDeCode(std::string& aTexte, char32_t c) {
-  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kRemplacement;
-  if (c < 0x80) {
-    aTexte += static_cast<char>(c);
-  } else if (c < 0x800) {
-    aTexte += static_cast<char>(0xC0 | (c >> 6));
-    aTexte += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    aTexte += static_cast<char>(0xE0 | (c >> 12));
-    aTexte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    aTexte += static_cast<char>(0x80 | (c & 0x3F));
+void AjouterPointDeCode(std::string& ATexte, char32_t APointDeCode) {
+  if (APointDeCode > 0x10FFFF || (APointDeCode >= 0xD800 && APointDeCode <= 0xDFFF))
+    APointDeCode = kRemplacement;
+  if (APointDeCode < 0x80) {
+    ATexte += static_cast<char>(APointDeCode);
+  } else if (APointDeCode < 0x800) {
+    ATexte += static_cast<char>(0xC0 | (APointDeCode >> 6));
+    ATexte += static_cast<char>(0x80 | (APointDeCode & 0x3F));
+  } else if (APointDeCode < 0x10000) {
+    ATexte += static_cast<char>(0xE0 | (APointDeCode >> 12));
+    ATexte += static_cast<char>(0x80 | ((APointDeCode >> 6) & 0x3F));
+    ATexte += static_cast<char>(0x80 | (APointDeCode & 0x3F));
   } else {
-    aTexte += static_cast<char>(0xF0 | (c >> 18));
-    aTexte += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    aTexte += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    aTexte += static_cast<char>(0x80 | (c & 0x3F));
+    ATexte += static_cast<char>(0xF0 | (APointDeCode >> 18));
+    ATexte += static_cast<char>(0x80 | ((APointDeCode >> 12) & 0x3F));
+    ATexte += static_cast<char>(0x80 | ((APointDeCode >> 6) & 0x3F));
+    ATexte += static_cast<char>(0x80 | (APointDeCode & 0x3F));
   }
 }
 
-std::string PointDeCodeEnUtf8(char32_t aPointDeCode) {
+std::string PointDeCodeEnUtf8(char32_t APointDeCode) {
   std::string resultat;
-  AjouterPointDeCode(resultat, aPointDeCode);
+  AjouterPointDeCode(resultat, APointDeCode);
   return resultat;
 }
 

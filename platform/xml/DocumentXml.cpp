@@ -32,27 +32,27 @@ struct TDonneesDocumentXml {
 
 namespace {
 
-const xmlChar* X(const std::string& s) {
-  return reinterpret_cast<const xmlChar*>(s.c_str());
+const xmlChar* X(const std::string& ATexte) {
+  return reinterpret_cast<const xmlChar*>(ATexte.c_str());
 }
 
-std::string Chaine(const xmlChar* s) {
-  return s ? reinterpret_cast<const char*>(s) : "";
+std::string Chaine(const xmlChar* ATexte) {
+  return ATexte ? reinterpret_cast<const char*>(ATexte) : "";
 }
 
 // Takes over a string that libxml2 allocated.
-std::string ChaineLiberee(xmlChar* s) {
-  std::string resultat = Chaine(s);
-  xmlFree(s);
+std::string ChaineLiberee(xmlChar* ATexte) {
+  std::string resultat = Chaine(ATexte);
+  xmlFree(ATexte);
   return resultat;
 }
 
-xmlNodePtr N(void* p) {
-  return static_cast<xmlNodePtr>(p);
+xmlNodePtr N(void* APointeur) {
+  return static_cast<xmlNodePtr>(APointeur);
 }
 
-bool EstDocument(xmlNodePtr n) {
-  return n->type == XML_DOCUMENT_NODE || n->type == XML_HTML_DOCUMENT_NODE;
+bool EstDocument(xmlNodePtr ANoeud) {
+  return ANoeud->type == XML_DOCUMENT_NODE || ANoeud->type == XML_HTML_DOCUMENT_NODE;
 }
 
 int Profondeur(xmlNodePtr ARacine, int AMax) {

@@ -52,7 +52,9 @@ class TNoeudXml {
   TNoeudXml() = default;
 
   explicit operator bool() const { return FNoeud != nullptr; }
-  friend bool operator==(const TNoeudXml& a, const TNoeudXml& b) { return a.FNoeud == b.FNoeud; }
+  friend bool operator==(const TNoeudXml& AGauche, const TNoeudXml& ADroite) {
+    return AGauche.FNoeud == ADroite.FNoeud;
+  }
 
   TypeNoeudXml Type() const;
   // The DOM's nodeName: the tag of an element, the name of an attribute, "#text", "#comment",

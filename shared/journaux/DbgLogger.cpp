@@ -41,7 +41,7 @@ void TBaseDbgLogger::ToDebugString() {
   FDbgStorage.SetSortie(std::make_unique<TDebugStorage>());
 }
 void TBaseDbgLogger::ToDialog() {
-  ToSortie([](const std::string& aLigne) { MessageInformationTitre(aLigne, "Debug log"); });
+  ToSortie([](const std::string& ALigne) { MessageInformationTitre(ALigne, "Debug log"); });
 }
 void TBaseDbgLogger::ToSortie(TStringBuffer::TypeSortie ASortie) {
   FDbgStorage.SetSortie(std::make_unique<TStringBuffer>(std::move(ASortie)));

@@ -24,7 +24,7 @@ void TStringBuffer::adln() {
 
 TDebugStorage::TDebugStorage()
     : TStringBuffer(
-          [](const std::string& aLigne) { std::fprintf(stderr, "%s\n", aLigne.c_str()); }) {}
+          [](const std::string& ALigne) { std::fprintf(stderr, "%s\n", ALigne.c_str()); }) {}
 
 void TUTF8StreamStorage::clear() {
   FStream.SetSize(0);

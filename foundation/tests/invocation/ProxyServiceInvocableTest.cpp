@@ -64,12 +64,12 @@ class TInvocateurBoucle : public TObjetInterfacable, public virtual IInvocateurS
   TRef<IGestionDonneesAnnexes> FGestion;
 };
 
-TRef<TInvocateurBoucle> VersListe(TListeProxiesServicesInvocables& liste, uint32_t typeDeClient) {
+TRef<TInvocateurBoucle> VersListe(TListeProxiesServicesInvocables& AListe, uint32_t ATypeDeClient) {
   return Creer<TInvocateurBoucle>(
-      [&liste](const TGUID& g, int32_t m, const TOctets& p, const TOctets& a) {
-        return liste.InvoquerViaProxy(g, m, nullptr, p, a);
+      [&AListe](const TGUID& g, int32_t m, const TOctets& p, const TOctets& a) {
+        return AListe.InvoquerViaProxy(g, m, nullptr, p, a);
       },
-      typeDeClient);
+      ATypeDeClient);
 }
 
 class ProxyServiceInvocable : public ::testing::Test {

@@ -25,18 +25,19 @@ CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IDescriptionEssai, CALVANE_METHODES_IDes
 namespace {
 
 template <class T>
-Octets Ecrire(const T& valeur, bool surPlace = false) {
+Octets Ecrire(const T& AValeur, bool ASurPlace = false) {
   TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeParametre<T>());
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
-  s->EcrireValeur(&valeur, formateur, surPlace);
+  s->EcrireValeur(&AValeur, formateur, ASurPlace);
   return Contenu(flux);
 }
 
 template <class T>
-T Lire(const Octets& octets) {
+T Lire(const Octets& AOctets) {
   TRef<ISerialisateurParametre> s = CreerSerialisateurParametre(TypeParametre<T>());
-  TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
+  TMemoryStream flux(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
   TBinaryFormatter formateur(flux);
   std::unique_ptr<TConteneurParametre> c = s->CreerConteneur("x");
   s->FormateurVersConteneur(*c, formateur, false);

@@ -20,16 +20,16 @@ TSerialiseur_ SerialiseurDe() {
 // Writes the value with the type's default serialiser, checks the bytes, then
 // reads them back into a field surrounded by other bytes, which must stay.
 template <class T>
-void VerifierAllerRetour(T valeur, const Octets& attendu) {
+void VerifierAllerRetour(T AValeur, const Octets& AAttendu) {
   TSerialiseur_ serialiseur = SerialiseurDe<T>();
   ASSERT_NE(serialiseur, nullptr);
   TMemoryStream flux;
   {
     TBinaryFormatter formateur(flux);
-    EXPECT_EQ(serialiseur(TypeModeSerialisation::mSerialise, &valeur, formateur),
-              static_cast<int32_t>(attendu.size()));
+    EXPECT_EQ(serialiseur(TypeModeSerialisation::mSerialise, &AValeur, formateur),
+              static_cast<int32_t>(AAttendu.size()));
   }
-  EXPECT_EQ(Contenu(flux), attendu);
+  EXPECT_EQ(Contenu(flux), AAttendu);
 
   alignas(16) uint8_t zone[48];
   std::memset(zone, 0xAA, sizeof zone);
@@ -37,8 +37,8 @@ void VerifierAllerRetour(T valeur, const Octets& attendu) {
   flux.Seek(0, TypeOrigineFlux::Debut);
   TBinaryFormatter lecteur(flux);
   EXPECT_EQ(serialiseur(TypeModeSerialisation::mDeserialise, champ, lecteur),
-            static_cast<int32_t>(attendu.size()));
-  EXPECT_EQ(*champ, valeur);
+            static_cast<int32_t>(AAttendu.size()));
+  EXPECT_EQ(*champ, AValeur);
   for (size_t i = 0; i < sizeof zone; ++i) {
     bool horsChamp = i < 16 || i >= 16 + sizeof(T);
     EXPECT_TRUE(!horsChamp || zone[i] == 0xAA) << "octet " << i;

@@ -26,9 +26,9 @@ Octets Taille(uint32_t n) {
 }
 
 // True when the action raises a plain Exception, not a read error.
-bool LeveExceptionSimple(const std::function<void()>& action) {
+bool LeveExceptionSimple(const std::function<void()>& AAction) {
   try {
-    action();
+    AAction();
   } catch (const EReadError&) {
     return false;
   } catch (const Exception&) {
@@ -37,9 +37,9 @@ bool LeveExceptionSimple(const std::function<void()>& action) {
   return false;
 }
 
-std::string MessageDe(const std::function<void()>& action) {
+std::string MessageDe(const std::function<void()>& AAction) {
   try {
-    action();
+    AAction();
   } catch (const std::exception& e) {
     return e.what();
   }
@@ -56,11 +56,11 @@ struct TCasValeur {
 };
 
 template <class T>
-std::function<bool(IFormatter&)> Relire(int32_t (IFormatterTypesSimples::*lire)(T&), T attendu) {
+std::function<bool(IFormatter&)> Relire(int32_t (IFormatterTypesSimples::*ALire)(T&), T AAttendu) {
   return [=](IFormatter& f) {
     T lu{};
-    (f.*lire)(lu);
-    return std::memcmp(&lu, &attendu, sizeof(T)) == 0 || lu == attendu;
+    (f.*ALire)(lu);
+    return std::memcmp(&lu, &AAttendu, sizeof(T)) == 0 || lu == AAttendu;
   };
 }
 

@@ -52,8 +52,8 @@ struct TypeCouple {
   using DefaultStringRepr = TReprCouple;
 };
 BOOST_DESCRIBE_STRUCT(TypeCouple, (), (Gauche, Droite))
-std::string TReprCouple::ToStringRepr(const void* contenu) const {
-  const auto& c = *static_cast<const TypeCouple*>(contenu);
+std::string TReprCouple::ToStringRepr(const void* AContenu) const {
+  const auto& c = *static_cast<const TypeCouple*>(AContenu);
   return std::to_string(c.Gauche) + "-" + std::to_string(c.Droite);
 }
 

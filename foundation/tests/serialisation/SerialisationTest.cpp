@@ -18,9 +18,9 @@ class TObjetTout : public TObjetInterfacable, public virtual IFSTout {
   CALVANE_CLASSE(TObjetTout, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IFSTout)
  public:
-  void Serialiser(IFormatter&, const TCustomFormatSerialisation& aFormat) override {
+  void Serialiser(IFormatter&, const TCustomFormatSerialisation& AFormat) override {
     ++FEcritures;
-    FFormat = &aFormat;
+    FFormat = &AFormat;
   }
   void Deserialiser(IFormatter&, const TCustomFormatSerialisation&) override { ++FLectures; }
   int FEcritures = 0, FLectures = 0;

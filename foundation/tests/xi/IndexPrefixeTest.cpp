@@ -73,32 +73,32 @@ std::vector<TypeCle> Lignes() {
 
 // The index must list the live rows in its comparer's order, ties by number,
 // and find each row's key on its first field and on all of them.
-void VerifierIndex(TXiCle& xi, TXiCle::TIndex& index, const std::string& contexte) {
-  SCOPED_TRACE(contexte);
-  std::vector<uint32_t> attendu = xi.ListeNumeros().Items();
-  const TComparateurChamps& cmp = *index.Comparateur();
+void VerifierIndex(TXiCle& AXi, TXiCle::TIndex& AIndex, const std::string& AContexte) {
+  SCOPED_TRACE(AContexte);
+  std::vector<uint32_t> attendu = AXi.ListeNumeros().Items();
+  const TComparateurChamps& cmp = *AIndex.Comparateur();
   std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
-    return cmp.ComparerArticles(xi.DonneesArticle(a), xi.DonneesArticle(b), 0) < 0;
+    return cmp.ComparerArticles(AXi.DonneesArticle(a), AXi.DonneesArticle(b), 0) < 0;
   });
-  ASSERT_EQ(index.ListeNumeros().Items(), attendu);
+  ASSERT_EQ(AIndex.ListeNumeros().Items(), attendu);
   for (uint32_t n : attendu) {
-    const TypeCle& ligne = xi.Donnees(n);
+    const TypeCle& ligne = AXi.Donnees(n);
     for (int32_t nbChamps : {0, 1}) {
       std::vector<uint32_t> egaux;
       for (uint32_t m : attendu)
-        if (cmp.ComparerArticles(&ligne, xi.DonneesArticle(m), nbChamps) == 0) egaux.push_back(m);
-      ASSERT_EQ(index.NumerosPourCle(ligne, nbChamps), egaux) << "article " << n;
-      ASSERT_EQ(index.ChercherNumero(ligne, nbChamps), egaux.front());
+        if (cmp.ComparerArticles(&ligne, AXi.DonneesArticle(m), nbChamps) == 0) egaux.push_back(m);
+      ASSERT_EQ(AIndex.NumerosPourCle(ligne, nbChamps), egaux) << "article " << n;
+      ASSERT_EQ(AIndex.ChercherNumero(ligne, nbChamps), egaux.front());
     }
-    ASSERT_EQ(index.RangDeNumero(n),
+    ASSERT_EQ(AIndex.RangDeNumero(n),
               std::find(attendu.begin(), attendu.end(), n) - attendu.begin() + 1);
   }
 }
 
 // A new key for a row: far from the old one, so that a stale prefix would sort
 // it elsewhere (a text loses its first byte, which may leave it ill-formed).
-TypeCle Deplacee(TypeCle l, uint32_t graine) {
-  l.Entier = static_cast<int32_t>(~static_cast<uint32_t>(l.Entier) - graine);
+TypeCle Deplacee(TypeCle l, uint32_t AGraine) {
+  l.Entier = static_cast<int32_t>(~static_cast<uint32_t>(l.Entier) - AGraine);
   l.Cardinal = ~l.Cardinal;
   l.Booleen = !l.Booleen;
   l.Mot = static_cast<uint16_t>(l.Mot ^ 0xA5A5);
@@ -114,14 +114,14 @@ struct TCasIndex {
   bool Unique;
   std::vector<std::string> Champs;
 };
-void PrintTo(const TCasIndex& cas, std::ostream* flux) {
-  *flux << cas.Nom;
+void PrintTo(const TCasIndex& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.Nom;
 }
 
 // A unique index may refuse the new key; the row then stays as it was.
-void Modifier(TXiCle& xi, uint32_t numero, const TypeCle& ligne) {
+void Modifier(TXiCle& AXi, uint32_t ANumero, const TypeCle& ALigne) {
   try {
-    xi.Modifier(numero, ligne);
+    AXi.Modifier(ANumero, ALigne);
   } catch (const EExceptionModificationImpossible&) {
   }
 }
