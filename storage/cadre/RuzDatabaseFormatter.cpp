@@ -491,7 +491,7 @@ int32_t TRuzDatabaseFormatter::LireEnteteBlocParametres() {
 void TRuzDatabaseFormatter::ParcourirBlocs(TConstructeurSquelette& AConstructeur) {
   TStream* flux = GetFlux();
   const int64_t debutParametres = flux->Position();
-  const int32_t taille = LireEnteteBlocParametres();
+  int32_t taille = LireEnteteBlocParametres();
   if (taille < 0 || taille > flux->Restant()) RefuserImage(KSImageTailleParametres);
   AConstructeur.GererParametresBase(*this, taille, flux->Position() - debutParametres,
                                     debutParametres);
