@@ -11,6 +11,8 @@
 #include <boost/beast/ssl.hpp>
 #include <stdexcept>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 namespace asio = boost::asio;
@@ -77,7 +79,7 @@ TReponseClientHttp TClientHttpSimple::LireReponse(bool AHead) {
   if (AHead) analyseur.skip(true);
   beast::error_code erreur;
   FImpl->Avec([&](auto& AFlux) { http::read(AFlux, FImpl->Tampon, analyseur, erreur); });
-  if (erreur) throw std::runtime_error("réponse HTTP non lue : " + erreur.message());
+  if (erreur) throw EErreurPlateforme("réponse HTTP non lue : " + erreur.message());
   TReponseClientHttp reponse;
   auto& message = analyseur.get();
   reponse.Statut = static_cast<int>(message.result_int());

@@ -33,7 +33,7 @@ class TClientHttpSimple {
   // Writes the bytes as they are (a request, or part of one).
   void EnvoyerBrut(std::string_view AOctets);
   // Reads one reply; with AHead, a reply without body whatever its Content-Length.
-  // Raises std::runtime_error when the connection ends or the delay passes first.
+  // Raises EErreurPlateforme when the connection ends or the delay passes first.
   TReponseClientHttp LireReponse(bool AHead = false);
   // True when the server closes the connection (end of stream) within the delay.
   bool FermeeParLeServeur();

@@ -9,12 +9,14 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 int LancerProcessusEnfant(const std::function<int()>& ACorps) {
   std::fflush(nullptr);
   const pid_t processus = ::fork();
-  if (processus < 0) throw std::runtime_error("fork impossible");
+  if (processus < 0) throw EErreurPlateforme("fork impossible");
   if (processus > 0) return processus;
   int code = 125;
   try {

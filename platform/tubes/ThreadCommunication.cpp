@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/erreurs/Exception.h"
+
 namespace calvane {
 
 namespace {
@@ -63,7 +65,7 @@ struct TThreadCommunication::TImpl {
       : FPointDAttache(std::move(APointDAttache)), FReveil(std::move(AReveil)) {
     FEvenementService = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (FEvenementService < 0)
-      throw std::runtime_error(TexteErreur(
+      throw EErreurPlateforme(TexteErreur(
           "Échec de la création d'un événement de synchronisation (CreateEvent, 0x%08X) : %s",
           errno));
   }
@@ -162,7 +164,7 @@ struct TThreadCommunication::TImpl {
       if (connexion >= 0) attente.push_back({connexion, POLLIN, 0});
       if (::poll(attente.data(), attente.size(), -1) < 0) {
         if (errno == EINTR) continue;
-        throw std::runtime_error(
+        throw EErreurPlateforme(
             TexteErreur("Erreur interne (WaitForMultipleObjects, 0x%08X) : %s", errno));
       }
       const size_t nombreCanaux = attente.size() - 1 - (connexion >= 0 ? 1 : 0);
