@@ -22,7 +22,10 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/parametres/ParametresPropriete.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
@@ -104,6 +107,16 @@ bool ChargerUneFois(const std::string& APort, std::string& AFichierCache) {
     EXPECT_NE(dynamic_cast<TBaseXiMrv*>(base), nullptr);
     if (base) {
       EXPECT_NE(Matieres(*base).MatiereDeLibelle(kMatiere), 0u);
+      // Once read, the base keeps its photos in a folder of its own identifier.
+      const auto* mrv = dynamic_cast<TBaseXiMrv*>(base);
+      if (mrv && mrv->Blocs().Propriete) {
+        const uint32_t identifiant = mrv->Blocs().Propriete->GetIdentificateurBase();
+        const std::string photos = TableDeBase<TXiFichierExterne>(*base).GetRepertoireRacine(10);
+        EXPECT_TRUE(photos.ends_with(identifiant ? "PHOTO/" + std::to_string(identifiant)
+                                                 : std::string("PHOTO")))
+            << photos;
+        EXPECT_TRUE(std::filesystem::is_directory(photos)) << photos;
+      }
     }
     AFichierCache = TSingletonDictionnaireExtensions::Extension<IGestionCacheRuzBase>()->Chemin(
         kIdentifiantBase);
