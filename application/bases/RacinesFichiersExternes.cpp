@@ -74,8 +74,9 @@ void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
     if (genre.ParBase && AIdentificateurBase != 0)
       sousRepertoire = Joindre(sousRepertoire, std::to_string(AIdentificateurBase));
     TInfosGenreFichierExterne infos{genre.Genre, principal, sousRepertoire};
-    if (!principal.empty()) {
-      // A folder that cannot be made leaves the kind's files unreadable, not the base.
+    // The program's own folders come with it; the others are made here. A folder that
+    // cannot be made leaves the kind's files unreadable, not the base.
+    if (!principal.empty() && genre.Principal != TypeDossierPrincipal::Programme) {
       std::error_code erreur;
       std::filesystem::create_directories(infos.GetRepertoireRacine(), erreur);
     }

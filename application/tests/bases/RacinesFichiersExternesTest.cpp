@@ -60,7 +60,8 @@ TEST_F(RacinesFichiersExternes, EachKindHasItsFolderMadeOnDisk) {
     const std::string racine = fichiers.GetRepertoireRacine(static_cast<int32_t>(c.Genre));
     EXPECT_EQ(fs::path(racine).lexically_normal(), (FDossier / c.Racine).lexically_normal())
         << "kind " << c.Genre;
-    EXPECT_TRUE(fs::is_directory(racine)) << "kind " << c.Genre;
+    // The program's own folders come with it and are not made.
+    EXPECT_EQ(fs::is_directory(racine), c.Genre != 11 && c.Genre != 16) << "kind " << c.Genre;
   }
   // Kinds the configuration does not know have no folder.
   EXPECT_EQ(fichiers.GetRepertoireRacine(4), "");
@@ -83,7 +84,7 @@ TEST_F(RacinesFichiersExternes, TheServersBasesGetTheirFolders) {
   TXiFichierExterne& fichiers = TableDeBase<TXiFichierExterne>(*base);
   EXPECT_EQ(fs::path(fichiers.GetRepertoireRacine(2)).lexically_normal(),
             (FDossier / "Donnees/Courrier").lexically_normal());
-  EXPECT_TRUE(fs::is_directory(fichiers.GetRepertoireRacine(11)));
+  EXPECT_TRUE(fs::is_directory(fichiers.GetRepertoireRacine(10)));
 }
 
 }  // namespace
