@@ -29,6 +29,8 @@ constexpr TChaineRessource kSSuppression{
     "Impossible de supprimer les fichiers de même nom avant écriture"};
 constexpr TChaineRessource kSSansFichier{"RuzBaseEcriture_SSansFichier", 66000,
                                          "Base sans fichier : écriture impossible"};
+constexpr TChaineRessource kSCreationFichier{"RuzBaseEcriture_SCreationFichier", 66001,
+                                             "Impossible de créer le fichier %s"};
 
 constexpr const char* kDossierUtilisateurs = "UTILISATEURS";
 
@@ -51,7 +53,7 @@ bool MemeNomSansCasse(const std::string& ANom, const std::string& AAutreNom) {
 
 void EnregistrerRuzBaseEcriture() {
   static constexpr TChaineRessource chaines[] = {kSErreurEcriture, kSMemeNom, kSSuppression,
-                                                 kSSansFichier};
+                                                 kSSansFichier, kSCreationFichier};
   DeclarerChainesRessources(chaines);
 }
 
@@ -327,6 +329,8 @@ std::string EnregistrerSous(TRuzBase& ABase, const std::string& ANomFichier, boo
     TMemoryStream image;
     EcrireImageBase(cible, image);
     std::ofstream fichier(ANomFichier, std::ios::binary | std::ios::trunc);
+    // What stands at that name and could not be opened is not ours to remove.
+    if (!fichier.is_open()) return Formater(ChaineRessource(kSCreationFichier), {ANomFichier});
     cree = true;
     const std::string_view octets = image.Octets();
     fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));

@@ -65,6 +65,15 @@ TEST_F(RuzBaseEcriture, SavingUnderTheBasesOwnNameIsRefusedAndWritesNothing) {
   EXPECT_TRUE(fs::is_empty(FDossier / "Bases"));
 }
 
+TEST_F(RuzBaseEcriture, AFileThatCannotBeCreatedIsNamedAndWhatStandsThereIsKept) {
+  // A folder stands where the copy should go: it cannot be opened as a file.
+  const fs::path occupe = FDossier / "Occupe.xyz";
+  Toucher(occupe / "garde");
+  EXPECT_EQ(EnregistrerSous(*FBase, occupe.string(), false),
+            "Impossible de créer le fichier " + occupe.string());
+  EXPECT_TRUE(fs::exists(occupe / "garde"));
+}
+
 TEST_F(RuzBaseEcriture, CopyUnderAnotherNameReadsBackInAnotherBase) {
   const fs::path copie = FDossier / "Copie.xyz";
   Toucher(FDossier / "Copie" / "UTILISATEURS" / "01_00000001_00.util");
