@@ -3,19 +3,9 @@
 #include <string>
 
 #include "foundation/objet/Interface.h"
+#include "http/console/InfoExportCasIdProduit.h"
 
 namespace calvane {
-
-enum TypeDestExportCasIdProduit : uint8_t { DEIP_Aucun, DEIP_Kosmos };
-
-// The school base's automatic-task record of the export of product identifiers to the CAS.
-struct TypeInfoExportCasIdProduit {
-  bool RechercheParIdProduit = false;
-  TypeDestExportCasIdProduit Destinataire = DEIP_Aucun;
-  std::string CodeRapprochement;
-  std::string UrlExport;
-  bool ExportAutoActif = false;
-};
 
 // What the console's CAS service needs of the server above the HTTP layer: the public address
 // of the spaces and the current school base's remote services. Each call on the base raises

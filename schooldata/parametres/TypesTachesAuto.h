@@ -9,6 +9,7 @@
 #include "foundation/collections/Ensemble.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/Duree.h"
+#include "http/console/InfoExportCasIdProduit.h"
 
 namespace calvane {
 
@@ -16,17 +17,6 @@ namespace calvane {
 enum TypeModificationExportAutoCV : uint8_t { MEACV_ZAV, MEACV_ABS, MEACV_GAEV, MEACV_RESS };
 using TypeModificationsExportAutoCV =
     TEnsemble<TypeModificationExportAutoCV, MEACV_ZAV, MEACV_RESS>;
-
-// Who can decipher the exported product identifiers.
-enum TypeDestExportCasIdProduit : uint8_t { DEIP_Aucun, DEIP_Kosmos };
-
-struct TypeInfoExportCasIdProduit {
-  bool RechercheParIdProduit = false;
-  TypeDestExportCasIdProduit Destinataire = DEIP_Aucun;
-  std::string CodeRapprochement;
-  std::string UrlExport;
-  bool ExportAutoActif = false;
-};
 
 enum TypeExportICal : uint8_t {
   teiCal_Prof,
