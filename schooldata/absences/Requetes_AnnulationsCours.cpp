@@ -2,17 +2,6 @@
 
 namespace calvane {
 
-namespace {
-
-// Whether every element of AEnsemble is in AAutre.
-bool ToutDans(const TypeEnsembleCardinal& AEnsemble, const TypeEnsembleCardinal& AAutre) {
-  for (uint32_t numero : AEnsemble)
-    if (!AAutre.Contains(numero)) return false;
-  return true;
-}
-
-}  // namespace
-
 TRequetesAnnulationsCours::TRequetesAnnulationsCours(TXiAnnulationCours& AAnnulations,
                                                      TXiCours& ACours,
                                                      TXiRelationCoursRessource& ALiens,
@@ -45,7 +34,7 @@ bool TRequetesAnnulationsCours::AbsenceAnnuleCours(uint32_t ACours, uint32_t AAb
   const TypeEnsemblesRessources absentes = FRequetesAbsences.RessourcesDAbsence(AAbsence);
   const auto enleve = [&](TypeGenreRessource AGenre) {
     const size_t genre = static_cast<size_t>(AGenre);
-    return ToutDans(ressources[genre], absentes[genre]);
+    return ressources[genre] <= absentes[genre];
   };
   const auto present = [&](TypeGenreRessource AGenre) {
     return ressources[static_cast<size_t>(AGenre)].Count() > 0;

@@ -22,12 +22,6 @@ namespace {
 
 const TypeDateEffet kAnneeEntiere{};
 
-TypeDomaine SemainesDeLAnnee() {
-  TypeDomaine domaine;
-  domaine.AjouterIntervalle(1, 52);
-  return domaine;
-}
-
 constexpr TypeEnsembleStatut kStatutsEnseignes{EnseignementNormal, EnseignementRemplacement,
                                                EnseignementAnnule, EnseignementPermanence,
                                                EnseignementHistorique};
@@ -133,7 +127,7 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::EquipePedagogique(
 TypeEnsembleCardinal TRequetesEquipePedagogique::EquipePedagogiqueDeClasse(
     uint32_t AClasse, bool AAvecProfsDesServices, bool AAvecProfsPrincipaux,
     bool AAvecPartiesDeClasse, TypeEnsembleStatut AStatuts) {
-  return EquipePedagogique(TypeGenreRessource::Classe, AClasse, SemainesDeLAnnee(),
+  return EquipePedagogique(TypeGenreRessource::Classe, AClasse, TypeDomaine::Plein(),
                            AAvecProfsDesServices, AAvecProfsPrincipaux, false, AAvecPartiesDeClasse,
                            false, nullptr, AStatuts, {});
 }
@@ -149,7 +143,7 @@ bool TRequetesEquipePedagogique::EstDansEquipePedagogiqueDeClasse(
 
 TypeEnsembleCardinal TRequetesEquipePedagogique::EquipePedagogiqueDeGroupe(
     uint32_t AGroupe, bool AAvecProfsDesServices, TypeEnsembleStatut AStatuts) {
-  return EquipePedagogique(Groupe, AGroupe, SemainesDeLAnnee(), AAvecProfsDesServices, true, false,
+  return EquipePedagogique(Groupe, AGroupe, TypeDomaine::Plein(), AAvecProfsDesServices, true, false,
                            false, false, nullptr, AStatuts, {});
 }
 
@@ -255,7 +249,7 @@ std::vector<uint32_t> TRequetesEquipePedagogique::CoursDeProfesseur(uint32_t APr
   peres.Inclure(CoursPere);
   std::vector<uint32_t> cours;
   for (uint32_t numero : s.Liens.CoursDeRessource(Professeur, AProfesseur, AStatuts,
-                                                  SemainesDeLAnnee(), peres, false))
+                                                  TypeDomaine::Plein(), peres, false))
     if (AEtats.Contient(s.Cours.EtatCours(numero))) cours.push_back(numero);
   return cours;
 }
@@ -272,7 +266,7 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::ClassesDeProfesseur(
     for (uint32_t cours : CoursDeProfesseur(AProfesseur, AEtats, AStatuts)) {
       TypeEnsemblesRessources ensembles;
       s.CoursDeRessource.RessourcesDeCoursPourRessource(
-          kAnneeEntiere, TypeGenreRessource::Classe, ensembles, false, SemainesDeLAnnee(), false,
+          kAnneeEntiere, TypeGenreRessource::Classe, ensembles, false, TypeDomaine::Plein(), false,
           false, false, false, AProfesseur, Professeur, cours, false);
       classes.Add(ensembles[TypeGenreRessource::Classe]);
       if (AClassesDesParties)
@@ -296,7 +290,7 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::GroupesDeProfesseur(
     for (uint32_t cours : CoursDeProfesseur(AProfesseur, AEtats, AStatuts)) {
       TypeEnsemblesRessources ensembles;
       s.CoursDeRessource.RessourcesDeCoursPourRessource(
-          kAnneeEntiere, Groupe, ensembles, false, SemainesDeLAnnee(), false, false, false, false,
+          kAnneeEntiere, Groupe, ensembles, false, TypeDomaine::Plein(), false, false, false, false,
           AProfesseur, Professeur, cours, false);
       groupes.Add(ensembles[Groupe]);
     }
@@ -308,7 +302,7 @@ std::vector<uint32_t> TRequetesEquipePedagogique::MatieresDeProfesseur(
   TSourcesEquipePedagogique& s = Sources();
   std::vector<uint32_t> matieres =
       s.CoursDeRessource
-          .MatieresDeRessource(kAnneeEntiere, Professeur, AProfesseur, AStatuts, SemainesDeLAnnee())
+          .MatieresDeRessource(kAnneeEntiere, Professeur, AProfesseur, AStatuts, TypeDomaine::Plein())
           .Items();
   const std::vector<uint32_t> deServices = s.Services.ListerMatieresDuProfesseur(AProfesseur, 0);
   matieres.insert(matieres.end(), deServices.begin(), deServices.end());
