@@ -27,6 +27,7 @@
 #include "schooldata/parametres/ParametresSite.h"
 #include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
+#include "schooldata/stockage/ListeRuzParametresMrv.h"
 
 namespace calvane {
 
@@ -41,8 +42,8 @@ T* Enregistrer(TBaseXi& ABase, A&... AArguments) {
 }  // namespace
 
 std::string_view NomEnregistrementBloc(std::string_view ABloc) {
-  for (const TEnregistrementBloc& e : kEnregistrementsBlocsBaseXiMrv)
-    if (e.Bloc == ABloc) return e.Enregistrement;
+  for (const TDescriptionRuzParametresMrv& e : kRuzParametresMrv)
+    if (e.Bloc == ABloc) return e.Nom;
   return {};
 }
 

@@ -60,42 +60,9 @@ inline constexpr std::array<std::string_view, 27> kReinitialisationBlocsBaseXiMr
     "TParametresSauvegarde",
     "TParametresSauvegardeMonoposte"};
 
-// The name of each block's stored record in a base file; the grade-book
-// origin block has none.
-struct TEnregistrementBloc {
-  std::string_view Bloc;
-  std::string_view Enregistrement;
-};
-inline constexpr std::array<TEnregistrementBloc, 26> kEnregistrementsBlocsBaseXiMrv = {{
-    {"TParametresAbsenceEleve", "ABS"},
-    {"TParametresArchivage", "PRMARCHV"},
-    {"TParametresArchivageMonoposte", "PRMARCHVMONO"},
-    {"TParametresBrevet", "BRE"},
-    {"TParametresContact", "CTCT"},
-    {"TParametresDEP", "DEP"},
-    {"TParametresExportNotanet", "EXP"},
-    {"TParametresGEP", "PGEP"},
-    {"TParametresGrille", "GRL"},
-    {"TParametresAnnee", "ANNEE"},
-    {"TParametresCalculateur", "CALC"},
-    {"TParametresConfiguration", "PCF"},
-    {"TParametresIdentite", "PID"},
-    {"TParametresImpression", "IMP"},
-    {"TParametresLibelle", "LIBL"},
-    {"TParametresMonoposte", "MON"},
-    {"TParametresNotation", "NOT"},
-    {"TParametresPrevisionnel", "PRV"},
-    {"TParametresPropriete", "PROP"},
-    {"TParametresRencontres", "RENCONTRE"},
-    {"TParametresRessources", "RESS"},
-    {"TParametresSauvegarde", "PRMSAUV"},
-    {"TParametresSauvegardeMonoposte", "PRMSAUVMONO"},
-    {"TParametresSite", "SIT"},
-    {"TParametresStatistiques", "STAT"},
-    {"TParametresTachesAuto", "PTA"},
-}};
-
-// The record name of a block class; empty when it has none.
+// The name of each block's stored record in a base file, as the list of the
+// base file's records gives it; empty for the grade-book origin block, which
+// has none.
 std::string_view NomEnregistrementBloc(std::string_view ABloc);
 
 // The blocks of a school base, created and registered with the base in the

@@ -69,7 +69,8 @@ TEST(BlocsBaseXiMrv, EveryBlockButTheGradeBookOriginHasItsOwnRecordName) {
     }
   }
   EXPECT_EQ(NomEnregistrementBloc("TParametresTachesAuto"), "PTA");
-  EXPECT_EQ(NomEnregistrementBloc("TParametresNotation"), "NOT");
+  // The grading block is stored under the name that base files hold.
+  EXPECT_EQ(NomEnregistrementBloc("TParametresNotation"), "CVL");
 }
 
 }  // namespace

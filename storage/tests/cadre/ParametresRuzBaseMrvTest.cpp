@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "schooldata/parametres/ParametresCPArchivage.h"
 #include "schooldata/parametres/ParametresCPSauvegarde.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresContact.h"
 #include "schooldata/parametres/ParametresGEP.h"
 #include "schooldata/parametres/ParametresIdentite.h"
 #include "schooldata/parametres/ParametresImpression.h"
@@ -39,6 +41,7 @@
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/parametres/ParametresRessources.h"
 #include "schooldata/parametres/ParametresSite.h"
+#include "schooldata/parametres/ParametresStatistiques.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 #include "schooldata/stockage/ListeRuzParametresMrv.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
@@ -1047,6 +1050,101 @@ TEST_F(ParametresRuzBaseMrv, TheImageCarriesTheParameterBlockAndReadsItBack) {
   formateur.LireEnteteBase(erreur);
   formateur.SetContexte(nullptr);
   EXPECT_EQ(cible.Bloc<TParametresLibelle>().GetLibelleSemaineA(), "image");
+}
+
+// A parameter block holding one record of each block, in the base file's order, reads whole on
+// the server's records: every value changed in the source comes back, and the read base writes
+// the very same block.
+TEST_F(ParametresRuzBaseMrv, ABaseImageOfOneRecordPerBlockLoadsWhole) {
+  using TBase = TBaseParametresMrvEssai;
+  const struct {
+    const char* record;
+    std::function<void(TBase&)> changer;
+    std::function<bool(TBase&)> relu;
+  } cas[] = {
+      {"LIBL", [](TBase& b) { b.Bloc<TParametresLibelle>().SetLibelleSemaineA("Semaine A"); },
+       [](TBase& b) { return b.Bloc<TParametresLibelle>().GetLibelleSemaineA() == "Semaine A"; }},
+      {"CVL", [](TBase& b) { b.Bloc<TParametresNotation>().SetEcartHyperNoteHaut(7); },
+       [](TBase& b) { return b.Bloc<TParametresNotation>().GetEcartHyperNoteHaut() == 7; }},
+      {"ABS",
+       [](TBase& b) {
+         auto& bloc = b.Bloc<TParametresAbsenceEleve>();
+         bloc.SetPriseEnCompteCoursCalculDansDJ(!bloc.GetPriseEnCompteCoursCalculDansDJ());
+       },
+       [](TBase& b) {
+         TBase defaut(TypeVersion{24, 0, 5, 0});
+         return b.Bloc<TParametresAbsenceEleve>().GetPriseEnCompteCoursCalculDansDJ() !=
+                defaut.Bloc<TParametresAbsenceEleve>().GetPriseEnCompteCoursCalculDansDJ();
+       }},
+      {"PCF",
+       [](TBase& b) {
+         auto& bloc = b.Bloc<TParametresConfiguration>();
+         bloc.SetNomFichierDOS(!bloc.GetNomFichierDOS());
+       },
+       [](TBase& b) {
+         TBase defaut(TypeVersion{24, 0, 5, 0});
+         return b.Bloc<TParametresConfiguration>().GetNomFichierDOS() !=
+                defaut.Bloc<TParametresConfiguration>().GetNomFichierDOS();
+       }},
+      {"RESS",
+       [](TBase& b) { b.Bloc<TParametresRessources>().SetValeurQuotiteProfesseurParDefaut(17.5); },
+       [](TBase& b) {
+         return b.Bloc<TParametresRessources>().GetValeurQuotiteProfesseurParDefaut() == 17.5;
+       }},
+      {"PROP", [](TBase& b) { b.Bloc<TParametresPropriete>().SetTypeLecteur(3); },
+       [](TBase& b) { return b.Bloc<TParametresPropriete>().GetTypeLecteur() == 3; }},
+      {"IMP", [](TBase& b) { b.Bloc<TParametresImpression>().SetSeuilAlarmeNombrePages(77); },
+       [](TBase& b) { return b.Bloc<TParametresImpression>().GetSeuilAlarmeNombrePages() == 77; }},
+      {"PGEP", [](TBase& b) { b.Bloc<TParametresGEP>().SetNumeroServiceGEPAGenerer(42); },
+       [](TBase& b) { return b.Bloc<TParametresGEP>().GetNumeroServiceGEPAGenerer() == 42; }},
+      {"CALC", [](TBase& b) { b.Bloc<TParametresCalculateur>().SetMaxContraintesParRessource(9); },
+       [](TBase& b) {
+         return b.Bloc<TParametresCalculateur>().GetMaxContraintesParRessource() == 9;
+       }},
+      {"CTCT", [](TBase& b) { b.Bloc<TParametresContact>().SetIndicatifTelephonique("+262"); },
+       [](TBase& b) { return b.Bloc<TParametresContact>().GetIndicatifTelephonique() == "+262"; }},
+      {"SIT", [](TBase& b) { b.Bloc<TParametresSite>().SetMaxChangements(0, 5); },
+       [](TBase& b) { return b.Bloc<TParametresSite>().GetMaxChangements(0) == 5; }},
+      {"PTA",
+       [](TBase& b) {
+         auto& bloc = b.Bloc<TParametresTachesAuto>();
+         TypeParametresLectureAutoZav lecture = bloc.GetParametresLectureAutoZav();
+         lecture.RepertoireDeLecture = "/ecole/import/";
+         lecture.MisEnPause = true;
+         bloc.SetParametresLectureAutoZav(lecture);
+       },
+       [](TBase& b) {
+         const auto& lecture = b.Bloc<TParametresTachesAuto>().GetParametresLectureAutoZav();
+         return lecture.RepertoireDeLecture == "/ecole/import/" && lecture.MisEnPause;
+       }},
+      {"STAT",
+       [](TBase& b) {
+         auto& bloc = b.Bloc<TParametresStatistiques>();
+         bloc.SetCompterTrousAutourDPClasse(!bloc.GetCompterTrousAutourDPClasse());
+       },
+       [](TBase& b) {
+         TBase defaut(TypeVersion{24, 0, 5, 0});
+         return b.Bloc<TParametresStatistiques>().GetCompterTrousAutourDPClasse() !=
+                defaut.Bloc<TParametresStatistiques>().GetCompterTrousAutourDPClasse();
+       }},
+  };
+  TBase source(TypeVersion{24, 0, 5, 0});
+  // Without identifier the properties carry no date: writes of equal blocks are alike.
+  source.Ruz->ActiverEtat(TRuzBase::kEtatSansIdentifiant);
+  const std::string defaut = source.Ecrire();
+  for (const auto& c : cas) c.changer(source);
+  const std::string image = source.Ecrire();
+  EXPECT_EQ(NomsDansBloc(image).size(), kRuzParametresMrv.size());
+
+  TBase cible(TypeVersion{24, 0, 5, 0});
+  cible.Ruz->ActiverEtat(TRuzBase::kEtatSansIdentifiant);
+  ASSERT_EQ(MessageLecture(cible, image), "");
+  for (const auto& c : cas) {
+    EXPECT_FALSE(c.relu(*std::make_unique<TBase>(TypeVersion{24, 0, 5, 0}))) << c.record;
+    EXPECT_TRUE(c.relu(cible)) << c.record;
+  }
+  EXPECT_NE(image, defaut);
+  EXPECT_EQ(cible.Ecrire(), image);
 }
 
 }  // namespace
