@@ -19,9 +19,6 @@ BOOST_DESCRIBE_STRUCT(TypeParamAuthCas, (),
                        UrlLoginCas, UrlValidationCas, ParamUrlBase, UrlClientCas,
                        UrlClientCasExplicite, ModePremiereConnexion, UtiliserAttributLogin,
                        NomsAttributs, FiltresCategories))
-BOOST_DESCRIBE_STRUCT(TypeInfoExportCasIdProduit, (),
-                      (RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport,
-                       ExportAutoActif))
 inline constexpr int32_t KNombreGenresRessourceENT = 3;
 
 enum TypeIntegrationENT : uint8_t { IENT_AvecCAS = 0, IENT_SansCAS = 1 };

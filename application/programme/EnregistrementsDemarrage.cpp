@@ -1,5 +1,6 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
+#include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
 #include "application/maj/ImplClientBasNiveauSvcMaj.h"
@@ -76,6 +77,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerServiceMessagesALire();
   // The data server's service for the entries of the web spaces.
   EnregistrerServiceTrelvix();
+  // The local services of a school base that run in this process.
+  EnregistrerFabriquesServicesParametresMrv();
   // Texts of the web helpers.
   EnregistrerUtilitaireDivers();
   EnregistrerObjChargeTAF();

@@ -3,6 +3,7 @@
 // The school base's automatic-task record of the export of product identifiers
 // to the CAS, which the console's CAS service reads and changes.
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
 
@@ -18,5 +19,8 @@ struct TypeInfoExportCasIdProduit {
   std::string UrlExport;
   bool ExportAutoActif = false;
 };
+BOOST_DESCRIBE_STRUCT(TypeInfoExportCasIdProduit, (),
+                      (RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport,
+                       ExportAutoActif))
 
 }  // namespace calvane

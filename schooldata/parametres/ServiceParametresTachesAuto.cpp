@@ -1,17 +1,33 @@
 #include "schooldata/parametres/ServiceParametresTachesAuto.h"
 
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "schooldata/parametres/ParametresTachesAuto.h"
 
 namespace calvane {
+
+template <>
+const TTypeParametre& TypeParametre<TypeDuree>() {
+  static const TTypeParametre type =
+      detail::Valeur<TypeDuree>(TypeGenreParametre::Flottant, "Double", 8, 8);
+  return type;
+}
+
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceParametresTachesAuto,
+                                        CALVANE_METHODES_IServiceParametresTachesAuto)
+
+void EnregistrerServiceParametresTachesAuto() {
+  TRegistreInterfacesInvocables::Enregistrer(IServiceParametresTachesAuto::Table());
+}
 
 TServiceParametresTachesAuto::TServiceParametresTachesAuto(
     TParametresTachesAuto& ABloc, std::function<std::string()> ANumeroEtablissement)
     : FBloc(ABloc), FNumeroEtablissement(std::move(ANumeroEtablissement)) {}
 
 void TServiceParametresTachesAuto::ModifierExportationCalVane(
-    bool ASurParametresClientServeur, bool AActiver,
-    const TypeModificationsExportAutoCV& ATypeModif, bool AExportOnSave, bool AExportPourTousEtabs,
-    uint32_t AHeureExport, bool AHeureFixe, double APeriodeExport, bool AExport2012) {
+    bool ASurParametresClientServeur, bool AActiver, TypeModificationsExportAutoCV ATypeModif,
+    bool AExportOnSave, bool AExportPourTousEtabs, uint32_t AHeureExport, bool AHeureFixe,
+    double APeriodeExport, bool AExport2012) {
   FBloc.SetParametresExportAuto(
       ASurParametresClientServeur,
       TypeParametresExportAuto{AActiver, ATypeModif, AExportOnSave, AExportPourTousEtabs,
@@ -19,9 +35,9 @@ void TServiceParametresTachesAuto::ModifierExportationCalVane(
 }
 
 void TServiceParametresTachesAuto::ModifierExportationSocleEnt(
-    bool ASurParametresClientServeur, bool AActiver,
-    const TypeModificationsExportAutoCV& ATypeModif, bool AExportOnSave, bool AExportPourTousEtabs,
-    uint32_t AHeureExport, bool AHeureFixe, double APeriodeExport) {
+    bool ASurParametresClientServeur, bool AActiver, TypeModificationsExportAutoCV ATypeModif,
+    bool AExportOnSave, bool AExportPourTousEtabs, uint32_t AHeureExport, bool AHeureFixe,
+    double APeriodeExport) {
   TypeParametresExportAuto valeur = FBloc.GetParametresExportBaseENT(ASurParametresClientServeur);
   valeur.Activer = AActiver;
   valeur.TypeModif = ATypeModif;

@@ -3,10 +3,12 @@
 // The settings records of the automatic tasks of a school base.
 
 #include <array>
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
 
 #include "foundation/collections/Ensemble.h"
+#include "foundation/invocation/TypeParametre.h"
 #include "foundation/serialisation/InfoType.h"
 #include "foundation/temps/Duree.h"
 #include "http/console/InfoExportCasIdProduit.h"
@@ -31,6 +33,11 @@ enum TypeExportICal : uint8_t {
 // The exports teiCal_Prof .. teiCal_Salle run automatically.
 inline constexpr int32_t kNombreExportsAutoICal = teiCal_Salle + 1;
 
+// A duration crosses a link as the one Double it holds (defined with the
+// automatic-task service).
+template <>
+const TTypeParametre& TypeParametre<TypeDuree>();
+
 struct TypeParametresExportAutoICal {
   bool Activer = false;
   bool ExportOnSave = false;
@@ -38,6 +45,8 @@ struct TypeParametresExportAutoICal {
   uint32_t HeureExport = 0;
   TypeDuree PeriodeExport;
 };
+BOOST_DESCRIBE_STRUCT(TypeParametresExportAutoICal, (),
+                      (Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport))
 
 // The product's export; the ENT-base export leaves Export2012 aside.
 struct TypeParametresExportAuto {

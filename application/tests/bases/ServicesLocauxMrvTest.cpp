@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
+#include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
 #include "foundation/invocation/InterfaceInvocable.h"
@@ -186,6 +187,8 @@ class ServicesLocauxMrv : public ::testing::Test {
     for (const TDescriptionServiceLocalMrv& description : TableServicesLocauxMrv())
       TFabriquesServicesLocauxMrv::Retirer(description.Classe);
     TFabriquesServicesLocauxMrv::Retirer("TServiceFichierExterne");
+    // The program's own factories stand again for the cases that follow.
+    EnregistrerFabriquesServicesParametresMrv();
     ServicesCreesEssai().clear();
   }
 
