@@ -78,6 +78,7 @@
 #include "sessions/cryptage/CryptageInternet.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
+#include "shared/application/TachesPlanifiees.h"
 #include "shared/demarrage/DemarrageUnitesPartagees.h"
 #include "shared/differe/GestionTraitementDiffere.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -1040,6 +1041,9 @@ void TApplicationServeurHttp::LibererObjets() {
   FJournauxEvenements = nullptr;
   FParametresPublication = nullptr;
   FRecuperateurConfiguration = nullptr;
+  // The shared task service goes once every object that may hold a task is freed (the bases
+  // and their companions went with the stop step), before the main loop is detached.
+  TSingletonTachesPlanifiees::Finaliser();
   TApplicationCommuneQuelm::LibererObjets();
 }
 

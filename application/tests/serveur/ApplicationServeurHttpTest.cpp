@@ -11,14 +11,16 @@
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
-#include "http/journaux/CustomJournal.h"
 #include "http/espaces/I_GestionnaireGadgets.h"
+#include "http/journaux/CustomJournal.h"
 #include "http/smtp/StockageParametresInternet.h"
 #include "platform/fichiers/VerrouNomme.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/ServicesApplication.h"
+#include "shared/application/TachesPlanifiees.h"
 #include "web/gadgets/CleGadget.h"
 
 namespace calvane {
@@ -193,6 +195,36 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 51u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix");
+}
+
+// A task that joins the shared task service.
+class TTachePartageeServeurEssai : public TCustomTachePlanifiee {
+  CALVANE_CLASSE(TTachePartageeServeurEssai, TCustomTachePlanifiee)
+
+ public:
+  TTachePartageeServeurEssai() : TCustomTachePlanifiee(true) {}
+
+ protected:
+  void Travailler() override {}
+};
+
+// The shared task service leaves the main-loop services with the server's free steps; a task
+// freed afterwards, and one made afterwards, find their way without it.
+TEST(ApplicationServeurHttpTest, TheSharedTaskServiceIsFinalisedWithTheServer) {
+  essai::TEnvironnementServeur environnement("serveur-taches");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  auto tache = CreerPossede<TTachePartageeServeurEssai>();
+  const TRef<TServiceTachesPlanifiees> service(&TSingletonTachesPlanifiees::Service());
+  application->Run();
+  EXPECT_EQ(application->CodeSortie(), 0);
+  // Already gone from the main-loop services.
+  EXPECT_FALSE(TServicesApplication::Enlever(service.get()));
+  tache.reset();
+  const TRef<TServiceTachesPlanifiees> suivant(&TSingletonTachesPlanifiees::Service());
+  EXPECT_NE(suivant.get(), service.get());
+  TSingletonTachesPlanifiees::Finaliser();
 }
 
 // Gadget packages carry the installation's own key: drawn at the first start, kept after.
