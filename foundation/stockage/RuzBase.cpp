@@ -59,7 +59,7 @@ TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormat
 
 TRuzBase::~TRuzBase() {
   if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
-  FVerifiables.Reset();
+  InstallerVerifiable(nullptr);
   if (FBaseXi && !Etat(kEtatCopieDetachee)) TSetupBaseXi::SetServices(*FBaseXi, nullptr);
   FSession.Reset();
   FControleursPostLecture.clear();
@@ -92,6 +92,12 @@ void TRuzBase::SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur) {
   if (Etat(kEtatCopieDetachee)) return;
   if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
   FInstanciateur = std::move(AInstanciateur);
+}
+
+void TRuzBase::InstallerVerifiable(TRef<IVerifiable> AVerifiable) {
+  if (FVerifiables) TSingletonVerifiables::Enlever(Interroger<IInterface>(FVerifiables));
+  FVerifiables = std::move(AVerifiable);
+  if (FVerifiables) TSingletonVerifiables::Ajouter(Interroger<IInterface>(FVerifiables));
 }
 
 void TRuzBase::PublierBase() {
@@ -395,7 +401,7 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
     if (ChargementFichierComplet() && !Etat(kEtatSansPublication) && FModeBase == 0) PublierBase();
     Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
     if (!Etat(kEtatSansVerification) && FInstanciateur)
-      FVerifiables = FInstanciateur->CreerVerifiable(*this);
+      InstallerVerifiable(FInstanciateur->CreerVerifiable(*this));
     erreur.Reset();
     Controler(4, erreur);
     ajouter(erreur);

@@ -282,6 +282,8 @@ class TRuzBase : public TObjetInterfacable,
   void SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur);
   TCustomInstanciateurBase* GetInstanciateur() const { return FInstanciateur.get(); }
   // The verification object installed after the last read; null for none.
+  // While the base holds it, it is registered in the process's verifiables
+  // service.
   IVerifiable* GetVerifiable() const { return FVerifiables.get(); }
   void SetReglagesVerificationFinLecture(const TReglagesVerificationFinLecture& AReglages) {
     FReglagesVerification = AReglages;
@@ -453,6 +455,8 @@ class TRuzBase : public TObjetInterfacable,
 
  private:
   void InstallerPersistanceBidon(TXiClientServeur_* AXi);
+  // Replaces the verification object, in the verifiables service too.
+  void InstallerVerifiable(TRef<IVerifiable> AVerifiable);
   void LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::string>& ANomsLus,
                           TRef<IErreur>& AErreur);
   void LireDepuisFichier(TRef<IErreur>& AErreur);
