@@ -111,6 +111,11 @@ bool TServicesApplication::Patienter(std::chrono::milliseconds ADuree) {
   return ecoule;
 }
 
+bool TServicesApplication::EvenementsEnAttente() {
+  TBouclePrincipale* boucle = Registre().Boucle;
+  return boucle && boucle->EstThreadPrincipal() && boucle->EvenementsEnAttente();
+}
+
 bool TServicesApplication::Ajouter(IServiceQuelm* AService,
                                    TypeDeclenchementServiceQuelm ADeclenchement,
                                    TypePrioriteServiceQuelm APriorite, bool AActiverService) {

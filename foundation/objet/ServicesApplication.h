@@ -44,6 +44,9 @@ class TServicesApplication {
   // the program keeps answering; elsewhere the thread sleeps. False when the
   // wait was cut short because the loop ended.
   static bool Patienter(std::chrono::milliseconds ADuree);
+  // True on the main thread of the installed loop when events wait to be
+  // handled; false elsewhere and without a loop.
+  static bool EvenementsEnAttente();
 
   // Moves the service to the list of the trigger and priority; activates it
   // when asked. True when it was not registered before.
