@@ -1,5 +1,6 @@
 #include "foundation/stockage/CommandeModification.h"
 
+#include "foundation/objet/LienInterfaces.h"
 #include "foundation/objet/ListeMetaInfo.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
@@ -14,13 +15,37 @@ constexpr TChaineRessource kSDonneeInconnue{"CommandeModification_SDonneeInconnu
 constexpr TChaineRessource kSCommandes{"CommandeModification_SCommandes", 61732,
                                        "Erreurs de traitement des commandes"};
 
-struct TAlias {
-  std::string_view Classe;  // as the meta-information registry names it
-  std::string_view Alias;
+// Kept by a command class's meta-information: its alias's, through the link
+// of the alias.
+class TDelegueAvecAliasCommande : public TObjetInterfacable, public virtual IAvecAliasCommande {
+  CALVANE_CLASSE(TDelegueAvecAliasCommande, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAvecAliasCommande)
+
+ public:
+  explicit TDelegueAvecAliasCommande(TRef<ILienInterfaces> ALien) : FLien(std::move(ALien)) {}
+  TRef<IMetaInfo> GetMetaInfoAlias() override {
+    return Interroger<IMetaInfo>(FLien->GetInterface());
+  }
+
+ private:
+  TRef<ILienInterfaces> FLien;
 };
-constexpr TAlias kAlias[] = {{"TCOMMANDEMODIFICATIONARTICLE", "MA"},
-                             {"TCOMMANDENOTIFICATION", "NO"},
-                             {"TCOMMANDEMODIFICATIONPARAMETREBASE", "MP"}};
+
+// Kept by an alias's meta-information: the command class's, through the link
+// of the class.
+class TDelegueAliasCommande : public TObjetInterfacable, public virtual IAliasCommande {
+  CALVANE_CLASSE(TDelegueAliasCommande, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAliasCommande)
+
+ public:
+  explicit TDelegueAliasCommande(TRef<ILienInterfaces> ALien) : FLien(std::move(ALien)) {}
+  TRef<IMetaInfo> GetMetaInfoCommande() override {
+    return Interroger<IMetaInfo>(FLien->GetInterface());
+  }
+
+ private:
+  TRef<ILienInterfaces> FLien;
+};
 
 constexpr std::string_view kNil = "NIL";
 
@@ -31,6 +56,21 @@ IBinaryFormatter& Binaire(IFormatter& AFormateur) {
 }
 
 }  // namespace
+
+void TCommandeModification::DeclarerAlias(const TRef<IMetaInfoClasse>& AMetaInfo,
+                                          const TRef<IMetaInfo>& AAlias) {
+  TVerrouMetaInfo verrou;
+  if (!AMetaInfo || !AAlias || Interroger<IAvecAliasCommande>(AMetaInfo)) return;
+  TReferencementMutuelDInterfaces* groupe = TReferencementMutuelDInterfaces::Nouveau();
+  // From here the group belongs to these two links.
+  TRef<ILienInterfaces> lienClasse = groupe->GetLienInterfaces(IAvecAliasCommande::IID);
+  TRef<ILienInterfaces> lienAlias = groupe->GetLienInterfaces(IAliasCommande::IID);
+  lienClasse->SetInterface(Interroger<IInterface>(AMetaInfo).get());
+  lienAlias->SetInterface(Interroger<IInterface>(AAlias).get());
+  AMetaInfo->AjouterExtension(IAvecAliasCommande::IID,
+                              Creer<TDelegueAvecAliasCommande>(lienAlias).get());
+  AAlias->AjouterExtension(IAliasCommande::IID, Creer<TDelegueAliasCommande>(lienClasse).get());
+}
 
 void TCommandeModification::Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) {
   AFormateur.EcrireString(FRuzDonnee ? FRuzDonnee->GetNom() : FNom);
@@ -49,6 +89,11 @@ TCommandeModificationArticle::TCommandeModificationArticle(TCustomRuzDonnee* ATa
       FModification(AModification),
       FIdent(AIdent),
       FLigne(std::move(ALigne)) {}
+
+TRef<IMetaInfo> TCommandeModificationArticle::GetMetaInfoAlias() {
+  return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"),
+                                         "MA");
+}
 
 uint32_t TCommandeModificationArticle::GetIdent() {
   Decoder();
@@ -102,10 +147,12 @@ void TCommandeModificationArticle::Decoder() {
 }
 
 int32_t TFormateurCommandes::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
-  std::string nom = AMetaInfo ? AMetaInfo->GetNom() : std::string(kNil);
-  for (const auto& alias : kAlias)
-    if (nom == alias.Classe) nom = alias.Alias;
-  return EcrireString(nom);
+  if (!AMetaInfo) return EcrireString(std::string(kNil));
+  TVerrouMetaInfo verrou;
+  if (const TRef<IAvecAliasCommande> avecAlias = Interroger<IAvecAliasCommande>(AMetaInfo))
+    if (const TRef<IMetaInfo> alias = avecAlias->GetMetaInfoAlias())
+      return EcrireString(alias->GetNom());
+  return EcrireString(AMetaInfo->GetNom());
 }
 
 int32_t TFormateurCommandes::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
@@ -113,10 +160,10 @@ int32_t TFormateurCommandes::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
   const int32_t resultat = LireString(nom);
   AMetaInfo.Reset();
   if (nom == kNil) return resultat;
-  for (const auto& alias : kAlias)
-    if (nom == alias.Alias) nom = alias.Classe;
   TVerrouMetaInfo verrou;
   AMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(nom);
+  if (const TRef<IAliasCommande> alias = Interroger<IAliasCommande>(AMetaInfo))
+    AMetaInfo = alias->GetMetaInfoCommande();
   if (!AMetaInfo)
     throw EReadError("Les méta-informations de nom \"" + nom +
                      "\" sont incomplètes ou manquantes.");
@@ -152,7 +199,7 @@ void TLectureEcritureCommandesModifications::LireCommandes(
 void EnregistrerCommandeModification() {
   static constexpr TChaineRessource chaines[] = {kSDonneeInconnue, kSCommandes};
   DeclarerChainesRessources(chaines);
-  TObjetSerialisable::DeclarerMetaInfo<TCommandeModificationArticle>();
+  TCommandeModification::DeclarerMetaInfo<TCommandeModificationArticle>();
 }
 
 }  // namespace calvane

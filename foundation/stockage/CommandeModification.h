@@ -3,16 +3,45 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/ListeMetaInfo.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/stockage/RuzDonnee.h"
 
 namespace calvane {
+
+// Answered by the meta-information of a command class that has a short
+// alias: the alias's meta-information, under which the class is written.
+struct IAvecAliasCommande : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{F820CAB7-61CB-4359-88EE-9530DA93E395}");
+  virtual TRef<IMetaInfo> GetMetaInfoAlias() = 0;
+};
+
+// Answered by the meta-information of an alias: the command class's own.
+struct IAliasCommande : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{DD33E7A4-1156-4ADD-8829-CD02BA0ED3C7}");
+  virtual TRef<IMetaInfo> GetMetaInfoCommande() = 0;
+};
 
 // A change of one stored datum, written as the datum's name then its own data.
 class TCommandeModification : public TObjetSerialisable {
   CALVANE_CLASSE(TCommandeModification, TObjetSerialisable)
 
  public:
+  // Makes command class T creatable by name and links its meta-information
+  // and that of its alias (T::GetMetaInfoAlias) both ways, so that the
+  // command formatter writes T under the alias and reads the alias back as
+  // T. A second call changes nothing.
+  template <class T>
+  static TRef<IMetaInfoClasse> DeclarerMetaInfo() {
+    TVerrouMetaInfo verrou;
+    TRef<IMetaInfoClasse> metaInfo = TObjetSerialisable::DeclarerMetaInfo<T>();
+    DeclarerAlias(metaInfo, T::GetMetaInfoAlias());
+    return metaInfo;
+  }
+  // The link of a class's meta-information and its alias's (under the
+  // registry's lock).
+  static void DeclarerAlias(const TRef<IMetaInfoClasse>& AMetaInfo, const TRef<IMetaInfo>& AAlias);
+
   TCommandeModification() = default;
   explicit TCommandeModification(TCustomRuzDonnee* ARuzDonnee) : FRuzDonnee(ARuzDonnee) {}
 
@@ -39,6 +68,9 @@ class TCommandeModificationArticle : public TCommandeModification {
   TCommandeModificationArticle(TCustomRuzDonnee* ATable, uint8_t AModification, uint32_t AIdent,
                                std::string ALigne);
 
+  // "MA".
+  static TRef<IMetaInfo> GetMetaInfoAlias();
+
   uint8_t GetModification() const { return FModification; }
   uint32_t GetIdent();
   const std::string& GetLigne();
@@ -57,9 +89,10 @@ class TCommandeModificationArticle : public TCommandeModification {
   bool FDecode = true;
 };
 
-// The binary formatter of command blocks: classes that have a short alias are
-// written under it ("MA" for TCommandeModificationArticle) and read back as
-// the real class.
+// The binary formatter of command blocks: classes whose meta-information has
+// an alias (IAvecAliasCommande) are written under it ("MA" for
+// TCommandeModificationArticle), and an alias read (IAliasCommande) gives
+// back the real class.
 class TFormateurCommandes : public TBinaryFormatter {
   CALVANE_CLASSE(TFormateurCommandes, TBinaryFormatter)
 

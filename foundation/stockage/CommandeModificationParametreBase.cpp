@@ -46,8 +46,13 @@ void TCommandeModificationParametreBase::Deserialiser(IFormatter& AFormateur,
   }
 }
 
+TRef<IMetaInfo> TCommandeModificationParametreBase::GetMetaInfoAlias() {
+  return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"),
+                                         "MP");
+}
+
 void EnregistrerCommandeModificationParametreBase() {
-  TObjetSerialisable::DeclarerMetaInfo<TCommandeModificationParametreBase>();
+  TCommandeModification::DeclarerMetaInfo<TCommandeModificationParametreBase>();
 }
 
 }  // namespace calvane

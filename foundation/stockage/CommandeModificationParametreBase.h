@@ -16,6 +16,8 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   CALVANE_OBJET_SERIALISABLE(TCommandeModificationParametreBase, TCommandeModification)
 
  public:
+  // "MP".
+  static TRef<IMetaInfo> GetMetaInfoAlias();
   TCommandeModificationParametreBase() = default;
   TCommandeModificationParametreBase(TCustomRuzDonnee* ADonnee, std::string ANomParametres,
                                      int32_t AIndice, const TypeTableauParametres& AValeurs);

@@ -43,8 +43,13 @@ void TRuzDonneeNotification::TraiterCommande(TCommandeModification& ACommande,
   notification->Invoquer(*Invocateurs);
 }
 
+TRef<IMetaInfo> TCommandeNotification::GetMetaInfoAlias() {
+  return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{5F6D5B7A-1ABB-449E-8317-69ADDCC5DD77}"),
+                                         "NO");
+}
+
 void EnregistrerCommandeNotification() {
-  TObjetSerialisable::DeclarerMetaInfo<TCommandeNotification>();
+  TCommandeModification::DeclarerMetaInfo<TCommandeNotification>();
 }
 
 }  // namespace calvane

@@ -17,6 +17,8 @@ class TCommandeNotification : public TCommandeModification {
   CALVANE_OBJET_SERIALISABLE(TCommandeNotification, TCommandeModification)
 
  public:
+  // "NO".
+  static TRef<IMetaInfo> GetMetaInfoAlias();
   TCommandeNotification() = default;
   TCommandeNotification(TCustomRuzDonnee* ADonnee, const TGUID& AIIDInterface,
                         int32_t ANumeroMethode, std::vector<uint8_t> AParametres)

@@ -1,9 +1,9 @@
 #include "foundation/stockage/FichierReseau.h"
 
 #include <filesystem>
-#include <thread>
 
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "platform/fichiers/RemplacementFichier.h"
 #include "platform/fichiers/VerrouPartage.h"
 
@@ -33,19 +33,24 @@ TFichierReseau::TFichierReseau(const std::string& ANomFichier, bool ARetenter, b
   const int32_t tentatives = ARetenter ? std::max<int32_t>(1, AReglages.Tentatives) : 1;
   // Runs AEtape until it succeeds or the attempts are spent (then its
   // exception passes, after AEchec).
+  const auto debut = std::chrono::steady_clock::now();
   auto tenter = [&](auto AEtape, auto AEchec) {
     for (int32_t essai = 1;; ++essai) {
       ++FTentatives;
+      std::exception_ptr echec;
       try {
         AEtape();
         return;
       } catch (const std::exception&) {
-        if (essai >= tentatives) {
-          AEchec();
-          throw;
-        }
+        echec = std::current_exception();
       }
-      std::this_thread::sleep_for(AReglages.Pause);
+      const bool horsDelai =
+          std::chrono::steady_clock::now() + AReglages.Pause - debut > AReglages.DureeMax;
+      // A pause cut short means that the program is ending: no more attempts.
+      if (essai >= tentatives || horsDelai || !TServicesApplication::Patienter(AReglages.Pause)) {
+        AEchec();
+        std::rethrow_exception(echec);
+      }
     }
   };
   if (!fs::exists(chemin, code)) {

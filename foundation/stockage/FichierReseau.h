@@ -23,11 +23,14 @@ enum class TypeModeOuvertureFichier : uint8_t {
 };
 
 // How long an open that conflicts with another opener is tried again. The
-// attempts are bounded so that a held file never keeps the caller waiting
-// for ever.
+// attempts are bounded in number and in time so that a held file never keeps
+// the caller waiting for ever; on the main thread the loop's events are
+// handled during the pauses.
 struct TReglagesRetentative {
   int32_t Tentatives = 10;
   std::chrono::milliseconds Pause{100};
+  // No attempt starts later than this after the first.
+  std::chrono::milliseconds DureeMax{2000};
 };
 
 // A base file held open, with its share mode, for as long as the object

@@ -4,22 +4,12 @@
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/stockage/FichierReseau.h"
+#include "foundation/stockage/ServiceVerifiables.h"
 #include "foundation/stockage/VerificationArticles.h"
 
 namespace calvane {
 
 class TRuzBase;
-
-// An object that the verifiables service, or its base after a read, asks to
-// check itself. AOptions may be null.
-struct IVerifiable : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{8DA79C1D-901D-4D7B-A53C-B7C615F57A0A}");
-  // Whether a check is wanted at the end of each read.
-  virtual bool GetVerificationFinLecture() = 0;
-  virtual void SetVerificationFinLecture(bool AValeur) = 0;
-  // Null error when all is well.
-  virtual void Verifier(IOptionsVerification* AOptions, TRef<IErreur>& AErreur) = 0;
-};
 
 // What a network base asks of the program that made it.
 struct IPersonnalisationRuzBase : virtual IInterface {

@@ -2,8 +2,47 @@
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/Format.h"
 
 namespace calvane {
+
+namespace {
+
+constexpr TChaineRessource kSLectureBaseOuverture{"RuzBase_SLectureBase", 61781,
+                                                  "Lecture de la base %s"};
+constexpr TChaineRessource kSConversionBaseOuverture{"RuzBase_SConversionBase", 61782,
+                                                     "Conversion de la base de %s en %s"};
+
+TReglagesBasesProgramme& ReglagesBasesProgrammeModifiables() {
+  static TReglagesBasesProgramme reglages;
+  return reglages;
+}
+
+}  // namespace
+
+const TReglagesBasesProgramme& ReglagesBasesProgramme() {
+  return ReglagesBasesProgrammeModifiables();
+}
+
+void DefinirReglagesBasesProgramme(const TReglagesBasesProgramme& AReglages) {
+  ReglagesBasesProgrammeModifiables() = AReglages;
+}
+
+void EnregistrerOuvertureBase() {
+  static constexpr TChaineRessource chaines[] = {kSLectureBaseOuverture, kSConversionBaseOuverture};
+  DeclarerChainesRessources(chaines);
+}
+
+std::string TexteProgressionOuverture(const std::string& ANomBase,
+                                      const TypeVersion& AVersionFichier,
+                                      const TypeVersion& AVersionProgramme,
+                                      bool AConversionForcee) {
+  if (AConversionForcee || TypeVersion(AVersionFichier, 3) < TypeVersion(AVersionProgramme, 3))
+    return Formater(ChaineRessource(kSConversionBaseOuverture),
+                    {AVersionFichier.EnChaine(), AVersionProgramme.EnChaine()});
+  return Formater(ChaineRessource(kSLectureBaseOuverture), {ANomBase});
+}
 
 int32_t AccepterFichier(int32_t ACode, const TypeVersion& AVersionFichier,
                         const TypeVersion& AVersionProgramme, std::string& AErreur) {

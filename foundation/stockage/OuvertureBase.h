@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/objet/Interface.h"
 #include "foundation/serialisation/Version.h"
+#include "foundation/stockage/VerificationArticles.h"
 
 namespace calvane {
 
@@ -14,10 +16,38 @@ struct TReglagesOuvertureBase {
   bool ForcerConversion = false;
 };
 
+// What the program's configuration sets for every base made from then on:
+// the choices that held keys made on a desktop, off unless turned on.
+struct TReglagesBasesProgramme {
+  TReglagesOuvertureBase Ouverture;
+  TReglagesVerificationFinLecture VerificationFinLecture;
+};
+const TReglagesBasesProgramme& ReglagesBasesProgramme();
+void DefinirReglagesBasesProgramme(const TReglagesBasesProgramme& AReglages);
+
 // True when the repair patches of a conversion run on this opening.
 inline bool ForcerConversion(bool AForcageAutorise, const TReglagesOuvertureBase& AReglages) {
   return AForcageAutorise && AReglages.ForcerConversion;
 }
+
+// The progress of the opening of a base, shown by whoever watches it: a
+// text, a range of one step per stored table and one more, and its end.
+struct IProgressionOuvertureBase : virtual IInterface {
+  static constexpr TGUID IID = TGUID::Depuis("{4B0E8C52-7A1D-4E36-9F2B-61C5D8A3E907}");
+  virtual void Afficher(const std::string& ATexte) = 0;
+  virtual void SetMaximum(int32_t AMaximum) = 0;
+  virtual void Avancer(int32_t APas) = 0;
+  // The work ended, well or not.
+  virtual void Terminer() = 0;
+};
+
+// What the progress of an opening shows: "Lecture de la base %s" with the
+// base's path, or, for a file of an older version than the program's (first
+// three numbers) or a forced conversion, "Conversion de la base de %s en %s"
+// with both versions.
+std::string TexteProgressionOuverture(const std::string& ANomBase,
+                                      const TypeVersion& AVersionFichier,
+                                      const TypeVersion& AVersionProgramme, bool AConversionForcee);
 
 // -1 with "Lecture de base ultérieure impossible" for a file (version code 1)
 // whose first three version numbers exceed the program's; 0 otherwise.
@@ -32,5 +62,8 @@ std::string ErreurVersionFichier(int32_t ACode, const TypeVersion& AVersionFichi
 // ErreurVersionFichier raised as EExceptionRuz when not empty.
 void VerifierVersionFichier(int32_t ACode, const TypeVersion& AVersionFichier,
                             const TypeVersion& AVersionProgramme);
+
+// Declares the texts of the opening.
+void EnregistrerOuvertureBase();
 
 }  // namespace calvane

@@ -46,6 +46,7 @@ void EnregistrerRuzBase() {
       kSErreurLectureBase, kSPatchs,   kSNonVerrouille,  kSCopieIncomplete, kSFormatInconnu,
       kSErreursFichiers,   kSBlocVide, kSDonneeInconnue, kSDonneeDouble,    kSErreursFlux};
   DeclarerChainesRessources(chaines);
+  EnregistrerOuvertureBase();
 }
 
 TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,
@@ -54,12 +55,14 @@ TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormat
       FEtats(AEtats),
       FListeFormatters(std::move(AListeFormatters)),
       FVersionProgramme(std::move(AVersionProgramme)) {
+  FReglagesOuverture = ReglagesBasesProgramme().Ouverture;
+  FReglagesVerification = ReglagesBasesProgramme().VerificationFinLecture;
   SetFlagEntete1(OptionsLibrairies().netbase.NouvelleBaseCommeExemple);
 }
 
 TRuzBase::~TRuzBase() {
   if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
-  FVerifiables.Reset();
+  InstallerVerifiable(nullptr);
   if (FBaseXi && !Etat(kEtatCopieDetachee)) TSetupBaseXi::SetServices(*FBaseXi, nullptr);
   FSession.Reset();
   FControleursPostLecture.clear();
@@ -92,6 +95,12 @@ void TRuzBase::SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur) {
   if (Etat(kEtatCopieDetachee)) return;
   if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
   FInstanciateur = std::move(AInstanciateur);
+}
+
+void TRuzBase::InstallerVerifiable(TRef<IVerifiable> AVerifiable) {
+  if (FVerifiables) TSingletonVerifiables::Enlever(Interroger<IInterface>(FVerifiables));
+  FVerifiables = std::move(AVerifiable);
+  if (FVerifiables) TSingletonVerifiables::Ajouter(Interroger<IInterface>(FVerifiables));
 }
 
 void TRuzBase::PublierBase() {
@@ -187,7 +196,11 @@ void TRuzBase::SauverCourants() {
 }
 
 void TRuzBase::RestaurerCourants(int32_t ANiveau) {
-  (void)ANiveau;
+  struct TNiveau {
+    int32_t& Niveau;
+    int32_t Precedent;
+    ~TNiveau() { Niveau = Precedent; }
+  } niveau{FNiveauRestauration, std::exchange(FNiveauRestauration, ANiveau)};
   for (TRuzXi* table : FTables)
     if (TGestionCourant_* gestion = GestionCourantDe(table)) gestion->Restaurer();
 }
@@ -309,6 +322,7 @@ void TRuzBase::LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::st
     AFormateur.LireRuzDonnee(donnee, erreur);
     TErreur_::AttacherA(erreur, AErreur, titre);
     if (donnee) ANomsLus.push_back(donnee->GetNom());
+    if (donnee && FProgression) FProgression->Avancer(1);
     verifierAvance(avant);
   }
   while (AFormateur.IlResteDesCommandes()) {
@@ -395,7 +409,7 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
     if (ChargementFichierComplet() && !Etat(kEtatSansPublication) && FModeBase == 0) PublierBase();
     Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
     if (!Etat(kEtatSansVerification) && FInstanciateur)
-      FVerifiables = FInstanciateur->CreerVerifiable(*this);
+      InstallerVerifiable(FInstanciateur->CreerVerifiable(*this));
     erreur.Reset();
     Controler(4, erreur);
     ajouter(erreur);
@@ -522,7 +536,13 @@ int32_t TRuzBase::AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t,
 void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
                       const std::vector<TypeModeOuvertureFichier>& AModes,
                       IGestionResultatVerrouillageFichier* AGestionVerrou,
-                      const TConseillerRecuperation& AConseillerRecuperation) {
+                      const TConseillerRecuperation& AConseillerRecuperation,
+                      IProgressionOuvertureBase* AProgression) {
+  struct TProgressionEnCours {
+    TRuzBase& Base;
+    IProgressionOuvertureBase* Precedente;
+    ~TProgressionEnCours() { Base.FProgression = Precedente; }
+  } enCours{*this, std::exchange(FProgression, AProgression)};
   // An adviser that always answers yes must not keep the opening going for ever.
   for (int32_t reprise = 0;; ++reprise) {
     try {
@@ -566,10 +586,15 @@ void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErr
     OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes, AGestionVerrou,
                    AConseillerRecuperation);
     if (ForcerConversion(FAutoriserForcage, FReglagesOuverture)) ActiverEtat(kEtatPatchsConversion);
+    if (FProgression) {
+      FProgression->Afficher(TexteProgressionOuverture(FNomBase, version, FVersionProgramme,
+                                                       Etat(kEtatPatchsConversion)));
+      FProgression->SetMaximum(static_cast<int32_t>(FTables.size()) + 1);
+    }
     TRef<IErreur> lecture;
     LireDepuisFichier(lecture);
     TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFichiers));
-    if (GererParametresUtilisateur(false)) {
+    if (GererParametresUtilisateur(true)) {
       LireParametresUtilisateurFichiers();
     } else if (ParametresUtilisateurParDefaut()) {
       InitialiserParametresUtilisateur();
@@ -583,12 +608,14 @@ void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErr
     TErreur_::AttacherA(verification, erreur, ChaineRessource(kSErreurLectureBase));
   } catch (...) {
     DesactiverEtat(kEtatPatchsConversion);
+    if (FProgression) FProgression->Terminer();
     Fermer();
     ApresEchecOuverture();
     AErreur = erreur;
     throw;
   }
   DesactiverEtat(kEtatPatchsConversion);
+  if (FProgression) FProgression->Terminer();
   AErreur = erreur;
 }
 

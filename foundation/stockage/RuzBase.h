@@ -282,6 +282,8 @@ class TRuzBase : public TObjetInterfacable,
   void SetInstanciateur(TRef<TCustomInstanciateurBase> AInstanciateur);
   TCustomInstanciateurBase* GetInstanciateur() const { return FInstanciateur.get(); }
   // The verification object installed after the last read; null for none.
+  // While the base holds it, it is registered in the process's verifiables
+  // service.
   IVerifiable* GetVerifiable() const { return FVerifiables.get(); }
   void SetReglagesVerificationFinLecture(const TReglagesVerificationFinLecture& AReglages) {
     FReglagesVerification = AReglages;
@@ -310,9 +312,11 @@ class TRuzBase : public TObjetInterfacable,
   int32_t GetNiveauModeLocal() const { return FNiveauModeLocal; }
 
   // The current article of every stored table's in-memory table is saved,
-  // and restored by as many calls.
+  // and restored by as many calls. A restore runs inside a restoring level
+  // marked ANiveau, which GetNiveauRestauration answers meanwhile (0 outside).
   virtual void SauverCourants();
   virtual void RestaurerCourants(int32_t ANiveau);
+  int32_t GetNiveauRestauration() const { return FNiveauRestauration; }
   void SetGestionVerrouillage(TRef<IGestionResultatVerrouillageFichier> AGestion) {
     FGestionVerrouillage = std::move(AGestion);
   }
@@ -331,11 +335,14 @@ class TRuzBase : public TObjetInterfacable,
   // EExceptionAbandonLecture with all of them.
   void LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur);
   // Opens the base file and reads it: its version is checked first, then the
-  // file is opened in the first mode of AModes that succeeds.
+  // file is opened in the first mode of AModes that succeeds. AProgression,
+  // when given, shows the reading (or the conversion), advances by one per
+  // stored datum read and is told when the opening ends.
   void Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
               const std::vector<TypeModeOuvertureFichier>& AModes = {},
               IGestionResultatVerrouillageFichier* AGestionVerrou = nullptr,
-              const TConseillerRecuperation& AConseillerRecuperation = nullptr);
+              const TConseillerRecuperation& AConseillerRecuperation = nullptr,
+              IProgressionOuvertureBase* AProgression = nullptr);
   // Tries the modes in order; a mode that fails is reported to the handler
   // with the mode tried next. When all fail, no file is open.
   void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes,
@@ -453,6 +460,8 @@ class TRuzBase : public TObjetInterfacable,
 
  private:
   void InstallerPersistanceBidon(TXiClientServeur_* AXi);
+  // Replaces the verification object, in the verifiables service too.
+  void InstallerVerifiable(TRef<IVerifiable> AVerifiable);
   void LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::string>& ANomsLus,
                           TRef<IErreur>& AErreur);
   void LireDepuisFichier(TRef<IErreur>& AErreur);
@@ -505,6 +514,9 @@ class TRuzBase : public TObjetInterfacable,
   TRef<TCustomInstanciateurBase> FInstanciateur;
   TRef<IVerifiable> FVerifiables;
   TReglagesVerificationFinLecture FReglagesVerification;
+  int32_t FNiveauRestauration = 0;
+  // The progress of the opening under way; null for none.
+  IProgressionOuvertureBase* FProgression = nullptr;
 };
 
 // Declares the resource texts of the network base.

@@ -220,7 +220,7 @@ void TRuzBase::NouvelleBase(const std::function<void(TRuzBase&)>& AAction, bool 
     InitialiserParametresUtilisateur();
     if (AComplete) {
       ActiverEtat(kEtatChargee);
-      if (FInstanciateur) FVerifiables = FInstanciateur->CreerVerifiable(*this);
+      if (FInstanciateur) InstallerVerifiable(FInstanciateur->CreerVerifiable(*this));
       Publier(TypeEvenementRuzBase::evt_ChargementBaseChange);
       ApresOuverture();
       Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);

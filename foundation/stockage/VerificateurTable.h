@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/stockage/VerificationArticles.h"
 #include "foundation/xi/XiClientServeur.h"
 
@@ -106,7 +107,8 @@ class TVerificateurTable {
                                     const std::vector<uint32_t>& AArticlesEnErreur);
 
   // Asked every 150 articles: true when the main loop has events waiting, so
-  // that a long check that corrects nothing gives way. None by default.
+  // that a long check that corrects nothing gives way. By default the
+  // installed main loop is asked.
   void SetEvenementsEnAttente(std::function<bool()> AEvenementsEnAttente) {
     FEvenementsEnAttente = std::move(AEvenementsEnAttente);
   }
@@ -132,7 +134,7 @@ class TVerificateurTable {
   std::vector<std::unique_ptr<TVerificationTable>> FVerificateursTable;
 
  private:
-  std::function<bool()> FEvenementsEnAttente;
+  std::function<bool()> FEvenementsEnAttente = &TServicesApplication::EvenementsEnAttente;
 };
 
 }  // namespace calvane

@@ -296,6 +296,8 @@ class TRuzBaseEssai : public TRuzBase {
   // Reads that fail as if the commands of a converted base could not be replayed.
   int32_t EchecsConversion = 0;
   std::string Etapes;
+  // The user parameters are kept in files of the base's own for the writer only.
+  bool ParametresFichiersEnEcriture = false;
 
  protected:
   void InstancierParametres() override {
@@ -315,6 +317,10 @@ class TRuzBaseEssai : public TRuzBase {
   void ApresOuverture() override { Etapes += "ouverte;"; }
   void ApresEchecOuverture() override { Etapes += "echec;"; }
   void InitialiserParametresUtilisateur() override { Etapes += "parametres;"; }
+  bool GererParametresUtilisateur(bool AEcriture) override {
+    return ParametresFichiersEnEcriture && AEcriture;
+  }
+  void LireParametresUtilisateurFichiers() override { Etapes += "fichiers parametres;"; }
   void LireParametresUtilisateur(IFormatter& AFormateur) override {
     std::string texte;
     AFormateur.LireString(texte);

@@ -69,6 +69,48 @@ TEST_F(CommandeModification, DeletionIsWrittenUnderItsAlias) {
             Chaine("MA") + Chaine("ELEVE") + Entier(2) + Entier(9) + bloc);
 }
 
+// A command of a class that has no alias.
+class TCommandeSansAliasEssai : public TCommandeModification {
+  CALVANE_OBJET_SERIALISABLE(TCommandeSansAliasEssai, TCommandeModification)
+
+ public:
+  using TCommandeModification::TCommandeModification;
+};
+
+TEST_F(CommandeModification, AClassWithoutAliasIsWrittenAndReadUnderItsClassName) {
+  const TRef<IMetaInfoClasse> metaInfo =
+      TObjetSerialisable::DeclarerMetaInfo<TCommandeSansAliasEssai>();
+  auto ecrite = CreerPossede<TCommandeSansAliasEssai>(FEleve.get());
+  TMemoryStream flux;
+  TFormateurCommandes(flux).EcrireInstance(ecrite.get(), TFSTout::Format());
+  EXPECT_EQ(Contenu(flux), Chaine(metaInfo->GetNom()) + Chaine("ELEVE"));
+  flux.SetPosition(0);
+  TFormateurCommandes lecteur(flux);
+  lecteur.SetContexte(FContexte);
+  auto lue = lecteur.LireInstance<TCommandeModification>(TFSTout::Format());
+  ASSERT_TRUE(lue);
+  EXPECT_EQ(&lue->Classe(), &TCommandeSansAliasEssai::ClasseStatique());
+  EXPECT_EQ(lue->GetRuzDonnee(), FEleve.get());
+}
+
+TEST_F(CommandeModification, TheClassAndItsAliasKnowEachOtherOnce) {
+  const TRef<IMetaInfoClasse> classe =
+      TCommandeModification::DeclarerMetaInfo<TCommandeModificationArticle>();
+  const TRef<IAvecAliasCommande> avecAlias = Interroger<IAvecAliasCommande>(classe);
+  ASSERT_TRUE(avecAlias);
+  const TRef<IMetaInfo> alias = avecAlias->GetMetaInfoAlias();
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->GetNom(), "MA");
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(alias.get()),
+            TGUID::Depuis("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"));
+  const TRef<IAliasCommande> retour = Interroger<IAliasCommande>(alias);
+  ASSERT_TRUE(retour);
+  EXPECT_EQ(Interroger<IInterface>(retour->GetMetaInfoCommande()), Interroger<IInterface>(classe));
+  // Declared again: the same links stay.
+  TCommandeModification::DeclarerMetaInfo<TCommandeModificationArticle>();
+  EXPECT_EQ(Interroger<IAvecAliasCommande>(classe), avecAlias);
+}
+
 TEST_F(CommandeModification, DeletionRoundTripsAndDecodesTheArticleOnlyWhenAsked) {
   auto ecrite = CreerPossede<TCommandeModificationArticle>(FEleve.get(), 2, 17, "ligne");
   const Octets octets = Paquet({ecrite.get()});

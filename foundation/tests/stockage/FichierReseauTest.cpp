@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/stockage/FichierReseau.h"
+#include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
 namespace {
@@ -76,6 +78,43 @@ TEST_F(FichierReseau, ExclusiveOpenOfAHeldFileFailsAfterBoundedRetries) {
   } catch (const EFOpenError& e) {
     EXPECT_NE(std::string(e.what()).find("non verrouillé"), std::string::npos);
   }
+}
+
+TEST_F(FichierReseau, ARetriedOpenKeepsHandlingTheLoopAndOpensOnceTheHolderLetsGo) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  struct TDetacher {
+    ~TDetacher() { TServicesApplication::Installer(nullptr); }
+  } detacher;
+  auto premier = std::make_unique<TFichierReseau>(nom, false, false, false, M::GOF_LectureSeule);
+  // Handled only when the pause between two attempts pumps the loop.
+  boucle.Poster([&] { premier.reset(); });
+  const TReglagesRetentative reglages{5, std::chrono::milliseconds(5), std::chrono::seconds(30)};
+  TFichierReseau second(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages);
+  EXPECT_EQ(premier, nullptr);
+  EXPECT_EQ(second.GetTentatives(), 2);
+}
+
+TEST_F(FichierReseau, RetriesStopAtTheirTimeBoundBeforeTheirCount) {
+  const std::string nom = Ecrire("base.ruz", "donnees");
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  struct TDetacher {
+    ~TDetacher() { TServicesApplication::Installer(nullptr); }
+  } detacher;
+  TFichierReseau premier(nom, false, false, false, M::GOF_LectureSeule);
+  int32_t pauses = 0;
+  boucle.DemarrerMinuterie(std::chrono::milliseconds(1), true, [&] { ++pauses; });
+  // Three pauses of 10 ms fit in 35 ms; the fourth attempt would start too late.
+  const TReglagesRetentative reglages{1000, std::chrono::milliseconds(10),
+                                      std::chrono::milliseconds(35)};
+  EXPECT_THROW(TFichierReseau(nom, true, false, false, M::GOF_LectureEcritureExclusive, reglages),
+               EFOpenError);
+  // The 1 ms timer fires only while a pause pumps the loop: a few dozen times
+  // within the bound, thousands over the thousand attempts.
+  EXPECT_GT(pauses, 0);
+  EXPECT_LT(pauses, 500);
 }
 
 TEST_F(FichierReseau, FailedOverwriteOfAHeldFilePutsTheOldContentBack) {

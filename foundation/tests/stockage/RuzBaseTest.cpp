@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/ServiceVerifiables.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 
 namespace calvane {
@@ -543,6 +545,102 @@ TEST_F(RuzBase, InstantiatorGivesTheModesAndTheEndOfReadCheckThatCorrectsOnlyWhe
     FClasses->Vider();
     FEleves->Vider();
   }
+}
+
+// Traces what an opening shows of its progress.
+class TProgressionEssai : public TObjetInterfacable, public virtual IProgressionOuvertureBase {
+  CALVANE_CLASSE(TProgressionEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IProgressionOuvertureBase)
+
+ public:
+  std::string Trace;
+  void Afficher(const std::string& ATexte) override { Trace += ATexte + ";"; }
+  void SetMaximum(int32_t AMaximum) override { Trace += "max " + std::to_string(AMaximum) + ";"; }
+  void Avancer(int32_t APas) override { Trace += "+" + std::to_string(APas) + ";"; }
+  void Terminer() override { Trace += "fin;"; }
+};
+
+TEST_F(RuzBase, AnOpeningShowsTheReadingOrTheConversionAndAStepPerTableRead) {
+  struct TCas {
+    TypeVersion Version;
+    bool Forcee;
+    std::string Attendu;  // %s: the file's path
+  };
+  // Before 24.1 the base has no pupils' table: such a file holds only the classes.
+  const TCas cas[] = {
+      {{24, 1, 2}, false, "Lecture de la base %s;max 3;+1;+1;fin;"},
+      {{24, 0, 9, 4}, false, "Lecture de la base %s;max 2;+1;fin;"},
+      {{24, 0, 1}, false, "Conversion de la base de 24.0.1 en 24.0.9;max 2;+1;fin;"},
+      {{24, 1, 2}, true, "Conversion de la base de 24.1.2 en 24.0.9;max 3;+1;+1;fin;"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Version.EnChaine());
+    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    base->SetAutoriserForcage(true);
+    base->SetReglagesOuverture({c.Forcee});
+    TMemoryStream flux;
+    std::vector<TCustomRuzDonnee*> donnees{FSource->FRuzClasses.get()};
+    if (c.Version >= TypeVersion{24, 1}) donnees.push_back(FSource->FRuzEleves.get());
+    TFormatEssai::Ecrire(flux, c.Version, 0, donnees, {});
+    const std::string nom = (FDossier / "base.ruz").string();
+    std::ofstream(nom, std::ios::binary) << flux.Octets();
+    auto progression = Creer<TProgressionEssai>();
+    TRef<IErreur> erreur;
+    base->Ouvrir(nom, erreur, {}, nullptr, nullptr, progression.get());
+    std::string attendu = c.Attendu;
+    if (const size_t position = attendu.find("%s"); position != std::string::npos)
+      attendu.replace(position, 2, nom);
+    EXPECT_EQ(progression->Trace, attendu);
+    base.reset();
+    FClasses->Vider();
+    FEleves->Vider();
+  }
+}
+
+TEST_F(RuzBase, AFailedOpeningStillEndsItsProgress) {
+  auto progression = Creer<TProgressionEssai>();
+  FBase->EchecsConversion = 1;
+  const std::string nom = Fichier({24, 1, 2}, 0);
+  TRef<IErreur> erreur;
+  EXPECT_THROW(FBase->Ouvrir(nom, erreur, {}, nullptr, nullptr, progression.get()),
+               EExceptionAbandonLecture);
+  EXPECT_EQ(progression->Trace, "Lecture de la base " + nom + ";max 3;+1;+1;fin;");
+}
+
+TEST_F(RuzBase, AnOpeningReadsTheUserParametersFromTheFilesOfABaseThatWritesThem) {
+  FBase->ParametresFichiersEnEcriture = true;
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+  EXPECT_EQ(FBase->Etapes, "fichiers parametres;ouverte;verifiee;");
+}
+
+TEST_F(RuzBase, TheVerificationObjectIsInTheVerifiablesServiceWhileTheBaseHoldsIt) {
+  auto instanciateur = Creer<TInstanciateurEssai>();
+  TRef<IInterface> verifiable = Interroger<IInterface>(instanciateur->Verifiable);
+  auto listee = [&] {
+    TServiceVerifiables* service = TSingletonVerifiables::GetServiceVerifiables(false);
+    if (!service) return false;
+    const auto& interfaces = service->Interfaces();
+    return std::find(interfaces.begin(), interfaces.end(), verifiable) != interfaces.end();
+  };
+  auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+  base->SetInstanciateur(instanciateur);
+  EXPECT_FALSE(listee());
+  TRef<IErreur> erreur;
+  base->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+  EXPECT_TRUE(listee());
+  // A second read installs another object, which takes the place of the first.
+  const TRef<IInterface> premier = verifiable;
+  instanciateur->Verifiable = Creer<TInstanciateurEssai::TVerifiableEssai>();
+  verifiable = Interroger<IInterface>(instanciateur->Verifiable);
+  FClasses->Vider();
+  FEleves->Vider();
+  base->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+  EXPECT_TRUE(listee());
+  const auto& interfaces = TSingletonVerifiables::GetServiceVerifiables(false)->Interfaces();
+  EXPECT_EQ(std::find(interfaces.begin(), interfaces.end(), premier), interfaces.end());
+  base.reset();
+  EXPECT_FALSE(listee());
 }
 
 // Counts the partial sends it is told of.

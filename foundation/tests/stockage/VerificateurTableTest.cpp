@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/objet/ServicesApplication.h"
 #include "foundation/stockage/VerificateurTable.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
+#include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
 namespace {
@@ -176,6 +178,28 @@ TEST_F(VerificateurTable, LongArticlePassGivesWayToWaitingEventsUnlessCorrecting
       ++lignes;
     EXPECT_EQ(lignes, c.Lignes);
   }
+}
+
+TEST_F(VerificateurTable, ByDefaultTheArticlePassGivesWayToTheMainLoopsWaitingEvents) {
+  for (int32_t i = 0; i < 300; ++i) Forcer(TypeEleveStocke{0, "", 0});
+  TBouclePrincipale boucle;
+  TServicesApplication::Installer(&boucle);
+  struct TDetacher {
+    ~TDetacher() { TServicesApplication::Installer(nullptr); }
+  } detacher;
+  auto lignes = [&] {
+    TVerificateurTable verificateur(FEleves.get(), true);
+    verificateur.AjouterVerificationArticle(std::make_unique<TVerifNom>());
+    auto options = CreerOptionsVerification(0x04);
+    const std::string texte = verificateur.VerifierSpecifiques(options.get(), {})->GetMessage();
+    size_t nombre = 1;
+    for (size_t p = texte.find("\r\n"); p != std::string::npos; p = texte.find("\r\n", p + 2))
+      ++nombre;
+    return nombre;
+  };
+  EXPECT_EQ(lignes(), 301u);
+  boucle.Poster([] {});
+  EXPECT_EQ(lignes(), 147u);
 }
 
 TEST_F(VerificateurTable, UnitCorrectionPutsItsSummaryUnderTheMotherError) {

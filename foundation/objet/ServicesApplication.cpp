@@ -1,8 +1,9 @@
-#include "shared/application/ServicesApplication.h"
+#include "foundation/objet/ServicesApplication.h"
 
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "platform/mainloop/BouclePrincipale.h"
@@ -37,8 +38,10 @@ struct TRegistre {
   }
 };
 
+// Never destroyed: services are finalised at program end, after the statics
+// made before the first of them.
 TRegistre& Registre() {
-  static TRegistre registre;
+  static TRegistre& registre = *new TRegistre;
   return registre;
 }
 
@@ -85,6 +88,32 @@ void TServicesApplication::Installer(TBouclePrincipale* ABoucle) {
 
 TBouclePrincipale* TServicesApplication::Boucle() {
   return Registre().Boucle;
+}
+
+bool TServicesApplication::Patienter(std::chrono::milliseconds ADuree) {
+  TBouclePrincipale* boucle = Registre().Boucle;
+  if (!boucle || !boucle->EstThreadPrincipal()) {
+    std::this_thread::sleep_for(ADuree);
+    return true;
+  }
+  if (boucle->Termine()) return false;
+  bool ecoule = false;
+  const TBouclePrincipale::TypeIdMinuterie minuterie =
+      boucle->DemarrerMinuterie(ADuree, false, [&ecoule] { ecoule = true; });
+  while (!ecoule && !boucle->Termine()) {
+    try {
+      boucle->TraiterUnEvenement(true);
+    } catch (...) {
+      Signaler(std::current_exception());
+    }
+  }
+  if (!ecoule) boucle->ArreterMinuterie(minuterie);
+  return ecoule;
+}
+
+bool TServicesApplication::EvenementsEnAttente() {
+  TBouclePrincipale* boucle = Registre().Boucle;
+  return boucle && boucle->EstThreadPrincipal() && boucle->EvenementsEnAttente();
 }
 
 bool TServicesApplication::Ajouter(IServiceQuelm* AService,

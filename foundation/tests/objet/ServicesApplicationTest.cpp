@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "shared/application/ServicesApplication.h"
+#include "foundation/objet/ServicesApplication.h"
+#include "platform/mainloop/BouclePrincipale.h"
 
 namespace calvane {
 namespace {
@@ -183,6 +184,40 @@ TEST_F(ServicesApplicationTest, AServiceDestroyedDuringItsRunIsNotLeftAndThePass
   TServicesApplication::Invoquer(dsiIdle);
   TServicesApplication::Invoquer(dsiIdle);
   EXPECT_EQ(FTrace, (std::vector<std::string>{"x", "detruit", "b", "fin b", "b", "fin b"}));
+}
+
+// The loop installed for one test, detached again whatever happens.
+struct TBoucleInstallee {
+  TBouclePrincipale Boucle;
+  TBoucleInstallee() { TServicesApplication::Installer(&Boucle); }
+  ~TBoucleInstallee() { TServicesApplication::Installer(nullptr); }
+};
+
+TEST(PatienterServicesApplication, TheLoopsEventsAreHandledDuringTheWait) {
+  TBoucleInstallee installee;
+  std::vector<std::string> trace;
+  installee.Boucle.Poster([&] { trace.push_back("poste"); });
+  installee.Boucle.Poster([] { throw Exception("échec d'un gestionnaire"); });
+  installee.Boucle.Poster([&] { trace.push_back("apres l'echec"); });
+  std::vector<std::string> erreurs;
+  TServicesApplication::DefinirGestionErreur([&](std::exception_ptr AErreur) {
+    try {
+      std::rethrow_exception(AErreur);
+    } catch (const Exception& e) {
+      erreurs.push_back(e.what());
+    }
+  });
+  EXPECT_TRUE(TServicesApplication::Patienter(std::chrono::milliseconds(20)));
+  TServicesApplication::DefinirGestionErreur(nullptr);
+  EXPECT_EQ(trace, (std::vector<std::string>{"poste", "apres l'echec"}));
+  EXPECT_EQ(erreurs, std::vector<std::string>{"échec d'un gestionnaire"});
+}
+
+TEST(PatienterServicesApplication, AWaitEndsWhenTheLoopEnds) {
+  TBoucleInstallee installee;
+  installee.Boucle.Poster([&] { installee.Boucle.Quitter(); });
+  EXPECT_FALSE(TServicesApplication::Patienter(std::chrono::hours(1)));
+  EXPECT_FALSE(TServicesApplication::Patienter(std::chrono::hours(1)));
 }
 
 }  // namespace
