@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "foundation/temps/CustomTime.h"
+#include "foundation/temps/Duree.h"
+#include "schooldata/cours/Requetes_EmploiDuTemps.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 
 namespace calvane {
 
@@ -39,7 +42,8 @@ uint32_t TRequetesAbsenceEleve::PlaceFinEffective(const TypeAbsenceEleve& AAbsen
 
 bool TRequetesAbsenceEleve::Chevauche(const TypeAbsenceEleve& AAbsence, uint32_t APremiere,
                                       uint32_t ADerniere) {
-  return std::min(PlaceFinEffective(AAbsence), ADerniere) >= std::max(AAbsence.PlaceDebut, APremiere);
+  return std::min(PlaceFinEffective(AAbsence), ADerniere) >=
+         std::max(AAbsence.PlaceDebut, APremiere);
 }
 
 void TRequetesAbsenceEleve::BornesDeDates(TDateTime ADebut, TDateTime AFin, uint32_t& APremiere,
@@ -50,8 +54,8 @@ void TRequetesAbsenceEleve::BornesDeDates(TDateTime ADebut, TDateTime AFin, uint
 }
 
 std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesDEleveEntrePlaces(uint32_t AEleve,
-                                                                      uint32_t APremiere,
-                                                                      uint32_t ADerniere) {
+                                                                       uint32_t APremiere,
+                                                                       uint32_t ADerniere) {
   std::vector<uint32_t> absences;
   for (uint32_t numero : FAbsences.AbsencesDEleve(AEleve)) {
     if (!FAbsences.ArticleExiste(numero)) continue;
@@ -63,8 +67,8 @@ std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesDEleveEntrePlaces(uint32_t 
 }
 
 std::vector<uint32_t> TRequetesAbsenceEleve::ListerAbsencesSurPeriode(uint32_t AEleve,
-                                                                     TDateTime ADebut,
-                                                                     TDateTime AFin) {
+                                                                      TDateTime ADebut,
+                                                                      TDateTime AFin) {
   uint32_t premiere = 0;
   uint32_t derniere = 0;
   BornesDeDates(ADebut, AFin, premiere, derniere);
@@ -72,7 +76,7 @@ std::vector<uint32_t> TRequetesAbsenceEleve::ListerAbsencesSurPeriode(uint32_t A
 }
 
 std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesDEleveDuJour(uint32_t AEleve,
-                                                                 TDateTime ADateHeure) {
+                                                                  TDateTime ADateHeure) {
   std::vector<uint32_t> absences;
   const int64_t place = int64_t{FPlaces.PremierePlaceDeDate(ADateHeure)} +
                         std::max(FPlaces.PlaceDuJourDeHeure(ADateHeure), 0);
@@ -89,7 +93,7 @@ std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesDEleveDuJour(uint32_t AElev
 }
 
 std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesEntrePlaces(uint32_t APremiere,
-                                                                uint32_t ADerniere) {
+                                                                 uint32_t ADerniere) {
   std::vector<uint32_t> absences;
   for (uint32_t numero : FAbsences.ListeNumeros()) {
     const TypeAbsenceEleve& absence = FAbsences.Donnees(numero);
@@ -102,8 +106,7 @@ std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesEntrePlaces(uint32_t APremi
   return absences;
 }
 
-std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesSurPeriode(TDateTime ADebut,
-                                                               TDateTime AFin) {
+std::vector<uint32_t> TRequetesAbsenceEleve::AbsencesSurPeriode(TDateTime ADebut, TDateTime AFin) {
   uint32_t premiere = 0;
   uint32_t derniere = 0;
   BornesDeDates(ADebut, AFin, premiere, derniere);
@@ -143,6 +146,28 @@ bool TRequetesAbsenceEleve::MotifCommunALaPlace(const std::vector<uint32_t>& AEl
 bool TRequetesAbsenceEleve::EstMotifDispense(uint32_t AAbsence) {
   if (!FAbsences.ArticleExiste(AAbsence)) return false;
   return FMotifs.Dispense(FAbsences.Donnees(AAbsence).NumeroMotif);
+}
+
+bool TRequetesAbsenceEleve::EstAbsentAuCoursPrecedent(uint32_t AEleve, uint32_t AProfesseur,
+                                                      uint32_t ACours, int32_t ASemaine) {
+  if (!FEmploiDuTemps || !FCours) return false;
+  int32_t semaine = 0;
+  // Earlier lessons of the same day count; every cause of cancellation leaves a lesson out.
+  const uint32_t precedent =
+      FEmploiDuTemps->SeancePrecedente(AProfesseur, ASemaine, false, true, ACours, semaine);
+  if (precedent == 0 || !FCours->ArticleExiste(precedent)) return false;
+  const TypePlaceEtDuree lecon = FCours->PlaceEtDuree(precedent);
+  const uint32_t premiere = FPlaces.PlaceAnnee(lecon.Place, semaine);
+  const uint32_t derniere =
+      FPlaces.PlaceAnnee(lecon.Place + std::max<uint32_t>(lecon.Duree, 1) - 1, semaine);
+  return !AbsencesDEleveEntrePlaces(AEleve, premiere, derniere).empty();
+}
+
+TypeDuree TRequetesAbsenceEleve::DureeCoursDAbsence(uint32_t AAbsence) {
+  if (!FEmploiDuTemps || !FAbsences.ArticleExiste(AAbsence)) return TypeDuree();
+  const TypeAbsenceEleve& absence = FAbsences.Donnees(AAbsence);
+  return FEmploiDuTemps->DureeEleveEntrePlaces(absence.NumeroEleve, absence.PlaceDebut,
+                                               PlaceFinEffective(absence), false);
 }
 
 }  // namespace calvane

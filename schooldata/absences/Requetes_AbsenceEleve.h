@@ -18,6 +18,10 @@
 
 namespace calvane {
 
+class TRequetesEmploiDuTemps;
+class TXiCours;
+struct TypeDuree;
+
 class TRequetesAbsenceEleve : public TRequetesXi {
   CALVANE_CLASSE(TRequetesAbsenceEleve, TRequetesXi)
 
@@ -38,6 +42,12 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   // read; allowed by default.
   void SetSaisieSurJoursLibres(std::function<bool()> ASaisie) { FSaisie = std::move(ASaisie); }
   bool SaisieSurJoursLibresAutorisee() const { return !FSaisie || FSaisie(); }
+  // The timetable that tells a teacher's previous lesson and the lessons an absence misses;
+  // without it no previous lesson is found and nothing is missed.
+  void AttacherEmploiDuTemps(TRequetesEmploiDuTemps& AEmploiDuTemps, TXiCours& ACours) {
+    FEmploiDuTemps = &AEmploiDuTemps;
+    FCours = &ACours;
+  }
 
   // PlaceFin, or for an open absence the last open place at or before now
   // (0 when none); 0 for a missing row.
@@ -48,8 +58,7 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   std::vector<uint32_t> AbsencesDEleveEntrePlaces(uint32_t AEleve, uint32_t APremiere,
                                                   uint32_t ADerniere);
   // The same from the first place of ADebut to the last place of AFin.
-  std::vector<uint32_t> ListerAbsencesSurPeriode(uint32_t AEleve, TDateTime ADebut,
-                                                 TDateTime AFin);
+  std::vector<uint32_t> ListerAbsencesSurPeriode(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
   // The pupil's absences that start within the day from the place holding
   // ADateHeure (the whole day for a date), or that started at or before that
   // place and have not ended before it.
@@ -70,11 +79,19 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   // Whether the pupils share one reason at the place: each one's is the reason
   // of his first absence there, or -1 without any. AMotif receives the shared
   // reason, 0 when it is not a positive one. False for no pupils.
-  bool MotifCommunALaPlace(const std::vector<uint32_t>& AEleves, uint32_t APlace,
-                           int64_t& AMotif);
+  bool MotifCommunALaPlace(const std::vector<uint32_t>& AEleves, uint32_t APlace, int64_t& AMotif);
 
   // Whether the absence's reason is an exemption reason; false when missing.
   bool EstMotifDispense(uint32_t AAbsence);
+
+  // Whether the pupil was absent at the lesson that the teacher gave, in the same subject to
+  // the same pupils, before the course's lesson of week ASemaine (earlier that day or in an
+  // earlier week, neither cancelled nor replaced); false when there is none.
+  bool EstAbsentAuCoursPrecedent(uint32_t AEleve, uint32_t AProfesseur, uint32_t ACours,
+                                 int32_t ASemaine);
+  // The time of the lessons the pupil has from the absence's first place to its effective last
+  // one; nothing for a missing row.
+  TypeDuree DureeCoursDAbsence(uint32_t AAbsence);
 
  private:
   bool Chevauche(const TypeAbsenceEleve& AAbsence, uint32_t APremiere, uint32_t ADerniere);
@@ -88,6 +105,8 @@ class TRequetesAbsenceEleve : public TRequetesXi {
   TRequetesPlaces& FPlaces;
   std::function<TDateTime()> FMaintenant;
   std::function<bool()> FSaisie;
+  TRequetesEmploiDuTemps* FEmploiDuTemps = nullptr;
+  TXiCours* FCours = nullptr;
 };
 
 }  // namespace calvane

@@ -144,6 +144,7 @@
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
+#include "schooldata/viescolaire/Requetes_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
@@ -555,9 +556,12 @@ void TBaseXiMrv::CreerRequetes() {
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
       places);
-  auto& retards = CreerRequetesMrv<TRequetesRetard>(
-      TableDeBase<TXiRetard>(*this), TableDeBase<TXiMotifRetard>(*this), places, eleves, grille,
-      annee);
+  absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
+  CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
+                                      TableDeBase<TXiNatureSanction>(*this), places, grille);
+  auto& retards = CreerRequetesMrv<TRequetesRetard>(TableDeBase<TXiRetard>(*this),
+                                                    TableDeBase<TXiMotifRetard>(*this), places,
+                                                    eleves, grille, annee);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),

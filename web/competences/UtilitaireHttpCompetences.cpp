@@ -6,16 +6,20 @@
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -40,6 +44,53 @@ TypeEnsembleCardinal EnsembleDeValidationsCompetences(const TypeChoixValidationC
 }
 
 }  // namespace
+
+void TUtilitaireHttpCompetences::AjouterDroitsSaisie(
+    boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres) const {
+  bool saisie = false;
+  bool items = false;
+  bool competences = false;
+  bool observations = false;
+  auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+  const uint32_t utilisateur = AParametres.NumeroUtilisateur;
+  if (droits && AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Enseignant) {
+    const bool principal = TableDeBase<TXiRelationClassePP>(FBaseXi).EstProfesseurPrincipal(
+        utilisateur, AParametres.NumeroClasse);
+    saisie = true;
+    if (!principal &&
+        TableDeBase<TXiPilierDeCompetence>(FBaseXi).EstPilierLVEA2(AParametres.NumeroPilier)) {
+      auto& services = TableDeBase<TXiService>(FBaseXi);
+      saisie = services.ArticleExiste(AParametres.NumeroService) &&
+               services.EstProfesseurDuService(AParametres.NumeroService, utilisateur);
+    }
+    const bool droitPilier = droits->ProfSaisiePilier(utilisateur, AParametres.NumeroPilier);
+    items = saisie && droitPilier && (principal || droits->ProfValiderItems(utilisateur));
+    competences =
+        saisie && droitPilier && (principal || droits->ProfValiderCompetences(utilisateur));
+    observations = true;
+  } else if (droits && AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Personnel) {
+    saisie = true;
+    items = droits->PersAccesPilier(utilisateur, AParametres.NumeroPilier) &&
+            droits->PersValiderItems(utilisateur);
+    observations = true;
+  }
+  bool validationDomaine = false;
+  auto& relations = TableDeBase<TXiRelationPalierPilierDeCompetence>(FBaseXi);
+  for (uint32_t numero : relations) {
+    const TypeRelationPalierPilierDeCompetence& relation = relations.Donnees(numero);
+    if (relation.NumeroPalier == AParametres.NumeroPalier &&
+        relation.NumeroPilierDeCompetence == AParametres.NumeroPilier) {
+      validationDomaine = relation.AvecValidationDomaine;
+      break;
+    }
+  }
+  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisie", saisie);
+  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisieItems", items);
+  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisieDomaine", items && validationDomaine);
+  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisieCompetences", competences);
+  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecConsultationObservationSaisieCompetences",
+                                      observations);
+}
 
 uint32_t TUtilitaireHttpCompetences::GenrePilier(uint32_t APilier) const {
   auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);

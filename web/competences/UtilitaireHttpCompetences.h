@@ -62,6 +62,16 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // "ListeNiveauxDAcquisitions": "no evaluation" first, then every level in table order.
   void AjouterListeNiveauxDAcquisitions(boost::json::object& AParent) const;
 
+  // The entries the connected user may make on the page: "AvecSaisie", "AvecSaisieItems",
+  // "AvecSaisieDomaine", "AvecSaisieCompetences" and
+  // "AvecConsultationObservationSaisieCompetences". A teacher enters (on the language pillar
+  // only a main teacher of the class or a teacher of the service), validates items and
+  // competences with his pillar right, as a main teacher or with the validation rights; a staff
+  // member validates items with his pillar right and the item right, never competences; anybody
+  // else enters nothing. The domain follows the items where the level validates its domains.
+  void AjouterDroitsSaisie(boost::json::object& ANoeud,
+                           const TypeHttpParametresCompetence& AParametres) const;
+
   // The pupils of a class (kind 1) or a group (kind 2) over the year; none for another kind.
   TypeEnsembleCardinal ElevesDeRessource(uint32_t ARessource, TypeHttpRessource AGenre) const;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/collections/MappingCardinalDomaine.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
@@ -26,15 +27,14 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/Requetes_MemoEleve.h"
+#include "schooldata/viescolaire/Requetes_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
-#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_Observation.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
-#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
 
 namespace calvane {
@@ -62,11 +62,6 @@ namespace {
 
 // The causes for which a cancelled lesson is not counted.
 constexpr TypeCausesAnnulationCours kCausesNonComptees{cacJourFerie, cacHistorique};
-
-bool EstSanctionDExclusion(TypeGenreSanction AGenre) {
-  return AGenre == GS_ExclusionTemporaireEtablissement || AGenre == GS_ExclusionTemporaireClasse ||
-         AGenre == GS_ExclusionDefinitive || AGenre == GS_Autre_Exclusion;
-}
 
 bool DansPlaces(uint32_t APlace, uint32_t APremiere, uint32_t ADerniere) {
   return APlace >= APremiere && APlace <= ADerniere;
@@ -225,20 +220,10 @@ void TAffichageListeAppelProf::RemplirLigne(TypeAffLigneEleveAppel& ALigne,
   if (APeriode.Colonnes.Contient(ccPunition) || APeriode.Colonnes.Contient(ccExclusion))
     RemplirPunitions(ALigne, APeriode);
 
-  auto& sanctions = TableDeBase<TXiSanction>(FBase);
-  auto& natures = TableDeBase<TXiNatureSanction>(FBase);
-  for (uint32_t numero : sanctions.SanctionsDEleve(eleve)) {
-    const TypeSanction& sanction = sanctions.Donnees(numero);
-    if (!natures.ArticleExiste(sanction.NumeroNatureSanction) ||
-        !EstSanctionDExclusion(natures.Donnees(sanction.NumeroNatureSanction).GenreSanction))
-      continue;
-    // Whole days: a sanction covers the roll call when it runs over all its days.
-    if (std::floor(sanction.DateDebut) <= std::floor(APeriode.Debut) &&
-        std::floor(sanction.DateFin) >= std::floor(APeriode.Fin)) {
-      ALigne.ExcluSanction = numero;
-      break;
-    }
-  }
+  if (auto* sanctions = FBase.Requetes<TRequetesSanction>())
+    ALigne.ExcluSanction = sanctions->PremiereSanctionDEleveEntrePlaces(
+        eleve, APeriode.PremierePlace, APeriode.DernierePlace,
+        TRequetesSanction::KGenresExclusionCours);
 
   if (!APeriode.Observations.empty()) RemplirObservations(ALigne, APeriode);
   if (APeriode.Cours != 0)
@@ -280,6 +265,15 @@ void TAffichageListeAppelProf::RemplirAbsences(TypeAffLigneEleveAppel& ALigne,
       }
     }
   }
+
+  if (APeriode.Cours != 0)
+    if (auto* requetes = FBase.Requetes<TRequetesAbsenceEleve>()) {
+      bool valide = false;
+      const int32_t semaine = ParametresDeBase<TParametresAnnee>(FBase).NumeroSemaineDeDate(
+          std::floor(APeriode.Debut), valide);
+      ALigne.AbsentAuDernierCoursDuProf = requetes->EstAbsentAuCoursPrecedent(
+          eleve, FContexte.NumeroProfesseur, APeriode.Cours, semaine);
+    }
 
   auto& retards = TableDeBase<TXiRetard>(FBase);
   for (uint32_t numero : retards.RetardsDEleve(eleve)) {

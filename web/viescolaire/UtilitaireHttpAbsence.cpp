@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/collections/MappingCardinalDomaine.h"
+#include "foundation/temps/Duree.h"
+#include "foundation/temps/OutilDuree.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifRetard.h"
@@ -23,6 +27,7 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -65,6 +70,10 @@ constexpr TChaineRessource kSExclu{"UtilitaireHttpAbsence_SExclu", 98213, "Exclu
 constexpr TChaineRessource kSCommentaireConfidentiel{
     "UtilitaireHttpAbsence_SCommentaireConfidentiel", 98210,
     "Réservé exclusivement à l'infirmerie"};
+
+// The lessons a pupil still has at a place: those cancelled by a bank holiday or handed to a
+// history copy are not his.
+constexpr TypeCausesAnnulationCours kCausesLeconsRetard{cacJourFerie, cacHistorique};
 
 constexpr int64_t KGenreProfesseur = 3;
 constexpr int64_t KGenrePersonnel = 34;
@@ -197,9 +206,15 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterAbsence(const TParametresHttpConsultati
         utilitaireMotif(motifs, FXmlDonnee);
     TNoeuds::CreerNoeudArticle(utilitaireMotif, element, "Motif", absence.NumeroMotif);
   }
-  if (ADetail)
+  if (ADetail) {
+    // The time of the lessons the absence makes the pupil miss.
+    auto* requetes = FBaseXi.Requetes<TRequetesAbsenceEleve>();
+    const TypeDuree heures = requetes ? requetes->DureeCoursDAbsence(AAbsence) : TypeDuree();
+    TNoeuds::CreerString(element, "NbrHeures",
+                         Creer<TOutilDuree>()->DureeEnHeuresEtMinutes(heures));
     TNoeuds::CreerVariable(element, "NbrJours", TypeHttpVariable::TypeHttpDouble,
                            TexteReel(absence.DemiJourneesBulletin / 100.0));
+  }
   return element;
 }
 
@@ -236,6 +251,19 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterRetard(const TParametresHttpConsultatio
     const TXmlUtilitaireLibelle<TXiMotifRetard, &TypeMotifRetard::Libelle> utilitaireMotif(
         motifs, FXmlDonnee);
     TNoeuds::CreerNoeudArticle(utilitaireMotif, element, "Motif", retard.NumeroMotif);
+  }
+  // The subject of each lesson the pupil has at that place.
+  auto* coursDEleve = FBaseXi.Requetes<TRequetesCoursDEleve>();
+  auto& cours = TableDeBase<TXiCours>(FBaseXi);
+  auto& matieres = TableDeBase<TXiMatiere>(FBaseXi);
+  if (coursDEleve && FXmlDonnee.FMatiere) {
+    MappingCardinalDomaine lecons;
+    coursDEleve->CoursDEleveALaPlaceAvecDomaines(retard.NumeroEleve, retard.Place, lecons, 0,
+                                                 kCausesLeconsRetard, retard.Place);
+    for (uint32_t lecon : lecons.Keys())
+      if (cours.ArticleExiste(lecon) && matieres.ArticleExiste(cours.Donnees(lecon).NumeroMatiere))
+        TNoeuds::CreerNoeudArticle(*FXmlDonnee.FMatiere, element, "Matiere",
+                                   cours.Donnees(lecon).NumeroMatiere);
   }
   return element;
 }

@@ -4,12 +4,20 @@
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
+#include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
 
 namespace calvane {
@@ -138,6 +146,95 @@ TEST_F(UtilitaireHttpCompetencesTest, ListeDesNiveauxDAcquisition) {
                                           R"(","G":7,"P":2,"ActifPour":{"_T":11,"V":"[0]"},
      "Abbreviation":{"_T":3,"V":"Abs"}}]})");
   EXPECT_EQ(boost::json::value(parent), attendu) << boost::json::serialize(parent);
+}
+
+TEST_F(UtilitaireHttpCompetencesTest, EntriesOfTheConnectedUser) {
+  TPersonnesWebEssai personnes(*FBase);
+  const uint32_t classe = personnes.Classe("3A");
+  const uint32_t francais = Pilier("LANGFRANC", OCPIL_LANGFRANC);
+  const uint32_t langue = Pilier("LVE-A2", OCPIL_LVE_A2);
+  auto& paliers = TableDeBase<TXiPalier>(*FBase);
+  TypePalier ligne = paliers.NouvelArticle();
+  ligne.Code = "P3";
+  const uint32_t palier = paliers.Creer(ligne);
+  TypeRelationPalierPilierDeCompetence relation;
+  relation.NumeroPalier = palier;
+  relation.NumeroPilierDeCompetence = francais;
+  relation.AvecValidationDomaine = true;
+  TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase).Creer(relation);
+
+  // The teacher may enter the French pillar but holds no validation right of his own.
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Competences";
+  profil.AutInternet = {};
+  profil.AutInternet.AutCompetence.SaisirCompetences = true;
+  profil.AutInternet.AutCompetence.SaisirPilier1 = true;
+  profil.AutInternet.AutCompetence.SaisirNiveauA2 = true;
+  const uint32_t numeroProfil = profils.Creer(profil);
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  const uint32_t professeur = personnes.Professeur("MARTIN");
+  TypeProfesseur fiche = professeurs.Donnees(professeur);
+  fiche.NumeroAutorisation = numeroProfil;
+  ASSERT_TRUE(professeurs.Modifier(professeur, fiche));
+
+  // The staff member holds every competence right of his profile.
+  auto& profilsPersonnel = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  TypeAutorisationPersonnel profilPersonnel = profilsPersonnel.NouvelArticle();
+  profilPersonnel.Libelle = "Vie scolaire";
+  personnel::TypeAutorisationCompetencePersonnel& droits =
+      profilPersonnel.Autorisations[MCP_Trv].AutCompetence;
+  droits.AccesCompetences = droits.AccesPilier1 = droits.ValiderItems = true;
+  droits.ValiderCompetences = true;
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("leroy");
+  TypePersonnel personnel = TableDeBase<TXiPersonnel>(*FBase).NouvelArticle();
+  personnel.Nom = "LEROY";
+  personnel.NumeroAutorisation = profilsPersonnel.Creer(profilPersonnel);
+  personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = comptes.Creer(compte);
+  const uint32_t leroy = TableDeBase<TXiPersonnel>(*FBase).Creer(personnel);
+
+  auto droitsDe = [&](TypeHttpRessource AGenre, uint32_t AUtilisateur, uint32_t APilier) {
+    TUtilitaireHttpCompetences::TypeHttpParametresCompetence parametres;
+    parametres.GenreUtilisateur = AGenre;
+    parametres.NumeroUtilisateur = AUtilisateur;
+    parametres.NumeroPilier = APilier;
+    parametres.NumeroPalier = palier;
+    parametres.NumeroClasse = classe;
+    boost::json::object noeud;
+    FCompetences->AjouterDroitsSaisie(noeud, parametres);
+    std::string texte;
+    for (const char* nom :
+         {"AvecSaisie", "AvecSaisieItems", "AvecSaisieDomaine", "AvecSaisieCompetences",
+          "AvecConsultationObservationSaisieCompetences"}) {
+      const boost::json::value* valeur = noeud.if_contains(nom);
+      texte += valeur ? boost::json::serialize(*valeur) : std::string("?");
+      texte += ' ';
+    }
+    return texte;
+  };
+  const auto enseignant = TypeHttpRessource::HttpRessource_Enseignant;
+  const auto personnelGenre = TypeHttpRessource::HttpRessource_Personnel;
+  // Values are written as the typed value children of the reply builder.
+  const std::string vrai = R"({"_T":2,"V":"true"})";
+  const std::string faux = R"({"_T":2,"V":"false"})";
+  auto attendu = [&](std::initializer_list<bool> AValeurs) {
+    std::string texte;
+    for (bool valeur : AValeurs) texte += (valeur ? vrai : faux) + ' ';
+    return texte;
+  };
+  EXPECT_EQ(droitsDe(enseignant, professeur, francais), attendu({true, false, false, false, true}));
+  // Not a teacher of the language service nor a main teacher: no entry on that pillar.
+  EXPECT_EQ(droitsDe(enseignant, professeur, langue), attendu({false, false, false, false, true}));
+  EXPECT_EQ(droitsDe(personnelGenre, leroy, francais), attendu({true, true, true, false, true}));
+  EXPECT_EQ(droitsDe(personnelGenre, leroy, langue), attendu({true, false, false, false, true}));
+  EXPECT_EQ(droitsDe(TypeHttpRessource::HttpRessource_Eleve, professeur, francais),
+            attendu({false, false, false, false, false}));
+  // A main teacher of the class validates with his pillar right alone.
+  TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, classe, professeur});
+  EXPECT_EQ(droitsDe(enseignant, professeur, francais), attendu({true, true, true, true, true}));
+  EXPECT_EQ(droitsDe(enseignant, professeur, langue), attendu({true, true, false, true, true}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/temps/OutilDuree.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
 #include "schooldata/absences/TableMrv_Retard.h"
@@ -358,6 +359,62 @@ TEST_F(RemplissageListeAppelProfTest, InfirmaryVisitsPunishmentsAndObservations)
 // Class 3A has mathematics on Monday and Tuesday at 10:00 and on Tuesday at 12:00 and 13:00,
 // physics on Tuesday at 11:00, every week. Ten year places a day: Monday 1 September's 10:00
 // is place 2, Tuesday's 10:00 place 12. The roll call is Tuesday's 12:00 lesson.
+TEST_F(RemplissageListeAppelProfTest, ExclusionSanctionCoversTheRollCallByItsDaysAndHalfDays) {
+  // Afternoons start at place 10 of the day (13:00); the roll call is on Tuesday morning.
+  ParametresDeBase<TParametresGrille>(*FBase).SetPlaceDemiJourneeAbsence(10);
+  auto& natures = TableDeBase<TXiNatureSanction>(*FBase);
+  auto nature = [&](const char* ALibelle, TypeGenreSanction AGenre) {
+    TypeNatureSanction ligne = natures.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.GenreSanction = AGenre;
+    return natures.Creer(ligne);
+  };
+  const uint32_t classe = nature("Exclusion de classe", GS_ExclusionTemporaireClasse);
+  const uint32_t definitive = nature("Exclusion définitive", GS_ExclusionDefinitive);
+  const uint32_t autre = nature("Exclusion autre", GS_Autre_Exclusion);
+  const uint32_t internat = nature("Exclusion internat", GS_ExclusionInternat);
+  const uint32_t avertissement = nature("Avertissement", GS_Avertissement);
+  const TDateTime lundi = EncoderDate(2025, 9, 1);
+  const TDateTime mardi = EncoderDate(2025, 9, 2);
+  struct Cas {
+    const char* Nom;
+    uint32_t Nature;
+    TDateTime Debut;
+    TDateTime Fin;
+    float Jours;
+    TypeDemiJournee DemiJournee;
+    bool Couvre;
+  };
+  const Cas cas[] = {
+      {"class exclusion over Monday and Tuesday", classe, lundi, mardi, 2, Matin, true},
+      {"half a day on Tuesday morning", classe, mardi, mardi, 0.5f, Matin, true},
+      {"half a day on Tuesday afternoon", classe, mardi, mardi, 0.5f, ApresMidi, false},
+      {"class exclusion ended on Monday", classe, lundi, lundi, 1, Matin, false},
+      {"definitive exclusion since Monday", definitive, lundi, 0, 0, Matin, true},
+      {"definitive exclusion without a start", definitive, 0, 0, 0, Matin, false},
+      {"other exclusion without an end", autre, lundi, 0, 1, Matin, false},
+      {"other exclusion on Tuesday", autre, mardi, mardi, 1, Matin, true},
+      {"boarding exclusion", internat, lundi, mardi, 2, Matin, false},
+      {"warning", avertissement, lundi, mardi, 2, Matin, false},
+  };
+  auto& sanctions = TableDeBase<TXiSanction>(*FBase);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TypeSanction sanction = sanctions.NouvelArticle();
+    sanction.NumeroEleve = FBernard;
+    sanction.NumeroNatureSanction = c.Nature;
+    sanction.DateDebut = c.Debut;
+    sanction.DateFin = c.Fin;
+    sanction.NombreDeJours = c.Jours;
+    sanction.DemiJourneeDebut = c.DemiJournee;
+    const uint32_t numero = sanctions.Creer(sanction);
+    Remplir();
+    EXPECT_EQ(Ligne(FBernard).ExcluSanction, c.Couvre ? numero : 0u);
+    EXPECT_EQ(Ligne(FArnaud).ExcluSanction, 0u);
+    sanctions.Supprimer(numero);
+  }
+}
+
 class ListeAppelDeCoursTest : public ::testing::Test, public TCahierDeTexteEssai {
  protected:
   static constexpr uint32_t KPlaceAppel = 14;
@@ -435,6 +492,41 @@ TEST_F(ListeAppelDeCoursTest, CountsTheLessonsOfTheSubjectUpToTheRollCall) {
   EXPECT_EQ(bernard->Retard, 0u);
 }
 
+TEST_F(ListeAppelDeCoursTest, AbsentAtTheTeachersPreviousLessonOfTheSubject) {
+  // MARTIN gives every mathematics lesson: the one before Tuesday's roll call (slot 4) is
+  // Tuesday's slot 2, not Monday's.
+  auto& cours = TableDeBase<TXiCours>(*FBase);
+  for (uint32_t numero : cours)
+    if (cours.Donnees(numero).NumeroMatiere == FMaths)
+      Lien(numero, TypeGenreRessource::Professeur, FProfesseur);
+  struct Cas {
+    const char* Nom;
+    uint32_t Debut;
+    uint32_t Fin;
+    bool Absent;
+  };
+  const Cas cas[] = {
+      {"absent at Tuesday's slot 2", 12, 12, true},
+      {"absent at Monday's lesson only", 2, 2, false},
+      {"absent at the roll call's lesson only", KPlaceAppel, KPlaceAppel, false},
+      {"absent at the physics lesson in between", 13, 13, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t absence = Absence(FEleves[0], c.Debut, c.Fin);
+    FTable.Remplir(FContexte, FDemande);
+    ASSERT_NE(FTable.LigneDEleve(FEleves[0]), nullptr);
+    EXPECT_EQ(FTable.LigneDEleve(FEleves[0])->AbsentAuDernierCoursDuProf, c.Absent);
+    EXPECT_FALSE(FTable.LigneDEleve(FEleves[1])->AbsentAuDernierCoursDuProf);
+    TableDeBase<TXiAbsenceEleve>(*FBase).Supprimer(absence);
+  }
+  // Another teacher's roll call has no previous lesson of his own.
+  Absence(FEleves[0], 12, 12);
+  FContexte.NumeroProfesseur = Professeur("DURAND", "Paul");
+  FTable.Remplir(FContexte, FDemande);
+  EXPECT_FALSE(FTable.LigneDEleve(FEleves[0])->AbsentAuDernierCoursDuProf);
+}
+
 TEST_F(ListeAppelDeCoursTest, OpenAbsenceCountsFromTheCountDate) {
   FDemande.DateComptage = EncoderDate(2025, 9, 2);
   Absence(FEleves[0], 0, KPlaceFinAbsenceOuverte);
@@ -455,6 +547,68 @@ TEST_F(ListeAppelDeCoursTest, ExemptionFromTheLessonsSubject) {
   FTable.Remplir(FContexte, FDemande);
   EXPECT_EQ(FTable.LigneDEleve(FEleves[1])->Dispense, numero);
   EXPECT_EQ(FTable.LigneDEleve(FEleves[0])->Dispense, 0u);
+}
+
+TEST_F(ListeAppelDeCoursTest, AbsenceHoursAreItsMissedLessonsAndALatenessNamesItsSubjects) {
+  TXmlDonnee xml(*FBase);
+  TRef<TUtilitaireDivers> divers = Creer<TUtilitaireDivers>(*FBase, xml);
+  TRef<TUtilitaireHttpAbsence> absences =
+      Creer<TUtilitaireHttpAbsence>(*FBase, *divers, xml, FHorloge);
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      1001, Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      TRef<ICryptageXml>(), nullptr, FHorloge);
+  boost::json::object reponse;
+  TParametresHttpConsultation appel(*session, "PageAppel", boost::json::object{}, nullptr, reponse,
+                                    nullptr, nullptr, FHorloge);
+  TDocumentXml document;
+  TNoeudXml racine = document.Noeud().CreerElement("VieScolaire");
+  document.SetElementDocument(racine);
+  TRef<TOutilDuree> outil = Creer<TOutilDuree>();
+  const TypeDuree place = ParametresDeBase<TParametresGrille>(*FBase).GetDureePlace();
+  ASSERT_GT(place.FValeur, 0);
+  auto heures = [&](int32_t APlaces) {
+    TypeDuree duree;
+    for (int32_t i = 0; i < APlaces; ++i) duree.Inc(place);
+    return outil->DureeEnHeuresEtMinutes(duree);
+  };
+  struct Cas {
+    const char* Nom;
+    uint32_t Debut;
+    uint32_t Fin;
+    int32_t Lecons;
+  };
+  // Monday's mathematics, Tuesday's three mathematics and one physics lessons.
+  const Cas cas[] = {
+      {"Monday and Tuesday", 0, 19, 5},
+      {"Tuesday's physics", 13, 13, 1},
+      {"Wednesday without lessons", 20, 29, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t numero = Absence(FEleves[0], c.Debut, c.Fin);
+    const TNoeudXml detail = absences->AjouterAbsence(appel, racine, true, numero);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(detail, "NbrHeures").Texte(), heures(c.Lecons));
+    EXPECT_FALSE(TXmlNoeudsReponse::Fils(absences->AjouterAbsence(appel, racine, false, numero),
+                                         "NbrHeures"));
+  }
+
+  auto& retards = TableDeBase<TXiRetard>(*FBase);
+  auto retard = [&](uint32_t APlace) {
+    TypeRetard ligne = retards.NouvelArticle();
+    ligne.NumeroEleve = FEleves[1];
+    ligne.Place = APlace;
+    return absences->AjouterRetard(appel, racine, retards.Creer(ligne));
+  };
+  const TNoeudXml physique = retard(13);
+  ASSERT_TRUE(physique);
+  const std::vector<TNoeudXml> matieres = physique.SelectionnerNoeuds("Matiere");
+  ASSERT_EQ(matieres.size(), 1u);
+  EXPECT_EQ(matieres[0].Attribut("L"), "Physique");
+  // Late at a place without a lesson: no subject.
+  const TNoeudXml sansCours = retard(16);
+  ASSERT_TRUE(sansCours);
+  EXPECT_TRUE(sansCours.SelectionnerNoeuds("Matiere").empty());
 }
 
 TEST_F(ListeAppelDeCoursTest, PupilElementWithHisExemptionsAndExclusion) {
