@@ -34,6 +34,7 @@
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
@@ -111,6 +112,7 @@
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/personnels/Requetes_Personnel.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
@@ -160,6 +162,12 @@
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 
 namespace calvane {
 
@@ -599,6 +607,26 @@ void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions
 void TBaseXiMrv::CreerRequetesVisu() {
   // The calculator is made with the other query objects, just before.
   CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());
+  auto& civilites = CreerRequetesMrv<TRequetesVisuCivilite>(TableDeBase<TXiCivilite>(*this));
+  CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
+                                                       civilites);
+  CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
+                                           TableDeBase<TXiFonctionPersonnel>(*this), civilites);
+  auto& professeurs =
+      CreerRequetesMrv<TRequetesVisuProfesseur>(TableDeBase<TXiProfesseur>(*this), civilites);
+  CreerRequetesMrv<TRequetesVisuEtiquetteCours>(TSourcesVisuEtiquetteCours{
+      .Etiquettes = TableDeBase<TXiEtiquetteCours>(*this),
+      .Cours = TableDeBase<TXiCours>(*this),
+      .Annulations = TableDeBase<TXiAnnulationCours>(*this),
+      .Absences = TableDeBase<TXiAbsenceRessource>(*this),
+      .Motifs = TableDeBase<TXiMotifAbsenceRessource>(*this),
+      .Substituts = *Requetes<TRequetesSubstituts>(),
+      .RelationsEtiquettes = TableDeBase<TXiRelationCoursEtiquette>(*this),
+      .RelationsRessources = TableDeBase<TXiRelationCoursRessource>(*this),
+      .RelationsSubstituts = TableDeBase<TXiRelationCoursSubstitut>(*this),
+      .Professeurs = professeurs,
+      .JoursFeries = Requetes<TRequetesJourFerie>()});
+  CreerRequetesMrv<TRequetesVisuEleve>(TableDeBase<TXiEleve>(*this), civilites);
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

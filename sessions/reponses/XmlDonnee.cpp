@@ -13,6 +13,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/visu/IndexTriVisu.h"
 #include "sessions/reponses/XmlUtilitairesXiMrv.h"
 
 namespace calvane {
@@ -39,8 +40,11 @@ TXmlDonnee::TXmlDonnee(TBaseXi& ABase) {
   creer.operator()<TXmlUtilitaireXiEleve, TXiEleve>(FEleve, R::HttpRessource_Eleve);
   creer.operator()<TXmlUtilitaireXiResponsable, TXiResponsable>(FResponsable,
                                                                 R::HttpRessource_Responsable);
-  creer.operator()<TXmlUtilitaireXiProfesseur, TXiProfesseur>(FProfesseur,
-                                                              R::HttpRessource_Enseignant);
+  // Teachers' elements carry their rank in the table's order, name then first name.
+  if (auto* professeurs = TableXmlDonnee<TXiProfesseur>(ABase))
+    FProfesseur = Ajouter(std::make_unique<TXmlUtilitaireXiProfesseur>(
+                              *professeurs, IndexSurChampsVisu(*professeurs, {"Nom", "Prenom"})),
+                          R::HttpRessource_Enseignant);
   creer.operator()<TXmlUtilitaireXiInspecteurPedagogique, TXiInspecteurPedagogique>(
       FInspecteurPedagogique, R::HttpRessource_InspecteurPedagogique);
   // Subjects, establishments and periods have no builder by kind.

@@ -26,10 +26,8 @@
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
-#include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_LibelleCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
-#include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
 #include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/cours/TableMrv_RelationCoursSubstitut.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -47,6 +45,9 @@
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/espaces/TypeGenreEspaceInternet.h"
 #include "sessions/json/JSONUtilitaire.h"
@@ -733,48 +734,20 @@ bool TUtilitaireHttpEmploiDuTemps::LibelleStatutCours(uint32_t ACours, const Typ
   TRequetes& r = *FRequetes;
   ALibelle.clear();
   if (ACours == 0 || !r.Cours.ArticleExiste(ACours) || ASemaines.EstVide()) return false;
-  auto& etiquettes = TableDeBase<TXiEtiquetteCours>(FBaseXi);
-  // A teacher's timetable shows the teachers' variant, every other the classes'.
-  const TypeGenreRessource genre = AGenre == R::HttpRessource_Enseignant
-                                       ? TypeGenreRessource::Professeur
-                                       : TypeGenreRessource::Classe;
-  const auto texte = [&](uint32_t AEtiquette) {
-    if (AEtiquette != 0 && etiquettes.ArticleExiste(AEtiquette))
-      ALibelle = etiquettes.Donnees(AEtiquette).Libelles[genre];
-  };
-  // A label the school attached to the course for the week wins.
-  auto& relations = TableDeBase<TXiRelationCoursEtiquette>(FBaseXi);
-  if (const uint32_t relation = relations.RelationDeCoursEtSemaine(
-          ACours, static_cast<uint32_t>(ASemaines.PremiereSemaine()));
-      relation != 0) {
-    texte(relations.EtiquetteDeRelation(relation));
-    return !ALibelle.empty();
-  }
-  const TypeCours& cours = r.Cours.Donnees(ACours);
-  const auto annule = [&](TypeCausesAnnulationCours ACauses) {
-    return !r.Substituts.DomaineAnnuleCours(ACours, ASemaines, ACauses).EstVide();
-  };
-  TypeOrigineCreationEtiquetteCours origine = OCEC_Utilisateur;
-  switch (cours.StatutCours) {
-    case EnseignementAnnule:
-      origine = OCEC_Pre_Annule;
-      break;
-    case EnseignementPermanence:
-      origine = OCEC_Pre_Permanence;
-      break;
-    case EnseignementRemplacement:
-      origine = OCEC_Pre_Remplacement;
-      break;
-    case EnseignementNormal:
-    case EnseignementHistorique:
-      if (annule(kToutesCauses) || !DomaineSemainesSansCours(ACours, ASemaines).EstVide())
-        origine = OCEC_Pre_Annule;
-      break;
-    default:
-      break;
-  }
-  if (origine != OCEC_Utilisateur) texte(etiquettes.GetNumeroStd(origine));
+  auto* etiquettes = FBaseXi.Requetes<TRequetesVisuEtiquetteCours>();
+  if (!etiquettes) return false;
+  // A teacher's timetable shows the teachers' variant and whom a replacement replaces; every
+  // other the classes' variant.
+  const bool professeur = AGenre == R::HttpRessource_Enseignant;
+  ALibelle = etiquettes->LibelleEtiquetteCours(
+      ACours, ASemaines, professeur ? TypeGenreRessource::Professeur : TypeGenreRessource::Classe,
+      professeur);
   return !ALibelle.empty();
+}
+
+std::string TUtilitaireHttpEmploiDuTemps::NomProfesseur(uint32_t AProfesseur, int32_t AMode) {
+  auto* visu = FBaseXi.Requetes<TRequetesVisuProfesseur>();
+  return visu ? visu->Nom(AProfesseur, AMode) : std::string();
 }
 
 bool TUtilitaireHttpEmploiDuTemps::EstProfesseurAbsentAuCours(uint32_t AProfesseur, uint32_t ACours,
@@ -962,11 +935,9 @@ std::optional<boost::json::object> TUtilitaireHttpEmploiDuTemps::CoursToJSON(
   if (AGenre != R::HttpRessource_Enseignant)
     for (uint32_t professeur : ressources[TypeGenreRessource::Professeur])
       if (professeurs.ArticleExiste(professeur))
-        contenus.push_back(TJSONUtilitaire::CreerObjet(
-            static_cast<int64_t>(R::HttpRessource_Enseignant),
-            NomEtPrenomXmlUtilitaire(professeurs.Donnees(professeur).Nom,
-                                     professeurs.Donnees(professeur).Prenom, true),
-            -1));
+        contenus.push_back(
+            TJSONUtilitaire::CreerObjet(static_cast<int64_t>(R::HttpRessource_Enseignant),
+                                        NomProfesseur(professeur, MNP_Nom_IPrenom), -1));
   if (AGenre != R::HttpRessource_Groupe && FXmlDonnee.FGroupe)
     for (uint32_t groupe : ressources[TypeGenreRessource::Groupe])
       contenus.push_back(FXmlDonnee.FGroupe->ArticleToJSON(
@@ -1043,11 +1014,9 @@ void TUtilitaireHttpEmploiDuTemps::RemplirRessourcesDuCours(
   if (FXmlDonnee.FProfesseur)
     for (uint32_t professeur : ressources[TypeGenreRessource::Professeur])
       if (professeurs.ArticleExiste(professeur)) {
-        const TypeProfesseur& ligne = professeurs.Donnees(professeur);
-        // Layout 5 shows the first name's initial only.
-        const std::string nom = NomEtPrenomXmlUtilitaire(ligne.Nom, ligne.Prenom, ALayoutNom == 5);
-        listeProfesseurs.push_back(
-            FXmlDonnee.FProfesseur->ArticleToJSON(professeur, nom, -1, -2, true));
+        // With its rank in the teachers' order.
+        listeProfesseurs.push_back(FXmlDonnee.FProfesseur->ArticleToJSON(
+            professeur, NomProfesseur(professeur, ALayoutNom), -1, -2, true));
       }
   AReponse["ListeProfesseurs"] = std::move(listeProfesseurs);
   boost::json::array listeGroupes;

@@ -143,6 +143,8 @@ class TUtilitaireHttpEmploiDuTemps : public TConteneurHttp {
   static uint8_t GenreUtilisationCours(int32_t AOnglet);
   // The levels of the classes the course reaches over the weeks.
   bool CoursAuNiveau(uint32_t ACours, uint32_t ANiveau, const TypeDomaine& ASemaines);
+  // The teacher's name in the layout (a TypeModeNomEtPrenom value).
+  std::string NomProfesseur(uint32_t AProfesseur, int32_t AMode);
   // The rank of the course in the course table's sort order (1 for the first).
   int32_t RangCours(uint32_t ACours);
   // "JoursStage": the days, counted from the first Monday of the year, on which the pupil is

@@ -610,6 +610,7 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDUnCoursDansUneSemaine) {
   auto appel = Appel(Espace_Professeur, {});
   boost::json::object reponse;
   FEmploiDuTemps->RemplirRessourcesDuCours(*appel, reponse, 5, true, 3, cours);
+  // The teacher's "P" is its rank among the base's teachers, by name then first name.
   const auto ident = [&](auto& ATable, uint32_t ANumero) {
     return std::to_string(ATable.IdentDeNumero(ANumero));
   };
@@ -617,7 +618,7 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDUnCoursDansUneSemaine) {
                                              R"({
       "ListeProfesseurs":[{"L":"DURAND M.","N":")" +
                                              ident(TableDeBase<TXiProfesseur>(*FBase), professeur) +
-                                             R"("}],
+                                             R"(","P":2}],
       "ListeGroupes":[{"L":"LATIN","N":")" + ident(groupes, latin) +
                                              R"("}],
       "ListeClasses":[{"L":"3B","N":")" + ident(TableDeBase<TXiClasse>(*FBase), FClasseB) +
@@ -626,6 +627,35 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, RessourcesDUnCoursDansUneSemaine) {
       "ListeSalles":[{"L":"S12","N":")" + ident(salles, s12) +
                                              R"(","nombre":{"_T":20,"V":"2"}}]})"))
       << boost::json::serialize(reponse);
+}
+
+// The teachers of a course come in the layout asked, each with its rank in the teachers' order
+// (name, then first name), whatever their row numbers.
+TEST_F(UtilitaireHttpEmploiDuTempsTest, ListeProfesseursDansLaDispositionEtAvecLeurRang) {
+  const uint32_t martin = Professeur("MARTIN", "Paul");
+  const uint32_t durand = Professeur("DURAND", "Marie");
+  const uint32_t cours = Cours(2, FMaths);
+  Lien(cours, TypeGenreRessource::Professeur, martin);
+  Lien(cours, TypeGenreRessource::Professeur, durand);
+  auto appel = Appel(Espace_Professeur, {});
+  const struct {
+    uint8_t Disposition;
+    const char* Martin;
+    const char* Durand;
+  } cas[] = {{5, "MARTIN P.", "DURAND M."},
+             {10, "Paul MARTIN", "Marie DURAND"},
+             {3, "MARTIN Paul", "DURAND Marie"},
+             {7, "MP", "DM"}};
+  for (const auto& un : cas) {
+    boost::json::object reponse;
+    FEmploiDuTemps->RemplirRessourcesDuCours(*appel, reponse, un.Disposition, false, 3, cours);
+    const boost::json::array& liste = reponse.at("ListeProfesseurs").as_array();
+    ASSERT_EQ(liste.size(), 2u);
+    EXPECT_EQ(liste[0].at("L"), un.Martin) << int(un.Disposition);
+    EXPECT_EQ(liste[1].at("L"), un.Durand) << int(un.Disposition);
+    EXPECT_LT(liste[1].at("P").as_int64(), liste[0].at("P").as_int64());
+    EXPECT_FALSE(liste[0].as_object().contains("G"));
+  }
 }
 
 // A resource sees the course's teachers, groups with their components, classes and rooms over

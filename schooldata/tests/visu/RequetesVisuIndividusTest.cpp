@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
+
+namespace calvane {
+namespace {
+
+// People of a base made as the server makes it, read through the base's own
+// formatters.
+class RequetesVisuIndividus : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  RequetesVisuIndividus() {
+    FMadame = Table<TXiCivilite>().Creer(TypeCivilite{0, OCC_Utilisateur, "Mme"});
+  }
+  // A teacher row written without the checks of its many references.
+  uint32_t Professeur(std::string ANom, std::string APrenom, uint32_t ACivilite = 0) {
+    TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+    professeur.Ident = 500 + ++FIdents;
+    professeur.Nom = std::move(ANom);
+    professeur.Prenom = std::move(APrenom);
+    professeur.NumeroCivilite = ACivilite;
+    return Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  }
+  uint32_t Personnel(std::string ANom, uint32_t AFonction) {
+    TypePersonnel personnel = Table<TXiPersonnel>().NouvelArticle();
+    personnel.Ident = 500 + ++FIdents;
+    personnel.Nom = std::move(ANom);
+    personnel.Prenom = "Anne";
+    personnel.NumeroFonction = AFonction;
+    return Table<TXiPersonnel>().TCustomXi::Creer(&personnel);
+  }
+
+  uint32_t FIdents = 0;
+  uint32_t FMadame = 0;
+};
+
+TEST_F(RequetesVisuIndividus, LaBaseFaitLesFormateursDesPersonnes) {
+  EXPECT_NE(FBase->Requetes<TRequetesVisuCivilite>(), nullptr);
+  EXPECT_NE(FBase->Requetes<TRequetesVisuInspecteurPedagogique>(), nullptr);
+  EXPECT_NE(FBase->Requetes<TRequetesVisuPersonnel>(), nullptr);
+  EXPECT_NE(FBase->Requetes<TRequetesVisuProfesseur>(), nullptr);
+  EXPECT_NE(FBase->Requetes<TRequetesVisuEleve>(), nullptr);
+}
+
+TEST_F(RequetesVisuIndividus, CiviliteEtNomDUnProfesseur) {
+  auto& visu = Requetes<TRequetesVisuProfesseur>();
+  const uint32_t dupont = Professeur("DUPONT", "jean", FMadame);
+  const uint32_t sansCivilite = Professeur("MARTIN", "Paul");
+  EXPECT_EQ(visu.Civilite(dupont), "Mme");
+  EXPECT_EQ(visu.Nom(dupont, MNP_Civ_Nom_IPrenom), "Mme DUPONT J.");
+  EXPECT_EQ(visu.Nom(sansCivilite, MNP_Civ_Nom), "MARTIN");
+  EXPECT_EQ(visu.Nom(dupont, MNP_2eme_Prenom), "");
+  EXPECT_EQ(visu.NomAvecOptions(dupont, false, false), "DUPONT");
+  EXPECT_EQ(visu.NomAvecOptions(dupont, true, false), "Mme DUPONT");
+  EXPECT_EQ(visu.NomAvecOptions(dupont, false, true), "DUPONT jean");
+  EXPECT_EQ(visu.NomAvecOptions(dupont, true, true), "Mme DUPONT jean");
+  EXPECT_EQ(visu.Prenom(dupont), "jean");
+  // Nothing for a missing row or the number 0.
+  EXPECT_EQ(visu.Nom(dupont + 40, MNP_Nom), "");
+  EXPECT_EQ(visu.Civilite(0), "");
+}
+
+TEST_F(RequetesVisuIndividus, NomsJointsTriesParNomPuisPrenom) {
+  auto& visu = Requetes<TRequetesVisuProfesseur>();
+  const uint32_t martin = Professeur("MARTIN", "Paul");
+  const uint32_t dupontPaul = Professeur("DUPONT", "Paul");
+  const uint32_t dupontAnne = Professeur("DUPONT", "Anne");
+  const uint32_t absent = martin + 40;
+  EXPECT_EQ(
+      visu.NomsJointsTries({martin, absent, dupontPaul, dupontAnne, martin}, MNP_Nom_IPrenom, ", "),
+      "DUPONT A., DUPONT P., MARTIN P., MARTIN P.");
+  // In the order given, a missing teacher keeping its separator.
+  EXPECT_EQ(visu.NomsJoints({martin, absent, dupontAnne}, MNP_Nom, "/"), "MARTIN//DUPONT");
+}
+
+TEST_F(RequetesVisuIndividus, NomDUnEleveAvecSesTroisPrenoms) {
+  auto& visu = Requetes<TRequetesVisuEleve>();
+  const uint32_t eleve = NouvelEleve("MARTIN");
+  TypeEleve ligne = Table<TXiEleve>().Donnees(eleve);
+  ligne.Prenom = "LÉA";
+  ligne.Prenom2 = "Anne";
+  ligne.NumeroCivilite = FMadame;
+  Table<TXiEleve>().Modifier(eleve, ligne);
+  EXPECT_EQ(visu.Nom(eleve, MNP_2eme_Prenom), "Anne");
+  EXPECT_EQ(visu.Nom(eleve, MNP_Civ_Nom_Prenoms), "Mme MARTIN LÉA Anne");
+  EXPECT_EQ(visu.Nom(eleve, MNP_PremierPrenomFormatte_Nom), "Léa MARTIN");
+  EXPECT_EQ(TRequetesVisuEleve::PremierPrenomFormatte(ligne), "Léa");
+  ligne.Prenom.clear();
+  EXPECT_EQ(TRequetesVisuEleve::PremierPrenomFormatte(ligne), "");
+  EXPECT_EQ(visu.Nom(eleve + 40, MNP_Nom), "");
+}
+
+TEST_F(RequetesVisuIndividus, NomDUnPersonnelAvecSaFonction) {
+  auto& visu = Requetes<TRequetesVisuPersonnel>();
+  TypeFonctionPersonnel fonction;
+  fonction.Nom = "CPE";
+  const uint32_t cpe = Table<TXiFonctionPersonnel>().Creer(fonction);
+  const uint32_t avec = Personnel("BERT", cpe);
+  const uint32_t sans = Personnel("CLOS", 0);
+  EXPECT_EQ(visu.NomAvecFonction(avec, MNP_Nom_Prenom), "BERT Anne (CPE)");
+  EXPECT_EQ(visu.NomAvecFonction(sans, MNP_Nom_Prenom), "CLOS Anne");
+  EXPECT_EQ(visu.Fonction(avec), "CPE");
+  EXPECT_EQ(visu.Fonction(sans), "");
+  EXPECT_EQ(visu.NomSimple(avec), "BERT");
+  EXPECT_EQ(visu.NomAvecFonction(sans + 40, MNP_Nom), "");
+}
+
+TEST_F(RequetesVisuIndividus, NomDUnInspecteur) {
+  auto& visu = Requetes<TRequetesVisuInspecteurPedagogique>();
+  TypeInspecteurPedagogique inspecteur;
+  inspecteur.Nom = "ROUX";
+  inspecteur.Prenom = "Marc";
+  inspecteur.NumeroCivilite = FMadame;
+  const uint32_t numero = Table<TXiInspecteurPedagogique>().TCustomXi::Creer(&inspecteur);
+  EXPECT_EQ(visu.Nom(numero, MNP_Civ_IPrenom_Nom), "Mme M. ROUX");
+  EXPECT_EQ(visu.Civilite(numero), "Mme");
+  EXPECT_EQ(visu.Nom(numero, 21), "");
+}
+
+}  // namespace
+}  // namespace calvane

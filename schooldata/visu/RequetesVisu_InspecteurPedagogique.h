@@ -1,0 +1,35 @@
+#pragma once
+
+// The texts about a pedagogical inspector: the name in every layout.
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+class TRequetesVisuCivilite;
+class TXiInspecteurPedagogique;
+struct TypeInspecteurPedagogique;
+
+class TRequetesVisuInspecteurPedagogique : public TRequetesVisu {
+  CALVANE_CLASSE(TRequetesVisuInspecteurPedagogique, TRequetesVisu)
+
+ public:
+  // Keeps the references; owns nothing.
+  TRequetesVisuInspecteurPedagogique(TXiInspecteurPedagogique& AInspecteurs,
+                                     const TRequetesVisuCivilite& ACivilites)
+      : FInspecteurs(AInspecteurs), FCivilites(ACivilites) {}
+
+  // Each text is empty for a number that designates no inspector.
+  std::string Civilite(uint32_t ANumero) const;
+  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string NomSelonMode(const TypeInspecteurPedagogique& AInspecteur, int32_t AMode) const;
+
+ private:
+  TXiInspecteurPedagogique& FInspecteurs;
+  const TRequetesVisuCivilite& FCivilites;
+};
+
+}  // namespace calvane

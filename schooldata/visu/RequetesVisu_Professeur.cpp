@@ -1,0 +1,86 @@
+#include "schooldata/visu/RequetesVisu_Professeur.h"
+
+#include "foundation/xi/IndexXi.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/visu/IndexTriVisu.h"
+#include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
+
+namespace calvane {
+
+const TypeProfesseur* TRequetesVisuProfesseur::Ligne(uint32_t ANumero) const {
+  return ANumero == 0 ? nullptr : FProfesseurs.Article(ANumero, 0);
+}
+
+std::string TRequetesVisuProfesseur::Civilite(uint32_t ANumero) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? FCivilites.Civilite(ligne->NumeroCivilite) : std::string();
+}
+
+std::string TRequetesVisuProfesseur::NomSelonMode(const TypeProfesseur& AProfesseur,
+                                                  int32_t AMode) const {
+  const std::string civilite = FCivilites.Civilite(AProfesseur.NumeroCivilite);
+  return NomSelonModeNomEtPrenom(
+      {.Civilite = civilite, .Nom = AProfesseur.Nom, .Prenom = AProfesseur.Prenom}, AMode);
+}
+
+std::string TRequetesVisuProfesseur::Nom(uint32_t ANumero, int32_t AMode) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? NomSelonMode(*ligne, AMode) : std::string();
+}
+
+std::string TRequetesVisuProfesseur::NomAvecOptions(uint32_t ANumero, bool AAvecCivilite,
+                                                    bool AAvecPrenom) const {
+  TypeModeNomEtPrenom mode = MNP_Nom;
+  if (AAvecCivilite && AAvecPrenom)
+    mode = MNP_Civ_Nom_Prenom;
+  else if (AAvecCivilite)
+    mode = MNP_Civ_Nom;
+  else if (AAvecPrenom)
+    mode = MNP_Nom_Prenom;
+  return Nom(ANumero, mode);
+}
+
+std::string TRequetesVisuProfesseur::NomSimple(uint32_t ANumero) const {
+  return Nom(ANumero, MNP_Nom);
+}
+
+std::string TRequetesVisuProfesseur::Prenom(uint32_t ANumero) const {
+  return Nom(ANumero, MNP_Prenom);
+}
+
+std::string TRequetesVisuProfesseur::AbreviationNom(uint32_t ANumero) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? ligne->AbreviationNom : std::string();
+}
+
+std::vector<std::string> TRequetesVisuProfesseur::ListeNoms(const std::vector<uint32_t>& ANumeros,
+                                                            int32_t AMode) const {
+  std::vector<std::string> noms;
+  noms.reserve(ANumeros.size());
+  for (uint32_t numero : ANumeros) noms.push_back(Nom(numero, AMode));
+  return noms;
+}
+
+std::string TRequetesVisuProfesseur::NomsJoints(const std::vector<uint32_t>& ANumeros,
+                                                int32_t AMode, std::string_view ASeparateur) const {
+  std::string texte;
+  bool premier = true;
+  for (const std::string& nom : ListeNoms(ANumeros, AMode)) {
+    if (!premier) texte += ASeparateur;
+    texte += nom;
+    premier = false;
+  }
+  return texte;
+}
+
+std::string TRequetesVisuProfesseur::NomsJointsTries(const std::vector<uint32_t>& ANumeros,
+                                                     int32_t AMode,
+                                                     std::string_view ASeparateur) const {
+  // The table's unique index on the name then the first name.
+  TIndexComparaison_* index = IndexSurChampsVisu(FProfesseurs, {"Nom", "Prenom"});
+  if (!index) return NomsJoints(ANumeros, AMode, ASeparateur);
+  return NomsJoints(index->NumerosFiltres(ANumeros, false), AMode, ASeparateur);
+}
+
+}  // namespace calvane

@@ -1,0 +1,53 @@
+#pragma once
+
+// The texts about a teacher that pages, lists and prints show: the name in
+// every layout and lists of names.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+class TRequetesVisuCivilite;
+class TXiProfesseur;
+struct TypeProfesseur;
+
+class TRequetesVisuProfesseur : public TRequetesVisu {
+  CALVANE_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
+
+ public:
+  // Keeps the references; owns nothing.
+  TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites)
+      : FProfesseurs(AProfesseurs), FCivilites(ACivilites) {}
+
+  // Each text is empty for a number that designates no teacher.
+  std::string Civilite(uint32_t ANumero) const;
+  // The name in the layout (a TypeModeNomEtPrenom value).
+  std::string Nom(uint32_t ANumero, int32_t AMode) const;
+  std::string NomSelonMode(const TypeProfesseur& AProfesseur, int32_t AMode) const;
+  std::string NomAvecOptions(uint32_t ANumero, bool AAvecCivilite, bool AAvecPrenom) const;
+  std::string NomSimple(uint32_t ANumero) const;
+  std::string Prenom(uint32_t ANumero) const;
+  std::string AbreviationNom(uint32_t ANumero) const;
+  // One name per number, in the order given.
+  std::vector<std::string> ListeNoms(const std::vector<uint32_t>& ANumeros, int32_t AMode) const;
+  // Every name of ListeNoms behind its separator, an empty one too.
+  std::string NomsJoints(const std::vector<uint32_t>& ANumeros, int32_t AMode,
+                         std::string_view ASeparateur) const;
+  // The teachers among the numbers, by name then first name; a number given
+  // twice is named twice, one that designates no teacher not at all.
+  std::string NomsJointsTries(const std::vector<uint32_t>& ANumeros, int32_t AMode,
+                              std::string_view ASeparateur) const;
+
+ private:
+  const TypeProfesseur* Ligne(uint32_t ANumero) const;
+
+  TXiProfesseur& FProfesseurs;
+  const TRequetesVisuCivilite& FCivilites;
+};
+
+}  // namespace calvane
