@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
@@ -10,6 +11,7 @@
 namespace calvane {
 
 class TBaseXi;
+class TMrvHttpEnt;
 class TXmlDonnee;
 
 // What the login requests of one school base work with; created with the base's request
@@ -21,6 +23,11 @@ struct TContexteRequetesAuthentification {
   IRequetesEspacesBase& Requetes;
   IDialogueServeurAuthentification* Dialogue = nullptr;
   const THorlogeSessions& Horloge = THorlogeSessions::Systeme();
+  // The one-time tokens of the portals without CAS; nobody identifies by them without it.
+  TMrvHttpEnt* JetonsENT = nullptr;
+  // Prepares the ENT home data of a user of a space after an authentication (saved when the
+  // product option "AccueilENT" is on); nothing is prepared without it.
+  std::function<void(TypeGenreEspace, uint32_t)> PreparerAccueilENT = nullptr;
 };
 
 // The key text of a login account: the clear login then the clear password, each

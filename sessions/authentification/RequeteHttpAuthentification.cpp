@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "http/journaux/CustomJournal.h"
 #include "sessions/cryptage/CryptageHttp.h"
+#include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -14,10 +15,22 @@ std::string TRequeteHttpAuthentification::CleDuChallenge(TParametresHttpSessionM
   if (ASession.FModeJetonDirect) {
     if (FContexte.Jetons.EstJetonValide(ASession.FNumeroUtilisateur))
       cle = FContexte.Jetons.GetJetonAuthentification(ASession.FNumeroUtilisateur);
+  } else if (ASession.FNumeroConnexionENT != 0) {
+    // A portal's token serves one attempt only, whatever the answer.
+    const uint32_t jeton = ASession.FNumeroConnexionENT;
+    if (TMrvHttpEnt* jetons = FContexte.JetonsENT) {
+      if (jetons->EstUnNumeroArticleJetonValide(jeton) &&
+          jetons->LeJetonEstDeLEspace(jeton, ASession.FGenreEspace) &&
+          jetons->AccederNumeroArticleUtilisateurParNumeroArticleJeton(jeton) ==
+              ASession.FNumeroUtilisateur) {
+        cle = jetons->AccederJetonParNumeroArticleJeton(jeton);
+        FMarquageXiti = jetons->AccederMarquageXitiParNumeroArticleJeton(jeton);
+      }
+      jetons->DetruireLeJetonDeNumeroArticle(jeton);
+    }
   } else if (ASession.FCleJeton.empty()) {
     CleDeLAuthentifiant(FContexte.Base, ASession.FNumeroAuthentifiant, cle);
   }
-  // The portals' one-time tokens are not kept by this server yet: no key for them.
   return cle;
 }
 
@@ -49,6 +62,7 @@ std::string TRequeteHttpAuthentification::LoginCASLie(TParametresHttpSessionMrv&
 
 bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& AParametres) {
   TParametresHttpSessionMrv& session = AParametres.Session;
+  FMarquageXiti = {};
   const std::string cle = CleDuChallenge(session);
   std::string reponse;
   if (!cle.empty()) {
@@ -86,11 +100,24 @@ bool TRequeteHttpAuthentification::Authentifier(TParametresConsultationHttp& APa
       if (auto page = TJSONUtilitaire::Parse(session.FPageInitiale))
         AParametres.Reponse["Page"] = std::move(*page);
     AjouterCle(AParametres.Reponse, session);
+    if (session.FGenreEspace == TypeGenreEspace::Espace_Etablissement &&
+        TMrvHttpEnt::LesParametresXitiSontRenseignes(FMarquageXiti)) {
+      boost::json::object marquage;
+      marquage["ID_COLLECTIVITE"] = FMarquageXiti.ID_COLLECTIVITE;
+      marquage["ID_PROJET"] = FMarquageXiti.ID_PROJET;
+      marquage["ID_ETAB"] = FMarquageXiti.ID_ETAB;
+      marquage["ID_PLATEFORME"] = FMarquageXiti.ID_PLATEFORME;
+      marquage["ID_PROFIL"] = FMarquageXiti.ID_PROFIL;
+      marquage["ID_PERSO"] = FMarquageXiti.ID_PERSO;
+      AParametres.Reponse["ParametresMarquageXiti"] = std::move(marquage);
+    }
     const std::string loginCAS = LoginCASLie(session);
     if (!loginCAS.empty() && FContexte.Dialogue)
       FContexte.Dialogue->ModifierLoginCAS(session.FNumeroUtilisateur, session.FGenreEspace,
                                            loginCAS);
   }
+  if (FContexte.PreparerAccueilENT && session.FNumeroUtilisateur != 0)
+    FContexte.PreparerAccueilENT(session.FGenreEspace, session.FNumeroUtilisateur);
   if (session.FAutoriserNathan)
     TJSONUtilitaire::SetBoolean(&AParametres.Reponse, "autorisationIManuel", true);
   session.FIdentUtilisateur =

@@ -4,6 +4,7 @@
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
+#include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
 
 namespace calvane {
@@ -29,6 +30,8 @@ class TRequeteHttpAuthentification {
 
   TContexteRequetesAuthentification& FContexte;
   TMiseEnPlaceEspace FMiseEnPlace;
+  // The analytics tag of the portal's token met by the request being answered.
+  TypeMarquageXiti FMarquageXiti;
 };
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 #include "foundation/base/BaseXi.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "sessions/cryptage/CryptageHttp.h"
+#include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/scolaire/ParametresHttpSessionMrv.h"
 
@@ -44,6 +45,8 @@ bool TRequeteHttpIdentification::Identifier(TParametresConsultationHttp& AParame
   session.FCleJeton.clear();
   session.FNumeroUtilisateur = 0;
   session.FNumeroAuthentifiant = 0;
+  session.FNumeroConnexionENT = 0;
+  session.FIdConnexionENT.clear();
   std::string identifiant;
   TJSONUtilitaire::GetString(&AParametres.Donnees, "Identifiant", -1, identifiant);
   bool pourENT = false;
@@ -68,7 +71,23 @@ bool TRequeteHttpIdentification::Identifier(TParametresConsultationHttp& AParame
       cle = session.FCleJeton;
     }
   } else if (pourENT) {
-    // The portals' one-time tokens are not kept by this server yet: nobody is found.
+    // The decimal row of a portal's one-time token; anything else names no token.
+    uint32_t jeton = 0;
+    const bool nombre = !identifiant.empty() && identifiant.size() <= 10 &&
+                        identifiant.find_first_not_of("0123456789") == std::string::npos;
+    if (nombre && std::stoull(identifiant) <= UINT32_MAX)
+      jeton = static_cast<uint32_t>(std::stoull(identifiant));
+    TMrvHttpEnt* jetons = FContexte.JetonsENT;
+    if (jeton != 0 && jetons && jetons->EstUnNumeroArticleJetonValide(jeton) &&
+        jetons->LeJetonEstDeLEspace(jeton, espace)) {
+      session.FNumeroConnexionENT = jeton;
+      session.FNumeroJeton = jeton;
+      session.FIdConnexionENT = jetons->GetIdConnexion(jeton);
+      session.FCleJeton = jetons->AccederJetonParNumeroArticleJeton(jeton);
+      session.FNumeroUtilisateur =
+          jetons->AccederNumeroArticleUtilisateurParNumeroArticleJeton(jeton);
+      cle = session.FCleJeton;
+    }
   } else {
     parLogin = true;
     TypeLoginChiffre login;

@@ -20,25 +20,6 @@ std::string MessageIdCasNonTrouve(const std::string& AIdentifiant) {
          "\" n'a pas été trouvé dans la base.";
 }
 
-TypeGenreEspace EspaceDuGenreCas(TypeUtilisateurInternet AGenre, bool AMobile) {
-  switch (AGenre) {
-    case UI_Professeur:
-      return AMobile ? Mobile_Professeur : Espace_Professeur;
-    case UI_Responsable:
-      return AMobile ? Mobile_Parent : Espace_Parent;
-    case UI_Eleve:
-      return AMobile ? Mobile_Eleve : Espace_Eleve;
-    case UI_MaitreDeStage:
-      return Espace_Entreprise;
-    case UI_Inspecteur:
-      return Espace_Academie;
-    case UI_Personnel:
-      return Espace_Etablissement;
-    default:
-      return Espace_Commun;
-  }
-}
-
 TypeUtilisateurInternet GenreDeLaTableCas(TypeTablePersonnesCas ATable) {
   switch (ATable) {
     case TypeTablePersonnesCas::Professeurs:
@@ -339,7 +320,7 @@ TypeResultatAuthentificationCas TClientCasCalvane::TraiterAuthentification(
   resultat.Page = identification.Page;
   if (resultat.Page.starts_with("doubleauth")) {
     const TypeGenreEspace espace =
-        genreAdresse == UI_Aucun ? Espace_Commun : EspaceDuGenreCas(genreAdresse, false);
+        genreAdresse == UI_Aucun ? Espace_Commun : EspaceDeLUtilisateur(genreAdresse, false);
     resultat.GenreEspace = espace;
     donnees.CreerJetonEspace(genreAdresse, 0, espace, false, resultat.IdentifiantJeton,
                              resultat.CleJeton);
@@ -348,7 +329,7 @@ TypeResultatAuthentificationCas TClientCasCalvane::TraiterAuthentification(
   if (!resultat.Page.empty()) return resultat;
   const TypeCandidatCas& personne = identification.Personne;
   const bool mobile = ContientSansCasseAscii(AUrl, "mobile");
-  const TypeGenreEspace espace = EspaceDuGenreCas(personne.TypeUtilisateur, mobile);
+  const TypeGenreEspace espace = EspaceDeLUtilisateur(personne.TypeUtilisateur, mobile);
   resultat.GenreEspace = espace;
   std::string jetonENT;
   if (FServeurAlternatif) {
@@ -374,7 +355,7 @@ std::string TClientCasCalvane::TraiterDonneesUtilisateur(const std::string& AUrl
   const TypeIdentification identification =
       IdentifierUtilisateur(AReponse, ASaml, GetUtilisateurInternetDepuisUrl(AUrl));
   if (!identification.Page.empty()) return {};
-  return donnees.AccueilENT(EspaceDuGenreCas(identification.Personne.TypeUtilisateur, false),
+  return donnees.AccueilENT(EspaceDeLUtilisateur(identification.Personne.TypeUtilisateur, false),
                             identification.Personne.NumeroUtilisateur);
 }
 

@@ -105,6 +105,25 @@ TypeUtilisateurInternet UtilisateurDeLEspace(TypeGenreEspace AGenreEspace) {
   }
 }
 
+TypeGenreEspace EspaceDeLUtilisateur(TypeUtilisateurInternet AGenre, bool AMobile) {
+  switch (AGenre) {
+    case UI_Professeur:
+      return AMobile ? TypeGenreEspace::Mobile_Professeur : TypeGenreEspace::Espace_Professeur;
+    case UI_Responsable:
+      return AMobile ? TypeGenreEspace::Mobile_Parent : TypeGenreEspace::Espace_Parent;
+    case UI_Eleve:
+      return AMobile ? TypeGenreEspace::Mobile_Eleve : TypeGenreEspace::Espace_Eleve;
+    case UI_MaitreDeStage:
+      return TypeGenreEspace::Espace_Entreprise;
+    case UI_Inspecteur:
+      return TypeGenreEspace::Espace_Academie;
+    case UI_Personnel:
+      return TypeGenreEspace::Espace_Etablissement;
+    default:
+      return TypeGenreEspace::Espace_Commun;
+  }
+}
+
 TMrvHttpEnt::TMrvHttpEnt(TRef<IUtilisateursENT> AUtilisateurs,
                          TRef<IGestionParametresENT> AParametresENT, TypeJournalConnexions AJournal,
                          std::function<std::string(TypeGenreEspace)> ALibelleEspace,

@@ -41,6 +41,9 @@ enum TypeUtilisateurInternet : uint8_t {
 std::string LibelleUtilisateurInternet(TypeUtilisateurInternet AGenre);
 // The user kind of a space (the mobile spaces as their desktop ones); UI_Aucun for the others.
 TypeUtilisateurInternet UtilisateurDeLEspace(TypeGenreEspace AGenreEspace);
+// The space of a user kind, its mobile space with AMobile for the three kinds that have one;
+// the common space for none.
+TypeGenreEspace EspaceDeLUtilisateur(TypeUtilisateurInternet AGenre, bool AMobile);
 
 // One user of the school base as the ENT tokens find it: its row and its permanent Ident.
 struct TypeUtilisateurENT {

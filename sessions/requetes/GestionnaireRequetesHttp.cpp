@@ -4,10 +4,16 @@
 #include <exception>
 #include <initializer_list>
 
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "http/console/I_GestionParametresENT.h"
+#include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/journaux/CustomJournal.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/cas/DonneesClientCasBase.h"
+#include "sessions/ent/DonneesAccueilENTBase.h"
+#include "sessions/ent/UtilisateursENTBase.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
@@ -163,6 +169,16 @@ TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(
     : FDependances(std::move(ADependances)),
       FXmlDonnee(FDependances.Base),
       FJetonUtilisateur(Creer<TGestionJetonconnexionUtilisateur>(FDependances.Horloge)),
+      FJetonsENT(std::make_unique<TMrvHttpEnt>(
+          Creer<TUtilisateursENTBase>(FDependances.Base),
+          TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>(),
+          [](const std::string& ALigne) {
+            if (TCustomJournal::GetJournalParNom("ConnexionsENTSansCAS"))
+              TCustomJournal::TracerDansJournal("ConnexionsENTSansCAS", ALigne);
+          },
+          [this](TypeGenreEspace AGenreEspace) {
+            return FDependances.Requetes.LibelleEspace(AGenreEspace);
+          })),
       FContexte{FDependances.Base,
                 FXmlDonnee,
                 *FJetonUtilisateur,
@@ -172,7 +188,32 @@ TGestionnaireRequetesHttp::TGestionnaireRequetesHttp(
       FRequeteHttpParametres(FDependances.Base, FXmlDonnee, FDependances.Requetes,
                              FDependances.Version),
       FRequeteHttpIdentification(FContexte),
-      FRequeteHttpAuthentification(FContexte) {}
+      FRequeteHttpAuthentification(FContexte) {
+  FContexte.JetonsENT = FJetonsENT.get();
+  FContexte.PreparerAccueilENT = [this](TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) {
+    TRef<IOptionsProduitEspaces> options =
+        TSingletonDictionnaireExtensions::Extension<IOptionsProduitEspaces>();
+    if (options && options->Option("AccueilENT")) ComposerAccueilENT(AGenreEspace, AUtilisateur);
+  };
+}
+
+TRef<IDonneesClientCas> TGestionnaireRequetesHttp::DonneesClientCas() {
+  TDependancesDonneesClientCas dependances;
+  dependances.Jetons = FJetonUtilisateur.get();
+  dependances.JetonsENT = FJetonsENT.get();
+  dependances.Dialogue = FDependances.DialogueAuthentification;
+  dependances.AccueilENT = [this](TypeGenreEspace AGenreEspace, uint32_t AUtilisateur) {
+    return ComposerAccueilENT(AGenreEspace, AUtilisateur);
+  };
+  dependances.Garant = TRef<IInterface>(static_cast<IInterface*>(this));
+  return Creer<TDonneesClientCasBase>(FDependances.Base, std::move(dependances));
+}
+
+std::string TGestionnaireRequetesHttp::ComposerAccueilENT(TypeGenreEspace AGenreEspace,
+                                                          uint32_t AUtilisateur) {
+  TRequeteHttpAccueilENT requete(Creer<TDonneesAccueilENTBase>(FDependances.Base), nullptr);
+  return requete.ComposerAccueilENT(AGenreEspace, AUtilisateur);
+}
 
 TGestionnaireRequetesHttp::~TGestionnaireRequetesHttp() = default;
 

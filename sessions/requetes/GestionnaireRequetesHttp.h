@@ -11,6 +11,8 @@
 #include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
 #include "sessions/authentification/RequeteHttpAuthentification.h"
 #include "sessions/authentification/RequeteHttpIdentification.h"
+#include "sessions/cas/ClientCasCalvane.h"
+#include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/parametres/RequeteHttpParametres.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/requetes/RequeteHttpConsultation.h"
@@ -92,6 +94,15 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
 
   TXmlDonnee& XmlDonnee() { return FXmlDonnee; }
   IMrvGestionJetonConnexionUtilisateur& JetonUtilisateur() { return *FJetonUtilisateur; }
+  // The one-time tokens of the portals without CAS, one set for the base.
+  TMrvHttpEnt& JetonsENT() { return *FJetonsENT; }
+  // What the CAS sign-on reads and asks of this base: its people and accounts, the
+  // connection and ENT tokens of this registry, the data server's dialogue and the ENT home
+  // data. It keeps the registry alive.
+  TRef<IDonneesClientCas> DonneesClientCas();
+  // The ENT home data of a parent or pupil of the base (empty for another space); saved under
+  // "wwwroot/AccueilENT/" when the product option "AccueilENT" is on.
+  std::string ComposerAccueilENT(TypeGenreEspace AGenreEspace, uint32_t AUtilisateur);
   TUtilitaireHttpDialogueServeur& GetUtilitaireDialogueServeur() { return FDependances.Dialogue; }
 
   // IGestionnaireRequetesHttp
@@ -138,6 +149,7 @@ class TGestionnaireRequetesHttp : public TObjetInterfacable,
   TDependancesGestionnaireRequetesHttp FDependances;
   TXmlDonnee FXmlDonnee;
   TRef<TGestionJetonconnexionUtilisateur> FJetonUtilisateur;
+  std::unique_ptr<TMrvHttpEnt> FJetonsENT;
   TContexteRequetesAuthentification FContexte;
   TRequeteHttpParametres FRequeteHttpParametres;
   TRequeteHttpIdentification FRequeteHttpIdentification;

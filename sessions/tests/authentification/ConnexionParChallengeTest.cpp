@@ -2,11 +2,15 @@
 
 #include <atomic>
 #include <boost/json.hpp>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "http/espaces/FichierDansDossier.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
+#include "http/espaces/I_OptionsProduitEspaces.h"
 #include "http/espaces/SessionErreur.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/serveur/ServeurConnexionHttp.h"
@@ -403,6 +407,86 @@ TEST_F(ConnexionParChallengeTest, AnUnknownLoginGetsNoChallengeAndNothingRunsBef
     EXPECT_FALSE(authentification.contains("Cle"));
     EXPECT_FALSE(Session(client.Session).FAuthentifie);
   });
+}
+
+// Options of the product for the portal tests: "AccueilENT" on.
+class TOptionsConnexionENTEssai : public TObjetInterfacable, public virtual IOptionsProduitEspaces {
+  CALVANE_INTERFACES(TObjetInterfacable, IOptionsProduitEspaces)
+
+ public:
+  bool Option(const std::string& ANom) override { return ANom == "AccueilENT"; }
+  bool PrendreOption(const std::string&) override { return false; }
+  std::string Reglage(const std::string&) override { return {}; }
+};
+
+// A portal's one-time token opens the space of its user once: its row identifies, its key
+// answers the challenge and enciphers the session key; a second session, a token of another
+// space and a second attempt after a wrong answer all fail. The pupil's home data are saved.
+TEST_F(ConnexionParChallengeRegistreServeurTest, APortalTokenOpensItsSpaceForOneAttempt) {
+  TGestionnaireRequetesHttp& registre = *static_cast<TAnalyseRequeteXMLMrv&>(*FAnalyse).Registre();
+  const auto jeton = [&](TypeUtilisateurInternet AGenre, uint32_t AUtilisateur) {
+    uint32_t numero = 0;
+    bool cree = false;
+    const std::string texte = registre.JetonsENT().CreerUnJeton(
+        "ent-id", AUtilisateur, TMrvHttpEnt::InitialiserMarqueurXiti(), AGenre, numero, cree);
+    EXPECT_TRUE(cree);
+    return std::make_pair(std::to_string(numero), texte.substr(texte.find(' ') + 1));
+  };
+  const auto jetonEleve = jeton(UI_Eleve, FBase.Eleve);
+  const auto jetonAutre = jeton(UI_Eleve, FBase.Eleve);
+  const std::string& eleve = jetonEleve.first;
+  const std::string& cleEleve = jetonEleve.second;
+  const std::string& autre = jetonAutre.first;
+  const std::string& cleAutre = jetonAutre.second;
+  const std::string professeur = jeton(UI_Professeur, 1).first;
+  TSingletonDictionnaireExtensions::Ajouter<IOptionsProduitEspaces>(
+      TRef<IOptionsProduitEspaces>(Creer<TOptionsConnexionENTEssai>().get()));
+  const std::filesystem::path accueil = DossierProgramme() + "/wwwroot/AccueilENT/Eleve.xml";
+  std::error_code erreur;
+  std::filesystem::remove(accueil, erreur);
+  const auto identifierENT = [&](TClientEssai& AClient, const std::string& ARang) {
+    boost::json::object donnees;
+    donnees["Identifiant"] = ARang;
+    donnees["PourENT"] = true;
+    return Appeler(AClient, "Identification", donnees);
+  };
+  AvecClient([&] {
+    TClientEssai client;
+    Ouvrir(client, "VecteurNavigateu");
+    boost::json::object identification = identifierENT(client, eleve);
+    ASSERT_TRUE(identification.contains("Challenge")) << boost::json::serialize(identification);
+    EXPECT_FALSE(identification.contains("Login"));
+    EXPECT_EQ(Session(client.Session).FIdConnexionENT, "ent-id");
+    boost::json::object authentification = Authentifier(
+        client, RepondreChallengeEssai(std::string(identification.at("Challenge").as_string()),
+                                       cleEleve, client.Vecteur));
+    ASSERT_TRUE(authentification.contains("Cle")) << boost::json::serialize(authentification);
+    EXPECT_EQ(TClientEssai::Dechiffrer(std::string(authentification.at("Cle").as_string()),
+                                       cleEleve, client.Vecteur),
+              Session(client.Session).FCleAES);
+
+    TClientEssai second;
+    Ouvrir(second, "VecteurNavigateu");
+    EXPECT_FALSE(identifierENT(second, eleve).contains("Challenge"));
+    EXPECT_FALSE(identifierENT(second, professeur).contains("Challenge"));
+    EXPECT_FALSE(identifierENT(second, "x" + autre).contains("Challenge"));
+    boost::json::object tentative = identifierENT(second, autre);
+    ASSERT_TRUE(tentative.contains("Challenge"));
+    const std::string challenge(tentative.at("Challenge").as_string());
+    std::string clair;
+    RepondreChallengeEssai(challenge, cleAutre, second.Vecteur, &clair);
+    EXPECT_EQ(Acces(Authentifier(
+                  second, TClientEssai::Chiffrer(clair, "FauxJetonFauxJet", second.Vecteur))),
+              1);
+    EXPECT_EQ(
+        Acces(Authentifier(second, RepondreChallengeEssai(challenge, cleAutre, second.Vecteur))),
+        1);
+  });
+  TSingletonDictionnaireExtensions::SupprimerExtension(IOptionsProduitEspaces::IID);
+  std::ifstream fichier(accueil);
+  const std::string document((std::istreambuf_iterator<char>(fichier)), {});
+  EXPECT_NE(document.find("<Eleve xmlns="), std::string::npos) << document;
+  std::filesystem::remove(accueil, erreur);
 }
 
 }  // namespace

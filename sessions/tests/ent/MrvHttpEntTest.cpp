@@ -2,7 +2,18 @@
 
 #include <set>
 
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/ent/MrvHttpEnt.h"
+#include "sessions/ent/UtilisateursENTBase.h"
 
 namespace calvane {
 namespace {
@@ -199,6 +210,81 @@ TEST(MrvHttpEntXiti, TheTagIsFilledWhenFiveNumbersAndTheTextAreSet) {
   EXPECT_FALSE(TMrvHttpEnt::LesParametresXitiSontRenseignes(marquage));
   EXPECT_FALSE(
       TMrvHttpEnt::LesParametresXitiSontRenseignes(TMrvHttpEnt::InitialiserMarqueurXiti()));
+}
+
+// The users looked up in a school base made in code: teachers by national number, a parent
+// by name, first name and a pupil's national number, pupils by theirs, anyone by account.
+TEST(MrvHttpEntBase, TokensFindTheUsersOfTheSchoolBase) {
+  auto base = essai::BaseAvecLignesSpeciales();
+  base->Table<TXiStatut>().Creer(TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+  auto& regimes = base->Table<TXiRegimeSortie>();
+  regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+  auto& comptes = base->Table<TXiAuthentifiant>();
+  int rang = 0;
+  const auto compteDe = [&](TypeGenreConnexion AConnexion, const std::string& ALogin) {
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.GenreConnexion = AConnexion;
+    compte.Login.Creer(ALogin.empty() ? "compte" + std::to_string(++rang) : ALogin);
+    compte.Login.FModeComparaison = 1;
+    return comptes.Creer(compte);
+  };
+  auto& professeurs = base->Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Nom = "MARTIN";
+  professeur.NumeroInsee = "INSEE7";
+  professeur.NumeroAuthentifiant = compteDe(GConnex_PersonnelProfs, "");
+  professeur.NumeroAuthentifiantENT = professeur.NumeroAuthentifiant;
+  professeur.NumeroAuthentifiantDalvarin = professeur.NumeroAuthentifiant;
+  professeur.NumeroAutorisation = *base->Table<TXiAutorisationProfesseur>().begin();
+  auto& contraintes = base->Table<TXiContraintesProfesseur>();
+  professeur.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+  const uint32_t enseignant = professeurs.Creer(professeur);
+  auto& eleves = base->Table<TXiEleve>();
+  const auto eleve = [&](const std::string& ANumero, const std::string& ALogin) {
+    TypeEleve ligne = eleves.NouvelArticle();
+    ligne.Nom = "DUPONT";
+    ligne.Prenom = ANumero;
+    ligne.NumeroNational = ANumero;
+    ligne.NumeroAuthentifiant = compteDe(GConnex_Eleves, ALogin);
+    ligne.NumeroAuthentifiantENT = ligne.NumeroAuthentifiant;
+    return eleves.Creer(ligne);
+  };
+  const uint32_t lea = eleve("INE111", "");
+  const uint32_t tom = eleve("INE222", "tom.dupont");
+  auto& responsables = base->Table<TXiResponsable>();
+  TypeResponsable responsable = responsables.NouvelArticle();
+  responsable.Nom = "Dupont";
+  responsable.Prenoms = "Hélène";
+  responsable.NumeroAuthentifiant = compteDe(GConnex_Resp, "");
+  responsable.NumeroAuthentifiantENT = responsable.NumeroAuthentifiant;
+  const uint32_t mere = responsables.Creer(responsable);
+  auto& liens = base->Table<TXiRelationEleveResponsable>();
+  TypeRelationEleveResponsable lien = liens.NouvelArticle();
+  lien.NumeroEleve = lea;
+  lien.NumeroResponsable = mere;
+  liens.Creer(lien);
+
+  auto parametres = Creer<TParametresENTJetonsEssai>();
+  TMrvHttpEnt jetons(Creer<TUtilisateursENTBase>(*base),
+                     TRef<IGestionParametresENT>(parametres.get()));
+  const auto utilisateur = [&](TypeUtilisateurInternet AGenre, const std::string& AIdentifiant) {
+    const std::string reponse = jetons.CreerUnJetonUtilisateurENT(
+        AIdentifiant, TMrvHttpEnt::InitialiserMarqueurXiti(), AGenre);
+    if (reponse.starts_with("Erreur")) return reponse;
+    return std::to_string(jetons.AccederNumeroArticleUtilisateurParNumeroArticleJeton(
+        static_cast<uint32_t>(std::stoul(reponse.substr(0, reponse.find(' '))))));
+  };
+  EXPECT_EQ(utilisateur(UI_Professeur, " INSEE7 "), std::to_string(enseignant));
+  // Names compared without accents or case; the empty code between two "%" is dropped.
+  EXPECT_EQ(utilisateur(UI_Responsable, "DUPONT%Helene%%INE111"), std::to_string(mere));
+  EXPECT_EQ(utilisateur(UI_Responsable, "DUPONT%Helene%INE222"),
+            "Erreur Identification Responsable");
+  EXPECT_EQ(utilisateur(UI_Responsable, "DUPONT%Helene"), "Erreur Identification Responsable");
+  EXPECT_EQ(utilisateur(UI_Eleve, "INE222"), std::to_string(tom));
+  EXPECT_EQ(utilisateur(UI_Eleve, "INE999"), "Erreur Identification Eleve");
+  parametres->FTypes = {1, 1, 1};
+  EXPECT_EQ(utilisateur(UI_Eleve, "TOM.DUPONT"), std::to_string(tom));
+  EXPECT_EQ(utilisateur(UI_Eleve, "lea.dupont"), "Erreur Identification Eleve");
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sessions/ent/RequeteHttpAccueilENT.h"
+
+namespace calvane {
+
+class TBaseXi;
+
+// The ENT home data's view of a loaded school base: the school year, the children of a
+// responsible person with their logins. What the base does not give the spaces yet (grades
+// of a pupil, acquisition levels, homework book, school-life events and their publication
+// settings) answers empty, so those pages stay without entries. Main thread.
+class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
+  CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IDonneesAccueilENT)
+
+ public:
+  explicit TDonneesAccueilENTBase(TBaseXi& ABase) : FBase(ABase) {}
+
+  TDateTime PremiereDateAnnee() override;
+  TDateTime DerniereDateAnnee() override;
+  // In the order of the links, children whose row cannot be read left out.
+  std::vector<TypeEnfantAccueilENT> Enfants(uint32_t AResponsable) override;
+  std::vector<TypeDevoirAccueilENT> Devoirs(uint32_t) override { return {}; }
+  std::vector<TypeAcquisitionAccueilENT> Acquisitions(uint32_t) override { return {}; }
+  std::vector<TypeCahierDeTextesAccueilENT> CahiersDeTextesDesCours(uint32_t, TDateTime,
+                                                                    TDateTime) override {
+    return {};
+  }
+  std::optional<TypeCahierDeTextesAccueilENT> CahierDeTextes(uint32_t) override {
+    return std::nullopt;
+  }
+  std::vector<TypeTravailAFaireAccueilENT> TravauxAFaire(uint32_t, TDateTime, TDateTime) override {
+    return {};
+  }
+  TypeVieScolaireAccueilENT VieScolaire(uint32_t, TDateTime, TDateTime) override { return {}; }
+  TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace) override {
+    return {};
+  }
+  TypeGenreOngletInternet OngletVieScolaire(const std::string&) override {
+    return TypeGenreOngletInternet::Onglet_Accueil;
+  }
+
+ private:
+  TBaseXi& FBase;
+};
+
+}  // namespace calvane
