@@ -12,7 +12,7 @@
 namespace calvane {
 
 struct IServiceEtablissementBase : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{069D2AF1-9695-4E53-9994-DE60194501F9}");
+  static constexpr TGUID IID = TGUID::Depuis("{DCA30121-CDF0-490C-B863-C402429402F1}");
   // Creates an establishment of the base of that rank, with its
   // establishment row; answers its number.
   virtual uint32_t Creer(TypeRangEtablissement ARang, const std::string& ANom,
