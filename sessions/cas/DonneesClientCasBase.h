@@ -29,7 +29,9 @@ struct TDependancesDonneesClientCas {
 };
 
 // The CAS sign-on's view of a loaded school base: its login accounts, the people linked to
-// them, the name searches of each table of people and their contact details. Main thread.
+// them, the name searches of each table of people and their contact details. Valid while its
+// base stays loaded: the holder lets it go before the base changes (the session table tells
+// it, SuivreDonneesClientCas). Main thread.
 class TDonneesClientCasBase : public TObjetInterfacable, public virtual IDonneesClientCas {
   CALVANE_CLASSE(TDonneesClientCasBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IDonneesClientCas)

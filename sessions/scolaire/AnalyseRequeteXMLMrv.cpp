@@ -22,12 +22,17 @@ TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
 void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
   LibererToutesLesSessions();
   SetGestionnaireRequetes({});
+  // The CAS sign-on lets go of the former base before anything of it is freed.
+  if (FEnvironnement.SuivreDonneesClientCas) FEnvironnement.SuivreDonneesClientCas({});
   FRequetesEspaces.Reset();
   FBaseScolaire.Reset();
   FBaseXi = ABase;
   if (!FBaseXi) return;
-  if (TRef<TGestionnaireRequetesHttp> registre = CreerGestionnaireRequetes(*FBaseXi))
+  if (TRef<TGestionnaireRequetesHttp> registre = CreerGestionnaireRequetes(*FBaseXi)) {
     SetGestionnaireRequetes(TRef<IGestionnaireRequetesHttp>(registre.get()));
+    if (FEnvironnement.SuivreDonneesClientCas)
+      FEnvironnement.SuivreDonneesClientCas(registre->DonneesClientCas());
+  }
 }
 
 TGestionnaireRequetesHttp* TAnalyseRequeteXMLMrv::Registre() const {

@@ -20,6 +20,10 @@ struct TEnvironnementRegistresScolaires {
   std::function<TRef<IBaseScolaireEspaces>(TBaseXi&)> BaseScolaire;
   IDialogueServeurAuthentification* DialogueAuthentification = nullptr;
   std::function<void(uint32_t, TypeGenreEspace)> NotifierAuthentification;
+  // Told, each time the loaded base changes, what the CAS sign-on is to read from then on: the
+  // new registry's data, or none when no registry was made (the CAS client then answers
+  // "La base n'est pas chargée."). Without it nobody is told.
+  std::function<void(TRef<IDonneesClientCas>)> SuivreDonneesClientCas;
 };
 
 // The session table of the school spaces: sessions whose user part finds its user in the

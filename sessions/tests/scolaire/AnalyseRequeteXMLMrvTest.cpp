@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "http/tests/EchangeEssai.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
@@ -30,6 +32,10 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
     environnement.BaseScolaire = [this](TBaseXi&) {
       return TRef<IBaseScolaireEspaces>(FBaseScolaire.get());
     };
+    // The school code that the CAS data read when given; "-" for none.
+    environnement.SuivreDonneesClientCas = [this](TRef<IDonneesClientCas> ADonnees) {
+      FDonneesCas.push_back(ADonnees ? ADonnees->CodeEtablissement() : "-");
+    };
     return Creer<TAnalyseRequeteXMLMrv>(nullptr, FOptions, nullptr, std::move(environnement),
                                         FHorloge);
   }
@@ -41,6 +47,7 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
   TRef<TBaseRequetesEssai> FBaseScolaire = Creer<TBaseRequetesEssai>();
   std::unique_ptr<TDialogueRequetesEssai> FDialogue;
   TRef<TEchangeConnexionHttp> FConnexion = EchangeEssai(TRequeteEssai{});
+  std::vector<std::string> FDonneesCas;
 };
 
 TEST_F(AnalyseRequeteXMLMrvTest, LoadedBaseGetsARegistryOverItsPublicationSettings) {
@@ -73,6 +80,28 @@ TEST_F(AnalyseRequeteXMLMrvTest, WithoutAWriteDialogueNoRegistryIsMade) {
   auto analyse = Analyse(nullptr);
   analyse->SetBaseXi(FBase.get());
   EXPECT_EQ(analyse->Registre(), nullptr);
+  // The CAS sign-on is told it has no base.
+  EXPECT_EQ(FDonneesCas, std::vector<std::string>{"-"});
+}
+
+// The CAS sign-on follows the loaded base: its data are let go before the base changes, then
+// those of the new base's registry are given.
+TEST_F(AnalyseRequeteXMLMrvTest, TheCasSignOnReadsTheBaseLoadedNow) {
+  const auto uai = [](essai::TBaseTablesEssai& ABase, const std::string& ACode) {
+    auto& bases = ABase.Table<TXiEtablissementBase>();
+    auto& etablissements = ABase.Table<TXiEtablissement>();
+    const uint32_t principal = bases.Donnees(bases.EtablissementPrincipal()).NumeroEtablissement;
+    TypeEtablissement etablissement = etablissements.Donnees(principal);
+    etablissement.NumeroRNE = ACode;
+    etablissements.Modifier(principal, etablissement);
+  };
+  uai(*FBase, "0750001A");
+  uai(*FAutreBase, "0130002B");
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  analyse->SetBaseXi(FAutreBase.get());
+  analyse->SetBaseXi(nullptr);
+  EXPECT_EQ(FDonneesCas, (std::vector<std::string>{"-", "0750001A", "-", "0130002B", "-"}));
 }
 
 }  // namespace
