@@ -35,16 +35,28 @@ constexpr TChaineRessource kSDonneeDouble{"RuzBase_SDonneeDouble", 61779,
 constexpr TChaineRessource kSErreursFlux{"RuzBase_SErreursFlux", 61780,
                                          "Erreurs LireBaseDepuisStream"};
 
+constexpr TChaineRessource kSLectureBase{"RuzBase_SLectureBase", 61781, "Lecture de la base %s"};
+constexpr TChaineRessource kSConversion{"RuzBase_SConversion", 61782,
+                                        "Conversion de la base de %s en %s"};
+
 TRef<IErreur> NouvelleErreur(std::string AMessage) {
   return Creer<TErreur>(std::move(AMessage));
+}
+
+// The first three numbers of a version, which tell a conversion.
+TypeVersion TroisPremiers(const TypeVersion& AVersion) {
+  std::vector<uint8_t> numeros = AVersion.Numeros;
+  if (numeros.size() > 3) numeros.resize(3);
+  return TypeVersion(std::move(numeros));
 }
 
 }  // namespace
 
 void EnregistrerRuzBase() {
   static constexpr TChaineRessource chaines[] = {
-      kSErreurLectureBase, kSPatchs,   kSNonVerrouille,  kSCopieIncomplete, kSFormatInconnu,
-      kSErreursFichiers,   kSBlocVide, kSDonneeInconnue, kSDonneeDouble,    kSErreursFlux};
+      kSErreurLectureBase, kSPatchs,          kSNonVerrouille, kSCopieIncomplete,
+      kSFormatInconnu,     kSErreursFichiers, kSBlocVide,      kSDonneeInconnue,
+      kSDonneeDouble,      kSErreursFlux,     kSLectureBase,   kSConversion};
   DeclarerChainesRessources(chaines);
 }
 
@@ -512,6 +524,7 @@ void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFor
   VerifierApresLecture(verification);
   TErreur_::AttacherA(verification, erreur, ChaineRessource(kSErreurLectureBase));
   AErreur = erreur;
+  if (FDebug) FDebug->EnregistrerErreur(AErreur);
 }
 
 int32_t TRuzBase::AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t,
@@ -523,6 +536,15 @@ void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
                       const std::vector<TypeModeOuvertureFichier>& AModes,
                       IGestionResultatVerrouillageFichier* AGestionVerrou,
                       const TConseillerRecuperation& AConseillerRecuperation) {
+  // The debug object and the progress display hear of the end in every case.
+  struct TFinOuverture {
+    TRuzBase& Base;
+    TRef<IErreur>& Erreur;
+    ~TFinOuverture() {
+      if (Base.FDebug) Base.FDebug->EnregistrerErreur(Erreur);
+      if (Base.FProgression) Base.FProgression->Terminer();
+    }
+  } fin{*this, AErreur};
   // An adviser that always answers yes must not keep the opening going for ever.
   for (int32_t reprise = 0;; ++reprise) {
     try {
@@ -535,6 +557,7 @@ void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
       TRef<IErreur> erreur = AErreur;
       TErreur_::AttacherA(Interroger<IErreur>(e.GetResultat()), erreur,
                           ChaineRessource(kSErreurLectureBase));
+      AErreur = erreur;
       throw EExceptionAbandonLecture(erreur);
     }
   }
@@ -566,16 +589,27 @@ void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErr
     OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes, AGestionVerrou,
                    AConseillerRecuperation);
     if (ForcerConversion(FAutoriserForcage, FReglagesOuverture)) ActiverEtat(kEtatPatchsConversion);
+    if (FProgression) {
+      FProgression->SetTexte(TroisPremiers(version) < TroisPremiers(FVersionProgramme) ||
+                                     Etat(kEtatPatchsConversion)
+                                 ? Formater(ChaineRessource(kSConversion),
+                                            {version.EnChaine(), FVersionProgramme.EnChaine()})
+                                 : Formater(ChaineRessource(kSLectureBase), {ANomFichier}));
+      FProgression->Initialiser(static_cast<uint32_t>(FTables.size()) + 1);
+    }
     TRef<IErreur> lecture;
     LireDepuisFichier(lecture);
     TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFichiers));
-    if (GererParametresUtilisateur(false)) {
-      LireParametresUtilisateurFichiers();
+    if (GererParametresUtilisateur(true)) {
+      TRef<IErreur> parametres;
+      LireParametresUtilisateurFichiers(parametres);
+      TErreur_::AttacherA(parametres, erreur, ChaineRessource(kSErreursFichiers));
     } else if (ParametresUtilisateurParDefaut()) {
       InitialiserParametresUtilisateur();
     }
     InstancierPourVersion(FVersionProgramme, false);
     ExecuterControleursPostLecture();
+    ApresOuvertureVersion(version);
     ApresOuverture();
     Publier(TypeEvenementRuzBase::evt_FinLectureBase);
     TRef<IErreur> verification;

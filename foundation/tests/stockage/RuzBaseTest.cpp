@@ -317,7 +317,7 @@ TEST_F(RuzBase, ConversionFailureIsRetriedWhileTheAdviserSaysSoAndBounded) {
     if (c.Ouverte) {
       EXPECT_NO_THROW(base->Ouvrir(nom, erreur));
       EXPECT_TRUE(base->EstChargee());
-      EXPECT_EQ(base->Etapes, "echec;parametres;ouverte;verifiee;");
+      EXPECT_EQ(base->Etapes, "echec;parametres;version:24.1.2;ouverte;verifiee;");
     } else {
       EXPECT_THROW(base->Ouvrir(nom, erreur), EExceptionAbandonLecture);
       EXPECT_FALSE(base->EstChargee());
