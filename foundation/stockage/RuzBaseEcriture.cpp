@@ -449,7 +449,10 @@ void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
     if (GererParametresUtilisateur(true)) {
       TRef<IErreur> parametres;
       ChargerParametresUtilisateur(AIdent, parametres);
-      TErreur_::AttacherA(parametres, AErreur, ChaineRessource(kSErreurEcriture));
+      if (!AErreur)
+        AErreur = parametres;
+      else
+        TErreur_::AttacherA(parametres, AErreur, "");
     } else if (ParametresUtilisateurParDefaut()) {
       InitialiserParametresUtilisateur();
     }
