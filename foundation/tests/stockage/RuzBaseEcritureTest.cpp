@@ -440,6 +440,11 @@ TEST_F(RuzBaseEcriture, SendingTheFileGivesItsWholeContentAsOneBlock) {
     EXPECT_EQ(std::string(recu.Octets()), contenu);
     EXPECT_EQ(envoi.Position(), envoi.Size());
   }
+  // The file opened again still takes the base's writes.
+  FClasses->Creer(TypeClasseStockee{0, "3e"});
+  FBase->Ecrire(nullptr, erreur);
+  EXPECT_NE(Lire(FDossier / "Bases" / "Ecole.xyz"), contenu);
+
   // The file cannot be opened again: nothing is sent.
   fs::remove(FDossier / "Bases" / "Ecole.xyz");
   TMemoryStream envoi;
