@@ -110,12 +110,12 @@ TChiffreurAES128 TServiceASAuthentification::ChiffreurDeTexte(const std::string&
 std::string TServiceASAuthentification::TexteCleLogin(const TypeLoginChiffre& ALogin) {
   TypeLoginChiffre forme3 = ALogin;
   forme3.FModeComparaison = 3;
-  return "$" + forme3.EnClair() + "$";
+  return "$" + forme3.EnClairNormalise() + "$";
 }
 
 std::string TServiceASAuthentification::TexteCleLoginMotDePasse(
     const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse) {
-  return "$" + ALogin.EnClair() + "-" + AMotDePasse.EnClair() + "$";
+  return "$" + ALogin.EnClairNormalise() + "-" + AMotDePasse.EnClair() + "$";
 }
 
 std::vector<uint8_t> TServiceASAuthentification::AuthentificationSprNecessaire(bool) {

@@ -3,11 +3,14 @@
 #include "application/options/OptionsWrapperMorvex.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/objet/OptionsLibrairies.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
-#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/parametres/ParametresPropriete.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "shared/application/LigneDeCommande.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
+#include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
@@ -23,9 +26,9 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
                                                    TRef<TRuzBase>& ARuzBase) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   const TypeOptionsMorvex& options = OptionsMorvex();
-  base->AppliquerOptionsRequetes(
-      {options.evaluateur.avec_cache_parties_liees, options.LiensPossiblesDansCoursEtGroupe,
-       options.UtiliseFonctionVorimaneDomaineLien});
+  base->AppliquerOptionsRequetes({options.evaluateur.avec_cache_parties_liees,
+                                  options.LiensPossiblesDansCoursEtGroupe,
+                                  options.UtiliseFonctionVorimaneDomaineLien});
   TContexteAcceptationFichierMrv acceptation;
   acceptation.VersionProgramme =
       FVersionProgramme.Numeros.empty() ? 0 : FVersionProgramme.Numeros[0];
@@ -34,9 +37,19 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   acceptation.NomApplication = FNomApplication;
   TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
       *base, FVersionProgramme, InstanciateursTablesMrv(), std::move(acceptation));
+  // The server shows nothing: what the debug object would display goes to its journal.
+  TDebugRuzBase::TypeJournal journal = FJournal;
+  TDebugRuzBase::TypeAffichage afficher;
+  if (FJournal)
+    afficher = [journal](const std::string& ATitre, const std::string& ATexte) {
+      journal(ATitre + " : " + ATexte);
+    };
+  image->SetDebug(Creer<TDebugRuzBase>(OptionsLibrairies().netbase.affichageTrace,
+                                       TLigneDeCommande::Processus(), std::move(afficher),
+                                       std::move(journal)));
   if (!FDossiersFichiersExternes.DossierDonnees.empty()) {
-    DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*base), FDossiersFichiersExternes,
-                                    0);
+    DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*base),
+                                    FDossiersFichiersExternes, 0);
     // The base's identifier, and so the folders of its files, is known once it has been read.
     TBaseXiMrv* baseMrv = base.get();
     image->AbonnerEvenements([baseMrv, dossiers = FDossiersFichiersExternes](

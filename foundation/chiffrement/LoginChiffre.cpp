@@ -75,6 +75,10 @@ TypeMotDePasseChiffre TypeMotDePasseChiffre::DepuisV1(const std::array<uint8_t, 
   return v;
 }
 
+std::string TypeLoginChiffre::EnClair() const {
+  return DechiffrerChaineOuErreur(FValeurChiffree);
+}
+
 TypeLoginChiffre TypeLoginChiffre::DepuisV1(const std::array<uint8_t, 68>& AAncienne) {
   TypeLoginChiffre v;
   v.TypeValeurChiffree::DepuisV1(AAncienne.data(), AAncienne.size());

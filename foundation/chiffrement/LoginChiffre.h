@@ -50,6 +50,14 @@ struct TypeMotDePasseChiffre : TypeValeurChiffree {
 struct TypeLoginChiffre : TypeValeurChiffree {
   // Logins are created ignoring case: the envelope of the trimmed text, mode 1.
   void Creer(std::string_view AClair);
+  // A login's clear text is the text as it was entered: the mode only says
+  // how it compares. "Erreur de déchiffrement." when it does not decipher.
+  std::string EnClair() const;
+  // The clear text normalised by the mode (1 lower case, 3 lower case
+  // without accents), as the comparisons see it.
+  std::string EnClairNormalise() const { return TypeValeurChiffree::EnClair(); }
+  // The same with the ignore-accents flag of the mode cleared.
+  std::string EnClairNormaliseCasse() const { return EnClairSensibleAuxAccents(); }
   static TypeLoginChiffre DepuisV1(const std::array<uint8_t, 68>& AAncienne);
   // For the indexes of logins: the mode given replaces the union.
   static int ComparerPourIndex(const TypeLoginChiffre& ALogin1, const TypeLoginChiffre& ALogin2,

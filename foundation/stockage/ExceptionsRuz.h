@@ -1,7 +1,9 @@
 #pragma once
 
 #include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/erreurs/Resultat.h"
+#include "foundation/erreurs/RuzException.h"
 
 namespace calvane {
 
@@ -10,6 +12,22 @@ class EExceptionEcritureFichier : public EResultat {
   CALVANE_EXCEPTION_SERIALISABLE(EExceptionEcritureFichier, EResultat)
  public:
   using EResultat::EResultat;
+};
+
+// The system refused to put a base file's written data on the disk.
+class EExceptionEcritureFichierPhysique : public EResultat {
+  CALVANE_EXCEPTION_SERIALISABLE(EExceptionEcritureFichierPhysique, EResultat)
+ public:
+  using EResultat::EResultat;
+};
+
+// A base can no longer be written safely: the server must stop. Carries the
+// mark that stops it when no higher layer raises its own.
+class EArretServeurBase : public EExceptionSerialisable, public virtual IArretServeurNecessaire {
+  CALVANE_EXCEPTION_SERIALISABLE(EArretServeurBase, EExceptionSerialisable)
+  CALVANE_INTERFACES(EExceptionSerialisable, IArretServeurNecessaire)
+ public:
+  using EExceptionSerialisable::EExceptionSerialisable;
 };
 
 // A modification command could not be appended to a base file: the file may now

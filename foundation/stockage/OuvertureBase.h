@@ -30,17 +30,6 @@ inline bool ForcerConversion(bool AForcageAutorise, const TReglagesOuvertureBase
   return AForcageAutorise && AReglages.ForcerConversion;
 }
 
-// The progress of the opening of a base, shown by whoever watches it: a
-// text, a range of one step per stored table and one more, and its end.
-struct IProgressionOuvertureBase : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{4B0E8C52-7A1D-4E36-9F2B-61C5D8A3E907}");
-  virtual void Afficher(const std::string& ATexte) = 0;
-  virtual void SetMaximum(int32_t AMaximum) = 0;
-  virtual void Avancer(int32_t APas) = 0;
-  // The work ended, well or not.
-  virtual void Terminer() = 0;
-};
-
 // What the progress of an opening shows: "Lecture de la base %s" with the
 // base's path, or, for a file of an older version than the program's (first
 // three numbers) or a forced conversion, "Conversion de la base de %s en %s"

@@ -39,6 +39,13 @@ TRef<IErreur> NouvelleErreur(std::string AMessage) {
   return Creer<TErreur>(std::move(AMessage));
 }
 
+// The first three numbers of a version, which tell a conversion.
+TypeVersion TroisPremiers(const TypeVersion& AVersion) {
+  std::vector<uint8_t> numeros = AVersion.Numeros;
+  if (numeros.size() > 3) numeros.resize(3);
+  return TypeVersion(std::move(numeros));
+}
+
 }  // namespace
 
 void EnregistrerRuzBase() {
@@ -526,6 +533,7 @@ void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFor
   VerifierApresLecture(verification);
   TErreur_::AttacherA(verification, erreur, ChaineRessource(kSErreurLectureBase));
   AErreur = erreur;
+  if (FDebug) FDebug->EnregistrerErreur(AErreur);
 }
 
 int32_t TRuzBase::AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t,
@@ -536,13 +544,16 @@ int32_t TRuzBase::AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t,
 void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
                       const std::vector<TypeModeOuvertureFichier>& AModes,
                       IGestionResultatVerrouillageFichier* AGestionVerrou,
-                      const TConseillerRecuperation& AConseillerRecuperation,
-                      IProgressionOuvertureBase* AProgression) {
-  struct TProgressionEnCours {
+                      const TConseillerRecuperation& AConseillerRecuperation) {
+  // The debug object and the progress display hear of the end in every case.
+  struct TFinOuverture {
     TRuzBase& Base;
-    IProgressionOuvertureBase* Precedente;
-    ~TProgressionEnCours() { Base.FProgression = Precedente; }
-  } enCours{*this, std::exchange(FProgression, AProgression)};
+    TRef<IErreur>& Erreur;
+    ~TFinOuverture() {
+      if (Base.FDebug) Base.FDebug->EnregistrerErreur(Erreur);
+      if (Base.FProgression) Base.FProgression->Terminer();
+    }
+  } fin{*this, AErreur};
   // An adviser that always answers yes must not keep the opening going for ever.
   for (int32_t reprise = 0;; ++reprise) {
     try {
@@ -555,6 +566,7 @@ void TRuzBase::Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
       TRef<IErreur> erreur = AErreur;
       TErreur_::AttacherA(Interroger<IErreur>(e.GetResultat()), erreur,
                           ChaineRessource(kSErreurLectureBase));
+      AErreur = erreur;
       throw EExceptionAbandonLecture(erreur);
     }
   }
@@ -587,20 +599,23 @@ void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErr
                    AConseillerRecuperation);
     if (ForcerConversion(FAutoriserForcage, FReglagesOuverture)) ActiverEtat(kEtatPatchsConversion);
     if (FProgression) {
-      FProgression->Afficher(TexteProgressionOuverture(FNomBase, version, FVersionProgramme,
+      FProgression->SetTexte(TexteProgressionOuverture(FNomBase, version, FVersionProgramme,
                                                        Etat(kEtatPatchsConversion)));
-      FProgression->SetMaximum(static_cast<int32_t>(FTables.size()) + 1);
+      FProgression->Initialiser(static_cast<uint32_t>(FTables.size()) + 1);
     }
     TRef<IErreur> lecture;
     LireDepuisFichier(lecture);
     TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFichiers));
     if (GererParametresUtilisateur(true)) {
-      LireParametresUtilisateurFichiers();
+      TRef<IErreur> parametres;
+      LireParametresUtilisateurFichiers(parametres);
+      TErreur_::AttacherA(parametres, erreur, ChaineRessource(kSErreursFichiers));
     } else if (ParametresUtilisateurParDefaut()) {
       InitialiserParametresUtilisateur();
     }
     InstancierPourVersion(FVersionProgramme, false);
     ExecuterControleursPostLecture();
+    ApresOuvertureVersion(version);
     ApresOuverture();
     Publier(TypeEvenementRuzBase::evt_FinLectureBase);
     TRef<IErreur> verification;
@@ -608,14 +623,12 @@ void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErr
     TErreur_::AttacherA(verification, erreur, ChaineRessource(kSErreurLectureBase));
   } catch (...) {
     DesactiverEtat(kEtatPatchsConversion);
-    if (FProgression) FProgression->Terminer();
     Fermer();
     ApresEchecOuverture();
     AErreur = erreur;
     throw;
   }
   DesactiverEtat(kEtatPatchsConversion);
-  if (FProgression) FProgression->Terminer();
   AErreur = erreur;
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/stockage/RuzFormatter.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
 #include "foundation/stockage/SessionDeTravail.h"
+#include "foundation/stockage/SuiviRuzBase.h"
 
 namespace calvane {
 
@@ -108,6 +109,14 @@ struct IGestionResultatVerrouillageFichier : virtual IInterface {
 // instead; answers true with the text of the reason.
 using TConseillerRecuperation =
     std::function<bool(const std::string& ANomFichier, std::string& ATexte)>;
+
+// The three values that name one user's parameter files next to a base;
+// their meaning is the caller's.
+struct TypeIdentParametresUtilisateur {
+  uint8_t Valeur1 = 0;
+  int32_t Valeur2 = 0;
+  uint8_t Valeur3 = 0;
+};
 
 // The stored image of one in-memory base: its stored data by name, the
 // versions of its file, its network file and the protocol of reading and
@@ -223,7 +232,9 @@ class TRuzBase : public TObjetInterfacable,
   bool EstEnSimulation() override { return FModeBase != 0; }
   bool EnTransaction() override { return false; }
   bool DebuterTraitement() override;
-  void TerminerTraitement() override { FTraitementEnCours = false; }
+  // Clears the treatment mark; the file's pending data are then flushed. A
+  // flush that fails is journalled, the base is closed and the server stops.
+  void TerminerTraitement() override;
 
   // IControleBase. Turning the writing of commands on runs the callback set
   // by SetApresEcritureCommandes once.
@@ -329,20 +340,28 @@ class TRuzBase : public TObjetInterfacable,
   // Bounds the opens of a file held by another program.
   void SetReglagesRetentative(const TReglagesRetentative& AReglages) { FRetentative = AReglages; }
 
+  // Told the final error of each read from a stream, opening and write.
+  void SetDebug(TRef<IDebugRuzBase> ADebug) { FDebug = std::move(ADebug); }
+  IDebugRuzBase* GetDebug() const { return FDebug.get(); }
+  // Shows the steps of the base's openings, creations and writes while set.
+  void SetProgression(TRef<IProgressionRuzBase> AProgression) {
+    FProgression = std::move(AProgression);
+  }
+  IProgressionRuzBase* GetProgression() const { return FProgression.get(); }
+
   // Reads the stored data through a base-file formatter: its head, its data
   // blocks, then its command blocks replayed on the data. Every error goes to
   // AErreur under "Erreur lecture base"; a failed read raises
   // EExceptionAbandonLecture with all of them.
   void LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur);
   // Opens the base file and reads it: its version is checked first, then the
-  // file is opened in the first mode of AModes that succeeds. AProgression,
-  // when given, shows the reading (or the conversion), advances by one per
-  // stored datum read and is told when the opening ends.
+  // file is opened in the first mode of AModes that succeeds. The progress
+  // display, when set, shows the reading (or the conversion), advances by one
+  // per stored datum read and is told when the opening ends.
   void Ouvrir(const std::string& ANomFichier, TRef<IErreur>& AErreur,
               const std::vector<TypeModeOuvertureFichier>& AModes = {},
               IGestionResultatVerrouillageFichier* AGestionVerrou = nullptr,
-              const TConseillerRecuperation& AConseillerRecuperation = nullptr,
-              IProgressionOuvertureBase* AProgression = nullptr);
+              const TConseillerRecuperation& AConseillerRecuperation = nullptr);
   // Tries the modes in order; a mode that fails is reported to the handler
   // with the mode tried next. When all fail, no file is open.
   void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes,
@@ -383,7 +402,41 @@ class TRuzBase : public TObjetInterfacable,
   // back and saves it once more. The read's errors go to AErreur; on failure
   // the base is closed and the exception passes.
   void CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
-                 const std::vector<TypeModeOuvertureFichier>& AModes = {});
+                 const std::vector<TypeModeOuvertureFichier>& AModes = {},
+                 const TypeIdentParametresUtilisateur& AIdent = {});
+  // A new base file from scratch: the name, a new base in memory on which
+  // AAction runs, then CreerBase. The errors of the creation go to AErreur.
+  void CreerNouvelleBase(const std::string& ANomFichier,
+                         const std::vector<TypeModeOuvertureFichier>& AModes,
+                         TRef<IErreur>& AErreur, const std::function<void(TRuzBase&)>& AAction,
+                         const TypeIdentParametresUtilisateur& AIdent = {});
+  // Saves the base into its file between evt_DebutEnregistrer and
+  // evt_FinEnregistrer; a write that raises passes and nothing more is done.
+  // The user parameters are then saved when AModeParametres is 2, or when it
+  // is 1 and this base keeps them in files; a failure of that save is ignored.
+  void EnregistrerAvecParametres(const TypeIdentParametresUtilisateur& AIdent,
+                                 TRef<IErreur>& AErreur, int32_t AModeParametres);
+  // Sends the whole content of the base file as one size-prefixed block of
+  // AFormateur; with AReconnecter the file is opened again first, a failure
+  // there raising EExceptionEcritureFichier.
+  void EnvoyerFichier(TBinaryFormatter& AFormateur, bool AReconnecter);
+
+  // The files of one user's parameters ("util") and of its second file
+  // ("imp") in the base's users' folder (an older name is renamed first).
+  std::string NomFichierParametresUtilisateur(const TypeIdentParametresUtilisateur& AIdent) const;
+  std::string NomFichierImpressionsUtilisateur(const TypeIdentParametresUtilisateur& AIdent) const;
+  // The user whose parameters an opening reads when this base keeps them.
+  void SetIdentParametresUtilisateur(const TypeIdentParametresUtilisateur& AIdent) {
+    FIdentParametres = AIdent;
+  }
+  // Reads the user's parameter file when there is one and it is not empty;
+  // after an error or without content the defaults are set. The errors go to
+  // AErreur; evt_FinLectureParametresUtilisateurs follows in every case.
+  void ChargerParametresUtilisateur(const TypeIdentParametresUtilisateur& AIdent,
+                                    TRef<IErreur>& AErreur);
+  // Writes the user's parameters into their file, its folders created;
+  // nothing when the disk is not ready. A failure raises.
+  void EnregistrerParametresUtilisateur(const TypeIdentParametresUtilisateur& AIdent);
   // A detached copy (state 9) of this base over the same in-memory base: of
   // the same class, with its mode, identifier, header flags, lock handler,
   // product and file name, instantiated at this base's version and
@@ -432,17 +485,36 @@ class TRuzBase : public TObjetInterfacable,
   // Steps of an opening.
   virtual void ApresOuverture() {}
   virtual void ApresEchecOuverture() {}
-  // User parameters: whether this base keeps them in files of its own, and
-  // whether defaults are set when it does not.
-  virtual bool GererParametresUtilisateur(bool AEcriture) {
-    (void)AEcriture;
+  // After an opening or a creation has read the base of version AVersion.
+  virtual bool ApresOuvertureVersion(const TypeVersion& AVersion) {
+    (void)AVersion;
+    return true;
+  }
+  // User parameters: whether this base keeps them in files of its own (asked
+  // with ALecture true before a read, false before a save), and whether
+  // defaults are set when it does not.
+  virtual bool GererParametresUtilisateur(bool ALecture) {
+    (void)ALecture;
     return false;
   }
   virtual bool ParametresUtilisateurParDefaut() { return true; }
-  // From the files that a base keeping them names, or from a stream.
-  virtual void LireParametresUtilisateurFichiers() {}
+  // From the files of the user set by SetIdentParametresUtilisateur, or from a stream.
+  virtual void LireParametresUtilisateurFichiers(TRef<IErreur>& AErreur) {
+    ChargerParametresUtilisateur(FIdentParametres, AErreur);
+  }
   virtual void LireParametresUtilisateur(IFormatter& AFormateur) { (void)AFormateur; }
   virtual void InitialiserParametresUtilisateur() {}
+  virtual void EcrireParametresUtilisateur(IFormatter& AFormateur) { (void)AFormateur; }
+  virtual void ApresLectureParametresUtilisateur() {}
+
+  // The file object's part: open the base file again in its last mode (false
+  // when it cannot be), whether writes wait in its buffers, and their flush,
+  // which raises EExceptionEcritureFichierPhysique when the system refuses.
+  virtual bool ReouvrirFichier();
+  virtual bool DonneesFichierEnAttente() { return false; }
+  virtual void ViderDonneesFichier() {}
+  // Raises the exception that stops the server.
+  [[noreturn]] virtual void LeverArretServeur(const std::string& AErreur);
   // The base was read: publication by the instantiator, and the check of the
   // end of a read by the verification object, when it asks for one.
   virtual void PublierBase();
@@ -515,8 +587,9 @@ class TRuzBase : public TObjetInterfacable,
   TRef<IVerifiable> FVerifiables;
   TReglagesVerificationFinLecture FReglagesVerification;
   int32_t FNiveauRestauration = 0;
-  // The progress of the opening under way; null for none.
-  IProgressionOuvertureBase* FProgression = nullptr;
+  TRef<IDebugRuzBase> FDebug;
+  TRef<IProgressionRuzBase> FProgression;
+  TypeIdentParametresUtilisateur FIdentParametres;
 };
 
 // Declares the resource texts of the network base.

@@ -10,6 +10,7 @@
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
+#include "foundation/texte/I_JournalEvenements.h"
 #include "platform/texte/Casse.h"
 
 namespace calvane {
@@ -32,6 +33,30 @@ constexpr TChaineRessource kSSansFichier{"RuzBaseEcriture_SSansFichier", 66000,
 constexpr TChaineRessource kSCreationFichier{"RuzBaseEcriture_SCreationFichier", 66001,
                                              "Impossible de créer le fichier %s"};
 
+constexpr TChaineRessource kSAccesParametres{
+    "RuzBaseEcriture_SAccesParametres", 66002,
+    "Exception (%s) en accédant aux fichiers des paramètres utilisateurs."};
+constexpr TChaineRessource kSLectureParametres{
+    "RuzBaseEcriture_SLectureParametres", 66003,
+    "Exception (%s) en lisant le flux des paramètres utilisateurs."};
+constexpr TChaineRessource kSChargementParametres{"RuzBaseEcriture_SChargementParametres", 66004,
+                                                  "Chargement des paramètres utilisateur"};
+constexpr TChaineRessource kSEnregistrementParametres{"RuzBaseEcriture_SEnregistrementParametres",
+                                                      66005,
+                                                      "Enregistrement des paramètres utilisateurs"};
+constexpr TChaineRessource kSEnregistrementBase{"RuzBaseEcriture_SEnregistrementBase", 66006,
+                                                "Enregistrement base en cours"};
+constexpr TChaineRessource kSCreationBase{"RuzBaseEcriture_SCreationBase", 66007,
+                                          "Création de la base %s"};
+constexpr TChaineRessource kSFlushEnErreur{"RuzBaseEcriture_SFlushEnErreur", 66008,
+                                           "Flush en erreur"};
+constexpr TChaineRessource kSFermetureBaseFlush{"RuzBaseEcriture_SFermetureBaseFlush", 66009,
+                                                "Erreur écriture fichier : fermeture base"};
+constexpr TChaineRessource kSArretFlush{"RuzBaseEcriture_SArretFlush", 66010,
+                                        "Erreur écriture fichier : Flush"};
+constexpr TChaineRessource kSFichierNonOuvert{"RuzBaseEcriture_SFichierNonOuvert", 66011,
+                                              "Fichier %s non verrouillé"};
+
 constexpr const char* kDossierUtilisateurs = "UTILISATEURS";
 
 fs::path DossierUtilisateurs(const std::string& ANomBase) {
@@ -45,6 +70,16 @@ std::string Hexa(uint32_t AValeur, int ALargeur) {
   return texte;
 }
 
+// The disk of a file whose folders may not exist yet: the nearest folder
+// above it that exists stands for it.
+bool DisqueDuFichierPret(const std::string& AFichier) {
+  fs::path dossier = fs::path(AFichier).parent_path();
+  std::error_code code;
+  while (!dossier.empty() && !fs::is_directory(dossier, code) && dossier != dossier.parent_path())
+    dossier = dossier.parent_path();
+  return TDisqueInfos::LeDisqueEstPret(dossier.empty() ? "." : dossier.string(), nullptr, true);
+}
+
 bool MemeNomSansCasse(const std::string& ANom, const std::string& AAutreNom) {
   return EnMinuscules(ANom) == EnMinuscules(AAutreNom);
 }
@@ -52,8 +87,21 @@ bool MemeNomSansCasse(const std::string& ANom, const std::string& AAutreNom) {
 }  // namespace
 
 void EnregistrerRuzBaseEcriture() {
-  static constexpr TChaineRessource chaines[] = {kSErreurEcriture, kSMemeNom, kSSuppression,
-                                                 kSSansFichier, kSCreationFichier};
+  static constexpr TChaineRessource chaines[] = {kSErreurEcriture,
+                                                 kSMemeNom,
+                                                 kSSuppression,
+                                                 kSSansFichier,
+                                                 kSCreationFichier,
+                                                 kSAccesParametres,
+                                                 kSLectureParametres,
+                                                 kSChargementParametres,
+                                                 kSEnregistrementParametres,
+                                                 kSEnregistrementBase,
+                                                 kSCreationBase,
+                                                 kSFlushEnErreur,
+                                                 kSFermetureBaseFlush,
+                                                 kSArretFlush,
+                                                 kSFichierNonOuvert};
   DeclarerChainesRessources(chaines);
 }
 
@@ -146,6 +194,7 @@ void TRuzBase::EcrireBase(TStream* AFlux, TRef<IErreur>& AErreur) {
       ActiverEtat(kEtatEcritureComplete);
       FVersionSauvee = FVersionBase;
     }
+    if (FProgression) FProgression->Initialiser(static_cast<uint32_t>(FTables.size()) + 1);
     TRef<IErreur> erreur;
     Controler(10, erreur);
     TErreur_::AttacherA(erreur, erreurs, titre);
@@ -165,6 +214,7 @@ void TRuzBase::EcrireBase(TStream* AFlux, TRef<IErreur>& AErreur) {
       EcrireImage(*this, *AFlux, {}, image);
     }
     if (image) throw EExceptionEcritureFichier(image);
+    if (FProgression) FProgression->Avancer(1);
     if (!Etat(kEtatSessionMaintenue)) GetSession()->Terminer();
     if (complete && FEcritureCommandes && FApresEcritureCommandes) FApresEcritureCommandes();
   } catch (EResultat& e) {
@@ -185,10 +235,133 @@ void TRuzBase::Ecrire(TStream* AFlux, TRef<IErreur>& AErreur) {
   try {
     EcrireBase(AFlux, AErreur);
   } catch (...) {
+    if (FDebug) FDebug->EnregistrerErreur(AErreur);
     Publier(TypeEvenementRuzBase::evt_EchecEcritureBase);
     throw;
   }
+  if (FDebug) FDebug->EnregistrerErreur(AErreur);
   Publier(TypeEvenementRuzBase::evt_ReussiteEcritureBase);
+}
+
+void TRuzBase::EnregistrerAvecParametres(const TypeIdentParametresUtilisateur& AIdent,
+                                         TRef<IErreur>& AErreur, int32_t AModeParametres) {
+  Publier(TypeEvenementRuzBase::evt_DebutEnregistrer);
+  if (FProgression) FProgression->SetTexte(ChaineRessource(kSEnregistrementBase));
+  Ecrire(nullptr, AErreur);
+  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateur(false))) {
+    try {
+      EnregistrerParametresUtilisateur(AIdent);
+    } catch (const std::exception&) {
+      // The base itself is saved; its users' settings are saved again next time.
+    }
+  }
+  Publier(TypeEvenementRuzBase::evt_FinEnregistrer);
+}
+
+std::string TRuzBase::NomFichierParametresUtilisateur(
+    const TypeIdentParametresUtilisateur& AIdent) const {
+  return FichierParametresUtilisateur(FNomBase, AIdent.Valeur1, AIdent.Valeur2, AIdent.Valeur3,
+                                      "util");
+}
+
+std::string TRuzBase::NomFichierImpressionsUtilisateur(
+    const TypeIdentParametresUtilisateur& AIdent) const {
+  return FichierParametresUtilisateur(FNomBase, AIdent.Valeur1, AIdent.Valeur2, AIdent.Valeur3,
+                                      "imp");
+}
+
+void TRuzBase::ChargerParametresUtilisateur(const TypeIdentParametresUtilisateur& AIdent,
+                                            TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  TMemoryStream flux;
+  try {
+    const fs::path fichier = NomFichierParametresUtilisateur(AIdent);
+    std::error_code code;
+    if (fs::exists(fichier, code)) {
+      std::ifstream entree(fichier, std::ios::binary);
+      if (!entree) throw Exception(fichier.string());
+      const std::string octets((std::istreambuf_iterator<char>(entree)), {});
+      if (entree.bad()) throw Exception(fichier.string());
+      flux.Write(octets.data(), static_cast<int64_t>(octets.size()));
+    }
+  } catch (const std::exception& e) {
+    AErreur = Creer<TErreur>(Formater(ChaineRessource(kSAccesParametres), {e.what()}));
+  }
+  if (!AErreur && flux.Size() > 0) {
+    if (FProgression) FProgression->SetTexte(ChaineRessource(kSChargementParametres));
+    try {
+      flux.SetPosition(0);
+      TBinaryFormatter formateur(flux);
+      LireParametresUtilisateur(formateur);
+    } catch (const std::exception& e) {
+      AErreur = Creer<TErreur>(Formater(ChaineRessource(kSLectureParametres), {e.what()}));
+    }
+  }
+  if (AErreur || flux.Size() == 0) InitialiserParametresUtilisateur();
+  Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
+  ApresLectureParametresUtilisateur();
+}
+
+void TRuzBase::EnregistrerParametresUtilisateur(const TypeIdentParametresUtilisateur& AIdent) {
+  const std::string fichier = NomFichierParametresUtilisateur(AIdent);
+  if (!DisqueDuFichierPret(fichier)) return;
+  if (FProgression) FProgression->SetTexte(ChaineRessource(kSEnregistrementParametres));
+  TMemoryStream flux;
+  {
+    TBinaryFormatter formateur(flux);
+    EcrireParametresUtilisateur(formateur);
+  }
+  // Created with its folders when missing; an existing file is replaced
+  // whole, never left half written.
+  TFichierReseau cible(fichier, false, false, true, TypeModeOuvertureFichier::GOF_LectureEcriture);
+  cible.Remplacer(flux.Octets());
+}
+
+bool TRuzBase::ReouvrirFichier() {
+  if (FNomBase.empty()) return false;
+  // The old handle goes first: the file's own lock would refuse the new one.
+  FFichier.reset();
+  try {
+    FFichier = std::make_unique<TFichierReseau>(FNomBase, true, false, false, FDernierTypeFichier,
+                                                FRetentative);
+  } catch (const Exception&) {
+    return false;
+  }
+  return true;
+}
+
+void TRuzBase::EnvoyerFichier(TBinaryFormatter& AFormateur, bool AReconnecter) {
+  if (AReconnecter) {
+    bool reouvert = false;
+    try {
+      reouvert = ReouvrirFichier();
+    } catch (const Exception&) {
+      reouvert = false;
+    }
+    if (!reouvert) throw EExceptionEcritureFichier(TRef<IResultat>());
+  }
+  if (!FFichier)
+    throw EExceptionEcritureFichier(
+        Creer<TErreur>(Formater(ChaineRessource(kSFichierNonOuvert), {FNomBase})));
+  AFormateur.EcrireFlux(*FFichier->Formateur().GetFlux());
+}
+
+void TRuzBase::TerminerTraitement() {
+  FTraitementEnCours = false;
+  if (!DonneesFichierEnAttente()) return;
+  try {
+    ViderDonneesFichier();
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    if (TRef<IJournauxEvenements> journaux = JournauxEvenements())
+      journaux->Ecrire("Base", "Anomalie", 1, ChaineRessource(kSFlushEnErreur),
+                       ChaineRessource(kSFermetureBaseFlush));
+    FermerBase();
+    LeverArretServeur(ChaineRessource(kSArretFlush));
+  }
+}
+
+void TRuzBase::LeverArretServeur(const std::string& AErreur) {
+  throw EArretServeurBase(AErreur);
 }
 
 std::unique_ptr<TRuzBase> TRuzBase::CopierBase() {
@@ -235,8 +408,20 @@ void TRuzBase::NouvelleBase(const std::function<void(TRuzBase&)>& AAction, bool 
   if (retenues) FBaseXi->Publisher().DesinhiberEvenementsBase();
 }
 
+void TRuzBase::CreerNouvelleBase(const std::string& ANomFichier,
+                                 const std::vector<TypeModeOuvertureFichier>& AModes,
+                                 TRef<IErreur>& AErreur,
+                                 const std::function<void(TRuzBase&)>& AAction,
+                                 const TypeIdentParametresUtilisateur& AIdent) {
+  AErreur.Reset();
+  SetNomBase(ANomFichier);
+  NouvelleBase(AAction, false);
+  CreerBase(ANomFichier, AErreur, AModes, AIdent);
+}
+
 void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
-                         const std::vector<TypeModeOuvertureFichier>& AModes) {
+                         const std::vector<TypeModeOuvertureFichier>& AModes,
+                         const TypeIdentParametresUtilisateur& AIdent) {
   AErreur.Reset();
   SetNomBase(ANomFichier);
   struct TCreation {
@@ -247,8 +432,10 @@ void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
   try {
     OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes);
     if (!FFichier) throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
+    if (FProgression)
+      FProgression->SetTexte(Formater(ChaineRessource(kSCreationBase), {ANomFichier}));
     TRef<IErreur> erreur;
-    Ecrire(nullptr, erreur);
+    EnregistrerAvecParametres(AIdent, erreur, 1);
     if (FInstanciateur) FInstanciateur->RetirerPublication(*this);
     // The file written is read back into emptied tables, as an opening would.
     if (FBaseXi) {
@@ -259,15 +446,22 @@ void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
           client->GetXi()->Vider();
     }
     LireDepuisFichier(AErreur);
-    if (GererParametresUtilisateur(true))
-      LireParametresUtilisateurFichiers();
-    else if (ParametresUtilisateurParDefaut())
+    if (GererParametresUtilisateur(true)) {
+      TRef<IErreur> parametres;
+      ChargerParametresUtilisateur(AIdent, parametres);
+      if (!AErreur)
+        AErreur = parametres;
+      else
+        TErreur_::AttacherA(parametres, AErreur, "");
+    } else if (ParametresUtilisateurParDefaut()) {
       InitialiserParametresUtilisateur();
+    }
     ExecuterControleursPostLecture();
+    ApresOuvertureVersion(FVersionBase);
     ApresOuverture();
     Publier(TypeEvenementRuzBase::evt_FinLectureBase);
     Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
-    Ecrire(nullptr, erreur);
+    EnregistrerAvecParametres(AIdent, erreur, 1);
   } catch (...) {
     Fermer();
     ApresEchecOuverture();

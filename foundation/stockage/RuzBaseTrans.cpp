@@ -22,14 +22,6 @@ constexpr TChaineRessource kSReconnexion{"RuzBaseTrans_SReconnexion", 61805,
 constexpr TChaineRessource kSErreurEcritureTransaction{
     "RuzBaseTrans_SErreurEcriture", 61806, "Erreur écriture article mode client/serveur"};
 
-// Carries the mark that stops the server when no higher layer raises its own.
-class EArretServeurBase : public EExceptionSerialisable, public virtual IArretServeurNecessaire {
-  CALVANE_EXCEPTION_SERIALISABLE(EArretServeurBase, EExceptionSerialisable)
-  CALVANE_INTERFACES(EExceptionSerialisable, IArretServeurNecessaire)
- public:
-  using EExceptionSerialisable::EExceptionSerialisable;
-};
-
 }  // namespace
 
 void EnregistrerRuzBaseTrans() {

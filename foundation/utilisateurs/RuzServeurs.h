@@ -9,6 +9,9 @@
 
 namespace calvane {
 
+// The data server that sends this base writes nothing of its own between
+// FichierBase and ParametresPublication, nor after a data server's state in
+// the state block: the record and the state entry hold these fields alone.
 struct TypeRuzServeurDonnees {
   uint32_t Ident = 0;
   std::string GUID, NomSysteme, NomPublie, FichierBase;

@@ -105,6 +105,26 @@ void TXiUtilisateur::Vider() {
   UtilisateursParDefaut.Clear();
 }
 
+void TXiUtilisateur::DebutTransaction() {
+  TXiClientServeur<TypeUtilisateur>::DebutTransaction();
+  FIntegresSauves.push_back({NumeroSuperUtilisateur, NumeroInvite, UtilisateursParDefaut});
+}
+
+void TXiUtilisateur::ValiderTransaction() {
+  TXiClientServeur<TypeUtilisateur>::ValiderTransaction();
+  if (!FIntegresSauves.empty()) FIntegresSauves.pop_back();
+}
+
+void TXiUtilisateur::AnnulerTransaction() {
+  TXiClientServeur<TypeUtilisateur>::AnnulerTransaction();
+  if (FIntegresSauves.empty()) return;
+  TypeUtilisateursIntegres& sauves = FIntegresSauves.back();
+  NumeroSuperUtilisateur = sauves.NumeroSuperUtilisateur;
+  NumeroInvite = sauves.NumeroInvite;
+  UtilisateursParDefaut = std::move(sauves.UtilisateursParDefaut);
+  FIntegresSauves.pop_back();
+}
+
 // TXiGroupeUtilisateurs
 
 TXiGroupeUtilisateurs::TXiGroupeUtilisateurs(TXiLiveEdu& ALiveEdu) : LiveEdu(ALiveEdu) {
@@ -137,6 +157,25 @@ void TXiGroupeUtilisateurs::Vider() {
   TXiClientServeur<TypeGroupeUtilisateurs>::Vider();
   NumeroGroupeAdministration = 0;
   GroupesParDefaut.Clear();
+}
+
+void TXiGroupeUtilisateurs::DebutTransaction() {
+  TXiClientServeur<TypeGroupeUtilisateurs>::DebutTransaction();
+  FIntegresSauves.push_back({NumeroGroupeAdministration, GroupesParDefaut});
+}
+
+void TXiGroupeUtilisateurs::ValiderTransaction() {
+  TXiClientServeur<TypeGroupeUtilisateurs>::ValiderTransaction();
+  if (!FIntegresSauves.empty()) FIntegresSauves.pop_back();
+}
+
+void TXiGroupeUtilisateurs::AnnulerTransaction() {
+  TXiClientServeur<TypeGroupeUtilisateurs>::AnnulerTransaction();
+  if (FIntegresSauves.empty()) return;
+  TypeGroupesIntegres& sauves = FIntegresSauves.back();
+  NumeroGroupeAdministration = sauves.NumeroGroupeAdministration;
+  GroupesParDefaut = std::move(sauves.GroupesParDefaut);
+  FIntegresSauves.pop_back();
 }
 
 // TXiAffectationUtilisateur

@@ -107,6 +107,11 @@ class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
   bool ModificationAutorisee(uint32_t ANumero) override;
   bool SuppressionAutorisee(uint32_t ANumero) override;
   void Vider() override;
+  // The built-in numbers and set follow the table through its transactions:
+  // a rollback gives back those of the level's start.
+  void DebutTransaction() override;
+  void ValiderTransaction() override;
+  void AnnulerTransaction() override;
 
   TXiLiveEdu& LiveEdu;
   uint32_t NumeroSuperUtilisateur = 0;
@@ -118,6 +123,14 @@ class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
   TIndex* FParGenre;
   TIndex* FParLiveEdu;
   TIndex* FParIdentifiantCAS;
+
+ private:
+  struct TypeUtilisateursIntegres {
+    uint32_t NumeroSuperUtilisateur;
+    uint32_t NumeroInvite;
+    TypeEnsembleCardinal UtilisateursParDefaut;
+  };
+  std::vector<TypeUtilisateursIntegres> FIntegresSauves;
 };
 
 class TXiGroupeUtilisateurs : public TXiClientServeur<TypeGroupeUtilisateurs> {
@@ -132,6 +145,11 @@ class TXiGroupeUtilisateurs : public TXiClientServeur<TypeGroupeUtilisateurs> {
   bool ModificationAutorisee(uint32_t ANumero) override;
   bool SuppressionAutorisee(uint32_t ANumero) override;
   void Vider() override;
+  // As for the users: the administration group's number and the built-in
+  // set are given back by a rollback.
+  void DebutTransaction() override;
+  void ValiderTransaction() override;
+  void AnnulerTransaction() override;
 
   TXiLiveEdu& LiveEdu;
   uint32_t NumeroGroupeAdministration = 0;
@@ -140,6 +158,13 @@ class TXiGroupeUtilisateurs : public TXiClientServeur<TypeGroupeUtilisateurs> {
   TIndex* FParNom;
   TIndex* FParAutorisations;
   TIndex* FParLiveEdu;
+
+ private:
+  struct TypeGroupesIntegres {
+    uint32_t NumeroGroupeAdministration;
+    TypeEnsembleCardinal GroupesParDefaut;
+  };
+  std::vector<TypeGroupesIntegres> FIntegresSauves;
 };
 
 class TXiAffectationUtilisateur : public TXiClientServeur<TypeAffectationUtilisateur> {

@@ -8,18 +8,11 @@
 #include <string>
 
 #include "foundation/erreurs/Erreur.h"
+#include "foundation/stockage/SuiviRuzBase.h"
 
 namespace calvane {
 
 class TLigneDeCommande;
-
-struct IDebugRuzBase : virtual IInterface {
-  static constexpr TGUID IID = TGUID::Depuis("{6A1F0C52-3B7E-4E8D-9C21-5D4B7A8E2F10}");
-  // Nothing for no error.
-  virtual void EnregistrerErreur(const TRef<IErreur>& AErreur) = 0;
-  // The text of the last error, which is then forgotten.
-  virtual std::string ExtraireDerniereErreur() = 0;
-};
 
 class TDebugRuzBase : public TObjetInterfacable, public virtual IDebugRuzBase {
   CALVANE_CLASSE(TDebugRuzBase, TObjetInterfacable)

@@ -46,9 +46,9 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin,
                                                  const TypeMotDePasseChiffre& AMotDePasse,
                                                  const TypeLoginChiffre& ALoginEtendu,
                                                  const TypeMotDePasseChiffre& AMotDePasseEtendu)
-    : FCle(CleDepuisTexte(TexteCleLoginsMotsDePasse(ALogin.EnClair(), AMotDePasse.EnClair(),
-                                                    ALoginEtendu.EnClair(),
-                                                    AMotDePasseEtendu.EnClair()))) {}
+    : FCle(CleDepuisTexte(TexteCleLoginsMotsDePasse(
+          ALogin.EnClairNormalise(), AMotDePasse.EnClair(), ALoginEtendu.EnClairNormalise(),
+          AMotDePasseEtendu.EnClair()))) {}
 
 std::string TChiffreurClientServeur::TexteCleLogins(std::string_view ALogin,
                                                     std::string_view ALoginEtendu) {

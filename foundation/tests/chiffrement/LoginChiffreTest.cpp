@@ -35,7 +35,9 @@ TEST(LoginChiffre, LoginsAreCreatedIgnoringCase) {
   TypeLoginChiffre login;
   login.Creer(" Dupont ");
   EXPECT_EQ(login.FModeComparaison, 1u);
-  EXPECT_EQ(login.EnClair(), "dupont");
+  // The clear text is the trimmed text as entered; only its normal form is in lower case.
+  EXPECT_EQ(login.EnClair(), "Dupont");
+  EXPECT_EQ(login.EnClairNormalise(), "dupont");
   EXPECT_TRUE(login.MemeValeurQue("DUPONT"));
 }
 
@@ -74,9 +76,11 @@ TEST(LoginChiffre, ComparisonsUseTheUnionOfBothModes) {
 TEST(LoginChiffre, ClearTextNormalisedByTheMode) {
   TypeLoginChiffre v;
   v.Creer("Élève Noël");
+  TypeMotDePasseChiffre mdp;
+  mdp.Creer("Élève Noël");
   const struct {
     uint32_t Mode;
-    const char* EnClair;
+    const char* Normalise;
     const char* SensibleAuxAccents;
   } cas[] = {
       {0, "Élève Noël", "Élève Noël"},
@@ -86,8 +90,13 @@ TEST(LoginChiffre, ClearTextNormalisedByTheMode) {
   };
   for (const auto& c : cas) {
     v.FModeComparaison = c.Mode;
-    EXPECT_EQ(v.EnClair(), c.EnClair) << c.Mode;
-    EXPECT_EQ(v.EnClairSensibleAuxAccents(), c.SensibleAuxAccents) << c.Mode;
+    mdp.FModeComparaison = c.Mode;
+    EXPECT_EQ(v.EnClair(), "Élève Noël") << c.Mode;
+    EXPECT_EQ(v.EnClairNormalise(), c.Normalise) << c.Mode;
+    EXPECT_EQ(v.EnClairNormaliseCasse(), c.SensibleAuxAccents) << c.Mode;
+    // A password's clear text is its normal form.
+    EXPECT_EQ(mdp.EnClair(), c.Normalise) << c.Mode;
+    EXPECT_EQ(mdp.EnClairSensibleAuxAccents(), c.SensibleAuxAccents) << c.Mode;
   }
 }
 

@@ -291,6 +291,13 @@ class TRuzBaseEssai : public TRuzBase {
         FEleves(AEleves) {}
 
   std::vector<std::string> TablesNonLues;
+  // Whether the base keeps its users' parameters in files, and what it writes there.
+  bool GererParametres = false;
+  std::string ParametresAEcrire = "reglages";
+  // The file object's buffers: pending writes, and a flush that the system refuses.
+  bool DonneesEnAttente = false;
+  bool FlushRefuse = false;
+  int32_t Flushs = 0;
   int32_t Patchs = 0;
   bool PatchsConversion = false;
   // Reads that fail as if the commands of a converted base could not be replayed.
@@ -315,6 +322,21 @@ class TRuzBaseEssai : public TRuzBase {
     }
   }
   void ApresOuverture() override { Etapes += "ouverte;"; }
+  bool ApresOuvertureVersion(const TypeVersion& AVersion) override {
+    Etapes += "version:" + AVersion.EnChaine() + ";";
+    return true;
+  }
+  bool GererParametresUtilisateur(bool) override { return GererParametres; }
+  void EcrireParametresUtilisateur(IFormatter& AFormateur) override {
+    AFormateur.EcrireString(ParametresAEcrire);
+  }
+  void ApresLectureParametresUtilisateur() override { Etapes += "apres parametres;"; }
+  bool DonneesFichierEnAttente() override { return DonneesEnAttente; }
+  void ViderDonneesFichier() override {
+    ++Flushs;
+    if (FlushRefuse) throw EExceptionEcritureFichierPhysique(Creer<TErreur>("disque plein"));
+    DonneesEnAttente = false;
+  }
   void ApresEchecOuverture() override { Etapes += "echec;"; }
   void InitialiserParametresUtilisateur() override { Etapes += "parametres;"; }
   bool GererParametresUtilisateur(bool AEcriture) override {

@@ -319,7 +319,7 @@ TEST_F(RuzBase, ConversionFailureIsRetriedWhileTheAdviserSaysSoAndBounded) {
     if (c.Ouverte) {
       EXPECT_NO_THROW(base->Ouvrir(nom, erreur));
       EXPECT_TRUE(base->EstChargee());
-      EXPECT_EQ(base->Etapes, "echec;parametres;ouverte;verifiee;");
+      EXPECT_EQ(base->Etapes, "echec;parametres;version:24.1.2;ouverte;verifiee;");
     } else {
       EXPECT_THROW(base->Ouvrir(nom, erreur), EExceptionAbandonLecture);
       EXPECT_FALSE(base->EstChargee());
@@ -548,15 +548,15 @@ TEST_F(RuzBase, InstantiatorGivesTheModesAndTheEndOfReadCheckThatCorrectsOnlyWhe
 }
 
 // Traces what an opening shows of its progress.
-class TProgressionEssai : public TObjetInterfacable, public virtual IProgressionOuvertureBase {
+class TProgressionEssai : public TObjetInterfacable, public virtual IProgressionRuzBase {
   CALVANE_CLASSE(TProgressionEssai, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IProgressionOuvertureBase)
+  CALVANE_INTERFACES(TObjetInterfacable, IProgressionRuzBase)
 
  public:
   std::string Trace;
-  void Afficher(const std::string& ATexte) override { Trace += ATexte + ";"; }
-  void SetMaximum(int32_t AMaximum) override { Trace += "max " + std::to_string(AMaximum) + ";"; }
-  void Avancer(int32_t APas) override { Trace += "+" + std::to_string(APas) + ";"; }
+  void SetTexte(const std::string& ATexte) override { Trace += ATexte + ";"; }
+  void Initialiser(uint32_t AMaximum) override { Trace += "max " + std::to_string(AMaximum) + ";"; }
+  void Avancer(uint32_t APas) override { Trace += "+" + std::to_string(APas) + ";"; }
   void Terminer() override { Trace += "fin;"; }
 };
 
@@ -585,8 +585,9 @@ TEST_F(RuzBase, AnOpeningShowsTheReadingOrTheConversionAndAStepPerTableRead) {
     const std::string nom = (FDossier / "base.ruz").string();
     std::ofstream(nom, std::ios::binary) << flux.Octets();
     auto progression = Creer<TProgressionEssai>();
+    base->SetProgression(progression);
     TRef<IErreur> erreur;
-    base->Ouvrir(nom, erreur, {}, nullptr, nullptr, progression.get());
+    base->Ouvrir(nom, erreur);
     std::string attendu = c.Attendu;
     if (const size_t position = attendu.find("%s"); position != std::string::npos)
       attendu.replace(position, 2, nom);
@@ -599,11 +600,11 @@ TEST_F(RuzBase, AnOpeningShowsTheReadingOrTheConversionAndAStepPerTableRead) {
 
 TEST_F(RuzBase, AFailedOpeningStillEndsItsProgress) {
   auto progression = Creer<TProgressionEssai>();
+  FBase->SetProgression(progression);
   FBase->EchecsConversion = 1;
   const std::string nom = Fichier({24, 1, 2}, 0);
   TRef<IErreur> erreur;
-  EXPECT_THROW(FBase->Ouvrir(nom, erreur, {}, nullptr, nullptr, progression.get()),
-               EExceptionAbandonLecture);
+  EXPECT_THROW(FBase->Ouvrir(nom, erreur), EExceptionAbandonLecture);
   EXPECT_EQ(progression->Trace, "Lecture de la base " + nom + ";max 3;+1;+1;fin;");
 }
 

@@ -58,7 +58,6 @@ TypeServeurSecondaire Secondaire(const std::string& AGUID, const std::string& AN
   return serveur;
 }
 
-
 class BaseXiUTI : public testing::Test {
  protected:
   std::unique_ptr<TBaseXiUTI> FBase = CreerBaseXi<TBaseXiUTI>();
@@ -242,6 +241,43 @@ TEST_F(BaseXiUTI, SingleDataServerNumberFollowsTheTransactions) {
   serveurs.SetNumeroMonoServeur(0);
   serveurs.ValiderTransaction();
   EXPECT_EQ(serveurs.NumeroMonoServeur(), 0u);
+}
+
+TEST_F(BaseXiUTI, BuiltInUsersAndGroupsFollowTheTransactions) {
+  TXiUtilisateur& utilisateurs = *FBase->Utilisateurs;
+  TXiGroupeUtilisateurs& groupes = *FBase->GroupesUtilisateurs;
+  const uint32_t spr = utilisateurs.Creer(Utilisateur("Superviseur", "SPR"));
+  const uint32_t inv = utilisateurs.Creer(Utilisateur("Invité", "INV"));
+  const uint32_t admin = groupes.Creer(Groupe("Administration", GA_Admin));
+  utilisateurs.NumeroSuperUtilisateur = spr;
+  utilisateurs.NumeroInvite = inv;
+  utilisateurs.AjouterUtilisateurParDefaut(spr);
+  groupes.NumeroGroupeAdministration = admin;
+  groupes.AjouterGroupeParDefaut(admin);
+
+  utilisateurs.DebutTransaction();
+  groupes.DebutTransaction();
+  utilisateurs.NumeroSuperUtilisateur = 0;
+  utilisateurs.NumeroInvite = spr;
+  utilisateurs.AjouterUtilisateurParDefaut(inv);
+  groupes.NumeroGroupeAdministration = 0;
+  groupes.GroupesParDefaut.Clear();
+  // An inner level committed keeps its changes up to the outer rollback.
+  utilisateurs.DebutTransaction();
+  utilisateurs.NumeroInvite = 0;
+  utilisateurs.ValiderTransaction();
+  EXPECT_EQ(utilisateurs.NumeroInvite, 0u);
+  utilisateurs.AnnulerTransaction();
+  groupes.AnnulerTransaction();
+
+  EXPECT_EQ(utilisateurs.NumeroSuperUtilisateur, spr);
+  EXPECT_EQ(utilisateurs.NumeroInvite, inv);
+  EXPECT_TRUE(utilisateurs.UtilisateursParDefaut.Contains(spr));
+  EXPECT_FALSE(utilisateurs.UtilisateursParDefaut.Contains(inv));
+  EXPECT_TRUE(utilisateurs.ModificationAutorisee(inv));
+  EXPECT_EQ(groupes.NumeroGroupeAdministration, admin);
+  EXPECT_FALSE(groupes.SuppressionAutorisee(admin));
+  EXPECT_EQ(FBase->AffectationsUtilisateurs->Autorisation(spr, 1), GA_Admin);
 }
 
 }  // namespace

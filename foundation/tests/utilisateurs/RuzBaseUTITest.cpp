@@ -345,7 +345,9 @@ TEST_F(RuzBaseUTI, VersionThreeFileTurnsProfilesIntoDataServersAndConvertsRows) 
   ASSERT_EQ(base.Utilisateurs->NombreArticles(), 1u);
   const TypeUtilisateur& martin = base.Utilisateurs->Donnees(1);
   EXPECT_EQ(martin.Nom, "Martin");
-  EXPECT_EQ(martin.LoginUtilisateur.EnClair(), "martin");
+  // The legacy login keeps its text and compares ignoring case.
+  EXPECT_EQ(martin.LoginUtilisateur.EnClair(), "Martin");
+  EXPECT_EQ(martin.LoginUtilisateur.FModeComparaison, 1u);
   EXPECT_EQ(martin.MotDePasse.EnClair(), "mdp");
   ASSERT_EQ(base.AffectationsUtilisateurs->NombreArticles(), 1u);
   EXPECT_EQ(base.AffectationsUtilisateurs->Donnees(1).NumeroServeurDonnees, 2u);

@@ -263,7 +263,7 @@ TEST_F(ServicesConsole, ServiceConnectionKeepsTheStoredPasswordWhenEmpty) {
           "<AParametres><Adresse>10.1.1.1</Adresse><Port>49200</Port><Login>Admin</Login>"
           "<MotDePasse></MotDePasse></AParametres>");
   EXPECT_EQ(connexion->Adresse, "10.1.1.1");
-  EXPECT_EQ(connexion->Login, "admin");
+  EXPECT_EQ(connexion->Login, "Admin");
   EXPECT_EQ(connexion->MotDePasse, "ancien");
 }
 

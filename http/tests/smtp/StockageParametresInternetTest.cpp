@@ -129,7 +129,7 @@ TEST_F(StockageParametresInternet, AClearLoginInTheKeyLeavesTheSettingsUnconfirm
   magasin.EcrireValeur(KCle, "Identifiant", "Ancien");
   const TypeParametresSmtp parametres = TStockageParametresInternet::Lire();
   EXPECT_FALSE(parametres.Confirmes);
-  EXPECT_EQ(parametres.Identifiant.EnClair(), "ancien");
+  EXPECT_EQ(parametres.Identifiant.EnClair(), "Ancien");
 }
 
 TEST_F(StockageParametresInternet, AFailedSaveNamesTheDataFolder) {

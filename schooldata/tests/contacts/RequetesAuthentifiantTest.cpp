@@ -75,14 +75,14 @@ TEST_F(RequetesAuthentifiant, LoginRenduUnique) {
   Compte("DUPMA1", GAut_ENT);
   TypeLoginChiffre login;
   R.CalculerLogin(dupont, MCL_3LettresNomEt2LettresPrenom, login, GAut_Morvex);
-  EXPECT_EQ(login.EnClair(), "dupma1");
+  EXPECT_EQ(login.EnClair(), "DUPMA1");
   Compte("DUPMA1");
   R.CalculerLogin(dupont, MCL_3LettresNomEt2LettresPrenom, login, GAut_Morvex);
-  EXPECT_EQ(login.EnClair(), "dupma2");
+  EXPECT_EQ(login.EnClair(), "DUPMA2");
   // The person's own account does not block its login.
   const uint32_t martin = Enseignant("Martin", "Paul", Compte("MARPA"));
   R.CalculerLogin(martin, MCL_3LettresNomEt2LettresPrenom, login, GAut_Morvex);
-  EXPECT_EQ(login.EnClair(), "marpa");
+  EXPECT_EQ(login.EnClair(), "MARPA");
   EXPECT_TRUE(R.LoginLibre(login, GAut_Morvex, martin));
   EXPECT_FALSE(R.LoginLibre(login, GAut_Morvex, dupont));
   EXPECT_EQ(R.PersonneDeLogin(login, GAut_Morvex), martin);
@@ -185,7 +185,7 @@ TEST_F(RequetesAuthentifiant, MaitresDeStage) {
   TypeLoginChiffre calcule;
   tuteurs.CalculerLogin(numero, MCL_InitialeNomEtPrenomEntier, calcule, GAut_Morvex);
   // Logins read back in lower case.
-  EXPECT_EQ(calcule.EnClair(), "pgarnier");
+  EXPECT_EQ(calcule.EnClair(), "PGARNIER");
 }
 
 // Each reader gives the login or password of the account of its kind, still

@@ -61,7 +61,7 @@ TEST_F(GestionUtilisateurConnecte, SuperUserIsTakenWithItsLoginOrNobody) {
   EXPECT_FALSE(FGestion->GetEstEtendu());
   TypeLoginChiffre login;
   FGestion->GetLoginUtilisateur(login);
-  EXPECT_EQ(login.EnClair(), "spr");
+  EXPECT_EQ(login.EnClair(), "SPR");
   FBase->FSuperUtilisateur = 8;
   FGestion->PrendreSuperviseur();
   EXPECT_EQ(FGestion->GetNumeroUtilisateur(), 0u);
