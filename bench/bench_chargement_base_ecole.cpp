@@ -1,7 +1,9 @@
-// Loading a school base of 1,500 pupils as the server loads a downloaded
-// image: the fresh base with every table, then the image read into it, beside
-// the limit of reading the file's bytes alone. The counters give the image
-// size, the loaded base's peak memory against the image, and the ratio.
+// Loading a school base of 3,000 pupils as the server opens a base file: the
+// fresh base with every table, then the file opened and read through the
+// base's file object, beside the limit of reading the file's bytes alone. The
+// counters give the image size, the loaded base's peak memory against the
+// image, and the ratio. In the same run, the skeleton of the same image
+// (its blocks walked, not read) against the same limit.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
@@ -24,7 +27,7 @@ namespace {
 
 // The version the server program writes.
 const TypeVersion kVersionBanc{24, 0, 5, 17};
-constexpr int32_t kClassesBanc = 50;
+constexpr int32_t kClassesBanc = 100;
 constexpr int32_t kElevesParClasseBanc = 30;
 
 std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
@@ -59,20 +62,11 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   bool echec = false;
   uint32_t eleves = 0;
   const auto charger = [&] {
-    const std::string octets = LireOctets(chemin);
     std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
     std::unique_ptr<TRuzBaseMrv> image = ImageDe(*base);
-    TCustomMemoryStream flux(octets);
-    TBinaryFormatter binaire(flux);
-    const TClasseRuzFormatter* classe = image->GetListeFormatters()->ClassePourFormateur(binaire, "");
-    if (!classe) {
-      echec = true;
-      return;
-    }
-    std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
     TRef<IErreur> erreur;
     try {
-      image->LireBase(*formateur, erreur);
+      image->Ouvrir(chemin.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
     } catch (const std::exception&) {
       echec = true;
     }
@@ -90,6 +84,31 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
 }
 
 BENCHMARK(ChargerBaseEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ConstruireSqueletteEcole(benchmark::State& AEtat) {
+  EnregistrerStockageScolaire();
+  const std::filesystem::path chemin = EcrireFichierEcole();
+  size_t elements = 0;
+  const auto construire = [&] {
+    const std::string octets = LireOctets(chemin);
+    TCustomMemoryStream flux(octets);
+    TBinaryFormatter binaire(flux);
+    TRef<TListeRuzFormatterClassMrv> liste = Creer<TListeRuzFormatterClassMrv>();
+    const TClasseRuzFormatter* classe = liste->ClassePourFormateur(binaire, "");
+    if (!classe) return;
+    std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
+    auto* mono = dynamic_cast<IRuzFormatterMonoFichier*>(formateur.get());
+    if (!mono) return;
+    std::unique_ptr<TSqueletteRuzFichier> squelette = mono->ConstruireSquelette(nullptr);
+    elements = squelette ? squelette->NombreElements() : 0;
+  };
+  const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
+  banc::MesurerContreLimite(AEtat, construire, lireSeulement);
+  std::filesystem::remove(chemin);
+  if (elements == 0) AEtat.SkipWithError("le squelette de la base n'a pas été construit");
+}
+
+BENCHMARK(ConstruireSqueletteEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace calvane

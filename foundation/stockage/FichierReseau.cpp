@@ -149,6 +149,14 @@ void TFichierReseau::Remplacer(std::string_view AOctets) {
   }
 }
 
+bool TFichierReseau::EstAccessible() const {
+  return !FNomFichier.empty() && FVerrou && FVerrou->EstAccessible();
+}
+
+bool TFichierReseau::Synchroniser() {
+  return FNomFichier.empty() || (FVerrou && FVerrou->Synchroniser());
+}
+
 void TFichierReseau::Ouvrir(const std::string& ANomFichier, TypeModeOuvertureFichier AMode) {
   const bool ecriture = ModeEcritureFichierReseau(AMode);
   std::unique_ptr<TVerrouPartage> verrou = VerrouFichierReseau(ANomFichier, AMode);

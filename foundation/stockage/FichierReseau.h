@@ -53,6 +53,13 @@ class TFichierReseau {
   TBinaryFormatter& Formateur() { return *FFormateur; }
   // The number of opens tried by the constructor.
   int32_t GetTentatives() const { return FTentatives; }
+  // The file's name; empty over a memory stream.
+  const std::string& GetNomFichier() const { return FNomFichier; }
+  // A file on disk whose handle still answers; false over a memory stream.
+  bool EstAccessible() const;
+  // Forces the file's written bytes to the disk; false when the system
+  // refuses. Nothing to do over a memory stream.
+  bool Synchroniser();
 
   // Puts AOctets in place of the whole content. A file on disk is never
   // emptied: the bytes go to a file beside it, forced to the disk, which then

@@ -1,10 +1,12 @@
 #include "foundation/stockage/RuzBase.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/FournisseurFluxLecture.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 
@@ -18,18 +20,8 @@ namespace {
 constexpr TChaineRessource kSErreurLectureBase{"RuzBase_SErreurLectureBase", 61771,
                                                "Erreur lecture base"};
 constexpr TChaineRessource kSPatchs{"RuzBase_SPatchs", 61772, "PATCHS CORRECTIFS"};
-constexpr TChaineRessource kSNonVerrouille{"RuzBase_SNonVerrouille", 61773,
-                                           "Fichier %s non verrouillé"};
-constexpr TChaineRessource kSCopieIncomplete{"RuzBase_SCopieIncomplete", 61774,
-                                             "Copie incomplète du fichier %s"};
-constexpr TChaineRessource kSFormatInconnu{"RuzBase_SFormatInconnu", 61775,
-                                           "Format de fichier inconnu : %s"};
 constexpr TChaineRessource kSErreursFichiers{"RuzBase_SErreursFichiers", 61776,
                                              "Erreurs LireBaseDepuisFichiers"};
-constexpr TChaineRessource kSBlocVide{"RuzBase_SBlocVide", 61777,
-                                      "Bloc de base qui ne lit rien (%s)"};
-constexpr TChaineRessource kSDonneeInconnue{"RuzBase_SDonneeInconnue", 61778,
-                                            "Commande ignorée : donnée \"%s\" inconnue de la base"};
 constexpr TChaineRessource kSDonneeDouble{"RuzBase_SDonneeDouble", 61779,
                                           "Donnée \"%s\" déclarée deux fois"};
 constexpr TChaineRessource kSErreursFlux{"RuzBase_SErreursFlux", 61780,
@@ -49,11 +41,12 @@ TypeVersion TroisPremiers(const TypeVersion& AVersion) {
 }  // namespace
 
 void EnregistrerRuzBase() {
-  static constexpr TChaineRessource chaines[] = {
-      kSErreurLectureBase, kSPatchs,   kSNonVerrouille,  kSCopieIncomplete, kSFormatInconnu,
-      kSErreursFichiers,   kSBlocVide, kSDonneeInconnue, kSDonneeDouble,    kSErreursFlux};
+  static constexpr TChaineRessource chaines[] = {kSErreurLectureBase, kSPatchs, kSErreursFichiers,
+                                                 kSDonneeDouble, kSErreursFlux};
   DeclarerChainesRessources(chaines);
   EnregistrerOuvertureBase();
+  EnregistrerFichierRuzBase();
+  EnregistrerFournisseurFluxLecture();
 }
 
 TRuzBase::TRuzBase(int32_t AModeBase, TRef<IListeRuzFormatterClass> AListeFormatters,
@@ -74,8 +67,9 @@ TRuzBase::~TRuzBase() {
   FSession.Reset();
   FControleursPostLecture.clear();
   FControleursPreEcriture.clear();
-  FFichier.reset();
+  if (FFichier) FFichier->Fermer();
   OublierDonnees();
+  FFichier.Reset();
   Publier(TypeEvenementRuzBase::evt_DestructionBase);
 }
 
@@ -212,12 +206,32 @@ void TRuzBase::RestaurerCourants(int32_t ANiveau) {
     if (TGestionCourant_* gestion = GestionCourantDe(table)) gestion->Restaurer();
 }
 
+TFichierRuzBase& TRuzBase::FichierRuzBase() const {
+  if (!FFichier) {
+    FFichier = const_cast<TRuzBase*>(this)->CreerFichierRuzBase();
+    FFichier->SetNomFichier(FNomBase, true);
+    FFichier->SetReglagesRetentative(FRetentative);
+    for (TCustomRuzDonnee* donnee : FOrdreDonnees) FFichier->AjouterDonnee(*donnee);
+  }
+  return *FFichier;
+}
+
+std::vector<TCustomRuzDonnee*> TRuzBase::DonneesAEcrire() const {
+  std::vector<TCustomRuzDonnee*> donnees = FichierRuzBase().GetDonnees();
+  std::stable_sort(donnees.begin(), donnees.end(),
+                   [](TCustomRuzDonnee* AGauche, TCustomRuzDonnee* ADroite) {
+                     return AGauche->GetNom() < ADroite->GetNom();
+                   });
+  return donnees;
+}
+
 TCustomRuzDonnee* TRuzBase::EnregistrerRuzDonnee(std::unique_ptr<TCustomRuzDonnee> ADonnee) {
   const std::string nom = ADonnee->GetNom();
   TCustomRuzDonnee* donnee = ADonnee.get();
   if (!FDonnees.emplace(nom, std::move(ADonnee)).second)
     throw EListError(Formater(ChaineRessource(kSDonneeDouble), {nom}));
   FOrdreDonnees.push_back(donnee);
+  FichierRuzBase().AjouterDonnee(*donnee);
   if (auto* table = dynamic_cast<TRuzXi*>(donnee)) FTables.push_back(table);
   if (auto* table = dynamic_cast<TRuzXiClientServeur_*>(donnee)) table->SetSession(GetSession());
   for (int32_t etat = 0; etat < 32; ++etat)
@@ -233,6 +247,7 @@ void TRuzBase::InstallerPersistanceBidon(TXiClientServeur_* AXi) {
 }
 
 void TRuzBase::OublierDonnees() {
+  if (FFichier) FFichier->OublierDonnees();
   FTables.clear();
   FOrdreDonnees.clear();
   FDonnees.clear();
@@ -250,15 +265,13 @@ void TRuzBase::ActiverEtat(int32_t AEtat) {
   if (AEtat < 0 || AEtat >= 32 || Etat(AEtat)) return;
   for (auto& [nom, donnee] : FDonnees) donnee->SurDebutEtat(AEtat);
   FEtats |= 1u << AEtat;
-  if (AEtat == kEtatEnvoiPartiel)
-    for (auto& [nom, donnee] : FDonnees) donnee->SetEnvoiPartiel(true);
+  if (AEtat == kEtatEnvoiPartiel) FichierRuzBase().SetEnvoiPartiel(true);
 }
 
 void TRuzBase::DesactiverEtat(int32_t AEtat) {
   if (AEtat < 0 || AEtat >= 32 || !Etat(AEtat)) return;
   FEtats &= ~(1u << AEtat);
-  if (AEtat == kEtatEnvoiPartiel)
-    for (auto& [nom, donnee] : FDonnees) donnee->SetEnvoiPartiel(false);
+  if (AEtat == kEtatEnvoiPartiel) FichierRuzBase().SetEnvoiPartiel(false);
   for (auto& [nom, donnee] : FDonnees) donnee->SurFinEtat(AEtat);
 }
 
@@ -273,6 +286,7 @@ std::string TRuzBase::GetNomAffichage() const {
 
 void TRuzBase::SetNomBase(const std::string& AChemin) {
   FNomBase = AChemin;
+  FichierRuzBase().SetNomFichier(AChemin, true);
   Publier(TypeEvenementRuzBase::evt_NomBaseChange);
 }
 
@@ -304,54 +318,33 @@ void TRuzBase::InstancierPourVersion(const TypeVersion& AVersion, bool ALecture)
   }
 }
 
-void TRuzBase::LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::string>& ANomsLus,
-                                  TRef<IErreur>& AErreur) {
-  const std::string titre = ChaineRessource(kSErreurLectureBase);
-  struct TSansContexte {
-    TRuzFormatter& Formateur;
-    ~TSansContexte() { Formateur.SetContexte(nullptr); }
-  } sansContexte{AFormateur};
-  AFormateur.SetContexte(TRef<IContexteSerialisation>(this));
-  TStream* flux = AFormateur.GetFlux();
-  // A block that reads nothing would be read for ever.
-  auto verifierAvance = [&](int64_t AAvant) {
-    if (flux && flux->Position() <= AAvant)
-      throw EExceptionLectureFichier(
-          NouvelleErreur(Formater(ChaineRessource(kSBlocVide), {FNomBase})));
-  };
-  TRef<IErreur> erreur;
-  AFormateur.LireEnteteBase(erreur);
-  TErreur_::AttacherA(erreur, AErreur, titre);
-  while (AFormateur.IlResteDesDonnees()) {
-    const int64_t avant = flux ? flux->Position() : 0;
-    TCustomRuzDonnee* donnee = nullptr;
-    erreur.Reset();
-    AFormateur.LireRuzDonnee(donnee, erreur);
-    TErreur_::AttacherA(erreur, AErreur, titre);
-    if (donnee) ANomsLus.push_back(donnee->GetNom());
-    if (donnee && FProgression) FProgression->Avancer(1);
-    verifierAvance(avant);
-  }
-  while (AFormateur.IlResteDesCommandes()) {
-    const int64_t avant = flux ? flux->Position() : 0;
-    std::unique_ptr<TCommandeModification> commande;
-    erreur.Reset();
-    AFormateur.LireCommande(commande, erreur);
-    TErreur_::AttacherA(erreur, AErreur, titre);
-    if (commande) {
-      TRef<IErreur> application;
-      if (TCustomRuzDonnee* donnee = commande->GetRuzDonnee())
-        donnee->TraiterCommande(*commande, application);
-      else
-        application = NouvelleErreur(
-            Formater(ChaineRessource(kSDonneeInconnue), {commande->GetNomRuzDonnee()}));
-      TErreur_::AttacherA(application, AErreur, titre);
-    }
-    verifierAvance(avant);
-  }
+void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
+  LireBaseAvec(
+      [&](std::vector<std::string>& ANoms, TRef<IErreur>& AErreurLecture) {
+        AFormateur.SetFichier(&FichierRuzBase());
+        FichierRuzBase().LireBlocs(AFormateur, ANoms, AErreurLecture);
+      },
+      AErreur);
 }
 
-void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
+void TRuzBase::LireBase(IFournisseurFluxLecture& AFournisseur, TRef<IErreur>& AErreur) {
+  LireBaseAvec(
+      [&](std::vector<std::string>& ANoms, TRef<IErreur>& AErreurLecture) {
+        TFichierRuzBase& fichier = FichierRuzBase();
+        AFournisseur.Preparer(fichier);
+        struct TTerminer {
+          IFournisseurFluxLecture& Fournisseur;
+          TFichierRuzBase& Fichier;
+          ~TTerminer() { Fournisseur.Terminer(Fichier); }
+        } terminer{AFournisseur, fichier};
+        fichier.Lire(ANoms, AErreurLecture);
+      },
+      AErreur);
+}
+
+void TRuzBase::LireBaseAvec(
+    const std::function<void(std::vector<std::string>&, TRef<IErreur>&)>& ALecture,
+    TRef<IErreur>& AErreur) {
   const std::string titre = ChaineRessource(kSErreurLectureBase);
   TRef<IErreur> resultat;
   auto ajouter = [&](const TRef<IErreur>& AErreurEtape) {
@@ -382,7 +375,7 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
     std::vector<std::string> noms;
     try {
       TRef<IErreur> lecture;
-      LireDonneesFichier(AFormateur, noms, lecture);
+      ALecture(noms, lecture);
       if (lecture) ajouter(lecture);
     } catch (EExceptionFormatFichierInconnu& e) {
       ajouter(Interroger<IErreur>(e.GetResultat()));
@@ -453,46 +446,10 @@ void TRuzBase::LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur) {
 }
 
 void TRuzBase::LireDepuisFichier(TRef<IErreur>& AErreur) {
-  auto abandonner = [&](const TChaineRessource& AChaine) {
-    TRef<IErreur> erreur;
-    TErreur_::AttacherA(NouvelleErreur(Formater(ChaineRessource(AChaine), {FNomBase})), erreur,
-                        ChaineRessource(kSErreurLectureBase));
-    throw EExceptionAbandonLecture(erreur);
-  };
-  if (!FFichier) abandonner(kSNonVerrouille);
   // The whole file is copied, then read from memory: the file stays locked
   // meanwhile and the reading never waits on the disk.
-  TStream& source = *FFichier->Formateur().GetFlux();
-  const int64_t taille = source.Size();
-  TMemoryStream copie;
-  copie.SetSize(taille);
-  copie.SetPosition(0);
-  source.SetPosition(0);
-  std::vector<char> tampon(64 * 1024);
-  int64_t copies = 0;
-  while (copies < taille) {
-    const int64_t lus =
-        source.Read(tampon.data(), std::min<int64_t>(taille - copies, tampon.size()));
-    if (lus <= 0) break;
-    copie.Write(tampon.data(), lus);
-    copies += lus;
-  }
-  if (copies < taille) abandonner(kSCopieIncomplete);
-  LireImage(copie, AErreur);
-}
-
-void TRuzBase::LireImage(TMemoryStream& AImage, TRef<IErreur>& AErreur) {
-  AImage.SetPosition(0);
-  TBinaryFormatter binaire(AImage);
-  const TClasseRuzFormatter* classe = FListeFormatters->ClassePourFormateur(binaire, FNomBase);
-  if (!classe) {
-    TRef<IErreur> erreur;
-    TErreur_::AttacherA(NouvelleErreur(Formater(ChaineRessource(kSFormatInconnu), {FNomBase})),
-                        erreur, ChaineRessource(kSErreurLectureBase));
-    throw EExceptionAbandonLecture(erreur);
-  }
-  std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
-  LireBase(*formateur, AErreur);
+  TRef<TFournisseurFluxLecture> fournisseur = Creer<TFournisseurFluxLectureFichiersVerrouilles>();
+  LireBase(*fournisseur, AErreur);
 }
 
 void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFormateurParametres,
@@ -502,11 +459,18 @@ void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFor
     ~TEtatFlux() { Base.DesactiverEtat(kEtatLectureFlux); }
   } etat{*this};
   ActiverEtat(kEtatLectureFlux);
-  // One size-prefixed block: the image of a base file.
-  TMemoryStream image;
-  AFormateur.LireFlux(image);
-  image.SetPosition(0);
-  TBinaryFormatter binaire(image);
+  // One size-prefixed block: the image of a base file, held by the file
+  // object in place of its file until the read ends.
+  TRef<TFournisseurFluxLecture> fournisseur =
+      Creer<TFournisseurFluxLectureFluxAgglomere>(AFormateur);
+  TFichierRuzBase& fichier = FichierRuzBase();
+  fournisseur->Preparer(fichier);
+  struct TTerminer {
+    TFournisseurFluxLecture& Fournisseur;
+    TFichierRuzBase& Fichier;
+    ~TTerminer() { Fournisseur.Terminer(Fichier); }
+  } terminer{*fournisseur, fichier};
+  TBinaryFormatter& binaire = fichier.GetFichierReseau()->Formateur();
   const TClasseRuzFormatter* classe = nullptr;
   uint8_t produit = 0;
   TypeVersion version;
@@ -522,7 +486,9 @@ void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFor
   InstancierPourVersion(version, true);
   TRef<IErreur> erreur;
   TRef<IErreur> lecture;
-  LireImage(image, lecture);
+  LireBaseAvec([&](std::vector<std::string>& ANoms,
+                   TRef<IErreur>& AErreurLecture) { fichier.Lire(ANoms, AErreurLecture); },
+               lecture);
   TErreur_::AttacherA(lecture, erreur, ChaineRessource(kSErreursFlux));
   if (Etat(kEtatLectureFluxPartielle)) InstancierPourVersion(FVersionProgramme, false);
   if (AFormateurParametres) LireParametresUtilisateur(*AFormateurParametres);
@@ -637,23 +603,26 @@ void TRuzBase::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
                               const TConseillerRecuperation& AConseillerRecuperation) {
   IGestionResultatVerrouillageFichier* gestion =
       AGestionVerrou ? AGestionVerrou : FGestionVerrouillage.get();
+  TFichierRuzBase& fichier = FichierRuzBase();
+  fichier.SetReglagesRetentative(FRetentative);
   for (size_t i = 0; i < AModes.size(); ++i) {
     const M mode = AModes[i];
-    FFichier.reset();
+    fichier.Fermer();
     bool succes = false;
     try {
-      std::error_code code;
-      const bool existe = fs::exists(FNomBase, code);
+      TRef<IErreur> erreur;
+      const bool existe = fichier.Existe();
       if (Etat(kEtatCreationFichier) || Etat(kEtatCreationFichierBis)) {
-        FFichier = existe ? std::make_unique<TFichierReseau>(FNomBase, false, false, false, mode)
-                          : std::make_unique<TFichierReseau>(FNomBase, false, true, true, mode);
+        if (existe)
+          fichier.Ouvrir(mode, false, erreur);
+        else
+          fichier.CreerFichier(mode, false, erreur);
       } else if (existe) {
-        FFichier =
-            std::make_unique<TFichierReseau>(FNomBase, true, false, false, mode, FRetentative);
+        fichier.Ouvrir(mode, true, erreur);
       } else if (Etat(kEtatEcritureComplete)) {
-        FFichier = std::make_unique<TFichierReseau>(FNomBase, false, true, true, mode);
+        fichier.CreerFichier(mode, false, erreur);
       }
-      succes = true;
+      succes = !erreur;
     } catch (const Exception&) {
       succes = false;
     }
@@ -666,7 +635,7 @@ void TRuzBase::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
         throw EExceptionAbandonPourRecuperationBackup(NouvelleErreur(texte));
       return;
     }
-    FFichier.reset();
+    fichier.Fermer();
     if (gestion)
       gestion->SurEchec(*this, mode, i + 1 < AModes.size() ? AModes[i + 1] : M::GOF_Aucun);
   }
@@ -674,7 +643,7 @@ void TRuzBase::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
 
 void TRuzBase::Fermer() {
   DesactiverEtat(kEtatChargee);
-  FFichier.reset();
+  if (FFichier) FFichier->Fermer();
 }
 
 }  // namespace calvane

@@ -11,6 +11,7 @@
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/stockage/DictionnaireConvertisseurs.h"
 #include "foundation/stockage/FichierReseau.h"
+#include "foundation/stockage/FichierRuzBase.h"
 #include "foundation/stockage/InstanciateurBase.h"
 #include "foundation/stockage/OuvertureBase.h"
 #include "foundation/stockage/RuzFormatter.h"
@@ -21,6 +22,7 @@
 namespace calvane {
 
 class TRuzBase;
+struct IFournisseurFluxLecture;
 
 enum class TypeEvenementRuzBase : uint8_t {
   evt_NomBaseChange,
@@ -193,9 +195,9 @@ class TRuzBase : public TObjetInterfacable,
   const std::vector<TCustomRuzDonnee*>& GetDonneesParEnregistrement() const {
     return FOrdreDonnees;
   }
-  // The data written to a base image, in the order of their blocks (name
-  // order unless a base fixes another).
-  virtual std::vector<TCustomRuzDonnee*> DonneesAEcrire() const { return GetDonnees(); }
+  // The data written to a base image, in the order of their blocks: the file
+  // object's list, each datum once, in name order unless a base fixes another.
+  virtual std::vector<TCustomRuzDonnee*> DonneesAEcrire() const;
   IListeRuzFormatterClass* GetListeFormatters() const { return FListeFormatters.get(); }
   void SetTraducteurNoms(
       std::function<std::string(const std::string&, const TypeVersion&)> ATraducteur) {
@@ -261,7 +263,12 @@ class TRuzBase : public TObjetInterfacable,
   void SetNomAffichage(std::string ANom) { FNomAffichage = std::move(ANom); }
   uint8_t GetProduit() const { return FProduit; }
   TypeModeOuvertureFichier GetDernierTypeFichier() const { return FDernierTypeFichier; }
-  TFichierReseau* GetFichierReseau() const { return FFichier.get(); }
+  TFichierReseau* GetFichierReseau() const {
+    return FFichier ? FFichier->GetFichierReseau() : nullptr;
+  }
+  // The file object through which the base names, opens, reads and writes
+  // its file; made at first use.
+  TFichierRuzBase& FichierRuzBase() const;
 
   // Versions: re-creates the stored data when the first three numbers change.
   void InstancierPourVersion(const TypeVersion& AVersion, bool ALecture);
@@ -338,7 +345,10 @@ class TRuzBase : public TObjetInterfacable,
     FReglagesOuverture = AReglages;
   }
   // Bounds the opens of a file held by another program.
-  void SetReglagesRetentative(const TReglagesRetentative& AReglages) { FRetentative = AReglages; }
+  void SetReglagesRetentative(const TReglagesRetentative& AReglages) {
+    FRetentative = AReglages;
+    FichierRuzBase().SetReglagesRetentative(AReglages);
+  }
 
   // Told the final error of each read from a stream, opening and write.
   void SetDebug(TRef<IDebugRuzBase> ADebug) { FDebug = std::move(ADebug); }
@@ -354,6 +364,9 @@ class TRuzBase : public TObjetInterfacable,
   // AErreur under "Erreur lecture base"; a failed read raises
   // EExceptionAbandonLecture with all of them.
   void LireBase(TRuzFormatter& AFormateur, TRef<IErreur>& AErreur);
+  // The same read, of the image that AFournisseur gives the file object for
+  // the time of the read (the file object picks the formatter class).
+  void LireBase(IFournisseurFluxLecture& AFournisseur, TRef<IErreur>& AErreur);
   // Opens the base file and reads it: its version is checked first, then the
   // file is opened in the first mode of AModes that succeeds. The progress
   // display, when set, shows the reading (or the conversion), advances by one
@@ -455,6 +468,8 @@ class TRuzBase : public TObjetInterfacable,
   }
 
  protected:
+  // The file object of this kind of base.
+  virtual TRef<TFichierRuzBase> CreerFichierRuzBase() { return Creer<TFichierRuzBase>(*this); }
   // An instance of the concrete class, created with state 9 over the same
   // in-memory base; CopierBase gives it the rest.
   virtual std::unique_ptr<TRuzBase> CreerInstanceDetachee() { return nullptr; }
@@ -462,6 +477,7 @@ class TRuzBase : public TObjetInterfacable,
   virtual void AssignerFichier(const TRuzBase& ASource) {
     FProduit = ASource.FProduit;
     FNomBase = ASource.FNomBase;
+    FichierRuzBase().SetNomFichier(FNomBase, true);
   }
   // -1 with an error refuses the file; 0 leaves the decision to the code.
   virtual int32_t AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t AProduit,
@@ -534,12 +550,12 @@ class TRuzBase : public TObjetInterfacable,
   void InstallerPersistanceBidon(TXiClientServeur_* AXi);
   // Replaces the verification object, in the verifiables service too.
   void InstallerVerifiable(TRef<IVerifiable> AVerifiable);
-  void LireDonneesFichier(TRuzFormatter& AFormateur, std::vector<std::string>& ANomsLus,
-                          TRef<IErreur>& AErreur);
+  // The steps of a read around ALecture, which fills the stored data and
+  // names the data read.
+  void LireBaseAvec(const std::function<void(std::vector<std::string>&, TRef<IErreur>&)>& ALecture,
+                    TRef<IErreur>& AErreur);
+  // Reads the base file the file object holds open.
   void LireDepuisFichier(TRef<IErreur>& AErreur);
-  // Reads an image of a base file held in memory, in the format the list
-  // recognises.
-  void LireImage(TMemoryStream& AImage, TRef<IErreur>& AErreur);
   void OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErreur,
                      const std::vector<TypeModeOuvertureFichier>& AModes,
                      IGestionResultatVerrouillageFichier* AGestionVerrou,
@@ -559,7 +575,7 @@ class TRuzBase : public TObjetInterfacable,
   TReglagesOuvertureBase FReglagesOuverture;
   bool FAutoriserForcage = false;
   TReglagesRetentative FRetentative;
-  std::unique_ptr<TFichierReseau> FFichier;
+  mutable TRef<TFichierRuzBase> FFichier;
   std::string FNomBase;
   std::string FIdentifiant;
   TypeVersion FVersionBase, FVersionLogicielle, FVersionSauvee, FVersionProgramme;

@@ -118,59 +118,10 @@ std::string FichierParametresUtilisateur(const std::string& ANomBase, uint8_t AV
   return fichier.string();
 }
 
-namespace {
-
-// Writes the image of ABase into AFlux; every error, exceptions included, is
-// attached to AErreurs under the writing title.
-void EcrireImage(TRuzBase& ABase, TStream& AFlux, const std::vector<std::string>& ASansDonnees,
-                 TRef<IErreur>& AErreurs) {
-  const std::string titre = ChaineRessource(kSErreurEcriture);
-  const TClasseRuzFormatter* classe =
-      ABase.GetListeFormatters() ? ABase.GetListeFormatters()->GetClasseParDefaut() : nullptr;
-  if (!classe) {
-    TErreur_::AttacherA(Creer<TErreur>(titre), AErreurs, titre);
-    return;
-  }
-  struct TEtat {
-    TRuzBase& Base;
-    const bool Active;
-    ~TEtat() {
-      if (Active) Base.DesactiverEtat(TRuzBase::kEtatEcriture);
-    }
-  } etat{ABase, !ABase.Etat(TRuzBase::kEtatEcriture)};
-  ABase.ActiverEtat(TRuzBase::kEtatEcriture);
-  try {
-    TBinaryFormatter binaire(AFlux);
-    std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
-    formateur->SetContexte(
-        TRef<IContexteSerialisation>(static_cast<IContexteSerialisation*>(&ABase)));
-    TRef<IErreur> erreur;
-    formateur->EcrireEnteteBase(erreur);
-    TErreur_::AttacherA(erreur, AErreurs, titre);
-    for (TCustomRuzDonnee* donnee : ABase.DonneesAEcrire()) {
-      if (std::find(ASansDonnees.begin(), ASansDonnees.end(), donnee->GetNom()) !=
-          ASansDonnees.end())
-        continue;
-      erreur.Reset();
-      formateur->EcrireRuzDonnee(*donnee, erreur);
-      TErreur_::AttacherA(erreur, AErreurs, titre);
-    }
-    formateur->SetContexte(nullptr);
-  } catch (EResultat& e) {
-    TRef<IErreur> erreur = Interroger<IErreur>(e.GetResultat());
-    if (!erreur) erreur = Creer<TErreur>(std::string(e.what()));
-    TErreur_::AttacherA(erreur, AErreurs, titre);
-  } catch (const Exception& e) {
-    TErreur_::AttacherA(Creer<TErreur>(std::string(e.what())), AErreurs, titre);
-  }
-}
-
-}  // namespace
-
 void EcrireImageBase(TRuzBase& ABase, TStream& AFlux,
                      const std::vector<std::string>& ASansDonnees) {
   TRef<IErreur> erreurs;
-  EcrireImage(ABase, AFlux, ASansDonnees, erreurs);
+  ABase.FichierRuzBase().EcrireImage(AFlux, ASansDonnees, erreurs);
   if (erreurs) throw EExceptionEcritureFichier(erreurs);
 }
 
@@ -200,20 +151,14 @@ void TRuzBase::EcrireBase(TStream* AFlux, TRef<IErreur>& AErreur) {
     TErreur_::AttacherA(erreur, erreurs, titre);
     TRef<IErreur> image;
     if (complete) {
-      if (!FFichier) {
-        if (FNomBase.empty())
-          throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
-        FFichier = std::make_unique<TFichierReseau>(FNomBase, false, false, true,
-                                                    TypeModeOuvertureFichier::GOF_LectureEcriture);
-      }
-      // The image is made whole before the file is touched.
-      TMemoryStream memoire;
-      EcrireImage(*this, memoire, {}, image);
-      if (!image) FFichier->Remplacer(memoire.Octets());
+      if (!GetFichierReseau() && FNomBase.empty())
+        throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
+      // The file object makes the image whole before the file is touched.
+      FichierRuzBase().Ecrire(nullptr, false, image);
     } else {
-      EcrireImage(*this, *AFlux, {}, image);
+      TBinaryFormatter binaire(*AFlux);
+      FichierRuzBase().Ecrire(&binaire, true, image);
     }
-    if (image) throw EExceptionEcritureFichier(image);
     if (FProgression) FProgression->Avancer(1);
     if (!Etat(kEtatSessionMaintenue)) GetSession()->Terminer();
     if (complete && FEcritureCommandes && FApresEcritureCommandes) FApresEcritureCommandes();
@@ -431,7 +376,8 @@ void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
   ActiverEtat(kEtatCreationFichier);
   try {
     OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes);
-    if (!FFichier) throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
+    if (!GetFichierReseau())
+      throw EExceptionEcritureFichier(Creer<TErreur>(ChaineRessource(kSSansFichier)));
     if (FProgression)
       FProgression->SetTexte(Formater(ChaineRessource(kSCreationBase), {ANomFichier}));
     TRef<IErreur> erreur;

@@ -5,6 +5,7 @@
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "foundation/texte/I_JournalEvenements.h"
 
 namespace calvane {
 
@@ -263,6 +264,21 @@ void TRuzBaseTrans::PublierTransaction(ITransactionBase& ATransaction,
 
 void TRuzBaseTrans::LeverArretServeur(const std::string& AErreur) {
   throw EArretServeurBase(AErreur);
+}
+
+void TRuzBaseTrans::EcrireCommandesFichier(const std::vector<TypeCommandeSerialisee>& ACommandes) {
+  TRef<IErreur> erreur;
+  FichierRuzBase().EcrireCommandes(ACommandes, erreur);
+  if (erreur) throw EExceptionEcritureFichier(erreur);
+}
+
+void TRuzBaseTrans::Reconnecter() {
+  FichierRuzBase().Reconnecter();
+}
+
+void TRuzBaseTrans::JournaliserErreur(const std::string& AMessage, const std::string& ATitre) {
+  if (TRef<IJournauxEvenements> journaux = JournauxEvenements())
+    journaux->Ecrire("Base", "Anomalie", 1, AMessage, ATitre);
 }
 
 void TRuzBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes,

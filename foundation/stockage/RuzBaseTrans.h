@@ -181,16 +181,13 @@ class TRuzBaseTrans : public TRuzBase,
   }
 
  protected:
-  // The file object's part: writes the commands into the base file, reopens it.
-  virtual void EcrireCommandesFichier(const std::vector<TypeCommandeSerialisee>& ACommandes) {
-    (void)ACommandes;
-  }
-  virtual void Reconnecter() {}
-  // Records a write failure in the event journals.
-  virtual void JournaliserErreur(const std::string& AMessage, const std::string& ATitre) {
-    (void)AMessage;
-    (void)ATitre;
-  }
+  // The file object's part: appends the commands marked for the file at the
+  // end of the open base file; reopens that file.
+  virtual void EcrireCommandesFichier(const std::vector<TypeCommandeSerialisee>& ACommandes);
+  virtual void Reconnecter();
+  // Records a write failure in the event journals (source "Base", priority
+  // "Anomalie"); nothing when none are registered.
+  virtual void JournaliserErreur(const std::string& AMessage, const std::string& ATitre);
   // Raises the exception that stops the server; the server's layer raises its own.
   [[noreturn]] virtual void LeverArretServeur(const std::string& AErreur);
   // A transaction of the concrete base.

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "foundation/stockage/FichierReseau.h"
+#include "foundation/stockage/FichierRuzBase.h"
 
 namespace calvane {
 
@@ -21,6 +21,21 @@ struct TRestaurerPosition {
 
 TRuzFormatter::TRuzFormatter(TBinaryFormatter& AFormateur)
     : TBinaryFormatter(*AFormateur.GetFlux()) {}
+
+std::unique_ptr<TRuzFormatter> TRuzFormatter::CreerSurFichier(const TClasseRuzFormatter& AClasse,
+                                                              IFichierRuzBase& AFichier) {
+  TFichierReseau* reseau = AFichier.GetFichierReseau();
+  if (!reseau) return nullptr;
+  std::unique_ptr<TRuzFormatter> formateur = AClasse.Creer(reseau->Formateur());
+  formateur->SetFichier(&AFichier);
+  return formateur;
+}
+
+const TClasseRuzFormatter* TListeRuzFormatterClass::ClassePourFichier(IFichierRuzBase& AFichier) {
+  TFichierReseau* reseau = AFichier.GetFichierReseau();
+  if (!reseau) return nullptr;
+  return ClassePourFormateur(reseau->Formateur(), AFichier.GetNomFichier());
+}
 
 const TClasseRuzFormatter* TListeRuzFormatterClass::ClassePourFormateur(
     TBinaryFormatter& AFormateur, const std::string& ATexte) {

@@ -17,6 +17,9 @@
 
 namespace calvane {
 
+struct IFichierRuzBase;
+struct TClasseRuzFormatter;
+
 // Translates the names of stored data read from an older file.
 struct IRuzTranslateurNomRuzDonnee : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{AB69B256-2F5A-4B71-80F4-A321DA8A1CF4}");
@@ -32,6 +35,15 @@ class TRuzFormatter : public TBinaryFormatter {
  public:
   // Works on the stream of AFormateur without owning it.
   explicit TRuzFormatter(TBinaryFormatter& AFormateur);
+  // A formatter of AClasse over the open network file of AFichier, which it
+  // keeps as its file object.
+  static std::unique_ptr<TRuzFormatter> CreerSurFichier(const TClasseRuzFormatter& AClasse,
+                                                        IFichierRuzBase& AFichier);
+
+  // The file object of the base file read or written; null for a formatter
+  // over a plain stream. It outlives the formatter.
+  IFichierRuzBase* GetFichier() const { return FFichier; }
+  void SetFichier(IFichierRuzBase* AFichier) { FFichier = AFichier; }
 
   virtual void LireEnteteBase(TRef<IErreur>& AErreur) { AErreur.Reset(); }
   // A data block follows.
@@ -59,6 +71,9 @@ class TRuzFormatter : public TBinaryFormatter {
   // The version and product code of the file; answers the version code
   // (1 for a file this format knows, other values are the format's).
   virtual int32_t LireVersion(TypeVersion& AVersion, uint8_t& AProduit) = 0;
+
+ private:
+  IFichierRuzBase* FFichier = nullptr;
 };
 
 // What the list knows of a formatter class: whether it accepts a file, the
@@ -76,6 +91,9 @@ struct TClasseRuzFormatter {
 struct IListeRuzFormatterClass : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{2010B855-F1C3-4C45-8AEF-4FFC27F847D0}");
   virtual const TClasseRuzFormatter* GetClasseParDefaut() = 0;
+  // The class that accepts the open file of AFichier, judged by its name and
+  // its network file's content; null when none does.
+  virtual const TClasseRuzFormatter* ClassePourFichier(IFichierRuzBase& AFichier) = 0;
   // Null when no class accepts the file.
   virtual const TClasseRuzFormatter* ClassePourFormateur(TBinaryFormatter& AFormateur,
                                                          const std::string& ATexte) = 0;
@@ -97,6 +115,7 @@ class TListeRuzFormatterClass : public TObjetInterfacable, public virtual IListe
 
  public:
   const TClasseRuzFormatter* GetClasseParDefaut() override { return FClasseParDefaut; }
+  const TClasseRuzFormatter* ClassePourFichier(IFichierRuzBase& AFichier) override;
   const TClasseRuzFormatter* ClassePourFormateur(TBinaryFormatter& AFormateur,
                                                  const std::string& ATexte) override;
   int32_t LireVersionFichier(const std::string& ANomFichier, const TClasseRuzFormatter*& AClasse,

@@ -1,6 +1,7 @@
 #include "platform/fichiers/VerrouPartage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,6 +72,15 @@ TVerrouPartage::TVerrouPartage(const std::string& ANomFichier, TypeAccesFichier 
 
 TVerrouPartage::~TVerrouPartage() {
   if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+bool TVerrouPartage::EstAccessible() const {
+  struct stat etat {};
+  return FDescripteur >= 0 && ::fstat(FDescripteur, &etat) == 0;
+}
+
+bool TVerrouPartage::Synchroniser() {
+  return FDescripteur >= 0 && ::fsync(FDescripteur) == 0;
 }
 
 }  // namespace calvane

@@ -34,6 +34,12 @@ class TVerrouPartage {
   TVerrouPartage(const TVerrouPartage&) = delete;
   TVerrouPartage& operator=(const TVerrouPartage&) = delete;
 
+  // Whether the file still answers through the held handle (a vanished share
+  // does not).
+  bool EstAccessible() const;
+  // Forces the file's written bytes to the disk; false when the system refuses.
+  bool Synchroniser();
+
  private:
   int FDescripteur = -1;
 };

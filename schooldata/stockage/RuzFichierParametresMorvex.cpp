@@ -1,6 +1,8 @@
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 
 #include "foundation/erreurs/ExceptionLectureFichier.h"
+#include "foundation/stockage/RuzBase.h"
+#include "foundation/stockage/RuzDonneeParametresBase.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
 #include "schooldata/stockage/ListeRuzParametresMrv.h"
@@ -60,6 +62,29 @@ void TRuzFichierParametresMorvex::EcrireParametres(IFormatter& AFormateur,
                                                    const std::vector<TRuzParametresBase*>& ARecords,
                                                    TObjetSerialisable* AArticlesSupprimes) {
   EcrireRuzParametresMrv(AFormateur, ARecords, AArticlesSupprimes);
+}
+
+std::vector<TRuzParametresBase*> TRuzFichierParametresMorvex::RuzParametres() {
+  std::vector<TRuzParametresBase*> records;
+  auto* donnee = dynamic_cast<TRuzDonneeParametresBase*>(
+      GetRuzBase()->GetRuzDonneeParNom(TRuzDonneeParametresBase::kNom));
+  if (!donnee) return records;
+  for (const TDescriptionRuzParametresMrv& description : kRuzParametresMrv)
+    if (TRuzParametresBase* record =
+            donnee->Dictionnaire().GetParametre(std::string(description.Nom)))
+      records.push_back(record);
+  return records;
+}
+
+void TRuzFichierParametresMorvex::LireParametres(IFormatter& AFormateur) {
+  TRuzBase& base = *GetRuzBase();
+  LireParametres(AFormateur, RuzParametres(), base.GetVersionBase(), base.GetVersionProgramme(),
+                 ArticlesSupprimes(), FSiteWebSupport);
+  AnnoncerFinLectureParametres();
+}
+
+void TRuzFichierParametresMorvex::EcrireParametres(IFormatter& AFormateur) {
+  EcrireParametres(AFormateur, RuzParametres(), ArticlesSupprimes());
 }
 
 void EnregistrerRuzFichierParametresMorvex() {

@@ -54,7 +54,9 @@ TAcceptationFichierMrv AccepterFichierServeurMrv(int32_t ACode, uint8_t AProduit
           AClasseFormatter == "TCvlFormatterFichierCvlAncien") {
         if (AVersion < TypeVersion{20})
           return RefuserPourConversionMrv(AVersion, AContexte, AContexte.PageConversionProduit);
-        return {1, {}};
+        // These formats only identify a file; they read none of its data, so
+        // a base they recognise would load empty without a word.
+        return {0, {}};
       }
       if (AClasseFormatter == "TCvlFormatterCVLMonoFichier") {
         if (AContexte.VersionConversion < m)

@@ -60,27 +60,36 @@ TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) c
   return nullptr;
 }
 
+TRef<TFichierRuzBase> TRuzBaseMrv::CreerFichierRuzBase() {
+  auto fichier = Creer<TRuzFichierParametresMorvex>(*this);
+  fichier->SetArticlesSupprimes([this] { return ArticlesSupprimesDalvarin(); });
+  return fichier;
+}
+
+namespace {
+
+TRuzFichierParametresMorvex* FichierMorvexDe(TRuzBaseMrv& ABase) {
+  return dynamic_cast<TRuzFichierParametresMorvex*>(&ABase.FichierRuzBase());
+}
+
+}  // namespace
+
+void TRuzBaseMrv::SetSiteWebSupport(std::string ASiteWeb) {
+  if (TRuzFichierParametresMorvex* fichier = FichierMorvexDe(*this))
+    fichier->SetSiteWebSupport(std::move(ASiteWeb));
+}
+
 std::vector<TRuzParametresBase*> TRuzBaseMrv::RuzParametres() {
-  std::vector<TRuzParametresBase*> records;
-  auto* donnee =
-      dynamic_cast<TRuzDonneeParametresBase*>(GetRuzDonneeParNom(TRuzDonneeParametresBase::kNom));
-  if (!donnee) return records;
-  for (const TDescriptionRuzParametresMrv& description : kRuzParametresMrv)
-    if (TRuzParametresBase* record =
-            donnee->Dictionnaire().GetParametre(std::string(description.Nom)))
-      records.push_back(record);
-  return records;
+  TRuzFichierParametresMorvex* fichier = FichierMorvexDe(*this);
+  return fichier ? fichier->RuzParametres() : std::vector<TRuzParametresBase*>();
 }
 
 void TRuzBaseMrv::LireParametres(IFormatter& AFormateur) {
-  TRuzFichierParametresMorvex::LireParametres(AFormateur, RuzParametres(), GetVersionBase(),
-                                              GetVersionProgramme(), ArticlesSupprimesDalvarin(),
-                                              FSiteWebSupport);
+  FichierRuzBase().LireParametres(AFormateur);
 }
 
 void TRuzBaseMrv::EcrireParametres(IFormatter& AFormateur) {
-  TRuzFichierParametresMorvex::EcrireParametres(AFormateur, RuzParametres(),
-                                                ArticlesSupprimesDalvarin());
+  FichierRuzBase().EcrireParametres(AFormateur);
 }
 
 void TRuzBaseMrv::CreerElements() {

@@ -63,7 +63,7 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // Written in the order of registration: the parameters' holder first, the
   // tables in load order, the notifications last.
   std::vector<TCustomRuzDonnee*> DonneesAEcrire() const override {
-    return GetDonneesParEnregistrement();
+    return FichierRuzBase().GetDonnees();
   }
   // The stored parameter records, in their order in the base file; empty
   // before the version is set or when the base read has none.
@@ -79,7 +79,7 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // when the base keeps them; this base keeps none.
   virtual TObjetSerialisable* ArticlesSupprimesDalvarin() { return nullptr; }
   // The support site named when a later base is refused.
-  void SetSiteWebSupport(std::string ASiteWeb) { FSiteWebSupport = std::move(ASiteWeb); }
+  void SetSiteWebSupport(std::string ASiteWeb);
 
   // The in-memory table of the class named ANomClasse; null when the base has none.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;
@@ -98,6 +98,8 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   // The stored data registered before the tables (the parameters' holder).
   virtual void CreerElements();
   void InstancierParametres() override;
+  // The school file object: ".cvl" files and the parameter records.
+  TRef<TFichierRuzBase> CreerFichierRuzBase() override;
   // Each transaction carries the snapshots of the school base's caches.
   TRef<ITransactionBase> NouvelleTransaction(bool ASimulation) override;
 
@@ -106,7 +108,6 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   std::vector<TInstanciateurTable> FInstanciateurs;
   std::vector<TFabriqueConvertisseurPostLecture> FFabriquesConvertisseurs;
   int32_t FProduitForce = -1;
-  std::string FSiteWebSupport;
 };
 
 // "Below" for base versions: strictly lower, byte by byte, a prefix being lower.

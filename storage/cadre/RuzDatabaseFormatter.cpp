@@ -6,6 +6,7 @@
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/ExceptionsRuz.h"
+#include "foundation/stockage/FichierRuzBase.h"
 #include "foundation/stockage/RuzBase.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
@@ -265,12 +266,19 @@ void TRuzDatabaseFormatter::LireEnteteBase(TRef<IErreur>& AErreur) {
   const int32_t taille = LireEnteteBlocParametres();
   TMemoryStream bloc;
   if (!CopierBlocImage(*this, taille, bloc)) RefuserImage(KSImageTailleParametres);
+  // The file object reads the records; a formatter over a plain stream asks
+  // the base.
+  IFichierRuzBase* fichier = GetFichier();
   auto* parametres = dynamic_cast<IParametresImageBase*>(GetContexte().get());
-  if (!parametres) return;
+  if (!fichier && !parametres) return;
   TFormateurBlocImage formateur(bloc, FDescription.Encodage);
   formateur.SetContexte(GetContexte());
-  parametres->LireParametresImage(formateur);
-  if (bloc.Position() != taille) RefuserImage(KSImageTailleParametres);
+  if (fichier)
+    fichier->LireParametres(formateur);
+  else
+    parametres->LireParametresImage(formateur);
+  // A base without records passes over the block.
+  if (parametres && bloc.Position() != taille) RefuserImage(KSImageTailleParametres);
 }
 
 bool TRuzDatabaseFormatter::IlResteDesDonnees() {
@@ -432,9 +440,13 @@ void TRuzDatabaseFormatter::EcrireEnteteBase(TRef<IErreur>& AErreur) {
   } catch (const std::exception&) {
     throw EExceptionEcritureFichier(ErreurImage(KSImageEcriture));
   }
+  IFichierRuzBase* fichier = GetFichier();
   auto* parametres = dynamic_cast<IParametresImageBase*>(GetContexte().get());
   EcrireAvecTaille([&] {
-    if (parametres) parametres->EcrireParametresImage(*this);
+    if (fichier)
+      fichier->EcrireParametres(*this);
+    else if (parametres)
+      parametres->EcrireParametresImage(*this);
   });
 }
 

@@ -67,8 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                                     22,
                                     -1,
                                     KMessageConversionProduitEssai},
+        // Formats that only identify a file are refused as invalid from 20 on:
+        // read, such a base would be empty.
         TCasAcceptationFichierEssai{
-            "Cvl20", 1, PQS_CALVANE, {20, 0, 0, 0}, "TCvlFormatterFichierCvl", 22, 1, ""},
+            "Cvl20", 1, PQS_CALVANE, {20, 0, 0, 0}, "TCvlFormatterFichierCvl", 22, 0, ""},
+        TCasAcceptationFichierEssai{"CvlAncien24",
+                                    1,
+                                    PQS_CALVANE,
+                                    {24, 0, 0, 0},
+                                    "TCvlFormatterFichierCvlAncien",
+                                    22,
+                                    0,
+                                    ""},
         TCasAcceptationFichierEssai{"MonoFichierToConvert",
                                     1,
                                     PQS_CALVANE,
