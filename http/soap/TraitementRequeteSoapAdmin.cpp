@@ -28,7 +28,8 @@ std::string AutorisationSuperUtilisateurAttendue() {
     login.DepuisChaine(utilisateur.LoginUtilisateur);
     TypeMotDePasseChiffre motDePasse;
     motDePasse.DepuisChaine(utilisateur.MotDePasse);
-    const std::string clair = login.EnClair() + ":" + motDePasse.EnClair();
+    // The administrator types the login in the form it compares in, as before.
+    const std::string clair = login.EnClairNormalise() + ":" + motDePasse.EnClair();
     return "Basic " + EncoderBase64(EncoderTexte(clair, TypeEncodage::Windows1252));
   } catch (const Exception&) {
     return {};

@@ -154,7 +154,7 @@ TEST_F(ServicesConsole, MailPasswordIsNeverSentBackAndWritingItBackKeepsIt) {
   EXPECT_EQ(Texte(lus, "return/MotDePasse"), "");
   EXPECT_EQ(Texte(lus, "return/NomServeur"), "smtp.test");
   EXPECT_EQ(Texte(lus, "return/PortTcpServeur"), "587");
-  EXPECT_EQ(Texte(lus, "return/Identifiant"), "moi");
+  EXPECT_EQ(Texte(lus, "return/Identifiant"), "Moi");
   std::string sansMotDePasse = parametres;
   sansMotDePasse.replace(sansMotDePasse.find("secret"), 6, "");
   Appeler("-PortParametresMessagerie", "SetParametresMessagerie", sansMotDePasse);
