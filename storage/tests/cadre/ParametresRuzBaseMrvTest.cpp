@@ -249,6 +249,28 @@ TEST_F(ParametresRuzBaseMrv, ALaterBaseIsRefusedBeforeAnyRecordIsRead) {
   EXPECT_THROW(base.Lire(""), EExceptionAbandonLectureVersionUlterieure);
 }
 
+TEST_F(ParametresRuzBaseMrv, TheSchoolFileObjectNamesCvlFilesAndTellsWhenTheRecordsAreRead) {
+  TBaseParametresMrvEssai base(TypeVersion{24, 0, 5, 0});
+  auto* fichier = dynamic_cast<TRuzFichierParametresMorvex*>(&base.Ruz->FichierRuzBase());
+  ASSERT_NE(fichier, nullptr);
+  fichier->SetNomFichier("/bases/Ecole.base", false);
+  EXPECT_EQ(fichier->GetNomFichier(), "/bases/Ecole.cvl");
+  int32_t annonces = 0;
+  fichier->AbonnerFinLectureParametres([&](TRuzBase& ABase) {
+    ++annonces;
+    EXPECT_EQ(&ABase, base.Ruz.get());
+  });
+  const std::string octets = base.Ecrire();
+  EXPECT_EQ(annonces, 0);
+  base.Lire(octets);
+  EXPECT_EQ(annonces, 1);
+  // A refused base tells nobody.
+  TBaseParametresMrvEssai ulterieure(TypeVersion{24, 1, 0, 0});
+  ulterieure.Ruz->FichierRuzBase().AbonnerFinLectureParametres([&](TRuzBase&) { ++annonces; });
+  EXPECT_THROW(ulterieure.Lire(""), EExceptionAbandonLectureVersionUlterieure);
+  EXPECT_EQ(annonces, 1);
+}
+
 TEST_F(ParametresRuzBaseMrv, AParameterChangeTravelsAsMPAndIsReplayedOnItsBlock) {
   TBaseParametresMrvEssai base(TypeVersion{24, 0, 5, 0});
   auto* donnee = dynamic_cast<TRuzDonneeParametresBase*>(
@@ -764,8 +786,8 @@ Octets MonoposteEssai(const Octets& AMotsDePasse) {
 TEST_F(ParametresRuzBaseMrv, TheSingleUserRecordHoldsPasswordsThenShortThenLongModes) {
   TypeMotDePasseChiffre secret;
   secret.Creer("secret");
-  const Octets motsDePasse = Chaine(secret.EnChaine()) + Octets(16, 0) +
-                             Chaine(secret.EnChaine()) + Octets(16, 0);
+  const Octets motsDePasse =
+      Chaine(secret.EnChaine()) + Octets(16, 0) + Chaine(secret.EnChaine()) + Octets(16, 0);
   const Octets octets = MonoposteEssai(motsDePasse);
   TBaseParametresMrvEssai base(TypeVersion{24, 0, 0, 0});
   EXPECT_EQ(base.LireRecord("MON", octets), 0);
