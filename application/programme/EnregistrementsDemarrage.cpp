@@ -32,6 +32,7 @@
 #include "web/cahierdetexte/ObjChargeTAF.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/gadgets/GestionnaireGadgets.h"
+#include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -83,6 +84,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpActualite();
   EnregistrerUtilitaireHttpBulletin();
   EnregistrerUtilitaireHttpCompetences();
+  EnregistrerUtilitaireHttpListe();
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
 }
