@@ -33,6 +33,7 @@
 #include "web/cahierdetexte/ObjChargeTAF.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/gadgets/GestionnaireGadgets.h"
+#include "web/listes/UtilitaireHttpListe.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -86,6 +87,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpActualite();
   EnregistrerUtilitaireHttpBulletin();
   EnregistrerUtilitaireHttpCompetences();
+  EnregistrerUtilitaireHttpListe();
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
 }

@@ -1,26 +1,64 @@
 #include "web/listes/UtilitaireHttpListe.h"
 
+#include <array>
+#include <boost/json.hpp>
+#include <cmath>
 #include <string>
 
+#include "foundation/texte/ChaineRessource.h"
 #include "http/texte/HttpChaine.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "web/utilitaires/UtilitaireDivers.h"
 
 namespace calvane {
 
 namespace {
 
 using TNoeuds = TXmlNoeudsReponse;
+
+constexpr TChaineRessource kSSelectionListeEleves{"UtilitaireHttpListe_SSelection", 98214,
+                                                  "Sélection"};
+
+// The row that the "N" of the child ANom of a parameters node designates, by the builder of its
+// table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
+// without one).
+uint32_t NumeroDuFilsParametresListe(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                     std::string_view ANom, int64_t* AGenre = nullptr) {
+  if (AGenre) *AGenre = -1;
+  const TNoeudXml fils = TNoeuds::Fils(ANoeud, ANom);
+  if (!fils) return 0;
+  if (AGenre && fils.AttributPresent("G")) {
+    const std::string genre = fils.Attribut("G");
+    if (!genre.empty() && genre.size() <= 9 &&
+        genre.find_first_not_of("0123456789") == std::string::npos)
+      *AGenre = THttpChaine::StringToCardinal(genre);
+  }
+  if (!AUtilitaire || !fils.AttributPresent("N")) return 0;
+  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
+  if (ident == 0) return 0;
+  TXiClientServeur_& table = AUtilitaire->Xi();
+  if (table.AIdent()) return table.NumeroDIdent(ident);
+  return table.ArticleExiste(ident) ? ident : 0;
+}
 
 // The builder of a table whose rows are shown under one of their text fields.
 template <class X, auto Champ>
@@ -114,6 +152,113 @@ bool TUtilitaireHttpListe::AjouterListeAnneesPrecedentes(const TNoeudXml& AParen
   return static_cast<bool>(liste);
 }
 
+void TUtilitaireHttpListe::AjouterListeEleves(boost::json::object& AReponse,
+                                              const TNoeudXml& AParametres,
+                                              TypeGenreEspace AEspace) const {
+  (void)AEspace;
+  // Who asks: a staff member, or else a teacher.
+  int64_t genreUtilisateur = -1;
+  NumeroDuFilsParametresListe(nullptr, AParametres, "Professeur", &genreUtilisateur);
+  const bool personnel =
+      genreUtilisateur == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Personnel);
+  auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  const TXmlUtilitaireXiListe<TXiPersonnel, &TypePersonnel::Nom> utilitairePersonnel(personnels,
+                                                                                     FXmlDonnee);
+  const TXmlUtilitaireXiListe<TXiProfesseur, &TypeProfesseur::Nom> utilitaireProfesseur(professeurs,
+                                                                                        FXmlDonnee);
+  const uint32_t utilisateur = NumeroDuFilsParametresListe(
+      personnel ? static_cast<const TXmlUtilitaireXi*>(&utilitairePersonnel)
+                : static_cast<const TXmlUtilitaireXi*>(&utilitaireProfesseur),
+      AParametres, "Professeur");
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  const TXmlUtilitaireXiListe<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle>
+      utilitairePilier(piliers, FXmlDonnee);
+  const uint32_t pilier = NumeroDuFilsParametresListe(&utilitairePilier, AParametres, "Pilier");
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(FBaseXi);
+  const TXmlUtilitaireXiListe<TXiPeriodeNotation, &TypePeriodeNotation::Libelle> utilitairePeriode(
+      periodes, FXmlDonnee);
+  const uint32_t periode = NumeroDuFilsParametresListe(&utilitairePeriode, AParametres, "Periode");
+  TypeGenreOngletInternet onglet{};
+  LireGenreOnglet(AParametres, "Onglet", onglet);
+  int64_t genreRessource = -1;
+  NumeroDuFilsParametresListe(nullptr, AParametres, "Ressource", &genreRessource);
+  const TXmlUtilitaireXi* utilitaireRessource =
+      genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe)
+          ? FXmlDonnee.FClasse
+      : genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe)
+          ? FXmlDonnee.FGroupe
+          : nullptr;
+  const uint32_t ressource =
+      NumeroDuFilsParametresListe(utilitaireRessource, AParametres, "Ressource");
+
+  // The period's dates; a missing period or bound takes the school year's.
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+  TDateTime debut = 0;
+  TDateTime fin = 0;
+  if (periode != 0) {
+    debut = periodes.GetDateDebut(periode);
+    fin = periodes.GetDateFin(periode);
+  }
+  if (debut == 0) debut = annee.GetPremiereDate();
+  if (fin == 0) fin = annee.GetDerniereDate();
+
+  const bool ongletCompetences = onglet == TypeGenreOngletInternet::Onglet_Competences_Releve;
+  std::vector<uint32_t> candidats;
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  if (utilitaireRessource && ressource == 0) {
+    // A class or group that does not exist lists nobody.
+  } else if (genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe)) {
+    if (requetes) candidats = requetes->ElevesDontClasse(ressource, debut, fin).Items();
+  } else if (genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe)) {
+    if (requetes)
+      candidats = requetes->ElevesDesComposantesDeGroupe(ressource, 0, debut, fin).Items();
+  } else {
+    candidats.push_back(0);
+  }
+
+  std::vector<uint32_t> eleves;
+  if (ongletCompetences) {
+    // A teacher without the pillar's right is offered nobody.
+    auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+    const bool sansDroit =
+        !personnel && (!droits || !droits->ProfSaisiePilier(utilisateur, pilier));
+    auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+    TypeEnsembleCardinal relies;
+    for (uint32_t numero : relations)
+      if (relations.Donnees(numero).NumeroPilierDeCompetence == pilier)
+        relies.Add(relations.Donnees(numero).NumeroEleve);
+    if (!sansDroit)
+      for (uint32_t eleve : candidats)
+        if (relies.Contains(eleve)) eleves.push_back(eleve);
+  } else {
+    eleves = candidats;
+  }
+
+  boost::json::array liste;
+  if (ongletCompetences && eleves.size() > 1 && FXmlDonnee.FEleve) {
+    boost::json::object selection = FXmlDonnee.FEleve->ArticleToJSON(
+        0, "< " + ChaineRessource(kSSelectionListeEleves) + " >", -1, -1, true);
+    selection["multiSelection"] = true;
+    liste.push_back(std::move(selection));
+  }
+  auto& tableEleves = TableDeBase<TXiEleve>(FBaseXi);
+  const TDateTime aujourdhui = std::floor(FDivers.Horloge().Maintenant());
+  for (uint32_t eleve : eleves) {
+    if (!FXmlDonnee.FEleve) break;
+    boost::json::object element = FXmlDonnee.FEleve->ArticleToJSON(
+        eleve, {}, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Eleve), -1, true);
+    const TDateTime sortie =
+        tableEleves.ArticleExiste(eleve) ? tableEleves.DateSortieEtablissement(eleve) : 0;
+    element["A"] = !(sortie > 0 && sortie < aujourdhui);
+    const uint32_t classe = requetes ? requetes->ClasseDEleveSurAnnee(eleve) : 0;
+    if (classe != 0 && FXmlDonnee.FClasse)
+      element["classe"] = FXmlDonnee.FClasse->ArticleToJSON(classe, {}, -1, -1, true);
+    liste.push_back(std::move(element));
+  }
+  AReponse["listeEleves"] = std::move(liste);
+}
+
 bool TUtilitaireHttpListe::LireGenreOnglet(const TNoeudXml& ANoeud, std::string_view ANom,
                                            TypeGenreOngletInternet& AOnglet) {
   AOnglet = static_cast<TypeGenreOngletInternet>(0);
@@ -160,6 +305,15 @@ void TUtilitaireHttpListe::ListeGroupesVisibles(std::vector<uint32_t>& AGroupes)
     const TypeGroupe& groupe = groupes.Donnees(numero);
     if (groupe.Visible && !groupe.NomCALVANE.empty()) AGroupes.push_back(numero);
   }
+}
+
+}  // namespace calvane
+
+namespace calvane {
+
+void EnregistrerUtilitaireHttpListe() {
+  static constexpr std::array<TChaineRessource, 1> chaines{kSSelectionListeEleves};
+  DeclarerChainesRessources(chaines);
 }
 
 }  // namespace calvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/json/object.hpp>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -35,6 +36,15 @@ class TUtilitaireHttpListe : public TConteneurHttp {
   TUtilitaireHttpListe(TBaseXiMrv& ABaseXi, TUtilitaireDivers& ADivers, TXmlDonnee& AXmlDonnee)
       : TConteneurHttp(ABaseXi, AXmlDonnee), FDivers(ADivers) {}
 
+  // "listeEleves": the pupils of the class or group of the parameters' "Ressource" that the tab
+  // of "Onglet" offers, over the dates of the "Periode" (the school year's for a missing period
+  // or bound), each with whether he is still in the school and his class of the year. In the
+  // competence tab only the pupils related to the "Pilier" are kept (none for a teacher without
+  // the pillar's right), and with several of them a selection entry comes first. Another kind
+  // of resource gives one entry without pupil.
+  void AjouterListeEleves(boost::json::object& AReponse, const TNoeudXml& AParametres,
+                          TypeGenreEspace AEspace) const;
+
   // The display order of a staff function: management first, no function last.
   static uint32_t OrdreFonction(TypeGenreFonctionPersonnel AGenreFonction);
 
@@ -64,5 +74,8 @@ class TUtilitaireHttpListe : public TConteneurHttp {
  private:
   TUtilitaireDivers& FDivers;
 };
+
+// Declares the texts of the lists.
+void EnregistrerUtilitaireHttpListe();
 
 }  // namespace calvane

@@ -27,6 +27,9 @@ class TUtilitaireDivers : public TConteneurHttp {
                     const THorlogeSessions& AHorloge = THorlogeSessions::Systeme())
       : TConteneurHttp(ABaseXi, AXmlDonnee), FHorloge(AHorloge) {}
 
+  // The clock that tells today to the helpers that share this one.
+  const THorlogeSessions& Horloge() const { return FHorloge; }
+
   // Fills the member and the tab from the signature; true without a signature (nothing
   // changes), false when reading failed (what was read before stays). Never raises.
   bool LireSignature(TParametresHttpConsultation& AParametres) const;

@@ -376,6 +376,37 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterPassageInfirmerie(const TNoeudXml& APar
   return element;
 }
 
+TNoeudXml TUtilitaireHttpAbsence::AjouterDispense(const TParametresHttpConsultation& AParametres,
+                                                  const TNoeudXml& AParent, TDateTime ADebut,
+                                                  TDateTime AFin, uint32_t ADispense) const {
+  auto& dispenses = TableDeBase<TXiDispense>(FBaseXi);
+  if (ADispense == 0 || !dispenses.ArticleExiste(ADispense)) return {};
+  const TypeDispense& dispense = dispenses.Donnees(ADispense);
+  if (!ClasseVisible(AParametres, dispense.NumeroEleve, dispense.DateDebut, dispense.DateFin))
+    return {};
+  const TNoeudXml element = TNoeuds::CreerNoeud(AParent, "Dispense", ADispense);
+  AjouterEleveClasseRegime(element, dispense.NumeroEleve, dispense.DateDebut, dispense.DateFin);
+  auto& matieres = TableDeBase<TXiMatiere>(FBaseXi);
+  if (matieres.ArticleExiste(dispense.NumeroMatiere) && FXmlDonnee.FMatiere)
+    TNoeuds::CreerNoeudArticle(*FXmlDonnee.FMatiere, element, "Matiere", dispense.NumeroMatiere);
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  TNoeuds::CreerCardinal(element, "PlaceDebut", places.PlaceDeDateHeure(dispense.DateDebut));
+  TNoeuds::CreerCardinal(element, "PlaceFin", places.PlaceDeDateHeure(dispense.DateFin));
+  TNoeuds::CreerDateTime(element, "DateDebut", dispense.DateDebut);
+  TNoeuds::CreerDateTime(element, "DateFin", dispense.DateFin);
+  TNoeuds::CreerString(element, "Commentaire", dispense.Commentaire);
+  // The lesson time the exemption frees the pupil from within the period.
+  TypeDuree heures;
+  if (auto* requetes = FBaseXi.Requetes<TRequetesDispense>()) {
+    const TypeDuree place = ParametresDeBase<TParametresGrille>(FBaseXi).GetDureePlace();
+    for (int32_t i = requetes->PlacesDispensees(ADispense, ADebut, AFin).NombrePlaces; i > 0; --i)
+      heures.Inc(place);
+  }
+  TNoeuds::CreerString(element, "HeuresPerdues",
+                       Creer<TOutilDuree>()->DureeEnHeuresEtMinutes(heures));
+  return element;
+}
+
 TNoeudXml TUtilitaireHttpAbsence::AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve,
                                                          uint32_t ACours, TDateTime ADate) const {
   auto* dispenses = FBaseXi.Requetes<TRequetesDispense>();

@@ -64,6 +64,14 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
   // not exist).
   TNoeudXml AjouterPassageInfirmerie(const TNoeudXml& AParent, uint32_t APassage) const;
 
+  // An exemption: "Dispense" ("G" its row) with the pupil, his class over the exemption, the
+  // subject, its year places and dates, its comment and the lesson time it frees the pupil from
+  // between ADebut and AFin. Nothing when it does not exist or, in the staff space, when the
+  // staff member may not see the pupil's class.
+  TNoeudXml AjouterDispense(const TParametresHttpConsultation& AParametres,
+                            const TNoeudXml& AParent, TDateTime ADebut, TDateTime AFin,
+                            uint32_t ADispense) const;
+
   // The pupil's exemption from a lesson in the date's week: "Dispense" with the lesson's first
   // and last year places that week. Nothing without an exemption or a lesson.
   TNoeudXml AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve, uint32_t ACours,

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
+
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -199,6 +208,129 @@ TEST_F(ListesXmlTest, PupilRecipientWithHisAddress) {
   EXPECT_EQ(Reponse(),
             "<R><Ressource N=\"" + N<TXiEleve>(eleve) +
                 "\" L=\"DURAND\"><EMail T=\"3\">theo@exemple.fr</EMail></Ressource></R>");
+}
+
+// The pupils a page offers: class 3A of a year from 1 September 2025 to 3 July 2026, today being
+// the clock's day in December 2025.
+class ListeElevesTest : public ListesXmlTest {
+ protected:
+  ListeElevesTest() {
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+        EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    FClasse = FPersonnes.Classe("3A");
+    auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.OrigineCreation = OCPIL_LANGFRANC;
+    pilier.Code = "LANGFRANC";
+    pilier.Libelle = "Français";
+    FPilier = piliers.Creer(pilier);
+  }
+  uint32_t EleveDeClasse(const char* ANom, TDateTime ADebut, TDateTime AFin) {
+    const uint32_t eleve = FPersonnes.Eleve(ANom);
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+        TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FClasse, eleve, ADebut, AFin});
+    return eleve;
+  }
+  void RelierAuPilier(uint32_t AEleve) {
+    TypeRelationElevePilierDeCompetence relation;
+    relation.NumeroEleve = AEleve;
+    relation.NumeroPilierDeCompetence = FPilier;
+    TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+  }
+  // The pupils' labels of "listeEleves", a selection entry written as "*".
+  std::string Liste(const std::string& AParametres) {
+    const TDocumentXml parametres = TDocumentXml::Charger("<P>" + AParametres + "</P>");
+    boost::json::object reponse;
+    FListesDuJour->AjouterListeEleves(reponse, parametres.ElementDocument(), Espace_Etablissement);
+    std::string texte;
+    for (const boost::json::value& element : reponse.at("listeEleves").as_array()) {
+      const boost::json::object& objet = element.as_object();
+      if (!texte.empty()) texte += ",";
+      if (objet.contains("multiSelection")) {
+        EXPECT_EQ(objet.at("multiSelection"), true);
+        EXPECT_EQ(objet.at("L"), "< Sélection >");
+        texte += "*";
+        continue;
+      }
+      texte += std::string(objet.at("L").as_string());
+      EXPECT_EQ(objet.at("G"), 4);
+      if (objet.at("A") == false) texte += "(sorti)";
+    }
+    return texte;
+  }
+  std::string Ressource() const {
+    return "<Ressource G=\"1\" N=\"" + N<TXiClasse>(FClasse) + "\"/>";
+  }
+
+  THorlogeWebEssai FHorloge;
+  TRef<TUtilitaireDivers> FDiversDuJour = Creer<TUtilitaireDivers>(*FBase, FXml, FHorloge);
+  TRef<TUtilitaireHttpListe> FListesDuJour =
+      Creer<TUtilitaireHttpListe>(*FBase, *FDiversDuJour, FXml);
+  TPersonnesWebEssai FPersonnes{*FBase};
+  uint32_t FClasse = 0, FPilier = 0;
+};
+
+TEST_F(ListeElevesTest, CompetenceTabOffersASelectionBeforeSeveralPupilsOfThePillar) {
+  const uint32_t arnaud = EleveDeClasse("ARNAUD", EncoderDate(2025, 9, 1), DateInfinie);
+  const uint32_t bernard = EleveDeClasse("BERNARD", EncoderDate(2025, 9, 1), DateInfinie);
+  EleveDeClasse("CLARA", EncoderDate(2025, 9, 1), DateInfinie);
+  const std::string competences =
+      "<Onglet G=\"45\"/><Pilier N=\"" + N<TXiPilierDeCompetence>(FPilier) + "\"/>" + Ressource();
+  const std::string personnel = "<Professeur G=\"34\"/>";
+  EXPECT_EQ(Liste(personnel + competences), "");
+  RelierAuPilier(arnaud);
+  EXPECT_EQ(Liste(personnel + competences), "ARNAUD");
+  RelierAuPilier(bernard);
+  EXPECT_EQ(Liste(personnel + competences), "*,ARNAUD,BERNARD");
+  // A teacher without the pillar's right is offered nobody.
+  auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+  TypeAutorisationProfesseur profil = profils.NouvelArticle();
+  profil.Libelle = "Sans compétences";
+  profil.AutInternet = {};
+  auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+  const uint32_t martin = FPersonnes.Professeur("MARTIN");
+  TypeProfesseur fiche = professeurs.Donnees(martin);
+  fiche.NumeroAutorisation = profils.Creer(profil);
+  ASSERT_TRUE(professeurs.Modifier(martin, fiche));
+  const std::string professeur = "<Professeur G=\"3\" N=\"" + N<TXiProfesseur>(martin) + "\"/>";
+  EXPECT_EQ(Liste(professeur + competences), "");
+  // Another tab offers every pupil of the class, without selection.
+  EXPECT_EQ(Liste(personnel + "<Onglet G=\"12\"/>" + Ressource()), "ARNAUD,BERNARD,CLARA");
+}
+
+TEST_F(ListeElevesTest, PeriodWithoutStartRunsFromTheFirstDateOfTheYear) {
+  // DANIEL was in the class in August only, before the school year.
+  EleveDeClasse("DANIEL", EncoderDate(2025, 8, 1), EncoderDate(2025, 8, 20));
+  EleveDeClasse("EMMA", EncoderDate(2025, 9, 1), EncoderDate(2025, 9, 20));
+  EleveDeClasse("FANNY", EncoderDate(2025, 10, 1), DateInfinie);
+  auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+  TypePeriodeNotation periode;
+  periode.Libelle = "Septembre";
+  periode.DateFin = EncoderDate(2025, 9, 30);
+  const std::string septembre = "<Periode N=\"" + N<TXiPeriodeNotation>(periodes.Creer(periode)) +
+                                "\"/><Onglet G=\"12\"/>" + Ressource();
+  EXPECT_EQ(Liste(septembre), "EMMA");
+  // Without a period, the whole year.
+  EXPECT_EQ(Liste("<Onglet G=\"12\"/>" + Ressource()), "EMMA,FANNY");
+}
+
+TEST_F(ListeElevesTest, PupilWhoLeftTheSchoolAndResourceOfAnotherKind) {
+  const uint32_t parti = EleveDeClasse("GASTON", EncoderDate(2025, 9, 1), DateInfinie);
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  TypeEleve fiche = eleves.Donnees(parti);
+  fiche.DateSortieEtablissement = EncoderDate(2025, 11, 1);
+  ASSERT_TRUE(eleves.Modifier(parti, fiche));
+  EXPECT_EQ(Liste("<Onglet G=\"12\"/>" + Ressource()), "GASTON(sorti)");
+  // A resource that is neither a class nor a group gives one entry without pupil.
+  const TDocumentXml parametres = TDocumentXml::Charger("<P><Ressource G=\"3\"/></P>");
+  boost::json::object reponse;
+  FListesDuJour->AjouterListeEleves(reponse, parametres.ElementDocument(), Espace_Professeur);
+  ASSERT_EQ(reponse.at("listeEleves").as_array().size(), 1u);
+  const boost::json::object& personne = reponse.at("listeEleves").as_array()[0].as_object();
+  uint32_t numero = 99;
+  EXPECT_FALSE(FXml.FEleve->GetNumeroJSON(&personne, numero));
+  EXPECT_EQ(numero, 0u);
+  EXPECT_EQ(personne.at("G"), 4);
 }
 
 }  // namespace

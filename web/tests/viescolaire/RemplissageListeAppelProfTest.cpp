@@ -611,6 +611,51 @@ TEST_F(ListeAppelDeCoursTest, AbsenceHoursAreItsMissedLessonsAndALatenessNamesIt
   EXPECT_TRUE(sansCours.SelectionnerNoeuds("Matiere").empty());
 }
 
+TEST_F(ListeAppelDeCoursTest, ExemptionElementWithTheLessonTimeItFreesWithinThePeriod) {
+  TypeDispense dispense;
+  dispense.NumeroEleve = FEleves[1];
+  dispense.NumeroMatiere = FMaths;
+  dispense.DateDebut = EncoderDate(2025, 9, 1);
+  dispense.DateFin = EncoderDate(2025, 9, 30);
+  dispense.Commentaire = "Entorse";
+  const uint32_t numero = TableDeBase<TXiDispense>(*FBase).Creer(dispense);
+  TXmlDonnee xml(*FBase);
+  TRef<TUtilitaireDivers> divers = Creer<TUtilitaireDivers>(*FBase, xml);
+  TRef<TUtilitaireHttpAbsence> absences =
+      Creer<TUtilitaireHttpAbsence>(*FBase, *divers, xml, FHorloge);
+  TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      1001, Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      TRef<ICryptageXml>(), nullptr, FHorloge);
+  boost::json::object reponse;
+  TParametresHttpConsultation appel(*session, "PageVieScolaire", boost::json::object{}, nullptr,
+                                    reponse, nullptr, nullptr, FHorloge);
+  TDocumentXml document;
+  TNoeudXml racine = document.Noeud().CreerElement("VieScolaire");
+  document.SetElementDocument(racine);
+  TRef<TOutilDuree> outil = Creer<TOutilDuree>();
+  const TypeDuree place = ParametresDeBase<TParametresGrille>(*FBase).GetDureePlace();
+  ASSERT_GT(place.FValeur, 0);
+  auto heures = [&](int32_t APlaces) {
+    TypeDuree duree;
+    for (int32_t i = 0; i < APlaces; ++i) duree.Inc(place);
+    return outil->DureeEnHeuresEtMinutes(duree);
+  };
+  // Monday's mathematics lesson, then Tuesday's three: physics is not the exempted subject.
+  const TNoeudXml lundi = absences->AjouterDispense(appel, racine, EncoderDate(2025, 9, 1),
+                                                    EncoderDate(2025, 9, 1), numero);
+  ASSERT_TRUE(lundi);
+  EXPECT_EQ(lundi.Attribut("G"), std::to_string(numero));
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(lundi, "HeuresPerdues").Texte(), heures(1));
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(lundi, "Commentaire").Texte(), "Entorse");
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(lundi, "Matiere").Attribut("L"), "Mathématiques");
+  const TNoeudXml deuxJours = absences->AjouterDispense(appel, racine, EncoderDate(2025, 9, 1),
+                                                        EncoderDate(2025, 9, 2), numero);
+  ASSERT_TRUE(deuxJours);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(deuxJours, "HeuresPerdues").Texte(), heures(4));
+  EXPECT_FALSE(absences->AjouterDispense(appel, racine, EncoderDate(2025, 9, 1),
+                                         EncoderDate(2025, 9, 2), numero + 100));
+}
+
 TEST_F(ListeAppelDeCoursTest, PupilElementWithHisExemptionsAndExclusion) {
   TypeDispense dispense;
   dispense.NumeroEleve = FEleves[1];
