@@ -71,6 +71,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
+#include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
@@ -162,12 +163,22 @@
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/visu/RequetesVisu_Authentifiant.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
+#include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/RequetesVisu_Departement.h"
+#include "schooldata/visu/RequetesVisu_DomaineProfessionnel.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_Groupe.h"
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
+#include "schooldata/visu/RequetesVisu_Pays.h"
 #include "schooldata/visu/RequetesVisu_Personnel.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_Ressource.h"
+#include "schooldata/visu/RequetesVisu_Ville.h"
 
 namespace calvane {
 
@@ -605,9 +616,20 @@ void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions
 }
 
 void TBaseXiMrv::CreerRequetesVisu() {
+  CreerRequetesMrv<TRequetesVisuAuthentifiant>();
   // The calculator is made with the other query objects, just before.
   CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());
   auto& civilites = CreerRequetesMrv<TRequetesVisuCivilite>(TableDeBase<TXiCivilite>(*this));
+  CreerRequetesMrv<TRequetesVisuContrainteMatiereClasse>(
+      TableDeBase<TXiContrainteMatiereClasse>(*this));
+  CreerRequetesMrv<TRequetesVisuDepartement>(TableDeBase<TXiDepartement>(*this));
+  CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(TableDeBase<TXiDomaineProfessionnel>(*this));
+  CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
+                                               *Requetes<TRequetesEtablissement>());
+  CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
+  auto& pays = CreerRequetesMrv<TRequetesVisuPays>(TableDeBase<TXiPays>(*this));
+  CreerRequetesMrv<TRequetesVisuCoordonnees>(*Requetes<TRequetesCoordonnees>(),
+                                             TableDeBase<TXiVille>(*this), pays);
   CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
                                                        civilites);
   CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
@@ -626,6 +648,17 @@ void TBaseXiMrv::CreerRequetesVisu() {
       .RelationsSubstituts = TableDeBase<TXiRelationCoursSubstitut>(*this),
       .Professeurs = professeurs,
       .JoursFeries = Requetes<TRequetesJourFerie>()});
+  CreerRequetesMrv<TRequetesVisuRessource>(
+      TSourcesVisuRessource{.Classes = TableDeBase<TXiClasse>(*this),
+                            .Professeurs = professeurs,
+                            .RelationsSalles = TableDeBase<TXiRelationSalles>(*this),
+                            .Salles = TableDeBase<TXiSalle>(*this),
+                            .Partitions = TableDeBase<TXiPartition>(*this),
+                            .Parties = TableDeBase<TXiPartieDeClasse>(*this),
+                            .Niveaux = TableDeBase<TXiNiveau>(*this),
+                            .Groupes = TableDeBase<TXiGroupe>(*this)});
+  CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
+                                       TableDeBase<TXiDepartement>(*this));
   CreerRequetesMrv<TRequetesVisuEleve>(TableDeBase<TXiEleve>(*this), civilites);
 }
 
