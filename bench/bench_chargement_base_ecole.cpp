@@ -1,5 +1,6 @@
-// Loading a school base of 1,500 pupils as the server loads a downloaded
-// image: the fresh base with every table, then the image read into it, beside
+// Loading a school base of 1,500 pupils, with a row in every table A–P that
+// can hold one, as the server loads a downloaded image: the fresh base with
+// every table, then the image read into it, beside
 // the limit of reading the file's bytes alone. The counters give the image
 // size, the loaded base's peak memory against the image, and the ratio.
 #include <benchmark/benchmark.h>
@@ -13,11 +14,10 @@
 
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
-#include "foundation/stockage/RuzBaseEcriture.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
-#include "storage/tests/EcoleDemoEssai.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
@@ -34,16 +34,14 @@ std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
   return image;
 }
 
-// The demo school's image written to a file; its path.
+// The whole demo school's image written to a file; its path.
 std::filesystem::path EcrireFichierEcole() {
-  essai::TEcoleDemoEssai ecole(kClassesBanc, kElevesParClasseBanc);
-  std::unique_ptr<TRuzBaseMrv> image = ImageDe(*ecole.FBase);
-  TMemoryStream flux;
-  EcrireImageBase(*image, flux);
-  image.reset();
+  const essai::TEcoleDemoComplete ecole(kVersionBanc, kClassesBanc, kElevesParClasseBanc);
   const std::filesystem::path chemin =
       std::filesystem::temp_directory_path() / "bench_chargement_base_ecole.base";
-  std::ofstream(chemin, std::ios::binary) << flux.Octets();
+  std::ofstream(chemin, std::ios::binary)
+      .write(reinterpret_cast<const char*>(ecole.Image().data()),
+             static_cast<std::streamsize>(ecole.Image().size()));
   return chemin;
 }
 
@@ -64,7 +62,8 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
     std::unique_ptr<TRuzBaseMrv> image = ImageDe(*base);
     TCustomMemoryStream flux(octets);
     TBinaryFormatter binaire(flux);
-    const TClasseRuzFormatter* classe = image->GetListeFormatters()->ClassePourFormateur(binaire, "");
+    const TClasseRuzFormatter* classe =
+        image->GetListeFormatters()->ClassePourFormateur(binaire, "");
     if (!classe) {
       echec = true;
       return;
