@@ -1,4 +1,5 @@
-// Loading a school base of 3,000 pupils as the server opens a base file: the
+// Loading a school base of 3,000 pupils, with a row in every table A–P that
+// can hold one, as the server opens a base file: the
 // fresh base with every table, then the file opened and read through the
 // base's file object, beside the limit of reading the file's bytes alone. The
 // counters give the image size, the loaded base's peak memory against the
@@ -20,7 +21,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
-#include "storage/tests/EcoleDemoEssai.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
@@ -37,16 +38,14 @@ std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
   return image;
 }
 
-// The demo school's image written to a file; its path.
+// The whole demo school's image written to a file; its path.
 std::filesystem::path EcrireFichierEcole() {
-  essai::TEcoleDemoEssai ecole(kClassesBanc, kElevesParClasseBanc);
-  std::unique_ptr<TRuzBaseMrv> image = ImageDe(*ecole.FBase);
-  TMemoryStream flux;
-  EcrireImageBase(*image, flux);
-  image.reset();
+  const essai::TEcoleDemoComplete ecole(kVersionBanc, kClassesBanc, kElevesParClasseBanc);
   const std::filesystem::path chemin =
       std::filesystem::temp_directory_path() / "bench_chargement_base_ecole.base";
-  std::ofstream(chemin, std::ios::binary) << flux.Octets();
+  std::ofstream(chemin, std::ios::binary)
+      .write(reinterpret_cast<const char*>(ecole.Image().data()),
+             static_cast<std::streamsize>(ecole.Image().size()));
   return chemin;
 }
 

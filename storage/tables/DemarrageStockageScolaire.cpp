@@ -41,6 +41,7 @@
 #include "storage/tables/eleves/RuzTableMrv_InfoMedicale.h"
 #include "storage/tables/eleves/RuzTableMrv_RelationRessourceEleve.h"
 #include "storage/tables/eleves/RuzTableMrv_SymptomeMedical.h"
+#include "storage/tables/eleves/ServicesGroupesElevesAvant22.h"
 #include "storage/tables/entreprises/RuzTableMrv_Entreprise.h"
 #include "storage/tables/etablissements/RuzTableMrv_GenreEtablissement.h"
 #include "storage/tables/etablissements/RuzTableMrv_Zone.h"
@@ -101,6 +102,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzTableMrv_Violation();
   EnregistrerRuzTableMrv_RelationViolationCours();
   EnregistrerConvertisseurRelationGroupeEleveCVLAvant22();
+  EnregistrerServicesGroupesElevesAvant22();
   EnregistrerRuzTableMrv_RelationRessourceEleve();
   EnregistrerRuzTableMrv_RelationPartiesDeClasse();
   EnregistrerRuzFichierParametresMorvex();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/fichiers/TableCP_FichierExterne.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/parametres/ParametresPropriete.h"
@@ -32,6 +34,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
@@ -160,6 +163,73 @@ TEST(ChargementBaseApplicationServeurHttp, ThePublishedBaseIsLoadedThenCompleted
   for (const std::string& ligne : Lignes(journal))
     if (ligne.rfind("BASE ", 0) == 0) bases.push_back(ligne.substr(0, ligne.find(" empreintes")));
   EXPECT_EQ(bases, (std::vector<std::string>{"BASE complete", "BASE minimale"}));
+}
+
+// The demo school, with a row in every table A–P that can hold one, goes
+// from the data server into the real server's list of bases, and the loaded
+// base writes every stored table back as the data server served it.
+TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
+  essai::TEnvironnementServeur environnement("serveur-demo");
+  EnregistrerUnitesServeur();
+  EnregistrerDonneesScolaires();
+  EnregistrerStockageScolaire();
+  const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+  essai::TEcoleDemoComplete demo(version, 2, 6);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  const std::filesystem::path image = environnement.Dossier() / "demo.base";
+  std::ofstream(image, std::ios::binary)
+      .write(reinterpret_cast<const char*>(demo.Image().data()),
+             static_cast<std::streamsize>(demo.Image().size()));
+  TProgrammeEnfant donnees =
+      LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI,
+                      {"--version", version.EnChaine(), "--base", image.string(), "--entete",
+                       "Base publiée", "--identifiant-base", kIdentifiantBase},
+                      std::chrono::seconds(20));
+  const std::unique_ptr<TProgrammeEnfant, void (*)(TProgrammeEnfant*)> fin(
+      &donnees, [](TProgrammeEnfant* AProgramme) { TerminerProgramme(AProgramme->Processus); });
+  ASSERT_EQ(donnees.PremiereLigne.rfind("PORT ", 0), 0u) << donnees.PremiereLigne;
+
+  TBouclePrincipale boucle;
+  auto application = CreerPossede<essai::TApplicationSansConsole>(
+      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  TRef<IParametresConnexionServiceNTClient> parametres =
+      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
+  parametres->SetAdresse("127.0.0.1");
+  parametres->SetPort(donnees.PremiereLigne.substr(5));
+  TypeMotDePasseChiffre motDePasse;
+  motDePasse.Creer("Secret");
+  parametres->SetMotDePasse(motDePasse);
+  application->Demarrer();
+  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+  bool echu = false;
+  const auto minuterie =
+      boucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] { echu = true; });
+  while (!machine->EstBaseChargee() && !echu) boucle.TraiterUnMessage();
+  boucle.ArreterMinuterie(minuterie);
+  EXPECT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(environnement.Dossier());
+  if (machine->EstBaseChargee()) {
+    auto* chargee = dynamic_cast<TRuzBaseMrv*>(ListeRuzBases()->GetRuzBase(0));
+    ASSERT_NE(chargee, nullptr);
+    const auto& vides = demo.TablesVides();
+    int32_t remplies = 0;
+    for (TRuzXi* table : chargee->GetTables()) {
+      const std::string& nom = table->TCustomRuzDonnee::GetNom();
+      auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
+      if (essai::EstTableAP(nom) && stockee && stockee->GetXi() &&
+          std::find(vides.begin(), vides.end(), nom) == vides.end()) {
+        EXPECT_GT(stockee->GetXi()->NombreArticles(), 0u) << nom;
+        ++remplies;
+      }
+      EXPECT_EQ(essai::TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
+    }
+    EXPECT_GE(remplies, 177);
+    // The demo's pupils are there, in both classes.
+    EXPECT_EQ(TableDeBase<TXiEleve>(*ListeRuzBases()->GetBaseXi(0)).NombreArticles(), 12u);
+  }
+  application->Arreter();
+  application->LibererObjets();
 }
 
 }  // namespace

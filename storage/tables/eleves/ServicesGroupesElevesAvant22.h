@@ -20,9 +20,11 @@ class TServicesGroupesElevesAvant22 : public IServicesGroupesElevesAvant22 {
   // it no membership can be rebuilt.
   static bool Disponibles(const TBaseXi& ABase);
 
-  // Locks the cancellation updates, deletes the subject-class constraints of
-  // subject 0, cancels or deletes the overlapping courses that the verifier
-  // finds and checks the cancellations under public holidays.
+  // Locks the cancellation updates, lifts the locked weeks, recomputes the
+  // courses' week sets after the public holidays, deletes the subject-class
+  // constraints of subject 0, cancels or deletes the overlapping courses
+  // that the verifier finds and checks the cancellations under public
+  // holidays.
   void PreparerEmploiDuTemps(TRef<IErreur>& AErreur) override;
   void AffecterLEleveAuGroupeEntreLesDates(uint32_t ANumeroEleve, uint32_t ANumeroGroupe,
                                            TDateTime ADateDebut, TDateTime ADateFin) override;
@@ -33,12 +35,18 @@ class TServicesGroupesElevesAvant22 : public IServicesGroupesElevesAvant22 {
                            const TypeIntervalDateTime& AInterval) override;
   TTableauIntervalDateTime DatesEleveDansGroupe(uint32_t ANumeroEleve,
                                                 uint32_t ANumeroGroupe) override;
-  // The group service of the base has no grading-kind refresh yet.
   void ActualiserGenreNotation(uint32_t ANumeroGroupe) override;
+  // Unlocks the cancellation updates and gives back the locked weeks, each
+  // even when the other fails.
   void TerminerEmploiDuTemps() override;
 
  private:
   TBaseXi& FBase;
+  TypeDomaine FVerrouSauve;
+  bool FVerrouLeve = false;
 };
+
+// Declares the resource texts of the group-membership services.
+void EnregistrerServicesGroupesElevesAvant22();
 
 }  // namespace calvane

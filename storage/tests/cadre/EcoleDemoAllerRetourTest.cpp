@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "foundation/serialisation/FSTout.h"
@@ -19,6 +20,7 @@
 #include "storage/tables/InstanciateursTablesMrv.h"
 #include "storage/tests/BaseMrvEssai.h"
 #include "storage/tests/EcoleDemoEssai.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
 
 namespace calvane {
 namespace {
@@ -26,52 +28,7 @@ namespace {
 // The version the server program writes.
 const TypeVersion kVersionEcoleDemo{24, 0, 5, 17};
 
-// A school base and its image at the current version.
-struct TBaseEtImageDemo {
-  explicit TBaseEtImageDemo(TBaseXiMrv& ABase)
-      : Ruz(CreerPossede<TRuzBaseMrv>(ABase, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                      kVersionEcoleDemo, InstanciateursTablesMrv())) {
-    Ruz->InstancierPourVersion(kVersionEcoleDemo, false);
-  }
-  // The image; a write that fails raises with the whole report.
-  Octets Ecrire() {
-    TMemoryStream flux;
-    try {
-      EcrireImageBase(*Ruz, flux);
-    } catch (EResultat& e) {
-      throw Exception(std::string(e.what()) + " : " +
-                      essai::Messages(Interroger<IErreur>(e.GetResultat())));
-    }
-    return Contenu(flux);
-  }
-  // The DATA block of the stored table ANom: its head and rows.
-  std::string Bloc(const std::string& ANom) {
-    TMemoryStream flux;
-    TBinaryFormatter formateur(flux);
-    Ruz->GetRuzDonneeParNom(ANom)->Serialiser(formateur, TFSTout::Format());
-    return std::string(flux.Octets());
-  }
-  // Reads AOctets as the server reads a downloaded base; the load report.
-  std::string Lire(const Octets& AOctets) {
-    TMemoryStream flux;
-    flux.Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
-    flux.SetPosition(0);
-    TBinaryFormatter binaire(flux);
-    const TClasseRuzFormatter* classe = Ruz->GetListeFormatters()->ClassePourFormateur(binaire, "");
-    if (!classe) return "format inconnu";
-    std::unique_ptr<TRuzFormatter> formateur = classe->Creer(binaire);
-    TRef<IErreur> erreur;
-    try {
-      Ruz->LireBase(*formateur, erreur);
-    } catch (const std::exception& e) {
-      return std::string(e.what()) + " : " + essai::Messages(erreur);
-    }
-    if (flux.Position() != flux.Size()) return "octets non lus";
-    return essai::Messages(erreur);
-  }
-
-  std::unique_ptr<TRuzBaseMrv> Ruz;
-};
+using essai::TBaseEtImageDemo;
 
 class EcoleDemoAllerRetour : public testing::Test {
  protected:
@@ -79,9 +36,11 @@ class EcoleDemoAllerRetour : public testing::Test {
 
   static constexpr int32_t kEleves = 12;
   essai::TEcoleDemoEssai FDemo{2, kEleves};
-  std::unique_ptr<TBaseEtImageDemo> FSource = std::make_unique<TBaseEtImageDemo>(*FDemo.FBase);
+  std::unique_ptr<TBaseEtImageDemo> FSource =
+      std::make_unique<TBaseEtImageDemo>(*FDemo.FBase, kVersionEcoleDemo);
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
-  std::unique_ptr<TBaseEtImageDemo> FCible = std::make_unique<TBaseEtImageDemo>(*FBase);
+  std::unique_ptr<TBaseEtImageDemo> FCible =
+      std::make_unique<TBaseEtImageDemo>(*FBase, kVersionEcoleDemo);
 
   template <class X>
   X& Table() {
@@ -113,9 +72,9 @@ TEST_F(EcoleDemoAllerRetour, TheReadBaseHoldsEveryRowAndWritesTheDemosTablesBack
   }
   EXPECT_EQ(Table<TXiEleve>().NombreArticles(), 2u * kEleves);
   // The subjects are left out: the load gives the empty subject its origin.
-  for (const char* nom : {"ELEVE", "RELATIONRESSOURCEELEVE", "COURS",
-                          "RELATIONCOURSRESSOURCE", "MOTIFABSENCEELEVE", "ABSENCEELEVE",
-                          "MOTIFRETARD", "RETARD", "DOSSIER", "ELEMENTDOSSIER"}) {
+  for (const char* nom :
+       {"ELEVE", "RELATIONRESSOURCEELEVE", "COURS", "RELATIONCOURSRESSOURCE", "MOTIFABSENCEELEVE",
+        "ABSENCEELEVE", "MOTIFRETARD", "RETARD", "DOSSIER", "ELEMENTDOSSIER"}) {
     const std::string bloc = FSource->Bloc(nom);
     EXPECT_GT(bloc.size(), 40u) << nom;
     EXPECT_EQ(FCible->Bloc(nom), bloc) << nom;
@@ -145,7 +104,8 @@ TEST_F(EcoleDemoAllerRetour, TheReadBaseAnswersTheSchoolLifeQueries) {
     const TDateTime lundi = essai::LundiBaseXiMrv(2 + rang);
     EXPECT_EQ(absences.ListerAbsencesSurPeriode(eleve, lundi, lundi).size(), 1u) << nom;
     EXPECT_TRUE(absences.ListerAbsencesSurPeriode(eleve, lundi + 1, lundi + 6).empty()) << nom;
-    EXPECT_EQ(retards.NombreRetardsSurPeriode(eleve, false, lundi, lundi + 6), rang % 3 == 0 ? 1 : 0)
+    EXPECT_EQ(retards.NombreRetardsSurPeriode(eleve, false, lundi, lundi + 6),
+              rang % 3 == 0 ? 1 : 0)
         << nom;
     EXPECT_EQ(Table<TXiDossier>().DossiersDEleve(eleve).size(), rang % 5 == 0 ? 1u : 0u) << nom;
     ++rang;
@@ -153,6 +113,34 @@ TEST_F(EcoleDemoAllerRetour, TheReadBaseAnswersTheSchoolLifeQueries) {
   EXPECT_EQ(retards.NombreRetardsDeRessource(classe, false, essai::LundiBaseXiMrv(1),
                                              essai::LundiBaseXiMrv(40)),
             (kEleves + 2) / 3);
+}
+
+// The whole demo as the data server publishes it: every table A–P but those
+// whose rows need what the demo lacks holds a row; the image loads without a
+// report and the loaded base writes every table back as it came.
+TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
+  EnregistrerStockageScolaire();
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  auto base = CreerBaseXi<TBaseXiMrv>();
+  TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
+  ASSERT_EQ(lue.Lire(demo.Image()), "");
+  int32_t remplies = 0;
+  for (TRuzXi* table : lue.Ruz->GetTables()) {
+    const std::string& nom = table->TCustomRuzDonnee::GetNom();
+    auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
+    if (essai::EstTableAP(nom) && stockee && stockee->GetXi()) {
+      const bool vide = std::find(demo.TablesVides().begin(), demo.TablesVides().end(), nom) !=
+                        demo.TablesVides().end();
+      EXPECT_EQ(stockee->GetXi()->NombreArticles() == 0, vide) << nom;
+      if (!vide) ++remplies;
+    }
+    EXPECT_EQ(TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
+  }
+  // Of the 206 tables A–P, those left empty need rows of a council session,
+  // a teacher, a web category... that neither the demo nor the load makes.
+  EXPECT_GE(remplies, 177);
+  EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
 }  // namespace

@@ -9,8 +9,13 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/classes/TableMrv_ContrainteMatiereClasse.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/parametres/ParametresConfiguration.h"
+#include "storage/tables/annee/ServiceParametresConfiguration.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/eleves/ServiceContrainteMatiereClasse.h"
 #include "storage/tables/eleves/ServiceGestionRessourcesDeleve.h"
 #include "storage/tables/eleves/ServiceSubstitut.h"
@@ -45,6 +50,7 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
  public:
   JournalGroupes Appels;
   std::set<uint32_t> Refuses;
+  bool RefuserDeverrouillage = false;
 
   void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeCauseAnnulationCours ACause,
                     uint32_t ANumeroCause) override {
@@ -62,7 +68,10 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
     return {};
   }
   void VerrouillerMajAnnulationsPourFairePlace() override { Appels.push_back("Verrouiller"); }
-  void DeverrouillerMajAnnulationsPourFairePlace() override { Appels.push_back("Deverrouiller"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override {
+    Appels.push_back("Deverrouiller");
+    if (RefuserDeverrouillage) throw std::runtime_error("refus");
+  }
   TRef<IResultat> SupprimerTableau(const std::vector<uint32_t>& AContraintes, bool ASymetrique,
                                    TypeOptionOperationTableau AOption) override {
     std::string appel = "SupprimerContraintes";
@@ -79,6 +88,42 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
                      std::to_string(ASubstituts));
     if (Refuses.contains(AEleve)) throw std::runtime_error("refus");
   }
+};
+
+// The configuration, frequency and group services, each call noted in the
+// journal of the other services; the frequency service answers Deposes.
+class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
+                                        public virtual IServiceParametresConfiguration,
+                                        public virtual IServiceGestionFrequences,
+                                        public virtual IServiceGroupe {
+  CALVANE_CLASSE(TServicesCalendrierGroupesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceParametresConfiguration, IServiceGestionFrequences,
+                     IServiceGroupe)
+
+ public:
+  explicit TServicesCalendrierGroupesEssai(JournalGroupes& AAppels) : FAppels(AAppels) {}
+  bool Deposes = false;
+  bool RefuserGenre = false;
+
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
+    FAppels.push_back("Verrou " + ADomaine.ToString());
+  }
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,
+                                                      const TypeDomaine& ANouvelles,
+                                                      bool ARepercussion, bool ASupprimer,
+                                                      bool& ADeposes) override {
+    FAppels.push_back("Frequences " + AAnciennes.ToString() + " " + ANouvelles.ToString() + " " +
+                      std::to_string(ARepercussion) + std::to_string(ASupprimer));
+    ADeposes = Deposes;
+  }
+  uint32_t Creer(const std::string&, bool, bool) override { return 0; }
+  void ActualiserGenreNotation(uint32_t AGroupe) override {
+    FAppels.push_back("Genre " + std::to_string(AGroupe));
+    if (RefuserGenre) throw std::runtime_error("refus");
+  }
+
+ private:
+  JournalGroupes& FAppels;
 };
 
 // A year 3 Sep–4 Jul; pupils 1 and 2 entered before it; constraints 1 (two
@@ -204,6 +249,80 @@ TEST(ServicesGroupesElevesAvant22, SuperpositionsAnnuleesAvantLesAffectations) {
     EXPECT_EQ(verificateurs->NbErreursDemandees, 300);
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IVerificateursDonnees::IID);
+}
+
+// The locked weeks are lifted before the courses' week sets are redone after
+// the complete holiday weeks, and given back after the memberships; each
+// group's grading kind is refreshed, a refusal going unnoticed; courses that
+// lost their place are reported under the overlaps.
+TEST(ServicesGroupesElevesAvant22, SemainesVerrouilleesLeveesPuisRendues) {
+  for (const bool deposes : {false, true}) {
+    auto base = CreerBaseXi<TBaseXiMrv>();
+    RemplirBaseGroupesEssai(*base);
+    TypeDomaine verrou;
+    verrou.AjouterIntervalle(10, 12);
+    ParametresDeBase<TParametresConfiguration>(*base).SetDomaineVerrouSemaines(verrou);
+    TypeDomaine fermees;
+    base->Requetes<TRequetesDomaines>()->DomaineSemainesFermees(fermees);
+    essai::TServicesBaseEssai services(*base);
+    const TRef<TServicesBaseGroupesEssai> faux = Creer<TServicesBaseGroupesEssai>();
+    const TRef<TServicesCalendrierGroupesEssai> calendrier =
+        Creer<TServicesCalendrierGroupesEssai>(faux->Appels);
+    calendrier->Deposes = deposes;
+    calendrier->RefuserGenre = true;
+    services.Ajouter<IServiceSubstitut>(faux);
+    services.Ajouter<IServiceGestionRessourcesDeleve>(faux);
+    services.Ajouter<IServiceParametresConfiguration>(calendrier);
+    services.Ajouter<IServiceGestionFrequences>(calendrier);
+    services.Ajouter<IServiceGroupe>(calendrier);
+    auto convertisseur = CreerPossede<TConvertisseurRelationGroupeEleveCVLAvant22>(*base);
+    convertisseur->AjouterDatesGroupe(1, 3, kSga3Sep, kSga30Sep);
+    convertisseur->AjouterDatesGroupe(1, 2, kSga3Sep, kSga30Sep);
+    TRef<IErreur> erreur;
+    convertisseur->Executer(erreur);
+    const std::string affecter = " " + Entier(kSga3Sep) + "-" + Entier(kSga30Sep) + " 1100";
+    const JournalGroupes attendus = {
+        "Verrouiller",
+        "Verrou " + TypeDomaine{}.ToString(),
+        "Frequences " + TypeDomaine{}.ToString() + " " + fermees.ToString() + " 01",
+        "Affecter 1 2" + affecter,
+        "Affecter 1 3" + affecter,
+        "Genre 2",
+        "Genre 3",
+        "Deverrouiller",
+        "Verrou " + verrou.ToString()};
+    EXPECT_EQ(faux->Appels, attendus) << deposes;
+    const std::string messages = essai::Messages(erreur);
+    EXPECT_EQ(messages.find("**** SUPERPOSITION DE COURS") != std::string::npos, deposes)
+        << messages;
+    EXPECT_EQ(messages.find("La correction des domaines fréquences a déposé des cours") !=
+                  std::string::npos,
+              deposes)
+        << messages;
+  }
+}
+
+// The locked weeks are given back even when unlocking the cancellation
+// updates fails.
+TEST(ServicesGroupesElevesAvant22, VerrouRenduMemeSiLeDeverrouillageEchoue) {
+  auto base = CreerBaseXi<TBaseXiMrv>();
+  RemplirBaseGroupesEssai(*base);
+  TypeDomaine verrou;
+  verrou.AjouterIntervalle(3, 4);
+  ParametresDeBase<TParametresConfiguration>(*base).SetDomaineVerrouSemaines(verrou);
+  essai::TServicesBaseEssai services(*base);
+  const TRef<TServicesBaseGroupesEssai> faux = Creer<TServicesBaseGroupesEssai>();
+  faux->RefuserDeverrouillage = true;
+  const TRef<TServicesCalendrierGroupesEssai> calendrier =
+      Creer<TServicesCalendrierGroupesEssai>(faux->Appels);
+  services.Ajouter<IServiceSubstitut>(faux);
+  services.Ajouter<IServiceParametresConfiguration>(calendrier);
+  TServicesGroupesElevesAvant22 servicesGroupes(*base);
+  TRef<IErreur> erreur;
+  servicesGroupes.PreparerEmploiDuTemps(erreur);
+  EXPECT_NO_THROW(servicesGroupes.TerminerEmploiDuTemps());
+  EXPECT_EQ(faux->Appels, (JournalGroupes{"Verrouiller", "Verrou " + TypeDomaine{}.ToString(),
+                                          "Deverrouiller", "Verrou " + verrou.ToString()}));
 }
 
 }  // namespace

@@ -192,6 +192,9 @@ class TServiceGroupeEssai : public TObjetInterfacable, public virtual IServiceGr
     groupe.NomCALVANE = "service";
     return FGroupes.Creer(groupe);
   }
+  void ActualiserGenreNotation(uint32_t ANumeroGroupe) override {
+    Appels.push_back("genre " + std::to_string(ANumeroGroupe));
+  }
   std::vector<std::string> Appels;
   bool SansLigne = false;
 
