@@ -12,6 +12,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
+#include "application/bases/ReglagesBasesServeur.h"
 #include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/GestionMemorisationServeurPourMaj.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
@@ -352,9 +353,12 @@ void TApplicationServeurHttp::ChargerFichiersOptions() {
 void TApplicationServeurHttp::CreerPersistance() {
   const std::string dossier = DossierDonnees();
   std::filesystem::create_directories(dossier);
-  Enregistrer<IPersistanceParametresApplicatif>(
-      "IPersistanceParametresApplicatif",
-      Creer<TPersistanceParametresApplicatif>(dossier, FRecuperateurConfiguration));
+  TRef<TPersistanceParametresApplicatif> parametres =
+      Creer<TPersistanceParametresApplicatif>(dossier, FRecuperateurConfiguration);
+  // Before any base is made: the cipher of base files and the settings of their openings.
+  for (std::string& refus : AppliquerReglagesBasesServeur(*parametres))
+    FComposantsAbsents.push_back(std::move(refus));
+  Enregistrer<IPersistanceParametresApplicatif>("IPersistanceParametresApplicatif", parametres);
 }
 
 void TApplicationServeurHttp::CreerParametresServiceNT() {
@@ -526,9 +530,10 @@ void TApplicationServeurHttp::CreerParametresConnexionServiceNT() {
           PersistanceParametresApplicatif(),
           TParametresConnexionServiceNTClient::kLoginFixe |
               TParametresConnexionServiceNTClient::kAdresseGeree,
-          FModuleClient ? std::vector<TGestionnaireInvocateursMultiples*>{
-                              &FModuleClient->GetClient().GetGestionnaireInvocateurs()}
-                        : std::vector<TGestionnaireInvocateursMultiples*>{}));
+          FModuleClient
+              ? std::vector<TGestionnaireInvocateursMultiples*>{&FModuleClient->GetClient()
+                                                                     .GetGestionnaireInvocateurs()}
+              : std::vector<TGestionnaireInvocateursMultiples*>{}));
 }
 
 void TApplicationServeurHttp::CesserSuiviMotDePasseSPR() {
@@ -760,14 +765,14 @@ void TApplicationServeurHttp::CreerGestionnaireGadgets() {
                                const std::string& ATexte) {
       EcrireJournalAdmin(ACategorie, ANiveau, ATexte);
     };
-    contexte.NotifieurMessagesServeur = [notifieur = FNotifieurMessages](const std::string& ATexte) {
+    contexte.NotifieurMessagesServeur = [notifieur =
+                                             FNotifieurMessages](const std::string& ATexte) {
       if (notifieur) notifieur->Notifier(ATexte, std::string());
     };
-    Enregistrer<IGestionnaireGadgets>(
-        "IGestionnaireGadgets",
-        Creer<TGestionnaireGadgets>(std::move(contexte), [] {
-          return dynamic_cast<TBaseXiMrv*>(BaseXiMrvCourante());
-        }));
+    Enregistrer<IGestionnaireGadgets>("IGestionnaireGadgets",
+                                      Creer<TGestionnaireGadgets>(std::move(contexte), [] {
+                                        return dynamic_cast<TBaseXiMrv*>(BaseXiMrvCourante());
+                                      }));
   } catch (const std::exception& erreur) {
     FComposantsAbsents.push_back(std::string("Gadgets indisponibles : ") + erreur.what());
   }

@@ -598,6 +598,21 @@ TEST_F(RuzBase, AnOpeningShowsTheReadingOrTheConversionAndAStepPerTableRead) {
   }
 }
 
+TEST_F(RuzBase, ABaseTakesTheProgramsSettingsOfForcedConversionAndCorrection) {
+  struct TRemettre {
+    ~TRemettre() { DefinirReglagesBasesProgramme({}); }
+  } remettre;
+  DefinirReglagesBasesProgramme({{.ForcerConversion = true}, {.Corriger = true}});
+  auto instanciateur = Creer<TInstanciateurEssai>();
+  auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+  base->SetInstanciateur(instanciateur);
+  base->SetAutoriserForcage(true);
+  TRef<IErreur> erreur;
+  base->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+  EXPECT_TRUE(base->PatchsConversion);
+  EXPECT_EQ(instanciateur->Verifiable->Options, 0x4D);
+}
+
 TEST_F(RuzBase, AFailedOpeningStillEndsItsProgress) {
   auto progression = Creer<TProgressionEssai>();
   FBase->SetProgression(progression);
