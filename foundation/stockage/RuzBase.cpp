@@ -31,13 +31,6 @@ TRef<IErreur> NouvelleErreur(std::string AMessage) {
   return Creer<TErreur>(std::move(AMessage));
 }
 
-// The first three numbers of a version, which tell a conversion.
-TypeVersion TroisPremiers(const TypeVersion& AVersion) {
-  std::vector<uint8_t> numeros = AVersion.Numeros;
-  if (numeros.size() > 3) numeros.resize(3);
-  return TypeVersion(std::move(numeros));
-}
-
 }  // namespace
 
 void EnregistrerRuzBase() {

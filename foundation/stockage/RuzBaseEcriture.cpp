@@ -264,11 +264,8 @@ void TRuzBase::EnregistrerParametresUtilisateur(const TypeIdentParametresUtilisa
 
 bool TRuzBase::ReouvrirFichier() {
   if (FNomBase.empty()) return false;
-  // The old handle goes first: the file's own lock would refuse the new one.
-  FFichier.reset();
   try {
-    FFichier = std::make_unique<TFichierReseau>(FNomBase, true, false, false, FDernierTypeFichier,
-                                                FRetentative);
+    FichierRuzBase().Reconnecter();
   } catch (const Exception&) {
     return false;
   }
@@ -285,10 +282,10 @@ void TRuzBase::EnvoyerFichier(TBinaryFormatter& AFormateur, bool AReconnecter) {
     }
     if (!reouvert) throw EExceptionEcritureFichier(TRef<IResultat>());
   }
-  if (!FFichier)
+  if (!GetFichierReseau())
     throw EExceptionEcritureFichier(
         Creer<TErreur>(Formater(ChaineRessource(kSFichierNonOuvert), {FNomBase})));
-  AFormateur.EcrireFlux(*FFichier->Formateur().GetFlux());
+  FichierRuzBase().EcrireDansFormateur(AFormateur);
 }
 
 void TRuzBase::TerminerTraitement() {
