@@ -303,7 +303,7 @@ class TRuzBaseEssai : public TRuzBase {
   // Reads that fail as if the commands of a converted base could not be replayed.
   int32_t EchecsConversion = 0;
   std::string Etapes;
-  // The user parameters are kept in files of the base's own for the writer only.
+  // The user parameters are read from files of the base's own, asked for reading.
   bool ParametresFichiersEnEcriture = false;
 
  protected:
@@ -326,7 +326,9 @@ class TRuzBaseEssai : public TRuzBase {
     Etapes += "version:" + AVersion.EnChaine() + ";";
     return true;
   }
-  bool GererParametresUtilisateur(bool) override { return GererParametres; }
+  bool GererParametresUtilisateur(bool ALecture) override {
+    return GererParametres || (ParametresFichiersEnEcriture && ALecture);
+  }
   void EcrireParametresUtilisateur(IFormatter& AFormateur) override {
     AFormateur.EcrireString(ParametresAEcrire);
   }
@@ -339,10 +341,10 @@ class TRuzBaseEssai : public TRuzBase {
   }
   void ApresEchecOuverture() override { Etapes += "echec;"; }
   void InitialiserParametresUtilisateur() override { Etapes += "parametres;"; }
-  bool GererParametresUtilisateur(bool AEcriture) override {
-    return ParametresFichiersEnEcriture && AEcriture;
+  void LireParametresUtilisateurFichiers(TRef<IErreur>& AErreur) override {
+    if (!ParametresFichiersEnEcriture) return TRuzBase::LireParametresUtilisateurFichiers(AErreur);
+    Etapes += "fichiers parametres;";
   }
-  void LireParametresUtilisateurFichiers() override { Etapes += "fichiers parametres;"; }
   void LireParametresUtilisateur(IFormatter& AFormateur) override {
     std::string texte;
     AFormateur.LireString(texte);
