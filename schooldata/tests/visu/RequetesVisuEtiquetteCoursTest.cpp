@@ -4,6 +4,7 @@
 
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceRessource.h"
+#include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
@@ -150,6 +151,19 @@ TEST_F(RequetesVisuEtiquetteCours, AbsencesQuiAnnulentUnCoursNormal) {
   // Over two weeks, one of which cancelled by hand.
   EXPECT_EQ(visu.LibelleEtiquetteCours(cours, SemainesBaseXiMrv(9, 10), G::Professeur, false),
             "P6");
+}
+
+// A Monday of week 12 is a bank holiday: the normal course does not take place then.
+TEST_F(RequetesVisuEtiquetteCours, UnJourFerieAnnuleLeCoursCetteSemaineLa) {
+  const uint32_t cours = CoursDe({{G::Classe, F3A}, {G::Professeur, FDurand}});
+  const TDateTime lundi = essai::LundiBaseXiMrv(12);
+  Table<TXiJourFerie>().Creer(TypeJourFerie{0, lundi, lundi, "Pâques"});
+  auto& visu = Requetes<TRequetesVisuEtiquetteCours>();
+  EXPECT_TRUE(visu.AucuneSemaineEffective(cours, SemainesBaseXiMrv(12, 12), {cacJourFerie}));
+  EXPECT_FALSE(visu.AucuneSemaineEffective(cours, SemainesBaseXiMrv(12, 12), {cacManuelle}));
+  EXPECT_FALSE(visu.AucuneSemaineEffective(cours, SemainesBaseXiMrv(11, 11), {cacJourFerie}));
+  EXPECT_EQ(visu.LibelleEtiquetteCours(cours, SemainesBaseXiMrv(12, 12), G::Classe, false), "C6");
+  EXPECT_EQ(visu.LibelleEtiquetteCours(cours, SemainesBaseXiMrv(11, 11), G::Classe, false), "");
 }
 
 TEST_F(RequetesVisuEtiquetteCours, UnRemplacementNommeLesProfesseursRemplaces) {
