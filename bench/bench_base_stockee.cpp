@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXi.h"
@@ -86,22 +87,31 @@ std::string Image(bool AChiffre) {
   return std::string(flux.Octets());
 }
 
+// Each iteration reads the whole image into its tables, then, as the limit,
+// copies its bytes alone: the ratio tells what the rows cost beyond the copy.
 void LireImage(benchmark::State& state) {
   const bool chiffre = state.range(0) != 0;
   const std::string image = Image(chiffre);
   int64_t lignes = 0;
-  for (auto _ : state) {
-    TCustomMemoryStream flux(image);
-    TBinaryFormatter formateur(flux);
-    std::vector<std::unique_ptr<TRuzBanc>> tables;
-    for (int32_t t = 0; t < KTables; ++t) {
-      tables.push_back(CreerPossede<TRuzBanc>(NomTable(t), chiffre));
-      tables.back()->Articles.reserve(KLignesParTable);
-      tables.back()->Deserialiser(formateur, TFSTout::Format());
-      lignes += static_cast<int64_t>(tables.back()->Articles.size());
-    }
-    benchmark::DoNotOptimize(tables);
-  }
+  std::string copie;
+  banc::MesurerContreLimite(
+      state,
+      [&] {
+        TCustomMemoryStream flux(image);
+        TBinaryFormatter formateur(flux);
+        std::vector<std::unique_ptr<TRuzBanc>> tables;
+        for (int32_t t = 0; t < KTables; ++t) {
+          tables.push_back(CreerPossede<TRuzBanc>(NomTable(t), chiffre));
+          tables.back()->Articles.reserve(KLignesParTable);
+          tables.back()->Deserialiser(formateur, TFSTout::Format());
+          lignes += static_cast<int64_t>(tables.back()->Articles.size());
+        }
+        benchmark::DoNotOptimize(tables);
+      },
+      [&] {
+        copie.assign(image.data(), image.size());
+        benchmark::DoNotOptimize(copie.data());
+      });
   state.SetItemsProcessed(lignes);
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(image.size()));
   const double taille = static_cast<double>(image.size());
@@ -110,7 +120,7 @@ void LireImage(benchmark::State& state) {
   state.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
-BENCHMARK(LireImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LireImage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace
 }  // namespace calvane

@@ -5,6 +5,7 @@
 #include "foundation/stockage/ExceptionsRuz.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "foundation/texte/Format.h"
+#include "foundation/texte/I_JournalEvenements.h"
 
 namespace calvane {
 
@@ -189,9 +190,14 @@ void TLectureEcritureCommandesModifications::LireCommandes(
     TRef<IErreur> erreur;
     if (TCustomRuzDonnee* donnee = commande->GetRuzDonnee())
       donnee->TraiterCommande(*commande, erreur);
-    else
-      erreur = Creer<TErreur>(
-          Formater(ChaineRessource(kSDonneeInconnue), {commande->GetNomRuzDonnee()}));
+    else {
+      const std::string message =
+          Formater(ChaineRessource(kSDonneeInconnue), {commande->GetNomRuzDonnee()});
+      // The sender hears of it through the result; the server keeps its own trace.
+      if (TRef<IJournauxEvenements> journaux = JournauxEvenements())
+        journaux->Ecrire("Base", "Anomalie", 1, message, titre);
+      erreur = Creer<TErreur>(message);
+    }
     TErreur_::AttacherA(erreur, AErreur, titre);
   }
 }

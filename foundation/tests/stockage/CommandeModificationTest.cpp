@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/CommandeModification.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "foundation/texte/I_JournalEvenements.h"
 
 namespace calvane {
 namespace {
@@ -135,7 +138,24 @@ TEST_F(CommandeModification, EmptyPacketChangesNothing) {
   EXPECT_EQ(FEleve->Trace, "");
 }
 
+class TJournauxCommandesEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  CALVANE_CLASSE(TJournauxCommandesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+
+ public:
+  void Ecrire(const std::string& ACategorie, const std::string& APriorite, int32_t,
+              const std::string& ADetail, const std::string&) override {
+    Lignes.push_back(ACategorie + "|" + APriorite + "|" + ADetail);
+  }
+  std::vector<std::string> Lignes;
+};
+
 TEST_F(CommandeModification, UnknownDatumIsRefusedAndApplyErrorsAreKept) {
+  auto journaux = Creer<TJournauxCommandesEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IJournauxEvenements>(journaux);
+  struct TRetirer {
+    ~TRetirer() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+  } retirer;
   auto inconnue = CreerPossede<TDonneeCommandes>("BOURSE");
   auto c1 = CreerPossede<TCommandeModificationArticle>(inconnue.get(), 1, 5, "x");
   auto c2 = CreerPossede<TCommandeModificationArticle>(FEleve.get(), 0, 99, "y");
@@ -151,6 +171,10 @@ TEST_F(CommandeModification, UnknownDatumIsRefusedAndApplyErrorsAreKept) {
   EXPECT_EQ(erreur->GetResultats()[0]->GetMessage(),
             "Commande ignorée : donnée \"BOURSE\" inconnue de la base");
   EXPECT_EQ(erreur->GetResultats()[1]->GetMessage(), "refus 99");
+  // Only the refused command is journalled; an apply error is the datum's own answer.
+  EXPECT_EQ(journaux->Lignes,
+            std::vector<std::string>{
+                "Base|Anomalie|Commande ignorée : donnée \"BOURSE\" inconnue de la base"});
 }
 
 TEST_F(CommandeModification, DatumUnknownToTheContextIsAReadError) {
