@@ -52,9 +52,9 @@ constexpr TChaineRessource kSFlushEnErreur{"RuzBaseEcriture_SFlushEnErreur", 660
                                            "Flush en erreur"};
 constexpr TChaineRessource kSFermetureBaseFlush{"RuzBaseEcriture_SFermetureBaseFlush", 66009,
                                                 "Erreur écriture fichier : fermeture base"};
-constexpr TChaineRessource kSArretFlush{"RuzBaseEcriture_SArretFlush", 66010,
+constexpr TChaineRessource kSArretFlush{"RuzBaseEcriture_SArretFlush", 66040,
                                         "Erreur écriture fichier : Flush"};
-constexpr TChaineRessource kSFichierNonOuvert{"RuzBaseEcriture_SFichierNonOuvert", 66011,
+constexpr TChaineRessource kSFichierNonOuvert{"RuzBaseEcriture_SFichierNonOuvert", 66041,
                                               "Fichier %s non verrouillé"};
 
 constexpr const char* kDossierUtilisateurs = "UTILISATEURS";
