@@ -194,8 +194,11 @@ TEST_F(ConnexionServeurDonnees, WrongPasswordClearsDirectModeAndSearchesByUdp) {
   Demarrer({"--mot-de-passe-etendu", "Autre"});
   ASSERT_TRUE(AttendreQue([&] { return Etat() == "TEtatServeurHttpDeconnecte"; }))
       << testing::PrintToString(FEtats);
+  // A loaded machine may take longer than a fixed pause to reach the search.
+  EXPECT_TRUE(AttendreQue([&] { return Etat() == "TEtatServeurHttpEnRechercheDeServeurs"; }))
+      << testing::PrintToString(FEtats);
+  // Time enough for a wrong reconnection to the address to show.
   Pomper(std::chrono::milliseconds(300));
-  EXPECT_EQ(Etat(), "TEtatServeurHttpEnRechercheDeServeurs") << testing::PrintToString(FEtats);
   EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatServeurHttpEnCoursDeConnexion"), 1);
   EXPECT_EQ(std::count(FEtats.begin(), FEtats.end(), "TEtatServeurHttpLogue"), 0);
   ASSERT_FALSE(FModule->FAffiches.empty());

@@ -413,10 +413,10 @@ TEST_F(RuzBaseEcriture, DebugObjectAndProgressHearOfWritesAndOpenings) {
   };
   std::string etapes;
   EXPECT_EQ(ouvrir({24, 1}, fichier, etapes),
-            "texte:Lecture de la base " + fichier + ";max:3;debug:aucune;fin;");
+            "texte:Lecture de la base " + fichier + ";max:3;+1;+1;debug:aucune;fin;");
   EXPECT_NE(etapes.find("version:24.1;ouverte;"), std::string::npos) << etapes;
   EXPECT_EQ(ouvrir({24, 2}, fichier, etapes),
-            "texte:Conversion de la base de 24.1 en 24.2;max:3;debug:aucune;fin;");
+            "texte:Conversion de la base de 24.1 en 24.2;max:3;+1;+1;debug:aucune;fin;");
   // A failed opening tells its end too.
   const std::string trace = ouvrir({24, 1}, (FDossier / "absente.xyz").string(), etapes);
   EXPECT_EQ(trace.substr(trace.size() - 9), "fin;leve;") << trace;

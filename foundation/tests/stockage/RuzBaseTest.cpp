@@ -627,7 +627,7 @@ TEST_F(RuzBase, AnOpeningReadsTheUserParametersFromTheFilesOfABaseThatWritesThem
   FBase->ParametresFichiersEnEcriture = true;
   TRef<IErreur> erreur;
   FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
-  EXPECT_EQ(FBase->Etapes, "fichiers parametres;ouverte;verifiee;");
+  EXPECT_EQ(FBase->Etapes, "fichiers parametres;version:24.1.2;ouverte;verifiee;");
 }
 
 TEST_F(RuzBase, TheVerificationObjectIsInTheVerifiablesServiceWhileTheBaseHoldsIt) {
