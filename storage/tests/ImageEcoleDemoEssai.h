@@ -76,9 +76,11 @@ inline bool EstTableAP(const std::string& ANom) {
 // AVersion, read once as the server reads it (which adds the rows a loaded
 // base keeps), then given a row in each table A–P still empty. Loading its
 // image makes no change: a base read from it writes the same tables back.
+// ADerniereLettre widens the filled tables beyond P.
 class TEcoleDemoComplete {
  public:
-  TEcoleDemoComplete(const TypeVersion& AVersion, int32_t AClasses, int32_t AEleves) {
+  TEcoleDemoComplete(const TypeVersion& AVersion, int32_t AClasses, int32_t AEleves,
+                     char ADerniereLettre = 'P') {
     Octets ecole;
     {
       TEcoleDemoEssai demo(AClasses, AEleves);
@@ -87,7 +89,7 @@ class TEcoleDemoComplete {
     }
     FImage = std::make_unique<TBaseEtImageDemo>(*FBase, AVersion);
     FRapportPremiereLecture = FImage->Lire(ecole);
-    FTablesVides = RemplirTablesVides(*FImage->Ruz, 'A', 'P');
+    FTablesVides = RemplirTablesVides(*FImage->Ruz, 'A', ADerniereLettre);
     FOctets = FImage->Ecrire();
   }
   ~TEcoleDemoComplete() { FImage.reset(); }

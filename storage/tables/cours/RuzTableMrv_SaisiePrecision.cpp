@@ -20,12 +20,15 @@ void LireChampsCommunsSaisiePrecision(const TRuzXiMrv& ATable, const TRuz& ARuz,
   AArticle.NumeroPartitionImposee = ATable.IdentVersNumero(
       base.TableParNomClasse("TXiPartition"), ARuz.IdentPartitionImposee, false, AErreur);
   AArticle.PartitionPredefinie = ARuz.PartitionPredefinie;
-  AArticle.NumeroMatierePrecisee = ATable.IdentVersNumero(base.TableParNomClasse("TXiMatiere"),
-                                                          ARuz.IdentMatierePrecisee, true, AErreur);
+  // Writing gives 0 for a precision without subject, alternation or
+  // weighting: reading that 0 back gives no row, or a base we wrote would
+  // not load; an ident that names no row is still refused.
+  AArticle.NumeroMatierePrecisee = ATable.IdentVersNumero(
+      base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatierePrecisee, false, AErreur);
   AArticle.NumeroAlternancePrecisee = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiAlternance"), ARuz.IdentAlternancePrecisee, true, AErreur);
+      base.TableParNomClasse("TXiAlternance"), ARuz.IdentAlternancePrecisee, false, AErreur);
   AArticle.NumeroPonderationPrecisee = ATable.IdentVersNumero(
-      base.TableParNomClasse("TXiPonderation"), ARuz.IdentPonderationPrecisee, true, AErreur);
+      base.TableParNomClasse("TXiPonderation"), ARuz.IdentPonderationPrecisee, false, AErreur);
   AArticle.DomainePrecise = ARuz.DomainePrecise;
 }
 

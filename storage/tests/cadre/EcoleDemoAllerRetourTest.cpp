@@ -143,5 +143,21 @@ TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
   EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
+// Every stored table given a row, those after P included: a precision of a
+// course resource without subject, alternation or weighting is written with
+// their idents 0, and the base must read it back.
+TEST(EcoleDemoComplete, AnImageOfEveryTableLoadsWithoutReport) {
+  EnregistrerStockageScolaire();
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6, 'Z');
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  auto base = CreerBaseXi<TBaseXiMrv>();
+  TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
+  EXPECT_EQ(lue.Lire(demo.Image()), "");
+  auto* precisions =
+      dynamic_cast<TRuzXiClientServeur_*>(lue.Ruz->GetRuzDonneeParNom("SAISIEPRECISION"));
+  ASSERT_NE(precisions, nullptr);
+  EXPECT_GT(precisions->GetXi()->NombreArticles(), 0u);
+}
+
 }  // namespace
 }  // namespace calvane
