@@ -28,6 +28,7 @@
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
 #include "web/actualites/UtilitaireHttpActualite.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
 #include "web/cahierdetexte/ObjChargeTAF.h"
@@ -64,6 +65,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerClassesOrdreReseau();
   EnregistrerServicesInvocables();
   EnregistrerSerialisateursParametres();
+  EnregistrerSerialisateursNumeroArticle();
   EnregistrerFluxSerialisable();
   EnregistrerResultatSaisieHttp();
   EnregistrerCommandeGestionStatistiquesHebergement();
