@@ -38,7 +38,10 @@ std::string TGestionnaireFichiersPubliesTrelvix::NomDeLArticle(uint32_t ANumero)
   if (!FTableFichierExterne || !FTableFichierExterne->ArticleExiste(ANumero)) return {};
   const TypeFichierExterne& article = FTableFichierExterne->Donnees(ANumero);
   auto genre = FGenresAPublier.find(article.Genre);
-  if (genre == FGenresAPublier.end()) return {};
+  // The path comes from the data server: one that would leave the kind's folder is not published.
+  if (genre == FGenresAPublier.end() ||
+      !TXiFichierExterne::CheminRelatifAccepte(article.CheminRelatif))
+    return {};
   return genre->second.empty() ? article.CheminRelatif
                                : genre->second + "\\" + article.CheminRelatif;
 }

@@ -45,6 +45,8 @@ class FichiersExternesPubliesTest : public ::testing::Test {
     FPhotoB =
         FTable.Creer(TypeFichierExterne{0, 10, "B.JPG", 1, "92EB5FFEE6AE2FEC3AD71C777531578F"});
     FLettre = FTable.Creer(TypeFichierExterne{0, 2, "L.COU", 1, "00"});
+    FSortant = FTable.Creer(TypeFichierExterne{0, 10, "..\\..\\secret.txt", 1, "00"});
+    std::ofstream(FDossier / "secret.txt", std::ios::binary) << "s";
     FGestionnaire->DemarrerSynchronisation(FTable, {{10, "Photo"}});
   }
   void TearDown() override { fs::remove_all(FDossier); }
@@ -52,7 +54,7 @@ class FichiersExternesPubliesTest : public ::testing::Test {
   fs::path FDossier;
   TXiFichierExterne FTable;
   std::unique_ptr<TGestionnaireFichiersPubliesTrelvix> FGestionnaire;
-  uint32_t FPhotoA = 0, FPhotoB = 0, FLettre = 0;
+  uint32_t FPhotoA = 0, FPhotoB = 0, FLettre = 0, FSortant = 0;
 };
 
 TEST_F(FichiersExternesPubliesTest, UrlVersLeFichierDuCache) {
@@ -67,6 +69,9 @@ TEST_F(FichiersExternesPubliesTest, UrlVersLeFichierDuCache) {
   EXPECT_EQ(FGestionnaire->GetInfosPublicationFichierExterne(FPhotoA)->CRC(),
             "0CC175B9C0F1B6A831C399E269772661");
   EXPECT_EQ(FGestionnaire->GetInfosPublicationFichierExterne(FLettre), nullptr);
+  // A row whose path climbs out of its kind's folder is not published.
+  EXPECT_EQ(FGestionnaire->GetInfosPublicationFichierExterne(FSortant), nullptr);
+  EXPECT_EQ(FGestionnaire->GetNomFichierDUrl("/FichiersExternes/Photo/../../secret.txt"), "");
   TPublicationPagesEspaces publication(nullptr, nullptr, FGestionnaire.get());
   EXPECT_EQ(publication.CheminPublicationFichierExterne(FPhotoB), "/FichiersExternes/Photo/B.JPG");
   EXPECT_EQ(publication.CheminPublicationFichierExterne(FLettre), "");
