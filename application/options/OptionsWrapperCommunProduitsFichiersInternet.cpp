@@ -26,11 +26,6 @@ DeclarationOptions<TypeOptionsCommunProduitsFichiersInternet>::Options() {
   };
 }
 
-TypeOptionsCommunProduitsFichiersInternet& OptionsCommunProduitsFichiersInternet() {
-  static TypeOptionsCommunProduitsFichiersInternet options;
-  return options;
-}
-
 TOptionsWrapperCommunProduitsFichiersInternet::TOptionsWrapperCommunProduitsFichiersInternet()
     : TOptionsWrapperRTTI(OptionsCommunProduitsFichiersInternet(),
                           TypeOptionsCommunProduitsFichiersInternet{}) {}
