@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/Hexa.h"
+#include "foundation/texte/I_JournalEvenements.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"
 #include "foundation/utilisateurs/RuzServeurs.h"
 #include "foundation/utilisateurs/RuzUtilisateurs.h"
@@ -403,6 +405,45 @@ TEST_F(RuzBaseUTI, OutermostCommitSavesTheBaseIntoItsFile) {
   EXPECT_EQ(relue.Base->ServeursDonnees->NombreArticles(), 2u);
   relue.Ruz.reset();
   paire.Ruz.reset();
+  fs::remove_all(dossier);
+}
+
+class TJournauxUTIEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  CALVANE_CLASSE(TJournauxUTIEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+
+ public:
+  void Ecrire(const std::string& ACategorie, const std::string& APriorite, int32_t,
+              const std::string& ADetail, const std::string& AInfos) override {
+    Lignes.push_back(ACategorie + "|" + APriorite + "|" + ADetail + "|" + AInfos);
+  }
+  std::vector<std::string> Lignes;
+};
+
+TEST_F(RuzBaseUTI, ABaseDestroyedWithARefusedFlushJournalsItAndRaisesNothing) {
+  namespace fs = std::filesystem;
+  auto journaux = Creer<TJournauxUTIEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IJournauxEvenements>(journaux);
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+  } retrait;
+  const fs::path dossier =
+      fs::temp_directory_path() / ("ruz_uti_" + TQSFactoryGUID::CreateGUIDHexa());
+  TPaireVersion paire({4, 0, 0, 7});
+  paire.Ruz->SetNomBase((dossier / "Utilisateurs.xyz").string());
+  paire.Ruz->Enregistrer();
+  paire.Ruz->SetEcritureCommandes(true);
+  TypeCommandeSerialisee commande{{'C'}, {}};
+  commande.Actions.Inclure(TypeActionCommandeSerialisee::ACS_EcritureDansFichier);
+  paire.Ruz->CommitCommandes({commande}, false, false);
+  ASSERT_TRUE(paire.Ruz->FichierRuzBase().CommandesEcrites());
+  // A device that takes no flush stands for a disk that refuses it.
+  paire.Ruz->FichierRuzBase().EchangerFichierReseau(std::make_unique<TFichierReseau>(
+      "/dev/full", false, false, false, TypeModeOuvertureFichier::GOF_LectureEcriture));
+  paire.Ruz.reset();
+  EXPECT_EQ(journaux->Lignes,
+            (std::vector<std::string>{
+                "Base|Anomalie|Flush en erreur|Erreur écriture fichier : fermeture base"}));
   fs::remove_all(dossier);
 }
 
