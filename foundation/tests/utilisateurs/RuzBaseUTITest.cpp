@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
+#include "foundation/evenements/Publisher.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/objet/QSFactoryGUID.h"
@@ -406,6 +408,35 @@ TEST_F(RuzBaseUTI, OutermostCommitSavesTheBaseIntoItsFile) {
   relue.Ruz.reset();
   paire.Ruz.reset();
   fs::remove_all(dossier);
+}
+
+TEST_F(RuzBaseUTI, ChangesOfAStoredTableArePublishedBeforeAndAfterToTheInMemoryBase) {
+  struct TTrace {
+    std::vector<std::string> Lignes;
+    void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any& AArgument) {
+      std::string ligne;
+      for (const auto& segment : AEvenement) ligne += (ligne.empty() ? "" : " ") + segment;
+      // Before a change, the row concerned comes with it.
+      if (const auto* article = std::any_cast<const void*>(&AArgument))
+        ligne += " " + static_cast<const TypeServeurDonnees*>(*article)->NomSysteme;
+      Lignes.push_back(ligne);
+    }
+  } trace;
+  TPaireVersion paire({4, 0, 0, 7});
+  TXiServeurDonnees& serveurs = *paire.Base->ServeursDonnees;
+  ASSERT_TRUE(paire.Base->Publisher().AbonnerATable(
+      &serveurs, cNotifGenerique, 0, TypeCallbackNotification::Methode<&TTrace::Recevoir>(&trace)));
+  const uint32_t numero = serveurs.Creer(ServeurDeGuid("g1", "Lycée"));
+  TypeServeurDonnees renomme = serveurs.Donnees(numero);
+  renomme.NomSysteme = "Lycée Pasteur";
+  serveurs.Modifier(numero, renomme);
+  serveurs.Supprimer(numero);
+  const std::string n = std::to_string(numero);
+  // A creation has no number before, a deletion none after.
+  EXPECT_EQ(trace.Lignes, (std::vector<std::string>{
+                              "AvantCreation Lycée", "ApresCreation " + n,
+                              "AvantModification " + n + " Lycée Pasteur", "ApresModification " + n,
+                              "AvantSuppression " + n + " Lycée Pasteur", "ApresSuppression"}));
 }
 
 class TJournauxUTIEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
