@@ -163,7 +163,7 @@ void TFichierRuzBase::CreerFichier(TypeModeOuvertureFichier AMode, bool AGarderP
 
 void TFichierRuzBase::Flush() {
   if (FFichier && !FFichier->Synchroniser())
-    throw EExceptionEcritureFichier(
+    throw EExceptionEcritureFichierPhysique(
         ErreurFichierRuz(Formater(ChaineRessource(kSFichierEcrireTitre), {FNomFichier})));
   FCommandesEcrites = false;
 }

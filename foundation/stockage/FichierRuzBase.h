@@ -64,7 +64,9 @@ struct IFichierRuzBase : virtual IInterface {
   // it when ARetenter. AErreur says why it failed.
   virtual void Ouvrir(TypeModeOuvertureFichier AMode, bool ARetenter, TRef<IErreur>& AErreur) = 0;
   virtual void Fermer() = 0;
-  // Forces the written bytes to the disk; clears the flag of commands written.
+  // Forces the written bytes to the disk and clears the flag of commands
+  // written; raises EExceptionEcritureFichierPhysique, the flag kept, when the
+  // system refuses.
   virtual void Flush() = 0;
   virtual int64_t Taille() = 0;
   // The product of the class that writes new files.

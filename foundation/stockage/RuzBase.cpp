@@ -557,6 +557,7 @@ void TRuzBase::OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErr
     OuvrirFichiers(AModes.empty() ? ModesOuvertureParDefaut() : AModes, AGestionVerrou,
                    AConseillerRecuperation);
     if (ForcerConversion(FAutoriserForcage, FReglagesOuverture)) ActiverEtat(kEtatPatchsConversion);
+    PreparerOuverture(FDernierTypeFichier);
     if (FProgression) {
       FProgression->SetTexte(TexteProgressionOuverture(FNomBase, version, FVersionProgramme,
                                                        Etat(kEtatPatchsConversion)));

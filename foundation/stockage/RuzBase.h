@@ -460,6 +460,12 @@ class TRuzBase : public TObjetInterfacable,
   // instantiator closes and withdraws it, the loaded state ends, the name is
   // cleared, both service lists and the in-memory base are emptied.
   void FermerBase();
+  // Closes the base (FermerBase), saved first with the user parameters of
+  // AIdent when AEnregistrer and the base is loaded. A save that raises
+  // passes and leaves the base open, so that nothing unsaved is lost; the
+  // save's errors go to AErreur.
+  virtual void FermerAvecParametres(bool AEnregistrer, const TypeIdentParametresUtilisateur& AIdent,
+                                    TRef<IErreur>& AErreur);
   // The checks of a moment of the base's life (4 after a read, 10 before a
   // write); their findings go to AErreur, a refusal raises.
   virtual void Controler(int32_t AMoment, TRef<IErreur>& AErreur) {
@@ -498,7 +504,13 @@ class TRuzBase : public TObjetInterfacable,
     if (FInstanciateur) return FInstanciateur->ModesOuverture();
     return {TypeModeOuvertureFichier::GOF_LectureEcriture};
   }
-  // Steps of an opening.
+  // Steps of an opening. PreparerOuverture runs once the file is open in
+  // AMode, before anything is read (in a creation, before the new file is
+  // read back); its answer is not used by the steps that follow.
+  virtual bool PreparerOuverture(TypeModeOuvertureFichier AMode) {
+    (void)AMode;
+    return true;
+  }
   virtual void ApresOuverture() {}
   virtual void ApresEchecOuverture() {}
   // After an opening or a creation has read the base of version AVersion.
@@ -524,11 +536,16 @@ class TRuzBase : public TObjetInterfacable,
   virtual void ApresLectureParametresUtilisateur() {}
 
   // The file object's part: open the base file again in its last mode (false
-  // when it cannot be), whether writes wait in its buffers, and their flush,
-  // which raises EExceptionEcritureFichierPhysique when the system refuses.
+  // when it cannot be), whether commands written wait for a flush, and that
+  // flush, which raises EExceptionEcritureFichierPhysique when the system
+  // refuses.
   virtual bool ReouvrirFichier();
-  virtual bool DonneesFichierEnAttente() { return false; }
-  virtual void ViderDonneesFichier() {}
+  virtual bool DonneesFichierEnAttente();
+  virtual void ViderDonneesFichier();
+  // TerminerTraitement for a destructor: nothing passes. A flush refused
+  // there is journalled and the base closed as in TerminerTraitement; when
+  // an earlier step of the end raised, the pending data are still flushed.
+  void TerminerTraitementALaDestruction() noexcept;
   // Raises the exception that stops the server.
   [[noreturn]] virtual void LeverArretServeur(const std::string& AErreur);
   // The base was read: publication by the instantiator, and the check of the

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "foundation/erreurs/RuzException.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/DisqueInfos.h"
 #include "foundation/stockage/ExceptionsRuz.h"
@@ -302,6 +303,29 @@ void TRuzBase::TerminerTraitement() {
   }
 }
 
+bool TRuzBase::DonneesFichierEnAttente() {
+  return FFichier && FFichier->CommandesEcrites();
+}
+
+void TRuzBase::ViderDonneesFichier() {
+  if (FFichier) FFichier->Flush();
+}
+
+void TRuzBase::TerminerTraitementALaDestruction() noexcept {
+  try {
+    TerminerTraitement();
+    return;
+  } catch (const std::exception& e) {
+    // The refused flush was journalled and the base closed before the stop.
+    if (EstArretServeurNecessaire(e)) return;
+  } catch (...) {
+  }
+  try {
+    TRuzBase::TerminerTraitement();
+  } catch (...) {
+  }
+}
+
 void TRuzBase::LeverArretServeur(const std::string& AErreur) {
   throw EArretServeurBase(AErreur);
 }
@@ -388,6 +412,7 @@ void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
         if (auto* client = dynamic_cast<TRuzXiClientServeur_*>(table); client && client->GetXi())
           client->GetXi()->Vider();
     }
+    PreparerOuverture(FDernierTypeFichier);
     LireDepuisFichier(AErreur);
     if (GererParametresUtilisateur(true)) {
       TRef<IErreur> parametres;
@@ -406,10 +431,18 @@ void TRuzBase::CreerBase(const std::string& ANomFichier, TRef<IErreur>& AErreur,
     Publier(TypeEvenementRuzBase::evt_FinLectureParametresUtilisateurs);
     EnregistrerAvecParametres(AIdent, erreur, 1);
   } catch (...) {
-    Fermer();
+    TRef<IErreur> fermeture;
+    FermerAvecParametres(false, AIdent, fermeture);
     ApresEchecOuverture();
     throw;
   }
+}
+
+void TRuzBase::FermerAvecParametres(bool AEnregistrer, const TypeIdentParametresUtilisateur& AIdent,
+                                    TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  if (AEnregistrer && EstChargee()) EnregistrerAvecParametres(AIdent, AErreur, 1);
+  FermerBase();
 }
 
 void TRuzBase::FermerBase() {

@@ -297,10 +297,13 @@ void TRuzBaseTrans::CommitCommandes(const std::vector<TypeCommandeSerialisee>& A
       if (!ARetenter) throw;
       try {
         Reconnecter();
-        CommitCommandes(ACommandes, false, false);
+        // A forced write stays forced, or a base that does not write its
+        // commands would take the second attempt for done.
+        CommitCommandes(ACommandes, false, AForcer);
       } catch (...) {
         LeverArretServeur(ChaineRessource(kSReconnexion));
       }
+      return;  // the second attempt broadcast them
     } catch (const std::exception& e) {
       if (EstArretServeurNecessaire(e)) throw;
       LeverArretServeur(ChaineRessource(kSInattendue));

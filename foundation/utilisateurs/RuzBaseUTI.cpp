@@ -83,7 +83,7 @@ void TRuzBaseUTI::AfterConstruction() {
 }
 
 TRuzBaseUTI::~TRuzBaseUTI() {
-  TerminerTraitement();
+  TerminerTraitementALaDestruction();
   OublierDonnees();
   SetBaseXi(nullptr);
 }

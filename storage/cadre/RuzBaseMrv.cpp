@@ -22,7 +22,7 @@ TRuzBaseMrv::TRuzBaseMrv(TBaseXi& ABaseXi, int32_t AModeBase,
       FInstanciateurs(std::move(AInstanciateurs)) {}
 
 TRuzBaseMrv::~TRuzBaseMrv() {
-  TerminerTraitement();
+  TerminerTraitementALaDestruction();
 }
 
 TRef<ITransactionBase> TRuzBaseMrv::NouvelleTransaction(bool ASimulation) {

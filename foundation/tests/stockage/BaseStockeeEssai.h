@@ -305,6 +305,8 @@ class TRuzBaseEssai : public TRuzBase {
   std::string Etapes;
   // The user parameters are read from files of the base's own, asked for reading.
   bool ParametresFichiersEnEcriture = false;
+  // Each preparation of an opening: the mode, then the pupils held at that moment.
+  std::string Preparations;
 
  protected:
   void InstancierParametres() override {
@@ -320,6 +322,11 @@ class TRuzBaseEssai : public TRuzBase {
       --EchecsConversion;
       throw EExceptionLectureCommandesSurConversion(Creer<TErreur>("commandes non rejouées"));
     }
+  }
+  bool PreparerOuverture(TypeModeOuvertureFichier AMode) override {
+    Preparations += std::to_string(static_cast<int>(AMode)) + ":" +
+                    std::to_string(FEleves.NombreArticles()) + ";";
+    return true;
   }
   void ApresOuverture() override { Etapes += "ouverte;"; }
   bool ApresOuvertureVersion(const TypeVersion& AVersion) override {

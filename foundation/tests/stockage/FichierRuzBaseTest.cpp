@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/erreurs/RuzException.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/stockage/ExceptionsRuz.h"
@@ -168,6 +169,45 @@ TEST_F(FichierRuzBase, CommittedCommandsMarkedForTheFileAreAppendedAndReplayedAt
   Ouvrir(relue, nom);
   EXPECT_EQ(NomsEleves(*relue.Eleves), (std::vector<std::string>{"Zoé", "Léa"}));
   EXPECT_TRUE(FJournaux->Lignes.empty());
+}
+
+TEST_F(FichierRuzBase, TheEndOfATreatmentFlushesTheCommandsWrittenAndARefusedFlushStopsTheServer) {
+  const std::string nom = Fichier();
+  Ouvrir(*FBase, nom);
+  TRuzBaseFichierEssai& base = *FBase->Ruz;
+  TRef<IErreur> erreur;
+  base.Ecrire(nullptr, erreur);  // commands follow the image the base writes
+  base.SetEcritureCommandes(true);
+  base.CommitCommandes({CommandeCreation("Léa", true)}, false, false);
+  ASSERT_TRUE(base.FichierRuzBase().CommandesEcrites());
+  ASSERT_TRUE(base.DebuterTraitement());
+  base.TerminerTraitement();
+  EXPECT_FALSE(base.FichierRuzBase().CommandesEcrites());
+  EXPECT_TRUE(FJournaux->Lignes.empty());
+  EXPECT_EQ(base.GetNomBase(), nom);
+
+  // A device that takes no flush stands for a disk that refuses it.
+  base.CommitCommandes({CommandeCreation("Théo", true)}, false, false);
+  base.FichierRuzBase().EchangerFichierReseau(
+      std::make_unique<TFichierReseau>("/dev/full", false, false, false, M::GOF_LectureEcriture));
+  ASSERT_TRUE(base.DebuterTraitement());
+  try {
+    base.TerminerTraitement();
+    ADD_FAILURE() << "no stop";
+  } catch (const std::exception& e) {
+    EXPECT_TRUE(EstArretServeurNecessaire(e));
+    EXPECT_STREQ(e.what(), "Erreur écriture fichier : Flush");
+  }
+  EXPECT_EQ(FJournaux->Lignes,
+            (std::vector<std::string>{
+                "Base|Anomalie|Erreur écriture fichier : fermeture base|Flush en erreur"}));
+  EXPECT_TRUE(base.GetNomBase().empty());
+  EXPECT_FALSE(base.EstChargee());
+  // Both commands were appended before the refused flush.
+  FBase.reset();
+  TBaseFichier relue;
+  Ouvrir(relue, nom);
+  EXPECT_EQ(NomsEleves(*relue.Eleves), (std::vector<std::string>{"Zoé", "Léa", "Théo"}));
 }
 
 TEST_F(FichierRuzBase, ABaseThatDoesNotWriteItsCommandsLeavesTheFileAsItIs) {

@@ -266,6 +266,85 @@ TEST_F(RuzBaseEcriture, NewBaseIsCreatedInMemoryThenAsAFileThatReadsBack) {
   autre.reset();
 }
 
+TEST_F(RuzBaseEcriture, ACreationPreparesTheOpeningBeforeTheNewFileIsReadBack) {
+  const fs::path fichier = FDossier / "Neuve" / "Neuve.xyz";
+  TRef<IErreur> erreur;
+  FBase->CreerBase(fichier.string(), erreur,
+                   {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive});
+  EXPECT_TRUE(FBase->EstChargee());
+  EXPECT_EQ(FBase->Preparations, "3:0;");
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+}
+
+TEST_F(RuzBaseEcriture, ACreationThatFailsClosesTheBaseWithoutSavingIt) {
+  auto controleur = Creer<TControleurEssai>();
+  FBase->AjouterControleurPreEcriture(controleur);
+  controleur->Refuser = true;
+  std::string evenements;
+  FBase->AbonnerEvenements(
+      [&](TRuzBase&, TypeEvenementRuzBase AEvenement) { evenements += Nom(AEvenement) + ";"; });
+  const fs::path fichier = FDossier / "Neuve" / "Neuve.xyz";
+  TRef<IErreur> erreur;
+  EXPECT_THROW(FBase->CreerBase(fichier.string(), erreur, {}, {1, 42, 0}),
+               EExceptionEcritureFichier);
+  EXPECT_FALSE(FBase->EstChargee());
+  EXPECT_EQ(FBase->GetNomBase(), "");
+  EXPECT_EQ(FBase->GetFichierReseau(), nullptr);
+  EXPECT_NE(evenements.find(Nom(TypeEvenementRuzBase::evt_AvantFermetureBase) + ";"),
+            std::string::npos)
+      << evenements;
+  EXPECT_NE(FBase->Etapes.find("echec;"), std::string::npos) << FBase->Etapes;
+  FBase.reset();  // its last event goes to this test's trace
+}
+
+TEST_F(RuzBaseEcriture, ClosingWithParametersSavesALoadedBaseFirstWhenAsked) {
+  struct TCas {
+    const char* Nom;
+    bool Enregistrer;
+    bool Chargee;
+    bool EcritureRefusee;
+    bool Ecrite;  // the base and the user's parameters are in their files
+    bool Fermee;
+  };
+  const TCas cas[] = {
+      {"saved then closed", true, true, false, true, true},
+      {"closed unsaved", false, true, false, false, true},
+      {"nothing loaded to save", true, false, false, false, true},
+      {"a refused save leaves it open", true, true, true, false, false},
+  };
+  const fs::path base = FDossier / "Bases" / "Ecole.xyz";
+  const TypeIdentParametresUtilisateur ident{1, 42, 0};
+  auto controleur = Creer<TControleurEssai>();
+  FBase->AjouterControleurPreEcriture(controleur);
+  FBase->GererParametres = true;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FBase->SetNomBase(base.string());
+    controleur->Refuser = false;
+    TRef<IErreur> erreur;
+    FBase->Ecrire(nullptr, erreur);
+    fs::remove(FBase->NomFichierParametresUtilisateur(ident));
+    const std::string avant = Lire(base);
+    FClasses->Creer(TypeClasseStockee{0, c.Nom});
+    if (c.Chargee)
+      FBase->ActiverEtat(TRuzBase::kEtatChargee);
+    else
+      FBase->DesactiverEtat(TRuzBase::kEtatChargee);
+    controleur->Refuser = c.EcritureRefusee;
+    const std::string parametres = FBase->NomFichierParametresUtilisateur(ident);
+    if (c.EcritureRefusee) {
+      EXPECT_THROW(FBase->FermerAvecParametres(c.Enregistrer, ident, erreur),
+                   EExceptionEcritureFichier);
+    } else {
+      EXPECT_NO_THROW(FBase->FermerAvecParametres(c.Enregistrer, ident, erreur));
+    }
+    EXPECT_EQ(Lire(base) != avant, c.Ecrite);
+    EXPECT_EQ(fs::exists(parametres), c.Ecrite);
+    EXPECT_EQ(FBase->GetNomBase().empty(), c.Fermee);
+    EXPECT_EQ(FBase->EstChargee(), c.Chargee && !c.Fermee);
+  }
+}
+
 TEST_F(RuzBaseEcriture, DeletingTheFilesOfABaseTakesItsUsersFilesToo) {
   const fs::path base = FDossier / "Autre.xyz";
   Toucher(base);

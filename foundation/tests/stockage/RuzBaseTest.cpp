@@ -201,6 +201,18 @@ TEST_F(RuzBase, WriteModeFailsOnAHeldFileThenReadOnlySucceeds) {
   EXPECT_EQ(conseils, 0);
 }
 
+TEST_F(RuzBase, AnOpeningIsPreparedInTheModeThatOpenedTheFileBeforeAnythingIsRead) {
+  const std::string nom = Fichier({24, 1, 2}, 0);
+  TFichierReseau autre(nom, false, false, false, M::GOF_LectureEcriture);
+  FBase->SetReglagesRetentative({2, std::chrono::milliseconds(1)});
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(nom, erreur, {M::GOF_LectureEcriture, M::GOF_LectureSeule});
+  EXPECT_TRUE(FBase->EstChargee());
+  // Once, in read-only mode, while no pupil was read yet.
+  EXPECT_EQ(FBase->Preparations, "1:0;");
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+}
+
 TEST_F(RuzBase, ReadFailsOnANetworkFileThatNoModeCouldOpen) {
   const std::string nom = Fichier({24, 0, 9}, 0);
   TFichierReseau autre(nom, false, false, false, M::GOF_LectureEcriture);

@@ -53,6 +53,18 @@ class TRuzBaseTransEssai : public TRuzBaseTrans {
   }
 };
 
+// Records each broadcast of committed commands.
+class TNotificateurEssai : public TObjetInterfacable, public virtual INotificateurCommandes {
+  CALVANE_CLASSE(TNotificateurEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, INotificateurCommandes)
+
+ public:
+  void DiffuserCommandes(const TCommandes& ACommandes) override {
+    Diffusions += TexteCommandes(ACommandes) + "|";
+  }
+  std::string Diffusions;
+};
+
 class TInfosTrace : public TInfosTransactionSupplementaire {
  public:
   TInfosTrace(std::string ANom, std::string& ATrace)
@@ -220,6 +232,54 @@ TEST_F(RuzBaseTrans, WriteFailureIsJournalledAndRetriedOnceAfterReconnecting) {
   EXPECT_EQ(FBase->Journal, journalAvant);
   // Nothing to write: nothing is tried.
   EXPECT_NO_THROW(FBase->CommitCommandes({}, false, true));
+}
+
+TEST_F(RuzBaseTrans, CommittedCommandsAreBroadcastOnceAndRolledBackOnesNever) {
+  auto notificateur = Creer<TNotificateurEssai>();
+  FBase->SetNotificateur(notificateur);
+  // A child's commands travel with its parent's commit: one broadcast.
+  auto externe = Debuter();
+  externe->AjouterCommandes({Commande(1)});
+  auto interne = Debuter();
+  interne->AjouterCommandes({Commande(2)});
+  interne->Commit();
+  EXPECT_EQ(notificateur->Diffusions, "");
+  externe->Commit();
+  EXPECT_EQ(notificateur->Diffusions, "1;2;|");
+  // Rolled back at either level: nothing of that level.
+  externe = Debuter();
+  interne = Debuter();
+  interne->AjouterCommandes({Commande(3)});
+  interne->Commit();
+  externe->Rollback();
+  externe = Debuter();
+  externe->AjouterCommandes({Commande(4)});
+  interne = Debuter();
+  interne->AjouterCommandes({Commande(5)});
+  interne->Rollback();
+  externe->Commit();
+  EXPECT_EQ(notificateur->Diffusions, "1;2;|4;|");
+  // Written at the second attempt: broadcast once.
+  FBase->Echecs = 1;
+  FBase->CommitCommandes({Commande(6)}, true, false);
+  EXPECT_EQ(FBase->Ecrites, "1;2;4;6;");
+  EXPECT_EQ(notificateur->Diffusions, "1;2;|4;|6;|");
+  // Not written: not broadcast.
+  FBase->Echecs = 1;
+  EXPECT_THROW(FBase->CommitCommandes({Commande(7)}, false, false), EExceptionEcritureFichier);
+  // A base that does not write its commands broadcasts none, even forced to write them.
+  FBase->SetEcritureCommandes(false);
+  FBase->CommitCommandes({Commande(8)}, false, true);
+  EXPECT_EQ(FBase->Ecrites, "1;2;4;6;8;");
+  EXPECT_EQ(notificateur->Diffusions, "1;2;|4;|6;|");
+}
+
+TEST_F(RuzBaseTrans, AForcedWriteThatFailsIsForcedAgainAfterReconnecting) {
+  FBase->SetEcritureCommandes(false);
+  FBase->Echecs = 1;
+  FBase->CommitCommandes({Commande(7)}, true, true);
+  EXPECT_EQ(FBase->Reconnexions, 1);
+  EXPECT_EQ(FBase->Ecrites, "7;");
 }
 
 TEST_F(RuzBaseTrans, ClientBaseTransactionsAreSimulationsAndTheTableTransactionFollows) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 
 #include "foundation/chiffrement/ChiffrementQuelm.h"
+#include "foundation/evenements/Publisher.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
 #include "foundation/tests/OctetsEssai.h"
 #include "foundation/tests/stockage/BaseStockeeEssai.h"
 #include "foundation/texte/Hexa.h"
+#include "foundation/texte/I_JournalEvenements.h"
 #include "foundation/utilisateurs/RuzBaseUTI.h"
 #include "foundation/utilisateurs/RuzServeurs.h"
 #include "foundation/utilisateurs/RuzUtilisateurs.h"
@@ -403,6 +407,74 @@ TEST_F(RuzBaseUTI, OutermostCommitSavesTheBaseIntoItsFile) {
   EXPECT_EQ(relue.Base->ServeursDonnees->NombreArticles(), 2u);
   relue.Ruz.reset();
   paire.Ruz.reset();
+  fs::remove_all(dossier);
+}
+
+TEST_F(RuzBaseUTI, ChangesOfAStoredTableArePublishedBeforeAndAfterToTheInMemoryBase) {
+  struct TTrace {
+    std::vector<std::string> Lignes;
+    void Recevoir(TPublisher&, const TypeSegments& AEvenement, std::any& AArgument) {
+      std::string ligne;
+      for (const auto& segment : AEvenement) ligne += (ligne.empty() ? "" : " ") + segment;
+      // Before a change, the row concerned comes with it.
+      if (const auto* article = std::any_cast<const void*>(&AArgument))
+        ligne += " " + static_cast<const TypeServeurDonnees*>(*article)->NomSysteme;
+      Lignes.push_back(ligne);
+    }
+  } trace;
+  TPaireVersion paire({4, 0, 0, 7});
+  TXiServeurDonnees& serveurs = *paire.Base->ServeursDonnees;
+  ASSERT_TRUE(paire.Base->Publisher().AbonnerATable(
+      &serveurs, cNotifGenerique, 0, TypeCallbackNotification::Methode<&TTrace::Recevoir>(&trace)));
+  const uint32_t numero = serveurs.Creer(ServeurDeGuid("g1", "Lycée"));
+  TypeServeurDonnees renomme = serveurs.Donnees(numero);
+  renomme.NomSysteme = "Lycée Pasteur";
+  serveurs.Modifier(numero, renomme);
+  serveurs.Supprimer(numero);
+  const std::string n = std::to_string(numero);
+  // A creation has no number before, a deletion none after.
+  EXPECT_EQ(trace.Lignes, (std::vector<std::string>{
+                              "AvantCreation Lycée", "ApresCreation " + n,
+                              "AvantModification " + n + " Lycée Pasteur", "ApresModification " + n,
+                              "AvantSuppression " + n + " Lycée Pasteur", "ApresSuppression"}));
+}
+
+class TJournauxUTIEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  CALVANE_CLASSE(TJournauxUTIEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+
+ public:
+  void Ecrire(const std::string& ACategorie, const std::string& APriorite, int32_t,
+              const std::string& ADetail, const std::string& AInfos) override {
+    Lignes.push_back(ACategorie + "|" + APriorite + "|" + ADetail + "|" + AInfos);
+  }
+  std::vector<std::string> Lignes;
+};
+
+TEST_F(RuzBaseUTI, ABaseDestroyedWithARefusedFlushJournalsItAndRaisesNothing) {
+  namespace fs = std::filesystem;
+  auto journaux = Creer<TJournauxUTIEssai>();
+  TSingletonDictionnaireExtensions::Ajouter<IJournauxEvenements>(journaux);
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+  } retrait;
+  const fs::path dossier =
+      fs::temp_directory_path() / ("ruz_uti_" + TQSFactoryGUID::CreateGUIDHexa());
+  TPaireVersion paire({4, 0, 0, 7});
+  paire.Ruz->SetNomBase((dossier / "Utilisateurs.xyz").string());
+  paire.Ruz->Enregistrer();
+  paire.Ruz->SetEcritureCommandes(true);
+  TypeCommandeSerialisee commande{{'C'}, {}};
+  commande.Actions.Inclure(TypeActionCommandeSerialisee::ACS_EcritureDansFichier);
+  paire.Ruz->CommitCommandes({commande}, false, false);
+  ASSERT_TRUE(paire.Ruz->FichierRuzBase().CommandesEcrites());
+  // A device that takes no flush stands for a disk that refuses it.
+  paire.Ruz->FichierRuzBase().EchangerFichierReseau(std::make_unique<TFichierReseau>(
+      "/dev/full", false, false, false, TypeModeOuvertureFichier::GOF_LectureEcriture));
+  paire.Ruz.reset();
+  EXPECT_EQ(journaux->Lignes,
+            (std::vector<std::string>{
+                "Base|Anomalie|Flush en erreur|Erreur écriture fichier : fermeture base"}));
   fs::remove_all(dossier);
 }
 
