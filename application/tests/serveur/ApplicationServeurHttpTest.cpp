@@ -119,7 +119,11 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IInformationsMachineAEtats",
                                            "IBlackListServeurHttp",
                                            "IParametresPublicationServeurHttp",
+                                           "IServeurHttpEspaces",
                                            "IGestionParametresENT",
+                                           "IGestionPublicationServeurHttpEspaces",
+                                           "IGestionPublicationServeurHttpEspacesMrv",
+                                           "IPublicationDesEspaces",
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IParametresConnexionClientRiche",
@@ -158,7 +162,11 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
+                                             "IGestionPublicationServeurHttpEspaces",
+                                             "IGestionPublicationServeurHttpEspacesMrv",
+                                             "IPublicationDesEspaces",
                                              "IGestionParametresENT",
+                                             "IServeurHttpEspaces",
                                              "IParametresPublicationServeurHttp",
                                              "IBlackListServeurHttp",
                                              "IInformationsMachineAEtats",
@@ -192,7 +200,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 51u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 54u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix");
 }
