@@ -5,6 +5,7 @@
 #include "http/journaux/CustomJournal.h"
 #include "http/texte/XmlUtilitaire.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "sessions/cas/ClientCasCalvane.h"
 #include "transport/client/QsClient.h"
 
 namespace calvane {
@@ -122,6 +123,17 @@ void TGestionPublicationServeurHttpEspacesMrv::Publier(bool APublication) {
     throw Exception("Le Serveur HTTP n'est pas connecté au Serveur.");
   try {
     if (FServiceWebENT) FServiceWebENT->Arreter();
+    if (FParametresCas) {
+      const TypeParamAuthCas cas = FParametresCas();
+      if (cas.ActiverAuth) {
+        FClientCas = nullptr;
+        Journal("TClientCasCalvane.Create");
+        FClientCas =
+            Creer<TClientCasCalvane>(cas, FDonneesCas, false, [](const std::string& ATexte) {
+              TCustomJournal::TracerDansJournal("ClientCas", ATexte);
+            });
+      }
+    }
     Journal("Démarrage du ServeurHttp sur le port \"" + parametres.Port +
             "\" et sur l'interface \"" + parametres.Interface + "\"");
     FServeur->Demarrer();
@@ -171,8 +183,22 @@ void TGestionPublicationServeurHttpEspacesMrv::Arreter(bool AParAdministrateur) 
   Journal("TGestionPublicationServeurHttpEspacesMrv.Arreter");
   FPublie = false;
   if (FServiceWebENT) FServiceWebENT->SetActif(false);
+  FClientCas = nullptr;
   FServeur->Arreter();
   Notifier();
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SetDonneesClientCas(
+    TRef<IDonneesClientCas> ADonnees) {
+  FDonneesCas = std::move(ADonnees);
+  if (FClientCas) {
+    FClientCas->SetDonnees(FDonneesCas);
+    Journal("TClientCas.SetBaseXi");
+  }
+}
+
+TRef<IClientCas> TGestionPublicationServeurHttpEspacesMrv::GetClientCas() {
+  return FClientCas ? TRef<IClientCas>(FClientCas.get()) : TRef<IClientCas>();
 }
 
 void TGestionPublicationServeurHttpEspacesMrv::SetBaseXi(TBaseXi* ABase) {

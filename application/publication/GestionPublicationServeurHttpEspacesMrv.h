@@ -7,6 +7,7 @@
 
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
+#include "http/cas/Type_ParamAuthCas.h"
 #include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
 #include "http/espaces/I_PublicationPagesEspaces.h"
 
@@ -14,6 +15,8 @@ namespace calvane {
 
 class TBaseXi;
 class TQsClient;
+class TClientCasCalvane;
+struct IDonneesClientCas;
 struct TEvenementChangementActivationTcp;
 
 // A publication that could not start, with a title and a message for the administrator.
@@ -84,8 +87,17 @@ class TGestionPublicationServeurHttpEspacesMrv
   void SetBaseXi(TBaseXi* ABase);
   TBaseXi* BaseXi() const { return FBaseXi; }
 
-  // IGestionPublicationServeurHttpEspacesMrv. No CAS sign-on client is made yet.
-  TRef<IClientCas> GetClientCas() override { return {}; }
+  // The CAS settings, read at each publication: when they switch CAS on, each publication
+  // makes the CAS sign-on client anew (a failure to make it fails the publication), and a stop
+  // frees it. Without them no client is made.
+  void SetParametresCas(std::function<TypeParamAuthCas()> AParametres) {
+    FParametresCas = std::move(AParametres);
+  }
+  // What the CAS client reads of the loaded base (none without base), now and from now on.
+  void SetDonneesClientCas(TRef<IDonneesClientCas> ADonnees);
+
+  // IGestionPublicationServeurHttpEspacesMrv; no CAS client while CAS is off or unpublished.
+  TRef<IClientCas> GetClientCas() override;
   // Raises for a space that the spaces server does not route.
   std::string UrlPageEspace(uint32_t AGenreEspace) override;
 
@@ -106,6 +118,9 @@ class TGestionPublicationServeurHttpEspacesMrv
   void SurChangementActivationTcp(TEvenementChangementActivationTcp& AEvenement);
 
   TQsClient* FClient = nullptr;
+  std::function<TypeParamAuthCas()> FParametresCas;
+  TRef<IDonneesClientCas> FDonneesCas;
+  TRef<TClientCasCalvane> FClientCas;
   TRef<IServeurHttpEspaces> FServeur;
   TRef<TParametresPublicationServeurHttpXCFG> FParametres;
   std::function<bool()> FTransportActif;

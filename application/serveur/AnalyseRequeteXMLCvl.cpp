@@ -47,8 +47,10 @@ class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISession
 
 TEnvironnementRegistresScolaires EnvironnementServeur(
     TVersionProduitEspaces AVersion,
-    std::function<TUtilitaireHttpDialogueServeur*(TBaseXi&)> ADialogueDeBase) {
+    std::function<TUtilitaireHttpDialogueServeur*(TBaseXi&)> ADialogueDeBase,
+    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas) {
   TEnvironnementRegistresScolaires environnement;
+  environnement.SuivreDonneesClientCas = std::move(ASuivreDonneesClientCas);
   environnement.Version = std::move(AVersion);
   environnement.DialogueDeBase = std::move(ADialogueDeBase);
   environnement.BaseScolaire = [](TBaseXi& ABase) {
@@ -59,15 +61,15 @@ TEnvironnementRegistresScolaires EnvironnementServeur(
 
 }  // namespace
 
-TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(TRef<IBlackListServeurHttp> ABlackList,
-                                             TOptionsDialogueHttp AOptions,
-                                             const TCleRsaEspaces* ACleRsa,
-                                             TVersionProduitEspaces AVersion,
-                                             TIdentConnexion AIdentConnexion)
+TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(
+    TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
+    const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion, TIdentConnexion AIdentConnexion,
+    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas)
     : TAnalyseRequeteXMLMrv(
           ABlackList, std::move(AOptions), ACleRsa,
-          EnvironnementServeur(std::move(AVersion),
-                               [this](TBaseXi& ABase) { return CreerDialogue(ABase); })),
+          EnvironnementServeur(
+              std::move(AVersion), [this](TBaseXi& ABase) { return CreerDialogue(ABase); },
+              std::move(ASuivreDonneesClientCas))),
       FBlackList(std::move(ABlackList)),
       FIdentConnexion(std::move(AIdentConnexion)) {}
 

@@ -25,10 +25,12 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   // The identifier of the server's current connection to the data server.
   using TIdentConnexion = std::function<int32_t()>;
 
-  // ACleRsa lasts as long as the analyser.
+  // ACleRsa lasts as long as the analyser. ASuivreDonneesClientCas is told what the CAS sign-on
+  // reads from each loaded base (none when it goes).
   TAnalyseRequeteXMLCvl(TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
                         const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
-                        TIdentConnexion AIdentConnexion);
+                        TIdentConnexion AIdentConnexion,
+                        std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas = {});
   ~TAnalyseRequeteXMLCvl() override;
 
   // The base that finished loading (none: the base closes): its registry and dialogue replace

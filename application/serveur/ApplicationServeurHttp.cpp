@@ -758,6 +758,9 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
         const TRef<IGestionUtilisateurConnecte> utilisateur =
             TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>();
         return utilisateur ? utilisateur->GetIdentConnexion() : 0;
+      },
+      [this](TRef<IDonneesClientCas> ADonnees) {
+        if (FPublicationEspaces) FPublicationEspaces->SetDonneesClientCas(std::move(ADonnees));
       });
 }
 
@@ -796,6 +799,11 @@ void TApplicationServeurHttp::CreerPublicationEspaces() {
       [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, nullptr,
       PersistanceParametresApplicatif(), EstLanceEnService());
   if (FModuleClient) FPublicationEspaces->SuivreClient(FModuleClient->GetClient());
+  FPublicationEspaces->SetParametresCas([] {
+    const TRef<IGestionParametresENT> ent =
+        TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+    return ent ? ent->GetParamAuthCas() : TypeParamAuthCas{};
+  });
   Enregistrer<IGestionPublicationServeurHttpEspaces>("IGestionPublicationServeurHttpEspaces",
                                                      FPublicationEspaces);
   Enregistrer<IGestionPublicationServeurHttpEspacesMrv>("IGestionPublicationServeurHttpEspacesMrv",

@@ -275,5 +275,30 @@ TEST_F(GestionPublicationTest, ASpacePageIsItsRoutedAddressWithoutTheLastSlash) 
             static_cast<IGestionPublicationServeurHttpEspacesMrv*>(gestion.get()));
 }
 
+TEST_F(GestionPublicationTest, WithCasOnEachPublicationMakesTheCasClientAndAStopFreesIt) {
+  auto gestion = Gestion();
+  TypeParamAuthCas cas;
+  gestion->SetParametresCas([&cas] { return cas; });
+  gestion->Publier(true);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);  // CAS off
+  gestion->Arreter(false);
+
+  cas.ActiverAuth = true;
+  cas.UrlServeurCas = "https://cas.example/cas";
+  cas.UrlClientCas = "http://serveur.lycee.example/calvane";
+  gestion->Publier(true);
+  ASSERT_NE(gestion->GetClientCas(), nullptr);
+  EXPECT_EQ(gestion->GetClientCas()->UrlClientCas(), cas.UrlClientCas);
+  gestion->Arreter(false);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);
+
+  // Settings that the CAS client refuses fail the publication and leave the spaces stopped.
+  cas.UrlServeurCas.clear();
+  EXPECT_THROW(gestion->Publier(true), Exception);
+  EXPECT_FALSE(gestion->GetEstPublie());
+  EXPECT_FALSE(FServeur->Actif);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);
+}
+
 }  // namespace
 }  // namespace calvane
