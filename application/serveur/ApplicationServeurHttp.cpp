@@ -57,6 +57,7 @@
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
+#include "application/serveur/OptionsProduitEspacesServeur.h"
 #include "application/surveillance/InfosSurveillanceServeurHttp.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
@@ -257,6 +258,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IInitialisationDroitBUDeMRV", nullptr},
       {{}, &A::LibererFichierParametresSmtp},
       {{}, &A::LibererJournalApplication},
+      {"IOptionsProduitEspaces", nullptr},
       {"IContexteExecution", nullptr},
   };
   return etapes;
@@ -357,6 +359,9 @@ void TApplicationServeurHttp::ChargerFichiersOptions() {
   GarantirChargementFichierParCompilation<TOptionsWrapperCommunProduitsServeurHttp>();
   GarantirChargementFichierParCompilation<TOptionsWrapperMorvex>();
   GarantirChargementFichierParCompilation<TOptionsWrapperLibrairies>();
+  // The handlers of the web spaces read the loaded options by name.
+  Enregistrer<IOptionsProduitEspaces>("IOptionsProduitEspaces",
+                                      Creer<TOptionsProduitEspacesServeur>());
 }
 
 void TApplicationServeurHttp::CreerPersistance() {

@@ -91,6 +91,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
   const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IOptionsProduitEspaces",
                                            "IInitialisationDroitBUDeMRV",
                                            "IConversionDroitProfDeZAV",
                                            "IDroitDeMRV",
@@ -194,6 +195,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IDroitDeMRV",
                                              "IConversionDroitProfDeZAV",
                                              "IInitialisationDroitBUDeMRV",
+                                             "IOptionsProduitEspaces",
                                              "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());

@@ -226,6 +226,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     TClientHttpSimple client("127.0.0.1", FPort, false, std::string());
     client.EnvoyerBrut(AVerbe + " " + AChemin +
                        " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                       "User-Agent: Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 "
+                       "Firefox/128.0\r\n"
                        "Content-Length: " +
                        std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
     return client.LireReponse();
@@ -287,6 +289,9 @@ TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRo
     EXPECT_EQ(page.Statut, 200);
     EXPECT_NE(Capture(page.Corps, "h:'([0-9]+)'"), "") << page.Corps;
     EXPECT_EQ(Capture(page.Corps, "MR:'([0-9A-F]+)'").size(), 256u) << page.Corps;
+    // The page announces the cipher and compression that the sessions expect.
+    EXPECT_EQ(page.Corps.find("sCrA"), std::string::npos);
+    EXPECT_EQ(page.Corps.find("sCoA"), std::string::npos);
   });
   // The space of the pupils is published in the base, the teachers' is not.
   EXPECT_TRUE(FPublication->EspacePublie(Espace_Eleve));
