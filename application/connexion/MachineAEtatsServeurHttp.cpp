@@ -9,6 +9,7 @@
 #include "application/journaux/JournalException.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/modeexclusif/GestionEtatModeExclusif.h"
+#include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/transferts/GestionnaireTransfertFluxClient.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -190,6 +191,35 @@ TDateTime TMachineAEtatsServeurHttp::Maintenant() const {
 
 bool TMachineAEtatsServeurHttp::ConnexionDirecte() {
   return Informations().GetSessionEtablie();
+}
+
+namespace {
+
+TGestionPublicationServeurHttpEspacesMrv* PublicationEspacesDeLaMachine() {
+  return dynamic_cast<TGestionPublicationServeurHttpEspacesMrv*>(
+      TSingletonDictionnaireExtensions::Extension<IGestionPublicationServeurHttpEspaces>().get());
+}
+
+}  // namespace
+
+void TMachineAEtatsServeurHttp::EffectuerActivation() {
+  TGestionPublicationServeurHttpEspacesMrv* publication = PublicationEspacesDeLaMachine();
+  if (!publication || publication->GetEstPublie()) return;
+  try {
+    publication->Publier(false);
+  } catch (const std::exception&) {
+    // The publication journalled its failure; the administrator publishes again.
+  }
+}
+
+void TMachineAEtatsServeurHttp::EffectuerDesactivation() {
+  TGestionPublicationServeurHttpEspacesMrv* publication = PublicationEspacesDeLaMachine();
+  if (!publication) return;
+  try {
+    publication->Arreter(false);
+  } catch (const std::exception&) {
+    // Stopping goes on whatever the spaces answer.
+  }
 }
 
 bool TMachineAEtatsServeurHttp::PeutSeReconnecter() {

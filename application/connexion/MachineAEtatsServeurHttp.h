@@ -70,6 +70,10 @@ class TMachineAEtatsServeurHttp : public TMachineAEtatsClientQuelm {
  protected:
   void CreerEtats() override;
   bool ConnexionDirecte() override;
+  // Publishes the web spaces when they are not (the automatic-publication choice unchanged),
+  // and stops them; a failure leaves the machine where it is.
+  void EffectuerActivation() override;
+  void EffectuerDesactivation() override;
 
  private:
   TDateTime Maintenant() const;

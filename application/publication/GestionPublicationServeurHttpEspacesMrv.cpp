@@ -1,13 +1,39 @@
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 
+#include "foundation/base/BaseXi.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/texte/XmlUtilitaire.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "sessions/cas/ClientCasCalvane.h"
+#include "transport/client/QsClient.h"
 
 namespace calvane {
 
 namespace {
 
 constexpr std::string_view KSectionPublicationAuto = "PARAMETRESPUBLICATION";
+
+// The spaces that the common page may lead to, in the order of their numbers.
+constexpr uint32_t KEspacesPublication[] = {Espace_Professeur, Espace_Parent,
+                                            Espace_Eleve,      Espace_Entreprise,
+                                            Espace_Academie,   Espace_Etablissement};
+
+// A mobile space is published with its desktop counterpart.
+uint32_t EspaceDeBureau(uint32_t AGenreEspace) {
+  switch (AGenreEspace) {
+    case Mobile_Eleve:
+      return Espace_Eleve;
+    case Mobile_Parent:
+      return Espace_Parent;
+    case Mobile_Professeur:
+      return Espace_Professeur;
+    case Mobile_Commun:
+      return Espace_Commun;
+    default:
+      return AGenreEspace;
+  }
+}
 
 }  // namespace
 
@@ -38,6 +64,26 @@ TGestionPublicationServeurHttpEspacesMrv::TGestionPublicationServeurHttpEspacesM
         FChoix = static_cast<TypeChoixPublicationAutomatique>(texte[0] - '0');
     }
   }
+}
+
+TGestionPublicationServeurHttpEspacesMrv::~TGestionPublicationServeurHttpEspacesMrv() {
+  if (FClient)
+    FClient->Desabonner<TEvenementChangementActivationTcp>(
+        TGestionnaireEvenement<TEvenementChangementActivationTcp>::De<
+            &TGestionPublicationServeurHttpEspacesMrv::SurChangementActivationTcp>(this));
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SuivreClient(TQsClient& AClient) {
+  if (FClient) return;
+  FClient = &AClient;
+  FClient->Abonner<TEvenementChangementActivationTcp>(
+      TGestionnaireEvenement<TEvenementChangementActivationTcp>::De<
+          &TGestionPublicationServeurHttpEspacesMrv::SurChangementActivationTcp>(this));
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SurChangementActivationTcp(
+    TEvenementChangementActivationTcp& AEvenement) {
+  if (!AEvenement.AActive && FPublie) SurDeconnexion();
 }
 
 void TGestionPublicationServeurHttpEspacesMrv::Journal(const std::string& ATexte) {
@@ -77,6 +123,17 @@ void TGestionPublicationServeurHttpEspacesMrv::Publier(bool APublication) {
     throw Exception("Le Serveur HTTP n'est pas connecté au Serveur.");
   try {
     if (FServiceWebENT) FServiceWebENT->Arreter();
+    if (FParametresCas) {
+      const TypeParamAuthCas cas = FParametresCas();
+      if (cas.ActiverAuth) {
+        FClientCas = nullptr;
+        Journal("TClientCasCalvane.Create");
+        FClientCas =
+            Creer<TClientCasCalvane>(cas, FDonneesCas, false, [](const std::string& ATexte) {
+              TCustomJournal::TracerDansJournal("ClientCas", ATexte);
+            });
+      }
+    }
     Journal("Démarrage du ServeurHttp sur le port \"" + parametres.Port +
             "\" et sur l'interface \"" + parametres.Interface + "\"");
     FServeur->Demarrer();
@@ -112,6 +169,8 @@ void TGestionPublicationServeurHttpEspacesMrv::Publier(bool APublication) {
     Journal("Echec du démarrage.");
     return;
   }
+  Journal("Serveur http démarré");
+  if (FDemandePublication) SetPublicationAutomatique(true);
   Journal("Démarrage OK.");
   FPublie = true;
   if (FServiceWebENT) FServiceWebENT->SetActif(FServiceWebENT->ActivationServiceWeb());
@@ -124,8 +183,49 @@ void TGestionPublicationServeurHttpEspacesMrv::Arreter(bool AParAdministrateur) 
   Journal("TGestionPublicationServeurHttpEspacesMrv.Arreter");
   FPublie = false;
   if (FServiceWebENT) FServiceWebENT->SetActif(false);
+  FClientCas = nullptr;
   FServeur->Arreter();
   Notifier();
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SetDonneesClientCas(
+    TRef<IDonneesClientCas> ADonnees) {
+  FDonneesCas = std::move(ADonnees);
+  if (FClientCas) {
+    FClientCas->SetDonnees(FDonneesCas);
+    Journal("TClientCas.SetBaseXi");
+  }
+}
+
+TRef<IClientCas> TGestionPublicationServeurHttpEspacesMrv::GetClientCas() {
+  return FClientCas ? TRef<IClientCas>(FClientCas.get()) : TRef<IClientCas>();
+}
+
+void TGestionPublicationServeurHttpEspacesMrv::SetBaseXi(TBaseXi* ABase) {
+  Journal(ABase ? "TGestionPublicationServeurHttpEspacesMrv.SetBaseXi"
+                : "TGestionPublicationServeurHttpEspacesMrv.SetBaseXi (NIL)");
+  FBaseXi = ABase;
+}
+
+std::string TGestionPublicationServeurHttpEspacesMrv::UrlPageEspace(uint32_t AGenreEspace) {
+  std::string url = FServeur ? FServeur->GetUrlTraitement(AGenreEspace) : std::string();
+  if (url.empty()) throw Exception("Espace non publié : " + std::to_string(AGenreEspace));
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  return url;
+}
+
+bool TGestionPublicationServeurHttpEspacesMrv::EspacePublie(uint32_t AGenreEspace) {
+  if (!FBaseXi) return false;
+  auto* table = dynamic_cast<TXiPublicationSurInternet*>(
+      FBaseXi->GetTableFromType(TXiPublicationSurInternet::ClasseStatique()));
+  return table && table->EspacePublie(EspaceDeBureau(AGenreEspace));
+}
+
+std::vector<uint32_t> TGestionPublicationServeurHttpEspacesMrv::EspacesPublies() {
+  std::vector<uint32_t> publies;
+  for (uint32_t genre : KEspacesPublication)
+    if (EspacePublie(genre)) publies.push_back(genre);
+  return publies;
 }
 
 }  // namespace calvane

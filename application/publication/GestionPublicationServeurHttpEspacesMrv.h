@@ -7,9 +7,17 @@
 
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
-#include "http/espaces/I_GestionPublicationServeurHttpEspaces.h"
+#include "http/cas/Type_ParamAuthCas.h"
+#include "http/espaces/I_GestionPublicationServeurHttpEspacesMrv.h"
+#include "http/espaces/I_PublicationPagesEspaces.h"
 
 namespace calvane {
+
+class TBaseXi;
+class TQsClient;
+class TClientCasCalvane;
+struct IDonneesClientCas;
+struct TEvenementChangementActivationTcp;
 
 // A publication that could not start, with a title and a message for the administrator.
 class ExceptionPublicationServeurHttp : public EExceptionSerialisableAvecTitre {
@@ -37,12 +45,15 @@ struct IServiceWebENTPublication : virtual IInterface {
 
 // Publishes the web spaces (starts their HTTP server, and the ENT web service when that
 // integration is on) and stops them; keeps the published flag and the automatic-publication
-// choice (section "PARAMETRESPUBLICATION"). Main thread only.
+// choice (section "PARAMETRESPUBLICATION"); answers which spaces of the loaded school base are
+// published. Main thread only.
 class TGestionPublicationServeurHttpEspacesMrv
     : public TObjetInterfacable,
-      public virtual IGestionPublicationServeurHttpEspaces {
+      public virtual IGestionPublicationServeurHttpEspacesMrv,
+      public virtual IPublicationDesEspaces {
   CALVANE_CLASSE(TGestionPublicationServeurHttpEspacesMrv, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces)
+  CALVANE_INTERFACES(TObjetInterfacable, IGestionPublicationServeurHttpEspaces,
+                     IGestionPublicationServeurHttpEspacesMrv, IPublicationDesEspaces)
 
  public:
   // 0 not chosen, 1 yes, 2 no.
@@ -54,6 +65,7 @@ class TGestionPublicationServeurHttpEspacesMrv
                                            TRef<IServiceWebENTPublication> AServiceWebENT,
                                            TRef<IPersistanceParametresApplicatif> APersistance,
                                            bool AServiceWindows);
+  ~TGestionPublicationServeurHttpEspacesMrv() override;
 
   // Raises when the data server is not connected, or when the ENT web service cannot start
   // (the spaces started are stopped again).
@@ -62,11 +74,37 @@ class TGestionPublicationServeurHttpEspacesMrv
   void Arreter(bool AParAdministrateur);
   // The data server's link went inactive: stop, the choice unchanged.
   void SurDeconnexion() { Arreter(false); }
+  // Stops the publication whenever the client's link to the data server goes inactive, until
+  // the manager is freed (AClient outlives it).
+  void SuivreClient(TQsClient& AClient);
 
   bool GetEstPublie() override { return FPublie; }
   void SetPublicationAutomatique(bool AValeur);
   bool GetPublicationAutomatique() const;
   TypeChoixPublicationAutomatique ChoixPublicationAutomatique() const { return FChoix; }
+  // The loaded school base (none: it closes); its publication settings say which spaces are
+  // published.
+  void SetBaseXi(TBaseXi* ABase);
+  TBaseXi* BaseXi() const { return FBaseXi; }
+
+  // The CAS settings, read at each publication: when they switch CAS on, each publication
+  // makes the CAS sign-on client anew (a failure to make it fails the publication), and a stop
+  // frees it. Without them no client is made.
+  void SetParametresCas(std::function<TypeParamAuthCas()> AParametres) {
+    FParametresCas = std::move(AParametres);
+  }
+  // What the CAS client reads of the loaded base (none without base), now and from now on.
+  void SetDonneesClientCas(TRef<IDonneesClientCas> ADonnees);
+
+  // IGestionPublicationServeurHttpEspacesMrv; no CAS client while CAS is off or unpublished.
+  TRef<IClientCas> GetClientCas() override;
+  // Raises for a space that the spaces server does not route.
+  std::string UrlPageEspace(uint32_t AGenreEspace) override;
+
+  // IPublicationDesEspaces: false without a loaded base.
+  bool EspacePublie(uint32_t AGenreEspace) override;
+  std::vector<uint32_t> EspacesPublies() override;
+
   // Told each time the published flag is set.
   void AbonnerChangementPublication(std::function<void(bool)> AAbonne) {
     FAbonnes.push_back(std::move(AAbonne));
@@ -77,6 +115,12 @@ class TGestionPublicationServeurHttpEspacesMrv
   void Notifier();
   void SauverChoix();
 
+  void SurChangementActivationTcp(TEvenementChangementActivationTcp& AEvenement);
+
+  TQsClient* FClient = nullptr;
+  std::function<TypeParamAuthCas()> FParametresCas;
+  TRef<IDonneesClientCas> FDonneesCas;
+  TRef<TClientCasCalvane> FClientCas;
   TRef<IServeurHttpEspaces> FServeur;
   TRef<TParametresPublicationServeurHttpXCFG> FParametres;
   std::function<bool()> FTransportActif;
@@ -87,6 +131,7 @@ class TGestionPublicationServeurHttpEspacesMrv
   bool FDemandePublication = true;
   TypeChoixPublicationAutomatique FChoix = PA_NonChoisi;
   std::vector<std::function<void(bool)>> FAbonnes;
+  TBaseXi* FBaseXi = nullptr;
 };
 
 }  // namespace calvane

@@ -249,6 +249,14 @@ void TGestionServeurHttpCalvane::EnregistrerTraitements() {
   aiguilleur.SetTraitementParDefaut(G::GRH_Get, Fabriquer(c.FichierHttpPublie));
 }
 
+void TGestionServeurHttpCalvane::DemarrerAnalyse() {
+  if (FCollaborateurs.DemarrerAnalyse) FCollaborateurs.DemarrerAnalyse();
+}
+
+void TGestionServeurHttpCalvane::ArreterAnalyse() {
+  if (FCollaborateurs.ArreterAnalyse) FCollaborateurs.ArreterAnalyse();
+}
+
 void TGestionServeurHttpCalvane::SignalerErreurPublication(const std::string& ATexte1,
                                                            const std::string& ATexte2) {
   if (FCollaborateurs.JournalEvenementsAdmin)

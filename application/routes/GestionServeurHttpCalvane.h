@@ -38,6 +38,10 @@ struct TCollaborateursEspacesCalvane {
   std::function<void(const std::string&, const std::string&)> NotifieurMessages;
   // Receives the statistics providers of the "Evenements" and "Connexions" journals.
   TRef<IListeFournisseurLogStatistiques> CollecteurStatistiques;
+  // The request analyser's start when the spaces are published (raising when it cannot serve
+  // them) and its stop when they are stopped; nothing without them.
+  std::function<void()> DemarrerAnalyse;
+  std::function<void()> ArreterAnalyse;
 };
 
 // The web-spaces server manager of the product: every route of the spaces, the product's extra
@@ -59,6 +63,8 @@ class TGestionServeurHttpCalvane : public TGestionServeurHttpEspaces {
   void CreerJournaux(const std::string& ARepertoire) override;
   void EnregistrerTraitements() override;
   void SignalerErreurPublication(const std::string& ATexte1, const std::string& ATexte2) override;
+  void DemarrerAnalyse() override;
+  void ArreterAnalyse() override;
 
  private:
   TCollaborateursEspacesCalvane FCollaborateurs;

@@ -48,11 +48,16 @@
 #include "application/parametres/ParametresENT.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/parametres/RecuperateurConfiguration.h"
+#include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
 #include "application/rapports/GestionRapportErreurService.h"
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
+#include "application/routes/GestionServeurHttpCalvane.h"
+#include "application/routes/PagesEspacesSansDeclaration.h"
+#include "application/serveur/AnalyseRequeteXMLCvl.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
+#include "application/serveur/OptionsProduitEspacesServeur.h"
 #include "application/surveillance/InfosSurveillanceServeurHttp.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
@@ -62,6 +67,7 @@
 #include "application/utilisateurs/InitialisationDroitBUDeMRV.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/stockage/RuzBase.h"
 #include "foundation/temps/OutilDuree.h"
 #include "foundation/texte/Chaine.h"
 #include "foundation/utilisateurs/BaseXiUTI.h"
@@ -77,6 +83,7 @@
 #include "platform/tubes/PointDAttacheTubes.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
+#include "sessions/dialogue/CleRsaEspaces.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/application/TachesPlanifiees.h"
@@ -154,12 +161,12 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {31, "TListeFournisseurLogStatistiques", nullptr},
       {32, "TBlackListServeurHttp", &A::CreerBlackList},
       {33, "TDeclarationFichiersHttp", nullptr},
-      {34, "TAnalyseRequeteXMLCvl", nullptr},
+      {34, "TAnalyseRequeteXMLCvl", &A::CreerAnalyseRequete},
       {35, "TParametresPublicationServeurHttpXCFG", &A::CreerParametresPublication},
       {36, "TMrvGestionnaireTraductionHttp", nullptr},
-      {37, "TGestionServeurHttpCalvane", nullptr},
+      {37, "TGestionServeurHttpCalvane", &A::CreerServeurEspaces},
       {38, "TParametresENT", &A::CreerParametresENT},
-      {39, "TGestionPublicationServeurHttpEspacesMrv", nullptr},
+      {39, "TGestionPublicationServeurHttpEspacesMrv", &A::CreerPublicationEspaces},
       {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire", nullptr},
       {41, "TParametresConnexionServiceNTClient", &A::CreerParametresConnexionServiceNT},
       {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
@@ -210,8 +217,11 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IParametresConnexionServiceNTClient", nullptr},
       {"IInstanciateurGestionRuzBaseAffichee", nullptr},
       {"IGestionPublicationServeurHttpEspaces", nullptr},
+      {"IGestionPublicationServeurHttpEspacesMrv", nullptr},
+      {"IPublicationDesEspaces", nullptr},
       {"IGestionParametresENT", nullptr},
       {"IServeurHttpEspaces", nullptr},
+      {{}, &A::LibererEspaces},
       {"IParametresPublicationServeurHttp", nullptr},
       {"IBlackListServeurHttp", nullptr},
       {"IListeFournisseurLogStatistiques", nullptr},
@@ -248,6 +258,7 @@ const std::vector<A::TypeEtapeLiberation>& TApplicationServeurHttp::EtapesLibera
       {"IInitialisationDroitBUDeMRV", nullptr},
       {{}, &A::LibererFichierParametresSmtp},
       {{}, &A::LibererJournalApplication},
+      {"IOptionsProduitEspaces", nullptr},
       {"IContexteExecution", nullptr},
   };
   return etapes;
@@ -348,6 +359,9 @@ void TApplicationServeurHttp::ChargerFichiersOptions() {
   GarantirChargementFichierParCompilation<TOptionsWrapperCommunProduitsServeurHttp>();
   GarantirChargementFichierParCompilation<TOptionsWrapperMorvex>();
   GarantirChargementFichierParCompilation<TOptionsWrapperLibrairies>();
+  // The handlers of the web spaces read the loaded options by name.
+  Enregistrer<IOptionsProduitEspaces>("IOptionsProduitEspaces",
+                                      Creer<TOptionsProduitEspacesServeur>());
 }
 
 void TApplicationServeurHttp::CreerPersistance() {
@@ -436,8 +450,9 @@ void TApplicationServeurHttp::CreerListeRuzBases() {
        &RepertoireConfigureFichiersExternes});
   Enregistrer<IListeRuzBases>(
       "IListeRuzBases",
-      Creer<TListeRuzBases>(instanciateur, [globales](int32_t ARang, TBaseXi* ABaseXi) {
+      Creer<TListeRuzBases>(instanciateur, [this, globales](int32_t ARang, TBaseXi* ABaseXi) {
         globales->AffecterGlobales(ARang, ABaseXi);
+        SuivreBaseListe(ARang, ABaseXi);
       }));
 }
 
@@ -717,6 +732,118 @@ void TApplicationServeurHttp::CreerParametresENT() {
           TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>()));
 }
 
+void TApplicationServeurHttp::CreerAnalyseRequete() {
+  // The pair by which the browsers send their session's vector: drawn at the first start and
+  // kept in the data folder, readable by the server's account only.
+  std::string dossier = DossierDonnees();
+  if (!dossier.empty() && dossier.back() != '/') dossier += '/';
+  try {
+    FCleRsaEspaces = std::make_unique<TCleRsaEspaces>(
+        TCleRsaEspaces::ChargerOuCreer(dossier + "Cles/CleRsaEspaces.rsa"));
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Clé RSA des espaces indisponible : ") +
+                                 erreur.what());
+    return;
+  }
+  FCleRsaEspaces->Publier();
+  const TypeOptionsCommunProduitsServeurHttp& produit = OptionsCommunProduitsServeurHttp();
+  TOptionsDialogueHttp options;
+  options.ActiverChiffrementAES = produit.ActiverChiffrementAES;
+  options.ActiverCompressionPourAES = produit.ActiverCompressionPourAES;
+  options.ActiverPolling = produit.ActiverPolling;
+  options.ChiffrementNumeroRessource = produit.ChiffrementNumeroRessource;
+  options.ChiffrementNumeroRessourceParTable = produit.ChiffrementNumeroRessourceParTable;
+  FAnalyseRequete = Creer<TAnalyseRequeteXMLCvl>(
+      TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>(), std::move(options),
+      FCleRsaEspaces.get(),
+      TVersionProduitEspaces{KAdresseSiteProduit,
+                             FInformation->NomComplet() + " " + FInformation->Version().EnChaine(),
+                             FInformation->LibelleAnnee()},
+      [] {
+        const TRef<IGestionUtilisateurConnecte> utilisateur =
+            TSingletonDictionnaireExtensions::Extension<IGestionUtilisateurConnecte>();
+        return utilisateur ? utilisateur->GetIdentConnexion() : 0;
+      },
+      [this](TRef<IDonneesClientCas> ADonnees) {
+        if (FPublicationEspaces) FPublicationEspaces->SetDonneesClientCas(std::move(ADonnees));
+      });
+}
+
+void TApplicationServeurHttp::CreerServeurEspaces() {
+  TCollaborateursEspacesCalvane collaborateurs;
+  TRef<TAnalyseRequeteXMLCvl> analyse = FAnalyseRequete;
+  if (analyse) collaborateurs.AnalyseRequete = TRef<IAnalyseRequeteXML>(analyse.get());
+  // Without the declaration of the web-client files the pages carry no style sheet, script or
+  // texts tag; the rows of those files say so in the journal.
+  collaborateurs.Publication = Creer<TPagesEspacesSansDeclaration>();
+  collaborateurs.DossierDonnees = DossierDonnees();
+  collaborateurs.JournalEvenementsAdmin = [](const std::string& ATexte) {
+    EcrireJournalAdmin("HIST", 2, ATexte);
+  };
+  collaborateurs.NotifieurMessages = [notifieur = FNotifieurMessages](const std::string& ATexte,
+                                                                      const std::string& ATitre) {
+    if (notifieur) notifieur->Notifier(ATexte, ATitre);
+  };
+  collaborateurs.DemarrerAnalyse = [analyse] {
+    if (!analyse || !analyse->Registre()) throw Exception("La base n'est pas chargée");
+  };
+  collaborateurs.ArreterAnalyse = [analyse] {
+    if (analyse) analyse->LibererToutesLesSessions();
+  };
+  FServeurEspaces = Creer<TGestionServeurHttpCalvane>(
+      PersistanceParametresApplicatif(), DossierDonnees() + "Journaux/",
+      TRef<IParametresPublicationServeurHttp>(FParametresPublication.get()),
+      OptionsCommunProduitsServeurHttp().ActiverServeurBrisquel, Boucle(),
+      std::move(collaborateurs));
+  Enregistrer<IServeurHttpEspaces>("IServeurHttpEspaces", FServeurEspaces);
+}
+
+void TApplicationServeurHttp::CreerPublicationEspaces() {
+  FPublicationEspaces = Creer<TGestionPublicationServeurHttpEspacesMrv>(
+      TRef<IServeurHttpEspaces>(FServeurEspaces.get()), FParametresPublication,
+      [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, nullptr,
+      PersistanceParametresApplicatif(), EstLanceEnService());
+  if (FModuleClient) FPublicationEspaces->SuivreClient(FModuleClient->GetClient());
+  FPublicationEspaces->SetParametresCas([] {
+    const TRef<IGestionParametresENT> ent =
+        TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+    return ent ? ent->GetParamAuthCas() : TypeParamAuthCas{};
+  });
+  Enregistrer<IGestionPublicationServeurHttpEspaces>("IGestionPublicationServeurHttpEspaces",
+                                                     FPublicationEspaces);
+  Enregistrer<IGestionPublicationServeurHttpEspacesMrv>("IGestionPublicationServeurHttpEspacesMrv",
+                                                        FPublicationEspaces);
+  Enregistrer<IPublicationDesEspaces>("IPublicationDesEspaces", FPublicationEspaces);
+}
+
+void TApplicationServeurHttp::SuivreBaseListe(int32_t ARang, TBaseXi* ABaseXi) {
+  if (ARang != 0) return;
+  if (!ABaseXi) {
+    SurBaseEspaces(nullptr);
+    return;
+  }
+  const TRef<IListeRuzBases> liste = ListeRuzBases();
+  TRuzBase* image = liste ? liste->GetRuzBase(ARang) : nullptr;
+  if (!image) return;
+  // The image goes before the application, and its subscribers with it.
+  image->AbonnerEvenements([this, ABaseXi](TRuzBase&, TypeEvenementRuzBase AEvenement) {
+    if (AEvenement == TypeEvenementRuzBase::evt_FinLectureBase) SurBaseEspaces(ABaseXi);
+    if (AEvenement == TypeEvenementRuzBase::evt_AvantFermetureBase) SurBaseEspaces(nullptr);
+  });
+}
+
+void TApplicationServeurHttp::SurBaseEspaces(TBaseXi* ABaseXi) {
+  if (FAnalyseRequete) FAnalyseRequete->SuivreBase(ABaseXi);
+  if (FPublicationEspaces) FPublicationEspaces->SetBaseXi(ABaseXi);
+}
+
+void TApplicationServeurHttp::LibererEspaces() {
+  FPublicationEspaces = nullptr;
+  FServeurEspaces = nullptr;
+  FAnalyseRequete = nullptr;
+  FCleRsaEspaces.reset();
+}
+
 void TApplicationServeurHttp::CreerInfosSurveillance() {
   TSourcesSurveillanceServeurHttp sources;
   sources.Version = FInformation->Version();
@@ -950,6 +1077,8 @@ void TApplicationServeurHttp::Demarrer() {
     CreerInterlocuteursServeur();
     DemarrerConsole();
     DeclarerServeurAdministration(KDeclarerActiverCanal | KDeclarerSignalerDemarrage);
+    if (FInformationsMachine && FPublicationEspaces)
+      FInformationsMachine->SetIndicateur(FPublicationEspaces->GetPublicationAutomatique());
     DemarrerMachineAEtats();
     TSingletonServiceNTQuelm::SetStatutDemarre();
     std::cout << "Serveur démarré (contexte " << FContexte->GetNom() << ", dossier "
@@ -1022,6 +1151,10 @@ void TApplicationServeurHttp::Arreter() {
   if (const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
           TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>())
     interlocuteurs->Vider();
+  // The spaces stop listening before the bases they serve go.
+  if (FPublicationEspaces && FPublicationEspaces->GetEstPublie())
+    FPublicationEspaces->Arreter(false);
+  SurBaseEspaces(nullptr);
   if (const TRef<IListeRuzBases> bases = ListeRuzBases()) bases->LibererTout();
   if (FHoteConsole) {
     FHoteConsole->Arreter();

@@ -32,6 +32,11 @@ class TParametresPublicationServeurHttpXCFG;
 class TGestionRapportErreurService;
 class TGestionAdministrationADistanceServeurHttp;
 struct IRecuperateurConfiguration;
+struct TCleRsaEspaces;
+class TAnalyseRequeteXMLCvl;
+class TGestionServeurHttpCalvane;
+class TGestionPublicationServeurHttpEspacesMrv;
+class TBaseXi;
 
 // The application of the HTTP server program.
 //
@@ -157,8 +162,14 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void DeclarerInfosFlux();
   void CreerCacheRuzBase();
   void DeclarerCommandesTransfertFlux();
+  void CreerAnalyseRequete();
+  void CreerServeurEspaces();
+  void CreerPublicationEspaces();
   // The interlocutors of the data server over the data client's link, by kind.
   void CreerInterlocuteursServeur();
+  // The web spaces follow the base of rank 0: the one read, then none once it goes.
+  void SuivreBaseListe(int32_t ARang, TBaseXi* ABaseXi);
+  void SurBaseEspaces(TBaseXi* ABaseXi);
 
   // Steps of the start.
   void OuvrirJournauxEvenements();
@@ -175,6 +186,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void LibererAdministrationADistance();
   void LibererPontTrace();
   void LibererGestionRapportErreur();
+  void LibererEspaces();
 
   TLigneDeCommande FLigne;
   TRef<IInformationApplication> FInformation;
@@ -186,6 +198,11 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   // The models of the parameter file; none when their folder cannot be made.
   TRef<IRecuperateurConfiguration> FRecuperateurConfiguration;
   TRef<TParametresPublicationServeurHttpXCFG> FParametresPublication;
+  // The installation's RSA pair of the spaces, which the session table reads while it lives.
+  std::unique_ptr<TCleRsaEspaces> FCleRsaEspaces;
+  TRef<TAnalyseRequeteXMLCvl> FAnalyseRequete;
+  TRef<TGestionServeurHttpCalvane> FServeurEspaces;
+  TRef<TGestionPublicationServeurHttpEspacesMrv> FPublicationEspaces;
   TRef<TJournaux> FJournauxEvenements;
   // Writes the exclusive-mode and connection events into the application journal.
   std::unique_ptr<TGestionEvenementsPourTraceApplicationServeurHttp> FPontTrace;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/objet/Interface.h"
+#include "http/echanges/I_ConnexionHttp.h"
 
 namespace calvane {
 
@@ -41,8 +42,10 @@ struct IAnalyseRequetePagesEspaces : virtual IInterface {
   // Whether the base waits to be reloaded after an exclusive mode.
   virtual bool RechargementApresModeExclusif() = 0;
   virtual std::string NomEtablissement() = 0;
-  // Null when no session is free.
-  virtual TRef<ISessionPageEspace> OuvrirSession(uint32_t AGenreEspace) = 0;
+  // The session of the page that AConnexion is served (its client's address and agent go
+  // with it); null when no session is free.
+  virtual TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp& AConnexion,
+                                                 uint32_t AGenreEspace) = 0;
   // Consumes the token when AConsommer.
   virtual TypeJetonPageEspace JetonConnexion(const std::string& AIdentifiant, bool AConsommer) = 0;
   // The token key that the ENT integration holds for the token row; may be empty.

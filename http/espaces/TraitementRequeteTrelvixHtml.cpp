@@ -119,7 +119,8 @@ bool TTraitementRequeteTrelvixHtml::ComposerPageEspace(
     const std::string& ACleJeton, bool AAccesDirect, const TypeJetonPage* AJeton,
     const std::string& AParametrePage, uint32_t AGenreEspace) {
   TRef<IAnalyseRequetePagesEspaces> analyse = Analyse();
-  TRef<ISessionPageEspace> session = analyse ? analyse->OuvrirSession(AGenreEspace) : nullptr;
+  TRef<ISessionPageEspace> session =
+      analyse ? analyse->OuvrirSession(AConnexion, AGenreEspace) : nullptr;
   if (!session) {
     APage = ComposerErreur(ChaineRessource(kSTitreMomentanement),
                            ChaineRessource(kSMessageSessionsOccupees), false);

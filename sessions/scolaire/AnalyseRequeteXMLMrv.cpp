@@ -40,13 +40,14 @@ TGestionnaireRequetesHttp* TAnalyseRequeteXMLMrv::Registre() const {
 }
 
 TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {
-  if (!FEnvironnement.Dialogue) return {};
+  TUtilitaireHttpDialogueServeur* dialogue = FEnvironnement.Dialogue;
+  if (!dialogue && FEnvironnement.DialogueDeBase) dialogue = FEnvironnement.DialogueDeBase(ABase);
+  if (!dialogue) return {};
   FRequetesEspaces = Creer<TRequetesEspacesBase>(ABase);
   if (FEnvironnement.BaseScolaire) FBaseScolaire = FEnvironnement.BaseScolaire(ABase);
   return TGestionnaireRequetesHttp::CreerRegistre(TDependancesGestionnaireRequetesHttp{
-      ABase, FBaseScolaire.get(), *FRequetesEspaces, *FEnvironnement.Dialogue,
-      FEnvironnement.Version, nullptr, FEnvironnement.DialogueAuthentification,
-      FEnvironnement.NotifierAuthentification, Horloge()});
+      ABase, FBaseScolaire.get(), *FRequetesEspaces, *dialogue, FEnvironnement.Version, nullptr,
+      FEnvironnement.DialogueAuthentification, FEnvironnement.NotifierAuthentification, Horloge()});
 }
 
 std::unique_ptr<TSessionUtilisateurXml> TAnalyseRequeteXMLMrv::CreerSessionUtilisateur(

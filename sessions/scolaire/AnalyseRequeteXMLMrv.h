@@ -15,6 +15,9 @@ class TBaseXi;
 struct TEnvironnementRegistresScolaires {
   // The web-write dialogue with the data server; without it no registry is made.
   TUtilitaireHttpDialogueServeur* Dialogue = nullptr;
+  // Without Dialogue: the dialogue of each base, made when its registry is (it lasts until the
+  // next call); none makes no registry.
+  std::function<TUtilitaireHttpDialogueServeur*(TBaseXi&)> DialogueDeBase;
   TVersionProduitEspaces Version;
   // The rows, relations and rights of a base as the requests read them; none when not given.
   std::function<TRef<IBaseScolaireEspaces>(TBaseXi&)> BaseScolaire;

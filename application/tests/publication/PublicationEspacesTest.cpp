@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "http/tests/PersistanceMemoire.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
 
 namespace calvane {
 namespace {
@@ -103,12 +110,13 @@ class TServeurEspacesEssai : public TObjetInterfacable, public virtual IServeurH
     ++Demarrages;
   }
   void Arreter() override { Actif = false; }
-  std::string GetUrlTraitement(uint32_t) override { return {}; }
+  std::string GetUrlTraitement(uint32_t AGenre) override { return Urls[AGenre]; }
   bool SetUrlTraitement(uint32_t, const std::string&) override { return false; }
 
   bool Actif = false;
   bool DemarrageReussi = true;
   int Demarrages = 0;
+  std::map<uint32_t, std::string> Urls;
 };
 
 class TServiceWebENTEssai : public TObjetInterfacable, public virtual IServiceWebENTPublication {
@@ -212,6 +220,84 @@ TEST_F(GestionPublicationTest, OnlyTheAdministratorsStopTurnsAutomaticPublicatio
   // The choice is kept in the parameter file.
   auto relue = Gestion();
   EXPECT_EQ(relue->ChoixPublicationAutomatique(), TGestionPublicationServeurHttpEspacesMrv::PA_Non);
+}
+
+TEST_F(GestionPublicationTest, OnlyAPublicationRequestTurnsAutomaticPublicationOn) {
+  auto gestion = Gestion();
+  // The state machine publishes without a request: the choice stays as it was.
+  gestion->Publier(false);
+  EXPECT_TRUE(gestion->GetEstPublie());
+  EXPECT_EQ(gestion->ChoixPublicationAutomatique(),
+            TGestionPublicationServeurHttpEspacesMrv::PA_NonChoisi);
+  gestion->Arreter(false);
+  gestion->Publier(true);
+  EXPECT_EQ(gestion->ChoixPublicationAutomatique(),
+            TGestionPublicationServeurHttpEspacesMrv::PA_Oui);
+}
+
+TEST_F(GestionPublicationTest, TheSpacesPublishedAreThoseOfTheLoadedBase) {
+  EnregistrerDonneesScolaires();
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*base);
+  for (const auto& [genre, publie] :
+       {std::pair{Espace_Eleve, true}, std::pair{Espace_Parent, false}}) {
+    TypePublicationSurInternet ligne;
+    ligne.Nom = "Espace";
+    ligne.Indice = genre;
+    ligne.Publie = publie;
+    publication.Creer(ligne);
+  }
+  auto gestion = Gestion();
+  EXPECT_FALSE(gestion->EspacePublie(Espace_Eleve));  // no base loaded
+  gestion->SetBaseXi(base.get());
+  struct Cas {
+    uint32_t Genre;
+    bool Publie;
+  };
+  for (const Cas& c : {Cas{Espace_Eleve, true}, Cas{Mobile_Eleve, true}, Cas{Espace_Parent, false},
+                       Cas{Mobile_Parent, false}, Cas{Espace_Professeur, false}})
+    EXPECT_EQ(gestion->EspacePublie(c.Genre), c.Publie) << c.Genre;
+  EXPECT_EQ(gestion->EspacesPublies(), std::vector<uint32_t>{Espace_Eleve});
+  gestion->SetBaseXi(nullptr);
+  EXPECT_FALSE(gestion->EspacePublie(Espace_Eleve));
+  EXPECT_TRUE(gestion->EspacesPublies().empty());
+}
+
+TEST_F(GestionPublicationTest, ASpacePageIsItsRoutedAddressWithoutTheLastSlash) {
+  FServeur->Urls[Espace_Eleve] = "calvane/eleve.html/";
+  auto gestion = Gestion();
+  EXPECT_EQ(gestion->UrlPageEspace(Espace_Eleve), "calvane/eleve.html");
+  EXPECT_THROW(gestion->UrlPageEspace(Espace_Parent), Exception);
+  // The interface of the product's publication answers for the same object.
+  EXPECT_EQ(Interroger<IGestionPublicationServeurHttpEspacesMrv>(
+                TRef<IGestionPublicationServeurHttpEspaces>(gestion.get()))
+                .get(),
+            static_cast<IGestionPublicationServeurHttpEspacesMrv*>(gestion.get()));
+}
+
+TEST_F(GestionPublicationTest, WithCasOnEachPublicationMakesTheCasClientAndAStopFreesIt) {
+  auto gestion = Gestion();
+  TypeParamAuthCas cas;
+  gestion->SetParametresCas([&cas] { return cas; });
+  gestion->Publier(true);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);  // CAS off
+  gestion->Arreter(false);
+
+  cas.ActiverAuth = true;
+  cas.UrlServeurCas = "https://cas.example/cas";
+  cas.UrlClientCas = "http://serveur.lycee.example/calvane";
+  gestion->Publier(true);
+  ASSERT_NE(gestion->GetClientCas(), nullptr);
+  EXPECT_EQ(gestion->GetClientCas()->UrlClientCas(), cas.UrlClientCas);
+  gestion->Arreter(false);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);
+
+  // Settings that the CAS client refuses fail the publication and leave the spaces stopped.
+  cas.UrlServeurCas.clear();
+  EXPECT_THROW(gestion->Publier(true), Exception);
+  EXPECT_FALSE(gestion->GetEstPublie());
+  EXPECT_FALSE(FServeur->Actif);
+  EXPECT_EQ(gestion->GetClientCas(), nullptr);
 }
 
 }  // namespace

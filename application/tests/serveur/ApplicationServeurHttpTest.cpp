@@ -91,6 +91,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   application->Run();
   EXPECT_EQ(application->CodeSortie(), 0);
   const std::vector<std::string> ajouts = {"IContexteExecution",
+                                           "IOptionsProduitEspaces",
                                            "IInitialisationDroitBUDeMRV",
                                            "IConversionDroitProfDeZAV",
                                            "IDroitDeMRV",
@@ -119,7 +120,11 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IInformationsMachineAEtats",
                                            "IBlackListServeurHttp",
                                            "IParametresPublicationServeurHttp",
+                                           "IServeurHttpEspaces",
                                            "IGestionParametresENT",
+                                           "IGestionPublicationServeurHttpEspaces",
+                                           "IGestionPublicationServeurHttpEspacesMrv",
+                                           "IPublicationDesEspaces",
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IParametresConnexionClientRiche",
@@ -158,7 +163,11 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
+                                             "IGestionPublicationServeurHttpEspaces",
+                                             "IGestionPublicationServeurHttpEspacesMrv",
+                                             "IPublicationDesEspaces",
                                              "IGestionParametresENT",
+                                             "IServeurHttpEspaces",
                                              "IParametresPublicationServeurHttp",
                                              "IBlackListServeurHttp",
                                              "IInformationsMachineAEtats",
@@ -186,13 +195,14 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IDroitDeMRV",
                                              "IConversionDroitProfDeZAV",
                                              "IInitialisationDroitBUDeMRV",
+                                             "IOptionsProduitEspaces",
                                              "IContexteExecution"};
   EXPECT_EQ(application->Retraits, retraits);
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 51u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 54u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
             "Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix");
 }

@@ -81,7 +81,7 @@ class TAnalyseEspacesEssai : public TObjetInterfacable,
   bool BaseChargee() override { return Base; }
   bool RechargementApresModeExclusif() override { return Rechargement; }
   std::string NomEtablissement() override { return "Collège Essai"; }
-  TRef<ISessionPageEspace> OuvrirSession(uint32_t AGenre) override {
+  TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp&, uint32_t AGenre) override {
     if (!SessionsLibres) return nullptr;
     GenresOuverts.push_back(AGenre);
     auto session = Creer<TSessionEspacesEssai>(100 + static_cast<uint32_t>(Sessions.size()));

@@ -1,0 +1,124 @@
+#include "application/serveur/AnalyseRequeteXMLCvl.h"
+
+#include "application/serveur/BaseScolaireEspacesServeur.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
+#include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
+
+namespace calvane {
+
+namespace {
+
+// The session of a served page, as the page handler fills it.
+class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISessionPageEspace {
+  CALVANE_CLASSE(TSessionPageEspaceCvl, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, ISessionPageEspace)
+
+ public:
+  TSessionPageEspaceCvl(TAnalyseRequeteXMLCvl& AAnalyse, uint32_t ANumero)
+      : FAnalyse(AAnalyse), FNumero(ANumero) {}
+
+  uint32_t NumeroSession() override { return FNumero; }
+  // A double-authentication value read from the page address is no proof of anything: the
+  // session binds a CAS identity only to a token that the server made itself.
+  void SetParametreDoubleAuth(const std::string&) override {}
+  void MarquerOuverteParAccesDirect() override {
+    if (TParametresHttpSessionMrv* parametres = Parametres()) parametres->FModeJetonDirect = true;
+  }
+  std::string NumeroJetonDansReponse(uint32_t ANumeroArticleJeton) override {
+    return std::to_string(ANumeroArticleJeton);
+  }
+  void DecoderParametrePage(const std::string&) override {}
+
+ private:
+  TParametresHttpSessionMrv* Parametres() {
+    TSessionXML* session = FAnalyse.TrouverSession(FNumero);
+    auto* utilisateur =
+        session ? dynamic_cast<TSessionUtilisateurXmlMrv*>(&session->SessionUtilisateur())
+                : nullptr;
+    return utilisateur ? &utilisateur->ParametresMrv() : nullptr;
+  }
+
+  TAnalyseRequeteXMLCvl& FAnalyse;
+  uint32_t FNumero;
+};
+
+TEnvironnementRegistresScolaires EnvironnementServeur(
+    TVersionProduitEspaces AVersion,
+    std::function<TUtilitaireHttpDialogueServeur*(TBaseXi&)> ADialogueDeBase,
+    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas) {
+  TEnvironnementRegistresScolaires environnement;
+  environnement.SuivreDonneesClientCas = std::move(ASuivreDonneesClientCas);
+  environnement.Version = std::move(AVersion);
+  environnement.DialogueDeBase = std::move(ADialogueDeBase);
+  environnement.BaseScolaire = [](TBaseXi& ABase) {
+    return TRef<IBaseScolaireEspaces>(Creer<TBaseScolaireEspacesServeur>(ABase));
+  };
+  return environnement;
+}
+
+}  // namespace
+
+TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(
+    TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
+    const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion, TIdentConnexion AIdentConnexion,
+    std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas)
+    : TAnalyseRequeteXMLMrv(
+          ABlackList, std::move(AOptions), ACleRsa,
+          EnvironnementServeur(
+              std::move(AVersion), [this](TBaseXi& ABase) { return CreerDialogue(ABase); },
+              std::move(ASuivreDonneesClientCas))),
+      FBlackList(std::move(ABlackList)),
+      FIdentConnexion(std::move(AIdentConnexion)) {}
+
+TAnalyseRequeteXMLCvl::~TAnalyseRequeteXMLCvl() {
+  // The sessions and the registry go before the dialogue they write through.
+  SetBaseXi(nullptr);
+}
+
+void TAnalyseRequeteXMLCvl::SuivreBase(TBaseXi* ABase) {
+  SetBaseXi(ABase);
+  if (!ABase || !Registre()) {
+    FDialogue.reset();
+    FXmlDonneeDialogue.reset();
+  }
+}
+
+TUtilitaireHttpDialogueServeur* TAnalyseRequeteXMLCvl::CreerDialogue(TBaseXi& ABase) {
+  FDialogue.reset();
+  FXmlDonneeDialogue.reset();
+  auto* base = dynamic_cast<TBaseXiMrv*>(&ABase);
+  if (!base) return nullptr;
+  FXmlDonneeDialogue = std::make_unique<TXmlDonnee>(ABase);
+  TIdentConnexion ident = FIdentConnexion;
+  FDialogue = std::make_unique<TUtilitaireHttpDialogueServeurMrv>(
+      *base, *FXmlDonneeDialogue, nullptr, FBlackList, [ident] { return ident ? ident() : 0; },
+      TUtilitaireHttpDialogueServeurMrv::TFournisseurService{}, Horloge());
+  return FDialogue.get();
+}
+
+bool TAnalyseRequeteXMLCvl::RechargementApresModeExclusif() {
+  return GetEtatModeExclusif() == TypeEtatModeExclusifHttp::emeh_BaseARechargerApresModeExclusif;
+}
+
+std::string TAnalyseRequeteXMLCvl::NomEtablissement() {
+  TBaseXi* base = BaseXi();
+  return base ? Creer<TRequetesEspacesBase>(*base)->NomEtablissement() : std::string();
+}
+
+TRef<ISessionPageEspace> TAnalyseRequeteXMLCvl::OuvrirSession(IConnexionHttp& AConnexion,
+                                                              uint32_t AGenreEspace) {
+  const uint32_t numero = CreerSession(AConnexion, static_cast<TypeGenreEspace>(AGenreEspace));
+  if (numero == 0) return {};
+  return TRef<ISessionPageEspace>(Creer<TSessionPageEspaceCvl>(*this, numero));
+}
+
+bool TAnalyseRequeteXMLCvl::NombreSaisiesEnAttente(int32_t& ANombre) {
+  if (!FDialogue) return false;
+  ANombre = static_cast<int32_t>(FDialogue->GetNbrSaisiesEnAttente());
+  return true;
+}
+
+}  // namespace calvane

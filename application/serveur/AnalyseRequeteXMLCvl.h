@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "http/espaces/I_AnalyseRequetePagesEspaces.h"
+#include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+
+namespace calvane {
+
+class TUtilitaireHttpDialogueServeurMrv;
+class TXmlDonnee;
+
+// The server's session table of the school spaces: the school analyser over the base that the
+// server loads, with the web-write dialogue of that base, and the side that the page handlers
+// use (a session per page served). Main thread only.
+class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
+                              public virtual IAnalyseRequetePagesEspaces {
+  CALVANE_CLASSE(TAnalyseRequeteXMLCvl, TAnalyseRequeteXMLMrv)
+  CALVANE_INTERFACES(TAnalyseRequeteXMLMrv, IAnalyseRequetePagesEspaces)
+
+ public:
+  // The identifier of the server's current connection to the data server.
+  using TIdentConnexion = std::function<int32_t()>;
+
+  // ACleRsa lasts as long as the analyser. ASuivreDonneesClientCas is told what the CAS sign-on
+  // reads from each loaded base (none when it goes).
+  TAnalyseRequeteXMLCvl(TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
+                        const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion,
+                        TIdentConnexion AIdentConnexion,
+                        std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas = {});
+  ~TAnalyseRequeteXMLCvl() override;
+
+  // The base that finished loading (none: the base closes): its registry and dialogue replace
+  // the former ones, whose sessions are freed.
+  void SuivreBase(TBaseXi* ABase);
+  TUtilitaireHttpDialogueServeurMrv* Dialogue() const { return FDialogue.get(); }
+
+  // IAnalyseRequetePagesEspaces
+  bool BaseChargee() override { return BaseXi() != nullptr; }
+  bool RechargementApresModeExclusif() override;
+  std::string NomEtablissement() override;
+  TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp& AConnexion,
+                                         uint32_t AGenreEspace) override;
+  // Connection tokens of the pages are not kept by this server yet: none is ever found.
+  TypeJetonPageEspace JetonConnexion(const std::string&, bool) override { return {}; }
+  std::string CleJetonEnt(uint32_t) override { return {}; }
+  std::string GetXMLConnexions() override { return TAnalyseRequeteXML::GetXMLConnexions(); }
+  uint32_t NumeroFichierExterneDeSession(const std::string&, uint32_t) override { return 0; }
+  uint32_t NumeroFichierExterneGadget(uint32_t, uint32_t) override { return 0; }
+  bool NombreSaisiesEnAttente(int32_t& ANombre) override;
+
+ private:
+  TUtilitaireHttpDialogueServeur* CreerDialogue(TBaseXi& ABase);
+
+  TRef<IBlackListServeurHttp> FBlackList;
+  TIdentConnexion FIdentConnexion;
+  // The dialogue of the loaded base and the reply builder it writes its elements with.
+  std::unique_ptr<TXmlDonnee> FXmlDonneeDialogue;
+  std::unique_ptr<TUtilitaireHttpDialogueServeurMrv> FDialogue;
+};
+
+}  // namespace calvane

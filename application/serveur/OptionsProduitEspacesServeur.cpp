@@ -1,0 +1,30 @@
+#include "application/serveur/OptionsProduitEspacesServeur.h"
+
+#include <string_view>
+#include <utility>
+
+#include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
+
+namespace calvane {
+
+bool TOptionsProduitEspacesServeur::Option(const std::string& ANom) {
+  using T = TypeOptionsCommunProduitsServeurHttp;
+  static constexpr std::pair<std::string_view, bool T::*> kOptions[] = {
+      {"AccueilENT", &T::AccueilENT},
+      {"AccueilENT_ChiffrerAttributPage", &T::AccueilENT_ChiffrerAttributPage},
+      {"PermettreUsurpationUrlClientCas", &T::PermettreUsurpationUrlClientCas},
+      {"ActiverChiffrementAES", &T::ActiverChiffrementAES},
+      {"ActiverCompressionPourAES", &T::ActiverCompressionPourAES},
+      {"ChiffrementNumeroRessource", &T::ChiffrementNumeroRessource},
+      {"ChiffrementNumeroRessourceParTable", &T::ChiffrementNumeroRessourceParTable},
+      {"ActiverControleNavigateur", &T::ActiverControleNavigateur},
+      {"ActiverServeurBrisquel", &T::ActiverServeurBrisquel},
+      {"ActiverPolling", &T::ActiverPolling},
+      {"DebugAlerteFinENTsansCAS", &T::DebugAlerteFinENTsansCAS},
+  };
+  for (const auto& [nom, champ] : kOptions)
+    if (nom == ANom) return OptionsCommunProduitsServeurHttp().*champ;
+  return false;
+}
+
+}  // namespace calvane

@@ -1,0 +1,357 @@
+// The server program, once its data server has served the school base, publishes the web
+// spaces on its port: a space page opens a session, and a browser written in the test runs
+// the first call, the login and the challenge through the server's own session table.
+
+#include <gtest/gtest.h>
+#include <openssl/bn.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <atomic>
+#include <boost/json.hpp>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <thread>
+
+#include "application/connexion/MachineAEtatsServeurHttp.h"
+#include "application/connexion/ParametresConnexionServiceNTClient.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
+#include "application/routes/GestionServeurHttpCalvane.h"
+#include "application/serveur/ApplicationServeurHttp.h"
+#include "application/tests/serveur/ApplicationSansConsoleEssai.h"
+#include "application/tests/serveur/EnvironnementEssai.h"
+#include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/stockage/RuzBaseEcriture.h"
+#include "http/espaces/Type_GenreEspace.h"
+#include "platform/httpapi/ClientHttpSimple.h"
+#include "platform/mainloop/BouclePrincipale.h"
+#include "platform/processus/ProgrammeEnfant.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/tests/ClientEssai.h"
+#include "shared/application/InformationApplication.h"
+#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/cadre/RuzFormattersMrv.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tables/InstanciateursTablesMrv.h"
+
+namespace calvane {
+namespace {
+
+constexpr const char* kLoginEleve = "lea.petit";
+constexpr const char* kMotDePasseEleve = "Secret1";
+// The key of the challenge: the login as the account compares it (lower case), then the password.
+constexpr const char* kCleEleve = "lea.petitSecret1";
+
+// A published school base: its settings, the pupils' space published with a few tabs, and one
+// pupil with a login account.
+void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
+  std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
+  base->ReinitialiserParametres();
+  TRef<TRuzBaseMrv> image = Creer<TRuzBaseMrv>(*base, 0, Creer<TListeRuzFormatterClassMrv>(),
+                                               AVersion, InstanciateursTablesMrv());
+  image->InstancierPourVersion(AVersion, false);
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(*base);
+  auto noeud = [&](uint32_t APere, const char* ANom, uint32_t AIndice) {
+    TypePublicationSurInternet ligne;
+    ligne.IdentPere = APere;
+    ligne.Nom = ANom;
+    ligne.Indice = AIndice;
+    ligne.Publie = true;
+    return publication.Donnees(publication.Creer(ligne)).Ident;
+  };
+  const uint32_t onglets = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
+  for (uint32_t onglet : {7, 12, 16}) noeud(onglets, "Onglet", onglet);
+
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.GenreConnexion = GConnex_Eleves;
+  compte.Login.Creer(kLoginEleve);
+  compte.Login.FModeComparaison = 3;
+  compte.MotDePasse.Creer(kMotDePasseEleve);
+  const uint32_t numeroCompte = comptes.Creer(compte);
+  auto& regimes = TableDeBase<TXiRegimeSortie>(*base);
+  if (regimes.RegimeSortieVide == 0)
+    regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+  auto& eleves = TableDeBase<TXiEleve>(*base);
+  TypeEleve eleve = eleves.NouvelArticle();
+  eleve.Nom = "PETIT";
+  eleve.Prenom = "Léa";
+  eleve.NumeroAuthentifiant = numeroCompte;
+  eleve.NumeroAuthentifiantENT = numeroCompte;
+  eleves.Creer(eleve);
+
+  TMemoryStream flux;
+  EcrireImageBase(*image, flux);
+  std::ofstream(AFichier, std::ios::binary) << flux.Octets();
+  image.Reset();
+}
+
+// The browser's "Uuid": the vector in a PKCS#1 type-2 block under the page's public key
+// (big-endian hexadecimal numbers), in base64.
+std::string UuidDePage(const std::string& AModulo, const std::string& AExposant,
+                       const std::string& AVecteur) {
+  BIGNUM* modulo = nullptr;
+  BIGNUM* exposant = nullptr;
+  BN_hex2bn(&modulo, AModulo.c_str());
+  BN_hex2bn(&exposant, AExposant.c_str());
+  const size_t taille = AModulo.size() / 2;
+  std::vector<unsigned char> bloc(taille, 0);
+  bloc[1] = 2;
+  const size_t bourrage = taille - 3 - AVecteur.size();
+  for (size_t i = 0; i < bourrage; ++i)
+    while (bloc[2 + i] == 0) RAND_bytes(&bloc[2 + i], 1);
+  std::copy(AVecteur.begin(), AVecteur.end(), bloc.begin() + 3 + bourrage);
+  BIGNUM* clair = BN_bin2bn(bloc.data(), static_cast<int>(taille), nullptr);
+  BIGNUM* chiffre = BN_new();
+  BN_CTX* contexte = BN_CTX_new();
+  BN_mod_exp(chiffre, clair, exposant, modulo, contexte);
+  std::vector<unsigned char> octets(taille);
+  BN_bn2binpad(chiffre, octets.data(), static_cast<int>(taille));
+  BN_CTX_free(contexte);
+  for (BIGNUM* nombre : {modulo, exposant, clair, chiffre}) BN_free(nombre);
+  std::string base64(4 * ((taille + 2) / 3) + 1, '\0');
+  base64.resize(static_cast<size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                                    octets.data(), static_cast<int>(taille))));
+  return base64;
+}
+
+// The challenge deciphered under the user's key: its odd positions, enciphered again.
+std::string ReponseAuChallenge(const std::string& AChallenge, const std::string& AVecteur) {
+  const std::string entrelace = TClientEssai::Dechiffrer(AChallenge, kCleEleve, AVecteur);
+  std::string clair;
+  for (size_t i = 0; i < entrelace.size(); i += 2) clair += entrelace[i];
+  return TClientEssai::Chiffrer(clair, kCleEleve, AVecteur);
+}
+
+std::string Capture(const std::string& ATexte, const std::string& AMotif) {
+  std::smatch trouve;
+  return std::regex_search(ATexte, trouve, std::regex(AMotif)) ? trouve[1].str() : std::string();
+}
+
+class EspacesApplicationServeurHttp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnregistrerUnitesServeur();
+    EnregistrerDonneesScolaires();
+    EnregistrerStockageScolaire();
+    const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+    const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
+    EcrireBaseEspaces(version, image);
+    FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI,
+                               {"--version", version.EnChaine(), "--base", image.string(),
+                                "--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES"},
+                               std::chrono::seconds(20));
+    FDonneesLance = true;
+    ASSERT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
+
+    FApplication = CreerPossede<essai::TApplicationSansConsole>(
+        &FBoucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+    FApplication->CreerObjets();
+    TRef<IParametresConnexionServiceNTClient> connexion =
+        TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
+    connexion->SetAdresse("127.0.0.1");
+    connexion->SetPort(FDonnees.PremiereLigne.substr(5));
+    TypeMotDePasseChiffre motDePasse;
+    motDePasse.Creer("Secret");
+    connexion->SetMotDePasse(motDePasse);
+    // Any free port; the administrator chose automatic publication.
+    auto* parametres = dynamic_cast<TParametresPublicationServeurHttpXCFG*>(
+        TSingletonDictionnaireExtensions::Extension<IParametresPublicationServeurHttp>().get());
+    ASSERT_NE(parametres, nullptr);
+    parametres->SetPort("0");
+    FPublication = dynamic_cast<TGestionPublicationServeurHttpEspacesMrv*>(
+        TSingletonDictionnaireExtensions::Extension<IGestionPublicationServeurHttpEspacesMrv>()
+            .get());
+    ASSERT_NE(FPublication, nullptr);
+    FPublication->SetPublicationAutomatique(true);
+    FApplication->Demarrer();
+    FDemarree = true;
+
+    auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+        TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+    bool echu = false;
+    const auto minuterie =
+        FBoucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] { echu = true; });
+    while (!(machine->EstBaseChargee() && FPublication->GetEstPublie()) && !echu)
+      FBoucle.TraiterUnMessage();
+    FBoucle.ArreterMinuterie(minuterie);
+    ASSERT_TRUE(machine->EstBaseChargee());
+    ASSERT_TRUE(FPublication->GetEstPublie());
+    auto* serveur = dynamic_cast<TGestionServeurHttpCalvane*>(
+        TSingletonDictionnaireExtensions::Extension<IServeurHttpEspaces>().get());
+    ASSERT_NE(serveur, nullptr);
+    ASSERT_NE(serveur->ServeurConnexion(), nullptr);
+    FPort = serveur->ServeurConnexion()->PortEcoute();
+    ASSERT_NE(FPort, 0);
+  }
+
+  void TearDown() override {
+    if (FDemarree) FApplication->Arreter();
+    if (FApplication) FApplication->LibererObjets();
+    FApplication.reset();
+    if (FDonneesLance) TerminerProgramme(FDonnees.Processus);
+  }
+
+  // Runs the browser on its own thread while the main loop serves it.
+  void AvecNavigateur(const std::function<void()>& ANavigateur) {
+    std::atomic<bool> fini = false;
+    std::string erreur;
+    std::thread navigateur([&] {
+      try {
+        ANavigateur();
+      } catch (const std::exception& erreurLevee) {
+        erreur = erreurLevee.what();
+      }
+      fini = true;
+      FBoucle.Poster([] {});
+    });
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!fini && std::chrono::steady_clock::now() < limite) FBoucle.TraiterUnMessage();
+    navigateur.join();
+    EXPECT_EQ(erreur, "");
+  }
+
+  TReponseClientHttp Requete(const std::string& AVerbe, const std::string& AChemin,
+                             const std::string& ACorps = {}) {
+    TClientHttpSimple client("127.0.0.1", FPort, false, std::string());
+    client.EnvoyerBrut(AVerbe + " " + AChemin +
+                       " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+                       "User-Agent: Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 "
+                       "Firefox/128.0\r\n"
+                       "Content-Length: " +
+                       std::to_string(ACorps.size()) + "\r\n\r\n" + ACorps);
+    return client.LireReponse();
+  }
+
+  // One named call: its deciphered data; the counter moves by two.
+  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
+                              const boost::json::object& ADonnees) {
+    const std::string corps = ANavigateur.Corps(ANom, ADonnees, ANavigateur.Cle);
+    const TReponseClientHttp reponse =
+        Requete("POST", "/calvane" + ANavigateur.Chemin(ANavigateur.Cle), corps);
+    if (reponse.Statut != 200) throw std::runtime_error(ANom + ": " + reponse.Raison);
+    boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
+    ANavigateur.Compteur += 2;
+    if (!racine.contains("donneesSec")) throw std::runtime_error(ANom + ": " + reponse.Corps);
+    return boost::json::parse(TClientEssai::Dechiffrer(
+                                  std::string(racine["donneesSec"].as_string()), ANavigateur.Cle,
+                                  ANavigateur.Vecteur, ANavigateur.Compression))
+        .as_object();
+  }
+
+  // The pupils' page, then the first call with the vector under the page's public key.
+  boost::json::object Ouvrir(TClientEssai& ANavigateur, const std::string& AVecteur) {
+    const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
+    if (page.Statut != 200) throw std::runtime_error("page: " + page.Raison);
+    ANavigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:'([0-9]+)'")));
+    boost::json::object premier;
+    premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
+                                 Capture(page.Corps, "ER:'([0-9A-F]+)'"), AVecteur);
+    const std::string corps = ANavigateur.Corps("FonctionParametres", premier, "");
+    const std::string chemin = "/calvane" + ANavigateur.Chemin("");
+    ANavigateur.Vecteur = AVecteur;
+    const TReponseClientHttp reponse = Requete("POST", chemin, corps);
+    boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
+    if (!racine.contains("donneesSec")) throw std::runtime_error("first call: " + reponse.Corps);
+    ANavigateur.Compteur += 2;
+    return boost::json::parse(
+               TClientEssai::Dechiffrer(std::string(racine["donneesSec"].as_string()), "", AVecteur,
+                                        ANavigateur.Compression))
+        .as_object();
+  }
+
+  essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
+  TProgrammeEnfant FDonnees;
+  bool FDonneesLance = false;
+  TBouclePrincipale FBoucle;
+  std::unique_ptr<essai::TApplicationSansConsole> FApplication;
+  bool FDemarree = false;
+  TGestionPublicationServeurHttpEspacesMrv* FPublication = nullptr;
+  uint16_t FPort = 0;
+};
+
+TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRootRedirects) {
+  AvecNavigateur([&] {
+    const TReponseClientHttp racine = Requete("GET", "/calvane");
+    EXPECT_EQ(racine.Statut, 301);
+    EXPECT_TRUE(racine.Entete("Location").ends_with("/calvane/")) << racine.Entete("Location");
+    const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
+    EXPECT_EQ(page.Statut, 200);
+    EXPECT_NE(Capture(page.Corps, "h:'([0-9]+)'"), "") << page.Corps;
+    EXPECT_EQ(Capture(page.Corps, "MR:'([0-9A-F]+)'").size(), 256u) << page.Corps;
+    // The page announces the cipher and compression that the sessions expect.
+    EXPECT_EQ(page.Corps.find("sCrA"), std::string::npos);
+    EXPECT_EQ(page.Corps.find("sCoA"), std::string::npos);
+  });
+  // The space of the pupils is published in the base, the teachers' is not.
+  EXPECT_TRUE(FPublication->EspacePublie(Espace_Eleve));
+  EXPECT_FALSE(FPublication->EspacePublie(Espace_Professeur));
+  EXPECT_EQ(FPublication->EspacesPublies(), std::vector<uint32_t>{Espace_Eleve});
+}
+
+TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSessions) {
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    boost::json::object parametres = Ouvrir(navigateur, "VecteurNavigateu");
+    EXPECT_TRUE(parametres.contains("General")) << boost::json::serialize(parametres);
+
+    // Before any identification, the login's answer is refused.
+    boost::json::object avant;
+    avant["Challenge"] = "00";
+    boost::json::object refus = Appeler(navigateur, "Authentification", avant);
+    ASSERT_TRUE(refus.contains("Acces")) << boost::json::serialize(refus);
+    EXPECT_EQ(refus.at("Acces").at("G"), 1);
+    EXPECT_FALSE(refus.contains("Cle"));
+
+    boost::json::object identification;
+    identification["Identifiant"] = kLoginEleve;
+    identification["PourENT"] = false;
+    boost::json::object identifie = Appeler(navigateur, "Identification", identification);
+    ASSERT_TRUE(identifie.contains("Challenge")) << boost::json::serialize(identifie);
+
+    boost::json::object reponse;
+    reponse["Challenge"] =
+        ReponseAuChallenge(std::string(identifie.at("Challenge").as_string()), navigateur.Vecteur);
+    boost::json::object authentifie = Appeler(navigateur, "Authentification", reponse);
+    ASSERT_TRUE(authentifie.contains("Cle")) << boost::json::serialize(authentifie);
+    const std::string cle = TClientEssai::Dechiffrer(std::string(authentifie.at("Cle").as_string()),
+                                                     kCleEleve, navigateur.Vecteur);
+    EXPECT_EQ(cle.size(), 16u);
+  });
+  // The refused answer was the call's error of identification (code 8).
+  std::string evenements;
+  for (const auto& entree : std::filesystem::directory_iterator(
+           std::filesystem::path(FApplication->DossierDonnees()) / "Journaux" / "Evenements")) {
+    std::ifstream fichier(entree.path());
+    evenements.append(std::istreambuf_iterator<char>(fichier), {});
+  }
+  EXPECT_NE(
+      evenements.find("NO=\"3\" A=\"Authentification\" ERR=\"HttpErreurRequete_Identification\""),
+      std::string::npos)
+      << evenements;
+}
+
+TEST_F(EspacesApplicationServeurHttp, LosingTheDataServerStopsThePublicationButKeepsTheChoice) {
+  TerminerProgramme(FDonnees.Processus);
+  FDonneesLance = false;
+  bool echu = false;
+  const auto minuterie =
+      FBoucle.DemarrerMinuterie(std::chrono::seconds(30), false, [&] { echu = true; });
+  while (FPublication->GetEstPublie() && !echu) FBoucle.TraiterUnMessage();
+  FBoucle.ArreterMinuterie(minuterie);
+  EXPECT_FALSE(FPublication->GetEstPublie());
+  EXPECT_TRUE(FPublication->GetPublicationAutomatique());
+}
+
+}  // namespace
+}  // namespace calvane
