@@ -48,7 +48,7 @@ class RequetesSessionsConseilDansBase : public ::testing::Test, public essai::TB
 
 TEST_F(RequetesSessionsConseilDansBase, OccurrencesDUnCoursHebdomadaire) {
   const uint32_t memeGrille = Session(FLundi, FLundi + 4, 0, 1, 10);
-  const uint32_t double_ = Session(FLundi, FLundi + 4, 0, 2, 20);
+  const uint32_t deuxFois = Session(FLundi, FLundi + 4, 0, 2, 20);
   const uint32_t apresTroisPlaces = Session(FLundi, FLundi + 4, 3, 1, 6);
   const uint32_t dixJours = Session(FLundi, FLundi + 11, 0, 1, 10);
   const uint32_t depuisMercredi = Session(FLundi + 2, FLundi + 8, 0, 1, 10);
@@ -62,7 +62,7 @@ TEST_F(RequetesSessionsConseilDansBase, OccurrencesDUnCoursHebdomadaire) {
   const Cas cas[] = {
       {"same grid: Monday slot 2, Wednesday slot 4", memeGrille, 2, 1, "2/1@3 "},
       {"same grid, Wednesday", memeGrille, 24, 2, "24/2@3 "},
-      {"twice the places per sequence", double_, 22, 2, "44/4@3 "},
+      {"twice the places per sequence", deuxFois, 22, 2, "44/4@3 "},
       {"entirely before the session day", apresTroisPlaces, 1, 2, ""},
       {"clipped to the session day's start", apresTroisPlaces, 2, 3, "0/2@3 "},
       {"ten days: two Mondays", dixJours, 2, 1, "2/1@3 52/1@4 "},
