@@ -145,9 +145,11 @@
 #include "schooldata/tables/LiensTablesExterieures.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
+#include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
 #include "schooldata/viescolaire/Requetes_Sanction.h"
+#include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
@@ -540,6 +542,11 @@ void TBaseXiMrv::CreerRequetes() {
                                                    ressourcesLiees, eleves, annee);
   auto& substituts =
       CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
+  auto& sessionsConseil = CreerRequetesMrv<TRequetesSessionsConseil>(
+      TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
+  substituts.SetConseils(&CreerRequetesMrv<TRequetesConseils>(
+      TableDeBase<TXiConseilDeClasse>(*this), TableDeBase<TXiSessionConseil>(*this), cours, liens,
+      grille, sessionsConseil));
   CreerRequetesMrv<TRequetesCalculDisponibilite>(TableDeBase<TXiDisponibilite>(*this), liens, cours,
                                                  salles, relationsSalles, parties, annee, grille,
                                                  substituts, ressourcesLiees);

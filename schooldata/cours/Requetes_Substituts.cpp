@@ -5,6 +5,7 @@
 #include <set>
 
 #include "foundation/erreurs/ExceptionsArgument.h"
+#include "schooldata/viescolaire/Requetes_Conseils.h"
 
 namespace calvane {
 
@@ -49,6 +50,8 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
         resultat.AjouterDomaine(relation.Domaine);
     }
   }
+  if (ACauses.Contient(cacConseilDeClasse) && FConseils)
+    resultat.AjouterDomaine(FConseils->CollisionsAvecConseils(ACours, AW));
   return resultat * AW;
 }
 

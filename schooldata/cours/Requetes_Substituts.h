@@ -36,6 +36,8 @@ inline constexpr uint16_t kSallesIncluses = 0x4000;
 inline constexpr uint16_t kClasseCommune = 0x8000;
 }  // namespace RelationSubstitut
 
+class TRequetesConseils;
+
 class TRequetesSubstituts : public TRequetesXi {
   CALVANE_CLASSE(TRequetesSubstituts, TRequetesXi)
 
@@ -49,8 +51,12 @@ class TRequetesSubstituts : public TRequetesXi {
         FRelationsRessources(ARelationsRessources),
         FSubstituts(ASubstituts) {}
 
+  // The class-council queries that tell the weeks councils take from a course; not owned.
+  void SetConseils(TRequetesConseils* AConseils) { FConseils = AConseils; }
+
   // The weeks of AW in which the course is not given for a cause of ACauses.
-  // Council sessions, class councils and closed days are not counted here.
+  // Council sessions and closed days are not counted here, class councils only once the
+  // council queries are set.
   TypeDomaine DomaineAnnuleCours(uint32_t ACours, const TypeDomaine& AW,
                                  TypeCausesAnnulationCours ACauses);
   bool EstAnnuleDansDomaine(uint32_t ACours, const TypeDomaine& AW,
@@ -98,6 +104,7 @@ class TRequetesSubstituts : public TRequetesXi {
   TXiAnnulationCours& FAnnulations;
   TXiRelationCoursRessource& FRelationsRessources;
   TXiRelationCoursSubstitut& FSubstituts;
+  TRequetesConseils* FConseils = nullptr;
 };
 
 }  // namespace calvane

@@ -19,6 +19,10 @@
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
 //   --journal FICHIER                           one line per request served
+//
+// A service invocation is answered with an empty result and journalled as
+// "SERVICE {guid} METHODE slot", followed by the method's name when the
+// interface is known here (the web server's service to the data server is).
 
 #include <algorithm>
 #include <chrono>
@@ -34,16 +38,20 @@
 
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "foundation/erreurs/Erreur.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/essai/ServeurEssai.h"
+#include "shared/communication/EntiersCanal.h"
+#include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 #include "transport/tests/PairEssai.h"
+#include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
 namespace {
@@ -75,7 +83,7 @@ struct TScenario {
 Octets OctetsDe(TMemoryStream& AFlux);
 
 // Orders of the stream transfers run on the main thread, where objects live.
-TExecuteurPrincipal<Octets>* GExecuteur = nullptr;
+TExecuteurPrincipal<std::optional<Octets>>* GExecuteur = nullptr;
 
 bool EstOrdreFlux(const std::string& ANom) {
   return ANom == "TCOMMANDEDEMANDERINFOSFLUX" || ANom == "TCOMMANDEDEMANDERFLUX" ||
@@ -83,9 +91,37 @@ bool EstOrdreFlux(const std::string& ANom) {
          ANom == "TCOMMANDESIGNALERTRANSFERTFLUXTERMINE";
 }
 
-// Main thread: reads the order of the envelope, runs it on the registered flux
-// manager and answers its reply part; a failure travels as the reply's error.
-Octets ExecuterOrdreFlux(const Octets& AEnveloppe) {
+constexpr const char* kOrdreInvocation = "TORDREINVOCATIONSERVICE";
+
+// Where the invocations are journalled; none when empty.
+std::string GJournalInvocations;
+
+// Journals the service and method of an invocation record and answers it with an empty
+// result; a record whose header does not hold together is journalled as such.
+std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
+  TGUID liste, service;
+  int32_t methode = 0;
+  std::string ligne = "SERVICE incorrect";
+  if (LireEnteteRequete(ARequete, liste, service, methode)) {
+    ligne = "SERVICE " + service.Texte() + " METHODE " + std::to_string(methode);
+    const TTableServiceInvocable* table = TRegistreInterfacesInvocables::Trouver(service);
+    if (table && methode >= 0 && static_cast<size_t>(methode) < table->Methodes.size())
+      ligne += " " + table->Methodes[static_cast<size_t>(methode)].Nom;
+  }
+  if (!GJournalInvocations.empty()) {
+    std::ofstream journal(GJournalInvocations, std::ios::app);
+    journal << ligne << '\n';
+  }
+  std::vector<uint8_t> reponse;
+  EcrireEntierCanal(reponse, 0);
+  reponse.insert(reponse.end(), {0, 0, 0, 0});
+  return reponse;
+}
+
+// Main thread: reads the order of the envelope, runs it (a stream transfer on the registered
+// flux manager, an invocation on the journal) and answers its reply part (none for an
+// invocation sent without waiting); a failure travels as the reply's error.
+std::optional<Octets> ExecuterOrdre(const Octets& AEnveloppe) {
   constexpr size_t kEntete = 277;
   TMemoryStream flux(std::string_view(reinterpret_cast<const char*>(AEnveloppe.data()) + kEntete,
                                       AEnveloppe.size() - kEntete));
@@ -95,7 +131,9 @@ Octets ExecuterOrdreFlux(const Octets& AEnveloppe) {
   std::unique_ptr<TOrdreReseau> ordre =
       formateur.LireInstance<TOrdreReseau>(TFSModeRequete::Format());
   if (!ordre) throw Exception("Ordre absent");
+  auto* invocation = dynamic_cast<TOrdreInvocationService*>(ordre.get());
   try {
+    if (invocation) invocation->FAiguillage = RepondreInvocation;
     if (auto* fin = dynamic_cast<TCommandeSignalerTransfertFluxTermine*>(ordre.get())) {
       // The manager is told whether the client succeeded.
       fin->FInfosFinales = TSingletonDictionnaireExtensions::Extension<IGestionnaireTransfertFlux>()
@@ -106,6 +144,8 @@ Octets ExecuterOrdreFlux(const Octets& AEnveloppe) {
   } catch (const std::exception& e) {
     ordre->FResultat = Creer<TErreur>(e.what());
   }
+  // A call made without waiting gets no answer.
+  if (invocation && !reponseAttendue) return std::nullopt;
   TMemoryStream reponse;
   TBinaryFormatter ecrivain(reponse);
   ecrivain.EcrireObjet(static_cast<IFSModeReponse*>(ordre.get()), TFSModeReponse::Format());
@@ -267,12 +307,13 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     const auto ordre = essai::DecoderTrame(*trame, cle);
     if (!ordre || ordre->Ident != CM_ENVOYER_OrdreReseau) continue;
     const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
-    if (EstOrdreFlux(nom)) {
+    if (EstOrdreFlux(nom) || nom == kOrdreInvocation) {
       const Octets enveloppe = ordre->Donnees;
-      const Octets reponse =
-          GExecuteur->Executer([&enveloppe] { return ExecuterOrdreFlux(enveloppe); });
-      essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
-                                                    essai::EnveloppeReponse(nom, reponse)));
+      const std::optional<Octets> reponse =
+          GExecuteur->Executer([&enveloppe] { return ExecuterOrdre(enveloppe); });
+      if (reponse)
+        essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
+                                                      essai::EnveloppeReponse(nom, *reponse)));
     } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
       essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                     RepondreUtilisateurs(AScenario)));
@@ -308,6 +349,8 @@ Octets LireFichierEntier(const std::string& ANom) {
 int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerClassesOrdresBaseUtilisateurs();
   EnregistrerCommandesTransfertFlux();
+  EnregistrerClassesOrdreReseau();
+  EnregistrerServiceTrelvix();
   TScenario scenario;
   TScenarioFlux flux;
   std::vector<std::string> arguments = AArguments;
@@ -356,6 +399,7 @@ int Executer(const std::vector<std::string>& AArguments) {
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
+      GJournalInvocations = valeur;
     } else {
       std::fprintf(stderr, "Option inconnue : %s\n", option.c_str());
       return 2;
@@ -364,7 +408,7 @@ int Executer(const std::vector<std::string>& AArguments) {
   scenario.ReponseUtilisateurs = ReponseUtilisateurs();
   TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
       TRef<IGestionnaireTransfertFlux>(Creer<TFluxServeurDonneesEssai>(std::move(flux))));
-  TExecuteurPrincipal<Octets> executeur;
+  TExecuteurPrincipal<std::optional<Octets>> executeur;
   GExecuteur = &executeur;
   TServeurEssai serveur([&scenario](TConnexionEssai& AConnexion) {
     try {

@@ -45,6 +45,7 @@
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/Requetes_Conseils.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
@@ -72,8 +73,10 @@ using TXmlP = TXmlUtilitaireProduit;
 const TypeEnsembleStatut kStatutsListes{EnseignementNormal, EnseignementRemplacement,
                                         EnseignementAnnule, EnseignementPermanence,
                                         EnseignementHistorique};
-const TypeCausesAnnulationCours kToutesCauses{cacAbsence,    cacManuelle,  cacPourFairePlace,
-                                              cacTemporaire, cacSubstitut, cacHistorique};
+// Every reason for a course not to take place; bank holidays are looked at apart.
+const TypeCausesAnnulationCours kToutesCauses{cacAbsence,         cacManuelle,  cacPourFairePlace,
+                                              cacTemporaire,      cacSubstitut, cacSessionConseil,
+                                              cacConseilDeClasse, cacHistorique};
 
 constexpr int32_t kDerniereSemaineParcourue = 55;
 // The kind of the class-part elements of the replies.
@@ -139,6 +142,8 @@ struct TUtilitaireHttpEmploiDuTemps::TRequetes {
         Places(Feries, TableDeBase<TXiLibelleHoraire>(ABase), Grille, Annee),
         Substituts(TableDeBase<TXiCours>(ABase), TableDeBase<TXiAnnulationCours>(ABase), Liens,
                    TableDeBase<TXiRelationCoursSubstitut>(ABase)) {
+    // Weeks taken by class councils count among the weeks without the course.
+    Substituts.SetConseils(ABase.Requetes<TRequetesConseils>());
     if (TRequetesEleve* eleves = ABase.RequetesEleve()) {
       CoursDEleve =
           CreerPossede<TRequetesCoursDEleve>(Annee, Places, Substituts, *eleves, Liens, Parties,

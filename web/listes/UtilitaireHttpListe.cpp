@@ -1,5 +1,6 @@
 #include "web/listes/UtilitaireHttpListe.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/json.hpp>
 #include <cmath>
@@ -117,6 +118,52 @@ void TUtilitaireHttpListe::AjouterEleveDestinataire(const TNoeudXml& AListe,
   const TNoeudXml noeud =
       TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AListe, "Ressource", AEleve);
   TNoeuds::CreerString(noeud, "EMail", coordonnees.Email);
+}
+
+namespace {
+
+// The pupils of the class or group of "Ressource" at today's date, within the school year.
+std::vector<uint32_t> ElevesDestinatairesEmails(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
+                                                const TUtilitaireDivers& ADivers,
+                                                const TNoeudXml& AParametres) {
+  int64_t genre = -1;
+  NumeroDuFilsParametresListe(nullptr, AParametres, "Ressource", &genre);
+  const bool classe = genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe);
+  const bool groupe = genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe);
+  const TXmlUtilitaireXi* utilitaire = classe   ? AXmlDonnee.FClasse
+                                       : groupe ? AXmlDonnee.FGroupe
+                                                : nullptr;
+  const uint32_t ressource = NumeroDuFilsParametresListe(utilitaire, AParametres, "Ressource");
+  TRequetesEleve* requetes = ABaseXi.RequetesEleve();
+  if (ressource == 0 || !requetes) return {};
+  const auto& annee = ParametresDeBase<TParametresAnnee>(ABaseXi);
+  const TDateTime date = std::clamp(std::floor(ADivers.Horloge().Maintenant()),
+                                    annee.GetPremiereDate(), annee.GetDerniereDate());
+  return classe ? requetes->ElevesDontClasse(ressource, date, date).Items()
+                : requetes->ElevesDesComposantesDeGroupe(ressource, 0, date, date).Items();
+}
+
+}  // namespace
+
+void TUtilitaireHttpListe::RemplirListeResponsablesEmails(const TNoeudXml& AParametres,
+                                                          const TNoeudXml& AReponse,
+                                                          TypeGenreEspace AEspace) const {
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AReponse, "ListeRessources");
+  for (uint32_t eleve : ElevesDestinatairesEmails(FBaseXi, FXmlDonnee, FDivers, AParametres))
+    AjouterResponsablesDEleve(liste, eleve, AEspace);
+}
+
+void TUtilitaireHttpListe::RemplirListeElevesEmails(const TNoeudXml& AParametres,
+                                                    const TNoeudXml& AReponse) const {
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AReponse, "ListeRessources");
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  for (uint32_t eleve : ElevesDestinatairesEmails(FBaseXi, FXmlDonnee, FDivers, AParametres)) {
+    if (!eleves.ArticleExiste(eleve)) continue;
+    TypeCoordonnees coordonnees;
+    eleves.CoordonneesDEleve(eleve, coordonnees);
+    if (coordonnees.EmailAutorise && !EstBlanc(coordonnees.Email))
+      AjouterEleveDestinataire(liste, eleve);
+  }
 }
 
 void TUtilitaireHttpListe::AjouterCivilites(const TNoeudXml& AParent) const {

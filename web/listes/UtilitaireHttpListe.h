@@ -55,6 +55,13 @@ class TUtilitaireHttpListe : public TConteneurHttp {
                                  TypeGenreEspace AEspace) const;
   // Under the list, the pupil's node with his address.
   void AjouterEleveDestinataire(const TNoeudXml& AListe, uint32_t AEleve) const;
+  // A bare "ListeRessources" under AReponse, then, for each pupil of today's date (within the
+  // school year) of the class or group of the "Ressource" of AParametres: his guardians who take
+  // messages in the space; or, for the pupils' list, the pupil himself when he allows his
+  // address and has one. Another kind of resource lists nobody.
+  void RemplirListeResponsablesEmails(const TNoeudXml& AParametres, const TNoeudXml& AReponse,
+                                      TypeGenreEspace AEspace) const;
+  void RemplirListeElevesEmails(const TNoeudXml& AParametres, const TNoeudXml& AReponse) const;
 
   // "Civilites" with a "Civilite" per civility whose name is not blank, in table order.
   void AjouterCivilites(const TNoeudXml& AParent) const;

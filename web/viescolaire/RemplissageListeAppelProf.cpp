@@ -35,6 +35,8 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationObservationIndividu.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 #include "web/viescolaire/AffichageListeAppelProf.h"
 
 namespace calvane {
@@ -191,12 +193,8 @@ void TAffichageListeAppelProf::RemplirLigne(TypeAffLigneEleveAppel& ALigne,
   const uint32_t eleve = ALigne.NumeroEleve;
   ALigne.NumeroCours = APeriode.Cours;
   ALigne.NumeroProfesseur = FContexte.NumeroProfesseur;
-  auto& eleves = TableDeBase<TXiEleve>(FBase);
-  if (eleves.ArticleExiste(eleve)) {
-    const TypeEleve& donnees = eleves.Donnees(eleve);
-    ALigne.NomPrenomEleve =
-        donnees.Prenom.empty() ? donnees.Nom : donnees.Nom + " " + donnees.Prenom;
-  }
+  if (auto* visu = FBase.Requetes<TRequetesVisuEleve>())
+    ALigne.NomPrenomEleve = visu->Nom(eleve, MNP_Nom_Prenom);
   if (auto* memos = FBase.Requetes<TRequetesMemoEleve>())
     ALigne.AvecMemoValide =
         !memos->MemosEnAlerte(eleve, FContexte.GenreAuteur == GIA_Professeur, APeriode.Debut)

@@ -26,6 +26,8 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
@@ -785,6 +787,82 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, LibelleDuStatutSelonLaRessource) {
     EXPECT_EQ(FEmploiDuTemps->LibelleStatutCours(c.Cours, c.Semaines, libelle, c.Genre),
               *c.Libelle != 0);
     EXPECT_EQ(libelle, c.Libelle) << c.Cours << " " << static_cast<int>(c.Genre);
+  }
+}
+
+// A council session over week 3 whose grid is the timetable's; each teacher below has a
+// Monday course at slot 2 and is convoked to one council of the session.
+TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursPrisParUnConseilDeClasse) {
+  auto& etiquettes = TableDeBase<TXiEtiquetteCours>(*FBase);
+  for (auto [origine, libelle] : {std::pair{OCEC_Pre_AnnuleParConseil, "Conseil de classe"},
+                                  std::pair{OCEC_Pre_Annule, "Cours annulé"}}) {
+    TypeEtiquetteCours ligne;
+    ligne.OrigineCreation = origine;
+    ligne.Raison = libelle;
+    ligne.Libelles[TypeGenreRessource::Professeur] = libelle;
+    ligne.Libelles[TypeGenreRessource::Classe] = libelle;
+    etiquettes.Creer(ligne);
+  }
+  TypeSessionConseil session;
+  session.Libelle = "Premier trimestre";
+  session.DateDebut = LundiCahierDeTexteEssai(3);
+  session.DateFin = LundiCahierDeTexteEssai(3) + 4;
+  session.PlacesParSequence = 1;
+  session.DureeParJour = 10;
+  // The grading period does not matter here: the row goes in without one.
+  const uint32_t numeroSession = TableDeBase<TXiSessionConseil>(*FBase).TCustomXi::Creer(&session);
+  auto& liens = TableDeBase<TXiRelationCoursRessource>(*FBase);
+  auto& tableCours = TableDeBase<TXiCours>(*FBase);
+  // A council held at a session place, the teacher convoked to it.
+  const auto conseil = [&](uint32_t APlaceSession, uint32_t AProfesseur, bool AObligatoire) {
+    const uint32_t cours = Cours(APlaceSession, FMaths);
+    TypeCours ligne = tableCours.Donnees(cours);
+    ligne.StatutCours = ConseilDeClasse;
+    tableCours.Modifier(cours, ligne);
+    TypeRelationCoursRessource relation = liens.NouvelArticle();
+    relation.NumeroCours = cours;
+    relation.GenreRessource = TypeGenreRessource::Professeur;
+    relation.NumeroRessource = AProfesseur;
+    relation.DomaineRelation.AjouterIntervalle(1, 52);
+    relation.RessourceObligatoire = AObligatoire;
+    liens.Creer(relation);
+    TableDeBase<TXiConseilDeClasse>(*FBase).Creer(
+        TypeConseilDeClasse{0, numeroSession, cours, 0, 0, false});
+  };
+  const auto coursDe = [&](uint32_t AProfesseur) {
+    const uint32_t cours = CoursDeClasse(2, 1, 52);
+    Lien(cours, TypeGenreRessource::Professeur, AProfesseur);
+    return cours;
+  };
+  const uint32_t convoque = Professeur("DURAND", "Marie");
+  const uint32_t facultatif = Professeur("MARTIN", "Paul");
+  const uint32_t ailleurs = Professeur("PETIT", "Anne");
+  conseil(2, convoque, true);
+  conseil(2, facultatif, false);
+  conseil(5, ailleurs, true);
+  const uint32_t prisParLeConseil = coursDe(convoque);
+  const uint32_t avecConvocationFacultative = coursDe(facultatif);
+  const uint32_t conseilAUneAutreHeure = coursDe(ailleurs);
+  struct Cas {
+    uint32_t Cours;
+    int32_t Semaine;
+    uint8_t Statut;
+    const char* Libelle;
+  };
+  const Cas cas[] = {
+      {prisParLeConseil, 3, EnseignementAnnule, "Conseil de classe"},
+      {prisParLeConseil, 4, EnseignementNormal, ""},
+      {avecConvocationFacultative, 3, EnseignementNormal, ""},
+      {conseilAUneAutreHeure, 3, EnseignementNormal, ""},
+  };
+  for (const Cas& c : cas) {
+    std::string libelle;
+    FEmploiDuTemps->LibelleStatutCours(c.Cours, SemaineSeuleEssai(c.Semaine), libelle,
+                                       R::HttpRessource_Enseignant);
+    EXPECT_EQ(libelle, c.Libelle) << c.Cours << " semaine " << c.Semaine;
+    EXPECT_EQ(FEmploiDuTemps->StatutCoursEnSemaines(c.Cours, SemaineSeuleEssai(c.Semaine)),
+              c.Statut)
+        << c.Cours << " semaine " << c.Semaine;
   }
 }
 

@@ -333,5 +333,64 @@ TEST_F(ListeElevesTest, PupilWhoLeftTheSchoolAndResourceOfAnotherKind) {
   EXPECT_EQ(personne.at("G"), 4);
 }
 
+// Today is in December: ALICE left the class in October; BRUNO allows his address, CLARA has
+// none worth the name, DENIS keeps his to himself; only ALICE's and BRUNO's mother take the
+// teachers' messages.
+TEST_F(ListeElevesTest, EmailRecipientsOfTheClassToday) {
+  const uint32_t alice = EleveDeClasse("ALICE", EncoderDate(2025, 9, 1), EncoderDate(2025, 10, 20));
+  const uint32_t bruno = EleveDeClasse("BRUNO", EncoderDate(2025, 9, 1), DateInfinie);
+  const uint32_t clara = EleveDeClasse("CLARA", EncoderDate(2025, 9, 1), DateInfinie);
+  const uint32_t denis = EleveDeClasse("DENIS", EncoderDate(2025, 9, 1), DateInfinie);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  const auto adresse = [&](uint32_t AEleve, const char* AEmail, bool AAutorise) {
+    TypeCoordonnees ligne = coordonnees.NouvelArticle();
+    ligne.Email = AEmail;
+    ligne.EmailAutorise = AAutorise;
+    TypeEleve eleve = eleves.Donnees(AEleve);
+    eleve.NumeroCoordonnees = coordonnees.Creer(ligne);
+    eleves.Modifier(AEleve, eleve);
+  };
+  adresse(alice, "alice@exemple.fr", true);
+  adresse(bruno, "bruno@exemple.fr", true);
+  adresse(clara, "  ", true);
+  adresse(denis, "denis@exemple.fr", false);
+  auto& liens = TableDeBase<TXiRelationEleveResponsable>(*FBase);
+  const auto parent = [&](uint32_t AEleve, const char* APrenom, const char* AEmail) {
+    const uint32_t responsable =
+        FPersonnes.Responsable(eleves.Donnees(AEleve).Nom, APrenom, AEmail, false);
+    TypeRelationEleveResponsable lien = liens.NouvelArticle();
+    lien.NumeroEleve = AEleve;
+    lien.NumeroResponsable = responsable;
+    lien.DestinataireInfosProfesseur = true;
+    liens.Creer(lien);
+    return responsable;
+  };
+  parent(alice, "Marc", "marc@exemple.fr");
+  const uint32_t mere = parent(bruno, "Lise", "lise@exemple.fr");
+  const TDocumentXml parametres = TDocumentXml::Charger("<P>" + Ressource() + "</P>");
+  const TDocumentXml autreGenre = TDocumentXml::Charger("<P><Ressource G=\"3\"/></P>");
+  const std::string eleveBruno = "<Ressource N=\"" + N<TXiEleve>(bruno) + "\" L=\"BRUNO\">";
+
+  FListesDuJour->RemplirListeElevesEmails(parametres.ElementDocument(), FRacine);
+  EXPECT_EQ(Reponse(),
+            "<R><ListeRessources>" + eleveBruno +
+                "<EMail T=\"3\">bruno@exemple.fr</EMail></Ressource></ListeRessources></R>");
+
+  FRacine = FDocument.Noeud().CreerElement("R");
+  FDocument.SetElementDocument(FRacine);
+  FListesDuJour->RemplirListeResponsablesEmails(parametres.ElementDocument(), FRacine,
+                                                Espace_Professeur);
+  EXPECT_EQ(Reponse(), "<R><ListeRessources>" + eleveBruno + "<Ressource N=\"" +
+                           N<TXiResponsable>(mere) +
+                           "\" L=\"BRUNO Lise\"/><EMail T=\"3\">lise@exemple.fr</EMail>"
+                           "</Ressource></ListeRessources></R>");
+
+  FRacine = FDocument.Noeud().CreerElement("R");
+  FDocument.SetElementDocument(FRacine);
+  FListesDuJour->RemplirListeElevesEmails(autreGenre.ElementDocument(), FRacine);
+  EXPECT_EQ(Reponse(), "<R><ListeRessources/></R>");
+}
+
 }  // namespace
 }  // namespace calvane

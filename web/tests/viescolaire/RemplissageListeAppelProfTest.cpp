@@ -148,6 +148,18 @@ class RemplissageListeAppelProfTest : public ::testing::Test {
   uint32_t FProfesseur = 0, FMotif = 0, FClasse = 0, FZola = 0, FBernard = 0, FArnaud = 0;
 };
 
+TEST_F(RemplissageListeAppelProfTest, PupilNameInTheFormattersNameThenFirstNameLayout) {
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  TypeEleve bernard = eleves.Donnees(FBernard);
+  bernard.Prenom = "Léa";
+  bernard.Prenom2 = "Marie";
+  eleves.Modifier(FBernard, bernard);
+  Remplir();
+  ASSERT_NE(FTable.LigneDEleve(FBernard), nullptr);
+  // The first first name only: the other two belong to the longer layouts.
+  EXPECT_EQ(FTable.LigneDEleve(FBernard)->NomPrenomEleve, "BERNARD Léa");
+}
+
 TEST_F(RemplissageListeAppelProfTest, PupilsOfTheClassInTheirOrderButThoseOnInternship) {
   Remplir();
   ASSERT_EQ(FTable.Nombre(), 2u);

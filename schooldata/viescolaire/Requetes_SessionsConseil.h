@@ -1,0 +1,46 @@
+#pragma once
+
+// The weekly timetable seen through the day grid of a council session: the weeks a session
+// covers, and where each occurrence of a weekly course falls in session places. Reads the
+// tables only; main thread only.
+
+#include <cstdint>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/groupes/ListePlaceEtDuree.h"
+
+namespace calvane {
+
+class TParametresAnnee;
+class TParametresGrille;
+class TRequetesPlaces;
+class TXiSessionConseil;
+
+class TRequetesSessionsConseil : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesSessionsConseil, TRequetesXi)
+
+ public:
+  // Keeps every reference for its whole life and owns none.
+  TRequetesSessionsConseil(TXiSessionConseil& ASessions, const TParametresAnnee& AAnnee,
+                           const TParametresGrille& AGrille, TRequetesPlaces& APlaces);
+
+  // The weeks between the session's first and last date; empty for a missing session.
+  TypeDomaine GetDomaineSession(uint32_t ASession) const;
+  // Whether a slot of the timetable day (ACreneau, ADuree in timetable places) meets the
+  // session day; then both are rewritten in session slots. False, unchanged, for a missing
+  // session.
+  bool PlaceDansJourSession(uint32_t ASession, int32_t& ACreneau, int32_t& ADuree) const;
+  // The occurrences of a weekly placement inside the session, in session places, one per week
+  // and in date order; each holds only its own week.
+  TypeListePlaceEtDuree OccurrencesDansSession(uint32_t ASession,
+                                               const TypePlaceEtDuree& APlacement) const;
+
+ private:
+  TXiSessionConseil& FSessions;
+  const TParametresAnnee& FAnnee;
+  const TParametresGrille& FGrille;
+  TRequetesPlaces& FPlaces;
+};
+
+}  // namespace calvane
