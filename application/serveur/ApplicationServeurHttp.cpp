@@ -95,6 +95,10 @@
 #include "shared/systeme/QSRegistry.h"
 #include "transport/client/GestionUtilisateurConnecte.h"
 #include "transport/client/InterlocuteurReseau.h"
+#include "web/fichiers/DeclarationFichiersHttp.h"
+#include "web/fichiers/GestionnaireFichiersPublies.h"
+#include "web/fichiers/GestionnaireTraductionHttp.h"
+#include "web/fichiers/PublicationPagesEspaces.h"
 #include "web/gadgets/CleGadget.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 
@@ -157,13 +161,13 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {27, "TStockageParametresConnexionClient", &A::CreerStockageParametresConnexionClient},
       {28, "TMachineAEtatsServeurHttp", &A::CreerMachineAEtats},
       {29, "TInformationsMachineAEtats", &A::CreerInformationsMachineAEtats},
-      {30, "TGestionnaireFichiersPubliesTrelvix", nullptr},
+      {30, "TGestionnaireFichiersPubliesTrelvix", &A::CreerFichiersPublies},
       {31, "TListeFournisseurLogStatistiques", nullptr},
       {32, "TBlackListServeurHttp", &A::CreerBlackList},
-      {33, "TDeclarationFichiersHttp", nullptr},
+      {33, "TDeclarationFichiersHttp", &A::CreerDeclarationFichiers},
       {34, "TAnalyseRequeteXMLCvl", &A::CreerAnalyseRequete},
       {35, "TParametresPublicationServeurHttpXCFG", &A::CreerParametresPublication},
-      {36, "TMrvGestionnaireTraductionHttp", nullptr},
+      {36, "TMrvGestionnaireTraductionHttp", &A::CreerTraductionsEspaces},
       {37, "TGestionServeurHttpCalvane", &A::CreerServeurEspaces},
       {38, "TParametresENT", &A::CreerParametresENT},
       {39, "TGestionPublicationServeurHttpEspacesMrv", &A::CreerPublicationEspaces},
@@ -769,13 +773,43 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
       });
 }
 
+void TApplicationServeurHttp::CreerFichiersPublies() {
+  FFichiersPublies = CreerGestionnaireFichiersPublies(DossierDonnees());
+}
+
+void TApplicationServeurHttp::CreerDeclarationFichiers() {
+  FDeclarationFichiers = CreerDeclarationFichiersEspaces();
+  // Missing or altered files of the web client are said once; the pages that
+  // need them are still served, without those files.
+  if (FDeclarationFichiers->ExisteFichiersIncorrects())
+    FComposantsAbsents.push_back("Fichiers du client web incorrects : " +
+                                 FDeclarationFichiers->GetMessageFichiersIncorrects());
+}
+
+void TApplicationServeurHttp::CreerTraductionsEspaces() {
+  if (FDeclarationFichiers)
+    FTraductionsEspaces = CreerGestionnaireTraductionEspaces(*FDeclarationFichiers);
+}
+
 void TApplicationServeurHttp::CreerServeurEspaces() {
   TCollaborateursEspacesCalvane collaborateurs;
   TRef<TAnalyseRequeteXMLCvl> analyse = FAnalyseRequete;
   if (analyse) collaborateurs.AnalyseRequete = TRef<IAnalyseRequeteXML>(analyse.get());
   // Without the declaration of the web-client files the pages carry no style sheet, script or
   // texts tag; the rows of those files say so in the journal.
-  collaborateurs.Publication = Creer<TPagesEspacesSansDeclaration>();
+  if (FDeclarationFichiers) {
+    collaborateurs.Publication = Creer<TPublicationPagesEspaces>(
+        FDeclarationFichiers.get(), FTraductionsEspaces.get(), FFichiersPublies.get());
+    collaborateurs.FichierHttpPublie = [declaration = FDeclarationFichiers.get()] {
+      return CreerTraitementFichierHttpPublie(*declaration);
+    };
+    if (FTraductionsEspaces)
+      collaborateurs.FichierTraduction = [traductions = FTraductionsEspaces.get()] {
+        return CreerTraitementFichierTraduction(*traductions);
+      };
+  } else {
+    collaborateurs.Publication = Creer<TPagesEspacesSansDeclaration>();
+  }
   collaborateurs.DossierDonnees = DossierDonnees();
   collaborateurs.JournalEvenementsAdmin = [](const std::string& ATexte) {
     EcrireJournalAdmin("HIST", 2, ATexte);
@@ -842,6 +876,9 @@ void TApplicationServeurHttp::LibererEspaces() {
   FServeurEspaces = nullptr;
   FAnalyseRequete = nullptr;
   FCleRsaEspaces.reset();
+  FTraductionsEspaces.reset();
+  FDeclarationFichiers.reset();
+  FFichiersPublies.reset();
 }
 
 void TApplicationServeurHttp::CreerInfosSurveillance() {

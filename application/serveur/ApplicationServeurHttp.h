@@ -34,6 +34,9 @@ class TGestionAdministrationADistanceServeurHttp;
 struct IRecuperateurConfiguration;
 struct TCleRsaEspaces;
 class TAnalyseRequeteXMLCvl;
+class TGestionnaireFichiersPubliesTrelvix;
+class TDeclarationFichiersHttp;
+class TMrvGestionnaireTraductionHttp;
 class TGestionServeurHttpCalvane;
 class TGestionPublicationServeurHttpEspacesMrv;
 class TBaseXi;
@@ -162,6 +165,9 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void DeclarerInfosFlux();
   void CreerCacheRuzBase();
   void DeclarerCommandesTransfertFlux();
+  void CreerFichiersPublies();
+  void CreerDeclarationFichiers();
+  void CreerTraductionsEspaces();
   void CreerAnalyseRequete();
   void CreerServeurEspaces();
   void CreerPublicationEspaces();
@@ -200,6 +206,10 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   TRef<TParametresPublicationServeurHttpXCFG> FParametresPublication;
   // The installation's RSA pair of the spaces, which the session table reads while it lives.
   std::unique_ptr<TCleRsaEspaces> FCleRsaEspaces;
+  // The web client's files, read by the handlers of the spaces' server: freed after it.
+  std::unique_ptr<TGestionnaireFichiersPubliesTrelvix> FFichiersPublies;
+  std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
+  std::unique_ptr<TMrvGestionnaireTraductionHttp> FTraductionsEspaces;
   TRef<TAnalyseRequeteXMLCvl> FAnalyseRequete;
   TRef<TGestionServeurHttpCalvane> FServeurEspaces;
   TRef<TGestionPublicationServeurHttpEspacesMrv> FPublicationEspaces;

@@ -202,9 +202,9 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 54u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 57u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
-            "Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix");
+            "Composant absent : n° 31 TListeFournisseurLogStatistiques");
 }
 
 // A task that joins the shared task service.
@@ -303,7 +303,7 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   ASSERT_NE(demarrage, std::string::npos) << texte;
   ASSERT_NE(manuel, std::string::npos) << texte;
   EXPECT_LT(demarrage, manuel);
-  EXPECT_NE(texte.find("Composant absent : n° 30 TGestionnaireFichiersPubliesTrelvix"),
+  EXPECT_NE(texte.find("Composant absent : n° 31 TListeFournisseurLogStatistiques"),
             std::string::npos);
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
 }
