@@ -253,7 +253,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   boost::json::object Ouvrir(TClientEssai& ANavigateur, const std::string& AVecteur) {
     const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
     if (page.Statut != 200) throw std::runtime_error("page: " + page.Raison);
-    ANavigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:'([0-9]+)'")));
+    ANavigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:([0-9]+)")));
     boost::json::object premier;
     premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
                                  Capture(page.Corps, "ER:'([0-9A-F]+)'"), AVecteur);
@@ -287,8 +287,12 @@ TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRo
     EXPECT_TRUE(racine.Entete("Location").ends_with("/calvane/")) << racine.Entete("Location");
     const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
     EXPECT_EQ(page.Statut, 200);
-    EXPECT_NE(Capture(page.Corps, "h:'([0-9]+)'"), "") << page.Corps;
+    EXPECT_NE(Capture(page.Corps, "h:([0-9]+)"), "") << page.Corps;
     EXPECT_EQ(Capture(page.Corps, "MR:'([0-9A-F]+)'").size(), 256u) << page.Corps;
+    // The page's scripts come from the web client's declaration and are served.
+    const std::string script = Capture(page.Corps, "src=\"(E_3_C_[0-9A-F]+/[^\"]+\\.js)\"");
+    ASSERT_NE(script, "") << page.Corps;
+    EXPECT_EQ(Requete("GET", "/calvane/" + script).Statut, 200) << script;
     // The page announces the cipher and compression that the sessions expect.
     EXPECT_EQ(page.Corps.find("sCrA"), std::string::npos);
     EXPECT_EQ(page.Corps.find("sCoA"), std::string::npos);
