@@ -81,6 +81,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
@@ -97,6 +98,8 @@
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
@@ -109,6 +112,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
+#include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresNotation.h"
@@ -118,6 +122,7 @@
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/Requetes_Inspecteur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -156,6 +161,7 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
@@ -164,19 +170,33 @@
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/visu/RequetesVisu_Authentifiant.h"
+#include "schooldata/visu/RequetesVisu_AuthentifiantMaitreDeStage.h"
+#include "schooldata/visu/RequetesVisu_AuthentifiantResponsable.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_ClassePrev.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/RequetesVisu_CoursPrevisionnel.h"
 #include "schooldata/visu/RequetesVisu_Departement.h"
 #include "schooldata/visu/RequetesVisu_DomaineProfessionnel.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
+#include "schooldata/visu/RequetesVisu_GroupeGEP.h"
+#include "schooldata/visu/RequetesVisu_HoraireSession.h"
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
+#include "schooldata/visu/RequetesVisu_Jour.h"
+#include "schooldata/visu/RequetesVisu_MEF.h"
+#include "schooldata/visu/RequetesVisu_Niveau.h"
+#include "schooldata/visu/RequetesVisu_Option.h"
 #include "schooldata/visu/RequetesVisu_Pays.h"
 #include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_Places.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_Profils.h"
+#include "schooldata/visu/RequetesVisu_Rencontre.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
 
@@ -363,6 +383,7 @@ R& TBaseXiMrv::CreerRequetesMrv(A&&... AArguments) {
   auto requetes = CreerPossede<R>(std::forward<A>(AArguments)...);
   R& resultat = *requetes;
   FRequetesParClasse[&R::ClasseStatique()] = &resultat;
+  FClassesRequetes.push_back(&R::ClasseStatique());
   AjouterRequetes(std::move(requetes));
   return resultat;
 }
@@ -616,17 +637,32 @@ void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions
 }
 
 void TBaseXiMrv::CreerRequetesVisu() {
+  auto& grille = ParametresDeBase<TParametresGrille>(*this);
+  auto& niveaux = TableDeBase<TXiNiveau>(*this);
   CreerRequetesMrv<TRequetesVisuAuthentifiant>();
+  CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
+      *Requetes<TRequetesAuthentifiantMaitreDeStage>());
+  CreerRequetesMrv<TRequetesVisuAuthentifiantResponsable>(
+      *Requetes<TRequetesAuthentifiantResponsable>());
   // The calculator is made with the other query objects, just before.
   CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());
   auto& civilites = CreerRequetesMrv<TRequetesVisuCivilite>(TableDeBase<TXiCivilite>(*this));
   CreerRequetesMrv<TRequetesVisuContrainteMatiereClasse>(
       TableDeBase<TXiContrainteMatiereClasse>(*this));
+  CreerRequetesMrv<TRequetesVisuCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this));
   CreerRequetesMrv<TRequetesVisuDepartement>(TableDeBase<TXiDepartement>(*this));
   CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(TableDeBase<TXiDomaineProfessionnel>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());
   CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
+  CreerRequetesMrv<TRequetesVisuGroupeGEP>(TableDeBase<TXiGroupeGEP>(*this));
+  CreerRequetesMrv<TRequetesVisuHoraireSession>(TableDeBase<TXiHoraireSession>(*this));
+  auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
+  auto& mef = CreerRequetesMrv<TRequetesVisuMEF>(TableDeBase<TXiMEF>(*this), niveaux);
+  CreerRequetesMrv<TRequetesVisuClassePrev>(TableDeBase<TXiClassePrev>(*this), mef, niveaux);
+  CreerRequetesMrv<TRequetesVisuNiveau>(TableDeBase<TXiClasse>(*this),
+                                        *Requetes<TRequetesNiveau>());
+  CreerRequetesMrv<TRequetesVisuOption>(TableDeBase<TXiOption>(*this));
   auto& pays = CreerRequetesMrv<TRequetesVisuPays>(TableDeBase<TXiPays>(*this));
   CreerRequetesMrv<TRequetesVisuCoordonnees>(*Requetes<TRequetesCoordonnees>(),
                                              TableDeBase<TXiVille>(*this), pays);
@@ -634,8 +670,20 @@ void TBaseXiMrv::CreerRequetesVisu() {
                                                        civilites);
   CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
                                            TableDeBase<TXiFonctionPersonnel>(*this), civilites);
+  auto& libellesHoraires = TableDeBase<TXiLibelleHoraire>(*this);
+  CreerRequetesMrv<TRequetesVisuPlaces>(*Requetes<TRequetesPlaces>(), libellesHoraires, grille,
+                                        jours);
+  CreerRequetesMrv<TRequetesVisuProfils>(TableDeBase<TXiAutorisationProfesseur>(*this));
   auto& professeurs =
       CreerRequetesMrv<TRequetesVisuProfesseur>(TableDeBase<TXiProfesseur>(*this), civilites);
+  CreerRequetesMrv<TRequetesVisuClasse>(
+      TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
+                         .Professeurs = professeurs,
+                         .Contraintes = *Requetes<TRequetesContraintes>(),
+                         .Grille = grille,
+                         .ProfesseursPrincipaux = TableDeBase<TXiRelationClassePP>(*this),
+                         .Niveaux = niveaux,
+                         .LibellesHoraires = libellesHoraires});
   CreerRequetesMrv<TRequetesVisuEtiquetteCours>(TSourcesVisuEtiquetteCours{
       .Etiquettes = TableDeBase<TXiEtiquetteCours>(*this),
       .Cours = TableDeBase<TXiCours>(*this),
@@ -648,6 +696,8 @@ void TBaseXiMrv::CreerRequetesVisu() {
       .RelationsSubstituts = TableDeBase<TXiRelationCoursSubstitut>(*this),
       .Professeurs = professeurs,
       .JoursFeries = Requetes<TRequetesJourFerie>()});
+  CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
+                                           TableDeBase<TXiSessionRencontre>(*this));
   CreerRequetesMrv<TRequetesVisuRessource>(
       TSourcesVisuRessource{.Classes = TableDeBase<TXiClasse>(*this),
                             .Professeurs = professeurs,
@@ -655,7 +705,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
                             .Salles = TableDeBase<TXiSalle>(*this),
                             .Partitions = TableDeBase<TXiPartition>(*this),
                             .Parties = TableDeBase<TXiPartieDeClasse>(*this),
-                            .Niveaux = TableDeBase<TXiNiveau>(*this),
+                            .Niveaux = niveaux,
                             .Groupes = TableDeBase<TXiGroupe>(*this)});
   CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
                                        TableDeBase<TXiDepartement>(*this));
