@@ -389,7 +389,8 @@ R& TBaseXiMrv::CreerRequetesMrv(A&&... AArguments) {
 }
 
 void TBaseXiMrv::CreerRequetes() {
-  // Each query object comes after every query object it is given.
+  // In their fixed order, each query object after every query object it is
+  // given; what is attached afterwards only completes objects already made.
   auto& annee = ParametresDeBase<TParametresAnnee>(*this);
   auto& grille = ParametresDeBase<TParametresGrille>(*this);
   auto& calendriers = TableDeBase<TXiCalendrier>(*this);
@@ -411,60 +412,19 @@ void TBaseXiMrv::CreerRequetes() {
   auto& relationsSalles = TableDeBase<TXiRelationSalles>(*this);
   auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*this);
 
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*this);
+  auto& authentifiants = TableDeBase<TXiAuthentifiant>(*this);
+  auto& tableCoordonnees = TableDeBase<TXiCoordonnees>(*this);
+  auto& villes = TableDeBase<TXiVille>(*this);
+  auto& pays = TableDeBase<TXiPays>(*this);
+  auto& departements = TableDeBase<TXiDepartement>(*this);
+  auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
+
   auto& alternances = CreerRequetesMrv<TRequetesAlternance>(
       alternancesTable, calendriers, cours, periodesCalendrier, relationsCalendrier);
   FAlternanceDeCours = [&alternances, &cours](uint32_t ACours) {
     return alternances.AlternanceDeCours(cours.Donnees(ACours));
   };
-  CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
-                                         TableDeBase<TXiContraintesClasse>(*this), classes,
-                                         TableDeBase<TXiContraintesProfesseur>(*this));
-  CreerRequetesMrv<TRequetesCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this),
-                                               TableDeBase<TXiServicePrevisionnel>(*this),
-                                               TableDeBase<TXiClassePrev>(*this));
-  auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
-                                                       relationsCalendrier, feries, annee, grille);
-  auto& eleves = CreerRequetesMrv<TRequetesEleve>(
-      annee, classes, groupes, parties, composantes,
-      TableDeBase<TXiRelationPersonnelRessource>(*this),
-      TableDeBase<TXiRelationRessourceEleve>(*this), TableDeBase<TXiHistorique>(*this),
-      TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
-      TableDeBase<TXiPeriodeNotation>(*this));
-  FRequetesEleve = &eleves;
-  eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
-  CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
-  auto& requetesGroupes = CreerRequetesMrv<TRequetesGroupe>(
-      annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties, composantes,
-      TableDeBase<TXiRelationPersonnelRessource>(*this), eleves);
-  auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
-  CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
-  auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
-  CreerRequetesMrv<TRequetesPartition>(parties, partitions, partiesDeClasse);
-  auto& places = CreerRequetesMrv<TRequetesPlaces>(feries, TableDeBase<TXiLibelleHoraire>(*this),
-                                                   grille, annee);
-  CreerRequetesMrv<TRequetesClasse>(annee, classes, TableDeBase<TXiPeriodeNotation>(*this),
-                                    TableDeBase<TXiRelationPeriodeNotationClasse>(*this), places);
-  auto& requetesCours = CreerRequetesMrv<TRequetesCours>(
-      classes, parties, salles, relationsCalendrier, calendriers, periodesCalendrier, liens, cours,
-      matieres, grille, annee, domaines, places);
-  auto& ressources = CreerRequetesMrv<TRequetesRessource>(
-      professeurs, groupes, classes, parties, salles, composantes,
-      TableDeBase<TXiRelationPartiesDeClasse>(*this), relationsSalles,
-      TableDeBase<TXiRelationRessourceEleve>(*this), domaines, eleves, places, annee, grille);
-  CreerRequetesMrv<TRequetesCacheOccupation>(grille, liens, cours, classes, parties);
-  auto& coursDeRessource = CreerRequetesMrv<TRequetesCoursDeRessource>(
-      liens, composantes, substitutsLiens, cours, matieres, alternancesTable, salles, parties,
-      annulations, annee, places, ressources, requetesCours, alternances, domaines);
-  coursDeRessource.SetCalendriers(calendriers);
-  coursDeRessource.SetRequetesModalite(CreerRequetesMrv<TRequetesModalite>(
-      TableDeBase<TXiModalite>(*this), cours, TableDeBase<TXiModaliteGEP>(*this)));
-  CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
-                                    coursDeRessource);
-
-  // Accounts, addresses, establishments, subjects, calendars, staff, rights,
-  // forecasts, course labels and the average calculator.
-  auto& configuration = ParametresDeBase<TParametresConfiguration>(*this);
-  auto& authentifiants = TableDeBase<TXiAuthentifiant>(*this);
   CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
                                                 TableDeBase<TXiEleve>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
@@ -477,22 +437,39 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
+  CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
+                                         TableDeBase<TXiContraintesClasse>(*this), classes,
+                                         TableDeBase<TXiContraintesProfesseur>(*this));
   CreerRequetesMrv<TRequetesContrat>(classes, LiensTablesExterieures(*this),
                                      TableDeBase<TXiDivisionGEP>(*this), groupes, composantes);
-  auto& tableCoordonnees = TableDeBase<TXiCoordonnees>(*this);
-  auto& villes = TableDeBase<TXiVille>(*this);
-  auto& pays = TableDeBase<TXiPays>(*this);
-  auto& departements = TableDeBase<TXiDepartement>(*this);
   auto& coordonnees =
       CreerRequetesMrv<TRequetesCoordonnees>(tableCoordonnees, villes, pays, departements);
+  CreerRequetesMrv<TRequetesCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this),
+                                               TableDeBase<TXiServicePrevisionnel>(*this),
+                                               TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
+  auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
+                                                       relationsCalendrier, feries, annee, grille);
+  auto& eleves = CreerRequetesMrv<TRequetesEleve>(
+      annee, classes, groupes, parties, composantes,
+      TableDeBase<TXiRelationPersonnelRessource>(*this),
+      TableDeBase<TXiRelationRessourceEleve>(*this), TableDeBase<TXiHistorique>(*this),
+      TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
+      TableDeBase<TXiPeriodeNotation>(*this));
+  FRequetesEleve = &eleves;
+  eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
+  CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
   auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
   auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(
       tableEtablissements, tableCoordonnees, villes, pays, departements, coordonnees);
   CreerRequetesMrv<TRequetesEtablissementBase>(tableEtablissements,
                                                TableDeBase<TXiEtablissementBase>(*this),
                                                tableCoordonnees, coordonnees, etablissements);
+  auto& requetesGroupes = CreerRequetesMrv<TRequetesGroupe>(
+      annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties, composantes,
+      TableDeBase<TXiRelationPersonnelRessource>(*this), eleves);
+  auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
   CreerRequetesMrv<TRequetesInspecteur>(TableDeBase<TXiDiscipline>(*this),
                                         TableDeBase<TXiRelationInspecteurDiscipline>(*this),
                                         TableDeBase<TXiRelationProfesseurDiscipline>(*this),
@@ -513,12 +490,24 @@ void TBaseXiMrv::CreerRequetes() {
       .RelationsDivisionMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationDivisionMEFGEP"),
       .RelationsMatiereMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEFGEP"),
       .QCM = TableDeBaseParNomClasse(*this, "TXiQCM")});
+  auto& modalites = CreerRequetesMrv<TRequetesModalite>(TableDeBase<TXiModalite>(*this), cours,
+                                                        TableDeBase<TXiModaliteGEP>(*this));
+  CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
+  auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
+  CreerRequetesMrv<TRequetesPartition>(parties, partitions, partiesDeClasse);
   CreerRequetesMrv<TRequetesPeriodeCalendrier>(periodesCalendrier, annee, relationsCalendrier,
                                                calendriers);
   CreerRequetesMrv<TRequetesPeriodeNotation>(TableDeBase<TXiPeriodeNotation>(*this), classes,
                                              TableDeBase<TXiSessionConseil>(*this));
   CreerRequetesMrv<TRequetesPersonnel>(
       requetesGroupes, TableDeBase<TXiRelationPersonnelRessource>(*this), groupes, classes);
+  auto& places = CreerRequetesMrv<TRequetesPlaces>(feries, TableDeBase<TXiLibelleHoraire>(*this),
+                                                   grille, annee);
+  CreerRequetesMrv<TRequetesClasse>(annee, classes, TableDeBase<TXiPeriodeNotation>(*this),
+                                    TableDeBase<TXiRelationPeriodeNotationClasse>(*this), places);
+  auto& requetesCours = CreerRequetesMrv<TRequetesCours>(
+      classes, parties, salles, relationsCalendrier, calendriers, periodesCalendrier, liens, cours,
+      matieres, grille, annee, domaines, places);
   CreerRequetesMrv<TRequetesJourFerie>(feries, places, grille, annee);
   CreerRequetesMrv<TRequetesPrecisionDroit>(TableDeBase<TXiPrecisionDroit>(*this), salles, cours,
                                             TableDeBase<TXiAutorisationProfesseur>(*this),
@@ -526,9 +515,20 @@ void TBaseXiMrv::CreerRequetes() {
                                             TableDeBase<TXiCopieGroupeUtilisateur>(*this));
   CreerRequetesMrv<TRequetesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(*this),
                                            TableDeBase<TXiClassePrev>(*this));
-  CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
-                                            TableDeBase<TXiRelationCoursEtiquette>(*this));
-
+  auto& ressources = CreerRequetesMrv<TRequetesRessource>(
+      professeurs, groupes, classes, parties, salles, composantes,
+      TableDeBase<TXiRelationPartiesDeClasse>(*this), relationsSalles,
+      TableDeBase<TXiRelationRessourceEleve>(*this), domaines, eleves, places, annee, grille);
+  auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
+      absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
+      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee, ressources, cours,
+      liens, parties);
+  CreerRequetesMrv<TRequetesCacheOccupation>(grille, liens, cours, classes, parties);
+  auto& coursDeRessource = CreerRequetesMrv<TRequetesCoursDeRessource>(
+      liens, composantes, substitutsLiens, cours, matieres, alternancesTable, salles, parties,
+      annulations, annee, places, ressources, requetesCours, alternances, domaines);
+  coursDeRessource.SetCalendriers(calendriers);
+  coursDeRessource.SetRequetesModalite(modalites);
   const TFonctionRessourcesLiees ressourcesLiees =
       [&ressources](const TypeDemandeRessourcesLiees& ADemande) {
         TypeListeGenreRessourceEtNumero liste;
@@ -559,8 +559,14 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesDisponibilite>(parties, relationsSalles);
   CreerRequetesMrv<TRequetesModificationRessource>(TableDeBase<TXiModificationRessource>(*this),
                                                    ressourcesLiees, eleves, annee);
+  CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
+                                    coursDeRessource);
+
   auto& substituts =
       CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
+  CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
+                                              requetesAbsencesRessources);
+
   CreerRequetesMrv<TRequetesCalculDisponibilite>(TableDeBase<TXiDisponibilite>(*this), liens, cours,
                                                  salles, relationsSalles, parties, annee, grille,
                                                  substituts, ressourcesLiees);
@@ -575,13 +581,21 @@ void TBaseXiMrv::CreerRequetes() {
       [&dispenses](uint32_t AEleve, uint32_t ACours, int32_t ASemaine) {
         return dispenses.EstDispenseDuCoursEnSemaine(AEleve, ACours, ASemaine);
       });
+  CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
+                                            TableDeBase<TXiRelationCoursEtiquette>(*this));
+
   CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
                                                matieres, places, coursDEleve, requetesCours, annee);
-  auto& equipes =
-      CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
+  auto& retards = CreerRequetesMrv<TRequetesRetard>(TableDeBase<TXiRetard>(*this),
+                                                    TableDeBase<TXiMotifRetard>(*this), places,
+                                                    eleves, grille, annee);
+  CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
+                                      TableDeBase<TXiNatureSanction>(*this), places, grille);
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
       eleves);
+  auto& equipes =
+      CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
   CreerRequetesMrv<TRequetesAutorisation>(
       TableDeBase<TXiAutorisationProfesseur>(*this), professeurs,
       TSourcesDroitsComplementaires{
@@ -591,17 +605,10 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
 
-  // School life: pupils' absences and lateness, then what the file elements
-  // say of the events they point to.
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
       places);
   absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
-  CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
-                                      TableDeBase<TXiNatureSanction>(*this), places, grille);
-  auto& retards = CreerRequetesMrv<TRequetesRetard>(TableDeBase<TXiRetard>(*this),
-                                                    TableDeBase<TXiMotifRetard>(*this), places,
-                                                    eleves, grille, annee);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),
@@ -613,16 +620,6 @@ void TBaseXiMrv::CreerRequetes() {
   equipes.AttacherSources(TSourcesEquipePedagogique{
       professeurs, cours, liens, parties, matieres, TableDeBase<TXiService>(*this), annee,
       requetesGroupes, substituts, ressources, requetesCours, coursDeRessource});
-
-  // Absences of resources, the teachers going with a class, and what an
-  // absence or another cause really cancels of a course.
-  auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
-  auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
-      absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
-      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee, ressources, cours,
-      liens, parties);
-  CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
-                                              requetesAbsencesRessources);
 
   // Courses of a pupil: the shared course dates and the resources met through a course.
   coursDEleve.AttacherRequetesCours(requetesCours, coursDeRessource);
