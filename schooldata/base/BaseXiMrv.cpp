@@ -35,6 +35,7 @@
 #include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
@@ -74,8 +75,10 @@
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
@@ -112,6 +115,7 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
+#include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
@@ -144,6 +148,7 @@
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -181,7 +186,9 @@
 #include "schooldata/visu/RequetesVisu_Departement.h"
 #include "schooldata/visu/RequetesVisu_DomaineProfessionnel.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_Entreprise.h"
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
+#include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
 #include "schooldata/visu/RequetesVisu_GroupeGEP.h"
@@ -189,6 +196,7 @@
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
 #include "schooldata/visu/RequetesVisu_Jour.h"
 #include "schooldata/visu/RequetesVisu_MEF.h"
+#include "schooldata/visu/RequetesVisu_Metier.h"
 #include "schooldata/visu/RequetesVisu_Niveau.h"
 #include "schooldata/visu/RequetesVisu_Option.h"
 #include "schooldata/visu/RequetesVisu_Pays.h"
@@ -197,7 +205,9 @@
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/RequetesVisu_Profils.h"
 #include "schooldata/visu/RequetesVisu_Rencontre.h"
+#include "schooldata/visu/RequetesVisu_ResponsableEntreprise.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
+#include "schooldata/visu/RequetesVisu_SiegeSocial.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
 
 namespace calvane {
@@ -648,21 +658,25 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TableDeBase<TXiContrainteMatiereClasse>(*this));
   CreerRequetesMrv<TRequetesVisuCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this));
   CreerRequetesMrv<TRequetesVisuDepartement>(TableDeBase<TXiDepartement>(*this));
-  CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(TableDeBase<TXiDomaineProfessionnel>(*this));
+  auto& domaines = CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(
+      TableDeBase<TXiDomaineProfessionnel>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());
+  CreerRequetesMrv<TRequetesVisuEtablissementBase>(TableDeBase<TXiEtablissementBase>(*this),
+                                                   *Requetes<TRequetesEtablissementBase>());
   CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
   CreerRequetesMrv<TRequetesVisuGroupeGEP>(TableDeBase<TXiGroupeGEP>(*this));
   CreerRequetesMrv<TRequetesVisuHoraireSession>(TableDeBase<TXiHoraireSession>(*this));
   auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
   auto& mef = CreerRequetesMrv<TRequetesVisuMEF>(TableDeBase<TXiMEF>(*this), niveaux);
   CreerRequetesMrv<TRequetesVisuClassePrev>(TableDeBase<TXiClassePrev>(*this), mef, niveaux);
+  auto& metiers = CreerRequetesMrv<TRequetesVisuMetier>(TableDeBase<TXiMetier>(*this));
   CreerRequetesMrv<TRequetesVisuNiveau>(TableDeBase<TXiClasse>(*this),
                                         *Requetes<TRequetesNiveau>());
   CreerRequetesMrv<TRequetesVisuOption>(TableDeBase<TXiOption>(*this));
   auto& pays = CreerRequetesMrv<TRequetesVisuPays>(TableDeBase<TXiPays>(*this));
-  CreerRequetesMrv<TRequetesVisuCoordonnees>(*Requetes<TRequetesCoordonnees>(),
-                                             TableDeBase<TXiVille>(*this), pays);
+  auto& coordonnees = CreerRequetesMrv<TRequetesVisuCoordonnees>(
+      *Requetes<TRequetesCoordonnees>(), TableDeBase<TXiVille>(*this), pays);
   CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
                                                        civilites);
   CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
@@ -695,6 +709,9 @@ void TBaseXiMrv::CreerRequetesVisu() {
       .JoursFeries = Requetes<TRequetesJourFerie>()});
   CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
                                            TableDeBase<TXiSessionRencontre>(*this));
+  auto& entreprises = TableDeBase<TXiEntreprise>(*this);
+  CreerRequetesMrv<TRequetesVisuResponsableEntreprise>(
+      entreprises, TableDeBase<TXiMaitreDeStage>(*this), coordonnees, civilites);
   CreerRequetesMrv<TRequetesVisuRessource>(
       TSourcesVisuRessource{.Classes = TableDeBase<TXiClasse>(*this),
                             .Professeurs = professeurs,
@@ -704,6 +721,17 @@ void TBaseXiMrv::CreerRequetesVisu() {
                             .Parties = TableDeBase<TXiPartieDeClasse>(*this),
                             .Niveaux = niveaux,
                             .Groupes = TableDeBase<TXiGroupe>(*this)});
+  auto& compagnies = TableDeBase<TXiCompagnieAssurance>(*this);
+  auto& sieges = CreerRequetesMrv<TRequetesVisuSiegeSocial>(TableDeBase<TXiSiegeSocial>(*this),
+                                                            compagnies, coordonnees);
+  CreerRequetesMrv<TRequetesVisuEntreprise>(
+      TSourcesVisuEntreprise{.Entreprises = entreprises,
+                             .SiegesSociaux = sieges,
+                             .Compagnies = compagnies,
+                             .Coordonnees = coordonnees,
+                             .Domaines = domaines,
+                             .RelationsMetiers = TableDeBase<TXiRelationEntrepriseMetier>(*this),
+                             .Metiers = metiers});
   CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
                                        TableDeBase<TXiDepartement>(*this));
   CreerRequetesMrv<TRequetesVisuEleve>(TableDeBase<TXiEleve>(*this), civilites);
