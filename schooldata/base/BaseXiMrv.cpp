@@ -80,6 +80,8 @@
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
@@ -141,7 +143,11 @@
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/Requetes_ModificationRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
@@ -186,28 +192,37 @@
 #include "schooldata/visu/RequetesVisu_Departement.h"
 #include "schooldata/visu/RequetesVisu_DomaineProfessionnel.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_EleveHistorique.h"
 #include "schooldata/visu/RequetesVisu_Entreprise.h"
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_Famille.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
 #include "schooldata/visu/RequetesVisu_GroupeGEP.h"
 #include "schooldata/visu/RequetesVisu_HoraireSession.h"
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
 #include "schooldata/visu/RequetesVisu_Jour.h"
+#include "schooldata/visu/RequetesVisu_LienParente.h"
 #include "schooldata/visu/RequetesVisu_MEF.h"
 #include "schooldata/visu/RequetesVisu_Metier.h"
 #include "schooldata/visu/RequetesVisu_Niveau.h"
 #include "schooldata/visu/RequetesVisu_Option.h"
 #include "schooldata/visu/RequetesVisu_Pays.h"
 #include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_PersonnelHistorique.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_ProfesseurHistorique.h"
+#include "schooldata/visu/RequetesVisu_Profession.h"
 #include "schooldata/visu/RequetesVisu_Profils.h"
+#include "schooldata/visu/RequetesVisu_RelationEleveResponsable.h"
 #include "schooldata/visu/RequetesVisu_Rencontre.h"
+#include "schooldata/visu/RequetesVisu_Responsable.h"
 #include "schooldata/visu/RequetesVisu_ResponsableEntreprise.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "schooldata/visu/RequetesVisu_SiegeSocial.h"
+#include "schooldata/visu/RequetesVisu_Situation.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
 
 namespace calvane {
@@ -660,14 +675,19 @@ void TBaseXiMrv::CreerRequetesVisu() {
   CreerRequetesMrv<TRequetesVisuDepartement>(TableDeBase<TXiDepartement>(*this));
   auto& domaines = CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(
       TableDeBase<TXiDomaineProfessionnel>(*this));
+  CreerRequetesMrv<TRequetesVisuEleveHistorique>(TableDeBase<TXiEleveHistorique>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());
   CreerRequetesMrv<TRequetesVisuEtablissementBase>(TableDeBase<TXiEtablissementBase>(*this),
                                                    *Requetes<TRequetesEtablissementBase>());
+  CreerRequetesMrv<TRequetesVisuFamille>(TableDeBase<TXiFamille>(*this),
+                                         TableDeBase<TXiSousFamille>(*this),
+                                         TableDeBase<TXiRelationFamille>(*this));
   CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
   CreerRequetesMrv<TRequetesVisuGroupeGEP>(TableDeBase<TXiGroupeGEP>(*this));
   CreerRequetesMrv<TRequetesVisuHoraireSession>(TableDeBase<TXiHoraireSession>(*this));
   auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
+  CreerRequetesMrv<TRequetesVisuLienParente>(TableDeBase<TXiLienParente>(*this));
   auto& mef = CreerRequetesMrv<TRequetesVisuMEF>(TableDeBase<TXiMEF>(*this), niveaux);
   CreerRequetesMrv<TRequetesVisuClassePrev>(TableDeBase<TXiClassePrev>(*this), mef, niveaux);
   auto& metiers = CreerRequetesMrv<TRequetesVisuMetier>(TableDeBase<TXiMetier>(*this));
@@ -681,9 +701,16 @@ void TBaseXiMrv::CreerRequetesVisu() {
                                                        civilites);
   CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
                                            TableDeBase<TXiFonctionPersonnel>(*this), civilites);
+  CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(TableDeBase<TXiPersonnelHistorique>(*this),
+                                                     TableDeBase<TXiFonctionPersonnel>(*this),
+                                                     civilites);
   auto& libellesHoraires = TableDeBase<TXiLibelleHoraire>(*this);
   CreerRequetesMrv<TRequetesVisuPlaces>(*Requetes<TRequetesPlaces>(), libellesHoraires, grille,
                                         jours);
+  CreerRequetesMrv<TRequetesVisuProfesseurHistorique>(TableDeBase<TXiProfesseurHistorique>(*this),
+                                                      civilites);
+  auto& responsablesTable = TableDeBase<TXiResponsable>(*this);
+  CreerRequetesMrv<TRequetesVisuProfession>(TableDeBase<TXiProfession>(*this), responsablesTable);
   CreerRequetesMrv<TRequetesVisuProfils>(TableDeBase<TXiAutorisationProfesseur>(*this));
   auto& professeurs =
       CreerRequetesMrv<TRequetesVisuProfesseur>(TableDeBase<TXiProfesseur>(*this), civilites);
@@ -709,6 +736,10 @@ void TBaseXiMrv::CreerRequetesVisu() {
       .JoursFeries = Requetes<TRequetesJourFerie>()});
   CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
                                            TableDeBase<TXiSessionRencontre>(*this));
+  auto& responsables = CreerRequetesMrv<TRequetesVisuResponsable>(
+      responsablesTable, TableDeBase<TXiCoordonnees>(*this), coordonnees, civilites);
+  CreerRequetesMrv<TRequetesVisuRelationEleveResponsable>(
+      TableDeBase<TXiRelationEleveResponsable>(*this), responsables);
   auto& entreprises = TableDeBase<TXiEntreprise>(*this);
   CreerRequetesMrv<TRequetesVisuResponsableEntreprise>(
       entreprises, TableDeBase<TXiMaitreDeStage>(*this), coordonnees, civilites);
@@ -732,6 +763,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
                              .Domaines = domaines,
                              .RelationsMetiers = TableDeBase<TXiRelationEntrepriseMetier>(*this),
                              .Metiers = metiers});
+  CreerRequetesMrv<TRequetesVisuSituation>(TableDeBase<TXiSituation>(*this));
   CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
                                        TableDeBase<TXiDepartement>(*this));
   CreerRequetesMrv<TRequetesVisuEleve>(TableDeBase<TXiEleve>(*this), civilites);
