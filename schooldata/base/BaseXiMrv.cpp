@@ -107,6 +107,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -180,6 +181,7 @@
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/visu/RequetesVisu_AbsenceRessource.h"
 #include "schooldata/visu/RequetesVisu_Authentifiant.h"
 #include "schooldata/visu/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_AuthentifiantResponsable.h"
@@ -197,6 +199,7 @@
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_ExecutionQCM.h"
 #include "schooldata/visu/RequetesVisu_Famille.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
 #include "schooldata/visu/RequetesVisu_GroupeGEP.h"
@@ -212,15 +215,19 @@
 #include "schooldata/visu/RequetesVisu_Personnel.h"
 #include "schooldata/visu/RequetesVisu_PersonnelHistorique.h"
 #include "schooldata/visu/RequetesVisu_Places.h"
+#include "schooldata/visu/RequetesVisu_PrecisionDroit.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/RequetesVisu_ProfesseurHistorique.h"
 #include "schooldata/visu/RequetesVisu_Profession.h"
 #include "schooldata/visu/RequetesVisu_Profils.h"
+#include "schooldata/visu/RequetesVisu_QCM.h"
 #include "schooldata/visu/RequetesVisu_RelationEleveResponsable.h"
 #include "schooldata/visu/RequetesVisu_Rencontre.h"
 #include "schooldata/visu/RequetesVisu_Responsable.h"
 #include "schooldata/visu/RequetesVisu_ResponsableEntreprise.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
+#include "schooldata/visu/RequetesVisu_RessourceEx.h"
+#include "schooldata/visu/RequetesVisu_SessionConseil.h"
 #include "schooldata/visu/RequetesVisu_SiegeSocial.h"
 #include "schooldata/visu/RequetesVisu_Situation.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
@@ -680,12 +687,15 @@ void TBaseXiMrv::CreerRequetesVisu() {
                                                *Requetes<TRequetesEtablissement>());
   CreerRequetesMrv<TRequetesVisuEtablissementBase>(TableDeBase<TXiEtablissementBase>(*this),
                                                    *Requetes<TRequetesEtablissementBase>());
+  auto& qcm = TableDeBase<TXiQCM>(*this);
+  CreerRequetesMrv<TRequetesVisuExecutionQCM>(qcm, TableDeBase<TXiExecutionQCM>(*this));
   CreerRequetesMrv<TRequetesVisuFamille>(TableDeBase<TXiFamille>(*this),
                                          TableDeBase<TXiSousFamille>(*this),
                                          TableDeBase<TXiRelationFamille>(*this));
   CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
   CreerRequetesMrv<TRequetesVisuGroupeGEP>(TableDeBase<TXiGroupeGEP>(*this));
-  CreerRequetesMrv<TRequetesVisuHoraireSession>(TableDeBase<TXiHoraireSession>(*this));
+  auto& horairesSession = TableDeBase<TXiHoraireSession>(*this);
+  auto& visuHorairesSession = CreerRequetesMrv<TRequetesVisuHoraireSession>(horairesSession);
   auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
   CreerRequetesMrv<TRequetesVisuLienParente>(TableDeBase<TXiLienParente>(*this));
   auto& mef = CreerRequetesMrv<TRequetesVisuMEF>(TableDeBase<TXiMEF>(*this), niveaux);
@@ -699,8 +709,8 @@ void TBaseXiMrv::CreerRequetesVisu() {
       *Requetes<TRequetesCoordonnees>(), TableDeBase<TXiVille>(*this), pays);
   CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
                                                        civilites);
-  CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
-                                           TableDeBase<TXiFonctionPersonnel>(*this), civilites);
+  auto& personnels = CreerRequetesMrv<TRequetesVisuPersonnel>(
+      TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites);
   CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(TableDeBase<TXiPersonnelHistorique>(*this),
                                                      TableDeBase<TXiFonctionPersonnel>(*this),
                                                      civilites);
@@ -712,16 +722,21 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& responsablesTable = TableDeBase<TXiResponsable>(*this);
   CreerRequetesMrv<TRequetesVisuProfession>(TableDeBase<TXiProfession>(*this), responsablesTable);
   CreerRequetesMrv<TRequetesVisuProfils>(TableDeBase<TXiAutorisationProfesseur>(*this));
-  auto& professeurs =
-      CreerRequetesMrv<TRequetesVisuProfesseur>(TableDeBase<TXiProfesseur>(*this), civilites);
-  CreerRequetesMrv<TRequetesVisuClasse>(
+  auto& professeurs = CreerRequetesMrv<TRequetesVisuProfesseur>(
+      TableDeBase<TXiProfesseur>(*this), civilites,
+      TSourcesContraintesVisu{.Grille = grille,
+                              .LibellesHoraires = libellesHoraires,
+                              .Contraintes = *Requetes<TRequetesContraintes>()});
+  auto& classes = CreerRequetesMrv<TRequetesVisuClasse>(
       TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
                          .Professeurs = professeurs,
                          .Contraintes = *Requetes<TRequetesContraintes>(),
-                         .Grille = grille,
                          .ProfesseursPrincipaux = TableDeBase<TXiRelationClassePP>(*this),
-                         .Niveaux = niveaux,
-                         .LibellesHoraires = libellesHoraires});
+                         .Niveaux = niveaux});
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*this);
+  CreerRequetesMrv<TRequetesVisuAbsenceRessource>(grille, professeurs, classes,
+                                                  *Requetes<TRequetesAbsenceRessource>(), parties,
+                                                  libellesHoraires);
   CreerRequetesMrv<TRequetesVisuEtiquetteCours>(TSourcesVisuEtiquetteCours{
       .Etiquettes = TableDeBase<TXiEtiquetteCours>(*this),
       .Cours = TableDeBase<TXiCours>(*this),
@@ -734,6 +749,13 @@ void TBaseXiMrv::CreerRequetesVisu() {
       .RelationsSubstituts = TableDeBase<TXiRelationCoursSubstitut>(*this),
       .Professeurs = professeurs,
       .JoursFeries = Requetes<TRequetesJourFerie>()});
+  auto& professeursTable = TableDeBase<TXiProfesseur>(*this);
+  CreerRequetesMrv<TRequetesVisuPrecisionDroit>(
+      TableDeBase<TXiPrecisionDroit>(*this), professeurs,
+      TableDeBase<TXiAutorisationProfesseur>(*this), professeursTable,
+      TableDeBase<TXiCopieGroupeUtilisateur>(*this), TableDeBase<TXiCopieUtilisateur>(*this));
+  CreerRequetesMrv<TRequetesVisuQCM>(qcm, professeurs, personnels,
+                                     TableDeBase<TXiQCMEditeur>(*this));
   CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
                                            TableDeBase<TXiSessionRencontre>(*this));
   auto& responsables = CreerRequetesMrv<TRequetesVisuResponsable>(
@@ -743,7 +765,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& entreprises = TableDeBase<TXiEntreprise>(*this);
   CreerRequetesMrv<TRequetesVisuResponsableEntreprise>(
       entreprises, TableDeBase<TXiMaitreDeStage>(*this), coordonnees, civilites);
-  CreerRequetesMrv<TRequetesVisuRessource>(
+  auto& ressources = CreerRequetesMrv<TRequetesVisuRessource>(
       TSourcesVisuRessource{.Classes = TableDeBase<TXiClasse>(*this),
                             .Professeurs = professeurs,
                             .RelationsSalles = TableDeBase<TXiRelationSalles>(*this),
@@ -752,6 +774,9 @@ void TBaseXiMrv::CreerRequetesVisu() {
                             .Parties = TableDeBase<TXiPartieDeClasse>(*this),
                             .Niveaux = niveaux,
                             .Groupes = TableDeBase<TXiGroupe>(*this)});
+  CreerRequetesMrv<TRequetesVisuSessionConseil>(
+      TableDeBase<TXiSessionConseil>(*this), visuHorairesSession,
+      TableDeBase<TXiPeriodeNotation>(*this), horairesSession);
   auto& compagnies = TableDeBase<TXiCompagnieAssurance>(*this);
   auto& sieges = CreerRequetesMrv<TRequetesVisuSiegeSocial>(TableDeBase<TXiSiegeSocial>(*this),
                                                             compagnies, coordonnees);
@@ -766,7 +791,23 @@ void TBaseXiMrv::CreerRequetesVisu() {
   CreerRequetesMrv<TRequetesVisuSituation>(TableDeBase<TXiSituation>(*this));
   CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
                                        TableDeBase<TXiDepartement>(*this));
-  CreerRequetesMrv<TRequetesVisuEleve>(TableDeBase<TXiEleve>(*this), civilites);
+  auto& eleves = TableDeBase<TXiEleve>(*this);
+  auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(eleves, civilites);
+  CreerRequetesMrv<TRequetesVisuRessourceEx>(
+      TSourcesVisuRessourceEx{.Professeurs = professeursTable,
+                              .Classes = TableDeBase<TXiClasse>(*this),
+                              .Parties = parties,
+                              .Groupes = TableDeBase<TXiGroupe>(*this),
+                              .Salles = TableDeBase<TXiSalle>(*this),
+                              .RelationsSalles = TableDeBase<TXiRelationSalles>(*this),
+                              .Matieres = TableDeBase<TXiMatiere>(*this),
+                              .Eleves = eleves,
+                              .VisuEleves = visuEleves,
+                              .Personnels = TableDeBase<TXiPersonnel>(*this),
+                              .VisuPersonnels = personnels,
+                              .Responsables = responsablesTable,
+                              .VisuResponsables = responsables,
+                              .VisuRessources = ressources});
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

@@ -1,11 +1,8 @@
 #include "schooldata/visu/RequetesVisu_Classe.h"
 
-#include "foundation/texte/Format.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/cours/Requetes_Contraintes.h"
-#include "schooldata/grille/ParametresGrille.h"
-#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 
@@ -48,25 +45,13 @@ std::string TRequetesVisuClasse::ProfesseursPrincipaux(uint32_t ANumero, int32_t
 
 std::string TRequetesVisuClasse::BorneContrainte(uint32_t ANombre, uint32_t APlace,
                                                  bool AInferieure) const {
-  if (ANombre == 0 || APlace == 0) return "*";
-  const std::string nombre = std::to_string(ANombre);
-  if (AInferieure)
-    return Formater("%s>=%s", {nombre, FSources.LibellesHoraires.GetStrHeure(
-                                           TypePositionPlage::H_Debut, APlace)});
-  const uint32_t place = FSources.Grille.GetPlacesParJour() - APlace;
-  const std::string heure =
-      FSources.LibellesHoraires.GetStrHeure(TypePositionPlage::H_Debut, place);
-  return Formater("%s<=%s", {nombre, heure});
+  return FSources.Professeurs.BorneContrainte(ANombre, APlace, AInferieure);
 }
 
 std::string TRequetesVisuClasse::Contraintes(uint32_t ANumero) const {
   TypeContraintesRessource contraintes;
   FSources.Contraintes.ContraintesDeRessource(TypeGenreRessource::Classe, ANumero, contraintes);
-  return BorneContrainte(contraintes.JoursEcourtesAuPlusTotGarantis,
-                         contraintes.NombreHeuresEcourteesAuPlusTot, true) +
-         "-" +
-         BorneContrainte(contraintes.JoursEcourtesAuPlusTardGarantis,
-                         contraintes.NombreHeuresEcourteesAuPlusTard, false);
+  return FSources.Professeurs.TexteContraintes(contraintes);
 }
 
 }  // namespace calvane

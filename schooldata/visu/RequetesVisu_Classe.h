@@ -12,11 +12,9 @@
 
 namespace calvane {
 
-struct IParametresGrille;
 class TRequetesContraintes;
 class TRequetesVisuProfesseur;
 class TXiClasse;
-class TXiLibelleHoraire;
 class TXiNiveau;
 class TXiRelationClassePP;
 struct TypeClasse;
@@ -25,10 +23,8 @@ struct TSourcesVisuClasse {
   TXiClasse& Classes;
   const TRequetesVisuProfesseur& Professeurs;
   TRequetesContraintes& Contraintes;
-  const IParametresGrille& Grille;
   TXiRelationClassePP& ProfesseursPrincipaux;
   TXiNiveau& Niveaux;
-  TXiLibelleHoraire& LibellesHoraires;
 };
 
 class TRequetesVisuClasse : public TRequetesVisu {
@@ -49,9 +45,7 @@ class TRequetesVisuClasse : public TRequetesVisu {
   // The main teachers by name, in the layout (a TypeModeNomEtPrenom value).
   std::string ProfesseursPrincipaux(uint32_t ANumero, int32_t AMode,
                                     std::string_view ASeparateur) const;
-  // "*" without a count or a place; otherwise the count and the time the day
-  // starts from (lower bound) or ends at (upper bound, places counted back
-  // from the end of the day).
+  // As the teacher formatter writes them.
   std::string BorneContrainte(uint32_t ANombre, uint32_t APlace, bool AInferieure) const;
   // The days finished early, "-", the days finished late: "*-*" without them.
   std::string Contraintes(uint32_t ANumero) const;

@@ -7,9 +7,11 @@
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_Professeur.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 
 namespace calvane {
@@ -124,6 +126,24 @@ TEST_F(RequetesVisuClasseTest, NiveauDeLaClasse) {
   EXPECT_EQ(Visu().Niveau(F4B, false), "Quatrième");
   EXPECT_EQ(Visu().Niveau(F4B, true), "Quatrième (3)");
   EXPECT_EQ(Visu().Niveau(F3A + 40, true), "");
+}
+
+// A teacher's summary reads his own constraints and writes them as a class's.
+TEST_F(RequetesVisuClasseTest, ContraintesDUnProfesseur) {
+  auto& visu = Requetes<TRequetesVisuProfesseur>();
+  const uint32_t sansContraintes = Professeur("MARTIN");
+  EXPECT_EQ(visu.Contraintes(sansContraintes), "*-*");
+  TypeContraintesProfesseur contraintes = Table<TXiContraintesProfesseur>().NouvelArticle();
+  contraintes.JoursEcourtesAuPlusTotGarantis = 2;
+  contraintes.NombreHeuresEcourteesAuPlusTot = 2;
+  TypeProfesseur professeur = Table<TXiProfesseur>().NouvelArticle();
+  professeur.Ident = 799;
+  professeur.Nom = "DUPONT";
+  professeur.NumeroContraintes = Table<TXiContraintesProfesseur>().Creer(contraintes);
+  const uint32_t dupont = Table<TXiProfesseur>().TCustomXi::Creer(&professeur);
+  EXPECT_EQ(visu.Contraintes(dupont), "2>=10h00-*");
+  EXPECT_EQ(visu.BorneContrainte(3, 2, false), Visu().BorneContrainte(3, 2, false));
+  EXPECT_EQ(visu.Contraintes(dupont + 40), "*-*");
 }
 
 }  // namespace
