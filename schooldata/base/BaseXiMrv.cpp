@@ -35,6 +35,7 @@
 #include "schooldata/contacts/Requetes_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
@@ -74,13 +75,18 @@
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/entreprises/TableMrv_RelationEntrepriseMetier.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/etablissements/Requetes_EtablissementBase.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/familles/TableMrv_Famille.h"
+#include "schooldata/familles/TableMrv_RelationFamille.h"
+#include "schooldata/familles/TableMrv_SousFamille.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/Requetes_Contrat.h"
 #include "schooldata/groupes/Requetes_Effectif.h"
 #include "schooldata/groupes/Requetes_Groupe.h"
@@ -97,8 +103,11 @@
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
@@ -109,6 +118,8 @@
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationService.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/orientation/Requetes_Orientation.h"
+#include "schooldata/orientation/TableMrv_Metier.h"
+#include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/parametres/ParametresNotation.h"
@@ -118,6 +129,7 @@
 #include "schooldata/previsionnel/Requetes_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/Requetes_Previsionnels.h"
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
+#include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/professeurs/Requetes_Inspecteur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
@@ -132,13 +144,18 @@
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/TableMrv_LienParente.h"
+#include "schooldata/responsables/TableMrv_Profession.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/Requetes_ModificationRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -158,6 +175,7 @@
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_Dossier.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
+#include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
@@ -165,21 +183,55 @@
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/visu/RequetesVisu_AbsenceRessource.h"
 #include "schooldata/visu/RequetesVisu_Authentifiant.h"
+#include "schooldata/visu/RequetesVisu_AuthentifiantMaitreDeStage.h"
+#include "schooldata/visu/RequetesVisu_AuthentifiantResponsable.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
+#include "schooldata/visu/RequetesVisu_ClassePrev.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/RequetesVisu_CoursPrevisionnel.h"
 #include "schooldata/visu/RequetesVisu_Departement.h"
 #include "schooldata/visu/RequetesVisu_DomaineProfessionnel.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
+#include "schooldata/visu/RequetesVisu_EleveHistorique.h"
+#include "schooldata/visu/RequetesVisu_Entreprise.h"
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
+#include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_ExecutionQCM.h"
+#include "schooldata/visu/RequetesVisu_Famille.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
+#include "schooldata/visu/RequetesVisu_GroupeGEP.h"
+#include "schooldata/visu/RequetesVisu_HoraireSession.h"
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
+#include "schooldata/visu/RequetesVisu_Jour.h"
+#include "schooldata/visu/RequetesVisu_LienParente.h"
+#include "schooldata/visu/RequetesVisu_MEF.h"
+#include "schooldata/visu/RequetesVisu_Metier.h"
+#include "schooldata/visu/RequetesVisu_Niveau.h"
+#include "schooldata/visu/RequetesVisu_Option.h"
 #include "schooldata/visu/RequetesVisu_Pays.h"
 #include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_PersonnelHistorique.h"
+#include "schooldata/visu/RequetesVisu_Places.h"
+#include "schooldata/visu/RequetesVisu_PrecisionDroit.h"
 #include "schooldata/visu/RequetesVisu_Professeur.h"
+#include "schooldata/visu/RequetesVisu_ProfesseurHistorique.h"
+#include "schooldata/visu/RequetesVisu_Profession.h"
+#include "schooldata/visu/RequetesVisu_Profils.h"
+#include "schooldata/visu/RequetesVisu_QCM.h"
+#include "schooldata/visu/RequetesVisu_RelationEleveResponsable.h"
+#include "schooldata/visu/RequetesVisu_Rencontre.h"
+#include "schooldata/visu/RequetesVisu_Responsable.h"
+#include "schooldata/visu/RequetesVisu_ResponsableEntreprise.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
+#include "schooldata/visu/RequetesVisu_RessourceEx.h"
+#include "schooldata/visu/RequetesVisu_SessionConseil.h"
+#include "schooldata/visu/RequetesVisu_SiegeSocial.h"
+#include "schooldata/visu/RequetesVisu_Situation.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
 
 namespace calvane {
@@ -365,12 +417,14 @@ R& TBaseXiMrv::CreerRequetesMrv(A&&... AArguments) {
   auto requetes = CreerPossede<R>(std::forward<A>(AArguments)...);
   R& resultat = *requetes;
   FRequetesParClasse[&R::ClasseStatique()] = &resultat;
+  FClassesRequetes.push_back(&R::ClasseStatique());
   AjouterRequetes(std::move(requetes));
   return resultat;
 }
 
 void TBaseXiMrv::CreerRequetes() {
-  // Each query object comes after every query object it is given.
+  // In their fixed order, each query object after every query object it is
+  // given; what is attached afterwards only completes objects already made.
   auto& annee = ParametresDeBase<TParametresAnnee>(*this);
   auto& grille = ParametresDeBase<TParametresGrille>(*this);
   auto& calendriers = TableDeBase<TXiCalendrier>(*this);
@@ -392,60 +446,19 @@ void TBaseXiMrv::CreerRequetes() {
   auto& relationsSalles = TableDeBase<TXiRelationSalles>(*this);
   auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*this);
 
+  auto& configuration = ParametresDeBase<TParametresConfiguration>(*this);
+  auto& authentifiants = TableDeBase<TXiAuthentifiant>(*this);
+  auto& tableCoordonnees = TableDeBase<TXiCoordonnees>(*this);
+  auto& villes = TableDeBase<TXiVille>(*this);
+  auto& pays = TableDeBase<TXiPays>(*this);
+  auto& departements = TableDeBase<TXiDepartement>(*this);
+  auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
+
   auto& alternances = CreerRequetesMrv<TRequetesAlternance>(
       alternancesTable, calendriers, cours, periodesCalendrier, relationsCalendrier);
   FAlternanceDeCours = [&alternances, &cours](uint32_t ACours) {
     return alternances.AlternanceDeCours(cours.Donnees(ACours));
   };
-  CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
-                                         TableDeBase<TXiContraintesClasse>(*this), classes,
-                                         TableDeBase<TXiContraintesProfesseur>(*this));
-  CreerRequetesMrv<TRequetesCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this),
-                                               TableDeBase<TXiServicePrevisionnel>(*this),
-                                               TableDeBase<TXiClassePrev>(*this));
-  auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
-                                                       relationsCalendrier, feries, annee, grille);
-  auto& eleves = CreerRequetesMrv<TRequetesEleve>(
-      annee, classes, groupes, parties, composantes,
-      TableDeBase<TXiRelationPersonnelRessource>(*this),
-      TableDeBase<TXiRelationRessourceEleve>(*this), TableDeBase<TXiHistorique>(*this),
-      TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
-      TableDeBase<TXiPeriodeNotation>(*this));
-  FRequetesEleve = &eleves;
-  eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
-  CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
-  auto& requetesGroupes = CreerRequetesMrv<TRequetesGroupe>(
-      annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties, composantes,
-      TableDeBase<TXiRelationPersonnelRessource>(*this), eleves);
-  auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
-  CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
-  auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
-  CreerRequetesMrv<TRequetesPartition>(parties, partitions, partiesDeClasse);
-  auto& places = CreerRequetesMrv<TRequetesPlaces>(feries, TableDeBase<TXiLibelleHoraire>(*this),
-                                                   grille, annee);
-  CreerRequetesMrv<TRequetesClasse>(annee, classes, TableDeBase<TXiPeriodeNotation>(*this),
-                                    TableDeBase<TXiRelationPeriodeNotationClasse>(*this), places);
-  auto& requetesCours = CreerRequetesMrv<TRequetesCours>(
-      classes, parties, salles, relationsCalendrier, calendriers, periodesCalendrier, liens, cours,
-      matieres, grille, annee, domaines, places);
-  auto& ressources = CreerRequetesMrv<TRequetesRessource>(
-      professeurs, groupes, classes, parties, salles, composantes,
-      TableDeBase<TXiRelationPartiesDeClasse>(*this), relationsSalles,
-      TableDeBase<TXiRelationRessourceEleve>(*this), domaines, eleves, places, annee, grille);
-  CreerRequetesMrv<TRequetesCacheOccupation>(grille, liens, cours, classes, parties);
-  auto& coursDeRessource = CreerRequetesMrv<TRequetesCoursDeRessource>(
-      liens, composantes, substitutsLiens, cours, matieres, alternancesTable, salles, parties,
-      annulations, annee, places, ressources, requetesCours, alternances, domaines);
-  coursDeRessource.SetCalendriers(calendriers);
-  coursDeRessource.SetRequetesModalite(CreerRequetesMrv<TRequetesModalite>(
-      TableDeBase<TXiModalite>(*this), cours, TableDeBase<TXiModaliteGEP>(*this)));
-  CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
-                                    coursDeRessource);
-
-  // Accounts, addresses, establishments, subjects, calendars, staff, rights,
-  // forecasts, course labels and the average calculator.
-  auto& configuration = ParametresDeBase<TParametresConfiguration>(*this);
-  auto& authentifiants = TableDeBase<TXiAuthentifiant>(*this);
   CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
                                                 TableDeBase<TXiEleve>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
@@ -458,22 +471,39 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
+  CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
+                                         TableDeBase<TXiContraintesClasse>(*this), classes,
+                                         TableDeBase<TXiContraintesProfesseur>(*this));
   CreerRequetesMrv<TRequetesContrat>(classes, LiensTablesExterieures(*this),
                                      TableDeBase<TXiDivisionGEP>(*this), groupes, composantes);
-  auto& tableCoordonnees = TableDeBase<TXiCoordonnees>(*this);
-  auto& villes = TableDeBase<TXiVille>(*this);
-  auto& pays = TableDeBase<TXiPays>(*this);
-  auto& departements = TableDeBase<TXiDepartement>(*this);
   auto& coordonnees =
       CreerRequetesMrv<TRequetesCoordonnees>(tableCoordonnees, villes, pays, departements);
+  CreerRequetesMrv<TRequetesCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this),
+                                               TableDeBase<TXiServicePrevisionnel>(*this),
+                                               TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
+  auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
+                                                       relationsCalendrier, feries, annee, grille);
+  auto& eleves = CreerRequetesMrv<TRequetesEleve>(
+      annee, classes, groupes, parties, composantes,
+      TableDeBase<TXiRelationPersonnelRessource>(*this),
+      TableDeBase<TXiRelationRessourceEleve>(*this), TableDeBase<TXiHistorique>(*this),
+      TableDeBase<TXiEleve>(*this), TableDeBase<TXiNiveau>(*this),
+      TableDeBase<TXiPeriodeNotation>(*this));
+  FRequetesEleve = &eleves;
+  eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
+  CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
   auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
   auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(
       tableEtablissements, tableCoordonnees, villes, pays, departements, coordonnees);
   CreerRequetesMrv<TRequetesEtablissementBase>(tableEtablissements,
                                                TableDeBase<TXiEtablissementBase>(*this),
                                                tableCoordonnees, coordonnees, etablissements);
+  auto& requetesGroupes = CreerRequetesMrv<TRequetesGroupe>(
+      annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties, composantes,
+      TableDeBase<TXiRelationPersonnelRessource>(*this), eleves);
+  auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
   CreerRequetesMrv<TRequetesInspecteur>(TableDeBase<TXiDiscipline>(*this),
                                         TableDeBase<TXiRelationInspecteurDiscipline>(*this),
                                         TableDeBase<TXiRelationProfesseurDiscipline>(*this),
@@ -494,12 +524,24 @@ void TBaseXiMrv::CreerRequetes() {
       .RelationsDivisionMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationDivisionMEFGEP"),
       .RelationsMatiereMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEFGEP"),
       .QCM = TableDeBaseParNomClasse(*this, "TXiQCM")});
+  auto& modalites = CreerRequetesMrv<TRequetesModalite>(TableDeBase<TXiModalite>(*this), cours,
+                                                        TableDeBase<TXiModaliteGEP>(*this));
+  CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
+  auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
+  CreerRequetesMrv<TRequetesPartition>(parties, partitions, partiesDeClasse);
   CreerRequetesMrv<TRequetesPeriodeCalendrier>(periodesCalendrier, annee, relationsCalendrier,
                                                calendriers);
   CreerRequetesMrv<TRequetesPeriodeNotation>(TableDeBase<TXiPeriodeNotation>(*this), classes,
                                              TableDeBase<TXiSessionConseil>(*this));
   CreerRequetesMrv<TRequetesPersonnel>(
       requetesGroupes, TableDeBase<TXiRelationPersonnelRessource>(*this), groupes, classes);
+  auto& places = CreerRequetesMrv<TRequetesPlaces>(feries, TableDeBase<TXiLibelleHoraire>(*this),
+                                                   grille, annee);
+  CreerRequetesMrv<TRequetesClasse>(annee, classes, TableDeBase<TXiPeriodeNotation>(*this),
+                                    TableDeBase<TXiRelationPeriodeNotationClasse>(*this), places);
+  auto& requetesCours = CreerRequetesMrv<TRequetesCours>(
+      classes, parties, salles, relationsCalendrier, calendriers, periodesCalendrier, liens, cours,
+      matieres, grille, annee, domaines, places);
   CreerRequetesMrv<TRequetesJourFerie>(feries, places, grille, annee);
   CreerRequetesMrv<TRequetesPrecisionDroit>(TableDeBase<TXiPrecisionDroit>(*this), salles, cours,
                                             TableDeBase<TXiAutorisationProfesseur>(*this),
@@ -507,9 +549,20 @@ void TBaseXiMrv::CreerRequetes() {
                                             TableDeBase<TXiCopieGroupeUtilisateur>(*this));
   CreerRequetesMrv<TRequetesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(*this),
                                            TableDeBase<TXiClassePrev>(*this));
-  CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
-                                            TableDeBase<TXiRelationCoursEtiquette>(*this));
-
+  auto& ressources = CreerRequetesMrv<TRequetesRessource>(
+      professeurs, groupes, classes, parties, salles, composantes,
+      TableDeBase<TXiRelationPartiesDeClasse>(*this), relationsSalles,
+      TableDeBase<TXiRelationRessourceEleve>(*this), domaines, eleves, places, annee, grille);
+  auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
+      absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
+      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee, ressources, cours,
+      liens, parties);
+  CreerRequetesMrv<TRequetesCacheOccupation>(grille, liens, cours, classes, parties);
+  auto& coursDeRessource = CreerRequetesMrv<TRequetesCoursDeRessource>(
+      liens, composantes, substitutsLiens, cours, matieres, alternancesTable, salles, parties,
+      annulations, annee, places, ressources, requetesCours, alternances, domaines);
+  coursDeRessource.SetCalendriers(calendriers);
+  coursDeRessource.SetRequetesModalite(modalites);
   const TFonctionRessourcesLiees ressourcesLiees =
       [&ressources](const TypeDemandeRessourcesLiees& ADemande) {
         TypeListeGenreRessourceEtNumero liste;
@@ -540,13 +593,20 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesDisponibilite>(parties, relationsSalles);
   CreerRequetesMrv<TRequetesModificationRessource>(TableDeBase<TXiModificationRessource>(*this),
                                                    ressourcesLiees, eleves, annee);
-  auto& substituts =
-      CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
+  CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
+                                    coursDeRessource);
+
   auto& sessionsConseil = CreerRequetesMrv<TRequetesSessionsConseil>(
       TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
-  substituts.SetConseils(&CreerRequetesMrv<TRequetesConseils>(
+  auto& conseils = CreerRequetesMrv<TRequetesConseils>(
       TableDeBase<TXiConseilDeClasse>(*this), TableDeBase<TXiSessionConseil>(*this), cours, liens,
-      grille, sessionsConseil));
+      grille, sessionsConseil);
+  auto& substituts =
+      CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
+  substituts.SetConseils(&conseils);
+  CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
+                                              requetesAbsencesRessources);
+
   CreerRequetesMrv<TRequetesCalculDisponibilite>(TableDeBase<TXiDisponibilite>(*this), liens, cours,
                                                  salles, relationsSalles, parties, annee, grille,
                                                  substituts, ressourcesLiees);
@@ -561,13 +621,21 @@ void TBaseXiMrv::CreerRequetes() {
       [&dispenses](uint32_t AEleve, uint32_t ACours, int32_t ASemaine) {
         return dispenses.EstDispenseDuCoursEnSemaine(AEleve, ACours, ASemaine);
       });
+  CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
+                                            TableDeBase<TXiRelationCoursEtiquette>(*this));
+
   CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
                                                matieres, places, coursDEleve, requetesCours, annee);
-  auto& equipes =
-      CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
+  auto& retards = CreerRequetesMrv<TRequetesRetard>(TableDeBase<TXiRetard>(*this),
+                                                    TableDeBase<TXiMotifRetard>(*this), places,
+                                                    eleves, grille, annee);
+  CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
+                                      TableDeBase<TXiNatureSanction>(*this), places, grille);
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
       eleves);
+  auto& equipes =
+      CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
   CreerRequetesMrv<TRequetesAutorisation>(
       TableDeBase<TXiAutorisationProfesseur>(*this), professeurs,
       TSourcesDroitsComplementaires{
@@ -577,17 +645,10 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
 
-  // School life: pupils' absences and lateness, then what the file elements
-  // say of the events they point to.
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
       places);
   absencesEleves.AttacherEmploiDuTemps(emploiDuTemps, cours);
-  CreerRequetesMrv<TRequetesSanction>(TableDeBase<TXiSanction>(*this),
-                                      TableDeBase<TXiNatureSanction>(*this), places, grille);
-  auto& retards = CreerRequetesMrv<TRequetesRetard>(TableDeBase<TXiRetard>(*this),
-                                                    TableDeBase<TXiMotifRetard>(*this), places,
-                                                    eleves, grille, annee);
   CreerRequetesMrv<TRequetesElementDossier>(
       annee, places, TableDeBase<TXiSanction>(*this), TableDeBase<TXiRetard>(*this),
       TableDeBase<TXiPunition>(*this), TableDeBase<TXiDispense>(*this),
@@ -599,16 +660,6 @@ void TBaseXiMrv::CreerRequetes() {
   equipes.AttacherSources(TSourcesEquipePedagogique{
       professeurs, cours, liens, parties, matieres, TableDeBase<TXiService>(*this), annee,
       requetesGroupes, substituts, ressources, requetesCours, coursDeRessource});
-
-  // Absences of resources, the teachers going with a class, and what an
-  // absence or another cause really cancels of a course.
-  auto& absencesRessources = TableDeBase<TXiAbsenceRessource>(*this);
-  auto& requetesAbsencesRessources = CreerRequetesMrv<TRequetesAbsenceRessource>(
-      absencesRessources, TableDeBase<TXiMotifAbsenceRessource>(*this),
-      TableDeBase<TXiRelationAbsenceRessourceProf>(*this), places, grille, annee, ressources, cours,
-      liens, parties);
-  CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
-                                              requetesAbsencesRessources);
 
   // Courses of a pupil: the shared course dates and the resources met through a course.
   coursDEleve.AttacherRequetesCours(requetesCours, coursDeRessource);
@@ -623,26 +674,77 @@ void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions
 }
 
 void TBaseXiMrv::CreerRequetesVisu() {
+  auto& grille = ParametresDeBase<TParametresGrille>(*this);
+  auto& niveaux = TableDeBase<TXiNiveau>(*this);
   CreerRequetesMrv<TRequetesVisuAuthentifiant>();
+  CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
+      *Requetes<TRequetesAuthentifiantMaitreDeStage>());
+  CreerRequetesMrv<TRequetesVisuAuthentifiantResponsable>(
+      *Requetes<TRequetesAuthentifiantResponsable>());
   // The calculator is made with the other query objects, just before.
   CreerRequetesMrv<TRequetesVisuCalculMoyenne>(*Requetes<TRequetesCalculMoyenne>());
   auto& civilites = CreerRequetesMrv<TRequetesVisuCivilite>(TableDeBase<TXiCivilite>(*this));
   CreerRequetesMrv<TRequetesVisuContrainteMatiereClasse>(
       TableDeBase<TXiContrainteMatiereClasse>(*this));
+  CreerRequetesMrv<TRequetesVisuCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this));
   CreerRequetesMrv<TRequetesVisuDepartement>(TableDeBase<TXiDepartement>(*this));
-  CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(TableDeBase<TXiDomaineProfessionnel>(*this));
+  auto& domaines = CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(
+      TableDeBase<TXiDomaineProfessionnel>(*this));
+  CreerRequetesMrv<TRequetesVisuEleveHistorique>(TableDeBase<TXiEleveHistorique>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());
+  CreerRequetesMrv<TRequetesVisuEtablissementBase>(TableDeBase<TXiEtablissementBase>(*this),
+                                                   *Requetes<TRequetesEtablissementBase>());
+  auto& qcm = TableDeBase<TXiQCM>(*this);
+  CreerRequetesMrv<TRequetesVisuExecutionQCM>(qcm, TableDeBase<TXiExecutionQCM>(*this));
+  CreerRequetesMrv<TRequetesVisuFamille>(TableDeBase<TXiFamille>(*this),
+                                         TableDeBase<TXiSousFamille>(*this),
+                                         TableDeBase<TXiRelationFamille>(*this));
   CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
+  CreerRequetesMrv<TRequetesVisuGroupeGEP>(TableDeBase<TXiGroupeGEP>(*this));
+  auto& horairesSession = TableDeBase<TXiHoraireSession>(*this);
+  auto& visuHorairesSession = CreerRequetesMrv<TRequetesVisuHoraireSession>(horairesSession);
+  auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
+  CreerRequetesMrv<TRequetesVisuLienParente>(TableDeBase<TXiLienParente>(*this));
+  auto& mef = CreerRequetesMrv<TRequetesVisuMEF>(TableDeBase<TXiMEF>(*this), niveaux);
+  CreerRequetesMrv<TRequetesVisuClassePrev>(TableDeBase<TXiClassePrev>(*this), mef, niveaux);
+  auto& metiers = CreerRequetesMrv<TRequetesVisuMetier>(TableDeBase<TXiMetier>(*this));
+  CreerRequetesMrv<TRequetesVisuNiveau>(TableDeBase<TXiClasse>(*this),
+                                        *Requetes<TRequetesNiveau>());
+  CreerRequetesMrv<TRequetesVisuOption>(TableDeBase<TXiOption>(*this));
   auto& pays = CreerRequetesMrv<TRequetesVisuPays>(TableDeBase<TXiPays>(*this));
-  CreerRequetesMrv<TRequetesVisuCoordonnees>(*Requetes<TRequetesCoordonnees>(),
-                                             TableDeBase<TXiVille>(*this), pays);
+  auto& coordonnees = CreerRequetesMrv<TRequetesVisuCoordonnees>(
+      *Requetes<TRequetesCoordonnees>(), TableDeBase<TXiVille>(*this), pays);
   CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
                                                        civilites);
-  CreerRequetesMrv<TRequetesVisuPersonnel>(TableDeBase<TXiPersonnel>(*this),
-                                           TableDeBase<TXiFonctionPersonnel>(*this), civilites);
-  auto& professeurs =
-      CreerRequetesMrv<TRequetesVisuProfesseur>(TableDeBase<TXiProfesseur>(*this), civilites);
+  auto& personnels = CreerRequetesMrv<TRequetesVisuPersonnel>(
+      TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites);
+  CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(TableDeBase<TXiPersonnelHistorique>(*this),
+                                                     TableDeBase<TXiFonctionPersonnel>(*this),
+                                                     civilites);
+  auto& libellesHoraires = TableDeBase<TXiLibelleHoraire>(*this);
+  CreerRequetesMrv<TRequetesVisuPlaces>(*Requetes<TRequetesPlaces>(), libellesHoraires, grille,
+                                        jours);
+  CreerRequetesMrv<TRequetesVisuProfesseurHistorique>(TableDeBase<TXiProfesseurHistorique>(*this),
+                                                      civilites);
+  auto& responsablesTable = TableDeBase<TXiResponsable>(*this);
+  CreerRequetesMrv<TRequetesVisuProfession>(TableDeBase<TXiProfession>(*this), responsablesTable);
+  CreerRequetesMrv<TRequetesVisuProfils>(TableDeBase<TXiAutorisationProfesseur>(*this));
+  auto& professeurs = CreerRequetesMrv<TRequetesVisuProfesseur>(
+      TableDeBase<TXiProfesseur>(*this), civilites,
+      TSourcesContraintesVisu{.Grille = grille,
+                              .LibellesHoraires = libellesHoraires,
+                              .Contraintes = *Requetes<TRequetesContraintes>()});
+  auto& classes = CreerRequetesMrv<TRequetesVisuClasse>(
+      TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
+                         .Professeurs = professeurs,
+                         .Contraintes = *Requetes<TRequetesContraintes>(),
+                         .ProfesseursPrincipaux = TableDeBase<TXiRelationClassePP>(*this),
+                         .Niveaux = niveaux});
+  auto& parties = TableDeBase<TXiPartieDeClasse>(*this);
+  CreerRequetesMrv<TRequetesVisuAbsenceRessource>(grille, professeurs, classes,
+                                                  *Requetes<TRequetesAbsenceRessource>(), parties,
+                                                  libellesHoraires);
   CreerRequetesMrv<TRequetesVisuEtiquetteCours>(TSourcesVisuEtiquetteCours{
       .Etiquettes = TableDeBase<TXiEtiquetteCours>(*this),
       .Cours = TableDeBase<TXiCours>(*this),
@@ -655,18 +757,65 @@ void TBaseXiMrv::CreerRequetesVisu() {
       .RelationsSubstituts = TableDeBase<TXiRelationCoursSubstitut>(*this),
       .Professeurs = professeurs,
       .JoursFeries = Requetes<TRequetesJourFerie>()});
-  CreerRequetesMrv<TRequetesVisuRessource>(
+  auto& professeursTable = TableDeBase<TXiProfesseur>(*this);
+  CreerRequetesMrv<TRequetesVisuPrecisionDroit>(
+      TableDeBase<TXiPrecisionDroit>(*this), professeurs,
+      TableDeBase<TXiAutorisationProfesseur>(*this), professeursTable,
+      TableDeBase<TXiCopieGroupeUtilisateur>(*this), TableDeBase<TXiCopieUtilisateur>(*this));
+  CreerRequetesMrv<TRequetesVisuQCM>(qcm, professeurs, personnels,
+                                     TableDeBase<TXiQCMEditeur>(*this));
+  CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
+                                           TableDeBase<TXiSessionRencontre>(*this));
+  auto& responsables = CreerRequetesMrv<TRequetesVisuResponsable>(
+      responsablesTable, TableDeBase<TXiCoordonnees>(*this), coordonnees, civilites);
+  CreerRequetesMrv<TRequetesVisuRelationEleveResponsable>(
+      TableDeBase<TXiRelationEleveResponsable>(*this), responsables);
+  auto& entreprises = TableDeBase<TXiEntreprise>(*this);
+  CreerRequetesMrv<TRequetesVisuResponsableEntreprise>(
+      entreprises, TableDeBase<TXiMaitreDeStage>(*this), coordonnees, civilites);
+  auto& ressources = CreerRequetesMrv<TRequetesVisuRessource>(
       TSourcesVisuRessource{.Classes = TableDeBase<TXiClasse>(*this),
                             .Professeurs = professeurs,
                             .RelationsSalles = TableDeBase<TXiRelationSalles>(*this),
                             .Salles = TableDeBase<TXiSalle>(*this),
                             .Partitions = TableDeBase<TXiPartition>(*this),
                             .Parties = TableDeBase<TXiPartieDeClasse>(*this),
-                            .Niveaux = TableDeBase<TXiNiveau>(*this),
+                            .Niveaux = niveaux,
                             .Groupes = TableDeBase<TXiGroupe>(*this)});
+  CreerRequetesMrv<TRequetesVisuSessionConseil>(
+      TableDeBase<TXiSessionConseil>(*this), visuHorairesSession,
+      TableDeBase<TXiPeriodeNotation>(*this), horairesSession);
+  auto& compagnies = TableDeBase<TXiCompagnieAssurance>(*this);
+  auto& sieges = CreerRequetesMrv<TRequetesVisuSiegeSocial>(TableDeBase<TXiSiegeSocial>(*this),
+                                                            compagnies, coordonnees);
+  CreerRequetesMrv<TRequetesVisuEntreprise>(
+      TSourcesVisuEntreprise{.Entreprises = entreprises,
+                             .SiegesSociaux = sieges,
+                             .Compagnies = compagnies,
+                             .Coordonnees = coordonnees,
+                             .Domaines = domaines,
+                             .RelationsMetiers = TableDeBase<TXiRelationEntrepriseMetier>(*this),
+                             .Metiers = metiers});
+  CreerRequetesMrv<TRequetesVisuSituation>(TableDeBase<TXiSituation>(*this));
   CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
                                        TableDeBase<TXiDepartement>(*this));
-  CreerRequetesMrv<TRequetesVisuEleve>(TableDeBase<TXiEleve>(*this), civilites);
+  auto& eleves = TableDeBase<TXiEleve>(*this);
+  auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(eleves, civilites);
+  CreerRequetesMrv<TRequetesVisuRessourceEx>(
+      TSourcesVisuRessourceEx{.Professeurs = professeursTable,
+                              .Classes = TableDeBase<TXiClasse>(*this),
+                              .Parties = parties,
+                              .Groupes = TableDeBase<TXiGroupe>(*this),
+                              .Salles = TableDeBase<TXiSalle>(*this),
+                              .RelationsSalles = TableDeBase<TXiRelationSalles>(*this),
+                              .Matieres = TableDeBase<TXiMatiere>(*this),
+                              .Eleves = eleves,
+                              .VisuEleves = visuEleves,
+                              .Personnels = TableDeBase<TXiPersonnel>(*this),
+                              .VisuPersonnels = personnels,
+                              .Responsables = responsablesTable,
+                              .VisuResponsables = responsables,
+                              .VisuRessources = ressources});
 }
 
 void TBaseXiMrv::ReinitialiserCaches() {

@@ -64,6 +64,9 @@ class TBaseXiMrv : public TBaseXi {
     const auto trouvee = FRequetesParClasse.find(&R::ClasseStatique());
     return trouvee == FRequetesParClasse.end() ? nullptr : static_cast<R*>(trouvee->second);
   }
+  // The classes of the query objects and display formatters, in the order
+  // the base made them.
+  const std::vector<const TClasse*>& ClassesRequetes() const { return FClassesRequetes; }
   // Empties the calculation caches of the query objects.
   void ReinitialiserCaches();
   // The snapshots of the caches that a new transaction carries, so that its
@@ -108,6 +111,7 @@ class TBaseXiMrv : public TBaseXi {
   std::function<uint32_t(uint32_t)> FAlternanceDeCours;
   TRequetesEleve* FRequetesEleve = nullptr;
   std::map<const TClasse*, TRequetesXi*> FRequetesParClasse;
+  std::vector<const TClasse*> FClassesRequetes;
 };
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "schooldata/tables/XiMrv.h"
 
@@ -13,6 +14,7 @@ namespace calvane {
 class TCatalogueTablesMrv;
 class TXiCompagnieAssurance;
 class TXiCoordonnees;
+struct TypeCoordonnees;
 
 struct TypeEntreprise {
   uint32_t Ident = 0;
@@ -42,7 +44,14 @@ class TXiEntreprise : public TXiMrv<TypeEntreprise> {
 
   void DeclarerReferencements() override;
 
+  // The companies of that name, as the name index compares names.
+  std::vector<uint32_t> EntreprisesDeRaisonSociale(const std::string& ARaisonSociale);
+  // A copy of the company's contact record; the defaults of a new record when
+  // the company or its record is missing.
+  void CoordonneesDEntreprise(uint32_t AEntreprise, TypeCoordonnees& ACoordonnees) const;
+
  private:
+  TIndex* FIndexRaisonSociale;
   TXiCoordonnees& FCoordonnees;
   TXiCompagnieAssurance& FCompagnies;
 };

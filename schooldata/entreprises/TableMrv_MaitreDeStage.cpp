@@ -25,6 +25,14 @@ void TXiMaitreDeStage::DeclarerReferencements() {
   DeclarerReferencement("NumeroEntreprise", &FEntreprises, true);
 }
 
+uint32_t TXiMaitreDeStage::ResponsableEntreprise(uint32_t AEntreprise) {
+  TypeMaitreDeStage cle;
+  cle.NumeroEntreprise = AEntreprise;
+  for (uint32_t numero : FIndexEntreprise->NumerosPourCle(cle))
+    if (Donnees(numero).EstResponsableEntreprise) return numero;
+  return 0;
+}
+
 uint32_t TXiMaitreDeStage::MaitreDeStageDeNom(uint32_t ANumeroEntreprise, const std::string& ANom,
                                               const std::string& APrenoms, bool ATolerant) {
   TypeMaitreDeStage cle;

@@ -51,6 +51,9 @@ class TXiMaitreDeStage : public TXiMrv<TypeMaitreDeStage> {
   // The first tutor of the company with that name and first name: with
   // ATolerant, both trimmed and compared ignoring case and accents, else
   // exactly. 0 when none.
+  // The first tutor of the company, in the company's list, who is its
+  // responsible; 0 when none is.
+  uint32_t ResponsableEntreprise(uint32_t AEntreprise);
   uint32_t MaitreDeStageDeNom(uint32_t ANumeroEntreprise, const std::string& ANom,
                               const std::string& APrenoms, bool ATolerant);
 

@@ -1,6 +1,10 @@
 #include "schooldata/visu/RequetesVisu_Professeur.h"
 
+#include "foundation/texte/Format.h"
 #include "foundation/xi/IndexXi.h"
+#include "schooldata/cours/Requetes_Contraintes.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
@@ -81,6 +85,31 @@ std::string TRequetesVisuProfesseur::NomsJointsTries(const std::vector<uint32_t>
   TIndexComparaison_* index = IndexSurChampsVisu(FProfesseurs, {"Nom", "Prenom"});
   if (!index) return NomsJoints(ANumeros, AMode, ASeparateur);
   return NomsJoints(index->NumerosFiltres(ANumeros, false), AMode, ASeparateur);
+}
+
+std::string TRequetesVisuProfesseur::BorneContrainte(uint32_t ANombre, uint32_t APlace,
+                                                     bool AInferieure) const {
+  if (ANombre == 0 || APlace == 0) return "*";
+  const uint32_t place = AInferieure ? APlace : FContraintes.Grille.GetPlacesParJour() - APlace;
+  const std::string heure =
+      FContraintes.LibellesHoraires.GetStrHeure(TypePositionPlage::H_Debut, place);
+  return Formater(AInferieure ? "%s>=%s" : "%s<=%s", {std::to_string(ANombre), heure});
+}
+
+std::string TRequetesVisuProfesseur::TexteContraintes(
+    const TypeContraintesRessource& AContraintes) const {
+  return BorneContrainte(AContraintes.JoursEcourtesAuPlusTotGarantis,
+                         AContraintes.NombreHeuresEcourteesAuPlusTot, true) +
+         "-" +
+         BorneContrainte(AContraintes.JoursEcourtesAuPlusTardGarantis,
+                         AContraintes.NombreHeuresEcourteesAuPlusTard, false);
+}
+
+std::string TRequetesVisuProfesseur::Contraintes(uint32_t ANumero) const {
+  TypeContraintesRessource contraintes;
+  FContraintes.Contraintes.ContraintesDeRessource(TypeGenreRessource::Professeur, ANumero,
+                                                  contraintes);
+  return TexteContraintes(contraintes);
 }
 
 }  // namespace calvane

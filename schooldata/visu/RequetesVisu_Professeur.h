@@ -12,17 +12,30 @@
 
 namespace calvane {
 
+struct IParametresGrille;
+class TRequetesContraintes;
 class TRequetesVisuCivilite;
+class TXiLibelleHoraire;
 class TXiProfesseur;
+struct TypeContraintesRessource;
 struct TypeProfesseur;
+
+// What the teacher formatter reads besides the teachers and civilities: the
+// grid and its time labels, and the timetable constraints.
+struct TSourcesContraintesVisu {
+  const IParametresGrille& Grille;
+  TXiLibelleHoraire& LibellesHoraires;
+  TRequetesContraintes& Contraintes;
+};
 
 class TRequetesVisuProfesseur : public TRequetesVisu {
   CALVANE_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
 
  public:
   // Keeps the references; owns nothing.
-  TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites)
-      : FProfesseurs(AProfesseurs), FCivilites(ACivilites) {}
+  TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites,
+                          const TSourcesContraintesVisu& AContraintes)
+      : FProfesseurs(AProfesseurs), FCivilites(ACivilites), FContraintes(AContraintes) {}
 
   // Each text is empty for a number that designates no teacher.
   std::string Civilite(uint32_t ANumero) const;
@@ -43,11 +56,21 @@ class TRequetesVisuProfesseur : public TRequetesVisu {
   std::string NomsJointsTries(const std::vector<uint32_t>& ANumeros, int32_t AMode,
                               std::string_view ASeparateur) const;
 
+  // "*" without a count or a place; otherwise the count and the time the day
+  // starts from (lower bound) or ends at (upper bound, places counted back
+  // from the end of the day).
+  std::string BorneContrainte(uint32_t ANombre, uint32_t APlace, bool AInferieure) const;
+  // The days finished early, "-", the days finished late: "*-*" without them.
+  std::string TexteContraintes(const TypeContraintesRessource& AContraintes) const;
+  // The summary of the teacher's days finished early and late.
+  std::string Contraintes(uint32_t ANumero) const;
+
  private:
   const TypeProfesseur* Ligne(uint32_t ANumero) const;
 
   TXiProfesseur& FProfesseurs;
   const TRequetesVisuCivilite& FCivilites;
+  TSourcesContraintesVisu FContraintes;
 };
 
 }  // namespace calvane

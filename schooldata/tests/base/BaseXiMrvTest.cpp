@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/serialisation/InfoType.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
@@ -50,6 +55,7 @@
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/visu/RequetesVisu_Classe.h"
 
 namespace calvane {
 namespace {
@@ -57,6 +63,206 @@ namespace {
 struct IServiceEssaiBaseMrv : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{0A1B2C3D-4E5F-4071-8293-A4B5C6D7E8F9}");
 };
+
+// The orders in which the base makes its query objects, then its display
+// formatters. A class still to come is missing from what the base makes,
+// never out of its place.
+constexpr std::string_view kOrdreRequetesMrv[] = {"TRequetesAlternance",
+                                                  "TRequetesAppreciation",
+                                                  "TRequetesAuthentifiantEleve",
+                                                  "TRequetesAuthentifiantInspecteur",
+                                                  "TRequetesAuthentifiantMaitreDeStage",
+                                                  "TRequetesAuthentifiantPersonnel",
+                                                  "TRequetesAuthentifiantProfesseur",
+                                                  "TRequetesAuthentifiantResponsable",
+                                                  "TRequetesCalculMoyenne",
+                                                  "TRequetesCoefficient",
+                                                  "TRequetesContraintes",
+                                                  "TRequetesContrat",
+                                                  "TRequetesConvocationVieScolaire",
+                                                  "TRequetesCoordonnees",
+                                                  "TRequetesCoursPrevisionnel",
+                                                  "TRequetesDEP",
+                                                  "TRequetesDevoir",
+                                                  "TRequetesDomaines",
+                                                  "TRequetesDossierMedicalEleve",
+                                                  "TRequetesEleve",
+                                                  "TRequetesActualite",
+                                                  "TRequetesBulletin",
+                                                  "TRequetesEffectif",
+                                                  "TRequetesEtablissement",
+                                                  "TRequetesEtablissementBase",
+                                                  "TRequetesGroupe",
+                                                  "TRequetesGAEV",
+                                                  "TRequetesIndisponibiliteParticipantConseil",
+                                                  "TRequetesInspecteur",
+                                                  "TRequetesMatiere",
+                                                  "TRequetesMemoEleve",
+                                                  "TRequetesMessage",
+                                                  "TRequetesModalite",
+                                                  "TRequetesOrientation",
+                                                  "TRequetesPartieDeClasse",
+                                                  "TRequetesPartition",
+                                                  "TRequetesPays",
+                                                  "TRequetesPeriodeCalendrier",
+                                                  "TRequetesPeriodeNotation",
+                                                  "TRequetesPersonnel",
+                                                  "TRequetesPlaces",
+                                                  "TRequetesClasse",
+                                                  "TRequetesCours",
+                                                  "TRequetesJourFerie",
+                                                  "TRequetesPrecisionDroit",
+                                                  "TRequetesPrevisionnels",
+                                                  "TRequetesProfesseur",
+                                                  "TRequetesProfession",
+                                                  "TRequetesRegimeEleve",
+                                                  "TRequetesAbsenceRepas",
+                                                  "TRequetesRelationElevePilierDeCompetence",
+                                                  "TRequetesRelationMatiereMEF",
+                                                  "TRequetesRessource",
+                                                  "TRequetesAbsenceRessource",
+                                                  "TRequetesCacheOccupation",
+                                                  "TRequetesCoursDeRessource",
+                                                  "TRequetesCacheRessourceOccupation",
+                                                  "TRequetesDisponibilite",
+                                                  "TRequetesModificationRessource",
+                                                  "TRequetesNiveau",
+                                                  "TRequetesRencontres",
+                                                  "TRequetesSaisiePrecision",
+                                                  "TRequetesSalle",
+                                                  "TRequetesSconet",
+                                                  "TRequetesServiceGEP",
+                                                  "TRequetesSessionDeStage",
+                                                  "TRequetesSessionsConseil",
+                                                  "TRequetesConseils",
+                                                  "TRequetesSite",
+                                                  "TRequetesSousItem",
+                                                  "TRequetesSousItemEleve",
+                                                  "TRequetesStatsUtilisateurInternet",
+                                                  "TRequetesStatutEleve",
+                                                  "TRequetesStructuresGEP",
+                                                  "TRequetesSubstituts",
+                                                  "TRequetesAnnulationsCours",
+                                                  "TRequetesCalculDisponibilite",
+                                                  "TRequetesCoursDEleve",
+                                                  "TRequetesDispense",
+                                                  "TRequetesEmploiDuTemps",
+                                                  "TRequetesEtiquetteCours",
+                                                  "TRequetesObservationIndividuEleve",
+                                                  "TRequetesPassageInfirmerie",
+                                                  "TRequetesPunition",
+                                                  "TRequetesRetard",
+                                                  "TRequetesSanction",
+                                                  "TRequetesServiceNotation",
+                                                  "TRequetesBrevet",
+                                                  "TRequetesCompetenceEleve",
+                                                  "TRequetesEquipePedagogique",
+                                                  "TRequetesAutorisation",
+                                                  "TRequetesAgenda",
+                                                  "TRequetesCahierDeTexte",
+                                                  "TRequetesCompetence",
+                                                  "TRequetesExecutionQCM",
+                                                  "TRequetesLivretScolaire",
+                                                  "TRequetesNotation",
+                                                  "TRequetesStage",
+                                                  "TRequetesAbsenceEleve",
+                                                  "TRequetesElementDossier",
+                                                  "TRequetesSuiviAbsenceRetard",
+                                                  "TRequetesSuppressionArticleDalvarin"};
+
+constexpr std::string_view kOrdreRequetesVisuMrv[] = {"TRequetesVisuAbsenceInternat",
+                                                      "TRequetesVisuAbsenceRepas",
+                                                      "TRequetesVisuAuthentifiant",
+                                                      "TRequetesVisuAuthentifiantMaitreDeStage",
+                                                      "TRequetesVisuAuthentifiantResponsable",
+                                                      "TRequetesVisuCalculMoyenne",
+                                                      "TRequetesVisuCivilite",
+                                                      "TRequetesVisuContrainteMatiereClasse",
+                                                      "TRequetesVisuCoursPrevisionnel",
+                                                      "TRequetesVisuDepartement",
+                                                      "TRequetesVisuDomaineProfessionnel",
+                                                      "TRequetesVisuDossier",
+                                                      "TRequetesVisuDossierMedicalEleve",
+                                                      "TRequetesVisuEleveHistorique",
+                                                      "TRequetesVisuEtablissement",
+                                                      "TRequetesVisuEtablissementBase",
+                                                      "TRequetesVisuExecutionQCM",
+                                                      "TRequetesVisuFamille",
+                                                      "TRequetesVisuGroupe",
+                                                      "TRequetesVisuGroupeGEP",
+                                                      "TRequetesVisuHoraireSession",
+                                                      "TRequetesVisuConseilDeClasse",
+                                                      "TRequetesVisuJour",
+                                                      "TRequetesVisuLienParente",
+                                                      "TRequetesVisuLivretScolaire",
+                                                      "TRequetesVisuMEF",
+                                                      "TRequetesVisuClassePrev",
+                                                      "TRequetesVisuMetier",
+                                                      "TRequetesVisuNiveau",
+                                                      "TRequetesVisuOption",
+                                                      "TRequetesVisuPays",
+                                                      "TRequetesVisuCoordonnees",
+                                                      "TRequetesVisuInspecteurPedagogique",
+                                                      "TRequetesVisuPersonnel",
+                                                      "TRequetesVisuCommunication",
+                                                      "TRequetesVisuPersonnelHistorique",
+                                                      "TRequetesVisuPlaces",
+                                                      "TRequetesVisuProfesseurHistorique",
+                                                      "TRequetesVisuProfession",
+                                                      "TRequetesVisuProfils",
+                                                      "TRequetesVisuProfesseur",
+                                                      "TRequetesVisuClasse",
+                                                      "TRequetesVisuAbsenceRessource",
+                                                      "TRequetesVisuEtiquetteCours",
+                                                      "TRequetesVisuPrecisionDroit",
+                                                      "TRequetesVisuPublicationSurInternet",
+                                                      "TRequetesVisuPunition",
+                                                      "TRequetesVisuQCM",
+                                                      "TRequetesVisuRegimes",
+                                                      "TRequetesVisuRencontre",
+                                                      "TRequetesVisuResponsable",
+                                                      "TRequetesVisuRelationEleveResponsable",
+                                                      "TRequetesVisuResponsableEntreprise",
+                                                      "TRequetesVisuRessource",
+                                                      "TRequetesVisuCahierDeTexte",
+                                                      "TRequetesVisuCours",
+                                                      "TRequetesVisuRetard",
+                                                      "TRequetesVisuSanction",
+                                                      "TRequetesVisuServiceNotation",
+                                                      "TRequetesVisuCompetence",
+                                                      "TRequetesVisuDevoir",
+                                                      "TRequetesVisuEvaluation",
+                                                      "TRequetesVisuInfosBrevetEleve",
+                                                      "TRequetesVisuSessionConseil",
+                                                      "TRequetesVisuSiegeSocial",
+                                                      "TRequetesVisuEntreprise",
+                                                      "TRequetesVisuMaitreDeStage",
+                                                      "TRequetesVisuSituation",
+                                                      "TRequetesVisuStage",
+                                                      "TRequetesVisuVille",
+                                                      "TRequetesVisuEleve",
+                                                      "TRequetesVisuAbsenceEleve",
+                                                      "TRequetesVisuConvocationVieScolaire",
+                                                      "TRequetesVisuDispense",
+                                                      "TRequetesVisuElementDossier",
+                                                      "TRequetesVisuPassageInfirmerie",
+                                                      "TRequetesVisuRessourceEx"};
+
+// The positions in AOrdre of the names made, which must rise.
+template <size_t N>
+void VerifierOrdre(const std::vector<std::string_view>& AFaits,
+                   const std::string_view (&AOrdre)[N]) {
+  size_t precedent = 0;
+  for (size_t i = 0; i < AFaits.size(); ++i) {
+    const auto trouve = std::find(std::begin(AOrdre), std::end(AOrdre), AFaits[i]);
+    ASSERT_NE(trouve, std::end(AOrdre)) << AFaits[i];
+    const auto position = static_cast<size_t>(trouve - std::begin(AOrdre));
+    if (i > 0) {
+      EXPECT_GT(position, precedent) << AFaits[i] << " after " << AFaits[i - 1];
+    }
+    precedent = position;
+  }
+}
 
 class BaseXiMrv : public ::testing::Test {
  protected:
@@ -107,6 +313,27 @@ TEST_F(BaseXiMrv, CreatesItsBlocksAndTablesInTheirOrders) {
   ASSERT_EQ(FBase->NombreTables(), static_cast<int32_t>(entrees.size()));
   for (size_t i = 0; i < entrees.size(); ++i)
     EXPECT_EQ(FBase->GetTableFromIndex(static_cast<int32_t>(i))->Classe().Nom, entrees[i].Nom);
+}
+
+TEST_F(BaseXiMrv, MakesItsQueryObjectsThenItsFormattersInTheirOrders) {
+  std::vector<std::string_view> requetes;
+  std::vector<std::string_view> formateurs;
+  for (const TClasse* classe : FBase->ClassesRequetes()) {
+    const bool formateur =
+        std::find(std::begin(kOrdreRequetesVisuMrv), std::end(kOrdreRequetesVisuMrv),
+                  classe->Nom) != std::end(kOrdreRequetesVisuMrv);
+    // No query object after the first formatter.
+    if (!formateur) {
+      EXPECT_TRUE(formateurs.empty()) << classe->Nom;
+    }
+    (formateur ? formateurs : requetes).push_back(classe->Nom);
+  }
+  VerifierOrdre(requetes, kOrdreRequetesMrv);
+  VerifierOrdre(formateurs, kOrdreRequetesVisuMrv);
+  // Each is registered under its class, once.
+  EXPECT_EQ(std::set<std::string_view>(formateurs.begin(), formateurs.end()).size(),
+            formateurs.size());
+  EXPECT_EQ(FBase->Requetes<TRequetesVisuClasse>()->Classe().Nom, "TRequetesVisuClasse");
 }
 
 TEST_F(BaseXiMrv, KindsDesignateTheirTables) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+class TRequetesVisuHoraireSession;
+class TXiHoraireSession;
+class TXiPeriodeNotation;
+class TXiSessionConseil;
+
+// The council-session formatter of the base: it holds the council sessions, their timetables and
+// formatter and the grading periods and offers no text of its own.
+class TRequetesVisuSessionConseil : public TRequetesVisu {
+  CALVANE_CLASSE(TRequetesVisuSessionConseil, TRequetesVisu)
+
+ public:
+  TRequetesVisuSessionConseil(TXiSessionConseil& ASessions,
+                              const TRequetesVisuHoraireSession& AVisuHoraires,
+                              TXiPeriodeNotation& APeriodes, TXiHoraireSession& AHoraires)
+      : FSessions(ASessions),
+        FVisuHoraires(AVisuHoraires),
+        FPeriodes(APeriodes),
+        FHoraires(AHoraires) {}
+
+ private:
+  TXiSessionConseil& FSessions;
+  const TRequetesVisuHoraireSession& FVisuHoraires;
+  TXiPeriodeNotation& FPeriodes;
+  TXiHoraireSession& FHoraires;
+};
+
+}  // namespace calvane
