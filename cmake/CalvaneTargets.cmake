@@ -145,7 +145,7 @@ function(calvane_tests folder)
   endif()
   set(target calvane_${folder}_tests)
   add_executable(${target} ${sources})
-  calvane_unity(${target} ${CALVANE_UNITY_BATCH})
+  calvane_unity(${target} ${CALVANE_UNITY_BATCH_TESTS})
   target_link_libraries(${target} PRIVATE calvane_${folder} ${ARG_DEPS}
     GTest::gtest GTest::gmock GTest::gtest_main)
   # Relative to the folder the tests run in, so that the units compile alike in

@@ -22,7 +22,7 @@ namespace calvane {
 
 namespace {
 
-constexpr double kMinutesParJour = 24.0 * 60.0;
+constexpr double kMinutesParJourMachine = 24.0 * 60.0;
 
 class TEtatServeurHttpEnRechercheDeServeurs : public TEtatEnRechercheDeServeurs {
   CALVANE_CLASSE(TEtatServeurHttpEnRechercheDeServeurs, TEtatEnRechercheDeServeurs)
@@ -245,7 +245,8 @@ void TMachineAEtatsServeurHttp::EssayerLogin() {
   const TDateTime maintenant = Maintenant();
   // A refusal that is not about the credentials sends the machine back here:
   // the next login waits, as a reconnection does, instead of looping at once.
-  if (FDernierLogin != 0 && (maintenant - FDernierLogin) * kMinutesParJour < FDelaiReconnexion) {
+  if (FDernierLogin != 0 &&
+      (maintenant - FDernierLogin) * kMinutesParJourMachine < FDelaiReconnexion) {
     FLoginEnAttente = true;
     return;
   }

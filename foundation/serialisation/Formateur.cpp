@@ -10,8 +10,8 @@ namespace calvane {
 
 namespace {
 
-constexpr const char* KErreurLecture = "Erreur de lecture du flux";
-constexpr const char* KErreurEcriture = "Erreur d'écriture dans le flux";
+constexpr const char* KErreurLectureFormateur = "Erreur de lecture du flux";
+constexpr const char* KErreurEcritureFormateur = "Erreur d'écriture dans le flux";
 constexpr std::string_view KNil = "NIL";
 
 // Reads a value into a temporary and stores it only when the read succeeded.
@@ -63,7 +63,7 @@ TRef<IInterface> LireObjetCompte(IFormatter& AFormateur,
     return objet;
   }
   detail::AbandonnerInstance(objet);
-  throw EReadError(KErreurLecture);
+  throw EReadError(KErreurLectureFormateur);
 }
 
 TCustomFormateur::TCustomFormateur()
@@ -78,12 +78,12 @@ TCustomFormateur::TCustomFormateur(std::unique_ptr<TStream> AFlux)
 TCustomFormateur::~TCustomFormateur() = default;
 
 int32_t TCustomFormateur::EchecLecture() {
-  if (FLeverExceptions) throw EReadError(KErreurLecture);
+  if (FLeverExceptions) throw EReadError(KErreurLectureFormateur);
   return -1;
 }
 
 int32_t TCustomFormateur::EchecEcriture() {
-  if (FLeverExceptions) throw EWriteError(KErreurEcriture);
+  if (FLeverExceptions) throw EWriteError(KErreurEcritureFormateur);
   return -1;
 }
 
@@ -256,7 +256,7 @@ void TCustomFormateur::EcrireObjet(IInterface* AObjet, const TCustomFormatSerial
 }
 
 void TCustomFormateur::VerifierProfondeur(int32_t AProfondeur) const {
-  if (AProfondeur > FProfondeurMaximale) throw EReadError(KErreurLecture);
+  if (AProfondeur > FProfondeurMaximale) throw EReadError(KErreurLectureFormateur);
 }
 
 TRef<IInterface> TCustomFormateur::LireObjet(const TCustomFormatSerialisation& AFormat) {

@@ -13,7 +13,7 @@ namespace {
 
 const std::vector<std::string> KGenresRessources = {"GRE_Professeur", "GRE_Parent", "GRE_Eleve"};
 
-TRef<IGestionParametresENT> ParametresENT() {
+TRef<IGestionParametresENT> ParametresENTPublication() {
   TRef<IGestionParametresENT> parametres =
       TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
   if (!parametres) throw Exception("PublicationENT GetGestionParametresENT = NIL");
@@ -35,7 +35,7 @@ TOperationSoap SetteurTexte(std::string ANom, std::string AParametre, TypeSetteu
           {},
           [ASetteur, AFiltre](TAppelSoap& AAppel) {
             const std::string& texte = AAppel.Parametres[0].Texte;
-            ((*ParametresENT()).*ASetteur)(AFiltre ? AFiltre(texte, "") : texte);
+            ((*ParametresENTPublication()).*ASetteur)(AFiltre ? AFiltre(texte, "") : texte);
           }};
 }
 
@@ -67,7 +67,7 @@ TInterfaceSoap InterfaceSWPublicationENT() {
        {},
        "TInfosPublicationENT",
        [](TAppelSoap& AAppel) {
-         TRef<IGestionParametresENT> ent = ParametresENT();
+         TRef<IGestionParametresENT> ent = ParametresENTPublication();
          TValeurSoap infos;
          infos.AjouterChamp("Publication", TValeurSoap::Booleen(ent->GetPublicationENT()));
          infos.AjouterChamp("Port", TValeurSoap::Chaine(ent->GetPortPriveWSENT()));
@@ -104,7 +104,7 @@ TInterfaceSoap InterfaceSWPublicationENT() {
        {{"APublication", KBooleen}},
        {},
        [](TAppelSoap& AAppel) {
-         ParametresENT()->SetPublicationENT(AAppel.Parametres[0].EnBooleen());
+         ParametresENTPublication()->SetPublicationENT(AAppel.Parametres[0].EnBooleen());
        }},
       SetteurTexte("SetPortPriveWSENT", "APort", &IGestionParametresENT::SetPortPriveWSENT,
                    &TFiltreFailleXSS::AutoriserNumerique),
@@ -112,15 +112,15 @@ TInterfaceSoap InterfaceSWPublicationENT() {
        {{"AGenre", "TypeGenreRessourceENTSvcW"}, {"APublication", KBooleen}},
        {},
        [](TAppelSoap& AAppel) {
-         ParametresENT()->SetRessourceENTPubliee(Genre(AAppel.Parametres[0]),
-                                                 AAppel.Parametres[1].EnBooleen());
+         ParametresENTPublication()->SetRessourceENTPubliee(Genre(AAppel.Parametres[0]),
+                                                            AAppel.Parametres[1].EnBooleen());
        }},
       {"SetTypeIdentifiantRessourceENT",
        {{"AGenre", "TypeGenreRessourceENTSvcW"}, {"ATypeIdentifiant", std::string(KSoapCardinal)}},
        {},
        [](TAppelSoap& AAppel) {
-         ParametresENT()->SetTypeIdentifiantRessourceENT(Genre(AAppel.Parametres[0]),
-                                                         AAppel.Parametres[1].EnCardinal());
+         ParametresENTPublication()->SetTypeIdentifiantRessourceENT(
+             Genre(AAppel.Parametres[0]), AAppel.Parametres[1].EnCardinal());
        }},
       SetteurTexte("SetAdressePubliqueWSENT", "AAdressePubliqueWSENT",
                    &IGestionParametresENT::SetAdressePubliqueWSENT,
@@ -131,7 +131,7 @@ TInterfaceSoap InterfaceSWPublicationENT() {
        {{"ALogTotalENT", KBooleen}},
        {},
        [](TAppelSoap& AAppel) {
-         ParametresENT()->SetLogTotalENT(AAppel.Parametres[0].EnBooleen());
+         ParametresENTPublication()->SetLogTotalENT(AAppel.Parametres[0].EnBooleen());
        }},
       SetteurTexte("SetPortPublicWSENT", "APortPublicWSENT",
                    &IGestionParametresENT::SetPortPublicWSENT,
@@ -144,7 +144,7 @@ TInterfaceSoap InterfaceSWPublicationENT() {
        [](TAppelSoap& AAppel) {
          TypeMotDePasseChiffre motDePasse;
          motDePasse.Creer(AAppel.Parametres[0].Texte);
-         ParametresENT()->SetMotDePasseIdentifiantENT(motDePasse);
+         ParametresENTPublication()->SetMotDePasseIdentifiantENT(motDePasse);
        }},
   };
   return interface;

@@ -35,7 +35,7 @@ std::string FormatDeRuns(const TRunsDate& ARuns) {
   return format;
 }
 
-std::string_view SansBlancs(std::string_view ATexte) {
+std::string_view SansBlancsNiControles(std::string_view ATexte) {
   while (!ATexte.empty() && static_cast<unsigned char>(ATexte.front()) <= ' ')
     ATexte.remove_prefix(1);
   while (!ATexte.empty() && static_cast<unsigned char>(ATexte.back()) <= ' ')
@@ -179,7 +179,7 @@ std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine,
   const int32_t derniere = ADomaine.DerniereSemaine();
   const bool unJour = premiere == derniere && AIndJourSemDeb == AIndJourSemFin;
 
-  std::string format(SansBlancs(AFormatDate));
+  std::string format(SansBlancsNiControles(AFormatDate));
   for (char& c : format)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   std::string debutTexte, milieu;
@@ -205,7 +205,7 @@ std::string TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine,
   if (!debutTexte.empty()) debutTexte += " ";
   if (!milieu.empty()) milieu = " " + milieu + " ";
 
-  std::string_view reste = SansBlancs(std::string_view(format).substr(retires));
+  std::string_view reste = SansBlancsNiControles(std::string_view(format).substr(retires));
   TRunsDate runs;
   runs.Jour = RetirerRun(reste, 'j');
   runs.Numero = RetirerRun(reste, 'd');

@@ -22,12 +22,12 @@ bool Commun(const std::set<uint32_t>& AGauche, const std::set<uint32_t>& ADroite
 }
 
 // The resources of a course per kind, as sorted sets that compare whole.
-using TypeRessourcesParGenre = std::array<std::set<uint32_t>, kNombreGenresRessource>;
+using TypeRessourcesParGenreSubstituts = std::array<std::set<uint32_t>, kNombreGenresRessource>;
 
-TypeRessourcesParGenre RessourcesParGenre(TXiRelationCoursRessource& ARelations, uint32_t ACours,
-                                          const TypeDomaine& ADomaine) {
+TypeRessourcesParGenreSubstituts RessourcesParGenre(TXiRelationCoursRessource& ARelations,
+                                                    uint32_t ACours, const TypeDomaine& ADomaine) {
   const TypeEnsemblesRessources ensembles = ARelations.RessourcesDeCoursParGenre(ACours, ADomaine);
-  TypeRessourcesParGenre ressources;
+  TypeRessourcesParGenreSubstituts ressources;
   for (size_t genre = 0; genre < kNombreGenresRessource; ++genre)
     for (uint32_t numero : ensembles[genre]) ressources[genre].insert(numero);
   return ressources;
@@ -193,8 +193,9 @@ uint16_t TRequetesSubstituts::RelationsSubstitut(uint32_t ASubstitut, const Type
   if (normal == 0) return kSansCoursNormal;
   const TypeCours& s = FCours.Donnees(ASubstitut);
   const TypeCours& n = FCours.Donnees(normal);
-  const TypeRessourcesParGenre rs = RessourcesParGenre(FRelationsRessources, ASubstitut, AW);
-  const TypeRessourcesParGenre rn =
+  const TypeRessourcesParGenreSubstituts rs =
+      RessourcesParGenre(FRelationsRessources, ASubstitut, AW);
+  const TypeRessourcesParGenreSubstituts rn =
       RessourcesParGenre(FRelationsRessources, normal, FSubstituts.DomaineSubstitue(ASubstitut));
   uint16_t f = 0;
   if (s.Duree == n.Duree) f |= kMemeDuree;

@@ -30,7 +30,8 @@ class TXiMrv : public TXiClientServeur<T> {
 
  public:
   static const TClasse& ClasseStatique() {
-    static const std::string nom = "TXiMrv<" + std::string(InfoType<T>().Nom) + ">";
+    // As TXiClientServeur<T>: the name without the record's description.
+    static const std::string nom = "TXiMrv<" + detail::NomCourtType(typeid(T)) + ">";
     static const TClasse classe{nom, &TBase::ClasseStatique()};
     return classe;
   }

@@ -19,7 +19,7 @@ TBouclePrincipale& BoucleRequise() {
   return *boucle;
 }
 
-void AjouterTexte(std::string& ATextes, const std::string& ATexte) {
+void AjouterTexteService(std::string& ATextes, const std::string& ATexte) {
   if (!ATextes.empty()) ATextes += "\r\n";
   ATextes += ATexte;
 }
@@ -229,7 +229,7 @@ void TParamAppelSynchroneActivationServiceCommunication::SurErreur(uint64_t,
                                                                    const std::string& AMessage) {
   if (FActivation && FPtrAttenteTerminee && !*FPtrAttenteTerminee) {
     FErreur = true;
-    AjouterTexte(FErreurs, AMessage);
+    AjouterTexteService(FErreurs, AMessage);
   }
 }
 

@@ -13,7 +13,7 @@ namespace calvane {
 
 namespace {
 
-uint32_t LireCardinal(const uint8_t* AOctets) {
+uint32_t LireCardinalQs(const uint8_t* AOctets) {
   return static_cast<uint32_t>(AOctets[0]) | static_cast<uint32_t>(AOctets[1]) << 8 |
          static_cast<uint32_t>(AOctets[2]) << 16 | static_cast<uint32_t>(AOctets[3]) << 24;
 }
@@ -301,12 +301,12 @@ void TQsClient::TraiterReponseIdentification(const uint8_t* AOctets, uint32_t AT
   }
   if (resultat != 0) return;
   FGenreUtilisateur = AOctets[0];
-  FIdentUtilisateur = LireCardinal(AOctets + 4);
-  FIdentEtendu = LireCardinal(AOctets + 8);
-  FLogin.FModeComparaison = LireCardinal(AOctets + 12);
-  FMotDePasse.FModeComparaison = LireCardinal(AOctets + 16);
-  FLoginEtendu.FModeComparaison = LireCardinal(AOctets + 20);
-  FMotDePasseEtendu.FModeComparaison = LireCardinal(AOctets + 24);
+  FIdentUtilisateur = LireCardinalQs(AOctets + 4);
+  FIdentEtendu = LireCardinalQs(AOctets + 8);
+  FLogin.FModeComparaison = LireCardinalQs(AOctets + 12);
+  FMotDePasse.FModeComparaison = LireCardinalQs(AOctets + 16);
+  FLoginEtendu.FModeComparaison = LireCardinalQs(AOctets + 20);
+  FMotDePasseEtendu.FModeComparaison = LireCardinalQs(AOctets + 24);
   const std::vector<uint8_t> bloc(AOctets + 30, AOctets + ATaille);
   std::vector<uint8_t> clair;
   TypeChallenge challenge{};
@@ -332,7 +332,7 @@ void TQsClient::TraiterReponseAuthentification(const uint8_t* AOctets, uint32_t 
   // A block reaching beyond the answer, one that does not decipher, or an
   // empty key text fails the login: going on would encipher under a key that
   // anyone can compute.
-  const uint32_t longueur = LireCardinal(AOctets + 168);
+  const uint32_t longueur = LireCardinalQs(AOctets + 168);
   std::string cle;
   std::vector<uint8_t> clair;
   if (longueur > ATaille - 172 ||

@@ -29,21 +29,23 @@ struct TypeEleveStocke {
 };
 BOOST_DESCRIBE_STRUCT(TypeEleveStocke, (), (Ident, Nom, NumeroClasse))
 
-class TXiClasse : public TXiClientServeur<TypeClasseStockee> {
+class TXiClasseStockee : public TXiClientServeur<TypeClasseStockee> {
+  // Its descriptor keeps the table name that the stored files and messages show.
   CALVANE_CLASSE(TXiClasse, TXiClientServeur<TypeClasseStockee>)
 
  public:
-  TXiClasse() { FParNom = CreerIndex(true, {"Nom"}); }
+  TXiClasseStockee() { FParNom = CreerIndex(true, {"Nom"}); }
   TIndex* FParNom;
 };
 
-class TXiEleve : public TXiClientServeur<TypeEleveStocke> {
+class TXiEleveStocke : public TXiClientServeur<TypeEleveStocke> {
+  // Its descriptor keeps the table name that the stored files and messages show.
   CALVANE_CLASSE(TXiEleve, TXiClientServeur<TypeEleveStocke>)
 
  public:
-  explicit TXiEleve(TXiClasse& AClasses) : FClasses(AClasses) {}
+  explicit TXiEleveStocke(TXiClasseStockee& AClasses) : FClasses(AClasses) {}
   void DeclarerReferencements() override { DeclarerReferencement("NumeroClasse", &FClasses, true); }
-  TXiClasse& FClasses;
+  TXiClasseStockee& FClasses;
 };
 
 // A row (Ident, Nom) of classes.
@@ -51,7 +53,7 @@ class TRuzClasse : public TRuzXiClientServeur_ {
   CALVANE_CLASSE(TRuzClasse, TRuzXiClientServeur_)
 
  public:
-  TRuzClasse(TXiClasse* AXi, bool AChiffre = false, bool ADetache = false)
+  TRuzClasse(TXiClasseStockee* AXi, bool AChiffre = false, bool ADetache = false)
       : TRuzXiClientServeur_("CLASSE", {1, 0}, AXi, ADetache), FChiffreEssai(AChiffre) {}
 
  protected:
@@ -81,7 +83,7 @@ class TRuzEleve : public TRuzXiClientServeur_ {
   CALVANE_CLASSE(TRuzEleve, TRuzXiClientServeur_)
 
  public:
-  TRuzEleve(TXiEleve* AXi, TXiClasse* AClasses)
+  TRuzEleve(TXiEleveStocke* AXi, TXiClasseStockee* AClasses)
       : TRuzXiClientServeur_("ELEVE", {1, 0}, AXi), FClasses(AClasses), FEleves(AXi) {}
 
  protected:
@@ -109,8 +111,8 @@ class TRuzEleve : public TRuzXiClientServeur_ {
   }
 
  private:
-  TXiClasse* FClasses;
-  TXiEleve* FEleves;
+  TXiClasseStockee* FClasses;
+  TXiEleveStocke* FEleves;
   uint32_t FIdent = 0;
   std::string FNom;
   uint32_t FIdentClasse = 0;
@@ -138,8 +140,8 @@ class TBaseStockeeEssai : public TObjetInterfacable, public virtual IContexteSer
     return nullptr;
   }
 
-  std::unique_ptr<TXiClasse> FClasses = CreerPossede<TXiClasse>();
-  std::unique_ptr<TXiEleve> FEleves = CreerPossede<TXiEleve>(*FClasses);
+  std::unique_ptr<TXiClasseStockee> FClasses = CreerPossede<TXiClasseStockee>();
+  std::unique_ptr<TXiEleveStocke> FEleves = CreerPossede<TXiEleveStocke>(*FClasses);
   std::unique_ptr<TRuzClasse> FRuzClasses;
   std::unique_ptr<TRuzEleve> FRuzEleves;
 };
@@ -285,7 +287,7 @@ class TRuzBaseEssai : public TRuzBase {
   CALVANE_CLASSE(TRuzBaseEssai, TRuzBase)
 
  public:
-  TRuzBaseEssai(TXiClasse& AClasses, TXiEleve& AEleves, TypeVersion AVersionProgramme)
+  TRuzBaseEssai(TXiClasseStockee& AClasses, TXiEleveStocke& AEleves, TypeVersion AVersionProgramme)
       : TRuzBase(0, Creer<TListeFormatsEssai>(), std::move(AVersionProgramme)),
         FClasses(AClasses),
         FEleves(AEleves) {}
@@ -363,8 +365,8 @@ class TRuzBaseEssai : public TRuzBase {
   }
 
  private:
-  TXiClasse& FClasses;
-  TXiEleve& FEleves;
+  TXiClasseStockee& FClasses;
+  TXiEleveStocke& FEleves;
 };
 
 }  // namespace calvane::essai

@@ -30,7 +30,7 @@ class TRuzBaseFichierEssai : public TRuzBaseTrans {
   CALVANE_CLASSE(TRuzBaseFichierEssai, TRuzBaseTrans)
 
  public:
-  TRuzBaseFichierEssai(essai::TXiClasse& AClasses, essai::TXiEleve& AEleves)
+  TRuzBaseFichierEssai(essai::TXiClasseStockee& AClasses, essai::TXiEleveStocke& AEleves)
       : TRuzBaseTrans(0, Creer<essai::TListeFormatsEssai>(), kProgrammeFichier),
         FClasses(AClasses),
         FEleves(AEleves) {}
@@ -42,16 +42,16 @@ class TRuzBaseFichierEssai : public TRuzBaseTrans {
   }
 
  private:
-  essai::TXiClasse& FClasses;
-  essai::TXiEleve& FEleves;
+  essai::TXiClasseStockee& FClasses;
+  essai::TXiEleveStocke& FEleves;
 };
 
 // The tables of one base and the base over them.
 struct TBaseFichier {
   TBaseFichier() { Eleves->DeclarerReferencements(); }
   ~TBaseFichier() { Ruz.reset(); }
-  std::unique_ptr<essai::TXiClasse> Classes = CreerPossede<essai::TXiClasse>();
-  std::unique_ptr<essai::TXiEleve> Eleves = CreerPossede<essai::TXiEleve>(*Classes);
+  std::unique_ptr<essai::TXiClasseStockee> Classes = CreerPossede<essai::TXiClasseStockee>();
+  std::unique_ptr<essai::TXiEleveStocke> Eleves = CreerPossede<essai::TXiEleveStocke>(*Classes);
   std::unique_ptr<TRuzBaseFichierEssai> Ruz = CreerPossede<TRuzBaseFichierEssai>(*Classes, *Eleves);
 };
 
@@ -129,7 +129,7 @@ class FichierRuzBase : public testing::Test {
       serialisee.Actions.Inclure(TypeActionCommandeSerialisee::ACS_EcritureDansFichier);
     return serialisee;
   }
-  std::vector<std::string> NomsEleves(essai::TXiEleve& AEleves) {
+  std::vector<std::string> NomsEleves(essai::TXiEleveStocke& AEleves) {
     std::vector<std::string> noms;
     for (uint32_t i = 1; i <= AEleves.NombreArticles(); ++i) noms.push_back(AEleves.Donnees(i).Nom);
     return noms;

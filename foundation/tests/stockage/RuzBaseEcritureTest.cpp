@@ -93,8 +93,8 @@ class RuzBaseEcriture : public testing::Test {
   }
 
   fs::path FDossier;
-  std::unique_ptr<essai::TXiClasse> FClasses = CreerPossede<essai::TXiClasse>();
-  std::unique_ptr<essai::TXiEleve> FEleves = CreerPossede<essai::TXiEleve>(*FClasses);
+  std::unique_ptr<essai::TXiClasseStockee> FClasses = CreerPossede<essai::TXiClasseStockee>();
+  std::unique_ptr<essai::TXiEleveStocke> FEleves = CreerPossede<essai::TXiEleveStocke>(*FClasses);
   std::unique_ptr<essai::TRuzBaseEssai> FBase =
       CreerPossede<essai::TRuzBaseEssai>(*FClasses, *FEleves, TypeVersion{24, 1});
 };
@@ -137,8 +137,8 @@ TEST_F(RuzBaseEcriture, CopyUnderAnotherNameReadsBackInAnotherBase) {
   EXPECT_FALSE(fs::exists(FDossier / "Copie" / "UTILISATEURS" / "01_00000001_00.util"));
   ASSERT_TRUE(fs::exists(copie));
 
-  auto classes = CreerPossede<essai::TXiClasse>();
-  auto eleves = CreerPossede<essai::TXiEleve>(*classes);
+  auto classes = CreerPossede<essai::TXiClasseStockee>();
+  auto eleves = CreerPossede<essai::TXiEleveStocke>(*classes);
   eleves->DeclarerReferencements();
   auto autre = CreerPossede<essai::TRuzBaseEssai>(*classes, *eleves, TypeVersion{24, 1});
   TRef<IErreur> erreur;
@@ -257,8 +257,8 @@ TEST_F(RuzBaseEcriture, NewBaseIsCreatedInMemoryThenAsAFileThatReadsBack) {
   EXPECT_EQ(FEleves->NombreArticles(), 1u);  // read back from the file
   EXPECT_FALSE(FBase->Etat(TRuzBase::kEtatCreationFichier));
 
-  auto classes = CreerPossede<essai::TXiClasse>();
-  auto eleves = CreerPossede<essai::TXiEleve>(*classes);
+  auto classes = CreerPossede<essai::TXiClasseStockee>();
+  auto eleves = CreerPossede<essai::TXiEleveStocke>(*classes);
   eleves->DeclarerReferencements();
   auto autre = CreerPossede<essai::TRuzBaseEssai>(*classes, *eleves, TypeVersion{24, 1});
   autre->Ouvrir(fichier.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
@@ -475,8 +475,8 @@ TEST_F(RuzBaseEcriture, DebugObjectAndProgressHearOfWritesAndOpenings) {
   const std::string fichier = (FDossier / "Bases" / "Ecole.xyz").string();
   auto ouvrir = [&](const TypeVersion& AVersionProgramme, const std::string& ANom,
                     std::string& AEtapes) {
-    auto classes = CreerPossede<essai::TXiClasse>();
-    auto eleves = CreerPossede<essai::TXiEleve>(*classes);
+    auto classes = CreerPossede<essai::TXiClasseStockee>();
+    auto eleves = CreerPossede<essai::TXiEleveStocke>(*classes);
     eleves->DeclarerReferencements();
     auto autre = CreerPossede<essai::TRuzBaseEssai>(*classes, *eleves, AVersionProgramme);
     auto suiviAutre = Creer<TSuiviEssai>();

@@ -80,8 +80,8 @@ class RuzBase : public testing::Test {
   fs::path FDossier;
   TRef<essai::TBaseStockeeEssai> FSource = Creer<essai::TBaseStockeeEssai>();
   uint32_t F6e = 0;
-  std::unique_ptr<essai::TXiClasse> FClasses = CreerPossede<essai::TXiClasse>();
-  std::unique_ptr<essai::TXiEleve> FEleves = CreerPossede<essai::TXiEleve>(*FClasses);
+  std::unique_ptr<essai::TXiClasseStockee> FClasses = CreerPossede<essai::TXiClasseStockee>();
+  std::unique_ptr<essai::TXiEleveStocke> FEleves = CreerPossede<essai::TXiEleveStocke>(*FClasses);
   std::unique_ptr<TRuzBaseEssai> FBase =
       CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
 };

@@ -294,13 +294,13 @@ TEST_F(RuzXiClientServeur, SerialisedArticleCarriesItsIdentAndRowAndReadsBackThr
 }
 
 TEST_F(RuzXiClientServeur, DetachedCopyIsNoDelegate) {
-  auto classes = CreerPossede<essai::TXiClasse>();
+  auto classes = CreerPossede<essai::TXiClasseStockee>();
   auto ruz = CreerPossede<essai::TRuzClasse>(classes.get(), false, true);
   EXPECT_FALSE(classes->GetDelegueModifications());
 }
 
 TEST(PersistanceBidon, GivesIdentsAndNamesItselfAfterTheTable) {
-  auto classes = CreerPossede<essai::TXiClasse>();
+  auto classes = CreerPossede<essai::TXiClasseStockee>();
   auto bidon = Creer<TPersistanceBidonPourIdentsAuto>(*classes);
   classes->SetDelegueModifications(bidon);
   const uint32_t numero = classes->Creer(TypeClasseStockee{0, "6e"});

@@ -17,11 +17,11 @@ class TVerifNom : public TVerificationArticle {
  public:
   const char* NomClasse() const override { return "TVerifNom"; }
   void Tester(uint32_t ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) override {
-    auto* eleves = static_cast<essai::TXiEleve*>(XiObj());
+    auto* eleves = static_cast<essai::TXiEleveStocke*>(XiObj());
     AErreur = eleves->Donnees(ANumero).Nom.empty() ? Creer<TErreur>("nom vide") : nullptr;
   }
   void Corriger(uint32_t ANumero, TOptionsVerificationArticle&, TRef<IErreur>& AErreur) override {
-    auto* eleves = static_cast<essai::TXiEleve*>(XiObj());
+    auto* eleves = static_cast<essai::TXiEleveStocke*>(XiObj());
     TypeEleveStocke eleve = eleves->Donnees(ANumero);
     eleve.Nom = "?";
     AErreur = ModificationArticle(ANumero, &eleve);
@@ -72,8 +72,8 @@ class VerificateurTable : public testing::Test {
     return std::string(27, '-') + "\r\nTABLE TXiEleve\r\n" + std::string(27, '-') + "\r\n";
   }
 
-  std::unique_ptr<essai::TXiClasse> FClasses = CreerPossede<essai::TXiClasse>();
-  std::unique_ptr<essai::TXiEleve> FEleves = CreerPossede<essai::TXiEleve>(*FClasses);
+  std::unique_ptr<essai::TXiClasseStockee> FClasses = CreerPossede<essai::TXiClasseStockee>();
+  std::unique_ptr<essai::TXiEleveStocke> FEleves = CreerPossede<essai::TXiEleveStocke>(*FClasses);
   uint32_t F6e = 0, FBon = 0, FMauvais1 = 0, FMauvais2 = 0;
 };
 

@@ -113,6 +113,17 @@ TEST_F(XiClientServeur, IdentifiersAreGivenByTheTable) {
   EXPECT_THROW(FClasses->IdentDeNumeroOuErreur(77), EExceptionArticleInexistant);
 }
 
+// A table's class descriptor is named after its record, as the record's type
+// description names it, and leads up to the generic table's descriptor.
+TEST_F(XiClientServeur, TheClassDescriptorOfATableNamesItsRecord) {
+  const TClasse& generique = TXiClientServeur<TypeClasse>::ClasseStatique();
+  EXPECT_EQ(generique.Nom, "TXiClientServeur<TypeClasse>");
+  EXPECT_EQ(generique.Nom, "TXiClientServeur<" + std::string(InfoType<TypeClasse>().Nom) + ">");
+  EXPECT_EQ(TXiClientServeur<TypeEleve>::ClasseStatique().Nom, "TXiClientServeur<TypeEleve>");
+  EXPECT_EQ(FClasses->Classe().Parent, &generique);
+  EXPECT_TRUE(FClasses->Classe().HeriteDe(TXiClientServeur_::ClasseStatique()));
+}
+
 TEST_F(XiClientServeur, RolledBackCreationsGiveTheirIdentifiersBack) {
   FClasses->DebutTransaction();
   FClasses->Creer(TypeClasse{0, "4e"});

@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Tokens in hexadecimal, the key in front of the clear text: enough to tell which key was used.
-class TCryptageEssai : public TCryptageInternetAbstrait {
+class TCryptageHexaEssai : public TCryptageInternetAbstrait {
  public:
   std::string FluxCrypteString(const std::string& ATexte, const std::string& ACle) const override {
     std::string clair = ACle + ":" + ATexte, hexa;
@@ -91,7 +91,7 @@ class FichiersEspacesTest : public ::testing::Test {
                                      ACle);
   }
   TEnregistrementEspacesEssai E;
-  TCryptageEssai Cryptage;
+  TCryptageHexaEssai Cryptage;
   fs::path FDossier;
 };
 

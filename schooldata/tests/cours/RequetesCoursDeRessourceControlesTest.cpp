@@ -15,7 +15,7 @@ using essai::kJeudiCoursDEleve;
 using essai::kLundiCoursDEleve;
 using Numeros = std::vector<uint32_t>;
 
-const TypeEnsembleStatut kNormaux{EnseignementNormal};
+const TypeEnsembleStatut kNormauxControles{EnseignementNormal};
 
 // Group, father-course, co-teaching and overlap checks of the courses of a
 // resource, over the pupil base of the resource queries (group A1-B1 has
@@ -122,19 +122,20 @@ TEST_F(CoursDeRessourceControles, OverlapsWithOtherCoursesKeepOnlyTheSharedWeeks
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.LimiterAuPotentiel << c.GroupeSallesEntier << c.Place);
-    EXPECT_EQ(
-        Conflits(FCoursDeRessource.RelationsEnConflit(
-            {}, cours, c.LimiterAuPotentiel, c.GroupeSallesEntier, FAnnee, c.Place, kNormaux)),
-        c.Attendus);
+    EXPECT_EQ(Conflits(FCoursDeRessource.RelationsEnConflit({}, cours, c.LimiterAuPotentiel,
+                                                            c.GroupeSallesEntier, FAnnee, c.Place,
+                                                            kNormauxControles)),
+              c.Attendus);
   }
   // Courses of a status not asked for are not looked at.
   EXPECT_TRUE(FCoursDeRessource
                   .RelationsEnConflit({}, cours, false, true, FAnnee, kLundiCoursDEleve,
                                       TypeEnsembleStatut{EnseignementHistorique})
                   .empty());
-  EXPECT_TRUE(FCoursDeRessource
-                  .RelationsEnConflit({}, 999, false, true, FAnnee, kLundiCoursDEleve, kNormaux)
-                  .empty());
+  EXPECT_TRUE(
+      FCoursDeRessource
+          .RelationsEnConflit({}, 999, false, true, FAnnee, kLundiCoursDEleve, kNormauxControles)
+          .empty());
 }
 
 TEST_F(CoursDeRessourceControles, TheOnlyGroupOfACourseAndItsComponents) {

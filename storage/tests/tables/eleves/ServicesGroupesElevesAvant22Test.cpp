@@ -33,7 +33,7 @@ using JournalGroupes = std::vector<std::string>;
 constexpr TDateTime kSga3Sep = 45903, kSga30Sep = 45930, kSga1Oct = 45931, kSga31Oct = 45961,
                     kSga4Jul = 46207;
 
-std::string Entier(TDateTime ADate) {
+std::string JourEntier(TDateTime ADate) {
   return std::to_string(static_cast<int64_t>(ADate));
 }
 
@@ -83,8 +83,8 @@ class TServicesBaseGroupesEssai : public TObjetInterfacable,
                                            TDateTime ASortie, bool APartiel, bool AParties,
                                            bool ANotes, bool ASubstituts) override {
     Appels.push_back("Affecter " + std::to_string(AEleve) + " " + std::to_string(AGroupe) + " " +
-                     Entier(AEntree) + "-" + Entier(ASortie) + " " + std::to_string(APartiel) +
-                     std::to_string(AParties) + std::to_string(ANotes) +
+                     JourEntier(AEntree) + "-" + JourEntier(ASortie) + " " +
+                     std::to_string(APartiel) + std::to_string(AParties) + std::to_string(ANotes) +
                      std::to_string(ASubstituts));
     if (Refuses.contains(AEleve)) throw std::runtime_error("refus");
   }
@@ -190,9 +190,9 @@ TEST(ServicesGroupesElevesAvant22, LeConvertisseurPasseParLesServicesDeLaBase) {
   const JournalGroupes attendus = {
       "Verrouiller",
       "SupprimerContraintes 2 3 1 1",
-      "Affecter 1 1 " + Entier(kSga3Sep) + "-" + Entier(kSga31Oct) + " 1100",
-      "Affecter 2 1 " + Entier(kSga3Sep + 1) + "-" + Entier(kSga30Sep) + " 1100",
-      "Affecter 2 1 " + Entier(kSga3Sep + 1) + "-" + Entier(kSga30Sep) + " 1100",
+      "Affecter 1 1 " + JourEntier(kSga3Sep) + "-" + JourEntier(kSga31Oct) + " 1100",
+      "Affecter 2 1 " + JourEntier(kSga3Sep + 1) + "-" + JourEntier(kSga30Sep) + " 1100",
+      "Affecter 2 1 " + JourEntier(kSga3Sep + 1) + "-" + JourEntier(kSga30Sep) + " 1100",
       "Deverrouiller"};
   EXPECT_EQ(faux->Appels, attendus);
   EXPECT_NE(essai::Messages(erreur).find("totalement incompatible"), std::string::npos)
@@ -280,7 +280,7 @@ TEST(ServicesGroupesElevesAvant22, SemainesVerrouilleesLeveesPuisRendues) {
     convertisseur->AjouterDatesGroupe(1, 2, kSga3Sep, kSga30Sep);
     TRef<IErreur> erreur;
     convertisseur->Executer(erreur);
-    const std::string affecter = " " + Entier(kSga3Sep) + "-" + Entier(kSga30Sep) + " 1100";
+    const std::string affecter = " " + JourEntier(kSga3Sep) + "-" + JourEntier(kSga30Sep) + " 1100";
     const JournalGroupes attendus = {
         "Verrouiller",
         "Verrou " + TypeDomaine{}.ToString(),
