@@ -170,9 +170,9 @@ class DictionnaireProcessusNeuf : public Dictionnaire {};
 
 TEST_F(DictionnaireProcessusNeuf, ResourceTextsComeFromTheDictionaryOnceItExists) {
   TRessources::AjouterChaine(FModule, 7, std::string(5000, 'x'));
-  auto depuisUnThread = [&](int32_t id) {
+  auto depuisUnThread = [&](int32_t AIdentifiant) {
     std::string texte;
-    std::thread([&] { texte = ChargerChaineRessource(id, FModule); }).join();
+    std::thread([&] { texte = ChargerChaineRessource(AIdentifiant, FModule); }).join();
     return texte;
   };
   // Before the dictionary: the string table, cut to 4,096 characters.

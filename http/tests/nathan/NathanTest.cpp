@@ -61,7 +61,7 @@ class NathanTest : public ::testing::Test {
   }
   void Demarrer(std::vector<std::string> AArguments) {
     FEditeur = std::make_unique<TEditeurEssai>(std::move(AArguments));
-    FEspaces.Options->Reglages = {
+    FEnregistrement.Options->Reglages = {
         {"NathanUrlService",
          FEditeur->Url("/accountManagement/accountManagement.php?action=WSAccountManagement")},
         {"NathanUrlFeuillesDeStyle", FEditeur->Url("/styles.xml")},
@@ -69,7 +69,7 @@ class NathanTest : public ::testing::Test {
         {"NathanMotDePasse", "secret"},
         {"NathanEspaceNoms", "urn:editeur"}};
     FSession = Creer<TSessionEspacesEssai>(5);
-    FEspaces.Analyse->Sessions[5] = FSession;
+    FEnregistrement.Analyse->Sessions[5] = FSession;
   }
   TRef<TEchangeConnexionHttp> Requete(const std::string& AVerbe, const std::string& ACible,
                                       const std::string& ACorps = {}) {
@@ -92,10 +92,10 @@ class NathanTest : public ::testing::Test {
     EXPECT_FALSE(echange->GetReponseDifferee());
     return echange;
   }
-  TEnregistrementEspacesEssai FEspaces;
+  TEnregistrementEspacesEssai FEnregistrement;
   std::unique_ptr<TEditeurEssai> FEditeur;
   TRef<TSessionEspacesEssai> FSession;
-  TTraitementRequeteNathan FTraitement{FEspaces.Analyse};
+  TTraitementRequeteNathan FTraitement{FEnregistrement.Analyse};
 };
 
 TEST_F(NathanTest, GetDrawsASessionPostReusesItAndTheIdentifierIsRecorded) {
@@ -108,7 +108,7 @@ TEST_F(NathanTest, GetDrawsASessionPostReusesItAndTheIdentifierIsRecorded) {
   EXPECT_NE(page.find("<div class=\"Message\">Vous avez été redirigé vers le formulaire "
                       "d'inscription de Nathan</div>\r\n<form>F</form>\r\n</body>\r\n</html>"),
             std::string::npos);
-  EXPECT_EQ(FEspaces.Analyse->IdsEnregistres, std::vector<std::string>{"5:4321:77"});
+  EXPECT_EQ(FEnregistrement.Analyse->IdsEnregistres, std::vector<std::string>{"5:4321:77"});
   std::string premiere = FSession->SessionNathan;
   std::string cle = FSession->CleRelais;
   ASSERT_FALSE(premiere.empty());
@@ -151,7 +151,7 @@ TEST_F(NathanTest, RefusedAtOnce) {
   FSession->AutoriseNathan = false;
   EXPECT_EQ(Passer("GET", "/IManuel/?Session=5")->GetStatut(), 404);
   FSession->AutoriseNathan = true;
-  FEspaces.Analyse->Base = false;
+  FEnregistrement.Analyse->Base = false;
   EXPECT_EQ(Passer("GET", "/IManuel/?Session=5")->GetStatut(), 404);
 }
 
@@ -159,29 +159,29 @@ TEST_F(NathanTest, NoIdentifierStillSendsThePageAndRecordsNothing) {
   Demarrer({"--display", "<form>G</form>", "--idUser", "0"});
   auto get = Passer("GET", "/IManuel/?Session=5");
   EXPECT_NE(get->GetTexteReponse().find("<form>G</form>"), std::string::npos);
-  EXPECT_TRUE(FEspaces.Analyse->IdsEnregistres.empty());
+  EXPECT_TRUE(FEnregistrement.Analyse->IdsEnregistres.empty());
 }
 
 TEST_F(NathanTest, UnreachableStyleSheetsLeaveLinksOutAndKeepTheIdentifier) {
   Demarrer({"--display", "<form>H</form>", "--idUser", "9"});
-  FEspaces.Options->Reglages["NathanUrlFeuillesDeStyle"] = "http://127.0.0.1:1/styles.xml";
+  FEnregistrement.Options->Reglages["NathanUrlFeuillesDeStyle"] = "http://127.0.0.1:1/styles.xml";
   auto get = Passer("GET", "/IManuel/?Session=5");
   EXPECT_EQ(get->GetTexteReponse().find("<link"), std::string::npos);
   EXPECT_NE(get->GetTexteReponse().find("<form>H</form>"), std::string::npos);
-  EXPECT_EQ(FEspaces.Analyse->IdsEnregistres, std::vector<std::string>{"5:9:77"});
+  EXPECT_EQ(FEnregistrement.Analyse->IdsEnregistres, std::vector<std::string>{"5:9:77"});
 }
 
 TEST_F(NathanTest, FaultOrHttpErrorEndsWith404) {
   for (const char* mode : {"faute", "erreur"}) {
     Demarrer({"--mode", mode});
     EXPECT_EQ(Passer("GET", "/IManuel/?Session=5")->GetStatut(), 404) << mode;
-    EXPECT_TRUE(FEspaces.Analyse->IdsEnregistres.empty());
+    EXPECT_TRUE(FEnregistrement.Analyse->IdsEnregistres.empty());
   }
 }
 
 TEST_F(NathanTest, SwitchedOffServiceEndsTheExchangeWith404) {
   Demarrer({});
-  FEspaces.Options->Reglages["NathanUrlService"] = FEditeur->Url("/lent");
+  FEnregistrement.Options->Reglages["NathanUrlService"] = FEditeur->Url("/lent");
   auto echange = Requete("GET", "/IManuel/?Session=5");
   FTraitement.ComposerReponse(*echange);
   ASSERT_TRUE(echange->GetReponseDifferee());
