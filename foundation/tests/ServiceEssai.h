@@ -66,7 +66,7 @@ class TServiceEssai : public TObjetInterfacable, public virtual IServiceEssai {
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEssai)
 
  public:
-  int32_t Additionner(int32_t A, int32_t B) override { return A + B; }
+  int32_t Additionner(int32_t APremier, int32_t ASecond) override { return APremier + ASecond; }
   void Doubler(int32_t& AValeur) override { AValeur *= 2; }
   std::string Nom() override { return "essai"; }
   void Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,
@@ -90,7 +90,9 @@ class TServiceEssaiInvocable : public TServiceInvocable, public virtual IService
  public:
   using TServiceInvocable::TServiceInvocable;
 
-  int32_t Additionner(int32_t A, int32_t B) override { return FImpl.Additionner(A, B); }
+  int32_t Additionner(int32_t APremier, int32_t ASecond) override {
+    return FImpl.Additionner(APremier, ASecond);
+  }
   void Doubler(int32_t& AValeur) override { FImpl.Doubler(AValeur); }
   std::string Nom() override { return FImpl.Nom(); }
   void Decrire(const TypeGrandEssai& ARecord, double AReel, const double& AReelConst,

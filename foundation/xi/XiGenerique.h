@@ -108,8 +108,8 @@ class TArticle : public TArticleXi_ {
     d.DestructionNecessaire = !std::is_trivially_destructible_v<T>;
     d.Construire = [](void* p) { new (p) TArticle(); };
     d.Detruire = [](void* p) { static_cast<TArticle*>(p)->~TArticle(); };
-    d.Copier = [](void* destination, const void* source) {
-      *static_cast<T*>(destination) = *static_cast<const T*>(source);
+    d.Copier = [](void* ADestination, const void* ASource) {
+      *static_cast<T*>(ADestination) = *static_cast<const T*>(ASource);
     };
     d.Reinitialiser = [](void* p) { *static_cast<T*>(p) = T{}; };
     return d;
@@ -215,9 +215,9 @@ class TXiClientServeur : public TXiClientServeur_ {
     };
     auto p = std::make_shared<TPredicat>(TPredicat{static_cast<const Table*>(this), APredicat});
     TDeclarationIndex declaration{
-        [](const void* donnees, const void* enregistrement) {
-          auto* d = static_cast<const TPredicat*>(donnees);
-          return (d->FTable->*(d->FPredicat))(*static_cast<const T*>(enregistrement));
+        [](const void* ADonnees, const void* AEnregistrement) {
+          auto* d = static_cast<const TPredicat*>(ADonnees);
+          return (d->FTable->*(d->FPredicat))(*static_cast<const T*>(AEnregistrement));
         },
         p.get(), p};
     return Ajouter(std::move(declaration), AChamps);

@@ -67,8 +67,8 @@ bool AttendreQue(TBouclePrincipale& ABoucle, const std::function<bool()>& APredi
 std::string Message(const std::exception_ptr& AException) {
   try {
     std::rethrow_exception(AException);
-  } catch (const std::exception& E) {
-    return E.what();
+  } catch (const std::exception& AErreur) {
+    return AErreur.what();
   } catch (...) {
     return "?";
   }
@@ -97,7 +97,8 @@ TEST_P(TraceDeLaBoucle, RunsHooksInLoopOrder) {
     return true;
   });
   boucle.DefinirCrochetQuitter([&] { trace += 'Q'; });
-  boucle.DefinirCrochetException([&](std::exception_ptr E) { trace += '[' + Message(E) + ']'; });
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr AException) { trace += '[' + Message(AException) + ']'; });
   GetParam().FPreparer(boucle, trace);
   TGarde garde(boucle);
   boucle.Executer();
@@ -269,30 +270,30 @@ TEST(BouclePrincipale, NestedWaitsDeliverPostsAndTimersOnce) {
   const auto attendre = [&](const std::function<bool()>& APredicat) {
     EXPECT_TRUE(AttendreQue(boucle, APredicat));
   };
-  const auto V = gestionnaire("V", [&] {
+  const auto gestionnaireV = gestionnaire("V", [&] {
     if (vus["V"] == 3) {
       EXPECT_TRUE(boucle.ArreterMinuterie(v));
     }
   });
-  const auto C = gestionnaire("C", [&] {
-    v = boucle.DemarrerMinuterie(1ms, true, V);
+  const auto gestionnaireC = gestionnaire("C", [&] {
+    v = boucle.DemarrerMinuterie(1ms, true, gestionnaireV);
     attendre([&] { return vus["V"] >= 3; });
   });
-  const auto U = gestionnaire("U", [&] {
-    boucle.Poster(C);
+  const auto gestionnaireU = gestionnaire("U", [&] {
+    boucle.Poster(gestionnaireC);
     attendre([&] { return finis["C"]; });
   });
-  const auto B = gestionnaire("B", [&] {
-    boucle.DemarrerMinuterie(1ms, false, U);
+  const auto gestionnaireB = gestionnaire("B", [&] {
+    boucle.DemarrerMinuterie(1ms, false, gestionnaireU);
     attendre([&] { return finis["U"]; });
   });
-  const auto A = gestionnaire("A", [&] {
-    boucle.Poster(B);
+  const auto gestionnaireA = gestionnaire("A", [&] {
+    boucle.Poster(gestionnaireB);
     attendre([&] { return finis["B"]; });
     // Many periods of V later: V, still armed, would fire before this one.
     boucle.DemarrerMinuterie(20ms, false, [&] { boucle.Quitter(); });
   });
-  boucle.Poster(A);
+  boucle.Poster(gestionnaireA);
   TGarde garde(boucle);
   boucle.Executer();
   EXPECT_FALSE(garde.Arreter());
@@ -304,13 +305,14 @@ TEST(BouclePrincipale, ExceptionIsRethrownByTheNestedCallThatDispatchedIt) {
   TBouclePrincipale boucle;
   std::vector<std::string> signalees;
   std::string attrapee;
-  boucle.DefinirCrochetException([&](std::exception_ptr E) { signalees.push_back(Message(E)); });
+  boucle.DefinirCrochetException(
+      [&](std::exception_ptr AException) { signalees.push_back(Message(AException)); });
   boucle.Poster([&] {
     boucle.Poster([] { throw std::runtime_error("interne"); });
     try {
       boucle.TraiterUnEvenement(true);
-    } catch (const std::runtime_error& E) {
-      attrapee = E.what();
+    } catch (const std::runtime_error& AErreur) {
+      attrapee = AErreur.what();
     }
     boucle.Quitter();
     throw std::logic_error("externe");

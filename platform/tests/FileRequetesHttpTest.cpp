@@ -128,16 +128,19 @@ TEST_F(FileRequetesHttpTest, LongestPathWinsAndTheBarePrefixPathMatches) {
   FFile = std::make_unique<TFileRequetesHttp>(TReglagesFileRequetesHttp{}, [] {});
   FFile->AjouterUrl("http://+:0/");
   FPort = FFile->PortDuPrefixe("http://+:0/");
-  std::string court = "http://+:" + std::to_string(FPort) + "/a/";
-  std::string long_ = "http://+:" + std::to_string(FPort) + "/a/b/";
-  FFile->AjouterUrl(long_);
-  FFile->AjouterUrl(court);
+  std::string prefixeCourt = "http://+:" + std::to_string(FPort) + "/a/";
+  std::string prefixeLong = "http://+:" + std::to_string(FPort) + "/a/b/";
+  FFile->AjouterUrl(prefixeLong);
+  FFile->AjouterUrl(prefixeCourt);
   FFile->Demarrer();
   struct {
     const char* Cible;
     std::string Attendu;
-  } cas[] = {
-      {"/a/b/c", long_}, {"/A/B/", long_}, {"/a/b", long_}, {"/a/x", court}, {"/x", "http://+:0/"}};
+  } cas[] = {{"/a/b/c", prefixeLong},
+             {"/A/B/", prefixeLong},
+             {"/a/b", prefixeLong},
+             {"/a/x", prefixeCourt},
+             {"/x", "http://+:0/"}};
   TClientHttpSimple client("127.0.0.1", FPort);
   for (const auto& c : cas) {
     client.EnvoyerBrut(std::string("GET ") + c.Cible + " HTTP/1.1\r\nHost: h\r\n\r\n");

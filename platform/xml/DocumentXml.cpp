@@ -32,7 +32,7 @@ struct TDonneesDocumentXml {
 
 namespace {
 
-const xmlChar* X(const std::string& ATexte) {
+const xmlChar* TexteLibxml(const std::string& ATexte) {
   return reinterpret_cast<const xmlChar*>(ATexte.c_str());
 }
 
@@ -47,7 +47,7 @@ std::string ChaineLiberee(xmlChar* ATexte) {
   return resultat;
 }
 
-xmlNodePtr N(void* APointeur) {
+xmlNodePtr NoeudLibxml(void* APointeur) {
   return static_cast<xmlNodePtr>(APointeur);
 }
 
@@ -86,7 +86,7 @@ void TNoeudXml::Verifier() const {
 
 TypeNoeudXml TNoeudXml::Type() const {
   if (!FNoeud) return TypeNoeudXml::Aucun;
-  switch (N(FNoeud)->type) {
+  switch (NoeudLibxml(FNoeud)->type) {
     case XML_ELEMENT_NODE:
       return TypeNoeudXml::Element;
     case XML_ATTRIBUTE_NODE:
@@ -109,7 +109,7 @@ TypeNoeudXml TNoeudXml::Type() const {
 
 std::string TNoeudXml::Nom() const {
   Verifier();
-  const xmlNodePtr n = N(FNoeud);
+  const xmlNodePtr n = NoeudLibxml(FNoeud);
   switch (Type()) {
     case TypeNoeudXml::Element:
     case TypeNoeudXml::Attribut:
@@ -134,7 +134,7 @@ std::string TNoeudXml::NomLocal() const {
     case TypeNoeudXml::Element:
     case TypeNoeudXml::Attribut:
     case TypeNoeudXml::Instruction:
-      return Chaine(N(FNoeud)->name);
+      return Chaine(NoeudLibxml(FNoeud)->name);
     default:
       return Nom();
   }
@@ -148,7 +148,7 @@ std::string TNoeudXml::Valeur() const {
     case TypeNoeudXml::Commentaire:
     case TypeNoeudXml::Instruction:
     case TypeNoeudXml::Attribut:
-      return ChaineLiberee(xmlNodeGetContent(N(FNoeud)));
+      return ChaineLiberee(xmlNodeGetContent(NoeudLibxml(FNoeud)));
     default:
       return {};
   }
@@ -162,7 +162,8 @@ void TNoeudXml::SetValeur(std::string_view AValeur) {
     case TypeNoeudXml::Commentaire:
     case TypeNoeudXml::Instruction: {
       const std::string valeur(AValeur);
-      xmlNodeSetContentLen(N(FNoeud), X(valeur), static_cast<int>(valeur.size()));
+      xmlNodeSetContentLen(NoeudLibxml(FNoeud), TexteLibxml(valeur),
+                           static_cast<int>(valeur.size()));
       return;
     }
     default:
@@ -172,28 +173,31 @@ void TNoeudXml::SetValeur(std::string_view AValeur) {
 
 std::string TNoeudXml::Texte() const {
   Verifier();
-  return ChaineLiberee(xmlNodeGetContent(N(FNoeud)));
+  return ChaineLiberee(xmlNodeGetContent(NoeudLibxml(FNoeud)));
 }
 
 TNoeudXml TNoeudXml::Parent() const {
   Verifier();
-  return {FDocument, N(FNoeud)->parent};
+  return {FDocument, NoeudLibxml(FNoeud)->parent};
 }
 TNoeudXml TNoeudXml::PremierFils() const {
   Verifier();
-  return {FDocument, N(FNoeud)->type == XML_ATTRIBUTE_NODE ? nullptr : N(FNoeud)->children};
+  return {FDocument, NoeudLibxml(FNoeud)->type == XML_ATTRIBUTE_NODE
+                         ? nullptr
+                         : NoeudLibxml(FNoeud)->children};
 }
 TNoeudXml TNoeudXml::DernierFils() const {
   Verifier();
-  return {FDocument, N(FNoeud)->type == XML_ATTRIBUTE_NODE ? nullptr : N(FNoeud)->last};
+  return {FDocument,
+          NoeudLibxml(FNoeud)->type == XML_ATTRIBUTE_NODE ? nullptr : NoeudLibxml(FNoeud)->last};
 }
 TNoeudXml TNoeudXml::Precedent() const {
   Verifier();
-  return {FDocument, N(FNoeud)->prev};
+  return {FDocument, NoeudLibxml(FNoeud)->prev};
 }
 TNoeudXml TNoeudXml::Suivant() const {
   Verifier();
-  return {FDocument, N(FNoeud)->next};
+  return {FDocument, NoeudLibxml(FNoeud)->next};
 }
 
 std::vector<TNoeudXml> TNoeudXml::Fils() const {
@@ -215,30 +219,33 @@ TNoeudXml TNoeudXml::Document() const {
 
 bool TNoeudXml::AttributPresent(std::string_view ANom) const {
   if (Type() != TypeNoeudXml::Element) throw EXmlPlateforme("attribut d'un noeud non élément");
-  return xmlHasProp(N(FNoeud), X(std::string(ANom))) != nullptr;
+  return xmlHasProp(NoeudLibxml(FNoeud), TexteLibxml(std::string(ANom))) != nullptr;
 }
 
 std::string TNoeudXml::Attribut(std::string_view ANom) const {
   if (Type() != TypeNoeudXml::Element) throw EXmlPlateforme("attribut d'un noeud non élément");
-  return ChaineLiberee(xmlGetProp(N(FNoeud), X(std::string(ANom))));
+  return ChaineLiberee(xmlGetProp(NoeudLibxml(FNoeud), TexteLibxml(std::string(ANom))));
 }
 
 void TNoeudXml::SetAttribut(std::string_view ANom, std::string_view AValeur) {
   if (Type() != TypeNoeudXml::Element) throw EXmlPlateforme("attribut d'un noeud non élément");
-  if (!xmlSetProp(N(FNoeud), X(std::string(ANom)), X(std::string(AValeur))))
+  if (!xmlSetProp(NoeudLibxml(FNoeud), TexteLibxml(std::string(ANom)),
+                  TexteLibxml(std::string(AValeur))))
     throw EXmlPlateforme("attribut XML refusé : " + std::string(ANom));
 }
 
 void TNoeudXml::SupprimerAttribut(std::string_view ANom) {
   if (Type() != TypeNoeudXml::Element) throw EXmlPlateforme("attribut d'un noeud non élément");
-  if (xmlAttrPtr attribut = xmlHasProp(N(FNoeud), X(std::string(ANom)))) xmlRemoveProp(attribut);
+  if (xmlAttrPtr attribut = xmlHasProp(NoeudLibxml(FNoeud), TexteLibxml(std::string(ANom))))
+    xmlRemoveProp(attribut);
 }
 
 TNoeudXml TNoeudXml::CreerElement(std::string_view ANom) const {
   Verifier();
   const std::string nom(ANom);
-  if (xmlValidateName(X(nom), 0) != 0) throw EXmlPlateforme("nom d'élément XML invalide : " + nom);
-  xmlNodePtr n = xmlNewDocNode(FDocument->FDoc, nullptr, X(nom), nullptr);
+  if (xmlValidateName(TexteLibxml(nom), 0) != 0)
+    throw EXmlPlateforme("nom d'élément XML invalide : " + nom);
+  xmlNodePtr n = xmlNewDocNode(FDocument->FDoc, nullptr, TexteLibxml(nom), nullptr);
   if (!n) throw EXmlPlateforme("création d'élément XML impossible");
   FDocument->FDetaches.insert(n);
   return {FDocument, n};
@@ -247,7 +254,8 @@ TNoeudXml TNoeudXml::CreerElement(std::string_view ANom) const {
 TNoeudXml TNoeudXml::CreerTexte(std::string_view ATexte) const {
   Verifier();
   const std::string texte(ATexte);
-  xmlNodePtr n = xmlNewDocTextLen(FDocument->FDoc, X(texte), static_cast<int>(texte.size()));
+  xmlNodePtr n =
+      xmlNewDocTextLen(FDocument->FDoc, TexteLibxml(texte), static_cast<int>(texte.size()));
   if (!n) throw EXmlPlateforme("création de texte XML impossible");
   FDocument->FDetaches.insert(n);
   return {FDocument, n};
@@ -255,7 +263,7 @@ TNoeudXml TNoeudXml::CreerTexte(std::string_view ATexte) const {
 
 TNoeudXml TNoeudXml::CreerCommentaire(std::string_view ATexte) const {
   Verifier();
-  xmlNodePtr n = xmlNewDocComment(FDocument->FDoc, X(std::string(ATexte)));
+  xmlNodePtr n = xmlNewDocComment(FDocument->FDoc, TexteLibxml(std::string(ATexte)));
   if (!n) throw EXmlPlateforme("création de commentaire XML impossible");
   FDocument->FDetaches.insert(n);
   return {FDocument, n};
@@ -266,7 +274,7 @@ TNoeudXml TNoeudXml::ImporterCopie(const TNoeudXml& ASource) const {
   ASource.Verifier();
   if (ASource.Type() == TypeNoeudXml::Document || ASource.Type() == TypeNoeudXml::Attribut)
     throw EXmlPlateforme("ce noeud XML ne peut pas être copié");
-  xmlNodePtr n = xmlDocCopyNode(N(ASource.FNoeud), FDocument->FDoc, 1);
+  xmlNodePtr n = xmlDocCopyNode(NoeudLibxml(ASource.FNoeud), FDocument->FDoc, 1);
   if (!n) throw EXmlPlateforme("copie de noeud XML impossible");
   FDocument->FDetaches.insert(n);
   return {FDocument, n};
@@ -275,9 +283,9 @@ TNoeudXml TNoeudXml::ImporterCopie(const TNoeudXml& ASource) const {
 void TNoeudXml::InsererAvant(const TNoeudXml& ANouveau, const TNoeudXml& AReference) {
   Verifier();
   ANouveau.Verifier();
-  const xmlNodePtr parent = N(FNoeud);
-  const xmlNodePtr nouveau = N(ANouveau.FNoeud);
-  const xmlNodePtr reference = N(AReference.FNoeud);
+  const xmlNodePtr parent = NoeudLibxml(FNoeud);
+  const xmlNodePtr nouveau = NoeudLibxml(ANouveau.FNoeud);
+  const xmlNodePtr reference = NoeudLibxml(AReference.FNoeud);
   if (ANouveau.FDocument != FDocument) throw EXmlPlateforme("noeud XML d'un autre document");
   if (parent->type != XML_ELEMENT_NODE && !EstDocument(parent))
     throw EXmlPlateforme("ce noeud XML ne peut pas avoir de fils");
@@ -317,9 +325,10 @@ void TNoeudXml::InsererAvant(const TNoeudXml& ANouveau, const TNoeudXml& ARefere
 void TNoeudXml::RetirerFils(const TNoeudXml& AFils) {
   Verifier();
   AFils.Verifier();
-  if (N(AFils.FNoeud)->parent != N(FNoeud)) throw EXmlPlateforme("ce noeud XML n'est pas un fils");
-  xmlUnlinkNode(N(AFils.FNoeud));
-  FDocument->FDetaches.insert(N(AFils.FNoeud));
+  if (NoeudLibxml(AFils.FNoeud)->parent != NoeudLibxml(FNoeud))
+    throw EXmlPlateforme("ce noeud XML n'est pas un fils");
+  xmlUnlinkNode(NoeudLibxml(AFils.FNoeud));
+  FDocument->FDetaches.insert(NoeudLibxml(AFils.FNoeud));
 }
 
 std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(std::string_view AXPath) const {
@@ -327,11 +336,11 @@ std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(std::string_view AXPath) co
   std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> contexte(
       xmlXPathNewContext(FDocument->FDoc), &xmlXPathFreeContext);
   if (!contexte) throw EXmlPlateforme("contexte XPath impossible");
-  contexte->node = N(FNoeud);
+  contexte->node = NoeudLibxml(FNoeud);
   contexte->error = [](void*, xmlErrorPtr) {};  // reported by the exception below
   const std::string expression(AXPath);
   std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)> resultat(
-      xmlXPathEvalExpression(X(expression), contexte.get()), &xmlXPathFreeObject);
+      xmlXPathEvalExpression(TexteLibxml(expression), contexte.get()), &xmlXPathFreeObject);
   if (!resultat) throw EXmlPlateforme("expression XPath invalide : " + expression);
   std::vector<TNoeudXml> noeuds;
   if (resultat->type == XPATH_NODESET && resultat->nodesetval) {

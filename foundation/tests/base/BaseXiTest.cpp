@@ -25,8 +25,8 @@ class TGestionnaireEssai : public TGestionnaireArticlesInitiaux {
   explicit TGestionnaireEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
   void InitialiserArticlesReference(bool) override { FAppels.push_back("Reference"); }
   void InitialiserArticlesObligatoires(bool) override { FAppels.push_back("Obligatoires"); }
-  void InitialiserArticlesParDefaut(uint32_t n) override {
-    FAppels.push_back("ParDefaut " + std::to_string(n));
+  void InitialiserArticlesParDefaut(uint32_t ANombre) override {
+    FAppels.push_back("ParDefaut " + std::to_string(ANombre));
     throw Exception("échec");
   }
   std::vector<std::string>& FAppels;

@@ -21,8 +21,8 @@ class ParametresBase : public ::testing::Test {
     FBaseTrans->CreerTransaction(false, t);
     return t;
   }
-  size_t Copies(const TRef<ITransactionBase>& t) {
-    return dynamic_cast<TTransactionEssai*>(t.get())->NombreInfos();
+  size_t Copies(const TRef<ITransactionBase>& ATransaction) {
+    return dynamic_cast<TTransactionEssai*>(ATransaction.get())->NombreInfos();
   }
 
   TRef<TBaseTransEssai> FBaseTrans = Creer<TBaseTransEssai>();

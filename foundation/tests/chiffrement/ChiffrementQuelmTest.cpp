@@ -64,9 +64,9 @@ TEST(ChiffrementQuelm, TwoEnciphermentsDifferAndBothDecipher) {
 
 TEST(ChiffrementQuelm, MalformedEnvelopesAreRefused) {
   const TOctets cle{9, 8, 7, 6};
-  auto remplie = [](std::string donnees, std::vector<uint8_t> remplissage) {
-    TOctets r(donnees.begin(), donnees.end());
-    r.insert(r.end(), remplissage.begin(), remplissage.end());
+  auto remplie = [](std::string ADonnees, std::vector<uint8_t> ARemplissage) {
+    TOctets r(ADonnees.begin(), ADonnees.end());
+    r.insert(r.end(), ARemplissage.begin(), ARemplissage.end());
     return r;
   };
   TOctets bonne = Enveloppe(cle, remplie("abcdefghijklmn", {2, 2}));
@@ -103,9 +103,9 @@ TEST(ChiffrementQuelm, MalformedEnvelopesAreRefused) {
 
 TEST(ChiffrementQuelm, PaddingIsCheckedFromItsSecondByteAndFromThreeBytesOn) {
   const TOctets cle{9, 8, 7, 6};
-  auto remplie = [](std::string donnees, std::vector<uint8_t> remplissage) {
-    TOctets r(donnees.begin(), donnees.end());
-    r.insert(r.end(), remplissage.begin(), remplissage.end());
+  auto remplie = [](std::string ADonnees, std::vector<uint8_t> ARemplissage) {
+    TOctets r(ADonnees.begin(), ADonnees.end());
+    r.insert(r.end(), ARemplissage.begin(), ARemplissage.end());
     return r;
   };
   // The first padding byte is not checked; below three bytes only the count is.

@@ -213,7 +213,7 @@ class TServiceNeutre : public TObjetInterfacable, public virtual IServiceEssai {
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEssai)
 
  public:
-  int32_t Additionner(int32_t A, int32_t B) override { return A ^ B; }
+  int32_t Additionner(int32_t APremier, int32_t ASecond) override { return APremier ^ ASecond; }
   void Doubler(int32_t& AValeur) override { AValeur = ~AValeur; }
   std::string Nom() override { return "neutre"; }
   void Decrire(const TypeGrandEssai& ARecord, double, const double&, std::string& ATexte) override {

@@ -43,8 +43,8 @@ TComparateur_ ComparateurDe() {
 }
 
 template <class T>
-int32_t Comparer(const T& a, const T& b) {
-  return ComparateurDe<T>()(&a, &b);
+int32_t Comparer(const T& AGauche, const T& ADroite) {
+  return ComparateurDe<T>()(&AGauche, &ADroite);
 }
 
 TEST(BaseComparer, DeclaredComparerWinsOverTheKindAndIsComputedOnce) {
@@ -152,8 +152,8 @@ TEST(BaseComparer, MonthComparisonIgnoresTheDay) {
 }
 
 TEST(BaseComparer, BlobOrdersByLengthFirst) {
-  std::vector<uint8_t> court{0xFF, 0xFF}, long_{0x00, 0x00, 0x00}, vide, vide2;
-  EXPECT_EQ(TBaseComparer::ComparerBlob(&court, &long_), -1);
+  std::vector<uint8_t> plusCourt{0xFF, 0xFF}, plusLong{0x00, 0x00, 0x00}, vide, vide2;
+  EXPECT_EQ(TBaseComparer::ComparerBlob(&plusCourt, &plusLong), -1);
   EXPECT_EQ(TBaseComparer::ComparerBlob(&vide, &vide2), 0);
   std::vector<uint8_t> x{1, 2}, y{1, 3};
   EXPECT_EQ(TBaseComparer::ComparerBlob(&x, &y), -1);

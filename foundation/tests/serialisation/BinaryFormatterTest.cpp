@@ -21,8 +21,8 @@ BOOST_DESCRIBE_ENUM(TypeCouleurEssai, Rouge, Vert, Bleu)
 namespace {
 
 // Bytes of a little-endian 32-bit value, as the size-prefixed variant puts them first.
-Octets Taille(uint32_t n) {
-  return Entier(static_cast<int32_t>(n));
+Octets Taille(uint32_t ATaille) {
+  return Entier(static_cast<int32_t>(ATaille));
 }
 
 // True when the action raises a plain Exception, not a read error.
@@ -382,9 +382,9 @@ TEST(BinaryFormatter, ShortReadRaisesOrAnswersMinusOneLeavingTheDestination) {
 // A stream that refuses writes beyond a capacity.
 class TFluxBorne : public TMemoryStream {
  public:
-  explicit TFluxBorne(int64_t capacite) : FCapacite(capacite) {}
-  int64_t Write(const void* tampon, int64_t n) override {
-    return TMemoryStream::Write(tampon, std::min(n, FCapacite - Position()));
+  explicit TFluxBorne(int64_t ACapacite) : FCapacite(ACapacite) {}
+  int64_t Write(const void* ATampon, int64_t ANombre) override {
+    return TMemoryStream::Write(ATampon, std::min(ANombre, FCapacite - Position()));
   }
 
  private:
@@ -459,9 +459,9 @@ TEST(BinaryFormatterWithSize, SectionsNestAsSizePrefixedBlocks) {
 
 TEST(BinaryFormatterWithSize, SectionsNestedDeeperThanTheMaximumAreAReadError) {
   // Each level is a block that holds the next one: a size, then the rest.
-  auto imbriquees = [](int32_t niveaux) {
+  auto imbriquees = [](int32_t ANiveaux) {
     Octets octets = Entier(0);
-    for (int32_t i = 1; i < niveaux; ++i)
+    for (int32_t i = 1; i < ANiveaux; ++i)
       octets = Entier(static_cast<int32_t>(octets.size())) + octets;
     return octets;
   };
@@ -487,7 +487,7 @@ TEST(BinaryFormatterWithSize, ClosingASectionNeverOpenedAnswersMinusOneAndWrites
 
 class TFluxTemoin : public TMemoryStream {
  public:
-  explicit TFluxTemoin(bool& detruit) : FDetruit(detruit) {}
+  explicit TFluxTemoin(bool& ADetruit) : FDetruit(ADetruit) {}
   ~TFluxTemoin() override { FDetruit = true; }
 
  private:
@@ -737,13 +737,13 @@ class TPointEssai : public TObjetInterfacable,
     TVerrouMetaInfo verrou;
     return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
   }
-  void Serialiser(IFormatter& f, const TCustomFormatSerialisation&) override {
-    f.EcrireInteger(X);
-    f.EcrireString(Nom);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) override {
+    AFormateur.EcrireInteger(X);
+    AFormateur.EcrireString(Nom);
   }
-  void Deserialiser(IFormatter& f, const TCustomFormatSerialisation&) override {
-    f.LireInteger(X);
-    f.LireString(Nom);
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) override {
+    AFormateur.LireInteger(X);
+    AFormateur.LireString(Nom);
   }
 };
 

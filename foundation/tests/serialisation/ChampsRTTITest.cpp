@@ -44,7 +44,7 @@ BOOST_DESCRIBE_STRUCT(TypeDesordre, (), (Second, Premier))
 // A record shown as one text: its own fields stay out of standard dumps.
 class TReprCouple : public TStringReprDecl {
  public:
-  std::string ToStringRepr(const void* contenu) const override;
+  std::string ToStringRepr(const void* AContenu) const override;
 };
 struct TypeCouple {
   int32_t Gauche;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include "foundation/serialisation/Flux.h"
 #include "foundation/texte/Hachage.h"
 #include "foundation/texte/Hexa.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 namespace {
@@ -67,7 +67,7 @@ class HachageFichier : public ::testing::Test {
  protected:
   void SetUp() override {
     FNom = (std::filesystem::temp_directory_path() /
-            ("hachage_" + std::to_string(::getpid()) + ".bin"))
+            ("hachage_" + std::to_string(IdentifiantProcessus()) + ".bin"))
                .string();
     TFileStream f(FNom, TypeOuvertureFichier::Creer);
     for (int i = 0; i < 40000; ++i) FDonnees += static_cast<char>(i * 7);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include "foundation/erreurs/Exception.h"
 #include "foundation/texte/TraceSimple.h"
 #include "foundation/texte/Traceur.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 namespace {
@@ -23,7 +23,7 @@ class Traces : public ::testing::Test {
  protected:
   void SetUp() override {
     FDossier = fs::temp_directory_path() /
-               ("traces_" + std::to_string(::getpid()) + "_" +
+               ("traces_" + std::to_string(IdentifiantProcessus()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(FDossier);
   }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 
 #include "foundation/texte/Ressources.h"
 #include "foundation/texte/Traduction.h"
+#include "platform/processus/Processus.h"
 
 namespace calvane {
 
@@ -77,7 +77,7 @@ TEST_F(Dictionnaire, BindsDeclaredIdentifiersToTranslations) {
 
 TEST_F(Dictionnaire, ReadsTheDeclarationFileAsWindows1252) {
   const fs::path fichier =
-      fs::temp_directory_path() / ("decl_" + std::to_string(::getpid()) + ".drc");
+      fs::temp_directory_path() / ("decl_" + std::to_string(IdentifiantProcessus()) + ".drc");
   {
     std::ofstream f(fichier, std::ios::binary);
     f << "#define Fichier_SAccent "
@@ -170,9 +170,9 @@ class DictionnaireProcessusNeuf : public Dictionnaire {};
 
 TEST_F(DictionnaireProcessusNeuf, ResourceTextsComeFromTheDictionaryOnceItExists) {
   TRessources::AjouterChaine(FModule, 7, std::string(5000, 'x'));
-  auto depuisUnThread = [&](int32_t id) {
+  auto depuisUnThread = [&](int32_t AIdentifiant) {
     std::string texte;
-    std::thread([&] { texte = ChargerChaineRessource(id, FModule); }).join();
+    std::thread([&] { texte = ChargerChaineRessource(AIdentifiant, FModule); }).join();
     return texte;
   };
   // Before the dictionary: the string table, cut to 4,096 characters.

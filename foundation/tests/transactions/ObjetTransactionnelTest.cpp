@@ -99,9 +99,11 @@ class TToutSeulement : public TObjetInterfacable, public virtual IFSTout {
   CALVANE_INTERFACES(TObjetInterfacable, IFSTout)
 
  public:
-  void Serialiser(IFormatter& f, const TCustomFormatSerialisation&) override { f.EcrireLongInt(7); }
-  void Deserialiser(IFormatter& f, const TCustomFormatSerialisation&) override {
-    f.LireLongInt(FLu);
+  void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) override {
+    AFormateur.EcrireLongInt(7);
+  }
+  void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation&) override {
+    AFormateur.LireLongInt(FLu);
   }
   int32_t FLu = 0;
 };

@@ -56,7 +56,7 @@ class AdministrationHttp : public ::testing::Test {
     FHote = std::make_unique<TAdministrationHttpCalvaneServeurHttp>(
         &FBoucle, "/calvane/administration/serveurhttp",
         [this](const std::string& AMessage, const std::string& ADetail) {
-          Arrets.push_back(AMessage + " - " + ADetail);
+          FArrets.push_back(AMessage + " - " + ADetail);
         },
         dossier + "ICS\\.txt", dossier + "Traces\\.txt", dossier + "Evenements\\.log",
         "AdminServeurHttp.wsdl", "WsdlAdminServeurHttpEssai", nullptr, std::move(ADeclarations),
@@ -94,7 +94,7 @@ class AdministrationHttp : public ::testing::Test {
   TBouclePrincipale FBoucle;
   TRef<TParametresWebEssai> FParametresWeb;
   std::unique_ptr<TAdministrationHttpCalvaneServeurHttp> FHote;
-  std::vector<std::string> Arrets;
+  std::vector<std::string> FArrets;
 };
 
 TEST_F(AdministrationHttp, WithoutAdministrableNothingListens) {
@@ -161,7 +161,7 @@ TEST_F(AdministrationHttp, ARedirectionPortThatCannotBeBoundLeavesTheConsoleRunn
   Pomper();
   ASSERT_NE(FHote->Serveur(), nullptr);
   EXPECT_TRUE(FHote->Serveur()->GetActif());
-  EXPECT_TRUE(Arrets.empty());
+  EXPECT_TRUE(FArrets.empty());
 }
 
 // A handler that answers a fixed text.

@@ -65,10 +65,11 @@ class FichiersEspacesTest : public ::testing::Test {
     fs::create_directories(FDossier / "externes");
     Ecrire("externes/doc.pdf", "%PDF");
     Ecrire("externes/page.html", "<html/>");
-    E.Publication->Publications = {{1002, "/pub/doc.pdf"}, {12, "/pub/page.html"}};
-    E.Publication->FichiersDUrl = {{"/pub/doc.pdf", (FDossier / "externes/doc.pdf").string()},
-                                   {"/pub/page.html", (FDossier / "externes/page.html").string()}};
-    E.Options->Reglages = {{"CleGadget", "0123456789ABCDEF"}};
+    FEnregistrement.Publication->Publications = {{1002, "/pub/doc.pdf"}, {12, "/pub/page.html"}};
+    FEnregistrement.Publication->FichiersDUrl = {
+        {"/pub/doc.pdf", (FDossier / "externes/doc.pdf").string()},
+        {"/pub/page.html", (FDossier / "externes/page.html").string()}};
+    FEnregistrement.Options->Reglages = {{"CleGadget", "0123456789ABCDEF"}};
   }
   void TearDown() override {
     std::error_code erreur;
@@ -87,11 +88,11 @@ class FichiersEspacesTest : public ::testing::Test {
     return echange;
   }
   std::string JetonGadget(double AMinutes, const std::string& ACle = "0123456789ABCDEF") {
-    return Cryptage.FluxCrypteString("{\"N\":2,\"G\":1,\"D\":\"" + DateJeton(AMinutes) + "\"}",
-                                     ACle);
+    return FCryptage.FluxCrypteString("{\"N\":2,\"G\":1,\"D\":\"" + DateJeton(AMinutes) + "\"}",
+                                      ACle);
   }
-  TEnregistrementEspacesEssai E;
-  TCryptageHexaEssai Cryptage;
+  TEnregistrementEspacesEssai FEnregistrement;
+  TCryptageHexaEssai FCryptage;
   fs::path FDossier;
 };
 
@@ -126,7 +127,8 @@ TEST(JetonFichierExterne, ValidForSixtyWholeMinutesEitherWay) {
 }
 
 TEST_F(FichiersEspacesTest, GadgetTokenServedWhileRecent) {
-  TTraitementRequeteFichiersExternes externes(E.Publication, E.Analyse, false, &Cryptage);
+  TTraitementRequeteFichiersExternes externes(FEnregistrement.Publication, FEnregistrement.Analyse,
+                                              false, &FCryptage);
   struct Cas {
     std::string Cible;
     int Statut;
@@ -150,18 +152,20 @@ TEST_F(FichiersEspacesTest, GadgetTokenServedWhileRecent) {
 }
 
 TEST_F(FichiersEspacesTest, EntTokensNeedTheirOwnKey) {
-  TTraitementRequeteFichiersExternes externes(E.Publication, E.Analyse, false, &Cryptage);
+  TTraitementRequeteFichiersExternes externes(FEnregistrement.Publication, FEnregistrement.Analyse,
+                                              false, &FCryptage);
   // Under the empty key everyone could make a token: without a key setting nothing is read.
   std::string sansCle = "/FichiersExternes/ent/" + JetonGadget(0, "") + "/doc.pdf";
   EXPECT_EQ(Passer(externes, sansCle)->GetStatut(), 404);
-  E.Options->Reglages["CleJetonEnt"] = "cle-ent";
+  FEnregistrement.Options->Reglages["CleJetonEnt"] = "cle-ent";
   EXPECT_EQ(Passer(externes, sansCle)->GetStatut(), 404);
   auto echange = Passer(externes, "/FichiersExternes/ent/" + JetonGadget(0, "cle-ent") + "/d.pdf");
   EXPECT_NE(echange->GetStatut(), 404);
 }
 
 TEST_F(FichiersEspacesTest, AttachmentExceptHtmlAndPrivateCaching) {
-  TTraitementRequeteFichiersExternes externes(E.Publication, E.Analyse, false, &Cryptage);
+  TTraitementRequeteFichiersExternes externes(FEnregistrement.Publication, FEnregistrement.Analyse,
+                                              false, &FCryptage);
   auto pdf = Passer(externes, "/FichiersExternes/gadget/" + JetonGadget(0) + "/doc.pdf");
   ASSERT_NE(pdf->GetFluxReponse(), nullptr);
   EXPECT_EQ(pdf->GetContentDisposition(), "attachment");
@@ -173,15 +177,17 @@ TEST_F(FichiersEspacesTest, AttachmentExceptHtmlAndPrivateCaching) {
 
 TEST_F(FichiersEspacesTest, SecurePathFlagRefusesOtherLetterCase) {
   for (bool securise : {false, true}) {
-    TTraitementRequeteFichiersExternes externes(E.Publication, E.Analyse, securise, &Cryptage);
+    TTraitementRequeteFichiersExternes externes(FEnregistrement.Publication,
+                                                FEnregistrement.Analyse, securise, &FCryptage);
     TFiltreRequeteFichiersExternes filtre;
     std::string cible = "/fichiersexternes/jeton/page.html?Session=5";
     EXPECT_TRUE(filtre.EstConcernePar("/fichiersexternes/jeton/page.html"));
     EXPECT_EQ(Passer(externes, cible)->GetStatut() == 404, securise);
     EXPECT_NE(Passer(externes, "/FichiersExternes_jeton/page.html?Session=5")->GetStatut(), 404);
   }
-  E.Analyse->Base = false;
-  TTraitementRequeteFichiersExternes externes(E.Publication, E.Analyse, false, &Cryptage);
+  FEnregistrement.Analyse->Base = false;
+  TTraitementRequeteFichiersExternes externes(FEnregistrement.Publication, FEnregistrement.Analyse,
+                                              false, &FCryptage);
   EXPECT_EQ(Passer(externes, "/FichiersExternes/jeton/page.html?Session=5")->GetStatut(), 404);
 }
 
@@ -262,7 +268,7 @@ struct TEnregistrementParametresENTAccueil {
 
 TEST_F(FichiersEspacesTest, EntHomePagesGoOnlyToTheEntsAllowedAddresses) {
   Ecrire("wwwroot/Eleve.xml", "<Eleve/>");
-  TTraitementRequeteAccueilENT accueil(E.Publication, FDossier.string());
+  TTraitementRequeteAccueilENT accueil(FEnregistrement.Publication, FDossier.string());
   const auto statut = [&](const std::string& AAdresse) {
     TRequeteEssai requete;
     requete.Cible = "/AccueilENT/Eleve.xml";
@@ -287,16 +293,16 @@ TEST_F(FichiersEspacesTest, EntHomePagesStayInWwwroot) {
   Ecrire("hors.html", "hors");
   TEnregistrementParametresENTAccueil parametres;
   parametres.Parametres->Adresses = "192.0.2.1";
-  TTraitementRequeteAccueilENT accueil(E.Publication, FDossier.string());
+  TTraitementRequeteAccueilENT accueil(FEnregistrement.Publication, FDossier.string());
   EXPECT_NE(Passer(accueil, "/AccueilENT/accueil.html")->GetFluxReponse(), nullptr);
   EXPECT_EQ(Passer(accueil, "/AccueilENT/../hors.html")->GetStatut(), 404);
   EXPECT_EQ(Passer(accueil, "/AccueilENT/..\\hors.html")->GetStatut(), 404);
 
   TFiltreRequeteAccueilENT filtre;
   EXPECT_FALSE(filtre.EstConcernePar("/AccueilENT/accueil.html"));
-  E.Options->Options = {"AccueilENT"};
+  FEnregistrement.Options->Options = {"AccueilENT"};
   EXPECT_TRUE(filtre.EstConcernePar("/accueilent/accueil.html"));
-  E.Options->Options = {};
+  FEnregistrement.Options->Options = {};
   EXPECT_FALSE(filtre.EstConcernePar("/AccueilENT/accueil.html"));
 }
 
@@ -310,9 +316,10 @@ TEST(FichierDansDossier, ResolvedPathsStayInside) {
 }
 
 TEST_F(FichiersEspacesTest, MessagePageByKind) {
-  E.Publication->Fichiers = {{"Espace\\html\\patience.html", "<p>%CONTENU%</p>"},
-                             {"Espace\\html\\deconnexion.html", "[%CONTENU%|%CONTENU%]"}};
-  TTraitementRequeteMessage message(E.Publication);
+  FEnregistrement.Publication->Fichiers = {
+      {"Espace\\html\\patience.html", "<p>%CONTENU%</p>"},
+      {"Espace\\html\\deconnexion.html", "[%CONTENU%|%CONTENU%]"}};
+  TTraitementRequeteMessage message(FEnregistrement.Publication);
   struct Cas {
     const char* Cible;
     const char* Texte;
@@ -334,7 +341,7 @@ TEST_F(FichiersEspacesTest, MessagePageByKind) {
 }
 
 TEST_F(FichiersEspacesTest, TestPageSectionsFollowDetail) {
-  TTraitementRequeteTest test(E.Publication, E.Analyse);
+  TTraitementRequeteTest test(FEnregistrement.Publication, FEnregistrement.Analyse);
   auto sections = [&](const std::string& ACible) {
     std::string texte = Passer(test, ACible)->GetTexteReponse();
     int nombre = 0;
@@ -375,7 +382,7 @@ TEST(VersionDocument, NumbersInTheirElements) {
 }
 
 TEST_F(FichiersEspacesTest, MachineListsAnswerTheMachineOnly) {
-  TTraitementRequeteConnexionsEnCours connexions(E.Analyse);
+  TTraitementRequeteConnexionsEnCours connexions(FEnregistrement.Analyse);
   TTraitementRequeteBlacklistEnCours blacklist;
   for (TTraitementRequeteHttp* traitement :
        std::initializer_list<TTraitementRequeteHttp*>{&connexions, &blacklist}) {

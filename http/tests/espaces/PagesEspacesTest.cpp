@@ -23,7 +23,7 @@ class PagesEspacesTest : public ::testing::Test {
   void SetUp() override {
     TSingletonDictionnaireExtensions::Ajouter<IGestionPublicationServeurHttpEspaces>(
         TRef<IGestionPublicationServeurHttpEspaces>(Creer<TPublieEssai>()));
-    E.Publication->Publies = {Espace_Professeur, Espace_Parent, Mobile_Commun};
+    FEnregistrement.Publication->Publies = {Espace_Professeur, Espace_Parent, Mobile_Commun};
   }
   void TearDown() override {
     TSingletonDictionnaireExtensions::SupprimerExtension(
@@ -35,16 +35,16 @@ class PagesEspacesTest : public ::testing::Test {
     return echange;
   }
   TTraitementRequeteEspace Professeur() {
-    return TTraitementRequeteEspace(Espace_Professeur, 0, E.Analyse, E.Publication,
-                                    "PublierProfesseur");
+    return TTraitementRequeteEspace(Espace_Professeur, 0, FEnregistrement.Analyse,
+                                    FEnregistrement.Publication, "PublierProfesseur");
   }
-  TEnregistrementEspacesEssai E;
+  TEnregistrementEspacesEssai FEnregistrement;
 };
 
 const char* const KVieuxNavigateur = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)";
 
 TEST_F(PagesEspacesTest, HttpsSendsNeitherCipherNorCompressionWhateverTheOptions) {
-  E.Options->Options = {"ActiverChiffrementAES", "ActiverCompressionPourAES"};
+  FEnregistrement.Options->Options = {"ActiverChiffrementAES", "ActiverCompressionPourAES"};
   auto professeur = Professeur();
   struct Cas {
     bool Https;
@@ -55,57 +55,57 @@ TEST_F(PagesEspacesTest, HttpsSendsNeitherCipherNorCompressionWhateverTheOptions
     requete.Cible = "/professeur.html";
     requete.Https = c.Https;
     auto echange = Passer(professeur, requete);
-    auto& p = E.Publication->Parametres;
+    auto& p = FEnregistrement.Publication->Parametres;
     EXPECT_EQ(p.count("sCrA") == 1, c.SansChiffrement) << c.Https;
     EXPECT_EQ(p.count("sCoA") == 1, c.SansChiffrement) << c.Https;
     if (c.SansChiffrement) {
       EXPECT_EQ(p["sCrA"], "1");
     }
     EXPECT_EQ(p["a"], "1");
-    EXPECT_EQ(p["h"], std::to_string(E.Analyse->Sessions.rbegin()->first));
+    EXPECT_EQ(p["h"], std::to_string(FEnregistrement.Analyse->Sessions.rbegin()->first));
     EXPECT_EQ(p.count("b"), 0u);
   }
   // Without the cipher option both are sent over HTTP too.
-  E.Options->Options = {};
+  FEnregistrement.Options->Options = {};
   TRequeteEssai requete;
   requete.Cible = "/professeur.html";
   Passer(professeur, requete);
-  EXPECT_EQ(E.Publication->Parametres["sCrA"], "1");
-  EXPECT_EQ(E.Publication->Parametres["sCoA"], "1");
+  EXPECT_EQ(FEnregistrement.Publication->Parametres["sCrA"], "1");
+  EXPECT_EQ(FEnregistrement.Publication->Parametres["sCoA"], "1");
 }
 
 TEST_F(PagesEspacesTest, RefusedBrowserGetsTheListUnlessFDIsOne) {
-  E.Options->Options = {"ActiverControleNavigateur"};
+  FEnregistrement.Options->Options = {"ActiverControleNavigateur"};
   auto professeur = Professeur();
   TRequeteEssai requete;
   requete.Cible = "/professeur.html";
   requete.Entetes = {{"User-Agent", KVieuxNavigateur}};
   auto refuse = Passer(professeur, requete);
-  EXPECT_TRUE(E.Analyse->GenresOuverts.empty());
+  EXPECT_TRUE(FEnregistrement.Analyse->GenresOuverts.empty());
   EXPECT_EQ(refuse->GetTexteReponse().find("ERREUR"), std::string::npos);
   EXPECT_FALSE(refuse->GetTexteReponse().empty());
 
   requete.Cible = "/professeur.html?FD=1";
   auto accepte = Passer(professeur, requete);
-  ASSERT_EQ(E.Analyse->GenresOuverts, std::vector<uint32_t>{Espace_Professeur});
+  ASSERT_EQ(FEnregistrement.Analyse->GenresOuverts, std::vector<uint32_t>{Espace_Professeur});
   EXPECT_NE(accepte->GetTexteReponse().find("<body>"), std::string::npos);
 }
 
 TEST_F(PagesEspacesTest, CommonPageWithOneSpaceRedirectsInFourLines) {
-  TTraitementRequetePageCommune commune(E.Publication, E.Analyse);
-  E.Publication->Publies = {Espace_Commun, Espace_Parent};
+  TTraitementRequetePageCommune commune(FEnregistrement.Publication, FEnregistrement.Analyse);
+  FEnregistrement.Publication->Publies = {Espace_Commun, Espace_Parent};
   TRequeteEssai requete;
   requete.Cible = "/";
   auto echange = Passer(commune, requete);
-  EXPECT_EQ(E.Analyse->GenresOuverts, std::vector<uint32_t>{Espace_Commun});
-  EXPECT_EQ(E.Publication->Parametres.count("a"), 0u);
-  E.Publication->Publies = {Espace_Parent};
+  EXPECT_EQ(FEnregistrement.Analyse->GenresOuverts, std::vector<uint32_t>{Espace_Commun});
+  EXPECT_EQ(FEnregistrement.Publication->Parametres.count("a"), 0u);
+  FEnregistrement.Publication->Publies = {Espace_Parent};
   echange = EchangeEssai(requete);
   commune.ComposerReponse(*echange);
   EXPECT_EQ(echange->GetTexteReponse(),
             "<html>\r\n<body onload=\"window.location += 'parent.html';\">\r\n</body>\r\n"
             "</html>\r\n");
-  E.Publication->Publies = {};
+  FEnregistrement.Publication->Publies = {};
   echange = EchangeEssai(requete);
   commune.ComposerReponse(*echange);
   EXPECT_EQ(echange->GetTexteReponse(),
@@ -114,7 +114,7 @@ TEST_F(PagesEspacesTest, CommonPageWithOneSpaceRedirectsInFourLines) {
 }
 
 TEST_F(PagesEspacesTest, MobileCommonPagePassesItsChecksAndIsNeverAvailable) {
-  TTraitementRequetePageCommuneMobile mobile(E.Publication, E.Analyse);
+  TTraitementRequetePageCommuneMobile mobile(FEnregistrement.Publication, FEnregistrement.Analyse);
   TRequeteEssai requete;
   requete.Cible = "/mobile.html";
   auto echange = Passer(mobile, requete);
@@ -127,15 +127,15 @@ TEST_F(PagesEspacesTest, RefusalsInTheirOrder) {
   auto professeur = Professeur();
   TRequeteEssai requete;
   requete.Cible = "/professeur.html";
-  E.Analyse->Rechargement = true;
+  FEnregistrement.Analyse->Rechargement = true;
   EXPECT_NE(Passer(professeur, requete)->GetTexteReponse().find("cours de maintenance"),
             std::string::npos);
-  E.Analyse->Rechargement = false;
-  E.Publication->Publies = {Espace_Parent};
+  FEnregistrement.Analyse->Rechargement = false;
+  FEnregistrement.Publication->Publies = {Espace_Parent};
   EXPECT_NE(Passer(professeur, requete)->GetTexteReponse().find("n'est pas publié"),
             std::string::npos);
-  E.Publication->Publies = {Espace_Professeur};
-  E.Analyse->SessionsLibres = false;
+  FEnregistrement.Publication->Publies = {Espace_Professeur};
+  FEnregistrement.Analyse->SessionsLibres = false;
   auto occupe = Passer(professeur, requete);
   EXPECT_EQ(occupe->GetTexteReponse(),
             "ERREUR|Le site est momentanément indisponible !|Toutes les sessions utilisateurs "
@@ -144,25 +144,25 @@ TEST_F(PagesEspacesTest, RefusalsInTheirOrder) {
 
 TEST_F(PagesEspacesTest, TokenPageCarriesTheTokenAndItsSpace) {
   auto professeur = Professeur();
-  E.Analyse->Jeton = {true, true, Espace_Parent, 42, "cle", true};
+  FEnregistrement.Analyse->Jeton = {true, true, Espace_Parent, 42, "cle", true};
   TRequeteEssai requete;
   requete.Cible = "/professeur.html?identifiant=abc";
   Passer(professeur, requete);
-  ASSERT_EQ(E.Analyse->GenresOuverts, std::vector<uint32_t>{Espace_Parent});
-  auto& p = E.Publication->Parametres;
+  ASSERT_EQ(FEnregistrement.Analyse->GenresOuverts, std::vector<uint32_t>{Espace_Parent});
+  auto& p = FEnregistrement.Publication->Parametres;
   EXPECT_EQ(p["a"], "2");
   EXPECT_EQ(p["e"], "R42");
   EXPECT_EQ(p["f"], "cle");
   EXPECT_EQ(p["g"], "1");
-  EXPECT_TRUE(E.Analyse->Sessions.begin()->second->AccesDirect);
+  EXPECT_TRUE(FEnregistrement.Analyse->Sessions.begin()->second->AccesDirect);
 
-  E.Analyse->Jeton.Valide = false;
+  FEnregistrement.Analyse->Jeton.Valide = false;
   auto refuse = Passer(professeur, requete);
   EXPECT_NE(refuse->GetTexteReponse().find("indisponible ou inexistante"), std::string::npos);
 }
 
 TEST_F(PagesEspacesTest, ConnexionEntNamesItsSpace) {
-  TTraitementRequeteConnexionEnt ent(E.Publication, E.Analyse);
+  TTraitementRequeteConnexionEnt ent(FEnregistrement.Publication, FEnregistrement.Analyse);
   struct Cas {
     const char* Cible;
     int Statut;
@@ -175,16 +175,16 @@ TEST_F(PagesEspacesTest, ConnexionEntNamesItsSpace) {
       {"/connexionent?espace=professeur&mobile=1", 0, Mobile_Professeur},
   };
   for (const Cas& c : cas) {
-    E.Analyse->GenresOuverts.clear();
+    FEnregistrement.Analyse->GenresOuverts.clear();
     TRequeteEssai requete;
     requete.Cible = c.Cible;
     auto echange = Passer(ent, requete);
     if (c.Statut == 404) {
       EXPECT_EQ(echange->GetStatut(), 404) << c.Cible;
-      EXPECT_TRUE(E.Analyse->GenresOuverts.empty());
+      EXPECT_TRUE(FEnregistrement.Analyse->GenresOuverts.empty());
     } else {
-      ASSERT_EQ(E.Analyse->GenresOuverts, std::vector<uint32_t>{c.Genre}) << c.Cible;
-      EXPECT_EQ(E.Publication->Parametres["b"], "1");
+      ASSERT_EQ(FEnregistrement.Analyse->GenresOuverts, std::vector<uint32_t>{c.Genre}) << c.Cible;
+      EXPECT_EQ(FEnregistrement.Publication->Parametres["b"], "1");
     }
   }
   TRequeteEssai requete;

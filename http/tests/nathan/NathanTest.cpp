@@ -60,16 +60,16 @@ class NathanTest : public ::testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IIdentificationBaseXiMrv::IID);
   }
   void Demarrer(std::vector<std::string> AArguments) {
-    Editeur = std::make_unique<TEditeurEssai>(std::move(AArguments));
-    E.Options->Reglages = {
+    FEditeur = std::make_unique<TEditeurEssai>(std::move(AArguments));
+    FEnregistrement.Options->Reglages = {
         {"NathanUrlService",
-         Editeur->Url("/accountManagement/accountManagement.php?action=WSAccountManagement")},
-        {"NathanUrlFeuillesDeStyle", Editeur->Url("/styles.xml")},
+         FEditeur->Url("/accountManagement/accountManagement.php?action=WSAccountManagement")},
+        {"NathanUrlFeuillesDeStyle", FEditeur->Url("/styles.xml")},
         {"NathanLogin", "compte"},
         {"NathanMotDePasse", "secret"},
         {"NathanEspaceNoms", "urn:editeur"}};
-    Session = Creer<TSessionEspacesEssai>(5);
-    E.Analyse->Sessions[5] = Session;
+    FSession = Creer<TSessionEspacesEssai>(5);
+    FEnregistrement.Analyse->Sessions[5] = FSession;
   }
   TRef<TEchangeConnexionHttp> Requete(const std::string& AVerbe, const std::string& ACible,
                                       const std::string& ACorps = {}) {
@@ -83,19 +83,19 @@ class NathanTest : public ::testing::Test {
   TRef<TEchangeConnexionHttp> Passer(const std::string& AVerbe, const std::string& ACible,
                                      const std::string& ACorps = {}) {
     auto echange = Requete(AVerbe, ACible, ACorps);
-    Traitement.ComposerReponse(*echange);
+    FTraitement.ComposerReponse(*echange);
     for (int i = 0; i < 1000 && echange->GetReponseDifferee(); ++i) {
       TServicesApplication::Invoquer(dsiIdle);
-      Traitement.ComposerReponse(*echange);
+      FTraitement.ComposerReponse(*echange);
       if (echange->GetReponseDifferee()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(echange->GetReponseDifferee());
     return echange;
   }
-  TEnregistrementEspacesEssai E;
-  std::unique_ptr<TEditeurEssai> Editeur;
-  TRef<TSessionEspacesEssai> Session;
-  TTraitementRequeteNathan Traitement{E.Analyse};
+  TEnregistrementEspacesEssai FEnregistrement;
+  std::unique_ptr<TEditeurEssai> FEditeur;
+  TRef<TSessionEspacesEssai> FSession;
+  TTraitementRequeteNathan FTraitement{FEnregistrement.Analyse};
 };
 
 TEST_F(NathanTest, GetDrawsASessionPostReusesItAndTheIdentifierIsRecorded) {
@@ -108,12 +108,12 @@ TEST_F(NathanTest, GetDrawsASessionPostReusesItAndTheIdentifierIsRecorded) {
   EXPECT_NE(page.find("<div class=\"Message\">Vous avez été redirigé vers le formulaire "
                       "d'inscription de Nathan</div>\r\n<form>F</form>\r\n</body>\r\n</html>"),
             std::string::npos);
-  EXPECT_EQ(E.Analyse->IdsEnregistres, std::vector<std::string>{"5:4321:77"});
-  std::string premiere = Session->SessionNathan;
-  std::string cle = Session->CleRelais;
+  EXPECT_EQ(FEnregistrement.Analyse->IdsEnregistres, std::vector<std::string>{"5:4321:77"});
+  std::string premiere = FSession->SessionNathan;
+  std::string cle = FSession->CleRelais;
   ASSERT_FALSE(premiere.empty());
   ASSERT_EQ(cle.size(), 32u);
-  std::string journal = Editeur->Journal();
+  std::string journal = FEditeur->Journal();
   EXPECT_NE(journal.find("Cookie: session_id=" + premiere + "\r\n"), std::string::npos);
   EXPECT_NE(journal.find("<urlProxy>/IManuel/?Session=5&amp;Cle=" + cle + "</urlProxy>"),
             std::string::npos);
@@ -122,14 +122,14 @@ TEST_F(NathanTest, GetDrawsASessionPostReusesItAndTheIdentifierIsRecorded) {
             std::string::npos);
 
   Passer("GET", "/IManuel/?Session=5");
-  EXPECT_NE(Session->CleRelais, cle);
-  std::string seconde = Session->SessionNathan;
-  cle = Session->CleRelais;
+  EXPECT_NE(FSession->CleRelais, cle);
+  std::string seconde = FSession->SessionNathan;
+  cle = FSession->CleRelais;
 
   auto post = Passer("POST", "/IManuel/?Session=5&Cle=" + cle, "a=1&&b=2&c");
   EXPECT_EQ(post->GetTexteReponse(), "<form>F</form>");
-  EXPECT_EQ(Session->SessionNathan, seconde);
-  journal = Editeur->Journal();
+  EXPECT_EQ(FSession->SessionNathan, seconde);
+  journal = FEditeur->Journal();
   EXPECT_NE(journal.rfind("Cookie: session_id=" + seconde + "\r\n"), std::string::npos);
   EXPECT_NE(journal.find("<post><item><key>a</key><value>1</value></item><item><key>b</key>"
                          "<value>2</value></item><item><key>c</key><value></value></item></post>"),
@@ -141,17 +141,17 @@ TEST_F(NathanTest, RelayNeedsTheKeyDrawnAtTheGet) {
   EXPECT_EQ(Passer("POST", "/IManuel/?Session=5", "a=1")->GetStatut(), 404);
   Passer("GET", "/IManuel/?Session=5");
   EXPECT_EQ(Passer("POST", "/IManuel/?Session=5&Cle=00", "a=1")->GetStatut(), 404);
-  EXPECT_NE(Passer("POST", "/IManuel/?Session=5&Cle=" + Session->CleRelais, "a=1")->GetStatut(),
+  EXPECT_NE(Passer("POST", "/IManuel/?Session=5&Cle=" + FSession->CleRelais, "a=1")->GetStatut(),
             404);
 }
 
 TEST_F(NathanTest, RefusedAtOnce) {
   Demarrer({});
   EXPECT_EQ(Passer("GET", "/IManuel/?Session=6")->GetStatut(), 404);
-  Session->AutoriseNathan = false;
+  FSession->AutoriseNathan = false;
   EXPECT_EQ(Passer("GET", "/IManuel/?Session=5")->GetStatut(), 404);
-  Session->AutoriseNathan = true;
-  E.Analyse->Base = false;
+  FSession->AutoriseNathan = true;
+  FEnregistrement.Analyse->Base = false;
   EXPECT_EQ(Passer("GET", "/IManuel/?Session=5")->GetStatut(), 404);
 }
 
@@ -159,34 +159,34 @@ TEST_F(NathanTest, NoIdentifierStillSendsThePageAndRecordsNothing) {
   Demarrer({"--display", "<form>G</form>", "--idUser", "0"});
   auto get = Passer("GET", "/IManuel/?Session=5");
   EXPECT_NE(get->GetTexteReponse().find("<form>G</form>"), std::string::npos);
-  EXPECT_TRUE(E.Analyse->IdsEnregistres.empty());
+  EXPECT_TRUE(FEnregistrement.Analyse->IdsEnregistres.empty());
 }
 
 TEST_F(NathanTest, UnreachableStyleSheetsLeaveLinksOutAndKeepTheIdentifier) {
   Demarrer({"--display", "<form>H</form>", "--idUser", "9"});
-  E.Options->Reglages["NathanUrlFeuillesDeStyle"] = "http://127.0.0.1:1/styles.xml";
+  FEnregistrement.Options->Reglages["NathanUrlFeuillesDeStyle"] = "http://127.0.0.1:1/styles.xml";
   auto get = Passer("GET", "/IManuel/?Session=5");
   EXPECT_EQ(get->GetTexteReponse().find("<link"), std::string::npos);
   EXPECT_NE(get->GetTexteReponse().find("<form>H</form>"), std::string::npos);
-  EXPECT_EQ(E.Analyse->IdsEnregistres, std::vector<std::string>{"5:9:77"});
+  EXPECT_EQ(FEnregistrement.Analyse->IdsEnregistres, std::vector<std::string>{"5:9:77"});
 }
 
 TEST_F(NathanTest, FaultOrHttpErrorEndsWith404) {
   for (const char* mode : {"faute", "erreur"}) {
     Demarrer({"--mode", mode});
     EXPECT_EQ(Passer("GET", "/IManuel/?Session=5")->GetStatut(), 404) << mode;
-    EXPECT_TRUE(E.Analyse->IdsEnregistres.empty());
+    EXPECT_TRUE(FEnregistrement.Analyse->IdsEnregistres.empty());
   }
 }
 
 TEST_F(NathanTest, SwitchedOffServiceEndsTheExchangeWith404) {
   Demarrer({});
-  E.Options->Reglages["NathanUrlService"] = Editeur->Url("/lent");
+  FEnregistrement.Options->Reglages["NathanUrlService"] = FEditeur->Url("/lent");
   auto echange = Requete("GET", "/IManuel/?Session=5");
-  Traitement.ComposerReponse(*echange);
+  FTraitement.ComposerReponse(*echange);
   ASSERT_TRUE(echange->GetReponseDifferee());
   TServicesApplication::Arreter();
-  Traitement.ComposerReponse(*echange);
+  FTraitement.ComposerReponse(*echange);
   EXPECT_FALSE(echange->GetReponseDifferee());
   EXPECT_EQ(echange->GetStatut(), 404);
 }
