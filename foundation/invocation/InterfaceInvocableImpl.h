@@ -134,7 +134,7 @@ template <class R, class... P, size_t... Is>
 void ExecuterAppelDirectAvec(void (*ASquelette)(void*, int32_t, const TCadreAppel&), void* ACible,
                              int32_t AIndice, std::vector<uint8_t>& AOctets,
                              std::index_sequence<Is...>) {
-  constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
+  [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
     std::array<size_t, sizeof...(P) + 1> p{};
     const size_t tailles[] = {sizeof(P)..., 0};
     for (size_t i = 0; i < sizeof...(P); ++i) p[i + 1] = p[i] + tailles[i];

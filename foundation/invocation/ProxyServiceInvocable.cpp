@@ -76,6 +76,8 @@ void TListeProxiesServicesInvocables::SetProxy(const TGUID& AGuidService,
     FProxies[AGuidService] = std::move(AProxy);
   else
     FProxies.erase(AGuidService);
+  // The proxy let go may have called through this list meanwhile.
+  FDernierProxy = nullptr;
 }
 
 void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvocable>& AProxy) {
