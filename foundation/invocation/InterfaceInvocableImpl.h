@@ -17,8 +17,10 @@
 // below are instantiated once per signature.
 
 #include <array>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -71,6 +73,117 @@ struct TMethodeDeclaree {
   void (*Declarer)(TTableServiceInvocable& ATable, const char* ANom, const char* ANoms);
 };
 
+// A value that may go as its native bytes: the description still has to say so.
+template <class T>
+constexpr bool kValeurDirecte = (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                                 std::is_same_v<T, TGUID>)&&std::is_trivially_copyable_v<T> &&
+                                sizeof(T) <= 16;
+
+template <class P>
+constexpr bool kParametreDirect =
+    TDeclarationDe<P>::Genre ==
+    TypeDeclarationParametre::Valeur&& kValeurDirecte<typename TDeclarationDe<P>::Type>;
+
+template <class R>
+constexpr bool ResultatDirect() {
+  if constexpr (std::is_void_v<R>)
+    return true;
+  else
+    return kValeurDirecte<std::remove_cv_t<R>>;
+}
+template <class R>
+constexpr bool kResultatDirect = ResultatDirect<R>();
+
+template <class R, class... P>
+constexpr bool kAppelDirect =
+    kResultatDirect<R> && (kParametreDirect<P> && ...) &&
+    sizeof...(P) + (std::is_void_v<R> ? 0 : 1) <= TAppelDirectTable::kMaximum;
+
+// A plain value from its bytes: any byte reads as a Boolean 0 or 1.
+template <class T>
+T LireDirect(const uint8_t* AOctets) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return *AOctets != 0;
+  } else {
+    T valeur;
+    std::memcpy(&valeur, AOctets, sizeof(T));
+    return valeur;
+  }
+}
+
+template <class... P, size_t... Is>
+void EmballerDirect(const TCadreAppel& ACadre, uint8_t* AOctets, size_t APremier,
+                    std::index_sequence<Is...>) {
+  size_t position = 0;
+  ((std::memcpy(AOctets + position, ACadre[APremier + Is], sizeof(P)), position += sizeof(P)), ...);
+}
+
+template <class R, class... P>
+void EmballerAppelDirect(const TCadreAppel& ACadre, uint8_t* AOctets) {
+  EmballerDirect<typename TDeclarationDe<P>::Type...>(ACadre, AOctets, std::is_void_v<R> ? 0 : 1,
+                                                      std::index_sequence_for<P...>{});
+}
+
+template <class R>
+void DeballerAppelDirect(const uint8_t* AOctets, const TCadreAppel& ACadre) {
+  if constexpr (!std::is_void_v<R>)
+    *static_cast<std::remove_cv_t<R>*>(ACadre[0]) = LireDirect<std::remove_cv_t<R>>(AOctets);
+}
+
+template <class R, class... P, size_t... Is>
+void ExecuterAppelDirectAvec(void (*ASquelette)(void*, int32_t, const TCadreAppel&), void* ACible,
+                             int32_t AIndice, std::vector<uint8_t>& AOctets,
+                             std::index_sequence<Is...>) {
+  [[maybe_unused]] constexpr std::array<size_t, sizeof...(P) + 1> positions = [] {
+    std::array<size_t, sizeof...(P) + 1> p{};
+    const size_t tailles[] = {sizeof(P)..., 0};
+    for (size_t i = 0; i < sizeof...(P); ++i) p[i + 1] = p[i] + tailles[i];
+    return p;
+  }();
+  std::tuple<P...> valeurs{LireDirect<P>(AOctets.data() + positions[Is])...};
+  if constexpr (std::is_void_v<R>) {
+    void* adresses[] = {&std::get<Is>(valeurs)..., nullptr};
+    ASquelette(ACible, AIndice, TCadreAppel{adresses, sizeof...(P)});
+    AOctets.clear();
+  } else {
+    using TResultat = std::remove_cv_t<R>;
+    TResultat resultat{};
+    void* adresses[] = {&resultat, &std::get<Is>(valeurs)...};
+    ASquelette(ACible, AIndice, TCadreAppel{adresses, sizeof...(P) + 1});
+    // The parameters are all read: their memory takes the result.
+    AOctets.resize(sizeof(TResultat));
+    std::memcpy(AOctets.data(), &resultat, sizeof(TResultat));
+  }
+}
+
+template <class R, class... P>
+void ExecuterAppelDirect(void (*ASquelette)(void*, int32_t, const TCadreAppel&), void* ACible,
+                         int32_t AIndice, std::vector<uint8_t>& AOctets) {
+  ExecuterAppelDirectAvec<R, typename TDeclarationDe<P>::Type...>(
+      ASquelette, ACible, AIndice, AOctets, std::index_sequence_for<P...>{});
+}
+
+template <class R, class... P>
+TAppelDirectTable AppelDirect() {
+  TAppelDirectTable appel;
+  if constexpr (kAppelDirect<R, P...>) {
+    appel.AvecResultat = !std::is_void_v<R>;
+    size_t i = 0;
+    if constexpr (!std::is_void_v<R>) {
+      appel.Tailles[i] = sizeof(R);
+      appel.Booleens[i++] = std::is_same_v<std::remove_cv_t<R>, bool>;
+    }
+    ((appel.Tailles[i] = sizeof(typename TDeclarationDe<P>::Type),
+      appel.Booleens[i++] = std::is_same_v<typename TDeclarationDe<P>::Type, bool>),
+     ...);
+    appel.Nombre = static_cast<uint8_t>(i);
+    appel.Emballer = &EmballerAppelDirect<R, P...>;
+    appel.Deballer = &DeballerAppelDirect<R>;
+    appel.Executer = &ExecuterAppelDirect<R, P...>;
+  }
+  return appel;
+}
+
 template <class R, class... P>
 void DeclarerMethode(TTableServiceInvocable& ATable, const char* ANom, const char* ANoms) {
   std::array<TDeclarationParametre, sizeof...(P)> declarations{TDeclarationParametre{
@@ -80,6 +193,7 @@ void DeclarerMethode(TTableServiceInvocable& ATable, const char* ANom, const cha
     ANoms += d.Nom.size() + 1;
   }
   ATable.AjouterMethode(ANom, TypeResultat<R>(), declarations);
+  ATable.Methodes.back().Direct = AppelDirect<R, P...>();
 }
 
 template <class P>

@@ -5,6 +5,7 @@
 
 #include "foundation/invocation/SerialisateurParametreRaw.h"
 #include "foundation/invocation/SerialisateursParametres.h"
+#include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 
 namespace calvane {
@@ -83,6 +84,7 @@ TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
 
 void TProxyGeneriqueServiceInvocable::Initialiser(TRef<IInfoServiceInvocable> ADescription) {
   FDescription = std::move(ADescription);
+  FInfo = dynamic_cast<TInfoServiceInvocable*>(FDescription.get());
   for (auto& cadre : FCadres) cadre.reset();  // made from the former description
   FPlans.clear();
   if (const TTableServiceInvocable* table = FDescription->GetTable())
@@ -107,9 +109,32 @@ bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID& AIid, void**
   return false;
 }
 
+void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplementation) {
+  TProxyServiceInvocable::SetImplementation(std::move(AImplementation));
+  FCibleTenue.Reset();
+  FImplementationCible = nullptr;
+  FCible = nullptr;
+}
+
+void* TProxyGeneriqueServiceInvocable::CibleImplementation(const TTableServiceInvocable& ATable) {
+  if (FImplementation.get() == FImplementationCible && FCible) return FCible;
+  FCibleTenue.Reset();
+  FImplementationCible = nullptr;
+  FCible = nullptr;
+  void* cible = nullptr;
+  if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
+    throw EIntfCastError("Interface non supportée");
+  // Held as long as it is kept: the interface may be an object of its own.
+  FCibleTenue = TRef<IInterface>::Adopter(ATable.VersIInterface(cible));
+  FImplementationCible = FImplementation.get();
+  FCible = cible;
+  return cible;
+}
+
 TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::Methode(int32_t AIndice) {
-  if (!FDescription || AIndice < 3 || AIndice >= FDescription->GetNombreMethodes())
+  if (!FDescription || AIndice < 3 || AIndice >= NombreMethodesDecrites())
     detail::MethodeInconnue(FGuidService, AIndice);
+  if (FInfo) return *FInfo->FMethodes[static_cast<size_t>(AIndice)];
   return *FDescription->GetInfoMethodeDIndice(AIndice);
 }
 
@@ -133,25 +158,49 @@ namespace {
 
 // A value of a direct plan at the stream's position; the caller has checked
 // that the stream holds it.
-template <class TParametre>
-void LireValeurDirecte(TMemoryStream& AFlux, const TParametre& AParametre, void* AValeur) {
-  if (!AParametre.Booleen) {
-    AFlux.LireDirect(AValeur, AParametre.Taille);
-    return;
+// Copies the bytes of a plain value; the common sizes as one move.
+inline void CopierValeurDirecte(void* ADestination, const void* ASource, size_t ATaille) {
+  switch (ATaille) {
+    case 1:
+      std::memcpy(ADestination, ASource, 1);
+      break;
+    case 2:
+      std::memcpy(ADestination, ASource, 2);
+      break;
+    case 4:
+      std::memcpy(ADestination, ASource, 4);
+      break;
+    case 8:
+      std::memcpy(ADestination, ASource, 8);
+      break;
+    case 16:
+      std::memcpy(ADestination, ASource, 16);
+      break;
+    default:
+      std::memcpy(ADestination, ASource, ATaille);
   }
-  uint8_t octet = 0;
-  AFlux.LireDirect(&octet, 1);
-  *static_cast<bool*>(AValeur) = octet != 0;
+}
+
+// A value of a direct plan from its bytes; the caller has checked that they
+// are there. Returns the bytes that follow.
+template <class TParametre>
+const uint8_t* LireValeurDirecte(const uint8_t* AOctets, const TParametre& AParametre,
+                                 void* AValeur) {
+  if (AParametre.Booleen)
+    *static_cast<bool*>(AValeur) = *AOctets != 0;
+  else
+    CopierValeurDirecte(AValeur, AOctets, AParametre.Taille);
+  return AOctets + AParametre.Taille;
 }
 
 }  // namespace
 
-TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::PlanDirect(
+TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::CalculerPlanDirect(
     int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode) {
   // Sized once for every method (the index is one of the description's), so
   // that a nested call never moves the plans.
   if (static_cast<size_t>(AIndice) >= FPlans.size())
-    FPlans.resize(static_cast<size_t>(FDescription->GetNombreMethodes()));
+    FPlans.resize(static_cast<size_t>(NombreMethodesDecrites()));
   TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
   if (plan.Calcule) return plan;
   plan.Calcule = true;
@@ -185,8 +234,25 @@ TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::P
     if (d.Sortant) direct.TailleSortante += d.Taille;
   }
   direct.Direct = true;
+  direct.Appel = AppelCompile(direct, AIndice);
   plan = direct;
   return plan;
+}
+
+const TAppelDirectTable* TProxyGeneriqueServiceInvocable::AppelCompile(const TPlanDirect& APlan,
+                                                                       int32_t AIndice) {
+  const TTableServiceInvocable* table = FDescription->GetTable();
+  if (!table || static_cast<size_t>(AIndice) >= table->Methodes.size()) return nullptr;
+  const TAppelDirectTable& appel = table->Methodes[static_cast<size_t>(AIndice)].Direct;
+  if (!appel.Emballer || appel.Nombre != APlan.Nombre) return nullptr;
+  for (size_t i = 0; i < APlan.Nombre; ++i) {
+    const TParametreDirect& d = APlan.Parametres[i];
+    const bool resultat = appel.AvecResultat && i == 0;
+    if (d.Taille != appel.Tailles[i] || d.Booleen != appel.Booleens[i] || d.Entrant == resultat ||
+        d.Sortant != resultat)
+      return nullptr;
+  }
+  return &appel;
 }
 
 void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre) {
@@ -194,18 +260,19 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   if (ACadre.Nombre != static_cast<size_t>(methode.GetNombreParametres()))
     detail::MethodeInconnue(FGuidService, AIndice);
   const TPlanDirect& plan = PlanDirect(AIndice, methode);
+  if (plan.Direct) {
+    AppelerDirect(AIndice, methode, plan, ACadre);
+    return;
+  }
 
   // The kept stream, unless a nested call holds it.
   TOccupation occupation(FFluxAppelOccupe);
   TMemoryStream fluxLocal;
   TMemoryStream& flux = occupation.Prise() ? FFluxAppel : fluxLocal;
   flux.Clear();
-  TRef<IContexteSerialisation> contexte;
-  if (plan.Direct) {
-    for (size_t i = 0; i < plan.Nombre; ++i)
-      if (plan.Parametres[i].Entrant) flux.EcrireDirect(ACadre[i], plan.Parametres[i].Taille);
-  } else {
-    contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
+  const TRef<IContexteSerialisation> contexte =
+      FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
+  {
     TBinaryFormatter formateur(flux);
     formateur.SetContexte(contexte);
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
@@ -217,21 +284,58 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   // The bytes go with the call and their memory comes back with the result.
   flux.Adopter(InvoquerParInvocateur(AIndice, flux.Extraire(), methode.FAutorisationsSpeciales));
   if (FAsynchronePossible && flux.Size() == 0) return;
+  LireRetour(methode, ACadre, flux, contexte);
+}
 
-  if (plan.Direct && flux.Size() >= plan.TailleSortante) {
-    for (size_t i = plan.Nombre; i-- > 0;) {
-      const TParametreDirect& d = plan.Parametres[i];
-      if (!d.Sortant) continue;
-      LireValeurDirecte(flux, d, ACadre[i]);
+void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
+                                                    TInfoMethodeServiceInvocable& AMethode,
+                                                    const TPlanDirect& APlan,
+                                                    const TCadreAppel& ACadre) {
+  // The kept bytes, unless a nested call holds them.
+  TOccupation occupation(FFluxAppelOccupe);
+  TOctets octetsLocaux;
+  TOctets& octets = occupation.Prise() ? FOctetsAppel : octetsLocaux;
+  octets.resize(static_cast<size_t>(APlan.TailleEntrante));
+  if (APlan.Appel) {
+    APlan.Appel->Emballer(ACadre, octets.data());
+  } else {
+    uint8_t* ecrit = octets.data();
+    for (size_t i = 0; i < APlan.Nombre; ++i) {
+      const TParametreDirect& d = APlan.Parametres[i];
+      if (!d.Entrant) continue;
+      CopierValeurDirecte(ecrit, ACadre[i], d.Taille);
+      ecrit += d.Taille;
+    }
+  }
+  octets = InvoquerParInvocateur(AIndice, std::move(octets), AMethode.FAutorisationsSpeciales);
+  if (FAsynchronePossible && octets.empty()) return;
+
+  if (octets.size() >= static_cast<size_t>(APlan.TailleSortante)) {
+    if (APlan.Appel) {
+      APlan.Appel->Deballer(octets.data(), ACadre);
+      return;
+    }
+    const uint8_t* lu = octets.data();
+    for (size_t i = APlan.Nombre; i-- > 0;) {
+      const TParametreDirect& d = APlan.Parametres[i];
+      if (d.Sortant) lu = LireValeurDirecte(lu, d, ACadre[i]);
     }
     return;
   }
   // A short result reads through the serialisers, which raise as they do.
-  if (plan.Direct) contexte = FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr;
-  TBinaryFormatter formateur(flux);
-  formateur.SetContexte(contexte);
-  for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
-    TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
+  TMemoryStream flux;
+  flux.Adopter(std::move(octets));
+  LireRetour(AMethode, ACadre, flux,
+             FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr);
+}
+
+void TProxyGeneriqueServiceInvocable::LireRetour(TInfoMethodeServiceInvocable& AMethode,
+                                                 const TCadreAppel& ACadre, TMemoryStream& AFlux,
+                                                 const TRef<IContexteSerialisation>& AContexte) {
+  TBinaryFormatter formateur(AFlux);
+  formateur.SetContexte(AContexte);
+  for (int32_t i = AMethode.GetNombreParametres() - 1; i >= 0; --i) {
+    TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(i);
     if (p->FModes.Contient(mpSortant))
       p->FSerialisateur->LireValeur(ACadre[static_cast<size_t>(i)], formateur, p->RetourSurPlace());
   }
@@ -241,58 +345,79 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
                                                   const TRef<IContexteSerialisation>& AContexte,
                                                   TOctets AParametres) {
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
-  const TTableServiceInvocable* table = FDescription ? FDescription->GetTable() : nullptr;
+  const TTableServiceInvocable* table = FInfo ? FInfo->TInfoServiceInvocable::GetTable()
+                                              : (FDescription ? FDescription->GetTable() : nullptr);
   if (!table) throw Exception("Interface inconnue de ce programme : " + FGuidService.Texte());
   TInfoMethodeServiceInvocable& methode = Methode(AIndice);
-  // Sized once for every method, so that a nested call never moves the places.
-  const auto nombreMethodes = static_cast<size_t>(FDescription->GetNombreMethodes());
-  if (FCadres.size() != nombreMethodes) FCadres.resize(nombreMethodes);
-  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(AIndice)];
-  // The skeleton calls the local method with the containers' values: their
-  // count and each one's type (so its size) must be the declaration's. A kept
-  // frame was made after that check, against the same description and table.
+  // The skeleton calls the local method with values of the description's
+  // types: their count and each one's type (so its size) must be the
+  // declaration's. Plans and kept frames are made after that check, against
+  // the same description and table.
   TPlanDirect& plan = PlanDirect(AIndice, methode);
-  if (!place && !plan.VerifieContreTable) {
+  if (!plan.VerifieContreTable) {
     MethodeConformeDIndice(AIndice, table);
     plan.VerifieContreTable = true;
   }
-  void* cible = nullptr;
-  if (FImplementation->QueryInterface(FGuidService, &cible) != S_OK_ || !cible)
-    throw EIntfCastError("Interface non supportée");
-  const TRef<IInterface> garde = TRef<IInterface>::Adopter(table->VersIInterface(cible));
+  // The implementation stays alive for the call, even if the call replaces it.
+  const TRef<IInterface> garde = FImplementation;
+  void* cible = CibleImplementation(*table);
 
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {
-    // The values on the stack, zero before the parameters that go are read.
-    alignas(16) uint8_t valeurs[kParametresDirects][kTailleDirecte];
-    void* adresses[kParametresDirects];
-    TMemoryStream flux;
-    flux.Adopter(std::move(AParametres));
-    for (size_t i = 0; i < plan.Nombre; ++i) {
-      std::memset(valeurs[i], 0, kTailleDirecte);
-      adresses[i] = valeurs[i];
-      if (plan.Parametres[i].Entrant) LireValeurDirecte(flux, plan.Parametres[i], valeurs[i]);
+    if (plan.Appel) {
+      plan.Appel->Executer(table->Executer, cible, AIndice, AParametres);
+      return AParametres;
     }
-    table->Executer(cible, AIndice, TCadreAppel{adresses, plan.Nombre});
-    flux.Clear();
-    for (size_t i = plan.Nombre; i-- > 0;)
-      if (plan.Parametres[i].Sortant) flux.EcrireDirect(valeurs[i], plan.Parametres[i].Taille);
-    return flux.Extraire();
+    ExecuterParPlan(AIndice, plan, *table, cible, AParametres);
+    return AParametres;
   }
+  return ExecuterParConteneurs(AIndice, methode, *table, cible, AContexte, std::move(AParametres));
+}
 
+void TProxyGeneriqueServiceInvocable::ExecuterParPlan(int32_t AIndice, const TPlanDirect& APlan,
+                                                      const TTableServiceInvocable& ATable,
+                                                      void* ACible, TOctets& AOctets) {
+  // The values on the stack, zero before the parameters that go are read.
+  alignas(16) uint8_t valeurs[kParametresDirects][kTailleDirecte];
+  void* adresses[kParametresDirects];
+  const uint8_t* lu = AOctets.data();
+  for (size_t i = 0; i < APlan.Nombre; ++i) {
+    std::memset(valeurs[i], 0, kTailleDirecte);
+    adresses[i] = valeurs[i];
+    if (APlan.Parametres[i].Entrant) lu = LireValeurDirecte(lu, APlan.Parametres[i], valeurs[i]);
+  }
+  ATable.Executer(ACible, AIndice, TCadreAppel{adresses, APlan.Nombre});
+  // The parameters are all read: their memory takes the result.
+  AOctets.resize(static_cast<size_t>(APlan.TailleSortante));
+  uint8_t* ecrit = AOctets.data();
+  for (size_t i = APlan.Nombre; i-- > 0;) {
+    const TParametreDirect& d = APlan.Parametres[i];
+    if (!d.Sortant) continue;
+    CopierValeurDirecte(ecrit, valeurs[i], d.Taille);
+    ecrit += d.Taille;
+  }
+}
+
+TOctets TProxyGeneriqueServiceInvocable::ExecuterParConteneurs(
+    int32_t AIndice, TInfoMethodeServiceInvocable& AMethode, const TTableServiceInvocable& ATable,
+    void* ACible, const TRef<IContexteSerialisation>& AContexte, TOctets AParametres) {
+  // Sized once for every method, so that a nested call never moves the places.
+  const auto nombreMethodes = static_cast<size_t>(NombreMethodesDecrites());
+  if (FCadres.size() != nombreMethodes) FCadres.resize(nombreMethodes);
+  std::unique_ptr<TCadreExecution>& place = FCadres[static_cast<size_t>(AIndice)];
   // The method's kept containers, or new ones when a nested call holds them.
   std::unique_ptr<TCadreExecution> nouveau;
   if (!place) {
     nouveau = std::make_unique<TCadreExecution>();
-    const auto nombre = static_cast<size_t>(methode.GetNombreParametres());
+    const auto nombre = static_cast<size_t>(AMethode.GetNombreParametres());
     nouveau->Conteneurs.reserve(nombre);
     nouveau->Adresses.reserve(nombre);
     for (size_t i = 0; i < nombre; ++i) {
       nouveau->Conteneurs.push_back(
-          methode.GetIEmeInfoParametre(static_cast<int32_t>(i))->CreerConteneurEx());
+          AMethode.GetIEmeInfoParametre(static_cast<int32_t>(i))->CreerConteneurEx());
       nouveau->Adresses.push_back(nouveau->Conteneurs.back()->AdresseValeur());
     }
   }
-  TLiberationCadre<TCadreExecution> liberation{methode, place,
+  TLiberationCadre<TCadreExecution> liberation{AMethode, place,
                                                place ? std::move(place) : std::move(nouveau)};
   TCadreExecution& appel = *liberation.Cadre;
 
@@ -301,21 +426,21 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
   {
     TBinaryFormatter lecture(flux);
     lecture.SetContexte(AContexte);
-    for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
-      TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
+    for (int32_t i = 0; i < AMethode.GetNombreParametres(); ++i) {
+      TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(i);
       if (p->FModes.Contient(mpEntrant))
         p->FormateurVersConteneurEx(*appel.Conteneurs[static_cast<size_t>(i)], lecture, false);
     }
   }
 
-  table->Executer(cible, AIndice, TCadreAppel{appel.Adresses.data(), appel.Adresses.size()});
+  ATable.Executer(ACible, AIndice, TCadreAppel{appel.Adresses.data(), appel.Adresses.size()});
 
   // The parameters are all read: their memory takes the result.
   flux.Clear();
   TBinaryFormatter ecriture(flux);
   ecriture.SetContexte(AContexte);
-  for (int32_t i = methode.GetNombreParametres() - 1; i >= 0; --i) {
-    TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
+  for (int32_t i = AMethode.GetNombreParametres() - 1; i >= 0; --i) {
+    TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(i);
     if (p->FModes.Contient(mpSortant))
       p->ConteneurVersFormateurEx(*appel.Conteneurs[static_cast<size_t>(i)], ecriture,
                                   p->RetourSurPlace());

@@ -11,6 +11,7 @@
 namespace calvane {
 
 class TProxyGeneriqueServiceInvocable;
+struct TAppelDirectTable;
 
 // The concentrator of a generic proxy: every call made on the service interface
 // is marshalled and sent through the proxy's invoker. Aggregated into the proxy:
@@ -47,6 +48,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   static TRef<TProxyGeneriqueServiceInvocable> De(bool AAsynchronePossible, int32_t ATypesDeClient);
 
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
+  // Also forgets the interface pointer found on the former implementation.
+  void SetImplementation(TRef<IInterface> AImplementation) override;
   // True when no parameter of any method comes back (strict).
   bool EstAsynchronePossible() { return FDescription && FDescription->EstAsynchronePossible(true); }
   int32_t NombreMethodes() override { return FDescription ? FDescription->GetNombreMethodes() : 0; }
@@ -70,12 +73,21 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   // Sends the call of a method made on the service interface.
   void AppelerADistance(int32_t AIndice, const TCadreAppel& ACadre);
   TInfoMethodeServiceInvocable& Methode(int32_t AIndice);
+  int32_t NombreMethodesDecrites() {
+    return FInfo ? static_cast<int32_t>(FInfo->FMethodes.size())
+                 : FDescription->GetNombreMethodes();
+  }
+  // The implementation as a pointer of the service interface, found once per
+  // implementation.
+  void* CibleImplementation(const TTableServiceInvocable& ATable);
   // The method, refused with an Exception when it does not match its local
   // declaration: checked against `table` when given, else the binding's mark.
   TInfoMethodeServiceInvocable& MethodeConformeDIndice(
       int32_t AIndice, const TTableServiceInvocable* ATable = nullptr);
 
   TRef<IInfoServiceInvocable> FDescription;
+  // The description when it is a plain one: read without virtual calls.
+  TInfoServiceInvocable* FInfo = nullptr;
   std::unique_ptr<TConcentrateurServiceInvocable> FConcentrateur;
 
   // Kept between calls, so that a warm call allocates nothing: the bytes of
@@ -84,7 +96,11 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   // A call made while another uses them (a nested call) uses its own.
   struct TCadreExecution;
   TMemoryStream FFluxAppel;
+  TOctets FOctetsAppel;  // the same for the calls of plain values
   bool FFluxAppelOccupe = false;
+  TRef<IInterface> FCibleTenue;
+  IInterface* FImplementationCible = nullptr;
+  void* FCible = nullptr;
   std::vector<std::unique_ptr<TCadreExecution>> FCadres;
 
   // A method whose values are all plain bytes (ordinals, Boolean, floats,
@@ -108,8 +124,31 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
     int32_t TailleEntrante = 0;
     int32_t TailleSortante = 0;
     std::array<TParametreDirect, kParametresDirects> Parametres{};
+    // The same layout made by the code compiled for the method, when it is.
+    const TAppelDirectTable* Appel = nullptr;
   };
-  TPlanDirect& PlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode);
+  TPlanDirect& PlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode) {
+    if (static_cast<size_t>(AIndice) < FPlans.size() &&
+        FPlans[static_cast<size_t>(AIndice)].Calcule) [[likely]]
+      return FPlans[static_cast<size_t>(AIndice)];
+    return CalculerPlanDirect(AIndice, AMethode);
+  }
+  TPlanDirect& CalculerPlanDirect(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode);
+  // An incoming call of plain values through the plan; its bytes take the result.
+  void ExecuterParPlan(int32_t AIndice, const TPlanDirect& APlan,
+                       const TTableServiceInvocable& ATable, void* ACible, TOctets& AOctets);
+  // An incoming call through the method's containers and the formatter.
+  TOctets ExecuterParConteneurs(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
+                                const TTableServiceInvocable& ATable, void* ACible,
+                                const TRef<IContexteSerialisation>& AContexte, TOctets AParametres);
+  // The compiled call of the method when it has the plan's layout.
+  const TAppelDirectTable* AppelCompile(const TPlanDirect& APlan, int32_t AIndice);
+  void AppelerDirect(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
+                     const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  // Reads the values that come back through their serialisers, which raise
+  // on bytes that do not hold them.
+  void LireRetour(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,
+                  TMemoryStream& AFlux, const TRef<IContexteSerialisation>& AContexte);
   std::vector<TPlanDirect> FPlans;
 };
 

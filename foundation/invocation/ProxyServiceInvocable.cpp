@@ -1,5 +1,7 @@
 #include "foundation/invocation/ProxyServiceInvocable.h"
 
+#include <cstring>
+
 namespace calvane {
 
 TOctets TProxyServiceInvocable::InvoquerParInvocateur(int32_t AMethode, TOctets AParametres,
@@ -38,19 +40,44 @@ bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AGuidService) co
   return FProxies.contains(AGuidService);
 }
 
+namespace {
+
+// Two identifiers compared as two words each, as the hot paths compare them.
+inline bool MemeIdentifiant(const TGUID& AGauche, const TGUID& ADroite) {
+  static_assert(sizeof(TGUID) == 16);
+  uint64_t g[2], d[2];
+  std::memcpy(g, &AGauche, 16);
+  std::memcpy(d, &ADroite, 16);
+  return ((g[0] ^ d[0]) | (g[1] ^ d[1])) == 0;
+}
+
+}  // namespace
+
+IProxyServiceInvocable* TListeProxiesServicesInvocables::Trouver(const TGUID& AGuidService) const {
+  if (FDernierProxy && MemeIdentifiant(FDernierService, AGuidService)) return FDernierProxy;
+  auto it = FProxies.find(AGuidService);
+  if (it == FProxies.end()) return nullptr;
+  FDernierService = AGuidService;
+  FDernierProxy = it->second.get();
+  return FDernierProxy;
+}
+
 TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(
     const TGUID& AGuidService) const {
-  auto it = FProxies.find(AGuidService);
-  if (it == FProxies.end()) throw Exception("Service non recensé " + AGuidService.Texte());
-  return it->second;
+  IProxyServiceInvocable* proxy = Trouver(AGuidService);
+  if (!proxy) throw Exception("Service non recensé " + AGuidService.Texte());
+  return TRef<IProxyServiceInvocable>(proxy);
 }
 
 void TListeProxiesServicesInvocables::SetProxy(const TGUID& AGuidService,
                                                TRef<IProxyServiceInvocable> AProxy) {
+  FDernierProxy = nullptr;
   if (AProxy)
     FProxies[AGuidService] = std::move(AProxy);
   else
     FProxies.erase(AGuidService);
+  // The proxy let go may have called through this list meanwhile.
+  FDernierProxy = nullptr;
 }
 
 void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvocable>& AProxy) {
@@ -59,6 +86,7 @@ void TListeProxiesServicesInvocables::AjouterProxy(const TRef<IProxyServiceInvoc
 
 void TListeProxiesServicesInvocables::Vider() {
   // Released outside the map: a proxy's implementation may reach this list while it goes.
+  FDernierProxy = nullptr;
   std::map<TGUID, TRef<IProxyServiceInvocable>> anciens;
   anciens.swap(FProxies);
 }
@@ -74,7 +102,11 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(int32_t AType
 TOctets TListeProxiesServicesInvocables::InvoquerViaProxy(
     const TGUID& AGuidService, int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
     TOctets AParametres, const TOctets& ADonneesAnnexes) {
-  TRef<IProxyServiceInvocable> proxy = GetProxy(AGuidService);
+  IProxyServiceInvocable* trouve = Trouver(AGuidService);
+  if (!trouve) throw Exception("Service non recensé " + AGuidService.Texte());
+  // Held for the call: the call may remove it from the list.
+  const TRef<IProxyServiceInvocable> proxy(trouve);
+  if (!FGestionDonneesAnnexes) return proxy->Executer(AMethode, AContexte, std::move(AParametres));
   TRef<IGestionDonneesAnnexes> gestion = FGestionDonneesAnnexes;
   TRef<IInterface> etat;
   if (gestion) etat = gestion->DebutAppel(ADonneesAnnexes);

@@ -147,7 +147,13 @@ class TListeProxiesServicesInvocables {
   }
 
  private:
+  // The proxy of a service, or null; the last one found is kept, so that the
+  // calls of one service in a row skip the map.
+  IProxyServiceInvocable* Trouver(const TGUID& AGuidService) const;
+
   std::map<TGUID, TRef<IProxyServiceInvocable>> FProxies;
+  mutable TGUID FDernierService;
+  mutable IProxyServiceInvocable* FDernierProxy = nullptr;
   TRef<IGestionDonneesAnnexes> FGestionDonneesAnnexes;
   TGUID FIdentifiantReseau;
 };

@@ -77,9 +77,9 @@ void TTableServiceInvocable::Commencer(const TGUID& AGuid, std::string ANom) {
   Guid = AGuid;
   Nom = std::move(ANom);
   Methodes.clear();
-  Methodes.push_back({"QueryInterface", 12, false, 0, 0, {}});
-  Methodes.push_back({"_AddRef", 4, false, 0, 0, {}});
-  Methodes.push_back({"_Release", 4, false, 0, 0, {}});
+  Methodes.push_back({"QueryInterface", 12, false, 0, 0, {}, {}});
+  Methodes.push_back({"_AddRef", 4, false, 0, 0, {}, {}});
+  Methodes.push_back({"_Release", 4, false, 0, 0, {}, {}});
 }
 
 void TTableServiceInvocable::AjouterMethode(std::string_view ANom, const TTypeParametre* AResultat,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -55,6 +56,27 @@ struct TParametreTable {
   bool PlusieursParametres = false;  // an open array: two slots of the frame
 };
 
+// The call of a method whose values are all plain and passed by value (the
+// parameters only go, the result only comes back), made with the sizes known
+// when it was compiled. The bytes are those of the values' raw serialisers:
+// each parameter in order as its native bytes, the result alone coming back.
+// Used only while the method's description gives that same layout.
+struct TAppelDirectTable {
+  static constexpr size_t kMaximum = 8;
+  uint8_t Nombre = 0;  // the frame's slots, the result first
+  bool AvecResultat = false;
+  std::array<uint8_t, kMaximum> Tailles{};
+  std::array<bool, kMaximum> Booleens{};
+  // Writes the parameters of an outgoing call, reads its result.
+  void (*Emballer)(const TCadreAppel& ACadre, uint8_t* AOctets) = nullptr;
+  void (*Deballer)(const uint8_t* AOctets, const TCadreAppel& ACadre) = nullptr;
+  // Reads the parameters of an incoming call (the caller has checked that the
+  // bytes hold them), calls the method through the skeleton and leaves the
+  // result's bytes in their place.
+  void (*Executer)(void (*ASquelette)(void* ACible, int32_t AIndice, const TCadreAppel& ACadre),
+                   void* ACible, int32_t AIndice, std::vector<uint8_t>& AOctets) = nullptr;
+};
+
 struct TMethodeTable {
   std::string Nom;
   int32_t TaillePile = 0;
@@ -62,6 +84,7 @@ struct TMethodeTable {
   uint32_t AutorisationsSpeciales = 0;
   int32_t OffsetInterface = 0;
   std::vector<TParametreTable> Parametres;  // "Result" first for a function
+  TAppelDirectTable Direct;                 // without functions for other methods
 };
 
 // The description table of one invocable interface: its GUID and name, and one

@@ -15,8 +15,10 @@ int32_t TEntreesInterface::_Release() {
 }
 
 void TEntreesInterface::Invoquer(int32_t AIndice, const TCadreAppel& ACadre) {
-  // The concentrator may be released by the call it receives.
-  TRef<IInterface> garde(static_cast<IInterface*>(this));
+  // The concentrator may be released by the call it receives. Its count is
+  // its container's when it has one: held there directly.
+  TRef<IInterface> garde = FConcentrateur.GetConteneur();
+  if (!garde) garde = TRef<IInterface>(static_cast<IInterface*>(this));
   FConcentrateur.Invoquer(AIndice, ACadre);
 }
 

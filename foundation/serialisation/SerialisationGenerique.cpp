@@ -1,6 +1,7 @@
 #include "foundation/serialisation/SerialisationGenerique.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace calvane {
 
@@ -292,8 +293,22 @@ void TInfoServiceInvocable::SerialiserPourTrace(IFormatter& AFormateur) {
   AFormateur.FinEcritureSection();
 }
 
+namespace {
+
+// Compared as two words: asked at each incoming call.
+bool GuidTableInchange(const TGUID& AGauche, const TGUID& ADroite) {
+  static_assert(sizeof(TGUID) == 16);
+  uint64_t g[2], d[2];
+  std::memcpy(g, &AGauche, sizeof g);
+  std::memcpy(d, &ADroite, sizeof d);
+  return ((g[0] ^ d[0]) | (g[1] ^ d[1])) == 0;
+}
+
+}  // namespace
+
 const TTableServiceInvocable* TInfoServiceInvocable::GetTable() {
-  if (!FTable || FTable->Guid != FGuid) FTable = TRegistreInterfacesInvocables::Trouver(FGuid);
+  if (!FTable || !GuidTableInchange(FTable->Guid, FGuid))
+    FTable = TRegistreInterfacesInvocables::Trouver(FGuid);
   return FTable;
 }
 

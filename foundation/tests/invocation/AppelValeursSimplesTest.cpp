@@ -1,0 +1,200 @@
+// Calls whose values are all plain (ordinals, Boolean, floats, Int64, GUIDs
+// passed by value) go as the bytes that the values' serialisers write, both
+// ways, and reach the current proxy and implementation of their service.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/tests/OctetsEssai.h"
+#include "foundation/tests/ServiceEssai.h"
+
+namespace calvane {
+
+enum class TypeJourSimple : uint8_t { Lundi, Mardi, Mercredi };
+
+#define CALVANE_METHODES_IServiceValeursSimples(M)               \
+  M(double, Moyenne, (double, AGauche), (float, ADroite))        \
+  M(int64_t, Decaler, (int64_t, AValeur), (uint16_t, ADecalage)) \
+  M(bool, Inverser, (bool, AValeur))                             \
+  M(TGUID, Suivant, (TGUID, AGuid))                              \
+  M(TypeJourSimple, Lendemain, (TypeJourSimple, AJour))          \
+  M(void, Noter, (int8_t, AValeur), (char16_t, ACaractere))
+CALVANE_INTERFACE_INVOCABLE(IServiceValeursSimples, ::calvane::IInterface,
+                            "{3D2C1B0A-9F8E-4D7C-B6A5-948372615A0B}",
+                            CALVANE_METHODES_IServiceValeursSimples);
+CALVANE_IMPLEMENTER_INTERFACE_INVOCABLE(IServiceValeursSimples,
+                                        CALVANE_METHODES_IServiceValeursSimples)
+
+namespace {
+
+class TServiceValeursSimples : public TServiceInvocable, public virtual IServiceValeursSimples {
+  CALVANE_CLASSE(TServiceValeursSimples, TServiceInvocable)
+  CALVANE_INTERFACES(TServiceInvocable, IServiceValeursSimples)
+
+ public:
+  TServiceValeursSimples(TListeProxiesServicesInvocables& AListe, int32_t ADecalageEnPlus)
+      : TServiceInvocable(AListe), FDecalageEnPlus(ADecalageEnPlus) {}
+  double Moyenne(double AGauche, float ADroite) override { return (AGauche + ADroite) / 2; }
+  int64_t Decaler(int64_t AValeur, uint16_t ADecalage) override {
+    return AValeur << (ADecalage + FDecalageEnPlus);
+  }
+  bool Inverser(bool AValeur) override { return !AValeur; }
+  TGUID Suivant(TGUID AGuid) override {
+    ++AGuid.D4[7];
+    return AGuid;
+  }
+  TypeJourSimple Lendemain(TypeJourSimple AJour) override {
+    return static_cast<TypeJourSimple>(static_cast<uint8_t>(AJour) + 1);
+  }
+  void Noter(int8_t AValeur, char16_t ACaractere) override {
+    Notes += std::to_string(AValeur) + ":" + std::to_string(static_cast<int>(ACaractere)) + ";";
+  }
+
+  std::string Notes;
+
+ protected:
+  void DeclarerProxies() override { RecenserInterface<IServiceValeursSimples>(false, -1); }
+
+ private:
+  int32_t FDecalageEnPlus;
+};
+
+// Hands the call's bytes to the server's list and keeps both ways' bytes.
+class TInvocateurValeursSimples : public TObjetInterfacable, public virtual IInvocateurService {
+  CALVANE_CLASSE(TInvocateurValeursSimples, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IInvocateurService)
+
+ public:
+  explicit TInvocateurValeursSimples(TListeProxiesServicesInvocables& ACible) : FCible(ACible) {}
+  TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres, bool,
+                          uint32_t) override {
+    Parametres = AParametres;
+    Resultat = FCible.InvoquerViaProxy(AService, AMethode, nullptr, std::move(AParametres), {});
+    return Resultat;
+  }
+  uint32_t TypeDeClient() override { return 10; }
+  uint32_t GetAutorisationsSupplementaires() override { return 0; }
+  void SetAutorisationsSupplementaires(uint32_t) override {}
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return nullptr; }
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>) override {}
+
+  TOctets Parametres, Resultat;
+
+ private:
+  TListeProxiesServicesInvocables& FCible;
+};
+
+template <class T>
+Octets OctetsNatifs(T AValeur) {
+  Octets octets(sizeof(T));
+  std::memcpy(octets.data(), &AValeur, sizeof(T));
+  return octets;
+}
+
+class AppelValeursSimples : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EnregistrerServicesInvocables();
+    TServiceInvocable::CreerService<TServiceGestionProxies>(FServeur, nullptr);
+    FService = TServiceInvocable::CreerService<TServiceValeursSimples>(FServeur, 0);
+    FInvocateur = Creer<TInvocateurValeursSimples>(FServeur);
+    RecupererProxiesDistants(FClient, FInvocateur, nullptr);
+    FDistant = FClient.GetProxyParInterface<IServiceValeursSimples>();
+  }
+  void TearDown() override {
+    FDistant.Reset();
+    FClient.Vider();
+    FServeur.Vider();
+  }
+
+  TListeProxiesServicesInvocables FServeur, FClient;
+  TRef<TServiceValeursSimples> FService;
+  TRef<TInvocateurValeursSimples> FInvocateur;
+  TRef<IServiceValeursSimples> FDistant;
+};
+
+TEST_F(AppelValeursSimples, EachKindOfValueGoesAsItsBytesAndComesBackAsTheResultsBytes) {
+  ASSERT_TRUE(FDistant);
+  const TGUID guid = TGUID::Depuis("{01020304-0506-0708-090A-0B0C0D0E0F10}");
+  const Octets octetsGuid{0x04, 0x03, 0x02, 0x01, 0x06, 0x05, 0x08, 0x07,
+                          0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F, 0x10};
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Appel;
+    Octets Parametres, Resultat;
+  };
+  const TCas cas[] = {
+      {"Moyenne", [&] { EXPECT_DOUBLE_EQ(FDistant->Moyenne(3.0, 4.0f), 3.5); },
+       OctetsNatifs(3.0) + OctetsNatifs(4.0f), OctetsNatifs(3.5)},
+      {"Decaler", [&] { EXPECT_EQ(FDistant->Decaler(-3, 33), int64_t{-3} << 33); },
+       OctetsNatifs(int64_t{-3}) + Octets{33, 0}, OctetsNatifs(int64_t{-3} << 33)},
+      {"Inverser", [&] { EXPECT_FALSE(FDistant->Inverser(true)); }, Octets{1}, Octets{0}},
+      {"Suivant",
+       [&] {
+         TGUID attendu = guid;
+         attendu.D4[7] = 0x11;
+         EXPECT_EQ(FDistant->Suivant(guid), attendu);
+       },
+       octetsGuid, Octets(octetsGuid.begin(), octetsGuid.end() - 1) + Octets{0x11}},
+      {"Lendemain",
+       [&] { EXPECT_EQ(FDistant->Lendemain(TypeJourSimple::Mardi), TypeJourSimple::Mercredi); },
+       Octets{1}, Octets{2}},
+      {"Noter", [&] { FDistant->Noter(-2, u'é'); }, Octets{0xFE, 0xE9, 0x00}, Octets{}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (int32_t fois = 0; fois < 2; ++fois) {  // the first call and a warm one
+      c.Appel();
+      EXPECT_EQ(FInvocateur->Parametres, c.Parametres);
+      EXPECT_EQ(FInvocateur->Resultat, c.Resultat);
+    }
+  }
+  EXPECT_EQ(FService->Notes, "-2:233;-2:233;");
+}
+
+// A peer's Boolean is any byte; bytes past the parameters are not read.
+TEST_F(AppelValeursSimples, SkeletonReadsAnyByteAsABooleanAndIgnoresTrailingBytes) {
+  TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceValeursSimples::IID);
+  const int32_t inverser = 5;  // after the three slots of IInterface and two methods
+  for (const auto& [octet, attendu] :
+       {std::pair<uint8_t, uint8_t>{0x00, 1}, {0x01, 0}, {0x02, 0}, {0xFF, 0}}) {
+    EXPECT_EQ(proxy->Executer(inverser, nullptr, Octets{octet}), Octets{attendu}) << int{octet};
+  }
+  EXPECT_EQ(proxy->Executer(inverser, nullptr, Octets{0x00, 0x7F, 0x7F}), Octets{1});
+  EXPECT_THROW(proxy->Executer(inverser, nullptr, Octets{}), EReadError);
+}
+
+// The service's proxy and its implementation may be replaced between calls:
+// the next call reaches the new ones, and a removed service is refused.
+TEST_F(AppelValeursSimples, CallsReachTheServicesCurrentProxyAndImplementation) {
+  EXPECT_EQ(FDistant->Decaler(1, 4), 16);
+  TRef<IProxyServiceInvocable> proxy = FServeur.GetProxy(IServiceValeursSimples::IID);
+  TListeProxiesServicesInvocables autreListe;
+  TRef<TServiceValeursSimples> deuxieme =
+      TServiceInvocable::CreerService<TServiceValeursSimples>(autreListe, 1);
+  proxy->SetImplementation(Interroger<IInterface>(deuxieme));
+  EXPECT_EQ(FDistant->Decaler(1, 4), 32);
+
+  TRef<IProxyServiceInvocable> remplacant = autreListe.GetProxy(IServiceValeursSimples::IID);
+  TListeProxiesServicesInvocables troisiemeListe;
+  TRef<TServiceValeursSimples> troisieme =
+      TServiceInvocable::CreerService<TServiceValeursSimples>(troisiemeListe, 2);
+  remplacant->SetImplementation(Interroger<IInterface>(troisieme));
+  FServeur.SetProxy(IServiceValeursSimples::IID, remplacant);
+  EXPECT_EQ(FDistant->Decaler(1, 4), 64);
+
+  FServeur.SetProxy(IServiceValeursSimples::IID, nullptr);
+  EXPECT_THROW(FDistant->Decaler(1, 4), Exception);
+  FServeur.SetProxy(IServiceValeursSimples::IID, proxy);
+  EXPECT_EQ(FDistant->Decaler(1, 4), 32);
+  autreListe.Vider();
+  troisiemeListe.Vider();
+}
+
+}  // namespace
+}  // namespace calvane
