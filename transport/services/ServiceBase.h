@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "foundation/base/BaseXi.h"
+#include "foundation/erreurs/I_Resultat.h"
+#include "foundation/transactions/Transaction.h"
 #include "foundation/invocation/ServiceInvocable.h"
 
 namespace calvane {

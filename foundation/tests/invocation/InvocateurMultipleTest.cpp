@@ -15,8 +15,8 @@ class TAbonneEssai : public TObjetInterfacable, public virtual IEvenementEssai {
   CALVANE_INTERFACES(TObjetInterfacable, IEvenementEssai)
 
  public:
-  TAbonneEssai(std::string nom, std::vector<std::string>* journal)
-      : FNom(std::move(nom)), FJournal(journal) {}
+  TAbonneEssai(std::string ANom, std::vector<std::string>* AJournal)
+      : FNom(std::move(ANom)), FJournal(AJournal) {}
 
   void Signaler(const std::string& ATexte, int32_t& ACompteur) override {
     FJournal->push_back(FNom + ":" + ATexte);
@@ -39,13 +39,13 @@ class InvocateurMultipleInterface : public ::testing::Test {
   TRef<TAbonneEssai> FA = Creer<TAbonneEssai>("a", &FJournal);
   TRef<TAbonneEssai> FB = Creer<TAbonneEssai>("b", &FJournal);
 
-  int32_t Signaler(const std::string& texte) {
+  int32_t Signaler(const std::string& ATexte) {
     int32_t compteur = 0;
-    FInvocateur->Invocateur<IEvenementEssai>()->Signaler(texte, compteur);
+    FInvocateur->Invocateur<IEvenementEssai>()->Signaler(ATexte, compteur);
     return compteur;
   }
-  static TRef<IInterface> En(const TRef<TAbonneEssai>& a) {
-    return Interroger<IInterface>(TRef<IEvenementEssai>(a));
+  static TRef<IInterface> En(const TRef<TAbonneEssai>& AAbonne) {
+    return Interroger<IInterface>(TRef<IEvenementEssai>(AAbonne));
   }
 };
 
@@ -122,10 +122,10 @@ TEST_F(InvocateurMultipleInterface, ExposesItsDescriptionAndTheEventInterface) {
 class TCible {
  public:
   std::vector<std::string> Journal;
-  void Noter(const std::string& texte, int32_t valeur) {
-    Journal.push_back(texte + std::to_string(valeur));
+  void Noter(const std::string& ATexte, int32_t AValeur) {
+    Journal.push_back(ATexte + std::to_string(AValeur));
   }
-  void Autre(const std::string& texte, int32_t) { Journal.push_back("autre " + texte); }
+  void Autre(const std::string& ATexte, int32_t) { Journal.push_back("autre " + ATexte); }
 };
 
 using TNotification = TPtrMethode<void(const std::string&, int32_t)>;

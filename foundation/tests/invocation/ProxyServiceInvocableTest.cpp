@@ -24,17 +24,17 @@ class TInvocateurBoucle : public TObjetInterfacable, public virtual IInvocateurS
  public:
   using TCible = std::function<TOctets(const TGUID&, int32_t, const TOctets&, const TOctets&)>;
 
-  TInvocateurBoucle(TCible cible, uint32_t typeDeClient)
-      : FCible(std::move(cible)), FTypeDeClient(typeDeClient) {}
+  TInvocateurBoucle(TCible ACible, uint32_t ATypeDeClient)
+      : FCible(std::move(ACible)), FTypeDeClient(ATypeDeClient) {}
 
-  TOctets InvoquerService(const TGUID& service, int32_t methode, TOctets parametres, bool,
-                          uint32_t drapeaux) override {
-    Parametres = parametres;
-    Drapeaux = drapeaux;
+  TOctets InvoquerService(const TGUID& AService, int32_t AMethode, TOctets AParametres, bool,
+                          uint32_t ADrapeaux) override {
+    Parametres = AParametres;
+    Drapeaux = ADrapeaux;
     const TOctets annexes = FGestion ? FGestion->GetDonneesAnnexes() : TOctets{};
     TMemoryStream exception;
     try {
-      Resultat = FCible(service, methode, parametres, annexes);
+      Resultat = FCible(AService, AMethode, AParametres, annexes);
       return Resultat;
     } catch (const std::exception& e) {
       TBinaryFormatter ecriture(exception);
@@ -51,8 +51,8 @@ class TInvocateurBoucle : public TObjetInterfacable, public virtual IInvocateurS
   void SetAutorisationsSupplementaires(uint32_t) override {}
   TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
   TRef<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return FGestion; }
-  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> gestion) override {
-    FGestion = std::move(gestion);
+  void SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes> AGestion) override {
+    FGestion = std::move(AGestion);
   }
 
   TOctets Parametres, Resultat;
@@ -350,12 +350,12 @@ class TGestionAnnexes : public TObjetInterfacable, public virtual IGestionDonnee
  public:
   std::vector<std::string> Journal;
   TOctets GetDonneesAnnexes() override { return {9}; }
-  TRef<IInterface> DebutAppel(const TOctets& annexes) override {
-    Journal.push_back("debut " + std::to_string(annexes.size()));
+  TRef<IInterface> DebutAppel(const TOctets& AAnnexes) override {
+    Journal.push_back("debut " + std::to_string(AAnnexes.size()));
     return nullptr;
   }
-  void FinAppel(const TRef<IInterface>&, bool succes) override {
-    Journal.push_back(succes ? "fin succes" : "fin echec");
+  void FinAppel(const TRef<IInterface>&, bool ASucces) override {
+    Journal.push_back(ASucces ? "fin succes" : "fin echec");
   }
 };
 

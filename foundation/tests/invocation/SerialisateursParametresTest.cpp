@@ -146,8 +146,8 @@ TEST_F(SerialisateursParametres, DescriptionOfAnInterfaceByteForByte) {
   TBinaryFormatter formateur(flux);
   info->Serialiser(formateur, TFSTout::Format());
 
-  auto sansParametres = [](std::string_view nom, int32_t pile) {
-    return Chaine(nom) + Entier(pile) + Octets{0} + Entier(0) + Entier(0) + Entier(0);
+  auto sansParametres = [](std::string_view ANom, int32_t APile) {
+    return Chaine(ANom) + Entier(APile) + Octets{0} + Entier(0) + Entier(0) + Entier(0);
   };
   const Octets attendu =
       Octets{4, 3, 2, 1, 6, 5, 8, 7, 9, 10, 11, 12, 13, 14, 15, 16} + Chaine("IDescriptionEssai") +
@@ -257,7 +257,7 @@ TEST_F(SerialisateursParametres, BooleanBytesOtherThanZeroOrOneReadAsTrue) {
 
 // The description of IServiceEssai as a peer would send it, changed by `modifier`.
 TRef<TInfoServiceInvocable> DescriptionDuPair(
-    const std::function<void(TInfoServiceInvocable&)>& modifier) {
+    const std::function<void(TInfoServiceInvocable&)>& AModifier) {
   TRef<TInfoServiceInvocableAuto> locale = TInfoServiceInvocableAuto::De<IServiceEssai>();
   TMemoryStream flux;
   TBinaryFormatter ecriture(flux);
@@ -266,7 +266,7 @@ TRef<TInfoServiceInvocable> DescriptionDuPair(
   TBinaryFormatter lecture(flux);
   TRef<TInfoServiceInvocable> pair = Creer<TInfoServiceInvocable>();
   pair->Deserialiser(lecture, TFSTout::Format());
-  modifier(*pair);
+  AModifier(*pair);
   return pair;
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "foundation/objet/ConcentrateurDInterface.h"
 #include "foundation/invocation/InfoServiceInvocableAuto.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
+#include "foundation/objet/ConcentrateurDInterface.h"
 #include "foundation/tests/ServiceEssai.h"
 
 namespace calvane {
@@ -215,9 +215,9 @@ class TConcentrateurEssai : public TConcentrateurDInterface {
  public:
   std::vector<int32_t> Slots;
   void* Cible = nullptr;
-  void Invoquer(int32_t indice, const TCadreAppel& cadre) override {
-    Slots.push_back(indice);
-    if (Cible) TransmettreAppel(Cible, indice, cadre);
+  void Invoquer(int32_t AIndice, const TCadreAppel& ACadre) override {
+    Slots.push_back(AIndice);
+    if (Cible) TransmettreAppel(Cible, AIndice, ACadre);
   }
 };
 

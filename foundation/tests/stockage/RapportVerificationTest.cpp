@@ -38,8 +38,8 @@ TEST_F(RapportVerification, OptionsFindTheirReportsByNameOnlyWhenGiven) {
   EXPECT_EQ(avec->GetRapport("classes"), &classes);
   EXPECT_EQ(avec->GetRapport("inconnu"), nullptr);
   EXPECT_EQ(avec->GetRapports().size(), 2u);
-  TRapportVerificationListeNumeros double_("eleves", FBase->FEleves.get());
-  EXPECT_THROW(CreerOptionsVerification(0, {&eleves, &double_}), EListError);
+  TRapportVerificationListeNumeros doublon("eleves", FBase->FEleves.get());
+  EXPECT_THROW(CreerOptionsVerification(0, {&eleves, &doublon}), EListError);
 }
 
 TEST_F(RapportVerification, NumbersTravelAsTheIdentsOfLiveArticlesAndReadBackThroughTheContext) {

@@ -27,14 +27,18 @@ class TDonneeEssai : public TCustomRuzDonnee {
   }
   void DebuterEnvoiPartiel() override { ++Debuts; }
   void TerminerEnvoiPartiel() override { ++Fins; }
-  void AvantEcriture(TRef<IErreur>& e) override { Etape("AvantEcriture", e); }
-  void EcrireEntete(IFormatter&, TRef<IErreur>& e) override { Etape("EcrireEntete", e); }
-  void EcrireDonnees(IFormatter&, TRef<IErreur>& e) override { Etape("EcrireDonnees", e); }
-  void ApresEcriture(TRef<IErreur>& e) override { Etape("ApresEcriture", e); }
-  void AvantLecture(TRef<IErreur>& e) override { Etape("AvantLecture", e); }
-  void LireEntete(IFormatter&, TRef<IErreur>& e) override { Etape("LireEntete", e); }
-  void LireDonnees(IFormatter&, TRef<IErreur>& e) override { Etape("LireDonnees", e); }
-  void ApresLecture(TRef<IErreur>& e) override { Etape("ApresLecture", e); }
+  void AvantEcriture(TRef<IErreur>& AErreur) override { Etape("AvantEcriture", AErreur); }
+  void EcrireEntete(IFormatter&, TRef<IErreur>& AErreur) override {
+    Etape("EcrireEntete", AErreur);
+  }
+  void EcrireDonnees(IFormatter&, TRef<IErreur>& AErreur) override {
+    Etape("EcrireDonnees", AErreur);
+  }
+  void ApresEcriture(TRef<IErreur>& AErreur) override { Etape("ApresEcriture", AErreur); }
+  void AvantLecture(TRef<IErreur>& AErreur) override { Etape("AvantLecture", AErreur); }
+  void LireEntete(IFormatter&, TRef<IErreur>& AErreur) override { Etape("LireEntete", AErreur); }
+  void LireDonnees(IFormatter&, TRef<IErreur>& AErreur) override { Etape("LireDonnees", AErreur); }
+  void ApresLecture(TRef<IErreur>& AErreur) override { Etape("ApresLecture", AErreur); }
 };
 
 TEST(RuzDonnee, LateWriteErrorStillRunsEveryStepAndRaisesOnce) {

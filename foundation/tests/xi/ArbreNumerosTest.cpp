@@ -80,10 +80,11 @@ TEST(ArbreNumeros, OneDescentSearchMatchesASortedVector) {
       uint32_t valeur = 0;
       uint64_t cle = 0;
       int32_t position = -1;
-      const bool present =
-          arbre.ChercherPremierSans([](const void* ctx, uint32_t v,
-                                       uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
-                                    &cible, valeur, cle, &position);
+      const bool present = arbre.ChercherPremierSans(
+          [](const void* AContexte, uint32_t v, uint64_t) {
+            return v < *static_cast<const uint32_t*>(AContexte);
+          },
+          &cible, valeur, cle, &position);
       ASSERT_EQ(position, attendu) << "taille " << taille << ", cible " << cible;
       ASSERT_EQ(present, attendu < taille);
       if (present) {
@@ -91,10 +92,11 @@ TEST(ArbreNumeros, OneDescentSearchMatchesASortedVector) {
         ASSERT_EQ(cle, cles[static_cast<size_t>(attendu)]);
       }
       // The same answer by the positional search.
-      ASSERT_EQ(arbre.PremiereSans([](const void* ctx, int32_t, uint32_t v,
-                                      uint64_t) { return v < *static_cast<const uint32_t*>(ctx); },
-                                   &cible),
-                attendu);
+      ASSERT_EQ(
+          arbre.PremiereSans([](const void* AContexte, int32_t, uint32_t v,
+                                uint64_t) { return v < *static_cast<const uint32_t*>(AContexte); },
+                             &cible),
+          attendu);
     }
   }
 }

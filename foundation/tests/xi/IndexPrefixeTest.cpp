@@ -37,10 +37,10 @@ class TXiCle : public TXiClientServeur<TypeCle> {
   CALVANE_CLASSE(TXiCle, TXiClientServeur<TypeCle>)
 
  public:
-  TXiCle(bool unique, const std::vector<std::string>& champs)
+  TXiCle(bool AUnique, const std::vector<std::string>& AChamps)
       : FIndex(static_cast<TIndex*>(TIndexComparaison_::CreateSurChamps(
-            *this, unique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
-            TComparateurChamps::CreerDepuisChamps(champs, GetInfosChamps())))) {}
+            *this, AUnique ? TAuxDeclIndex::DeclIndexUnique() : TAuxDeclIndex::DeclIndexNonUnique(),
+            TComparateurChamps::CreerDepuisChamps(AChamps, GetInfosChamps())))) {}
 
   TIndex* FIndex;
 };
@@ -97,16 +97,16 @@ void VerifierIndex(TXiCle& AXi, TXiCle::TIndex& AIndex, const std::string& ACont
 
 // A new key for a row: far from the old one, so that a stale prefix would sort
 // it elsewhere (a text loses its first byte, which may leave it ill-formed).
-TypeCle Deplacee(TypeCle l, uint32_t AGraine) {
-  l.Entier = static_cast<int32_t>(~static_cast<uint32_t>(l.Entier) - AGraine);
-  l.Cardinal = ~l.Cardinal;
-  l.Booleen = !l.Booleen;
-  l.Mot = static_cast<uint16_t>(l.Mot ^ 0xA5A5);
-  l.Octet = static_cast<uint8_t>(~l.Octet);
-  l.Couleur = static_cast<TypeCouleur>((static_cast<int>(l.Couleur) + 1) % 3);
-  l.Texte = l.Texte.empty() ? "abcdefghij0" : l.Texte.substr(1);
-  l.Reel = -l.Reel - 1;
-  return l;
+TypeCle Deplacee(TypeCle ACle, uint32_t AGraine) {
+  ACle.Entier = static_cast<int32_t>(~static_cast<uint32_t>(ACle.Entier) - AGraine);
+  ACle.Cardinal = ~ACle.Cardinal;
+  ACle.Booleen = !ACle.Booleen;
+  ACle.Mot = static_cast<uint16_t>(ACle.Mot ^ 0xA5A5);
+  ACle.Octet = static_cast<uint8_t>(~ACle.Octet);
+  ACle.Couleur = static_cast<TypeCouleur>((static_cast<int>(ACle.Couleur) + 1) % 3);
+  ACle.Texte = ACle.Texte.empty() ? "abcdefghij0" : ACle.Texte.substr(1);
+  ACle.Reel = -ACle.Reel - 1;
+  return ACle;
 }
 
 struct TCasIndex {

@@ -5,8 +5,8 @@
 #include <map>
 #include <random>
 
-#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/serialisation/BaseComparer.h"
 #include "foundation/xi/XiGenerique.h"
 
 namespace calvane {
@@ -30,7 +30,9 @@ class TXiPersonne : public TXiClientServeur<TypePersonne> {
     FPresents = CreerIndex(false, {"Age"}, "!Sorti");
     FParAgeUniquesSortis = CreerIndexFiltre({"Age"}, &TXiPersonne::Mode);
   }
-  int32_t Mode(const TypePersonne& p) const { return p.Sorti ? modeUnique : modeNonUnique; }
+  int32_t Mode(const TypePersonne& APersonne) const {
+    return APersonne.Sorti ? modeUnique : modeNonUnique;
+  }
 
   TIndex* FParNom;
   TIndex* FParAge;
@@ -40,15 +42,15 @@ class TXiPersonne : public TXiClientServeur<TypePersonne> {
 
 class IndexXi : public ::testing::Test {
  protected:
-  uint32_t Creer(std::string nom, int32_t age = 0, bool sorti = false) {
-    return FXi->Creer(TypePersonne{0, std::move(nom), age, sorti});
+  uint32_t Creer(std::string ANom, int32_t AAge = 0, bool ASorti = false) {
+    return FXi->Creer(TypePersonne{0, std::move(ANom), AAge, ASorti});
   }
-  void Modifier(uint32_t numero, std::string nom, int32_t age, bool sorti = false) {
-    TypePersonne p = FXi->Donnees(numero);
-    p.Nom = std::move(nom);
-    p.Age = age;
-    p.Sorti = sorti;
-    FXi->Modifier(numero, p);
+  void Modifier(uint32_t ANumero, std::string ANom, int32_t AAge, bool ASorti = false) {
+    TypePersonne p = FXi->Donnees(ANumero);
+    p.Nom = std::move(ANom);
+    p.Age = AAge;
+    p.Sorti = ASorti;
+    FXi->Modifier(ANumero, p);
   }
 
   std::unique_ptr<TXiPersonne> FXi = CreerPossede<TXiPersonne>();
@@ -123,8 +125,8 @@ TEST_F(IndexXi, DeclaringUniqueNeedsTheDuplicatesGone) {
   Creer("c", 6);
   EXPECT_THROW(FXi->DeclarerIndexUnique(*FXi->FPresents), EExceptionDetectionDoublon);
   std::vector<std::vector<uint32_t>> vus;
-  FXi->DeclarerIndexUnique(*FXi->FPresents, [&](const auto& groupes) {
-    vus = groupes;
+  FXi->DeclarerIndexUnique(*FXi->FPresents, [&](const auto& AGroupes) {
+    vus = AGroupes;
     Modifier(a, "a", 4);
   });
   EXPECT_EQ(vus, (std::vector<std::vector<uint32_t>>{{1, 2}}));
@@ -236,22 +238,22 @@ TEST(IndexXiModele, RandomChangesKeepEveryIndexInOrder) {
   std::mt19937 alea(2024);
   const char* noms[] = {"Anne", "anne", "Bruno", "Chloé", "chloe", "David", "Eve", "Farid"};
   auto nom = [&] { return std::string(noms[alea() % 8]) + std::to_string(alea() % 6); };
-  auto conflitNom = [&](const std::string& n, uint32_t sauf) {
+  auto conflitNom = [&](const std::string& ANom, uint32_t ASauf) {
     for (auto& [numero, p] : modele) {
       std::string autre = p.Nom;
-      if (numero != sauf && TBaseComparer::ComparerTexte(&n, &autre) == 0) return true;
+      if (numero != ASauf && TBaseComparer::ComparerTexte(&ANom, &autre) == 0) return true;
     }
     return false;
   };
-  auto verifier = [&](TXiPersonne::TIndex* index, auto mode, auto cle) {
+  auto verifier = [&](TXiPersonne::TIndex* AIndex, auto AMode, auto ACle) {
     std::vector<uint32_t> attendu;
     for (auto& [numero, p] : modele)
-      if (mode(p) != modeNonIndexe) attendu.push_back(numero);
+      if (AMode(p) != modeNonIndexe) attendu.push_back(numero);
     std::stable_sort(attendu.begin(), attendu.end(), [&](uint32_t a, uint32_t b) {
-      int32_t r = cle(modele[a], modele[b]);
-      return r != 0 ? r < 0 : mode(modele[a]) < mode(modele[b]);
+      int32_t r = ACle(modele[a], modele[b]);
+      return r != 0 ? r < 0 : AMode(modele[a]) < AMode(modele[b]);
     });
-    ASSERT_EQ(index->ListeNumeros().Items(), attendu);
+    ASSERT_EQ(AIndex->ListeNumeros().Items(), attendu);
   };
   for (int etape = 0; etape < 8000; ++etape) {
     int choix = static_cast<int>(alea() % 20);
