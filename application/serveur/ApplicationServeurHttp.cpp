@@ -53,7 +53,6 @@
 #include "application/rapports/GestionRapportErreurService.h"
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
-#include "application/routes/PagesEspacesSansDeclaration.h"
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 #include "application/serveur/GestionMessageConsole.h"
 #include "application/serveur/HoteConsoleServeurHttp.h"
@@ -787,29 +786,22 @@ void TApplicationServeurHttp::CreerDeclarationFichiers() {
 }
 
 void TApplicationServeurHttp::CreerTraductionsEspaces() {
-  if (FDeclarationFichiers)
-    FTraductionsEspaces = CreerGestionnaireTraductionEspaces(*FDeclarationFichiers);
+  FTraductionsEspaces = CreerGestionnaireTraductionEspaces(*FDeclarationFichiers);
 }
 
 void TApplicationServeurHttp::CreerServeurEspaces() {
   TCollaborateursEspacesCalvane collaborateurs;
   TRef<TAnalyseRequeteXMLCvl> analyse = FAnalyseRequete;
   if (analyse) collaborateurs.AnalyseRequete = TRef<IAnalyseRequeteXML>(analyse.get());
-  // Without the declaration of the web-client files the pages carry no style sheet, script or
-  // texts tag; the rows of those files say so in the journal.
-  if (FDeclarationFichiers) {
-    collaborateurs.Publication = Creer<TPublicationPagesEspaces>(
-        FDeclarationFichiers.get(), FTraductionsEspaces.get(), FFichiersPublies.get());
-    collaborateurs.FichierHttpPublie = [declaration = FDeclarationFichiers.get()] {
-      return CreerTraitementFichierHttpPublie(*declaration);
-    };
-    if (FTraductionsEspaces)
-      collaborateurs.FichierTraduction = [traductions = FTraductionsEspaces.get()] {
-        return CreerTraitementFichierTraduction(*traductions);
-      };
-  } else {
-    collaborateurs.Publication = Creer<TPagesEspacesSansDeclaration>();
-  }
+  // The web client's files of rows 30, 33 and 36, made before this row.
+  collaborateurs.Publication = Creer<TPublicationPagesEspaces>(
+      FDeclarationFichiers.get(), FTraductionsEspaces.get(), FFichiersPublies.get());
+  collaborateurs.FichierHttpPublie = [declaration = FDeclarationFichiers.get()] {
+    return CreerTraitementFichierHttpPublie(*declaration);
+  };
+  collaborateurs.FichierTraduction = [traductions = FTraductionsEspaces.get()] {
+    return CreerTraitementFichierTraduction(*traductions);
+  };
   collaborateurs.DossierDonnees = DossierDonnees();
   collaborateurs.JournalEvenementsAdmin = [](const std::string& ATexte) {
     EcrireJournalAdmin("HIST", 2, ATexte);

@@ -80,13 +80,13 @@ std::string JournauxExceptions(const std::filesystem::path& ADossier) {
   return texte;
 }
 
-// One run of the server against the data server at APort: start, wait for the loaded base,
-// check it holds the subject, stop and free. Answers whether the base was loaded.
-bool ChargerUneFois(const std::string& APort, std::string& AFichierCache) {
-  TBouclePrincipale boucle;
-  auto application = CreerPossede<essai::TApplicationSansConsole>(
-      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
-  application->CreerObjets();
+// Creates and starts the application against the data server at APort, then runs its loop
+// until the base is loaded or ADelai has passed; answers the server's state machine.
+TMachineAEtatsServeurHttp* DemarrerJusquABaseChargee(essai::TApplicationSansConsole& AApplication,
+                                                     TBouclePrincipale& ABoucle,
+                                                     const std::string& APort,
+                                                     std::chrono::seconds ADelai) {
+  AApplication.CreerObjets();
   TRef<IParametresConnexionServiceNTClient> parametres =
       TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
   parametres->SetAdresse("127.0.0.1");
@@ -94,14 +94,24 @@ bool ChargerUneFois(const std::string& APort, std::string& AFichierCache) {
   TypeMotDePasseChiffre motDePasse;
   motDePasse.Creer("Secret");
   parametres->SetMotDePasse(motDePasse);
-  application->Demarrer();
+  AApplication.Demarrer();
   auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
       TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
   bool echu = false;
-  const auto minuterie =
-      boucle.DemarrerMinuterie(std::chrono::seconds(30), false, [&] { echu = true; });
-  while (!machine->EstBaseChargee() && !echu) boucle.TraiterUnMessage();
-  boucle.ArreterMinuterie(minuterie);
+  const auto minuterie = ABoucle.DemarrerMinuterie(ADelai, false, [&] { echu = true; });
+  while (!machine->EstBaseChargee() && !echu) ABoucle.TraiterUnMessage();
+  ABoucle.ArreterMinuterie(minuterie);
+  return machine;
+}
+
+// One run of the server against the data server at APort: start, wait for the loaded base,
+// check it holds the subject, stop and free. Answers whether the base was loaded.
+bool ChargerUneFois(const std::string& APort, std::string& AFichierCache) {
+  TBouclePrincipale boucle;
+  auto application = CreerPossede<essai::TApplicationSansConsole>(
+      &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  TMachineAEtatsServeurHttp* machine =
+      DemarrerJusquABaseChargee(*application, boucle, APort, std::chrono::seconds(30));
   const bool chargee = machine->EstBaseChargee();
   if (chargee) {
     const TRef<IListeRuzBases> bases = ListeRuzBases();
@@ -192,22 +202,8 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
   TBouclePrincipale boucle;
   auto application = CreerPossede<essai::TApplicationSansConsole>(
       &boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
-  application->CreerObjets();
-  TRef<IParametresConnexionServiceNTClient> parametres =
-      TSingletonDictionnaireExtensions::Extension<IParametresConnexionServiceNTClient>();
-  parametres->SetAdresse("127.0.0.1");
-  parametres->SetPort(donnees.PremiereLigne.substr(5));
-  TypeMotDePasseChiffre motDePasse;
-  motDePasse.Creer("Secret");
-  parametres->SetMotDePasse(motDePasse);
-  application->Demarrer();
-  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
-      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
-  bool echu = false;
-  const auto minuterie =
-      boucle.DemarrerMinuterie(std::chrono::seconds(60), false, [&] { echu = true; });
-  while (!machine->EstBaseChargee() && !echu) boucle.TraiterUnMessage();
-  boucle.ArreterMinuterie(minuterie);
+  TMachineAEtatsServeurHttp* machine = DemarrerJusquABaseChargee(
+      *application, boucle, donnees.PremiereLigne.substr(5), std::chrono::seconds(60));
   EXPECT_TRUE(machine->EstBaseChargee()) << JournauxExceptions(environnement.Dossier());
   if (machine->EstBaseChargee()) {
     auto* chargee = dynamic_cast<TRuzBaseMrv*>(ListeRuzBases()->GetRuzBase(0));
