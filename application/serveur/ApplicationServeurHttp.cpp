@@ -161,7 +161,7 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {28, "TMachineAEtatsServeurHttp", &A::CreerMachineAEtats},
       {29, "TInformationsMachineAEtats", &A::CreerInformationsMachineAEtats},
       {30, "TGestionnaireFichiersPubliesTrelvix", &A::CreerFichiersPublies},
-      {31, "TListeFournisseurLogStatistiques", nullptr},
+      {31, "TListeFournisseurLogStatistiques", &A::CreerListeFournisseursLog},
       {32, "TBlackListServeurHttp", &A::CreerBlackList},
       {33, "TDeclarationFichiersHttp", &A::CreerDeclarationFichiers},
       {34, "TAnalyseRequeteXMLCvl", &A::CreerAnalyseRequete},
@@ -464,6 +464,12 @@ void TApplicationServeurHttp::CreerJournalApplication() {
       "Application", true, 20, false, true, true,
       DossierDonnees() + "Journaux/ServeurHttp/Application/.log");
   FJournalApplication->SetActif(true);
+}
+
+void TApplicationServeurHttp::CreerListeFournisseursLog() {
+  FListeFournisseursLog = Creer<TListeFournisseurLogStatistiques>(DossierDonnees(), "ServeurHttp");
+  Enregistrer<IListeFournisseurLogStatistiques>("IListeFournisseurLogStatistiques",
+                                                FListeFournisseursLog);
 }
 
 void TApplicationServeurHttp::CreerBlackList() {
@@ -803,6 +809,7 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
     return CreerTraitementFichierTraduction(*traductions);
   };
   collaborateurs.DossierDonnees = DossierDonnees();
+  collaborateurs.CollecteurStatistiques = FListeFournisseursLog;
   collaborateurs.JournalEvenementsAdmin = [](const std::string& ATexte) {
     EcrireJournalAdmin("HIST", 2, ATexte);
   };

@@ -9,6 +9,7 @@
 #include "application/modele/ApplicationCommuneQuelm.h"
 #include "application/programme/CodeSortieApplication.h"
 #include "application/serveur/ConsoleAdministration.h"
+#include "http/journaux/I_FournisseurLogStatistiques.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/systeme/ServiceNTQuelm.h"
@@ -141,6 +142,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerJournalException();
   void CreerListeRuzBases();
   void CreerJournalApplication();
+  void CreerListeFournisseursLog();
   void CreerBlackList();
   void CreerStockageConnexionServeurPourMaj();
   void CreerModuleClientDonnees();
@@ -211,6 +213,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
   std::unique_ptr<TMrvGestionnaireTraductionHttp> FTraductionsEspaces;
   TRef<TAnalyseRequeteXMLCvl> FAnalyseRequete;
+  TRef<TListeFournisseurLogStatistiques> FListeFournisseursLog;
   TRef<TGestionServeurHttpCalvane> FServeurEspaces;
   TRef<TGestionPublicationServeurHttpEspacesMrv> FPublicationEspaces;
   TRef<TJournaux> FJournauxEvenements;

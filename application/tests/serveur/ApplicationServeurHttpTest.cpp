@@ -118,6 +118,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IVerificateurEnvoiOrdresSynchrones",
                                            "IMachineAEtatsClientQuelm",
                                            "IInformationsMachineAEtats",
+                                           "IListeFournisseurLogStatistiques",
                                            "IBlackListServeurHttp",
                                            "IParametresPublicationServeurHttp",
                                            "IServeurHttpEspaces",
@@ -170,6 +171,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IServeurHttpEspaces",
                                              "IParametresPublicationServeurHttp",
                                              "IBlackListServeurHttp",
+                                             "IListeFournisseurLogStatistiques",
                                              "IInformationsMachineAEtats",
                                              "IMachineAEtatsClientQuelm",
                                              "IVerificateurEnvoiOrdresSynchrones",
@@ -202,9 +204,9 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
   // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 57u);
+  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 58u);
   EXPECT_EQ(application->ComposantsAbsents().front(),
-            "Composant absent : n° 31 TListeFournisseurLogStatistiques");
+            "Composant absent : n° 40 TInstanciateurGestionRuzBaseAfficheeServeurSecondaire");
 }
 
 // A task that joins the shared task service.
@@ -257,6 +259,33 @@ TEST(ApplicationServeurHttpTest, TheGadgetManagerKeepsTheInstallationsKeyInTheDa
   }
 }
 
+// The spaces' connection and event journals feed the hosting statistics: the server's list of
+// providers holds them while the spaces' server lives, and copies their files of yesterday.
+TEST(ApplicationServeurHttpTest, TheSpacesJournalsAreTheStatisticsProvidersOfTheServer) {
+  essai::TEnvironnementServeur environnement("serveur-statistiques");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  const TRef<IListeFournisseurLogStatistiques> liste = ListeFournisseurLogStatistiques();
+  ASSERT_NE(liste, nullptr);
+  std::vector<std::string> noms;
+  for (int32_t i = 0; i < liste->GetNombre(); ++i)
+    noms.push_back(liste->GetFournisseur(i)->GetNomStatistiques());
+  EXPECT_EQ(noms, (std::vector<std::string>{"Evenements", "Connexions"}));
+
+  const std::string hier = liste->GetFournisseur(1)->GetCheminFichierStatistiques();
+  fs::create_directories(fs::path(hier).parent_path());
+  { std::ofstream(hier) << "<Connexion/>"; }
+  const fs::path destination = fs::path(application->DossierDonnees()) / "Stats";
+  liste->TransfererLogHier(destination.string() + "/");
+  EXPECT_EQ(LireFichier(
+                (destination / "ServeurHttp" / "Connexions" / fs::path(hier).filename()).string()),
+            "<Connexion/>");
+  application->LibererObjets();
+  EXPECT_EQ(ListeFournisseurLogStatistiques(), nullptr);
+}
+
 // The console's mail settings are the server's: they stay in its data folder while it runs.
 TEST(ApplicationServeurHttpTest, MailSettingsAreKeptInTheServersCommonParameterFile) {
   essai::TEnvironnementServeur environnement("serveur-smtp");
@@ -303,8 +332,9 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   ASSERT_NE(demarrage, std::string::npos) << texte;
   ASSERT_NE(manuel, std::string::npos) << texte;
   EXPECT_LT(demarrage, manuel);
-  EXPECT_NE(texte.find("Composant absent : n° 31 TListeFournisseurLogStatistiques"),
-            std::string::npos);
+  EXPECT_NE(
+      texte.find("Composant absent : n° 40 TInstanciateurGestionRuzBaseAfficheeServeurSecondaire"),
+      std::string::npos);
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
 }
 
