@@ -68,6 +68,7 @@ TBaseXi* TListeRuzBases::GetBaseXi(int32_t ARang) {
 void TListeRuzBases::SupprimerBase(int32_t ARang) {
   TypeCoupleBaseXiRuzBase* couple = Couple(ARang);
   if (!couple) return;
+  if (ARang == FRangBaseAffichee) FRangBaseAffichee = -1;
   if (FObservateur) FObservateur(ARang, nullptr);
   FPublisher.NotifierListeBases(ELB_Suppression, *couple);
   // The stored base goes first: it refers to the base object, which it does not own.

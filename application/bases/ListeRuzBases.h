@@ -70,6 +70,9 @@ struct IListeRuzBases : virtual IInterface {
   // holds one (plus one when that length is AExclu).
   virtual int32_t PremierRangLibre(int32_t AExclu) = 0;
   virtual void LibererTout() = 0;
+  // The rank of the base shown to the user, -1 for none.
+  virtual int32_t GetRangBaseAffichee() = 0;
+  virtual void SetRangBaseAffichee(int32_t ARang) = 0;
 };
 
 class TListeRuzBases : public TObjetInterfacable, public virtual IListeRuzBases {
@@ -95,6 +98,8 @@ class TListeRuzBases : public TObjetInterfacable, public virtual IListeRuzBases 
   std::string GetRepertoire(int32_t ARang) override;
   int32_t PremierRangLibre(int32_t AExclu) override;
   void LibererTout() override;
+  int32_t GetRangBaseAffichee() override { return FRangBaseAffichee; }
+  void SetRangBaseAffichee(int32_t ARang) override { FRangBaseAffichee = ARang; }
 
  private:
   TypeCoupleBaseXiRuzBase* Couple(int32_t ARang);
@@ -103,6 +108,7 @@ class TListeRuzBases : public TObjetInterfacable, public virtual IListeRuzBases 
   TRef<IInstanciateurBase> FInstanciateur;
   TObservateurListeRuzBases FObservateur;
   TPublisherListeBases FPublisher;
+  int32_t FRangBaseAffichee = -1;
 };
 
 // The list registered in the interface registry; null when none.

@@ -1,5 +1,6 @@
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 
+#include "application/bases/GestionnaireRuzBaseAffichee.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/InfosServeurConnecte.h"
@@ -292,6 +293,7 @@ void TMachineAEtatsServeurHttp::ChargerBase() {
     FRangBase = liste->PremierRangLibre(-1);
     // The list owns the image; this reference lasts the load only.
     TRef<TRuzBase> base(liste->CreerBase(FRangBase, nullptr));
+    liste->SetRangBaseAffichee(FRangBase);
     module->ChargerBaseEtParametresUtilisateurs(base, *telechargeur, 0);
   } catch (const std::exception& erreur) {
     FermerBaseAffichee();
@@ -326,7 +328,11 @@ TRuzBase* TMachineAEtatsServeurHttp::BaseAffichee() {
 void TMachineAEtatsServeurHttp::FermerBaseAffichee() {
   FBase.Reset();
   if (FRangBase < 0) return;
-  if (const TRef<IListeRuzBases> liste = ListeRuzBases()) liste->SupprimerBase(FRangBase);
+  // Closed without writing user parameters through the registered instantiator; a base it does
+  // not close (none registered, or not open) is dropped here all the same.
+  ::calvane::FermerBaseAffichee(false, nullptr);
+  if (const TRef<IListeRuzBases> liste = ListeRuzBases(); liste && liste->Existe(FRangBase))
+    liste->SupprimerBase(FRangBase);
   FRangBase = -1;
 }
 

@@ -24,7 +24,7 @@ std::string Attribut(const TNoeudXml& AElement, const char* ANom) {
   return AElement.Attribut(ANom);
 }
 
-int32_t EntierStrict(const std::string& ATexte) {
+int32_t EntierStrictParametre(const std::string& ATexte) {
   int32_t valeur = 0;
   const char* debut = ATexte.data();
   if (!ATexte.empty() && ATexte[0] == '+') ++debut;
@@ -35,12 +35,12 @@ int32_t EntierStrict(const std::string& ATexte) {
 }
 
 // A number (0 false) or "True"/"False".
-bool BooleenStrict(const std::string& ATexte) {
+bool BooleenStrictParametre(const std::string& ATexte) {
   const std::string minuscules = EnMinuscules(ATexte);
   if (minuscules == "true") return true;
   if (minuscules == "false") return false;
   try {
-    return EntierStrict(ATexte) != 0;
+    return EntierStrictParametre(ATexte) != 0;
   } catch (const EConvertError&) {
     throw EConvertError("'" + ATexte + "' n'est pas une valeur booléenne correcte");
   }
@@ -71,14 +71,14 @@ bool DeserialiserDepuisXml(const TNoeudXml& ANoeudPere, TypeParamClientSvcMaj& A
   const TNoeudXml element = Element(ANoeudPere);
   if (!element) return false;
   AParametres.OptionsMaj = {};
-  if (BooleenStrict(Attribut(element, "MajAutomatique")))
+  if (BooleenStrictParametre(Attribut(element, "MajAutomatique")))
     AParametres.OptionsMaj.Inclure(osmMajAutomatique);
-  if (BooleenStrict(Attribut(element, "MajHeureFixe")))
+  if (BooleenStrictParametre(Attribut(element, "MajHeureFixe")))
     AParametres.OptionsMaj.Inclure(osmMajHeureFixe);
-  if (BooleenStrict(Attribut(element, "MajDerniereVersion")))
+  if (BooleenStrictParametre(Attribut(element, "MajDerniereVersion")))
     AParametres.OptionsMaj.Inclure(osmDerniereVersion);
-  AParametres.HeureMaj = EntierStrict(Attribut(element, "HeureMaj"));
-  AParametres.MajDemarrage = BooleenStrict(Attribut(element, "MajDemarrage"));
+  AParametres.HeureMaj = EntierStrictParametre(Attribut(element, "HeureMaj"));
+  AParametres.MajDemarrage = BooleenStrictParametre(Attribut(element, "MajDemarrage"));
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "application/administration/GestionAdministrationADistanceServeurHttp.h"
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/administration/ServiceASAuthentification.h"
+#include "application/bases/GestionnaireRuzBaseAffichee.h"
 #include "application/bases/IdentificationBaseXiMrv.h"
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/bases/ListeRuzBases.h"
@@ -170,7 +171,8 @@ const std::vector<A::TypeComposant>& TApplicationServeurHttp::Composants() {
       {37, "TGestionServeurHttpCalvane", &A::CreerServeurEspaces},
       {38, "TParametresENT", &A::CreerParametresENT},
       {39, "TGestionPublicationServeurHttpEspacesMrv", &A::CreerPublicationEspaces},
-      {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire", nullptr},
+      {40, "TInstanciateurGestionRuzBaseAfficheeServeurSecondaire",
+       &A::CreerInstanciateurBaseAffichee},
       {41, "TParametresConnexionServiceNTClient", &A::CreerParametresConnexionServiceNT},
       {42, "TParametresServiceWebAdmin", &A::CreerParametresServiceWebAdmin},
       {43, "TParametresConnexionClientRiche", &A::CreerParametresConnexionClientRiche},
@@ -545,6 +547,13 @@ void TApplicationServeurHttp::CreerBaseUtilisateurs() {
   gestion->Construire();
   Enregistrer<IBaseUtilisateursReseau>("IBaseUtilisateursReseau",
                                        Creer<TBaseUtilisateursReseauServeur>(gestion));
+}
+
+void TApplicationServeurHttp::CreerInstanciateurBaseAffichee() {
+  Enregistrer<IInstanciateurGestionRuzBaseAffichee>(
+      "IInstanciateurGestionRuzBaseAffichee",
+      Creer<TInstanciateurGestionRuzBaseAfficheeServeurSecondaire>(
+          TRef<IIHMGestionFichier>(Creer<TIHMGestionFichierADistance>().get()), ListeRuzBases()));
 }
 
 void TApplicationServeurHttp::CreerParametresConnexionServiceNT() {
@@ -1176,6 +1185,10 @@ void TApplicationServeurHttp::Arreter() {
   TSingletonServiceNTQuelm::SetStatutArretEnCours(KEstimationArretMs);
   if (FMachine) FMachine->Arreter();
   Journaliser("Arrêt de l'application");
+  // The spaces stop listening before the base they serve is closed.
+  if (FPublicationEspaces && FPublicationEspaces->GetEstPublie())
+    FPublicationEspaces->Arreter(false);
+  FermerBaseAffichee(false, nullptr);
   if (FModuleClient) {
     try {
       FModuleClient->GetClient().Tcp().Desactiver(TypeModeDeconnexionApplicatif::MDA_Silencieux,

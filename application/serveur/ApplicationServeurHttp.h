@@ -143,6 +143,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerListeRuzBases();
   void CreerJournalApplication();
   void CreerListeFournisseursLog();
+  void CreerInstanciateurBaseAffichee();
   void CreerBlackList();
   void CreerStockageConnexionServeurPourMaj();
   void CreerModuleClientDonnees();

@@ -126,6 +126,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IGestionPublicationServeurHttpEspaces",
                                            "IGestionPublicationServeurHttpEspacesMrv",
                                            "IPublicationDesEspaces",
+                                           "IInstanciateurGestionRuzBaseAffichee",
                                            "IParametresConnexionServiceNTClient",
                                            "IGestionParametresServiceWebAdmin",
                                            "IParametresConnexionClientRiche",
@@ -164,6 +165,7 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                              "IParametresConnexionClientRiche",
                                              "IGestionParametresServiceWebAdmin",
                                              "IParametresConnexionServiceNTClient",
+                                             "IInstanciateurGestionRuzBaseAffichee",
                                              "IGestionPublicationServeurHttpEspaces",
                                              "IGestionPublicationServeurHttpEspacesMrv",
                                              "IPublicationDesEspaces",
@@ -203,10 +205,8 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
   for (const std::string& nom : ajouts) EXPECT_FALSE(nom.empty());
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IListeRuzBases>(), nullptr);
   EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IContexteExecution>(), nullptr);
-  // Every row without its component is listed, by its number.
-  EXPECT_EQ(application->ComposantsAbsents().size(), 59u - 58u);
-  EXPECT_EQ(application->ComposantsAbsents().front(),
-            "Composant absent : n° 40 TInstanciateurGestionRuzBaseAfficheeServeurSecondaire");
+  // Every row has its component.
+  EXPECT_EQ(application->ComposantsAbsents(), std::vector<std::string>{});
 }
 
 // A task that joins the shared task service.
@@ -332,9 +332,7 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   ASSERT_NE(demarrage, std::string::npos) << texte;
   ASSERT_NE(manuel, std::string::npos) << texte;
   EXPECT_LT(demarrage, manuel);
-  EXPECT_NE(
-      texte.find("Composant absent : n° 40 TInstanciateurGestionRuzBaseAfficheeServeurSecondaire"),
-      std::string::npos);
+  EXPECT_EQ(texte.find("Composant absent"), std::string::npos) << texte;
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
 }
 
