@@ -72,6 +72,8 @@ class TGestionPublicationServeurHttpEspacesMrv
   void Publier(bool APublication);
   // AParAdministrateur turns automatic publication off.
   void Arreter(bool AParAdministrateur);
+  // The portals' web service; null when the server has no ENT settings.
+  const TRef<IServiceWebENTPublication>& ServiceWebENT() const { return FServiceWebENT; }
   // The data server's link went inactive: stop, the choice unchanged.
   void SurDeconnexion() { Arreter(false); }
   // Stops the publication whenever the client's link to the data server goes inactive, until

@@ -51,6 +51,7 @@
 #include "application/parametres/RecuperateurConfiguration.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ParametresPublicationServeurHttpXCFG.h"
+#include "application/publication/ServiceWebENTServeur.h"
 #include "application/rapports/GestionRapportErreurService.h"
 #include "application/rapports/StockagePolitiqueRapportErreur.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
@@ -841,9 +842,14 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
 }
 
 void TApplicationServeurHttp::CreerPublicationEspaces() {
+  // The portals' web service exists only with ENT settings (row 38).
+  TRef<IServiceWebENTPublication> serviceWebENT;
+  if (const TRef<IGestionParametresENT> ent =
+          TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>())
+    serviceWebENT = Creer<TServiceWebENTServeur>(ent, Boucle()->Poste());
   FPublicationEspaces = Creer<TGestionPublicationServeurHttpEspacesMrv>(
       TRef<IServeurHttpEspaces>(FServeurEspaces.get()), FParametresPublication,
-      [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, nullptr,
+      [this] { return FModuleClient && FModuleClient->GetClient().TcpActif(); }, serviceWebENT,
       PersistanceParametresApplicatif(), EstLanceEnService());
   if (FModuleClient) FPublicationEspaces->SuivreClient(FModuleClient->GetClient());
   FPublicationEspaces->SetParametresCas([] {
@@ -1184,6 +1190,8 @@ void TApplicationServeurHttp::DemarrerConsole() {
 void TApplicationServeurHttp::Arreter() {
   TSingletonServiceNTQuelm::SetStatutArretEnCours(KEstimationArretMs);
   if (FMachine) FMachine->Arreter();
+  if (FPublicationEspaces && FPublicationEspaces->ServiceWebENT())
+    FPublicationEspaces->ServiceWebENT()->Arreter();
   Journaliser("Arrêt de l'application");
   // The spaces stop listening before the base they serve is closed.
   if (FPublicationEspaces && FPublicationEspaces->GetEstPublie())

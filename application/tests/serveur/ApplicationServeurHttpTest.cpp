@@ -8,6 +8,8 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
+#include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
+#include "application/publication/ServiceWebENTServeur.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
 #include "foundation/objet/DictionnaireExtensions.h"
@@ -284,6 +286,27 @@ TEST(ApplicationServeurHttpTest, TheSpacesJournalsAreTheStatisticsProvidersOfThe
             "<Connexion/>");
   application->LibererObjets();
   EXPECT_EQ(ListeFournisseurLogStatistiques(), nullptr);
+}
+
+// The spaces' publication drives the portals' web service over the server's ENT settings.
+TEST(ApplicationServeurHttpTest, ThePublicationHoldsThePortalsWebServiceOverTheEntSettings) {
+  essai::TEnvironnementServeur environnement("serveur-service-web-ent");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  auto* publication = dynamic_cast<TGestionPublicationServeurHttpEspacesMrv*>(
+      TSingletonDictionnaireExtensions::Extension<IGestionPublicationServeurHttpEspacesMrv>()
+          .get());
+  ASSERT_NE(publication, nullptr);
+  auto* service = dynamic_cast<TServiceWebENTServeur*>(publication->ServiceWebENT().get());
+  ASSERT_NE(service, nullptr);
+  const TRef<IGestionParametresENT> ent =
+      TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>();
+  ent->SetPortPriveWSENT("8095");
+  EXPECT_EQ(service->PortPrive(), "8095");
+  EXPECT_FALSE(service->Service().EnEcoute());
+  application->LibererObjets();
 }
 
 // The console's mail settings are the server's: they stay in its data folder while it runs.
