@@ -11,10 +11,6 @@ option(CALVANE_TESTS_PAR_LOTS "Run the cases of each test program in lots, one p
 set(CALVANE_CAS_PAR_LOT 40 CACHE STRING "Cases per process when CALVANE_TESTS_PAR_LOTS is on")
 
 function(calvane_enregistrer_tests target repertoire)
-  # Linked at a fixed address: a position-independent test program spends a
-  # third of its start-up applying millions of relocations (sanitized builds
-  # register and describe every global), and every case or lot starts one.
-  target_link_options(${target} PRIVATE -no-pie)
   if(NOT CALVANE_TESTS_PAR_LOTS)
     # Parametrised cases are named by their generators; the raw bytes of their
     # values would only make CTest's names unreadable.
