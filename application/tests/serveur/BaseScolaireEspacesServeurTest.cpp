@@ -85,16 +85,16 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     auto& regimes = TableDeBase<TXiRegimeSortie>(*FBase);
     if (regimes.RegimeSortieVide == 0)
       regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
-    Lea = Eleve("PETIT", "Léa");
-    Tom = Eleve("PETIT", "Tom");
-    Zoe = Eleve("MARTIN", "Zoé");
-    Paul = Responsable("DURAND");
-    Marie = Responsable("MARTIN");
-    Lier(Lea, Paul);
-    Lier(Tom, Paul);
+    FLea = Eleve("PETIT", "Léa");
+    FTom = Eleve("PETIT", "Tom");
+    FZoe = Eleve("MARTIN", "Zoé");
+    FPaul = Responsable("DURAND");
+    FMarie = Responsable("MARTIN");
+    Lier(FLea, FPaul);
+    Lier(FTom, FPaul);
     // A second link of the same pair (another kinship) lists the pupil once.
-    Lier(Tom, Paul);
-    Lier(Zoe, Marie);
+    Lier(FTom, FPaul);
+    Lier(FZoe, FMarie);
 
     auto& entreprises = TableDeBase<TXiEntreprise>(*FBase);
     TypeEntreprise entreprise = entreprises.NouvelArticle();
@@ -102,12 +102,12 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     const uint32_t acme = entreprises.Creer(entreprise);
     entreprise.RaisonSociale = "AUTRE";
     const uint32_t autre = entreprises.Creer(entreprise);
-    Jean = MaitreDeStage("JEAN", acme);
-    SansEntreprise = MaitreDeStage("SEUL", 0);
-    AutreEntreprise = MaitreDeStage("AUTRE", autre);
+    FJean = MaitreDeStage("JEAN", acme);
+    FSansEntreprise = MaitreDeStage("SEUL", 0);
+    FAutreEntreprise = MaitreDeStage("AUTRE", autre);
     auto& stages = TableDeBase<TXiStage>(*FBase);
     TypeStage stage = stages.NouvelArticle();
-    stage.NumeroEleve = Tom;
+    stage.NumeroEleve = FTom;
     stage.NumeroEntreprise = acme;
     stages.Creer(stage);
 
@@ -122,27 +122,27 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     const uint32_t profilLuc = TableDeBase<TXiAutorisationProfesseur>(*FBase).Creer(profil);
     TableDeBase<TXiStatut>(*FBase).Creer(
         TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
-    Luc = Professeur("LUC", profilLuc);
+    FLuc = Professeur("LUC", profilLuc);
     TypeAutorisationProfesseur vide =
         TableDeBase<TXiAutorisationProfesseur>(*FBase).NouvelArticle();
     vide.Libelle = "Sans droit web";
     vide.AutInternet = {};
-    Eve = Professeur("EVE", TableDeBase<TXiAutorisationProfesseur>(*FBase).Creer(vide));
+    FEve = Professeur("EVE", TableDeBase<TXiAutorisationProfesseur>(*FBase).Creer(vide));
     auto& inspecteurs = TableDeBase<TXiInspecteurPedagogique>(*FBase);
     TypeInspecteurPedagogique inspecteur = inspecteurs.NouvelArticle();
     inspecteur.Nom = "ANNE";
     inspecteur.NumeroAuthentifiant = inspecteur.NumeroAuthentifiantENT = Compte("anne");
-    Anne = inspecteurs.Creer(inspecteur);
+    FAnne = inspecteurs.Creer(inspecteur);
     auto& disciplines = TableDeBase<TXiDiscipline>(*FBase);
     const uint32_t maths = disciplines.Creer(TypeDiscipline{0, "MATHS", 0, "Mathématiques"});
     const uint32_t lettres = disciplines.Creer(TypeDiscipline{0, "LETTRES", 0, "Lettres"});
     TableDeBase<TXiRelationInspecteurDiscipline>(*FBase).Creer(
-        TypeRelationInspecteurDiscipline{0, Anne, maths});
+        TypeRelationInspecteurDiscipline{0, FAnne, maths});
     TypeRelationProfesseurDiscipline enseigne;
-    enseigne.NumeroProfesseur = Luc;
+    enseigne.NumeroProfesseur = FLuc;
     enseigne.NumeroDiscipline = maths;
     TableDeBase<TXiRelationProfesseurDiscipline>(*FBase).Creer(enseigne);
-    enseigne.NumeroProfesseur = Eve;
+    enseigne.NumeroProfesseur = FEve;
     enseigne.NumeroDiscipline = lettres;
     TableDeBase<TXiRelationProfesseurDiscipline>(*FBase).Creer(enseigne);
 
@@ -158,16 +158,16 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
     personnel.Nom = "SAM";
     personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = Compte("sam");
     personnel.NumeroAutorisation = profilSam;
-    Sam = personnels.Creer(personnel);
+    FSam = personnels.Creer(personnel);
 
     auto& licences = TableDeBase<TXiRelationIManuelProprietaire>(*FBase);
     TypeRelationIManuelProprietaire licence;
     licence.GenreProprietaire = PIM_Eleve;
-    licence.NumeroProprietaire = Lea;
+    licence.NumeroProprietaire = FLea;
     licences.Creer(licence);
     // A teacher's licence under Tom's row number is not Tom's.
     licence.GenreProprietaire = PIM_Professeur;
-    licence.NumeroProprietaire = Tom;
+    licence.NumeroProprietaire = FTom;
     licences.Creer(licence);
 
     auto& publication = TableDeBase<TXiPublicationSurInternet>(*FBase);
@@ -240,24 +240,24 @@ class BaseScolaireEspacesServeurControles : public ::testing::Test {
   bool FMessagerie = true;
   TRef<TBaseScolaireEspacesServeur> FEspaces =
       Creer<TBaseScolaireEspacesServeur>(*FBase, [this] { return FMessagerie; });
-  uint32_t Lea = 0, Tom = 0, Zoe = 0, Paul = 0, Marie = 0;
-  uint32_t Jean = 0, SansEntreprise = 0, AutreEntreprise = 0;
-  uint32_t Luc = 0, Eve = 0, Anne = 0, Sam = 0;
+  uint32_t FLea = 0, FTom = 0, FZoe = 0, FPaul = 0, FMarie = 0;
+  uint32_t FJean = 0, FSansEntreprise = 0, FAutreEntreprise = 0;
+  uint32_t FLuc = 0, FEve = 0, FAnne = 0, FSam = 0;
 };
 
 TEST_F(BaseScolaireEspacesServeurControles,
        AParentSeesHisChildrenOnlyAndATutorThePupilsOfHisCompany) {
-  EXPECT_EQ(Creer<TRequetesEspacesBase>(*FBase)->ElevesDeResponsable(Paul),
-            (std::vector<uint32_t>{Lea, Tom}));
+  EXPECT_EQ(Creer<TRequetesEspacesBase>(*FBase)->ElevesDeResponsable(FPaul),
+            (std::vector<uint32_t>{FLea, FTom}));
   EXPECT_EQ(Creer<TRequetesEspacesBase>(*FBase)->ElevesDeResponsable(0), std::vector<uint32_t>{});
   struct Cas {
     uint32_t Eleve;
     uint32_t Responsable;
     bool Vu;
   };
-  for (const Cas& c : {Cas{Lea, Paul, true}, Cas{Tom, Paul, true}, Cas{Zoe, Paul, false},
-                       Cas{Zoe, Marie, true}, Cas{Lea, Marie, false}, Cas{0, Paul, false},
-                       Cas{Lea, 0, false}, Cas{Lea, Paul + 1000, false}})
+  for (const Cas& c : {Cas{FLea, FPaul, true}, Cas{FTom, FPaul, true}, Cas{FZoe, FPaul, false},
+                       Cas{FZoe, FMarie, true}, Cas{FLea, FMarie, false}, Cas{0, FPaul, false},
+                       Cas{FLea, 0, false}, Cas{FLea, FPaul + 1000, false}})
     EXPECT_EQ(FEspaces->EstEleveDuResponsable(c.Eleve, c.Responsable), c.Vu)
         << c.Eleve << " " << c.Responsable;
   struct CasStage {
@@ -266,32 +266,33 @@ TEST_F(BaseScolaireEspacesServeurControles,
     bool Vu;
   };
   for (const CasStage& c :
-       {CasStage{Tom, Jean, true}, CasStage{Lea, Jean, false},
-        CasStage{Tom, AutreEntreprise, false}, CasStage{Tom, SansEntreprise, false},
-        CasStage{Tom, Jean + 1000, false}})
+       {CasStage{FTom, FJean, true}, CasStage{FLea, FJean, false},
+        CasStage{FTom, FAutreEntreprise, false}, CasStage{FTom, FSansEntreprise, false},
+        CasStage{FTom, FJean + 1000, false}})
     EXPECT_EQ(FEspaces->EleveEnStageAvecMaitreDeStage(c.Eleve, c.Maitre), c.Vu)
         << c.Eleve << " " << c.Maitre;
-  EXPECT_TRUE(FEspaces->InspecteurVoitProfesseur(Anne, Luc));
-  EXPECT_FALSE(FEspaces->InspecteurVoitProfesseur(Anne, Eve));
-  EXPECT_FALSE(FEspaces->InspecteurVoitProfesseur(Anne + 1000, Luc));
+  EXPECT_TRUE(FEspaces->InspecteurVoitProfesseur(FAnne, FLuc));
+  EXPECT_FALSE(FEspaces->InspecteurVoitProfesseur(FAnne, FEve));
+  EXPECT_FALSE(FEspaces->InspecteurVoitProfesseur(FAnne + 1000, FLuc));
 }
 
 TEST_F(BaseScolaireEspacesServeurControles, WebRightsComeFromTheWebPartOfTheProfiles) {
-  const TypeAutorisationModeEnseignant* luc = FEspaces->AutorisationsInternetProfesseur(Luc);
+  const TypeAutorisationModeEnseignant* luc = FEspaces->AutorisationsInternetProfesseur(FLuc);
   ASSERT_NE(luc, nullptr);
   EXPECT_TRUE(luc->AccesNotesEtDevoirs);
   EXPECT_FALSE(luc->AutRencontres.SaisieDesiderataProfMesRencontres);
-  const TypeAutorisationModeEnseignant* eve = FEspaces->AutorisationsInternetProfesseur(Eve);
+  const TypeAutorisationModeEnseignant* eve = FEspaces->AutorisationsInternetProfesseur(FEve);
   ASSERT_NE(eve, nullptr);
   EXPECT_FALSE(eve->AccesNotesEtDevoirs);
-  EXPECT_EQ(FEspaces->AutorisationsInternetProfesseur(Luc + 1000), nullptr);
+  EXPECT_EQ(FEspaces->AutorisationsInternetProfesseur(FLuc + 1000), nullptr);
 
   using D = TypeDroitSaisiePersonnelHttp;
-  EXPECT_TRUE(FEspaces->DroitInternetPersonnel(Sam, D::AutVieEtablissement_AutoriserSaisieAgendas));
-  EXPECT_FALSE(FEspaces->DroitInternetPersonnel(Sam, D::AutAbsence_AutoriserSaisie_Suivi));
-  EXPECT_FALSE(FEspaces->DroitInternetPersonnel(Sam, D::AutInfos_ModifierFichePersonnel));
+  EXPECT_TRUE(
+      FEspaces->DroitInternetPersonnel(FSam, D::AutVieEtablissement_AutoriserSaisieAgendas));
+  EXPECT_FALSE(FEspaces->DroitInternetPersonnel(FSam, D::AutAbsence_AutoriserSaisie_Suivi));
+  EXPECT_FALSE(FEspaces->DroitInternetPersonnel(FSam, D::AutInfos_ModifierFichePersonnel));
   EXPECT_FALSE(
-      FEspaces->DroitInternetPersonnel(Sam + 1000, D::AutVieEtablissement_AutoriserSaisieAgendas));
+      FEspaces->DroitInternetPersonnel(FSam + 1000, D::AutVieEtablissement_AutoriserSaisieAgendas));
 
   struct Cas {
     uint32_t Numero;
@@ -300,11 +301,11 @@ TEST_F(BaseScolaireEspacesServeurControles, WebRightsComeFromTheWebPartOfTheProf
     bool Creneaux;
     bool Rencontres;
   };
-  for (const Cas& c : {Cas{Luc, GenreMembreHttp_Enseignant, false, true, true},
-                       Cas{Eve, GenreMembreHttp_Enseignant, false, false, false},
-                       Cas{Paul, GenreMembreHttp_Responsable, true, false, true},
-                       Cas{Lea, GenreMembreHttp_Eleve, false, false, false},
-                       Cas{Sam, GenreMembreHttp_Personnel, false, false, false}}) {
+  for (const Cas& c : {Cas{FLuc, GenreMembreHttp_Enseignant, false, true, true},
+                       Cas{FEve, GenreMembreHttp_Enseignant, false, false, false},
+                       Cas{FPaul, GenreMembreHttp_Responsable, true, false, true},
+                       Cas{FLea, GenreMembreHttp_Eleve, false, false, false},
+                       Cas{FSam, GenreMembreHttp_Personnel, false, false, false}}) {
     EXPECT_EQ(FEspaces->RencontreDesiderataAutorise(c.Numero, c.Genre), c.Desiderata)
         << c.Numero << " " << int{c.Genre};
     EXPECT_EQ(FEspaces->ReservationCreneauxLibresAutorisee(c.Numero, c.Genre), c.Creneaux)
@@ -315,8 +316,8 @@ TEST_F(BaseScolaireEspacesServeurControles, WebRightsComeFromTheWebPartOfTheProf
 }
 
 TEST_F(BaseScolaireEspacesServeurControles, TextbooksAndPasswordRecovery) {
-  EXPECT_TRUE(FEspaces->EleveAvecManuelNumerique(Lea));
-  EXPECT_FALSE(FEspaces->EleveAvecManuelNumerique(Tom));
+  EXPECT_TRUE(FEspaces->EleveAvecManuelNumerique(FLea));
+  EXPECT_FALSE(FEspaces->EleveAvecManuelNumerique(FTom));
   EXPECT_FALSE(FEspaces->EleveAvecManuelNumerique(0));
 
   using G = TypeGenreEspace;

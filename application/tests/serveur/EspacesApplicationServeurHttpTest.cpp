@@ -44,6 +44,7 @@
 #include "sessions/espaces/TypeGenreOngletInternet.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/tests/ClientEssai.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
