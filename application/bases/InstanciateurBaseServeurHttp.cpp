@@ -1,6 +1,10 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 
+#include "application/messages/GestionMessageALireClient.h"
+#include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
 #include "application/options/OptionsWrapperMorvex.h"
+#include "application/parametres/AlerteurFinENTSansCAS.h"
+#include "application/parametres/SynchronisateurXCFGBaseXiParametresENT.h"
 #include "application/telechargement/GestionCacheRuzBase.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
@@ -69,6 +73,21 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   if (const TRef<IGestionCacheRuzBase> cache =
           TSingletonDictionnaireExtensions::Extension<IGestionCacheRuzBase>())
     cache->Surveiller(*image);
+  // The base's companions of the ENT settings: its CAS export record follows the server's CAS
+  // choice, and the administrators are warned each month while portals without CAS are served.
+  if (const TRef<IGestionParametresENT> ent =
+          TSingletonDictionnaireExtensions::Extension<IGestionParametresENT>()) {
+    base->AttacherObjet(
+        TSynchronisateurXCFGBaseXiParametresENT::ClasseStatique(),
+        CreerPossede<TSynchronisateurXCFGBaseXiParametresENT>(*base, ent, *image).release(), true);
+    base->AttacherObjet(
+        TAlerteurFinENTSansCAS::ClasseStatique(),
+        CreerPossede<TAlerteurFinENTSansCAS>(
+            ent, TSingletonDictionnaireExtensions::Extension<IGestionMessageALireClient>(), *image,
+            OptionsCommunProduitsServeurHttp().DebugAlerteFinENTsansCAS)
+            .release(),
+        true);
+  }
   ABaseXi = std::move(base);
   ARuzBase = image;
 }

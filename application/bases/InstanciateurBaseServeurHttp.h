@@ -3,7 +3,8 @@
 // Makes the school base that the server downloads and its stored image, at
 // this program's version: every stored table of the school base, the school
 // base file formats, the base cache that follows the image when one is
-// registered, and a journal line for each event of the image.
+// registered, a journal line for each event of the image, and, when the ENT settings are
+// registered, the base's two companions of those settings.
 
 #include <functional>
 #include <string>

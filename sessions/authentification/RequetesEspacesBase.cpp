@@ -1,13 +1,17 @@
 #include "sessions/authentification/RequetesEspacesBase.h"
 
+#include <algorithm>
+
 #include "foundation/base/BaseXi.h"
 #include "foundation/texte/ChaineRessource.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/notes/HttpChaineNote.h"
 
@@ -136,8 +140,20 @@ uint32_t TRequetesEspacesBase::OptionsGenerationMotDePasse() {
                        : 0;
 }
 
-std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t) {
-  return {};
+std::vector<uint32_t> TRequetesEspacesBase::ElevesDeResponsable(uint32_t AResponsable) {
+  std::vector<uint32_t> eleves;
+  auto* relations = TableEspacesBase<TXiRelationEleveResponsable>(FBase);
+  auto* tableEleves = TableEspacesBase<TXiEleve>(FBase);
+  if (AResponsable == 0 || !relations || !tableEleves) return eleves;
+  for (uint32_t numero : *relations) {
+    const TypeRelationEleveResponsable& relation = relations->Donnees(numero);
+    if (relation.NumeroResponsable != AResponsable ||
+        !tableEleves->ArticleExiste(relation.NumeroEleve) ||
+        std::find(eleves.begin(), eleves.end(), relation.NumeroEleve) != eleves.end())
+      continue;
+    eleves.push_back(relation.NumeroEleve);
+  }
+  return eleves;
 }
 
 bool TRequetesEspacesBase::ClassePublieBrevet(uint32_t) {

@@ -6,8 +6,13 @@
 
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 #include "application/options/OptionsWrapperMorvex.h"
+#include "application/parametres/AlerteurFinENTSansCAS.h"
+#include "application/parametres/ParametresENT.h"
+#include "application/parametres/SynchronisateurXCFGBaseXiParametresENT.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/stockage/RuzBase.h"
+#include "http/tests/PersistanceMemoire.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 
@@ -69,6 +74,27 @@ TEST(InstanciateurBaseServeurHttpDebug, TheBasesErrorsReachTheServersJournalWhen
     image.Reset();
     base.reset();
   }
+}
+
+TEST(InstanciateurBaseServeurHttpENT, ABaseGetsTheCompanionsOfTheENTSettingsOnceTheyExist) {
+  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+  auto compagnons = [&instanciateur] {
+    std::unique_ptr<TBaseXi> base;
+    TRef<TRuzBase> image;
+    instanciateur.InstancierBase(1, base, image);
+    const int nombre =
+        (base->ObjetAttache(TSynchronisateurXCFGBaseXiParametresENT::ClasseStatique()) != nullptr) +
+        (base->ObjetAttache(TAlerteurFinENTSansCAS::ClasseStatique()) != nullptr);
+    image.Reset();
+    base.reset();
+    return nombre;
+  };
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+  EXPECT_EQ(compagnons(), 0);
+  TSingletonDictionnaireExtensions::Ajouter<IGestionParametresENT>(Creer<TParametresENT>(
+      Creer<TPersistanceMemoire>(), [] { return std::string("https://lycee.fr"); }, false));
+  EXPECT_EQ(compagnons(), 2);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
 }
 
 }  // namespace

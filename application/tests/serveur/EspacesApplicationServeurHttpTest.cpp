@@ -18,6 +18,7 @@
 
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
+#include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
@@ -27,6 +28,7 @@
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "http/espaces/Type_HttpErreurRequete.h"
 #include "platform/httpapi/ClientHttpSimple.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/ProgrammeEnfant.h"
@@ -35,9 +37,14 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/tests/ClientEssai.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/InformationApplication.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/cadre/RuzFormattersMrv.h"
@@ -51,9 +58,12 @@ constexpr const char* kLoginEleve = "lea.petit";
 constexpr const char* kMotDePasseEleve = "Secret1";
 // The key of the challenge: the login as the account compares it (lower case), then the password.
 constexpr const char* kCleEleve = "lea.petitSecret1";
+constexpr const char* kLoginParent = "paul.petit";
+constexpr const char* kCleParent = "paul.petitSecret2";
 
-// A published school base: its settings, the pupils' space published with a few tabs, and one
-// pupil with a login account.
+// A published school base: its settings, the pupils' space published with a few tabs and the
+// parents' space with the absences and account tabs; the pupil Léa with a login account, her
+// father Paul with his, and Zoé MARTIN of another family.
 void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path& AFichier) {
   std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
   base->ReinitialiserParametres();
@@ -71,24 +81,47 @@ void EcrireBaseEspaces(const TypeVersion& AVersion, const std::filesystem::path&
   };
   const uint32_t onglets = noeud(noeud(0, "Espace", Espace_Eleve), "Onglet", 0);
   for (uint32_t onglet : {7, 12, 16}) noeud(onglets, "Onglet", onglet);
+  const uint32_t ongletsParents = noeud(noeud(0, "Espace", Espace_Parent), "Onglet", 0);
+  for (TypeGenreOngletInternet onglet :
+       {TypeGenreOngletInternet::Onglet_Absences, TypeGenreOngletInternet::Onglet_Compte})
+    noeud(ongletsParents, "Onglet", static_cast<uint32_t>(onglet));
 
   auto& comptes = TableDeBase<TXiAuthentifiant>(*base);
-  TypeAuthentifiant compte = comptes.NouvelArticle();
-  compte.GenreConnexion = GConnex_Eleves;
-  compte.Login.Creer(kLoginEleve);
-  compte.Login.FModeComparaison = 3;
-  compte.MotDePasse.Creer(kMotDePasseEleve);
-  const uint32_t numeroCompte = comptes.Creer(compte);
+  auto creerCompte = [&comptes](TypeGenreConnexion AGenre, const char* ALogin,
+                                const char* AMotDePasse) {
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.GenreConnexion = AGenre;
+    compte.Login.Creer(ALogin);
+    compte.Login.FModeComparaison = 3;
+    compte.MotDePasse.Creer(AMotDePasse);
+    return comptes.Creer(compte);
+  };
   auto& regimes = TableDeBase<TXiRegimeSortie>(*base);
   if (regimes.RegimeSortieVide == 0)
     regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
   auto& eleves = TableDeBase<TXiEleve>(*base);
-  TypeEleve eleve = eleves.NouvelArticle();
-  eleve.Nom = "PETIT";
-  eleve.Prenom = "Léa";
-  eleve.NumeroAuthentifiant = numeroCompte;
-  eleve.NumeroAuthentifiantENT = numeroCompte;
-  eleves.Creer(eleve);
+  auto creerEleve = [&eleves](const char* ANom, const char* APrenom, uint32_t ACompte) {
+    TypeEleve eleve = eleves.NouvelArticle();
+    eleve.Nom = ANom;
+    eleve.Prenom = APrenom;
+    eleve.NumeroAuthentifiant = ACompte;
+    eleve.NumeroAuthentifiantENT = ACompte;
+    return eleves.Creer(eleve);
+  };
+  const uint32_t lea =
+      creerEleve("PETIT", "Léa", creerCompte(GConnex_Eleves, kLoginEleve, kMotDePasseEleve));
+  creerEleve("MARTIN", "Zoé", creerCompte(GConnex_Eleves, "zoe.martin", "Secret3"));
+  auto& responsables = TableDeBase<TXiResponsable>(*base);
+  TypeResponsable responsable = responsables.NouvelArticle();
+  responsable.Nom = "PETIT";
+  responsable.Prenoms = "Paul";
+  responsable.NumeroAuthentifiant = responsable.NumeroAuthentifiantENT =
+      creerCompte(GConnex_Resp, kLoginParent, "Secret2");
+  TypeRelationEleveResponsable relation;
+  relation.NumeroEleve = lea;
+  relation.NumeroResponsable = responsables.Creer(responsable);
+  relation.AccesEspaceParents = true;
+  TableDeBase<TXiRelationEleveResponsable>(*base).Creer(relation);
 
   TMemoryStream flux;
   EcrireImageBase(*image, flux);
@@ -126,11 +159,23 @@ std::string UuidDePage(const std::string& AModulo, const std::string& AExposant,
 }
 
 // The challenge deciphered under the user's key: its odd positions, enciphered again.
-std::string ReponseAuChallenge(const std::string& AChallenge, const std::string& AVecteur) {
-  const std::string entrelace = TClientEssai::Dechiffrer(AChallenge, kCleEleve, AVecteur);
+std::string ReponseAuChallenge(const std::string& AChallenge, const std::string& AVecteur,
+                               const std::string& ACle = kCleEleve) {
+  const std::string entrelace = TClientEssai::Dechiffrer(AChallenge, ACle, AVecteur);
   std::string clair;
   for (size_t i = 0; i < entrelace.size(); i += 2) clair += entrelace[i];
-  return TClientEssai::Chiffrer(clair, kCleEleve, AVecteur);
+  return TClientEssai::Chiffrer(clair, ACle, AVecteur);
+}
+
+// What the server's journals under AFolder hold, every file one after the other.
+std::string TexteJournaux(const std::filesystem::path& ADossier) {
+  std::string texte;
+  for (const auto& entree : std::filesystem::recursive_directory_iterator(ADossier))
+    if (entree.is_regular_file()) {
+      std::ifstream fichier(entree.path());
+      texte.append(std::istreambuf_iterator<char>(fichier), {});
+    }
+  return texte;
 }
 
 std::string Capture(const std::string& ATexte, const std::string& AMotif) {
@@ -154,6 +199,7 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     FDonneesLance = true;
     ASSERT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
 
+    OptionsCommunProduitsServeurHttp().ChiffrementNumeroRessource = !FNumerosEnClair;
     FApplication = CreerPossede<essai::TApplicationSansConsole>(
         &FBoucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
     FApplication->CreerObjets();
@@ -187,6 +233,9 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     FBoucle.ArreterMinuterie(minuterie);
     ASSERT_TRUE(machine->EstBaseChargee());
     ASSERT_TRUE(FPublication->GetEstPublie());
+    ASSERT_NE(machine->BaseAffichee(), nullptr);
+    FBaseServeur = machine->BaseAffichee()->GetBaseXi();
+    ASSERT_NE(FBaseServeur, nullptr);
     auto* serveur = dynamic_cast<TGestionServeurHttpCalvane*>(
         TSingletonDictionnaireExtensions::Extension<IServeurHttpEspaces>().get());
     ASSERT_NE(serveur, nullptr);
@@ -200,6 +249,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     if (FApplication) FApplication->LibererObjets();
     FApplication.reset();
     if (FDonneesLance) TerminerProgramme(FDonnees.Processus);
+    OptionsCommunProduitsServeurHttp().ChiffrementNumeroRessource =
+        TypeOptionsCommunProduitsServeurHttp{}.ChiffrementNumeroRessource;
   }
 
   // Runs the browser on its own thread while the main loop serves it.
@@ -233,25 +284,33 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return client.LireReponse();
   }
 
-  // One named call: its deciphered data; the counter moves by two.
-  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
-                              const boost::json::object& ADonnees) {
+  // One named call: the root of the reply as it comes; the counter moves by two.
+  boost::json::object AppelerSansDechiffrer(TClientEssai& ANavigateur, const std::string& ANom,
+                                            const boost::json::object& ADonnees) {
     const std::string corps = ANavigateur.Corps(ANom, ADonnees, ANavigateur.Cle);
     const TReponseClientHttp reponse =
         Requete("POST", "/calvane" + ANavigateur.Chemin(ANavigateur.Cle), corps);
     if (reponse.Statut != 200) throw std::runtime_error(ANom + ": " + reponse.Raison);
-    boost::json::object racine = boost::json::parse(reponse.Corps).as_object();
     ANavigateur.Compteur += 2;
-    if (!racine.contains("donneesSec")) throw std::runtime_error(ANom + ": " + reponse.Corps);
+    return boost::json::parse(reponse.Corps).as_object();
+  }
+
+  // One named call: its deciphered data.
+  boost::json::object Appeler(TClientEssai& ANavigateur, const std::string& ANom,
+                              const boost::json::object& ADonnees) {
+    boost::json::object racine = AppelerSansDechiffrer(ANavigateur, ANom, ADonnees);
+    if (!racine.contains("donneesSec"))
+      throw std::runtime_error(ANom + ": " + boost::json::serialize(racine));
     return boost::json::parse(TClientEssai::Dechiffrer(
                                   std::string(racine["donneesSec"].as_string()), ANavigateur.Cle,
                                   ANavigateur.Vecteur, ANavigateur.Compression))
         .as_object();
   }
 
-  // The pupils' page, then the first call with the vector under the page's public key.
-  boost::json::object Ouvrir(TClientEssai& ANavigateur, const std::string& AVecteur) {
-    const TReponseClientHttp page = Requete("GET", "/calvane/eleve.html");
+  // The space's page, then the first call with the vector under the page's public key.
+  boost::json::object Ouvrir(TClientEssai& ANavigateur, const std::string& AVecteur,
+                             const std::string& APage = "eleve.html") {
+    const TReponseClientHttp page = Requete("GET", "/calvane/" + APage);
     if (page.Statut != 200) throw std::runtime_error("page: " + page.Raison);
     ANavigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:([0-9]+)")));
     boost::json::object premier;
@@ -270,6 +329,52 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
         .as_object();
   }
 
+  // The space's page, the login and the answer to the challenge; the browser then holds the
+  // session's key. The reply of the login.
+  boost::json::object SeConnecter(TClientEssai& ANavigateur, const std::string& APage,
+                                  const std::string& ALogin, const std::string& ACle) {
+    Ouvrir(ANavigateur, "VecteurNavigateu", APage);
+    boost::json::object identification;
+    identification["Identifiant"] = ALogin;
+    identification["PourENT"] = false;
+    boost::json::object identifie = Appeler(ANavigateur, "Identification", identification);
+    if (!identifie.contains("Challenge"))
+      throw std::runtime_error("identification: " + boost::json::serialize(identifie));
+    boost::json::object reponse;
+    reponse["Challenge"] = ReponseAuChallenge(std::string(identifie.at("Challenge").as_string()),
+                                              ANavigateur.Vecteur, ACle);
+    boost::json::object authentifie = Appeler(ANavigateur, "Authentification", reponse);
+    if (!authentifie.contains("Cle"))
+      throw std::runtime_error("authentification: " + boost::json::serialize(authentifie));
+    ANavigateur.Cle = TClientEssai::Dechiffrer(std::string(authentifie.at("Cle").as_string()), ACle,
+                                               ANavigateur.Vecteur);
+    return authentifie;
+  }
+
+  // The row of the loaded base's pupil of that name.
+  uint32_t EleveDuServeur(const std::string& ANom) {
+    auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
+    for (uint32_t numero : eleves)
+      if (eleves.Donnees(numero).Nom == ANom) return numero;
+    return 0;
+  }
+
+  // A write of the parents' space signed with the member and the tab.
+  static boost::json::object SaisieSignee(uint32_t AMembre, TypeGenreOngletInternet AOnglet) {
+    boost::json::object membre;
+    membre["N"] = std::to_string(AMembre);
+    membre["G"] = GenreMembreHttp_Eleve;
+    boost::json::object signature;
+    signature["membre"] = std::move(membre);
+    signature["onglet"] = static_cast<int64_t>(AOnglet);
+    boost::json::object donnees;
+    donnees["_Signature_"] = std::move(signature);
+    donnees["donnees"] = boost::json::object();
+    return donnees;
+  }
+
+  // The session's numbers travel in clear, so that a browser may name any row.
+  bool FNumerosEnClair = false;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
   TProgrammeEnfant FDonnees;
   bool FDonneesLance = false;
@@ -278,6 +383,14 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   bool FDemarree = false;
   TGestionPublicationServeurHttpEspacesMrv* FPublication = nullptr;
   uint16_t FPort = 0;
+  TBaseXi* FBaseServeur = nullptr;
+};
+
+// A server whose sessions do not encipher row numbers: what a browser names is what the
+// controls see.
+class EspacesApplicationServeurHttpNumerosEnClair : public EspacesApplicationServeurHttp {
+ protected:
+  EspacesApplicationServeurHttpNumerosEnClair() { FNumerosEnClair = true; }
 };
 
 TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRootRedirects) {
@@ -297,10 +410,10 @@ TEST_F(EspacesApplicationServeurHttp, TheLoadedBasesSpacesArePublishedAndTheirRo
     EXPECT_EQ(page.Corps.find("sCrA"), std::string::npos);
     EXPECT_EQ(page.Corps.find("sCoA"), std::string::npos);
   });
-  // The space of the pupils is published in the base, the teachers' is not.
+  // The spaces of the parents and pupils are published in the base, the teachers' is not.
   EXPECT_TRUE(FPublication->EspacePublie(Espace_Eleve));
   EXPECT_FALSE(FPublication->EspacePublie(Espace_Professeur));
-  EXPECT_EQ(FPublication->EspacesPublies(), std::vector<uint32_t>{Espace_Eleve});
+  EXPECT_EQ(FPublication->EspacesPublies(), (std::vector<uint32_t>{Espace_Parent, Espace_Eleve}));
 }
 
 TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSessions) {
@@ -355,6 +468,82 @@ TEST_F(EspacesApplicationServeurHttp, LosingTheDataServerStopsThePublicationButK
   FBoucle.ArreterMinuterie(minuterie);
   EXPECT_FALSE(FPublication->GetEstPublie());
   EXPECT_TRUE(FPublication->GetPublicationAutomatique());
+}
+
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
+       AParentNamingAnotherFamilysPupilIsRefusedAndKeepsHisSession) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  const uint32_t zoe = EleveDuServeur("MARTIN");
+  ASSERT_NE(lea, 0u);
+  ASSERT_NE(zoe, 0u);
+  boost::json::object autreFamille, sonEnfant;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    const boost::json::object connexion =
+        SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    // The parent's set-up lists his child, so that the login gets through.
+    EXPECT_NE(boost::json::serialize(connexion).find("listeRessources"), std::string::npos)
+        << boost::json::serialize(connexion);
+    autreFamille = Appeler(navigateur, "SaisieVieScolaire",
+                           SaisieSignee(zoe, TypeGenreOngletInternet::Onglet_Absences));
+    // The session goes on: the same write for his own child passes the controls.
+    sonEnfant = Appeler(navigateur, "SaisieVieScolaire",
+                        SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+  });
+  ASSERT_TRUE(autreFamille.contains("_Signature_")) << boost::json::serialize(autreFamille);
+  EXPECT_EQ(autreFamille.at("_Signature_").at("Erreur"), true);
+  EXPECT_EQ(autreFamille.at("_Signature_").at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  // The session answered the next call, and its controls let it through to the write itself.
+  const boost::json::object* signature =
+      sonEnfant.if_contains("_Signature_") ? sonEnfant.at("_Signature_").if_object() : nullptr;
+  EXPECT_EQ(sonEnfant.at("nom"), "SaisieVieScolaire");
+  EXPECT_TRUE(!signature || !signature->contains("MessageErreur"))
+      << boost::json::serialize(sonEnfant);
+  EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
+                .find("EExceptionSecuriteHttp - TControleSecuriteSignatureXml"),
+            std::string::npos);
+}
+
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair,
+       AnAuthenticatedCallWithoutSignatureIsRefusedWithItsReasonJournalled) {
+  boost::json::object sansSignature;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    boost::json::object donnees;
+    donnees["donnees"] = boost::json::object();
+    sansSignature = Appeler(navigateur, "SaisieVieScolaire", donnees);
+  });
+  ASSERT_TRUE(sansSignature.contains("_Signature_")) << boost::json::serialize(sansSignature);
+  EXPECT_EQ(sansSignature.at("_Signature_").at("MessageErreur"),
+            "Vos droits sont insuffisants pour effectuer cette opération.");
+  EXPECT_NE(TexteJournaux(std::filesystem::path(FApplication->DossierDonnees()) / "Journaux")
+                .find("TControleSecuriteSignatureXml - Manque le noeud signature sur requete "
+                      "authentifiée"),
+            std::string::npos);
+}
+
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, ATabOutsideTheSessionsSetEndsTheSession) {
+  const uint32_t lea = EleveDuServeur("PETIT");
+  boost::json::object horsOnglets, ensuite;
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    // The medical tab is not published for the parents.
+    horsOnglets =
+        AppelerSansDechiffrer(navigateur, "SaisieInfoMedicales",
+                              SaisieSignee(lea, TypeGenreOngletInternet::Onglet_InfoMedicale));
+    ensuite = AppelerSansDechiffrer(navigateur, "SaisieVieScolaire",
+                                    SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+  });
+  ASSERT_TRUE(horsOnglets.contains("Erreur")) << boost::json::serialize(horsOnglets);
+  EXPECT_EQ(horsOnglets.at("Erreur").at("G"),
+            static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_AccesRefuse));
+  // The session is gone: the next call finds none.
+  ASSERT_TRUE(ensuite.contains("Erreur")) << boost::json::serialize(ensuite);
+  EXPECT_EQ(ensuite.at("Erreur").at("G"),
+            static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_PageExpiree_1));
 }
 
 }  // namespace
