@@ -3,7 +3,9 @@
 #include "application/serveur/BaseScolaireEspacesServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "web/saisie/UtilitaireHttpDialogueServeurMrv.h"
 
@@ -27,8 +29,13 @@ class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISession
   void MarquerOuverteParAccesDirect() override {
     if (TParametresHttpSessionMrv* parametres = Parametres()) parametres->FModeJetonDirect = true;
   }
+  // Enciphered as the session's replies number that table, which is how the identification
+  // reads it back.
   std::string NumeroJetonDansReponse(uint32_t ANumeroArticleJeton) override {
-    return std::to_string(ANumeroArticleJeton);
+    TParametresHttpSessionMrv* parametres = Parametres();
+    if (!parametres || !parametres->FCryptageXml) return std::to_string(ANumeroArticleJeton);
+    return parametres->FCryptageXml->ChiffrerNumero(ANumeroArticleJeton,
+                                                    "TXiJetonconnexionUtilisateur");
   }
   void DecoderParametrePage(const std::string&) override {}
 
@@ -44,6 +51,42 @@ class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISession
   TAnalyseRequeteXMLCvl& FAnalyse;
   uint32_t FNumero;
 };
+
+}  // namespace
+
+TypeJetonPageEspace TAnalyseRequeteXMLCvl::JetonConnexion(const std::string& AIdentifiant,
+                                                          bool AConsommer) {
+  TypeJetonPageEspace resultat;
+  TGestionnaireRequetesHttp* registre = Registre();
+  if (!registre || AIdentifiant.empty()) return resultat;
+  IMrvGestionJetonConnexionUtilisateur& jetons = registre->JetonUtilisateur();
+  if (!AConsommer) {
+    // Only asked whether the link may pass: reading the token would already use up a token
+    // made for one identification.
+    resultat.ArticleExiste = resultat.Valide = jetons.EstJetonIdentificationValide(AIdentifiant);
+    return resultat;
+  }
+  TypeMrvJetonConnexionUtilisateur jeton;
+  uint32_t numero = 0;
+  if (!jetons.VerifierJetonEspace(AIdentifiant, jeton, numero) || numero == 0) return resultat;
+  resultat.ArticleExiste = true;
+  resultat.Valide = jetons.EstJetonValide(numero);
+  resultat.GenreEspace = jeton.GenreEspace;
+  resultat.NumeroArticle = numero;
+  resultat.Cle = jeton.Authentifiant;
+  // A user's token opens its space directly; the page's link is good for one page only.
+  resultat.AccesDirect = true;
+  jetons.InvaliderIdentifiant(numero);
+  return resultat;
+}
+
+std::string TAnalyseRequeteXMLCvl::CleJetonEnt(uint32_t ANumeroArticleJeton) {
+  TGestionnaireRequetesHttp* registre = Registre();
+  return registre ? registre->JetonsENT().AccederJetonParNumeroArticleJeton(ANumeroArticleJeton)
+                  : std::string();
+}
+
+namespace {
 
 TEnvironnementRegistresScolaires EnvironnementServeur(
     TVersionProduitEspaces AVersion,

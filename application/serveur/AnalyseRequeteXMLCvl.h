@@ -44,9 +44,10 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   std::string NomEtablissement() override;
   TRef<ISessionPageEspace> OuvrirSession(IConnexionHttp& AConnexion,
                                          uint32_t AGenreEspace) override;
-  // Connection tokens of the pages are not kept by this server yet: none is ever found.
-  TypeJetonPageEspace JetonConnexion(const std::string&, bool) override { return {}; }
-  std::string CleJetonEnt(uint32_t) override { return {}; }
+  // A user's connection token named by a page address: only checked, or taken for the page
+  // (its identification then used up).
+  TypeJetonPageEspace JetonConnexion(const std::string& AIdentifiant, bool AConsommer) override;
+  std::string CleJetonEnt(uint32_t ANumeroArticleJeton) override;
   std::string GetXMLConnexions() override { return TAnalyseRequeteXML::GetXMLConnexions(); }
   uint32_t NumeroFichierExterneDeSession(const std::string&, uint32_t) override { return 0; }
   uint32_t NumeroFichierExterneGadget(uint32_t, uint32_t) override { return 0; }

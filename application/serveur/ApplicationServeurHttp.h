@@ -54,6 +54,8 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   CALVANE_CLASSE(TApplicationServeurHttp, TApplicationCommuneQuelm)
 
  public:
+  // The spaces' session table; null before the create step.
+  TAnalyseRequeteXMLCvl* AnalyseRequete() const { return FAnalyseRequete.get(); }
   // A row of the create step; null Creer: the component is not part of this program yet.
   struct TypeComposant {
     int32_t Numero;

@@ -22,6 +22,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/routes/GestionServeurHttpCalvane.h"
+#include "application/serveur/AnalyseRequeteXMLCvl.h"
 #include "application/serveur/ApplicationServeurHttp.h"
 #include "application/tests/serveur/ApplicationSansConsoleEssai.h"
 #include "application/tests/serveur/EnvironnementEssai.h"
@@ -42,6 +43,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "sessions/espaces/TypeGenreOngletInternet.h"
+#include "sessions/requetes/GestionnaireRequetesHttp.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/tests/ClientEssai.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
@@ -456,6 +458,75 @@ TEST_F(EspacesApplicationServeurHttp, APupilLogsInByChallengeThroughTheServersSe
       evenements.find("NO=\"3\" A=\"Authentification\" ERR=\"HttpErreurRequete_Identification\""),
       std::string::npos)
       << evenements;
+}
+
+// A user's connection token named by the page address opens its space's page once: the page
+// carries the token's number under the session's cipher and the token's key, with which the
+// browser identifies and answers the challenge.
+TEST_F(EspacesApplicationServeurHttp, AUserTokenOpensItsSpacesPageOnceAndLogsIn) {
+  TAnalyseRequeteXMLCvl* analyse = FApplication->AnalyseRequete();
+  ASSERT_NE(analyse, nullptr);
+  ASSERT_NE(analyse->Registre(), nullptr);
+  auto* eleves =
+      dynamic_cast<TXiEleve*>(analyse->BaseXi()->GetTableFromType(TXiEleve::ClasseStatique()));
+  ASSERT_NE(eleves, nullptr);
+  uint32_t numeroEleve = 0;
+  for (uint32_t numero : eleves->ListeNumeros())
+    if (eleves->Donnees(numero).Nom == "PETIT") numeroEleve = numero;
+  ASSERT_NE(numeroEleve, 0u);
+  TypeMrvJetonConnexionUtilisateur description;
+  description.NumeroArticleUtilisateur = numeroEleve;
+  description.GenreUtilisateur = 3;
+  description.GenreEspace = Espace_Eleve;
+  description.ModaliteAcces = TypeHttpAcces::HttpAcces_ConnexionJetonDirect;
+  description.PageValide = true;
+  std::string identification;
+  std::string cleJeton;
+  ASSERT_TRUE(analyse->Registre()->JetonUtilisateur().CreerJetonEspace(description, identification,
+                                                                       cleJeton));
+  AvecNavigateur([&] {
+    const TReponseClientHttp page =
+        Requete("GET", "/calvane/eleve.html?identifiant=" + identification);
+    ASSERT_EQ(page.Statut, 200);
+    EXPECT_EQ(Capture(page.Corps, "f:'([^']*)'"), cleJeton) << page.Corps;
+    const std::string numeroJeton = Capture(page.Corps, "e:'([^']*)'");
+    ASSERT_NE(numeroJeton, "") << page.Corps;
+
+    TClientEssai navigateur;
+    navigateur.Session = static_cast<uint32_t>(std::stoul(Capture(page.Corps, "h:([0-9]+)")));
+    boost::json::object premier;
+    premier["Uuid"] = UuidDePage(Capture(page.Corps, "MR:'([0-9A-F]+)'"),
+                                 Capture(page.Corps, "ER:'([0-9A-F]+)'"), "VecteurNavigateu");
+    // The first call goes under the default vector; the page's vector follows it.
+    const std::string corpsPremier = navigateur.Corps("FonctionParametres", premier, "");
+    const std::string cheminPremier = "/calvane" + navigateur.Chemin("");
+    navigateur.Vecteur = "VecteurNavigateu";
+    const TReponseClientHttp reponsePremier = Requete("POST", cheminPremier, corpsPremier);
+    ASSERT_EQ(reponsePremier.Statut, 200) << reponsePremier.Corps;
+    navigateur.Compteur += 2;
+
+    boost::json::object demande;
+    demande["Identifiant"] = numeroJeton;
+    demande["PourENT"] = false;
+    boost::json::object identifie = Appeler(navigateur, "Identification", demande);
+    ASSERT_TRUE(identifie.contains("Challenge")) << boost::json::serialize(identifie);
+    const std::string entrelace = TClientEssai::Dechiffrer(
+        std::string(identifie.at("Challenge").as_string()), cleJeton, navigateur.Vecteur);
+    std::string clair;
+    for (size_t i = 0; i < entrelace.size(); i += 2) clair += entrelace[i];
+    boost::json::object reponse;
+    reponse["Challenge"] = TClientEssai::Chiffrer(clair, cleJeton, navigateur.Vecteur);
+    boost::json::object authentifie = Appeler(navigateur, "Authentification", reponse);
+    EXPECT_TRUE(authentifie.contains("Cle")) << boost::json::serialize(authentifie);
+
+    // The link is used up: the same address no longer opens a session.
+    const TReponseClientHttp encore =
+        Requete("GET", "/calvane/eleve.html?identifiant=" + identification);
+    EXPECT_EQ(encore.Corps.find("MR:'"), std::string::npos) << encore.Corps;
+  });
+  // The token went with the login.
+  EXPECT_FALSE(
+      analyse->Registre()->JetonUtilisateur().EstJetonIdentificationValide(identification));
 }
 
 TEST_F(EspacesApplicationServeurHttp, LosingTheDataServerStopsThePublicationButKeepsTheChoice) {
