@@ -1,0 +1,43 @@
+#pragma once
+
+// The post-read converters that bring the rows of a school base written by
+// an older version up to date. Each works on the school base object and
+// changes rows only through the base's services, so that every change is
+// made like a user's; a service that fails only skips its row, and a base
+// that lists no such service is left as it was read.
+
+#include <memory>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "foundation/stockage/DictionnaireConvertisseurs.h"
+#include "storage/cadre/RuzBaseMrv.h"
+
+namespace calvane {
+
+class TConvertisseurBaseMrvPostLecture : public TObjetInterfacable,
+                                         public virtual IConvertisseurPostLecture {
+  CALVANE_CLASSE(TConvertisseurBaseMrvPostLecture, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+
+ public:
+  explicit TConvertisseurBaseMrvPostLecture(TBaseXi& ABase) : FBase(ABase) {}
+
+ protected:
+  TBaseXi& FBase;
+};
+
+// Bases before 24.0.5.14: the school-life meta-subject leaves the exams.
+class TConvertisseurMiseAJourBrevet2014 : public TConvertisseurBaseMrvPostLecture {
+  CALVANE_CLASSE(TConvertisseurMiseAJourBrevet2014, TConvertisseurBaseMrvPostLecture)
+
+ public:
+  using TConvertisseurBaseMrvPostLecture::TConvertisseurBaseMrvPostLecture;
+  void Executer(TRef<IErreur>& AErreur) override;
+};
+
+// The objects of the converters of this unit, by the names under which the
+// school base registers them.
+std::vector<TFabriqueConvertisseurPostLecture> FabriquesConvertisseursBaseMrv();
+
+}  // namespace calvane
