@@ -2,9 +2,19 @@
 
 #include <exception>
 
+#include "foundation/temps/CustomTime.h"
+#include "schooldata/absences/CalculDemiJourneesBulletin.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 
 namespace calvane {
@@ -43,8 +53,52 @@ void TConvertisseurMiseAJourBrevet2014::Executer(TRef<IErreur>& AErreur) {
   }
 }
 
+void TConvertisseurGestionAbsenceEleveOuverte::Executer(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  auto* absences = TableConvertie<TXiAbsenceEleve>(FBase);
+  auto* libelles = TableConvertie<TXiLibelleHoraire>(FBase);
+  const TParametresAnnee* annee = ParametresDeBaseSiPresent<TParametresAnnee>(FBase);
+  const auto* base = dynamic_cast<const TBaseXiMrv*>(&FBase);
+  TRequetesPlaces* places = base ? base->Requetes<TRequetesPlaces>() : nullptr;
+  const auto service = ServiceDeBase<IServiceAbsenceEleve>(&FBase);
+  if (!absences || !libelles || !annee || !places || !service) return;
+  const TDateTime derniere = annee->GetDerniereDate();
+  const TDateTime maintenant = FMaintenant ? FMaintenant() : TUtilitaireDateTime::Maintenant();
+  const bool anneeFinie = maintenant > derniere;
+  uint32_t placeFin = 0;
+  if (anneeFinie) {
+    const uint32_t parJour = places->PlacesParJour();
+    if (parJour == 0) return;
+    // The last place of the day before the year's last date.
+    placeFin = places->PlaceDeDateHeure(derniere - 1 +
+                                        libelles->GetHeure(TypePositionPlage::H_Fin, parJour - 1));
+  }
+  TCalculDemiJourneesBulletin* calcul = TCalculDemiJourneesBulletin::DeBase(FBase);
+  for (uint32_t numero : absences->ListeNumeros()) {
+    if (!absences->ArticleExiste(numero)) continue;
+    const TypeAbsenceEleve& absence = absences->Donnees(numero);
+    if (absence.PlaceFin != TRequetesAbsenceEleve::kPlaceFinOuverte) continue;
+    try {
+      if (anneeFinie) {
+        service->ModifierPlaceFin(numero, placeFin);
+      } else if (calcul && absence.ModeCalculDJBulletin != TypeModeCalculDJBulletin::Personnalise) {
+        // The half-days of the absence as its mode counts them, in hundredths.
+        const TypeModeCalculDJBulletin mode = absence.ModeCalculDJBulletin;
+        const int32_t valeur = mode == TypeModeCalculDJBulletin::DJBrute
+                                   ? calcul->DemiJourneesBulletin(numero, true)
+                                   : calcul->DemiJourneesBulletin(numero, false) * 100;
+        service->ModifierDJBulletin(numero, static_cast<uint32_t>(valeur), mode);
+      }
+    } catch (const std::exception&) {
+      // The next absence is tried.
+    }
+  }
+}
+
 std::vector<TFabriqueConvertisseurPostLecture> FabriquesConvertisseursBaseMrv() {
-  return {{"MiseAJourBrevet2014", &CreerConvertisseurBaseMrv<TConvertisseurMiseAJourBrevet2014>}};
+  return {{"ConvertisseurGestionAbsenceEleveOuverte",
+           &CreerConvertisseurBaseMrv<TConvertisseurGestionAbsenceEleveOuverte>},
+          {"MiseAJourBrevet2014", &CreerConvertisseurBaseMrv<TConvertisseurMiseAJourBrevet2014>}};
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 // made like a user's; a service that fails only skips its row, and a base
 // that lists no such service is left as it was read.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,24 @@ class TConvertisseurMiseAJourBrevet2014 : public TConvertisseurBaseMrvPostLectur
  public:
   using TConvertisseurBaseMrvPostLecture::TConvertisseurBaseMrvPostLecture;
   void Executer(TRef<IErreur>& AErreur) override;
+};
+
+// Every base: an absence still open when the base is read after the last
+// date of its school year ends on the last place of the day before; one read
+// during the year gets its report-card half-days computed again.
+class TConvertisseurGestionAbsenceEleveOuverte : public TConvertisseurBaseMrvPostLecture {
+  CALVANE_CLASSE(TConvertisseurGestionAbsenceEleveOuverte, TConvertisseurBaseMrvPostLecture)
+
+ public:
+  using TConvertisseurBaseMrvPostLecture::TConvertisseurBaseMrvPostLecture;
+  // The clock of the read; the local time by default.
+  void SetMaintenant(std::function<TDateTime()> AMaintenant) {
+    FMaintenant = std::move(AMaintenant);
+  }
+  void Executer(TRef<IErreur>& AErreur) override;
+
+ private:
+  std::function<TDateTime()> FMaintenant;
 };
 
 // The objects of the converters of this unit, by the names under which the

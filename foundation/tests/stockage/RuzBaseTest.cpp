@@ -324,32 +324,63 @@ class TDebugLectureEssai : public TObjetInterfacable, public virtual IDebugRuzBa
 TEST_F(RuzBase, AStreamReadThatFailsReachesTheDebugObject) {
   struct TCas {
     TypeVersion Version;
+    int32_t Code;
     const char* Attendu;  // what the debug object is given
   };
   const TCas cas[] = {
-      {{24, 0, 9, 1}, "aucune"},
-      {{24, 1, 0, 5}, "Erreurs LireBaseDepuisStream/Lecture de base ultérieure impossible"},
+      {{24, 1, 2}, 0, "aucune"},
+      {{24, 0, 9, 1}, 1, "Erreurs LireBaseDepuisStream/Fichier invalide"},
+      {{24, 1, 0, 5}, 1, "Erreurs LireBaseDepuisStream/Lecture de base ultérieure impossible"},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Attendu);
     TMemoryStream image;
-    TFormatEssai::Ecrire(image, c.Version, 1,
+    TFormatEssai::Ecrire(image, c.Version, c.Code,
                          {FSource->FRuzClasses.get(), FSource->FRuzEleves.get()}, {});
     image.SetPosition(0);
     TMemoryStream envoi;
     TBinaryFormatter formateur(envoi);
     formateur.EcrireFlux(image);
     envoi.SetPosition(0);
-    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    // One base at a time over the in-memory tables.
+    FBase.reset();
+    FBase = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    TRuzBaseEssai* base = FBase.get();
     const TRef<TDebugLectureEssai> debug = Creer<TDebugLectureEssai>();
     base->SetDebug(debug);
     TRef<IErreur> erreur;
     try {
       base->LireBaseDepuisFlux(formateur, nullptr, erreur);
-    } catch (const EExceptionRuz&) {
+    } catch (const std::exception&) {
+      // Refused: what the debug object was given tells which refusal.
     }
     EXPECT_EQ(debug->Textes, std::vector<std::string>{c.Attendu});
+    EXPECT_EQ(base->EstChargee(), c.Code == 0);
   }
+}
+
+// While a file is read, the stored names of an older file find the current
+// data: a block written under the older name fills the current table, and
+// the older name is unknown again once the read is over.
+TEST_F(RuzBase, TheOlderNamesOfAFileFindTheCurrentDataDuringTheRead) {
+  TMemoryStream flux;
+  TFormatEssai::Ecrire(flux, {24, 1, 2}, 0, {FSource->FRuzClasses.get(), FSource->FRuzEleves.get()},
+                       {});
+  std::string octets(flux.Octets());
+  const size_t position = octets.find("ELEVE");
+  ASSERT_NE(position, std::string::npos);
+  octets.replace(position, 5, "ELEVX");
+  const fs::path chemin = FDossier / "ancienne.ruz";
+  std::ofstream(chemin, std::ios::binary) << octets;
+  // A program of the file's version: the pupils' table is still there after the read.
+  FBase.reset();
+  FBase = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, TypeVersion{24, 1, 2});
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(chemin.string(), erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+  EXPECT_EQ(FBase->GetRuzDonneeParNom("ELEVX"), nullptr);
+  EXPECT_NE(FBase->GetRuzDonneeParNom("ELEVE"), nullptr);
 }
 
 // The program's instantiator makes the file object of the bases it is given;

@@ -6,11 +6,17 @@
 #include <vector>
 
 #include "foundation/objet/ProduitsQuelm.h"
+#include "schooldata/absences/CalculDemiJourneesBulletin.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
+#include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -98,6 +104,98 @@ TEST(ConvertisseursBaseMrv, TheSchoolLifeMetaSubjectLeavesTheExams) {
   convertisseur.Executer(erreur);
   EXPECT_EQ(service->Suppressions, (std::vector<uint32_t>{premier, troisieme}));
   EXPECT_FALSE(erreur);
+}
+
+// The pupil-absence service of the base: each change asked for.
+class TAbsencesOuvertesEssai : public TObjetInterfacable, public virtual IServiceAbsenceEleve {
+  CALVANE_CLASSE(TAbsencesOuvertesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceAbsenceEleve)
+
+ public:
+  void Creer(TypeAbsenceEleve&, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
+  void ModifierPlaceFin(uint32_t ANumero, uint32_t APlaceFin) override {
+    Appels.push_back("fin " + std::to_string(ANumero) + " " + std::to_string(APlaceFin));
+  }
+  void ModifierDJBulletin(uint32_t ANumero, uint32_t ADJBulletin,
+                          TypeModeCalculDJBulletin AMode) override {
+    Appels.push_back("dj " + std::to_string(ANumero) + " " + std::to_string(ADJBulletin) + " " +
+                     std::to_string(static_cast<int>(AMode)));
+  }
+  void ConvertirSuivantJoursOuvresEtFeries(bool) override {}
+  std::vector<std::string> Appels;
+};
+
+class TCalculDemiJourneesOuvertesEssai : public TCalculDemiJourneesBulletin {
+  CALVANE_CLASSE(TCalculDemiJourneesOuvertesEssai, TCalculDemiJourneesBulletin)
+
+ public:
+  int32_t DemiJourneesBulletin(uint32_t, bool ABrutes) override { return ABrutes ? 300 : 2; }
+};
+
+// An open absence of a base read after the last date of its year ends on the
+// last place of the day before; read during the year it only gets its
+// report-card half-days computed again, in its own mode. Closed absences and
+// personalised figures are left alone.
+TEST(ConvertisseursBaseMrv, AnOpenAbsenceReadAfterTheYearsEndClosesTheDayBefore) {
+  essai::TBaseXiMrvEssai essai;
+  auto possede = CreerPossede<TCalculDemiJourneesOuvertesEssai>();
+  essai.FBase->AttacherObjet(TCalculDemiJourneesBulletin::ClasseStatique(), possede.release(),
+                             true);
+  auto& absences = essai.Table<TXiAbsenceEleve>();
+  const uint32_t eleve = essai.NouvelEleve("Zoé");
+  auto& motifs = essai.Table<TXiMotifAbsenceEleve>();
+  TypeMotifAbsenceEleve nouveauMotif = motifs.NouvelArticle();
+  nouveauMotif.Libelle = "Maladie";
+  const uint32_t motif = motifs.Creer(nouveauMotif);
+  const auto absence = [&](uint32_t ADebut, uint32_t AFin, TypeModeCalculDJBulletin AMode) {
+    TypeAbsenceEleve article = absences.NouvelArticle();
+    article.NumeroEleve = eleve;
+    article.NumeroMotif = motif;
+    article.NumeroMotifParent = motif;
+    article.PlaceDebut = ADebut;
+    article.PlaceFin = AFin;
+    article.ModeCalculDJBulletin = AMode;
+    return absences.Creer(article);
+  };
+  constexpr uint32_t ouverte = TRequetesAbsenceEleve::kPlaceFinOuverte;
+  const uint32_t brute = absence(20, ouverte, TypeModeCalculDJBulletin::DJBrute);
+  absence(30, 35, TypeModeCalculDJBulletin::DJBrute);
+  const uint32_t calculee = absence(40, ouverte, TypeModeCalculDJBulletin::DJCalculee);
+  const uint32_t personnalisee = absence(50, ouverte, TypeModeCalculDJBulletin::Personnalise);
+
+  TRequetesPlaces& places = essai.Requetes<TRequetesPlaces>();
+  const TDateTime derniere = EncoderDate(2026, 7, 3);
+  const uint32_t veille =
+      static_cast<uint32_t>(places.PremierePlaceDeDate(derniere - 1)) + places.PlacesParJour() - 1;
+  struct TCas {
+    const char* Nom;
+    TDateTime Maintenant;
+    std::vector<std::string> Appels;
+  };
+  const TCas cas[] = {
+      {"apres la fin de l'annee",
+       derniere + 0.5,
+       {"fin " + std::to_string(brute) + " " + std::to_string(veille),
+        "fin " + std::to_string(calculee) + " " + std::to_string(veille),
+        "fin " + std::to_string(personnalisee) + " " + std::to_string(veille)}},
+      {"pendant l'annee",
+       derniere - 30,
+       {"dj " + std::to_string(brute) + " 300 0", "dj " + std::to_string(calculee) + " 200 1"}},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    essai::TServicesBaseEssai services(*essai.FBase);
+    const TRef<TAbsencesOuvertesEssai> service = Creer<TAbsencesOuvertesEssai>();
+    services.Ajouter<IServiceAbsenceEleve>(service);
+    TConvertisseurGestionAbsenceEleveOuverte convertisseur(*essai.FBase);
+    convertisseur.SetMaintenant([&] { return c.Maintenant; });
+    TRef<IErreur> erreur;
+    convertisseur.Executer(erreur);
+    EXPECT_EQ(service->Appels, c.Appels);
+    EXPECT_FALSE(erreur);
+  }
+  // The day before the last date is the year's last Thursday: its last place.
+  EXPECT_EQ(places.DateDePlace(veille), derniere - 1);
 }
 
 }  // namespace
