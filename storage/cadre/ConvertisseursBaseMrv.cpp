@@ -1,20 +1,29 @@
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 
 #include <exception>
+#include <utility>
 
+#include "foundation/objet/ProduitsQuelm.h"
 #include "foundation/temps/CustomTime.h"
 #include "schooldata/absences/CalculDemiJourneesBulletin.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/competences/ServiceSousItem.h"
+#include "storage/tables/contacts/ServiceCivilite.h"
+#include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 
 namespace calvane {
@@ -31,7 +40,65 @@ std::unique_ptr<TObjetInterfacable> CreerConvertisseurBaseMrv(TRuzBaseMrv& ABase
   return CreerPossede<C>(ABase.BaseXi());
 }
 
+// The first row of X whose text field (read by AChamp) is ATexte; 0 when none.
+template <class X, class F>
+uint32_t PremierArticleDeTexte(X& ATable, F AChamp, const std::string& ATexte) {
+  for (uint32_t numero : ATable.ListeNumeros())
+    if (ATable.ArticleExiste(numero) && AChamp(ATable.Donnees(numero)) == ATexte) return numero;
+  return 0;
+}
+
+// Runs AAction, a service call; a failure leaves the row as it was.
+template <class A>
+void EssayerService(A AAction) {
+  try {
+    AAction();
+  } catch (const std::exception&) {
+  }
+}
+
+std::unique_ptr<TObjetInterfacable> CreerSuppressionArticlesVidesObsoletes(TRuzBaseMrv& ABase) {
+  return CreerPossede<TConvertisseurSuppressionArticlesVidesObsoletes>(
+      ABase.BaseXi(), ABase.GetProduit(), ABase.GetVersionBase());
+}
+
 }  // namespace
+
+void TConvertisseurSuppressionArticlesVidesObsoletes::Executer(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  if (FProduit != PQS_CALVANE || !(FVersion < TypeVersion{16})) return;
+  if (auto* civilites = TableConvertie<TXiCivilite>(FBase))
+    if (const auto service = ServiceDeBase<IServiceCivilite>(&FBase))
+      if (const uint32_t vide = PremierArticleDeTexte(
+              *civilites, [](const TypeCivilite& ACivilite) { return ACivilite.Nom; }, ""))
+        EssayerService([&] { service->Supprimer(vide); });
+  if (auto* niveaux = TableConvertie<TXiNiveau>(FBase))
+    if (const auto service = ServiceDeBase<IServiceNiveau>(&FBase))
+      if (const uint32_t vide = PremierArticleDeTexte(
+              *niveaux, [](const TypeNiveau& ANiveau) { return ANiveau.Libelle; }, ""))
+        EssayerService([&] { service->Supprimer(vide); });
+}
+
+void TConvertisseurSousItemB2ISelonConsignesNov2010::Executer(TRef<IErreur>& AErreur) {
+  AErreur.Reset();
+  static constexpr std::pair<const char*, const char*> kPaires[] = {
+      {"C1.4", "IC1"}, {"C1.6", "IC3"}, {"C4.2", "IC12"}, {"C4.5", "IC14"}, {"C5.1", "IC17"}};
+  auto* sousItems = TableConvertie<TXiSousItem>(FBase);
+  auto* competences = TableConvertie<TXiCompetence>(FBase);
+  const auto service = ServiceDeBase<IServiceSousItem>(&FBase);
+  if (!sousItems || !competences || !service) return;
+  for (const auto& [codeSousItem, codeCompetence] : kPaires) {
+    const uint32_t sousItem = PremierArticleDeTexte(
+        *sousItems, [](const TypeSousItem& ASousItem) { return ASousItem.Code; }, codeSousItem);
+    const uint32_t competence = PremierArticleDeTexte(
+        *competences, [](const TypeCompetence& ACompetence) { return ACompetence.CodeReference; },
+        codeCompetence);
+    if (sousItem == 0 || competence == 0) continue;
+    TypeSousItem article = sousItems->Donnees(sousItem);
+    article.NumeroCompetence = competence;
+    EssayerService([&] { service->Modifier(sousItem, article); });
+  }
+}
 
 void TConvertisseurMiseAJourBrevet2014::Executer(TRef<IErreur>& AErreur) {
   AErreur.Reset();
@@ -96,7 +163,10 @@ void TConvertisseurGestionAbsenceEleveOuverte::Executer(TRef<IErreur>& AErreur) 
 }
 
 std::vector<TFabriqueConvertisseurPostLecture> FabriquesConvertisseursBaseMrv() {
-  return {{"ConvertisseurGestionAbsenceEleveOuverte",
+  return {{"SuppressionArticlesVidesObsoletes", &CreerSuppressionArticlesVidesObsoletes},
+          {"SousItemB2ISelonConsignesNov2010",
+           &CreerConvertisseurBaseMrv<TConvertisseurSousItemB2ISelonConsignesNov2010>},
+          {"ConvertisseurGestionAbsenceEleveOuverte",
            &CreerConvertisseurBaseMrv<TConvertisseurGestionAbsenceEleveOuverte>},
           {"MiseAJourBrevet2014", &CreerConvertisseurBaseMrv<TConvertisseurMiseAJourBrevet2014>}};
 }

@@ -28,6 +28,34 @@ class TConvertisseurBaseMrvPostLecture : public TObjetInterfacable,
   TBaseXi& FBase;
 };
 
+// Product 3 bases before 16: the civility and the level without a name,
+// which older versions kept, are deleted.
+class TConvertisseurSuppressionArticlesVidesObsoletes : public TConvertisseurBaseMrvPostLecture {
+  CALVANE_CLASSE(TConvertisseurSuppressionArticlesVidesObsoletes, TConvertisseurBaseMrvPostLecture)
+
+ public:
+  // AProduit, AVersion: of the base read.
+  TConvertisseurSuppressionArticlesVidesObsoletes(TBaseXi& ABase, uint8_t AProduit,
+                                                  TypeVersion AVersion)
+      : TConvertisseurBaseMrvPostLecture(ABase),
+        FProduit(AProduit),
+        FVersion(std::move(AVersion)) {}
+  void Executer(TRef<IErreur>& AErreur) override;
+
+ private:
+  uint8_t FProduit;
+  TypeVersion FVersion;
+};
+
+// Five sub-items of the computer-skills certificate move to their competence.
+class TConvertisseurSousItemB2ISelonConsignesNov2010 : public TConvertisseurBaseMrvPostLecture {
+  CALVANE_CLASSE(TConvertisseurSousItemB2ISelonConsignesNov2010, TConvertisseurBaseMrvPostLecture)
+
+ public:
+  using TConvertisseurBaseMrvPostLecture::TConvertisseurBaseMrvPostLecture;
+  void Executer(TRef<IErreur>& AErreur) override;
+};
+
 // Bases before 24.0.5.14: the school-life meta-subject leaves the exams.
 class TConvertisseurMiseAJourBrevet2014 : public TConvertisseurBaseMrvPostLecture {
   CALVANE_CLASSE(TConvertisseurMiseAJourBrevet2014, TConvertisseurBaseMrvPostLecture)

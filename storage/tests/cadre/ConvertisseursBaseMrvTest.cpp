@@ -10,13 +10,20 @@
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/competences/ServiceSousItem.h"
+#include "storage/tables/contacts/ServiceCivilite.h"
+#include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 #include "storage/tests/ServicesBaseEssai.h"
 
@@ -196,6 +203,133 @@ TEST(ConvertisseursBaseMrv, AnOpenAbsenceReadAfterTheYearsEndClosesTheDayBefore)
   }
   // The day before the last date is the year's last Thursday: its last place.
   EXPECT_EQ(places.DateDePlace(veille), derniere - 1);
+}
+
+// The deletion services of the base: each row they are asked to delete, as
+// "table number".
+class TCivilitesEssai : public TObjetInterfacable, public virtual IServiceCivilite {
+  CALVANE_CLASSE(TCivilitesEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCivilite)
+
+ public:
+  explicit TCivilitesEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
+  void Supprimer(uint32_t ANumero) override {
+    FAppels.push_back("civilite " + std::to_string(ANumero));
+  }
+
+ private:
+  std::vector<std::string>& FAppels;
+};
+
+class TNiveauxEssai : public TObjetInterfacable, public virtual IServiceNiveau {
+  CALVANE_CLASSE(TNiveauxEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceNiveau)
+
+ public:
+  explicit TNiveauxEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
+  void Supprimer(uint32_t ANumero) override {
+    FAppels.push_back("niveau " + std::to_string(ANumero));
+  }
+
+ private:
+  std::vector<std::string>& FAppels;
+};
+
+// Product 3 bases before 16 lose the civility and the level without a name;
+// later bases, and bases of other products, keep them.
+TEST(ConvertisseursBaseMrv, TheNamelessCivilityAndLevelOfOldBasesAreDeleted) {
+  essai::TBaseXiMrvEssai essai;
+  auto& civilites = essai.Table<TXiCivilite>();
+  TypeCivilite civilite = civilites.NouvelArticle();
+  civilite.Nom = "Madame";
+  civilites.Creer(civilite);
+  civilite.Nom.clear();
+  const uint32_t civiliteVide = civilites.Creer(civilite);
+  auto& niveaux = essai.Table<TXiNiveau>();
+  TypeNiveau niveau = niveaux.NouvelArticle();
+  niveau.Libelle = "6EME";
+  niveaux.Creer(niveau);
+  niveau.Libelle.clear();
+  const uint32_t niveauVide = niveaux.Creer(niveau);
+  struct TCas {
+    uint8_t Produit;
+    TypeVersion Version;
+    bool Supprimes;
+  };
+  const TCas cas[] = {
+      {PQS_CALVANE, {15, 9, 0, 0}, true},
+      {PQS_CALVANE, {16}, false},
+      {PQS_CALVANE, {16, 0, 0, 0}, false},
+      {PQS_ZAV, {15, 0, 0, 0}, false},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Version.EnChaine());
+    std::vector<std::string> appels;
+    essai::TServicesBaseEssai services(*essai.FBase);
+    services.Ajouter<IServiceCivilite>(Creer<TCivilitesEssai>(appels));
+    services.Ajouter<IServiceNiveau>(Creer<TNiveauxEssai>(appels));
+    TConvertisseurSuppressionArticlesVidesObsoletes convertisseur(*essai.FBase, c.Produit,
+                                                                  c.Version);
+    TRef<IErreur> erreur;
+    convertisseur.Executer(erreur);
+    const std::vector<std::string> attendus =
+        c.Supprimes ? std::vector<std::string>{"civilite " + std::to_string(civiliteVide),
+                                               "niveau " + std::to_string(niveauVide)}
+                    : std::vector<std::string>{};
+    EXPECT_EQ(appels, attendus);
+  }
+}
+
+class TSousItemsEssai : public TObjetInterfacable, public virtual IServiceSousItem {
+  CALVANE_CLASSE(TSousItemsEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSousItem)
+
+ public:
+  void Modifier(uint32_t ANumero, TypeSousItem& ASousItem) override {
+    Appels.push_back(std::to_string(ANumero) + ">" + std::to_string(ASousItem.NumeroCompetence));
+    if (ANumero == Refus) throw std::runtime_error("sous-item verrouillé");
+  }
+  uint32_t Refus = 0;
+  std::vector<std::string> Appels;
+};
+
+// The certificate's sub-items move to their competence: a pair whose
+// sub-item or competence is missing is skipped, a refusal stops only its own.
+TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
+  essai::TBaseXiMrvEssai essai;
+  auto& competences = essai.Table<TXiCompetence>();
+  const auto competence = [&](const char* ACode) {
+    TypeCompetence article = competences.NouvelArticle();
+    article.CodeReference = ACode;
+    return competences.Creer(article);
+  };
+  const uint32_t ic1 = competence("IC1");
+  const uint32_t ic3 = competence("IC3");
+  const uint32_t ic17 = competence("IC17");
+  auto& sousItems = essai.Table<TXiSousItem>();
+  const auto sousItem = [&](const char* ACode, uint32_t ACompetence) {
+    TypeSousItem article = sousItems.NouvelArticle();
+    article.Code = ACode;
+    article.NumeroCompetence = ACompetence;
+    return sousItems.Creer(article);
+  };
+  const uint32_t c14 = sousItem("C1.4", ic3);
+  const uint32_t c16 = sousItem("C1.6", ic1);
+  sousItem("C4.2", ic1);  // its competence "IC12" is missing
+  const uint32_t c51 = sousItem("C5.1", ic1);
+  // "C4.5" is missing.
+  essai::TServicesBaseEssai services(*essai.FBase);
+  const TRef<TSousItemsEssai> service = Creer<TSousItemsEssai>();
+  service->Refus = c16;
+  services.Ajouter<IServiceSousItem>(service);
+  TConvertisseurSousItemB2ISelonConsignesNov2010 convertisseur(*essai.FBase);
+  TRef<IErreur> erreur;
+  EXPECT_NO_THROW(convertisseur.Executer(erreur));
+  EXPECT_EQ(service->Appels,
+            (std::vector<std::string>{std::to_string(c14) + ">" + std::to_string(ic1),
+                                      std::to_string(c16) + ">" + std::to_string(ic3),
+                                      std::to_string(c51) + ">" + std::to_string(ic17)}));
+  EXPECT_FALSE(erreur);
 }
 
 }  // namespace
