@@ -56,6 +56,19 @@ class TConvertisseurSousItemB2ISelonConsignesNov2010 : public TConvertisseurBase
   void Executer(TRef<IErreur>& AErreur) override;
 };
 
+// Bases before 24: the national exam reform. Pupils and classes of an exam
+// of the users' move to the general series, the exams' links to the
+// meta-subjects are made again from the predefined exams alone, the
+// predefined exams and meta-subjects take their new labels, and the base no
+// longer asks for the update.
+class TConvertisseurMiseAJourBrevet2013 : public TConvertisseurBaseMrvPostLecture {
+  CALVANE_CLASSE(TConvertisseurMiseAJourBrevet2013, TConvertisseurBaseMrvPostLecture)
+
+ public:
+  using TConvertisseurBaseMrvPostLecture::TConvertisseurBaseMrvPostLecture;
+  void Executer(TRef<IErreur>& AErreur) override;
+};
+
 // Bases before 24.0.5.14: the school-life meta-subject leaves the exams.
 class TConvertisseurMiseAJourBrevet2014 : public TConvertisseurBaseMrvPostLecture {
   CALVANE_CLASSE(TConvertisseurMiseAJourBrevet2014, TConvertisseurBaseMrvPostLecture)
@@ -86,5 +99,8 @@ class TConvertisseurGestionAbsenceEleveOuverte : public TConvertisseurBaseMrvPos
 // The objects of the converters of this unit, by the names under which the
 // school base registers them.
 std::vector<TFabriqueConvertisseurPostLecture> FabriquesConvertisseursBaseMrv();
+
+// Declares the labels that the converters give.
+void EnregistrerConvertisseursBaseMrv();
 
 }  // namespace calvane

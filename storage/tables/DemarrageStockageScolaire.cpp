@@ -2,6 +2,7 @@
 
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/AcceptationFichierServeurMrv.h"
+#include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/RuzBaseClientServeurMrv.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -112,6 +113,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerDebugRuzBase();
   EnregistrerAcceptationFichierServeurMrv();
   EnregistrerRuzBaseClientServeurMrv();
+  EnregistrerConvertisseursBaseMrv();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

@@ -10,19 +10,27 @@
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/classes/ServiceClasse.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/eleves/ServiceEleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_ExamenScolaire.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/ConvertisseursPostLectureMrv.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
+#include "storage/tables/annee/ServiceParametresConfiguration.h"
 #include "storage/tables/competences/ServiceSousItem.h"
 #include "storage/tables/contacts/ServiceCivilite.h"
+#include "storage/tables/niveaux/ServiceExamenScolaire.h"
 #include "storage/tables/niveaux/ServiceNiveau.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 #include "storage/tests/ServicesBaseEssai.h"
@@ -330,6 +338,155 @@ TEST(ConvertisseursBaseMrv, TheCertificatesSubItemsMoveToTheirCompetence) {
                                       std::to_string(c16) + ">" + std::to_string(ic3),
                                       std::to_string(c51) + ">" + std::to_string(ic17)}));
   EXPECT_FALSE(erreur);
+}
+
+// Every service the exam reform calls, each call one line of the journal.
+class TServicesBrevetEssai : public TObjetInterfacable,
+                             public virtual IServiceEleve,
+                             public virtual IServiceClasse,
+                             public virtual IServiceExamenScolaire,
+                             public virtual IServiceMetaMatiere,
+                             public virtual IServiceParametresConfiguration {
+  CALVANE_CLASSE(TServicesBrevetEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve, IServiceClasse, IServiceExamenScolaire,
+                     IServiceMetaMatiere, IServiceParametresConfiguration)
+
+ public:
+  explicit TServicesBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
+  void ModifierNumeroFiliere(uint32_t, uint32_t) override {}
+  TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableau,
+                                                uint32_t AExamen,
+                                                TypeOptionOperationTableau AOption) override {
+    FJournal.push_back("examen de " + Liste(ATableau) + " : " + std::to_string(AExamen) + " " +
+                       std::to_string(AOption));
+    return nullptr;
+  }
+  void Creer(const std::string&, bool, uint32_t&) override {}
+  void InitialiserNiveau(uint32_t, bool) override {}
+  void Supprimer(uint32_t ANumero) override {
+    FJournal.push_back("supprimer examen " + std::to_string(ANumero));
+  }
+  void Modifier(uint32_t ANumero, TypeExamenScolaire& AExamen) override {
+    FJournal.push_back("examen " + std::to_string(ANumero) + " " + AExamen.Abreviation + "|" +
+                       AExamen.LibelleCourt + "|" + AExamen.LibelleLong + "|" +
+                       AExamen.LibelleOption);
+  }
+  void Creer(const std::string&, const std::string&, uint32_t, uint32_t&) override {}
+  void ChercherOuCreerNonDesignee(uint32_t&) override {}
+  void Modifier(uint32_t ANumero, TypeMetaMatiere& AMeta, bool AForcer) override {
+    FJournal.push_back("meta " + std::to_string(ANumero) + " " + AMeta.Libelle + "|" +
+                       AMeta.LibelleLong + (AForcer ? " force" : ""));
+  }
+  void ModifierDomaineVerrouillageSemaines(const TypeDomaine&) override {}
+  void ModifierMiseAJourBrevet(bool AValeur) override {
+    FJournal.push_back("mise a jour brevet " + std::to_string(AValeur));
+  }
+
+ private:
+  static std::string Liste(const std::vector<uint32_t>& ANumeros) {
+    std::string texte;
+    for (uint32_t numero : ANumeros) texte += (texte.empty() ? "" : ",") + std::to_string(numero);
+    return texte;
+  }
+  std::vector<std::string>& FJournal;
+};
+
+class TLiensBrevetEssai : public TObjetInterfacable,
+                          public virtual IServiceRelationExamenScolaireMetaMatiere {
+  CALVANE_CLASSE(TLiensBrevetEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceRelationExamenScolaireMetaMatiere)
+
+ public:
+  explicit TLiensBrevetEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
+  void Supprimer(uint32_t ANumero) override {
+    FJournal.push_back("supprimer lien " + std::to_string(ANumero));
+  }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
+// The exam reform of bases before 24, in its order: pupils and classes of an
+// exam of the users' take the general series (a pupil of the predefined "SP"
+// exam keeps it), every link goes, the users' exams go, the predefined exams
+// and meta-subjects take their labels (a short label borne by another
+// meta-subject is not given twice), and the update is switched off.
+TEST(ConvertisseursBaseMrv, TheExamReformOfBasesBefore24RunsItsStepsInOrder) {
+  essai::TBaseXiMrvEssai essai;
+  auto& examens = essai.Table<TXiExamenScolaire>();
+  const auto examen = [&](TypeOrigineCreationExamenScolaire AOrigine, const char* AAbreviation) {
+    TypeExamenScolaire article = examens.NouvelArticle();
+    article.OrigineCreation = AOrigine;
+    article.Abreviation = AAbreviation;
+    return examens.Creer(article);
+  };
+  const uint32_t generale = examen(OCES_Pre_SerieGenerale, "GEN");
+  const uint32_t professionnelle = examen(OCES_Pre_SerieProfessionnelle, "PRO");
+  const uint32_t utilisateur = examen(OCES_Utilisateur, "MON EXAMEN");
+  auto& eleves = essai.Table<TXiEleve>();
+  const auto eleveDExamen = [&](const char* ANom, uint32_t AExamen) {
+    const uint32_t numero = essai.NouvelEleve(ANom);
+    TypeEleve article = eleves.Donnees(numero);
+    article.NumeroExamenScolaire = AExamen;
+    eleves.Modifier(numero, article);
+    return numero;
+  };
+  const uint32_t aDeplacer = eleveDExamen("Anne", utilisateur);
+  eleveDExamen("Paul", professionnelle);
+  eleveDExamen("Lou", 0);
+  const uint32_t classe = essai.NouvelleClasse("3A");
+  auto& classes = essai.Table<TXiClasse>();
+  TypeClasse articleClasse = classes.Donnees(classe);
+  articleClasse.NumeroExamenScolaire = utilisateur;
+  classes.Modifier(classe, articleClasse);
+  auto& metaMatieres = essai.Table<TXiMetaMatiere>();
+  const auto meta = [&](TypeOrigineCreationMetaMatiere AOrigine, const char* ALibelle) {
+    TypeMetaMatiere article = metaMatieres.NouvelArticle();
+    article.OrigineCreation = AOrigine;
+    article.Libelle = ALibelle;
+    article.LibelleLong = ALibelle;
+    return metaMatieres.Creer(article);
+  };
+  const uint32_t francais = meta(OCMM_Pre_Francais, "FR");
+  const uint32_t eps = meta(OCMM_Pre_EPS, "SPORT");
+  meta(OCMM_Utilisateur, "EPS");
+  meta(OCMM_Pre_SVT, "SVT");  // not in the reform's table
+  auto& liens = essai.Table<TXiRelationExamenScolaireMetaMatiere>();
+  TypeRelationExamenScolaireMetaMatiere lien = liens.NouvelArticle();
+  lien.NumeroExamenScolaire = utilisateur;
+  lien.NumeroMetaMatiere = francais;
+  const uint32_t lienUtilisateur = liens.Creer(lien);
+  std::vector<uint32_t> liensAvant;
+  for (uint32_t numero : liens.ListeNumeros())
+    if (liens.ArticleExiste(numero)) liensAvant.push_back(numero);
+  ASSERT_NE(std::find(liensAvant.begin(), liensAvant.end(), lienUtilisateur), liensAvant.end());
+
+  std::vector<std::string> journal;
+  essai::TServicesBaseEssai services(*essai.FBase);
+  const TRef<TServicesBrevetEssai> brevet = Creer<TServicesBrevetEssai>(journal);
+  services.Ajouter<IServiceEleve>(brevet);
+  services.Ajouter<IServiceClasse>(brevet);
+  services.Ajouter<IServiceExamenScolaire>(brevet);
+  services.Ajouter<IServiceMetaMatiere>(brevet);
+  services.Ajouter<IServiceParametresConfiguration>(brevet);
+  services.Ajouter<IServiceRelationExamenScolaireMetaMatiere>(Creer<TLiensBrevetEssai>(journal));
+  TConvertisseurMiseAJourBrevet2013 convertisseur(*essai.FBase);
+  TRef<IErreur> erreur;
+  convertisseur.Executer(erreur);
+  EXPECT_FALSE(erreur);
+
+  std::vector<std::string> attendus = {
+      "examen de " + std::to_string(aDeplacer) + " : " + std::to_string(generale) + " 1",
+      "examen de " + std::to_string(classe) + " : " + std::to_string(generale) + " 1"};
+  for (uint32_t numero : liensAvant) attendus.push_back("supprimer lien " + std::to_string(numero));
+  attendus.push_back("supprimer examen " + std::to_string(utilisateur));
+  attendus.push_back("examen " + std::to_string(generale) + " G|générale|générale|");
+  attendus.push_back("examen " + std::to_string(professionnelle) +
+                     " SP|professionnelle sans option|professionnelle sans option|");
+  attendus.push_back("meta " + std::to_string(francais) + " FRANÇAIS|FRANÇAIS force");
+  attendus.push_back("meta " + std::to_string(eps) + " SPORT|ÉDUCATION PHYSIQUE ET SPORTIVE force");
+  attendus.push_back("mise a jour brevet 0");
+  EXPECT_EQ(journal, attendus);
 }
 
 }  // namespace
