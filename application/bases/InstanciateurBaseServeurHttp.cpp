@@ -13,18 +13,20 @@
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/LigneDeCommande.h"
+#include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
 
 namespace calvane {
 
-TInstanciateurBaseServeurHttp::TInstanciateurBaseServeurHttp(TypeVersion AVersionProgramme,
-                                                             std::string ANomApplication,
-                                                             TypeJournal AJournal)
+TInstanciateurBaseServeurHttp::TInstanciateurBaseServeurHttp(
+    TypeVersion AVersionProgramme, std::string ANomApplication, TypeJournal AJournal,
+    const TLigneDeCommande& ALigneDeCommande)
     : FVersionProgramme(std::move(AVersionProgramme)),
       FNomApplication(std::move(ANomApplication)),
-      FJournal(std::move(AJournal)) {}
+      FJournal(std::move(AJournal)),
+      FLigneDeCommande(ALigneDeCommande) {}
 
 void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBaseXi>& ABaseXi,
                                                    TRef<TRuzBase>& ARuzBase) {
@@ -41,6 +43,10 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   acceptation.NomApplication = FNomApplication;
   TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
       *base, FVersionProgramme, InstanciateursTablesMrv(), std::move(acceptation));
+  // Before anything names the base's file: this instantiator makes its file object.
+  image->SetInstanciateur(TRef<TCustomInstanciateurBase>(this));
+  image->SetFabriquesConvertisseurs(FabriquesConvertisseursBaseMrv());
+  CreerCompteursVerrouillagesMorvex(*base);
   // The server shows nothing: what the debug object would display goes to its journal.
   TDebugRuzBase::TypeJournal journal = FJournal;
   TDebugRuzBase::TypeAffichage afficher;
@@ -48,9 +54,8 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
     afficher = [journal](const std::string& ATitre, const std::string& ATexte) {
       journal(ATitre + " : " + ATexte);
     };
-  image->SetDebug(Creer<TDebugRuzBase>(OptionsLibrairies().netbase.affichageTrace,
-                                       TLigneDeCommande::Processus(), std::move(afficher),
-                                       std::move(journal)));
+  image->SetDebug(Creer<TDebugRuzBase>(OptionsLibrairies().netbase.affichageTrace, FLigneDeCommande,
+                                       std::move(afficher), std::move(journal)));
   if (!FDossiersFichiersExternes.DossierDonnees.empty()) {
     DeclarerRacinesFichiersExternes(TableDeBase<TXiFichierExterne>(*base),
                                     FDossiersFichiersExternes, 0);

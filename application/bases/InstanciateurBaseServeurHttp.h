@@ -2,29 +2,39 @@
 
 // Makes the school base that the server downloads and its stored image, at
 // this program's version: every stored table of the school base, the school
-// base file formats, the base cache that follows the image when one is
-// registered, a journal line for each event of the image, and, when the ENT settings are
-// registered, the base's two companions of those settings.
+// base file formats and file object, the lock counters, the debug object, the
+// base cache that follows the image when one is registered, a journal line for
+// each event of the image, and, when the ENT settings are registered, the
+// base's two companions of those settings.
 
 #include <functional>
 #include <string>
 
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/RacinesFichiersExternes.h"
+#include "shared/application/LigneDeCommande.h"
+#include "storage/patchs/InstanciateurBaseMorvex.h"
 
 namespace calvane {
 
-class TInstanciateurBaseServeurHttp : public TObjetInterfacable, public virtual IInstanciateurBase {
-  CALVANE_CLASSE(TInstanciateurBaseServeurHttp, TObjetInterfacable)
-  CALVANE_INTERFACES(TObjetInterfacable, IInstanciateurBase)
+// It is also the bases' instantiator (their school file object, no repair patch):
+// the server never patches the bases it downloads.
+class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBaseMorvex,
+                                      public virtual IInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurBaseServeurHttp, TCustomInstanciateurBaseMorvex)
+  CALVANE_INTERFACES(TCustomInstanciateurBaseMorvex, IInstanciateurBase)
 
  public:
   using TypeJournal = std::function<void(const std::string& ALigne)>;
 
   // ANomApplication: as the refusals of a base file name it. AJournal: the application
-  // journal; may be empty.
-  TInstanciateurBaseServeurHttp(TypeVersion AVersionProgramme, std::string ANomApplication,
-                                TypeJournal AJournal = {});
+  // journal; may be empty. ALigneDeCommande names the file ("logerreurbase") to which
+  // the errors of each load and write are appended; kept, not owned.
+  TInstanciateurBaseServeurHttp(
+      TypeVersion AVersionProgramme, std::string ANomApplication, TypeJournal AJournal = {},
+      const TLigneDeCommande& ALigneDeCommande = TLigneDeCommande::Processus());
+
+  bool PatchsApplicables() const override { return false; }
 
   void InstancierBase(int32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
                       TRef<TRuzBase>& ARuzBase) override;
@@ -40,6 +50,7 @@ class TInstanciateurBaseServeurHttp : public TObjetInterfacable, public virtual 
   TypeVersion FVersionProgramme;
   std::string FNomApplication;
   TypeJournal FJournal;
+  const TLigneDeCommande& FLigneDeCommande;
   TDossiersFichiersExternes FDossiersFichiersExternes;
 };
 

@@ -334,6 +334,13 @@ void TFichierRuzBase::Lire(std::vector<std::string>& ANomsLus, TRef<IErreur>& AE
   if (!classe)
     throw EExceptionFormatFichierInconnu(
         ErreurSousTitre(titre, ChaineRessource(kSFichierFormatInconnu)));
+  // While the file is read, the stored names of an older file find the
+  // current data, whoever looks them up; the base forgets them afterwards.
+  struct TSansTraducteur {
+    TRuzBase& Base;
+    ~TSansTraducteur() { Base.SetTraducteurNoms(nullptr); }
+  } sansTraducteur{FBase};
+  if (classe->TraduireNomRuzDonnee) FBase.SetTraducteurNoms(classe->TraduireNomRuzDonnee);
   try {
     std::unique_ptr<TRuzFormatter> formateur = TRuzFormatter::CreerSurFichier(*classe, *this);
     // Commands cannot be replayed on a base that is being converted.

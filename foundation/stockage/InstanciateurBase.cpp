@@ -12,6 +12,10 @@ constexpr TChaineRessource kSDeuxBases{"InstanciateurBase_SDeuxBases", 61851,
 
 }  // namespace
 
+TRef<TFichierRuzBase> TCustomInstanciateurBase::CreerFichierRuzBase(TRuzBase&) {
+  return nullptr;
+}
+
 void TCustomInstanciateurBase::Publier(TRuzBase& ABase) {
   if (ABase.GetModeBase() != 0 || FBasePubliee == &ABase) return;
   if (FBasePubliee) throw Exception(ChaineRessource(kSDeuxBases));

@@ -4,6 +4,7 @@
 
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/stockage/FichierReseau.h"
+#include "foundation/stockage/FichierRuzBase.h"
 #include "foundation/stockage/ServiceVerifiables.h"
 #include "foundation/stockage/VerificationArticles.h"
 
@@ -35,6 +36,9 @@ class TCustomInstanciateurBase : public TObjetInterfacable,
     (void)AConversion;
     AErreur.Reset();
   }
+  // The file object of ABase, made at the base's first use of it; null here,
+  // which leaves the base to make the file object of its own kind.
+  virtual TRef<TFichierRuzBase> CreerFichierRuzBase(TRuzBase& ABase);
   // The verification object of a base; none here.
   virtual TRef<IVerifiable> CreerVerifiable(TRuzBase& ABase) {
     (void)ABase;

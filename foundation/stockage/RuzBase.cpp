@@ -31,6 +31,20 @@ TRef<IErreur> NouvelleErreur(std::string AMessage) {
   return Creer<TErreur>(std::move(AMessage));
 }
 
+// The error that a failure carries: the exception's result, else its message.
+TRef<IErreur> ErreurDEchec(const std::exception_ptr& AEchec) {
+  try {
+    std::rethrow_exception(AEchec);
+  } catch (EResultat& e) {
+    if (TRef<IErreur> erreur = Interroger<IErreur>(e.GetResultat())) return erreur;
+    return NouvelleErreur(e.Message());
+  } catch (std::exception& e) {
+    return NouvelleErreur(e.what());
+  } catch (...) {
+    return NouvelleErreur(ChaineRessource(kSErreurLectureBase));
+  }
+}
+
 }  // namespace
 
 void EnregistrerRuzBase() {
@@ -201,7 +215,10 @@ void TRuzBase::RestaurerCourants(int32_t ANiveau) {
 
 TFichierRuzBase& TRuzBase::FichierRuzBase() const {
   if (!FFichier) {
-    FFichier = const_cast<TRuzBase*>(this)->CreerFichierRuzBase();
+    TRuzBase& base = *const_cast<TRuzBase*>(this);
+    // The program's instantiator knows the kind of base it made.
+    if (FInstanciateur) FFichier = FInstanciateur->CreerFichierRuzBase(base);
+    if (!FFichier) FFichier = base.CreerFichierRuzBase();
     FFichier->SetNomFichier(FNomBase, true);
     FFichier->SetReglagesRetentative(FRetentative);
     for (TCustomRuzDonnee* donnee : FOrdreDonnees) FFichier->AjouterDonnee(*donnee);
@@ -447,6 +464,23 @@ void TRuzBase::LireDepuisFichier(TRef<IErreur>& AErreur) {
 
 void TRuzBase::LireBaseDepuisFlux(TBinaryFormatter& AFormateur, IFormatter* AFormateurParametres,
                                   TRef<IErreur>& AErreur) {
+  // A read that fails reaches the debug object as well as one that ends:
+  // its log must list the loads that were given up.
+  try {
+    LireBaseDepuisFluxSuivi(AFormateur, AFormateurParametres, AErreur);
+  } catch (...) {
+    if (FDebug) {
+      TRef<IErreur> echec = NouvelleErreur(ChaineRessource(kSErreursFlux));
+      if (AErreur) echec->AjouterResultat(TRef<IResultat>(AErreur.get()));
+      echec->AjouterResultat(TRef<IResultat>(ErreurDEchec(std::current_exception()).get()));
+      FDebug->EnregistrerErreur(echec);
+    }
+    throw;
+  }
+}
+
+void TRuzBase::LireBaseDepuisFluxSuivi(TBinaryFormatter& AFormateur,
+                                       IFormatter* AFormateurParametres, TRef<IErreur>& AErreur) {
   struct TEtatFlux {
     TRuzBase& Base;
     ~TEtatFlux() { Base.DesactiverEtat(kEtatLectureFlux); }

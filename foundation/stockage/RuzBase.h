@@ -573,6 +573,9 @@ class TRuzBase : public TObjetInterfacable,
                     TRef<IErreur>& AErreur);
   // Reads the base file the file object holds open.
   void LireDepuisFichier(TRef<IErreur>& AErreur);
+  // LireBaseDepuisFlux but for the debug object's record of a failure.
+  void LireBaseDepuisFluxSuivi(TBinaryFormatter& AFormateur, IFormatter* AFormateurParametres,
+                               TRef<IErreur>& AErreur);
   void OuvrirUneFois(const std::string& ANomFichier, TRef<IErreur>& AErreur,
                      const std::vector<TypeModeOuvertureFichier>& AModes,
                      IGestionResultatVerrouillageFichier* AGestionVerrou,

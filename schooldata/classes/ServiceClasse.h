@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {
 
@@ -17,6 +19,10 @@ struct IServiceClasse : virtual IInterface {
                      uint32_t& ANumeroCree) = 0;
   // Gives the class a level; the flag also carries it over to its groups.
   virtual void InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) = 0;
+  // Gives every class of the array the exam; the result tells the classes refused.
+  virtual TRef<IResultat> ModifierExamenScolaireTableau(
+      const std::vector<uint32_t>& ATableauClasses, uint32_t ANumeroExamenScolaire,
+      TypeOptionOperationTableau AOption) = 0;
 };
 
 }  // namespace calvane

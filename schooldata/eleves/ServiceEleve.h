@@ -4,8 +4,10 @@
 // base's list of service proxies.
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "schooldata/tables/ResultatOperationTableau.h"
 
 namespace calvane {
 
@@ -13,6 +15,10 @@ struct IServiceEleve : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{4C50EF8B-AB50-4C81-ADFE-44EC5A7D97C8}");
   // Sets the pupil's curriculum (0: none).
   virtual void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) = 0;
+  // Gives every pupil of the array the exam; the result tells the pupils refused.
+  virtual TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>& ATableauEleves,
+                                                        uint32_t ANumeroExamenScolaire,
+                                                        TypeOptionOperationTableau AOption) = 0;
 };
 
 }  // namespace calvane

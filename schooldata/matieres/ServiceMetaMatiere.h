@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/objet/ObjetInterfacable.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 
 namespace calvane {
 
@@ -16,6 +17,10 @@ struct IServiceMetaMatiere : virtual IInterface {
                      uint32_t ANumeroPilier, uint32_t& ANumeroCree) = 0;
   // The undesignated meta-subject, found or created.
   virtual void ChercherOuCreerNonDesignee(uint32_t& ANumero) = 0;
+  // Writes the record into the row; AForcerModification passes over the
+  // checks that would refuse a predefined row.
+  virtual void Modifier(uint32_t ANumeroMetaMatiere, TypeMetaMatiere& AMetaMatiere,
+                        bool AForcerModification) = 0;
 };
 
 }  // namespace calvane

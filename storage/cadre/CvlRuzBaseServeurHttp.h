@@ -1,28 +1,20 @@
 #pragma once
 
-// The stored image of the school base that the server downloads: it opens
-// only the base files that the server accepts, by the product that wrote the
-// file, its version and the format that recognised it.
+// The stored image of the school base that the server downloads: the
+// client/server school base, created with no option, whose files the server
+// accepts by the product that wrote them, their version and their format.
 
-#include "storage/cadre/AcceptationFichierServeurMrv.h"
-#include "storage/cadre/RuzBaseMrv.h"
+#include "storage/cadre/RuzBaseClientServeurMrv.h"
 
 namespace calvane {
 
-class TCvlRuzBaseServeurHttp : public TRuzBaseMrv {
-  CALVANE_CLASSE(TCvlRuzBaseServeurHttp, TRuzBaseMrv)
+class TCvlRuzBaseServeurHttp : public TRuzBaseClientServeurMrv {
+  CALVANE_CLASSE(TCvlRuzBaseServeurHttp, TRuzBaseClientServeurMrv)
 
  public:
   TCvlRuzBaseServeurHttp(TBaseXi& ABaseXi, TypeVersion AVersionProgramme,
                          std::vector<TInstanciateurTable> AInstanciateurs,
                          TContexteAcceptationFichierMrv AContexte);
-
- protected:
-  int32_t AccepterFichier(int32_t ACode, std::string& AErreur, uint8_t AProduit,
-                          const TypeVersion& AVersion) override;
-
- private:
-  TContexteAcceptationFichierMrv FContexte;
 };
 
 }  // namespace calvane

@@ -62,8 +62,12 @@ TXiClientServeur_* TRuzBaseMrv::TableParNomClasse(std::string_view ANomClasse) c
 
 TRef<TFichierRuzBase> TRuzBaseMrv::CreerFichierRuzBase() {
   auto fichier = Creer<TRuzFichierParametresMorvex>(*this);
-  fichier->SetArticlesSupprimes([this] { return ArticlesSupprimesDalvarin(); });
+  PreparerFichier(*fichier);
   return fichier;
+}
+
+void TRuzBaseMrv::PreparerFichier(TRuzFichierParametresMorvex& AFichier) {
+  AFichier.SetArticlesSupprimes([this] { return ArticlesSupprimesDalvarin(); });
 }
 
 namespace {

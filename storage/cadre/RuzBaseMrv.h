@@ -13,6 +13,7 @@ namespace calvane {
 
 class TObjetSerialisable;
 class TRuzBaseMrv;
+class TRuzFichierParametresMorvex;
 class TRuzParametresBase;
 class TRuzXi;
 
@@ -80,6 +81,9 @@ class TRuzBaseMrv : public TRuzBaseTrans, public virtual IParametresImageBase {
   virtual TObjetSerialisable* ArticlesSupprimesDalvarin() { return nullptr; }
   // The support site named when a later base is refused.
   void SetSiteWebSupport(std::string ASiteWeb);
+  // Gives a school file object made for this base (by its instantiator or
+  // by the base itself) what it reads with this base's records.
+  void PreparerFichier(TRuzFichierParametresMorvex& AFichier);
 
   // The in-memory table of the class named ANomClasse; null when the base has none.
   TXiClientServeur_* TableParNomClasse(std::string_view ANomClasse) const;

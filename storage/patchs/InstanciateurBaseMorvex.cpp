@@ -1,10 +1,17 @@
 #include "storage/patchs/InstanciateurBaseMorvex.h"
 
 #include "foundation/stockage/RuzBase.h"
+#include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/RuzBaseMrv.h"
 #include "storage/patchs/ListePatcheursRuzBaseMorvex.h"
 
 namespace calvane {
+
+TRef<TFichierRuzBase> TCustomInstanciateurBaseMorvex::CreerFichierRuzBase(TRuzBase& ABase) {
+  TRef<TRuzFichierParametresMorvex> fichier = Creer<TRuzFichierParametresMorvex>(ABase);
+  if (auto* ruzMrv = dynamic_cast<TRuzBaseMrv*>(&ABase)) ruzMrv->PreparerFichier(*fichier);
+  return fichier;
+}
 
 TRef<IListePatcheursRuzBase> TCustomInstanciateurBaseMorvex::CreerListePatcheurs(TRuzBase& ABase) {
   if (!PatchsApplicables() || !ABase.GetBaseXi()) return nullptr;

@@ -13,6 +13,8 @@ class TCustomInstanciateurBaseMorvex : public TCustomInstanciateurBase {
   CALVANE_CLASSE(TCustomInstanciateurBaseMorvex, TCustomInstanciateurBase)
 
  public:
+  // The school file object (".cvl" files and the parameter records).
+  TRef<TFichierRuzBase> CreerFichierRuzBase(TRuzBase& ABase) override;
   virtual bool PatchsApplicables() const { return true; }
   // The family's list for the base, its product and version read; null when
   // patches do not apply.

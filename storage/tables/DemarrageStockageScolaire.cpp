@@ -1,6 +1,9 @@
 #include "storage/tables/DemarrageStockageScolaire.h"
 
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "storage/cadre/AcceptationFichierServeurMrv.h"
+#include "storage/cadre/ConvertisseursBaseMrv.h"
+#include "storage/cadre/RuzBaseClientServeurMrv.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzXiMrv.h"
 #include "storage/contexte/GestionDonneesAnnexesBaseXi.h"
@@ -108,6 +111,9 @@ void EnregistrerStockageScolaire() {
   EnregistrerRuzFichierParametresMorvex();
   EnregistrerGestionDonneesAnnexesBaseXi();
   EnregistrerDebugRuzBase();
+  EnregistrerAcceptationFichierServeurMrv();
+  EnregistrerRuzBaseClientServeurMrv();
+  EnregistrerConvertisseursBaseMrv();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

@@ -1,6 +1,8 @@
 #include "storage/verrouillage/UtilitaireMrv_CompteurVerrouillage.h"
 
+#include "foundation/base/BaseXi.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 
 namespace calvane {
 
@@ -33,6 +35,23 @@ TypeTableauInfosTransaction TCompteursVerrouillagesMorvex::CreateInfosRollback()
   infos.push_back(FPourMajAnnulations->CreateInfosRollback());
   infos.push_back(std::make_unique<TInfosRollbackDomaineMajAnnulations>(*this));
   return infos;
+}
+
+TCompteursVerrouillagesMorvex& CreerCompteursVerrouillagesMorvex(
+    TBaseXi& ABaseXi, std::unique_ptr<TGestionCompteurVerrouillage> ACompteurMajAnnulations,
+    std::unique_ptr<TGestionCompteurVerrouillage> ACompteurCompactage) {
+  std::unique_ptr<TCompteursVerrouillagesMorvex> compteurs =
+      CreerPossede<TCompteursVerrouillagesMorvex>(
+          ParametresDeBaseSiPresent<TParametresAnnee>(ABaseXi), std::move(ACompteurMajAnnulations),
+          std::move(ACompteurCompactage));
+  TCompteursVerrouillagesMorvex& resultat = *compteurs;
+  ABaseXi.AttacherObjet(TCompteursVerrouillagesMorvex::ClasseStatique(), compteurs.release(), true);
+  return resultat;
+}
+
+TCompteursVerrouillagesMorvex* CompteursVerrouillagesMorvex(const TBaseXi& ABaseXi) {
+  return dynamic_cast<TCompteursVerrouillagesMorvex*>(
+      ABaseXi.ObjetAttache(TCompteursVerrouillagesMorvex::ClasseStatique()));
 }
 
 TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,15 @@
 #include "application/parametres/SynchronisateurXCFGBaseXiParametresENT.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/objet/QSFactoryGUID.h"
+#include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/stockage/RuzBase.h"
 #include "http/tests/PersistanceMemoire.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/stockage/RuzFichierParametresMorvex.h"
+#include "shared/application/LigneDeCommande.h"
+#include "storage/cadre/CvlRuzBaseServeurHttp.h"
 
 namespace calvane {
 namespace {
@@ -77,11 +85,12 @@ TEST(InstanciateurBaseServeurHttpDebug, TheBasesErrorsReachTheServersJournalWhen
 }
 
 TEST(InstanciateurBaseServeurHttpENT, ABaseGetsTheCompanionsOfTheENTSettingsOnceTheyExist) {
-  TInstanciateurBaseServeurHttp instanciateur(TypeVersion{}, "ServeurHttpCalvane", nullptr);
+  const TRef<TInstanciateurBaseServeurHttp> instanciateur =
+      Creer<TInstanciateurBaseServeurHttp>(TypeVersion{}, "ServeurHttpCalvane");
   auto compagnons = [&instanciateur] {
     std::unique_ptr<TBaseXi> base;
     TRef<TRuzBase> image;
-    instanciateur.InstancierBase(1, base, image);
+    instanciateur->InstancierBase(1, base, image);
     const int nombre =
         (base->ObjetAttache(TSynchronisateurXCFGBaseXiParametresENT::ClasseStatique()) != nullptr) +
         (base->ObjetAttache(TAlerteurFinENTSansCAS::ClasseStatique()) != nullptr);
@@ -95,6 +104,82 @@ TEST(InstanciateurBaseServeurHttpENT, ABaseGetsTheCompanionsOfTheENTSettingsOnce
       Creer<TPersistanceMemoire>(), [] { return std::string("https://lycee.fr"); }, false));
   EXPECT_EQ(compagnons(), 2);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+}
+
+// The server's bases take their file object from the instantiator, which
+// applies no repair patch, and carry the lock counters.
+TEST(InstanciateurBaseServeurHttpFichier, TheInstantiatorMakesTheSchoolFileObjectAndNoPatch) {
+  const TRef<TInstanciateurBaseServeurHttp> instanciateur =
+      Creer<TInstanciateurBaseServeurHttp>(TypeVersion{24, 0, 5, 0}, "ServeurHttpCalvane");
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur->InstancierBase(1, base, image);
+  EXPECT_EQ(image->GetInstanciateur(), instanciateur.get());
+  EXPECT_FALSE(instanciateur->PatchsApplicables());
+  EXPECT_EQ(instanciateur->CreerListePatcheurs(*image), nullptr);
+  auto* fichier = dynamic_cast<TRuzFichierParametresMorvex*>(&image->FichierRuzBase());
+  ASSERT_NE(fichier, nullptr);
+  EXPECT_EQ(fichier->GetExtension(), ".cvl");
+  EXPECT_NE(dynamic_cast<TCvlRuzBaseServeurHttp*>(image.get()), nullptr);
+  EXPECT_NE(CompteursVerrouillagesMorvex(*base), nullptr);
+  image.Reset();
+  base.reset();
+}
+
+// With "logerreurbase", each load of a published base that fails appends its
+// text to the file, after the previous ones; without it nothing is written.
+TEST(InstanciateurBaseServeurHttpFichier, EachFailedLoadIsAppendedToTheLoadErrorLog) {
+  namespace fs = std::filesystem;
+  const fs::path dossier =
+      fs::temp_directory_path() / ("logerreurbase_" + TQSFactoryGUID::CreateGUIDHexa());
+  fs::create_directories(dossier);
+  const fs::path journal = dossier / "erreurs.txt";
+  const auto lire = [&] {
+    std::ifstream flux(journal, std::ios::binary);
+    std::stringstream texte;
+    texte << flux.rdbuf();
+    return texte.str();
+  };
+  // An image that no format of the school base recognises.
+  const auto charger = [](TRuzBase& AImage) {
+    TMemoryStream illisible;
+    illisible.Write("XXXXXXXXXXXXXXXX", 16);
+    illisible.SetPosition(0);
+    TMemoryStream envoi;
+    TBinaryFormatter formateur(envoi);
+    formateur.EcrireFlux(illisible);
+    envoi.SetPosition(0);
+    TRef<IErreur> erreur;
+    EXPECT_ANY_THROW(AImage.LireBaseDepuisFlux(formateur, nullptr, erreur));
+  };
+  for (bool parametre : {false, true}) {
+    SCOPED_TRACE(parametre);
+    std::vector<std::string> mots = {"ServeurHttpCalvane"};
+    if (parametre) mots.insert(mots.end(), {"-logerreurbase", journal.string()});
+    const TLigneDeCommande ligne(mots);
+    const TRef<TInstanciateurBaseServeurHttp> instanciateur = Creer<TInstanciateurBaseServeurHttp>(
+        TypeVersion{24, 0, 5, 0}, "ServeurHttpCalvane", nullptr, ligne);
+    for (int32_t essai = 1; essai <= 2; ++essai) {
+      std::unique_ptr<TBaseXi> base;
+      TRef<TRuzBase> image;
+      instanciateur->InstancierBase(1, base, image);
+      charger(*image);
+      const std::string texte = lire();
+      if (!parametre) {
+        EXPECT_FALSE(fs::exists(journal));
+        continue;
+      }
+      const std::string titre = "Erreurs LireBaseDepuisStream";
+      const size_t premier = texte.find(titre);
+      ASSERT_NE(premier, std::string::npos) << texte;
+      const size_t second = texte.find(titre, premier + titre.size());
+      EXPECT_EQ(second != std::string::npos, essai == 2) << texte;
+      EXPECT_FALSE(image->EstChargee());
+      image.Reset();
+      base.reset();
+    }
+  }
+  fs::remove_all(dossier);
 }
 
 }  // namespace

@@ -173,6 +173,10 @@ class TFormatEssai : public TRuzFormatter {
         [] { return uint8_t{7}; },
         [](TBinaryFormatter& AFormateur) -> std::unique_ptr<TRuzFormatter> {
           return std::make_unique<TFormatEssai>(AFormateur);
+        },
+        // "ELEVX" is the pupils' table of older files.
+        [](const std::string& ANom, const TypeVersion&) {
+          return ANom == "ELEVX" ? std::string("ELEVE") : ANom;
         }};
     return classe;
   }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "foundation/objet/QSFactoryGUID.h"
 #include "foundation/stockage/EnregistrementStockage.h"
@@ -297,6 +298,129 @@ TEST_F(RuzBase, StreamOfALaterVersionIsRefused) {
     ADD_FAILURE() << "a later base was read";
   } catch (const EExceptionRuz& e) {
     EXPECT_STREQ(e.what(), "Lecture de base ultérieure impossible");
+  }
+}
+
+// Records what the debug object is given.
+class TDebugLectureEssai : public TObjetInterfacable, public virtual IDebugRuzBase {
+  CALVANE_CLASSE(TDebugLectureEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IDebugRuzBase)
+
+ public:
+  void EnregistrerErreur(const TRef<IErreur>& AErreur) override {
+    Textes.push_back(AErreur ? TexteArbre(TRef<IResultat>(AErreur.get())) : "aucune");
+  }
+  std::string ExtraireDerniereErreur() override { return ""; }
+  static std::string TexteArbre(const TRef<IResultat>& AResultat) {
+    std::string texte = AResultat->GetMessage();
+    for (const TRef<IResultat>& fils : AResultat->GetResultats()) texte += "/" + TexteArbre(fils);
+    return texte;
+  }
+  std::vector<std::string> Textes;
+};
+
+// A load from a stream that is given up is recorded as well as one that
+// ends: the debug object's log lists the loads that failed.
+TEST_F(RuzBase, AStreamReadThatFailsReachesTheDebugObject) {
+  struct TCas {
+    TypeVersion Version;
+    int32_t Code;
+    const char* Attendu;  // what the debug object is given
+  };
+  const TCas cas[] = {
+      {{24, 1, 2}, 0, "aucune"},
+      {{24, 0, 9, 1}, 1, "Erreurs LireBaseDepuisStream/Fichier invalide"},
+      {{24, 1, 0, 5}, 1, "Erreurs LireBaseDepuisStream/Lecture de base ultérieure impossible"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Attendu);
+    TMemoryStream image;
+    TFormatEssai::Ecrire(image, c.Version, c.Code,
+                         {FSource->FRuzClasses.get(), FSource->FRuzEleves.get()}, {});
+    image.SetPosition(0);
+    TMemoryStream envoi;
+    TBinaryFormatter formateur(envoi);
+    formateur.EcrireFlux(image);
+    envoi.SetPosition(0);
+    // One base at a time over the in-memory tables.
+    FBase.reset();
+    FBase = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    TRuzBaseEssai* base = FBase.get();
+    const TRef<TDebugLectureEssai> debug = Creer<TDebugLectureEssai>();
+    base->SetDebug(debug);
+    TRef<IErreur> erreur;
+    try {
+      base->LireBaseDepuisFlux(formateur, nullptr, erreur);
+    } catch (const std::exception&) {
+      // Refused: what the debug object was given tells which refusal.
+    }
+    EXPECT_EQ(debug->Textes, std::vector<std::string>{c.Attendu});
+    EXPECT_EQ(base->EstChargee(), c.Code == 0);
+  }
+}
+
+// While a file is read, the stored names of an older file find the current
+// data: a block written under the older name fills the current table, and
+// the older name is unknown again once the read is over.
+TEST_F(RuzBase, TheOlderNamesOfAFileFindTheCurrentDataDuringTheRead) {
+  TMemoryStream flux;
+  TFormatEssai::Ecrire(flux, {24, 1, 2}, 0, {FSource->FRuzClasses.get(), FSource->FRuzEleves.get()},
+                       {});
+  std::string octets(flux.Octets());
+  const size_t position = octets.find("ELEVE");
+  ASSERT_NE(position, std::string::npos);
+  octets.replace(position, 5, "ELEVX");
+  const fs::path chemin = FDossier / "ancienne.ruz";
+  std::ofstream(chemin, std::ios::binary) << octets;
+  // A program of the file's version: the pupils' table is still there after the read.
+  FBase.reset();
+  FBase = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, TypeVersion{24, 1, 2});
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(chemin.string(), erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  EXPECT_EQ(FEleves->NombreArticles(), 1u);
+  EXPECT_EQ(FBase->GetRuzDonneeParNom("ELEVX"), nullptr);
+  EXPECT_NE(FBase->GetRuzDonneeParNom("ELEVE"), nullptr);
+}
+
+// The program's instantiator makes the file object of the bases it is given;
+// one that makes none leaves the base to make its own.
+class TFichierInstanciateurEssai : public TFichierRuzBase {
+  CALVANE_CLASSE(TFichierInstanciateurEssai, TFichierRuzBase)
+
+ public:
+  explicit TFichierInstanciateurEssai(TRuzBase& ABase) : TFichierRuzBase(ABase, ".ins") {}
+};
+
+class TInstanciateurFichierEssai : public TCustomInstanciateurBase {
+  CALVANE_CLASSE(TInstanciateurFichierEssai, TCustomInstanciateurBase)
+
+ public:
+  explicit TInstanciateurFichierEssai(bool AFichier) : FFichier(AFichier) {}
+  TRef<TFichierRuzBase> CreerFichierRuzBase(TRuzBase& ABase) override {
+    ++Appels;
+    if (!FFichier) return nullptr;
+    return Creer<TFichierInstanciateurEssai>(ABase);
+  }
+  int32_t Appels = 0;
+
+ private:
+  bool FFichier;
+};
+
+TEST_F(RuzBase, TheInstantiatorMakesTheFileObject) {
+  for (bool fichier : {true, false}) {
+    SCOPED_TRACE(fichier);
+    auto base = CreerPossede<TRuzBaseEssai>(*FClasses, *FEleves, kProgramme);
+    const TRef<TInstanciateurFichierEssai> instanciateur =
+        Creer<TInstanciateurFichierEssai>(fichier);
+    base->SetInstanciateur(instanciateur);
+    TFichierRuzBase& objet = base->FichierRuzBase();
+    EXPECT_EQ(dynamic_cast<TFichierInstanciateurEssai*>(&objet) != nullptr, fichier);
+    EXPECT_EQ(objet.GetExtension(), fichier ? ".ins" : "");
+    // Made once, at the first use.
+    EXPECT_EQ(&base->FichierRuzBase(), &objet);
+    EXPECT_EQ(instanciateur->Appels, 1);
   }
 }
 

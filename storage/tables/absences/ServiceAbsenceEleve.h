@@ -16,6 +16,8 @@ struct IServiceAbsenceEleve : virtual IInterface {
   // takes the status flags of its motive. Raises on a refusal.
   virtual void Creer(TypeAbsenceEleve& AAbsence, bool AAffecterStatutMotif,
                      uint32_t& ANumeroCree) = 0;
+  // Ends the absence at the place APlaceFin (included).
+  virtual void ModifierPlaceFin(uint32_t ANumeroAbsenceEleve, uint32_t APlaceFin) = 0;
   // ADJBulletin: half-days × 100.
   virtual void ModifierDJBulletin(uint32_t ANumeroAbsenceEleve, uint32_t ADJBulletin,
                                   TypeModeCalculDJBulletin AModeCalculDJBulletin) = 0;

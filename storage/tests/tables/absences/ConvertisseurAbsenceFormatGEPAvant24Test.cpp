@@ -113,6 +113,10 @@ class TServicesAbsencesEssai : public TObjetInterfacable,
     AAbsence.NumeroMotifParent = AAbsence.NumeroMotif;
     ANumeroCree = FAbsences.Creer(AAbsence);
   }
+  void ModifierPlaceFin(uint32_t ANumero, uint32_t APlaceFin) override {
+    FJournal.push_back("ModifierPlaceFin " + std::to_string(ANumero) + " " +
+                       std::to_string(APlaceFin));
+  }
   void ModifierDJBulletin(uint32_t ANumero, uint32_t ADJBulletin,
                           TypeModeCalculDJBulletin AMode) override {
     FJournal.push_back("ModifierDJBulletin " + std::to_string(ANumero) + " " +

@@ -415,6 +415,10 @@ class TServiceClasseEssai : public TObjetInterfacable, public virtual IServiceCl
     classe.NumeroContraintes = FContraintes;
     ANumeroCree = FClasses.Creer(classe);
   }
+  TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>&, uint32_t,
+                                                TypeOptionOperationTableau) override {
+    return nullptr;
+  }
   void InitialiserNiveau(uint32_t ANumeroClasse, bool AAvecRepercutionSurGroupe) override {
     Appels.push_back("InitialiserNiveau " + std::to_string(ANumeroClasse) + " " +
                      std::to_string(AAvecRepercutionSurGroupe));

@@ -467,6 +467,10 @@ class TServiceEleveEssai : public TObjetInterfacable, public virtual IServiceEle
   CALVANE_INTERFACES(TObjetInterfacable, IServiceEleve)
 
  public:
+  TRef<IResultat> ModifierExamenScolaireTableau(const std::vector<uint32_t>&, uint32_t,
+                                                TypeOptionOperationTableau) override {
+    return nullptr;
+  }
   void ModifierNumeroFiliere(uint32_t ANumeroEleve, uint32_t ANumeroFiliere) override {
     Appels.push_back(std::to_string(ANumeroEleve) + " " + std::to_string(ANumeroFiliere));
   }

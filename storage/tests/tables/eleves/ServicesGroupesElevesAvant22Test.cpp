@@ -105,6 +105,7 @@ class TServicesCalendrierGroupesEssai : public TObjetInterfacable,
   bool Deposes = false;
   bool RefuserGenre = false;
 
+  void ModifierMiseAJourBrevet(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
     FAppels.push_back("Verrou " + ADomaine.ToString());
   }

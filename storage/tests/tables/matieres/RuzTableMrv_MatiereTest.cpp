@@ -335,6 +335,7 @@ class TServicesMatieresEssai : public TObjetInterfacable,
     meta.NumeroPilierDeCompetence = ANumeroPilier;
     ANumeroCree = FMetas.Creer(meta);
   }
+  void Modifier(uint32_t, TypeMetaMatiere&, bool) override {}
   void ChercherOuCreerNonDesignee(uint32_t& ANumero) override {
     Appels.push_back("NonDesignee");
     ANumero = NonDesignee;
