@@ -166,6 +166,42 @@ void LireEntiersContreMemcpy(benchmark::State& AEtat) {
 }
 BENCHMARK(LireEntiersContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same values read at the stream's own position (each read stores it and
+// the next one loads it back), as the formatter read before it had a cursor of
+// its own: the rival of the formatter's reads, in the same run.
+void LireEntiersALaPositionDuFluxContreMemcpy(benchmark::State& AEtat) {
+  TMemoryStream flux;
+  TTamponLimite limite;
+  {
+    TBinaryFormatter formateur(flux);
+    for (int32_t i = 0; i < KNombre; ++i) {
+      formateur.EcrireInteger(i);
+      limite.EcrireValeur(i);
+    }
+  }
+  TMemoryStream* memoire = &flux;
+  benchmark::DoNotOptimize(memoire);
+  banc::MesurerContreLimite(
+      AEtat,
+      [&] {
+        memoire->SetPosition(0);
+        int32_t somme = 0, valeur = 0;
+        for (int32_t i = 0; i < KNombre; ++i) {
+          memoire->LireDirectFixe<4>(&valeur);
+          somme += valeur;
+        }
+        benchmark::DoNotOptimize(somme);
+      },
+      [&] {
+        limite.Position = 0;
+        int32_t somme = 0;
+        for (int32_t i = 0; i < KNombre; ++i) somme += limite.LireValeur<int32_t>();
+        benchmark::DoNotOptimize(somme);
+      });
+  AEtat.SetBytesProcessed(AEtat.iterations() * KNombre * 4);
+}
+BENCHMARK(LireEntiersALaPositionDuFluxContreMemcpy)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 struct TEnregistrementBanc {
   uint32_t Numero;
   int32_t Rang;

@@ -1,5 +1,6 @@
 // Calls through a generic proxy and a skeleton on the same process (the bytes
-// are handed straight to the other side's list), and the cipher of logins.
+// are handed to the other side's list by the local invoker, or by an invoker
+// of the benchmark through the list's general path), and the cipher of logins.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "foundation/chiffrement/ChiffrementQuelm.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/InterfaceInvocableImpl.h"
+#include "foundation/invocation/InvocateurLocal.h"
 
 namespace calvane {
 
@@ -64,11 +66,18 @@ class TInvocateurDirect : public TObjetInterfacable, public virtual IInvocateurS
 struct TLien {
   TListeProxiesServicesInvocables Serveur, Client;
   TRef<IServiceMesure> Distant;
-  TLien() {
+  // Through the local invoker, or through the benchmark's own invoker and the
+  // list's general path.
+  explicit TLien(bool ALocal = true) {
     EnregistrerServicesInvocables();
     TServiceInvocable::CreerService<TServiceGestionProxies>(Serveur, nullptr);
     TServiceInvocable::CreerService<TServiceMesure>(Serveur);
-    RecupererProxiesDistants(Client, Creer<TInvocateurDirect>(Serveur), nullptr);
+    TRef<IInvocateurService> invocateur;
+    if (ALocal)
+      invocateur = Creer<TInvocateurLocal>(Serveur);
+    else
+      invocateur = Creer<TInvocateurDirect>(Serveur);
+    RecupererProxiesDistants(Client, invocateur, nullptr);
     Distant = Client.GetProxyParInterface<IServiceMesure>();
   }
   ~TLien() {
@@ -94,8 +103,8 @@ BENCHMARK(AppelEntiers);
 // copies are made, not folded away.
 constexpr int32_t KAppelsParLot = 1000;
 
-void AppelEntiersContreDirect(benchmark::State& AEtat) {
-  TLien lien;
+void AppelEntiersContreDirect(benchmark::State& AEtat, bool ALocal) {
+  TLien lien(ALocal);
   TListeProxiesServicesInvocables sansProxies;
   TRef<TServiceMesure> local = Creer<TServiceMesure>(sansProxies);
   IServiceMesure* direct = local.get();
@@ -129,7 +138,8 @@ void AppelEntiersContreDirect(benchmark::State& AEtat) {
       });
   AEtat.SetItemsProcessed(AEtat.iterations() * KAppelsParLot);
 }
-BENCHMARK(AppelEntiersContreDirect)->UseManualTime();
+BENCHMARK_CAPTURE(AppelEntiersContreDirect, invocateur_local, true)->UseManualTime();
+BENCHMARK_CAPTURE(AppelEntiersContreDirect, invocateur_par_la_liste, false)->UseManualTime();
 
 void AppelTableauDeChaines(benchmark::State& state) {
   TLien lien;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "foundation/invocation/InvocateurLocal.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
 #include "foundation/invocation/SerialisateursParametres.h"
 #include "foundation/invocation/TableServiceInvocable.h"
@@ -107,6 +108,11 @@ bool TProxyGeneriqueServiceInvocable::TrouverInterface(const TGUID& AIid, void**
     }
   }
   return false;
+}
+
+void TProxyGeneriqueServiceInvocable::SetInvocateur(TRef<IInvocateurService> AInvocateur) {
+  TProxyServiceInvocable::SetInvocateur(std::move(AInvocateur));
+  FInvocateurLocal = TInvocateurLocal::De(FInvocateur.get());
 }
 
 void TProxyGeneriqueServiceInvocable::SetImplementation(TRef<IInterface> AImplementation) {
@@ -282,9 +288,21 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
     }
   }
   // The bytes go with the call and their memory comes back with the result.
-  flux.Adopter(InvoquerParInvocateur(AIndice, flux.Extraire(), methode.FAutorisationsSpeciales));
+  TOctets octets = flux.Extraire();
+  Envoyer(AIndice, methode, octets);
+  flux.Adopter(std::move(octets));
   if (FAsynchronePossible && flux.Size() == 0) return;
   LireRetour(methode, ACadre, flux, contexte);
+}
+
+void TProxyGeneriqueServiceInvocable::Envoyer(int32_t AIndice,
+                                              const TInfoMethodeServiceInvocable& AMethode,
+                                              TOctets& AOctets) {
+  if (FInvocateurLocal) {
+    FInvocateurLocal->InvoquerEnPlace(FGuidService, AIndice, AOctets);
+    return;
+  }
+  AOctets = InvoquerParInvocateur(AIndice, std::move(AOctets), AMethode.FAutorisationsSpeciales);
 }
 
 void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
@@ -307,7 +325,7 @@ void TProxyGeneriqueServiceInvocable::AppelerDirect(int32_t AIndice,
       ecrit += d.Taille;
     }
   }
-  octets = InvoquerParInvocateur(AIndice, std::move(octets), AMethode.FAutorisationsSpeciales);
+  Envoyer(AIndice, AMethode, octets);
   if (FAsynchronePossible && octets.empty()) return;
 
   if (octets.size() >= static_cast<size_t>(APlan.TailleSortante)) {
@@ -344,6 +362,13 @@ void TProxyGeneriqueServiceInvocable::LireRetour(TInfoMethodeServiceInvocable& A
 TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
                                                   const TRef<IContexteSerialisation>& AContexte,
                                                   TOctets AParametres) {
+  ExecuterEnPlace(AIndice, AContexte, AParametres);
+  return AParametres;
+}
+
+void TProxyGeneriqueServiceInvocable::ExecuterEnPlace(int32_t AIndice,
+                                                      const TRef<IContexteSerialisation>& AContexte,
+                                                      TOctets& AParametres) {
   if (!FImplementation) throw Exception("Aucune implémentation du service " + FGuidService.Texte());
   const TTableServiceInvocable* table = FInfo ? FInfo->TInfoServiceInvocable::GetTable()
                                               : (FDescription ? FDescription->GetTable() : nullptr);
@@ -365,12 +390,13 @@ TOctets TProxyGeneriqueServiceInvocable::Executer(int32_t AIndice,
   if (plan.Direct && static_cast<int64_t>(AParametres.size()) >= plan.TailleEntrante) {
     if (plan.Appel) {
       plan.Appel->Executer(table->Executer, cible, AIndice, AParametres);
-      return AParametres;
+      return;
     }
     ExecuterParPlan(AIndice, plan, *table, cible, AParametres);
-    return AParametres;
+    return;
   }
-  return ExecuterParConteneurs(AIndice, methode, *table, cible, AContexte, std::move(AParametres));
+  AParametres =
+      ExecuterParConteneurs(AIndice, methode, *table, cible, AContexte, std::move(AParametres));
 }
 
 void TProxyGeneriqueServiceInvocable::ExecuterParPlan(int32_t AIndice, const TPlanDirect& APlan,

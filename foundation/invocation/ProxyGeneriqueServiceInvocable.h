@@ -12,6 +12,7 @@ namespace calvane {
 
 class TProxyGeneriqueServiceInvocable;
 struct TAppelDirectTable;
+class TInvocateurLocal;
 
 // The concentrator of a generic proxy: every call made on the service interface
 // is marshalled and sent through the proxy's invoker. Aggregated into the proxy:
@@ -50,6 +51,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FDescription; }
   // Also forgets the interface pointer found on the former implementation.
   void SetImplementation(TRef<IInterface> AImplementation) override;
+  // Also notes whether the invoker is a local one.
+  void SetInvocateur(TRef<IInvocateurService> AInvocateur) override;
   // True when no parameter of any method comes back (strict).
   bool EstAsynchronePossible() { return FDescription && FDescription->EstAsynchronePossible(true); }
   int32_t NombreMethodes() override { return FDescription ? FDescription->GetNombreMethodes() : 0; }
@@ -57,6 +60,9 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   // Reads the parameters in place and writes the result into the same bytes.
   TOctets Executer(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
                    TOctets AParametres) override;
+  // The same on bytes that stay the caller's: the parameters in, the result out.
+  void ExecuterEnPlace(int32_t AMethode, const TRef<IContexteSerialisation>& AContexte,
+                       TOctets& AOctets);
 
   void Serialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
   void Deserialiser(IFormatter& AFormateur, const TCustomFormatSerialisation& AFormat) override;
@@ -97,6 +103,9 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   struct TCadreExecution;
   TMemoryStream FFluxAppel;
   TOctets FOctetsAppel;  // the same for the calls of plain values
+  // The invoker when it is a local one (set with it), whose calls take the
+  // bytes in place.
+  TInvocateurLocal* FInvocateurLocal = nullptr;
   bool FFluxAppelOccupe = false;
   TRef<IInterface> FCibleTenue;
   IInterface* FImplementationCible = nullptr;
@@ -145,6 +154,9 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
   const TAppelDirectTable* AppelCompile(const TPlanDirect& APlan, int32_t AIndice);
   void AppelerDirect(int32_t AIndice, TInfoMethodeServiceInvocable& AMethode,
                      const TPlanDirect& APlan, const TCadreAppel& ACadre);
+  // Sends the bytes of a call through the invoker; they come back holding the
+  // result. A local invoker takes them in place.
+  void Envoyer(int32_t AIndice, const TInfoMethodeServiceInvocable& AMethode, TOctets& AOctets);
   // Reads the values that come back through their serialisers, which raise
   // on bytes that do not hold them.
   void LireRetour(TInfoMethodeServiceInvocable& AMethode, const TCadreAppel& ACadre,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -57,8 +58,19 @@ struct TGUID {
   // A new random identifier (version-4 layout).
   static TGUID Nouveau();
 
+  // The order of the fields, Data1 to Data3 as numbers then Data4 byte by byte,
+  // computed on two 64-bit words: the identifiers are keys of hot look-ups.
+  constexpr std::array<uint64_t, 2> Mots() const {
+    uint64_t fin = 0;
+    for (uint8_t o : D4) fin = (fin << 8) | o;
+    return {(uint64_t{D1} << 32) | (uint64_t{D2} << 16) | D3, fin};
+  }
   friend constexpr bool operator==(const TGUID&, const TGUID&) = default;
-  friend constexpr auto operator<=>(const TGUID&, const TGUID&) = default;
+  friend constexpr std::strong_ordering operator<=>(const TGUID& AGauche, const TGUID& ADroite) {
+    const auto gauche = AGauche.Mots(), droite = ADroite.Mots();
+    if (gauche[0] != droite[0]) return gauche[0] <=> droite[0];
+    return gauche[1] <=> droite[1];
+  }
 };
 
 }  // namespace calvane
@@ -66,9 +78,7 @@ struct TGUID {
 template <>
 struct std::hash<calvane::TGUID> {
   size_t operator()(const calvane::TGUID& AGuid) const noexcept {
-    uint64_t a = (uint64_t{AGuid.D1} << 32) | (uint64_t{AGuid.D2} << 16) | AGuid.D3;
-    uint64_t b = 0;
-    for (uint8_t o : AGuid.D4) b = (b << 8) | o;
-    return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull ^ b);
+    const auto mots = AGuid.Mots();
+    return std::hash<uint64_t>{}(mots[0] * 0x9E3779B97F4A7C15ull ^ mots[1]);
   }
 };

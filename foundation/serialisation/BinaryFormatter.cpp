@@ -193,6 +193,7 @@ int32_t TBinaryFormatter::EcrireBrut(const void* ATampon, int32_t ANombre) {
 
 int32_t TBinaryFormatter::LireBrut(void* ATampon, int32_t ANombre) {
   if (ANombre <= 0) return 0;
+  if (FCurseurLecture.Lire(ATampon, static_cast<size_t>(ANombre))) return ANombre;
   if (FMemoire && FMemoire->LireDirect(ATampon, static_cast<size_t>(ANombre))) return ANombre;
   if (GetFlux()->Read(ATampon, ANombre) != ANombre) return EchecLecture();
   return ANombre;
@@ -241,6 +242,23 @@ bool EstAscii(const char* AOctets, size_t ATaille) {
 
 int32_t TBinaryFormatter::LireString(std::string& AValeur) {
   AValeur.clear();
+  if (CurseurPret(4)) {
+    // The length comes from the stream: checked against what the cursor holds
+    // before anything is allocated for it. A length that it cannot hold takes
+    // the general path, which reads it again and gives the error.
+    const auto taille = DecoderLE<int32_t>(FCurseurLecture.Position);
+    if (taille <= 0) {
+      FCurseurLecture.Position += 4;
+      return 4;
+    }
+    if (taille <= KLongueurMax && static_cast<size_t>(taille) <= FCurseurLecture.Restant() - 4) {
+      const char* octets = reinterpret_cast<const char*>(FCurseurLecture.Position + 4);
+      FCurseurLecture.Position += 4 + static_cast<size_t>(taille);
+      AValeur.assign(octets, static_cast<size_t>(taille));
+      if (!EstAscii(AValeur.data(), AValeur.size())) RendreUtf8Valide(AValeur);
+      return 4 + taille;
+    }
+  }
   uint8_t longueur[4];
   if (LireBrut(longueur, 4) < 0) return -1;
   const auto taille = DecoderLE<int32_t>(longueur);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/serialisation/Formateur.h"
@@ -153,7 +154,10 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   // For a class that writes or reads otherwise than this one (it overrides
   // EcrireOctets, LireOctets, EcrireBrut, LireBrut, GetFlux or a primitive):
   // every value then goes through the virtual operations.
-  void SansAccesDirect() { FMemoire = nullptr; }
+  void SansAccesDirect() {
+    FMemoire = nullptr;
+    FCurseurLecture.Rendre();
+  }
 
  private:
   void DetecterMemoire();
@@ -168,22 +172,52 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
     }
     return EcrireOctets(octets, sizeof(T));
   }
+  // Reads go to the formatter's own cursor over the memory stream: one bounds
+  // check, one copy, and no store to the stream whose next read would wait on
+  // it.
   template <class T>
   int32_t LireFixe(T& AValeur) {
-    uint8_t octets[sizeof(T)];
-    if (FMemoire && FMemoire->LireDirectFixe<sizeof(T)>(octets)) [[likely]] {
-      AValeur = detail::DecoderLE<T>(octets);
+    if (FCurseurLecture.Restant() >= sizeof(T)) [[likely]] {
+      AValeur = detail::DecoderLE<T>(FCurseurLecture.Position);
+      FCurseurLecture.Position += sizeof(T);
       return sizeof(T);
     }
-    // Short or not in memory: the general path gives the error of the mode.
-    const int32_t resultat = LireOctets(octets, sizeof(T));
-    if (resultat >= 0) AValeur = detail::DecoderLE<T>(octets);
+    // The value comes back in registers, so that the caller's variable does
+    // not have to live in memory for the fast path either.
+    const auto [resultat, valeur] = LireFixeAutrement<T>();
+    if (resultat >= 0) AValeur = valeur;
     return resultat;
+  }
+  template <class T>
+  [[gnu::noinline]] std::pair<int32_t, T> LireFixeAutrement() {
+    // No cursor yet, or the stream took it back: lent again from the position.
+    if (FMemoire) {
+      FMemoire->PreterCurseur(FCurseurLecture);
+      if (FCurseurLecture.Restant() >= sizeof(T)) {
+        const T valeur = detail::DecoderLE<T>(FCurseurLecture.Position);
+        FCurseurLecture.Position += sizeof(T);
+        return {static_cast<int32_t>(sizeof(T)), valeur};
+      }
+    }
+    // Short or not in memory: the general path gives the error of the mode.
+    uint8_t octets[sizeof(T)];
+    const int32_t resultat = LireOctets(octets, sizeof(T));
+    return {resultat, resultat >= 0 ? detail::DecoderLE<T>(octets) : T{}};
+  }
+  // True when the lent cursor holds at least ANombre bytes, lending it first
+  // when the stream is a memory stream and it has fewer.
+  bool CurseurPret(size_t ANombre) {
+    if (FCurseurLecture.Restant() >= ANombre) return true;
+    if (!FMemoire) return false;
+    FMemoire->PreterCurseur(FCurseurLecture);
+    return FCurseurLecture.Restant() >= ANombre;
   }
 
   // The stream when it is exactly a TMemoryStream and this class writes as the
   // binary format does; null otherwise.
   TMemoryStream* FMemoire = nullptr;
+  // Lent by FMemoire on the first read; empty otherwise.
+  TCurseurLectureMemoire FCurseurLecture;
 
   // The fewest bytes that one element of this type takes in the stream, in the
   // current error mode.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace calvane {
@@ -56,7 +57,44 @@ int64_t TStream::CopyFrom(TStream& ASource, int64_t ANombre) {
 TMemoryStream::TMemoryStream(std::string_view AOctets)
     : FTampon(AOctets.begin(), AOctets.end()), FTaille(static_cast<int64_t>(AOctets.size())) {}
 
+TMemoryStream::TMemoryStream(const TMemoryStream& ASource)
+    : TStream(ASource), FTampon(ASource.FTampon), FTaille(ASource.FTaille) {
+  FPosition =
+      ASource.FCurseur ? ASource.FCurseur->Position - ASource.FTampon.data() : ASource.FPosition;
+}
+
+TMemoryStream::TMemoryStream(TMemoryStream&& ASource) noexcept : TStream(ASource) {
+  ASource.Reprendre();
+  FTampon = std::move(ASource.FTampon);
+  FTaille = std::exchange(ASource.FTaille, 0);
+  FPosition = std::exchange(ASource.FPosition, 0);
+}
+
+TMemoryStream& TMemoryStream::operator=(const TMemoryStream& ASource) {
+  if (this != &ASource) *this = TMemoryStream(ASource);
+  return *this;
+}
+
+TMemoryStream& TMemoryStream::operator=(TMemoryStream&& ASource) noexcept {
+  if (this == &ASource) return *this;
+  Reprendre();
+  ASource.Reprendre();
+  FTampon = std::move(ASource.FTampon);
+  ASource.FTampon.clear();
+  FTaille = std::exchange(ASource.FTaille, 0);
+  FPosition = std::exchange(ASource.FPosition, 0);
+  return *this;
+}
+
+void TMemoryStream::ReprendreCurseur() {
+  FPosition = FCurseur->Position - FTampon.data();
+  FCurseur->Position = FCurseur->Fin = nullptr;
+  FCurseur->Flux = nullptr;
+  FCurseur = nullptr;
+}
+
 int64_t TMemoryStream::Read(void* ATampon, int64_t ANombre) {
+  Reprendre();
   int64_t n = std::clamp<int64_t>(FTaille - FPosition, 0, std::max<int64_t>(ANombre, 0));
   if (n > 0) std::memcpy(ATampon, FTampon.data() + FPosition, static_cast<size_t>(n));
   FPosition += n;
@@ -78,6 +116,7 @@ void TMemoryStream::EcrireAvecCroissance(const void* ATampon, size_t ANombre) {
 }
 
 void TMemoryStream::Etendre(int64_t ATaille) {
+  Reprendre();
   if (ATaille > static_cast<int64_t>(FTampon.size())) {
     // Doubling keeps appends amortised O(1); the new memory comes zeroed.
     const auto capacite = std::max<size_t>({static_cast<size_t>(ATaille), 2 * FTampon.size(), 64});
@@ -89,10 +128,12 @@ void TMemoryStream::Etendre(int64_t ATaille) {
 }
 
 int64_t TMemoryStream::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
+  Reprendre();
   return FPosition = NouvellePosition(FPosition, FTaille, ADecalage, AOrigine);
 }
 
 void TMemoryStream::SetSize(int64_t ATaille) {
+  Reprendre();
   ATaille = std::max<int64_t>(ATaille, 0);
   Etendre(ATaille);
   FTaille = ATaille;
@@ -100,18 +141,21 @@ void TMemoryStream::SetSize(int64_t ATaille) {
 }
 
 void TMemoryStream::LibererMemoire() {
+  Reprendre();
   std::vector<uint8_t>().swap(FTampon);
   FTaille = 0;
   FPosition = 0;
 }
 
 void TMemoryStream::Adopter(std::vector<uint8_t>&& AOctets) {
+  Reprendre();
   FTampon = std::move(AOctets);
   FTaille = static_cast<int64_t>(FTampon.size());
   FPosition = 0;
 }
 
 std::vector<uint8_t> TMemoryStream::Extraire() {
+  Reprendre();
   FTampon.resize(static_cast<size_t>(FTaille));
   std::vector<uint8_t> octets = std::move(FTampon);
   FTampon.clear();

@@ -49,6 +49,36 @@ class TStream {
   int64_t Restant() { return std::max<int64_t>(0, Size() - Position()); }
 };
 
+class TMemoryStream;
+
+// A reader's own cursor over a memory stream's content, lent by the stream
+// (TMemoryStream::PreterCurseur): while lent, reads move Position alone, and
+// the stream takes its position back from it before anything else touches it
+// (any other operation of the stream, another cursor lent, its destruction),
+// leaving the cursor empty. An empty cursor has no byte between Position and
+// Fin, so a bounds check alone sends its reader back to the stream.
+struct TCurseurLectureMemoire {
+  const uint8_t* Position = nullptr;
+  const uint8_t* Fin = nullptr;
+  TMemoryStream* Flux = nullptr;
+
+  TCurseurLectureMemoire() = default;
+  TCurseurLectureMemoire(const TCurseurLectureMemoire&) = delete;
+  TCurseurLectureMemoire& operator=(const TCurseurLectureMemoire&) = delete;
+  // Gives the position back to the stream, if lent.
+  inline ~TCurseurLectureMemoire();
+
+  size_t Restant() const { return static_cast<size_t>(Fin - Position); }
+  // Reads exactly ANombre bytes; false, and nothing read, when fewer are left.
+  bool Lire(void* ATampon, size_t ANombre) {
+    if (Restant() < ANombre) return false;
+    if (ANombre > 0) std::memcpy(ATampon, Position, ANombre);
+    Position += ANombre;
+    return true;
+  }
+  inline void Rendre();
+};
+
 // A stream over a block of memory that it owns and grows. Its capacity is kept
 // when it is emptied (Clear), so that a stream reused for the next value writes
 // into memory it already has; LibererMemoire gives the memory back. Writing and
@@ -59,6 +89,12 @@ class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
   explicit TMemoryStream(std::string_view AOctets);
+  // A copy has the content and position of the source and no cursor lent.
+  TMemoryStream(const TMemoryStream& ASource);
+  TMemoryStream(TMemoryStream&& ASource) noexcept;
+  TMemoryStream& operator=(const TMemoryStream& ASource);
+  TMemoryStream& operator=(TMemoryStream&& ASource) noexcept;
+  ~TMemoryStream() override { Reprendre(); }
 
   int64_t Read(void* ATampon, int64_t ANombre) override;
   int64_t Write(const void* ATampon, int64_t ANombre) override;
@@ -68,6 +104,7 @@ class TMemoryStream : public TStream {
 
   // Empties the stream and keeps its capacity.
   void Clear() {
+    Reprendre();
     FTaille = 0;
     FPosition = 0;
   }
@@ -87,6 +124,7 @@ class TMemoryStream : public TStream {
   // Write at the position; the same as WriteBuffer.
   void EcrireDirect(const void* ATampon, size_t ANombre) {
     if (ANombre == 0) return;
+    Reprendre();
     const int64_t fin = FPosition + static_cast<int64_t>(ANombre);
     if (FPosition <= FTaille && fin <= static_cast<int64_t>(FTampon.size())) [[likely]] {
       std::memcpy(FTampon.data() + FPosition, ATampon, ANombre);
@@ -99,6 +137,7 @@ class TMemoryStream : public TStream {
   // Reads exactly ANombre bytes at the position; false, and nothing read, when
   // fewer are left.
   bool LireDirect(void* ATampon, size_t ANombre) {
+    Reprendre();
     if (static_cast<int64_t>(ANombre) > FTaille - FPosition) return false;
     if (ANombre == 0) return true;
     std::memcpy(ATampon, FTampon.data() + FPosition, ANombre);
@@ -109,6 +148,7 @@ class TMemoryStream : public TStream {
   // primitives: the new position is computed once and checked against the size.
   template <size_t KTaille>
   bool LireDirectFixe(void* ATampon) {
+    Reprendre();
     const int64_t fin = FPosition + static_cast<int64_t>(KTaille);
     if (fin > FTaille) [[unlikely]]
       return false;
@@ -119,13 +159,33 @@ class TMemoryStream : public TStream {
   // The next ANombre bytes in place, the position moved past them; null when
   // fewer are left. Valid until the next write.
   const char* LireEnPlace(size_t ANombre) {
+    Reprendre();
     if (static_cast<int64_t>(ANombre) > FTaille - FPosition) return nullptr;
     const char* octets = Memory() + FPosition;
     FPosition += static_cast<int64_t>(ANombre);
     return octets;
   }
 
+  // Lends ACurseur the bytes from the position to the end, after taking the
+  // position back from any cursor lent before. A position past the end lends
+  // nothing. Valid until the stream's next operation, which takes it back.
+  void PreterCurseur(TCurseurLectureMemoire& ACurseur) {
+    Reprendre();
+    ACurseur.Rendre();
+    if (FPosition > FTaille) return;
+    ACurseur.Position = FTampon.data() + FPosition;
+    ACurseur.Fin = FTampon.data() + FTaille;
+    ACurseur.Flux = this;
+    FCurseur = &ACurseur;
+  }
+  // The position from the lent cursor, which is left empty.
+  void Reprendre() {
+    if (FCurseur) [[unlikely]]
+      ReprendreCurseur();
+  }
+
  private:
+  void ReprendreCurseur();
   void EcrireAvecCroissance(const void* ATampon, size_t ANombre);
   // Makes room for ATaille bytes; the bytes between the size and ATaille are
   // zero, as the gap left by a write past the end must be.
@@ -135,7 +195,17 @@ class TMemoryStream : public TStream {
   std::vector<uint8_t> FTampon;
   int64_t FTaille = 0;
   int64_t FPosition = 0;
+  // The cursor lent, whose Position is then the stream's.
+  TCurseurLectureMemoire* FCurseur = nullptr;
 };
+
+inline void TCurseurLectureMemoire::Rendre() {
+  if (Flux) Flux->Reprendre();
+}
+
+inline TCurseurLectureMemoire::~TCurseurLectureMemoire() {
+  Rendre();
+}
 
 // A read-only stream over bytes that outlive it (embedded resources).
 class TCustomMemoryStream : public TStream {

@@ -11,6 +11,7 @@
 #include <new>
 
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/invocation/InvocateurLocal.h"
 #include "foundation/tests/ServiceEssai.h"
 
 namespace calvane {
@@ -183,6 +184,30 @@ TEST_F(AllocationsAppel, TwoIntegersOnceWarmAllocateNothing) {
   int64_t somme = 0;
   EXPECT_EQ(AllocationsDe(100, [&](int32_t i) { somme += FDistant->Additionner(i, 2); }), 0);
   EXPECT_EQ(somme, 2 * (99 * 100 / 2 + 2 * 100));
+}
+
+// The same through the local invoker, whose bytes go in place.
+TEST_F(AllocationsAppel, TwoIntegersThroughTheLocalInvokerOnceWarmAllocateNothing) {
+  TListeProxiesServicesInvocables serveur, client;
+  TServiceInvocable::CreerService<TServiceGestionProxies>(serveur, nullptr);
+  TServiceInvocable::CreerService<TServiceEssaiInvocable>(serveur);
+  RecupererProxiesDistants(client, Creer<TInvocateurLocal>(serveur, 10), nullptr);
+  TRef<IServiceEssai> distant = client.GetProxyParInterface<IServiceEssai>();
+  ASSERT_FALSE(client.GetProxy(IServiceEssai::IID)->GetImplementation());
+  int64_t somme = 0;
+  EXPECT_EQ(AllocationsDe(100, [&](int32_t i) { somme += distant->Additionner(i, 2); }), 0);
+  EXPECT_EQ(somme, 2 * (99 * 100 / 2 + 2 * 100));
+  int32_t valeur = 1;
+  EXPECT_EQ(AllocationsDe(10,
+                          [&](int32_t) {
+                            valeur = 3;
+                            distant->Doubler(valeur);
+                          }),
+            0);
+  EXPECT_EQ(valeur, 6);
+  distant.Reset();
+  client.Vider();
+  serveur.Vider();
 }
 
 TEST_F(AllocationsAppel, VarParameterAndRecordOnceWarmAllocateNothing) {

@@ -1,0 +1,63 @@
+#include "foundation/invocation/InvocateurLocal.h"
+
+#include <exception>
+#include <typeinfo>
+
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+
+namespace calvane {
+
+namespace {
+
+// An exception of the call comes back as it would over a link: written, read
+// back as its class (or as a serialisable exception with its message), raised.
+[[noreturn]] void RelancerCommeSurUnLien(const std::exception& AException) {
+  TMemoryStream flux;
+  {
+    TBinaryFormatter ecriture(flux);
+    EcrireException(ecriture, AException);
+  }
+  flux.SetPosition(0);
+  TBinaryFormatter lecture(flux);
+  const std::unique_ptr<EExceptionSerialisable> relue = LireException(lecture);
+  relue->Lever();
+  std::terminate();  // Lever raises: never reached
+}
+
+}  // namespace
+
+TOctets TInvocateurLocal::InvoquerService(const TGUID& AService, int32_t AMethode,
+                                          TOctets AParametres, bool, uint32_t) {
+  try {
+    const TOctets annexes = FGestion ? FGestion->GetDonneesAnnexes() : TOctets{};
+    return FCible.InvoquerViaProxy(AService, AMethode, FContexte, std::move(AParametres), annexes);
+  } catch (const std::exception& e) {
+    RelancerCommeSurUnLien(e);
+  }
+}
+
+void TInvocateurLocal::InvoquerEnPlace(const TGUID& AService, int32_t AMethode, TOctets& AOctets) {
+  if (FGestion || FCible.GetGestionDonneesAnnexes()) {
+    AOctets = InvoquerService(AService, AMethode, std::move(AOctets), false, 0);
+    return;
+  }
+  try {
+    // Held for the call: the call may remove the proxy from the list, or let
+    // this invoker go (nothing of it is used once the call is made).
+    const TRef<IProxyServiceInvocable> proxy = FCible.GetProxy(AService);
+    const TRef<IContexteSerialisation> contexte = FContexte;
+    IProxyServiceInvocable* cible = proxy.get();
+    if (typeid(*cible) == typeid(TProxyGeneriqueServiceInvocable)) {
+      static_cast<TProxyGeneriqueServiceInvocable*>(dynamic_cast<void*>(cible))
+          ->ExecuterEnPlace(AMethode, contexte, AOctets);
+      return;
+    }
+    AOctets = cible->Executer(AMethode, contexte, std::move(AOctets));
+  } catch (const std::exception& e) {
+    RelancerCommeSurUnLien(e);
+  }
+}
+
+}  // namespace calvane
