@@ -2,11 +2,15 @@
 
 // Gives a row to every stored table of a base image that holds none, so that
 // an image can carry each table: the table's default row, every reference
-// pointing to the first row of the table it names. A row that the in-memory
-// table refuses, or that its stored table cannot write, is taken back; the
-// names of the tables left empty are answered.
+// pointing to the first row of the table it names (a link between two rows
+// of one table to its first and second rows). The row is then made as a read
+// makes it, so that it completes the rows it names as a loaded base would. A
+// row that the in-memory table refuses, or that its stored table cannot
+// write, is taken back; the names of the tables left empty are answered.
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,13 +22,25 @@
 
 namespace calvane::essai {
 
-// The first live row of ADestination, as the reference stores it; the value
-// unchanged when the table is empty.
-inline uint32_t PremierArticleReference(void*, TXiClientServeur_* ADestination, uint32_t AValeur,
-                                        bool, bool AParIdent) {
+// How many references of the row being made already took a row of each
+// table: a link between two rows of one table takes the table's first row,
+// then its second.
+struct TRangsReferences {
+  std::map<TXiClientServeur_*, uint32_t> FPris;
+};
+
+// A live row of ADestination, as the reference stores it: the first for the
+// first reference to that table, the second for the next when there is one;
+// the value unchanged when the table is empty.
+inline uint32_t ArticleReference(void* ARangs, TXiClientServeur_* ADestination, uint32_t AValeur,
+                                 bool, bool AParIdent) {
   if (!ADestination || ADestination->NombreArticles() == 0) return AValeur;
-  const uint32_t premier = ADestination->ListeNumeros().GetValChecked(0);
-  return AParIdent ? ADestination->IdentDeNumero(premier) : premier;
+  uint32_t& rang = static_cast<TRangsReferences*>(ARangs)->FPris[ADestination];
+  const auto numeros = ADestination->ListeNumeros();
+  const uint32_t numero = numeros.GetValChecked(
+      static_cast<int32_t>(std::min(rang, ADestination->NombreArticles() - 1)));
+  ++rang;
+  return AParIdent ? ADestination->IdentDeNumero(numero) : numero;
 }
 
 // References that only the stored table knows: a Cardinal field "NumeroX"
@@ -54,6 +70,70 @@ inline bool BlocEcritSansErreur(TRuzXi& ATable) {
   return true;
 }
 
+// A row read from a base file also runs its stored table's after-creation
+// hook, which may complete other rows (a link gives a daughter its mother, a
+// son its father). Row ANumero, made directly in the table, is made again the
+// way a read makes it, so that the base holds what a loaded base would. The
+// new row's number, 0 when the read refuses it (nothing is left then).
+inline uint32_t RecreerCommeALaLecture(TRuzXiClientServeur_& ATable, TXiClientServeur_& AXi,
+                                       uint32_t ANumero) {
+  uint32_t ident = 0;
+  std::string ligne;
+  try {
+    if (!ATable.LireArticleSerialise(ANumero, ident, ligne)) return 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+  AXi.Supprimer(ANumero);
+  TRef<IErreur> erreur;
+  ATable.SurDebutEtat(TRuzXiClientServeur_::kEtatLecture);
+  ATable.TraiterModification(TRuzXiClientServeur_::kCreation, ident, ligne, erreur);
+  ATable.SurFinEtat(TRuzXiClientServeur_::kEtatLecture);
+  const uint32_t numero = AXi.NumeroDIdent(ident);
+  if (erreur && numero != 0) {
+    AXi.Supprimer(numero);
+    return 0;
+  }
+  return numero;
+}
+
+// The stored table of the in-memory table AXi; null when none.
+inline TRuzXiClientServeur_* TableStockee(TRuzBaseMrv& ARuz, const TXiClientServeur_* AXi) {
+  for (TRuzXi* table : ARuz.GetTables())
+    if (auto* stockee = dynamic_cast<TRuzXiClientServeur_*>(table);
+        stockee && stockee->GetXi() == AXi)
+      return stockee;
+  return nullptr;
+}
+
+// A row about to be made in AXi that links two rows of another table should
+// not link a row to itself: such a table holding one row gets a second, a
+// copy of the first, when it takes one.
+inline void DonnerSecondsArticles(TRuzBaseMrv& ARuz, TXiClientServeur_& AXi) {
+  std::map<TXiClientServeur_*, int32_t> references;
+  for (const auto& reference : AXi.ReferencesSortantes()) {
+    const std::vector<TXiClientServeur_*> destinations = reference->TablesDestination();
+    if (destinations.size() == 1 && destinations[0] != &AXi) ++references[destinations[0]];
+  }
+  for (const auto& [destination, nombre] : references) {
+    TRuzXiClientServeur_* stockee = TableStockee(ARuz, destination);
+    if (nombre < 2 || destination->NombreArticles() != 1 || !stockee) continue;
+    TTamponTemporaire copie(*destination);
+    destination->LireArticle(destination->ListeNumeros().GetValChecked(0), copie.get());
+    uint32_t numero = 0;
+    try {
+      numero = destination->Creer(copie.get());
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (!BlocEcritSansErreur(*stockee)) {
+      destination->Supprimer(numero);
+      continue;
+    }
+    RecreerCommeALaLecture(*stockee, *destination, numero);
+  }
+}
+
 // The tables whose stored name starts with a letter from APremiere to
 // ADerniere. Rows made here may reference each other: the tables are walked
 // again as long as one more of them gets a row.
@@ -70,10 +150,12 @@ inline std::vector<std::string> RemplirTablesVides(TRuzBaseMrv& ARuz, char APrem
       if (nom.empty() || nom[0] < APremiere || nom[0] > ADerniere || !xi ||
           xi->NombreArticles() > 0)
         continue;
+      DonnerSecondsArticles(ARuz, *xi);
       TTamponTemporaire tampon(*xi);
       xi->LireArticle(0, tampon.get());
+      TRangsReferences rangs;
       for (const auto& reference : xi->ReferencesSortantes())
-        reference->Transformer(tampon.get(), &PremierArticleReference, nullptr);
+        reference->Transformer(tampon.get(), &ArticleReference, &rangs);
       NumerosVersPremiersArticles(ARuz, *xi, tampon.get());
       uint32_t numero = 0;
       try {
@@ -85,6 +167,7 @@ inline std::vector<std::string> RemplirTablesVides(TRuzBaseMrv& ARuz, char APrem
         xi->Supprimer(numero);
         numero = 0;
       }
+      if (numero != 0) numero = RecreerCommeALaLecture(*stockee, *xi, numero);
       if (numero == 0)
         vides.push_back(nom);
       else
