@@ -18,7 +18,9 @@
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
+#include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
+#include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane::essai {
 
@@ -43,15 +45,84 @@ inline uint32_t ArticleReference(void* ARangs, TXiClientServeur_* ADestination, 
   return AParIdent ? ADestination->IdentDeNumero(numero) : numero;
 }
 
+// The references whose table neither the in-memory table nor the field's
+// name tells: the stored table finds it from the row's kind (the default
+// one here) or knows it by its own rule.
+struct TCibleNumeroEssai {
+  const char* Table;
+  const char* Champ;
+  const char* ClasseCible;
+};
+inline constexpr TCibleNumeroEssai kCiblesNumerosEssai[] = {
+    {"CONSEILDECLASSE", "NumeroSession", "TXiSessionConseil"},
+    {"CONVOCATIONCONSEIL", "NumeroConseil", "TXiConseilDeClasse"},
+    {"CONVOCATIONCONSEIL", "NumeroConvoque", "TXiPersonnel"},
+    {"CONVOCATIONVIESCOLAIREEVENEMENT", "NumeroConvocationVS", "TXiConvocationVieScolaire"},
+    {"CONVOCATIONVIESCOLAIREEVENEMENT", "NumeroGenreVS", "TXiRetard"},
+    {"DEMANDEREMPLACEMENT", "NumeroAnnulation", "TXiAnnulationCours"},
+    {"DISPONIBILITE", "NumeroArticle", "TXiProfesseur"},
+    {"DISPONIBILITERENCONTRE", "NumeroElement", "TXiProfesseur"},
+    {"EVALUATION", "NumeroIndividu", "TXiPersonnel"},
+    {"EVALUATION", "NumeroRessource", "TXiClasse"},
+    {"EVALUATIONHISTORIQUE", "NumeroIndividu", "TXiPersonnel"},
+    {"INDISPONIBILITECONSEIL", "NumeroConseil", "TXiConseilDeClasse"},
+    {"INTERNETINFOSDIVERSES", "NumeroCategorie", "TXiInternetCategorie"},
+    {"INTERNETINFOSDIVERSES", "NumeroIndividu", "TXiPersonnel"},
+    {"INTERNETLISTEREPONSE", "NumeroEnumere", "TXiInternetEnumere"},
+    {"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT", "NumeroInternetActualite",
+     "TXiInternetInfosDiverses"},
+    {"INTERNETRELATIONACTUALITEPUBLIC", "NumeroInternetActualite", "TXiInternetInfosDiverses"},
+    {"INTERNETRELATIONACTUALITEPUBLIC", "NumeroPublic", "TXiClasse"},
+    {"INTERNETRELATIONEVENEMENTPUBLIC", "NumeroPublic", "TXiClasse"},
+    {"MAITREDESTAGE", "NumeroAuthentifiantENT", "TXiAuthentifiant"},
+    {"MAITREDESTAGE", "NumeroAuthentifiantCAS", "TXiAuthentifiant"},
+    {"PUBLICATION", "NumeroRessource", "TXiProfesseur"},
+    {"QCM", "NumeroAuteur", "TXiProfesseur"},
+    {"QCM", "NumeroProprietaire", "TXiProfesseur"},
+    {"SUIVIABSENCERETARD", "NumeroElement", "TXiAbsenceEleve"},
+};
+
+// The kinds that the default row leaves at a value the stored table refuses
+// (an author of an evaluation is a teacher or a staff member...).
+struct TGenreEssai {
+  const char* Table;
+  const char* Champ;
+  uint8_t Valeur;
+};
+inline constexpr TGenreEssai kGenresEssai[] = {
+    {"DISPONIBILITERENCONTRE", "GenreElement", 2},  // a teacher
+    {"EVALUATION", "GenreIndividu", 2},             // a staff member
+    {"EVALUATION", "GenreRessource", 2},            // a class
+    {"EVALUATIONHISTORIQUE", "GenreIndividu", 2},
+};
+
+// Gives the row of stored table ATable the kinds listed above.
+inline void DonnerGenresEssai(const std::string& ATable, TXiClientServeur_& AXi, void* AArticle) {
+  for (TInfoChamp* champ : AXi.GetInfosChamps().GetListeChamps())
+    for (const TGenreEssai& genre : kGenresEssai)
+      if (!champ->FParent && champ->FSize == 1 && ATable == genre.Table &&
+          champ->FNomChamp == genre.Champ)
+        *(static_cast<uint8_t*>(AArticle) + champ->FOffset) = genre.Valeur;
+}
+
+// The class of the table that field AChamp of stored table ATable names.
+inline std::string ClasseCibleNumero(const std::string& ATable, const std::string& AChamp) {
+  for (const TCibleNumeroEssai& cible : kCiblesNumerosEssai)
+    if (ATable == cible.Table && AChamp == cible.Champ) return cible.ClasseCible;
+  return "TXi" + AChamp.substr(6);
+}
+
 // References that only the stored table knows: a Cardinal field "NumeroX"
-// left at 0 takes the first row of the table of class "TXiX".
-inline void NumerosVersPremiersArticles(TRuzBaseMrv& ARuz, TXiClientServeur_& AXi, void* AArticle) {
+// left at 0 takes the first row of the table of class "TXiX", or of the
+// class given above.
+inline void NumerosVersPremiersArticles(TRuzBaseMrv& ARuz, const std::string& ATable,
+                                        TXiClientServeur_& AXi, void* AArticle) {
   for (TInfoChamp* champ : AXi.GetInfosChamps().GetListeChamps()) {
     if (champ->FParent || champ->FSize != 4 || !champ->FNomChamp.starts_with("Numero")) continue;
     uint32_t valeur = 0;
     char* adresse = static_cast<char*>(AArticle) + champ->FOffset;
     std::memcpy(&valeur, adresse, sizeof valeur);
-    TXiClientServeur_* table = ARuz.TableParNomClasse("TXi" + champ->FNomChamp.substr(6));
+    TXiClientServeur_* table = ARuz.TableParNomClasse(ClasseCibleNumero(ATable, champ->FNomChamp));
     if (valeur != 0 || !table || table->NombreArticles() == 0) continue;
     valeur = table->ListeNumeros().GetValChecked(0);
     std::memcpy(adresse, &valeur, sizeof valeur);
@@ -153,17 +224,31 @@ inline std::vector<std::string> RemplirTablesVides(TRuzBaseMrv& ARuz, char APrem
       DonnerSecondsArticles(ARuz, *xi);
       TTamponTemporaire tampon(*xi);
       xi->LireArticle(0, tampon.get());
+      DonnerGenresEssai(nom, *xi, tampon.get());
       TRangsReferences rangs;
       for (const auto& reference : xi->ReferencesSortantes())
         reference->Transformer(tampon.get(), &ArticleReference, &rangs);
-      NumerosVersPremiersArticles(ARuz, *xi, tampon.get());
+      NumerosVersPremiersArticles(ARuz, nom, *xi, tampon.get());
       uint32_t numero = 0;
       try {
         numero = xi->Creer(tampon.get());
-      } catch (const std::exception&) {
+      } catch (const std::exception& e) {
         numero = 0;
+        if (getenv("H97DIAG")) printf("CREER %s : %s\n", nom.c_str(), e.what());
       }
       if (numero != 0 && !BlocEcritSansErreur(*table)) {
+        if (getenv("H97DIAG")) {
+          TMemoryStream flux;
+          TBinaryFormatter formateur(flux);
+          try {
+            table->Serialiser(formateur, TFSTout::Format());
+          } catch (EResultat& e) {
+            printf("BLOC %s : %s | %s\n", nom.c_str(), e.what(),
+                   Messages(Interroger<IErreur>(e.GetResultat())).c_str());
+          } catch (const std::exception& e) {
+            printf("BLOC %s : %s\n", nom.c_str(), e.what());
+          }
+        }
         xi->Supprimer(numero);
         numero = 0;
       }

@@ -175,7 +175,7 @@ TEST(ChargementBaseApplicationServeurHttp, ThePublishedBaseIsLoadedThenCompleted
   EXPECT_EQ(bases, (std::vector<std::string>{"BASE complete", "BASE minimale"}));
 }
 
-// The demo school, with a row in every table A–P that can hold one, goes
+// The demo school, with a row in every table that can hold one, goes
 // from the data server into the real server's list of bases, and the loaded
 // base writes every stored table back as the data server served it.
 TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
@@ -220,7 +220,7 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
       }
       EXPECT_EQ(essai::TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
     }
-    EXPECT_GE(remplies, 177);
+    EXPECT_EQ(remplies, 206);
     // The demo's pupils are there, in both classes.
     EXPECT_EQ(TableDeBase<TXiEleve>(*ListeRuzBases()->GetBaseXi(0)).NombreArticles(), 12u);
   }

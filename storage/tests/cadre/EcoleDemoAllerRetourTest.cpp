@@ -117,9 +117,9 @@ TEST_F(EcoleDemoAllerRetour, TheReadBaseAnswersTheSchoolLifeQueries) {
             (kEleves + 2) / 3);
 }
 
-// The whole demo as the data server publishes it: every table A–P but those
-// whose rows need what the demo lacks holds a row; the image loads without a
-// report and the loaded base writes every table back as it came.
+// The whole demo as the data server publishes it: every table A–P holds a
+// row; the image loads without a report and the loaded base writes every
+// table back as it came.
 TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
   EnregistrerStockageScolaire();
   essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
@@ -139,9 +139,8 @@ TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
     }
     EXPECT_EQ(TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
   }
-  // Of the 206 tables A–P, those left empty need rows of a council session,
-  // a teacher, a web category... that neither the demo nor the load makes.
-  EXPECT_GE(remplies, 177);
+  EXPECT_EQ(remplies, 206);
+  for (const std::string& nom : demo.TablesVides()) EXPECT_FALSE(essai::EstTableAP(nom)) << nom;
   EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
@@ -150,7 +149,7 @@ TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
 // their idents 0, and the base must read it back.
 TEST(EcoleDemoComplete, AnImageOfEveryTableLoadsWithoutReport) {
   EnregistrerStockageScolaire();
-  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6, 'Z');
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
@@ -166,7 +165,7 @@ TEST(EcoleDemoComplete, AnImageOfEveryTableLoadsWithoutReport) {
 // read after the rows they complete, and a mother names itself.
 TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
   EnregistrerStockageScolaire();
-  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6, 'Z');
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
