@@ -208,6 +208,9 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
   if (machine->EstBaseChargee()) {
     auto* chargee = dynamic_cast<TRuzBaseMrv*>(ListeRuzBases()->GetRuzBase(0));
     ASSERT_NE(chargee, nullptr);
+    // The read of the served base reported nothing.
+    ASSERT_NE(chargee->GetDebug(), nullptr);
+    EXPECT_EQ(chargee->GetDebug()->ExtraireDerniereErreur(), "");
     const auto& vides = demo.TablesVides();
     int32_t remplies = 0;
     for (TRuzXi* table : chargee->GetTables()) {
