@@ -77,6 +77,26 @@ inline constexpr TCibleNumeroEssai kCiblesNumerosEssai[] = {
     {"MAITREDESTAGE", "NumeroAuthentifiantENT", "TXiAuthentifiant"},
     {"MAITREDESTAGE", "NumeroAuthentifiantCAS", "TXiAuthentifiant"},
     {"PUBLICATION", "NumeroRessource", "TXiProfesseur"},
+    {"RELATIONCAHIERDETEXTEELEMENT", "NumeroElementCDT", "TXiContenuDeCours"},
+    {"RELATIONDETACHEMENTCDTRESSOURCE", "NumeroRessource", "TXiProfesseur"},
+    {"RELATIONDEVOIRSERVICE", "NumeroPeriodeNotationPrincipale", "TXiPeriodeNotation"},
+    {"RELATIONDEVOIRSERVICE", "NumeroPeriodeNotationSecondaire", "TXiPeriodeNotation"},
+    {"RELATIONDOCJOINTELEVEEVENEMENTVS", "NumeroEvenementVS", "TXiDossier"},
+    {"RELATIONDOCUMENTJOINTTAF", "NumeroElementCDT", "TXiContenuDeCours"},
+    {"RELATIONELEVECOMPETENCE", "NumeroRelationElevePilier", "TXiRelationElevePilierDeCompetence"},
+    {"RELATIONELEVEELEMENTPILIER", "NumeroElementPilier", "TXiElementPilierDeCompetence"},
+    {"RELATIONELEVEELEMENTPILIER", "NumeroRelationElevePilier",
+     "TXiRelationElevePilierDeCompetence"},
+    {"RELATIONELEVESOUSITEM", "NumeroRelationElevePilier", "TXiRelationElevePilierDeCompetence"},
+    {"RELATIONEXECUTIONQCMREPONDANT", "NumeroRepondant", "TXiEleve"},
+    {"RELATIONIMANUELPROPRIETAIRE", "NumeroProprietaire", "TXiProfesseur"},
+    {"RELATIONIMANUELRESSOURCE", "NumeroRessource", "TXiClasse"},
+    {"RELATIONITEMNIVEAU", "NumeroItem", "TXiCompetence"},
+    {"RELATIONSANCTIONSANCTIONSPRECEDENTES", "NumeroSanctionPrecedente", "TXiSanction"},
+    {"RELATIONSESSIONDESTAGERESSOURCE", "NumeroRessource", "TXiClasse"},
+    {"RELATIONSOUSITEMNIVEAU", "NumeroSousItem", "TXiCompetence"},
+    {"RELATIONSTRUCTUREMATIEREMEF", "NumeroStructure", "TXiStructurePRV"},
+    {"RELATIONSTRUCTURESERVICECLASSEPREV", "NumeroStructure", "TXiStructureClassePrev"},
     {"QCM", "NumeroAuteur", "TXiProfesseur"},
     {"QCM", "NumeroProprietaire", "TXiProfesseur"},
     {"SUIVIABSENCERETARD", "NumeroElement", "TXiAbsenceEleve"},
@@ -94,6 +114,8 @@ inline constexpr TGenreEssai kGenresEssai[] = {
     {"EVALUATION", "GenreIndividu", 2},             // a staff member
     {"EVALUATION", "GenreRessource", 2},            // a class
     {"EVALUATIONHISTORIQUE", "GenreIndividu", 2},
+    {"RELATIONIMANUELRESSOURCE", "GenreRessource", 2},         // a class
+    {"RELATIONSESSIONDESTAGERESSOURCE", "GenreRessource", 2},  // a class
 };
 
 // Gives the row of stored table ATable the kinds listed above.
