@@ -18,9 +18,7 @@
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
-#include "foundation/tests/OctetsEssai.h"
 #include "storage/cadre/RuzBaseMrv.h"
-#include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane::essai {
 
@@ -254,23 +252,10 @@ inline std::vector<std::string> RemplirTablesVides(TRuzBaseMrv& ARuz, char APrem
       uint32_t numero = 0;
       try {
         numero = xi->Creer(tampon.get());
-      } catch (const std::exception& e) {
+      } catch (const std::exception&) {
         numero = 0;
-        if (getenv("H97DIAG")) printf("CREER %s : %s\n", nom.c_str(), e.what());
       }
       if (numero != 0 && !BlocEcritSansErreur(*table)) {
-        if (getenv("H97DIAG")) {
-          TMemoryStream flux;
-          TBinaryFormatter formateur(flux);
-          try {
-            table->Serialiser(formateur, TFSTout::Format());
-          } catch (EResultat& e) {
-            printf("BLOC %s : %s | %s\n", nom.c_str(), e.what(),
-                   Messages(Interroger<IErreur>(e.GetResultat())).c_str());
-          } catch (const std::exception& e) {
-            printf("BLOC %s : %s\n", nom.c_str(), e.what());
-          }
-        }
         xi->Supprimer(numero);
         numero = 0;
       }
