@@ -1,4 +1,4 @@
-// Loading a school base of 3,000 pupils, with a row in every table A–P that
+// Loading a school base of 3,000 pupils, with a row in every table that
 // can hold one, as the server opens a base file: the
 // fresh base with every table, then the file opened and read through the
 // base's file object, beside the limit of reading the file's bytes alone. The

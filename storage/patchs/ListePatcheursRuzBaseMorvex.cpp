@@ -4,6 +4,11 @@
 
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/groupes/ServiceGroupe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/calendrier/ServiceGestionFrequences.h"
 
 namespace calvane {
 
@@ -17,6 +22,8 @@ struct TypePatchVerification {
   TypeVersion VersionMax;
   TypeOptionsApplicationPatch Options;
   std::vector<TCustomListePatcheursRuzBaseMorvex::TypeVerification> Verifications;
+  // A patch through the school services instead of the checks.
+  void (TListePatcheursRuzBaseMorvex::*Service)() = nullptr;
 };
 
 }  // namespace
@@ -56,6 +63,33 @@ void TCustomListePatcheursRuzBaseMorvex::Verifier(TypeVerification AVerification
     AjouterErreurPatch(Interroger<IErreur>(resultat));
 }
 
+void TListePatcheursRuzBaseMorvex::RecalculerGenreNotationGroupes() {
+  const TRef<IServiceGroupe> service = ServiceDeBase<IServiceGroupe>(FBaseMrv);
+  auto* groupes = dynamic_cast<TXiGroupe*>(FBaseMrv->GetTableFromType(TXiGroupe::ClasseStatique()));
+  if (!service || !groupes) return;
+  for (uint32_t groupe : groupes->ListeNumeros()) {
+    try {
+      service->ActualiserGenreNotation(groupe);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences() {
+  const TRef<IServiceGestionFrequences> service =
+      ServiceDeBase<IServiceGestionFrequences>(FBaseMrv);
+  auto* domaines = FBaseMrv->Requetes<TRequetesDomaines>();
+  if (!service || !domaines) return;
+  TypeDomaine fermees;
+  domaines->DomaineSemainesFermees(fermees);
+  bool deposes = false;
+  try {
+    service->MajDomainesFrequencesApresModifSemainesFeriees(TypeDomaine{}, fermees, false, false,
+                                                            deposes);
+  } catch (const std::exception&) {
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   using V = IVerificateursDonnees;
   const TypeProduitsQuelmSorbalint m = ProduitsPatch({PQS_MORVEX});
@@ -74,6 +108,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
       {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
       {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},
+      {z, sans, {22}, aucune, {}, &TListePatcheursRuzBaseMorvex::RecalculerGenreNotationGroupes},
       {z, sans, {22}, aucune, {&V::VerifierAnnulationsSousFerie}},
       {z, sans, {22, 0, 1, 6}, aucune, {&V::VerifierPlacesEtDoublonIndisponibiliteConseil}},
       {z, sans, {22, 0, 1, 9}, aucune, {&V::VerifierSemaineDeRelationCoursEtiquette}},
@@ -108,6 +143,12 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
       {c, sans, {23, 0, 0, 7}, s, {&V::VerifierAuthentifiantCASDesResponsablesNonUtilises}},
       {mc, sans, sans, s, {&V::VerifierTravauxAFaireHorsAnnee}},
       {mc, sans, sans, sd, {&V::VerifierChevauchementAbsence}},
+      {c,
+       sans,
+       {22, 0, 0, 0},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences},
       {mc, sans, sans, s, {&V::VerifierSuperpositionsAbsencesRessource}},
       {c, sans, {24}, s, {&V::VerifierSuperpositionCours}},
       {mzc,
@@ -122,8 +163,9 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   };
   for (const TypePatchVerification& patch : patchs)
     AjouterPatch(patch.Produits, patch.VersionMin, patch.VersionMax, patch.Options,
-                 [this, verifications = patch.Verifications] {
+                 [this, verifications = patch.Verifications, service = patch.Service] {
                    for (const TypeVerification verification : verifications) Verifier(verification);
+                   if (service) (this->*service)();
                  });
 }
 

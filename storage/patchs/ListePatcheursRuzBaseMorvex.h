@@ -37,14 +37,23 @@ class TCustomListePatcheursRuzBaseMorvex : public TListePatcheursRuzBase {
   TBaseXiMrv* FBaseMrv = nullptr;
 };
 
-// The family's list, in the order of application. Its patches act through
-// the data verifiers of the base; the patches that act through the school
-// services are not registered until those services exist here.
+// The family's list, in the order of application. Most of its patches act
+// through the data verifiers of the base, the others through the school
+// services; the patches whose service operations do not exist here are not
+// registered.
 class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   CALVANE_CLASSE(TListePatcheursRuzBaseMorvex, TCustomListePatcheursRuzBaseMorvex)
 
  public:
   using TCustomListePatcheursRuzBaseMorvex::TCustomListePatcheursRuzBaseMorvex;
+
+  // Service patches, silent: a refusal of the service leaves the row as it
+  // is and the patch goes on; without the service there is nothing to run.
+  // The grading kind of every group computed again.
+  void RecalculerGenreNotationGroupes();
+  // The courses' week sets computed again from the weeks without an open
+  // day, as after entering the public holidays; no course is deleted.
+  void RecalculerDomainesFrequences();
 
  protected:
   void EnregistrerPatchs() override;

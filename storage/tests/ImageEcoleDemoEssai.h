@@ -2,7 +2,7 @@
 
 // The demo school as the data server publishes it: its base image, read and
 // written as the server reads a downloaded base and writes it back, and the
-// image of the demo holding a row in every table A–P that can get one.
+// image of the demo holding a row in every table that can get one.
 
 #include <memory>
 #include <string>
@@ -74,13 +74,13 @@ inline bool EstTableAP(const std::string& ANom) {
 
 // The demo school of AClasses classes of AEleves pupils, written at
 // AVersion, read once as the server reads it (which adds the rows a loaded
-// base keeps), then given a row in each table A–P still empty. Loading its
+// base keeps), then given a row in each stored table still empty. Loading its
 // image makes no change: a base read from it writes the same tables back.
-// ADerniereLettre widens the filled tables beyond P.
+// ADerniereLettre narrows the filled tables to those up to that letter.
 class TEcoleDemoComplete {
  public:
   TEcoleDemoComplete(const TypeVersion& AVersion, int32_t AClasses, int32_t AEleves,
-                     char ADerniereLettre = 'P') {
+                     char ADerniereLettre = 'Z') {
     Octets ecole;
     {
       TEcoleDemoEssai demo(AClasses, AEleves);
@@ -100,7 +100,7 @@ class TEcoleDemoComplete {
   TBaseEtImageDemo& Source() { return *FImage; }
   TBaseXiMrv& Base() { return *FBase; }
   const std::string& RapportPremiereLecture() const { return FRapportPremiereLecture; }
-  // The tables A–P that no row of the demo could fill, by stored name.
+  // The tables that no row of the demo could fill, by stored name.
   const std::vector<std::string>& TablesVides() const { return FTablesVides; }
 
  private:

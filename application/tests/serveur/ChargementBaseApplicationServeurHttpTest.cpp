@@ -175,7 +175,7 @@ TEST(ChargementBaseApplicationServeurHttp, ThePublishedBaseIsLoadedThenCompleted
   EXPECT_EQ(bases, (std::vector<std::string>{"BASE complete", "BASE minimale"}));
 }
 
-// The demo school, with a row in every table A–P that can hold one, goes
+// The demo school, with a row in every table that can hold one, goes
 // from the data server into the real server's list of bases, and the loaded
 // base writes every stored table back as the data server served it.
 TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
@@ -208,6 +208,9 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
   if (machine->EstBaseChargee()) {
     auto* chargee = dynamic_cast<TRuzBaseMrv*>(ListeRuzBases()->GetRuzBase(0));
     ASSERT_NE(chargee, nullptr);
+    // The read of the served base reported nothing.
+    ASSERT_NE(chargee->GetDebug(), nullptr);
+    EXPECT_EQ(chargee->GetDebug()->ExtraireDerniereErreur(), "");
     const auto& vides = demo.TablesVides();
     int32_t remplies = 0;
     for (TRuzXi* table : chargee->GetTables()) {
@@ -220,7 +223,7 @@ TEST(ChargementBaseApplicationServeurHttp, TheWholeDemoSchoolIsLoadedAsServed) {
       }
       EXPECT_EQ(essai::TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
     }
-    EXPECT_GE(remplies, 177);
+    EXPECT_EQ(remplies, 206);
     // The demo's pupils are there, in both classes.
     EXPECT_EQ(TableDeBase<TXiEleve>(*ListeRuzBases()->GetBaseXi(0)).NombreArticles(), 12u);
   }

@@ -28,9 +28,10 @@ void TRuzRelationMatiereMEF::RuzVersArticle(const TypeRuzRelationMatiereMEF& ARu
                                             TRef<IErreur>& AErreur) {
   TRuzBaseMrv& base = RuzBaseMrv();
   AArticle.Ident = ARuz.Ident;
-  // In a whole base file the mothers are not all read yet: the flag and the
-  // links give every mother afterwards.
-  if (AMode == kModeLecture && base.ChargementFichierComplet())
+  // While the table blocks of a base file are read the mothers are not all
+  // read yet (a mother names itself): the flag and the links give every
+  // mother afterwards.
+  if (AMode == kModeLecture && base.Etat(TRuzBase::kEtatLectureDonnees))
     AArticle.NumeroRelationMere = 0;
   else
     AArticle.NumeroRelationMere = IdentVersNumero(base.TableParNomClasse("TXiRelationMatiereMEF"),

@@ -9,7 +9,7 @@ void TRuzRelationStructureMatiereMEF::RuzVersArticle(const TypeRuzRelationStruct
                                                      TypeRelationStructureMatiereMEF& AArticle,
                                                      uint8_t, TRef<IErreur>& AErreur) {
   AArticle.Ident = ARuz.Ident;
-  AArticle.NumeroStructure = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStructurePrv"),
+  AArticle.NumeroStructure = IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiStructurePRV"),
                                              ARuz.IdentStructure, true, AErreur);
   AArticle.NumeroRelationMatiereMEF =
       IdentVersNumero(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF"),
@@ -20,7 +20,7 @@ void TRuzRelationStructureMatiereMEF::ArticleVersRuz(
     const TypeRelationStructureMatiereMEF& AArticle, TypeRuzRelationStructureMatiereMEF& ARuz,
     uint8_t, uint32_t, TRef<IErreur>& AErreur) {
   ARuz.Ident = AArticle.Ident;
-  ARuz.IdentStructure = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStructurePrv"),
+  ARuz.IdentStructure = NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiStructurePRV"),
                                         AArticle.NumeroStructure, true, AErreur);
   ARuz.IdentRelationMatiereMef =
       NumeroVersIdent(RuzBaseMrv().TableParNomClasse("TXiRelationMatiereMEF"),

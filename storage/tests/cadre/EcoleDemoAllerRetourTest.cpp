@@ -14,6 +14,8 @@
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_Retard.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -115,9 +117,9 @@ TEST_F(EcoleDemoAllerRetour, TheReadBaseAnswersTheSchoolLifeQueries) {
             (kEleves + 2) / 3);
 }
 
-// The whole demo as the data server publishes it: every table A–P but those
-// whose rows need what the demo lacks holds a row; the image loads without a
-// report and the loaded base writes every table back as it came.
+// The whole demo as the data server publishes it: every table A–P holds a
+// row; the image loads without a report and the loaded base writes every
+// table back as it came.
 TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
   EnregistrerStockageScolaire();
   essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
@@ -137,9 +139,8 @@ TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
     }
     EXPECT_EQ(TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
   }
-  // Of the 206 tables A–P, those left empty need rows of a council session,
-  // a teacher, a web category... that neither the demo nor the load makes.
-  EXPECT_GE(remplies, 177);
+  EXPECT_EQ(remplies, 206);
+  for (const std::string& nom : demo.TablesVides()) EXPECT_FALSE(essai::EstTableAP(nom)) << nom;
   EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
@@ -148,7 +149,7 @@ TEST(EcoleDemoComplete, EveryTableAToPTravelsAndComesBackUnchanged) {
 // their idents 0, and the base must read it back.
 TEST(EcoleDemoComplete, AnImageOfEveryTableLoadsWithoutReport) {
   EnregistrerStockageScolaire();
-  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6, 'Z');
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
@@ -157,6 +158,41 @@ TEST(EcoleDemoComplete, AnImageOfEveryTableLoadsWithoutReport) {
       dynamic_cast<TRuzXiClientServeur_*>(lue.Ruz->GetRuzDonneeParNom("SAISIEPRECISION"));
   ASSERT_NE(precisions, nullptr);
   EXPECT_GT(precisions->GetXi()->NombreArticles(), 0u);
+}
+
+// The same image read back writes every stored table as it came: the links
+// that give a MEF subject its mother and a forecast service its father are
+// read after the rows they complete, and a mother names itself.
+TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
+  EnregistrerStockageScolaire();
+  essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  // Every other table holds a row (a family link and the violations need
+  // kinds of rows the demo does not make).
+  EXPECT_EQ(demo.TablesVides(),
+            (std::vector<std::string>{"RELATIONFAMILLE", "VIOLATION", "RELATIONVIOLATIONCOURS"}));
+  auto base = CreerBaseXi<TBaseXiMrv>();
+  TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
+  ASSERT_EQ(lue.Lire(demo.Image()), "");
+  for (TRuzXi* table : lue.Ruz->GetTables()) {
+    const std::string& nom = table->TCustomRuzDonnee::GetNom();
+    EXPECT_EQ(TBaseEtImageDemo::BlocDe(*table), demo.Source().Bloc(nom)) << nom;
+  }
+  // The links completed rows: a son has its father, a subject its mother.
+  auto& services = TableDeBase<TXiServicePrevisionnel>(*base);
+  ASSERT_EQ(services.NombreArticles(), 2u);
+  const uint32_t pere = services.ListeNumeros().GetValChecked(0);
+  EXPECT_EQ(services.Donnees(services.ListeNumeros().GetValChecked(1)).NumeroServicePere, pere);
+  auto& relations = TableDeBase<TXiRelationMatiereMEF>(*base);
+  ASSERT_GT(relations.NombreArticles(), 0u);
+  const uint32_t mere = relations.ListeNumeros().GetValChecked(0);
+  EXPECT_EQ(relations
+                .Donnees(relations.ListeNumeros().GetValChecked(
+                    static_cast<int32_t>(relations.NombreArticles()) - 1))
+                .NumeroRelationMere,
+            mere);
+  // Only the header's date of writing differs.
+  EXPECT_EQ(lue.Ecrire().size(), demo.Image().size());
 }
 
 }  // namespace

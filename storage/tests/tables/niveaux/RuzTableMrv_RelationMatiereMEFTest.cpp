@@ -101,7 +101,7 @@ TEST(RelationMatiereMEFStockee, MereEtFilleRelues) {
 
   TBaseEtImage cible = ImageRelationMatiereMEF({24, 0, 0, 0}, PQS_CALVANE);
   ReferencesRelationMatiereMEF(cible);
-  cible.Ruz->ActiverEtat(TRuzBase::kEtatLectureFlux);
+  cible.Ruz->ActiverEtat(TRuzBase::kEtatLectureDonnees);
   EXPECT_FALSE(cible.LireBloc("RELATIONMATIEREMEF", relations));
   auto& lues = cible.Base->Table<TXiRelationMatiereMEF>();
   ASSERT_EQ(lues.NombreArticles(), 2u);
@@ -109,7 +109,7 @@ TEST(RelationMatiereMEFStockee, MereEtFilleRelues) {
   EXPECT_EQ(lues.Donnees(2).NumeroRelationMere, 0u);
   EXPECT_EQ(lues.Donnees(2).Effectif, 22u);
   EXPECT_FALSE(cible.LireBloc("RELATIONRELATIONSMATIEREMEF", liens));
-  cible.Ruz->DesactiverEtat(TRuzBase::kEtatLectureFlux);
+  cible.Ruz->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
   EXPECT_EQ(lues.Donnees(2).NumeroRelationMere, 1u);
   EXPECT_EQ(lues.Donnees(1).NumeroRelationMere, 1u);
 }
@@ -163,14 +163,14 @@ TEST(RelationMatiereMEFStockee, ModificationRejoueeCherchelaMere) {
     EXPECT_EQ(article.NumeroRelationMere, 1u) << int(mode);
   }
   // In a whole base file the mother is left for the flag and the links.
-  image.Ruz->ActiverEtat(TRuzBase::kEtatLectureFlux);
+  image.Ruz->ActiverEtat(TRuzBase::kEtatLectureDonnees);
   TypeRelationMatiereMEF article;
   TRef<IErreur> erreur;
   ruz.IdentRelationMere = 99;
   table->ConvertirDepuisRuz(ruz, article, TRuzXiMrv::kModeLecture, erreur);
   EXPECT_FALSE(erreur) << Messages(erreur);
   EXPECT_EQ(article.NumeroRelationMere, 0u);
-  image.Ruz->DesactiverEtat(TRuzBase::kEtatLectureFlux);
+  image.Ruz->DesactiverEtat(TRuzBase::kEtatLectureDonnees);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+// The published base as the server reads it from the data server's streams:
+// what the read reports is kept by the base's debug object, which journals it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/connexion/LectureBasePubliee.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "application/serveur/ApplicationServeurHttp.h"
+#include "foundation/objet/OptionsLibrairies.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/tables/DemarrageDonneesScolaires.h"
+#include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/application/InformationApplication.h"
+#include "storage/tables/DemarrageStockageScolaire.h"
+#include "storage/tests/ImageEcoleDemoEssai.h"
+
+namespace calvane {
+namespace {
+
+class LectureBasePubliee : public testing::Test {
+ protected:
+  LectureBasePubliee() {
+    EnregistrerUnitesServeur();
+    EnregistrerDonneesScolaires();
+    EnregistrerStockageScolaire();
+    OptionsLibrairies().netbase.affichageTrace = true;
+  }
+  ~LectureBasePubliee() override { OptionsLibrairies() = FOptions; }
+
+  // Reads AImage as the data server sends it into a base of the server's
+  // own making; the journal lines are noted.
+  void Lire(const Octets& AImage) {
+    TMemoryStream image;
+    image.Write(AImage.data(), static_cast<int64_t>(AImage.size()));
+    image.SetPosition(0);
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    formateur.EcrireString("BASE-PUBLIEE-ESSAI");
+    formateur.EcrireFlux(image);
+    flux.SetPosition(0);
+    TMemoryStream parametres;
+    FInstanciateur.InstancierBase(1, FBase, FImage);
+    LireBasePublieeDepuisFlux(*FImage, flux, parametres, false);
+  }
+
+  TypeOptionsLibrairies FOptions = OptionsLibrairies();
+  const TypeVersion FVersion = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
+  std::vector<std::string> FJournal;
+  TInstanciateurBaseServeurHttp FInstanciateur{
+      FVersion, "ServeurHttpCalvane",
+      [this](const std::string& ALigne) { FJournal.push_back(ALigne); }};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
+};
+
+TEST_F(LectureBasePubliee, TheDemoSchoolLoadsWithAnEmptyReport) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  ASSERT_EQ(demo.RapportPremiereLecture(), "");
+  Lire(demo.Image());
+  ASSERT_NE(FImage->GetDebug(), nullptr);
+  EXPECT_EQ(FImage->GetDebug()->ExtraireDerniereErreur(), "");
+  for (const std::string& ligne : FJournal)
+    EXPECT_EQ(ligne.find("Erreur Base de données"), std::string::npos) << ligne;
+}
+
+// A forecast service whose father comes after it in the file: its father
+// is not found while it is read, and the read says so.
+TEST_F(LectureBasePubliee, WhatTheReadReportsIsKeptAndJournalled) {
+  essai::TEcoleDemoComplete demo(FVersion, 1, 3);
+  auto& services = TableDeBase<TXiServicePrevisionnel>(demo.Base());
+  ASSERT_EQ(services.NombreArticles(), 2u);
+  const uint32_t premier = services.ListeNumeros().GetValChecked(0);
+  TypeServicePrevisionnel service = services.Donnees(premier);
+  service.NumeroServicePere = services.ListeNumeros().GetValChecked(1);
+  services.TCustomXi::Modifier(premier, &service);
+  Lire(demo.Source().Ecrire());
+  const std::string rapport = FImage->GetDebug()->ExtraireDerniereErreur();
+  EXPECT_EQ(rapport.rfind("Erreurs LireBaseDepuisStream", 0), 0u) << rapport;
+  EXPECT_NE(rapport.find("TXiServicePrevisionnel"), std::string::npos) << rapport;
+  bool journalise = false;
+  for (const std::string& ligne : FJournal)
+    journalise = journalise || (ligne.starts_with("Erreur Base de données") &&
+                                ligne.find("TXiServicePrevisionnel") != std::string::npos);
+  EXPECT_TRUE(journalise);
+}
+
+}  // namespace
+}  // namespace calvane
