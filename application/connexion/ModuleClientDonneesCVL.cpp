@@ -1,8 +1,10 @@
 #include "application/connexion/ModuleClientDonneesCVL.h"
 
+#include "application/connexion/CompatibiliteApplications.h"
 #include "application/connexion/I_MachineAEtatsClientQuelm.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
 #include "application/connexion/LectureBasePubliee.h"
+#include "application/maj/I_ClientSvcMaj.h"
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "foundation/temps/CustomTime.h"
 #include "foundation/texte/Format.h"
@@ -89,6 +91,13 @@ TModuleClientDonneesCVL::TModuleClientDonneesCVL(bool AAvecPatienceServeur,
   FClient->FSurReponseLogin = [this](const TEvenementReponseLogin& AReponse) {
     SurReponseLogin(AReponse);
   };
+  FClient->FSurVerifierCompatibilite = [this](const TEnvoiHostServeur& AHost,
+                                              TypeModeDeconnexionApplicatif& ACause) {
+    return SurVerifierCompatibilite(AHost, ACause);
+  };
+  FClient->Abonner<TEvenementMettreAJour>(
+      TGestionnaireEvenement<TEvenementMettreAJour>::De<&TModuleClientDonneesCVL::SurMettreAJour>(
+          this));
   FClient->Abonner<TEvenementDeconnexionApplicatif>(
       TGestionnaireEvenement<TEvenementDeconnexionApplicatif>::De<
           &TModuleClientDonneesCVL::SurDeconnexionApplicatifEvenement>(this));
@@ -117,7 +126,39 @@ TModuleClientDonneesCVL::~TModuleClientDonneesCVL() {
   FClient->FSurReceptionHostServeur = nullptr;
   FClient->FSurErreurSocket = nullptr;
   FClient->FSurReponseLogin = nullptr;
+  FClient->FSurVerifierCompatibilite = nullptr;
+  FClient->Desabonner<TEvenementMettreAJour>(
+      TGestionnaireEvenement<TEvenementMettreAJour>::De<&TModuleClientDonneesCVL::SurMettreAJour>(
+          this));
   if (GModuleCourant == this) GModuleCourant = nullptr;
+}
+
+TypeCompatibiliteApplications TModuleClientDonneesCVL::SurVerifierCompatibilite(
+    const TEnvoiHostServeur& AHost, TypeModeDeconnexionApplicatif& ACause) {
+  TypeProduitsAcceptes produits;
+  produits.Inclure(PQS_NONASSIGNE);
+  produits.Inclure(PQS_CALVANE);
+  return TesterCompatibilite(AHost, 3, produits, TQsClient::VersionApplication(),
+                             TypePaysDistribution::FRANCE, ACause);
+}
+
+void TModuleClientDonneesCVL::SurMettreAJour(TEvenementMettreAJour& AEvenement) {
+  AEvenement.AMiseAJourReussie = false;
+  if (FMiseAJourEnCours) return;
+  TRef<IClientSvcMajSecondaire> client = Interroger<IClientSvcMajSecondaire>(ClientSvcMaj());
+  if (!client) return;
+  FMiseAJourEnCours = true;
+  // Already downloaded when the versions are compatible: the service then only installs
+  // a version it holds.
+  const auto niveau = static_cast<int32_t>(AEvenement.ACompatibilite);
+  try {
+    AEvenement.AMiseAJourReussie =
+        client->InstallerVersionServeur(AEvenement.AHost.FVersion, niveau < 2 || niveau == 3, true);
+  } catch (...) {
+    FMiseAJourEnCours = false;
+    throw;
+  }
+  FMiseAJourEnCours = false;
 }
 
 void TModuleClientDonneesCVL::Montrer(const std::string& AMessage, const std::string& ATitre) {

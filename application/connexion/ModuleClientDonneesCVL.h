@@ -55,6 +55,12 @@ class TModuleClientDonneesCVL : public TObjetInterfacable, public virtual IGesti
   void SurErreurSocket(int& ACode, TypeEvenementErreurSocket AEvenement);
   void SurReponseLogin(const TEvenementReponseLogin& AReponse);
   void SurDeconnexionApplicatif(TEvenementDeconnexionApplicatif& AEvenement);
+  // The data server's version is compared at three numbers, products 0 and CALVANE accepted.
+  TypeCompatibiliteApplications SurVerifierCompatibilite(const TEnvoiHostServeur& AHost,
+                                                         TypeModeDeconnexionApplicatif& ACause);
+  // Has the update client install the data server's version when it is newer and the
+  // settings allow; a second announcement while one is handled installs nothing.
+  void SurMettreAJour(TEvenementMettreAJour& AEvenement);
 
  protected:
   virtual void AfficherMessage(const std::string& ATitre, const std::string& AMessage,
@@ -79,6 +85,7 @@ class TModuleClientDonneesCVL : public TObjetInterfacable, public virtual IGesti
   void Montrer(const std::string& AMessage, const std::string& ATitre);
 
   bool FAvecPatienceServeur;
+  bool FMiseAJourEnCours = false;
   TDateTime FDateFinBlacklistage = 0;
   bool FDrapeauClient = false;
   TRef<TQsClientDonnees> FClient;

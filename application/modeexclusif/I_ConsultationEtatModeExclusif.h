@@ -8,6 +8,7 @@
 
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "platform/erreurs/Exception.h"
 
 namespace calvane {
 
@@ -37,6 +38,19 @@ struct IConsultationEtatModeExclusif : virtual IInterface {
 
 inline TRef<IConsultationEtatModeExclusif> ConsultationEtatModeExclusif() {
   return TSingletonDictionnaireExtensions::Extension<IConsultationEtatModeExclusif>();
+}
+
+// The same for code that cannot go on without it: none registered is an
+// internal error.
+inline TRef<IConsultationEtatModeExclusif> ConsultationEtatModeExclusifExigee() {
+  TRef<IConsultationEtatModeExclusif> consultation = ConsultationEtatModeExclusif();
+  if (!consultation)
+    throw Exception("Erreur interne : Extension \"IConsultationEtatModeExclusif\" non trouvée");
+  return consultation;
+}
+
+inline bool ConsultationEtatModeExclusifRecensee() {
+  return ConsultationEtatModeExclusif() != nullptr;
 }
 
 }  // namespace calvane

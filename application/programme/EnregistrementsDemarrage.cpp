@@ -28,7 +28,9 @@
 #include "transport/activation/ErreursActivationDesactivationServeur.h"
 #include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "transport/services/SerialisateurArticle.h"
 #include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 #include "web/actualites/UtilitaireHttpActualite.h"
 #include "web/bulletin/UtilitaireHttpBulletin.h"
 #include "web/cahierdetexte/ObjChargeTAF.h"
@@ -66,6 +68,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerServicesInvocables();
   EnregistrerSerialisateursParametres();
   EnregistrerSerialisateursNumeroArticle();
+  EnregistrerSerialisateursNumeroEtGenreArticle();
+  EnregistrerSerialisateursArticle();
   EnregistrerFluxSerialisable();
   EnregistrerResultatSaisieHttp();
   EnregistrerCommandeGestionStatistiquesHebergement();

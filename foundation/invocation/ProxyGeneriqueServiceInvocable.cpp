@@ -5,6 +5,7 @@
 
 #include "foundation/invocation/InvocateurLocal.h"
 #include "foundation/invocation/SerialisateurParametreRaw.h"
+#include "foundation/invocation/SerialisateurSelonAppel.h"
 #include "foundation/invocation/SerialisateursParametres.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -210,6 +211,7 @@ TProxyGeneriqueServiceInvocable::TPlanDirect& TProxyGeneriqueServiceInvocable::C
   TPlanDirect& plan = FPlans[static_cast<size_t>(AIndice)];
   if (plan.Calcule) return plan;
   plan.Calcule = true;
+  plan.SelonAppel = MethodeSelonAppel(AMethode);
   const int32_t nombre = AMethode.GetNombreParametres();
   if (nombre < 0 || static_cast<size_t>(nombre) > kParametresDirects) return plan;
   TPlanDirect direct = plan;
@@ -281,6 +283,7 @@ void TProxyGeneriqueServiceInvocable::AppelerADistance(int32_t AIndice, const TC
   {
     TBinaryFormatter formateur(flux);
     formateur.SetContexte(contexte);
+    if (plan.SelonAppel) PreparerSerialisateursSelonAppel(methode, ACadre);
     for (int32_t i = 0; i < methode.GetNombreParametres(); ++i) {
       TInfoParametreServiceInvocable* p = methode.GetIEmeInfoParametre(i);
       if (p->FModes.Contient(mpEntrant))
@@ -465,6 +468,9 @@ TOctets TProxyGeneriqueServiceInvocable::ExecuterParConteneurs(
   flux.Clear();
   TBinaryFormatter ecriture(flux);
   ecriture.SetContexte(AContexte);
+  if (PlanDirect(AIndice, AMethode).SelonAppel)
+    PreparerSerialisateursSelonAppel(AMethode,
+                                     TCadreAppel{appel.Adresses.data(), appel.Adresses.size()});
   for (int32_t i = AMethode.GetNombreParametres() - 1; i >= 0; --i) {
     TInfoParametreServiceInvocable* p = AMethode.GetIEmeInfoParametre(i);
     if (p->FModes.Contient(mpSortant))

@@ -129,6 +129,9 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
     bool Direct = false;
     // Checked against the interface's table by the skeleton side.
     bool VerifieContreTable = false;
+    // A serialiser of the method writes according to the whole call: it is
+    // shown the call before the values are written.
+    bool SelonAppel = false;
     uint8_t Nombre = 0;
     int32_t TailleEntrante = 0;
     int32_t TailleSortante = 0;

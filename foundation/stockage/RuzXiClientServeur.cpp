@@ -248,6 +248,22 @@ std::string TRuzXiClientServeur_::LireLigneBrute(IFormatter& AFormateur) {
   return ligne;
 }
 
+void TRuzXiClientServeur_::EcrireLigneDe(const void* AEnregistrement, IFormatter& AFormateur) {
+  const uint32_t numero = FXi ? FXi->NumeroDIdent(FXi->IdentDArticle(AEnregistrement)) : 0;
+  TRef<IErreur> erreur;
+  ConvertirArticleVersRuz(AEnregistrement, erreur, numero);
+  if (erreur) throw EExceptionEcritureFichier(erreur);
+  EcrireArticleRuz(AFormateur);
+}
+
+void TRuzXiClientServeur_::LireLigneDans(void* AEnregistrement, IFormatter& AFormateur) {
+  LireArticleRuz(AFormateur);
+  if (FXi) FXi->PreparerEnregistrementLecture(AEnregistrement);
+  TRef<IErreur> erreur;
+  ConvertirRuzVersArticle(AEnregistrement, erreur, kCreation);
+  if (erreur) throw EExceptionLectureFichier(erreur);
+}
+
 std::unique_ptr<TCommandeModificationArticle> TRuzXiClientServeur_::CommandeArticle(
     uint8_t AModification, uint32_t ANumero) {
   if (!FXi || !FXi->ArticleExiste(ANumero)) return nullptr;

@@ -55,6 +55,13 @@ class TRuzXiClientServeur_ : public TRuzXi, public virtual IPersistanceXi {
   bool LireArticleSerialise(uint32_t ANumero, uint32_t& AIdent, std::string& ALigne);
   // Reads one row as the file holds it from AFormateur and answers its bytes.
   std::string LireLigneBrute(IFormatter& AFormateur);
+  // A given record of the table, an article or not, in the row form of the
+  // file, and a record made from such a row: what a parameter that carries a
+  // whole row writes and reads, its references by Ident. A record that does
+  // not convert raises EExceptionEcritureFichier, a row that does not
+  // EExceptionLectureFichier.
+  void EcrireLigneDe(const void* AEnregistrement, IFormatter& AFormateur);
+  void LireLigneDans(void* AEnregistrement, IFormatter& AFormateur);
 
   // The command of a change of article ANumero, its row as the file holds it;
   // null when the number designates no article (a deletion needs no row).

@@ -16,7 +16,7 @@ namespace {
 // An order inflates to no more than a frame may carry.
 constexpr size_t kTailleMaxOrdre = kTailleMaxTrame;
 
-std::vector<uint8_t> VersOctets(const TMemoryStream& AFlux) {
+std::vector<uint8_t> OctetsDuFluxTrame(const TMemoryStream& AFlux) {
   const std::string_view octets = AFlux.Octets();
   return std::vector<uint8_t>(octets.begin(), octets.end());
 }
@@ -27,7 +27,7 @@ std::vector<uint8_t> EnteteTrame(uint8_t AFormat, size_t ALongueur) {
   formateur.EcrireByte(kVersionProtocole);
   formateur.EcrireByte(AFormat);
   formateur.EcrireInteger(static_cast<int32_t>(ALongueur));
-  return VersOctets(flux);
+  return OctetsDuFluxTrame(flux);
 }
 
 std::vector<uint8_t> Encadrer(uint8_t AFormat, const std::vector<uint8_t>& ACharge) {
@@ -97,7 +97,7 @@ std::vector<uint8_t> EnteteOrdre(uint8_t AVersion, uint32_t AOrdreID,
   formateur.EcrireInteger(AInfosEchange.IdentConnexion);
   formateur.EcrireByte(static_cast<uint8_t>(AInfosEchange.Genre));
   formateur.EcrireInteger(ALongueur);
-  return VersOctets(flux);
+  return OctetsDuFluxTrame(flux);
 }
 
 std::vector<uint8_t> AssemblerTampons(const std::vector<std::vector<uint8_t>>& AParties) {

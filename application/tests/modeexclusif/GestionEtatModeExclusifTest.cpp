@@ -136,6 +136,22 @@ TEST_F(ModeExclusif, CommandsWithoutAManagerFailWithTheInternalError) {
   }
 }
 
+TEST_F(ModeExclusif, TheStrictAccessorRaisesTheInternalErrorUntilAStateIsRegistered) {
+  EXPECT_FALSE(ConsultationEtatModeExclusifRecensee());
+  try {
+    ConsultationEtatModeExclusifExigee();
+    ADD_FAILURE() << "aucune exception";
+  } catch (const Exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "Erreur interne : Extension \"IConsultationEtatModeExclusif\" non trouvée");
+  }
+  TRef<TGestionEtatModeExclusif> gestion = Creer<TGestionEtatModeExclusif>(FGestionnaire, false);
+  Publier(gestion);
+  EXPECT_TRUE(ConsultationEtatModeExclusifRecensee());
+  EXPECT_EQ(ConsultationEtatModeExclusifExigee().get(),
+            static_cast<IConsultationEtatModeExclusif*>(gestion.get()));
+}
+
 TEST_F(ModeExclusif, ReleaseWithValidationLocksThenFreesTheRequester) {
   TRef<TGestionEtatModeExclusifClient> gestion =
       Creer<TGestionEtatModeExclusifClient>(FGestionnaire, *FClient);

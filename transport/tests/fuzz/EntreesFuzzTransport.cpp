@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/invocation/SerialisateursParametres.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
@@ -10,6 +11,9 @@
 #include "transport/client/InterlocuteurReseau.h"
 #include "transport/client/QsClient.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
+#include "transport/services/SerialisateurArticle.h"
+#include "transport/services/SerialisateurNumeroArticle.h"
+#include "transport/services/SerialisateurNumeroEtGenreArticle.h"
 
 namespace calvane::fuzz {
 
@@ -18,6 +22,11 @@ namespace {
 void Enregistrer() {
   static const bool fait = [] {
     EnregistrerClassesOrdresBaseUtilisateurs();
+    // The parameter serialisers that service descriptions from a peer hold.
+    EnregistrerSerialisateursParametres();
+    EnregistrerSerialisateursNumeroArticle();
+    EnregistrerSerialisateursNumeroEtGenreArticle();
+    EnregistrerSerialisateursArticle();
     return true;
   }();
   static_cast<void>(fait);

@@ -1,0 +1,107 @@
+#include "transport/services/SerialisateurArticle.h"
+
+#include <new>
+
+#include "foundation/stockage/RuzDonnee.h"
+#include "foundation/stockage/RuzXiClientServeur.h"
+#include "platform/erreurs/Exception.h"
+
+namespace calvane {
+
+TConteneurArticle::TConteneurArticle(std::string ANom, const TDescriptionArticle& ADescription)
+    : TConteneurParametre(std::move(ANom), nullptr),
+      FDescription(ADescription),
+      FArticle(
+          ::operator new(ADescription.TailleArticle, std::align_val_t(ADescription.Alignement))) {
+  FDescription.Construire(FArticle);
+  FAdresseValeur = static_cast<char*>(FArticle) + FDescription.OffsetEnregistrement;
+}
+
+TConteneurArticle::~TConteneurArticle() {
+  FDescription.Detruire(FArticle);
+  ::operator delete(FArticle, std::align_val_t(FDescription.Alignement));
+}
+
+TSerialisateurArticle::TSerialisateurArticle(TRuzXiClientServeur_& ARuzTable)
+    : TSerialisateurParametreRaw(
+          ARuzTable.GetXi()
+              ? static_cast<int32_t>(ARuzTable.GetXi()->Description().TailleEnregistrement)
+              : 0),
+      FTable(ARuzTable.GetXi()),
+      FRuzTable(&ARuzTable),
+      FNomRuzTable(ARuzTable.TCustomRuzDonnee::GetNom()) {}
+
+TRuzXiClientServeur_& TSerialisateurArticle::RuzTableRequise() const {
+  if (!FRuzTable || !FTable) throw Exception("Table inconnue : " + FNomRuzTable);
+  return *FRuzTable;
+}
+
+std::unique_ptr<TConteneurParametre> TSerialisateurArticle::CreerConteneur(
+    const std::string& ANom) {
+  RuzTableRequise();
+  return std::make_unique<TConteneurArticle>(ANom, FTable->Description());
+}
+
+void TSerialisateurArticle::CopierMemoire(const void* ASource, void* ADestination, bool) {
+  RuzTableRequise();
+  FTable->Description().Copier(ADestination, ASource);
+}
+
+void TSerialisateurArticle::ReinitialiserMemoire(void* AValeur, bool) {
+  RuzTableRequise();
+  FTable->Description().Reinitialiser(AValeur);
+}
+
+bool TSerialisateurArticle::Compatible(const TTypeParametre& AType) const {
+  return FTable &&
+         (AType.Genre == TypeGenreParametre::Record ||
+          AType.Genre == TypeGenreParametre::RecordBrut) &&
+         AType.TailleNative == FTable->Description().TailleEnregistrement;
+}
+
+int32_t TSerialisateurArticle::EcrireValeur(const void* AValeur, IFormatter& AFormateur, bool) {
+  TStream* flux = AFormateur.GetFlux();
+  const int64_t debut = flux ? flux->Position() : 0;
+  RuzTableRequise().EcrireLigneDe(AValeur, AFormateur);
+  return flux ? static_cast<int32_t>(flux->Position() - debut) : 0;
+}
+
+int32_t TSerialisateurArticle::LireValeur(void* AValeur, IFormatter& AFormateur, bool) {
+  TStream* flux = AFormateur.GetFlux();
+  const int64_t debut = flux ? flux->Position() : 0;
+  RuzTableRequise().LireLigneDans(AValeur, AFormateur);
+  return flux ? static_cast<int32_t>(flux->Position() - debut) : 0;
+}
+
+void TSerialisateurArticle::Serialiser(IFormatter& AFormateur,
+                                       const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametreRaw::Serialiser(AFormateur, AFormat);
+  AFormateur.EcrireString(FNomRuzTable);
+}
+
+void TSerialisateurArticle::Deserialiser(IFormatter& AFormateur,
+                                         const TCustomFormatSerialisation& AFormat) {
+  TSerialisateurParametreRaw::Deserialiser(AFormateur, AFormat);
+  AFormateur.LireString(FNomRuzTable);
+  FTable = nullptr;
+  FRuzTable = dynamic_cast<TRuzXiClientServeur_*>(RuzDonneeDuContexte(AFormateur, FNomRuzTable));
+  if (FRuzTable) FTable = FRuzTable->GetXi();
+}
+
+void TSerialisateurArticle::SerialiserPourTrace(IFormatter& AFormateur) {
+  TSerialisateurParametreRaw::SerialiserPourTrace(AFormateur);
+  EcrireTraceTexte(AFormateur, "NomRuzTable", FNomRuzTable);
+}
+
+bool DeclarerSerialisateurArticle(IInfoServiceInvocable& ADescription, std::string_view AMethode,
+                                  std::string_view AParametre, TRuzXiClientServeur_& ARuzTable) {
+  TInfoMethodeServiceInvocable* methode = ADescription.GetInfoMethodeDeNom(AMethode);
+  return methode &&
+         methode->SetSerialisateurParametre(AParametre, Creer<TSerialisateurArticle>(ARuzTable));
+}
+
+void EnregistrerSerialisateursArticle() {
+  TObjetSerialisable::DeclarerMetaInfo<TSerialisateurArticle>();
+}
+
+}  // namespace calvane
