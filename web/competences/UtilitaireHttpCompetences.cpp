@@ -1,20 +1,29 @@
 #include "web/competences/UtilitaireHttpCompetences.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/parametres/ParametresNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -23,6 +32,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
@@ -35,6 +45,21 @@ constexpr TChaineRessource kSAucuneEvaluationCompetences{
     "UtilitaireHttpCompetences_SAucuneEvaluation", 85000, "Aucune évaluation"};
 
 constexpr uint32_t KGenrePilierEtablissement = 8;
+
+// "G" of the nodes of the pillar tree.
+constexpr int64_t KGenreNoeudElementPilier = 24;
+constexpr int64_t KGenreNoeudCompetence = 25;
+constexpr int64_t KGenreNoeudSousItem = 28;
+
+// Codes of the official levels: the school's, the college's and the one after it.
+constexpr const char* KCodePalierEcole = "P2";
+constexpr const char* KCodePalierCollege = "P3";
+constexpr const char* KCodePalierApresCollege = "P4";
+
+bool EstPalierOfficielCompetences(const std::string& ACode) {
+  return ACode == KCodePalierEcole || ACode == KCodePalierCollege ||
+         ACode == KCodePalierApresCollege;
+}
 
 TypeEnsembleCardinal EnsembleDeValidationsCompetences(const TypeChoixValidationCompetence& AChoix) {
   TypeEnsembleCardinal ensemble;
@@ -188,16 +213,11 @@ bool TUtilitaireHttpCompetences::EstAcquis(uint32_t ANiveau) const {
 }
 
 template <class Lecture>
-void TUtilitaireHttpCompetences::AjouterNiveauNoeud(boost::json::object& ANoeud,
-                                                    const TypeHttpParametresCompetence& AParametres,
-                                                    bool ACompetenceOuSousItem,
-                                                    Lecture ALire) const {
+TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::CalculerNiveauNoeud(
+    const TypeHttpParametresCompetence& AParametres, bool ACompetenceOuSousItem,
+    Lecture ALire) const {
+  TypeNiveauNoeud resultat;
   const bool eleveUnique = AParametres.ListeEleves.empty();
-  uint32_t niveau = 0;
-  TDateTime date = 0;
-  bool niveauMultiple = false;
-  bool dateMultiple = false;
-  bool verrou = false;
   std::optional<TypeValidationNoeud> validationUnique;
   auto verrouillee = [&](const TypeValidationNoeud& AValidation) {
     return ACompetenceOuSousItem && AParametres.AvecTestVerrou && EstAcquis(AValidation.Niveau) &&
@@ -206,9 +226,9 @@ void TUtilitaireHttpCompetences::AjouterNiveauNoeud(boost::json::object& ANoeud,
   if (eleveUnique) {
     validationUnique = ALire(AParametres.NumeroRelationElevePilier);
     if (validationUnique) {
-      niveau = validationUnique->Niveau;
-      date = validationUnique->Date;
-      verrou = verrouillee(*validationUnique);
+      resultat.Niveau = validationUnique->Niveau;
+      resultat.Date = validationUnique->Date;
+      resultat.Verrou = verrouillee(*validationUnique);
     }
   } else {
     bool premier = true;
@@ -217,115 +237,373 @@ void TUtilitaireHttpCompetences::AjouterNiveauNoeud(boost::json::object& ANoeud,
           ALire(RelationElevePilierDEleve(AParametres, eleve));
       // A lock of any pupil locks the node, so it is looked for past the point where level and
       // date are known to differ.
-      if (validation && verrouillee(*validation)) verrou = true;
-      if (niveauMultiple && dateMultiple) continue;
+      if (validation && verrouillee(*validation)) resultat.Verrou = true;
+      if (resultat.NiveauMultiple && resultat.DateMultiple) continue;
       if (premier) {
         premier = false;
         if (validation) {
-          niveau = validation->Niveau;
-          if (EstAcquis(niveau)) date = validation->Date;
+          resultat.Niveau = validation->Niveau;
+          if (EstAcquis(resultat.Niveau)) resultat.Date = validation->Date;
         }
         continue;
       }
       if (validation) {
-        if (validation->Niveau != niveau) niveauMultiple = true;
-        if (EstAcquis(validation->Niveau) && validation->Date != date) dateMultiple = true;
+        if (validation->Niveau != resultat.Niveau) resultat.NiveauMultiple = true;
+        if (EstAcquis(validation->Niveau) && validation->Date != resultat.Date)
+          resultat.DateMultiple = true;
       } else {
         // A pupil not yet validated differs from those who are.
-        if (niveau != 0) niveauMultiple = true;
-        if (ACompetenceOuSousItem && date != 0) dateMultiple = true;
+        if (resultat.Niveau != 0) resultat.NiveauMultiple = true;
+        if (ACompetenceOuSousItem && resultat.Date != 0) resultat.DateMultiple = true;
       }
     }
   }
 
-  if (verrou) TXmlUtilitaireProduit::CreerBoolean(ANoeud, "Verrou", true);
-  if (niveau == 0 && !niveauMultiple) return;
-  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
-  if (niveauMultiple) {
-    TXmlUtilitaireProduit::CreerNoeud(ANoeud, "NiveauDAcquisition", KGenreNiveauxMultiples);
-  } else if (niveaux.ArticleExiste(niveau)) {
-    TXmlUtilitaireXi utilitaire(niveaux, nullptr);
-    utilitaire.SetXmlDonnee(&FXmlDonnee);
-    utilitaire.CreerNoeud(ANoeud, "NiveauDAcquisition", niveau,
-                          niveaux.Donnees(niveau).OrigineCreation, niveaux.Donnees(niveau).Libelle);
-  }
-  if (dateMultiple)
-    TXmlUtilitaireProduit::CreerBoolean(ANoeud, "DateMultiple", true);
-  else
-    TXmlUtilitaireProduit::CreerDateTime(ANoeud, "Date", date);
-
   // Who validated the node as acquired, for the single pupil.
-  if (!ACompetenceOuSousItem || !validationUnique) return;
+  if (!ACompetenceOuSousItem || !validationUnique) return resultat;
   const bool utilisateurConnu =
       AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Enseignant ||
       AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Personnel;
-  if (!utilisateurConnu || validationUnique->Auteur == 0 ||
-      validationUnique->Niveau != niveaux.NiveauDOrigineCreation(OCNDA_Acquis))
-    return;
-  if (validationUnique->GenreAuteur == GIA_Professeur) {
+  const bool auteurConnu = validationUnique->GenreAuteur == GIA_Professeur ||
+                           validationUnique->GenreAuteur == GIA_Personnel;
+  if (utilisateurConnu && auteurConnu && validationUnique->Auteur != 0 &&
+      validationUnique->Niveau ==
+          TableDeBase<TXiNiveauDAcquisition>(FBaseXi).NiveauDOrigineCreation(OCNDA_Acquis)) {
+    resultat.GenreAuteur = validationUnique->GenreAuteur;
+    resultat.Auteur = validationUnique->Auteur;
+  }
+  return resultat;
+}
+
+TUtilitaireHttpCompetences::TypeNiveauNoeud TUtilitaireHttpCompetences::NiveauNoeud(
+    const TypeHttpParametresCompetence& AParametres, TypeNoeudCompetence AGenre,
+    uint32_t ANumero) const {
+  switch (AGenre) {
+    case TypeNoeudCompetence::ElementPilier: {
+      auto& validations = TableDeBase<TXiRelationEleveElementPilier>(FBaseXi);
+      return CalculerNiveauNoeud(
+          AParametres, false, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
+            if (ARelation == 0) return std::nullopt;
+            for (uint32_t numero : validations) {
+              const auto& ligne = validations.Donnees(numero);
+              if (ligne.NumeroRelationElevePilier == ARelation &&
+                  ligne.NumeroElementPilier == ANumero)
+                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
+            }
+            return std::nullopt;
+          });
+    }
+    case TypeNoeudCompetence::Competence: {
+      auto& validations = TableDeBase<TXiRelationEleveCompetence>(FBaseXi);
+      return CalculerNiveauNoeud(
+          AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
+            if (ARelation == 0) return std::nullopt;
+            for (uint32_t numero : validations) {
+              const auto& ligne = validations.Donnees(numero);
+              if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroCompetence == ANumero)
+                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
+                                           ligne.DateVerrou, ligne.GenreIndividu,
+                                           ligne.NumeroIndividu};
+            }
+            return std::nullopt;
+          });
+    }
+    case TypeNoeudCompetence::SousItem:
+    default: {
+      auto& validations = TableDeBase<TXiRelationEleveSousItem>(FBaseXi);
+      return CalculerNiveauNoeud(
+          AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
+            if (ARelation == 0) return std::nullopt;
+            for (uint32_t numero : validations) {
+              const auto& ligne = validations.Donnees(numero);
+              if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroSousItem == ANumero)
+                return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date,
+                                           ligne.DateVerrou, ligne.GenreIndividu,
+                                           ligne.NumeroIndividu};
+            }
+            return std::nullopt;
+          });
+    }
+  }
+}
+
+void TUtilitaireHttpCompetences::EcrireNiveauNoeud(boost::json::object& ANoeud,
+                                                   const TypeNiveauNoeud& ANiveau) const {
+  if (ANiveau.Verrou) TXmlUtilitaireProduit::CreerBoolean(ANoeud, "Verrou", true);
+  if (ANiveau.Niveau == 0 && !ANiveau.NiveauMultiple) return;
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+  if (ANiveau.NiveauMultiple) {
+    TXmlUtilitaireProduit::CreerNoeud(ANoeud, "NiveauDAcquisition", KGenreNiveauxMultiples);
+  } else if (niveaux.ArticleExiste(ANiveau.Niveau)) {
+    TXmlUtilitaireXi utilitaire(niveaux, nullptr);
+    utilitaire.SetXmlDonnee(&FXmlDonnee);
+    utilitaire.CreerNoeud(ANoeud, "NiveauDAcquisition", ANiveau.Niveau,
+                          niveaux.Donnees(ANiveau.Niveau).OrigineCreation,
+                          niveaux.Donnees(ANiveau.Niveau).Libelle);
+  }
+  if (ANiveau.DateMultiple)
+    TXmlUtilitaireProduit::CreerBoolean(ANoeud, "DateMultiple", true);
+  else
+    TXmlUtilitaireProduit::CreerDateTime(ANoeud, "Date", ANiveau.Date);
+
+  if (ANiveau.Auteur == 0) return;
+  if (ANiveau.GenreAuteur == GIA_Professeur) {
     auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
-    if (FXmlDonnee.FProfesseur && professeurs.ArticleExiste(validationUnique->Auteur))
+    if (FXmlDonnee.FProfesseur && professeurs.ArticleExiste(ANiveau.Auteur))
       FXmlDonnee.FProfesseur->CreerNoeud(
-          ANoeud, "Ind", validationUnique->Auteur,
+          ANoeud, "Ind", ANiveau.Auteur,
           static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant));
-  } else if (validationUnique->GenreAuteur == GIA_Personnel) {
+  } else if (ANiveau.GenreAuteur == GIA_Personnel) {
     auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
-    if (personnels.ArticleExiste(validationUnique->Auteur))
+    if (personnels.ArticleExiste(ANiveau.Auteur))
       TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom>(personnels, FXmlDonnee)
-          .CreerNoeud(ANoeud, "Ind", validationUnique->Auteur,
+          .CreerNoeud(ANoeud, "Ind", ANiveau.Auteur,
                       static_cast<int64_t>(TypeHttpRessource::HttpRessource_Personnel));
+  }
+}
+
+void TUtilitaireHttpCompetences::EcrireNiveauNoeud(const TNoeudXml& ANoeud,
+                                                   const TypeNiveauNoeud& ANiveau) const {
+  using N = TXmlNoeudsReponse;
+  if (ANiveau.Verrou) N::CreerBoolean(ANoeud, "Verrou", true);
+  if (ANiveau.Niveau == 0 && !ANiveau.NiveauMultiple) return;
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+  if (ANiveau.NiveauMultiple) {
+    N::CreerNoeud(ANoeud, "NiveauDAcquisition", KGenreNiveauxMultiples);
+  } else if (niveaux.ArticleExiste(ANiveau.Niveau)) {
+    TXmlUtilitaireXi utilitaire(niveaux, nullptr);
+    utilitaire.SetXmlDonnee(&FXmlDonnee);
+    N::CreerNoeudArticle(utilitaire, ANoeud, "NiveauDAcquisition", ANiveau.Niveau,
+                         niveaux.Donnees(ANiveau.Niveau).OrigineCreation,
+                         niveaux.Donnees(ANiveau.Niveau).Libelle);
+  }
+  if (ANiveau.DateMultiple)
+    N::CreerBoolean(ANoeud, "DateMultiple", true);
+  else
+    N::CreerDateTime(ANoeud, "Date", ANiveau.Date);
+
+  if (ANiveau.Auteur == 0) return;
+  if (ANiveau.GenreAuteur == GIA_Professeur) {
+    auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+    if (FXmlDonnee.FProfesseur && professeurs.ArticleExiste(ANiveau.Auteur))
+      N::CreerNoeudArticle(*FXmlDonnee.FProfesseur, ANoeud, "Ind", ANiveau.Auteur,
+                           static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant));
+  } else if (ANiveau.GenreAuteur == GIA_Personnel) {
+    auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+    if (personnels.ArticleExiste(ANiveau.Auteur))
+      N::CreerNoeudArticle(
+          TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom>(personnels, FXmlDonnee), ANoeud,
+          "Ind", ANiveau.Auteur, static_cast<int64_t>(TypeHttpRessource::HttpRessource_Personnel));
   }
 }
 
 void TUtilitaireHttpCompetences::AjouterNiveauElementPilier(
     boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres,
     uint32_t AElementPilier) const {
-  auto& validations = TableDeBase<TXiRelationEleveElementPilier>(FBaseXi);
-  AjouterNiveauNoeud(ANoeud, AParametres, false,
-                     [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-                       if (ARelation == 0) return std::nullopt;
-                       for (uint32_t numero : validations) {
-                         const auto& ligne = validations.Donnees(numero);
-                         if (ligne.NumeroRelationElevePilier == ARelation &&
-                             ligne.NumeroElementPilier == AElementPilier)
-                           return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date};
-                       }
-                       return std::nullopt;
-                     });
+  EcrireNiveauNoeud(ANoeud,
+                    NiveauNoeud(AParametres, TypeNoeudCompetence::ElementPilier, AElementPilier));
 }
 
 void TUtilitaireHttpCompetences::AjouterNiveauCompetence(
     boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres,
     uint32_t ACompetence) const {
-  auto& validations = TableDeBase<TXiRelationEleveCompetence>(FBaseXi);
-  AjouterNiveauNoeud(
-      ANoeud, AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-        if (ARelation == 0) return std::nullopt;
-        for (uint32_t numero : validations) {
-          const auto& ligne = validations.Donnees(numero);
-          if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroCompetence == ACompetence)
-            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.DateEvaluation,
-                                       ligne.DateVerrou, ligne.GenreIndividu, ligne.NumeroIndividu};
-        }
-        return std::nullopt;
-      });
+  EcrireNiveauNoeud(ANoeud, NiveauNoeud(AParametres, TypeNoeudCompetence::Competence, ACompetence));
 }
 
 void TUtilitaireHttpCompetences::AjouterNiveauSousItem(
     boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres,
     uint32_t ASousItem) const {
-  auto& validations = TableDeBase<TXiRelationEleveSousItem>(FBaseXi);
-  AjouterNiveauNoeud(
-      ANoeud, AParametres, true, [&](uint32_t ARelation) -> std::optional<TypeValidationNoeud> {
-        if (ARelation == 0) return std::nullopt;
-        for (uint32_t numero : validations) {
-          const auto& ligne = validations.Donnees(numero);
-          if (ligne.NumeroRelationElevePilier == ARelation && ligne.NumeroSousItem == ASousItem)
-            return TypeValidationNoeud{ligne.NumeroNiveauDAcquisition, ligne.Date, ligne.DateVerrou,
-                                       ligne.GenreIndividu, ligne.NumeroIndividu};
-        }
-        return std::nullopt;
-      });
+  EcrireNiveauNoeud(ANoeud, NiveauNoeud(AParametres, TypeNoeudCompetence::SousItem, ASousItem));
+}
+
+void TUtilitaireHttpCompetences::AjouterNiveauElementPilier(
+    const TNoeudXml& ANoeud, const TypeHttpParametresCompetence& AParametres,
+    uint32_t AElementPilier) const {
+  EcrireNiveauNoeud(ANoeud,
+                    NiveauNoeud(AParametres, TypeNoeudCompetence::ElementPilier, AElementPilier));
+}
+
+void TUtilitaireHttpCompetences::AjouterNiveauCompetence(
+    const TNoeudXml& ANoeud, const TypeHttpParametresCompetence& AParametres,
+    uint32_t ACompetence) const {
+  EcrireNiveauNoeud(ANoeud, NiveauNoeud(AParametres, TypeNoeudCompetence::Competence, ACompetence));
+}
+
+void TUtilitaireHttpCompetences::AjouterNiveauSousItem(
+    const TNoeudXml& ANoeud, const TypeHttpParametresCompetence& AParametres,
+    uint32_t ASousItem) const {
+  EcrireNiveauNoeud(ANoeud, NiveauNoeud(AParametres, TypeNoeudCompetence::SousItem, ASousItem));
+}
+
+bool TUtilitaireHttpCompetences::AvecSousItems(uint32_t APilier, uint32_t APalier) const {
+  auto& relations = TableDeBase<TXiRelationPalierPilierDeCompetence>(FBaseXi);
+  for (uint32_t numero : relations) {
+    const TypeRelationPalierPilierDeCompetence& relation = relations.Donnees(numero);
+    if (relation.NumeroPalier == APalier && relation.NumeroPilierDeCompetence == APilier)
+      return relation.AvecSousItems;
+  }
+  return false;
+}
+
+bool TUtilitaireHttpCompetences::AvecEleveActif(const std::vector<uint32_t>& AEleves) const {
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  const TDateTime aujourdhui = std::floor(FHorloge.Maintenant());
+  for (uint32_t eleve : AEleves) {
+    if (!eleves.ArticleExiste(eleve)) continue;
+    const TDateTime sortie = eleves.DateSortieEtablissement(eleve);
+    if (sortie == 0 || sortie >= aujourdhui) return true;
+  }
+  return false;
+}
+
+namespace {
+
+// The rows of a competence table that hang from one parent row, in their display order.
+template <class X, class Parent>
+std::vector<uint32_t> FilsCompetencesParOrdre(X& ATable, Parent AEstFils) {
+  std::vector<std::pair<int32_t, uint32_t>> fils;
+  for (uint32_t numero : ATable)
+    if (AEstFils(ATable.Donnees(numero))) fils.emplace_back(ATable.Donnees(numero).Ordre, numero);
+  std::stable_sort(fils.begin(), fils.end());
+  std::vector<uint32_t> numeros;
+  for (const auto& [ordre, numero] : fils) numeros.push_back(numero);
+  return numeros;
+}
+
+}  // namespace
+
+void TUtilitaireHttpCompetences::AjouterElementPilier(
+    const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres, bool AAvecCode,
+    uint32_t AElementPilier) const {
+  auto& elements = TableDeBase<TXiElementPilierDeCompetence>(FBaseXi);
+  if (!elements.ArticleExiste(AElementPilier)) return;
+  TXmlUtilitaireLibelle<TXiElementPilierDeCompetence, &TypeElementPilierDeCompetence::Libelle>
+      utilitaire(elements, FXmlDonnee);
+  const TNoeudXml noeud = TXmlNoeudsReponse::CreerNoeudArticle(
+      utilitaire, AParent, "Competence", AElementPilier, KGenreNoeudElementPilier);
+  AjouterNiveauElementPilier(noeud, AParametres, AElementPilier);
+  auto& competences = TableDeBase<TXiCompetence>(FBaseXi);
+  for (uint32_t competence :
+       FilsCompetencesParOrdre(competences, [&](const TypeCompetence& ALigne) {
+         return ALigne.NumeroElementPilierDeCompetence == AElementPilier;
+       }))
+    AjouterCompetence(AParent, AParametres, AAvecCode, true, competence);
+}
+
+void TUtilitaireHttpCompetences::AjouterCompetence(const TNoeudXml& AParent,
+                                                   const TypeHttpParametresCompetence& AParametres,
+                                                   bool AAvecCode, bool AAvecOptionnel,
+                                                   uint32_t ACompetence) const {
+  auto& competences = TableDeBase<TXiCompetence>(FBaseXi);
+  if (!competences.ArticleExiste(ACompetence)) return;
+  TXmlUtilitaireLibelle<TXiCompetence, &TypeCompetence::Libelle> utilitaire(competences,
+                                                                            FXmlDonnee);
+  const TNoeudXml noeud = TXmlNoeudsReponse::CreerNoeudArticle(utilitaire, AParent, "Competence",
+                                                               ACompetence, KGenreNoeudCompetence);
+  if (AAvecCode)
+    TXmlNoeudsReponse::CreerString(noeud, "Code", competences.Donnees(ACompetence).CodeReference);
+  AjouterNiveauCompetence(noeud, AParametres, ACompetence);
+  if (!AParametres.AvecSousItems) return;
+  auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
+  for (uint32_t sousItem : FilsCompetencesParOrdre(sousItems, [&](const TypeSousItem& ALigne) {
+         return ALigne.NumeroCompetence == ACompetence;
+       }))
+    AjouterSousItem(AParent, AParametres, AAvecCode, AAvecOptionnel, sousItem);
+}
+
+void TUtilitaireHttpCompetences::AjouterSousItem(const TNoeudXml& AParent,
+                                                 const TypeHttpParametresCompetence& AParametres,
+                                                 bool AAvecCode, bool AAvecOptionnel,
+                                                 uint32_t ASousItem) const {
+  auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
+  if (!sousItems.ArticleExiste(ASousItem)) return;
+  TXmlUtilitaireLibelle<TXiSousItem, &TypeSousItem::Libelle> utilitaire(sousItems, FXmlDonnee);
+  const TNoeudXml noeud = TXmlNoeudsReponse::CreerNoeudArticle(utilitaire, AParent, "Competence",
+                                                               ASousItem, KGenreNoeudSousItem);
+  const TypeSousItem& ligne = sousItems.Donnees(ASousItem);
+  if (AAvecOptionnel) TXmlNoeudsReponse::CreerBoolean(noeud, "Optionnel", ligne.Optionnel);
+  if (AAvecCode) TXmlNoeudsReponse::CreerString(noeud, "Code", ligne.Code);
+  AjouterNiveauSousItem(noeud, AParametres, ASousItem);
+}
+
+void TUtilitaireHttpCompetences::AjouterPilier(
+    const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres) const {
+  using N = TXmlNoeudsReponse;
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  const uint32_t pilier = AParametres.NumeroPilier;
+  if (!piliers.ArticleExiste(pilier)) return;
+  TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle> utilitaire(
+      piliers, FXmlDonnee);
+  const TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, AParent, "Pilier", pilier,
+                                               static_cast<int64_t>(GenrePilier(pilier)));
+  const bool informatique = piliers.EstPilierINFCOM(pilier);
+  const bool langue = piliers.EstPilierLVEA2(pilier);
+  auto& paliers = TableDeBase<TXiPalier>(FBaseXi);
+  const bool palierExiste = paliers.ArticleExiste(AParametres.NumeroPalier);
+  const std::string codePalier =
+      palierExiste ? paliers.Donnees(AParametres.NumeroPalier).Code : std::string();
+  N::CreerString(noeud, "LibelleComplet", piliers.Donnees(pilier).Libelle);
+  N::CreerBoolean(noeud, "PilierPourB2I", informatique);
+  N::CreerBoolean(noeud, "PilierPourA2", langue);
+  N::CreerBoolean(noeud, "AvecSousItems", AParametres.AvecSousItems);
+  N::CreerBoolean(noeud, "PilierPourB2IBO",
+                  informatique && EstPalierOfficielCompetences(codePalier));
+  N::CreerBoolean(noeud, "AvecChoixLangueBrevet", langue);
+  if (palierExiste) {
+    TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, FXmlDonnee);
+    const TNoeudXml palier =
+        N::CreerNoeudArticle(utilitairePalier, AParent, "Palier", AParametres.NumeroPalier);
+    N::CreerBoolean(palier, "EstDeNiveauEcole", codePalier == KCodePalierEcole);
+    N::CreerBoolean(palier, "EstDeNiveauCollege", codePalier == KCodePalierCollege);
+  }
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  if (langue && services.ArticleExiste(AParametres.NumeroService)) {
+    TXmlUtilitaireXi utilitaireService(services, nullptr);
+    utilitaireService.SetXmlDonnee(&FXmlDonnee);
+    N::CreerNoeudArticle(utilitaireService, AParent, "Service", AParametres.NumeroService);
+  }
+}
+
+void TUtilitaireHttpCompetences::AjouterListePiliers(const TNoeudXml& AParent,
+                                                     TypeHttpParametresCompetence& AParametres,
+                                                     const std::vector<uint32_t>& APiliers) const {
+  using N = TXmlNoeudsReponse;
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle> utilitaire(
+      piliers, FXmlDonnee);
+  const TNoeudXml liste = N::CreerNoeud(AParent, "ListePiliers");
+  const uint32_t parDefaut = PilierParDefautDuService(AParametres.NumeroService);
+  if (piliers.ArticleExiste(parDefaut))
+    N::CreerNoeudArticle(utilitaire, liste, "PilierParDefaut", parDefaut,
+                         static_cast<int64_t>(GenrePilier(parDefaut)));
+  auto& elements = TableDeBase<TXiElementPilierDeCompetence>(FBaseXi);
+  for (uint32_t pilier : APiliers) {
+    if (!piliers.ArticleExiste(pilier)) continue;
+    AParametres.AvecSousItems = AvecSousItems(pilier, AParametres.NumeroPalier);
+    const TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, liste, "Pilier", pilier,
+                                                 static_cast<int64_t>(GenrePilier(pilier)));
+    N::CreerBoolean(noeud, "AvecSousItems", AParametres.AvecSousItems);
+    // Absent rather than false on the other pillars: the page tests its presence.
+    if (piliers.EstPilierLVEA2(pilier)) N::CreerBoolean(noeud, "PilierLVE", true);
+    for (uint32_t element :
+         FilsCompetencesParOrdre(elements, [&](const TypeElementPilierDeCompetence& ALigne) {
+           return ALigne.NumeroPilierDeCompetence == pilier &&
+                  ALigne.NumeroPalier == AParametres.NumeroPalier;
+         }))
+      AjouterElementPilier(noeud, AParametres, true, element);
+  }
+}
+
+uint32_t TUtilitaireHttpCompetences::PilierParDefautDuService(uint32_t AService) const {
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  if (!services.ArticleExiste(AService)) return 0;
+  const uint32_t matiere = services.GetNumeroMatiere(AService);
+  auto& matieres = TableDeBase<TXiMatiere>(FBaseXi);
+  if (!matieres.ArticleExiste(matiere)) return 0;
+  const uint32_t metaMatiere = matieres.NumeroMetaMatiere(matiere);
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(FBaseXi);
+  if (!metaMatieres.ArticleExiste(metaMatiere)) return 0;
+  return metaMatieres.NumeroPilier(metaMatiere);
 }
 
 void EnregistrerUtilitaireHttpCompetences() {

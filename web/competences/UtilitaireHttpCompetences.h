@@ -6,6 +6,7 @@
 
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
+#include "platform/xml/DocumentXml.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -92,6 +93,45 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   void AjouterNiveauSousItem(boost::json::object& ANoeud,
                              const TypeHttpParametresCompetence& AParametres,
                              uint32_t ASousItem) const;
+  // The same validations as XML nodes, for the pages that read the pillar tree in XML.
+  void AjouterNiveauElementPilier(const TNoeudXml& ANoeud,
+                                  const TypeHttpParametresCompetence& AParametres,
+                                  uint32_t AElementPilier) const;
+  void AjouterNiveauCompetence(const TNoeudXml& ANoeud,
+                               const TypeHttpParametresCompetence& AParametres,
+                               uint32_t ACompetence) const;
+  void AjouterNiveauSousItem(const TNoeudXml& ANoeud,
+                             const TypeHttpParametresCompetence& AParametres,
+                             uint32_t ASousItem) const;
+
+  // The pillar tree. An element pillar is a "Competence" node ("G" 24) followed, as siblings
+  // under the same parent, by its competences ("G" 25), each followed by its sub-items
+  // ("G" 28) when the pillar has sub-items at the level. Codes (and the optional flag of
+  // sub-items) only when asked; each node carries the validation of the request's pupils.
+  void AjouterElementPilier(const TNoeudXml& AParent,
+                            const TypeHttpParametresCompetence& AParametres, bool AAvecCode,
+                            uint32_t AElementPilier) const;
+  void AjouterCompetence(const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres,
+                         bool AAvecCode, bool AAvecOptionnel, uint32_t ACompetence) const;
+  void AjouterSousItem(const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres,
+                       bool AAvecCode, bool AAvecOptionnel, uint32_t ASousItem) const;
+
+  // "Pilier" of the request's pillar with its flags, its "Palier" and, on the language
+  // pillar, the request's service.
+  void AjouterPilier(const TNoeudXml& AParent,
+                     const TypeHttpParametresCompetence& AParametres) const;
+
+  // "ListePiliers": "PilierParDefaut" (the pillar of the meta-subject of the service's
+  // subject, when there is one), then each existing pillar at the request's level with its
+  // sub-item flag, "PilierLVE" on the language pillar only, and its element pillars with their
+  // codes. AParametres.AvecSousItems is left at the last pillar's flag.
+  void AjouterListePiliers(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres,
+                           const std::vector<uint32_t>& APiliers) const;
+
+  // Whether the level validates sub-items of the pillar (its level-pillar relation).
+  bool AvecSousItems(uint32_t APilier, uint32_t APalier) const;
+  // Whether at least one of the pupils is still in the school today.
+  bool AvecEleveActif(const std::vector<uint32_t>& AEleves) const;
 
  private:
   // A pupil's validation of one node, as the level writers read it.
@@ -103,12 +143,31 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
     uint32_t Auteur = 0;
   };
 
-  // Writes the level of a node; ALire gives the pupil's validation of the node under a
-  // relation. Competences and sub-items also carry their lock and author.
+  // What the pupils' validations of one node make of it.
+  struct TypeNiveauNoeud {
+    uint32_t Niveau = 0;
+    bool NiveauMultiple = false;
+    TDateTime Date = 0;
+    bool DateMultiple = false;
+    bool Verrou = false;
+    // The author of an acquired validation of the single pupil, when it is written.
+    TypeGenreIndividuAuteur GenreAuteur = GIA_Administratif;
+    uint32_t Auteur = 0;
+  };
+  enum class TypeNoeudCompetence : uint8_t { ElementPilier, Competence, SousItem };
+
+  // The validation of a node for the single pupil or the multi-selection; ALire gives the
+  // pupil's validation of the node under a relation. Competences and sub-items also carry
+  // their lock and author.
   template <class Lecture>
-  void AjouterNiveauNoeud(boost::json::object& ANoeud,
-                          const TypeHttpParametresCompetence& AParametres,
-                          bool ACompetenceOuSousItem, Lecture ALire) const;
+  TypeNiveauNoeud CalculerNiveauNoeud(const TypeHttpParametresCompetence& AParametres,
+                                      bool ACompetenceOuSousItem, Lecture ALire) const;
+  TypeNiveauNoeud NiveauNoeud(const TypeHttpParametresCompetence& AParametres,
+                              TypeNoeudCompetence AGenre, uint32_t ANumero) const;
+  void EcrireNiveauNoeud(boost::json::object& ANoeud, const TypeNiveauNoeud& ANiveau) const;
+  void EcrireNiveauNoeud(const TNoeudXml& ANoeud, const TypeNiveauNoeud& ANiveau) const;
+  // The pillar of the meta-subject of the service's subject; 0 when there is none.
+  uint32_t PilierParDefautDuService(uint32_t AService) const;
   uint32_t RelationElevePilierDEleve(const TypeHttpParametresCompetence& AParametres,
                                      uint32_t AEleve) const;
   bool EstAcquis(uint32_t ANiveau) const;

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/xml/DocumentXml.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
+#include "schooldata/competences/TableMrv_Palier.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "web/competences/UtilitaireHttpCompetences.h"
+#include "web/tests/PersonnesWebEssai.h"
+#include "web/tests/WebEssai.h"
+
+namespace calvane {
+namespace {
+
+using TParametresPiliers = TUtilitaireHttpCompetences::TypeHttpParametresCompetence;
+
+// The French pillar validates sub-items at the college level, the language pillar does not;
+// each has one element pillar with one competence, the French competence two sub-items.
+class ListePiliersTest : public ::testing::Test {
+ protected:
+  ListePiliersTest() {
+    CreerLignesSpecialesWebEssai(*FBase);
+    FDocument.SetElementDocument(FRacine);
+    FFrancais = Pilier("LANGFRANC", OCPIL_LANGFRANC, "Maîtrise de la langue");
+    FLangue = Pilier("LVE-A2", OCPIL_LVE_A2, "Langue vivante");
+    auto& paliers = TableDeBase<TXiPalier>(*FBase);
+    TypePalier palier = paliers.NouvelArticle();
+    palier.Code = "P3";
+    palier.Libelle = "Palier 3";
+    FPalier = paliers.Creer(palier);
+    Relation(FFrancais, true);
+    Relation(FLangue, false);
+    const uint32_t elementFrancais = Element(FFrancais, "Lire", 1);
+    // An element of another level is not this page's.
+    auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
+    TypeElementPilierDeCompetence autre = elements.NouvelArticle();
+    autre.NumeroPilierDeCompetence = FFrancais;
+    autre.NumeroPalier = FPalier + 100;
+    autre.Libelle = "Autre palier";
+    elements.Creer(autre);
+    FCompetenceFrancais = Competence(elementFrancais, "Lire seul", "C1");
+    SousItem(FCompetenceFrancais, "Lire à voix haute", "S2", 2, true);
+    SousItem(FCompetenceFrancais, "Lire un texte", "S1", 1, false);
+    Competence(Element(FLangue, "Écouter", 1), "Comprendre", "L1");
+    FParametres.NumeroPalier = FPalier;
+  }
+
+  uint32_t Pilier(const std::string& ACode, TypeOrigineCreationPilier AOrigine,
+                  const std::string& ALibelle) {
+    auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.Code = ACode;
+    pilier.Libelle = ALibelle;
+    pilier.OrigineCreation = AOrigine;
+    pilier.Ordre = ++FOrdre;
+    return piliers.Creer(pilier);
+  }
+  void Relation(uint32_t APilier, bool AAvecSousItems) {
+    TypeRelationPalierPilierDeCompetence relation;
+    relation.NumeroPalier = FPalier;
+    relation.NumeroPilierDeCompetence = APilier;
+    relation.AvecSousItems = AAvecSousItems;
+    TableDeBase<TXiRelationPalierPilierDeCompetence>(*FBase).Creer(relation);
+  }
+  uint32_t Element(uint32_t APilier, const std::string& ALibelle, int32_t AOrdre) {
+    auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
+    TypeElementPilierDeCompetence element = elements.NouvelArticle();
+    element.NumeroPilierDeCompetence = APilier;
+    element.NumeroPalier = FPalier;
+    element.Libelle = ALibelle;
+    element.Ordre = AOrdre;
+    return elements.Creer(element);
+  }
+  uint32_t Competence(uint32_t AElement, const std::string& ALibelle, const std::string& ACode) {
+    auto& competences = TableDeBase<TXiCompetence>(*FBase);
+    TypeCompetence competence = competences.NouvelArticle();
+    competence.NumeroElementPilierDeCompetence = AElement;
+    competence.Libelle = ALibelle;
+    competence.CodeReference = ACode;
+    return competences.Creer(competence);
+  }
+  uint32_t SousItem(uint32_t ACompetence, const std::string& ALibelle, const std::string& ACode,
+                    int32_t AOrdre, bool AOptionnel) {
+    auto& sousItems = TableDeBase<TXiSousItem>(*FBase);
+    TypeSousItem sousItem = sousItems.NouvelArticle();
+    sousItem.NumeroCompetence = ACompetence;
+    sousItem.Libelle = ALibelle;
+    sousItem.Code = ACode;
+    sousItem.Ordre = AOrdre;
+    sousItem.Optionnel = AOptionnel;
+    return sousItems.Creer(sousItem);
+  }
+  template <class X>
+  std::string N(uint32_t ANumero) const {
+    return std::to_string(TableDeBase<X>(*FBase).IdentDeNumero(ANumero));
+  }
+  std::string Reponse() const {
+    const std::string texte = FDocument.EnTexte();
+    const size_t debut = texte.find("<R");
+    return texte.substr(debut, texte.find_last_not_of('\n') + 1 - debut);
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TPersonnesWebEssai FPersonnes{*FBase};
+  TXmlDonnee FXmlDonnee{*FBase};
+  THorlogeWebEssai FHorloge;
+  TRef<TUtilitaireHttpCompetences> FCompetences =
+      Creer<TUtilitaireHttpCompetences>(*FBase, FXmlDonnee, FHorloge);
+  TDocumentXml FDocument;
+  TNoeudXml FRacine = FDocument.Noeud().CreerElement("R");
+  uint32_t FFrancais = 0;
+  uint32_t FLangue = 0;
+  uint32_t FPalier = 0;
+  uint32_t FCompetenceFrancais = 0;
+  int32_t FOrdre = 0;
+  TParametresPiliers FParametres;
+};
+
+TEST_F(ListePiliersTest, EachPillarWithItsTreeAndTheLanguageFlagOnTheLanguagePillarOnly) {
+  FCompetences->AjouterListePiliers(FRacine, FParametres, {FFrancais, FLangue});
+  const std::string vrai = R"( T="2">true<)";
+  const std::string faux = R"( T="2">false<)";
+  EXPECT_EQ(Reponse(),
+            "<R><ListePiliers>"
+            // The French pillar: its sub-items follow their competence, in their order.
+            "<Pilier G=\"1\" N=\"" +
+                N<TXiPilierDeCompetence>(FFrancais) +
+                "\" L=\"Maîtrise de la langue\">"
+                "<AvecSousItems" +
+                vrai +
+                "/AvecSousItems>"
+                "<Competence G=\"24\" N=\"1\" L=\"Lire\"/>"
+                "<Competence G=\"25\" N=\"1\" L=\"Lire seul\"><Code T=\"3\">C1</Code></Competence>"
+                "<Competence G=\"28\" N=\"2\" L=\"Lire un texte\"><Optionnel" +
+                faux +
+                "/Optionnel><Code T=\"3\">S1</Code></Competence>"
+                "<Competence G=\"28\" N=\"1\" L=\"Lire à voix haute\"><Optionnel" +
+                vrai +
+                "/Optionnel><Code T=\"3\">S2</Code></Competence>"
+                "</Pilier>"
+                // The language pillar: no sub-items at this level, and its own flag.
+                "<Pilier G=\"2\" N=\"" +
+                N<TXiPilierDeCompetence>(FLangue) +
+                "\" L=\"Langue vivante\">"
+                "<AvecSousItems" +
+                faux +
+                "/AvecSousItems>"
+                "<PilierLVE" +
+                vrai +
+                "/PilierLVE>"
+                "<Competence G=\"24\" N=\"3\" L=\"Écouter\"/>"
+                "<Competence G=\"25\" N=\"2\" L=\"Comprendre\"><Code T=\"3\">L1</Code></Competence>"
+                "</Pilier></ListePiliers></R>");
+  // The record keeps the flag of the last pillar written.
+  EXPECT_FALSE(FParametres.AvecSousItems);
+}
+
+TEST_F(ListePiliersTest, DefaultPillarIsThatOfTheMetaSubjectOfTheServicesSubject) {
+  auto& metaMatieres = TableDeBase<TXiMetaMatiere>(*FBase);
+  TypeMetaMatiere metaMatiere = metaMatieres.NouvelArticle();
+  metaMatiere.Libelle = "FRANCAIS";
+  metaMatiere.NumeroPilierDeCompetence = FFrancais;
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Libelle = "FRANCAIS";
+  matiere.NumeroMetaMatiere = metaMatieres.Creer(metaMatiere);
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = matieres.Creer(matiere);
+  service.NumeroProfesseur = FPersonnes.Professeur("MARTIN");
+  FParametres.NumeroService = services.Creer(service);
+
+  FCompetences->AjouterListePiliers(FRacine, FParametres, {});
+  EXPECT_EQ(Reponse(), "<R><ListePiliers><PilierParDefaut G=\"1\" N=\"" +
+                           N<TXiPilierDeCompetence>(FFrancais) +
+                           "\" L=\"Maîtrise de la langue\"/></ListePiliers></R>");
+
+  // A service without such a subject, or no service, names no default pillar.
+  FParametres.NumeroService = 0;
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("R");
+  FCompetences->AjouterListePiliers(racine, FParametres, {});
+  EXPECT_EQ(
+      TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(racine, "ListePiliers"), "PilierParDefaut"),
+      TNoeudXml());
+}
+
+TEST_F(ListePiliersTest, PillarNodeTellsItsKindOfPillarAndLevel) {
+  struct Cas {
+    std::string Code;
+    TypeOrigineCreationPilier Origine;
+    std::string Palier;
+    bool PourB2I, PourA2, PourB2IBO, Ecole, College;
+  };
+  const std::vector<Cas> cas = {
+      {"INFCOM", OCPIL_INFCOM, "P3", true, false, true, false, true},
+      {"INFCOM", OCPIL_INFCOM, "P2", true, false, true, true, false},
+      {"INFCOM", OCPIL_INFCOM, "P1", true, false, false, false, false},
+      {"LVE-A2", OCPIL_LVE_A2, "P3", false, true, false, false, true},
+      {"MATH", OCPIL_MATH, "P4", false, false, false, false, false},
+  };
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+  auto& paliers = TableDeBase<TXiPalier>(*FBase);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Code + " " + c.Palier);
+    uint32_t pilier = piliers.PilierDeCode(c.Code, true);
+    if (pilier == 0) pilier = Pilier(c.Code, c.Origine, "Pilier " + c.Code);
+    TypePalier ligne = paliers.NouvelArticle();
+    ligne.Code = c.Palier;
+    ligne.Libelle = "Palier " + c.Palier;
+    TParametresPiliers parametres;
+    parametres.NumeroPilier = pilier;
+    parametres.NumeroPalier = paliers.Creer(ligne);
+    TDocumentXml document;
+    const TNoeudXml racine = document.Noeud().CreerElement("R");
+    FCompetences->AjouterPilier(racine, parametres);
+    auto valeur = [&](const char* AParent, const char* ANom) {
+      return TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(racine, AParent), ANom).Texte();
+    };
+    auto texte = [](bool AValeur) { return std::string(AValeur ? "true" : "false"); };
+    EXPECT_EQ(valeur("Pilier", "PilierPourB2I"), texte(c.PourB2I));
+    EXPECT_EQ(valeur("Pilier", "PilierPourA2"), texte(c.PourA2));
+    EXPECT_EQ(valeur("Pilier", "AvecChoixLangueBrevet"), texte(c.PourA2));
+    EXPECT_EQ(valeur("Pilier", "PilierPourB2IBO"), texte(c.PourB2IBO));
+    EXPECT_EQ(valeur("Palier", "EstDeNiveauEcole"), texte(c.Ecole));
+    EXPECT_EQ(valeur("Palier", "EstDeNiveauCollege"), texte(c.College));
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(racine, "Pilier").Attribut("G"),
+              std::to_string(FCompetences->GenrePilier(pilier)));
+  }
+}
+
+TEST_F(ListePiliersTest, ElementPillarCarriesTheValidationOfThePupil) {
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(*FBase);
+  TypeNiveauDAcquisition ligneNiveau = niveaux.NouvelArticle();
+  ligneNiveau.OrigineCreation = OCNDA_Acquis;
+  ligneNiveau.Libelle = "Acquis";
+  const uint32_t acquis = niveaux.Creer(ligneNiveau);
+  const uint32_t eleve = FPersonnes.Eleve("ARNAUD");
+  TypeRelationElevePilierDeCompetence relation;
+  relation.NumeroEleve = eleve;
+  relation.NumeroPilierDeCompetence = FFrancais;
+  relation.NumeroPalier = FPalier;
+  FParametres.NumeroPilier = FFrancais;
+  FParametres.NumeroEleve = eleve;
+  FParametres.NumeroRelationElevePilier =
+      TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+  TypeRelationEleveCompetence validation;
+  validation.NumeroEleve = eleve;
+  validation.NumeroCompetence = FCompetenceFrancais;
+  validation.NumeroRelationElevePilier = FParametres.NumeroRelationElevePilier;
+  validation.NumeroNiveauDAcquisition = acquis;
+  validation.DateEvaluation = 45992;
+  TableDeBase<TXiRelationEleveCompetence>(*FBase).Creer(validation);
+
+  FCompetences->AjouterCompetence(FRacine, FParametres, false, false, FCompetenceFrancais);
+  const TNoeudXml competence = TXmlNoeudsReponse::Fils(FRacine, "Competence");
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(competence, "Code"), TNoeudXml());
+  const TNoeudXml niveau = TXmlNoeudsReponse::Fils(competence, "NiveauDAcquisition");
+  EXPECT_EQ(niveau.Attribut("N"), N<TXiNiveauDAcquisition>(acquis));
+  EXPECT_EQ(niveau.Attribut("G"), std::to_string(OCNDA_Acquis));
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(competence, "Date").Texte().substr(0, 10), "01/12/2025");
+  // Without sub-items at the level, the competence stands alone.
+  EXPECT_EQ(FRacine.NombreFils(), 1u);
+}
+
+}  // namespace
+}  // namespace calvane
