@@ -24,6 +24,7 @@
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
@@ -34,8 +35,10 @@
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -253,6 +256,44 @@ void TUtilitaireHttpListe::RemplirListeProfesseursEmails(const TNoeudXml& AParam
   for (uint32_t professeur : equipe.Items())
     for (uint32_t matiere : matieres.NumerosMatieresDeRessource(professeur))
       AjouterProfesseurDestinataire(AMembre, liste, matiere, professeur, classe ? ressource : 0);
+}
+
+void TUtilitaireHttpListe::AjouterPersonnelsDeClasse(const TNoeudXml& AReponse, uint32_t AMembre,
+                                                     TypeGenreEspace AEspace) const {
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  if (AEspace != Espace_Parent || !requetes ||
+      !TableDeBase<TXiEleve>(FBaseXi).ArticleExiste(AMembre))
+    return;
+  const uint32_t classe = requetes->ClasseDEleveSurAnnee(AMembre);
+  if (classe == 0) return;
+  auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+  auto& fonctions = TableDeBase<TXiFonctionPersonnel>(FBaseXi);
+  auto& liens = TableDeBase<TXiRelationPersonnelRessource>(FBaseXi);
+  auto* visu = FBaseXi.Requetes<TRequetesVisuPersonnel>();
+  TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom> utilitairePersonnel(personnels,
+                                                                               FXmlDonnee);
+  TXmlUtilitaireLibelle<TXiFonctionPersonnel, &TypeFonctionPersonnel::Nom> utilitaireFonction(
+      fonctions, FXmlDonnee);
+  constexpr int32_t KModeNomPersonnelDeClasse = 6;
+  for (uint32_t lien : liens.RelationsDeRessource(classe, TypeGenreRessource::Classe)) {
+    const uint32_t personnel = liens.Donnees(lien).NumeroPersonnel;
+    if (!personnels.ArticleExiste(personnel)) continue;
+    const TypePersonnel& ligne = personnels.Donnees(personnel);
+    const TNoeudXml noeud = TNoeuds::CreerNoeudArticle(
+        utilitairePersonnel, AReponse, "Ressource", personnel, -1,
+        visu ? visu->Nom(personnel, KModeNomPersonnelDeClasse) : ligne.Nom);
+    const TypeGenreFonctionPersonnel genre =
+        fonctions.ArticleExiste(ligne.NumeroFonction)
+            ? fonctions.Donnees(ligne.NumeroFonction).GenreFonction
+            : FP_Aucune;
+    TNoeuds::CreerNoeudArticle(utilitaireFonction, noeud, "Fonction", ligne.NumeroFonction,
+                               static_cast<int64_t>(genre));
+    TNoeuds::CreerCardinal(noeud, "Ordre", OrdreFonction(genre));
+    const bool fonctionAvecAdresse = genre == FP_Direction || genre == FP_VieScolaire ||
+                                     genre == FP_Administratif || genre == FP_Autre;
+    if (ligne.DestinataireInfosParent && fonctionAvecAdresse)
+      TNoeuds::CreerString(noeud, "EMail", personnels.CoordonneesDePersonnel(personnel).Email);
+  }
 }
 
 void TUtilitaireHttpListe::AjouterCivilites(const TNoeudXml& AParent) const {

@@ -76,6 +76,14 @@ class TUtilitaireHttpListe : public TConteneurHttp {
   void AjouterProfesseurDestinataire(uint32_t AMembre, const TNoeudXml& AListe, uint32_t AMatiere,
                                      uint32_t AProfesseur, uint32_t AClasse) const;
 
+  // In the parents' space, when the member is a pupil: under AReponse, a "Ressource" per staff
+  // member linked to his class of the year, named in layout 6, holding his "Fonction" (its kind
+  // as "G", 0 without function), the function's display "Ordre" and, for a staff member who
+  // takes the parents' information and whose function is management, school life,
+  // administration or other, his "EMail".
+  void AjouterPersonnelsDeClasse(const TNoeudXml& AReponse, uint32_t AMembre,
+                                 TypeGenreEspace AEspace) const;
+
   // "Civilites" with a "Civilite" per civility whose name is not blank, in table order.
   void AjouterCivilites(const TNoeudXml& AParent) const;
   // "ListeFonctions" with a "Fonction" per company function, in table order.

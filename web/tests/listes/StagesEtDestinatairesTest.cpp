@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,19 @@
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
@@ -364,6 +372,105 @@ TEST_F(StagesEtDestinatairesTest, ParentsListOfTheTeachersOfTheirChild) {
   FListesDEleve->RemplirListeProfesseursDeLEleve(FRacine, FEleve);
   EXPECT_EQ(Reponse(),
             "<R>" + Professeur(dupont, "DUPONT", Matiere(francais, "FRANCAIS"), true) + "</R>");
+}
+
+TEST_F(StagesEtDestinatairesTest, StaffOfTheChildsClassForTheParents) {
+  const uint32_t classe = FPersonnes.Classe("3A");
+  const uint32_t autreClasse = FPersonnes.Classe("4B");
+  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+      TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, FEleve,
+                                 EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)});
+  auto& fonctions = TableDeBase<TXiFonctionPersonnel>(*FBase);
+  auto fonction = [&](const char* ANom, TypeGenreFonctionPersonnel AGenre) {
+    TypeFonctionPersonnel ligne;
+    ligne.Nom = ANom;
+    ligne.GenreFonction = AGenre;
+    return fonctions.Creer(ligne);
+  };
+  const uint32_t direction = fonction("Principal", FP_Direction);
+  const uint32_t encadrement = fonction("Surveillant", FP_Encadrement);
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  TypeAutorisationPersonnel profil = profils.NouvelArticle();
+  profil.Libelle = "Profil";
+  const uint32_t numeroProfil = profils.Creer(profil);
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  auto& coordonnees = TableDeBase<TXiCoordonnees>(*FBase);
+  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+  auto& liens = TableDeBase<TXiRelationPersonnelRessource>(*FBase);
+  auto personnel = [&](const std::string& ANom, uint32_t AFonction, bool AInfosParent,
+                       uint32_t AClasse) {
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer(ANom);
+    TypeCoordonnees adresse = coordonnees.NouvelArticle();
+    adresse.Email = ANom + "@ecole.fr";
+    TypePersonnel ligne = personnels.NouvelArticle();
+    ligne.Nom = ANom;
+    ligne.NumeroFonction = AFonction;
+    ligne.DestinataireInfosParent = AInfosParent;
+    ligne.NumeroAutorisation = numeroProfil;
+    ligne.NumeroAuthentifiant = ligne.NumeroAuthentifiantENT = comptes.Creer(compte);
+    ligne.NumeroCoordonnees = coordonnees.Creer(adresse);
+    const uint32_t numero = personnels.Creer(ligne);
+    liens.Creer(TypeRelationPersonnelRessource{0, numero, TypeGenreRessource::Classe, AClasse});
+    return numero;
+  };
+  const uint32_t leroy = personnel("LEROY", direction, true, classe);
+  const uint32_t petit = personnel("PETIT", encadrement, true, classe);
+  const uint32_t seul = personnel("SEUL", 0, true, classe);
+  personnel("AILLEURS", direction, true, autreClasse);
+
+  FListes->AjouterPersonnelsDeClasse(FRacine, FEleve, Espace_Parent);
+  auto noeud = [&](uint32_t APersonnel, const std::string& ANom, uint32_t AFonction,
+                   const std::string& AFonctionNom, int AGenre, int AOrdre, bool AAdresse) {
+    const std::string fonctionXml =
+        AFonction == 0 ? "<Fonction G=\"0\" N=\"0\"/>"
+                       : "<Fonction G=\"" + std::to_string(AGenre) + "\" N=\"" +
+                             N<TXiFonctionPersonnel>(AFonction) + "\" L=\"" + AFonctionNom + "\"/>";
+    return "<Ressource N=\"" + N<TXiPersonnel>(APersonnel) + "\" L=\"" + ANom + "\">" +
+           fonctionXml + "<Ordre T=\"1\">" + std::to_string(AOrdre) + "</Ordre>" +
+           (AAdresse ? "<EMail T=\"3\">" + ANom + "@ecole.fr</EMail>" : "") + "</Ressource>";
+  };
+  // Management gives its address; supervision does not; no function orders last.
+  EXPECT_EQ(Reponse(),
+            "<R>" + noeud(leroy, "LEROY", direction, "Principal", FP_Direction, 1, true) +
+                noeud(petit, "PETIT", encadrement, "Surveillant", FP_Encadrement, 4, false) +
+                noeud(seul, "SEUL", 0, "", 0, 6, false) + "</R>");
+
+  // Outside the parents' space, or for a member who is no pupil, nothing.
+  for (auto [membre, espace] : {std::pair{FEleve, Espace_Eleve}, std::pair{4040u, Espace_Parent}}) {
+    TDocumentXml document;
+    const TNoeudXml racine = document.Noeud().CreerElement("R");
+    FListes->AjouterPersonnelsDeClasse(racine, membre, espace);
+    EXPECT_EQ(racine.NombreFils(), 0u);
+  }
+}
+
+TEST_F(StagesEtDestinatairesTest, ClassesOfThePupilsYearWithTheirGradesAndGroups) {
+  const uint32_t ancienne = FPersonnes.Classe("4A");
+  const uint32_t classe = FPersonnes.Classe("3A");
+  auto& inscriptions = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  inscriptions.Creer(TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, ancienne, FEleve,
+                                                EncoderDate(2025, 9, 1),
+                                                EncoderDate(2025, 11, 30)});
+  inscriptions.Creer(TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, FEleve,
+                                                EncoderDate(2025, 12, 1), EncoderDate(2026, 7, 3)});
+  // A grade in an assessment of a service of his former class.
+  const uint32_t service = Service(Matiere("FRANCAIS"), Professeur("DUPONT"), ancienne, 0);
+  TypeDevoir devoir;
+  devoir.NumeroService = service;
+  const uint32_t numeroDevoir = TableDeBase<TXiDevoir>(*FBase).Creer(devoir);
+  TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, 1500, FEleve, numeroDevoir});
+
+  boost::json::object reponse;
+  FListesDEleve->AjouterClassesEtGroupesDEleve(FEleve, reponse);
+  auto classeJson = [&](uint32_t AClasse, const std::string& ANom) {
+    return R"({"L":")" + ANom + R"(","N":")" + N<TXiClasse>(AClasse) + "\"";
+  };
+  EXPECT_EQ(boost::json::serialize(reponse),
+            R"({"classeDEleve":)" + classeJson(classe, "3A") + R"(},"listeClassesHistoriques":[)" +
+                classeJson(ancienne, "4A") + R"(,"AvecNote":true,"AvecFiliere":false},)" +
+                classeJson(classe, "3A") +
+                R"(,"AvecNote":false,"AvecFiliere":false}],"listeGroupes":[]})");
 }
 
 }  // namespace
