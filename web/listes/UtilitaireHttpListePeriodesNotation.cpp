@@ -8,6 +8,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
@@ -15,6 +16,7 @@
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -40,6 +42,24 @@ constexpr TChaineRessource KPeriodeSemaineEnCours{"ListePeriodesNotation_Semaine
                                                   "Semaine en cours"};
 constexpr TChaineRessource KPeriodeMoisEnCours{"ListePeriodesNotation_MoisEnCours", 84508,
                                                "Mois en cours"};
+constexpr TChaineRessource KAucunRelevePublie{"ListePeriodesNotation_AucunRelevePublie", 84521,
+                                              "Aucun relevé de notes n'est publié pour cet élève"};
+constexpr TChaineRessource KAucunBulletinPublie{"ListePeriodesNotation_AucunBulletinPublie", 84522,
+                                                "Aucun bulletin n'est publié pour cet élève"};
+constexpr TChaineRessource KAucunConseilPublie{
+    "ListePeriodesNotation_AucunConseilPublie", 84523,
+    "Aucun compte rendu de conseil de classe n'est publié pour cet élève"};
+
+// The grade tabs of a pupil, by their number.
+constexpr int64_t KOngletReleve = 12;
+constexpr int64_t KOngletBulletin = 13;
+constexpr int64_t KOngletAbsences = 19;
+constexpr int64_t KOngletGraphiqueResultat = 38;
+constexpr int64_t KOngletConseilDeClasse = 41;
+// The graph kinds that the result graph tab may publish.
+constexpr uint32_t KGrapheAraignee = 0;
+constexpr uint32_t KGrapheEvolution = 3;
+
 constexpr TChaineRessource KNomsMoisPeriodes[12] = {
     {"ListePeriodesNotation_Janvier", 84509, "janvier"},
     {"ListePeriodesNotation_Fevrier", 84510, "février"},
@@ -394,6 +414,48 @@ bool TUtilitaireHttpListePeriodesNotation::LibelleMetaMatiere(uint32_t AMetaMati
   if (AAvecLibelleOption && meta.LibelleLong == "OPTION FACULTATIVE")
     ALibelle += " " + meta.Libelle;
   return true;
+}
+
+void TUtilitaireHttpListePeriodesNotation::AjouterOngletsNotes(uint32_t AEleve,
+                                                               const TNoeudXml& AParent,
+                                                               TypeGenreEspace AEspace) const {
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  const uint32_t classe = requetes ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  TypeEnsembleCardinal releves;
+  PeriodesPubliees(classe, true, false, releves);
+  TypeEnsembleCardinal bulletins;
+  PeriodesPubliees(classe, false, true, bulletins);
+  TypeEnsembleCardinal toutes;
+  ToutesLesPeriodes(toutes);
+
+  AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunRelevePublie), 0, releves,
+                             classe, KOngletReleve);
+  AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunBulletinPublie), 0, bulletins,
+                             classe, KOngletBulletin);
+  const TNoeudXml absences = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletAbsences);
+  AjouterListePeriodesClasse(absences, {}, {},
+                             KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneeToujours, toutes,
+                             classe, -1);
+  if (AEspace == Espace_Entreprise) return;
+
+  AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunConseilPublie), 0, bulletins,
+                             classe, KOngletConseilDeClasse);
+  const TNoeudXml graphe = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletGraphiqueResultat);
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(FBaseXi);
+  const uint32_t parametres =
+      publication.IdentParametresOnglet(static_cast<uint32_t>(KOngletGraphiqueResultat));
+  if (publication.ValeurBooleen(parametres, "Graphe", KGrapheAraignee))
+    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheAraignee);
+  auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+  const bool parPeriodes =
+      classes.ArticleExiste(classe) && (classes.GenreNotation(classe) == Trimestrielle ||
+                                        classes.GenreNotation(classe) == Semestrielle);
+  if (parPeriodes && publication.ValeurBooleen(parametres, "Graphe", KGrapheEvolution))
+    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheEvolution);
+  AjouterListePeriodesClasse(
+      graphe, {}, {},
+      KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneePubliee | KFlagPeriodesDatesPublication,
+      releves, classe, -1);
 }
 
 }  // namespace calvane

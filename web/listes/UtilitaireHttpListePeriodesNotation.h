@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "sessions/dialogue/HorlogeSessions.h"
@@ -94,6 +95,15 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   // date of the last one.
   bool AnneePubliee(const TypeEnsembleCardinal& APeriodes, uint32_t AClasse, TDateTime& ADate,
                     uint16_t AFlags) const;
+
+  // The grade tabs of a pupil, with the periods of his class of the year: the transcript and the
+  // report card (the periods published for each, else their message), the absences (every
+  // period with the year entry), then, but in the companies' space, the class council (the
+  // report cards' periods) and the result graph (the published graphs, then the transcripts'
+  // periods with the year entry once every trimester or semester is published, and their
+  // publication dates).
+  void AjouterOngletsNotes(uint32_t AEleve, const TNoeudXml& AParent,
+                           TypeGenreEspace AEspace) const;
 
   // The predefined period that lists open on: the trimester or semester that now falls in (by
   // the end dates of the year's grading periods), else the year.
