@@ -11,6 +11,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -45,6 +46,9 @@ constexpr TChaineRessource kSAucuneEvaluationCompetences{
     "UtilitaireHttpCompetences_SAucuneEvaluation", 85000, "Aucune évaluation"};
 
 constexpr uint32_t KGenrePilierEtablissement = 8;
+
+constexpr TChaineRessource kSMultipleCompetences{"UtilitaireHttpCompetences_SMultiple", 85001,
+                                                 "Multiple"};
 
 // "G" of the nodes of the pillar tree.
 constexpr int64_t KGenreNoeudElementPilier = 24;
@@ -594,6 +598,99 @@ void TUtilitaireHttpCompetences::AjouterListePiliers(const TNoeudXml& AParent,
   }
 }
 
+bool TUtilitaireHttpCompetences::EstLangueDuBrevet(uint32_t ARelation) const {
+  auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+  if (ARelation == 0 || !relations.ArticleExiste(ARelation)) return false;
+  const TypeRelationElevePilierDeCompetence& relation = relations.Donnees(ARelation);
+  auto& infos = TableDeBase<TXiInfosBrevetEleve>(FBaseXi);
+  for (uint32_t numero : infos) {
+    const TypeInfosBrevetEleve& ligne = infos.Donnees(numero);
+    if (ligne.NumeroEleve == relation.NumeroEleve && ligne.NumeroPalier == relation.NumeroPalier)
+      return ligne.NumeroRelationElevePilier == ARelation;
+  }
+  return false;
+}
+
+void TUtilitaireHttpCompetences::AjouterEleve(
+    const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres) const {
+  using N = TXmlNoeudsReponse;
+  auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+  TXmlUtilitaireXi utilitaireNiveau(niveaux, nullptr);
+  utilitaireNiveau.SetXmlDonnee(&FXmlDonnee);
+  auto noeudNiveau = [&](const TNoeudXml& ANoeud, uint32_t ANiveau, bool AMultiple) {
+    if (AMultiple) {
+      N::CreerNoeud(ANoeud, "NiveauDAcquisition", KGenreNiveauxMultiples);
+    } else if (niveaux.ArticleExiste(ANiveau)) {
+      N::CreerNoeudArticle(utilitaireNiveau, ANoeud, "NiveauDAcquisition", ANiveau,
+                           niveaux.Donnees(ANiveau).OrigineCreation,
+                           niveaux.Donnees(ANiveau).Libelle);
+    }
+  };
+  TNoeudXml noeud;
+  std::vector<uint32_t> eleves;
+  if (AParametres.ListeEleves.empty()) {
+    const uint32_t relation = AParametres.NumeroRelationElevePilier;
+    if (relation == 0 || !relations.ArticleExiste(relation) || !FXmlDonnee.FEleve) return;
+    const TypeRelationElevePilierDeCompetence& ligne = relations.Donnees(relation);
+    noeud = N::CreerNoeudArticle(*FXmlDonnee.FEleve, AParent, "Eleve", AParametres.NumeroEleve);
+    noeudNiveau(noeud, ligne.NumeroNiveauDAcquisition, false);
+    N::CreerString(noeud, "Observation", ligne.Observation);
+    N::CreerDateTime(noeud, "Date", ligne.Date);
+    N::CreerBoolean(noeud, "LanguePourBrevet", EstLangueDuBrevet(relation));
+    eleves.push_back(AParametres.NumeroEleve);
+  } else {
+    noeud = N::CreerNoeud(AParent, "Eleve");
+    uint32_t niveau = 0;
+    TDateTime date = 0;
+    std::string observation;
+    bool niveauMultiple = false;
+    bool dateMultiple = false;
+    bool observationMultiple = false;
+    bool langue = true;
+    bool premier = true;
+    for (uint32_t eleve : AParametres.ListeEleves) {
+      const uint32_t relation = RelationElevePilierDEleve(AParametres, eleve);
+      const bool avecLigne = relation != 0 && relations.ArticleExiste(relation);
+      if (premier) {
+        // The first pupil sets what the others are compared with, a row or none.
+        premier = false;
+        if (avecLigne) {
+          const TypeRelationElevePilierDeCompetence& ligne = relations.Donnees(relation);
+          niveau = ligne.NumeroNiveauDAcquisition;
+          date = ligne.Date;
+          observation = ligne.Observation;
+          langue = EstLangueDuBrevet(relation);
+        }
+        continue;
+      }
+      if (!avecLigne) continue;
+      if (niveauMultiple && dateMultiple && observationMultiple && !langue) break;
+      const TypeRelationElevePilierDeCompetence& ligne = relations.Donnees(relation);
+      if (ligne.NumeroNiveauDAcquisition != niveau) niveauMultiple = true;
+      if (ligne.Date != date) dateMultiple = true;
+      if (ligne.Observation != observation) observationMultiple = true;
+      if (!EstLangueDuBrevet(relation)) langue = false;
+    }
+    noeudNiveau(noeud, niveau, niveauMultiple);
+    N::CreerDateTime(noeud, "Date", dateMultiple ? 0 : date);
+    N::CreerString(noeud, "Observation",
+                   observationMultiple ? ChaineRessource(kSMultipleCompetences) : observation);
+    N::CreerBoolean(noeud, "LanguePourBrevet", langue);
+    eleves = AParametres.ListeEleves;
+  }
+  const bool actif = AvecEleveActif(eleves);
+  if (!actif) noeud.SetAttribut("A", "1");
+  N::CreerBoolean(noeud, "EstSortiDeLEtablissement", !actif);
+  auto& elements = TableDeBase<TXiElementPilierDeCompetence>(FBaseXi);
+  for (uint32_t element :
+       FilsCompetencesParOrdre(elements, [&](const TypeElementPilierDeCompetence& ALigne) {
+         return ALigne.NumeroPilierDeCompetence == AParametres.NumeroPilier &&
+                ALigne.NumeroPalier == AParametres.NumeroPalier;
+       }))
+    AjouterElementPilier(noeud, AParametres, false, element);
+}
+
 uint32_t TUtilitaireHttpCompetences::PilierParDefautDuService(uint32_t AService) const {
   auto& services = TableDeBase<TXiService>(FBaseXi);
   if (!services.ArticleExiste(AService)) return 0;
@@ -607,7 +704,8 @@ uint32_t TUtilitaireHttpCompetences::PilierParDefautDuService(uint32_t AService)
 }
 
 void EnregistrerUtilitaireHttpCompetences() {
-  static constexpr std::array<TChaineRessource, 1> chaines{kSAucuneEvaluationCompetences};
+  static constexpr std::array<TChaineRessource, 2> chaines{kSAucuneEvaluationCompetences,
+                                                           kSMultipleCompetences};
   DeclarerChainesRessources(chaines);
 }
 

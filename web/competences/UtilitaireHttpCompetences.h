@@ -121,6 +121,15 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   void AjouterPilier(const TNoeudXml& AParent,
                      const TypeHttpParametresCompetence& AParametres) const;
 
+  // "Eleve": for a single pupil, the node of the pupil with the level, observation and date of
+  // his pillar relation and whether it is his language for the exam at this level (nothing at
+  // all without relation); for a multi-selection, a node without identifier whose level, date
+  // and observation stand for several when the pupils differ. Then whether the pupil (one of
+  // the pupils) is still in the school, and the element pillars of the pillar at the level
+  // with their validations.
+  void AjouterEleve(const TNoeudXml& AParent,
+                    const TypeHttpParametresCompetence& AParametres) const;
+
   // "ListePiliers": "PilierParDefaut" (the pillar of the meta-subject of the service's
   // subject, when there is one), then each existing pillar at the request's level with its
   // sub-item flag, "PilierLVE" on the language pillar only, and its element pillars with their
@@ -166,6 +175,8 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
                               TypeNoeudCompetence AGenre, uint32_t ANumero) const;
   void EcrireNiveauNoeud(boost::json::object& ANoeud, const TypeNiveauNoeud& ANiveau) const;
   void EcrireNiveauNoeud(const TNoeudXml& ANoeud, const TypeNiveauNoeud& ANiveau) const;
+  // Whether the relation is the pupil's language relation for the exam at its level.
+  bool EstLangueDuBrevet(uint32_t ARelation) const;
   // The pillar of the meta-subject of the service's subject; 0 when there is none.
   uint32_t PilierParDefautDuService(uint32_t AService) const;
   uint32_t RelationElevePilierDEleve(const TypeHttpParametresCompetence& AParametres,

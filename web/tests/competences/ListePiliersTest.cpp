@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -13,6 +16,7 @@
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -276,6 +280,128 @@ TEST_F(ListePiliersTest, ElementPillarCarriesTheValidationOfThePupil) {
   EXPECT_EQ(TXmlNoeudsReponse::Fils(competence, "Date").Texte().substr(0, 10), "01/12/2025");
   // Without sub-items at the level, the competence stands alone.
   EXPECT_EQ(FRacine.NombreFils(), 1u);
+}
+
+// Pupils related to the language pillar at the level, each with his level, date and observation.
+class EleveCompetencesTest : public ListePiliersTest {
+ protected:
+  EleveCompetencesTest() {
+    auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(*FBase);
+    int32_t ordre = 0;
+    for (auto [origine, libelle] :
+         {std::pair{OCNDA_Acquis, "Acquis"}, std::pair{OCNDA_NonAcquis, "Non acquis"}}) {
+      TypeNiveauDAcquisition niveau = niveaux.NouvelArticle();
+      niveau.OrigineCreation = origine;
+      niveau.Libelle = libelle;
+      niveau.Ordre = ++ordre;
+      FNiveaux.push_back(niveaux.Creer(niveau));
+    }
+    FParametres.NumeroPilier = FLangue;
+  }
+  uint32_t Eleve(const std::string& ANom, int ANiveau, TDateTime ADate,
+                 const std::string& AObservation, bool ALangueDuBrevet) {
+    const uint32_t eleve = FPersonnes.Eleve(ANom);
+    TypeRelationElevePilierDeCompetence relation;
+    relation.NumeroEleve = eleve;
+    relation.NumeroPilierDeCompetence = FLangue;
+    relation.NumeroPalier = FPalier;
+    relation.NumeroNiveauDAcquisition = FNiveaux[ANiveau];
+    relation.Date = ADate;
+    relation.Observation = AObservation;
+    FRelations[eleve] = TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+    TypeInfosBrevetEleve infos;
+    infos.NumeroEleve = eleve;
+    infos.NumeroPalier = FPalier;
+    infos.NumeroRelationElevePilier = ALangueDuBrevet ? FRelations[eleve] : 0;
+    TableDeBase<TXiInfosBrevetEleve>(*FBase).Creer(infos);
+    return eleve;
+  }
+  // The children of the "Eleve" node before its element pillars, as name=value (or name:G).
+  std::string Resume() const {
+    const TNoeudXml eleve = TXmlNoeudsReponse::Fils(FRacine, "Eleve");
+    if (!eleve) return "absent";
+    std::string texte = eleve.AttributPresent("N") ? "N " : "";
+    if (eleve.AttributPresent("A")) texte += "A=" + eleve.Attribut("A") + " ";
+    for (const TNoeudXml& fils : eleve.Fils()) {
+      if (fils.Nom() == "Competence") break;
+      texte += fils.Nom() +
+               (fils.AttributPresent("G") ? ":" + fils.Attribut("G") : "=" + fils.Texte()) + " ";
+    }
+    return texte;
+  }
+
+  std::vector<uint32_t> FNiveaux;
+  std::map<uint32_t, uint32_t> FRelations;
+};
+
+TEST_F(EleveCompetencesTest, SinglePupilWithHisRelationAndItsTree) {
+  const uint32_t arnaud = Eleve("ARNAUD", 0, 45992, "Bien", true);
+  FParametres.NumeroEleve = arnaud;
+  FParametres.NumeroRelationElevePilier = FRelations[arnaud];
+  FCompetences->AjouterEleve(FRacine, FParametres);
+  EXPECT_EQ(Resume(), "N NiveauDAcquisition:" + std::to_string(OCNDA_Acquis) +
+                          " Observation=Bien Date=01/12/2025 LanguePourBrevet=true "
+                          "EstSortiDeLEtablissement=false ");
+  // The element pillar and its competence follow, without codes.
+  const TNoeudXml eleve = TXmlNoeudsReponse::Fils(FRacine, "Eleve");
+  std::vector<std::string> arbre;
+  for (const TNoeudXml& fils : eleve.Fils())
+    if (fils.Nom() == "Competence")
+      arbre.push_back(fils.Attribut("G") + (TXmlNoeudsReponse::Fils(fils, "Code") ? "+code" : ""));
+  EXPECT_EQ(arbre, (std::vector<std::string>{"24", "25"}));
+}
+
+TEST_F(EleveCompetencesTest, PupilWhoLeftAndPupilWithoutRelation) {
+  const uint32_t parti = Eleve("PARTI", 1, 45992, "", false);
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  TypeEleve fiche = eleves.Donnees(parti);
+  fiche.DateSortieEtablissement = 45900;
+  ASSERT_TRUE(eleves.Modifier(parti, fiche));
+  FParametres.NumeroEleve = parti;
+  FParametres.NumeroRelationElevePilier = FRelations[parti];
+  FCompetences->AjouterEleve(FRacine, FParametres);
+  EXPECT_EQ(Resume(), "N A=1 NiveauDAcquisition:" + std::to_string(OCNDA_NonAcquis) +
+                          " Observation= Date=01/12/2025 LanguePourBrevet=false "
+                          "EstSortiDeLEtablissement=true ");
+
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("R");
+  FParametres.NumeroEleve = FPersonnes.Eleve("SANS");
+  FParametres.NumeroRelationElevePilier = 0;
+  FCompetences->AjouterEleve(racine, FParametres);
+  EXPECT_EQ(racine.NombreFils(), 0u);
+}
+
+TEST_F(EleveCompetencesTest, MultiSelectionStandsForSeveralWhereThePupilsDiffer) {
+  struct Cas {
+    const char* Nom;
+    std::vector<std::tuple<int, TDateTime, const char*, bool>> Eleves;
+    std::string Attendu;
+  };
+  const std::string acquis = "NiveauDAcquisition:" + std::to_string(OCNDA_Acquis);
+  const std::vector<Cas> cas = {
+      {"all alike",
+       {{0, 45992, "Bien", true}, {0, 45992, "Bien", true}},
+       acquis + " Date=01/12/2025 Observation=Bien LanguePourBrevet=true "},
+      {"levels differ",
+       {{0, 45992, "Bien", true}, {1, 45992, "Bien", true}},
+       "NiveauDAcquisition:100 Date=01/12/2025 Observation=Bien LanguePourBrevet=true "},
+      {"dates and observations differ, one not the exam language",
+       {{0, 45992, "Bien", true}, {0, 45993, "Assez bien", false}},
+       acquis + " Observation=Multiple LanguePourBrevet=false "},
+  };
+  int rang = 0;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    FParametres.ListeEleves.clear();
+    for (const auto& [niveau, date, observation, langue] : c.Eleves)
+      FParametres.ListeEleves.push_back(
+          Eleve("E" + std::to_string(++rang), niveau, date, observation, langue));
+    if (const TNoeudXml ancien = TXmlNoeudsReponse::Fils(FRacine, "Eleve"))
+      FRacine.RetirerFils(ancien);
+    FCompetences->AjouterEleve(FRacine, FParametres);
+    EXPECT_EQ(Resume(), c.Attendu + "EstSortiDeLEtablissement=false ");
+  }
 }
 
 }  // namespace
