@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "foundation/texte/ChaineRessource.h"
@@ -15,6 +16,7 @@
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
@@ -23,6 +25,7 @@
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
@@ -689,6 +692,99 @@ void TUtilitaireHttpCompetences::AjouterEleve(
                 ALigne.NumeroPalier == AParametres.NumeroPalier;
        }))
     AjouterElementPilier(noeud, AParametres, false, element);
+}
+
+void TUtilitaireHttpCompetences::AjouterListeElevesEtClasses(const TNoeudXml& AParent,
+                                                             const std::vector<uint32_t>& AEleves,
+                                                             TypeHttpRessource AGenre,
+                                                             uint32_t ARessource) const {
+  using N = TXmlNoeudsReponse;
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  auto& appartenances = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+  const auto& annee = ParametresDeBase<TParametresAnnee>(FBaseXi);
+  const bool avecRessource =
+      ARessource != 0 && (AGenre == TypeHttpRessource::HttpRessource_Classe ||
+                          AGenre == TypeHttpRessource::HttpRessource_Groupe);
+  const TypeGenreRessource genre = AGenre == TypeHttpRessource::HttpRessource_Classe
+                                       ? TypeGenreRessource::Classe
+                                       : TypeGenreRessource::Groupe;
+  const TNoeudXml liste = N::CreerNoeud(AParent, "ListeEleves");
+  std::set<uint32_t> classes;
+  for (uint32_t eleve : AEleves) {
+    if (!eleves.ArticleExiste(eleve) || !FXmlDonnee.FEleve) continue;
+    TNoeudXml noeud = N::CreerNoeudArticle(*FXmlDonnee.FEleve, liste, "Eleve", eleve);
+    const bool actif = AvecEleveActif({eleve});
+    if (!actif) noeud.SetAttribut("A", "1");
+    const uint32_t classe = requetes ? requetes->ClasseDEleveSurAnnee(eleve) : 0;
+    if (classe != 0 && FXmlDonnee.FClasse) {
+      N::CreerNoeudArticle(*FXmlDonnee.FClasse, noeud, "Classe", classe);
+      classes.insert(classe);
+    }
+    if (!avecRessource) continue;
+    for (uint32_t numero : appartenances) {
+      const TypeRelationRessourceEleve& appartenance = appartenances.Donnees(numero);
+      if (appartenance.NumeroEleve != eleve || appartenance.GenreRessource != genre ||
+          appartenance.NumeroRessource != ARessource ||
+          !appartenance.CouvrePeriode(annee.GetPremiereDate(), annee.GetDerniereDate()))
+        continue;
+      N::CreerDateTime(noeud, "DateDebut",
+                       std::max(appartenance.DateDebut, annee.GetPremiereDate()));
+      N::CreerDateTime(noeud, "DateFin", std::min(appartenance.DateFin, annee.GetDerniereDate()));
+    }
+    N::CreerBoolean(noeud, "EstSortiDeLEtablissement", !actif);
+  }
+  const TNoeudXml listeClasses = N::CreerNoeud(AParent, "ListeClasses");
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  auto& liens = TableDeBase<TXiRelationClassePilierDeCompetence>(FBaseXi);
+  TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle> utilitairePilier(
+      piliers, FXmlDonnee);
+  for (uint32_t classe : classes) {
+    const TNoeudXml noeud =
+        N::CreerNoeudArticle(*FXmlDonnee.FClasse, listeClasses, "Classe", classe);
+    for (uint32_t numero : liens) {
+      const TypeRelationClassePilierDeCompetence& lien = liens.Donnees(numero);
+      if (lien.NumeroClasse == classe && piliers.ArticleExiste(lien.NumeroPilierDeCompetence))
+        N::CreerNoeudArticle(utilitairePilier, noeud, "Pilier", lien.NumeroPilierDeCompetence,
+                             static_cast<int64_t>(GenrePilier(lien.NumeroPilierDeCompetence)));
+    }
+  }
+}
+
+void TUtilitaireHttpCompetences::AjouterListeServicesLVE(const TNoeudXml& AParent, uint32_t APalier,
+                                                         TypeHttpRessource AGenre,
+                                                         uint32_t ARessource) const {
+  using N = TXmlNoeudsReponse;
+  const TNoeudXml liste = N::CreerNoeud(AParent, "ListeServicesLVE");
+  const TypeEnsembleCardinal eleves =
+      ElevesDeRessource(ARessource, AGenre == TypeHttpRessource::HttpRessource_Groupe
+                                        ? TypeHttpRessource::HttpRessource_Groupe
+                                        : TypeHttpRessource::HttpRessource_Classe);
+  auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  auto& matieres = TableDeBase<TXiMatiere>(FBaseXi);
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  TXmlUtilitaireXi utilitaire(services, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  std::vector<uint32_t> ecrits;
+  for (uint32_t numero : relations) {
+    const TypeRelationElevePilierDeCompetence& relation = relations.Donnees(numero);
+    if (relation.NumeroPalier != APalier || !eleves.Contains(relation.NumeroEleve)) continue;
+    uint32_t service = relation.NumeroService;
+    if (!services.ArticleExiste(service) || !services.EstUnServiceDeMatiere(service)) continue;
+    if (services.EstUnServiceDeClasseEtDeGroupe(service))
+      service = services.GetServicePere(service);
+    if (!services.ArticleExiste(service) ||
+        std::find(ecrits.begin(), ecrits.end(), service) != ecrits.end())
+      continue;
+    ecrits.push_back(service);
+    // The service is named by its subject and its teacher.
+    std::string libelle = matieres.Libelle(services.GetNumeroMatiere(service));
+    const uint32_t professeur = services.GetProfesseur(service);
+    if (professeurs.ArticleExiste(professeur))
+      libelle += " - " + professeurs.Donnees(professeur).Nom;
+    N::CreerNoeudArticle(utilitaire, liste, "Service", service, -1, libelle);
+  }
 }
 
 uint32_t TUtilitaireHttpCompetences::PilierParDefautDuService(uint32_t AService) const {

@@ -137,6 +137,18 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   void AjouterListePiliers(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres,
                            const std::vector<uint32_t>& APiliers) const;
 
+  // "ListeEleves": per pupil an "Eleve" (marked inactive once he has left the school) with his
+  // class of the year and, for a given class or group, the dates of each of his memberships of
+  // it within the year, then whether he has left; "ListeClasses": each class met, ascending,
+  // with the pillars attached to it.
+  void AjouterListeElevesEtClasses(const TNoeudXml& AParent, const std::vector<uint32_t>& AEleves,
+                                   TypeHttpRessource AGenre, uint32_t ARessource) const;
+  // "ListeServicesLVE": each subject service of the pillar relations at the level of the
+  // pupils of the group (AGenre 2) or the class, a class-and-group service standing for its
+  // class service, each once.
+  void AjouterListeServicesLVE(const TNoeudXml& AParent, uint32_t APalier, TypeHttpRessource AGenre,
+                               uint32_t ARessource) const;
+
   // Whether the level validates sub-items of the pillar (its level-pillar relation).
   bool AvecSousItems(uint32_t APilier, uint32_t APalier) const;
   // Whether at least one of the pupils is still in the school today.

@@ -6,20 +6,27 @@
 #include <vector>
 
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
@@ -402,6 +409,98 @@ TEST_F(EleveCompetencesTest, MultiSelectionStandsForSeveralWhereThePupilsDiffer)
     FCompetences->AjouterEleve(FRacine, FParametres);
     EXPECT_EQ(Resume(), c.Attendu + "EstSortiDeLEtablissement=false ");
   }
+}
+
+TEST_F(EleveCompetencesTest, PupilsWithTheirClassesMembershipsAndTheClassesPillars) {
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  const uint32_t classe = FPersonnes.Classe("3A");
+  const uint32_t arnaud = Eleve("ARNAUD", 0, 0, "", false);
+  const uint32_t bernard = Eleve("BERNARD", 0, 0, "", false);
+  auto& appartenances = TableDeBase<TXiRelationRessourceEleve>(*FBase);
+  // ARNAUD left the class at the end of November and came back in January.
+  appartenances.Creer(TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, arnaud,
+                                                 EncoderDate(2025, 8, 25),
+                                                 EncoderDate(2025, 11, 30)});
+  appartenances.Creer(TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, arnaud,
+                                                 EncoderDate(2026, 1, 5), EncoderDate(2026, 9, 1)});
+  TableDeBase<TXiRelationClassePilierDeCompetence>(*FBase).Creer(
+      TypeRelationClassePilierDeCompetence{0, classe, FFrancais, FPalier});
+
+  FCompetences->AjouterListeElevesEtClasses(FRacine, {arnaud, bernard},
+                                            TypeHttpRessource::HttpRessource_Classe, classe);
+  EXPECT_EQ(
+      Reponse(),
+      "<R><ListeEleves><Eleve N=\"" + N<TXiEleve>(arnaud) + "\" L=\"ARNAUD\"><Classe N=\"" +
+          N<TXiClasse>(classe) +
+          "\" L=\"3A\"/>"
+          // Each membership within the year.
+          "<DateDebut T=\"7\">01/09/2025</DateDebut><DateFin T=\"7\">30/11/2025</DateFin>"
+          "<DateDebut T=\"7\">05/01/2026</DateDebut><DateFin T=\"7\">03/07/2026</DateFin>"
+          "<EstSortiDeLEtablissement T=\"2\">false</EstSortiDeLEtablissement></Eleve>"
+          // BERNARD has no class this year.
+          "<Eleve N=\"" +
+          N<TXiEleve>(bernard) +
+          "\" L=\"BERNARD\"><EstSortiDeLEtablissement T=\"2\">false</EstSortiDeLEtablissement>"
+          "</Eleve></ListeEleves><ListeClasses><Classe N=\"" +
+          N<TXiClasse>(classe) + "\" L=\"3A\"><Pilier G=\"1\" N=\"" +
+          N<TXiPilierDeCompetence>(FFrancais) +
+          "\" L=\"Maîtrise de la langue\"/></Classe></ListeClasses></R>");
+}
+
+TEST_F(EleveCompetencesTest, LanguageServicesOfTheClassPupilsAtTheLevel) {
+  ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(EncoderDate(2025, 9, 1),
+                                                                    EncoderDate(2026, 7, 3), true);
+  const uint32_t classe = FPersonnes.Classe("3A");
+  const uint32_t professeur = FPersonnes.Professeur("MARTIN");
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  auto& services = TableDeBase<TXiService>(*FBase);
+  auto service = [&](const char* AMatiere, uint32_t APere) {
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = AMatiere;
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroMatiere = APere == 0 ? matieres.Creer(matiere) : services.GetNumeroMatiere(APere);
+    ligne.NumeroProfesseur = professeur;
+    ligne.NumeroClasse = classe;
+    if (APere != 0) {
+      // A class-and-group service under its class service.
+      TypeGroupe groupe = TableDeBase<TXiGroupe>(*FBase).NouvelArticle();
+      groupe.NomCALVANE = "G1";
+      ligne.NumeroGroupe = TableDeBase<TXiGroupe>(*FBase).Creer(groupe);
+      ligne.IdentServicePere = services.IdentDeNumero(APere);
+    }
+    const uint32_t numero = services.Creer(ligne);
+    if (APere == 0) {
+      ligne = services.Donnees(numero);
+      ligne.IdentServicePere = ligne.Ident;
+      services.Modifier(numero, ligne);
+    }
+    return numero;
+  };
+  const uint32_t anglais = service("ANGLAIS", 0);
+  const uint32_t anglaisGroupe = service("", anglais);
+  const uint32_t allemand = service("ALLEMAND", 0);
+  auto eleve = [&](const char* ANom, uint32_t AService, uint32_t APalier) {
+    const uint32_t numero = FPersonnes.Eleve(ANom);
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+        TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, classe, numero,
+                                   EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)});
+    TypeRelationElevePilierDeCompetence relation;
+    relation.NumeroEleve = numero;
+    relation.NumeroPilierDeCompetence = FLangue;
+    relation.NumeroPalier = APalier;
+    relation.NumeroService = AService;
+    TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
+  };
+  eleve("ARNAUD", anglaisGroupe, FPalier);
+  eleve("BERNARD", anglais, FPalier);
+  eleve("CAMUS", allemand, FPalier + 1);
+  FCompetences->AjouterListeServicesLVE(FRacine, FPalier, TypeHttpRessource::HttpRessource_Classe,
+                                        classe);
+  // The group's service stands for its class service, written once; another level's is left.
+  EXPECT_EQ(Reponse(), "<R><ListeServicesLVE><Service N=\"" + N<TXiService>(anglais) +
+                           "\" L=\"ANGLAIS - MARTIN\"/></ListeServicesLVE></R>");
 }
 
 }  // namespace
