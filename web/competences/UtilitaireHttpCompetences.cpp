@@ -12,6 +12,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -21,6 +22,8 @@
 #include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
@@ -57,6 +60,8 @@ constexpr TChaineRessource kSMultipleCompetences{"UtilitaireHttpCompetences_SMul
 constexpr int64_t KGenreNoeudElementPilier = 24;
 constexpr int64_t KGenreNoeudCompetence = 25;
 constexpr int64_t KGenreNoeudSousItem = 28;
+constexpr int64_t KGenreNoeudEvaluation = 29;
+constexpr int64_t KGenreNoeudEvaluationHistorique = 35;
 
 // Codes of the official levels: the school's, the college's and the one after it.
 constexpr const char* KCodePalierEcole = "P2";
@@ -479,9 +484,10 @@ std::vector<uint32_t> FilsCompetencesParOrdre(X& ATable, Parent AEstFils) {
 
 }  // namespace
 
-void TUtilitaireHttpCompetences::AjouterElementPilier(
-    const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres, bool AAvecCode,
-    uint32_t AElementPilier) const {
+void TUtilitaireHttpCompetences::AjouterElementPilier(const TNoeudXml& AParent,
+                                                      TypeHttpParametresCompetence& AParametres,
+                                                      bool AAvecCode, bool AAvecEvaluations,
+                                                      uint32_t AElementPilier) const {
   auto& elements = TableDeBase<TXiElementPilierDeCompetence>(FBaseXi);
   if (!elements.ArticleExiste(AElementPilier)) return;
   TXmlUtilitaireLibelle<TXiElementPilierDeCompetence, &TypeElementPilierDeCompetence::Libelle>
@@ -494,12 +500,13 @@ void TUtilitaireHttpCompetences::AjouterElementPilier(
        FilsCompetencesParOrdre(competences, [&](const TypeCompetence& ALigne) {
          return ALigne.NumeroElementPilierDeCompetence == AElementPilier;
        }))
-    AjouterCompetence(AParent, AParametres, AAvecCode, true, competence);
+    AjouterCompetence(AParent, AParametres, AAvecCode, true, AAvecEvaluations, competence);
 }
 
 void TUtilitaireHttpCompetences::AjouterCompetence(const TNoeudXml& AParent,
-                                                   const TypeHttpParametresCompetence& AParametres,
+                                                   TypeHttpParametresCompetence& AParametres,
                                                    bool AAvecCode, bool AAvecOptionnel,
+                                                   bool AAvecEvaluations,
                                                    uint32_t ACompetence) const {
   auto& competences = TableDeBase<TXiCompetence>(FBaseXi);
   if (!competences.ArticleExiste(ACompetence)) return;
@@ -510,18 +517,22 @@ void TUtilitaireHttpCompetences::AjouterCompetence(const TNoeudXml& AParent,
   if (AAvecCode)
     TXmlNoeudsReponse::CreerString(noeud, "Code", competences.Donnees(ACompetence).CodeReference);
   AjouterNiveauCompetence(noeud, AParametres, ACompetence);
-  if (!AParametres.AvecSousItems) return;
   auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
-  for (uint32_t sousItem : FilsCompetencesParOrdre(sousItems, [&](const TypeSousItem& ALigne) {
-         return ALigne.NumeroCompetence == ACompetence;
-       }))
-    AjouterSousItem(AParent, AParametres, AAvecCode, AAvecOptionnel, sousItem);
+  const std::vector<uint32_t> fils = FilsCompetencesParOrdre(
+      sousItems,
+      [&](const TypeSousItem& ALigne) { return ALigne.NumeroCompetence == ACompetence; });
+  if (AParametres.AvecSousItems && !fils.empty()) {
+    for (uint32_t sousItem : fils)
+      AjouterSousItem(AParent, AParametres, AAvecCode, AAvecOptionnel, AAvecEvaluations, sousItem);
+  } else if (AAvecEvaluations) {
+    AjouterEvaluationsDuNoeud(AParent, AParametres, 0, ACompetence);
+  }
 }
 
 void TUtilitaireHttpCompetences::AjouterSousItem(const TNoeudXml& AParent,
-                                                 const TypeHttpParametresCompetence& AParametres,
+                                                 TypeHttpParametresCompetence& AParametres,
                                                  bool AAvecCode, bool AAvecOptionnel,
-                                                 uint32_t ASousItem) const {
+                                                 bool AAvecEvaluations, uint32_t ASousItem) const {
   auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
   if (!sousItems.ArticleExiste(ASousItem)) return;
   TXmlUtilitaireLibelle<TXiSousItem, &TypeSousItem::Libelle> utilitaire(sousItems, FXmlDonnee);
@@ -531,6 +542,162 @@ void TUtilitaireHttpCompetences::AjouterSousItem(const TNoeudXml& AParent,
   if (AAvecOptionnel) TXmlNoeudsReponse::CreerBoolean(noeud, "Optionnel", ligne.Optionnel);
   if (AAvecCode) TXmlNoeudsReponse::CreerString(noeud, "Code", ligne.Code);
   AjouterNiveauSousItem(noeud, AParametres, ASousItem);
+  if (AAvecEvaluations)
+    AjouterEvaluationsDuNoeud(AParent, AParametres, ASousItem, ligne.NumeroCompetence);
+}
+
+uint32_t TUtilitaireHttpCompetences::LienEvaluation(TypeGenreEvaluation AGenre, uint32_t ASousItem,
+                                                    uint32_t ACompetence,
+                                                    uint32_t AEvaluation) const {
+  auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(FBaseXi);
+  for (uint32_t numero : liens) {
+    const TypeRelationEvaluationSousItem& lien = liens.Donnees(numero);
+    if (lien.GenreEvaluation != AGenre || lien.NumeroEvaluation != AEvaluation) continue;
+    if (ASousItem != 0 ? lien.NumeroSousItem == ASousItem
+                       : lien.NumeroSousItem == 0 && lien.NumeroCompetence == ACompetence)
+      return numero;
+  }
+  return 0;
+}
+
+std::vector<uint32_t> TUtilitaireHttpCompetences::EvaluationsLiees(TypeGenreEvaluation AGenre,
+                                                                   uint32_t ASousItem,
+                                                                   uint32_t ACompetence) const {
+  auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(FBaseXi);
+  std::vector<uint32_t> evaluations;
+  for (uint32_t numero : liens) {
+    const TypeRelationEvaluationSousItem& lien = liens.Donnees(numero);
+    const bool duNoeud = ASousItem != 0
+                             ? lien.NumeroSousItem == ASousItem
+                             : lien.NumeroSousItem == 0 && lien.NumeroCompetence == ACompetence;
+    if (lien.GenreEvaluation == AGenre && duNoeud &&
+        std::find(evaluations.begin(), evaluations.end(), lien.NumeroEvaluation) ==
+            evaluations.end())
+      evaluations.push_back(lien.NumeroEvaluation);
+  }
+  return evaluations;
+}
+
+void TUtilitaireHttpCompetences::AjouterEvaluationsDuNoeud(
+    const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
+    uint32_t ACompetence) const {
+  for (uint32_t evaluation : EvaluationsLiees(tGE_Evaluation, ASousItem, ACompetence))
+    AjouterEvaluation(AParent, AParametres, ASousItem, ACompetence, evaluation);
+  if (!AParametres.ListeEleves.empty()) return;
+  // The pupil's own evaluations of earlier years: those in which he has a result.
+  auto& resultats = TableDeBase<TXiRelationEvaluationEleve>(FBaseXi);
+  for (uint32_t evaluation : EvaluationsLiees(tGE_EvaluationHistorique, ASousItem, ACompetence)) {
+    const uint32_t lien =
+        LienEvaluation(tGE_EvaluationHistorique, ASousItem, ACompetence, evaluation);
+    bool duPupil = false;
+    for (uint32_t numero : resultats)
+      if (resultats.Donnees(numero).NumeroRelationEvaluationSousItem == lien &&
+          resultats.Donnees(numero).NumeroEleve == AParametres.NumeroEleve)
+        duPupil = true;
+    if (duPupil)
+      AjouterEvaluationHistorique(AParent, AParametres, ASousItem, ACompetence, evaluation);
+  }
+}
+
+void TUtilitaireHttpCompetences::AjouterEvaluation(const TNoeudXml& AParent,
+                                                   const TypeHttpParametresCompetence& AParametres,
+                                                   uint32_t ASousItem, uint32_t ACompetence,
+                                                   uint32_t AEvaluation) const {
+  using N = TXmlNoeudsReponse;
+  auto& evaluations = TableDeBase<TXiEvaluation>(FBaseXi);
+  if (!evaluations.ArticleExiste(AEvaluation)) return;
+  const TypeEvaluation& evaluation = evaluations.Donnees(AEvaluation);
+  if (evaluation.NumeroService != AParametres.NumeroService) return;
+  const bool deLaRessource =
+      AParametres.NumeroClasseGroupe != 0 &&
+      evaluation.NumeroRessource == AParametres.NumeroClasseGroupe &&
+      ((AParametres.GenreClasseGroupe == TypeHttpRessource::HttpRessource_Classe &&
+        evaluation.GenreRessource == TypeGenreRessource::Classe) ||
+       (AParametres.GenreClasseGroupe == TypeHttpRessource::HttpRessource_Groupe &&
+        evaluation.GenreRessource == TypeGenreRessource::Groupe));
+  if (AParametres.FiltrerEvaluationsParRessource && !deLaRessource) return;
+  if (AParametres.FiltrerEvaluationsParEleve) {
+    // The pupil belonged to the evaluation's class or group on its validation date.
+    auto& appartenances = TableDeBase<TXiRelationRessourceEleve>(FBaseXi);
+    bool concerne = false;
+    for (uint32_t numero : appartenances) {
+      const TypeRelationRessourceEleve& appartenance = appartenances.Donnees(numero);
+      if (appartenance.NumeroEleve == AParametres.NumeroEleve &&
+          appartenance.GenreRessource == evaluation.GenreRessource &&
+          appartenance.NumeroRessource == evaluation.NumeroRessource &&
+          appartenance.CouvrePeriode(std::floor(evaluation.DateValidation),
+                                     std::floor(evaluation.DateValidation)))
+        concerne = true;
+    }
+    if (!concerne) return;
+  }
+  bool actif = false;
+  auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+  const uint32_t utilisateur = AParametres.NumeroUtilisateur;
+  if (droits && deLaRessource &&
+      AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Personnel)
+    actif = droits->PersAccesPilier(utilisateur, AParametres.NumeroPilier);
+  else if (droits && evaluation.GenreRessource == TypeGenreRessource::Professeur &&
+           AParametres.GenreUtilisateur == TypeHttpRessource::HttpRessource_Enseignant)
+    actif = droits->ProfSaisiePilier(utilisateur, AParametres.NumeroPilier) &&
+            TableDeBase<TXiService>(FBaseXi).EstProfesseurDuService(evaluation.NumeroService,
+                                                                    utilisateur);
+  TXmlUtilitaireLibelle<TXiEvaluation, &TypeEvaluation::Libelle> utilitaire(evaluations,
+                                                                            FXmlDonnee);
+  TNoeudXml noeud =
+      N::CreerNoeudArticle(utilitaire, AParent, "Competence", AEvaluation, KGenreNoeudEvaluation);
+  if (!actif) noeud.SetAttribut("A", "1");
+  N::CreerDateTime(noeud, "DateValidation", evaluation.DateValidation, false);
+  AjouterEvaluationEleve(noeud, AParametres, false, ASousItem, ACompetence, AEvaluation);
+}
+
+void TUtilitaireHttpCompetences::AjouterEvaluationHistorique(
+    const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
+    uint32_t ACompetence, uint32_t AEvaluation) const {
+  using N = TXmlNoeudsReponse;
+  auto& historiques = TableDeBase<TXiEvaluationHistorique>(FBaseXi);
+  if (!historiques.ArticleExiste(AEvaluation)) return;
+  const TypeEvaluationHistorique& evaluation = historiques.Donnees(AEvaluation);
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  if (!services.ArticleExiste(AParametres.NumeroService) ||
+      evaluation.NumeroMatiere != services.GetNumeroMatiere(AParametres.NumeroService))
+    return;
+  AParametres.ListeEvaluationsHistoriques.Add(AEvaluation);
+  TXmlUtilitaireLibelle<TXiEvaluationHistorique, &TypeEvaluationHistorique::Libelle> utilitaire(
+      historiques, FXmlDonnee);
+  TNoeudXml noeud = N::CreerNoeudArticle(utilitaire, AParent, "Competence", AEvaluation,
+                                         KGenreNoeudEvaluationHistorique);
+  noeud.SetAttribut("A", "1");
+  N::CreerDateTime(noeud, "DateValidation", evaluation.DateValidation, false);
+  AjouterEvaluationEleve(noeud, AParametres, true, ASousItem, ACompetence, AEvaluation);
+}
+
+void TUtilitaireHttpCompetences::AjouterEvaluationEleve(
+    const TNoeudXml& ANoeud, const TypeHttpParametresCompetence& AParametres, bool AHistorique,
+    uint32_t ASousItem, uint32_t ACompetence, uint32_t AEvaluation) const {
+  using N = TXmlNoeudsReponse;
+  const uint32_t lien = LienEvaluation(AHistorique ? tGE_EvaluationHistorique : tGE_Evaluation,
+                                       ASousItem, ACompetence, AEvaluation);
+  if (lien == 0) return;
+  auto& resultats = TableDeBase<TXiRelationEvaluationEleve>(FBaseXi);
+  for (uint32_t numero : resultats) {
+    const TypeRelationEvaluationEleve& resultat = resultats.Donnees(numero);
+    if (resultat.NumeroRelationEvaluationSousItem != lien ||
+        resultat.NumeroEleve != AParametres.NumeroEleve)
+      continue;
+    auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+    if (niveaux.ArticleExiste(resultat.NumeroNiveauDAcquisition)) {
+      TXmlUtilitaireXi utilitaire(niveaux, nullptr);
+      utilitaire.SetXmlDonnee(&FXmlDonnee);
+      N::CreerNoeudArticle(utilitaire, ANoeud, "NiveauDAcquisition",
+                           resultat.NumeroNiveauDAcquisition,
+                           niveaux.Donnees(resultat.NumeroNiveauDAcquisition).OrigineCreation,
+                           niveaux.Donnees(resultat.NumeroNiveauDAcquisition).Libelle);
+    }
+    N::CreerDateTime(ANoeud, "Date", resultat.DateEvaluation);
+    N::CreerString(ANoeud, "Observation", resultat.Observation);
+    return;
+  }
 }
 
 void TUtilitaireHttpCompetences::AjouterPilier(
@@ -597,7 +764,7 @@ void TUtilitaireHttpCompetences::AjouterListePiliers(const TNoeudXml& AParent,
            return ALigne.NumeroPilierDeCompetence == pilier &&
                   ALigne.NumeroPalier == AParametres.NumeroPalier;
          }))
-      AjouterElementPilier(noeud, AParametres, true, element);
+      AjouterElementPilier(noeud, AParametres, true, false, element);
   }
 }
 
@@ -614,8 +781,8 @@ bool TUtilitaireHttpCompetences::EstLangueDuBrevet(uint32_t ARelation) const {
   return false;
 }
 
-void TUtilitaireHttpCompetences::AjouterEleve(
-    const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres) const {
+void TUtilitaireHttpCompetences::AjouterEleve(const TNoeudXml& AParent,
+                                              TypeHttpParametresCompetence& AParametres) const {
   using N = TXmlNoeudsReponse;
   auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
   auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
@@ -691,7 +858,7 @@ void TUtilitaireHttpCompetences::AjouterEleve(
          return ALigne.NumeroPilierDeCompetence == AParametres.NumeroPilier &&
                 ALigne.NumeroPalier == AParametres.NumeroPalier;
        }))
-    AjouterElementPilier(noeud, AParametres, false, element);
+    AjouterElementPilier(noeud, AParametres, false, AParametres.ListeEleves.empty(), element);
 }
 
 void TUtilitaireHttpCompetences::AjouterListeElevesEtClasses(const TNoeudXml& AParent,

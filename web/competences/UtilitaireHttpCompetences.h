@@ -7,6 +7,7 @@
 #include "foundation/collections/EnsembleCardinal.h"
 #include "foundation/temps/TypeDomaine.h"
 #include "platform/xml/DocumentXml.h"
+#include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "sessions/dialogue/HorlogeSessions.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -108,13 +109,33 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // under the same parent, by its competences ("G" 25), each followed by its sub-items
   // ("G" 28) when the pillar has sub-items at the level. Codes (and the optional flag of
   // sub-items) only when asked; each node carries the validation of the request's pupils.
-  void AjouterElementPilier(const TNoeudXml& AParent,
-                            const TypeHttpParametresCompetence& AParametres, bool AAvecCode,
-                            uint32_t AElementPilier) const;
-  void AjouterCompetence(const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres,
-                         bool AAvecCode, bool AAvecOptionnel, uint32_t ACompetence) const;
-  void AjouterSousItem(const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres,
-                       bool AAvecCode, bool AAvecOptionnel, uint32_t ASousItem) const;
+  // With AAvecEvaluations, the evaluations of a competence without sub-items (or of a sub-item)
+  // follow it as siblings, those of earlier years too for a single pupil.
+  void AjouterElementPilier(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres,
+                            bool AAvecCode, bool AAvecEvaluations, uint32_t AElementPilier) const;
+  void AjouterCompetence(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres,
+                         bool AAvecCode, bool AAvecOptionnel, bool AAvecEvaluations,
+                         uint32_t ACompetence) const;
+  void AjouterSousItem(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres,
+                       bool AAvecCode, bool AAvecOptionnel, bool AAvecEvaluations,
+                       uint32_t ASousItem) const;
+
+  // One evaluation of the sub-item (or, without sub-item, of the competence): a "Competence"
+  // ("G" 29) of an evaluation of the request's service (and, when asked, of its class or group,
+  // or that concerned the pupil), marked inactive unless the user may enter it, with its date
+  // and the pupil's result. Nothing for another service's evaluation.
+  void AjouterEvaluation(const TNoeudXml& AParent, const TypeHttpParametresCompetence& AParametres,
+                         uint32_t ASousItem, uint32_t ACompetence, uint32_t AEvaluation) const;
+  // An evaluation of an earlier year in the service's subject ("G" 35, never active), recorded
+  // in the request's list of historical evaluations.
+  void AjouterEvaluationHistorique(const TNoeudXml& AParent,
+                                   TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
+                                   uint32_t ACompetence, uint32_t AEvaluation) const;
+  // The pupil's result in the evaluation for the sub-item or competence: its level, date and
+  // observation; nothing without result.
+  void AjouterEvaluationEleve(const TNoeudXml& ANoeud,
+                              const TypeHttpParametresCompetence& AParametres, bool AHistorique,
+                              uint32_t ASousItem, uint32_t ACompetence, uint32_t AEvaluation) const;
 
   // "Pilier" of the request's pillar with its flags, its "Palier" and, on the language
   // pillar, the request's service.
@@ -127,8 +148,7 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // and observation stand for several when the pupils differ. Then whether the pupil (one of
   // the pupils) is still in the school, and the element pillars of the pillar at the level
   // with their validations.
-  void AjouterEleve(const TNoeudXml& AParent,
-                    const TypeHttpParametresCompetence& AParametres) const;
+  void AjouterEleve(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres) const;
 
   // "ListePiliers": "PilierParDefaut" (the pillar of the meta-subject of the service's
   // subject, when there is one), then each existing pillar at the request's level with its
@@ -187,6 +207,16 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
                               TypeNoeudCompetence AGenre, uint32_t ANumero) const;
   void EcrireNiveauNoeud(boost::json::object& ANoeud, const TypeNiveauNoeud& ANiveau) const;
   void EcrireNiveauNoeud(const TNoeudXml& ANoeud, const TypeNiveauNoeud& ANiveau) const;
+  // The link of the evaluation to the sub-item (or, without sub-item, the competence); 0 when
+  // none.
+  uint32_t LienEvaluation(TypeGenreEvaluation AGenre, uint32_t ASousItem, uint32_t ACompetence,
+                          uint32_t AEvaluation) const;
+  // The evaluations of that kind linked to the sub-item (or competence), each once.
+  std::vector<uint32_t> EvaluationsLiees(TypeGenreEvaluation AGenre, uint32_t ASousItem,
+                                         uint32_t ACompetence) const;
+  void AjouterEvaluationsDuNoeud(const TNoeudXml& AParent,
+                                 TypeHttpParametresCompetence& AParametres, uint32_t ASousItem,
+                                 uint32_t ACompetence) const;
   // Whether the relation is the pupil's language relation for the exam at its level.
   bool EstLangueDuBrevet(uint32_t ARelation) const;
   // The pillar of the meta-subject of the service's subject; 0 when there is none.

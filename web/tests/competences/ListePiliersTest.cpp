@@ -11,6 +11,7 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_Evaluation.h"
 #include "schooldata/competences/TableMrv_InfosBrevetEleve.h"
 #include "schooldata/competences/TableMrv_NiveauDAcquisition.h"
 #include "schooldata/competences/TableMrv_Palier.h"
@@ -18,6 +19,8 @@
 #include "schooldata/competences/TableMrv_RelationClassePilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationEleve.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
@@ -278,7 +281,7 @@ TEST_F(ListePiliersTest, ElementPillarCarriesTheValidationOfThePupil) {
   validation.DateEvaluation = 45992;
   TableDeBase<TXiRelationEleveCompetence>(*FBase).Creer(validation);
 
-  FCompetences->AjouterCompetence(FRacine, FParametres, false, false, FCompetenceFrancais);
+  FCompetences->AjouterCompetence(FRacine, FParametres, false, false, false, FCompetenceFrancais);
   const TNoeudXml competence = TXmlNoeudsReponse::Fils(FRacine, "Competence");
   EXPECT_EQ(TXmlNoeudsReponse::Fils(competence, "Code"), TNoeudXml());
   const TNoeudXml niveau = TXmlNoeudsReponse::Fils(competence, "NiveauDAcquisition");
@@ -501,6 +504,103 @@ TEST_F(EleveCompetencesTest, LanguageServicesOfTheClassPupilsAtTheLevel) {
   // The group's service stands for its class service, written once; another level's is left.
   EXPECT_EQ(Reponse(), "<R><ListeServicesLVE><Service N=\"" + N<TXiService>(anglais) +
                            "\" L=\"ANGLAIS - MARTIN\"/></ListeServicesLVE></R>");
+}
+
+TEST_F(EleveCompetencesTest, EvaluationsOfTheServiceFollowTheCompetenceWithThePupilsResults) {
+  const uint32_t classe = FPersonnes.Classe("3A");
+  const uint32_t professeur = FPersonnes.Professeur("MARTIN");
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  auto& services = TableDeBase<TXiService>(*FBase);
+  auto service = [&](const char* AMatiere) {
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = AMatiere;
+    TypeService ligne = services.NouvelArticle();
+    ligne.GenreService = GS_Matiere;
+    ligne.NumeroMatiere = matieres.Creer(matiere);
+    ligne.NumeroProfesseur = professeur;
+    ligne.NumeroClasse = classe;
+    return services.Creer(ligne);
+  };
+  const uint32_t anglais = service("ANGLAIS");
+  const uint32_t allemand = service("ALLEMAND");
+  uint32_t comprendre = 0;
+  auto& competences = TableDeBase<TXiCompetence>(*FBase);
+  for (uint32_t numero : competences)
+    if (competences.Donnees(numero).Libelle == "Comprendre") comprendre = numero;
+  ASSERT_NE(comprendre, 0u);
+
+  const uint32_t arnaud = Eleve("ARNAUD", 0, 45992, "", false);
+  auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(*FBase);
+  auto& resultats = TableDeBase<TXiRelationEvaluationEleve>(*FBase);
+  auto resultat = [&](TypeGenreEvaluation AGenre, uint32_t AEvaluation, const char* AObservation) {
+    TypeRelationEvaluationSousItem lien;
+    lien.GenreEvaluation = AGenre;
+    lien.NumeroEvaluation = AEvaluation;
+    lien.NumeroCompetence = comprendre;
+    TypeRelationEvaluationEleve ligne;
+    ligne.NumeroRelationEvaluationSousItem = liens.Creer(lien);
+    ligne.NumeroEleve = arnaud;
+    ligne.NumeroNiveauDAcquisition = FNiveaux[0];
+    ligne.DateEvaluation = 45993;
+    ligne.Observation = AObservation;
+    resultats.Creer(ligne);
+  };
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+  auto evaluation = [&](uint32_t AService, const char* ALibelle) {
+    TypeEvaluation ligne = evaluations.NouvelArticle();
+    ligne.NumeroService = AService;
+    ligne.Libelle = ALibelle;
+    ligne.GenreRessource = TypeGenreRessource::Classe;
+    ligne.NumeroRessource = classe;
+    ligne.DateValidation = 45992.5;
+    const uint32_t numero = evaluations.Creer(ligne);
+    resultat(tGE_Evaluation, numero, ALibelle);
+    return numero;
+  };
+  const uint32_t ecoute = evaluation(anglais, "Écoute");
+  evaluation(allemand, "Hörverstehen");
+  auto& historiques = TableDeBase<TXiEvaluationHistorique>(*FBase);
+  auto historique = [&](uint32_t AMatiere, const char* ALibelle) {
+    TypeEvaluationHistorique ligne = historiques.NouvelArticle();
+    ligne.Libelle = ALibelle;
+    ligne.NumeroMatiere = AMatiere;
+    ligne.DateValidation = 45600;
+    const uint32_t numero = historiques.Creer(ligne);
+    resultat(tGE_EvaluationHistorique, numero, ALibelle);
+    return numero;
+  };
+  const uint32_t ancienne = historique(services.GetNumeroMatiere(anglais), "Écoute 2024");
+  historique(services.GetNumeroMatiere(allemand), "Hören 2024");
+
+  FParametres.NumeroService = anglais;
+  FParametres.NumeroEleve = arnaud;
+  FParametres.NumeroRelationElevePilier = FRelations[arnaud];
+  FCompetences->AjouterEleve(FRacine, FParametres);
+  const TNoeudXml eleve = TXmlNoeudsReponse::Fils(FRacine, "Eleve");
+  std::vector<std::string> arbre;
+  for (const TNoeudXml& fils : eleve.Fils())
+    if (fils.Nom() == "Competence") arbre.push_back(fils.Attribut("G") + " " + fils.Attribut("L"));
+  // Only the service's evaluation and the pupil's earlier one in its subject follow.
+  EXPECT_EQ(arbre, (std::vector<std::string>{"24 Écouter", "25 Comprendre", "29 Écoute",
+                                             "35 Écoute 2024"}));
+  EXPECT_TRUE(FParametres.ListeEvaluationsHistoriques.IsEqual({ancienne}));
+  const TNoeudXml courante = eleve.SelectionnerNoeud("Competence[@G='29']");
+  ASSERT_TRUE(courante);
+  EXPECT_EQ(courante.Attribut("N"), N<TXiEvaluation>(ecoute));
+  // Nobody connected may enter it; the historical one is never active.
+  EXPECT_EQ(courante.Attribut("A"), "1");
+  EXPECT_EQ(eleve.SelectionnerNoeud("Competence[@G='35']").Attribut("A"), "1");
+  std::vector<std::string> contenu;
+  for (const TNoeudXml& fils : courante.Fils()) contenu.push_back(fils.Nom() + "=" + fils.Texte());
+  EXPECT_EQ(contenu, (std::vector<std::string>{"DateValidation=01/12/2025", "NiveauDAcquisition=",
+                                               "Date=02/12/2025", "Observation=Écoute"}));
+
+  // A multi-selection shows no evaluation.
+  FParametres.ListeEleves = {arnaud, Eleve("BERNARD", 0, 45992, "", false)};
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("R");
+  FCompetences->AjouterEleve(racine, FParametres);
+  EXPECT_FALSE(TXmlNoeudsReponse::Fils(racine, "Eleve").SelectionnerNoeud("Competence[@G='29']"));
 }
 
 }  // namespace
