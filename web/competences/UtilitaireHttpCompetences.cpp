@@ -954,6 +954,91 @@ void TUtilitaireHttpCompetences::AjouterListeServicesLVE(const TNoeudXml& AParen
   }
 }
 
+void TUtilitaireHttpCompetences::AjouterListeEvaluations(
+    const TNoeudXml& AParent, const std::vector<uint32_t>& AEvaluations, bool AAvecDetails,
+    const TypeEnsembleCardinal& APiliers) const {
+  using N = TXmlNoeudsReponse;
+  auto& evaluations = TableDeBase<TXiEvaluation>(FBaseXi);
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(FBaseXi);
+  auto& elements = TableDeBase<TXiElementPilierDeCompetence>(FBaseXi);
+  auto& competences = TableDeBase<TXiCompetence>(FBaseXi);
+  auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
+  auto& paliers = TableDeBase<TXiPalier>(FBaseXi);
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  TXmlUtilitaireLibelle<TXiEvaluation, &TypeEvaluation::Libelle> utilitaire(evaluations,
+                                                                            FXmlDonnee);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&FXmlDonnee);
+  TXmlUtilitaireLibelle<TXiPalier, &TypePalier::Libelle> utilitairePalier(paliers, FXmlDonnee);
+  TXmlUtilitaireLibelle<TXiCompetence, &TypeCompetence::Libelle> utilitaireCompetence(competences,
+                                                                                      FXmlDonnee);
+  TXmlUtilitaireLibelle<TXiSousItem, &TypeSousItem::Libelle> utilitaireSousItem(sousItems,
+                                                                                FXmlDonnee);
+  TXmlUtilitaireLibelle<TXiPilierDeCompetence, &TypePilierDeCompetence::Libelle> utilitairePilier(
+      piliers, FXmlDonnee);
+  const TNoeudXml liste = N::CreerNoeud(AParent, "ListeEvaluations");
+  for (uint32_t numero : AEvaluations) {
+    if (!evaluations.ArticleExiste(numero)) continue;
+    const TypeEvaluation& evaluation = evaluations.Donnees(numero);
+    const TNoeudXml noeud =
+        N::CreerNoeudArticle(utilitaire, liste, "Evaluation", numero, KGenreNoeudEvaluation);
+    N::CreerString(noeud, "Descriptif", evaluation.Descriptif);
+    N::CreerDateTime(noeud, "DateValidation", evaluation.DateValidation);
+    N::CreerBoolean(noeud, "AcquiseParDefaut", evaluation.AcquiseParDefaut);
+    if (services.ArticleExiste(evaluation.NumeroService))
+      N::CreerNoeudArticle(utilitaireService, noeud, "Service", evaluation.NumeroService);
+    // The links of the evaluation, in table order; their element pillar gives pillar and level.
+    std::vector<uint32_t> liensEvaluation;
+    for (uint32_t lien : liens)
+      if (liens.Donnees(lien).GenreEvaluation == tGE_Evaluation &&
+          liens.Donnees(lien).NumeroEvaluation == numero)
+        liensEvaluation.push_back(lien);
+    auto elementDuLien = [&](uint32_t ALien) -> const TypeElementPilierDeCompetence* {
+      const uint32_t element = liens.Donnees(ALien).NumeroElementPilierDeCompetence;
+      return elements.ArticleExiste(element) ? &elements.Donnees(element) : nullptr;
+    };
+    if (AAvecDetails) {
+      if (evaluation.GenreRessource == TypeGenreRessource::Classe && FXmlDonnee.FClasse)
+        N::CreerNoeudArticle(*FXmlDonnee.FClasse, noeud, "Classe", evaluation.NumeroRessource,
+                             static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe));
+      else if (evaluation.GenreRessource == TypeGenreRessource::Groupe && FXmlDonnee.FGroupe)
+        N::CreerNoeudArticle(*FXmlDonnee.FGroupe, noeud, "Classe", evaluation.NumeroRessource,
+                             static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe));
+      std::string informations;
+      if (evaluation.GenreIndividu == GIA_Personnel &&
+          personnels.ArticleExiste(evaluation.NumeroIndividu))
+        informations = personnels.Donnees(evaluation.NumeroIndividu).Nom;
+      else if (evaluation.GenreIndividu == GIA_Professeur &&
+               professeurs.ArticleExiste(evaluation.NumeroIndividu))
+        informations = professeurs.Donnees(evaluation.NumeroIndividu).Nom;
+      N::CreerString(noeud, "Informations", informations);
+      const TypeElementPilierDeCompetence* premier =
+          liensEvaluation.empty() ? nullptr : elementDuLien(liensEvaluation.front());
+      if (premier && paliers.ArticleExiste(premier->NumeroPalier))
+        N::CreerNoeudArticle(utilitairePalier, noeud, "Palier", premier->NumeroPalier);
+    }
+    for (uint32_t lien : liensEvaluation) {
+      const TypeElementPilierDeCompetence* element = elementDuLien(lien);
+      if (!element || !APiliers.Contains(element->NumeroPilierDeCompetence)) continue;
+      const TypeRelationEvaluationSousItem& ligne = liens.Donnees(lien);
+      TNoeudXml competence;
+      if (sousItems.ArticleExiste(ligne.NumeroSousItem))
+        competence = N::CreerNoeudArticle(utilitaireSousItem, noeud, "Competence",
+                                          ligne.NumeroSousItem, KGenreNoeudSousItem);
+      else if (competences.ArticleExiste(ligne.NumeroCompetence))
+        competence = N::CreerNoeudArticle(utilitaireCompetence, noeud, "Competence",
+                                          ligne.NumeroCompetence, KGenreNoeudCompetence);
+      if (competence && AAvecDetails)
+        N::CreerNoeudArticle(utilitairePilier, competence, "Pilier",
+                             element->NumeroPilierDeCompetence,
+                             static_cast<int64_t>(GenrePilier(element->NumeroPilierDeCompetence)));
+    }
+  }
+}
+
 uint32_t TUtilitaireHttpCompetences::PilierParDefautDuService(uint32_t AService) const {
   auto& services = TableDeBase<TXiService>(FBaseXi);
   if (!services.ArticleExiste(AService)) return 0;

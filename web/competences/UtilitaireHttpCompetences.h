@@ -150,6 +150,14 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // with their validations.
   void AjouterEleve(const TNoeudXml& AParent, TypeHttpParametresCompetence& AParametres) const;
 
+  // "ListeEvaluations": per existing evaluation an "Evaluation" ("G" 29) with its description,
+  // date, acquired-by-default flag and service; with details its class or group, who made it
+  // (a staff member by name, a teacher by name) and the level of its first link; then the
+  // competence or sub-item of each of its links whose pillar is in APiliers, with its pillar
+  // when details are asked.
+  void AjouterListeEvaluations(const TNoeudXml& AParent, const std::vector<uint32_t>& AEvaluations,
+                               bool AAvecDetails, const TypeEnsembleCardinal& APiliers) const;
+
   // "ListePiliers": "PilierParDefaut" (the pillar of the meta-subject of the service's
   // subject, when there is one), then each existing pillar at the request's level with its
   // sub-item flag, "PilierLVE" on the language pillar only, and its element pillars with their

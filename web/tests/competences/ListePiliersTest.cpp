@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/collections/EnsembleCardinal.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -601,6 +602,80 @@ TEST_F(EleveCompetencesTest, EvaluationsOfTheServiceFollowTheCompetenceWithThePu
   const TNoeudXml racine = document.Noeud().CreerElement("R");
   FCompetences->AjouterEleve(racine, FParametres);
   EXPECT_FALSE(TXmlNoeudsReponse::Fils(racine, "Eleve").SelectionnerNoeud("Competence[@G='29']"));
+}
+
+TEST_F(ListePiliersTest, EvaluationListWithItsLinksOfTheAskedPillars) {
+  const uint32_t classe = FPersonnes.Classe("3A");
+  const uint32_t professeur = FPersonnes.Professeur("MARTIN");
+  uint32_t comprendre = 0;
+  auto& competences = TableDeBase<TXiCompetence>(*FBase);
+  for (uint32_t numero : competences)
+    if (competences.Donnees(numero).Libelle == "Comprendre") comprendre = numero;
+  auto& elements = TableDeBase<TXiElementPilierDeCompetence>(*FBase);
+  uint32_t elementLangue = 0;
+  uint32_t elementFrancais = 0;
+  for (uint32_t numero : elements) {
+    if (elements.Donnees(numero).Libelle == "Écouter") elementLangue = numero;
+    if (elements.Donnees(numero).Libelle == "Lire") elementFrancais = numero;
+  }
+  auto& sousItems = TableDeBase<TXiSousItem>(*FBase);
+  uint32_t lireTexte = 0;
+  for (uint32_t numero : sousItems)
+    if (sousItems.Donnees(numero).Libelle == "Lire un texte") lireTexte = numero;
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+  TypeEvaluation ligne = evaluations.NouvelArticle();
+  ligne.Libelle = "Contrôle";
+  ligne.Descriptif = "Lecture et écoute";
+  ligne.DateValidation = 45992.5;
+  ligne.GenreRessource = TypeGenreRessource::Classe;
+  ligne.NumeroRessource = classe;
+  ligne.GenreIndividu = GIA_Professeur;
+  ligne.NumeroIndividu = professeur;
+  const uint32_t controle = evaluations.Creer(ligne);
+  auto& liens = TableDeBase<TXiRelationEvaluationSousItem>(*FBase);
+  auto lien = [&](uint32_t ASousItem, uint32_t ACompetence, uint32_t AElement) {
+    TypeRelationEvaluationSousItem article;
+    article.NumeroEvaluation = controle;
+    article.NumeroSousItem = ASousItem;
+    article.NumeroCompetence = ACompetence;
+    article.NumeroElementPilierDeCompetence = AElement;
+    liens.Creer(article);
+  };
+  lien(lireTexte, FCompetenceFrancais, elementFrancais);
+  lien(0, comprendre, elementLangue);
+
+  // Only the French pillar asked, with the details.
+  TypeEnsembleCardinal piliers;
+  piliers.Add(FFrancais);
+  FCompetences->AjouterListeEvaluations(FRacine, {controle, 9999}, true, piliers);
+  EXPECT_EQ(
+      Reponse(),
+      "<R><ListeEvaluations><Evaluation G=\"29\" N=\"" + N<TXiEvaluation>(controle) +
+          "\" L=\"Contrôle\"><Descriptif T=\"3\">Lecture et écoute</Descriptif>"
+          "<DateValidation T=\"7\">01/12/2025 12:00:00</DateValidation>"
+          "<AcquiseParDefaut T=\"2\">false</AcquiseParDefaut>"
+          "<Classe G=\"1\" N=\"" +
+          N<TXiClasse>(classe) +
+          "\" L=\"3A\"/><Informations T=\"3\">MARTIN</Informations>"
+          "<Palier N=\"" +
+          N<TXiPalier>(FPalier) + "\" L=\"Palier 3\"/><Competence G=\"28\" N=\"" +
+          N<TXiSousItem>(lireTexte) + "\" L=\"Lire un texte\"><Pilier G=\"1\" N=\"" +
+          N<TXiPilierDeCompetence>(FFrancais) +
+          "\" L=\"Maîtrise de la langue\"/></Competence></Evaluation></ListeEvaluations></R>");
+
+  // Without details: the links of both pillars, with no pillar node.
+  piliers.Add(FLangue);
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("R");
+  FCompetences->AjouterListeEvaluations(racine, {controle}, false, piliers);
+  const TNoeudXml evaluation =
+      TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(racine, "ListeEvaluations"), "Evaluation");
+  std::vector<std::string> enfants;
+  for (const TNoeudXml& fils : evaluation.Fils())
+    enfants.push_back(fils.Nom() + (fils.AttributPresent("G") ? fils.Attribut("G") : "") +
+                      (fils.NombreFils() > 0 && fils.Nom() == "Competence" ? "+" : ""));
+  EXPECT_EQ(enfants, (std::vector<std::string>{"Descriptif", "DateValidation", "AcquiseParDefaut",
+                                               "Competence28", "Competence25"}));
 }
 
 }  // namespace
