@@ -51,14 +51,14 @@ constexpr TChaineRessource KAucunConseilPublie{
     "Aucun compte rendu de conseil de classe n'est publié pour cet élève"};
 
 // The grade tabs of a pupil, by their number.
-constexpr int64_t KOngletReleve = 12;
-constexpr int64_t KOngletBulletin = 13;
-constexpr int64_t KOngletAbsences = 19;
-constexpr int64_t KOngletGraphiqueResultat = 38;
-constexpr int64_t KOngletConseilDeClasse = 41;
+constexpr int64_t KOngletNotesReleve = 12;
+constexpr int64_t KOngletNotesBulletin = 13;
+constexpr int64_t KOngletNotesAbsences = 19;
+constexpr int64_t KOngletNotesGraphique = 38;
+constexpr int64_t KOngletNotesConseil = 41;
 // The graph kinds that the result graph tab may publish.
-constexpr uint32_t KGrapheAraignee = 0;
-constexpr uint32_t KGrapheEvolution = 3;
+constexpr uint32_t KGrapheResultatAraignee = 0;
+constexpr uint32_t KGrapheResultatEvolution = 3;
 
 constexpr TChaineRessource KNomsMoisPeriodes[12] = {
     {"ListePeriodesNotation_Janvier", 84509, "janvier"},
@@ -429,29 +429,29 @@ void TUtilitaireHttpListePeriodesNotation::AjouterOngletsNotes(uint32_t AEleve,
   ToutesLesPeriodes(toutes);
 
   AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunRelevePublie), 0, releves,
-                             classe, KOngletReleve);
+                             classe, KOngletNotesReleve);
   AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunBulletinPublie), 0, bulletins,
-                             classe, KOngletBulletin);
-  const TNoeudXml absences = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletAbsences);
+                             classe, KOngletNotesBulletin);
+  const TNoeudXml absences = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletNotesAbsences);
   AjouterListePeriodesClasse(absences, {}, {},
                              KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneeToujours, toutes,
                              classe, -1);
   if (AEspace == Espace_Entreprise) return;
 
   AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunConseilPublie), 0, bulletins,
-                             classe, KOngletConseilDeClasse);
-  const TNoeudXml graphe = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletGraphiqueResultat);
+                             classe, KOngletNotesConseil);
+  const TNoeudXml graphe = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletNotesGraphique);
   auto& publication = TableDeBase<TXiPublicationSurInternet>(FBaseXi);
   const uint32_t parametres =
-      publication.IdentParametresOnglet(static_cast<uint32_t>(KOngletGraphiqueResultat));
-  if (publication.ValeurBooleen(parametres, "Graphe", KGrapheAraignee))
-    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheAraignee);
+      publication.IdentParametresOnglet(static_cast<uint32_t>(KOngletNotesGraphique));
+  if (publication.ValeurBooleen(parametres, "Graphe", KGrapheResultatAraignee))
+    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheResultatAraignee);
   auto& classes = TableDeBase<TXiClasse>(FBaseXi);
   const bool parPeriodes =
       classes.ArticleExiste(classe) && (classes.GenreNotation(classe) == Trimestrielle ||
                                         classes.GenreNotation(classe) == Semestrielle);
-  if (parPeriodes && publication.ValeurBooleen(parametres, "Graphe", KGrapheEvolution))
-    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheEvolution);
+  if (parPeriodes && publication.ValeurBooleen(parametres, "Graphe", KGrapheResultatEvolution))
+    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheResultatEvolution);
   AjouterListePeriodesClasse(
       graphe, {}, {},
       KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneePubliee | KFlagPeriodesDatesPublication,
