@@ -13,6 +13,7 @@
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -456,6 +457,11 @@ void TUtilitaireHttpListePeriodesNotation::AjouterOngletsNotes(uint32_t AEleve,
       graphe, {}, {},
       KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneePubliee | KFlagPeriodesDatesPublication,
       releves, classe, -1);
+}
+
+void TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(
+    TBaseXiMrv& ABaseXi, TRef<IServiceMetaMatiere>& AService) {
+  AService = ABaseXi.ServiceParInterface<IServiceMetaMatiere>();
 }
 
 }  // namespace calvane

@@ -15,6 +15,7 @@
 namespace calvane {
 
 class TUtilitaireDivers;
+struct IServiceMetaMatiere;
 
 // Flags of a grading-period list.
 enum : uint16_t {
@@ -113,6 +114,10 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   // working day are left out unless AAvecMoisVides.
   void AjouterListePeriodesDates(boost::json::object& AParent, uint8_t AFlags,
                                  bool AAvecMoisVides) const;
+
+  // The meta-subject service of the base, from its list of service proxies; raises when the
+  // list has none.
+  static void ObtenirServiceMetaMatiere(TBaseXiMrv& ABaseXi, TRef<IServiceMetaMatiere>& AService);
 
   // LibelleLong, followed by a blank and Libelle for the optional-subject meta-subject when
   // AAvecLibelleOption; false when the meta-subject does not exist.

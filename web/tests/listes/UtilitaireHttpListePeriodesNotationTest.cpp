@@ -10,6 +10,7 @@
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
@@ -17,6 +18,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
@@ -422,6 +424,36 @@ TEST_F(ListesPeriodesClasseTest, GradeTabsOfAPupilFollowThePublicationsOfHisClas
   ASSERT_EQ(racine.Fils()[1].NombreFils(), 1u);
   EXPECT_EQ(TXmlNoeudsReponse::Fils(racine.Fils()[1], "Message").Texte(),
             "Aucun bulletin n'est publié pour cet élève");
+}
+
+// A meta-subject service that only counts what it is asked.
+class TServiceMetaMatiereListeEssai : public TObjetInterfacable,
+                                      public virtual IServiceMetaMatiere {
+  CALVANE_CLASSE(TServiceMetaMatiereListeEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMetaMatiere)
+
+ public:
+  void Creer(const std::string&, const std::string&, uint32_t, uint32_t& ANumeroCree) override {
+    ANumeroCree = ++Appels;
+  }
+  void ChercherOuCreerNonDesignee(uint32_t& ANumero) override { ANumero = ++Appels; }
+  uint32_t Appels = 0;
+};
+
+TEST_F(ListePeriodesNotationTest, MetaSubjectServiceComesFromTheBasesServiceList) {
+  TRef<IServiceMetaMatiere> service;
+  // Without a service list, or without that service in it, the base refuses.
+  EXPECT_THROW(TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(*FBase, service),
+               Exception);
+  essai::TServicesBaseEssai services(*FBase);
+  const TRef<TServiceMetaMatiereListeEssai> implementation = Creer<TServiceMetaMatiereListeEssai>();
+  services.Ajouter<IServiceMetaMatiere>(implementation);
+  TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(*FBase, service);
+  ASSERT_TRUE(service);
+  uint32_t numero = 0;
+  service->ChercherOuCreerNonDesignee(numero);
+  EXPECT_EQ(numero, 1u);
+  EXPECT_EQ(implementation->Appels, 1u);
 }
 
 }  // namespace
