@@ -8,8 +8,10 @@
 #include <string>
 
 #include "foundation/texte/ChaineRessource.h"
+#include "http/texte/HttpChaine.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
@@ -37,12 +39,15 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireProduit.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
+#include "web/listes/UtilitaireHttpListe.h"
 
 namespace calvane {
 
@@ -52,6 +57,11 @@ constexpr TChaineRessource kSAucuneEvaluationCompetences{
     "UtilitaireHttpCompetences_SAucuneEvaluation", 85000, "Aucune évaluation"};
 
 constexpr uint32_t KGenrePilierEtablissement = 8;
+
+// The entries of the page, in the order the rights are written.
+constexpr const char* KNomsDroitsSaisieCompetences[5] = {
+    "AvecSaisie", "AvecSaisieItems", "AvecSaisieDomaine", "AvecSaisieCompetences",
+    "AvecConsultationObservationSaisieCompetences"};
 
 constexpr TChaineRessource kSMultipleCompetences{"UtilitaireHttpCompetences_SMultiple", 85001,
                                                  "Multiple"};
@@ -82,8 +92,8 @@ TypeEnsembleCardinal EnsembleDeValidationsCompetences(const TypeChoixValidationC
 
 }  // namespace
 
-void TUtilitaireHttpCompetences::AjouterDroitsSaisie(
-    boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres) const {
+std::array<bool, 5> TUtilitaireHttpCompetences::DroitsSaisie(
+    const TypeHttpParametresCompetence& AParametres) const {
   bool saisie = false;
   bool items = false;
   bool competences = false;
@@ -121,12 +131,21 @@ void TUtilitaireHttpCompetences::AjouterDroitsSaisie(
       break;
     }
   }
-  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisie", saisie);
-  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisieItems", items);
-  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisieDomaine", items && validationDomaine);
-  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecSaisieCompetences", competences);
-  TXmlUtilitaireProduit::CreerBoolean(ANoeud, "AvecConsultationObservationSaisieCompetences",
-                                      observations);
+  return {saisie, items, items && validationDomaine, competences, observations};
+}
+
+void TUtilitaireHttpCompetences::AjouterDroitsSaisie(
+    boost::json::object& ANoeud, const TypeHttpParametresCompetence& AParametres) const {
+  const std::array<bool, 5> droits = DroitsSaisie(AParametres);
+  for (size_t i = 0; i < droits.size(); ++i)
+    TXmlUtilitaireProduit::CreerBoolean(ANoeud, KNomsDroitsSaisieCompetences[i], droits[i]);
+}
+
+void TUtilitaireHttpCompetences::AjouterDroitsSaisie(
+    const TNoeudXml& ANoeud, const TypeHttpParametresCompetence& AParametres) const {
+  const std::array<bool, 5> droits = DroitsSaisie(AParametres);
+  for (size_t i = 0; i < droits.size(); ++i)
+    TXmlNoeudsReponse::CreerBoolean(ANoeud, KNomsDroitsSaisieCompetences[i], droits[i]);
 }
 
 uint32_t TUtilitaireHttpCompetences::GenrePilier(uint32_t APilier) const {
@@ -1037,6 +1056,126 @@ void TUtilitaireHttpCompetences::AjouterListeEvaluations(
                              static_cast<int64_t>(GenrePilier(element->NumeroPilierDeCompetence)));
     }
   }
+}
+
+void TUtilitaireHttpCompetences::AjouterListeNiveauxDAcquisitions(const TNoeudXml& AParent) const {
+  using N = TXmlNoeudsReponse;
+  auto& niveaux = TableDeBase<TXiNiveauDAcquisition>(FBaseXi);
+  TXmlUtilitaireXi utilitaire(niveaux, nullptr);
+  utilitaire.SetXmlDonnee(&FXmlDonnee);
+  const TNoeudXml liste = N::CreerNoeud(AParent, "ListeNiveauxDAcquisitions");
+  auto ensemble = [&](const TNoeudXml& ANoeud, const TypeEnsembleCardinal& AEnsemble) {
+    N::CreerVariable(ANoeud, "ActifPour", TypeHttpVariable::TypeHttpEnsembleCardinal,
+                     THttpChaine::EnsembleCardinalToString(AEnsemble));
+  };
+  int64_t position = 0;
+  TNoeudXml aucune = N::CreerNoeud(liste, "NiveauDAcquisition", 0);
+  aucune.SetAttribut("L", ChaineRessource(kSAucuneEvaluationCompetences));
+  aucune.SetAttribut("P", std::to_string(position++));
+  ensemble(aucune, EnsembleDeValidationsCompetences(
+                       TypeChoixValidationCompetence{tGVC_Evaluation, tGVC_Item, tGVC_Competence}));
+  N::CreerString(aucune, "Abbreviation", "");
+  for (uint32_t numero : niveaux) {
+    const TypeNiveauDAcquisition& niveau = niveaux.Donnees(numero);
+    const TNoeudXml noeud =
+        N::CreerNoeudArticle(utilitaire, liste, "NiveauDAcquisition", numero,
+                             niveau.OrigineCreation, niveau.Libelle, position++);
+    ensemble(noeud, EnsembleDeValidationsCompetences(niveau.ActifPour));
+    N::CreerString(noeud, "Abbreviation", niveau.Abreviation);
+  }
+}
+
+void TUtilitaireHttpCompetences::RemplirCompetences(
+    const TParametresHttpConsultation& AParametres, const TNoeudXml& AParametresXml,
+    const TNoeudXml& AReponse, TypeHttpParametresCompetence& AEnregistrement) const {
+  using N = TXmlNoeudsReponse;
+  auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  auto& paliers = TableDeBase<TXiPalier>(FBaseXi);
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  TXmlUtilitaireXi utilitairePilier(piliers, nullptr);
+  utilitairePilier.SetXmlDonnee(&FXmlDonnee);
+  TXmlUtilitaireXi utilitairePalier(paliers, nullptr);
+  utilitairePalier.SetXmlDonnee(&FXmlDonnee);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&FXmlDonnee);
+  AEnregistrement.NumeroPilier =
+      NumeroDuFilsParametresHttp(&utilitairePilier, AParametresXml, "Pilier");
+  AEnregistrement.NumeroPalier =
+      NumeroDuFilsParametresHttp(&utilitairePalier, AParametresXml, "Palier");
+  AEnregistrement.NumeroService =
+      NumeroDuFilsParametresHttp(&utilitaireService, AParametresXml, "Service");
+  AEnregistrement.NumeroEleve =
+      NumeroDuFilsParametresHttp(FXmlDonnee.FEleve, AParametresXml, "Eleve");
+  int64_t genre = -1;
+  NumeroDuFilsParametresHttp(nullptr, AParametresXml, "Ressource", &genre);
+  if (genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe) ||
+      genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe)) {
+    AEnregistrement.GenreClasseGroupe = static_cast<TypeHttpRessource>(genre);
+    AEnregistrement.NumeroClasseGroupe = NumeroDuFilsParametresHttp(
+        genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe) ? FXmlDonnee.FClasse
+                                                                               : FXmlDonnee.FGroupe,
+        AParametresXml, "Ressource");
+  }
+  const TypeGenreEspace espace = AParametres.GenreEspace();
+  if (espace == Espace_Professeur || espace == Espace_Etablissement) {
+    AEnregistrement.NumeroUtilisateur = AParametres.FParametresSession.FNumeroUtilisateur;
+    AEnregistrement.GenreUtilisateur = espace == Espace_Professeur
+                                           ? TypeHttpRessource::HttpRessource_Enseignant
+                                           : TypeHttpRessource::HttpRessource_Personnel;
+  }
+
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  if (AEnregistrement.NumeroEleve != 0 && eleves.ArticleExiste(AEnregistrement.NumeroEleve)) {
+    const uint32_t classe =
+        requetes ? requetes->ClasseDEleveSurAnnee(AEnregistrement.NumeroEleve) : 0;
+    auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+    N::CreerInteger(
+        AReponse, "NotationClasse",
+        classes.ArticleExiste(classe) ? static_cast<int32_t>(classes.GenreNotation(classe)) : 0);
+    AEnregistrement.ListeGroupesDEleve.clear();
+    if (requetes)
+      for (uint32_t groupe :
+           requetes->GroupesDEleveSurAnnee(AEnregistrement.NumeroEleve, 0).Items())
+        AEnregistrement.ListeGroupesDEleve.push_back(groupe);
+  } else {
+    AEnregistrement.ListeEleves.clear();
+    const TNoeudXml liste = N::Fils(AParametresXml, "Eleve");
+    if (liste && FXmlDonnee.FEleve)
+      for (TNoeudXml fils = liste.PremierFils(); fils; fils = fils.Suivant()) {
+        if (fils.Type() != TypeNoeudXml::Element || fils.Nom() != "Eleve" ||
+            !fils.AttributPresent("N"))
+          continue;
+        const uint32_t ident = FXmlDonnee.FEleve->DecoderIdent(fils.Attribut("N"));
+        const uint32_t eleve = ident == 0 ? 0 : eleves.NumeroDIdent(ident);
+        if (eleve != 0) AEnregistrement.ListeEleves.push_back(eleve);
+      }
+    if (AEnregistrement.ListeEleves.empty())
+      throw EExceptionConsultationHttp("multi-selection d'eleves sans aucun eleves!");
+  }
+
+  AEnregistrement.AvecSousItems =
+      AvecSousItems(AEnregistrement.NumeroPilier, AEnregistrement.NumeroPalier);
+  if (AEnregistrement.ListeEleves.empty())
+    AEnregistrement.NumeroRelationElevePilier = RelationElevePilier(AEnregistrement);
+  if (AEnregistrement.GenreClasseGroupe == TypeHttpRessource::HttpRessource_Classe &&
+      AEnregistrement.NumeroClasseGroupe != 0)
+    AEnregistrement.NumeroClasse = AEnregistrement.NumeroClasseGroupe;
+  else if (requetes)
+    AEnregistrement.NumeroClasse = requetes->ClasseDEleveSurAnnee(
+        AEnregistrement.ListeEleves.empty() ? AEnregistrement.NumeroEleve
+                                            : AEnregistrement.ListeEleves.front());
+  if (services.ArticleExiste(AEnregistrement.NumeroService) &&
+      services.EstUnServiceDeGroupe(AEnregistrement.NumeroService)) {
+    const uint32_t deClasse = services.ServiceDeMatiereDansClasse(AEnregistrement.NumeroService,
+                                                                  AEnregistrement.NumeroClasse);
+    if (deClasse != 0) AEnregistrement.NumeroService = deClasse;
+  }
+
+  AjouterPilier(AReponse, AEnregistrement);
+  AjouterEleve(AReponse, AEnregistrement);
+  AjouterDroitsSaisie(AReponse, AEnregistrement);
+  AjouterListeNiveauxDAcquisitions(AReponse);
 }
 
 uint32_t TUtilitaireHttpCompetences::PilierParDefautDuService(uint32_t AService) const {

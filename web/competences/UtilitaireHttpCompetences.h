@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "web/utilitaires/ConteneurHttp.h"
 
 namespace calvane {
+
+class TParametresHttpConsultation;
 
 // Writes the competence validation pages of the web spaces from the loaded base. Main thread
 // only; reads the base, never changes it.
@@ -63,6 +66,15 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   bool EstDateVerrouillee(TDateTime ADate) const;
   // "ListeNiveauxDAcquisitions": "no evaluation" first, then every level in table order.
   void AjouterListeNiveauxDAcquisitions(boost::json::object& AParent) const;
+  void AjouterListeNiveauxDAcquisitions(const TNoeudXml& AParent) const;
+
+  // The competence page of one pupil or of a multi-selection under AReponse: reads the pillar,
+  // level, service and pupil (or pupils) of the parameters, and their class or group
+  // ("Ressource"), fills the record, then writes the pillar, the pupil's tree, the user's
+  // entries and the acquisition levels. An empty multi-selection raises.
+  void RemplirCompetences(const TParametresHttpConsultation& AParametres,
+                          const TNoeudXml& AParametresXml, const TNoeudXml& AReponse,
+                          TypeHttpParametresCompetence& AEnregistrement) const;
 
   // The entries the connected user may make on the page: "AvecSaisie", "AvecSaisieItems",
   // "AvecSaisieDomaine", "AvecSaisieCompetences" and
@@ -72,6 +84,8 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   // member validates items with his pillar right and the item right, never competences; anybody
   // else enters nothing. The domain follows the items where the level validates its domains.
   void AjouterDroitsSaisie(boost::json::object& ANoeud,
+                           const TypeHttpParametresCompetence& AParametres) const;
+  void AjouterDroitsSaisie(const TNoeudXml& ANoeud,
                            const TypeHttpParametresCompetence& AParametres) const;
 
   // The pupils of a class (kind 1) or a group (kind 2) over the year; none for another kind.
@@ -183,6 +197,8 @@ class TUtilitaireHttpCompetences : public TConteneurHttp {
   bool AvecEleveActif(const std::vector<uint32_t>& AEleves) const;
 
  private:
+  // The five entries of the page, in the order their names are written.
+  std::array<bool, 5> DroitsSaisie(const TypeHttpParametresCompetence& AParametres) const;
   // A pupil's validation of one node, as the level writers read it.
   struct TypeValidationNoeud {
     uint32_t Niveau = 0;

@@ -488,6 +488,11 @@ void TUtilitaireHttpListe::ListeGroupesVisibles(std::vector<uint32_t>& AGroupes)
 
 namespace calvane {
 
+uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                    std::string_view ANom, int64_t* AGenre) {
+  return NumeroDuFilsParametresListe(AUtilitaire, ANoeud, ANom, AGenre);
+}
+
 std::string TextePeriodesDeStage(TBaseXiMrv& ABaseXi, uint32_t AStage, TDateTime AAujourdhui) {
   auto& stages = TableDeBase<TXiStage>(ABaseXi);
   if (!stages.ArticleExiste(AStage)) return {};

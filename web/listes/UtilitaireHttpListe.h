@@ -16,6 +16,7 @@
 namespace calvane {
 
 class TUtilitaireDivers;
+class TXmlUtilitaireXi;
 
 // Labels made unique within one reply: the label itself, then the label followed by " (2)",
 // " (3)"... for the next rows that carry it.
@@ -108,6 +109,12 @@ class TUtilitaireHttpListe : public TConteneurHttp {
  private:
   TUtilitaireDivers& FDivers;
 };
+
+// The row that the "N" of the child ANom of a parameters node designates, by the builder of its
+// table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
+// without one).
+uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                    std::string_view ANom, int64_t* AGenre = nullptr);
 
 // A bare "Stages" under AReponse, then per internship, in the given order, a "Stage" labelled by
 // its session's label made unique within the list ("(2)", "(3)"... for the next ones), holding

@@ -42,18 +42,6 @@ std::string IdentifiantDeLigneDEleve(const TXmlUtilitaireXi& AUtilitaire, uint32
   return AUtilitaire.CoderIdent(table.AIdent() ? table.IdentDeNumero(ANumero) : ANumero);
 }
 
-// The row of the "N" of the child ANom of the parameters, by the builder's table; 0 when absent.
-uint32_t NumeroDuFilsDEleve(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& AParametres,
-                            std::string_view ANom) {
-  const TNoeudXml fils = TNoeudsDEleve::Fils(AParametres, ANom);
-  if (!AUtilitaire || !fils || !fils.AttributPresent("N")) return 0;
-  const uint32_t ident = AUtilitaire->DecoderIdent(fils.Attribut("N"));
-  if (ident == 0) return 0;
-  TXiClientServeur_& table = AUtilitaire->Xi();
-  if (table.AIdent()) return table.NumeroDIdent(ident);
-  return table.ArticleExiste(ident) ? ident : 0;
-}
-
 }  // namespace
 
 void TUtilitaireHttpListeDEleve::AjouterClassesEtGroupesDEleve(
@@ -167,7 +155,7 @@ bool TUtilitaireHttpListeDEleve::AjouterPiliersDEleve(uint32_t AEleve, const TNo
 
 void TUtilitaireHttpListeDEleve::AjouterStagesDEleve(const TNoeudXml& AReponse,
                                                      const TNoeudXml& AParametres) const {
-  const uint32_t eleve = NumeroDuFilsDEleve(FXmlDonnee.FEleve, AParametres, "Eleve");
+  const uint32_t eleve = NumeroDuFilsParametresHttp(FXmlDonnee.FEleve, AParametres, "Eleve");
   auto& stages = TableDeBase<TXiStage>(FBaseXi);
   std::vector<uint32_t> retenus;
   for (uint32_t stage : stages) {

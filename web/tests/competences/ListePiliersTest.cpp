@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <boost/json.hpp>
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,8 +33,10 @@
 #include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/requetes/ParametresHttpConsultation.h"
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
@@ -676,6 +679,61 @@ TEST_F(ListePiliersTest, EvaluationListWithItsLinksOfTheAskedPillars) {
                       (fils.NombreFils() > 0 && fils.Nom() == "Competence" ? "+" : ""));
   EXPECT_EQ(enfants, (std::vector<std::string>{"Descriptif", "DateValidation", "AcquiseParDefaut",
                                                "Competence28", "Competence25"}));
+}
+
+TEST_F(EleveCompetencesTest, CompetencePageReadsItsParametersAndWritesThePage) {
+  const uint32_t arnaud = Eleve("ARNAUD", 0, 45992, "Bien", false);
+  const uint32_t bernard = Eleve("BERNARD", 1, 45992, "", false);
+  const TRef<TParametresHttpSessionMrv> session = Creer<TParametresHttpSessionMrv>(
+      1001, Espace_Professeur, nullptr, TypeEtatModeExclusifHttp::emeh_Normal, "", "",
+      TRef<ICryptageXml>(), nullptr, FHorloge);
+  session->FNumeroUtilisateur = 12;
+  boost::json::object reponse;
+  TParametresHttpConsultation appel(*session, "PageCompetences", boost::json::object{}, nullptr,
+                                    reponse, nullptr, nullptr, FHorloge);
+  const std::string pilierPalier = "<Pilier N=\"" + N<TXiPilierDeCompetence>(FLangue) +
+                                   "\"/><Palier N=\"" + N<TXiPalier>(FPalier) + "\"/>";
+
+  // One pupil: his relation is found and the page follows.
+  TParametresPiliers unique;
+  const TDocumentXml parametres = TDocumentXml::Charger("<P>" + pilierPalier + "<Eleve N=\"" +
+                                                        N<TXiEleve>(arnaud) + "\"/></P>");
+  FCompetences->RemplirCompetences(appel, parametres.ElementDocument(), FRacine, unique);
+  EXPECT_EQ(unique.NumeroPilier, FLangue);
+  EXPECT_EQ(unique.NumeroPalier, FPalier);
+  EXPECT_EQ(unique.NumeroEleve, arnaud);
+  EXPECT_EQ(unique.NumeroRelationElevePilier, FRelations[arnaud]);
+  EXPECT_EQ(unique.NumeroUtilisateur, 12u);
+  EXPECT_EQ(unique.GenreUtilisateur, TypeHttpRessource::HttpRessource_Enseignant);
+  EXPECT_TRUE(unique.ListeEleves.empty());
+  std::vector<std::string> enfants;
+  for (const TNoeudXml& fils : FRacine.Fils()) enfants.push_back(fils.Nom());
+  EXPECT_EQ(enfants,
+            (std::vector<std::string>{
+                "NotationClasse", "Pilier", "Palier", "Eleve", "AvecSaisie", "AvecSaisieItems",
+                "AvecSaisieDomaine", "AvecSaisieCompetences",
+                "AvecConsultationObservationSaisieCompetences", "ListeNiveauxDAcquisitions"}));
+  // "No evaluation" first, then each level of the table.
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(FRacine, "ListeNiveauxDAcquisitions").NombreFils(), 3u);
+
+  // A multi-selection lists its pupils.
+  TParametresPiliers selection;
+  const TDocumentXml plusieurs =
+      TDocumentXml::Charger("<P>" + pilierPalier + "<Eleve><Eleve N=\"" + N<TXiEleve>(arnaud) +
+                            "\"/><Eleve N=\"" + N<TXiEleve>(bernard) + "\"/></Eleve></P>");
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("R");
+  FCompetences->RemplirCompetences(appel, plusieurs.ElementDocument(), racine, selection);
+  EXPECT_EQ(selection.ListeEleves, (std::vector<uint32_t>{arnaud, bernard}));
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(racine, "Eleve"), "NiveauDAcquisition")
+                .Attribut("G"),
+            "100");
+
+  // A multi-selection without pupil is refused.
+  TParametresPiliers vide;
+  const TDocumentXml aucun = TDocumentXml::Charger("<P>" + pilierPalier + "<Eleve/></P>");
+  EXPECT_THROW(FCompetences->RemplirCompetences(appel, aucun.ElementDocument(), racine, vide),
+               EExceptionConsultationHttp);
 }
 
 }  // namespace
