@@ -183,6 +183,8 @@ void TUtilitaireHttpListe::RemplirListeElevesEmails(const TNoeudXml& AParametres
   }
 }
 
+namespace {
+
 // The child "Ressource" of the list whose row is ANumero by the builder, or a null node.
 TNoeudXml NoeudRessourceDeListe(const TXmlUtilitaireXi& AUtilitaire, const TNoeudXml& AListe,
                                 uint32_t ANumero) {
@@ -196,6 +198,8 @@ TNoeudXml NoeudRessourceDeListe(const TXmlUtilitaireXi& AUtilitaire, const TNoeu
       return fils;
   return {};
 }
+
+}  // namespace
 
 void AjouterProfesseurEtMatiereDestinataire(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
                                             const TNoeudXml& AListe, uint32_t AMatiere,
