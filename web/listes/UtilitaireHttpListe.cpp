@@ -11,22 +11,34 @@
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/annee/TableMrv_AnneePrecedente.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/FormatDate.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
+#include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/ressources/ListeMatiereDureeParRessource.h"
+#include "schooldata/stages/TableMrv_DatesStage.h"
+#include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
+#include "sessions/reponses/XmlUtilitaireLibelle.h"
 #include "sessions/reponses/XmlUtilitaireXi.h"
 #include "web/utilitaires/UtilitaireDivers.h"
 
@@ -38,6 +50,11 @@ using TNoeuds = TXmlNoeudsReponse;
 
 constexpr TChaineRessource kSSelectionListeEleves{"UtilitaireHttpListe_SSelection", 98214,
                                                   "Sélection"};
+constexpr TChaineRessource kSDuPeriodeStage{"UtilitaireHttpListe_SDu", 98215, "du"};
+constexpr TChaineRessource kSAuPeriodeStage{"UtilitaireHttpListe_SAu", 98216, "au"};
+constexpr TChaineRessource kSInterrompuLeStage{"UtilitaireHttpListe_SInterrompuLe", 98217,
+                                               "Interrompu le"};
+constexpr const char* KFormatDatePeriodeStage = "dd/mm/yyyy";
 
 // The row that the "N" of the child ANom of a parameters node designates, by the builder of its
 // table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
@@ -163,6 +180,123 @@ void TUtilitaireHttpListe::RemplirListeElevesEmails(const TNoeudXml& AParametres
     eleves.CoordonneesDEleve(eleve, coordonnees);
     if (coordonnees.EmailAutorise && !EstBlanc(coordonnees.Email))
       AjouterEleveDestinataire(liste, eleve);
+  }
+}
+
+namespace {
+
+// The child "Ressource" of the list whose row is ANumero by the builder, or a null node.
+TNoeudXml NoeudRessourceDeListe(const TXmlUtilitaireXi& AUtilitaire, const TNoeudXml& AListe,
+                                uint32_t ANumero) {
+  TXiClientServeur_& table = AUtilitaire.Xi();
+  if (ANumero == 0 || !table.ArticleExiste(ANumero)) return {};
+  const std::string identifiant =
+      AUtilitaire.CoderIdent(table.AIdent() ? table.IdentDeNumero(ANumero) : ANumero);
+  for (TNoeudXml fils = AListe.PremierFils(); fils; fils = fils.Suivant())
+    if (fils.Type() == TypeNoeudXml::Element && fils.Nom() == "Ressource" &&
+        fils.Attribut("N") == identifiant)
+      return fils;
+  return {};
+}
+
+}  // namespace
+
+void AjouterProfesseurEtMatiereDestinataire(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
+                                            const TNoeudXml& AListe, uint32_t AMatiere,
+                                            uint32_t AProfesseur, uint32_t AClasse) {
+  if (!AXmlDonnee.FProfesseur || !AXmlDonnee.FMatiere) return;
+  auto& professeurs = TableDeBase<TXiProfesseur>(ABaseXi);
+  if (!professeurs.ArticleExiste(AProfesseur)) return;
+  TNoeudXml noeud = NoeudRessourceDeListe(*AXmlDonnee.FProfesseur, AListe, AProfesseur);
+  if (!noeud) {
+    noeud = TNoeuds::CreerNoeudArticle(*AXmlDonnee.FProfesseur, AListe, "Ressource", AProfesseur);
+    TNoeuds::CreerString(noeud, "EMail", professeurs.CoordonneesDeProfesseur(AProfesseur).Email);
+    if (AClasse != 0 &&
+        TableDeBase<TXiRelationClassePP>(ABaseXi).EstProfesseurPrincipal(AProfesseur, AClasse))
+      TNoeuds::CreerBoolean(noeud, "EstPrincipal", true);
+  }
+  if (!NoeudRessourceDeListe(*AXmlDonnee.FMatiere, noeud, AMatiere))
+    TNoeuds::CreerNoeudArticle(*AXmlDonnee.FMatiere, noeud, "Ressource", AMatiere);
+}
+
+void TUtilitaireHttpListe::AjouterProfesseurDestinataire(uint32_t AMembre, const TNoeudXml& AListe,
+                                                         uint32_t AMatiere, uint32_t AProfesseur,
+                                                         uint32_t AClasse) const {
+  auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  if (AProfesseur == AMembre || !professeurs.ArticleExiste(AProfesseur) ||
+      !professeurs.CoordonneesDeProfesseur(AProfesseur).EmailAutorise ||
+      !professeurs.DestinataireInfosGenerales(AProfesseur))
+    return;
+  AjouterProfesseurEtMatiereDestinataire(FBaseXi, FXmlDonnee, AListe, AMatiere, AProfesseur,
+                                         AClasse);
+}
+
+void TUtilitaireHttpListe::RemplirListeProfesseursEmails(const TNoeudXml& AParametres,
+                                                         const TNoeudXml& AReponse,
+                                                         uint32_t AMembre) const {
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AReponse, "ListeRessources");
+  auto* equipes = FBaseXi.Requetes<TRequetesEquipePedagogique>();
+  if (!equipes) return;
+  int64_t genre = -1;
+  NumeroDuFilsParametresListe(nullptr, AParametres, "Ressource", &genre);
+  if (genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Enseignant)) {
+    for (uint32_t professeur : TableDeBase<TXiProfesseur>(FBaseXi))
+      for (uint32_t matiere : equipes->MatieresEnseignees(professeur))
+        AjouterProfesseurDestinataire(AMembre, liste, matiere, professeur, 0);
+    return;
+  }
+  const bool classe = genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe);
+  const bool groupe = genre == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe);
+  if (!classe && !groupe) return;
+  const uint32_t ressource = NumeroDuFilsParametresListe(
+      classe ? FXmlDonnee.FClasse : FXmlDonnee.FGroupe, AParametres, "Ressource");
+  if (ressource == 0) return;
+  TListeMatiereDureeParRessource matieres;
+  const TypeEnsembleCardinal equipe = equipes->EquipePedagogique(
+      classe ? TypeGenreRessource::Classe : TypeGenreRessource::Groupe, ressource,
+      TypeDomaine::Plein(), true, true, false, false, true, &matieres,
+      TypeEnsembleStatut{EnseignementNormal, EnseignementHistorique}, {});
+  // A group list is given no class: nobody in it is its main teacher.
+  for (uint32_t professeur : equipe.Items())
+    for (uint32_t matiere : matieres.NumerosMatieresDeRessource(professeur))
+      AjouterProfesseurDestinataire(AMembre, liste, matiere, professeur, classe ? ressource : 0);
+}
+
+void TUtilitaireHttpListe::AjouterPersonnelsDeClasse(const TNoeudXml& AReponse, uint32_t AMembre,
+                                                     TypeGenreEspace AEspace) const {
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  if (AEspace != Espace_Parent || !requetes ||
+      !TableDeBase<TXiEleve>(FBaseXi).ArticleExiste(AMembre))
+    return;
+  const uint32_t classe = requetes->ClasseDEleveSurAnnee(AMembre);
+  if (classe == 0) return;
+  auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
+  auto& fonctions = TableDeBase<TXiFonctionPersonnel>(FBaseXi);
+  auto& liens = TableDeBase<TXiRelationPersonnelRessource>(FBaseXi);
+  auto* visu = FBaseXi.Requetes<TRequetesVisuPersonnel>();
+  TXmlUtilitaireLibelle<TXiPersonnel, &TypePersonnel::Nom> utilitairePersonnel(personnels,
+                                                                               FXmlDonnee);
+  TXmlUtilitaireLibelle<TXiFonctionPersonnel, &TypeFonctionPersonnel::Nom> utilitaireFonction(
+      fonctions, FXmlDonnee);
+  constexpr int32_t KModeNomPersonnelDeClasse = 6;
+  for (uint32_t lien : liens.RelationsDeRessource(classe, TypeGenreRessource::Classe)) {
+    const uint32_t personnel = liens.Donnees(lien).NumeroPersonnel;
+    if (!personnels.ArticleExiste(personnel)) continue;
+    const TypePersonnel& ligne = personnels.Donnees(personnel);
+    const TNoeudXml noeud = TNoeuds::CreerNoeudArticle(
+        utilitairePersonnel, AReponse, "Ressource", personnel, -1,
+        visu ? visu->Nom(personnel, KModeNomPersonnelDeClasse) : ligne.Nom);
+    const TypeGenreFonctionPersonnel genre =
+        fonctions.ArticleExiste(ligne.NumeroFonction)
+            ? fonctions.Donnees(ligne.NumeroFonction).GenreFonction
+            : FP_Aucune;
+    TNoeuds::CreerNoeudArticle(utilitaireFonction, noeud, "Fonction", ligne.NumeroFonction,
+                               static_cast<int64_t>(genre));
+    TNoeuds::CreerCardinal(noeud, "Ordre", OrdreFonction(genre));
+    const bool fonctionAvecAdresse = genre == FP_Direction || genre == FP_VieScolaire ||
+                                     genre == FP_Administratif || genre == FP_Autre;
+    if (ligne.DestinataireInfosParent && fonctionAvecAdresse)
+      TNoeuds::CreerString(noeud, "EMail", personnels.CoordonneesDePersonnel(personnel).Email);
   }
 }
 
@@ -358,8 +492,75 @@ void TUtilitaireHttpListe::ListeGroupesVisibles(std::vector<uint32_t>& AGroupes)
 
 namespace calvane {
 
+uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                    std::string_view ANom, int64_t* AGenre) {
+  return NumeroDuFilsParametresListe(AUtilitaire, ANoeud, ANom, AGenre);
+}
+
+std::string TextePeriodesDeStage(TBaseXiMrv& ABaseXi, uint32_t AStage, TDateTime AAujourdhui) {
+  auto& stages = TableDeBase<TXiStage>(ABaseXi);
+  if (!stages.ArticleExiste(AStage)) return {};
+  auto& dates = TableDeBase<TXiDatesStage>(ABaseXi);
+  std::string texte;
+  for (uint32_t numero : dates) {
+    const TypeDatesStage& periode = dates.Donnees(numero);
+    if (periode.NumeroStage != AStage) continue;
+    if (!texte.empty()) texte += "; ";
+    texte += ChaineRessource(kSDuPeriodeStage) + " " +
+             FormaterDate(KFormatDatePeriodeStage, periode.DateDebut) + " " +
+             ChaineRessource(kSAuPeriodeStage) + " " +
+             FormaterDate(KFormatDatePeriodeStage, periode.DateFin);
+  }
+  const TDateTime interruption = stages.Donnees(AStage).DateInterruption;
+  if (interruption > 0 && std::floor(interruption) <= std::floor(AAujourdhui))
+    texte += " (" + ChaineRessource(kSInterrompuLeStage) + " " +
+             FormaterDate(KFormatDatePeriodeStage, interruption) + ")";
+  return texte;
+}
+
+void AjouterStagesDeReponse(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
+                            const TNoeudXml& AReponse, const std::vector<uint32_t>& AStages,
+                            TDateTime AAujourdhui) {
+  const TNoeudXml liste = TNoeuds::CreerNoeud(AReponse, "Stages");
+  auto& stages = TableDeBase<TXiStage>(ABaseXi);
+  auto& sessions = TableDeBase<TXiSessionDeStage>(ABaseXi);
+  TXmlUtilitaireXi utilitaire(stages, nullptr);
+  utilitaire.SetXmlDonnee(&AXmlDonnee);
+  TLibellesUniques libelles;
+  for (uint32_t stage : AStages) {
+    if (!stages.ArticleExiste(stage)) continue;
+    const uint32_t session = stages.Donnees(stage).NumeroSessionDeStage;
+    const std::string libelle = libelles.Prendre(
+        sessions.ArticleExiste(session) ? sessions.Donnees(session).Libelle : std::string());
+    const TNoeudXml noeud =
+        TNoeuds::CreerNoeudArticle(utilitaire, liste, "Stage", stage, -1, libelle);
+    TNoeuds::CreerString(noeud, "Periode", TextePeriodesDeStage(ABaseXi, stage, AAujourdhui));
+  }
+}
+
+void TUtilitaireHttpListe::AjouterStagesSuivis(const TNoeudXml& AParametres,
+                                               const TNoeudXml& AReponse,
+                                               uint32_t AMaitreDeStage) const {
+  const uint32_t eleve = NumeroDuFilsParametresListe(FXmlDonnee.FEleve, AParametres, "Eleve");
+  auto& stages = TableDeBase<TXiStage>(FBaseXi);
+  auto& maitres = TableDeBase<TXiRelationStageMaitreDeStage>(FBaseXi);
+  std::vector<uint32_t> suivis;
+  for (uint32_t relation : maitres) {
+    const TypeRelationStageMaitreDeStage& lien = maitres.Donnees(relation);
+    if (AMaitreDeStage == 0 || lien.NumeroMaitreDeStage != AMaitreDeStage ||
+        !stages.ArticleExiste(lien.NumeroStage))
+      continue;
+    const TypeStage& stage = stages.Donnees(lien.NumeroStage);
+    if (eleve == 0 || stage.NumeroEleve != eleve || stage.NumeroSessionDeStage == 0) continue;
+    if (std::find(suivis.begin(), suivis.end(), lien.NumeroStage) == suivis.end())
+      suivis.push_back(lien.NumeroStage);
+  }
+  AjouterStagesDeReponse(FBaseXi, FXmlDonnee, AReponse, suivis, FDivers.Horloge().Maintenant());
+}
+
 void EnregistrerUtilitaireHttpListe() {
-  static constexpr std::array<TChaineRessource, 1> chaines{kSSelectionListeEleves};
+  static constexpr std::array<TChaineRessource, 4> chaines{kSSelectionListeEleves, kSDuPeriodeStage,
+                                                           kSAuPeriodeStage, kSInterrompuLeStage};
   DeclarerChainesRessources(chaines);
 }
 

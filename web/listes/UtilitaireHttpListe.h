@@ -16,6 +16,7 @@
 namespace calvane {
 
 class TUtilitaireDivers;
+class TXmlUtilitaireXi;
 
 // Labels made unique within one reply: the label itself, then the label followed by " (2)",
 // " (3)"... for the next rows that carry it.
@@ -63,6 +64,27 @@ class TUtilitaireHttpListe : public TConteneurHttp {
                                       TypeGenreEspace AEspace) const;
   void RemplirListeElevesEmails(const TNoeudXml& AParametres, const TNoeudXml& AReponse) const;
 
+  // A bare "ListeRessources" under AReponse with the teachers of the class or group of the
+  // parameters' "Ressource" (its teaching team over the year, each with the subjects he teaches
+  // there), or, for the whole teaching staff (kind 3), every teacher with the subjects of his
+  // courses and services of the year. Another kind lists nobody.
+  void RemplirListeProfesseursEmails(const TNoeudXml& AParametres, const TNoeudXml& AReponse,
+                                     uint32_t AMembre) const;
+  // The teacher's node under the list (made once, with his address and, for a class he is a
+  // main teacher of, "EstPrincipal"), holding each of his subjects once; nothing for the member
+  // himself, nor for a teacher who does not take general information by mail or hides his
+  // address.
+  void AjouterProfesseurDestinataire(uint32_t AMembre, const TNoeudXml& AListe, uint32_t AMatiere,
+                                     uint32_t AProfesseur, uint32_t AClasse) const;
+
+  // In the parents' space, when the member is a pupil: under AReponse, a "Ressource" per staff
+  // member linked to his class of the year, named in layout 6, holding his "Fonction" (its kind
+  // as "G", 0 without function), the function's display "Ordre" and, for a staff member who
+  // takes the parents' information and whose function is management, school life,
+  // administration or other, his "EMail".
+  void AjouterPersonnelsDeClasse(const TNoeudXml& AReponse, uint32_t AMembre,
+                                 TypeGenreEspace AEspace) const;
+
   // "Civilites" with a "Civilite" per civility whose name is not blank, in table order.
   void AjouterCivilites(const TNoeudXml& AParent) const;
   // "ListeFonctions" with a "Fonction" per company function, in table order.
@@ -75,12 +97,40 @@ class TUtilitaireHttpListe : public TConteneurHttp {
   static bool LireGenreOnglet(const TNoeudXml& ANoeud, std::string_view ANom,
                               TypeGenreOngletInternet& AOnglet);
 
+  // A bare "Stages" under AReponse with the internships of the pupil of the parameters' "Eleve"
+  // that the internship master AMaitreDeStage follows and that belong to a session (as
+  // AjouterStagesDeReponse writes them).
+  void AjouterStagesSuivis(const TNoeudXml& AParametres, const TNoeudXml& AReponse,
+                           uint32_t AMaitreDeStage) const;
+
   // The groups that are visible and carry a name for the web spaces, in table order.
   void ListeGroupesVisibles(std::vector<uint32_t>& AGroupes) const;
 
  private:
   TUtilitaireDivers& FDivers;
 };
+
+// The row that the "N" of the child ANom of a parameters node designates, by the builder of its
+// table; 0 when the child, its "N" or the row is missing. AGenre receives the child's "G" (-1
+// without one).
+uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
+                                    std::string_view ANom, int64_t* AGenre = nullptr);
+
+// A bare "Stages" under AReponse, then per internship, in the given order, a "Stage" labelled by
+// its session's label made unique within the list ("(2)", "(3)"... for the next ones), holding
+// "Periode": its periods "du … au …" joined by "; ", and the date of its interruption once today
+// has reached it.
+void AjouterStagesDeReponse(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
+                            const TNoeudXml& AReponse, const std::vector<uint32_t>& AStages,
+                            TDateTime AAujourdhui);
+// The teacher's "Ressource" node under the list, found by its row or made with his "EMail" and,
+// when AClasse is a class he is a main teacher of, "EstPrincipal"; then the subject's node under
+// it unless there already is one. The caller decides whether the teacher is a recipient.
+void AjouterProfesseurEtMatiereDestinataire(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
+                                            const TNoeudXml& AListe, uint32_t AMatiere,
+                                            uint32_t AProfesseur, uint32_t AClasse);
+// The text of an internship's periods, as "Periode" holds it.
+std::string TextePeriodesDeStage(TBaseXiMrv& ABaseXi, uint32_t AStage, TDateTime AAujourdhui);
 
 // Declares the texts of the lists.
 void EnregistrerUtilitaireHttpListe();

@@ -8,13 +8,16 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -40,6 +43,24 @@ constexpr TChaineRessource KPeriodeSemaineEnCours{"ListePeriodesNotation_Semaine
                                                   "Semaine en cours"};
 constexpr TChaineRessource KPeriodeMoisEnCours{"ListePeriodesNotation_MoisEnCours", 84508,
                                                "Mois en cours"};
+constexpr TChaineRessource KAucunRelevePublie{"ListePeriodesNotation_AucunRelevePublie", 84521,
+                                              "Aucun relevé de notes n'est publié pour cet élève"};
+constexpr TChaineRessource KAucunBulletinPublie{"ListePeriodesNotation_AucunBulletinPublie", 84522,
+                                                "Aucun bulletin n'est publié pour cet élève"};
+constexpr TChaineRessource KAucunConseilPublie{
+    "ListePeriodesNotation_AucunConseilPublie", 84523,
+    "Aucun compte rendu de conseil de classe n'est publié pour cet élève"};
+
+// The grade tabs of a pupil, by their number.
+constexpr int64_t KOngletNotesReleve = 12;
+constexpr int64_t KOngletNotesBulletin = 13;
+constexpr int64_t KOngletNotesAbsences = 19;
+constexpr int64_t KOngletNotesGraphique = 38;
+constexpr int64_t KOngletNotesConseil = 41;
+// The graph kinds that the result graph tab may publish.
+constexpr uint32_t KGrapheResultatAraignee = 0;
+constexpr uint32_t KGrapheResultatEvolution = 3;
+
 constexpr TChaineRessource KNomsMoisPeriodes[12] = {
     {"ListePeriodesNotation_Janvier", 84509, "janvier"},
     {"ListePeriodesNotation_Fevrier", 84510, "février"},
@@ -394,6 +415,53 @@ bool TUtilitaireHttpListePeriodesNotation::LibelleMetaMatiere(uint32_t AMetaMati
   if (AAvecLibelleOption && meta.LibelleLong == "OPTION FACULTATIVE")
     ALibelle += " " + meta.Libelle;
   return true;
+}
+
+void TUtilitaireHttpListePeriodesNotation::AjouterOngletsNotes(uint32_t AEleve,
+                                                               const TNoeudXml& AParent,
+                                                               TypeGenreEspace AEspace) const {
+  TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  const uint32_t classe = requetes ? requetes->ClasseDEleveSurAnnee(AEleve) : 0;
+  TypeEnsembleCardinal releves;
+  PeriodesPubliees(classe, true, false, releves);
+  TypeEnsembleCardinal bulletins;
+  PeriodesPubliees(classe, false, true, bulletins);
+  TypeEnsembleCardinal toutes;
+  ToutesLesPeriodes(toutes);
+
+  AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunRelevePublie), 0, releves,
+                             classe, KOngletNotesReleve);
+  AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunBulletinPublie), 0, bulletins,
+                             classe, KOngletNotesBulletin);
+  const TNoeudXml absences = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletNotesAbsences);
+  AjouterListePeriodesClasse(absences, {}, {},
+                             KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneeToujours, toutes,
+                             classe, -1);
+  if (AEspace == Espace_Entreprise) return;
+
+  AjouterListePeriodesClasse(AParent, "Onglet", ChaineRessource(KAucunConseilPublie), 0, bulletins,
+                             classe, KOngletNotesConseil);
+  const TNoeudXml graphe = TNoeuds::CreerNoeud(AParent, "Onglet", KOngletNotesGraphique);
+  auto& publication = TableDeBase<TXiPublicationSurInternet>(FBaseXi);
+  const uint32_t parametres =
+      publication.IdentParametresOnglet(static_cast<uint32_t>(KOngletNotesGraphique));
+  if (publication.ValeurBooleen(parametres, "Graphe", KGrapheResultatAraignee))
+    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheResultatAraignee);
+  auto& classes = TableDeBase<TXiClasse>(FBaseXi);
+  const bool parPeriodes =
+      classes.ArticleExiste(classe) && (classes.GenreNotation(classe) == Trimestrielle ||
+                                        classes.GenreNotation(classe) == Semestrielle);
+  if (parPeriodes && publication.ValeurBooleen(parametres, "Graphe", KGrapheResultatEvolution))
+    TNoeuds::CreerNoeud(graphe, "Graphe", KGrapheResultatEvolution);
+  AjouterListePeriodesClasse(
+      graphe, {}, {},
+      KFlagPeriodesSansUtilisateur | KFlagPeriodesAnneePubliee | KFlagPeriodesDatesPublication,
+      releves, classe, -1);
+}
+
+void TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(
+    TBaseXiMrv& ABaseXi, TRef<IServiceMetaMatiere>& AService) {
+  AService = ABaseXi.ServiceParInterface<IServiceMetaMatiere>();
 }
 
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "foundation/collections/EnsembleCardinal.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "platform/xml/DocumentXml.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "sessions/dialogue/HorlogeSessions.h"
@@ -14,6 +15,7 @@
 namespace calvane {
 
 class TUtilitaireDivers;
+struct IServiceMetaMatiere;
 
 // Flags of a grading-period list.
 enum : uint16_t {
@@ -95,6 +97,15 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   bool AnneePubliee(const TypeEnsembleCardinal& APeriodes, uint32_t AClasse, TDateTime& ADate,
                     uint16_t AFlags) const;
 
+  // The grade tabs of a pupil, with the periods of his class of the year: the transcript and the
+  // report card (the periods published for each, else their message), the absences (every
+  // period with the year entry), then, but in the companies' space, the class council (the
+  // report cards' periods) and the result graph (the published graphs, then the transcripts'
+  // periods with the year entry once every trimester or semester is published, and their
+  // publication dates).
+  void AjouterOngletsNotes(uint32_t AEleve, const TNoeudXml& AParent,
+                           TypeGenreEspace AEspace) const;
+
   // The predefined period that lists open on: the trimester or semester that now falls in (by
   // the end dates of the year's grading periods), else the year.
   TypePeriodeNotationOfficielle GenrePeriodeParDefaut(bool ATrimestre, bool ASemestre) const;
@@ -103,6 +114,10 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   // working day are left out unless AAvecMoisVides.
   void AjouterListePeriodesDates(boost::json::object& AParent, uint8_t AFlags,
                                  bool AAvecMoisVides) const;
+
+  // The meta-subject service of the base, from its list of service proxies; raises when the
+  // list has none.
+  static void ObtenirServiceMetaMatiere(TBaseXiMrv& ABaseXi, TRef<IServiceMetaMatiere>& AService);
 
   // LibelleLong, followed by a blank and Libelle for the optional-subject meta-subject when
   // AAvecLibelleOption; false when the meta-subject does not exist.

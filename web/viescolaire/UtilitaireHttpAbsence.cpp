@@ -21,6 +21,7 @@
 #include "schooldata/cours/Requetes_CoursDEleve.h"
 #include "schooldata/cours/TableMrv_Cours.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
+#include "schooldata/eleves/Requetes_RegimeEleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
@@ -32,6 +33,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
+#include "schooldata/viescolaire/Requetes_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_Dispense.h"
 #include "schooldata/viescolaire/TableMrv_ElementDossier.h"
@@ -433,6 +435,15 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterEleve(int32_t AMode,
                                                const TNoeudXml& AParent,
                                                const TypeAffLigneEleveAppel* ALigne,
                                                const TAffichageListeAppelProf& ATable) const {
+  return AjouterEleve(AMode, AParametres, ADate, 0, GIA_Administratif, 0, AEleve, false, AParent,
+                      ALigne, ATable);
+}
+
+TNoeudXml TUtilitaireHttpAbsence::AjouterEleve(
+    int32_t AMode, const TParametresHttpConsultation& AParametres, TDateTime ADate, uint32_t ACours,
+    TypeGenreIndividuAuteur AGenreAuteur, uint32_t AAuteur, uint32_t AEleve,
+    bool AAvecListePunitions, const TNoeudXml& AParent, const TypeAffLigneEleveAppel* ALigne,
+    const TAffichageListeAppelProf& ATable) const {
   if (!FXmlDonnee.FEleve || !TableDeBase<TXiEleve>(FBaseXi).ArticleExiste(AEleve)) return {};
   const TNoeudXml element =
       TNoeuds::CreerNoeudArticle(*FXmlDonnee.FEleve, AParent, "Eleve", AEleve);
@@ -469,7 +480,97 @@ TNoeudXml TUtilitaireHttpAbsence::AjouterEleve(int32_t AMode,
         AjouterDispenseDeCours(element, AEleve, cours, ADate);
   }
   if (AMode == 0 && ALigne) AjouterColonnesAppel(AParametres, element, *ALigne, ATable);
+  if (AMode == 1)
+    AjouterDetailVieScolaire(AParametres, element, AEleve, ADate, ACours, AGenreAuteur, AAuteur,
+                             AAvecListePunitions);
   return element;
+}
+
+void TUtilitaireHttpAbsence::AjouterDetailVieScolaire(
+    const TParametresHttpConsultation& AParametres, const TNoeudXml& AElement, uint32_t AEleve,
+    TDateTime ADate, uint32_t ACours, TypeGenreIndividuAuteur AGenreAuteur, uint32_t AAuteur,
+    bool AAvecListePunitions) const {
+  const TDateTime jour = std::floor(ADate);
+  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
+  if (!eleves.ArticleExiste(AEleve)) return;
+  TRequetesPlaces places = PlacesDeBase(FBaseXi);
+  auto& absences = TableDeBase<TXiAbsenceEleve>(FBaseXi);
+  bool ouverte = false;
+  uint32_t derniere = 0;
+  for (uint32_t numero : absences) {
+    const TypeAbsenceEleve& absence = absences.Donnees(numero);
+    if (absence.NumeroEleve != AEleve) continue;
+    if (absence.PlaceFin == KPlaceAbsenceOuverte) ouverte = true;
+    if (derniere == 0 || absence.PlaceDebut >= absences.Donnees(derniere).PlaceDebut)
+      derniere = numero;
+  }
+  TNoeuds::CreerBoolean(AElement, "ExisteAbsenceOuverte", ouverte);
+  TNoeuds::CreerBoolean(AElement, "UtiliseTransport", eleves.Donnees(AEleve).AdhesionTransport);
+  TRequetesRegimeEleve regimes(eleves, TableDeBase<TXiRegimeEleve>(FBaseXi), places,
+                               ParametresDeBase<TParametresGrille>(FBaseXi));
+  TNoeuds::CreerBoolean(AElement, "MangeALaCantine",
+                        regimes.EstInscritAuRepas(AEleve, RepasMidi, jour));
+  TNoeuds::CreerCardinal(AElement, "DernierePlace",
+                         derniere == 0 ? 0 : PlaceFinEffective(absences.Donnees(derniere)));
+
+  // The events of the day, each by its own writer.
+  auto estDuJour = [&](TDateTime AMoment) { return std::floor(AMoment) == jour; };
+  for (uint32_t numero : absences) {
+    const TypeAbsenceEleve& absence = absences.Donnees(numero);
+    if (absence.NumeroEleve != AEleve) continue;
+    const TDateTime debut = std::floor(places.DateHeureDePlace(absence.PlaceDebut, false));
+    const TDateTime fin = std::floor(places.DateHeureDePlace(PlaceFinEffective(absence), true));
+    if (debut <= jour && jour <= fin) AjouterAbsence(AParametres, AElement, false, numero);
+  }
+  auto& retards = TableDeBase<TXiRetard>(FBaseXi);
+  for (uint32_t numero : retards)
+    if (retards.Donnees(numero).NumeroEleve == AEleve &&
+        estDuJour(places.DateDePlace(retards.Donnees(numero).Place)))
+      AjouterRetard(AParametres, AElement, numero);
+  auto& punitions = TableDeBase<TXiPunition>(FBaseXi);
+  auto& natures = TableDeBase<TXiNaturePunition>(FBaseXi);
+  for (uint32_t numero : punitions) {
+    const TypePunition& punition = punitions.Donnees(numero);
+    if (punition.NumeroEleve == AEleve && natures.ArticleExiste(punition.NumeroNaturePunition) &&
+        natures.Donnees(punition.NumeroNaturePunition).OrigineCreation == OCNP_Pre_ExclusionCours &&
+        estDuJour(places.DateDePlace(punition.PlaceDemandee)))
+      AjouterExclusion(AElement, numero);
+  }
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(FBaseXi);
+  for (uint32_t numero : passages)
+    if (passages.Donnees(numero).NumeroEleve == AEleve &&
+        estDuJour(passages.Donnees(numero).HeureDepart))
+      AjouterPassageInfirmerie(AElement, numero);
+
+  if (auto* sanctions = FBaseXi.Requetes<TRequetesSanction>()) {
+    auto exclu = [&](TypeGenreSanction AGenre, TypeDemiJournees ADemiJournees) {
+      return sanctions->SanctionDEleveALaDate(AEleve, AGenre, ADemiJournees, jour) != 0;
+    };
+    const TypeDemiJournees journee{Matin, ApresMidi};
+    const bool autre = exclu(GS_Autre_Exclusion, journee);
+    for (auto [genre, demiJournee] :
+         {std::pair{int64_t{0}, Matin}, std::pair{int64_t{1}, ApresMidi}})
+      if (autre || exclu(GS_ExclusionTemporaireEtablissement, TypeDemiJournees{demiJournee}) ||
+          exclu(GS_ExclusionTemporaireClasse, TypeDemiJournees{demiJournee}))
+        TNoeuds::CreerNoeud(AElement, "Sanction", genre);
+    if (exclu(GS_ExclusionDefinitive, journee))
+      TNoeuds::CreerBoolean(AElement, "EstExcluDefinitivement", true);
+    auto& cours = TableDeBase<TXiCours>(FBaseXi);
+    if (ACours != 0 && cours.ArticleExiste(ACours)) {
+      bool valide = false;
+      const int32_t semaine =
+          ParametresDeBase<TParametresAnnee>(FBaseXi).NumeroSemaineDeDate(jour, valide);
+      const TypeCours& lecon = cours.Donnees(ACours);
+      const uint32_t premiere = places.PlaceAnnee(lecon.Place, semaine);
+      const uint32_t derniereDuCours =
+          places.PlaceAnnee(lecon.Place + std::max<uint32_t>(lecon.Duree, 1) - 1, semaine);
+      TNoeuds::CreerBoolean(
+          AElement, "EstExclu",
+          sanctions->PremiereSanctionDEleveEntrePlaces(
+              AEleve, premiere, derniereDuCours, TRequetesSanction::KGenresExclusionCours) != 0);
+    }
+  }
+  if (AAvecListePunitions) AjouterListePunitions(AElement, AEleve, jour, AGenreAuteur, AAuteur);
 }
 
 void TUtilitaireHttpAbsence::AjouterColonnesAppel(const TParametresHttpConsultation& AParametres,

@@ -77,14 +77,35 @@ class TUtilitaireHttpAbsence : public TConteneurHttp {
   TNoeudXml AjouterDispenseDeCours(const TNoeudXml& AParent, uint32_t AEleve, uint32_t ACours,
                                    TDateTime ADate) const;
 
-  // The element of one pupil of a roll call (mode 0): with his row, whether he missed the
-  // teacher's previous lesson, has memos and is excluded; his exemptions from each of his
-  // lessons of the date; then the roll-call columns of the row. The school-life detail (mode 1)
-  // is not written yet: it gets the element and the exemptions only.
+  // The element of one pupil of a roll call (mode 0) or of a school-life detail (mode 1): with
+  // his row, whether he missed the teacher's previous lesson, has memos and is excluded; his
+  // exemptions from each of his lessons of the date; then the roll-call columns of the row
+  // (mode 0) or his school-life detail of the date (mode 1, AjouterDetailVieScolaire with the
+  // lesson, the author and the punishment-list flag).
+  TNoeudXml AjouterEleve(int32_t AMode, const TParametresHttpConsultation& AParametres,
+                         TDateTime ADate, uint32_t ACours, TypeGenreIndividuAuteur AGenreAuteur,
+                         uint32_t AAuteur, uint32_t AEleve, bool AAvecListePunitions,
+                         const TNoeudXml& AParent, const TypeAffLigneEleveAppel* ALigne,
+                         const TAffichageListeAppelProf& ATable) const;
+  // The same without lesson, author or punishment list.
   TNoeudXml AjouterEleve(int32_t AMode, const TParametresHttpConsultation& AParametres,
                          TDateTime ADate, uint32_t AEleve, const TNoeudXml& AParent,
                          const TypeAffLigneEleveAppel* ALigne,
                          const TAffichageListeAppelProf& ATable) const;
+
+  // A pupil's school-life detail of a date under his element: whether an absence of his is
+  // still open, whether he takes the school transport and lunch at the canteen that day, the
+  // last place of his latest absence; his absences, lateness, exclusions from lessons and
+  // infirmary visits of the date; a "Sanction" per half-day ("G" 0 morning, 1 afternoon) that a
+  // temporary exclusion (from the school or the class, or of another kind over either
+  // half-day) takes; "EstExcluDefinitivement" only when a definitive exclusion applies; with a
+  // lesson, whether an exclusion covers its places that week; and, when AAvecListePunitions
+  // (the caller has checked the author's right to see them), the punishments the author asked
+  // for that day.
+  void AjouterDetailVieScolaire(const TParametresHttpConsultation& AParametres,
+                                const TNoeudXml& AElement, uint32_t AEleve, TDateTime ADate,
+                                uint32_t ACours, TypeGenreIndividuAuteur AGenreAuteur,
+                                uint32_t AAuteur, bool AAvecListePunitions) const;
 
   // The roll-call columns of a pupil's row under his element: exemption and exclusion flags,
   // convocations, the homework due, one "Colonne" per column with a count or an event, each

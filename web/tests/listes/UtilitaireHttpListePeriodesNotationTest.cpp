@@ -7,14 +7,18 @@
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/ServiceMetaMatiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
+#include "sessions/reponses/XmlNoeudsReponse.h"
+#include "storage/tests/ServicesBaseEssai.h"
 #include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/tests/PersonnesWebEssai.h"
 #include "web/tests/WebEssai.h"
@@ -349,6 +353,107 @@ TEST_F(ListesPeriodesClasseTest, GroupOfSeveralKindsTakesTheKindsOfTheClasses) {
   // Both kinds: the default period follows the trimesters.
   attendu += "<PeriodeParDefaut N=\"" + N(FPredefinies[0]) + "\" L=\"1er trimestre\"/></R>";
   EXPECT_EQ(Reponse(), attendu);
+}
+
+// The grade tabs of a pupil of 3A, whose first trimester's report card is also published.
+TEST_F(ListesPeriodesClasseTest, GradeTabsOfAPupilFollowThePublicationsOfHisClass) {
+  const uint32_t eleve = FPersonnes.Eleve("ARNAUD");
+  TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+      TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FClasse, eleve,
+                                 EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)});
+  // A new relation publishes its report card: those of the later trimesters are withdrawn.
+  auto& relations = TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase);
+  auto publierBulletin = [&](size_t AIndice, bool APublie) {
+    const uint32_t numero = relations.ChercherParClasseEtPeriode(FClasse, FPredefinies[AIndice]);
+    TypeRelationPeriodeNotationClasse relation = relations.Donnees(numero);
+    relation.BulletinPublie = APublie;
+    relations.Modifier(numero, relation);
+  };
+  publierBulletin(1, false);
+  publierBulletin(2, false);
+  FHorloge.Date = EncoderDate(2026, 1, 14) + 0.5;
+
+  FPeriodes->AjouterOngletsNotes(eleve, FRacine, Espace_Eleve);
+  auto periode = [&](size_t AIndice, const char* ALibelle) {
+    return "<Periode G=\"2\" N=\"" + N(FPredefinies[AIndice]) + "\" L=\"" + ALibelle + "\"/>";
+  };
+  const std::string trimestres =
+      periode(0, "1er trimestre") + periode(1, "2e trimestre") + periode(2, "3e trimestre");
+  // Today falls in the second trimester.
+  const std::string parDefaut =
+      "<PeriodeParDefaut N=\"" + N(FPredefinies[1]) + "\" L=\"2e trimestre\"/>";
+  const std::string annee = "<Periode G=\"1\" N=\"0\" L=\"Année (Trois trimestres)\"/>";
+  EXPECT_EQ(Reponse(),
+            "<R>"
+            "<Onglet G=\"12\">" +
+                trimestres + parDefaut +
+                "</Onglet>"
+                "<Onglet G=\"13\">" +
+                periode(0, "1er trimestre") + parDefaut +
+                "</Onglet>"
+                // The absences: the year entry always, no period of the school's own.
+                "<Onglet G=\"19\">" +
+                annee + trimestres + parDefaut +
+                "</Onglet>"
+                "<Onglet G=\"41\">" +
+                periode(0, "1er trimestre") + parDefaut +
+                "</Onglet>"
+                // No graph published; the year entry waits for the last transcript date.
+                "<Onglet G=\"38\">"
+                "<Periode G=\"2\" N=\"" +
+                N(FPredefinies[0]) +
+                "\" L=\"1er trimestre\"><DatePublication T=\"7\">05/12/2025</DatePublication>"
+                "</Periode><Periode G=\"2\" N=\"" +
+                N(FPredefinies[1]) +
+                "\" L=\"2e trimestre\"><DatePublication T=\"7\">10/03/2026</DatePublication>"
+                "</Periode><Periode G=\"2\" N=\"" +
+                N(FPredefinies[2]) +
+                "\" L=\"3e trimestre\"><DatePublication T=\"7\">20/06/2026</DatePublication>"
+                "</Periode>" +
+                parDefaut + "</Onglet></R>");
+
+  // The companies' space keeps the transcript, the report card and the absences only; a pupil
+  // without published report card gets the message.
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("R");
+  publierBulletin(0, false);
+  FPeriodes->AjouterOngletsNotes(eleve, racine, Espace_Entreprise);
+  std::vector<std::string> onglets;
+  for (const TNoeudXml& onglet : racine.Fils()) onglets.push_back(onglet.Attribut("G"));
+  EXPECT_EQ(onglets, (std::vector<std::string>{"12", "13", "19"}));
+  ASSERT_EQ(racine.Fils()[1].NombreFils(), 1u);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(racine.Fils()[1], "Message").Texte(),
+            "Aucun bulletin n'est publié pour cet élève");
+}
+
+// A meta-subject service that only counts what it is asked.
+class TServiceMetaMatiereListeEssai : public TObjetInterfacable,
+                                      public virtual IServiceMetaMatiere {
+  CALVANE_CLASSE(TServiceMetaMatiereListeEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceMetaMatiere)
+
+ public:
+  void Creer(const std::string&, const std::string&, uint32_t, uint32_t& ANumeroCree) override {
+    ANumeroCree = ++Appels;
+  }
+  void ChercherOuCreerNonDesignee(uint32_t& ANumero) override { ANumero = ++Appels; }
+  uint32_t Appels = 0;
+};
+
+TEST_F(ListePeriodesNotationTest, MetaSubjectServiceComesFromTheBasesServiceList) {
+  TRef<IServiceMetaMatiere> service;
+  // Without a service list, or without that service in it, the base refuses.
+  EXPECT_THROW(TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(*FBase, service),
+               Exception);
+  essai::TServicesBaseEssai services(*FBase);
+  const TRef<TServiceMetaMatiereListeEssai> implementation = Creer<TServiceMetaMatiereListeEssai>();
+  services.Ajouter<IServiceMetaMatiere>(implementation);
+  TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(*FBase, service);
+  ASSERT_TRUE(service);
+  uint32_t numero = 0;
+  service->ChercherOuCreerNonDesignee(numero);
+  EXPECT_EQ(numero, 1u);
+  EXPECT_EQ(implementation->Appels, 1u);
 }
 
 }  // namespace

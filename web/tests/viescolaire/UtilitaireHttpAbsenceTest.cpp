@@ -10,16 +10,20 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RegimeEleve.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
 #include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "sessions/reponses/XmlNoeudsReponse.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
@@ -474,6 +478,130 @@ TEST_F(EvenementsVieScolaireTest, RollCallInfirmaryColumnWritesTheCurrentVisitWi
     ASSERT_TRUE(element);
     EXPECT_EQ(element.Attribut("N"), Ident<TXiPassageInfirmerie>(visite));
     EXPECT_EQ(element.AttributPresent("A"), c.Verrouille);
+  }
+}
+
+// The school-life detail of Tuesday 2 September: an absence still open since that morning, an
+// older one on Monday, a lateness, an exclusion from a lesson and an infirmary visit that day.
+TEST_F(EvenementsVieScolaireTest, SchoolLifeDetailOfTheDayWritesEachEventByItsWriter) {
+  auto& regimes = TableDeBase<TXiRegimeEleve>(*FBase);
+  TypeRegimeEleve regime = regimes.NouvelArticle();
+  regime.LibelleLong = "Demi-pensionnaire";
+  regime.GenreRegime = RepasDe(RepasMidi);
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  TypeEleve eleve = eleves.Donnees(FEleve);
+  eleve.ScolariteActive.NumeroRegimeEleve = regimes.Creer(regime);
+  eleve.AdhesionTransport = true;
+  // Lunch on Monday and Tuesday only.
+  eleve.RegimeHebdomadaire[0] = eleve.RegimeHebdomadaire[1] = RepasDe(RepasMidi);
+  ASSERT_TRUE(eleves.Modifier(FEleve, eleve));
+  // Monday's absence is not Tuesday's.
+  Absence(2, 3, FMalade, FProfesseur);
+  const uint32_t ouverte =
+      Absence(21, TUtilitaireHttpAbsence::KPlaceAbsenceOuverte, FMalade, FProfesseur);
+  auto& retards = TableDeBase<TXiRetard>(*FBase);
+  TypeRetard retard = retards.NouvelArticle();
+  retard.NumeroEleve = FEleve;
+  retard.Place = 26;
+  const uint32_t numeroRetard = retards.Creer(retard);
+  auto& punitions = TableDeBase<TXiPunition>(*FBase);
+  const uint32_t exclusion = Punition(24, 1, "");
+  TypePunition ligneExclusion = punitions.Donnees(exclusion);
+  ligneExclusion.NumeroEleve = FEleve;
+  ASSERT_TRUE(punitions.Modifier(exclusion, ligneExclusion));
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  TypePassageInfirmerie passage = passages.NouvelArticle();
+  passage.NumeroEleve = FEleve;
+  passage.HeureDepart = EncoderDate(2025, 9, 2) + 10.0 / 24;
+  passage.HeureRetour = EncoderDate(2025, 9, 2) + 10.5 / 24;
+  const uint32_t numeroPassage = passages.Creer(passage);
+
+  auto appel = Appel(Espace_Professeur);
+  const TDateTime mardi = EncoderDate(2025, 9, 2);
+  FAbsences->AjouterDetailVieScolaire(*appel, FRacine, FEleve, mardi + 0.4, 0, GIA_Professeur,
+                                      FProfesseur, false);
+  EXPECT_EQ(Enfants(FRacine), (std::vector<std::string>{
+                                  "ExisteAbsenceOuverte", "UtiliseTransport", "MangeALaCantine",
+                                  "DernierePlace", "Absence", "Absence", "Absence", "Absence"}));
+  auto valeur = [&](const char* ANom) { return TXmlNoeudsReponse::Fils(FRacine, ANom).Texte(); };
+  EXPECT_EQ(valeur("ExisteAbsenceOuverte"), "true");
+  EXPECT_EQ(valeur("UtiliseTransport"), "true");
+  EXPECT_EQ(valeur("MangeALaCantine"), "true");
+  EXPECT_EQ(valeur("DernierePlace"), std::to_string(FAbsences->PlaceFinEffective(
+                                         TableDeBase<TXiAbsenceEleve>(*FBase).Donnees(ouverte))));
+  std::vector<std::string> evenements;
+  for (const TNoeudXml& fils : FRacine.Fils())
+    if (fils.Nom() == "Absence")
+      evenements.push_back(fils.Attribut("G") + ":" + fils.Attribut("N"));
+  EXPECT_EQ(evenements,
+            (std::vector<std::string>{"13:" + Ident<TXiAbsenceEleve>(ouverte),
+                                      "14:" + Ident<TXiRetard>(numeroRetard),
+                                      "15:" + Ident<TXiPunition>(exclusion),
+                                      "21:" + Ident<TXiPassageInfirmerie>(numeroPassage)}));
+  // Absences are written without their detail.
+  EXPECT_FALSE(TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(FRacine, "Absence"), "NbrJours"));
+
+  // On Wednesday he does not lunch, and no event of Tuesday is his.
+  TDocumentXml document;
+  const TNoeudXml racine = document.Noeud().CreerElement("Eleve");
+  FAbsences->AjouterDetailVieScolaire(*appel, racine, FEleve, EncoderDate(2025, 9, 3), 0,
+                                      GIA_Professeur, FProfesseur, false);
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(racine, "MangeALaCantine").Texte(), "false");
+  std::vector<std::string> mercredi;
+  for (const TNoeudXml& fils : racine.Fils())
+    if (fils.Nom() == "Absence") mercredi.push_back(fils.Attribut("G"));
+  // Only the absence still open reaches Wednesday.
+  EXPECT_EQ(mercredi, (std::vector<std::string>{"13"}));
+}
+
+TEST_F(EvenementsVieScolaireTest, SchoolLifeDetailTellsTheExclusionsOfEachHalfDay) {
+  auto& natures = TableDeBase<TXiNatureSanction>(*FBase);
+  auto nature = [&](TypeGenreSanction AGenre) {
+    TypeNatureSanction ligne = natures.NouvelArticle();
+    ligne.Libelle = "Nature " + std::to_string(int(AGenre));
+    ligne.GenreSanction = AGenre;
+    return natures.Creer(ligne);
+  };
+  struct Cas {
+    const char* Nom;
+    TypeGenreSanction Genre;
+    float Jours;
+    TypeDemiJournee DemiJournee;
+    std::vector<std::string> Sanctions;
+    bool Definitive;
+  };
+  const std::vector<Cas> cas = {
+      {"class, afternoon", GS_ExclusionTemporaireClasse, 0.5f, ApresMidi, {"1"}, false},
+      {"school, whole day", GS_ExclusionTemporaireEtablissement, 1, Matin, {"0", "1"}, false},
+      {"other, half a day", GS_Autre_Exclusion, 0.5f, Matin, {"0", "1"}, false},
+      {"definitive", GS_ExclusionDefinitive, 1, Matin, {}, true},
+      {"boarding", GS_ExclusionInternat, 1, Matin, {}, false},
+  };
+  auto appel = Appel(Espace_Professeur);
+  const TDateTime mardi = EncoderDate(2025, 9, 2);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const uint32_t eleve = FPersonnes.Eleve(c.Nom);
+    TypeSanction sanction = TableDeBase<TXiSanction>(*FBase).NouvelArticle();
+    sanction.NumeroEleve = eleve;
+    sanction.NumeroNatureSanction = nature(c.Genre);
+    sanction.DateDebut = sanction.DateFin = mardi;
+    sanction.NombreDeJours = c.Jours;
+    sanction.DemiJourneeDebut = c.DemiJournee;
+    TableDeBase<TXiSanction>(*FBase).Creer(sanction);
+    TDocumentXml document;
+    const TNoeudXml racine = document.Noeud().CreerElement("Eleve");
+    FAbsences->AjouterDetailVieScolaire(*appel, racine, eleve, mardi, 0, GIA_Professeur,
+                                        FProfesseur, false);
+    std::vector<std::string> sanctions;
+    for (const TNoeudXml& fils : racine.Fils())
+      if (fils.Nom() == "Sanction") sanctions.push_back(fils.Attribut("G"));
+    EXPECT_EQ(sanctions, c.Sanctions);
+    const TNoeudXml definitive = TXmlNoeudsReponse::Fils(racine, "EstExcluDefinitivement");
+    EXPECT_EQ(bool(definitive), c.Definitive);
+    if (definitive) {
+      EXPECT_EQ(definitive.Texte(), "true");
+    }
   }
 }
 
