@@ -437,6 +437,7 @@ class TServiceMetaMatiereListeEssai : public TObjetInterfacable,
     ANumeroCree = ++Appels;
   }
   void ChercherOuCreerNonDesignee(uint32_t& ANumero) override { ANumero = ++Appels; }
+  void Modifier(uint32_t, TypeMetaMatiere&, bool) override { ++Appels; }
   uint32_t Appels = 0;
 };
 
