@@ -190,14 +190,17 @@
 #include "schooldata/visu/RequetesVisu_Authentifiant.h"
 #include "schooldata/visu/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_AuthentifiantResponsable.h"
+#include "schooldata/visu/RequetesVisu_CahierDeTexte.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
 #include "schooldata/visu/RequetesVisu_ClassePrev.h"
 #include "schooldata/visu/RequetesVisu_Communication.h"
+#include "schooldata/visu/RequetesVisu_Competence.h"
 #include "schooldata/visu/RequetesVisu_ConseilDeClasse.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
 #include "schooldata/visu/RequetesVisu_ConvocationVieScolaire.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_CoursPrevisionnel.h"
 #include "schooldata/visu/RequetesVisu_Departement.h"
 #include "schooldata/visu/RequetesVisu_Devoir.h"
@@ -212,6 +215,7 @@
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_Evaluation.h"
 #include "schooldata/visu/RequetesVisu_ExecutionQCM.h"
 #include "schooldata/visu/RequetesVisu_Famille.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
@@ -223,6 +227,7 @@
 #include "schooldata/visu/RequetesVisu_LienParente.h"
 #include "schooldata/visu/RequetesVisu_LivretScolaire.h"
 #include "schooldata/visu/RequetesVisu_MEF.h"
+#include "schooldata/visu/RequetesVisu_MaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_Metier.h"
 #include "schooldata/visu/RequetesVisu_Niveau.h"
 #include "schooldata/visu/RequetesVisu_Option.h"
@@ -252,6 +257,7 @@
 #include "schooldata/visu/RequetesVisu_SessionConseil.h"
 #include "schooldata/visu/RequetesVisu_SiegeSocial.h"
 #include "schooldata/visu/RequetesVisu_Situation.h"
+#include "schooldata/visu/RequetesVisu_Stage.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
 #include "schooldata/visu/TablesRequetesVisu.h"
 
@@ -704,7 +710,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
   // The queries given as null are not made by this base yet; the formatters do without them.
   CreerRequetesMrv<TRequetesVisuAbsenceRepas>(TableDeBase<TXiAbsenceRepas>(*this), places, nullptr);
   CreerRequetesMrv<TRequetesVisuAuthentifiant>();
-  CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
+  auto& authentifiantsMaitres = CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
       *Requetes<TRequetesAuthentifiantMaitreDeStage>());
   CreerRequetesMrv<TRequetesVisuAuthentifiantResponsable>(
       *Requetes<TRequetesAuthentifiantResponsable>());
@@ -773,14 +779,14 @@ void TBaseXiMrv::CreerRequetesVisu() {
   CreerRequetesMrv<TRequetesVisuCommunication>(TableDeBase<TXiCommunication>(*this),
                                                TableDeBase<TXiMedia>(*this), nullptr,
                                                TableDeBase<TXiLettreEnvoyee>(*this), personnels);
-  CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(TableDeBase<TXiPersonnelHistorique>(*this),
-                                                     TableDeBase<TXiFonctionPersonnel>(*this),
-                                                     civilites);
+  auto& personnelsHistoriques = CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(
+      TableDeBase<TXiPersonnelHistorique>(*this), TableDeBase<TXiFonctionPersonnel>(*this),
+      civilites);
   auto& libellesHoraires = TableDeBase<TXiLibelleHoraire>(*this);
   CreerRequetesMrv<TRequetesVisuPlaces>(*Requetes<TRequetesPlaces>(), libellesHoraires, grille,
                                         jours);
-  CreerRequetesMrv<TRequetesVisuProfesseurHistorique>(TableDeBase<TXiProfesseurHistorique>(*this),
-                                                      civilites);
+  auto& professeursHistoriques = CreerRequetesMrv<TRequetesVisuProfesseurHistorique>(
+      TableDeBase<TXiProfesseurHistorique>(*this), civilites);
   auto& responsablesTable = TableDeBase<TXiResponsable>(*this);
   CreerRequetesMrv<TRequetesVisuProfession>(TableDeBase<TXiProfession>(*this), responsablesTable);
   CreerRequetesMrv<TRequetesVisuProfils>(TableDeBase<TXiAutorisationProfesseur>(*this));
@@ -859,6 +865,27 @@ void TBaseXiMrv::CreerRequetesVisu() {
                             .Parties = TableDeBase<TXiPartieDeClasse>(*this),
                             .Niveaux = niveaux,
                             .Groupes = TableDeBase<TXiGroupe>(*this)});
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*this);
+  CreerRequetesMrv<TRequetesVisuCahierDeTexte>(
+      TSourcesVisuCahierDeTexte{.VisuRessources = ressources,
+                                .Composantes = composantes,
+                                .Parties = parties,
+                                .Classes = TableDeBase<TXiClasse>(*this),
+                                .Groupes = TableDeBase<TXiGroupe>(*this),
+                                .Progressions = TableDeBase<TXiProgression>(*this),
+                                .DossiersProgression = TableDeBase<TXiDossierProgression>(*this)});
+  CreerRequetesMrv<TRequetesVisuCours>(
+      TSourcesVisuCours{.Annee = annee,
+                        .Grille = grille,
+                        .VisuRessources = ressources,
+                        .Cours = TableDeBase<TXiCours>(*this),
+                        .RelationsRessources = TableDeBase<TXiRelationCoursRessource>(*this),
+                        .Composantes = composantes,
+                        .Parties = parties,
+                        .Classes = TableDeBase<TXiClasse>(*this),
+                        .Groupes = TableDeBase<TXiGroupe>(*this),
+                        .LibellesHoraires = libellesHoraires,
+                        .RequetesCours = *Requetes<TRequetesCours>()});
   auto& retards = CreerRequetesMrv<TRequetesVisuRetard>(
       TSourcesVisuRetard{.Annee = annee,
                          .Grille = grille,
@@ -883,7 +910,31 @@ void TBaseXiMrv::CreerRequetesVisu() {
                                   .VisuClasses = classes,
                                   .VisuGroupes = groupes,
                                   .Grille = grille});
+  auto& competences = CreerRequetesMrv<TRequetesVisuCompetence>(TSourcesVisuCompetence{
+      .Niveaux = TableDeBase<TXiNiveauDAcquisition>(*this),
+      .Paliers = TableDeBase<TXiPalier>(*this),
+      .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+      .Elements = TableDeBase<TXiElementPilierDeCompetence>(*this),
+      .Competences = TableDeBase<TXiCompetence>(*this),
+      .SousItems = TableDeBase<TXiSousItem>(*this),
+      .RelationsEleves = TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
+      .VisuServices = services,
+      .Eleves = *FRequetesEleve});
   CreerRequetesMrv<TRequetesVisuDevoir>(TableDeBase<TXiDevoir>(*this), services);
+  CreerRequetesMrv<TRequetesVisuEvaluation>(
+      TSourcesVisuEvaluation{.NiveauxAcquisition = TableDeBase<TXiNiveauDAcquisition>(*this),
+                             .Niveaux = niveaux,
+                             .VisuGroupes = groupes,
+                             .VisuClasses = classes,
+                             .VisuCompetences = competences,
+                             .Evaluations = TableDeBase<TXiEvaluation>(*this),
+                             .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
+                             .Services = TableDeBase<TXiService>(*this),
+                             .VisuProfesseurs = professeurs,
+                             .VisuProfesseursHistoriques = professeursHistoriques,
+                             .Matieres = matieres,
+                             .VisuPersonnels = personnels,
+                             .VisuPersonnelsHistoriques = personnelsHistoriques});
   CreerRequetesMrv<TRequetesVisuInfosBrevetEleve>(TableDeBase<TXiInfosBrevetEleve>(*this), services,
                                                   TableDeBase<TXiAvisChefDEtablissement>(*this));
   CreerRequetesMrv<TRequetesVisuSessionConseil>(
@@ -892,7 +943,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& compagnies = TableDeBase<TXiCompagnieAssurance>(*this);
   auto& sieges = CreerRequetesMrv<TRequetesVisuSiegeSocial>(TableDeBase<TXiSiegeSocial>(*this),
                                                             compagnies, coordonnees);
-  CreerRequetesMrv<TRequetesVisuEntreprise>(
+  auto& visuEntreprises = CreerRequetesMrv<TRequetesVisuEntreprise>(
       TSourcesVisuEntreprise{.Entreprises = entreprises,
                              .SiegesSociaux = sieges,
                              .Compagnies = compagnies,
@@ -900,7 +951,34 @@ void TBaseXiMrv::CreerRequetesVisu() {
                              .Domaines = domaines,
                              .RelationsMetiers = TableDeBase<TXiRelationEntrepriseMetier>(*this),
                              .Metiers = metiers});
+  CreerRequetesMrv<TRequetesVisuMaitreDeStage>(
+      TSourcesVisuMaitreDeStage{.Maitres = TableDeBase<TXiMaitreDeStage>(*this),
+                                .VisuEntreprises = visuEntreprises,
+                                .VisuCoordonnees = coordonnees,
+                                .VisuCivilites = civilites,
+                                .VisuAuthentifiants = authentifiantsMaitres,
+                                .Fonctions = TableDeBase<TXiFonctionEntreprise>(*this)});
   CreerRequetesMrv<TRequetesVisuSituation>(TableDeBase<TXiSituation>(*this));
+  CreerRequetesMrv<TRequetesVisuStage>(
+      TSourcesVisuStage{.RequetesStages = nullptr,
+                        .PeriodesNotation = TableDeBase<TXiPeriodeNotation>(*this),
+                        .SessionsHistoriques = TableDeBase<TXiSessionDeStageHistorique>(*this),
+                        .VisuPersonnels = personnels,
+                        .Annee = annee,
+                        .VisuProfesseurs = professeurs,
+                        .RequetesSessions = nullptr,
+                        .Messages = nullptr,
+                        .RelationsProfesseurs = TableDeBase<TXiRelationStageProfesseur>(*this),
+                        .RelationsMaitres = TableDeBase<TXiRelationStageMaitreDeStage>(*this),
+                        .TypesDeStage = TableDeBase<TXiTypeDeStage>(*this),
+                        .Lieux = TableDeBase<TXiLieuDossier>(*this),
+                        .ObjetsDossier = TableDeBase<TXiObjetDossier>(*this),
+                        .Suivis = TableDeBase<TXiSuiviStage>(*this),
+                        .Stages = TableDeBase<TXiStage>(*this),
+                        .Sessions = TableDeBase<TXiSessionDeStage>(*this),
+                        .Fonctions = TableDeBase<TXiFonctionEntreprise>(*this),
+                        .Entreprises = entreprises,
+                        .LettresTypes = TableDeBase<TXiLettreType>(*this)});
   CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
                                        TableDeBase<TXiDepartement>(*this));
   auto& eleves = TableDeBase<TXiEleve>(*this);

@@ -141,9 +141,11 @@ std::string TRequetesVisuSanction::DatesSanction(uint32_t ANumero, bool AAvecAnn
   if (!sanction || !(sanction->DateDebut > 0) || !(sanction->DateFin > 0)) return {};
   const std::string debut = DateCourteVisu(sanction->DateDebut, AAvecAnnee);
   if (sanction->DateDebut != sanction->DateFin)
-    return Formater(TexteSanction(kSanctionDuAu), {debut, DateCourteVisu(sanction->DateFin, AAvecAnnee)});
+    return Formater(TexteSanction(kSanctionDuAu),
+                    {debut, DateCourteVisu(sanction->DateFin, AAvecAnnee)});
   if (sanction->NombreDeJours != 0.5f) return Formater(TexteSanction(kSanctionLe), {debut});
-  return Formater(TexteSanction(sanction->DemiJourneeDebut == ApresMidi ? kSanctionApresMidiDu : kSanctionMatinDu),
+  return Formater(TexteSanction(sanction->DemiJourneeDebut == ApresMidi ? kSanctionApresMidiDu
+                                                                        : kSanctionMatinDu),
                   {debut});
 }
 
@@ -161,7 +163,8 @@ std::string TRequetesVisuSanction::DureeNature(const TypeSanction& ASanction, fl
     case GS_ExclusionInternat:
       return NombreVisu(valeur) + " " + TexteSanction(valeur >= 2 ? kSanctionNuits : kSanctionNuit);
     case GS_Responsabilisation:
-      return NombreVisu(valeur) + " " + TexteSanction(valeur >= 1 ? kSanctionHeures : kSanctionHeure);
+      return NombreVisu(valeur) + " " +
+             TexteSanction(valeur >= 1 ? kSanctionHeures : kSanctionHeure);
     default:
       return {};
   }
