@@ -771,10 +771,13 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& pays = CreerRequetesMrv<TRequetesVisuPays>(TableDeBase<TXiPays>(*this));
   auto& coordonnees = CreerRequetesMrv<TRequetesVisuCoordonnees>(
       *Requetes<TRequetesCoordonnees>(), TableDeBase<TXiVille>(*this), pays);
+  const TSourcesAdresseVisu adresses{.Fiches = &TableDeBase<TXiCoordonnees>(*this),
+                                     .Coordonnees = &coordonnees};
   CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
-                                                       civilites);
+                                                       civilites, adresses);
   auto& personnels = CreerRequetesMrv<TRequetesVisuPersonnel>(
-      TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites);
+      TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites,
+      adresses);
   // Without the message query, the communications read the label of a sent letter from its row.
   CreerRequetesMrv<TRequetesVisuCommunication>(TableDeBase<TXiCommunication>(*this),
                                                TableDeBase<TXiMedia>(*this), nullptr,
@@ -799,7 +802,8 @@ void TBaseXiMrv::CreerRequetesVisu() {
           .Equipes = Requetes<TRequetesEquipePedagogique>(),
           .Matieres = &matieres,
           .RelationsDisciplines = &TableDeBase<TXiRelationProfesseurDiscipline>(*this),
-          .Disciplines = &TableDeBase<TXiDiscipline>(*this)});
+          .Disciplines = &TableDeBase<TXiDiscipline>(*this)},
+      adresses);
   auto& classes = CreerRequetesMrv<TRequetesVisuClasse>(
       TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
                          .Professeurs = professeurs,
@@ -844,9 +848,9 @@ void TBaseXiMrv::CreerRequetesVisu() {
                            .Fonctions = TableDeBase<TXiFonctionPersonnel>(*this)});
   CreerRequetesMrv<TRequetesVisuQCM>(qcm, professeurs, personnels,
                                      TableDeBase<TXiQCMEditeur>(*this));
-  CreerRequetesMrv<TRequetesVisuRegimes>(TableDeBase<TXiRegimeEleve>(*this),
-                                         TableDeBase<TXiEleve>(*this),
-                                         TableDeBase<TXiRegimeSortie>(*this));
+  auto& regimes = CreerRequetesMrv<TRequetesVisuRegimes>(TableDeBase<TXiRegimeEleve>(*this),
+                                                         TableDeBase<TXiEleve>(*this),
+                                                         TableDeBase<TXiRegimeSortie>(*this));
   CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
                                            TableDeBase<TXiSessionRencontre>(*this));
   auto& responsables = CreerRequetesMrv<TRequetesVisuResponsable>(
@@ -979,10 +983,13 @@ void TBaseXiMrv::CreerRequetesVisu() {
                         .Fonctions = TableDeBase<TXiFonctionEntreprise>(*this),
                         .Entreprises = entreprises,
                         .LettresTypes = TableDeBase<TXiLettreType>(*this)});
-  CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
-                                       TableDeBase<TXiDepartement>(*this));
+  auto& villes = CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
+                                                      TableDeBase<TXiDepartement>(*this));
   auto& eleves = TableDeBase<TXiEleve>(*this);
-  auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(eleves, civilites);
+  auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(
+      eleves, civilites, adresses,
+      TSourcesEleveVisu{
+          .Villes = &villes, .Regimes = &regimes, .MEF = &TableDeBase<TXiMEF>(*this)});
   auto& absences = CreerRequetesMrv<TRequetesVisuAbsenceEleve>(TSourcesVisuAbsenceEleve{
       .Absences = TableDeBase<TXiAbsenceEleve>(*this),
       .Grille = grille,

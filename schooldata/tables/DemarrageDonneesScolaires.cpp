@@ -17,6 +17,7 @@
 #include "schooldata/visu/RequetesVisu_ConvocationVieScolaire.h"
 #include "schooldata/visu/RequetesVisu_Dossier.h"
 #include "schooldata/visu/RequetesVisu_ElementDossier.h"
+#include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
 #include "schooldata/visu/RequetesVisu_InfosBrevetEleve.h"
 #include "schooldata/visu/RequetesVisu_PassageInfirmerie.h"
@@ -26,6 +27,7 @@
 #include "schooldata/visu/RequetesVisu_Sanction.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "schooldata/visu/RequetesVisu_Stage.h"
+#include "schooldata/visu/Type_EtatAttestation.h"
 #include "shared/application/TachesPlanifiees.h"
 
 namespace calvane {
@@ -50,6 +52,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerRequetesVisu_ConvocationVieScolaire();
   EnregistrerRequetesVisu_Dossier();
   EnregistrerRequetesVisu_ElementDossier();
+  EnregistrerRequetesVisu_Eleve();
   EnregistrerRequetesVisu_EtiquetteCours();
   EnregistrerRequetesVisu_InfosBrevetEleve();
   EnregistrerRequetesVisu_PassageInfirmerie();
@@ -59,6 +62,7 @@ void EnregistrerDonneesScolaires() {
   EnregistrerRequetesVisu_Sanction();
   EnregistrerRequetesVisu_ServiceNotation();
   EnregistrerRequetesVisu_Stage();
+  EnregistrerType_EtatAttestation();
 }
 
 }  // namespace calvane

@@ -12,6 +12,8 @@
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/TextesVisu.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 
 namespace calvane {
@@ -154,6 +156,26 @@ std::string TRequetesVisuProfesseur::DisciplinesJointes(uint32_t ANumero, uint8_
 
 std::string TRequetesVisuProfesseur::Disciplines(uint32_t ANumero) const {
   return DisciplinesJointes(ANumero, 1, " ", ", ");
+}
+
+uint32_t TRequetesVisuProfesseur::FicheDIndividu(uint32_t ANumero) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? ligne->NumeroCoordonnees : 0;
+}
+
+std::string TRequetesVisuProfesseur::Email(uint32_t ANumero) const {
+  const uint32_t fiche = FicheDIndividu(ANumero);
+  return fiche && VisuCoordonnees() ? VisuCoordonnees()->Email(fiche) : std::string();
+}
+
+std::string TRequetesVisuProfesseur::DateInspectionDe(const TypeProfesseur& AProfesseur) {
+  return AProfesseur.DateInspection == 0 ? std::string()
+                                         : DateSystemeVisu(AProfesseur.DateInspection);
+}
+
+std::string TRequetesVisuProfesseur::DateInspection(uint32_t ANumero) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? DateInspectionDe(*ligne) : std::string();
 }
 
 }  // namespace calvane

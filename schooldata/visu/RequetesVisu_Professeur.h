@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/visu/AdresseIndividuVisu.h"
 
 namespace calvane {
 
@@ -41,15 +42,17 @@ struct TSourcesEnseignementVisu {
   TXiDiscipline* Disciplines = nullptr;
 };
 
-class TRequetesVisuProfesseur : public TRequetesVisu {
+class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
 
  public:
   // Keeps the references; owns nothing.
   TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites,
                           const TSourcesContraintesVisu& AContraintes,
-                          const TSourcesEnseignementVisu& AEnseignement = {})
-      : FProfesseurs(AProfesseurs),
+                          const TSourcesEnseignementVisu& AEnseignement = {},
+                          const TSourcesAdresseVisu& AAdresses = {})
+      : TAdresseIndividuVisu(AAdresses),
+        FProfesseurs(AProfesseurs),
         FCivilites(ACivilites),
         FContraintes(AContraintes),
         FEnseignement(AEnseignement) {}
@@ -95,6 +98,14 @@ class TRequetesVisuProfesseur : public TRequetesVisu {
                                  std::string_view ASeparateur) const;
   // The labels joined by ", ".
   std::string Disciplines(uint32_t ANumero) const;
+  // The e-mail address of the teacher's contact record.
+  std::string Email(uint32_t ANumero) const;
+  // The date of the last inspection; empty when there was none.
+  std::string DateInspection(uint32_t ANumero) const;
+  static std::string DateInspectionDe(const TypeProfesseur& AProfesseur);
+
+ protected:
+  uint32_t FicheDIndividu(uint32_t ANumero) const override;
 
  private:
   const TypeProfesseur* Ligne(uint32_t ANumero) const;
