@@ -988,8 +988,11 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& eleves = TableDeBase<TXiEleve>(*this);
   auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(
       eleves, civilites, adresses,
-      TSourcesEleveVisu{
-          .Villes = &villes, .Regimes = &regimes, .MEF = &TableDeBase<TXiMEF>(*this)});
+      TSourcesEleveVisu{.Villes = &villes,
+                        .Regimes = &regimes,
+                        .MEF = &TableDeBase<TXiMEF>(*this),
+                        .RelationsMatieres = &TableDeBase<TXiRelationMatiereEleve>(*this),
+                        .Matieres = &matieres});
   auto& absences = CreerRequetesMrv<TRequetesVisuAbsenceEleve>(TSourcesVisuAbsenceEleve{
       .Absences = TableDeBase<TXiAbsenceEleve>(*this),
       .Grille = grille,

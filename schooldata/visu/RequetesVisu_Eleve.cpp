@@ -4,6 +4,8 @@
 
 #include "foundation/texte/ChaineRessource.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
@@ -111,6 +113,23 @@ std::string TRequetesVisuEleve::LibelleMEF(uint32_t ANumero, bool APrecedente) c
   const TypeMEF* mef = LigneVisu(*FSources.MEF, APrecedente ? ligne->ScolaritePrecedente.NumeroMEF
                                                             : ligne->ScolariteActive.NumeroMEF);
   return mef ? mef->LibelleLong : std::string();
+}
+
+std::string TRequetesVisuEleve::MatieresDEleve(uint32_t ANumero, uint8_t AGenreAnnee,
+                                               uint32_t AOrdreMinimum) const {
+  if (!Ligne(ANumero) || !FSources.RelationsMatieres || !FSources.Matieres) return {};
+  std::string texte;
+  bool premiere = true;
+  for (uint32_t relation : FSources.RelationsMatieres->RelationsDEleveDepuisOrdre(
+           ANumero, static_cast<TypeGenreAnnee>(AGenreAnnee), AOrdreMinimum)) {
+    const TypeRelationMatiereEleve* ligne = LigneVisu(*FSources.RelationsMatieres, relation);
+    if (!ligne) continue;
+    if (!premiere) texte += ", ";
+    premiere = false;
+    const TypeMatiere* matiere = LigneVisu(*FSources.Matieres, ligne->NumeroMatiere);
+    if (matiere) texte += matiere->Libelle;
+  }
+  return texte;
 }
 
 std::string TRequetesVisuEleve::ClassePrecedente(uint32_t ANumero) const {

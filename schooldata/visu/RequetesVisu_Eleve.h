@@ -16,6 +16,8 @@ class TRequetesVisuRegimes;
 class TRequetesVisuVille;
 class TXiEleve;
 class TXiMEF;
+class TXiMatiere;
+class TXiRelationMatiereEleve;
 struct TypeEleve;
 
 // What the pupil formatter reads besides the pupils and civilities; without them those texts
@@ -24,6 +26,8 @@ struct TSourcesEleveVisu {
   const TRequetesVisuVille* Villes = nullptr;
   const TRequetesVisuRegimes* Regimes = nullptr;
   TXiMEF* MEF = nullptr;
+  TXiRelationMatiereEleve* RelationsMatieres = nullptr;
+  TXiMatiere* Matieres = nullptr;
 };
 
 class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
@@ -62,6 +66,9 @@ class TRequetesVisuEleve : public TRequetesVisu, public TAdresseIndividuVisu {
   std::string AttestationPSC1(uint32_t ANumero) const;
   // The long label of the current MEF, or of the previous one when APrecedente.
   std::string LibelleMEF(uint32_t ANumero, bool APrecedente) const;
+  // The labels of the subjects the pupil takes that year (a TypeGenreAnnee) from the rank
+  // given on, by rank, joined by ", "; a missing subject gives an empty label.
+  std::string MatieresDEleve(uint32_t ANumero, uint8_t AGenreAnnee, uint32_t AOrdreMinimum) const;
   // The previous class's name as stored.
   std::string ClassePrecedente(uint32_t ANumero) const;
 

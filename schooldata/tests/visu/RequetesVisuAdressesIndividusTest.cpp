@@ -8,6 +8,7 @@
 #include "schooldata/contacts/TableMrv_Ville.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RegimeEleve.h"
+#include "schooldata/matieres/TableMrv_RelationMatiereEleve.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
@@ -179,6 +180,27 @@ TEST_F(RequetesVisuAdressesIndividus, NaissanceRegimeEtScolariteDUnEleve) {
   EXPECT_EQ(visu.LibelleMEF(sansNaissance, false), "");
   EXPECT_EQ(visu.ClassePrecedente(eleve), "4B");
   EXPECT_EQ(visu.Regime(eleve + 40), "");
+}
+
+TEST_F(RequetesVisuAdressesIndividus, MatieresDUnEleveParAnneeEtRang) {
+  const uint32_t eleve = Eleve(0);
+  const uint32_t anglais = NouvelleMatiere("Anglais");
+  const uint32_t latin = NouvelleMatiere("Latin");
+  const uint32_t grec = NouvelleMatiere("Grec");
+  const auto suivre = [&](uint32_t AMatiere, uint32_t AOrdre, TypeGenreAnnee AAnnee) {
+    TypeRelationMatiereEleve relation{0, AMatiere, eleve, AOrdre, AAnnee, SansModalite};
+    Ligne<TXiRelationMatiereEleve>(relation);
+  };
+  suivre(latin, 2, IA_EnCours);
+  suivre(anglais, 1, IA_EnCours);
+  suivre(grec, 3, IA_Precedente);
+  suivre(77, 3, IA_EnCours);
+  auto& visu = Requetes<TRequetesVisuEleve>();
+  // By rank; a subject without row leaves an empty label behind its separator.
+  EXPECT_EQ(visu.MatieresDEleve(eleve, IA_EnCours, 0), "Anglais, Latin, ");
+  EXPECT_EQ(visu.MatieresDEleve(eleve, IA_EnCours, 2), "Latin, ");
+  EXPECT_EQ(visu.MatieresDEleve(eleve, IA_Precedente, 0), "Grec");
+  EXPECT_EQ(visu.MatieresDEleve(eleve + 40, IA_EnCours, 0), "");
 }
 
 TEST_F(RequetesVisuAdressesIndividus, DateDInspectionDUnProfesseur) {
