@@ -27,6 +27,7 @@
 #include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
 #include "schooldata/visu/RequetesVisu_Regimes.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "schooldata/visu/Type_ModeNomEtPrenom.h"
 
 namespace calvane {
 namespace {
