@@ -183,36 +183,55 @@
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
+#include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
+#include "schooldata/visu/RequetesVisu_AbsenceInternat.h"
+#include "schooldata/visu/RequetesVisu_AbsenceRepas.h"
 #include "schooldata/visu/RequetesVisu_AbsenceRessource.h"
 #include "schooldata/visu/RequetesVisu_Authentifiant.h"
 #include "schooldata/visu/RequetesVisu_AuthentifiantMaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_AuthentifiantResponsable.h"
+#include "schooldata/visu/RequetesVisu_CahierDeTexte.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
 #include "schooldata/visu/RequetesVisu_Classe.h"
 #include "schooldata/visu/RequetesVisu_ClassePrev.h"
+#include "schooldata/visu/RequetesVisu_Communication.h"
+#include "schooldata/visu/RequetesVisu_Competence.h"
+#include "schooldata/visu/RequetesVisu_ConseilDeClasse.h"
 #include "schooldata/visu/RequetesVisu_ContrainteMatiereClasse.h"
+#include "schooldata/visu/RequetesVisu_ConvocationVieScolaire.h"
 #include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/RequetesVisu_Cours.h"
 #include "schooldata/visu/RequetesVisu_CoursPrevisionnel.h"
 #include "schooldata/visu/RequetesVisu_Departement.h"
+#include "schooldata/visu/RequetesVisu_Devoir.h"
+#include "schooldata/visu/RequetesVisu_Dispense.h"
 #include "schooldata/visu/RequetesVisu_DomaineProfessionnel.h"
+#include "schooldata/visu/RequetesVisu_Dossier.h"
+#include "schooldata/visu/RequetesVisu_DossierMedicalEleve.h"
+#include "schooldata/visu/RequetesVisu_ElementDossier.h"
 #include "schooldata/visu/RequetesVisu_Eleve.h"
 #include "schooldata/visu/RequetesVisu_EleveHistorique.h"
 #include "schooldata/visu/RequetesVisu_Entreprise.h"
 #include "schooldata/visu/RequetesVisu_Etablissement.h"
 #include "schooldata/visu/RequetesVisu_EtablissementBase.h"
 #include "schooldata/visu/RequetesVisu_EtiquetteCours.h"
+#include "schooldata/visu/RequetesVisu_Evaluation.h"
 #include "schooldata/visu/RequetesVisu_ExecutionQCM.h"
 #include "schooldata/visu/RequetesVisu_Famille.h"
 #include "schooldata/visu/RequetesVisu_Groupe.h"
 #include "schooldata/visu/RequetesVisu_GroupeGEP.h"
 #include "schooldata/visu/RequetesVisu_HoraireSession.h"
+#include "schooldata/visu/RequetesVisu_InfosBrevetEleve.h"
 #include "schooldata/visu/RequetesVisu_InspecteurPedagogique.h"
 #include "schooldata/visu/RequetesVisu_Jour.h"
 #include "schooldata/visu/RequetesVisu_LienParente.h"
+#include "schooldata/visu/RequetesVisu_LivretScolaire.h"
 #include "schooldata/visu/RequetesVisu_MEF.h"
+#include "schooldata/visu/RequetesVisu_MaitreDeStage.h"
 #include "schooldata/visu/RequetesVisu_Metier.h"
 #include "schooldata/visu/RequetesVisu_Niveau.h"
 #include "schooldata/visu/RequetesVisu_Option.h"
+#include "schooldata/visu/RequetesVisu_PassageInfirmerie.h"
 #include "schooldata/visu/RequetesVisu_Pays.h"
 #include "schooldata/visu/RequetesVisu_Personnel.h"
 #include "schooldata/visu/RequetesVisu_PersonnelHistorique.h"
@@ -222,17 +241,25 @@
 #include "schooldata/visu/RequetesVisu_ProfesseurHistorique.h"
 #include "schooldata/visu/RequetesVisu_Profession.h"
 #include "schooldata/visu/RequetesVisu_Profils.h"
+#include "schooldata/visu/RequetesVisu_PublicationSurInternet.h"
+#include "schooldata/visu/RequetesVisu_Punition.h"
 #include "schooldata/visu/RequetesVisu_QCM.h"
+#include "schooldata/visu/RequetesVisu_Regimes.h"
 #include "schooldata/visu/RequetesVisu_RelationEleveResponsable.h"
 #include "schooldata/visu/RequetesVisu_Rencontre.h"
 #include "schooldata/visu/RequetesVisu_Responsable.h"
 #include "schooldata/visu/RequetesVisu_ResponsableEntreprise.h"
 #include "schooldata/visu/RequetesVisu_Ressource.h"
 #include "schooldata/visu/RequetesVisu_RessourceEx.h"
+#include "schooldata/visu/RequetesVisu_Retard.h"
+#include "schooldata/visu/RequetesVisu_Sanction.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "schooldata/visu/RequetesVisu_SessionConseil.h"
 #include "schooldata/visu/RequetesVisu_SiegeSocial.h"
 #include "schooldata/visu/RequetesVisu_Situation.h"
+#include "schooldata/visu/RequetesVisu_Stage.h"
 #include "schooldata/visu/RequetesVisu_Ville.h"
+#include "schooldata/visu/TablesRequetesVisu.h"
 
 namespace calvane {
 
@@ -598,9 +625,9 @@ void TBaseXiMrv::CreerRequetes() {
 
   auto& sessionsConseil = CreerRequetesMrv<TRequetesSessionsConseil>(
       TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
-  auto& conseils = CreerRequetesMrv<TRequetesConseils>(
-      TableDeBase<TXiConseilDeClasse>(*this), TableDeBase<TXiSessionConseil>(*this), cours, liens,
-      grille, sessionsConseil);
+  auto& conseils = CreerRequetesMrv<TRequetesConseils>(TableDeBase<TXiConseilDeClasse>(*this),
+                                                       TableDeBase<TXiSessionConseil>(*this), cours,
+                                                       liens, grille, sessionsConseil);
   auto& substituts =
       CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
   substituts.SetConseils(&conseils);
@@ -676,8 +703,14 @@ void TBaseXiMrv::AppliquerOptionsRequetes(const TypeOptionsRequetesMrv& AOptions
 void TBaseXiMrv::CreerRequetesVisu() {
   auto& grille = ParametresDeBase<TParametresGrille>(*this);
   auto& niveaux = TableDeBase<TXiNiveau>(*this);
+  auto& annee = ParametresDeBase<TParametresAnnee>(*this);
+  auto& places = *Requetes<TRequetesPlaces>();
+  auto& matieres = TableDeBase<TXiMatiere>(*this);
+  CreerRequetesMrv<TRequetesVisuAbsenceInternat>(TableDeBase<TXiAbsenceInternat>(*this), places);
+  // The queries given as null are not made by this base yet; the formatters do without them.
+  CreerRequetesMrv<TRequetesVisuAbsenceRepas>(TableDeBase<TXiAbsenceRepas>(*this), places, nullptr);
   CreerRequetesMrv<TRequetesVisuAuthentifiant>();
-  CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
+  auto& authentifiantsMaitres = CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
       *Requetes<TRequetesAuthentifiantMaitreDeStage>());
   CreerRequetesMrv<TRequetesVisuAuthentifiantResponsable>(
       *Requetes<TRequetesAuthentifiantResponsable>());
@@ -690,6 +723,11 @@ void TBaseXiMrv::CreerRequetesVisu() {
   CreerRequetesMrv<TRequetesVisuDepartement>(TableDeBase<TXiDepartement>(*this));
   auto& domaines = CreerRequetesMrv<TRequetesVisuDomaineProfessionnel>(
       TableDeBase<TXiDomaineProfessionnel>(*this));
+  CreerRequetesMrv<TRequetesVisuDossier>(TableDeBase<TXiDossier>(*this),
+                                         TableDeBase<TXiObjetDossier>(*this));
+  CreerRequetesMrv<TRequetesVisuDossierMedicalEleve>(TableDeBase<TXiDossierMedical>(*this),
+                                                     TableDeBase<TXiEleve>(*this), nullptr,
+                                                     TableDeBase<TXiInfoMedicale>(*this));
   CreerRequetesMrv<TRequetesVisuEleveHistorique>(TableDeBase<TXiEleveHistorique>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());
@@ -700,12 +738,30 @@ void TBaseXiMrv::CreerRequetesVisu() {
   CreerRequetesMrv<TRequetesVisuFamille>(TableDeBase<TXiFamille>(*this),
                                          TableDeBase<TXiSousFamille>(*this),
                                          TableDeBase<TXiRelationFamille>(*this));
-  CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
+  auto& groupes = CreerRequetesMrv<TRequetesVisuGroupe>(TableDeBase<TXiGroupe>(*this));
   CreerRequetesMrv<TRequetesVisuGroupeGEP>(TableDeBase<TXiGroupeGEP>(*this));
   auto& horairesSession = TableDeBase<TXiHoraireSession>(*this);
   auto& visuHorairesSession = CreerRequetesMrv<TRequetesVisuHoraireSession>(horairesSession);
+  CreerRequetesMrv<TRequetesVisuConseilDeClasse>(
+      TSourcesVisuConseilDeClasse{.Conseils = TableDeBase<TXiConseilDeClasse>(*this),
+                                  .Grille = grille,
+                                  .VisuHorairesSession = visuHorairesSession,
+                                  .RequetesConseils = *Requetes<TRequetesConseils>(),
+                                  .RequetesSessions = *Requetes<TRequetesSessionsConseil>(),
+                                  .Matieres = matieres,
+                                  .Sessions = TableDeBase<TXiSessionConseil>(*this),
+                                  .Cours = TableDeBase<TXiCours>(*this)});
   auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
   CreerRequetesMrv<TRequetesVisuLienParente>(TableDeBase<TXiLienParente>(*this));
+  CreerRequetesMrv<TRequetesVisuLivretScolaire>(TSourcesVisuLivretScolaire{
+      .RequetesLivret = nullptr,
+      .MEF = TableDeBase<TXiMEF>(*this),
+      .Avis = TableDeBase<TXiAvisChefDEtablissement>(*this),
+      .Evaluations = TableDeBase<TXiEvaluationLivretScolaire>(*this),
+      .Services = TableDeBase<TXiService>(*this),
+      .MatieresGEP = TableDeBase<TXiRelationMatiereMatiereGEP>(*this),
+      .MetaMatieres = TableDeBase<TXiMetaMatiere>(*this),
+      .Correspondances = TableDeBase<TXiCorrespondanceLivretScolaire>(*this)});
   auto& mef = CreerRequetesMrv<TRequetesVisuMEF>(TableDeBase<TXiMEF>(*this), niveaux);
   CreerRequetesMrv<TRequetesVisuClassePrev>(TableDeBase<TXiClassePrev>(*this), mef, niveaux);
   auto& metiers = CreerRequetesMrv<TRequetesVisuMetier>(TableDeBase<TXiMetier>(*this));
@@ -715,18 +771,25 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& pays = CreerRequetesMrv<TRequetesVisuPays>(TableDeBase<TXiPays>(*this));
   auto& coordonnees = CreerRequetesMrv<TRequetesVisuCoordonnees>(
       *Requetes<TRequetesCoordonnees>(), TableDeBase<TXiVille>(*this), pays);
+  const TSourcesAdresseVisu adresses{.Fiches = &TableDeBase<TXiCoordonnees>(*this),
+                                     .Coordonnees = &coordonnees};
   CreerRequetesMrv<TRequetesVisuInspecteurPedagogique>(TableDeBase<TXiInspecteurPedagogique>(*this),
-                                                       civilites);
+                                                       civilites, adresses);
   auto& personnels = CreerRequetesMrv<TRequetesVisuPersonnel>(
-      TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites);
-  CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(TableDeBase<TXiPersonnelHistorique>(*this),
-                                                     TableDeBase<TXiFonctionPersonnel>(*this),
-                                                     civilites);
+      TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites,
+      adresses);
+  // Without the message query, the communications read the label of a sent letter from its row.
+  CreerRequetesMrv<TRequetesVisuCommunication>(TableDeBase<TXiCommunication>(*this),
+                                               TableDeBase<TXiMedia>(*this), nullptr,
+                                               TableDeBase<TXiLettreEnvoyee>(*this), personnels);
+  auto& personnelsHistoriques = CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(
+      TableDeBase<TXiPersonnelHistorique>(*this), TableDeBase<TXiFonctionPersonnel>(*this),
+      civilites);
   auto& libellesHoraires = TableDeBase<TXiLibelleHoraire>(*this);
   CreerRequetesMrv<TRequetesVisuPlaces>(*Requetes<TRequetesPlaces>(), libellesHoraires, grille,
                                         jours);
-  CreerRequetesMrv<TRequetesVisuProfesseurHistorique>(TableDeBase<TXiProfesseurHistorique>(*this),
-                                                      civilites);
+  auto& professeursHistoriques = CreerRequetesMrv<TRequetesVisuProfesseurHistorique>(
+      TableDeBase<TXiProfesseurHistorique>(*this), civilites);
   auto& responsablesTable = TableDeBase<TXiResponsable>(*this);
   CreerRequetesMrv<TRequetesVisuProfession>(TableDeBase<TXiProfession>(*this), responsablesTable);
   CreerRequetesMrv<TRequetesVisuProfils>(TableDeBase<TXiAutorisationProfesseur>(*this));
@@ -734,7 +797,13 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TableDeBase<TXiProfesseur>(*this), civilites,
       TSourcesContraintesVisu{.Grille = grille,
                               .LibellesHoraires = libellesHoraires,
-                              .Contraintes = *Requetes<TRequetesContraintes>()});
+                              .Contraintes = *Requetes<TRequetesContraintes>()},
+      TSourcesEnseignementVisu{
+          .Equipes = Requetes<TRequetesEquipePedagogique>(),
+          .Matieres = &matieres,
+          .RelationsDisciplines = &TableDeBase<TXiRelationProfesseurDiscipline>(*this),
+          .Disciplines = &TableDeBase<TXiDiscipline>(*this)},
+      adresses);
   auto& classes = CreerRequetesMrv<TRequetesVisuClasse>(
       TSourcesVisuClasse{.Classes = TableDeBase<TXiClasse>(*this),
                          .Professeurs = professeurs,
@@ -762,8 +831,26 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TableDeBase<TXiPrecisionDroit>(*this), professeurs,
       TableDeBase<TXiAutorisationProfesseur>(*this), professeursTable,
       TableDeBase<TXiCopieGroupeUtilisateur>(*this), TableDeBase<TXiCopieUtilisateur>(*this));
+  CreerRequetesMrv<TRequetesVisuPublicationSurInternet>(
+      TableDeBase<TXiPublicationSurInternet>(*this));
+  auto& punitions = CreerRequetesMrv<TRequetesVisuPunition>(
+      TSourcesVisuPunition{.Punitions = TableDeBase<TXiPunition>(*this),
+                           .Programmations = TableDeBase<TXiProgrammationPunition>(*this),
+                           .Natures = TableDeBase<TXiNaturePunition>(*this),
+                           .VisuPersonnels = personnels,
+                           .VisuProfesseurs = professeurs,
+                           .Grille = grille,
+                           .Places = places,
+                           .RequetesPunitions = nullptr,
+                           .Matieres = matieres,
+                           .Lieux = TableDeBase<TXiLieuDossier>(*this),
+                           .LibellesHoraires = libellesHoraires,
+                           .Fonctions = TableDeBase<TXiFonctionPersonnel>(*this)});
   CreerRequetesMrv<TRequetesVisuQCM>(qcm, professeurs, personnels,
                                      TableDeBase<TXiQCMEditeur>(*this));
+  auto& regimes = CreerRequetesMrv<TRequetesVisuRegimes>(TableDeBase<TXiRegimeEleve>(*this),
+                                                         TableDeBase<TXiEleve>(*this),
+                                                         TableDeBase<TXiRegimeSortie>(*this));
   CreerRequetesMrv<TRequetesVisuRencontre>(TableDeBase<TXiRencontre>(*this),
                                            TableDeBase<TXiSessionRencontre>(*this));
   auto& responsables = CreerRequetesMrv<TRequetesVisuResponsable>(
@@ -782,13 +869,85 @@ void TBaseXiMrv::CreerRequetesVisu() {
                             .Parties = TableDeBase<TXiPartieDeClasse>(*this),
                             .Niveaux = niveaux,
                             .Groupes = TableDeBase<TXiGroupe>(*this)});
+  auto& composantes = TableDeBase<TXiRelationGroupeComposante>(*this);
+  CreerRequetesMrv<TRequetesVisuCahierDeTexte>(
+      TSourcesVisuCahierDeTexte{.VisuRessources = ressources,
+                                .Composantes = composantes,
+                                .Parties = parties,
+                                .Classes = TableDeBase<TXiClasse>(*this),
+                                .Groupes = TableDeBase<TXiGroupe>(*this),
+                                .Progressions = TableDeBase<TXiProgression>(*this),
+                                .DossiersProgression = TableDeBase<TXiDossierProgression>(*this)});
+  CreerRequetesMrv<TRequetesVisuCours>(
+      TSourcesVisuCours{.Annee = annee,
+                        .Grille = grille,
+                        .VisuRessources = ressources,
+                        .Cours = TableDeBase<TXiCours>(*this),
+                        .RelationsRessources = TableDeBase<TXiRelationCoursRessource>(*this),
+                        .Composantes = composantes,
+                        .Parties = parties,
+                        .Classes = TableDeBase<TXiClasse>(*this),
+                        .Groupes = TableDeBase<TXiGroupe>(*this),
+                        .LibellesHoraires = libellesHoraires,
+                        .RequetesCours = *Requetes<TRequetesCours>()});
+  auto& retards = CreerRequetesMrv<TRequetesVisuRetard>(
+      TSourcesVisuRetard{.Annee = annee,
+                         .Grille = grille,
+                         .Retards = TableDeBase<TXiRetard>(*this),
+                         .RequetesRetards = *Requetes<TRequetesRetard>(),
+                         .Matieres = matieres,
+                         .LibellesHoraires = libellesHoraires});
+  auto& sanctions = CreerRequetesMrv<TRequetesVisuSanction>(
+      TSourcesVisuSanction{.Sanctions = TableDeBase<TXiSanction>(*this),
+                           .Natures = TableDeBase<TXiNatureSanction>(*this),
+                           .RequetesSanctions = *Requetes<TRequetesSanction>(),
+                           .RequetesRegimes = nullptr,
+                           .VisuPersonnels = personnels,
+                           .VisuProfesseurs = professeurs,
+                           .Eleves = TableDeBase<TXiEleve>(*this),
+                           .Regimes = TableDeBase<TXiRegimeEleve>(*this)});
+  auto& services = CreerRequetesMrv<TRequetesVisuServiceNotation>(
+      TSourcesVisuServiceNotation{.Services = TableDeBase<TXiService>(*this),
+                                  .Matieres = matieres,
+                                  .SousMatieres = TableDeBase<TXiSousMatiere>(*this),
+                                  .VisuProfesseurs = professeurs,
+                                  .VisuClasses = classes,
+                                  .VisuGroupes = groupes,
+                                  .Grille = grille});
+  auto& competences = CreerRequetesMrv<TRequetesVisuCompetence>(TSourcesVisuCompetence{
+      .Niveaux = TableDeBase<TXiNiveauDAcquisition>(*this),
+      .Paliers = TableDeBase<TXiPalier>(*this),
+      .Piliers = TableDeBase<TXiPilierDeCompetence>(*this),
+      .Elements = TableDeBase<TXiElementPilierDeCompetence>(*this),
+      .Competences = TableDeBase<TXiCompetence>(*this),
+      .SousItems = TableDeBase<TXiSousItem>(*this),
+      .RelationsEleves = TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
+      .VisuServices = services,
+      .Eleves = *FRequetesEleve});
+  CreerRequetesMrv<TRequetesVisuDevoir>(TableDeBase<TXiDevoir>(*this), services);
+  CreerRequetesMrv<TRequetesVisuEvaluation>(
+      TSourcesVisuEvaluation{.NiveauxAcquisition = TableDeBase<TXiNiveauDAcquisition>(*this),
+                             .Niveaux = niveaux,
+                             .VisuGroupes = groupes,
+                             .VisuClasses = classes,
+                             .VisuCompetences = competences,
+                             .Evaluations = TableDeBase<TXiEvaluation>(*this),
+                             .EvaluationsHistoriques = TableDeBase<TXiEvaluationHistorique>(*this),
+                             .Services = TableDeBase<TXiService>(*this),
+                             .VisuProfesseurs = professeurs,
+                             .VisuProfesseursHistoriques = professeursHistoriques,
+                             .Matieres = matieres,
+                             .VisuPersonnels = personnels,
+                             .VisuPersonnelsHistoriques = personnelsHistoriques});
+  CreerRequetesMrv<TRequetesVisuInfosBrevetEleve>(TableDeBase<TXiInfosBrevetEleve>(*this), services,
+                                                  TableDeBase<TXiAvisChefDEtablissement>(*this));
   CreerRequetesMrv<TRequetesVisuSessionConseil>(
       TableDeBase<TXiSessionConseil>(*this), visuHorairesSession,
       TableDeBase<TXiPeriodeNotation>(*this), horairesSession);
   auto& compagnies = TableDeBase<TXiCompagnieAssurance>(*this);
   auto& sieges = CreerRequetesMrv<TRequetesVisuSiegeSocial>(TableDeBase<TXiSiegeSocial>(*this),
                                                             compagnies, coordonnees);
-  CreerRequetesMrv<TRequetesVisuEntreprise>(
+  auto& visuEntreprises = CreerRequetesMrv<TRequetesVisuEntreprise>(
       TSourcesVisuEntreprise{.Entreprises = entreprises,
                              .SiegesSociaux = sieges,
                              .Compagnies = compagnies,
@@ -796,11 +955,97 @@ void TBaseXiMrv::CreerRequetesVisu() {
                              .Domaines = domaines,
                              .RelationsMetiers = TableDeBase<TXiRelationEntrepriseMetier>(*this),
                              .Metiers = metiers});
+  CreerRequetesMrv<TRequetesVisuMaitreDeStage>(
+      TSourcesVisuMaitreDeStage{.Maitres = TableDeBase<TXiMaitreDeStage>(*this),
+                                .VisuEntreprises = visuEntreprises,
+                                .VisuCoordonnees = coordonnees,
+                                .VisuCivilites = civilites,
+                                .VisuAuthentifiants = authentifiantsMaitres,
+                                .Fonctions = TableDeBase<TXiFonctionEntreprise>(*this)});
   CreerRequetesMrv<TRequetesVisuSituation>(TableDeBase<TXiSituation>(*this));
-  CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
-                                       TableDeBase<TXiDepartement>(*this));
+  CreerRequetesMrv<TRequetesVisuStage>(
+      TSourcesVisuStage{.RequetesStages = nullptr,
+                        .PeriodesNotation = TableDeBase<TXiPeriodeNotation>(*this),
+                        .SessionsHistoriques = TableDeBase<TXiSessionDeStageHistorique>(*this),
+                        .VisuPersonnels = personnels,
+                        .Annee = annee,
+                        .VisuProfesseurs = professeurs,
+                        .RequetesSessions = nullptr,
+                        .Messages = nullptr,
+                        .RelationsProfesseurs = TableDeBase<TXiRelationStageProfesseur>(*this),
+                        .RelationsMaitres = TableDeBase<TXiRelationStageMaitreDeStage>(*this),
+                        .TypesDeStage = TableDeBase<TXiTypeDeStage>(*this),
+                        .Lieux = TableDeBase<TXiLieuDossier>(*this),
+                        .ObjetsDossier = TableDeBase<TXiObjetDossier>(*this),
+                        .Suivis = TableDeBase<TXiSuiviStage>(*this),
+                        .Stages = TableDeBase<TXiStage>(*this),
+                        .Sessions = TableDeBase<TXiSessionDeStage>(*this),
+                        .Fonctions = TableDeBase<TXiFonctionEntreprise>(*this),
+                        .Entreprises = entreprises,
+                        .LettresTypes = TableDeBase<TXiLettreType>(*this)});
+  auto& villes = CreerRequetesMrv<TRequetesVisuVille>(TableDeBase<TXiVille>(*this),
+                                                      TableDeBase<TXiDepartement>(*this));
   auto& eleves = TableDeBase<TXiEleve>(*this);
-  auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(eleves, civilites);
+  auto& visuEleves = CreerRequetesMrv<TRequetesVisuEleve>(
+      eleves, civilites, adresses,
+      TSourcesEleveVisu{.Villes = &villes,
+                        .Regimes = &regimes,
+                        .MEF = &TableDeBase<TXiMEF>(*this),
+                        .RelationsMatieres = &TableDeBase<TXiRelationMatiereEleve>(*this),
+                        .Matieres = &matieres});
+  auto& absences = CreerRequetesMrv<TRequetesVisuAbsenceEleve>(TSourcesVisuAbsenceEleve{
+      .Absences = TableDeBase<TXiAbsenceEleve>(*this),
+      .Grille = grille,
+      .Annee = annee,
+      .ParametresAbsences = ParametresDeBase<TParametresAbsenceEleve>(*this),
+      .VisuProfesseurs = professeurs,
+      .VisuEleves = visuEleves,
+      .RequetesAbsences = *Requetes<TRequetesAbsenceEleve>(),
+      .LibellesHoraires = libellesHoraires,
+      .Places = places,
+      .Matieres = matieres});
+  auto& convocations =
+      CreerRequetesMrv<TRequetesVisuConvocationVieScolaire>(TSourcesVisuConvocationVieScolaire{
+          .Convocations = TableDeBase<TXiConvocationVieScolaire>(*this),
+          .Evenements = TableDeBase<TXiConvocationVieScolaireEvenement>(*this),
+          .ObservationsEleves = TableDeBase<TXiObservationIndividuEleve>(*this),
+          .Observations = TableDeBase<TXiObservation>(*this),
+          .VisuAbsences = absences,
+          .VisuPersonnels = personnels,
+          .VisuPunitions = punitions,
+          .VisuRetards = retards,
+          .VisuEleves = visuEleves,
+          .ObjetsDossier = TableDeBase<TXiObjetDossier>(*this),
+          .LibellesHoraires = libellesHoraires});
+  auto& dispenses = CreerRequetesMrv<TRequetesVisuDispense>(
+      TSourcesVisuDispense{.Dispenses = TableDeBase<TXiDispense>(*this),
+                           .VisuEleves = visuEleves,
+                           .VisuClasses = classes,
+                           .Eleves = *FRequetesEleve,
+                           .RequetesDispenses = *Requetes<TRequetesDispense>(),
+                           .Matieres = matieres});
+  CreerRequetesMrv<TRequetesVisuElementDossier>(
+      TSourcesVisuElementDossier{.VisuAbsences = absences,
+                                 .VisuCommunications = *Requetes<TRequetesVisuCommunication>(),
+                                 .VisuConvocations = convocations,
+                                 .VisuPunitions = punitions,
+                                 .VisuRetards = retards,
+                                 .VisuSanctions = sanctions,
+                                 .VisuDispenses = dispenses,
+                                 .RequetesElements = *Requetes<TRequetesElementDossier>(),
+                                 .Communications = TableDeBase<TXiCommunication>(*this),
+                                 .Dispenses = TableDeBase<TXiDispense>(*this),
+                                 .Elements = TableDeBase<TXiElementDossier>(*this),
+                                 .Punitions = TableDeBase<TXiPunition>(*this)});
+  CreerRequetesMrv<TRequetesVisuPassageInfirmerie>(TSourcesVisuPassageInfirmerie{
+      .Passages = TableDeBase<TXiPassageInfirmerie>(*this),
+      .RequetesPassages = *Requetes<TRequetesPassageInfirmerie>(),
+      .Actes = TableDeBase<TXiActeMedical>(*this),
+      .Symptomes = TableDeBase<TXiSymptomeMedical>(*this),
+      .RelationsActes = TableDeBase<TXiRelationActeMedicalPassageInfirmerie>(*this),
+      .RelationsSymptomes = TableDeBase<TXiRelationSymptomeMedicalPassageInfirmerie>(*this),
+      .Matieres = matieres,
+      .VisuEleves = visuEleves});
   CreerRequetesMrv<TRequetesVisuRessourceEx>(
       TSourcesVisuRessourceEx{.Professeurs = professeursTable,
                               .Classes = TableDeBase<TXiClasse>(*this),

@@ -20,4 +20,11 @@ TIndexComparaison_* IndexSurChampsVisu(const TCustomXi& AXi,
   return nullptr;
 }
 
+std::vector<uint32_t> NumerosTriesVisu(const TCustomXi& AXi,
+                                       std::initializer_list<std::string_view> AChamps,
+                                       const TypeEnsembleCardinal& ANumeros) {
+  TIndexComparaison_* index = IndexSurChampsVisu(AXi, AChamps);
+  return index ? index->NumerosFiltres(ANumeros.Items(), false) : ANumeros.Items();
+}
+
 }  // namespace calvane

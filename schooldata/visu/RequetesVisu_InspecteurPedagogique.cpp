@@ -25,4 +25,10 @@ std::string TRequetesVisuInspecteurPedagogique::Nom(uint32_t ANumero, int32_t AM
   return ligne ? NomSelonMode(*ligne, AMode) : std::string();
 }
 
+uint32_t TRequetesVisuInspecteurPedagogique::FicheDIndividu(uint32_t ANumero) const {
+  const TypeInspecteurPedagogique* inspecteur =
+      ANumero == 0 ? nullptr : FInspecteurs.Article(ANumero, 0);
+  return inspecteur ? inspecteur->NumeroCoordonnees : 0;
+}
+
 }  // namespace calvane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/visu/AdresseIndividuVisu.h"
 
 namespace calvane {
 
@@ -13,19 +14,23 @@ class TRequetesVisuCivilite;
 class TXiInspecteurPedagogique;
 struct TypeInspecteurPedagogique;
 
-class TRequetesVisuInspecteurPedagogique : public TRequetesVisu {
+class TRequetesVisuInspecteurPedagogique : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuInspecteurPedagogique, TRequetesVisu)
 
  public:
   // Keeps the references; owns nothing.
   TRequetesVisuInspecteurPedagogique(TXiInspecteurPedagogique& AInspecteurs,
-                                     const TRequetesVisuCivilite& ACivilites)
-      : FInspecteurs(AInspecteurs), FCivilites(ACivilites) {}
+                                     const TRequetesVisuCivilite& ACivilites,
+                                     const TSourcesAdresseVisu& AAdresses = {})
+      : TAdresseIndividuVisu(AAdresses), FInspecteurs(AInspecteurs), FCivilites(ACivilites) {}
 
   // Each text is empty for a number that designates no inspector.
   std::string Civilite(uint32_t ANumero) const;
   std::string Nom(uint32_t ANumero, int32_t AMode) const;
   std::string NomSelonMode(const TypeInspecteurPedagogique& AInspecteur, int32_t AMode) const;
+
+ protected:
+  uint32_t FicheDIndividu(uint32_t ANumero) const override;
 
  private:
   TXiInspecteurPedagogique& FInspecteurs;

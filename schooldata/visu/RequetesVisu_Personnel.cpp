@@ -3,6 +3,7 @@
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Coordonnees.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 
 namespace calvane {
@@ -44,6 +45,28 @@ std::string TRequetesVisuPersonnel::NomAvecFonction(uint32_t ANumero, int32_t AM
   std::string texte = NomSelonMode(*ligne, AMode);
   if (ligne->NumeroFonction != 0) texte += " (" + Fonction(ANumero) + ")";
   return texte;
+}
+
+uint32_t TRequetesVisuPersonnel::FicheDIndividu(uint32_t ANumero) const {
+  const TypePersonnel* ligne = Ligne(ANumero);
+  return ligne ? ligne->NumeroCoordonnees : 0;
+}
+
+std::string TRequetesVisuPersonnel::TelephonePortable(uint32_t ANumero, int32_t AForme) const {
+  const uint32_t fiche = FicheDIndividu(ANumero);
+  return fiche && VisuCoordonnees() ? VisuCoordonnees()->TelephonePortable(fiche, AForme)
+                                    : std::string();
+}
+
+std::string TRequetesVisuPersonnel::IndicatifTelPortable(uint32_t ANumero) const {
+  const uint32_t fiche = FicheDIndividu(ANumero);
+  return fiche && VisuCoordonnees() ? VisuCoordonnees()->IndicatifTelPortable(fiche)
+                                    : std::string();
+}
+
+std::string TRequetesVisuPersonnel::Email(uint32_t ANumero) const {
+  const uint32_t fiche = FicheDIndividu(ANumero);
+  return fiche && VisuCoordonnees() ? VisuCoordonnees()->Email(fiche) : std::string();
 }
 
 }  // namespace calvane

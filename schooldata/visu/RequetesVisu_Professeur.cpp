@@ -3,11 +3,17 @@
 #include "foundation/texte/Format.h"
 #include "foundation/xi/IndexXi.h"
 #include "schooldata/cours/Requetes_Contraintes.h"
+#include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
+#include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/visu/IndexTriVisu.h"
 #include "schooldata/visu/RequetesVisu_Civilite.h"
+#include "schooldata/visu/RequetesVisu_Coordonnees.h"
+#include "schooldata/visu/TextesVisu.h"
 #include "schooldata/visu/Type_ModeNomEtPrenom.h"
 
 namespace calvane {
@@ -110,6 +116,66 @@ std::string TRequetesVisuProfesseur::Contraintes(uint32_t ANumero) const {
   FContraintes.Contraintes.ContraintesDeRessource(TypeGenreRessource::Professeur, ANumero,
                                                   contraintes);
   return TexteContraintes(contraintes);
+}
+
+std::string TRequetesVisuProfesseur::MatieresEnseignees(uint32_t ANumero) const {
+  if (!Ligne(ANumero) || !FEnseignement.Equipes || !FEnseignement.Matieres) return {};
+  std::string texte;
+  for (uint32_t numero : FEnseignement.Equipes->MatieresEnseignees(ANumero)) {
+    const TypeMatiere* matiere = numero == 0 ? nullptr : FEnseignement.Matieres->Article(numero, 0);
+    if (!matiere || matiere->Libelle.empty()) continue;
+    if (!texte.empty()) texte += ", ";
+    texte += SansBlancsVisu(matiere->Libelle);
+  }
+  return texte;
+}
+
+std::vector<std::string> TRequetesVisuProfesseur::ListeDisciplines(
+    uint32_t ANumero, uint8_t AForme, const std::string& ASeparateurInterne) const {
+  std::vector<std::string> textes;
+  if (!Ligne(ANumero) || !FEnseignement.RelationsDisciplines || !FEnseignement.Disciplines)
+    return textes;
+  for (uint32_t discipline : FEnseignement.RelationsDisciplines->DisciplinesDeProfesseur(ANumero))
+    textes.push_back(
+        FEnseignement.Disciplines->LibelleSelonMode(discipline, AForme, ASeparateurInterne));
+  return textes;
+}
+
+std::string TRequetesVisuProfesseur::DisciplinesJointes(uint32_t ANumero, uint8_t AForme,
+                                                        const std::string& ASeparateurInterne,
+                                                        std::string_view ASeparateur) const {
+  std::string texte;
+  bool premier = true;
+  for (const std::string& discipline : ListeDisciplines(ANumero, AForme, ASeparateurInterne)) {
+    if (!premier) texte += ASeparateur;
+    texte += discipline;
+    premier = false;
+  }
+  return texte;
+}
+
+std::string TRequetesVisuProfesseur::Disciplines(uint32_t ANumero) const {
+  return DisciplinesJointes(ANumero, 1, " ", ", ");
+}
+
+uint32_t TRequetesVisuProfesseur::FicheDIndividu(uint32_t ANumero) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? ligne->NumeroCoordonnees : 0;
+}
+
+std::string TRequetesVisuProfesseur::Email(uint32_t ANumero) const {
+  const uint32_t fiche = FicheDIndividu(ANumero);
+  return fiche && VisuCoordonnees() ? VisuCoordonnees()->Email(fiche) : std::string();
+}
+
+std::string TRequetesVisuProfesseur::DateInspectionDe(const TypeProfesseur& AProfesseur) {
+  return AProfesseur.DateInspection == 0 ? std::string()
+                                         : DateSystemeVisu(AProfesseur.DateInspection);
+}
+
+std::string TRequetesVisuProfesseur::DateInspection(uint32_t ANumero) const {
+  const TypeProfesseur* ligne = Ligne(ANumero);
+  return ligne ? DateInspectionDe(*ligne) : std::string();
 }
 
 }  // namespace calvane

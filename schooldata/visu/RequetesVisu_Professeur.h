@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/visu/AdresseIndividuVisu.h"
 
 namespace calvane {
 
 struct IParametresGrille;
 class TRequetesContraintes;
+class TRequetesEquipePedagogique;
+class TXiDiscipline;
+class TXiMatiere;
+class TXiRelationProfesseurDiscipline;
 class TRequetesVisuCivilite;
 class TXiLibelleHoraire;
 class TXiProfesseur;
@@ -28,14 +33,29 @@ struct TSourcesContraintesVisu {
   TRequetesContraintes& Contraintes;
 };
 
-class TRequetesVisuProfesseur : public TRequetesVisu {
+// What the teacher formatter reads for the subjects taught and the recruitment disciplines;
+// without them those texts are empty.
+struct TSourcesEnseignementVisu {
+  TRequetesEquipePedagogique* Equipes = nullptr;
+  TXiMatiere* Matieres = nullptr;
+  TXiRelationProfesseurDiscipline* RelationsDisciplines = nullptr;
+  TXiDiscipline* Disciplines = nullptr;
+};
+
+class TRequetesVisuProfesseur : public TRequetesVisu, public TAdresseIndividuVisu {
   CALVANE_CLASSE(TRequetesVisuProfesseur, TRequetesVisu)
 
  public:
   // Keeps the references; owns nothing.
   TRequetesVisuProfesseur(TXiProfesseur& AProfesseurs, const TRequetesVisuCivilite& ACivilites,
-                          const TSourcesContraintesVisu& AContraintes)
-      : FProfesseurs(AProfesseurs), FCivilites(ACivilites), FContraintes(AContraintes) {}
+                          const TSourcesContraintesVisu& AContraintes,
+                          const TSourcesEnseignementVisu& AEnseignement = {},
+                          const TSourcesAdresseVisu& AAdresses = {})
+      : TAdresseIndividuVisu(AAdresses),
+        FProfesseurs(AProfesseurs),
+        FCivilites(ACivilites),
+        FContraintes(AContraintes),
+        FEnseignement(AEnseignement) {}
 
   // Each text is empty for a number that designates no teacher.
   std::string Civilite(uint32_t ANumero) const;
@@ -65,12 +85,35 @@ class TRequetesVisuProfesseur : public TRequetesVisu {
   // The summary of the teacher's days finished early and late.
   std::string Contraintes(uint32_t ANumero) const;
 
+  // The trimmed labels of the subjects the teacher teaches (every course status but class
+  // councils, and his grading services), in subject order, joined by ", "; a subject without
+  // label is left out.
+  std::string MatieresEnseignees(uint32_t ANumero) const;
+  // The texts of the teacher's recruitment disciplines in the form of the discipline table
+  // (0 the name, 1 the label, 2 and 3 both, joined by the inner separator).
+  std::vector<std::string> ListeDisciplines(uint32_t ANumero, uint8_t AForme,
+                                            const std::string& ASeparateurInterne) const;
+  std::string DisciplinesJointes(uint32_t ANumero, uint8_t AForme,
+                                 const std::string& ASeparateurInterne,
+                                 std::string_view ASeparateur) const;
+  // The labels joined by ", ".
+  std::string Disciplines(uint32_t ANumero) const;
+  // The e-mail address of the teacher's contact record.
+  std::string Email(uint32_t ANumero) const;
+  // The date of the last inspection; empty when there was none.
+  std::string DateInspection(uint32_t ANumero) const;
+  static std::string DateInspectionDe(const TypeProfesseur& AProfesseur);
+
+ protected:
+  uint32_t FicheDIndividu(uint32_t ANumero) const override;
+
  private:
   const TypeProfesseur* Ligne(uint32_t ANumero) const;
 
   TXiProfesseur& FProfesseurs;
   const TRequetesVisuCivilite& FCivilites;
   TSourcesContraintesVisu FContraintes;
+  TSourcesEnseignementVisu FEnseignement;
 };
 
 }  // namespace calvane

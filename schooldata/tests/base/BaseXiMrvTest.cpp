@@ -330,6 +330,8 @@ TEST_F(BaseXiMrv, MakesItsQueryObjectsThenItsFormattersInTheirOrders) {
   }
   VerifierOrdre(requetes, kOrdreRequetesMrv);
   VerifierOrdre(formateurs, kOrdreRequetesVisuMrv);
+  // Every formatter is made.
+  EXPECT_EQ(formateurs.size(), std::size(kOrdreRequetesVisuMrv));
   // Each is registered under its class, once.
   EXPECT_EQ(std::set<std::string_view>(formateurs.begin(), formateurs.end()).size(),
             formateurs.size());

@@ -21,6 +21,9 @@ TEST(DemarrageDonneesScolaires, DeclaresTheTextsOfEveryUnit) {
       {70500, "Principal"},
       {70501, "HISTOIRE DES ARTS"},
       {69502, "La rencontre aura lieu dans la mesure du possible"},
+      {99422, "Classe"},
+      {99482, "jours"},
+      {99600, "Sans public"},
   };
   const TypeModule principal = TRessources::ModulePrincipal();
   for (const auto& c : cas)
