@@ -112,9 +112,11 @@
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
@@ -229,6 +231,7 @@
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
@@ -499,6 +502,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_LienParente(catalogue);
+  // The national database's guardians and their pupils, and its teachers' disciplines.
+  EnregistrerTableMrv_ResponsableGEP(catalogue);
+  EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
+  EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTableMrv_Media(catalogue);
   EnregistrerTableMrv_Communication(catalogue);
   EnregistrerTableMrv_Metier(catalogue);

@@ -1,0 +1,3 @@
+#include "schooldata/cours/Requetes_SaisiePrecision.h"
+
+// The class only holds what the base gives it.

@@ -1,0 +1,3 @@
+#include "schooldata/gep/Requetes_ServiceGEP.h"
+
+// The class only holds what the base gives it.

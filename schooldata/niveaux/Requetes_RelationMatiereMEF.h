@@ -1,0 +1,30 @@
+#pragma once
+
+// Questions on subject-MEF links.
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+class TXiMEF;
+class TXiRelationMatiereMEF;
+class TXiRelationRelationsMatiereMEF;
+class TXiStructurePRV;
+
+class TRequetesRelationMatiereMEF : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesRelationMatiereMEF, TRequetesXi)
+
+ public:
+  // Keeps every reference for its whole life and owns none.
+  TRequetesRelationMatiereMEF(TXiRelationMatiereMEF& ALiens, TXiStructurePRV& AStructures,
+                              TXiMEF& AMEF, TXiRelationRelationsMatiereMEF& AArbre)
+      : FLiens(ALiens), FStructures(AStructures), FMEF(AMEF), FArbre(AArbre) {}
+
+ private:
+  TXiRelationMatiereMEF& FLiens;
+  TXiStructurePRV& FStructures;
+  TXiMEF& FMEF;
+  TXiRelationRelationsMatiereMEF& FArbre;
+};
+
+}  // namespace calvane

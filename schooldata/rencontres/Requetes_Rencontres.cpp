@@ -1,0 +1,3 @@
+#include "schooldata/rencontres/Requetes_Rencontres.h"
+
+// The class only holds what the base gives it.

@@ -1,0 +1,24 @@
+#pragma once
+
+// The site of a room.
+
+#include "foundation/base/BaseXi.h"
+
+namespace calvane {
+
+class TXiSalle;
+class TXiSite;
+
+class TRequetesSite : public TRequetesXi {
+  CALVANE_CLASSE(TRequetesSite, TRequetesXi)
+
+ public:
+  // Keeps every reference for its whole life and owns none.
+  TRequetesSite(TXiSite& ASites, TXiSalle& ASalles) : FSites(ASites), FSalles(ASalles) {}
+
+ private:
+  TXiSite& FSites;
+  TXiSalle& FSalles;
+};
+
+}  // namespace calvane

@@ -1,0 +1,3 @@
+#include "schooldata/stages/Requetes_SessionDeStage.h"
+
+// The class only holds what the base gives it.
