@@ -1,7 +1,7 @@
-
 #include "schooldata/base/BaseXiMrv.h"
 
 #include "foundation/serialisation/InfoType.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
 #include "schooldata/absences/Requetes_AbsenceRepas.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
@@ -14,9 +14,12 @@
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
 #include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
@@ -412,6 +415,17 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
   AssocierGenresMrv<TypeGenreElementCDT>(
       *this, {{tGECDT_ContenuDeCours, &TXiContenuDeCours::ClasseStatique},
               {tGECDT_TravailAFaire, &TXiTravailAFaire::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreClasseurEdition>(
+      *this, {{GCE_CahierDeTexte, &TXiCahierDeTexte::ClasseStatique},
+              {GCE_Progression, &TXiDossierProgression::ClasseStatique}});
+  // The users of each web space; the common and mobile spaces have no table of their own.
+  AssocierGenresMrv<TypeGenreEspace>(*this,
+                                     {{Espace_Professeur, &TXiProfesseur::ClasseStatique},
+                                      {Espace_Parent, &TXiResponsable::ClasseStatique},
+                                      {Espace_Eleve, &TXiEleve::ClasseStatique},
+                                      {Espace_Entreprise, &TXiMaitreDeStage::ClasseStatique},
+                                      {Espace_Academie, &TXiInspecteurPedagogique::ClasseStatique},
+                                      {Espace_Etablissement, &TXiPersonnel::ClasseStatique}});
   AssocierGenresMrv<TypeGenreProprietaireIManuel>(
       *this,
       {{PIM_Professeur, &TXiProfesseur::ClasseStatique}, {PIM_Eleve, &TXiEleve::ClasseStatique}});

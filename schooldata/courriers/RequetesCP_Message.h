@@ -2,6 +2,9 @@
 
 // The labels of letter templates, as messages and sent letters show them.
 
+#include <cstdint>
+#include <string>
+
 #include "foundation/base/BaseXi.h"
 
 namespace calvane {
@@ -25,6 +28,13 @@ class TRequetesMessage : public TRequetesXi {
 
   TXiFichierExterne& FichiersExternes() const { return FFichiersExternes; }
   TXiSMSType& SMSTypes() const { return FSMSTypes; }
+
+  // The template's label; ADefaut when the template is missing.
+  std::string LibelleLettreType(uint32_t ALettre, const std::string& ADefaut) const;
+  // A missing template reads "Supprimé" when asked, empty otherwise.
+  std::string LibelleLettreTypeOuSupprime(uint32_t ALettre, bool ASignalerSuppression) const;
+  // The template label a sent letter keeps; empty when the letter is missing.
+  std::string LibelleLettreEnvoyee(uint32_t ALettreEnvoyee) const;
 
  private:
   TXiLettreTypeCP& FLettresTypes;

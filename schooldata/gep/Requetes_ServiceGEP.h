@@ -2,6 +2,9 @@
 
 // The national-database group of a course, through its services.
 
+#include <cstdint>
+#include <string>
+
 #include "foundation/base/BaseXi.h"
 
 namespace calvane {
@@ -28,6 +31,10 @@ class TRequetesServiceGEP : public TRequetesXi {
 
   TXiRelationCoursRessource& Liens() const { return FLiens; }
   TXiRelationGroupeDivisionGEP& GroupesDivisions() const { return FGroupesDivisions; }
+
+  // The name of the group of the course's first national-database service
+  // given to a group; empty when none is, or the group is missing.
+  std::string NomGroupeGEPDeCours(uint32_t ACours) const;
 
  private:
   TXiRelationCoursServiceGEP& FRelationsCours;

@@ -2,6 +2,8 @@
 
 // Questions on subject-MEF links.
 
+#include <cstdint>
+
 #include "foundation/base/BaseXi.h"
 
 namespace calvane {
@@ -19,6 +21,10 @@ class TRequetesRelationMatiereMEF : public TRequetesXi {
   TRequetesRelationMatiereMEF(TXiRelationMatiereMEF& ALiens, TXiStructurePRV& AStructures,
                               TXiMEF& AMEF, TXiRelationRelationsMatiereMEF& AArbre)
       : FLiens(ALiens), FStructures(AStructures), FMEF(AMEF), FArbre(AArbre) {}
+
+  // The link can be read and is active, has establishment hours, a MEF of a
+  // level, and no child link.
+  bool EstLienPrevisionnable(uint32_t ALien) const;
 
  private:
   TXiRelationMatiereMEF& FLiens;

@@ -2,6 +2,8 @@
 
 // Teachers' discipline hours.
 
+#include <cstdint>
+
 #include "foundation/base/BaseXi.h"
 
 namespace calvane {
@@ -20,6 +22,10 @@ class TRequetesProfesseur : public TRequetesXi {
       : FProfesseurs(AProfesseurs),
         FRelationsAHE(ARelationsAHE),
         FRelationsDisciplines(ARelationsDisciplines) {}
+
+  // True without discipline rows; otherwise whether the teacher's discipline
+  // hours add up to his service.
+  bool ApportsHorairesEgauxQuotite(uint32_t AProfesseur) const;
 
  private:
   TXiProfesseur& FProfesseurs;

@@ -2,7 +2,11 @@
 
 // The periods of internship sessions within the school year.
 
+#include <cstdint>
+#include <vector>
+
 #include "foundation/base/BaseXi.h"
+#include "schooldata/calendrier/IntervalDateTime.h"
 
 namespace calvane {
 
@@ -18,6 +22,14 @@ class TRequetesSessionDeStage : public TRequetesXi {
   TRequetesSessionDeStage(TXiSessionDeStage& ASessions, TXiDatesSession& ADates,
                           const IParametresAnnee& AAnnee)
       : FSessions(ASessions), FDates(ADates), FAnnee(AAnnee) {}
+
+  // The session's periods in the order of its date rows; a period that ends
+  // before the year's first date is dropped.
+  TTableauIntervalDateTime PeriodesDeSession(uint32_t ASession) const;
+  // The sessions with a period kept above that starts before, or ends after,
+  // the date; sorted, without repeats.
+  std::vector<uint32_t> SessionsCommencantAvant(TDateTime ADate) const;
+  std::vector<uint32_t> SessionsFinissantApres(TDateTime ADate) const;
 
  private:
   TXiSessionDeStage& FSessions;
