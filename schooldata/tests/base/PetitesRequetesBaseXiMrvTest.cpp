@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/serialisation/InfoType.h"
+#include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/cahierdetexte/GenreClasseurEdition.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/competences/Requetes_SousItem.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/courriers/RequetesCP_Message.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/Requetes_SaisiePrecision.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/gep/Requetes_Sconet.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
+#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/professeurs/Requetes_Professeur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "schooldata/salles/Requetes_Site.h"
+#include "schooldata/stages/Requetes_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using essai::LundiBaseXiMrv;
+using essai::SemainesBaseXiMrv;
+
+class PetitesRequetesBaseXiMrv : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  // A row written without the checks of its references, under a new ident
+  // when it has none; 0 when an index refuses it.
+  template <class X, class T>
+  uint32_t Ligne(T AArticle) {
+    if constexpr (requires { AArticle.Ident; })
+      if (AArticle.Ident == 0) AArticle.Ident = Table<X>().NouvelIdent();
+    return Table<X>().TCustomXi::Creer(&AArticle);
+  }
+  uint32_t Responsable(uint32_t AIdent, uint32_t AIdPrv) {
+    TypeResponsable responsable = Table<TXiResponsable>().NouvelArticle();
+    responsable.Ident = AIdent;
+    responsable.Nom = "R" + std::to_string(AIdent);
+    responsable.IdPrv = AIdPrv;
+    return Ligne<TXiResponsable>(responsable);
+  }
+
+  // Subject-MEF links kept apart by their subject.
+  uint32_t FLienSuivant = 1;
+};
+
+TEST_F(PetitesRequetesBaseXiMrv, WebSpacesAndEditingBindersDesignateTheirTables) {
+  auto table = [this](const TInfoType& AType, int64_t AOrdinal) {
+    return FBase->AssocParGenre().Table(&AType, AOrdinal);
+  };
+  const auto& espace = InfoType<TypeGenreEspace>();
+  const auto& classeur = InfoType<TypeGenreClasseurEdition>();
+  const struct {
+    const char* Nom;
+    TXiClientServeur_* Table;
+    TXiClientServeur_* Attendue;
+  } cas[] = {
+      {"teachers", table(espace, Espace_Professeur), &Table<TXiProfesseur>()},
+      {"parents", table(espace, Espace_Parent), &Table<TXiResponsable>()},
+      {"pupils", table(espace, Espace_Eleve), &Table<TXiEleve>()},
+      {"companies", table(espace, Espace_Entreprise), &Table<TXiMaitreDeStage>()},
+      {"academy", table(espace, Espace_Academie), &Table<TXiInspecteurPedagogique>()},
+      {"school", table(espace, Espace_Etablissement), &Table<TXiPersonnel>()},
+      {"common space", table(espace, Espace_Commun), nullptr},
+      {"mobile pupils", table(espace, Mobile_Eleve), nullptr},
+      {"homework book", table(classeur, GCE_CahierDeTexte), &Table<TXiCahierDeTexte>()},
+      {"progression", table(classeur, GCE_Progression), &Table<TXiDossierProgression>()},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Table, c.Attendue) << c.Nom;
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, NationalDatabaseGuardiansStartWithoutPrivateIdentifier) {
+  auto& responsables = Table<TXiResponsableGEP>();
+  EXPECT_EQ(responsables.NouvelArticle().IdPrv, 0xFFFFFFFFu);
+  // Rows carry no identifier: two alike but for their civility both go in.
+  TypeResponsableGEP responsable = responsables.NouvelArticle();
+  responsable.Nom = "Durand";
+  const uint32_t premier = responsables.Creer(responsable);
+  EXPECT_NE(premier, 0u);
+  EXPECT_EQ(responsables.NumerosDeCivilite(0), std::vector<uint32_t>{premier});
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, APupilsNationalGuardiansComeByRankThenTheOthers) {
+  auto& relations = Table<TXiRelationEleveGEPResponsableGEP>();
+  auto relation = [this](uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    return Ligne<TXiRelationEleveGEPResponsableGEP>(
+        TypeRelationEleveGEPResponsableGEP{AEleve, AResponsable, 0, ARang});
+  };
+  const uint32_t autre = relation(7, 1, 0);
+  const uint32_t second = relation(7, 2, 2);
+  const uint32_t premier = relation(7, 3, 1);
+  relation(8, 4, 1);
+  EXPECT_EQ(relations.RelationsDEleveGEPParRang(7),
+            (std::vector<uint32_t>{premier, second, autre}));
+  EXPECT_EQ(relations.RelationsDeResponsableGEP(2), std::vector<uint32_t>{second});
+  // One row per pupil and guardian.
+  EXPECT_EQ(relation(7, 1, 3), 0u);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ANationalTeachersDisciplinesComeLargestContributionFirst) {
+  auto& relations = Table<TXiRelationProfesseurGEPDisciplineGEP>();
+  const uint32_t petite = Ligne<TXiRelationProfesseurGEPDisciplineGEP>(
+      TypeRelationProfesseurGEPDisciplineGEP{5, 1, TypeDuree::Heures(2)});
+  const uint32_t grande = Ligne<TXiRelationProfesseurGEPDisciplineGEP>(
+      TypeRelationProfesseurGEPDisciplineGEP{5, 2, TypeDuree::Heures(6)});
+  const uint32_t autre = Ligne<TXiRelationProfesseurGEPDisciplineGEP>(
+      TypeRelationProfesseurGEPDisciplineGEP{6, 2, TypeDuree::Heures(1)});
+  EXPECT_EQ(relations.DisciplinesDeProfesseurGEP(5), (std::vector<uint32_t>{grande, petite}));
+  EXPECT_EQ(relations.ProfesseursDeDisciplineGEP(2), (std::vector<uint32_t>{grande, autre}));
+  EXPECT_EQ(relations.RelationProfesseurDiscipline(5, 2), grande);
+  EXPECT_EQ(relations.RelationProfesseurDiscipline(6, 1), 0u);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, TheSiteOfARoom) {
+  const uint32_t salle = NouvelleSalle("S1");
+  auto& requetes = Requetes<TRequetesSite>();
+  EXPECT_EQ(requetes.NomSiteDeSalle(salle), "Site");
+  EXPECT_EQ(requetes.NomSiteDeSalle(999), "");
+  TypeSalle sansSite = Table<TXiSalle>().Donnees(salle);
+  sansSite.Ident = 0;
+  sansSite.Nom = "S2";
+  sansSite.NumeroSite = 999;
+  EXPECT_EQ(requetes.NomSiteDeSalle(Ligne<TXiSalle>(sansSite)), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, InternshipSessionsKeepOnlyThePeriodsOfTheYear) {
+  auto& sessions = Table<TXiSessionDeStage>();
+  const uint32_t ancienne = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Ancienne", 0});
+  const uint32_t courante = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Courante", 0});
+  ASSERT_TRUE(sessions.ArticleExiste(courante));
+  const TDateTime rentree = LundiBaseXiMrv(1);
+  auto& dates = Table<TXiDatesSession>();
+  // Ends before the year's first date: dropped.
+  dates.Creer({0, ancienne, rentree - 30, rentree - 20});
+  dates.Creer({0, courante, rentree + 60, rentree + 70});
+  dates.Creer({0, courante, rentree + 10, rentree + 20});
+  auto& requetes = Requetes<TRequetesSessionDeStage>();
+  EXPECT_TRUE(requetes.PeriodesDeSession(ancienne).empty());
+  EXPECT_EQ(requetes.PeriodesDeSession(courante),
+            (TTableauIntervalDateTime{{rentree + 60, rentree + 70}, {rentree + 10, rentree + 20}}));
+  const struct {
+    TDateTime Date;
+    std::vector<uint32_t> CommencantAvant;
+    std::vector<uint32_t> FinissantApres;
+  } cas[] = {
+      {rentree - 25, {}, {courante}},
+      {rentree + 15, {courante}, {courante}},
+      {rentree + 80, {courante}, {}},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(requetes.SessionsCommencantAvant(c.Date), c.CommencantAvant) << c.Date;
+    EXPECT_EQ(requetes.SessionsFinissantApres(c.Date), c.FinissantApres) << c.Date;
+  }
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, SubItemsOfAnElementAndTheNextSubItemCode) {
+  TypePilierDeCompetence pilier;
+  pilier.Code = "C";
+  const uint32_t numeroPilier = Ligne<TXiPilierDeCompetence>(pilier);
+  auto& sousItems = Table<TXiSousItem>();
+  TypeCompetence competence;
+  competence.NumeroElementPilierDeCompetence = 4;
+  competence.Ordre = 1;
+  const uint32_t premiere = Ligne<TXiCompetence>(competence);
+  const uint32_t seconde = Ligne<TXiCompetence>(competence);
+  competence.NumeroElementPilierDeCompetence = 5;
+  const uint32_t ailleurs = Ligne<TXiCompetence>(competence);
+  auto sousItem = [this](uint32_t ACompetence, int32_t AOrdre) {
+    TypeSousItem article;
+    article.NumeroCompetence = ACompetence;
+    article.Ordre = AOrdre;
+    return Ligne<TXiSousItem>(article);
+  };
+  const uint32_t p3 = sousItem(premiere, 3);
+  const uint32_t p1 = sousItem(premiere, 1);
+  const uint32_t s2 = sousItem(seconde, 2);
+  sousItem(ailleurs, 0);
+  auto& requetes = Requetes<TRequetesSousItem>();
+  EXPECT_EQ(requetes.ListeSousItemsDElement(4), (std::vector<uint32_t>{p1, p3, s2}));
+  EXPECT_EQ(requetes.SousItemsDElement(4), (std::vector<uint32_t>{p1, s2, p3}));
+  EXPECT_TRUE(requetes.SousItemsDElement(6).empty());
+  sousItems.SetDernierIdent(41);
+  EXPECT_EQ(requetes.ProchainCodeSousItem(numeroPilier), "C.42");
+  EXPECT_THROW(requetes.ProchainCodeSousItem(999), EExceptionArticleInexistant);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ADeletedLetterTemplateReadsDeletedOnlyWhenAsked) {
+  TypeLettreTypeCP lettre;
+  lettre.Libelle = "Convocation";
+  const uint32_t numero = Ligne<TXiLettreType>(lettre);
+  TypeLettreEnvoyeeCP envoyee{};
+  envoyee.LibelleLettreType = "Relance";
+  const uint32_t numeroEnvoyee = Ligne<TXiLettreEnvoyee>(envoyee);
+  auto& requetes = Requetes<TRequetesMessage>();
+  EXPECT_EQ(requetes.LibelleLettreTypeOuSupprime(numero, true), "Convocation");
+  EXPECT_EQ(requetes.LibelleLettreTypeOuSupprime(999, true), "Supprimé");
+  EXPECT_EQ(requetes.LibelleLettreTypeOuSupprime(999, false), "");
+  EXPECT_EQ(requetes.LibelleLettreType(999, "?"), "?");
+  EXPECT_EQ(requetes.LibelleLettreEnvoyee(numeroEnvoyee), "Relance");
+  EXPECT_EQ(requetes.LibelleLettreEnvoyee(999), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, PrecisionsOfACourseOverItsWeeks) {
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t cours = NouveauCours(2, SemainesBaseXiMrv(1, 10));
+  const uint32_t lien = Lien(cours, TypeGenreRessource::Classe, classe);
+  auto precision = [this](uint32_t ALien, int32_t AIndice) {
+    TypeSaisiePrecision article;
+    article.NumeroRelationCoursRessource = ALien;
+    article.IndiceGroupePrecision = AIndice;
+    return Ligne<TXiSaisiePrecision>(article);
+  };
+  const uint32_t deux = precision(lien, 2);
+  const uint32_t un = precision(lien, 1);
+  precision(lien + 1, 0);
+  auto& requetes = Requetes<TRequetesSaisiePrecision>();
+  EXPECT_EQ(requetes.IndicesDeGroupesDeRelation(lien), (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(requetes.IndicesDeGroupesDeRelation(lien + 2).empty());
+  EXPECT_EQ(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(5, 5)),
+            (std::vector<uint32_t>{deux, un}));
+  EXPECT_TRUE(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(20, 25)).empty());
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService) {
+  auto& groupes = Table<TXiGroupeGEP>();
+  TypeGroupeGEP groupe;
+  groupe.Nom = "G-LV2";
+  const uint32_t numeroGroupe = Ligne<TXiGroupeGEP>(groupe);
+  ASSERT_TRUE(groupes.ArticleExiste(numeroGroupe));
+  auto service = [this](TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe) {
+    TypeServiceGEP article;
+    article.GenreGroupe = AGenre;
+    article.NumeroGroupe = AGroupe;
+    article.Matricule = std::to_string(AGroupe) + std::to_string(static_cast<int>(AGenre));
+    return Ligne<TXiServiceGEP>(article);
+  };
+  const uint32_t division = service(EstUneDivisionGEP, 1);
+  const uint32_t duGroupe = service(EstUnGroupeGEP, numeroGroupe);
+  auto relier = [this](uint32_t ACours, uint32_t AService) {
+    Ligne<TXiRelationCoursServiceGEP>(TypeRelationCoursServiceGEP{0, ACours, AService});
+  };
+  relier(1, division);
+  relier(2, division);
+  relier(2, duGroupe);
+  auto& requetes = Requetes<TRequetesServiceGEP>();
+  EXPECT_EQ(requetes.NomGroupeGEPDeCours(1), "");
+  EXPECT_EQ(requetes.NomGroupeGEPDeCours(2), "G-LV2");
+  EXPECT_EQ(requetes.NomGroupeGEPDeCours(3), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, PrivateIdentifiersOfGuardians) {
+  auto& requetes = Requetes<TRequetesSconet>();
+  const uint32_t valide = Responsable(1, 123);
+  Responsable(2, 100123);
+  const uint32_t provisoire = Responsable(3, 100456);
+  const uint32_t sansIdPrv = Responsable(150000, 0xFFFFFFFF);
+  const uint32_t identPris = Responsable(789, 0xFFFFFFFF);
+  Responsable(4, 100789);
+  bool deja = false;
+  // A valid identifier stays, even when another row holds its shadow.
+  EXPECT_EQ(requetes.IdPrvDeResponsable(valide, deja), 123u);
+  EXPECT_TRUE(deja);
+  // A provisional one gives its valid form when nobody else holds either.
+  EXPECT_EQ(requetes.IdPrvDeResponsable(provisoire, deja), 456u);
+  EXPECT_FALSE(deja);
+  // An ident beyond the valid range, or whose shadow is held, gives a drawn one.
+  for (uint32_t responsable : {sansIdPrv, identPris}) {
+    const uint32_t tire = requetes.IdPrvDeResponsable(responsable, deja);
+    EXPECT_LT(tire, 100000u);
+    EXPECT_NE(tire, 789u);
+    EXPECT_NE(tire, 123u);
+    EXPECT_FALSE(deja);
+  }
+  EXPECT_EQ(requetes.IdPrvDeResponsable(999, deja), 0xFFFFFFFFu);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ATeachersDisciplineHoursMatchHisService) {
+  auto& professeurs = Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Ident = 501;
+  professeur.Nom = "Martin";
+  professeur.QuotiteService = TypeDuree::Heures(18);
+  const uint32_t numero = Ligne<TXiProfesseur>(professeur);
+  auto& requetes = Requetes<TRequetesProfesseur>();
+  EXPECT_TRUE(requetes.ApportsHorairesEgauxQuotite(numero));
+  auto apport = [this, numero](uint32_t ADiscipline, double AHeures) {
+    Ligne<TXiRelationProfesseurDiscipline>(
+        TypeRelationProfesseurDiscipline{0, numero, ADiscipline, TypeDuree::Heures(AHeures)});
+  };
+  apport(1, 12);
+  EXPECT_FALSE(requetes.ApportsHorairesEgauxQuotite(numero));
+  apport(2, 6);
+  EXPECT_TRUE(requetes.ApportsHorairesEgauxQuotite(numero));
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ALinkIsForecastableOnlyWithHoursALevelAndNoChild) {
+  TypeMEF mef;
+  mef.NumeroNiveau = 1;
+  const uint32_t avecNiveau = Ligne<TXiMEF>(mef);
+  mef.NumeroNiveau = 0;
+  const uint32_t sansNiveau = Ligne<TXiMEF>(mef);
+  auto lien = [this](uint32_t AMEF, double AHeures, bool ADesactivee) {
+    TypeRelationMatiereMEF article;
+    article.NumeroMEF = AMEF;
+    article.NumeroMatiere = FLienSuivant++;
+    article.DureeDedoubleeEtablissement = TypeDuree::Heures(AHeures);
+    article.Desactivee = ADesactivee;
+    return Ligne<TXiRelationMatiereMEF>(article);
+  };
+  const uint32_t bon = lien(avecNiveau, 2, false);
+  const uint32_t mere = lien(avecNiveau, 2, false);
+  Ligne<TXiRelationRelationsMatiereMEF>(TypeRelationRelationsMatiereMEF{0, mere, bon});
+  const struct {
+    const char* Nom;
+    uint32_t Lien;
+    bool Attendu;
+  } cas[] = {
+      {"with hours and a level", bon, true},
+      {"with a child", mere, false},
+      {"without hours", lien(avecNiveau, 0, false), false},
+      {"deactivated", lien(avecNiveau, 2, true), false},
+      {"MEF without level", lien(sansNiveau, 2, false), false},
+      {"missing MEF", lien(999, 2, false), false},
+      {"missing link", 999, false},
+  };
+  auto& requetes = Requetes<TRequetesRelationMatiereMEF>();
+  for (const auto& c : cas) EXPECT_EQ(requetes.EstLienPrevisionnable(c.Lien), c.Attendu) << c.Nom;
+}
+
+}  // namespace
+}  // namespace calvane
