@@ -3,7 +3,11 @@
 // The correspondence between the school's groups and the divisions of the
 // national database's groups.
 
+#include <cstdint>
+#include <vector>
+
 #include "foundation/base/BaseXi.h"
+#include "foundation/collections/MappingCardinalCardinal.h"
 
 namespace calvane {
 
@@ -44,6 +48,24 @@ class TRequetesStructuresGEP : public TRequetesXi {
   TXiProfesseurGEP& Professeurs() const { return FProfesseurs; }
   TXiEleveGEP& Eleves() const { return FEleves; }
   TXiCivilite& Civilites() const { return FCivilites; }
+
+  // Whether the school's group matches the national group: every component
+  // finds a division of it whose class part is the component's class's
+  // division. ACorrespondance receives the class parts mapped to their
+  // division; two parts of one class leave that class's parts unmapped.
+  bool CorrespondanceGroupeDivisions(uint32_t AGroupe, uint32_t AGroupeGEP,
+                                     MappingCardinalCardinal& ACorrespondance) const;
+  bool GroupeCorrespondADivisions(uint32_t AGroupe, uint32_t AGroupeGEP) const;
+  // The classes of the national group's divisions, sorted; AUnique turns
+  // false when a division has no class or several (it then adds none).
+  std::vector<uint32_t> ClassesDeGroupeGEP(uint32_t AGroupeGEP, bool& AUnique) const;
+
+ private:
+  // The divisions the national group is made of, sorted, without repeats.
+  std::vector<uint32_t> DivisionsDeGroupeComposante(uint32_t AGroupeGEP) const;
+  int32_t NombreRelationsDeGroupeComposante(uint32_t AGroupeGEP) const;
+  // The class part standing for the division; 0 when none.
+  uint32_t ClassePartieDeDivision(uint32_t ADivision) const;
 
  private:
   TXiDivisionGEP& FDivisions;

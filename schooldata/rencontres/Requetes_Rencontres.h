@@ -3,7 +3,12 @@
 // Parent-teacher meetings: the weeks and classes of a session, the guardians
 // who attend, and the teachers absent on its day.
 
+#include <cstdint>
+#include <vector>
+
 #include "foundation/base/BaseXi.h"
+#include "foundation/temps/TypeDomaine.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 
 namespace calvane {
 
@@ -36,6 +41,19 @@ class TRequetesRencontres : public TRequetesXi {
         FRencontresResponsables(ARencontresResponsables),
         FSessions(ASessions),
         FClassesSessions(AClassesSessions) {}
+
+  // The weeks of the session's calendar period; none when the session or
+  // the period is missing.
+  TypeDomaine DomaineDeSession(uint32_t ASession) const;
+  // The session's class choice; with AResoudre, a choice left to the context
+  // becomes all the pupil's classes over a term period, those on the day of
+  // the session otherwise. 0 for a missing session.
+  TypeGenreChoixClasseRencontre ChoixClasseDeSession(uint32_t ASession, bool AResoudre) const;
+  // The pupil's classes for the session by its resolved choice, sorted.
+  std::vector<uint32_t> ClassesDEleveDansSession(uint32_t AEleve, uint32_t ASession) const;
+  // The guardian's meetings of the session, sorted.
+  std::vector<uint32_t> RencontresDeResponsableEnSession(uint32_t AResponsable,
+                                                         uint32_t ASession) const;
 
  private:
   TXiRelationEleveResponsable& FRelationsResponsables;

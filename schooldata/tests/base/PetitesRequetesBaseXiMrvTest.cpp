@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "foundation/collections/MappingCardinalCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/competences/Requetes_SousItem.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
@@ -20,11 +25,14 @@
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/gep/Requetes_ServiceGEP.h"
+#include "schooldata/gep/Requetes_StructuresGEP.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
@@ -34,6 +42,10 @@
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/rencontres/Requetes_Rencontres.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/salles/Requetes_Site.h"
@@ -68,6 +80,7 @@ class PetitesRequetesBaseXiMrv : public ::testing::Test, public essai::TBaseXiMr
 
   // Subject-MEF links kept apart by their subject.
   uint32_t FLienSuivant = 1;
+  uint32_t FSessionsRencontre = 0;
 };
 
 TEST_F(PetitesRequetesBaseXiMrv, WebSpacesAndEditingBindersDesignateTheirTables) {
@@ -351,6 +364,200 @@ TEST_F(PetitesRequetesBaseXiMrv, ALinkIsForecastableOnlyWithHoursALevelAndNoChil
   };
   auto& requetes = Requetes<TRequetesRelationMatiereMEF>();
   for (const auto& c : cas) EXPECT_EQ(requetes.EstLienPrevisionnable(c.Lien), c.Attendu) << c.Nom;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Classes A and B stand for the national divisions 100 and 200 (class parts
+// 10 and 20); the national group 5 is made of both divisions.
+class StructuresGEPBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  StructuresGEPBaseXiMrv() {
+    FClasseA = ClasseDeDivision("A", 10);
+    FClasseB = ClasseDeDivision("B", 20);
+    Relation(tgr_ClassePartie, 10, 100);
+    Relation(tgr_ClassePartie, 20, 200);
+    Relation(tgr_GroupeComposante, 5, 100);
+    Relation(tgr_GroupeComposante, 5, 200);
+  }
+  uint32_t ClasseDeDivision(std::string ANom, uint32_t ADivision) {
+    const uint32_t classe = NouvelleClasse(std::move(ANom));
+    TypeClasse article = Table<TXiClasse>().Donnees(classe);
+    article.NumeroDivisionGEP = ADivision;
+    Table<TXiClasse>().TCustomXi::Modifier(classe, &article);
+    return classe;
+  }
+  void Relation(TypeGenreRelationRessourceGEP AGenre, uint32_t AGroupe, uint32_t ADivision) {
+    Ligne<TXiRelationGroupeDivisionGEP>(
+        TypeRelationGroupeDivisionGEP{0, AGenre, AGroupe, ADivision});
+  }
+  // A school group of the components given.
+  uint32_t Groupe(std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
+    const uint32_t groupe = ++FGroupes;
+    for (const auto& composante : AComposantes)
+      Ligne<TXiRelationGroupeComposante>(
+          TypeRelationGroupeComposante{0, groupe, composante.Numero, composante.Genre});
+    return groupe;
+  }
+  uint32_t Partie(uint32_t AClasse, std::string ANom, uint32_t ADivision = 0) {
+    const uint32_t partie = NouvellePartie(AClasse, std::move(ANom));
+    if (ADivision != 0) {
+      TypePartieDeClasse article = Table<TXiPartieDeClasse>().Donnees(partie);
+      article.NumeroDivisionGEP = ADivision;
+      Table<TXiPartieDeClasse>().TCustomXi::Modifier(partie, &article);
+    }
+    return partie;
+  }
+  static std::vector<std::pair<uint32_t, uint32_t>> Paires(
+      const MappingCardinalCardinal& AMap, std::initializer_list<uint32_t> AParties) {
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    for (uint32_t partie : AParties)
+      if (AMap.HasKey(partie)) paires.emplace_back(partie, AMap.GetValue(partie));
+    return paires;
+  }
+
+  uint32_t FClasseA = 0;
+  uint32_t FClasseB = 0;
+  uint32_t FGroupes = 100;
+};
+
+TEST_F(StructuresGEPBaseXiMrv, AGroupMatchesANationalGroupPartByPart) {
+  auto& requetes = Requetes<TRequetesStructuresGEP>();
+  const uint32_t a1 = Partie(FClasseA, "A1");
+  const uint32_t a2 = Partie(FClasseA, "A2");
+  const uint32_t b1 = Partie(FClasseB, "B1");
+  const uint32_t b2 = Partie(FClasseB, "B2", 999);
+  MappingCardinalCardinal correspondance;
+  correspondance.Init(false);
+  const struct {
+    const char* Nom;
+    uint32_t Groupe;
+    bool Attendu;
+    std::vector<std::pair<uint32_t, uint32_t>> Paires;
+  } cas[] = {
+      {"two classes",
+       Groupe({{TypeGenreRessource::Classe, FClasseA}, {TypeGenreRessource::Classe, FClasseB}}),
+       true,
+       {}},
+      {"a part of each class",
+       Groupe({{PartieDivision, a1}, {PartieDivision, b1}}),
+       true,
+       {{a1, 100}, {b1, 200}}},
+      {"two parts of one class map neither",
+       Groupe({{PartieDivision, a1}, {PartieDivision, a2}, {PartieDivision, b1}}),
+       true,
+       {{b1, 200}}},
+      {"a part of another division is left out",
+       Groupe({{PartieDivision, a1}, {PartieDivision, b2}}),
+       true,
+       {{a1, 100}}},
+      {"one class for two divisions", Groupe({{TypeGenreRessource::Classe, FClasseA}}), false, {}},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(requetes.CorrespondanceGroupeDivisions(c.Groupe, 5, correspondance), c.Attendu)
+        << c.Nom;
+    EXPECT_EQ(Paires(correspondance, {a1, a2, b1, b2}), c.Paires) << c.Nom;
+    EXPECT_EQ(requetes.GroupeCorrespondADivisions(c.Groupe, 5), c.Attendu) << c.Nom;
+  }
+  // A class whose division is not one of the national group's.
+  const uint32_t c = ClasseDeDivision("C", 30);
+  EXPECT_FALSE(requetes.GroupeCorrespondADivisions(
+      Groupe({{TypeGenreRessource::Classe, FClasseA}, {TypeGenreRessource::Classe, c}}), 5));
+}
+
+TEST_F(StructuresGEPBaseXiMrv, TheClassesOfANationalGroupAndWhetherEachDivisionHasOne) {
+  auto& requetes = Requetes<TRequetesStructuresGEP>();
+  bool unique = false;
+  EXPECT_EQ(requetes.ClassesDeGroupeGEP(5, unique), (std::vector<uint32_t>{FClasseA, FClasseB}));
+  EXPECT_TRUE(unique);
+  // Division 300 stands for class part 30, which two classes claim.
+  Relation(tgr_ClassePartie, 30, 300);
+  Relation(tgr_GroupeComposante, 6, 100);
+  Relation(tgr_GroupeComposante, 6, 300);
+  ClasseDeDivision("C", 30);
+  ClasseDeDivision("D", 30);
+  EXPECT_EQ(requetes.ClassesDeGroupeGEP(6, unique), std::vector<uint32_t>{FClasseA});
+  EXPECT_FALSE(unique);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionLeftToTheContextTakesItsClassesByItsPeriod) {
+  auto& requetes = Requetes<TRequetesRencontres>();
+  auto session = [this](uint32_t APeriode, TypeGenreChoixClasseRencontre AChoix) {
+    TypeSessionRencontre article;
+    article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+    article.Jour = LundiBaseXiMrv(3);
+    article.NumeroPeriodeCalendrier = APeriode;
+    article.ChoixClasseRencontre = AChoix;
+    return Ligne<TXiSessionRencontre>(article);
+  };
+  // Without any period, the context means the classes on the day.
+  const uint32_t sansPeriode = session(0, GCCR_SelonContexte);
+  EXPECT_EQ(requetes.ChoixClasseDeSession(sansPeriode, true), GCCR_ALaDateRencontre);
+  auto& periodes = Table<TXiPeriodeCalendrier>();
+  auto periode = [this](std::string ALibelle, int32_t ADebut, int32_t AFin) {
+    TypePeriodeCalendrier article;
+    article.Libelle = std::move(ALibelle);
+    article.DomainePeriode = SemainesBaseXiMrv(ADebut, AFin);
+    return Ligne<TXiPeriodeCalendrier>(article);
+  };
+  const uint32_t annee = periode("Année", 1, 44);
+  const uint32_t trimestre = periode("T1", 1, 12);
+  periodes.DefinirPeriodeAnneeComplete(annee);
+  const uint32_t surAnnee = session(annee, GCCR_SelonContexte);
+  const uint32_t surTrimestre = session(trimestre, GCCR_SelonContexte);
+  const uint32_t imposee = session(trimestre, GCCR_ALaDateRencontre);
+  const struct {
+    const char* Nom;
+    uint32_t Session;
+    bool Resoudre;
+    TypeGenreChoixClasseRencontre Attendu;
+  } cas[] = {
+      {"year period", surAnnee, true, GCCR_ALaDateRencontre},
+      {"term period", surTrimestre, true, GCCR_Toutes},
+      {"unresolved", surTrimestre, false, GCCR_SelonContexte},
+      {"chosen", imposee, true, GCCR_ALaDateRencontre},
+      {"missing session", 999, true, GCCR_SelonContexte},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.ChoixClasseDeSession(c.Session, c.Resoudre), c.Attendu) << c.Nom;
+  EXPECT_EQ(requetes.DomaineDeSession(surTrimestre), SemainesBaseXiMrv(1, 12));
+  EXPECT_EQ(requetes.DomaineDeSession(999), TypeDomaine());
+  Table<TXiSessionRencontre>().Supprimer(surAnnee);
+  EXPECT_EQ(requetes.DomaineDeSession(surAnnee), TypeDomaine());
+
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t eleve = NouvelEleve("Petit");
+  Membre(eleve, TypeGenreRessource::Classe, classe);
+  EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, surTrimestre), std::vector<uint32_t>{classe});
+  EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, imposee), std::vector<uint32_t>{classe});
+  EXPECT_TRUE(requetes.ClassesDEleveDansSession(eleve, 999).empty());
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, AGuardiansMeetingsOfOneSession) {
+  auto rencontre = [this](uint32_t ASession) {
+    TypeRencontre article;
+    article.NumeroSessionRencontre = ASession;
+    return Ligne<TXiRencontre>(article);
+  };
+  const uint32_t r1 = rencontre(1);
+  const uint32_t r2 = rencontre(2);
+  const uint32_t r3 = rencontre(1);
+  auto participe = [this](uint32_t ARencontre, uint32_t AResponsable) {
+    Ligne<TXiRelationRencontreResponsable>(
+        TypeRelationRencontreResponsable{0, ARencontre, AResponsable});
+  };
+  participe(r3, 7);
+  participe(r1, 7);
+  participe(r2, 7);
+  participe(r1, 8);
+  participe(999, 7);
+  auto& requetes = Requetes<TRequetesRencontres>();
+  EXPECT_EQ(requetes.RencontresDeResponsableEnSession(7, 1), (std::vector<uint32_t>{r1, r3}));
+  EXPECT_EQ(requetes.RencontresDeResponsableEnSession(8, 2), std::vector<uint32_t>{});
 }
 
 }  // namespace
