@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
@@ -53,6 +55,11 @@
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/Requetes_Punition.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 
 namespace calvane {
 namespace {
@@ -558,6 +565,119 @@ TEST_F(PetitesRequetesBaseXiMrv, AGuardiansMeetingsOfOneSession) {
   auto& requetes = Requetes<TRequetesRencontres>();
   EXPECT_EQ(requetes.RencontresDeResponsableEnSession(7, 1), (std::vector<uint32_t>{r1, r3}));
   EXPECT_EQ(requetes.RencontresDeResponsableEnSession(8, 2), std::vector<uint32_t>{});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A schedulable detention of pupil 1 and a course exclusion of two places of
+// pupil 2, with sessions around the period of days D to D + 2.
+class PunitionsBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  PunitionsBaseXiMrv() {
+    FRetenue = Nature(GP_Retenues, true);
+    FExclusion = Nature(GP_ExclusionCours, false);
+    FPunitionRetenue = Punition(1, FRetenue, 45);
+    FPunitionExclusion = Punition(2, FExclusion, 2);
+    FDansPeriode = Seance(FPunitionRetenue, FD, 0);
+    FReporteeDedans = Seance(FPunitionExclusion, FD - 10, Report(FD + 1, 4));
+    FExclusionDansPeriode = Seance(FPunitionExclusion, FD, 0);
+    FReporteeDehors = Seance(FPunitionRetenue, FD + 1, Report(FD + 30, 1));
+  }
+  uint32_t Nature(TypeGenrePunition AGenre, bool AProgrammable) {
+    TypeNaturePunition nature = Table<TXiNaturePunition>().NouvelArticle();
+    nature.Libelle = "N" + std::to_string(static_cast<int>(AGenre));
+    nature.GenrePunition = AGenre;
+    nature.Programmable = AProgrammable;
+    return Ligne<TXiNaturePunition>(nature);
+  }
+  uint32_t Punition(uint32_t AEleve, uint32_t ANature, uint32_t ADuree) {
+    TypePunition punition;
+    punition.NumeroEleve = AEleve;
+    punition.NumeroNaturePunition = ANature;
+    punition.DureePunition = ADuree;
+    return Ligne<TXiPunition>(punition);
+  }
+  uint32_t Report(TDateTime ADate, uint32_t APlace) {
+    TypeReportPunition report;
+    report.DateReport = ADate;
+    report.PlaceReport = APlace + 1;
+    return Ligne<TXiReportPunition>(report);
+  }
+  uint32_t Seance(uint32_t APunition, TDateTime ADate, uint32_t AReport) {
+    TypeProgrammationPunition seance;
+    seance.NumeroPunition = APunition;
+    seance.DateExecution = ADate;
+    // Day place 3, stored plus one.
+    seance.PlaceExecution = 4;
+    seance.DureeExecution = TypeDuree::Minutes(90);
+    seance.NumeroReportPunition = AReport;
+    return Ligne<TXiProgrammationPunition>(seance);
+  }
+
+  const TDateTime FD = LundiBaseXiMrv(3);
+  uint32_t FRetenue = 0;
+  uint32_t FExclusion = 0;
+  uint32_t FPunitionRetenue = 0;
+  uint32_t FPunitionExclusion = 0;
+  uint32_t FDansPeriode = 0;
+  uint32_t FReporteeDedans = 0;
+  uint32_t FExclusionDansPeriode = 0;
+  uint32_t FReporteeDehors = 0;
+};
+
+TEST_F(PunitionsBaseXiMrv, SessionsOfAPeriodFollowTheirPostponement) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  const struct {
+    const char* Nom;
+    uint8_t Genres;
+    std::vector<uint32_t> Attendues;
+  } cas[] = {
+      {"every genre", 0, {FDansPeriode, FReporteeDedans, FExclusionDansPeriode}},
+      // The postponed exclusion stays: the genre is not asked of postponed sessions.
+      {"detentions", 1 << GP_Retenues, {FDansPeriode, FReporteeDedans}},
+      {"genre above the byte", 1 << GP_Autre, {FReporteeDedans}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.SeancesDansPeriode(c.Genres, FD, FD + 2), c.Attendues) << c.Nom;
+  EXPECT_EQ(requetes.SeancesDEleveDansPeriode(2, 0, FD, FD + 2),
+            (std::vector<uint32_t>{FReporteeDedans, FExclusionDansPeriode}));
+  // Without a supervisor, once per session held in the period.
+  EXPECT_EQ(requetes.PunitionsAvecSeanceDansPeriode(0, true, FD, FD + 2),
+            (std::vector<uint32_t>{FPunitionRetenue, FPunitionExclusion, FPunitionExclusion}));
+  EXPECT_TRUE(requetes.PunitionsAvecSeanceDansPeriode(5, false, FD, FD + 2).empty());
+}
+
+TEST_F(PunitionsBaseXiMrv, ASessionsEffectiveDateAndPlaceAndItsLength) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  EXPECT_EQ(requetes.DateEffectiveDeSeance(FReporteeDedans, true), FD + 1);
+  EXPECT_EQ(requetes.DateEffectiveDeSeance(FReporteeDedans, false), FD - 10);
+  EXPECT_EQ(requetes.PlaceEffectiveDeSeance(FReporteeDedans, true), 4);
+  EXPECT_EQ(requetes.PlaceEffectiveDeSeance(FReporteeDedans, false), 3);
+  EXPECT_EQ(requetes.DateDeReportDeSeance(FDansPeriode), 0);
+  EXPECT_EQ(requetes.DureeDeSeanceEnMinutes(FDansPeriode), 90);
+  EXPECT_EQ(requetes.DureeDeSeanceEnMinutes(999), 0);
+}
+
+TEST_F(PunitionsBaseXiMrv, APunishmentsLengthAndWhatIsLeftToSchedule) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  const int32_t minutesParPlace = static_cast<int32_t>(std::floor(
+      static_cast<double>(ParametresDeBase<TParametresGrille>(*FBase).GetDureePlace()) * 1440 +
+      0.5));
+  ASSERT_GT(minutesParPlace, 0);
+  EXPECT_EQ(requetes.DureeDePunitionEnMinutes(FPunitionExclusion), 2 * minutesParPlace);
+  EXPECT_EQ(requetes.DureeDePunitionEnMinutes(FPunitionRetenue), 45);
+  EXPECT_EQ(requetes.DureeDePunitionEnMinutes(999), 0);
+  EXPECT_TRUE(requetes.APourSeanceProgrammeeOuRealisee(FPunitionRetenue));
+  // An exclusion is never scheduled, whatever its sessions.
+  EXPECT_TRUE(requetes.ResteAProgrammer(FPunitionExclusion));
+  EXPECT_EQ(requetes.SeancesDeNature(FExclusion),
+            (std::vector<uint32_t>{FReporteeDedans, FExclusionDansPeriode}));
+  EXPECT_EQ(requetes.SeancesDeNaturesProgrammables(true),
+            (std::vector<uint32_t>{FDansPeriode, FReporteeDehors}));
 }
 
 }  // namespace
