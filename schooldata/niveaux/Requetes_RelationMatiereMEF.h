@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 
 namespace calvane {
 
@@ -25,6 +26,11 @@ class TRequetesRelationMatiereMEF : public TRequetesXi {
   // The link can be read and is active, has establishment hours, a MEF of a
   // level, and no child link.
   bool EstLienPrevisionnable(uint32_t ALien) const;
+  // The forecast structure of the link's level, mother and own subjects,
+  // discipline, weighting, modality and duration of that kind; false (and 0)
+  // when there is none or the link or its MEF is missing.
+  bool StructureDeLienParCle(uint32_t ALien, TypeGenreDureePrev AGenreDuree,
+                             uint32_t& AStructure) const;
 
  private:
   TXiRelationMatiereMEF& FLiens;

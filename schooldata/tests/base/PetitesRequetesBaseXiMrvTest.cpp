@@ -22,6 +22,7 @@
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/Requetes_SaisiePrecision.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/gep/Requetes_Sconet.h"
@@ -35,11 +36,14 @@
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/Requetes_Professeur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -678,6 +682,108 @@ TEST_F(PunitionsBaseXiMrv, APunishmentsLengthAndWhatIsLeftToSchedule) {
             (std::vector<uint32_t>{FReporteeDedans, FExclusionDansPeriode}));
   EXPECT_EQ(requetes.SeancesDeNaturesProgrammables(true),
             (std::vector<uint32_t>{FDansPeriode, FReporteeDehors}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Forecast structures of level 1 for maths (mother subject) and algebra.
+class StructuresPRVBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  StructuresPRVBaseXiMrv() {
+    FMaths = NouvelleMatiere("Maths");
+    FAlgebre = NouvelleMatiere("Algèbre");
+    FPonderation = Table<TXiPonderation>().PonderationParDefaut();
+    TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+    niveau.Libelle = "6e";
+    FNiveau = Ligne<TXiNiveau>(niveau);
+    TypeMEF mef;
+    mef.NumeroNiveau = FNiveau;
+    FMEF = Ligne<TXiMEF>(mef);
+  }
+  TypeStructurePRV Structure(uint32_t ANiveau, uint32_t AMatiere, uint32_t ASousMatiere,
+                             TypeGenreDureePrev AGenre, double AHeures) {
+    TypeStructurePRV structure = Table<TXiStructurePRV>().NouvelArticle();
+    structure.NumeroNiveau = ANiveau;
+    structure.NumeroMatiere = AMatiere;
+    structure.NumeroSousMatiere = ASousMatiere;
+    structure.NumeroPonderation = FPonderation;
+    structure.GenreDuree = AGenre;
+    structure.DureeMEF = TypeDuree::Heures(AHeures);
+    return structure;
+  }
+
+  uint32_t FMaths = 0;
+  uint32_t FAlgebre = 0;
+  uint32_t FPonderation = 0;
+  uint32_t FNiveau = 0;
+  uint32_t FMEF = 0;
+};
+
+TEST_F(StructuresPRVBaseXiMrv, AStructureIsFoundByItsEightKeyFieldsAndByEachReference) {
+  auto& structures = Table<TXiStructurePRV>();
+  const TypeStructurePRV cle = Structure(FNiveau, FMaths, FAlgebre, gdpDedoublee, 2);
+  const uint32_t dedoublee = structures.Creer(cle);
+  ASSERT_NE(dedoublee, 0u);
+  const uint32_t classe = structures.Creer(Structure(FNiveau, FMaths, FMaths, gdpClasse, 3));
+  const uint32_t autreNiveau = structures.Creer(Structure(0, FMaths, FAlgebre, gdpClasse, 3));
+  EXPECT_EQ(structures.StructureDeCle(cle), dedoublee);
+  EXPECT_EQ(structures.StructureDeCle(Structure(FNiveau, FMaths, FAlgebre, gdpDedoublee, 1)), 0u);
+  // The eight fields are one key.
+  EXPECT_THROW(structures.Creer(cle), Exception);
+  EXPECT_EQ(structures.StructuresDeNiveau(FNiveau), (std::vector<uint32_t>{classe, dedoublee}));
+  EXPECT_EQ(structures.StructuresDeMatiere(FMaths),
+            (std::vector<uint32_t>{dedoublee, classe, autreNiveau}));
+  EXPECT_EQ(structures.StructuresDeSousMatiere(FAlgebre),
+            (std::vector<uint32_t>{dedoublee, autreNiveau}));
+  EXPECT_EQ(structures.StructuresDeDiscipline(0).size(), 3u);
+  EXPECT_EQ(structures.StructuresDePonderation(FPonderation).size(), 3u);
+  // Neither subject may be the empty one.
+  FBase->DeclarerValeursInterdites();
+  const uint32_t vide = Table<TXiMatiere>().MatiereVide();
+  EXPECT_THROW(structures.Creer(Structure(FNiveau, vide, FAlgebre, gdpReduite, 1)), Exception);
+  EXPECT_THROW(structures.Creer(Structure(FNiveau, FMaths, vide, gdpReduite, 1)), Exception);
+}
+
+TEST_F(StructuresPRVBaseXiMrv, ALinksStructureIsThatOfItsMotherSubjectAndItsDurationOfTheKind) {
+  auto lien = [this](uint32_t AMatiere, uint32_t AMere) {
+    TypeRelationMatiereMEF article;
+    article.NumeroMEF = FMEF;
+    article.NumeroMatiere = AMatiere;
+    article.NumeroPonderation = FPonderation;
+    article.NumeroRelationMere = AMere;
+    article.DureeClasseEtablissement = TypeDuree::Heures(3);
+    article.DureeDedoubleeEtablissement = TypeDuree::Heures(2);
+    return Ligne<TXiRelationMatiereMEF>(article);
+  };
+  const uint32_t racine = lien(FMaths, 0);
+  const uint32_t fille = lien(FAlgebre, racine);
+  auto& structures = Table<TXiStructurePRV>();
+  const uint32_t structureFille =
+      structures.Creer(Structure(FNiveau, FMaths, FAlgebre, gdpDedoublee, 2));
+  const uint32_t structureRacine =
+      structures.Creer(Structure(FNiveau, FMaths, FMaths, gdpClasse, 3));
+  auto& requetes = Requetes<TRequetesRelationMatiereMEF>();
+  const struct {
+    const char* Nom;
+    uint32_t Lien;
+    TypeGenreDureePrev Genre;
+    bool Attendu;
+    uint32_t Structure;
+  } cas[] = {
+      {"child by its mother's subject", fille, gdpDedoublee, true, structureFille},
+      {"root, whole class", racine, gdpClasse, true, structureRacine},
+      {"another duration kind", fille, gdpClasse, false, 0},
+      {"missing link", 999, gdpClasse, false, 0},
+  };
+  for (const auto& c : cas) {
+    uint32_t structure = 77;
+    EXPECT_EQ(requetes.StructureDeLienParCle(c.Lien, c.Genre, structure), c.Attendu) << c.Nom;
+    EXPECT_EQ(structure, c.Structure) << c.Nom;
+  }
 }
 
 }  // namespace
