@@ -1,5 +1,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
+#include <algorithm>
+
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
@@ -255,6 +257,7 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -658,7 +661,16 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The disciplines of forecast structures and the national services of courses.
   EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
   EnregistrerTableMrv_RelationCoursServiceGEP(catalogue);
-  return catalogue;
+  // The base creates them in its own order, which the registrations above
+  // need not follow.
+  std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();
+  std::stable_sort(entrees.begin(), entrees.end(),
+                   [](const TEntreeCatalogueTables& A, const TEntreeCatalogueTables& B) {
+                     return PositionTableMrv(A.Nom) < PositionTableMrv(B.Nom);
+                   });
+  TCatalogueTablesMrv ordonne;
+  for (auto& entree : entrees) ordonne.Enregistrer(std::move(entree));
+  return ordonne;
 }
 
 }  // namespace

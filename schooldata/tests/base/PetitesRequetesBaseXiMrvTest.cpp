@@ -2,32 +2,45 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "foundation/collections/MappingCardinalCardinal.h"
 #include "foundation/serialisation/InfoType.h"
 #include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/absences/Requetes_SuiviAbsenceRetard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
 #include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/competences/Requetes_RelationElevePilierDeCompetence.h"
 #include "schooldata/competences/Requetes_SousItem.h"
+#include "schooldata/competences/Requetes_SousItemEleve.h"
 #include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/contacts/Requetes_Pays.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/courriers/RequetesCP_Message.h"
 #include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
 #include "schooldata/cours/Requetes_SaisiePrecision.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
+#include "schooldata/eleves/Requetes_StatutEleve.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
 #include "schooldata/gep/Requetes_Sconet.h"
 #include "schooldata/gep/Requetes_ServiceGEP.h"
 #include "schooldata/gep/Requetes_StructuresGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
@@ -42,6 +55,8 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/parametres/ParametresDalvarin.h"
+#include "schooldata/parametres/Requetes_SuppressionArticleDalvarin.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/Requetes_Professeur.h"
@@ -52,14 +67,24 @@
 #include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/Requetes_Profession.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
 #include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "schooldata/salles/Requetes_Salle.h"
 #include "schooldata/salles/Requetes_Site.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/stages/Requetes_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_DatesSession.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/statistiques/Requetes_StatsUtilisateurInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/Requetes_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/Requetes_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/Requetes_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
@@ -784,6 +809,75 @@ TEST_F(StructuresPRVBaseXiMrv, ALinksStructureIsThatOfItsMotherSubjectAndItsDura
     EXPECT_EQ(requetes.StructureDeLienParCle(c.Lien, c.Genre, structure), c.Attendu) << c.Nom;
     EXPECT_EQ(structure, c.Structure) << c.Nom;
   }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The query objects without questions of their own hand their users the
+// base's own tables and queries.
+TEST_F(PetitesRequetesBaseXiMrv, HoldersGiveTheBasesOwnTables) {
+  const struct {
+    const char* Nom;
+    const void* Tenue;
+    const void* Attendue;
+  } cas[] = {
+      {"countries", &Requetes<TRequetesPays>().Pays(), &Table<TXiPays>()},
+      {"pupils of countries", &Requetes<TRequetesPays>().ElevesGEP(), &Table<TXiEleveGEP>()},
+      {"professions", &Requetes<TRequetesProfession>().ResponsablesGEP(),
+       &Table<TXiResponsableGEP>()},
+      {"rooms", &Requetes<TRequetesSalle>().RelationsSalles(), &Table<TXiRelationSalles>()},
+      {"statuses", &Requetes<TRequetesStatutEleve>().Statuts(), &Table<TXiStatutEleve>()},
+      {"follow-ups", &Requetes<TRequetesSuiviAbsenceRetard>().Suivis(),
+       &Table<TXiSuiviAbsenceRetard>()},
+      {"follow-ups' pupils", &Requetes<TRequetesSuiviAbsenceRetard>().RequetesEleve(),
+       FBase->RequetesEleve()},
+      {"statistics", &Requetes<TRequetesStatsUtilisateurInternet>().Statistiques(),
+       &Table<TXiStatsUtilisateurInternet>()},
+      {"sub-items of pupils", &Requetes<TRequetesSousItemEleve>().ElevesSousItems(),
+       &Table<TXiRelationEleveSousItem>()},
+      {"pillars of pupils", &Requetes<TRequetesRelationElevePilierDeCompetence>().Elements(),
+       &Table<TXiElementPilierDeCompetence>()},
+      {"medical files", &Requetes<TRequetesDossierMedicalEleve>().Dossiers(),
+       &Table<TXiDossierMedical>()},
+      {"convocations", &Requetes<TRequetesConvocationVieScolaire>().Evenements(),
+       &Table<TXiConvocationVieScolaireEvenement>()},
+      {"council unavailabilities",
+       &Requetes<TRequetesIndisponibiliteParticipantConseil>().Indisponibilites(),
+       &Table<TXiIndisponibiliteParticipantConseil>()},
+      {"deletion settings", &Requetes<TRequetesSuppressionArticleDalvarin>().Parametres(),
+       &ParametresDeBase<TParametresDalvarin>(*FBase)},
+      {"deletion base", &Requetes<TRequetesSuppressionArticleDalvarin>().Base(), FBase.get()},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Tenue, c.Attendue) << c.Nom;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(PetitesRequetesBaseXiMrv, TheTablesAreMadeInTheBasesOrder) {
+  ASSERT_EQ(FBase->NombreTables(), 373);
+  auto nom = [this](int32_t APosition) {
+    return FBase->GetTableFromIndex(APosition)->Classe().Nom;
+  };
+  const struct {
+    int32_t Position;
+    std::string_view Nom;
+  } cas[] = {
+      {0, "TXiLibelleHoraire"}, {1, "TXiSequenceHoraire"}, {2, "TXiActeMedical"},
+      {13, "TXiCalendrier"},    {77, "TXiNiveau"},         {201, "TXiSiegeSocial"},
+      {202, "TXiEntreprise"},   {203, "TXiMaitreDeStage"}, {372, "TXiVisaCahierDeTexte"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(nom(c.Position), c.Nom) << c.Position;
+  const auto ordre = OrdreTablesMrv();
+  for (int32_t i = 0; i < FBase->NombreTables(); ++i)
+    EXPECT_EQ(nom(i), ordre[static_cast<size_t>(i)]) << i;
 }
 
 }  // namespace
