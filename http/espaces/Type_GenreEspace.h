@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe.hpp>
 #include <cstdint>
 
 namespace calvane {
@@ -22,6 +23,11 @@ enum TypeGenreEspace : uint32_t {
   Administration_ServeurHttp_Inutilise = 12,
   Espace_Etablissement = 13,
 };
+BOOST_DESCRIBE_ENUM(TypeGenreEspace, Espace_Commun, Espace_Professeur, Espace_Parent, Espace_Eleve,
+                    Espace_Entreprise, Espace_Academie, Mobile_Eleve, Mobile_Parent,
+                    Mobile_Professeur, Mobile_Commun, Administration_Inutilise,
+                    Administration_Serveur_Inutilise, Administration_ServeurHttp_Inutilise,
+                    Espace_Etablissement)
 
 inline bool EstEspaceMobile(uint32_t AGenreEspace) {
   return AGenreEspace >= Mobile_Eleve && AGenreEspace <= Mobile_Commun;

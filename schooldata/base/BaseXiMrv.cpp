@@ -1,18 +1,25 @@
 #include "schooldata/base/BaseXiMrv.h"
 
 #include "foundation/serialisation/InfoType.h"
+#include "http/espaces/Type_GenreEspace.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_AbsenceRepas.h"
 #include "schooldata/absences/Requetes_AbsenceRessource.h"
 #include "schooldata/absences/Requetes_AnnulationsCours.h"
 #include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/absences/Requetes_SuiviAbsenceRetard.h"
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
 #include "schooldata/absences/TableMrv_AbsenceRessource.h"
 #include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/cahierdetexte/GenreClasseurEdition.h"
 #include "schooldata/cahierdetexte/GenreElementCDT.h"
+#include "schooldata/cahierdetexte/Requetes_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
 #include "schooldata/cahierdetexte/TableMrv_ContenuDeCours.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
 #include "schooldata/cahierdetexte/TableMrv_TravailAFaire.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
 #include "schooldata/calendrier/Requetes_JourFerie.h"
@@ -28,11 +35,26 @@
 #include "schooldata/classes/TableMrv_PartieDeClasse.h"
 #include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/classes/TableMrv_RelationPartiesDeClasse.h"
+#include "schooldata/competences/Requetes_Competence.h"
+#include "schooldata/competences/Requetes_CompetenceEleve.h"
+#include "schooldata/competences/Requetes_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/Requetes_SousItem.h"
+#include "schooldata/competences/Requetes_SousItemEleve.h"
+#include "schooldata/competences/TableMrv_Competence.h"
 #include "schooldata/competences/TableMrv_Evaluation.h"
+#include "schooldata/competences/TableMrv_Palier.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveElementPilier.h"
+#include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
+#include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
 #include "schooldata/competences/TypeGenreEvaluation.h"
 #include "schooldata/contacts/Requetes_Authentifiant.h"
 #include "schooldata/contacts/Requetes_Coordonnees.h"
+#include "schooldata/contacts/Requetes_Pays.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/contacts/TableMrv_CompagnieAssurance.h"
@@ -40,7 +62,10 @@
 #include "schooldata/contacts/TableMrv_Departement.h"
 #include "schooldata/contacts/TableMrv_Pays.h"
 #include "schooldata/contacts/TableMrv_Ville.h"
+#include "schooldata/courriers/RequetesCP_Message.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
 #include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/courriers/TableMrv_SMSType.h"
 #include "schooldata/cours/Requetes_Alternance.h"
 #include "schooldata/cours/Requetes_CacheOccupation.h"
 #include "schooldata/cours/Requetes_CacheRessourceOccupation.h"
@@ -54,6 +79,7 @@
 #include "schooldata/cours/Requetes_EtiquetteCours.h"
 #include "schooldata/cours/Requetes_GAEV.h"
 #include "schooldata/cours/Requetes_Modalite.h"
+#include "schooldata/cours/Requetes_SaisiePrecision.h"
 #include "schooldata/cours/Requetes_Substituts.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -61,17 +87,23 @@
 #include "schooldata/cours/TableMrv_Modalite.h"
 #include "schooldata/cours/TableMrv_Ponderation.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
 #include "schooldata/dep/ParametresDEP.h"
 #include "schooldata/dep/Requetes_DEP.h"
 #include "schooldata/droits/Requetes_PrecisionDroit.h"
 #include "schooldata/droits/TableMrv_PrecisionDroit.h"
+#include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/Requetes_PassageInfirmerie.h"
+#include "schooldata/eleves/Requetes_RegimeEleve.h"
+#include "schooldata/eleves/Requetes_StatutEleve.h"
 #include "schooldata/eleves/TableMrv_DocJointEleve.h"
 #include "schooldata/eleves/TableMrv_DossierMedical.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_InfoMedicale.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RelationDossierInfoMedical.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
 #include "schooldata/entreprises/TableMrv_DomaineProfessionnel.h"
 #include "schooldata/entreprises/TableMrv_Entreprise.h"
 #include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
@@ -82,7 +114,16 @@
 #include "schooldata/familles/TableMrv_Famille.h"
 #include "schooldata/familles/TableMrv_RelationFamille.h"
 #include "schooldata/familles/TableMrv_SousFamille.h"
+#include "schooldata/fichiers/TableCP_FichierExterne.h"
+#include "schooldata/gep/Requetes_Sconet.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
+#include "schooldata/gep/Requetes_StructuresGEP.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
+#include "schooldata/gep/TableMrv_DivisionGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_MEFGEP.h"
+#include "schooldata/gep/TableMrv_ProfesseurGEP.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/Requetes_Places.h"
@@ -94,17 +135,31 @@
 #include "schooldata/groupes/TableMrv_GroupeGEP.h"
 #include "schooldata/historiques/TableMrv_Historique.h"
 #include "schooldata/internet/GenreInternetPublic.h"
+#include "schooldata/internet/Requetes_Actualite.h"
+#include "schooldata/internet/Requetes_Agenda.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/Requetes_Matiere.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
+#include "schooldata/matieres/TableMrv_DisciplineGEP.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_RelationMatiereMatiereGEP.h"
 #include "schooldata/matieres/TableMrv_SousMatiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/moyennes/Requetes_CalculMoyenne.h"
 #include "schooldata/niveaux/Requetes_Niveau.h"
+#include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
 #include "schooldata/niveaux/TableMrv_MEF.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/notation/Requetes_Appreciation.h"
+#include "schooldata/notation/Requetes_Brevet.h"
+#include "schooldata/notation/Requetes_Bulletin.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
+#include "schooldata/notation/Requetes_Devoir.h"
+#include "schooldata/notation/Requetes_ExecutionQCM.h"
+#include "schooldata/notation/Requetes_LivretScolaire.h"
+#include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
@@ -121,8 +176,11 @@
 #include "schooldata/orientation/TableMrv_Metier.h"
 #include "schooldata/orientation/TableMrv_Option.h"
 #include "schooldata/orientation/TableMrv_OrientationEleve.h"
+#include "schooldata/parametres/ParametresAbsenceEleve.h"
 #include "schooldata/parametres/ParametresConfiguration.h"
+#include "schooldata/parametres/ParametresDalvarin.h"
 #include "schooldata/parametres/ParametresNotation.h"
+#include "schooldata/parametres/Requetes_SuppressionArticleDalvarin.h"
 #include "schooldata/personnels/Requetes_Personnel.h"
 #include "schooldata/personnels/TableMrv_FonctionPersonnel.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
@@ -131,40 +189,62 @@
 #include "schooldata/previsionnel/TableMrv_ClassePrev.h"
 #include "schooldata/previsionnel/TableMrv_CoursPrevisionnel.h"
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
 #include "schooldata/professeurs/Requetes_Inspecteur.h"
+#include "schooldata/professeurs/Requetes_Professeur.h"
 #include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
 #include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_RelationIManuelProprietaire.h"
 #include "schooldata/professeurs/TableMrv_RelationInspecteurDiscipline.h"
+#include "schooldata/professeurs/TableMrv_RelationProfAHE.h"
 #include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/rencontres/Requetes_Rencontres.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
 #include "schooldata/rencontres/TableMrv_Rencontre.h"
 #include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/Requetes_Profession.h"
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_Profession.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/responsables/TableMrv_Situation.h"
 #include "schooldata/ressources/GenreRessource.h"
 #include "schooldata/ressources/Requetes_ModificationRessource.h"
 #include "schooldata/ressources/Requetes_Ressource.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
+#include "schooldata/salles/Requetes_Salle.h"
+#include "schooldata/salles/Requetes_Site.h"
 #include "schooldata/salles/TableMrv_RelationSalles.h"
 #include "schooldata/salles/TableMrv_Salle.h"
+#include "schooldata/salles/TableMrv_Site.h"
+#include "schooldata/stages/Requetes_SessionDeStage.h"
+#include "schooldata/stages/Requetes_Stage.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_SiegeSocial.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/stages/TableMrv_SuiviStage.h"
+#include "schooldata/statistiques/Requetes_StatsUtilisateurInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/tables/LiensTablesExterieures.h"
 #include "schooldata/utilisateurs/TableMrv_CopieGroupeUtilisateur.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
+#include "schooldata/viescolaire/Requetes_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/Requetes_Dispense.h"
 #include "schooldata/viescolaire/Requetes_ElementDossier.h"
+#include "schooldata/viescolaire/Requetes_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/Requetes_MemoEleve.h"
+#include "schooldata/viescolaire/Requetes_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/Requetes_Punition.h"
 #include "schooldata/viescolaire/Requetes_Sanction.h"
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
@@ -178,9 +258,12 @@
 #include "schooldata/viescolaire/TableMrv_HoraireSession.h"
 #include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
 #include "schooldata/viescolaire/TableMrv_MemoEleve.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
 #include "schooldata/viescolaire/TableMrv_ObservationIndividuEleve.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_RelationDocJointEleveEvenementVS.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
 #include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "schooldata/visu/RequetesVisu_AbsenceEleve.h"
@@ -359,6 +442,17 @@ void TBaseXiMrv::InitialiserAssociationsParGenre() {
   AssocierGenresMrv<TypeGenreElementCDT>(
       *this, {{tGECDT_ContenuDeCours, &TXiContenuDeCours::ClasseStatique},
               {tGECDT_TravailAFaire, &TXiTravailAFaire::ClasseStatique}});
+  AssocierGenresMrv<TypeGenreClasseurEdition>(
+      *this, {{GCE_CahierDeTexte, &TXiCahierDeTexte::ClasseStatique},
+              {GCE_Progression, &TXiDossierProgression::ClasseStatique}});
+  // The users of each web space; the common and mobile spaces have no table of their own.
+  AssocierGenresMrv<TypeGenreEspace>(*this,
+                                     {{Espace_Professeur, &TXiProfesseur::ClasseStatique},
+                                      {Espace_Parent, &TXiResponsable::ClasseStatique},
+                                      {Espace_Eleve, &TXiEleve::ClasseStatique},
+                                      {Espace_Entreprise, &TXiMaitreDeStage::ClasseStatique},
+                                      {Espace_Academie, &TXiInspecteurPedagogique::ClasseStatique},
+                                      {Espace_Etablissement, &TXiPersonnel::ClasseStatique}});
   AssocierGenresMrv<TypeGenreProprietaireIManuel>(
       *this,
       {{PIM_Professeur, &TXiProfesseur::ClasseStatique}, {PIM_Eleve, &TXiEleve::ClasseStatique}});
@@ -486,6 +580,7 @@ void TBaseXiMrv::CreerRequetes() {
   FAlternanceDeCours = [&alternances, &cours](uint32_t ACours) {
     return alternances.AlternanceDeCours(cours.Donnees(ACours));
   };
+  CreerRequetesMrv<TRequetesAppreciation>();
   CreerRequetesMrv<TRequetesAuthentifiantEleve>(authentifiants, configuration,
                                                 TableDeBase<TXiEleve>(*this));
   CreerRequetesMrv<TRequetesAuthentifiantInspecteur>(authentifiants, configuration,
@@ -498,11 +593,15 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
+  CreerRequetesMrv<TRequetesCoefficient>();
   CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
                                          TableDeBase<TXiContraintesClasse>(*this), classes,
                                          TableDeBase<TXiContraintesProfesseur>(*this));
   CreerRequetesMrv<TRequetesContrat>(classes, LiensTablesExterieures(*this),
                                      TableDeBase<TXiDivisionGEP>(*this), groupes, composantes);
+  CreerRequetesMrv<TRequetesConvocationVieScolaire>(
+      TableDeBase<TXiConvocationVieScolaire>(*this),
+      TableDeBase<TXiConvocationVieScolaireEvenement>(*this));
   auto& coordonnees =
       CreerRequetesMrv<TRequetesCoordonnees>(tableCoordonnees, villes, pays, departements);
   CreerRequetesMrv<TRequetesCoursPrevisionnel>(TableDeBase<TXiCoursPrevisionnel>(*this),
@@ -510,8 +609,12 @@ void TBaseXiMrv::CreerRequetes() {
                                                TableDeBase<TXiClassePrev>(*this));
   CreerRequetesMrv<TRequetesDEP>(TableDeBase<TXiDemiJourneeFermeeDEP>(*this), annee,
                                  ParametresDeBase<TParametresDEP>(*this));
+  CreerRequetesMrv<TRequetesDevoir>();
   auto& domaines = CreerRequetesMrv<TRequetesDomaines>(calendriers, periodesCalendrier,
                                                        relationsCalendrier, feries, annee, grille);
+  CreerRequetesMrv<TRequetesDossierMedicalEleve>(
+      TableDeBase<TXiEleve>(*this), TableDeBase<TXiRelationDossierInfoMedical>(*this),
+      TableDeBase<TXiInfoMedicale>(*this), TableDeBase<TXiDossierMedical>(*this));
   auto& eleves = CreerRequetesMrv<TRequetesEleve>(
       annee, classes, groupes, parties, composantes,
       TableDeBase<TXiRelationPersonnelRessource>(*this),
@@ -520,6 +623,8 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiPeriodeNotation>(*this));
   FRequetesEleve = &eleves;
   eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
+  CreerRequetesMrv<TRequetesActualite>();
+  CreerRequetesMrv<TRequetesBulletin>();
   CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
   auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
   auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(
@@ -531,6 +636,8 @@ void TBaseXiMrv::CreerRequetes() {
       annee, classes, groupes, TableDeBase<TXiNiveau>(*this), parties, composantes,
       TableDeBase<TXiRelationPersonnelRessource>(*this), eleves);
   auto& gaev = CreerRequetesMrv<TRequetesGAEV>(cours, parties, liens, eleves);
+  CreerRequetesMrv<TRequetesIndisponibiliteParticipantConseil>(
+      TableDeBase<TXiIndisponibiliteParticipantConseil>(*this));
   CreerRequetesMrv<TRequetesInspecteur>(TableDeBase<TXiDiscipline>(*this),
                                         TableDeBase<TXiRelationInspecteurDiscipline>(*this),
                                         TableDeBase<TXiRelationProfesseurDiscipline>(*this),
@@ -551,11 +658,19 @@ void TBaseXiMrv::CreerRequetes() {
       .RelationsDivisionMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationDivisionMEFGEP"),
       .RelationsMatiereMEFGEP = TableDeBaseParNomClasse(*this, "TXiRelationMatiereMEFGEP"),
       .QCM = TableDeBaseParNomClasse(*this, "TXiQCM")});
+  CreerRequetesMrv<TRequetesMemoEleve>(TableDeBase<TXiMemoEleve>(*this),
+                                       ParametresDeBase<TParametresAbsenceEleve>(*this), annee);
+  CreerRequetesMrv<TRequetesMessage>(
+      TableDeBase<TXiLettreType>(*this), TableDeBase<TXiLettreEnvoyee>(*this),
+      TableDeBase<TXiFichierExterne>(*this), TableDeBase<TXiSMSType>(*this));
   auto& modalites = CreerRequetesMrv<TRequetesModalite>(TableDeBase<TXiModalite>(*this), cours,
                                                         TableDeBase<TXiModaliteGEP>(*this));
   CreerRequetesMrv<TRequetesOrientation>(TableDeBase<TXiOrientationEleve>(*this), eleves);
   auto& partiesDeClasse = CreerRequetesMrv<TRequetesPartieDeClasse>(parties, partitions, liens);
   CreerRequetesMrv<TRequetesPartition>(parties, partitions, partiesDeClasse);
+  CreerRequetesMrv<TRequetesPays>(pays, TableDeBase<TXiEleve>(*this),
+                                  TableDeBase<TXiEleveGEP>(*this),
+                                  TableDeBase<TXiResponsable>(*this), professeurs);
   CreerRequetesMrv<TRequetesPeriodeCalendrier>(periodesCalendrier, annee, relationsCalendrier,
                                                calendriers);
   CreerRequetesMrv<TRequetesPeriodeNotation>(TableDeBase<TXiPeriodeNotation>(*this), classes,
@@ -576,6 +691,24 @@ void TBaseXiMrv::CreerRequetes() {
                                             TableDeBase<TXiCopieGroupeUtilisateur>(*this));
   CreerRequetesMrv<TRequetesPrevisionnels>(TableDeBase<TXiServicePrevisionnel>(*this),
                                            TableDeBase<TXiClassePrev>(*this));
+  CreerRequetesMrv<TRequetesProfesseur>(professeurs, TableDeBase<TXiRelationProfAHE>(*this),
+                                        TableDeBase<TXiRelationProfesseurDiscipline>(*this));
+  CreerRequetesMrv<TRequetesProfession>(TableDeBase<TXiProfession>(*this),
+                                        TableDeBase<TXiResponsableGEP>(*this),
+                                        TableDeBase<TXiResponsable>(*this));
+  CreerRequetesMrv<TRequetesRegimeEleve>(TableDeBase<TXiEleve>(*this),
+                                         TableDeBase<TXiRegimeEleve>(*this), places, grille);
+  CreerRequetesMrv<TRequetesAbsenceRepas>();
+  CreerRequetesMrv<TRequetesRelationElevePilierDeCompetence>(
+      TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
+      TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
+      TableDeBase<TXiRelationEleveSousItem>(*this), TableDeBase<TXiRelationEleveCompetence>(*this),
+      TableDeBase<TXiRelationEvaluationSousItem>(*this), TableDeBase<TXiSousItem>(*this),
+      TableDeBase<TXiCompetence>(*this), TableDeBase<TXiRelationEleveElementPilier>(*this),
+      TableDeBase<TXiElementPilierDeCompetence>(*this));
+  CreerRequetesMrv<TRequetesRelationMatiereMEF>(
+      TableDeBase<TXiRelationMatiereMEF>(*this), TableDeBase<TXiStructurePRV>(*this),
+      TableDeBase<TXiMEF>(*this), TableDeBase<TXiRelationRelationsMatiereMEF>(*this));
   auto& ressources = CreerRequetesMrv<TRequetesRessource>(
       professeurs, groupes, classes, parties, salles, composantes,
       TableDeBase<TXiRelationPartiesDeClasse>(*this), relationsSalles,
@@ -622,12 +755,44 @@ void TBaseXiMrv::CreerRequetes() {
                                                    ressourcesLiees, eleves, annee);
   CreerRequetesMrv<TRequetesNiveau>(classes, groupes, TableDeBase<TXiNiveau>(*this), liens, parties,
                                     coursDeRessource);
+  CreerRequetesMrv<TRequetesRencontres>(
+      TableDeBase<TXiRelationEleveResponsable>(*this), requetesAbsencesRessources, eleves,
+      TableDeBase<TXiRencontre>(*this), periodesCalendrier,
+      TableDeBase<TXiRelationRencontreResponsable>(*this), TableDeBase<TXiSessionRencontre>(*this),
+      TableDeBase<TXiRelationClasseSessionRencontre>(*this));
+  CreerRequetesMrv<TRequetesSaisiePrecision>(TableDeBase<TXiSaisiePrecision>(*this), liens);
+  CreerRequetesMrv<TRequetesSalle>(salles, relationsSalles);
+  CreerRequetesMrv<TRequetesSconet>(TableDeBase<TXiResponsable>(*this),
+                                    TableDeBase<TXiEleve>(*this));
+  CreerRequetesMrv<TRequetesServiceGEP>(
+      TableDeBase<TXiRelationCoursServiceGEP>(*this), TableDeBase<TXiServiceGEP>(*this),
+      TableDeBase<TXiGroupeGEP>(*this), liens, TableDeBase<TXiRelationGroupeDivisionGEP>(*this));
+  CreerRequetesMrv<TRequetesSessionDeStage>(TableDeBase<TXiSessionDeStage>(*this),
+                                            TableDeBase<TXiDatesSession>(*this), annee);
 
   auto& sessionsConseil = CreerRequetesMrv<TRequetesSessionsConseil>(
       TableDeBase<TXiSessionConseil>(*this), annee, grille, places);
   auto& conseils = CreerRequetesMrv<TRequetesConseils>(TableDeBase<TXiConseilDeClasse>(*this),
                                                        TableDeBase<TXiSessionConseil>(*this), cours,
                                                        liens, grille, sessionsConseil);
+  CreerRequetesMrv<TRequetesSite>(TableDeBase<TXiSite>(*this), salles);
+  CreerRequetesMrv<TRequetesSousItem>(
+      TableDeBase<TXiPalier>(*this), TableDeBase<TXiCompetence>(*this),
+      TableDeBase<TXiElementPilierDeCompetence>(*this), TableDeBase<TXiSousItem>(*this),
+      TableDeBase<TXiPilierDeCompetence>(*this));
+  CreerRequetesMrv<TRequetesSousItemEleve>(TableDeBase<TXiRelationEleveSousItem>(*this),
+                                           TableDeBase<TXiElementPilierDeCompetence>(*this),
+                                           TableDeBase<TXiCompetence>(*this),
+                                           TableDeBase<TXiSousItem>(*this));
+  CreerRequetesMrv<TRequetesStatsUtilisateurInternet>(
+      TableDeBase<TXiStatsUtilisateurInternet>(*this), annee);
+  CreerRequetesMrv<TRequetesStatutEleve>(TableDeBase<TXiEleve>(*this),
+                                         TableDeBase<TXiStatutEleve>(*this));
+  CreerRequetesMrv<TRequetesStructuresGEP>(
+      TableDeBase<TXiDivisionGEP>(*this), TableDeBase<TXiDisciplineGEP>(*this),
+      TableDeBase<TXiMEFGEP>(*this), TableDeBase<TXiProfesseurGEP>(*this),
+      TableDeBase<TXiEleveGEP>(*this), classes, parties, TableDeBase<TXiCivilite>(*this),
+      composantes, TableDeBase<TXiRelationGroupeDivisionGEP>(*this));
   auto& substituts =
       CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
   substituts.SetConseils(&conseils);
@@ -650,9 +815,15 @@ void TBaseXiMrv::CreerRequetes() {
       });
   CreerRequetesMrv<TRequetesEtiquetteCours>(TableDeBase<TXiEtiquetteCours>(*this),
                                             TableDeBase<TXiRelationCoursEtiquette>(*this));
+  CreerRequetesMrv<TRequetesObservationIndividuEleve>();
 
   CreerRequetesMrv<TRequetesPassageInfirmerie>(TableDeBase<TXiPassageInfirmerie>(*this), cours,
                                                matieres, places, coursDEleve, requetesCours, annee);
+  CreerRequetesMrv<TRequetesPunition>(TableDeBase<TXiPunition>(*this), substituts, places,
+                                      coursDEleve, grille, TableDeBase<TXiLibelleHoraire>(*this),
+                                      professeurs, matieres, TableDeBase<TXiNaturePunition>(*this),
+                                      cours, TableDeBase<TXiReportPunition>(*this),
+                                      TableDeBase<TXiProgrammationPunition>(*this));
   auto& retards = CreerRequetesMrv<TRequetesRetard>(TableDeBase<TXiRetard>(*this),
                                                     TableDeBase<TXiMotifRetard>(*this), places,
                                                     eleves, grille, annee);
@@ -661,6 +832,8 @@ void TBaseXiMrv::CreerRequetes() {
   auto& servicesNotation = CreerRequetesMrv<TRequetesServiceNotation>(
       annee, TableDeBase<TXiService>(*this), TableDeBase<TXiRelationPeriodeNotationService>(*this),
       eleves);
+  CreerRequetesMrv<TRequetesBrevet>();
+  CreerRequetesMrv<TRequetesCompetenceEleve>();
   auto& equipes =
       CreerRequetesMrv<TRequetesEquipePedagogique>(eleves, TableDeBase<TXiRelationClassePP>(*this));
   CreerRequetesMrv<TRequetesAutorisation>(
@@ -671,6 +844,13 @@ void TBaseXiMrv::CreerRequetes() {
           TableDeBase<TXiPilierDeCompetence>(*this), TableDeBase<TXiService>(*this),
           TableDeBase<TXiRelationClassePP>(*this), composantes, &requetesGroupes, &equipes,
           &servicesNotation});
+  CreerRequetesMrv<TRequetesAgenda>();
+  CreerRequetesMrv<TRequetesCahierDeTexte>();
+  CreerRequetesMrv<TRequetesCompetence>();
+  CreerRequetesMrv<TRequetesExecutionQCM>();
+  CreerRequetesMrv<TRequetesLivretScolaire>();
+  CreerRequetesMrv<TRequetesNotation>();
+  CreerRequetesMrv<TRequetesStage>();
 
   auto& absencesEleves = CreerRequetesMrv<TRequetesAbsenceEleve>(
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiMotifAbsenceEleve>(*this), grille, annee,
@@ -682,6 +862,12 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiConvocationVieScolaire>(*this), TableDeBase<TXiCommunication>(*this),
       TableDeBase<TXiAbsenceEleve>(*this), TableDeBase<TXiElementDossier>(*this), dispenses,
       retards, absencesEleves);
+  CreerRequetesMrv<TRequetesSuiviAbsenceRetard>(
+      TableDeBase<TXiSuiviAbsenceRetard>(*this), eleves, TableDeBase<TXiRetard>(*this),
+      TableDeBase<TXiAbsenceInternat>(*this), TableDeBase<TXiAbsenceRepas>(*this),
+      TableDeBase<TXiAbsenceEleve>(*this));
+  CreerRequetesMrv<TRequetesSuppressionArticleDalvarin>(
+      ParametresDeBase<TParametresDalvarin>(*this), *this);
 
   // Teaching teams: the courses, services and groups they are computed from.
   equipes.AttacherSources(TSourcesEquipePedagogique{
@@ -707,8 +893,8 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& places = *Requetes<TRequetesPlaces>();
   auto& matieres = TableDeBase<TXiMatiere>(*this);
   CreerRequetesMrv<TRequetesVisuAbsenceInternat>(TableDeBase<TXiAbsenceInternat>(*this), places);
-  // The queries given as null are not made by this base yet; the formatters do without them.
-  CreerRequetesMrv<TRequetesVisuAbsenceRepas>(TableDeBase<TXiAbsenceRepas>(*this), places, nullptr);
+  CreerRequetesMrv<TRequetesVisuAbsenceRepas>(TableDeBase<TXiAbsenceRepas>(*this), places,
+                                              Requetes<TRequetesAbsenceRepas>());
   CreerRequetesMrv<TRequetesVisuAuthentifiant>();
   auto& authentifiantsMaitres = CreerRequetesMrv<TRequetesVisuAuthentifiantMaitreDeStage>(
       *Requetes<TRequetesAuthentifiantMaitreDeStage>());
@@ -725,6 +911,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TableDeBase<TXiDomaineProfessionnel>(*this));
   CreerRequetesMrv<TRequetesVisuDossier>(TableDeBase<TXiDossier>(*this),
                                          TableDeBase<TXiObjetDossier>(*this));
+  // No query of medical files is made by this base yet; the formatter does without it.
   CreerRequetesMrv<TRequetesVisuDossierMedicalEleve>(TableDeBase<TXiDossierMedical>(*this),
                                                      TableDeBase<TXiEleve>(*this), nullptr,
                                                      TableDeBase<TXiInfoMedicale>(*this));
@@ -754,7 +941,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& jours = CreerRequetesMrv<TRequetesVisuJour>(grille);
   CreerRequetesMrv<TRequetesVisuLienParente>(TableDeBase<TXiLienParente>(*this));
   CreerRequetesMrv<TRequetesVisuLivretScolaire>(TSourcesVisuLivretScolaire{
-      .RequetesLivret = nullptr,
+      .RequetesLivret = Requetes<TRequetesLivretScolaire>(),
       .MEF = TableDeBase<TXiMEF>(*this),
       .Avis = TableDeBase<TXiAvisChefDEtablissement>(*this),
       .Evaluations = TableDeBase<TXiEvaluationLivretScolaire>(*this),
@@ -778,10 +965,9 @@ void TBaseXiMrv::CreerRequetesVisu() {
   auto& personnels = CreerRequetesMrv<TRequetesVisuPersonnel>(
       TableDeBase<TXiPersonnel>(*this), TableDeBase<TXiFonctionPersonnel>(*this), civilites,
       adresses);
-  // Without the message query, the communications read the label of a sent letter from its row.
-  CreerRequetesMrv<TRequetesVisuCommunication>(TableDeBase<TXiCommunication>(*this),
-                                               TableDeBase<TXiMedia>(*this), nullptr,
-                                               TableDeBase<TXiLettreEnvoyee>(*this), personnels);
+  CreerRequetesMrv<TRequetesVisuCommunication>(
+      TableDeBase<TXiCommunication>(*this), TableDeBase<TXiMedia>(*this),
+      Requetes<TRequetesMessage>(), TableDeBase<TXiLettreEnvoyee>(*this), personnels);
   auto& personnelsHistoriques = CreerRequetesMrv<TRequetesVisuPersonnelHistorique>(
       TableDeBase<TXiPersonnelHistorique>(*this), TableDeBase<TXiFonctionPersonnel>(*this),
       civilites);
@@ -841,7 +1027,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
                            .VisuProfesseurs = professeurs,
                            .Grille = grille,
                            .Places = places,
-                           .RequetesPunitions = nullptr,
+                           .RequetesPunitions = Requetes<TRequetesPunition>(),
                            .Matieres = matieres,
                            .Lieux = TableDeBase<TXiLieuDossier>(*this),
                            .LibellesHoraires = libellesHoraires,
@@ -901,7 +1087,7 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TSourcesVisuSanction{.Sanctions = TableDeBase<TXiSanction>(*this),
                            .Natures = TableDeBase<TXiNatureSanction>(*this),
                            .RequetesSanctions = *Requetes<TRequetesSanction>(),
-                           .RequetesRegimes = nullptr,
+                           .RequetesRegimes = Requetes<TRequetesRegimeEleve>(),
                            .VisuPersonnels = personnels,
                            .VisuProfesseurs = professeurs,
                            .Eleves = TableDeBase<TXiEleve>(*this),
@@ -964,14 +1150,14 @@ void TBaseXiMrv::CreerRequetesVisu() {
                                 .Fonctions = TableDeBase<TXiFonctionEntreprise>(*this)});
   CreerRequetesMrv<TRequetesVisuSituation>(TableDeBase<TXiSituation>(*this));
   CreerRequetesMrv<TRequetesVisuStage>(
-      TSourcesVisuStage{.RequetesStages = nullptr,
+      TSourcesVisuStage{.RequetesStages = Requetes<TRequetesStage>(),
                         .PeriodesNotation = TableDeBase<TXiPeriodeNotation>(*this),
                         .SessionsHistoriques = TableDeBase<TXiSessionDeStageHistorique>(*this),
                         .VisuPersonnels = personnels,
                         .Annee = annee,
                         .VisuProfesseurs = professeurs,
-                        .RequetesSessions = nullptr,
-                        .Messages = nullptr,
+                        .RequetesSessions = Requetes<TRequetesSessionDeStage>(),
+                        .Messages = Requetes<TRequetesMessage>(),
                         .RelationsProfesseurs = TableDeBase<TXiRelationStageProfesseur>(*this),
                         .RelationsMaitres = TableDeBase<TXiRelationStageMaitreDeStage>(*this),
                         .TypesDeStage = TableDeBase<TXiTypeDeStage>(*this),

@@ -5,6 +5,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "schooldata/tables/XiMrv.h"
@@ -12,6 +13,10 @@
 namespace calvane {
 
 class TCatalogueTablesMrv;
+class TXiDiscipline;
+class TXiMatiere;
+class TXiNiveau;
+class TXiPonderation;
 
 struct TypeStructurePRV {
   uint32_t Ident = 0;
@@ -34,6 +39,34 @@ BOOST_DESCRIBE_STRUCT(TypeStructurePRV, (),
 
 class TXiStructurePRV : public TXiMrv<TypeStructurePRV> {
   CALVANE_CLASSE(TXiStructurePRV, TXiMrv<TypeStructurePRV>)
+
+ public:
+  TXiStructurePRV(TXiDiscipline& ADisciplines, TXiMatiere& AMatieres, TXiNiveau& ANiveaux,
+                  TXiPonderation& APonderations);
+  void DeclarerReferencements() override;
+  // Neither subject may be the empty subject.
+  void DeclarerValeursInterdites() override;
+
+  // The row of the eight key fields (level, subject, modality, sub-subject,
+  // discipline, duration kind, duration, weighting); 0 when none.
+  uint32_t StructureDeCle(const TypeStructurePRV& ACle);
+  // The level's rows in key order.
+  std::vector<uint32_t> StructuresDeNiveau(uint32_t ANiveau);
+  std::vector<uint32_t> StructuresDeMatiere(uint32_t AMatiere);
+  std::vector<uint32_t> StructuresDeSousMatiere(uint32_t ASousMatiere);
+  std::vector<uint32_t> StructuresDeDiscipline(uint32_t ADiscipline);
+  std::vector<uint32_t> StructuresDePonderation(uint32_t APonderation);
+
+ private:
+  TXiDiscipline& FDisciplines;
+  TXiMatiere& FMatieres;
+  TXiNiveau& FNiveaux;
+  TXiPonderation& FPonderations;
+  TIndex* FIndexCle;
+  TIndex* FIndexMatiere;
+  TIndex* FIndexDiscipline;
+  TIndex* FIndexSousMatiere;
+  TIndex* FIndexPonderation;
 };
 
 void EnregistrerTableMrv_StructurePRV(TCatalogueTablesMrv& ACatalogue);

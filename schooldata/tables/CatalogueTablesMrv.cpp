@@ -1,5 +1,7 @@
 #include "schooldata/tables/CatalogueTablesMrv.h"
 
+#include <algorithm>
+
 #include "schooldata/absences/TableMrv_AbsenceEleve.h"
 #include "schooldata/absences/TableMrv_AbsenceInternat.h"
 #include "schooldata/absences/TableMrv_AbsenceRepas.h"
@@ -112,9 +114,11 @@
 #include "schooldata/fichiers/TableMrv_SourceImportAuto.h"
 #include "schooldata/gep/TableMrv_Correspondance.h"
 #include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
 #include "schooldata/gep/TableMrv_RelationGroupeEleveGEP.h"
 #include "schooldata/gep/TableMrv_RelationMatiereEleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
 #include "schooldata/gep/TableMrv_ServiceGEP.h"
 #include "schooldata/grille/TableMrv_LibelleHoraire.h"
 #include "schooldata/grille/TableMrv_Recreation.h"
@@ -229,6 +233,7 @@
 #include "schooldata/responsables/TableMrv_LienParente.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/responsables/TableMrv_RelationProfessionSituation.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
 #include "schooldata/ressources/TableMrv_ModificationRessource.h"
 #include "schooldata/ressources/TableMrv_PrefsOptim.h"
 #include "schooldata/ressources/TableMrv_Publication.h"
@@ -252,6 +257,7 @@
 #include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/statistiques/TableMrv_StatsPageInternet.h"
 #include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "schooldata/tables/OrdreTablesMrv.h"
 #include "schooldata/tables/TablesPersonnesMrv.h"
 #include "schooldata/utilisateurs/TableMrv_CopieUtilisateur.h"
 #include "schooldata/viescolaire/TableMrv_ActeurDossier.h"
@@ -499,6 +505,10 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   EnregistrerTableMrv_ActeMedical(catalogue);
   EnregistrerTableMrv_InfoMedicale(catalogue);
   EnregistrerTableMrv_LienParente(catalogue);
+  // The national database's guardians and their pupils, and its teachers' disciplines.
+  EnregistrerTableMrv_ResponsableGEP(catalogue);
+  EnregistrerTableMrv_RelationEleveGEPResponsableGEP(catalogue);
+  EnregistrerTableMrv_RelationProfesseurGEPDisciplineGEP(catalogue);
   EnregistrerTableMrv_Media(catalogue);
   EnregistrerTableMrv_Communication(catalogue);
   EnregistrerTableMrv_Metier(catalogue);
@@ -651,7 +661,16 @@ TCatalogueTablesMrv ConstruireCatalogue() {
   // The disciplines of forecast structures and the national services of courses.
   EnregistrerTableMrv_RelationDisciplineStructurePRV(catalogue);
   EnregistrerTableMrv_RelationCoursServiceGEP(catalogue);
-  return catalogue;
+  // The base creates them in its own order, which the registrations above
+  // need not follow.
+  std::vector<TEntreeCatalogueTables> entrees = catalogue.Entrees();
+  std::stable_sort(entrees.begin(), entrees.end(),
+                   [](const TEntreeCatalogueTables& A, const TEntreeCatalogueTables& B) {
+                     return PositionTableMrv(A.Nom) < PositionTableMrv(B.Nom);
+                   });
+  TCatalogueTablesMrv ordonne;
+  for (auto& entree : entrees) ordonne.Enregistrer(std::move(entree));
+  return ordonne;
 }
 
 }  // namespace

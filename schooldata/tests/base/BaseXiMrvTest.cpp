@@ -311,6 +311,7 @@ TEST_F(BaseXiMrv, CreatesItsBlocksAndTablesInTheirOrders) {
     EXPECT_EQ(FBase->Parametres()[i]->Classe().Nom, kBlocsBaseXiMrv[i]) << i;
   const auto& entrees = CatalogueTablesMrv().Entrees();
   ASSERT_EQ(FBase->NombreTables(), static_cast<int32_t>(entrees.size()));
+  EXPECT_EQ(FBase->NombreTables(), 373);
   for (size_t i = 0; i < entrees.size(); ++i)
     EXPECT_EQ(FBase->GetTableFromIndex(static_cast<int32_t>(i))->Classe().Nom, entrees[i].Nom);
 }
@@ -329,6 +330,8 @@ TEST_F(BaseXiMrv, MakesItsQueryObjectsThenItsFormattersInTheirOrders) {
     (formateur ? formateurs : requetes).push_back(classe->Nom);
   }
   VerifierOrdre(requetes, kOrdreRequetesMrv);
+  // Every query object is made, none left out.
+  EXPECT_EQ(requetes.size(), std::size(kOrdreRequetesMrv));
   VerifierOrdre(formateurs, kOrdreRequetesVisuMrv);
   // Every formatter is made.
   EXPECT_EQ(formateurs.size(), std::size(kOrdreRequetesVisuMrv));

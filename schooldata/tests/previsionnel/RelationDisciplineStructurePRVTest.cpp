@@ -19,7 +19,12 @@ class DisciplinesDeStructures : public ::testing::Test {
  protected:
   DisciplinesDeStructures() {
     for (int rang = 0; rang < 2; ++rang) {
-      FStructures.Creer(FStructures.NouvelArticle());
+      // Two rows of distinct keys, written without the checks of the
+      // subjects and weighting they would name.
+      TypeStructurePRV structure = FStructures.NouvelArticle();
+      structure.Ident = FStructures.NouvelIdent();
+      structure.GenreDuree = rang == 0 ? gdpClasse : gdpDedoublee;
+      FStructures.TCustomXi::Creer(&structure);
       TypeDiscipline discipline = FDisciplines.NouvelArticle();
       discipline.Nom = rang == 0 ? "LETTRES" : "MATHS";
       FDisciplines.Creer(discipline);

@@ -1,0 +1,3 @@
+#include "schooldata/absences/Requetes_SuiviAbsenceRetard.h"
+
+// The class only holds what the base gives it.

@@ -1,0 +1,3 @@
+#include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
+
+// The class only holds what the base gives it.

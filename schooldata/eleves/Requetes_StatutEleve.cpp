@@ -1,0 +1,3 @@
+#include "schooldata/eleves/Requetes_StatutEleve.h"
+
+// The class only holds what the base gives it.

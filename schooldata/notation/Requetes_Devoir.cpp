@@ -1,0 +1,3 @@
+#include "schooldata/notation/Requetes_Devoir.h"
+
+// The class only holds what the base gives it.

@@ -1,0 +1,3 @@
+#include "schooldata/responsables/Requetes_Profession.h"
+
+// The class only holds what the base gives it.

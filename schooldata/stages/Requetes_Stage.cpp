@@ -1,0 +1,3 @@
+#include "schooldata/stages/Requetes_Stage.h"
+
+// The class only holds what the base gives it.

@@ -1,0 +1,884 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "foundation/collections/MappingCardinalCardinal.h"
+#include "foundation/serialisation/InfoType.h"
+#include "http/espaces/Type_GenreEspace.h"
+#include "schooldata/absences/Requetes_SuiviAbsenceRetard.h"
+#include "schooldata/absences/TableMrv_SuiviAbsenceRetard.h"
+#include "schooldata/cahierdetexte/GenreClasseurEdition.h"
+#include "schooldata/cahierdetexte/TableMrv_CahierDeTexte.h"
+#include "schooldata/cahierdetexte/TableMrv_DossierProgression.h"
+#include "schooldata/calendrier/TableMrv_PeriodeCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_PartieDeClasse.h"
+#include "schooldata/competences/Requetes_RelationElevePilierDeCompetence.h"
+#include "schooldata/competences/Requetes_SousItem.h"
+#include "schooldata/competences/Requetes_SousItemEleve.h"
+#include "schooldata/competences/TableMrv_Competence.h"
+#include "schooldata/competences/TableMrv_PilierDeCompetence.h"
+#include "schooldata/competences/TableMrv_RelationEleveSousItem.h"
+#include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/contacts/Requetes_Pays.h"
+#include "schooldata/contacts/TableMrv_Pays.h"
+#include "schooldata/courriers/RequetesCP_Message.h"
+#include "schooldata/courriers/TableMrv_LettreEnvoyee.h"
+#include "schooldata/courriers/TableMrv_LettreType.h"
+#include "schooldata/cours/Requetes_SaisiePrecision.h"
+#include "schooldata/cours/TableMrv_Ponderation.h"
+#include "schooldata/cours/TableMrv_SaisiePrecision.h"
+#include "schooldata/eleves/Requetes_DossierMedicalEleve.h"
+#include "schooldata/eleves/Requetes_StatutEleve.h"
+#include "schooldata/eleves/TableMrv_DossierMedical.h"
+#include "schooldata/eleves/TableMrv_StatutEleve.h"
+#include "schooldata/entreprises/TableMrv_MaitreDeStage.h"
+#include "schooldata/gep/Requetes_Sconet.h"
+#include "schooldata/gep/Requetes_ServiceGEP.h"
+#include "schooldata/gep/Requetes_StructuresGEP.h"
+#include "schooldata/gep/TableMrv_EleveGEP.h"
+#include "schooldata/gep/TableMrv_RelationCoursServiceGEP.h"
+#include "schooldata/gep/TableMrv_RelationEleveGEPResponsableGEP.h"
+#include "schooldata/gep/TableMrv_RelationGroupeDivisionGEP.h"
+#include "schooldata/gep/TableMrv_RelationProfesseurGEPDisciplineGEP.h"
+#include "schooldata/gep/TableMrv_ServiceGEP.h"
+#include "schooldata/grille/ParametresGrille.h"
+#include "schooldata/groupes/TableMrv_GroupeGEP.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/Requetes_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_MEF.h"
+#include "schooldata/niveaux/TableMrv_Niveau.h"
+#include "schooldata/niveaux/TableMrv_RelationMatiereMEF.h"
+#include "schooldata/niveaux/TableMrv_RelationRelationsMatiereMEF.h"
+#include "schooldata/parametres/ParametresDalvarin.h"
+#include "schooldata/parametres/Requetes_SuppressionArticleDalvarin.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
+#include "schooldata/previsionnel/TableMrv_StructurePRV.h"
+#include "schooldata/professeurs/Requetes_Professeur.h"
+#include "schooldata/professeurs/TableMrv_InspecteurPedagogique.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_RelationProfesseurDiscipline.h"
+#include "schooldata/rencontres/Requetes_Rencontres.h"
+#include "schooldata/rencontres/TableMrv_RelationRencontreResponsable.h"
+#include "schooldata/rencontres/TableMrv_Rencontre.h"
+#include "schooldata/rencontres/TableMrv_SessionRencontre.h"
+#include "schooldata/responsables/Requetes_Profession.h"
+#include "schooldata/responsables/TableMrv_Responsable.h"
+#include "schooldata/responsables/TableMrv_ResponsableGEP.h"
+#include "schooldata/salles/Requetes_Salle.h"
+#include "schooldata/salles/Requetes_Site.h"
+#include "schooldata/salles/TableMrv_RelationSalles.h"
+#include "schooldata/stages/Requetes_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_DatesSession.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/statistiques/Requetes_StatsUtilisateurInternet.h"
+#include "schooldata/statistiques/TableMrv_StatsUtilisateurInternet.h"
+#include "schooldata/tables/OrdreTablesMrv.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+#include "schooldata/viescolaire/Requetes_ConvocationVieScolaire.h"
+#include "schooldata/viescolaire/Requetes_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/Requetes_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
+#include "schooldata/viescolaire/TableMrv_IndisponibiliteParticipantConseil.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+
+namespace calvane {
+namespace {
+
+using essai::LundiBaseXiMrv;
+using essai::SemainesBaseXiMrv;
+
+class PetitesRequetesBaseXiMrv : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  // A row written without the checks of its references, under a new ident
+  // when it has none; 0 when an index refuses it.
+  template <class X, class T>
+  uint32_t Ligne(T AArticle) {
+    if constexpr (requires { AArticle.Ident; })
+      if (AArticle.Ident == 0) AArticle.Ident = Table<X>().NouvelIdent();
+    return Table<X>().TCustomXi::Creer(&AArticle);
+  }
+  uint32_t Responsable(uint32_t AIdent, uint32_t AIdPrv) {
+    TypeResponsable responsable = Table<TXiResponsable>().NouvelArticle();
+    responsable.Ident = AIdent;
+    responsable.Nom = "R" + std::to_string(AIdent);
+    responsable.IdPrv = AIdPrv;
+    return Ligne<TXiResponsable>(responsable);
+  }
+
+  // Subject-MEF links kept apart by their subject.
+  uint32_t FLienSuivant = 1;
+  uint32_t FSessionsRencontre = 0;
+};
+
+TEST_F(PetitesRequetesBaseXiMrv, WebSpacesAndEditingBindersDesignateTheirTables) {
+  auto table = [this](const TInfoType& AType, int64_t AOrdinal) {
+    return FBase->AssocParGenre().Table(&AType, AOrdinal);
+  };
+  const auto& espace = InfoType<TypeGenreEspace>();
+  const auto& classeur = InfoType<TypeGenreClasseurEdition>();
+  const struct {
+    const char* Nom;
+    TXiClientServeur_* Table;
+    TXiClientServeur_* Attendue;
+  } cas[] = {
+      {"teachers", table(espace, Espace_Professeur), &Table<TXiProfesseur>()},
+      {"parents", table(espace, Espace_Parent), &Table<TXiResponsable>()},
+      {"pupils", table(espace, Espace_Eleve), &Table<TXiEleve>()},
+      {"companies", table(espace, Espace_Entreprise), &Table<TXiMaitreDeStage>()},
+      {"academy", table(espace, Espace_Academie), &Table<TXiInspecteurPedagogique>()},
+      {"school", table(espace, Espace_Etablissement), &Table<TXiPersonnel>()},
+      {"common space", table(espace, Espace_Commun), nullptr},
+      {"mobile pupils", table(espace, Mobile_Eleve), nullptr},
+      {"homework book", table(classeur, GCE_CahierDeTexte), &Table<TXiCahierDeTexte>()},
+      {"progression", table(classeur, GCE_Progression), &Table<TXiDossierProgression>()},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Table, c.Attendue) << c.Nom;
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, NationalDatabaseGuardiansStartWithoutPrivateIdentifier) {
+  auto& responsables = Table<TXiResponsableGEP>();
+  EXPECT_EQ(responsables.NouvelArticle().IdPrv, 0xFFFFFFFFu);
+  // Rows carry no identifier: two alike but for their civility both go in.
+  TypeResponsableGEP responsable = responsables.NouvelArticle();
+  responsable.Nom = "Durand";
+  const uint32_t premier = responsables.Creer(responsable);
+  EXPECT_NE(premier, 0u);
+  EXPECT_EQ(responsables.NumerosDeCivilite(0), std::vector<uint32_t>{premier});
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, APupilsNationalGuardiansComeByRankThenTheOthers) {
+  auto& relations = Table<TXiRelationEleveGEPResponsableGEP>();
+  auto relation = [this](uint32_t AEleve, uint32_t AResponsable, uint32_t ARang) {
+    return Ligne<TXiRelationEleveGEPResponsableGEP>(
+        TypeRelationEleveGEPResponsableGEP{AEleve, AResponsable, 0, ARang});
+  };
+  const uint32_t autre = relation(7, 1, 0);
+  const uint32_t second = relation(7, 2, 2);
+  const uint32_t premier = relation(7, 3, 1);
+  relation(8, 4, 1);
+  EXPECT_EQ(relations.RelationsDEleveGEPParRang(7),
+            (std::vector<uint32_t>{premier, second, autre}));
+  EXPECT_EQ(relations.RelationsDeResponsableGEP(2), std::vector<uint32_t>{second});
+  // One row per pupil and guardian.
+  EXPECT_EQ(relation(7, 1, 3), 0u);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ANationalTeachersDisciplinesComeLargestContributionFirst) {
+  auto& relations = Table<TXiRelationProfesseurGEPDisciplineGEP>();
+  const uint32_t petite = Ligne<TXiRelationProfesseurGEPDisciplineGEP>(
+      TypeRelationProfesseurGEPDisciplineGEP{5, 1, TypeDuree::Heures(2)});
+  const uint32_t grande = Ligne<TXiRelationProfesseurGEPDisciplineGEP>(
+      TypeRelationProfesseurGEPDisciplineGEP{5, 2, TypeDuree::Heures(6)});
+  const uint32_t autre = Ligne<TXiRelationProfesseurGEPDisciplineGEP>(
+      TypeRelationProfesseurGEPDisciplineGEP{6, 2, TypeDuree::Heures(1)});
+  EXPECT_EQ(relations.DisciplinesDeProfesseurGEP(5), (std::vector<uint32_t>{grande, petite}));
+  EXPECT_EQ(relations.ProfesseursDeDisciplineGEP(2), (std::vector<uint32_t>{grande, autre}));
+  EXPECT_EQ(relations.RelationProfesseurDiscipline(5, 2), grande);
+  EXPECT_EQ(relations.RelationProfesseurDiscipline(6, 1), 0u);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, TheSiteOfARoom) {
+  const uint32_t salle = NouvelleSalle("S1");
+  auto& requetes = Requetes<TRequetesSite>();
+  EXPECT_EQ(requetes.NomSiteDeSalle(salle), "Site");
+  EXPECT_EQ(requetes.NomSiteDeSalle(999), "");
+  TypeSalle sansSite = Table<TXiSalle>().Donnees(salle);
+  sansSite.Ident = 0;
+  sansSite.Nom = "S2";
+  sansSite.NumeroSite = 999;
+  EXPECT_EQ(requetes.NomSiteDeSalle(Ligne<TXiSalle>(sansSite)), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, InternshipSessionsKeepOnlyThePeriodsOfTheYear) {
+  auto& sessions = Table<TXiSessionDeStage>();
+  const uint32_t ancienne = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Ancienne", 0});
+  const uint32_t courante = Ligne<TXiSessionDeStage>(TypeSessionDeStage{0, "Courante", 0});
+  ASSERT_TRUE(sessions.ArticleExiste(courante));
+  const TDateTime rentree = LundiBaseXiMrv(1);
+  auto& dates = Table<TXiDatesSession>();
+  // Ends before the year's first date: dropped.
+  dates.Creer({0, ancienne, rentree - 30, rentree - 20});
+  dates.Creer({0, courante, rentree + 60, rentree + 70});
+  dates.Creer({0, courante, rentree + 10, rentree + 20});
+  auto& requetes = Requetes<TRequetesSessionDeStage>();
+  EXPECT_TRUE(requetes.PeriodesDeSession(ancienne).empty());
+  EXPECT_EQ(requetes.PeriodesDeSession(courante),
+            (TTableauIntervalDateTime{{rentree + 60, rentree + 70}, {rentree + 10, rentree + 20}}));
+  const struct {
+    TDateTime Date;
+    std::vector<uint32_t> CommencantAvant;
+    std::vector<uint32_t> FinissantApres;
+  } cas[] = {
+      {rentree - 25, {}, {courante}},
+      {rentree + 15, {courante}, {courante}},
+      {rentree + 80, {courante}, {}},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(requetes.SessionsCommencantAvant(c.Date), c.CommencantAvant) << c.Date;
+    EXPECT_EQ(requetes.SessionsFinissantApres(c.Date), c.FinissantApres) << c.Date;
+  }
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, SubItemsOfAnElementAndTheNextSubItemCode) {
+  TypePilierDeCompetence pilier;
+  pilier.Code = "C";
+  const uint32_t numeroPilier = Ligne<TXiPilierDeCompetence>(pilier);
+  auto& sousItems = Table<TXiSousItem>();
+  TypeCompetence competence;
+  competence.NumeroElementPilierDeCompetence = 4;
+  competence.Ordre = 1;
+  const uint32_t premiere = Ligne<TXiCompetence>(competence);
+  const uint32_t seconde = Ligne<TXiCompetence>(competence);
+  competence.NumeroElementPilierDeCompetence = 5;
+  const uint32_t ailleurs = Ligne<TXiCompetence>(competence);
+  auto sousItem = [this](uint32_t ACompetence, int32_t AOrdre) {
+    TypeSousItem article;
+    article.NumeroCompetence = ACompetence;
+    article.Ordre = AOrdre;
+    return Ligne<TXiSousItem>(article);
+  };
+  const uint32_t p3 = sousItem(premiere, 3);
+  const uint32_t p1 = sousItem(premiere, 1);
+  const uint32_t s2 = sousItem(seconde, 2);
+  sousItem(ailleurs, 0);
+  auto& requetes = Requetes<TRequetesSousItem>();
+  EXPECT_EQ(requetes.ListeSousItemsDElement(4), (std::vector<uint32_t>{p1, p3, s2}));
+  EXPECT_EQ(requetes.SousItemsDElement(4), (std::vector<uint32_t>{p1, s2, p3}));
+  EXPECT_TRUE(requetes.SousItemsDElement(6).empty());
+  sousItems.SetDernierIdent(41);
+  EXPECT_EQ(requetes.ProchainCodeSousItem(numeroPilier), "C.42");
+  EXPECT_THROW(requetes.ProchainCodeSousItem(999), EExceptionArticleInexistant);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ADeletedLetterTemplateReadsDeletedOnlyWhenAsked) {
+  TypeLettreTypeCP lettre;
+  lettre.Libelle = "Convocation";
+  const uint32_t numero = Ligne<TXiLettreType>(lettre);
+  TypeLettreEnvoyeeCP envoyee{};
+  envoyee.LibelleLettreType = "Relance";
+  const uint32_t numeroEnvoyee = Ligne<TXiLettreEnvoyee>(envoyee);
+  auto& requetes = Requetes<TRequetesMessage>();
+  EXPECT_EQ(requetes.LibelleLettreTypeOuSupprime(numero, true), "Convocation");
+  EXPECT_EQ(requetes.LibelleLettreTypeOuSupprime(999, true), "Supprimé");
+  EXPECT_EQ(requetes.LibelleLettreTypeOuSupprime(999, false), "");
+  EXPECT_EQ(requetes.LibelleLettreType(999, "?"), "?");
+  EXPECT_EQ(requetes.LibelleLettreEnvoyee(numeroEnvoyee), "Relance");
+  EXPECT_EQ(requetes.LibelleLettreEnvoyee(999), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, PrecisionsOfACourseOverItsWeeks) {
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t cours = NouveauCours(2, SemainesBaseXiMrv(1, 10));
+  const uint32_t lien = Lien(cours, TypeGenreRessource::Classe, classe);
+  auto precision = [this](uint32_t ALien, int32_t AIndice) {
+    TypeSaisiePrecision article;
+    article.NumeroRelationCoursRessource = ALien;
+    article.IndiceGroupePrecision = AIndice;
+    return Ligne<TXiSaisiePrecision>(article);
+  };
+  const uint32_t deux = precision(lien, 2);
+  const uint32_t un = precision(lien, 1);
+  precision(lien + 1, 0);
+  auto& requetes = Requetes<TRequetesSaisiePrecision>();
+  EXPECT_EQ(requetes.IndicesDeGroupesDeRelation(lien), (std::vector<int32_t>{1, 2}));
+  EXPECT_TRUE(requetes.IndicesDeGroupesDeRelation(lien + 2).empty());
+  EXPECT_EQ(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(5, 5)),
+            (std::vector<uint32_t>{deux, un}));
+  EXPECT_TRUE(requetes.PrecisionsDeCours(cours, SemainesBaseXiMrv(20, 25)).empty());
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, TheNationalGroupOfACourseIsItsFirstGroupService) {
+  auto& groupes = Table<TXiGroupeGEP>();
+  TypeGroupeGEP groupe;
+  groupe.Nom = "G-LV2";
+  const uint32_t numeroGroupe = Ligne<TXiGroupeGEP>(groupe);
+  ASSERT_TRUE(groupes.ArticleExiste(numeroGroupe));
+  auto service = [this](TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe) {
+    TypeServiceGEP article;
+    article.GenreGroupe = AGenre;
+    article.NumeroGroupe = AGroupe;
+    article.Matricule = std::to_string(AGroupe) + std::to_string(static_cast<int>(AGenre));
+    return Ligne<TXiServiceGEP>(article);
+  };
+  const uint32_t division = service(EstUneDivisionGEP, 1);
+  const uint32_t duGroupe = service(EstUnGroupeGEP, numeroGroupe);
+  auto relier = [this](uint32_t ACours, uint32_t AService) {
+    Ligne<TXiRelationCoursServiceGEP>(TypeRelationCoursServiceGEP{0, ACours, AService});
+  };
+  relier(1, division);
+  relier(2, division);
+  relier(2, duGroupe);
+  auto& requetes = Requetes<TRequetesServiceGEP>();
+  EXPECT_EQ(requetes.NomGroupeGEPDeCours(1), "");
+  EXPECT_EQ(requetes.NomGroupeGEPDeCours(2), "G-LV2");
+  EXPECT_EQ(requetes.NomGroupeGEPDeCours(3), "");
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, PrivateIdentifiersOfGuardians) {
+  auto& requetes = Requetes<TRequetesSconet>();
+  const uint32_t valide = Responsable(1, 123);
+  Responsable(2, 100123);
+  const uint32_t provisoire = Responsable(3, 100456);
+  const uint32_t sansIdPrv = Responsable(150000, 0xFFFFFFFF);
+  const uint32_t identPris = Responsable(789, 0xFFFFFFFF);
+  Responsable(4, 100789);
+  bool deja = false;
+  // A valid identifier stays, even when another row holds its shadow.
+  EXPECT_EQ(requetes.IdPrvDeResponsable(valide, deja), 123u);
+  EXPECT_TRUE(deja);
+  // A provisional one gives its valid form when nobody else holds either.
+  EXPECT_EQ(requetes.IdPrvDeResponsable(provisoire, deja), 456u);
+  EXPECT_FALSE(deja);
+  // An ident beyond the valid range, or whose shadow is held, gives a drawn one.
+  for (uint32_t responsable : {sansIdPrv, identPris}) {
+    const uint32_t tire = requetes.IdPrvDeResponsable(responsable, deja);
+    EXPECT_LT(tire, 100000u);
+    EXPECT_NE(tire, 789u);
+    EXPECT_NE(tire, 123u);
+    EXPECT_FALSE(deja);
+  }
+  EXPECT_EQ(requetes.IdPrvDeResponsable(999, deja), 0xFFFFFFFFu);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ATeachersDisciplineHoursMatchHisService) {
+  auto& professeurs = Table<TXiProfesseur>();
+  TypeProfesseur professeur = professeurs.NouvelArticle();
+  professeur.Ident = 501;
+  professeur.Nom = "Martin";
+  professeur.QuotiteService = TypeDuree::Heures(18);
+  const uint32_t numero = Ligne<TXiProfesseur>(professeur);
+  auto& requetes = Requetes<TRequetesProfesseur>();
+  EXPECT_TRUE(requetes.ApportsHorairesEgauxQuotite(numero));
+  auto apport = [this, numero](uint32_t ADiscipline, double AHeures) {
+    Ligne<TXiRelationProfesseurDiscipline>(
+        TypeRelationProfesseurDiscipline{0, numero, ADiscipline, TypeDuree::Heures(AHeures)});
+  };
+  apport(1, 12);
+  EXPECT_FALSE(requetes.ApportsHorairesEgauxQuotite(numero));
+  apport(2, 6);
+  EXPECT_TRUE(requetes.ApportsHorairesEgauxQuotite(numero));
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, ALinkIsForecastableOnlyWithHoursALevelAndNoChild) {
+  TypeMEF mef;
+  mef.NumeroNiveau = 1;
+  const uint32_t avecNiveau = Ligne<TXiMEF>(mef);
+  mef.NumeroNiveau = 0;
+  const uint32_t sansNiveau = Ligne<TXiMEF>(mef);
+  auto lien = [this](uint32_t AMEF, double AHeures, bool ADesactivee) {
+    TypeRelationMatiereMEF article;
+    article.NumeroMEF = AMEF;
+    article.NumeroMatiere = FLienSuivant++;
+    article.DureeDedoubleeEtablissement = TypeDuree::Heures(AHeures);
+    article.Desactivee = ADesactivee;
+    return Ligne<TXiRelationMatiereMEF>(article);
+  };
+  const uint32_t bon = lien(avecNiveau, 2, false);
+  const uint32_t mere = lien(avecNiveau, 2, false);
+  Ligne<TXiRelationRelationsMatiereMEF>(TypeRelationRelationsMatiereMEF{0, mere, bon});
+  const struct {
+    const char* Nom;
+    uint32_t Lien;
+    bool Attendu;
+  } cas[] = {
+      {"with hours and a level", bon, true},
+      {"with a child", mere, false},
+      {"without hours", lien(avecNiveau, 0, false), false},
+      {"deactivated", lien(avecNiveau, 2, true), false},
+      {"MEF without level", lien(sansNiveau, 2, false), false},
+      {"missing MEF", lien(999, 2, false), false},
+      {"missing link", 999, false},
+  };
+  auto& requetes = Requetes<TRequetesRelationMatiereMEF>();
+  for (const auto& c : cas) EXPECT_EQ(requetes.EstLienPrevisionnable(c.Lien), c.Attendu) << c.Nom;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Classes A and B stand for the national divisions 100 and 200 (class parts
+// 10 and 20); the national group 5 is made of both divisions.
+class StructuresGEPBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  StructuresGEPBaseXiMrv() {
+    FClasseA = ClasseDeDivision("A", 10);
+    FClasseB = ClasseDeDivision("B", 20);
+    Relation(tgr_ClassePartie, 10, 100);
+    Relation(tgr_ClassePartie, 20, 200);
+    Relation(tgr_GroupeComposante, 5, 100);
+    Relation(tgr_GroupeComposante, 5, 200);
+  }
+  uint32_t ClasseDeDivision(std::string ANom, uint32_t ADivision) {
+    const uint32_t classe = NouvelleClasse(std::move(ANom));
+    TypeClasse article = Table<TXiClasse>().Donnees(classe);
+    article.NumeroDivisionGEP = ADivision;
+    Table<TXiClasse>().TCustomXi::Modifier(classe, &article);
+    return classe;
+  }
+  void Relation(TypeGenreRelationRessourceGEP AGenre, uint32_t AGroupe, uint32_t ADivision) {
+    Ligne<TXiRelationGroupeDivisionGEP>(
+        TypeRelationGroupeDivisionGEP{0, AGenre, AGroupe, ADivision});
+  }
+  // A school group of the components given.
+  uint32_t Groupe(std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
+    const uint32_t groupe = ++FGroupes;
+    for (const auto& composante : AComposantes)
+      Ligne<TXiRelationGroupeComposante>(
+          TypeRelationGroupeComposante{0, groupe, composante.Numero, composante.Genre});
+    return groupe;
+  }
+  uint32_t Partie(uint32_t AClasse, std::string ANom, uint32_t ADivision = 0) {
+    const uint32_t partie = NouvellePartie(AClasse, std::move(ANom));
+    if (ADivision != 0) {
+      TypePartieDeClasse article = Table<TXiPartieDeClasse>().Donnees(partie);
+      article.NumeroDivisionGEP = ADivision;
+      Table<TXiPartieDeClasse>().TCustomXi::Modifier(partie, &article);
+    }
+    return partie;
+  }
+  static std::vector<std::pair<uint32_t, uint32_t>> Paires(
+      const MappingCardinalCardinal& AMap, std::initializer_list<uint32_t> AParties) {
+    std::vector<std::pair<uint32_t, uint32_t>> paires;
+    for (uint32_t partie : AParties)
+      if (AMap.HasKey(partie)) paires.emplace_back(partie, AMap.GetValue(partie));
+    return paires;
+  }
+
+  uint32_t FClasseA = 0;
+  uint32_t FClasseB = 0;
+  uint32_t FGroupes = 100;
+};
+
+TEST_F(StructuresGEPBaseXiMrv, AGroupMatchesANationalGroupPartByPart) {
+  auto& requetes = Requetes<TRequetesStructuresGEP>();
+  const uint32_t a1 = Partie(FClasseA, "A1");
+  const uint32_t a2 = Partie(FClasseA, "A2");
+  const uint32_t b1 = Partie(FClasseB, "B1");
+  const uint32_t b2 = Partie(FClasseB, "B2", 999);
+  MappingCardinalCardinal correspondance;
+  correspondance.Init(false);
+  const struct {
+    const char* Nom;
+    uint32_t Groupe;
+    bool Attendu;
+    std::vector<std::pair<uint32_t, uint32_t>> Paires;
+  } cas[] = {
+      {"two classes",
+       Groupe({{TypeGenreRessource::Classe, FClasseA}, {TypeGenreRessource::Classe, FClasseB}}),
+       true,
+       {}},
+      {"a part of each class",
+       Groupe({{PartieDivision, a1}, {PartieDivision, b1}}),
+       true,
+       {{a1, 100}, {b1, 200}}},
+      {"two parts of one class map neither",
+       Groupe({{PartieDivision, a1}, {PartieDivision, a2}, {PartieDivision, b1}}),
+       true,
+       {{b1, 200}}},
+      {"a part of another division is left out",
+       Groupe({{PartieDivision, a1}, {PartieDivision, b2}}),
+       true,
+       {{a1, 100}}},
+      {"one class for two divisions", Groupe({{TypeGenreRessource::Classe, FClasseA}}), false, {}},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(requetes.CorrespondanceGroupeDivisions(c.Groupe, 5, correspondance), c.Attendu)
+        << c.Nom;
+    EXPECT_EQ(Paires(correspondance, {a1, a2, b1, b2}), c.Paires) << c.Nom;
+    EXPECT_EQ(requetes.GroupeCorrespondADivisions(c.Groupe, 5), c.Attendu) << c.Nom;
+  }
+  // A class whose division is not one of the national group's.
+  const uint32_t c = ClasseDeDivision("C", 30);
+  EXPECT_FALSE(requetes.GroupeCorrespondADivisions(
+      Groupe({{TypeGenreRessource::Classe, FClasseA}, {TypeGenreRessource::Classe, c}}), 5));
+}
+
+TEST_F(StructuresGEPBaseXiMrv, TheClassesOfANationalGroupAndWhetherEachDivisionHasOne) {
+  auto& requetes = Requetes<TRequetesStructuresGEP>();
+  bool unique = false;
+  EXPECT_EQ(requetes.ClassesDeGroupeGEP(5, unique), (std::vector<uint32_t>{FClasseA, FClasseB}));
+  EXPECT_TRUE(unique);
+  // Division 300 stands for class part 30, which two classes claim.
+  Relation(tgr_ClassePartie, 30, 300);
+  Relation(tgr_GroupeComposante, 6, 100);
+  Relation(tgr_GroupeComposante, 6, 300);
+  ClasseDeDivision("C", 30);
+  ClasseDeDivision("D", 30);
+  EXPECT_EQ(requetes.ClassesDeGroupeGEP(6, unique), std::vector<uint32_t>{FClasseA});
+  EXPECT_FALSE(unique);
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, AMeetingSessionLeftToTheContextTakesItsClassesByItsPeriod) {
+  auto& requetes = Requetes<TRequetesRencontres>();
+  auto session = [this](uint32_t APeriode, TypeGenreChoixClasseRencontre AChoix) {
+    TypeSessionRencontre article;
+    article.Libelle = "S" + std::to_string(++FSessionsRencontre);
+    article.Jour = LundiBaseXiMrv(3);
+    article.NumeroPeriodeCalendrier = APeriode;
+    article.ChoixClasseRencontre = AChoix;
+    return Ligne<TXiSessionRencontre>(article);
+  };
+  // Without any period, the context means the classes on the day.
+  const uint32_t sansPeriode = session(0, GCCR_SelonContexte);
+  EXPECT_EQ(requetes.ChoixClasseDeSession(sansPeriode, true), GCCR_ALaDateRencontre);
+  auto& periodes = Table<TXiPeriodeCalendrier>();
+  auto periode = [this](std::string ALibelle, int32_t ADebut, int32_t AFin) {
+    TypePeriodeCalendrier article;
+    article.Libelle = std::move(ALibelle);
+    article.DomainePeriode = SemainesBaseXiMrv(ADebut, AFin);
+    return Ligne<TXiPeriodeCalendrier>(article);
+  };
+  const uint32_t annee = periode("Année", 1, 44);
+  const uint32_t trimestre = periode("T1", 1, 12);
+  periodes.DefinirPeriodeAnneeComplete(annee);
+  const uint32_t surAnnee = session(annee, GCCR_SelonContexte);
+  const uint32_t surTrimestre = session(trimestre, GCCR_SelonContexte);
+  const uint32_t imposee = session(trimestre, GCCR_ALaDateRencontre);
+  const struct {
+    const char* Nom;
+    uint32_t Session;
+    bool Resoudre;
+    TypeGenreChoixClasseRencontre Attendu;
+  } cas[] = {
+      {"year period", surAnnee, true, GCCR_ALaDateRencontre},
+      {"term period", surTrimestre, true, GCCR_Toutes},
+      {"unresolved", surTrimestre, false, GCCR_SelonContexte},
+      {"chosen", imposee, true, GCCR_ALaDateRencontre},
+      {"missing session", 999, true, GCCR_SelonContexte},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.ChoixClasseDeSession(c.Session, c.Resoudre), c.Attendu) << c.Nom;
+  EXPECT_EQ(requetes.DomaineDeSession(surTrimestre), SemainesBaseXiMrv(1, 12));
+  EXPECT_EQ(requetes.DomaineDeSession(999), TypeDomaine());
+  Table<TXiSessionRencontre>().Supprimer(surAnnee);
+  EXPECT_EQ(requetes.DomaineDeSession(surAnnee), TypeDomaine());
+
+  const uint32_t classe = NouvelleClasse("3A");
+  const uint32_t eleve = NouvelEleve("Petit");
+  Membre(eleve, TypeGenreRessource::Classe, classe);
+  EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, surTrimestre), std::vector<uint32_t>{classe});
+  EXPECT_EQ(requetes.ClassesDEleveDansSession(eleve, imposee), std::vector<uint32_t>{classe});
+  EXPECT_TRUE(requetes.ClassesDEleveDansSession(eleve, 999).empty());
+}
+
+TEST_F(PetitesRequetesBaseXiMrv, AGuardiansMeetingsOfOneSession) {
+  auto rencontre = [this](uint32_t ASession) {
+    TypeRencontre article;
+    article.NumeroSessionRencontre = ASession;
+    return Ligne<TXiRencontre>(article);
+  };
+  const uint32_t r1 = rencontre(1);
+  const uint32_t r2 = rencontre(2);
+  const uint32_t r3 = rencontre(1);
+  auto participe = [this](uint32_t ARencontre, uint32_t AResponsable) {
+    Ligne<TXiRelationRencontreResponsable>(
+        TypeRelationRencontreResponsable{0, ARencontre, AResponsable});
+  };
+  participe(r3, 7);
+  participe(r1, 7);
+  participe(r2, 7);
+  participe(r1, 8);
+  participe(999, 7);
+  auto& requetes = Requetes<TRequetesRencontres>();
+  EXPECT_EQ(requetes.RencontresDeResponsableEnSession(7, 1), (std::vector<uint32_t>{r1, r3}));
+  EXPECT_EQ(requetes.RencontresDeResponsableEnSession(8, 2), std::vector<uint32_t>{});
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A schedulable detention of pupil 1 and a course exclusion of two places of
+// pupil 2, with sessions around the period of days D to D + 2.
+class PunitionsBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  PunitionsBaseXiMrv() {
+    FRetenue = Nature(GP_Retenues, true);
+    FExclusion = Nature(GP_ExclusionCours, false);
+    FPunitionRetenue = Punition(1, FRetenue, 45);
+    FPunitionExclusion = Punition(2, FExclusion, 2);
+    FDansPeriode = Seance(FPunitionRetenue, FD, 0);
+    FReporteeDedans = Seance(FPunitionExclusion, FD - 10, Report(FD + 1, 4));
+    FExclusionDansPeriode = Seance(FPunitionExclusion, FD, 0);
+    FReporteeDehors = Seance(FPunitionRetenue, FD + 1, Report(FD + 30, 1));
+  }
+  uint32_t Nature(TypeGenrePunition AGenre, bool AProgrammable) {
+    TypeNaturePunition nature = Table<TXiNaturePunition>().NouvelArticle();
+    nature.Libelle = "N" + std::to_string(static_cast<int>(AGenre));
+    nature.GenrePunition = AGenre;
+    nature.Programmable = AProgrammable;
+    return Ligne<TXiNaturePunition>(nature);
+  }
+  uint32_t Punition(uint32_t AEleve, uint32_t ANature, uint32_t ADuree) {
+    TypePunition punition;
+    punition.NumeroEleve = AEleve;
+    punition.NumeroNaturePunition = ANature;
+    punition.DureePunition = ADuree;
+    return Ligne<TXiPunition>(punition);
+  }
+  uint32_t Report(TDateTime ADate, uint32_t APlace) {
+    TypeReportPunition report;
+    report.DateReport = ADate;
+    report.PlaceReport = APlace + 1;
+    return Ligne<TXiReportPunition>(report);
+  }
+  uint32_t Seance(uint32_t APunition, TDateTime ADate, uint32_t AReport) {
+    TypeProgrammationPunition seance;
+    seance.NumeroPunition = APunition;
+    seance.DateExecution = ADate;
+    // Day place 3, stored plus one.
+    seance.PlaceExecution = 4;
+    seance.DureeExecution = TypeDuree::Minutes(90);
+    seance.NumeroReportPunition = AReport;
+    return Ligne<TXiProgrammationPunition>(seance);
+  }
+
+  const TDateTime FD = LundiBaseXiMrv(3);
+  uint32_t FRetenue = 0;
+  uint32_t FExclusion = 0;
+  uint32_t FPunitionRetenue = 0;
+  uint32_t FPunitionExclusion = 0;
+  uint32_t FDansPeriode = 0;
+  uint32_t FReporteeDedans = 0;
+  uint32_t FExclusionDansPeriode = 0;
+  uint32_t FReporteeDehors = 0;
+};
+
+TEST_F(PunitionsBaseXiMrv, SessionsOfAPeriodFollowTheirPostponement) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  const struct {
+    const char* Nom;
+    uint8_t Genres;
+    std::vector<uint32_t> Attendues;
+  } cas[] = {
+      {"every genre", 0, {FDansPeriode, FReporteeDedans, FExclusionDansPeriode}},
+      // The postponed exclusion stays: the genre is not asked of postponed sessions.
+      {"detentions", 1 << GP_Retenues, {FDansPeriode, FReporteeDedans}},
+      {"genre above the byte", 1 << GP_Autre, {FReporteeDedans}},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(requetes.SeancesDansPeriode(c.Genres, FD, FD + 2), c.Attendues) << c.Nom;
+  EXPECT_EQ(requetes.SeancesDEleveDansPeriode(2, 0, FD, FD + 2),
+            (std::vector<uint32_t>{FReporteeDedans, FExclusionDansPeriode}));
+  // Without a supervisor, once per session held in the period.
+  EXPECT_EQ(requetes.PunitionsAvecSeanceDansPeriode(0, true, FD, FD + 2),
+            (std::vector<uint32_t>{FPunitionRetenue, FPunitionExclusion, FPunitionExclusion}));
+  EXPECT_TRUE(requetes.PunitionsAvecSeanceDansPeriode(5, false, FD, FD + 2).empty());
+}
+
+TEST_F(PunitionsBaseXiMrv, ASessionsEffectiveDateAndPlaceAndItsLength) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  EXPECT_EQ(requetes.DateEffectiveDeSeance(FReporteeDedans, true), FD + 1);
+  EXPECT_EQ(requetes.DateEffectiveDeSeance(FReporteeDedans, false), FD - 10);
+  EXPECT_EQ(requetes.PlaceEffectiveDeSeance(FReporteeDedans, true), 4);
+  EXPECT_EQ(requetes.PlaceEffectiveDeSeance(FReporteeDedans, false), 3);
+  EXPECT_EQ(requetes.DateDeReportDeSeance(FDansPeriode), 0);
+  EXPECT_EQ(requetes.DureeDeSeanceEnMinutes(FDansPeriode), 90);
+  EXPECT_EQ(requetes.DureeDeSeanceEnMinutes(999), 0);
+}
+
+TEST_F(PunitionsBaseXiMrv, APunishmentsLengthAndWhatIsLeftToSchedule) {
+  auto& requetes = Requetes<TRequetesPunition>();
+  const int32_t minutesParPlace = static_cast<int32_t>(std::floor(
+      static_cast<double>(ParametresDeBase<TParametresGrille>(*FBase).GetDureePlace()) * 1440 +
+      0.5));
+  ASSERT_GT(minutesParPlace, 0);
+  EXPECT_EQ(requetes.DureeDePunitionEnMinutes(FPunitionExclusion), 2 * minutesParPlace);
+  EXPECT_EQ(requetes.DureeDePunitionEnMinutes(FPunitionRetenue), 45);
+  EXPECT_EQ(requetes.DureeDePunitionEnMinutes(999), 0);
+  EXPECT_TRUE(requetes.APourSeanceProgrammeeOuRealisee(FPunitionRetenue));
+  // An exclusion is never scheduled, whatever its sessions.
+  EXPECT_TRUE(requetes.ResteAProgrammer(FPunitionExclusion));
+  EXPECT_EQ(requetes.SeancesDeNature(FExclusion),
+            (std::vector<uint32_t>{FReporteeDedans, FExclusionDansPeriode}));
+  EXPECT_EQ(requetes.SeancesDeNaturesProgrammables(true),
+            (std::vector<uint32_t>{FDansPeriode, FReporteeDehors}));
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// Forecast structures of level 1 for maths (mother subject) and algebra.
+class StructuresPRVBaseXiMrv : public PetitesRequetesBaseXiMrv {
+ protected:
+  StructuresPRVBaseXiMrv() {
+    FMaths = NouvelleMatiere("Maths");
+    FAlgebre = NouvelleMatiere("Algèbre");
+    FPonderation = Table<TXiPonderation>().PonderationParDefaut();
+    TypeNiveau niveau = Table<TXiNiveau>().NouvelArticle();
+    niveau.Libelle = "6e";
+    FNiveau = Ligne<TXiNiveau>(niveau);
+    TypeMEF mef;
+    mef.NumeroNiveau = FNiveau;
+    FMEF = Ligne<TXiMEF>(mef);
+  }
+  TypeStructurePRV Structure(uint32_t ANiveau, uint32_t AMatiere, uint32_t ASousMatiere,
+                             TypeGenreDureePrev AGenre, double AHeures) {
+    TypeStructurePRV structure = Table<TXiStructurePRV>().NouvelArticle();
+    structure.NumeroNiveau = ANiveau;
+    structure.NumeroMatiere = AMatiere;
+    structure.NumeroSousMatiere = ASousMatiere;
+    structure.NumeroPonderation = FPonderation;
+    structure.GenreDuree = AGenre;
+    structure.DureeMEF = TypeDuree::Heures(AHeures);
+    return structure;
+  }
+
+  uint32_t FMaths = 0;
+  uint32_t FAlgebre = 0;
+  uint32_t FPonderation = 0;
+  uint32_t FNiveau = 0;
+  uint32_t FMEF = 0;
+};
+
+TEST_F(StructuresPRVBaseXiMrv, AStructureIsFoundByItsEightKeyFieldsAndByEachReference) {
+  auto& structures = Table<TXiStructurePRV>();
+  const TypeStructurePRV cle = Structure(FNiveau, FMaths, FAlgebre, gdpDedoublee, 2);
+  const uint32_t dedoublee = structures.Creer(cle);
+  ASSERT_NE(dedoublee, 0u);
+  const uint32_t classe = structures.Creer(Structure(FNiveau, FMaths, FMaths, gdpClasse, 3));
+  const uint32_t autreNiveau = structures.Creer(Structure(0, FMaths, FAlgebre, gdpClasse, 3));
+  EXPECT_EQ(structures.StructureDeCle(cle), dedoublee);
+  EXPECT_EQ(structures.StructureDeCle(Structure(FNiveau, FMaths, FAlgebre, gdpDedoublee, 1)), 0u);
+  // The eight fields are one key.
+  EXPECT_THROW(structures.Creer(cle), Exception);
+  EXPECT_EQ(structures.StructuresDeNiveau(FNiveau), (std::vector<uint32_t>{classe, dedoublee}));
+  EXPECT_EQ(structures.StructuresDeMatiere(FMaths),
+            (std::vector<uint32_t>{dedoublee, classe, autreNiveau}));
+  EXPECT_EQ(structures.StructuresDeSousMatiere(FAlgebre),
+            (std::vector<uint32_t>{dedoublee, autreNiveau}));
+  EXPECT_EQ(structures.StructuresDeDiscipline(0).size(), 3u);
+  EXPECT_EQ(structures.StructuresDePonderation(FPonderation).size(), 3u);
+  // Neither subject may be the empty one.
+  FBase->DeclarerValeursInterdites();
+  const uint32_t vide = Table<TXiMatiere>().MatiereVide();
+  EXPECT_THROW(structures.Creer(Structure(FNiveau, vide, FAlgebre, gdpReduite, 1)), Exception);
+  EXPECT_THROW(structures.Creer(Structure(FNiveau, FMaths, vide, gdpReduite, 1)), Exception);
+}
+
+TEST_F(StructuresPRVBaseXiMrv, ALinksStructureIsThatOfItsMotherSubjectAndItsDurationOfTheKind) {
+  auto lien = [this](uint32_t AMatiere, uint32_t AMere) {
+    TypeRelationMatiereMEF article;
+    article.NumeroMEF = FMEF;
+    article.NumeroMatiere = AMatiere;
+    article.NumeroPonderation = FPonderation;
+    article.NumeroRelationMere = AMere;
+    article.DureeClasseEtablissement = TypeDuree::Heures(3);
+    article.DureeDedoubleeEtablissement = TypeDuree::Heures(2);
+    return Ligne<TXiRelationMatiereMEF>(article);
+  };
+  const uint32_t racine = lien(FMaths, 0);
+  const uint32_t fille = lien(FAlgebre, racine);
+  auto& structures = Table<TXiStructurePRV>();
+  const uint32_t structureFille =
+      structures.Creer(Structure(FNiveau, FMaths, FAlgebre, gdpDedoublee, 2));
+  const uint32_t structureRacine =
+      structures.Creer(Structure(FNiveau, FMaths, FMaths, gdpClasse, 3));
+  auto& requetes = Requetes<TRequetesRelationMatiereMEF>();
+  const struct {
+    const char* Nom;
+    uint32_t Lien;
+    TypeGenreDureePrev Genre;
+    bool Attendu;
+    uint32_t Structure;
+  } cas[] = {
+      {"child by its mother's subject", fille, gdpDedoublee, true, structureFille},
+      {"root, whole class", racine, gdpClasse, true, structureRacine},
+      {"another duration kind", fille, gdpClasse, false, 0},
+      {"missing link", 999, gdpClasse, false, 0},
+  };
+  for (const auto& c : cas) {
+    uint32_t structure = 77;
+    EXPECT_EQ(requetes.StructureDeLienParCle(c.Lien, c.Genre, structure), c.Attendu) << c.Nom;
+    EXPECT_EQ(structure, c.Structure) << c.Nom;
+  }
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// The query objects without questions of their own hand their users the
+// base's own tables and queries.
+TEST_F(PetitesRequetesBaseXiMrv, HoldersGiveTheBasesOwnTables) {
+  const struct {
+    const char* Nom;
+    const void* Tenue;
+    const void* Attendue;
+  } cas[] = {
+      {"countries", &Requetes<TRequetesPays>().Pays(), &Table<TXiPays>()},
+      {"pupils of countries", &Requetes<TRequetesPays>().ElevesGEP(), &Table<TXiEleveGEP>()},
+      {"professions", &Requetes<TRequetesProfession>().ResponsablesGEP(),
+       &Table<TXiResponsableGEP>()},
+      {"rooms", &Requetes<TRequetesSalle>().RelationsSalles(), &Table<TXiRelationSalles>()},
+      {"statuses", &Requetes<TRequetesStatutEleve>().Statuts(), &Table<TXiStatutEleve>()},
+      {"follow-ups", &Requetes<TRequetesSuiviAbsenceRetard>().Suivis(),
+       &Table<TXiSuiviAbsenceRetard>()},
+      {"follow-ups' pupils", &Requetes<TRequetesSuiviAbsenceRetard>().RequetesEleve(),
+       FBase->RequetesEleve()},
+      {"statistics", &Requetes<TRequetesStatsUtilisateurInternet>().Statistiques(),
+       &Table<TXiStatsUtilisateurInternet>()},
+      {"sub-items of pupils", &Requetes<TRequetesSousItemEleve>().ElevesSousItems(),
+       &Table<TXiRelationEleveSousItem>()},
+      {"pillars of pupils", &Requetes<TRequetesRelationElevePilierDeCompetence>().Elements(),
+       &Table<TXiElementPilierDeCompetence>()},
+      {"medical files", &Requetes<TRequetesDossierMedicalEleve>().Dossiers(),
+       &Table<TXiDossierMedical>()},
+      {"convocations", &Requetes<TRequetesConvocationVieScolaire>().Evenements(),
+       &Table<TXiConvocationVieScolaireEvenement>()},
+      {"council unavailabilities",
+       &Requetes<TRequetesIndisponibiliteParticipantConseil>().Indisponibilites(),
+       &Table<TXiIndisponibiliteParticipantConseil>()},
+      {"deletion settings", &Requetes<TRequetesSuppressionArticleDalvarin>().Parametres(),
+       &ParametresDeBase<TParametresDalvarin>(*FBase)},
+      {"deletion base", &Requetes<TRequetesSuppressionArticleDalvarin>().Base(), FBase.get()},
+  };
+  for (const auto& c : cas) EXPECT_EQ(c.Tenue, c.Attendue) << c.Nom;
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+TEST_F(PetitesRequetesBaseXiMrv, TheTablesAreMadeInTheBasesOrder) {
+  ASSERT_EQ(FBase->NombreTables(), 373);
+  auto nom = [this](int32_t APosition) {
+    return FBase->GetTableFromIndex(APosition)->Classe().Nom;
+  };
+  const struct {
+    int32_t Position;
+    std::string_view Nom;
+  } cas[] = {
+      {0, "TXiLibelleHoraire"}, {1, "TXiSequenceHoraire"}, {2, "TXiActeMedical"},
+      {13, "TXiCalendrier"},    {77, "TXiNiveau"},         {201, "TXiSiegeSocial"},
+      {202, "TXiEntreprise"},   {203, "TXiMaitreDeStage"}, {372, "TXiVisaCahierDeTexte"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(nom(c.Position), c.Nom) << c.Position;
+  const auto ordre = OrdreTablesMrv();
+  for (int32_t i = 0; i < FBase->NombreTables(); ++i)
+    EXPECT_EQ(nom(i), ordre[static_cast<size_t>(i)]) << i;
+}
+
+}  // namespace
+}  // namespace calvane
