@@ -48,20 +48,20 @@ constexpr std::array kLibellesGenresElementsVisu{
 
 // Singular then plural of the kinds 0 to 6.
 constexpr std::array kMotsNombresElementsVisu{
-    TChaineRessource{"RequetesVisu_ElementDossier_absence", 99560, "absence"},
-    TChaineRessource{"RequetesVisu_ElementDossier_absences", 99561, "absences"},
-    TChaineRessource{"RequetesVisu_ElementDossier_retard", 99562, "retard"},
-    TChaineRessource{"RequetesVisu_ElementDossier_retards", 99563, "retards"},
-    TChaineRessource{"RequetesVisu_ElementDossier_dispense", 99564, "dispense"},
-    TChaineRessource{"RequetesVisu_ElementDossier_dispenses", 99565, "dispenses"},
-    TChaineRessource{"RequetesVisu_ElementDossier_punition", 99566, "punition"},
-    TChaineRessource{"RequetesVisu_ElementDossier_punitions", 99567, "punitions"},
-    TChaineRessource{"RequetesVisu_ElementDossier_sanction", 99568, "sanction"},
-    TChaineRessource{"RequetesVisu_ElementDossier_sanctions", 99569, "sanctions"},
-    TChaineRessource{"RequetesVisu_ElementDossier_correspondance", 99570, "correspondance"},
-    TChaineRessource{"RequetesVisu_ElementDossier_correspondances", 99571, "correspondances"},
-    TChaineRessource{"RequetesVisu_ElementDossier_convocation", 99572, "convocation VS"},
-    TChaineRessource{"RequetesVisu_ElementDossier_convocations", 99573, "convocations VS"}};
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_absence", 99560, "absence"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_absences", 99561, "absences"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_retard", 99562, "retard"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_retards", 99563, "retards"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_dispense", 99564, "dispense"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_dispenses", 99565, "dispenses"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_punition", 99566, "punition"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_punitions", 99567, "punitions"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_sanction", 99568, "sanction"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_sanctions", 99569, "sanctions"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_correspondance", 99570, "correspondance"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_correspondances", 99571, "correspondances"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_convocation", 99572, "convocation VS"},
+    TChaineRessource{"RequetesVisu_ElementDossier_Nombre_convocations", 99573, "convocations VS"}};
 
 constexpr std::array kMotsElementsVisu{
     TChaineRessource{"RequetesVisu_ElementDossier_Du", 99574, "Du "},
