@@ -37,6 +37,7 @@
 #include "web/competences/UtilitaireHttpCompetences.h"
 #include "web/gadgets/GestionnaireGadgets.h"
 #include "web/listes/UtilitaireHttpListe.h"
+#include "web/listes/UtilitaireHttpListePeriodesNotation.h"
 #include "web/listes/UtilitaireListeDeProfesseur.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 #include "web/utilitaires/UtilitaireDivers.h"
@@ -94,6 +95,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerUtilitaireHttpBulletin();
   EnregistrerUtilitaireHttpCompetences();
   EnregistrerUtilitaireHttpListe();
+  EnregistrerUtilitaireHttpListePeriodesNotation();
   EnregistrerUtilitaireListeDeProfesseur();
   EnregistrerGestionnaireGadgets();
 }

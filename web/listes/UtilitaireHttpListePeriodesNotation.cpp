@@ -464,4 +464,12 @@ void TUtilitaireHttpListePeriodesNotation::ObtenirServiceMetaMatiere(
   AService = ABaseXi.ServiceParInterface<IServiceMetaMatiere>();
 }
 
+void EnregistrerUtilitaireHttpListePeriodesNotation() {
+  static constexpr std::array<TChaineRessource, 10> chaines{
+      KAnneeTroisTrimestres,     KAnneeDeuxSemestres,    KAnneeComplete,      KPeriodeAujourdhui,
+      KPeriodeSemainePrecedente, KPeriodeSemaineEnCours, KPeriodeMoisEnCours, KAucunRelevePublie,
+      KAucunBulletinPublie,      KAucunConseilPublie};
+  DeclarerChainesRessources(chaines);
+}
+
 }  // namespace calvane

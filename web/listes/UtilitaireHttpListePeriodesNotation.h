@@ -129,4 +129,7 @@ class TUtilitaireHttpListePeriodesNotation : public TConteneurHttp {
   const THorlogeSessions& FHorloge;
 };
 
+// Declares the helper's texts. Called once at start-up.
+void EnregistrerUtilitaireHttpListePeriodesNotation();
+
 }  // namespace calvane

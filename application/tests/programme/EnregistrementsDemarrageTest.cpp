@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "application/programme/EnregistrementsDemarrage.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/tests/OctetsEssai.h"
+#include "foundation/texte/Ressources.h"
 #include "schooldata/tables/DemarrageDonneesScolaires.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/saisie/ResultatSaisieHttp.h"
@@ -61,6 +64,15 @@ TEST(EnregistrementsDemarrage, EntryResultKeepsItsMessageAfterTheResult) {
 TEST(EnregistrementsDemarrage, WebEntryServiceIsDescribedForTheDataServer) {
   EnregistrerUnitesServeur();
   EXPECT_NE(TRegistreInterfacesInvocables::Trouver(IServiceTrelvix::IID), nullptr);
+}
+
+// The web helpers' texts are declared with the server's units, so that translations find them.
+TEST(EnregistrementsDemarrage, TheWebHelpersTextsAreDeclared) {
+  EnregistrerUnitesServeur();
+  const TypeModule principal = TRessources::ModulePrincipal();
+  for (const auto& [identifiant, texte] :
+       {std::pair<int32_t, const char*>{84504, "Année complète"}, {84505, "Aujourd'hui"}})
+    EXPECT_EQ(TRessources::Chaine(principal, identifiant).value_or("?"), texte) << identifiant;
 }
 
 // Every unit's texts are declared at start, and an identifier claimed under two names raises:
