@@ -8,6 +8,7 @@
 
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
+#include "bench/TableStockeeBanc.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXi.h"
 
@@ -16,56 +17,6 @@ namespace {
 
 constexpr int32_t KTables = 20;
 constexpr int32_t KLignesParTable = 50'000;
-
-// A stored table whose articles are (Ident, Nom, Classe, Naissance) rows kept in a vector.
-class TRuzBanc : public TRuzXi {
-  CALVANE_CLASSE(TRuzBanc, TRuzXi)
-
- public:
-  struct TLigne {
-    uint32_t Ident = 0;
-    std::string Nom;
-    int32_t Classe = 0;
-    double Naissance = 0;
-  };
-
-  TRuzBanc(std::string ANom, bool AChiffre)
-      : TRuzXi(std::move(ANom), {24, 1}), FChiffreBanc(AChiffre) {}
-
-  std::vector<TLigne> Articles;
-  uint32_t Compteur = 0;
-
- protected:
-  bool EstChiffre() override { return FChiffreBanc; }
-  void EcrireLigne(IFormatter& AFormateur) override {
-    AFormateur.EcrireCardinal(FLigne.Ident);
-    AFormateur.EcrireString(FLigne.Nom);
-    AFormateur.EcrireInteger(FLigne.Classe);
-    AFormateur.EcrireDouble(FLigne.Naissance);
-  }
-  void LireLigne(IFormatter& AFormateur) override {
-    AFormateur.LireCardinal(FLigne.Ident);
-    AFormateur.LireString(FLigne.Nom);
-    AFormateur.LireInteger(FLigne.Classe);
-    AFormateur.LireDouble(FLigne.Naissance);
-  }
-  std::vector<uint32_t> NumerosArticles() override {
-    std::vector<uint32_t> numeros(Articles.size());
-    for (size_t i = 0; i < numeros.size(); ++i) numeros[i] = static_cast<uint32_t>(i);
-    return numeros;
-  }
-  uint32_t GetCompteurIdent() override { return Compteur; }
-  void SetCompteurIdent(uint32_t AIdent) override { Compteur = AIdent; }
-  void ArticleVersRuz(uint32_t ANumero, TRef<IErreur>&) override { FLigne = Articles[ANumero]; }
-  void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>&) override {
-    AIdent = FLigne.Ident;
-    Articles.push_back(FLigne);
-  }
-
- private:
-  bool FChiffreBanc;
-  TLigne FLigne;
-};
 
 std::string NomTable(int32_t ATable) {
   return "TABLE" + std::to_string(ATable);
@@ -76,7 +27,7 @@ std::string Image(bool AChiffre) {
   TMemoryStream flux;
   TBinaryFormatter formateur(flux);
   for (int32_t t = 0; t < KTables; ++t) {
-    auto table = CreerPossede<TRuzBanc>(NomTable(t), AChiffre);
+    auto table = CreerPossede<banc::TRuzBanc>(NomTable(t), AChiffre);
     table->Articles.reserve(KLignesParTable);
     for (int32_t i = 0; i < KLignesParTable; ++i)
       table->Articles.push_back(
@@ -99,9 +50,9 @@ void LireImage(benchmark::State& state) {
       [&] {
         TCustomMemoryStream flux(image);
         TBinaryFormatter formateur(flux);
-        std::vector<std::unique_ptr<TRuzBanc>> tables;
+        std::vector<std::unique_ptr<banc::TRuzBanc>> tables;
         for (int32_t t = 0; t < KTables; ++t) {
-          tables.push_back(CreerPossede<TRuzBanc>(NomTable(t), chiffre));
+          tables.push_back(CreerPossede<banc::TRuzBanc>(NomTable(t), chiffre));
           tables.back()->Articles.reserve(KLignesParTable);
           tables.back()->Deserialiser(formateur, TFSTout::Format());
           lignes += static_cast<int64_t>(tables.back()->Articles.size());

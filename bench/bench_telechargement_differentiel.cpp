@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/MesureLimite.h"
+#include "bench/TableStockeeBanc.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXi.h"
@@ -56,15 +57,17 @@ void Decouper(benchmark::State& AEtat) {
 }
 BENCHMARK(Decouper)->Unit(benchmark::kMillisecond);
 
-void Sha256Brut(benchmark::State& AEtat) {
-  for (auto _ : AEtat) {
-    for (size_t debut = 0; debut < Table().size(); debut += kTailleBloc) {
-      THacheurCrypto hacheur(TypeAlgorithmeHachage::SHA256);
-      hacheur.Ajouter(Table().data() + debut,
-                      std::min<size_t>(kTailleBloc, Table().size() - debut));
-      benchmark::DoNotOptimize(hacheur.Empreinte());
-    }
+// SHA-256 of each block of the table alone: the splitting's floor.
+void HacherBlocsSha256() {
+  for (size_t debut = 0; debut < Table().size(); debut += kTailleBloc) {
+    THacheurCrypto hacheur(TypeAlgorithmeHachage::SHA256);
+    hacheur.Ajouter(Table().data() + debut, std::min<size_t>(kTailleBloc, Table().size() - debut));
+    benchmark::DoNotOptimize(hacheur.Empreinte());
   }
+}
+
+void Sha256Brut(benchmark::State& AEtat) {
+  for (auto _ : AEtat) HacherBlocsSha256();
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * Table().size()));
 }
 BENCHMARK(Sha256Brut)->Unit(benchmark::kMillisecond);
@@ -118,69 +121,15 @@ void DecouperContreSha256(benchmark::State& AEtat) {
         decoupeur->Decouper(TypeGenreElementSquelette::GES_RuzDonnee, Table(), infos);
         benchmark::DoNotOptimize(infos.data());
       },
-      [&] {
-        for (size_t debut = 0; debut < Table().size(); debut += kTailleBloc) {
-          THacheurCrypto hacheur(TypeAlgorithmeHachage::SHA256);
-          hacheur.Ajouter(Table().data() + debut,
-                          std::min<size_t>(kTailleBloc, Table().size() - debut));
-          benchmark::DoNotOptimize(hacheur.Empreinte());
-        }
-      });
+      [] { HacherBlocsSha256(); });
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * Table().size()));
 }
 BENCHMARK(DecouperContreSha256)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// A stored table of (Ident, Nom, Classe, Naissance) rows kept in a vector.
-class TRuzBancTelechargement : public TRuzXi {
-  CALVANE_CLASSE(TRuzBancTelechargement, TRuzXi)
-
- public:
-  struct TLigne {
-    uint32_t Ident = 0;
-    std::string Nom;
-    int32_t Classe = 0;
-    double Naissance = 0;
-  };
-
-  TRuzBancTelechargement() : TRuzXi("ELEVES", {24, 1}) {}
-
-  std::vector<TLigne> Articles;
-  uint32_t Compteur = 0;
-
- protected:
-  void EcrireLigne(IFormatter& AFormateur) override {
-    AFormateur.EcrireCardinal(FLigne.Ident);
-    AFormateur.EcrireString(FLigne.Nom);
-    AFormateur.EcrireInteger(FLigne.Classe);
-    AFormateur.EcrireDouble(FLigne.Naissance);
-  }
-  void LireLigne(IFormatter& AFormateur) override {
-    AFormateur.LireCardinal(FLigne.Ident);
-    AFormateur.LireString(FLigne.Nom);
-    AFormateur.LireInteger(FLigne.Classe);
-    AFormateur.LireDouble(FLigne.Naissance);
-  }
-  std::vector<uint32_t> NumerosArticles() override {
-    std::vector<uint32_t> numeros(Articles.size());
-    for (size_t i = 0; i < numeros.size(); ++i) numeros[i] = static_cast<uint32_t>(i);
-    return numeros;
-  }
-  uint32_t GetCompteurIdent() override { return Compteur; }
-  void SetCompteurIdent(uint32_t AIdent) override { Compteur = AIdent; }
-  void ArticleVersRuz(uint32_t ANumero, TRef<IErreur>&) override { FLigne = Articles[ANumero]; }
-  void RuzVersArticle(uint32_t& AIdent, TRef<IErreur>&) override {
-    AIdent = FLigne.Ident;
-    Articles.push_back(FLigne);
-  }
-
- private:
-  TLigne FLigne;
-};
-
 // The image of a base of 1,000,000 stored rows, as the data server holds it.
 const std::vector<uint8_t>& ImageBase() {
   static const std::vector<uint8_t> image = [] {
-    auto table = CreerPossede<TRuzBancTelechargement>();
+    auto table = CreerPossede<banc::TRuzBanc>("ELEVES");
     table->Articles.reserve(kLignes);
     for (size_t i = 0; i < kLignes; ++i)
       table->Articles.push_back({static_cast<uint32_t>(i + 1), "Élève " + std::to_string(i),
@@ -199,7 +148,7 @@ size_t ChargerImage(std::span<const uint8_t> AImage) {
   TCustomMemoryStream flux(
       std::string_view(reinterpret_cast<const char*>(AImage.data()), AImage.size()));
   TBinaryFormatter formateur(flux);
-  auto table = CreerPossede<TRuzBancTelechargement>();
+  auto table = CreerPossede<banc::TRuzBanc>("ELEVES");
   table->Articles.reserve(kLignes);
   table->Deserialiser(formateur, TFSTout::Format());
   return table->Articles.size();
