@@ -22,6 +22,9 @@ struct TypeConfigAdministrationDistance {
   std::string PortEcoute;
 };
 
+bool operator==(const TypeConfigInstallationServiceNT&, const TypeConfigInstallationServiceNT&);
+bool operator==(const TypeConfigAdministrationDistance&, const TypeConfigAdministrationDistance&);
+
 // What the program started with INSTALLATION_HB is to do, carried as one command-line word:
 // "CIHB1", the action's name, the GUID, the listening address and port, each followed by ";",
 // with ";" and "\" inside a value preceded by "\".
@@ -36,9 +39,6 @@ struct TypeParamInstallationHebergee {
 
   bool operator==(const TypeParamInstallationHebergee&) const = default;
 };
-
-bool operator==(const TypeConfigInstallationServiceNT&, const TypeConfigInstallationServiceNT&);
-bool operator==(const TypeConfigAdministrationDistance&, const TypeConfigAdministrationDistance&);
 
 // Whether the process runs with the rights of the system's administrator (root).
 bool EstMembreAdministrateurs();

@@ -189,7 +189,7 @@ class TRuzBaseTrans : public TRuzBase,
   // "Anomalie"); nothing when none are registered.
   virtual void JournaliserErreur(const std::string& AMessage, const std::string& ATitre);
   // Raises the exception that stops the server; the server's layer raises its own.
-  [[noreturn]] virtual void LeverArretServeur(const std::string& AErreur);
+  [[noreturn]] void LeverArretServeur(const std::string& AErreur) override;
   // A transaction of the concrete base.
   virtual TRef<ITransactionBase> NouvelleTransaction(bool ASimulation);
 

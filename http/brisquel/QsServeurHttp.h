@@ -48,7 +48,7 @@ class TQsServeurHttp {
   TQsServeurHttp(TAiguilleurHttp* AAiguilleur,
                  TGestionnaireCompresseursHttp* AGestionnaireCompresseurs,
                  TGestionnaireJournauxHttp* AGestionnaireJournaux, TPosteBoucle APoste);
-  ~TQsServeurHttp();
+  virtual ~TQsServeurHttp();
 
   std::string Port = "8000";
   std::string Adresse = "0.0.0.0";

@@ -156,6 +156,7 @@ TOperationSoap Setteur(std::string ANom, std::string AParametre, std::string ATy
             TypeParamAuthCas cas = ent->GetParamAuthCas();
             T valeur;
             if constexpr (std::is_same_v<T, bool>) {
+              (void)AFiltre;
               valeur = AAppel.Parametres[0].EnBooleen();
             } else {
               valeur =

@@ -60,8 +60,6 @@ class TQsHttpConnection {
   std::string FDonnees;
   bool FCorpsAccepte = false;
   bool FFermee = false;
-  // A request is being answered: what follows waits for the next request.
-  bool FEnTraitement = false;
 };
 
 // What the GET event tells the server to do after it ran.

@@ -6,6 +6,13 @@
 
 namespace calvane {
 
+TValeurSoap::TValeurSoap() = default;
+TValeurSoap::TValeurSoap(const TValeurSoap& AAutre) = default;
+TValeurSoap::TValeurSoap(TValeurSoap&& AAutre) noexcept = default;
+TValeurSoap& TValeurSoap::operator=(const TValeurSoap& AAutre) = default;
+TValeurSoap& TValeurSoap::operator=(TValeurSoap&& AAutre) noexcept = default;
+TValeurSoap::~TValeurSoap() = default;
+
 TValeurSoap TValeurSoap::Chaine(std::string AValeur) {
   TValeurSoap valeur;
   valeur.Texte = std::move(AValeur);

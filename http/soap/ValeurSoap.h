@@ -19,6 +19,15 @@ struct TValeurSoap {
   // An object or array sent as nil.
   bool Nul = false;
 
+  // Out of line: a field holds pairs of the type being defined, which some compilers
+  // refuse to instantiate before the type is complete.
+  TValeurSoap();
+  TValeurSoap(const TValeurSoap& AAutre);
+  TValeurSoap(TValeurSoap&& AAutre) noexcept;
+  TValeurSoap& operator=(const TValeurSoap& AAutre);
+  TValeurSoap& operator=(TValeurSoap&& AAutre) noexcept;
+  ~TValeurSoap();
+
   static TValeurSoap Chaine(std::string AValeur);
   static TValeurSoap Booleen(bool AValeur);
   static TValeurSoap Cardinal(uint32_t AValeur);

@@ -74,9 +74,10 @@ class TXiRelationRessourceEleve : public TXiMrv<TypeRelationRessourceEleve> {
   std::vector<uint32_t> FiltrerSurPeriode(const std::vector<uint32_t>& ARelations, TDateTime AD1,
                                           TDateTime AD2);
 
-  TXiClasse& FClasses;
-  TXiPartieDeClasse& FParties;
-  TXiGroupe& FGroupes;
+  // Given with the pupils by the base; no relation reads them yet.
+  [[maybe_unused]] TXiClasse& FClasses;
+  [[maybe_unused]] TXiPartieDeClasse& FParties;
+  [[maybe_unused]] TXiGroupe& FGroupes;
   TXiEleve& FEleves;
   TIndex* FIndexRessourceEleveFin;
   TIndex* FIndexEleveRessourceFin;

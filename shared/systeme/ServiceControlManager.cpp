@@ -272,8 +272,8 @@ void TServiceControlManager::DesinstallerServicesQuelm(const std::string& ACrite
                                                        const TypeAttente& AAttente) {
   static constexpr const char* KTextes[] = {
       "Le service %s a été supprimé, il n'est plus enregistré comme service Windows.",
-      "Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et "
-      "recommencer l'opération ou redémarrer Windows.",
+      ("Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et "
+       "recommencer l'opération ou redémarrer Windows."),
       "Le service %s est en cours de démarrage ...",
       "Le service %s est en cours d'arrêt ...",
       "Le service %s est lancé ...",

@@ -67,9 +67,9 @@ TEST(NumerosRessourcesParGenre, OverallOrderFollowsThePermutation) {
 
   TypeRecNumerosRessourcesParGenre mauvais = rec;
   mauvais.Permutation[1] = {Professeur, 2};
-  EXPECT_THROW(static_cast<TGenreRessourceEtNumeroDynArray>(mauvais), ERangeError);
+  EXPECT_THROW((void)static_cast<TGenreRessourceEtNumeroDynArray>(mauvais), ERangeError);
   mauvais.Permutation.pop_back();
-  EXPECT_THROW(static_cast<TGenreRessourceEtNumeroDynArray>(mauvais), ERangeError);
+  EXPECT_THROW((void)static_cast<TGenreRessourceEtNumeroDynArray>(mauvais), ERangeError);
 }
 
 }  // namespace
