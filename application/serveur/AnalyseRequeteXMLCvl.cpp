@@ -1,5 +1,6 @@
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 
+#include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "application/serveur/BaseScolaireEspacesServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
@@ -114,7 +115,13 @@ TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(
               std::move(AVersion), [this](TBaseXi& ABase) { return CreerDialogue(ABase); },
               std::move(ASuivreDonneesClientCas))),
       FBlackList(std::move(ABlackList)),
-      FIdentConnexion(std::move(AIdentConnexion)) {}
+      FIdentConnexion(std::move(AIdentConnexion)) {
+  // The state service is made after the analyser: it is asked each time.
+  SetConsultationModeExclusif([] {
+    const TRef<IConsultationEtatModeExclusif> etat = ConsultationEtatModeExclusif();
+    return etat && (etat->GetModeExclusif() || etat->GetVerrouClient());
+  });
+}
 
 TAnalyseRequeteXMLCvl::~TAnalyseRequeteXMLCvl() {
   // The sessions and the registry go before the dialogue they write through.

@@ -786,6 +786,7 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
       [this](TRef<IDonneesClientCas> ADonnees) {
         if (FPublicationEspaces) FPublicationEspaces->SetDonneesClientCas(std::move(ADonnees));
       });
+  FAnalyseRequete->AbonnerModeExclusif(&GestionnaireInvocateurs());
 }
 
 void TApplicationServeurHttp::CreerFichiersPublies() {
@@ -828,7 +829,8 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
     if (notifieur) notifieur->Notifier(ATexte, ATitre);
   };
   collaborateurs.DemarrerAnalyse = [analyse] {
-    if (!analyse || !analyse->Registre()) throw Exception("La base n'est pas chargée");
+    if (!analyse) throw Exception("La base n'est pas chargée");
+    analyse->Activer();
   };
   collaborateurs.ArreterAnalyse = [analyse] {
     if (analyse) analyse->LibererToutesLesSessions();
@@ -888,6 +890,8 @@ void TApplicationServeurHttp::SurBaseEspaces(TBaseXi* ABaseXi) {
 void TApplicationServeurHttp::LibererEspaces() {
   FPublicationEspaces = nullptr;
   FServeurEspaces = nullptr;
+  // Whoever still holds the analyser, it no longer hears the application's events.
+  if (FAnalyseRequete) FAnalyseRequete->AbonnerModeExclusif(nullptr);
   FAnalyseRequete = nullptr;
   FCleRsaEspaces.reset();
   FTraductionsEspaces.reset();

@@ -1,6 +1,7 @@
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 
 #include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
 namespace calvane {
@@ -20,7 +21,15 @@ TAnalyseRequeteXMLMrv::~TAnalyseRequeteXMLMrv() {
 }
 
 void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
-  LibererToutesLesSessions();
+  using M = TypeEtatModeExclusifHttp;
+  // The reload that follows an exclusive mode with changes keeps the sessions while the
+  // analyser is active: the end of that mode already took the former registry from them.
+  const bool rechargement = GetEtatModeExclusif() == M::emeh_BaseARechargerApresModeExclusif;
+  if (!ABase) {
+    if (!rechargement) LibererToutesLesSessions();
+  } else if (!rechargement || !EstActif()) {
+    LibererSessions();
+  }
   SetGestionnaireRequetes({});
   // The CAS sign-on lets go of the former base before anything of it is freed.
   if (FEnvironnement.SuivreDonneesClientCas) FEnvironnement.SuivreDonneesClientCas({});
@@ -33,6 +42,16 @@ void TAnalyseRequeteXMLMrv::SetBaseXi(TBaseXi* ABase) {
     if (FEnvironnement.SuivreDonneesClientCas)
       FEnvironnement.SuivreDonneesClientCas(registre->DonneesClientCas());
   }
+  if (rechargement && EstActif()) {
+    ActualiserEtatModeExclusif();
+    ChangerEtatSessions(M::emeh_Normal);
+  }
+  SetEtatModeExclusif(M::emeh_Normal);
+}
+
+void TAnalyseRequeteXMLMrv::CopierModeExclusifDialogue(bool AModeExclusif) {
+  if (TGestionnaireRequetesHttp* registre = Registre())
+    registre->GetUtilitaireDialogueServeur().SetModeExclusif(AModeExclusif);
 }
 
 TGestionnaireRequetesHttp* TAnalyseRequeteXMLMrv::Registre() const {

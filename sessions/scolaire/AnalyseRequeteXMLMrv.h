@@ -42,7 +42,10 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   ~TAnalyseRequeteXMLMrv() override;
 
   // A base that finished loading gets a registry of its own; the sessions opened over the former
-  // one are freed. None (the base closes) forgets the registry and frees the sessions.
+  // one are freed, unless the base is reloaded after an exclusive mode with changes while the
+  // analyser is active: they are then told the normal state and kept when their user still
+  // exists. None (the base closes) forgets the registry and, but before such a reload, frees the
+  // sessions and makes the analyser inactive. The state ends normal after a load.
   void SetBaseXi(TBaseXi* ABase);
   TBaseXi* BaseXi() const { return FBaseXi; }
   // The registry of the loaded base; none without base or dialogue.
@@ -55,6 +58,7 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
       uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
       std::string ACleAES, TRef<ICryptageXml> ACryptageXml,
       std::unique_ptr<TPolling> APolling) override;
+  void CopierModeExclusifDialogue(bool AModeExclusif) override;
 
  private:
   TEnvironnementRegistresScolaires FEnvironnement;

@@ -104,5 +104,97 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheCasSignOnReadsTheBaseLoadedNow) {
   EXPECT_EQ(FDonneesCas, (std::vector<std::string>{"-", "0750001A", "-", "0130002B", "-"}));
 }
 
+TEST_F(AnalyseRequeteXMLMrvTest, ActivationNeedsALoadedBaseAndReadsTheExclusiveMode) {
+  auto analyse = Analyse(FDialogue.get());
+  try {
+    analyse->Activer();
+    ADD_FAILURE() << "activated without a base";
+  } catch (const Exception& erreur) {
+    EXPECT_EQ(erreur.Message(), "La base n'est pas chargée");
+  }
+  EXPECT_FALSE(analyse->EstActif());
+  bool modeExclusif = true;
+  analyse->SetConsultationModeExclusif([&modeExclusif] { return modeExclusif; });
+  analyse->SetBaseXi(FBase.get());
+  analyse->Activer();
+  EXPECT_TRUE(analyse->EstActif());
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), TypeEtatModeExclusifHttp::emeh_ModeExclusif);
+  EXPECT_TRUE(FDialogue->ModeExclusif());
+  // The mode's changes reach the web-write dialogue as well.
+  analyse->OnChangementModeExclusif(false, false);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), TypeEtatModeExclusifHttp::emeh_Normal);
+  EXPECT_FALSE(FDialogue->ModeExclusif());
+  modeExclusif = false;
+  analyse->ActualiserEtatModeExclusif();
+  EXPECT_FALSE(FDialogue->ModeExclusif());
+  analyse->LibererToutesLesSessions();
+  EXPECT_FALSE(analyse->EstActif());
+}
+
+// An exclusive mode that validated changes frees the registry and is followed by a reload of
+// the base: an active analyser keeps its sessions across it (those that may wait without a
+// registry), any other reload frees them all.
+TEST_F(AnalyseRequeteXMLMrvTest, OnlyAnActiveAnalyserKeepsItsSessionsAcrossTheReloadAfterChanges) {
+  using M = TypeEtatModeExclusifHttp;
+  struct TCas {
+    bool Actif;
+    bool ModificationsValidees;
+    size_t SessionsApres;
+  };
+  for (TCas cas : {TCas{true, true, 1}, TCas{false, true, 0}, TCas{true, false, 0}}) {
+    auto analyse = Analyse(FDialogue.get());
+    analyse->SetBaseXi(FBase.get());
+    if (cas.Actif) analyse->Activer();
+    // A session that belongs to no user row may wait for the reload; the other goes when the
+    // registry does.
+    const uint32_t sansUtilisateur =
+        analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+    analyse->TrouverSession(sansUtilisateur)->Parametres().FControleUtilisateur = false;
+    analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+    analyse->OnChangementModeExclusif(true, false);
+    EXPECT_EQ(analyse->NombreSessions(), 2u);
+    analyse->OnChangementModeExclusif(false, cas.ModificationsValidees);
+    if (cas.ModificationsValidees) {
+      EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+      EXPECT_EQ(analyse->Registre(), nullptr);
+      EXPECT_EQ(analyse->NombreSessions(), 1u);
+    }
+    analyse->SetBaseXi(nullptr);
+    analyse->SetBaseXi(FAutreBase.get());
+    EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_Normal);
+    ASSERT_NE(analyse->Registre(), nullptr);
+    EXPECT_EQ(analyse->NombreSessions(), cas.SessionsApres)
+        << cas.Actif << cas.ModificationsValidees;
+    if (TSessionXML* session = analyse->TrouverSession(sansUtilisateur)) {
+      EXPECT_EQ(session->SessionUtilisateur().GestionnaireRequetes(), analyse->Registre());
+      EXPECT_EQ(session->Parametres().FEtatModeExclusif, M::emeh_Normal);
+    }
+    EXPECT_EQ(analyse->EstActif(), cas.Actif && cas.ModificationsValidees);
+  }
+}
+
+TEST_F(AnalyseRequeteXMLMrvTest, FollowsTheExclusiveModeEventsItSubscribedTo) {
+  using M = TypeEtatModeExclusifHttp;
+  TGestionnaireInvocateursMultiples evenements;
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  analyse->AbonnerModeExclusif(&evenements);
+  const auto publier = [&evenements](bool AModeExclusif, bool AModificationsValidees) {
+    TEvenementChangementModeExclusif evenement{};
+    evenement.AModeExclusif = AModeExclusif;
+    evenement.AModificationsValidees = AModificationsValidees;
+    evenements.InvocateurDeMethode<void(TEvenementChangementModeExclusif&)>()->GetInvocateur()(
+        evenement);
+  };
+  publier(true, false);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_ModeExclusif);
+  EXPECT_TRUE(FDialogue->ModeExclusif());
+  publier(false, true);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+  analyse->AbonnerModeExclusif(nullptr);
+  publier(true, false);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+}
+
 }  // namespace
 }  // namespace calvane
