@@ -38,7 +38,9 @@ class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISession
     return parametres->FCryptageXml->ChiffrerNumero(ANumeroArticleJeton,
                                                     "TXiJetonconnexionUtilisateur");
   }
-  void DecoderParametrePage(const std::string&) override {}
+  void DecoderParametrePage(const std::string& AParametrePage) override {
+    FAnalyse.TAnalyseRequeteXMLMrv::DecoderParametrePage(FNumero, AParametrePage);
+  }
 
  private:
   TParametresHttpSessionMrv* Parametres() {

@@ -85,6 +85,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/application/TachesPlanifiees.h"
@@ -772,6 +773,15 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
   options.ActiverPolling = produit.ActiverPolling;
   options.ChiffrementNumeroRessource = produit.ChiffrementNumeroRessource;
   options.ChiffrementNumeroRessourceParTable = produit.ChiffrementNumeroRessourceParTable;
+  options.ChiffrerAttributPage = produit.AccueilENT_ChiffrerAttributPage;
+  // The key of the links' page parameters, drawn at the first start like the pair.
+  try {
+    options.ClePage =
+        TUtilitaireHttpPage::ChargerOuCreerClePage(dossier + "Cles/ClePageEspaces.cle");
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Clé des pages des espaces indisponible : ") +
+                                 erreur.what());
+  }
   FAnalyseRequete = Creer<TAnalyseRequeteXMLCvl>(
       TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>(), std::move(options),
       FCleRsaEspaces.get(),

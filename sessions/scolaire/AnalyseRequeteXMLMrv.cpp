@@ -1,6 +1,7 @@
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 
 #include "sessions/authentification/RequetesEspacesBase.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 
@@ -56,6 +57,23 @@ void TAnalyseRequeteXMLMrv::CopierModeExclusifDialogue(bool AModeExclusif) {
 
 TGestionnaireRequetesHttp* TAnalyseRequeteXMLMrv::Registre() const {
   return dynamic_cast<TGestionnaireRequetesHttp*>(GestionnaireRequetes().get());
+}
+
+bool TAnalyseRequeteXMLMrv::DecoderParametrePage(uint32_t ANumeroSession,
+                                                 const std::string& AParametrePage) {
+  TGestionnaireRequetesHttp* registre = Registre();
+  TSessionXML* session = TrouverSession(ANumeroSession);
+  auto* utilisateur =
+      session ? dynamic_cast<TSessionUtilisateurXmlMrv*>(&session->SessionUtilisateur()) : nullptr;
+  if (!registre || !utilisateur || AParametrePage.empty()) return false;
+  TParametresHttpSessionMrv& parametres = utilisateur->ParametresMrv();
+  TPretCryptageXml pret(registre->XmlDonnee(), parametres.FCryptageXml.get());
+  const TUtilitaireHttpPage page(registre->XmlDonnee(), Options().ChiffrerAttributPage,
+                                 Options().ClePage);
+  std::string texte;
+  if (!page.PageVersJSON(AParametrePage, TypeHttpPage{}, texte)) return false;
+  parametres.FPageInitiale = std::move(texte);
+  return true;
 }
 
 TRef<TGestionnaireRequetesHttp> TAnalyseRequeteXMLMrv::CreerGestionnaireRequetes(TBaseXi& ABase) {

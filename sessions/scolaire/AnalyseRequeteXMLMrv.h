@@ -50,6 +50,10 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   TBaseXi* BaseXi() const { return FBaseXi; }
   // The registry of the loaded base; none without base or dialogue.
   TGestionnaireRequetesHttp* Registre() const;
+  // The page parameter of the address a session's page was asked with, read with the
+  // session's row cipher: the page the session is to open once authenticated. False (and the
+  // session keeps none) without registry or session, or when the parameter does not decode.
+  bool DecoderParametrePage(uint32_t ANumeroSession, const std::string& AParametrePage);
 
  protected:
   // The registry of a base; a product with more requests makes its own.

@@ -5,7 +5,9 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 
 namespace calvane {
@@ -194,6 +196,36 @@ TEST_F(AnalyseRequeteXMLMrvTest, FollowsTheExclusiveModeEventsItSubscribedTo) {
   analyse->AbonnerModeExclusif(nullptr);
   publier(true, false);
   EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+}
+
+// The page address of a link names the page the session opens once authenticated, its rows
+// named as the session's replies name them.
+TEST_F(AnalyseRequeteXMLMrvTest, APageParameterBecomesTheSessionsInitialPage) {
+  FOptions.ChiffrementNumeroRessource = true;
+  FOptions.ClePage = "ClePageEssai0123";
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TypeHttpPage page;
+  page.GenreOnglet = TypeGenreOngletInternet::Onglet_Releve;
+  page.Membre.IdentArticle = 77;
+  std::string lien;
+  TUtilitaireHttpPage(analyse->Registre()->XmlDonnee(), true, FOptions.ClePage)
+      .PageVersChaine(page, lien);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  EXPECT_FALSE(analyse->DecoderParametrePage(numero, R"({"Onglet":12})"));
+  EXPECT_EQ(parametres.FPageInitiale, "");
+  EXPECT_TRUE(analyse->DecoderParametrePage(numero, lien));
+  const boost::json::object initiale = boost::json::parse(parametres.FPageInitiale).as_object();
+  EXPECT_EQ(initiale.at("Onglet"), 12);
+  EXPECT_EQ(
+      parametres.FCryptageXml->DechiffrerNumero(initiale.at("Membre").as_string(), "TXiEleve"),
+      77u);
+  // The session's cipher was lent for the decoding only.
+  EXPECT_EQ(analyse->Registre()->XmlDonnee().Cryptage(), nullptr);
+  EXPECT_FALSE(analyse->DecoderParametrePage(numero + 1, lien));
 }
 
 }  // namespace
