@@ -5,6 +5,7 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "sessions/polling/Polling.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
 #include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
@@ -35,6 +36,7 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
       return TRef<IBaseScolaireEspaces>(FBaseScolaire.get());
     };
     // The school code that the CAS data read when given; "-" for none.
+    environnement.IdentConnexion = [] { return 7; };
     environnement.SuivreDonneesClientCas = [this](TRef<IDonneesClientCas> ADonnees) {
       FDonneesCas.push_back(ADonnees ? ADonnees->CodeEtablissement() : "-");
     };
@@ -226,6 +228,66 @@ TEST_F(AnalyseRequeteXMLMrvTest, APageParameterBecomesTheSessionsInitialPage) {
   // The session's cipher was lent for the decoding only.
   EXPECT_EQ(analyse->Registre()->XmlDonnee().Cryptage(), nullptr);
   EXPECT_FALSE(analyse->DecoderParametrePage(numero + 1, lien));
+}
+
+// The data server answers an entry of a session over the server's current connection (7).
+TEST_F(AnalyseRequeteXMLMrvTest, TheDataServersAnswerToAnEntryReachesItsSessionsDialogue) {
+  TRef<TJournalRequetesEssai> journal = Creer<TJournalRequetesEssai>("Saisie");
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+  uint32_t identifiant = 0;
+  ASSERT_TRUE(
+      FDialogue->SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+  journal->Lignes.clear();
+
+  // Another connection is not heard.
+  analyse->Saisie(numero, identifiant, R"({"Reponse":{"ok":1}})", 8);
+  analyse->TraceExceptionSaisie("panne", 8);
+  bool fin = true;
+  std::string envoye;
+  std::optional<boost::json::object> reponse;
+  EXPECT_FALSE(FDialogue->DemandeClientReponseServeur(identifiant, numero, fin, envoye, reponse));
+  EXPECT_TRUE(journal->Lignes.empty());
+
+  analyse->Saisie(numero, identifiant, R"({"Reponse":{"ok":1}})", 7);
+  EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(identifiant, numero, fin, envoye, reponse));
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse), R"({"Reponse":{"ok":1}})");
+
+  journal->Lignes.clear();
+  analyse->TraceExceptionSaisie("panne", 7);
+  analyse->Saisie(numero + 1, 4, "{}", 7);
+  analyse->ReponseModifierIDNathan(numero + 1, 5, true, 7);
+  EXPECT_EQ(journal->Lignes,
+            (std::vector<std::string>{
+                "Exception sur le serveur : panne",
+                "  [TAnalyseRequeteXMLMrv.Saisie] Reponse serveur - Session " +
+                    std::to_string(numero + 1) + " n'existe plus - IdSaisie : 4",
+                "  [TAnalyseRequeteXMLMrv.ReponseModifierIDNathan] Reponse serveur - Session " +
+                    std::to_string(numero + 1) + " n'existe plus - IdSaisie : 5"}));
+}
+
+TEST_F(AnalyseRequeteXMLMrvTest, AFailedEntryIsToldToTheSessionsPollingQueue) {
+  FOptions.ActiverPolling = true;
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  analyse->SurErreurSaisie(numero, "500_1700000000000");
+  analyse->SurErreurSaisie(numero + 1, "rien");
+  TPolling* polling = analyse->TrouverSession(numero)->Parametres().FPolling.get();
+  ASSERT_NE(polling, nullptr);
+  TRef<TEchangeConnexionHttp> attente = EchangeEssai(TRequeteEssai{});
+  std::optional<boost::json::object> reponse;
+  polling->Traiter(*attente, reponse);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse),
+            R"({"T":[{"T":"ReponseSaisie","C":{"id":"500_1700000000000","donnees":)"
+            R"({"_erreurSaisie_":true}}}]})");
 }
 
 }  // namespace
