@@ -22,7 +22,7 @@ class UtilitaireHttpPageTest : public ::testing::Test {
     page.GenreEspace = TypeGenreEspace::Espace_Parent;
     page.GenreOnglet = TypeGenreOngletInternet::Onglet_Absences;
     page.GenreAffichage = 1;
-    page.Membre.IdentArticle = IdentEleve;
+    page.Membre.IdentArticle = FIdentEleve;
     page.Periode.IdentArticle = 7;
     page.Date = 46000.5;
     page.GenreAbsence = TypeHttpRessource::HttpRessource_Etablissement;
@@ -33,7 +33,7 @@ class UtilitaireHttpPageTest : public ::testing::Test {
   essai::TBaseEspacesEssai FBase;
   TXmlDonnee FXmlDonnee{*FBase.Base};
   TRef<TCryptageXml> FCryptage = Creer<TCryptageXml>(4242, true);
-  const uint32_t IdentEleve = FBase.Base->Table<TXiEleve>().IdentDeNumero(FBase.Eleve);
+  const uint32_t FIdentEleve = FBase.Base->Table<TXiEleve>().IdentDeNumero(FBase.Eleve);
 };
 
 TEST_F(UtilitaireHttpPageTest, ALinksParameterHoldsTheTabAndOnlyTheFieldsThatAreSet) {
@@ -47,7 +47,7 @@ TEST_F(UtilitaireHttpPageTest, ALinksParameterHoldsTheTabAndOnlyTheFieldsThatAre
   page.Utilisateur.IdentArticle = 3;
   page.Service.IdentArticle = 9;
   EXPECT_TRUE(clair.PageVersChaine(page, texte));
-  EXPECT_EQ(texte, R"({"Onglet":19,"Utilisateur":3,"Membre":)" + std::to_string(IdentEleve) +
+  EXPECT_EQ(texte, R"({"Onglet":19,"Utilisateur":3,"Membre":)" + std::to_string(FIdentEleve) +
                        R"(,"Affichage":1,"Periode":7,"Service":9,"Date":4.60005E4,"Absence":10})");
   // With the option the same text travels enciphered under the page key.
   const TUtilitaireHttpPage chiffre(FXmlDonnee, true, KClePageEssai);
@@ -69,14 +69,14 @@ TEST_F(UtilitaireHttpPageTest, TheClientsFormNamesEachRowAsTheRepliesOfTheSessio
     ASSERT_TRUE(utilitaire.PageVersJSON(lien, message, texte));
     const boost::json::object page = boost::json::parse(texte).as_object();
     // The pupil is named by the identifier its reply elements carry in this session.
-    EXPECT_EQ(page.at("Membre").as_string(), FXmlDonnee.FEleve->CoderIdent(IdentEleve));
+    EXPECT_EQ(page.at("Membre").as_string(), FXmlDonnee.FEleve->CoderIdent(FIdentEleve));
     EXPECT_EQ(FCryptage->DechiffrerNumero(page.at("Periode").as_string(), "TXiPeriodeNotation"),
               7u);
   }
   // Outside a call the identifiers are plain; without a parameter the record is taken as
   // given, and rows left unset read "0".
   ASSERT_TRUE(utilitaire.PageVersJSON(lien, message, texte));
-  EXPECT_EQ(texte, R"({"Onglet":19,"Affichage":1,"Membre":")" + std::to_string(IdentEleve) +
+  EXPECT_EQ(texte, R"({"Onglet":19,"Affichage":1,"Membre":")" + std::to_string(FIdentEleve) +
                        R"(","Periode":"7","Palier":"0","Competence":"0","Service":"0",)"
                        R"("Date":4.60005E4,"Absence":10,"message":"à voir"})");
   TypeHttpPage vide;
