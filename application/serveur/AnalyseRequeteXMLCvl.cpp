@@ -1,5 +1,6 @@
 #include "application/serveur/AnalyseRequeteXMLCvl.h"
 
+#include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "application/serveur/BaseScolaireEspacesServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
@@ -37,7 +38,9 @@ class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISession
     return parametres->FCryptageXml->ChiffrerNumero(ANumeroArticleJeton,
                                                     "TXiJetonconnexionUtilisateur");
   }
-  void DecoderParametrePage(const std::string&) override {}
+  void DecoderParametrePage(const std::string& AParametrePage) override {
+    FAnalyse.TAnalyseRequeteXMLMrv::DecoderParametrePage(FNumero, AParametrePage);
+  }
 
  private:
   TParametresHttpSessionMrv* Parametres() {
@@ -89,11 +92,12 @@ std::string TAnalyseRequeteXMLCvl::CleJetonEnt(uint32_t ANumeroArticleJeton) {
 namespace {
 
 TEnvironnementRegistresScolaires EnvironnementServeur(
-    TVersionProduitEspaces AVersion,
+    TVersionProduitEspaces AVersion, std::function<int32_t()> AIdentConnexion,
     std::function<TUtilitaireHttpDialogueServeur*(TBaseXi&)> ADialogueDeBase,
     std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas) {
   TEnvironnementRegistresScolaires environnement;
   environnement.SuivreDonneesClientCas = std::move(ASuivreDonneesClientCas);
+  environnement.IdentConnexion = std::move(AIdentConnexion);
   environnement.Version = std::move(AVersion);
   environnement.DialogueDeBase = std::move(ADialogueDeBase);
   environnement.BaseScolaire = [](TBaseXi& ABase) {
@@ -108,13 +112,19 @@ TAnalyseRequeteXMLCvl::TAnalyseRequeteXMLCvl(
     TRef<IBlackListServeurHttp> ABlackList, TOptionsDialogueHttp AOptions,
     const TCleRsaEspaces* ACleRsa, TVersionProduitEspaces AVersion, TIdentConnexion AIdentConnexion,
     std::function<void(TRef<IDonneesClientCas>)> ASuivreDonneesClientCas)
-    : TAnalyseRequeteXMLMrv(
-          ABlackList, std::move(AOptions), ACleRsa,
-          EnvironnementServeur(
-              std::move(AVersion), [this](TBaseXi& ABase) { return CreerDialogue(ABase); },
-              std::move(ASuivreDonneesClientCas))),
+    : TAnalyseRequeteXMLMrv(ABlackList, std::move(AOptions), ACleRsa,
+                            EnvironnementServeur(
+                                std::move(AVersion), AIdentConnexion,
+                                [this](TBaseXi& ABase) { return CreerDialogue(ABase); },
+                                std::move(ASuivreDonneesClientCas))),
       FBlackList(std::move(ABlackList)),
-      FIdentConnexion(std::move(AIdentConnexion)) {}
+      FIdentConnexion(std::move(AIdentConnexion)) {
+  // The state service is made after the analyser: it is asked each time.
+  SetConsultationModeExclusif([] {
+    const TRef<IConsultationEtatModeExclusif> etat = ConsultationEtatModeExclusif();
+    return etat && (etat->GetModeExclusif() || etat->GetVerrouClient());
+  });
+}
 
 TAnalyseRequeteXMLCvl::~TAnalyseRequeteXMLCvl() {
   // The sessions and the registry go before the dialogue they write through.
@@ -156,6 +166,11 @@ TRef<ISessionPageEspace> TAnalyseRequeteXMLCvl::OuvrirSession(IConnexionHttp& AC
   const uint32_t numero = CreerSession(AConnexion, static_cast<TypeGenreEspace>(AGenreEspace));
   if (numero == 0) return {};
   return TRef<ISessionPageEspace>(Creer<TSessionPageEspaceCvl>(*this, numero));
+}
+
+void TAnalyseRequeteXMLCvl::TerminerModificationIDNathan(TParametresHttpSessionMrv& AParametres,
+                                                         uint32_t AIdSaisie, bool AEchec) {
+  if (FDialogue) FDialogue->ReponseIDNathan(AParametres, AIdSaisie, AEchec);
 }
 
 bool TAnalyseRequeteXMLCvl::NombreSaisiesEnAttente(int32_t& ANombre) {

@@ -53,6 +53,10 @@ class TAnalyseRequeteXMLCvl : public TAnalyseRequeteXMLMrv,
   uint32_t NumeroFichierExterneGadget(uint32_t, uint32_t) override { return 0; }
   bool NombreSaisiesEnAttente(int32_t& ANombre) override;
 
+ protected:
+  void TerminerModificationIDNathan(TParametresHttpSessionMrv& AParametres, uint32_t AIdSaisie,
+                                    bool AEchec) override;
+
  private:
   TUtilitaireHttpDialogueServeur* CreerDialogue(TBaseXi& ABase);
 

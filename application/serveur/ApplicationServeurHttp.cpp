@@ -85,6 +85,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/application/TachesPlanifiees.h"
@@ -772,6 +773,15 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
   options.ActiverPolling = produit.ActiverPolling;
   options.ChiffrementNumeroRessource = produit.ChiffrementNumeroRessource;
   options.ChiffrementNumeroRessourceParTable = produit.ChiffrementNumeroRessourceParTable;
+  options.ChiffrerAttributPage = produit.AccueilENT_ChiffrerAttributPage;
+  // The key of the links' page parameters, drawn at the first start like the pair.
+  try {
+    options.ClePage =
+        TUtilitaireHttpPage::ChargerOuCreerClePage(dossier + "Cles/ClePageEspaces.cle");
+  } catch (const std::exception& erreur) {
+    FComposantsAbsents.push_back(std::string("Clé des pages des espaces indisponible : ") +
+                                 erreur.what());
+  }
   FAnalyseRequete = Creer<TAnalyseRequeteXMLCvl>(
       TSingletonDictionnaireExtensions::Extension<IBlackListServeurHttp>(), std::move(options),
       FCleRsaEspaces.get(),
@@ -786,6 +796,7 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
       [this](TRef<IDonneesClientCas> ADonnees) {
         if (FPublicationEspaces) FPublicationEspaces->SetDonneesClientCas(std::move(ADonnees));
       });
+  FAnalyseRequete->AbonnerModeExclusif(&GestionnaireInvocateurs());
 }
 
 void TApplicationServeurHttp::CreerFichiersPublies() {
@@ -828,7 +839,8 @@ void TApplicationServeurHttp::CreerServeurEspaces() {
     if (notifieur) notifieur->Notifier(ATexte, ATitre);
   };
   collaborateurs.DemarrerAnalyse = [analyse] {
-    if (!analyse || !analyse->Registre()) throw Exception("La base n'est pas chargée");
+    if (!analyse) throw Exception("La base n'est pas chargée");
+    analyse->Activer();
   };
   collaborateurs.ArreterAnalyse = [analyse] {
     if (analyse) analyse->LibererToutesLesSessions();
@@ -888,6 +900,8 @@ void TApplicationServeurHttp::SurBaseEspaces(TBaseXi* ABaseXi) {
 void TApplicationServeurHttp::LibererEspaces() {
   FPublicationEspaces = nullptr;
   FServeurEspaces = nullptr;
+  // Whoever still holds the analyser, it no longer hears the application's events.
+  if (FAnalyseRequete) FAnalyseRequete->AbonnerModeExclusif(nullptr);
   FAnalyseRequete = nullptr;
   FCleRsaEspaces.reset();
   FTraductionsEspaces.reset();

@@ -16,6 +16,9 @@ struct TOptionsDialogueHttp {
   bool ChiffrementNumeroRessourceParTable = false;
   // What a compressed payload may inflate to; beyond it the call fails with code 23.
   size_t TailleMaxDecompression = TCryptageInternet::KTailleMaxDecompression;
+  // The page parameters of links are enciphered under ClePage (the page key, 16 characters).
+  bool ChiffrerAttributPage = true;
+  std::string ClePage;
   // Where the request and reply files go when the libraries' debug option is on; none when
   // empty.
   std::string DossierDebug;

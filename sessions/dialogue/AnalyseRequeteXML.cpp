@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "http/espaces/SessionErreur.h"
+#include "http/journaux/CustomJournal.h"
 #include "platform/aleatoire/OctetsAleatoires.h"
 #include "sessions/json/JSONUtilitaire.h"
 
@@ -71,6 +72,7 @@ TAnalyseRequeteXML::TAnalyseRequeteXML(TRef<IBlackListServeurHttp> ABlackList,
       FServiceNettoyage(Creer<TServiceNettoyageSessions>(*this)) {}
 
 TAnalyseRequeteXML::~TAnalyseRequeteXML() {
+  AbonnerModeExclusif(nullptr);
   LibererToutesLesSessions();
   FServiceNettoyage.Reset();
 }
@@ -133,7 +135,53 @@ void TAnalyseRequeteXML::SupprimerSession(uint32_t ANumeroSession) {
 }
 
 void TAnalyseRequeteXML::LibererToutesLesSessions() {
-  FSessions.clear();
+  FActif = false;
+  LibererSessions();
+}
+
+void TAnalyseRequeteXML::Activer() {
+  if (!FGestionnaireRequetes) {
+    FActif = false;
+    throw Exception("La base n'est pas chargée");
+  }
+  FActif = true;
+  ActualiserEtatModeExclusif();
+}
+
+void TAnalyseRequeteXML::ActualiserEtatModeExclusif() {
+  using M = TypeEtatModeExclusifHttp;
+  FEtatModeExclusif = FConsultationModeExclusif && FConsultationModeExclusif()
+                          ? M::emeh_ModeExclusif
+                          : M::emeh_Normal;
+  if (FGestionnaireRequetes) CopierModeExclusifDialogue(FEtatModeExclusif == M::emeh_ModeExclusif);
+}
+
+void TAnalyseRequeteXML::AbonnerModeExclusif(TGestionnaireInvocateursMultiples* AGestionnaire) {
+  using TEvenement = TEvenementChangementModeExclusif;
+  const auto methode =
+      TPtrMethode<void(TEvenement&)>::template De<&TAnalyseRequeteXML::SurChangementModeExclusif>(
+          this);
+  if (FEvenementsModeExclusif)
+    FEvenementsModeExclusif->InvocateurDeMethode<void(TEvenement&)>()->Desabonner(methode);
+  FEvenementsModeExclusif = AGestionnaire;
+  if (FEvenementsModeExclusif)
+    FEvenementsModeExclusif->InvocateurDeMethode<void(TEvenement&)>()->Abonner(methode);
+}
+
+void TAnalyseRequeteXML::SurChangementModeExclusif(TEvenementChangementModeExclusif& AEvenement) {
+  OnChangementModeExclusif(AEvenement.AModeExclusif, AEvenement.AModificationsValidees);
+}
+
+void TAnalyseRequeteXML::ChangerEtatSessions(TypeEtatModeExclusifHttp AEtat) {
+  std::vector<uint32_t> numeros;
+  numeros.reserve(FSessions.size());
+  for (const auto& [numero, session] : FSessions) numeros.push_back(numero);
+  for (uint32_t numero : numeros) {
+    auto trouvee = FSessions.find(numero);
+    if (trouvee == FSessions.end()) continue;
+    if (!trouvee->second->SessionUtilisateur().ChangementEtat(FGestionnaireRequetes, AEtat))
+      FSessions.erase(trouvee);
+  }
 }
 
 void TAnalyseRequeteXML::NettoyerSessions(TDateTime AMaintenant) {
@@ -150,19 +198,21 @@ void TAnalyseRequeteXML::NettoyerSessions(TDateTime AMaintenant) {
 
 void TAnalyseRequeteXML::OnChangementModeExclusif(bool AModeExclusif, bool AModificationsValidees) {
   using M = TypeEtatModeExclusifHttp;
-  FEtatModeExclusif = AModeExclusif ? M::emeh_ModeExclusif : M::emeh_Normal;
-  if (FGestionnaireRequetes && !AModeExclusif && AModificationsValidees) {
-    FEtatModeExclusif = M::emeh_BaseARechargerApresModeExclusif;
-    FGestionnaireRequetes.Reset();
-  }
-  std::vector<uint32_t> numeros;
-  for (const auto& [numero, session] : FSessions) numeros.push_back(numero);
-  for (uint32_t numero : numeros) {
-    auto trouvee = FSessions.find(numero);
-    if (trouvee == FSessions.end()) continue;
-    if (!trouvee->second->SessionUtilisateur().ChangementEtat(FGestionnaireRequetes,
-                                                              FEtatModeExclusif))
-      FSessions.erase(trouvee);
+  try {
+    FEtatModeExclusif = AModeExclusif ? M::emeh_ModeExclusif : M::emeh_Normal;
+    if (FGestionnaireRequetes) {
+      if (!AModeExclusif && AModificationsValidees) {
+        FEtatModeExclusif = M::emeh_BaseARechargerApresModeExclusif;
+        FGestionnaireRequetes.Reset();
+      } else {
+        CopierModeExclusifDialogue(AModeExclusif);
+      }
+    }
+    ChangerEtatSessions(FEtatModeExclusif);
+  } catch (const Exception& erreurLevee) {
+    TCustomJournal::TracerDansJournal("Exceptions", "OnChangementModeExclusif> [Erreur] " +
+                                                        std::string(erreurLevee.Classe().Nom) +
+                                                        "; " + erreurLevee.Message() + ";");
   }
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "foundation/invocation/InvocateurMultiple.h"
 #include "foundation/objet/ObjetInterfacable.h"
 #include "http/blacklist/BlackListServeurHttp.h"
+#include "http/commun/EvenementsModeExclusif.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
 #include "sessions/dialogue/SessionXML.h"
 #include "shared/application/ServicesApplication.h"
@@ -52,15 +55,31 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
   const TOptionsDialogueHttp& Options() const { return FOptions; }
   const THorlogeSessions& Horloge() const { return FHorloge; }
 
+  // Lets the sessions survive the reload of the base that follows an exclusive mode with
+  // changes, and refreshes the exclusive-mode state. Raises "La base n'est pas chargée"
+  // without a request registry (and is then inactive).
+  void Activer();
+  bool EstActif() const { return FActif; }
+  // What answers whether the data server is in exclusive mode; without it, never.
+  void SetConsultationModeExclusif(std::function<bool()> AConsultation) {
+    FConsultationModeExclusif = std::move(AConsultation);
+  }
+  // The state from the data server's exclusive mode: 1 when on, else 0.
+  void ActualiserEtatModeExclusif();
+  // Follows the exclusive-mode changes published on AGestionnaire, until destroyed or given
+  // another (none follows nothing).
+  void AbonnerModeExclusif(TGestionnaireInvocateursMultiples* AGestionnaire);
+
   // The new session's number; 0 when the table is full or no number is free.
   uint32_t CreerSession(IConnexionHttp& AConnexion, TypeGenreEspace AGenreEspace);
   // Frees an expired session on the way.
   TSessionXML* TrouverSession(uint32_t ANumeroSession);
   size_t NombreSessions() const { return FSessions.size(); }
+  // Frees every session and makes the analyser inactive.
   void LibererToutesLesSessions();
   // One run of the cleaning: drops stale one-time contents and expired sessions.
   void NettoyerSessions(TDateTime AMaintenant);
-  // The exclusive mode of the data server changed.
+  // The exclusive mode of the data server changed. Errors are journalled, never raised.
   void OnChangementModeExclusif(bool AModeExclusif, bool AModificationsValidees);
   std::string GetXMLConnexions();
   // A text enciphered for the session (its key once authenticated, its vector, no
@@ -88,8 +107,18 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
       std::string ACleAES, TRef<ICryptageXml> ACryptageXml, std::unique_ptr<TPolling> APolling);
   TRef<IGestionnaireRequetesHttp> GestionnaireRequetes() const { return FGestionnaireRequetes; }
   const TCleRsaEspaces* CleRsa() const { return FCleRsa; }
+  // Frees every session; the active flag stays.
+  void LibererSessions() { FSessions.clear(); }
+  // Tells every session the state with the present registry; those that answer false go.
+  void ChangerEtatSessions(TypeEtatModeExclusifHttp AEtat);
+  void SetEtatModeExclusif(TypeEtatModeExclusifHttp AEtat) { FEtatModeExclusif = AEtat; }
+  // Gives the exclusive-mode flag to the web-write dialogue of the registry, when one exists.
+  virtual void CopierModeExclusifDialogue(bool) {}
 
  private:
+  void SurChangementModeExclusif(TEvenementChangementModeExclusif& AEvenement);
+
+  bool FActif = false;
   TRef<IBlackListServeurHttp> FBlackList;
   TOptionsDialogueHttp FOptions;
   const TCleRsaEspaces* FCleRsa;
@@ -99,6 +128,8 @@ class TAnalyseRequeteXML : public TObjetInterfacable, public virtual IAnalyseReq
   uint32_t FDernierNumeroSession = 0;
   TypeEtatModeExclusifHttp FEtatModeExclusif = TypeEtatModeExclusifHttp::emeh_Normal;
   TRef<TServiceNettoyageSessions> FServiceNettoyage;
+  std::function<bool()> FConsultationModeExclusif;
+  TGestionnaireInvocateursMultiples* FEvenementsModeExclusif = nullptr;
 };
 
 }  // namespace calvane

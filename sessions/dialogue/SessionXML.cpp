@@ -7,8 +7,10 @@
 
 #include "foundation/objet/OptionsLibrairies.h"
 #include "foundation/serialisation/FluxTexte.h"
+#include "foundation/texte/Utf16.h"
 #include "http/journaux/CustomJournal.h"
 #include "http/nathan/I_AnalyseRequeteNathan.h"
+#include "http/outils/Chronometre.h"
 #include "sessions/json/JSONUtilitaire.h"
 
 namespace calvane {
@@ -58,7 +60,7 @@ TSessionXML::TSessionXML(IConnexionHttp& AClient, uint32_t ANumeroSession, std::
       FDateDeDerniereRequete(FDateDePremiereRequete),
       FCleAES(std::move(ACleAES)),
       FNumeroSession(ANumeroSession),
-      FUserAgent(AClient.GetUserAgent()),
+      FUserAgent(TUtilitaireUserAgent::GetUserAgent(AClient.GetUserAgent())),
       FSessionUtilisateur(std::move(ASessionUtilisateur)),
       FBlackListServeurHttp(std::move(ABlackListServeurHttp)),
       FOptions(AOptions),
@@ -111,7 +113,10 @@ bool TSessionXML::VerifierNumeroOrdre(IConnexionHttp* AClient, const std::string
 
 bool TSessionXML::BlackListEtAcceptation(IConnexionHttp& AClient, TypeHttpErreurRequete& ACode) {
   if (FBlackListServeurHttp && FBlackListServeurHttp->EstBlackListe(AClient)) {
-    ACode = E::HttpErreurRequete_BlackList;
+    TRef<IProxysInterditsServeurHttp> proxys =
+        Interroger<IProxysInterditsServeurHttp>(FBlackListServeurHttp);
+    ACode = proxys && proxys->EstProxyInterdit(AClient) ? E::HttpErreurRequete_AccesProxy
+                                                        : E::HttpErreurRequete_BlackList;
     return false;
   }
   return FSessionUtilisateur->AccepterRequeteAvantTraitement(AClient, ACode);
@@ -122,20 +127,30 @@ bool TSessionXML::Dechiffrer(IConnexionHttp& AClient, TParametresAppelFonction& 
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
+  TChronometre chronometre;
+  chronometre.Start();
+  int32_t tailleChiffre = 0;
+  int32_t tailleTexte = 0;
   if (mode == TypeModeEncodageHttp::AES) {
     if (!AParametres.DonneesSec.is_string()) {
       AParametres.DonneesSec = nullptr;
-      return false;
+    } else {
+      std::string chiffre(AParametres.DonneesSec.get_string());
+      std::string texte = TCryptageHttp::DecrypterDonnees(
+          chiffre, ACle, AVecteur, false, mode, compression, FOptions.TailleMaxDecompression);
+      tailleChiffre = LongueurUtf16(chiffre);
+      tailleTexte = LongueurUtf16(texte);
+      std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
+      if (objet)
+        AParametres.DonneesSec = std::move(*objet);
+      else
+        AParametres.DonneesSec = nullptr;
     }
-    std::string chiffre(AParametres.DonneesSec.get_string());
-    std::string texte = TCryptageHttp::DecrypterDonnees(
-        chiffre, ACle, AVecteur, false, mode, compression, FOptions.TailleMaxDecompression);
-    std::optional<boost::json::object> objet = TJSONUtilitaire::Parse(texte);
-    if (objet)
-      AParametres.DonneesSec = std::move(*objet);
-    else
-      AParametres.DonneesSec = nullptr;
   }
+  TCustomJournal::TracerDansJournal("Performance", AParametres.Nom + "  - Déchiffrer - " +
+                                                       chronometre.TraceDebug() + " - " +
+                                                       std::to_string(tailleChiffre) + " - " +
+                                                       std::to_string(tailleTexte) + " octets");
   return AParametres.DonneesSec.is_object();
 }
 
@@ -153,12 +168,24 @@ std::string TSessionXML::ConstruireReponse(IConnexionHttp& AClient,
   TypeModeEncodageHttp mode;
   bool compression = false;
   TCryptageHttp::GetEncodage(AClient, FOptions, mode, compression);
-  if (mode == TypeModeEncodageHttp::AES)
-    reponse["donneesSec"] =
-        TCryptageInternet::FluxCrypteString(TJSONUtilitaire::ToStr(&ADonnees), ACle,
-                                            Parametres().FVecteurInitialisationAES, compression);
-  else
+  TChronometre chronometre;
+  chronometre.Start();
+  int32_t tailleTexte = 0;
+  int32_t tailleChiffre = 0;
+  if (mode == TypeModeEncodageHttp::AES) {
+    std::string texte = TJSONUtilitaire::ToStr(&ADonnees);
+    std::string chiffre = TCryptageInternet::FluxCrypteString(
+        texte, ACle, Parametres().FVecteurInitialisationAES, compression);
+    tailleTexte = LongueurUtf16(texte);
+    tailleChiffre = LongueurUtf16(chiffre);
+    reponse["donneesSec"] = std::move(chiffre);
+  } else {
     reponse["donneesSec"] = ADonnees;
+  }
+  TCustomJournal::TracerDansJournal("Performance", AParametres.Nom + " - Chiffrer - " +
+                                                       chronometre.TraceDebug() + " - " +
+                                                       std::to_string(tailleTexte) + " --> " +
+                                                       std::to_string(tailleChiffre) + " octets");
   if (!ANonSec.empty()) reponse["donneesNonSec"] = ANonSec;
   AClient.SetContentType("application/json");
   if (OptionsLibrairies().debug && !FOptions.DossierDebug.empty() &&
@@ -346,7 +373,9 @@ std::string TSessionXML::GetConnexionPourJournal() const {
          attribut("IP", Parametres().FAdresseIP) + " " +
          attribut("O", std::to_string(FNombreRequeteParvenu)) + " " +
          attribut("P", std::to_string(FSessionUtilisateur->GetNombreChangementOnglet())) + " " +
-         attribut("UA", FUserAgent) + "/>";
+         attribut("UA", TUtilitaireUserAgent::GetNavigateur(FUserAgent) + ", " +
+                            TUtilitaireUserAgent::GetSysteme(FUserAgent)) +
+         "/>";
 }
 
 std::string TSessionXML::GetIdentifiantContenuUnique() {

@@ -8,6 +8,7 @@
 #include "foundation/objet/ObjetInterfacable.h"
 #include "http/blacklist/BlackListServeurHttp.h"
 #include "http/espaces/I_AnalyseRequeteXML.h"
+#include "http/navigateur/UtilitaireUserAgent.h"
 #include "sessions/cryptage/CryptageHttp.h"
 #include "sessions/dialogue/SessionUtilisateurXml.h"
 
@@ -85,7 +86,7 @@ class TSessionXML : public TObjetInterfacable, public virtual ISessionHttpEspace
   TDateTime FDateDeDerniereRequete;
   std::string FCleAES;
   uint32_t FNumeroSession;
-  std::string FUserAgent;
+  TypeUserAgent FUserAgent;
   std::unique_ptr<TSessionUtilisateurXml> FSessionUtilisateur;
   TRef<IBlackListServeurHttp> FBlackListServeurHttp;
   const TOptionsDialogueHttp& FOptions;

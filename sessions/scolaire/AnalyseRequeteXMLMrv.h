@@ -23,6 +23,9 @@ struct TEnvironnementRegistresScolaires {
   std::function<TRef<IBaseScolaireEspaces>(TBaseXi&)> BaseScolaire;
   IDialogueServeurAuthentification* DialogueAuthentification = nullptr;
   std::function<void(uint32_t, TypeGenreEspace)> NotifierAuthentification;
+  // The identifier of the server's current connection to the data server: only what comes
+  // over it is taken as an answer to the web entries. Without it, every answer is refused.
+  std::function<int32_t()> IdentConnexion;
   // Told, each time the loaded base changes, what the CAS sign-on is to read from then on: the
   // new registry's data, or none when no registry was made (the CAS client then answers
   // "La base n'est pas chargée."). Without it nobody is told.
@@ -42,11 +45,28 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
   ~TAnalyseRequeteXMLMrv() override;
 
   // A base that finished loading gets a registry of its own; the sessions opened over the former
-  // one are freed. None (the base closes) forgets the registry and frees the sessions.
+  // one are freed, unless the base is reloaded after an exclusive mode with changes while the
+  // analyser is active: they are then told the normal state and kept when their user still
+  // exists. None (the base closes) forgets the registry and, but before such a reload, frees the
+  // sessions and makes the analyser inactive. The state ends normal after a load.
   void SetBaseXi(TBaseXi* ABase);
   TBaseXi* BaseXi() const { return FBaseXi; }
   // The registry of the loaded base; none without base or dialogue.
   TGestionnaireRequetesHttp* Registre() const;
+
+  // The data server's answers to the web entries, heard only from the server's current
+  // connection. An answer to a session that is gone is journalled in "Saisie".
+  void Saisie(uint32_t ANumeroSession, uint32_t AIdSaisie, const std::string& AJSON,
+              int32_t AIdentConnexion);
+  void TraceExceptionSaisie(const std::string& AMessage, int32_t AIdentConnexion);
+  void ReponseModifierIDNathan(uint32_t ANumeroSession, uint32_t AIdSaisie, bool AEchec,
+                               int32_t AIdentConnexion);
+  // An entry of the session could not be made: its polling queue is told so.
+  void SurErreurSaisie(uint32_t ANumeroSession, const std::string& AIdSaisie);
+  // The page parameter of the address a session's page was asked with, read with the
+  // session's row cipher: the page the session is to open once authenticated. False (and the
+  // session keeps none) without registry or session, or when the parameter does not decode.
+  bool DecoderParametrePage(uint32_t ANumeroSession, const std::string& AParametrePage);
 
  protected:
   // The registry of a base; a product with more requests makes its own.
@@ -55,8 +75,14 @@ class TAnalyseRequeteXMLMrv : public TAnalyseRequeteXML {
       uint32_t ANumeroSession, TypeGenreEspace AGenreEspace, std::string AChallenge,
       std::string ACleAES, TRef<ICryptageXml> ACryptageXml,
       std::unique_ptr<TPolling> APolling) override;
+  void CopierModeExclusifDialogue(bool AModeExclusif) override;
+  // Completes the session's pending change of publisher identifier; the product's dialogue
+  // knows how.
+  virtual void TerminerModificationIDNathan(TParametresHttpSessionMrv&, uint32_t, bool) {}
 
  private:
+  bool ConnexionCourante(int32_t AIdentConnexion) const;
+
   TEnvironnementRegistresScolaires FEnvironnement;
   TBaseXi* FBaseXi = nullptr;
   // What the registry of the loaded base reads; kept as long as it.

@@ -2,10 +2,13 @@
 
 #include <boost/json.hpp>
 #include <filesystem>
+#include <regex>
 
 #include "foundation/objet/OptionsLibrairies.h"
+#include "foundation/texte/Utf16.h"
 #include "http/espaces/TraitementRequeteAppelFonction.h"
 #include "http/espaces/TraitementRequeteUploadFichier.h"
+#include "http/journaux/CustomJournal.h"
 #include "http/tests/EchangeEssai.h"
 #include "platform/fichiers/FichierPrive.h"
 #include "sessions/tests/SessionsEssai.h"
@@ -25,13 +28,14 @@ class TAnalyseEssai : public TAnalyseRequeteXML {
 };
 
 TRef<TEchangeConnexionHttp> Echange(const std::string& AVerbe, const std::string& ACible,
-                                    const std::string& ACorps, bool AHttps = false) {
+                                    const std::string& ACorps, bool AHttps = false,
+                                    const std::string& AUserAgent = "Essai") {
   auto requete = std::make_unique<TRequeteHttpApi>();
   requete->IdRequete = 1;
   requete->Verbe = AVerbe;
   requete->Cible = ACible;
   requete->UrlComplete = (AHttps ? "https://hote:8443" : "http://hote:8080") + ACible;
-  requete->Entetes = {{"Content-Type", "application/json"}, {"User-Agent", "Essai"}};
+  requete->Entetes = {{"Content-Type", "application/json"}, {"User-Agent", AUserAgent}};
   requete->AdresseLocale = "192.0.2.100";
   requete->PortLocal = "8080";
   requete->AdresseDistante = "192.0.2.1";
@@ -411,7 +415,7 @@ TEST_F(DialogueTest, ConnectionsDocument) {
   std::string texte = FAnalyse->GetXMLConnexions();
   EXPECT_NE(texte.find("<ListeEspaces></ListeEspaces><ListeConnexions><Connexion D1=\""),
             std::string::npos);
-  EXPECT_NE(texte.find(" S=\"500\" IP=\"192.0.2.1\" O=\"0\" P=\"0\" UA=\"Essai\"/>"),
+  EXPECT_NE(texte.find(" S=\"500\" IP=\"192.0.2.1\" O=\"0\" P=\"0\" UA=\", Inconnu \"/>"),
             std::string::npos)
       << texte;
 }
@@ -526,6 +530,107 @@ TEST_F(DialogueTest, DecrypterFluxUsesTheStageKeyAndFailsQuietly) {
             "{}");
   EXPECT_EQ(FAnalyse->DecrypterFlux("ZZ", client.Session), "");
   EXPECT_EQ(FAnalyse->DecrypterFlux("", 12345), "");
+}
+
+}  // namespace
+}  // namespace calvane
+
+namespace calvane {
+namespace {
+
+// A blacklist whose verdicts the test sets.
+class TBlackListDialogueEssai : public TBlackListServeurHttp {
+ public:
+  TBlackListDialogueEssai() : TBlackListServeurHttp(nullptr) {}
+  bool EstBlackListe(IConnexionHttp&) override { return Liste; }
+  bool EstProxyInterdit(IConnexionHttp&) override { return ProxyInterdit; }
+  bool Liste = false;
+  bool ProxyInterdit = false;
+};
+
+class TJournalDialogueEssai : public TCustomJournal {
+ public:
+  explicit TJournalDialogueEssai(const std::string& ANom)
+      : TCustomJournal(ANom, false, 1, true, "") {}
+  void EcrireLigne(const std::string& ATexte) override { Lignes.push_back(ATexte); }
+  std::string GetTypeMime() override { return "text/plain"; }
+  std::vector<std::string> Lignes;
+};
+
+TEST_F(DialogueTest, ABlacklistedClientThroughAForbiddenProxyGetsCode6OtherwiseCode7) {
+  struct TCas {
+    bool Liste;
+    bool ProxyInterdit;
+    int Code;
+  };
+  for (TCas cas : {TCas{true, true, 6}, TCas{true, false, 7}, TCas{false, true, -1}}) {
+    TRef<TBlackListDialogueEssai> liste = Creer<TBlackListDialogueEssai>();
+    FAnalyse = Creer<TAnalyseEssai>(liste, FOptions, &CleRsaEssai(), FHorloge);
+    FAnalyse->SetGestionnaireRequetes(FGestionnaire);
+    FAppel = std::make_unique<TTraitementRequeteAppelFonction>(FAnalyse);
+    TClientEssai client = Ouvrir();
+    Premier(client);
+    liste->Liste = cas.Liste;
+    liste->ProxyInterdit = cas.ProxyInterdit;
+    int erreur = 0;
+    Appeler(client, "Echo", {}, &erreur);
+    EXPECT_EQ(erreur, cas.Code) << cas.Liste << cas.ProxyInterdit;
+    EXPECT_EQ(Session(client) != nullptr, cas.Code == -1);
+  }
+}
+
+TEST_F(DialogueTest, TheConnectionLineNamesTheBrowserAndTheSystemOfTheUserAgent) {
+  TRef<TEchangeConnexionHttp> page =
+      Echange("GET", "/eleve.html", "", false,
+              "Mozilla/5.0 (X11; Linux x86_64; rv:20.0) Gecko/20100101 Firefox/20.0");
+  const uint32_t numero = FAnalyse->CreerSession(*page, TypeGenreEspace::Espace_Eleve);
+  ASSERT_NE(FAnalyse->TrouverSession(numero), nullptr);
+  const std::string ligne = FAnalyse->TrouverSession(numero)->GetConnexionPourJournal();
+  EXPECT_TRUE(ligne.ends_with(" UA=\"Firefox 20, Linux \"/>")) << ligne;
+}
+
+// The decipher and encipher lines of the journal "Performance": request name, timer text and
+// the lengths of the payload before and after.
+TEST_F(DialogueTest, EachCallWritesItsDecipherAndEncipherTimesToThePerformanceJournal) {
+  TRef<TJournalDialogueEssai> journal = Creer<TJournalDialogueEssai>("Performance");
+  TClientEssai client = Ouvrir();
+  Premier(client);
+  journal->Lignes.clear();
+  boost::json::object donnees;
+  donnees["texte"] = "é";
+  const std::string corps = client.Corps("Echo", donnees, client.Cle);
+  const std::string envoye(boost::json::parse(corps).at("donneesSec").as_string());
+  TRef<TEchangeConnexionHttp> echange = Echange("POST", client.Chemin(client.Cle), corps);
+  FAppel->ComposerReponse(*echange);
+  const boost::json::object reponse = boost::json::parse(echange->GetTexteReponse()).as_object();
+  const std::string recu(reponse.at("donneesSec").as_string());
+  const std::string clair = TClientEssai::Dechiffrer(recu, client.Cle, client.Vecteur,
+                                                     FOptions.ActiverCompressionPourAES);
+  ASSERT_EQ(journal->Lignes.size(), 2u);
+  const std::string duree = R"(Total = [0-9]+[.,][0-9]{3} (ns|µs|ms|s) \(\))";
+  std::smatch trouve;
+  ASSERT_TRUE(std::regex_match(
+      journal->Lignes[0], trouve,
+      std::regex("Echo  - Déchiffrer - " + duree + " - ([0-9]+) - ([0-9]+) octets")))
+      << journal->Lignes[0];
+  EXPECT_EQ(trouve[2].str(), std::to_string(envoye.size()));
+  // The deciphered text counts "é" as one character.
+  EXPECT_EQ(trouve[3].str(), std::to_string(std::string(R"({"texte":"é"})").size() - 1));
+  ASSERT_TRUE(std::regex_match(
+      journal->Lignes[1], trouve,
+      std::regex("Echo - Chiffrer - " + duree + " - ([0-9]+) --> ([0-9]+) octets")))
+      << journal->Lignes[1];
+  // The reply's timer text may hold "µ": lengths count UTF-16 code units.
+  EXPECT_EQ(trouve[2].str(), std::to_string(LongueurUtf16(clair)));
+  EXPECT_EQ(trouve[3].str(), std::to_string(recu.size()));
+
+  // Over HTTPS nothing is enciphered: both lines give lengths 0.
+  client.Compteur += 2;
+  journal->Lignes.clear();
+  Appeler(client, "Echo", donnees, nullptr, true);
+  ASSERT_EQ(journal->Lignes.size(), 2u);
+  EXPECT_TRUE(journal->Lignes[0].ends_with(" - 0 - 0 octets")) << journal->Lignes[0];
+  EXPECT_TRUE(journal->Lignes[1].ends_with(" - 0 --> 0 octets")) << journal->Lignes[1];
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/liveedu/GestionSSOLiveEdu.h"
 #include "sessions/nathan/ServiceDemandeSSOIManuelNathan.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/requetes/ParametresHttpConsultation.h"
 #include "sessions/saisie/UtilitaireHttpDialogueServeur.h"
 #include "sessions/securite/ControleSecurite.h"
@@ -41,6 +42,21 @@ void Identifiants(std::span<const uint8_t> AOctets) {
   const std::string_view texte = Vue(AOctets);
   Essayer([&] { parTable->DechiffrerNumero(texte, "Eleves"); });
   Essayer([&] { commun->DechiffrerNumero(texte, ""); });
+}
+
+// The page parameter of a space's address: the first byte says whether it travels
+// enciphered under the page key, the rest is the text.
+void ParametrePage(std::span<const uint8_t> AOctets) {
+  if (AOctets.empty()) return;
+  static essai::TBaseEspacesEssai base;
+  static TXmlDonnee xmlDonnee(*base.Base);
+  const TUtilitaireHttpPage page(xmlDonnee, (AOctets[0] & 1) != 0, "ClePageFuzz01234");
+  std::string texte;
+  Essayer([&] {
+    if (page.PageVersJSON(std::string(Vue(AOctets.subspan(1))), TypeHttpPage{}, texte) &&
+        !TJSONUtilitaire::Parse(texte))
+      __builtin_trap();
+  });
 }
 
 // The "Uuid" of a first call: base64 then the RSA block.
@@ -197,6 +213,7 @@ constexpr TEntreeFuzz KEntrees[] = {
     {"sessions_reponses_cas", &ReponsesCas},
     {"sessions_reponses_liveedu", &ReponsesLiveEdu},
     {"sessions_reponses_nathan", &ReponsesNathan},
+    {"sessions_parametre_page", &ParametrePage},
     {"sessions_uuid", &Uuid},
 };
 

@@ -5,7 +5,10 @@
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/tests/tables/BaseTablesEssai.h"
+#include "sessions/polling/Polling.h"
+#include "sessions/reponses/UtilitaireHttpPage.h"
 #include "sessions/scolaire/AnalyseRequeteXMLMrv.h"
+#include "sessions/scolaire/SessionUtilisateurXmlMrv.h"
 #include "sessions/tests/requetes/RequetesEssai.h"
 
 namespace calvane {
@@ -33,6 +36,7 @@ class AnalyseRequeteXMLMrvTest : public ::testing::Test {
       return TRef<IBaseScolaireEspaces>(FBaseScolaire.get());
     };
     // The school code that the CAS data read when given; "-" for none.
+    environnement.IdentConnexion = [] { return 7; };
     environnement.SuivreDonneesClientCas = [this](TRef<IDonneesClientCas> ADonnees) {
       FDonneesCas.push_back(ADonnees ? ADonnees->CodeEtablissement() : "-");
     };
@@ -102,6 +106,188 @@ TEST_F(AnalyseRequeteXMLMrvTest, TheCasSignOnReadsTheBaseLoadedNow) {
   analyse->SetBaseXi(FAutreBase.get());
   analyse->SetBaseXi(nullptr);
   EXPECT_EQ(FDonneesCas, (std::vector<std::string>{"-", "0750001A", "-", "0130002B", "-"}));
+}
+
+TEST_F(AnalyseRequeteXMLMrvTest, ActivationNeedsALoadedBaseAndReadsTheExclusiveMode) {
+  auto analyse = Analyse(FDialogue.get());
+  try {
+    analyse->Activer();
+    ADD_FAILURE() << "activated without a base";
+  } catch (const Exception& erreur) {
+    EXPECT_EQ(erreur.Message(), "La base n'est pas chargée");
+  }
+  EXPECT_FALSE(analyse->EstActif());
+  bool modeExclusif = true;
+  analyse->SetConsultationModeExclusif([&modeExclusif] { return modeExclusif; });
+  analyse->SetBaseXi(FBase.get());
+  analyse->Activer();
+  EXPECT_TRUE(analyse->EstActif());
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), TypeEtatModeExclusifHttp::emeh_ModeExclusif);
+  EXPECT_TRUE(FDialogue->ModeExclusif());
+  // The mode's changes reach the web-write dialogue as well.
+  analyse->OnChangementModeExclusif(false, false);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), TypeEtatModeExclusifHttp::emeh_Normal);
+  EXPECT_FALSE(FDialogue->ModeExclusif());
+  modeExclusif = false;
+  analyse->ActualiserEtatModeExclusif();
+  EXPECT_FALSE(FDialogue->ModeExclusif());
+  analyse->LibererToutesLesSessions();
+  EXPECT_FALSE(analyse->EstActif());
+}
+
+// An exclusive mode that validated changes frees the registry and is followed by a reload of
+// the base: an active analyser keeps its sessions across it (those that may wait without a
+// registry), any other reload frees them all.
+TEST_F(AnalyseRequeteXMLMrvTest, OnlyAnActiveAnalyserKeepsItsSessionsAcrossTheReloadAfterChanges) {
+  using M = TypeEtatModeExclusifHttp;
+  struct TCas {
+    bool Actif;
+    bool ModificationsValidees;
+    size_t SessionsApres;
+  };
+  for (TCas cas : {TCas{true, true, 1}, TCas{false, true, 0}, TCas{true, false, 0}}) {
+    auto analyse = Analyse(FDialogue.get());
+    analyse->SetBaseXi(FBase.get());
+    if (cas.Actif) analyse->Activer();
+    // A session that belongs to no user row may wait for the reload; the other goes when the
+    // registry does.
+    const uint32_t sansUtilisateur =
+        analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+    analyse->TrouverSession(sansUtilisateur)->Parametres().FControleUtilisateur = false;
+    analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+    analyse->OnChangementModeExclusif(true, false);
+    EXPECT_EQ(analyse->NombreSessions(), 2u);
+    analyse->OnChangementModeExclusif(false, cas.ModificationsValidees);
+    if (cas.ModificationsValidees) {
+      EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+      EXPECT_EQ(analyse->Registre(), nullptr);
+      EXPECT_EQ(analyse->NombreSessions(), 1u);
+    }
+    analyse->SetBaseXi(nullptr);
+    analyse->SetBaseXi(FAutreBase.get());
+    EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_Normal);
+    ASSERT_NE(analyse->Registre(), nullptr);
+    EXPECT_EQ(analyse->NombreSessions(), cas.SessionsApres)
+        << cas.Actif << cas.ModificationsValidees;
+    if (TSessionXML* session = analyse->TrouverSession(sansUtilisateur)) {
+      EXPECT_EQ(session->SessionUtilisateur().GestionnaireRequetes(), analyse->Registre());
+      EXPECT_EQ(session->Parametres().FEtatModeExclusif, M::emeh_Normal);
+    }
+    EXPECT_EQ(analyse->EstActif(), cas.Actif && cas.ModificationsValidees);
+  }
+}
+
+TEST_F(AnalyseRequeteXMLMrvTest, FollowsTheExclusiveModeEventsItSubscribedTo) {
+  using M = TypeEtatModeExclusifHttp;
+  TGestionnaireInvocateursMultiples evenements;
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  analyse->AbonnerModeExclusif(&evenements);
+  const auto publier = [&evenements](bool AModeExclusif, bool AModificationsValidees) {
+    TEvenementChangementModeExclusif evenement{};
+    evenement.AModeExclusif = AModeExclusif;
+    evenement.AModificationsValidees = AModificationsValidees;
+    evenements.InvocateurDeMethode<void(TEvenementChangementModeExclusif&)>()->GetInvocateur()(
+        evenement);
+  };
+  publier(true, false);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_ModeExclusif);
+  EXPECT_TRUE(FDialogue->ModeExclusif());
+  publier(false, true);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+  analyse->AbonnerModeExclusif(nullptr);
+  publier(true, false);
+  EXPECT_EQ(analyse->GetEtatModeExclusif(), M::emeh_BaseARechargerApresModeExclusif);
+}
+
+// The page address of a link names the page the session opens once authenticated, its rows
+// named as the session's replies name them.
+TEST_F(AnalyseRequeteXMLMrvTest, APageParameterBecomesTheSessionsInitialPage) {
+  FOptions.ChiffrementNumeroRessource = true;
+  FOptions.ClePage = "ClePageEssai0123";
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TypeHttpPage page;
+  page.GenreOnglet = TypeGenreOngletInternet::Onglet_Releve;
+  page.Membre.IdentArticle = 77;
+  std::string lien;
+  TUtilitaireHttpPage(analyse->Registre()->XmlDonnee(), true, FOptions.ClePage)
+      .PageVersChaine(page, lien);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  EXPECT_FALSE(analyse->DecoderParametrePage(numero, R"({"Onglet":12})"));
+  EXPECT_EQ(parametres.FPageInitiale, "");
+  EXPECT_TRUE(analyse->DecoderParametrePage(numero, lien));
+  const boost::json::object initiale = boost::json::parse(parametres.FPageInitiale).as_object();
+  EXPECT_EQ(initiale.at("Onglet"), 12);
+  EXPECT_EQ(
+      parametres.FCryptageXml->DechiffrerNumero(initiale.at("Membre").as_string(), "TXiEleve"),
+      77u);
+  // The session's cipher was lent for the decoding only.
+  EXPECT_EQ(analyse->Registre()->XmlDonnee().Cryptage(), nullptr);
+  EXPECT_FALSE(analyse->DecoderParametrePage(numero + 1, lien));
+}
+
+// The data server answers an entry of a session over the server's current connection (7).
+TEST_F(AnalyseRequeteXMLMrvTest, TheDataServersAnswerToAnEntryReachesItsSessionsDialogue) {
+  TRef<TJournalRequetesEssai> journal = Creer<TJournalRequetesEssai>("Saisie");
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  TParametresHttpSessionMrv& parametres = dynamic_cast<TSessionUtilisateurXmlMrv&>(
+                                              analyse->TrouverSession(numero)->SessionUtilisateur())
+                                              .ParametresMrv();
+  TAppelRequeteEssai appel(parametres, "SaisieNotes", RacineSigneeEssai(5, 3), FHorloge);
+  uint32_t identifiant = 0;
+  ASSERT_TRUE(
+      FDialogue->SaisieTrelvix(*appel.Parametres, true, 1000, "1", "c1", false, identifiant));
+  journal->Lignes.clear();
+
+  // Another connection is not heard.
+  analyse->Saisie(numero, identifiant, R"({"Reponse":{"ok":1}})", 8);
+  analyse->TraceExceptionSaisie("panne", 8);
+  bool fin = true;
+  std::string envoye;
+  std::optional<boost::json::object> reponse;
+  EXPECT_FALSE(FDialogue->DemandeClientReponseServeur(identifiant, numero, fin, envoye, reponse));
+  EXPECT_TRUE(journal->Lignes.empty());
+
+  analyse->Saisie(numero, identifiant, R"({"Reponse":{"ok":1}})", 7);
+  EXPECT_TRUE(FDialogue->DemandeClientReponseServeur(identifiant, numero, fin, envoye, reponse));
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse), R"({"Reponse":{"ok":1}})");
+
+  journal->Lignes.clear();
+  analyse->TraceExceptionSaisie("panne", 7);
+  analyse->Saisie(numero + 1, 4, "{}", 7);
+  analyse->ReponseModifierIDNathan(numero + 1, 5, true, 7);
+  EXPECT_EQ(journal->Lignes,
+            (std::vector<std::string>{
+                "Exception sur le serveur : panne",
+                "  [TAnalyseRequeteXMLMrv.Saisie] Reponse serveur - Session " +
+                    std::to_string(numero + 1) + " n'existe plus - IdSaisie : 4",
+                "  [TAnalyseRequeteXMLMrv.ReponseModifierIDNathan] Reponse serveur - Session " +
+                    std::to_string(numero + 1) + " n'existe plus - IdSaisie : 5"}));
+}
+
+TEST_F(AnalyseRequeteXMLMrvTest, AFailedEntryIsToldToTheSessionsPollingQueue) {
+  FOptions.ActiverPolling = true;
+  auto analyse = Analyse(FDialogue.get());
+  analyse->SetBaseXi(FBase.get());
+  const uint32_t numero = analyse->CreerSession(*FConnexion, TGenreAnalyseMrvEssai::Espace_Eleve);
+  analyse->SurErreurSaisie(numero, "500_1700000000000");
+  analyse->SurErreurSaisie(numero + 1, "rien");
+  TPolling* polling = analyse->TrouverSession(numero)->Parametres().FPolling.get();
+  ASSERT_NE(polling, nullptr);
+  TRef<TEchangeConnexionHttp> attente = EchangeEssai(TRequeteEssai{});
+  std::optional<boost::json::object> reponse;
+  polling->Traiter(*attente, reponse);
+  ASSERT_TRUE(reponse);
+  EXPECT_EQ(boost::json::serialize(*reponse),
+            R"({"T":[{"T":"ReponseSaisie","C":{"id":"500_1700000000000","donnees":)"
+            R"({"_erreurSaisie_":true}}}]})");
 }
 
 }  // namespace
