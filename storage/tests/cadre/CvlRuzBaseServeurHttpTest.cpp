@@ -11,6 +11,7 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "storage/tables/eleves/RuzTableMrv_Eleve.h"
 #include "storage/tests/BaseMrvEssai.h"
 
 namespace calvane {
@@ -127,6 +128,17 @@ TEST_F(CvlRuzBaseServeurHttpTest, WithoutAManagerTheBaseLoadsAndClosesAlike) {
   const TRef<TFichiersPubliesEssai> fichiers = Enregistrer();
   FServeur->Fermer();
   EXPECT_EQ(fichiers->Trace, "");
+}
+
+// The context that the base gives its formatters finds its stored data by name,
+// as the objects read from a file or a call look them up; an unknown name
+// finds nothing.
+TEST_F(CvlRuzBaseServeurHttpTest, TheBasesSerialisationContextResolvesItsStoredTablesByName) {
+  const TRef<IContexteSerialisation> contexte(FServeur.get());
+  TObjetSerialisable* eleves = contexte->GetObjetNomme("ELEVE");
+  EXPECT_NE(dynamic_cast<TRuzEleve*>(eleves), nullptr);
+  EXPECT_EQ(eleves, FServeur->GetRuzDonneeParNom("ELEVE"));
+  EXPECT_EQ(contexte->GetObjetNomme("INCONNUE"), nullptr);
 }
 
 }  // namespace
