@@ -410,12 +410,14 @@ void TRuzBase::LireBaseAvec(
           FBaseXi->InitialiserArticles(&classe, complet);
       }
     }
+    // The table blocks are read: the post-read converters change rows as any
+    // later change does, so the reading state ends before them.
+    DesactiverEtat(kEtatLectureDonnees);
     if (FConvertisseurs) {
       erreur.Reset();
       FConvertisseurs->TraiterPostLecture(erreur);
       ajouter(erreur);
     }
-    DesactiverEtat(kEtatLectureDonnees);
     if (ChargementFichierComplet() && !Etat(kEtatSansPublication) && FModeBase == 0) PublierBase();
     Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
     if (!Etat(kEtatSansVerification) && FInstanciateur)

@@ -26,6 +26,7 @@
 #include "schooldata/niveaux/TableMrv_Niveau.h"
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "storage/cadre/ConvertisseurPhotosAvant22.h"
 #include "storage/tables/ServiceDeBase.h"
 #include "storage/tables/absences/ServiceAbsenceEleve.h"
 #include "storage/tables/annee/ServiceParametresConfiguration.h"
@@ -417,7 +418,8 @@ std::vector<TFabriqueConvertisseurPostLecture> FabriquesConvertisseursBaseMrv() 
           {"ConvertisseurGestionAbsenceEleveOuverte",
            &CreerConvertisseurBaseMrv<TConvertisseurGestionAbsenceEleveOuverte>},
           {"MiseAJourBrevet2013", &CreerConvertisseurBaseMrv<TConvertisseurMiseAJourBrevet2013>},
-          {"MiseAJourBrevet2014", &CreerConvertisseurBaseMrv<TConvertisseurMiseAJourBrevet2014>}};
+          {"MiseAJourBrevet2014", &CreerConvertisseurBaseMrv<TConvertisseurMiseAJourBrevet2014>},
+          {"CreerFichiersExternesPourPhotosAvant22_0_0", &CreerConvertisseurPhotosAvant22_0_0}};
 }
 
 void EnregistrerConvertisseursBaseMrv() {

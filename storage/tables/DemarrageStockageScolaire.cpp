@@ -2,6 +2,7 @@
 
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "storage/cadre/AcceptationFichierServeurMrv.h"
+#include "storage/cadre/ConvertisseurPhotosAvant22.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/RuzBaseClientServeurMrv.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
@@ -114,6 +115,7 @@ void EnregistrerStockageScolaire() {
   EnregistrerAcceptationFichierServeurMrv();
   EnregistrerRuzBaseClientServeurMrv();
   EnregistrerConvertisseursBaseMrv();
+  EnregistrerConvertisseurPhotosAvant22();
   EnregistrerRuzTableMrv_AbsenceRessource();
   EnregistrerRuzTableMrv_MotifAbsenceEleve();
   EnregistrerRuzTableMrv_MotifAbsenceRessource();

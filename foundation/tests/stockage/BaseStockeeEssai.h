@@ -5,6 +5,7 @@
 // fuzz entries that read stored rows and command packets.
 
 #include <boost/describe.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -313,11 +314,15 @@ class TRuzBaseEssai : public TRuzBase {
   bool ParametresFichiersEnEcriture = false;
   // Each preparation of an opening: the mode, then the pupils held at that moment.
   std::string Preparations;
+  // Makes a post-read converter for each load that registers converters.
+  std::function<std::unique_ptr<TObjetInterfacable>()> FabriqueConvertisseur;
 
  protected:
   void InstancierParametres() override {
     DeclarerRuzTable<TRuzClasse>({1, 0}, &FClasses, &FClasses);
     DeclarerRuzTable<TRuzEleve>({24, 1}, &FEleves, &FEleves, &FClasses);
+    if (FabriqueConvertisseur && GetConvertisseurs())
+      GetConvertisseurs()->AjouterConvertisseur("ConvertisseurEssai", FabriqueConvertisseur());
   }
   void InitialiserTableNonLue(TRuzXi& ATable) override { TablesNonLues.push_back(ATable.GetNom()); }
   void ExecuterPatchs(bool AConversion, TRef<IErreur>& AErreur) override {

@@ -467,6 +467,38 @@ TEST_F(RuzBase, ConversionFailureIsRetriedWhileTheAdviserSaysSoAndBounded) {
   }
 }
 
+// Notes, when it runs, whether the base still says its table blocks are being read.
+class TConvertisseurEtatEssai : public TObjetInterfacable,
+                                public virtual IConvertisseurPostLecture {
+  CALVANE_CLASSE(TConvertisseurEtatEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+
+ public:
+  TConvertisseurEtatEssai(TRuzBase& ABase, std::string& ATrace) : FBase(ABase), FTrace(ATrace) {}
+  void Executer(TRef<IErreur>& AErreur) override {
+    AErreur.Reset();
+    FTrace += FBase.Etat(TRuzBase::kEtatLectureDonnees) ? "blocs;" : "apres blocs;";
+  }
+
+ private:
+  TRuzBase& FBase;
+  std::string& FTrace;
+};
+
+// The tables' state of reading ends with the table blocks: the converters that
+// follow change rows as any later change does.
+TEST_F(RuzBase, ThePostReadConvertersRunOnceTheTableBlocksAreNoLongerBeingRead) {
+  std::string trace;
+  FBase->FabriqueConvertisseur = [&]() -> std::unique_ptr<TObjetInterfacable> {
+    return CreerPossede<TConvertisseurEtatEssai>(*FBase, trace);
+  };
+  TRef<IErreur> erreur;
+  FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
+  EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
+  EXPECT_TRUE(FBase->EstChargee());
+  EXPECT_EQ(trace, "apres blocs;");
+}
+
 // Counts the runs of the post-read check.
 class TControleurPostLectureEssai : public TObjetInterfacable,
                                     public virtual IControleurPostLecture {

@@ -1,7 +1,11 @@
 #pragma once
 
-// What the stored external-file table asks of the base's external-file
-// service: its rollback of unfinished changes.
+// What the stored external-file table and the loading code ask of the base's
+// external-file service: its rollback of unfinished changes, and the row of a
+// file already in the base's folder.
+
+#include <cstdint>
+#include <string>
 
 #include "foundation/objet/Interface.h"
 
@@ -13,6 +17,12 @@ struct IServiceFichierExterne : virtual IInterface {
   virtual void SupprimerRollBackInformations() = 0;
   // Restores the files from those copies, then drops them.
   virtual void RollBack() = 0;
+  // A row for a file already in the folder of kind AGenre: its path relative
+  // to that folder, its size and its MD5 checksum (32 hexadecimal digits).
+  // ANumeroCree: the new row's number.
+  virtual void CreerEnregistrement(const std::string& ANomFichierRelatif, uint32_t AGenre,
+                                   int64_t ATaille, const std::string& ACheckSum,
+                                   uint32_t& ANumeroCree) = 0;
 };
 
 }  // namespace calvane

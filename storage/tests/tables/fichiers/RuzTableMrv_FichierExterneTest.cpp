@@ -34,6 +34,11 @@ class TServiceFichierExterneEssai : public TObjetInterfacable,
  public:
   void SupprimerRollBackInformations() override { Appels.push_back("SupprimerRollBack"); }
   void RollBack() override { Appels.push_back("RollBack"); }
+  void CreerEnregistrement(const std::string& ANomFichierRelatif, uint32_t, int64_t,
+                           const std::string&, uint32_t& ANumeroCree) override {
+    Appels.push_back("CreerEnregistrement " + ANomFichierRelatif);
+    ANumeroCree = 0;
+  }
   std::vector<std::string> Appels;
 };
 
