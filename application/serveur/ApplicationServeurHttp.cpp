@@ -1101,11 +1101,18 @@ void TApplicationServeurHttp::DeclarerServeurAdministration(int32_t AOptions) {
   if (FAdministration) FAdministration->DeclarerServeur(AOptions);
 }
 
+namespace {
+
+// The kinds of the interlocutors that stand for the data server (and its other roles).
+constexpr int32_t KGenresInterlocuteursServeurHttp[] = {1, 2, 8, 4};
+
+}  // namespace
+
 void TApplicationServeurHttp::CreerInterlocuteursServeur() {
   const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
       TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
   if (!interlocuteurs || !FModuleClient) return;
-  for (const int32_t genre : {1, 2, 8, 4}) {
+  for (const int32_t genre : KGenresInterlocuteursServeurHttp) {
     if (interlocuteurs->GetInterlocuteur(genre)) continue;
     interlocuteurs->RecenserInterlocuteur(
         std::span(&genre, 1),
@@ -1206,8 +1213,15 @@ void TApplicationServeurHttp::Arreter() {
     }
   }
   if (const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
-          TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>())
+          TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()) {
+    // The proxies that a data-server interlocutor fetched refer back to it through their
+    // invoker: dropped first, so that the interlocutor goes with the registry.
+    for (const int32_t genre : KGenresInterlocuteursServeurHttp)
+      if (auto* serveur =
+              dynamic_cast<TInterlocuteurServeur*>(interlocuteurs->GetInterlocuteur(genre).get()))
+        serveur->LibererListeProxies();
     interlocuteurs->Vider();
+  }
   // The spaces stop listening before the bases they serve go.
   if (FPublicationEspaces && FPublicationEspaces->GetEstPublie())
     FPublicationEspaces->Arreter(false);

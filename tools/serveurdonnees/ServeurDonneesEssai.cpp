@@ -20,9 +20,11 @@
 //   --bloc-trop-long                            chunks longer than asked
 //   --journal FICHIER                           one line per request served
 //
-// A service invocation is answered with an empty result and journalled as
-// "SERVICE {guid} METHODE slot", followed by the method's name when the
-// interface is known here (the web server's service to the data server is).
+// The proxy exchange hands out the published base, whose list holds the web
+// server's service to the data server. Any other service invocation is answered
+// with an empty result and journalled as "SERVICE {guid} METHODE slot",
+// followed by the method's name when the interface is known here. The order
+// that signals the unloading of a base is journalled as "DECHARGEMENT BASE".
 
 #include <algorithm>
 #include <chrono>
@@ -36,8 +38,10 @@
 #include <thread>
 #include <vector>
 
+#include "application/bases/I_ServiceBasePubliee.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "foundation/erreurs/Erreur.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
@@ -47,6 +51,7 @@
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -99,6 +104,9 @@ std::string GJournalInvocations;
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
+  // The proxy exchange and the published base are answered by the stand-in's lists.
+  if (std::optional<std::vector<uint8_t>> reponse = RepondreListesServicesEssai(ARequete))
+    return *reponse;
   TGUID liste, service;
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
@@ -314,6 +322,8 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
       if (reponse)
         essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                       essai::EnveloppeReponse(nom, *reponse)));
+    } else if (nom == "TCOMMANDESIGNALERDECHARGEMENTBASE") {
+      Noter(AScenario, "DECHARGEMENT BASE");
     } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
       essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                     RepondreUtilisateurs(AScenario)));
@@ -351,6 +361,8 @@ int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerCommandesTransfertFlux();
   EnregistrerClassesOrdreReseau();
   EnregistrerServiceTrelvix();
+  EnregistrerServicesInvocables();
+  EnregistrerServiceBasePubliee();
   TScenario scenario;
   TScenarioFlux flux;
   std::vector<std::string> arguments = AArguments;
