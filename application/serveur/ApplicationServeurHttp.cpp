@@ -789,7 +789,8 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
 }
 
 void TApplicationServeurHttp::CreerFichiersPublies() {
-  FFichiersPublies = CreerGestionnaireFichiersPublies(DossierDonnees());
+  FFichiersPublies = CreerGestionnaireFichiersPublies(
+      DossierDonnees(), RepertoiresConfiguresFichiersPublies(&RepertoireConfigureFichiersExternes));
 }
 
 void TApplicationServeurHttp::CreerDeclarationFichiers() {

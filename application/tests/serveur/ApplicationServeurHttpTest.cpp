@@ -55,7 +55,12 @@ class TApplicationEspion : public TApplicationServeurHttp {
   std::vector<std::string> Console;
   std::vector<std::string> LignesApresCreation;
   bool AvecConsole = true;
+  // Plays a server that the service manager started.
+  bool EnService = false;
 
+  bool EstLanceEnService() override {
+    return EnService || TApplicationServeurHttp::EstLanceEnService();
+  }
   void Demarrer() override {
     TApplicationServeurHttp::Demarrer();
     Terminer();
@@ -357,6 +362,28 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   EXPECT_LT(demarrage, manuel);
   EXPECT_EQ(texte.find("Composant absent"), std::string::npos) << texte;
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
+}
+
+// Started by the service manager, the journal says so right after the application's start.
+TEST(ApplicationServeurHttpTest, AServiceStartIsJournalledAfterTheApplicationsStart) {
+  essai::TEnvironnementServeur environnement("serveur-service");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->EnService = true;
+  application->CreerObjets();
+  ASSERT_TRUE(application->JournalApplication());
+  const std::string fichier = application->JournalApplication()->GetNomFichierCourant();
+  application->Demarrer();
+  application->Arreter();
+  const std::string texte = LireFichier(fichier);
+  application->LibererObjets();
+  const size_t demarrage = texte.find("Démarrage de l'application");
+  const size_t service = texte.find("Démarrage en Service");
+  ASSERT_NE(demarrage, std::string::npos) << texte;
+  ASSERT_NE(service, std::string::npos) << texte;
+  EXPECT_LT(demarrage, service);
+  EXPECT_EQ(texte.find("Démarrage \"manuel\""), std::string::npos) << texte;
 }
 
 // The administration program finds a running server through the machine's list of administered
