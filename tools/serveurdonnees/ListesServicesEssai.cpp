@@ -3,7 +3,12 @@
 #include <memory>
 
 #include "application/bases/I_ServiceBasePubliee.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
+#include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/Flux.h"
+#include "sessions/cryptage/CryptageXml.h"
+#include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "web/saisie/I_ServiceTrelvix.h"
 
@@ -76,6 +81,27 @@ std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
   TOctets requete = ARequete;
   TOctets reponse;
   interlocuteur->ExecuterRequete(requete, reponse);
+  return reponse;
+}
+
+std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException) {
+  const size_t separateur = AException.find(':');
+  const std::string classe = AException.substr(0, separateur);
+  const std::string message =
+      separateur == std::string::npos ? std::string() : AException.substr(separateur + 1);
+  TMemoryStream flux;
+  {
+    TBinaryFormatter formateur(flux);
+    if (classe == "EExceptionCryptageDechiffrement")
+      EcrireException(formateur, EExceptionCryptageDechiffrement(message));
+    else
+      EcrireException(formateur, Exception(message));
+  }
+  const std::string_view octets = flux.Octets();
+  std::vector<uint8_t> reponse;
+  EcrireEntierCanal(reponse, static_cast<uint32_t>(octets.size()));
+  reponse.insert(reponse.end(), {1, 0, 0, 0});
+  reponse.insert(reponse.end(), octets.begin(), octets.end());
   return reponse;
 }
 

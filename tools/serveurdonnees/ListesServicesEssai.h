@@ -6,6 +6,7 @@
 // Main thread only.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "foundation/invocation/ProxyServiceInvocable.h"
@@ -16,5 +17,10 @@ namespace calvane {
 // published-base service); nothing for any other call, which the caller answers itself.
 std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
     const std::vector<uint8_t>& ARequete);
+
+// The reply block of a call that raised on the stand-in: AException is "CLASSE:message", where
+// CLASSE names EExceptionCryptageDechiffrement (a class that both sides declare at start-up) or
+// anything else for a plain exception, which no one declared.
+std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException);
 
 }  // namespace calvane

@@ -19,6 +19,7 @@
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
 //   --journal FICHIER                           one line per request served
+//   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
 //
 // The proxy exchange hands out the published base, whose list holds the web
 // server's service to the data server. Any other service invocation is answered
@@ -41,12 +42,14 @@
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "foundation/erreurs/Erreur.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/essai/ServeurEssai.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
@@ -100,6 +103,8 @@ constexpr const char* kOrdreInvocation = "TORDREINVOCATIONSERVICE";
 
 // Where the invocations are journalled; none when empty.
 std::string GJournalInvocations;
+// "CLASSE:message" raised by every journalled invocation; none when empty.
+std::string GExceptionInvocations;
 
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
@@ -120,6 +125,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     std::ofstream journal(GJournalInvocations, std::ios::app);
     journal << ligne << '\n';
   }
+  if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);
   reponse.insert(reponse.end(), {0, 0, 0, 0});
@@ -363,6 +369,8 @@ int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerServiceTrelvix();
   EnregistrerServicesInvocables();
   EnregistrerServiceBasePubliee();
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerCryptageXml();
   TScenario scenario;
   TScenarioFlux flux;
   std::vector<std::string> arguments = AArguments;
@@ -408,6 +416,8 @@ int Executer(const std::vector<std::string>& AArguments) {
       flux.TailleAnnoncee = std::atoll(valeur.c_str());
     } else if (option == "--echec-bloc") {
       flux.EchecBloc = std::atoi(valeur.c_str());
+    } else if (option == "--exception-service") {
+      GExceptionInvocations = valeur;
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
