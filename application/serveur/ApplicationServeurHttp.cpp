@@ -28,6 +28,7 @@
 #include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
 #include "application/droits/ImplDroitDeCV.h"
+#include "application/hebergement/InfosHebergementClient.h"
 #include "application/information/RepertoiresApplication.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalEvenements.h"
@@ -85,6 +86,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/liveedu/InfosLiveEdu.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
 #include "shared/application/TachesPlanifiees.h"
@@ -1122,6 +1124,18 @@ void TApplicationServeurHttp::CreerInterlocuteursServeur() {
   }
 }
 
+void TApplicationServeurHttp::CreerClientsIdentiteEtHebergement() {
+  if (!FModuleClient) return;
+  // No description of the data server's identity-service and hosting services is known here:
+  // the identity settings read empty, and the hosting information is what the data server
+  // pushes, forgotten at each disconnection.
+  Enregistrer<IInfosLiveEdu>("IInfosLiveEdu",
+                             Creer<TInfosLiveEduClient>([](TypeInfosLiveEdu&) { return false; }));
+  Enregistrer<IInfosHebergement>(
+      "IInfosHebergement", Creer<TInfosHebergementClient>(
+                               FModuleClient->GetClient().GetGestionnaireInvocateurs(), nullptr));
+}
+
 void TApplicationServeurHttp::Demarrer() {
   try {
     TApplicationCommuneQuelm::Demarrer();
@@ -1134,6 +1148,7 @@ void TApplicationServeurHttp::Demarrer() {
     if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
     OuvrirRegistre();
     CreerInterlocuteursServeur();
+    CreerClientsIdentiteEtHebergement();
     DemarrerConsole();
     DeclarerServeurAdministration(KDeclarerActiverCanal | KDeclarerSignalerDemarrage);
     if (FInformationsMachine && FPublicationEspaces)
