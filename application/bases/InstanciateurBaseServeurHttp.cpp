@@ -1,5 +1,7 @@
 #include "application/bases/InstanciateurBaseServeurHttp.h"
 
+#include "application/bases/CablageServicesBaseServeurHttp.h"
+#include "application/bases/I_ServiceBasePubliee.h"
 #include "application/messages/GestionMessageALireClient.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
 #include "application/options/OptionsWrapperMorvex.h"
@@ -13,10 +15,14 @@
 #include "schooldata/parametres/ParametresPropriete.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "shared/application/LigneDeCommande.h"
+#include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/ConvertisseursBaseMrv.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/debug/ImplDebugRuzBase.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "transport/client/InterlocuteurReseau.h"
+#include "transport/client/ProxiesBaseCliente.h"
+#include "transport/ordres/OrdresBaseUtilisateurs.h"
 
 namespace calvane {
 
@@ -95,6 +101,43 @@ void TInstanciateurBaseServeurHttp::InstancierBase(int32_t, std::unique_ptr<TBas
   }
   ABaseXi = std::move(base);
   ARuzBase = image;
+}
+
+namespace {
+
+// The interlocutor of the data server, and the kind of base and client under which the server
+// asks for the published base's services.
+constexpr int32_t kGenreInterlocuteurServicesBase = 1;
+constexpr int32_t kTypeBaseServicesServeur = 1;
+constexpr uint32_t kTypeClientServicesServeur = 8;
+
+}  // namespace
+
+TRef<IInterlocuteur> TInstanciateurBaseServeurHttp::InterlocuteurBase() {
+  const TRef<IGestionnaireInterlocuteurs> gestionnaire =
+      TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
+  return gestionnaire ? gestionnaire->GetInterlocuteur(kGenreInterlocuteurServicesBase) : nullptr;
+}
+
+void TInstanciateurBaseServeurHttp::CablerServices(TRuzBase& ARuzBase) {
+  const TRef<IInterlocuteur> interlocuteur = InterlocuteurBase();
+  TBaseXi* base = ARuzBase.GetBaseXi();
+  if (!base || !interlocuteur || !interlocuteur->ListeProxies()) {
+    if (FJournal) FJournal("Services de la base non câblés : aucun serveur de données connecté");
+    return;
+  }
+  std::unique_ptr<TListeProxiesServicesInvocables> cliente =
+      TProxiesBaseCliente::Creer<IServiceBasePubliee>(*interlocuteur, kTypeBaseServicesServeur,
+                                                      kTypeClientServicesServeur,
+                                                      &base->Invocateurs());
+  // The course facades carry the data server's identifier.
+  auto* serveur = dynamic_cast<IInterlocuteurServeur*>(interlocuteur.get());
+  CablerServicesBaseServeurHttp(ARuzBase, nullptr, std::move(cliente),
+                                serveur ? serveur->GetIdentPair() : 0);
+}
+
+void TInstanciateurBaseServeurHttp::SignalerDechargementBase(TRuzBase&) {
+  ::calvane::SignalerDechargementBase();
 }
 
 }  // namespace calvane

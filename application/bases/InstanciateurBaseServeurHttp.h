@@ -13,6 +13,7 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/RacinesFichiersExternes.h"
 #include "shared/application/LigneDeCommande.h"
+#include "shared/communication/Interlocuteur.h"
 #include "storage/patchs/InstanciateurBaseMorvex.h"
 
 namespace calvane {
@@ -38,6 +39,14 @@ class TInstanciateurBaseServeurHttp : public TCustomInstanciateurBaseMorvex,
 
   void InstancierBase(int32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
                       TRef<TRuzBase>& ARuzBase) override;
+  // The base's local services and the client list of the data server's services for the
+  // published base, bound and handed to the image. Without a connected data server the image
+  // gets no list (journalled); a failed exchange with the data server propagates.
+  void CablerServices(TRuzBase& ARuzBase) override;
+  // Sent to the data server without awaiting an answer; nothing without a data server.
+  void SignalerDechargementBase(TRuzBase& ARuzBase) override;
+  // The interlocutor of the bases' services: the data server's; null when none is registered.
+  static TRef<IInterlocuteur> InterlocuteurBase();
 
   // The folders of the external files of the bases made from now on: declared on each new
   // base, and again with the base's identifier once a base has been read. Without them a

@@ -48,6 +48,7 @@ TRuzBase* TListeRuzBases::CreerBase(int32_t ARang, const TRef<IInstanciateurBase
   instanciateur->InstancierBase(ARang, nouveau.BaseXi, nouveau.RuzBase);
   if (!nouveau.RuzBase) throw Exception("Aucune base instanciée");
   if (nouveau.BaseXi) nouveau.RuzBase->SetBaseXi(nouveau.BaseXi.get());
+  instanciateur->CablerServices(*nouveau.RuzBase);
   TypeCoupleBaseXiRuzBase& couple = FBases[static_cast<size_t>(ARang)];
   couple = std::move(nouveau);
   if (FObservateur) FObservateur(ARang, couple.BaseXi.get());
@@ -71,6 +72,7 @@ void TListeRuzBases::SupprimerBase(int32_t ARang) {
   if (ARang == FRangBaseAffichee) FRangBaseAffichee = -1;
   if (FObservateur) FObservateur(ARang, nullptr);
   FPublisher.NotifierListeBases(ELB_Suppression, *couple);
+  if (FInstanciateur) FInstanciateur->SignalerDechargementBase(*couple->RuzBase);
   // The stored base goes first: it refers to the base object, which it does not own.
   TypeCoupleBaseXiRuzBase retire = std::move(*couple);
   *couple = {};

@@ -25,6 +25,11 @@ struct IInstanciateurBase : virtual IInterface {
   static constexpr TGUID IID = TGUID::Depuis("{5E0F3C1B-8B2D-4C7A-9E61-3D2A7F4B9C08}");
   virtual void InstancierBase(int32_t ARang, std::unique_ptr<TBaseXi>& ABaseXi,
                               TRef<TRuzBase>& ARuzBase) = 0;
+  // Gives the image of a couple just made, its base object bound, the lists of services it
+  // works through; nothing here.
+  virtual void CablerServices(TRuzBase& ARuzBase) { (void)ARuzBase; }
+  // Tells whom it may concern that the base goes; nothing here.
+  virtual void SignalerDechargementBase(TRuzBase& ARuzBase) { (void)ARuzBase; }
 };
 
 enum TypeEvenementListeBase : uint8_t {

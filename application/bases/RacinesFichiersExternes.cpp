@@ -18,7 +18,7 @@ struct TGenreFichierExterne {
   uint32_t Genre;
   TypeDossierPrincipal Principal;
   const char* SousRepertoire;
-  bool ParBase;  // one sub-folder per base identifier
+  bool ParBase;                  // one sub-folder per base identifier
   const char* CleConfiguration;  // under FICHIERSEXTERNES; null when the kind has none
 };
 
@@ -27,8 +27,7 @@ constexpr std::array<TGenreFichierExterne, 12> KGenres{{
     {2, TypeDossierPrincipal::Donnees, "Courrier", false, nullptr},
     {3, TypeDossierPrincipal::Donnees, "Courriers envoyés", true, nullptr},
     {6, TypeDossierPrincipal::CacheServeur, "InternetCategorie", true, "INTERNETCATEGORIE"},
-    {7, TypeDossierPrincipal::CacheServeur, "DocJointEtablissement", true,
-     "DOCJOINTETABLISSEMENT"},
+    {7, TypeDossierPrincipal::CacheServeur, "DocJointEtablissement", true, "DOCJOINTETABLISSEMENT"},
     {8, TypeDossierPrincipal::Donnees, "Rapports import", true, nullptr},
     {10, TypeDossierPrincipal::CacheServeur, "PHOTO", true, "PHOTO"},
     {11, TypeDossierPrincipal::Programme, "Originaux", false, nullptr},
@@ -67,7 +66,8 @@ void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
         // The server reads a configured folder where the data server writes the
         // files; otherwise it keeps its own copies.
         if (ADossiers.RepertoireConfigure) principal = ADossiers.RepertoireConfigure(genre.Genre);
-        if (principal.empty()) principal = Joindre(ADossiers.DossierDonnees, "CacheFichiersExternes");
+        if (principal.empty())
+          principal = Joindre(ADossiers.DossierDonnees, "CacheFichiersExternes");
         break;
     }
     std::string sousRepertoire = genre.SousRepertoire;
@@ -82,6 +82,18 @@ void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
     }
     AFichiers.DeclarerGenre(std::move(infos));
   }
+}
+
+std::vector<std::string> RepertoiresConfiguresFichiersPublies(
+    const std::function<std::string(uint32_t AGenre)>& ARepertoireConfigure) {
+  std::vector<std::string> dossiers;
+  if (!ARepertoireConfigure) return dossiers;
+  for (const TGenreFichierExterne& genre : KGenres) {
+    if (!genre.CleConfiguration) continue;
+    std::string dossier = ARepertoireConfigure(genre.Genre);
+    if (!dossier.empty()) dossiers.push_back(std::move(dossier));
+  }
+  return dossiers;
 }
 
 std::string RepertoireConfigureFichiersExternes(uint32_t AGenre) {

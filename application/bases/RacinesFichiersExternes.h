@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace calvane {
 
@@ -26,6 +27,12 @@ struct TDossiersFichiersExternes {
 void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
                                      const TDossiersFichiersExternes& ADossiers,
                                      uint32_t AIdentificateurBase);
+
+// The folders that the configuration gives to the kinds that the data server publishes (1, 6,
+// 7, 10, 12, 13 and 14, in this order), those it gives only: where the published files of the
+// spaces are looked for after the data folder's cache.
+std::vector<std::string> RepertoiresConfiguresFichiersPublies(
+    const std::function<std::string(uint32_t AGenre)>& ARepertoireConfigure);
 
 // The folder of FICHIERSEXTERNES/<kind key> in the application parameters, for the kinds
 // that the data server publishes; empty otherwise or when the parameters are missing.

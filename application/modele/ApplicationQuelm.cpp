@@ -6,6 +6,7 @@
 #include "application/securite/CryptographieMS.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/Ressources.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "shared/application/ServicesApplication.h"
@@ -139,6 +140,18 @@ void TApplicationQuelm::Terminer() {
 
 void TApplicationQuelm::InitialiserApplication() {
   TSingletonCryptographieMS::Initialiser();
+  VerifierTraductionsApplication(TSingletonDictionnaireTraductions::GetDictionnaire().get());
+}
+
+void VerifierTraductionsApplication(IDictionnaireTraductions* ADictionnaire) {
+  bool charge = false;
+  if (ADictionnaire) {
+    auto* dictionnaire = dynamic_cast<TDictionnaireTraductions*>(ADictionnaire);
+    charge = ADictionnaire->ModuleRessourcesCharge() ||
+             (dictionnaire && dictionnaire->Module() == TRessources::ModulePrincipal());
+  }
+  if (!charge)
+    throw Exception("Installation incorrecte : impossible de charger le module de ressources.");
 }
 
 void TInstanceApplicationQuelm::Enregistrer(std::unique_ptr<TApplicationQuelm> AApplication) {

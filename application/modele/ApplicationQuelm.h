@@ -6,6 +6,7 @@
 
 #include "foundation/invocation/InvocateurMultiple.h"
 #include "foundation/objet/ObjetInterfacable.h"
+#include "foundation/texte/Traduction.h"
 #include "shared/application/InformationApplication.h"
 
 namespace calvane {
@@ -67,7 +68,7 @@ class TApplicationQuelm : public TObjetInterfacable {
   // Asks the loop to end (posts the quit message).
   void Terminer();
   // What the framework runs when the application initialises: acquires the cryptographic
-  // provider.
+  // provider, then requires the translations (VerifierTraductionsApplication).
   virtual void InitialiserApplication();
 
  private:
@@ -91,5 +92,11 @@ class TInstanceApplicationQuelm {
   // The end of the program: frees the application object and clears the cell.
   static void Finaliser();
 };
+
+// The translations through which the program's texts are resolved must be there: raises
+// Exception "Installation incorrecte : impossible de charger le module de ressources." without
+// a dictionary, or when a resource module of another language is attached but not loaded. The
+// program's own texts, compiled into it, are its resource module when no other is attached.
+void VerifierTraductionsApplication(IDictionnaireTraductions* ADictionnaire);
 
 }  // namespace calvane

@@ -1,6 +1,7 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
 #include "application/bases/FabriquesServicesParametresMrv.h"
+#include "application/bases/I_ServiceBasePubliee.h"
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
 #include "application/maj/ImplClientBasNiveauSvcMaj.h"
@@ -85,6 +86,8 @@ void EnregistrerUnitesServeur() {
   EnregistrerServiceMessagesALire();
   // The data server's service for the entries of the web spaces.
   EnregistrerServiceTrelvix();
+  // The data server's published base, which names the list of that base's services.
+  EnregistrerServiceBasePubliee();
   // The local services of a school base that run in this process.
   EnregistrerFabriquesServicesParametresMrv();
   // Texts of the web helpers.

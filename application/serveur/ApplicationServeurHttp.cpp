@@ -28,6 +28,7 @@
 #include "application/connexion/VerificateurEnvoiOrdresSynchrones.h"
 #include "application/droits/ConvertisseurDroitProfDeZAV.h"
 #include "application/droits/ImplDroitDeCV.h"
+#include "application/hebergement/InfosHebergementClient.h"
 #include "application/information/RepertoiresApplication.h"
 #include "application/journaux/ImplAdminServeur_JournalEvenement.h"
 #include "application/journaux/JournalEvenements.h"
@@ -85,6 +86,7 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "sessions/cryptage/CryptageInternet.h"
 #include "sessions/dialogue/CleRsaEspaces.h"
+#include "sessions/liveedu/InfosLiveEdu.h"
 #include "sessions/reponses/UtilitaireHttpPage.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/PersistanceInfosServeursAdministres.h"
@@ -800,7 +802,8 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
 }
 
 void TApplicationServeurHttp::CreerFichiersPublies() {
-  FFichiersPublies = CreerGestionnaireFichiersPublies(DossierDonnees());
+  FFichiersPublies = CreerGestionnaireFichiersPublies(
+      DossierDonnees(), RepertoiresConfiguresFichiersPublies(&RepertoireConfigureFichiersExternes));
 }
 
 void TApplicationServeurHttp::CreerDeclarationFichiers() {
@@ -1115,17 +1118,36 @@ void TApplicationServeurHttp::DeclarerServeurAdministration(int32_t AOptions) {
   if (FAdministration) FAdministration->DeclarerServeur(AOptions);
 }
 
+namespace {
+
+// The kinds of the interlocutors that stand for the data server (and its other roles).
+constexpr int32_t KGenresInterlocuteursServeurHttp[] = {1, 2, 8, 4};
+
+}  // namespace
+
 void TApplicationServeurHttp::CreerInterlocuteursServeur() {
   const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
       TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>();
   if (!interlocuteurs || !FModuleClient) return;
-  for (const int32_t genre : {1, 2, 8, 4}) {
+  for (const int32_t genre : KGenresInterlocuteursServeurHttp) {
     if (interlocuteurs->GetInterlocuteur(genre)) continue;
     interlocuteurs->RecenserInterlocuteur(
         std::span(&genre, 1),
         Creer<TInterlocuteurServeur>(
             genre, std::vector<TQsClientServeur*>{&FModuleClient->GetClient()}, 0));
   }
+}
+
+void TApplicationServeurHttp::CreerClientsIdentiteEtHebergement() {
+  if (!FModuleClient) return;
+  // No description of the data server's identity-service and hosting services is known here:
+  // the identity settings read empty, and the hosting information is what the data server
+  // pushes, forgotten at each disconnection.
+  Enregistrer<IInfosLiveEdu>("IInfosLiveEdu",
+                             Creer<TInfosLiveEduClient>([](TypeInfosLiveEdu&) { return false; }));
+  Enregistrer<IInfosHebergement>(
+      "IInfosHebergement", Creer<TInfosHebergementClient>(
+                               FModuleClient->GetClient().GetGestionnaireInvocateurs(), nullptr));
 }
 
 void TApplicationServeurHttp::Demarrer() {
@@ -1140,6 +1162,7 @@ void TApplicationServeurHttp::Demarrer() {
     if (EstLanceSurDisqueDistant()) throw Exception("Exécution à distance interdite!");
     OuvrirRegistre();
     CreerInterlocuteursServeur();
+    CreerClientsIdentiteEtHebergement();
     DemarrerConsole();
     DeclarerServeurAdministration(KDeclarerActiverCanal | KDeclarerSignalerDemarrage);
     if (FInformationsMachine && FPublicationEspaces)
@@ -1220,8 +1243,15 @@ void TApplicationServeurHttp::Arreter() {
     }
   }
   if (const TRef<IGestionnaireInterlocuteurs> interlocuteurs =
-          TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>())
+          TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>()) {
+    // The proxies that a data-server interlocutor fetched refer back to it through their
+    // invoker: dropped first, so that the interlocutor goes with the registry.
+    for (const int32_t genre : KGenresInterlocuteursServeurHttp)
+      if (auto* serveur =
+              dynamic_cast<TInterlocuteurServeur*>(interlocuteurs->GetInterlocuteur(genre).get()))
+        serveur->LibererListeProxies();
     interlocuteurs->Vider();
+  }
   // The spaces stop listening before the bases they serve go.
   if (FPublicationEspaces && FPublicationEspaces->GetEstPublie())
     FPublicationEspaces->Arreter(false);

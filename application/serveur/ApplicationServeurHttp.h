@@ -178,6 +178,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   void CreerPublicationEspaces();
   // The interlocutors of the data server over the data client's link, by kind.
   void CreerInterlocuteursServeur();
+  void CreerClientsIdentiteEtHebergement();
   // The web spaces follow the base of rank 0: the one read, then none once it goes.
   void SuivreBaseListe(int32_t ARang, TBaseXi* ABaseXi);
   void SurBaseEspaces(TBaseXi* ABaseXi);

@@ -19,10 +19,13 @@
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
 //   --journal FICHIER                           one line per request served
+//   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
 //
-// A service invocation is answered with an empty result and journalled as
-// "SERVICE {guid} METHODE slot", followed by the method's name when the
-// interface is known here (the web server's service to the data server is).
+// The proxy exchange hands out the published base, whose list holds the web
+// server's service to the data server. Any other service invocation is answered
+// with an empty result and journalled as "SERVICE {guid} METHODE slot",
+// followed by the method's name when the interface is known here. The order
+// that signals the unloading of a base is journalled as "DECHARGEMENT BASE".
 
 #include <algorithm>
 #include <chrono>
@@ -36,17 +39,22 @@
 #include <thread>
 #include <vector>
 
+#include "application/bases/I_ServiceBasePubliee.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "foundation/erreurs/Erreur.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
+#include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
 #include "foundation/serialisation/Flux.h"
 #include "platform/essai/ServeurEssai.h"
+#include "sessions/cryptage/CryptageXml.h"
 #include "shared/communication/EntiersCanal.h"
 #include "shared/communication/InterlocuteurDistant.h"
 #include "tools/serveurdonnees/ExecuteurPrincipal.h"
 #include "tools/serveurdonnees/FluxServeurDonneesEssai.h"
+#include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
@@ -95,10 +103,15 @@ constexpr const char* kOrdreInvocation = "TORDREINVOCATIONSERVICE";
 
 // Where the invocations are journalled; none when empty.
 std::string GJournalInvocations;
+// "CLASSE:message" raised by every journalled invocation; none when empty.
+std::string GExceptionInvocations;
 
 // Journals the service and method of an invocation record and answers it with an empty
 // result; a record whose header does not hold together is journalled as such.
 std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
+  // The proxy exchange and the published base are answered by the stand-in's lists.
+  if (std::optional<std::vector<uint8_t>> reponse = RepondreListesServicesEssai(ARequete))
+    return *reponse;
   TGUID liste, service;
   int32_t methode = 0;
   std::string ligne = "SERVICE incorrect";
@@ -112,6 +125,7 @@ std::vector<uint8_t> RepondreInvocation(const std::vector<uint8_t>& ARequete) {
     std::ofstream journal(GJournalInvocations, std::ios::app);
     journal << ligne << '\n';
   }
+  if (!GExceptionInvocations.empty()) return ReponseExceptionEssai(GExceptionInvocations);
   std::vector<uint8_t> reponse;
   EcrireEntierCanal(reponse, 0);
   reponse.insert(reponse.end(), {0, 0, 0, 0});
@@ -314,6 +328,8 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
       if (reponse)
         essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                       essai::EnveloppeReponse(nom, *reponse)));
+    } else if (nom == "TCOMMANDESIGNALERDECHARGEMENTBASE") {
+      Noter(AScenario, "DECHARGEMENT BASE");
     } else if (nom == "TCOMMANDERECUPERERBASEUTILISATEURS") {
       essai::Ecrire(AConnexion, essai::OrdreChiffre(cle, CM_REPONDRE_OrdreReseau, kConnexion,
                                                     RepondreUtilisateurs(AScenario)));
@@ -351,6 +367,10 @@ int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerCommandesTransfertFlux();
   EnregistrerClassesOrdreReseau();
   EnregistrerServiceTrelvix();
+  EnregistrerServicesInvocables();
+  EnregistrerServiceBasePubliee();
+  EnregistrerClassesExceptionSerialisable();
+  EnregistrerCryptageXml();
   TScenario scenario;
   TScenarioFlux flux;
   std::vector<std::string> arguments = AArguments;
@@ -396,6 +416,8 @@ int Executer(const std::vector<std::string>& AArguments) {
       flux.TailleAnnoncee = std::atoll(valeur.c_str());
     } else if (option == "--echec-bloc") {
       flux.EchecBloc = std::atoi(valeur.c_str());
+    } else if (option == "--exception-service") {
+      GExceptionInvocations = valeur;
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;

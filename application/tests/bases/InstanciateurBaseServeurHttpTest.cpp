@@ -22,6 +22,7 @@
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/stockage/RuzFichierParametresMorvex.h"
 #include "shared/application/LigneDeCommande.h"
+#include "shared/communication/GestionnaireInterlocuteurs.h"
 #include "storage/cadre/CvlRuzBaseServeurHttp.h"
 
 namespace calvane {
@@ -104,6 +105,29 @@ TEST(InstanciateurBaseServeurHttpENT, ABaseGetsTheCompanionsOfTheENTSettingsOnce
       Creer<TPersistanceMemoire>(), [] { return std::string("https://lycee.fr"); }, false));
   EXPECT_EQ(compagnons(), 2);
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
+}
+
+// Without a data server to fetch the published base's services from, a base gets no list of
+// services at all, and the journal says why; nothing is sent when it goes.
+TEST(InstanciateurBaseServeurHttpServices, WithoutADataServerTheBaseIsLeftUnwired) {
+  ASSERT_EQ(TSingletonDictionnaireExtensions::Extension<IGestionnaireInterlocuteurs>(), nullptr);
+  std::vector<std::string> lignes;
+  TInstanciateurBaseServeurHttp instanciateur(
+      TypeVersion{}, "ServeurHttpCalvane",
+      [&](const std::string& ALigne) { lignes.push_back(ALigne); });
+  std::unique_ptr<TBaseXi> base;
+  TRef<TRuzBase> image;
+  instanciateur.InstancierBase(1, base, image);
+  image->SetBaseXi(base.get());
+  lignes.clear();
+  instanciateur.CablerServices(*image);
+  EXPECT_EQ(image->GetServicesCourants(), nullptr);
+  EXPECT_EQ(lignes, std::vector<std::string>{
+                        "Services de la base non câblés : aucun serveur de données connecté"});
+  EXPECT_EQ(TInstanciateurBaseServeurHttp::InterlocuteurBase(), nullptr);
+  EXPECT_NO_THROW(instanciateur.SignalerDechargementBase(*image));
+  image.Reset();
+  base.reset();
 }
 
 // The server's bases take their file object from the instantiator, which

@@ -25,7 +25,14 @@ class TInstanciateurEssai : public TObjetInterfacable, public virtual IInstancia
     ABaseXi = std::make_unique<TBaseXiEssai>();
     ARuzBase = Creer<TRuzBase>(0, nullptr, TypeVersion{1, 0});
   }
+  // What the image holds when it is wired, and which images are signalled as going.
+  void CablerServices(TRuzBase& ARuzBase) override {
+    Cablages.emplace_back(&ARuzBase, ARuzBase.GetBaseXi());
+  }
+  void SignalerDechargementBase(TRuzBase& ARuzBase) override { Dechargements.push_back(&ARuzBase); }
   std::vector<int32_t> Rangs;
+  std::vector<std::pair<TRuzBase*, TBaseXi*>> Cablages;
+  std::vector<TRuzBase*> Dechargements;
 };
 
 class ListeRuzBasesTest : public ::testing::Test {
@@ -78,6 +85,24 @@ TEST_F(ListeRuzBasesTest, CreationAndRemovalAreObservedAndPublished) {
   EXPECT_TRUE(TPublisherListeBases::QuelEvenementListeBases("ELB_Suppression", evenement));
   EXPECT_EQ(evenement, ELB_Suppression);
   EXPECT_FALSE(TPublisherListeBases::QuelEvenementListeBases("ELB_Autre", evenement));
+}
+
+// Each new image is wired once its base object is bound; each image that goes is signalled
+// while it still exists, also when the whole list is freed.
+TEST_F(ListeRuzBasesTest, NewBasesAreWiredAndGoingBasesSignalled) {
+  TRuzBase* premiere = FListe->CreerBase(0, nullptr);
+  TRuzBase* seconde = FListe->CreerBase(2, nullptr);
+  ASSERT_EQ(FInstanciateur->Cablages.size(), 2u);
+  EXPECT_EQ(FInstanciateur->Cablages[0], std::make_pair(premiere, FListe->GetBaseXi(0)));
+  EXPECT_NE(FInstanciateur->Cablages[0].second, nullptr);
+  EXPECT_EQ(FInstanciateur->Cablages[1].first, seconde);
+  EXPECT_TRUE(FInstanciateur->Dechargements.empty());
+  FListe->SupprimerBase(0);
+  EXPECT_EQ(FInstanciateur->Dechargements, std::vector<TRuzBase*>{premiere});
+  FListe->SupprimerBase(0);
+  EXPECT_EQ(FInstanciateur->Dechargements.size(), 1u) << "no base there: nothing signalled";
+  FListe->LibererTout();
+  EXPECT_EQ(FInstanciateur->Dechargements, (std::vector<TRuzBase*>{premiere, seconde}));
 }
 
 TEST_F(ListeRuzBasesTest, LibererToutEmptiesTheList) {

@@ -18,9 +18,9 @@ class RacinesFichiersExternes : public ::testing::Test {
  protected:
   void SetUp() override {
     FDossier = fs::temp_directory_path() /
-               ("racines_fichiers_externes_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                  ->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("racines_fichiers_externes_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(FDossier);
     FDossiers.DossierDonnees = (FDossier / "Donnees").string() + "/";
     FDossiers.DossierProgramme = (FDossier / "Programme").string();
@@ -85,6 +85,31 @@ TEST_F(RacinesFichiersExternes, TheServersBasesGetTheirFolders) {
   EXPECT_EQ(fs::path(fichiers.GetRepertoireRacine(2)).lexically_normal(),
             (FDossier / "Donnees/Courrier").lexically_normal());
   EXPECT_TRUE(fs::is_directory(fichiers.GetRepertoireRacine(10)));
+}
+
+// The published files are looked for in the folders configured for the kinds that the data
+// server publishes, in the kinds' order; a kind without configuration, or one the data server
+// does not publish, adds none.
+TEST(RepertoiresFichiersPublies, OnlyThePublishedKindsConfiguredFoldersInKindOrder) {
+  std::vector<uint32_t> demandes;
+  const std::vector<std::string> dossiers =
+      RepertoiresConfiguresFichiersPublies([&demandes](uint32_t AGenre) -> std::string {
+        demandes.push_back(AGenre);
+        switch (AGenre) {
+          case 14:
+            return "/srv/devoirs";
+          case 1:
+            return "/srv/joints";
+          case 10:
+            return "";
+          default:
+            return "/srv/autre" + std::to_string(AGenre);
+        }
+      });
+  EXPECT_EQ(demandes, (std::vector<uint32_t>{1, 6, 7, 10, 12, 13, 14}));
+  EXPECT_EQ(dossiers, (std::vector<std::string>{"/srv/joints", "/srv/autre6", "/srv/autre7",
+                                                "/srv/autre12", "/srv/autre13", "/srv/devoirs"}));
+  EXPECT_TRUE(RepertoiresConfiguresFichiersPublies({}).empty());
 }
 
 }  // namespace

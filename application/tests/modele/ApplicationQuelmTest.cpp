@@ -6,6 +6,7 @@
 #include "application/modele/ApplicationQuelm.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/objet/DictionnaireExtensions.h"
+#include "foundation/texte/Traduction.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/ServicesApplication.h"
 #include "shared/messages/I_MessageSimple.h"
@@ -262,6 +263,67 @@ TEST(ApplicationQuelmTest, TheNameIsTheProgramFileWithoutFolderNorExtension) {
   TTrace trace;
   auto application = CreerPossede<TApplicationEssai>(SansBoucle, trace, TypeEchec::Aucun);
   EXPECT_EQ(application->NomApplication(), "calvane_application_tests");
+}
+
+// A dictionary of another kind: only its own answer on the resource module counts.
+class TDictionnaireEssai : public TObjetInterfacable, public virtual IDictionnaireTraductions {
+  CALVANE_INTERFACES(TObjetInterfacable, IDictionnaireTraductions, INotifiableChangementDeLangue)
+ public:
+  explicit TDictionnaireEssai(bool ACharge) : FCharge(ACharge) {}
+  bool PreparerChangementDeLangue(TypeModule) override { return false; }
+  void ValiderChangementDeLangue(TypeModule) override {}
+  std::string Traduction(const std::string&) override { return {}; }
+  std::string TraductionRessource(int32_t, TypeModule) override { return {}; }
+  void PersonnaliserTraductions(IPersonnalisationTraductions&) override {}
+  bool ModuleRessourcesCharge() override { return FCharge; }
+
+ private:
+  bool FCharge;
+};
+
+constexpr const char* KInstallationIncorrecte =
+    "Installation incorrecte : impossible de charger le module de ressources.";
+
+std::string ErreurTraductions(IDictionnaireTraductions* ADictionnaire) {
+  try {
+    VerifierTraductionsApplication(ADictionnaire);
+  } catch (const Exception& erreur) {
+    return erreur.Message();
+  }
+  return {};
+}
+
+TEST(TraductionsApplication, TheProgramsOwnTextsOrALoadedModuleAreRequired) {
+  // The program's own module: its texts are compiled in.
+  TRef<TDictionnaireTraductions> programme = Creer<TDictionnaireTraductions>();
+  TRef<TDictionnaireEssai> charge = Creer<TDictionnaireEssai>(true);
+  TRef<TDictionnaireEssai> nonCharge = Creer<TDictionnaireEssai>(false);
+  const struct {
+    const char* Cas;
+    IDictionnaireTraductions* Dictionnaire;
+    std::string Erreur;
+  } cas[] = {
+      {"no dictionary", nullptr, KInstallationIncorrecte},
+      {"the program's own texts", programme.get(), ""},
+      {"a loaded module", charge.get(), ""},
+      {"a module not loaded", nonCharge.get(), KInstallationIncorrecte},
+  };
+  for (const auto& c : cas) EXPECT_EQ(ErreurTraductions(c.Dictionnaire), c.Erreur) << c.Cas;
+}
+
+// Once the dictionary is gone for good, no application gets past its create step: the message
+// is shown and nothing of the application is made.
+class ApplicationQuelmSansTraductionsProcessusNeuf : public RunTest {};
+
+TEST_F(ApplicationQuelmSansTraductionsProcessusNeuf, TheCreateStepStopsWithTheInstallationError) {
+  TSingletonDictionnaireTraductions::Finaliser();
+  TBouclePrincipale boucle;
+  TTrace trace;
+  auto application = CreerPossede<TApplicationEssai>(&boucle, trace, TypeEchec::Aucun);
+  application->Run();
+  EXPECT_EQ(trace, TTrace{"liberer"});
+  EXPECT_EQ(FMessages->Vus, TTrace{KInstallationIncorrecte});
+  EXPECT_EQ(application->ProfondeurCreation(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "application/administration/ParametresServiceWebAdmin.h"
 #include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
+#include "application/hebergement/InfosHebergementClient.h"
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "application/publication/GestionPublicationServeurHttpEspacesMrv.h"
 #include "application/publication/ServiceWebENTServeur.h"
@@ -20,6 +21,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "platform/processus/Processus.h"
 #include "platform/tubes/PointDAttacheTubes.h"
+#include "sessions/liveedu/InfosLiveEdu.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/application/ServicesApplication.h"
 #include "shared/application/TachesPlanifiees.h"
@@ -55,7 +57,12 @@ class TApplicationEspion : public TApplicationServeurHttp {
   std::vector<std::string> Console;
   std::vector<std::string> LignesApresCreation;
   bool AvecConsole = true;
+  // Plays a server that the service manager started.
+  bool EnService = false;
 
+  bool EstLanceEnService() override {
+    return EnService || TApplicationServeurHttp::EstLanceEnService();
+  }
   void Demarrer() override {
     TApplicationServeurHttp::Demarrer();
     Terminer();
@@ -146,9 +153,13 @@ TEST(ApplicationServeurHttpTest, ComponentsAreRegisteredInRowOrderAndRemovedInTh
                                            "IClientSvcMaj",
                                            "IStockagePolitiqueRapportErreur",
                                            "IGestionRapportErreur",
-                                           "IGestionAdministrationADistance"};
+                                           "IGestionAdministrationADistance",
+                                           "IInfosLiveEdu",
+                                           "IInfosHebergement"};
   EXPECT_EQ(application->Ajouts, ajouts);
-  const std::vector<std::string> retraits = {"IGestionAdministrationADistance",
+  const std::vector<std::string> retraits = {"IInfosHebergement",
+                                             "IInfosLiveEdu",
+                                             "IGestionAdministrationADistance",
                                              "IGestionRapportErreur",
                                              "IStockagePolitiqueRapportErreur",
                                              "IInfosBasePublieeServeur",
@@ -357,6 +368,63 @@ TEST(ApplicationServeurHttpTest, NothingIsJournalledDuringTheCreateStep) {
   EXPECT_LT(demarrage, manuel);
   EXPECT_EQ(texte.find("Composant absent"), std::string::npos) << texte;
   EXPECT_GT(texte.find("Arrêt de l'application"), manuel);
+}
+
+// Started by the service manager, the journal says so right after the application's start.
+TEST(ApplicationServeurHttpTest, AServiceStartIsJournalledAfterTheApplicationsStart) {
+  essai::TEnvironnementServeur environnement("serveur-service");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->EnService = true;
+  application->CreerObjets();
+  ASSERT_TRUE(application->JournalApplication());
+  const std::string fichier = application->JournalApplication()->GetNomFichierCourant();
+  application->Demarrer();
+  application->Arreter();
+  const std::string texte = LireFichier(fichier);
+  application->LibererObjets();
+  const size_t demarrage = texte.find("Démarrage de l'application");
+  const size_t service = texte.find("Démarrage en Service");
+  ASSERT_NE(demarrage, std::string::npos) << texte;
+  ASSERT_NE(service, std::string::npos) << texte;
+  EXPECT_LT(demarrage, service);
+  EXPECT_EQ(texte.find("Démarrage \"manuel\""), std::string::npos) << texte;
+}
+
+// Once started, the server keeps the hosting information that the data server pushes, and its
+// identity-service settings read empty while the data server's service is unknown; the stop
+// withdraws both.
+TEST(ApplicationServeurHttpTest, TheStartRegistersTheIdentityAndHostingClients) {
+  essai::TEnvironnementServeur environnement("serveur-hebergement");
+  TBouclePrincipale boucle;
+  auto application =
+      CreerPossede<TApplicationEspion>(&boucle, TLigneDeCommande({"/opt/ServeurHttpCalvane"}));
+  application->CreerObjets();
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IInfosHebergement>(), nullptr);
+  application->Demarrer();
+  {
+    // Held no longer than the server: they follow the data client, which the free step frees.
+    const TRef<IInfosHebergement> hebergement =
+        TSingletonDictionnaireExtensions::Extension<IInfosHebergement>();
+    const TRef<IInfosLiveEdu> identite =
+        TSingletonDictionnaireExtensions::Extension<IInfosLiveEdu>();
+    EXPECT_NE(hebergement, nullptr);
+    EXPECT_NE(identite, nullptr);
+    if (hebergement && identite) {
+      auto commande = Creer<TCommandeChangementsInfosHebergement>();
+      commande->FInfos.DateEcheanceCertificat = 46100;
+      commande->Traiter();
+      EXPECT_EQ(hebergement->GetInfosHebergement().DateEcheanceCertificat, 46100);
+      TypeInfosLiveEdu infos{true, "9", "", "d"};
+      identite->GetInfos(infos);
+      EXPECT_EQ(infos, TypeInfosLiveEdu{});
+    }
+  }
+  application->Arreter();
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IInfosHebergement>(), nullptr);
+  EXPECT_EQ(TSingletonDictionnaireExtensions::Extension<IInfosLiveEdu>(), nullptr);
+  application->LibererObjets();
 }
 
 // The administration program finds a running server through the machine's list of administered

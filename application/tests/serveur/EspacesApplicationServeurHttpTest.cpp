@@ -16,6 +16,7 @@
 #include <regex>
 #include <thread>
 
+#include "application/bases/ListeRuzBases.h"
 #include "application/connexion/MachineAEtatsServeurHttp.h"
 #include "application/connexion/ParametresConnexionServiceNTClient.h"
 #include "application/options/OptionsWrapperCommunProduitsServeurHttp.h"
@@ -52,6 +53,8 @@
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
 #include "storage/tables/InstanciateursTablesMrv.h"
+#include "transport/client/ProxiesBaseCliente.h"
+#include "web/saisie/I_ServiceTrelvix.h"
 
 namespace calvane {
 namespace {
@@ -194,10 +197,11 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     const TypeVersion version = CreerInformationApplicationServeurHttp(TypeVersion{})->Version();
     const std::filesystem::path image = FEnvironnement.Dossier() / "espaces.base";
     EcrireBaseEspaces(version, image);
-    FDonnees = LancerProgramme(CALVANE_SERVEUR_DONNEES_ESSAI,
-                               {"--version", version.EnChaine(), "--base", image.string(),
-                                "--entete", "Base publiée", "--identifiant-base", "BASE-ESPACES"},
-                               std::chrono::seconds(20));
+    FDonnees = LancerProgramme(
+        CALVANE_SERVEUR_DONNEES_ESSAI,
+        {"--version", version.EnChaine(), "--base", image.string(), "--entete", "Base publiée",
+         "--identifiant-base", "BASE-ESPACES", "--journal", FJournalDonnees.string()},
+        std::chrono::seconds(20));
     FDonneesLance = true;
     ASSERT_EQ(FDonnees.PremiereLigne.rfind("PORT ", 0), 0u) << FDonnees.PremiereLigne;
 
@@ -353,6 +357,23 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
     return authentifie;
   }
 
+  // Whether the stand-in's journal comes to hold the line within the delay.
+  bool JournalDonneesContient(const std::string& ALigne,
+                              std::chrono::seconds ADelai = std::chrono::seconds(10)) {
+    const auto limite = std::chrono::steady_clock::now() + ADelai;
+    // The loop wakes at least every 50 ms while it serves the exchanges.
+    const auto reveil = FBoucle.DemarrerMinuterie(std::chrono::milliseconds(50), true, [] {});
+    bool trouve = false;
+    while (!trouve) {
+      std::ifstream journal(FJournalDonnees);
+      for (std::string ligne; !trouve && std::getline(journal, ligne);) trouve = ligne == ALigne;
+      if (trouve || std::chrono::steady_clock::now() > limite) break;
+      FBoucle.TraiterUnMessage();
+    }
+    FBoucle.ArreterMinuterie(reveil);
+    return trouve;
+  }
+
   // The row of the loaded base's pupil of that name.
   uint32_t EleveDuServeur(const std::string& ANom) {
     auto& eleves = TableDeBase<TXiEleve>(*FBaseServeur);
@@ -378,6 +399,8 @@ class EspacesApplicationServeurHttp : public ::testing::Test {
   // The session's numbers travel in clear, so that a browser may name any row.
   bool FNumerosEnClair = false;
   essai::TEnvironnementServeur FEnvironnement{"serveur-espaces"};
+  // What the stand-in data server served, one line per order or invocation.
+  std::filesystem::path FJournalDonnees = FEnvironnement.Dossier() / "serveur-donnees.journal";
   TProgrammeEnfant FDonnees;
   bool FDonneesLance = false;
   TBouclePrincipale FBoucle;
@@ -615,6 +638,39 @@ TEST_F(EspacesApplicationServeurHttpNumerosEnClair, ATabOutsideTheSessionsSetEnd
   ASSERT_TRUE(ensuite.contains("Erreur")) << boost::json::serialize(ensuite);
   EXPECT_EQ(ensuite.at("Erreur").at("G"),
             static_cast<int>(TypeHttpErreurRequete::HttpErreurRequete_PageExpiree_1));
+}
+
+// The loaded base works through the data server's services for the published base, fetched by
+// the proxy exchange; a parent's entry for his child, once through the controls, reaches the
+// data server as the web-entry call.
+TEST_F(EspacesApplicationServeurHttpNumerosEnClair, AWebEntryReachesTheDataServerThroughTheBase) {
+  auto* machine = dynamic_cast<TMachineAEtatsServeurHttp*>(
+      TSingletonDictionnaireExtensions::Extension<IMachineAEtatsClientQuelm>().get());
+  TListeProxiesServicesInvocables* courante = machine->BaseAffichee()->GetServicesCourants();
+  ASSERT_NE(dynamic_cast<TProxiesBaseCliente*>(courante), nullptr);
+  EXPECT_TRUE(courante->ProxyRecense(IServiceTrelvix::IID));
+  const uint32_t lea = EleveDuServeur("PETIT");
+  AvecNavigateur([&] {
+    TClientEssai navigateur;
+    SeConnecter(navigateur, "parent.html", kLoginParent, kCleParent);
+    Appeler(navigateur, "SaisieVieScolaire",
+            SaisieSignee(lea, TypeGenreOngletInternet::Onglet_Absences));
+  });
+  EXPECT_TRUE(JournalDonneesContient("SERVICE " + IServiceTrelvix::IID.Texte() +
+                                     " METHODE 3 SaisieTrelvix"));
+}
+
+// A loaded base that leaves the list while the data server is there (as the connection machine
+// drops the shown base before loading the next) is signalled to it as unloaded.
+TEST_F(EspacesApplicationServeurHttp, ABaseLeavingTheListSignalsItsUnloadingToTheDataServer) {
+  EXPECT_FALSE(JournalDonneesContient("DECHARGEMENT BASE", std::chrono::seconds(0)));
+  // The spaces stop before the base they serve goes.
+  FPublication->Arreter(false);
+  const TRef<IListeRuzBases> liste = ListeRuzBases();
+  const int32_t rang = liste->GetRangBaseAffichee();
+  ASSERT_TRUE(liste->Existe(rang));
+  liste->SupprimerBase(rang);
+  EXPECT_TRUE(JournalDonneesContient("DECHARGEMENT BASE"));
 }
 
 }  // namespace

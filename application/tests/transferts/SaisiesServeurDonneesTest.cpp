@@ -7,7 +7,9 @@
 
 #include <boost/json.hpp>
 
+#include "application/programme/EnregistrementsDemarrage.h"
 #include "application/tests/transferts/SessionServeurDonneesEssai.h"
+#include "foundation/erreurs/ExceptionSerialisable.h"
 #include "foundation/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "http/sortant/I_CompteRenduTraitementDecale.h"
 #include "schooldata/base/BaseXiMrv.h"
@@ -110,6 +112,34 @@ TEST_F(SaisiesServeurDonnees, RienNArriveEnModeExclusif) {
   ASSERT_TRUE(FDialogue.ModifierLoginCAS(9, Espace_Etablissement, "jdupont"));
   EXPECT_EQ(Invocations(1), essai::TLignes{"SERVICE {08A26AF4-B970-40BC-9FC4-B90FA2041CFD} "
                                            "METHODE 4 ModifierLoginCAS"});
+}
+
+// What the data server raised, as the server's start-up registrations rebuild it: the class's
+// name and its message.
+std::pair<std::string, std::string> ExceptionDuServeur(IServiceTrelvix& AService) {
+  EnregistrerUnitesServeur();
+  try {
+    AService.ModifierLoginCAS("{}", 5);
+  } catch (const EExceptionSerialisable& e) {
+    return {std::string(e.Classe().Nom), e.Message()};
+  } catch (const std::exception& e) {
+    return {"autre", e.what()};
+  }
+  return {"aucune", ""};
+}
+
+TEST_F(SaisiesServeurDonnees, ADeclaredExceptionRaisedOnTheDataServerArrivesAsItsOwnClass) {
+  ASSERT_NO_FATAL_FAILURE(Ouvrir({"--exception-service", "EExceptionCryptageDechiffrement:Ident"}));
+  ASSERT_NO_FATAL_FAILURE(Relier());
+  EXPECT_EQ(ExceptionDuServeur(*Interroger<IServiceTrelvix>(FProxy)),
+            std::make_pair(std::string("EExceptionCryptageDechiffrement"), std::string("Ident")));
+}
+
+TEST_F(SaisiesServeurDonnees, AnUndeclaredExceptionRaisedOnTheDataServerArrivesAsTheBaseClass) {
+  ASSERT_NO_FATAL_FAILURE(Ouvrir({"--exception-service", "Exception:ordinaire"}));
+  ASSERT_NO_FATAL_FAILURE(Relier());
+  EXPECT_EQ(ExceptionDuServeur(*Interroger<IServiceTrelvix>(FProxy)),
+            std::make_pair(std::string("EExceptionSerialisable"), std::string("ordinaire")));
 }
 
 }  // namespace

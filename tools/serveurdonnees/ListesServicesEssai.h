@@ -1,0 +1,26 @@
+#pragma once
+
+// The stand-in data server's own list of services and the list of its published base, as a
+// client reaches them through the proxy exchange: its own list gives the published-base
+// service, which names the base's list; the base's list hands out the web-entry service.
+// Main thread only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/invocation/ProxyServiceInvocable.h"
+
+namespace calvane {
+
+// The reply block of an invocation that the two lists serve (the proxy exchange and the
+// published-base service); nothing for any other call, which the caller answers itself.
+std::optional<std::vector<uint8_t>> RepondreListesServicesEssai(
+    const std::vector<uint8_t>& ARequete);
+
+// The reply block of a call that raised on the stand-in: AException is "CLASSE:message", where
+// CLASSE names EExceptionCryptageDechiffrement (a class that both sides declare at start-up) or
+// anything else for a plain exception, which no one declared.
+std::vector<uint8_t> ReponseExceptionEssai(const std::string& AException);
+
+}  // namespace calvane
