@@ -410,14 +410,14 @@ void TRuzBase::LireBaseAvec(
           FBaseXi->InitialiserArticles(&classe, complet);
       }
     }
-    // The table blocks are read: the post-read converters change rows as any
-    // later change does, so the reading state ends before them.
-    DesactiverEtat(kEtatLectureDonnees);
+    // The post-read converters still belong to the reading: the tables keep
+    // their reading state until they have run.
     if (FConvertisseurs) {
       erreur.Reset();
       FConvertisseurs->TraiterPostLecture(erreur);
       ajouter(erreur);
     }
+    DesactiverEtat(kEtatLectureDonnees);
     if (ChargementFichierComplet() && !Etat(kEtatSansPublication) && FModeBase == 0) PublierBase();
     Publier(TypeEvenementRuzBase::evt_FinLectureDonnees);
     if (!Etat(kEtatSansVerification) && FInstanciateur)

@@ -485,9 +485,9 @@ class TConvertisseurEtatEssai : public TObjetInterfacable,
   std::string& FTrace;
 };
 
-// The tables' state of reading ends with the table blocks: the converters that
-// follow change rows as any later change does.
-TEST_F(RuzBase, ThePostReadConvertersRunOnceTheTableBlocksAreNoLongerBeingRead) {
+// The post-read converters run inside the reading: the tables are still told
+// that their blocks are being read.
+TEST_F(RuzBase, ThePostReadConvertersRunBeforeTheReadingStateEnds) {
   std::string trace;
   FBase->FabriqueConvertisseur = [&]() -> std::unique_ptr<TObjetInterfacable> {
     return CreerPossede<TConvertisseurEtatEssai>(*FBase, trace);
@@ -496,7 +496,7 @@ TEST_F(RuzBase, ThePostReadConvertersRunOnceTheTableBlocksAreNoLongerBeingRead) 
   FBase->Ouvrir(Fichier({24, 1, 2}, 0), erreur);
   EXPECT_FALSE(erreur) << (erreur ? erreur->GetMessage() : "");
   EXPECT_TRUE(FBase->EstChargee());
-  EXPECT_EQ(trace, "apres blocs;");
+  EXPECT_EQ(trace, "blocs;");
 }
 
 // Counts the runs of the post-read check.
