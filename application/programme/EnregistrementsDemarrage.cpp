@@ -1,5 +1,6 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
+#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/evenements/ErreursSvcMaj.h"
 #include "application/evenements/EvenementsSvcMaj.h"
@@ -87,6 +88,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerServiceTrelvix();
   // The local services of a school base that run in this process.
   EnregistrerFabriquesServicesParametresMrv();
+  EnregistrerFabriquesFacadesCoursMrv();
   // Texts of the web helpers.
   EnregistrerUtilitaireDivers();
   EnregistrerObjChargeTAF();
