@@ -15,6 +15,7 @@
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 
 namespace calvane {
@@ -54,6 +55,20 @@ class TAbonneSvcMaj : public TObjetInterfacable,
                                    int32_t ANumeroAppel) override {
     if (auto* gestion = FClient.GestionAttente()) gestion->FinAttente(AInterlocuteur, ANumeroAppel);
   }
+
+ private:
+  TClientBasNiveauSvcMaj& FClient;
+};
+
+// Hands a change of the process's outgoing-HTTP settings on to the service.
+class TAbonneReinitWinhttpClientSvcMaj : public TObjetInterfacable,
+                                         public virtual IAbonneReinitWinhttp {
+  CALVANE_CLASSE(TAbonneReinitWinhttpClientSvcMaj, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneReinitWinhttp)
+
+ public:
+  explicit TAbonneReinitWinhttpClientSvcMaj(TClientBasNiveauSvcMaj& AClient) : FClient(AClient) {}
+  void SurReinitParamWinhttp() override { FClient.ValiderParametresWinhttp(); }
 
  private:
   TClientBasNiveauSvcMaj& FClient;
@@ -173,10 +188,13 @@ TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(
   FInterlocuteur->Abonnes()->Abonner(TRef<IInterface>(FAbonne.get()));
   TServiceInvocable::CreerService<TNotifClientSvcMaj>(*FInterlocuteur->ListeProxies(), *this);
   TServiceInvocable::CreerService<TServiceClientSvcMaj>(*FInterlocuteur->ListeProxies(), *this);
+  FAbonneWinhttp = Creer<TAbonneReinitWinhttpClientSvcMaj>(*this);
+  TSingletonSessionWinHttp::AbonnerPourReinit(FAbonneWinhttp);
   if (ADemarrer) Demarrer();
 }
 
 TClientBasNiveauSvcMaj::~TClientBasNiveauSvcMaj() {
+  TSingletonSessionWinHttp::DesabonnerPourReinit(FAbonneWinhttp);
   if (FReconnexion) {
     TServicesApplication::Enlever(FReconnexion.get());
     FReconnexion.Reset();

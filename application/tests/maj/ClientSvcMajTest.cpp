@@ -17,6 +17,7 @@
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
 #include "shared/tests/communication/CanalEssai.h"
 
@@ -180,6 +181,23 @@ TEST_F(ClientSvcMaj, ChangedOptionsReachTheServiceAndUnchangedOnesDoNot) {
   FClient->SetParam(param);
   ASSERT_TRUE(AttendreLigne("OPTIONS 0 0"));
   EXPECT_EQ(Echanges(), (std::vector<std::string>{"OPTIONS 3 150", "OPTIONS 0 0"}));
+}
+
+// A change of the process's outgoing-HTTP settings is handed on to the service while the
+// client lives, and no longer once it is freed.
+TEST_F(ClientSvcMaj, AChangeOfTheOutgoingHttpSettingsReachesTheServiceWhileTheClientLives) {
+  LancerService({});
+  CreerClient();
+  ASSERT_TRUE(FClient->EstConnecte());
+  TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy());
+  ASSERT_TRUE(AttendreLigne("WINHTTP"));
+  FClientMaj.Reset();
+  FClient.Reset();
+  TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy());
+  // A call of a freed client would come after the last one: time enough for it to show.
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  FEnv.Pomper([&] { return std::chrono::steady_clock::now() >= fin; });
+  EXPECT_EQ(Echanges(), std::vector<std::string>{"WINHTTP"});
 }
 
 TEST_F(ClientSvcMaj, WithoutAServiceEveryOperationRaisesTheConnectionMessage) {
