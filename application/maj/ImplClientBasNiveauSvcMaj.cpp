@@ -11,12 +11,15 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/invocation/ServiceInvocable.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 
 namespace calvane {
 
@@ -242,7 +245,12 @@ void TClientBasNiveauSvcMaj::RemplirDescription() {
     FInfo.LigneDeCommande += mot;
   }
   FInfo.CheminDemarrage = std::filesystem::current_path(erreur).string();
+  // The service's name, for a program that runs as a service and knows its service settings.
   FInfo.NomServiceNT.clear();
+  if (TSingletonServiceNTQuelm::EstLance())
+    if (TRef<IParametresServicesNT> service =
+            TSingletonDictionnaireExtensions::Extension<IParametresServicesNT>())
+      FInfo.NomServiceNT = service->Identifiant();
   CalculerOptions();
 }
 

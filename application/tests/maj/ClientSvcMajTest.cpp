@@ -19,6 +19,8 @@
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
 #include "shared/internet/SessionWinHttp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 #include "shared/tests/communication/CanalEssai.h"
 
 namespace calvane {
@@ -198,6 +200,35 @@ TEST_F(ClientSvcMaj, AChangeOfTheOutgoingHttpSettingsReachesTheServiceWhileTheCl
   const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
   FEnv.Pomper([&] { return std::chrono::steady_clock::now() >= fin; });
   EXPECT_EQ(Echanges(), std::vector<std::string>{"WINHTTP"});
+}
+
+// The description names the service only for a program run as a service that knows its
+// service settings.
+TEST_F(ClientSvcMaj, TheDescriptionNamesTheServiceWhenTheProgramRunsAsOne) {
+  struct {
+    std::vector<std::string> Mots;
+    bool AvecParametres;
+    const char* Attendu;
+  } cas[] = {
+      {{"serveur", "-svc"}, true, "ServeurHttpCalvaneEssai"},
+      {{"serveur"}, true, ""},
+      {{"serveur", "-svc"}, false, ""},
+  };
+  TypeEnvironnementClientSvcMaj environnement = Environnement();
+  environnement.DelaiConnexionMs = 50;
+  for (const auto& c : cas) {
+    TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande(c.Mots);
+    if (c.AvecParametres)
+      TSingletonDictionnaireExtensions::Ajouter<IParametresServicesNT>(
+          Creer<TParametresServiceNTStd>("ServeurHttpCalvaneEssai", "", "", "", "", "",
+                                         std::vector<std::string>{}));
+    auto client = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+        CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), false, ParamServeur(),
+        environnement);
+    EXPECT_EQ(client->GetInfoMaj().NomServiceNT, c.Attendu) << c.Mots.size() << c.AvecParametres;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IParametresServicesNT::IID);
+  }
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({});
 }
 
 TEST_F(ClientSvcMaj, WithoutAServiceEveryOperationRaisesTheConnectionMessage) {
