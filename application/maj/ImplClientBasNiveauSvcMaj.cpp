@@ -11,11 +11,15 @@
 #include "application/parametres/PersistanceParametresApplicatif.h"
 #include "foundation/erreurs/Exception.h"
 #include "foundation/invocation/ServiceInvocable.h"
+#include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/texte/ChaineRessource.h"
 #include "platform/mainloop/BouclePrincipale.h"
 #include "shared/application/I_ContexteExecution.h"
 #include "shared/application/LigneDeCommande.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 
 namespace calvane {
 
@@ -54,6 +58,20 @@ class TAbonneSvcMaj : public TObjetInterfacable,
                                    int32_t ANumeroAppel) override {
     if (auto* gestion = FClient.GestionAttente()) gestion->FinAttente(AInterlocuteur, ANumeroAppel);
   }
+
+ private:
+  TClientBasNiveauSvcMaj& FClient;
+};
+
+// Hands a change of the process's outgoing-HTTP settings on to the service.
+class TAbonneReinitWinhttpClientSvcMaj : public TObjetInterfacable,
+                                         public virtual IAbonneReinitWinhttp {
+  CALVANE_CLASSE(TAbonneReinitWinhttpClientSvcMaj, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IAbonneReinitWinhttp)
+
+ public:
+  explicit TAbonneReinitWinhttpClientSvcMaj(TClientBasNiveauSvcMaj& AClient) : FClient(AClient) {}
+  void SurReinitParamWinhttp() override { FClient.ValiderParametresWinhttp(); }
 
  private:
   TClientBasNiveauSvcMaj& FClient;
@@ -173,10 +191,13 @@ TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(
   FInterlocuteur->Abonnes()->Abonner(TRef<IInterface>(FAbonne.get()));
   TServiceInvocable::CreerService<TNotifClientSvcMaj>(*FInterlocuteur->ListeProxies(), *this);
   TServiceInvocable::CreerService<TServiceClientSvcMaj>(*FInterlocuteur->ListeProxies(), *this);
+  FAbonneWinhttp = Creer<TAbonneReinitWinhttpClientSvcMaj>(*this);
+  TSingletonSessionWinHttp::AbonnerPourReinit(FAbonneWinhttp);
   if (ADemarrer) Demarrer();
 }
 
 TClientBasNiveauSvcMaj::~TClientBasNiveauSvcMaj() {
+  TSingletonSessionWinHttp::DesabonnerPourReinit(FAbonneWinhttp);
   if (FReconnexion) {
     TServicesApplication::Enlever(FReconnexion.get());
     FReconnexion.Reset();
@@ -224,7 +245,12 @@ void TClientBasNiveauSvcMaj::RemplirDescription() {
     FInfo.LigneDeCommande += mot;
   }
   FInfo.CheminDemarrage = std::filesystem::current_path(erreur).string();
+  // The service's name, for a program that runs as a service and knows its service settings.
   FInfo.NomServiceNT.clear();
+  if (TSingletonServiceNTQuelm::EstLance())
+    if (TRef<IParametresServicesNT> service =
+            TSingletonDictionnaireExtensions::Extension<IParametresServicesNT>())
+      FInfo.NomServiceNT = service->Identifiant();
   CalculerOptions();
 }
 

@@ -13,6 +13,7 @@
 #include "shared/application/ServicesApplication.h"
 #include "shared/communication/GestionAttenteMaxInterlocuteurServiceCommunication.h"
 #include "shared/communication/InterlocuteurServiceCommunication.h"
+#include "shared/internet/SessionWinHttp.h"
 
 namespace calvane {
 
@@ -133,6 +134,8 @@ class TClientBasNiveauSvcMaj : public TObjetInterfacable, public virtual IClient
   TypeInfoMajSvcMaj FInfo;
   TRef<IInterlocuteurLocalServiceCommunication> FInterlocuteur;
   TRef<IAbonneInterlocuteurServiceCommunication> FAbonne;
+  // Subscribed to the changes of the outgoing-HTTP settings from construction to destruction.
+  TRef<IAbonneReinitWinhttp> FAbonneWinhttp;
   bool* FPtrAttenteTerminee = nullptr;
   TRef<IServiceServeurSvcMaj> FService;
   bool FPret = false;

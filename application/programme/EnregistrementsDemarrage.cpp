@@ -1,5 +1,6 @@
 #include "application/programme/EnregistrementsDemarrage.h"
 
+#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/I_ServiceBasePubliee.h"
 #include "application/evenements/ErreursSvcMaj.h"
@@ -90,6 +91,7 @@ void EnregistrerUnitesServeur() {
   EnregistrerServiceBasePubliee();
   // The local services of a school base that run in this process.
   EnregistrerFabriquesServicesParametresMrv();
+  EnregistrerFabriquesFacadesCoursMrv();
   // Texts of the web helpers.
   EnregistrerUtilitaireDivers();
   EnregistrerObjChargeTAF();

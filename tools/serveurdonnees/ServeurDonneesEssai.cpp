@@ -18,8 +18,14 @@
 //   --parametres FICHIER                        the user parameters sent with it
 //   --taille-annoncee N, --echec-bloc N         a wrong announced size, a failing chunk
 //   --bloc-trop-long                            chunks longer than asked
+//   --notifications-pendant-chargement N        N modification commands pushed when the
+//                                               first stream transfer is asked
 //   --journal FICHIER                           one line per request served
 //   --exception-service CLASSE:MESSAGE          raised by every journalled invocation
+//
+// Each pushed command is a network notification holding one creation command
+// of the datum "ELEVE", of Ident 1 to N in push order, journalled
+// "NOTIFICATIONS N" once pushed.
 //
 // The proxy exchange hands out the published base, whose list holds the web
 // server's service to the data server. Any other service invocation is answered
@@ -40,6 +46,7 @@
 #include <vector>
 
 #include "application/bases/I_ServiceBasePubliee.h"
+#include "application/telechargement/UtilitairesTransfertBase.h"
 #include "application/transferts/CommandesTransfertFlux.h"
 #include "foundation/erreurs/Erreur.h"
 #include "foundation/erreurs/ExceptionSerialisable.h"
@@ -47,7 +54,9 @@
 #include "foundation/invocation/TableServiceInvocable.h"
 #include "foundation/objet/DictionnaireExtensions.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "foundation/serialisation/FSTout.h"
 #include "foundation/serialisation/Flux.h"
+#include "foundation/stockage/CommandeModification.h"
 #include "platform/essai/ServeurEssai.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "shared/communication/EntiersCanal.h"
@@ -57,6 +66,7 @@
 #include "tools/serveurdonnees/ListesServicesEssai.h"
 #include "transport/communication/EnvoiHost.h"
 #include "transport/communication/TypesCommunication.h"
+#include "transport/ordres/OrdreReseau.h"
 #include "transport/ordres/OrdresBaseUtilisateurs.h"
 #include "transport/tests/PairEssai.h"
 #include "web/saisie/I_ServiceTrelvix.h"
@@ -86,6 +96,22 @@ struct TScenario {
   bool AvecDeconnexion = false;
   uint8_t CauseDeconnexion = 0;
   double DureeDeconnexion = 0;
+  // The orders pushed when the first stream transfer is asked, built on the main thread.
+  std::vector<Octets> Notifications;
+};
+
+// The pupils' datum of the pushed commands: only its name is written.
+class TDonneeNotifieeEssai final : public TCustomRuzDonnee {
+  CALVANE_CLASSE(TDonneeNotifieeEssai, TCustomRuzDonnee)
+
+ public:
+  TDonneeNotifieeEssai() : TCustomRuzDonnee("ELEVE") {}
+
+ protected:
+  void LireEntete(IFormatter&, TRef<IErreur>&) override {}
+  void LireDonnees(IFormatter&, TRef<IErreur>&) override {}
+  void EcrireEntete(IFormatter&, TRef<IErreur>&) override {}
+  void EcrireDonnees(IFormatter&, TRef<IErreur>&) override {}
 };
 
 Octets OctetsDe(TMemoryStream& AFlux);
@@ -196,6 +222,32 @@ Octets DescriptionServeur(const TScenario& AScenario) {
   hote.FVersion = AScenario.Version;
   hote.FIdentifiantBase = AScenario.IdentifiantBase;
   return hote.Serialiser(TypeVersionHostServeur::VHS_HostServeur);
+}
+
+// N network notifications, each one creation command of Ident 1 to N, as the orders that
+// carry them: the reply-wanted flag (none), then the order in request mode.
+std::vector<Octets> Notifications(int32_t ANombre) {
+  const auto donnee = CreerPossede<TDonneeNotifieeEssai>();
+  std::vector<Octets> ordres;
+  for (int32_t ident = 1; ident <= ANombre; ++ident) {
+    TMemoryStream paquet;
+    TFormateurCommandes ecrivainCommandes(paquet);
+    const auto commande = CreerPossede<TCommandeModificationArticle>(
+        donnee.get(), 0, static_cast<uint32_t>(ident), std::string());
+    ecrivainCommandes.EcrireInstance(commande.get(), TFSTout::Format());
+    TRef<TNotificationsReseau> ordre = Creer<TNotificationsReseau>();
+    TypeCommandeSerialisee serialisee;
+    serialisee.Flux = OctetsDe(paquet);
+    serialisee.Actions.Inclure(TypeActionCommandeSerialisee::ACS_DiffusionClient);
+    ordre->FCommandes.push_back(std::move(serialisee));
+    TMemoryStream flux;
+    TBinaryFormatter formateur(flux);
+    formateur.EcrireBoolean(false);
+    formateur.EcrireObjet(static_cast<IFSModeRequete*>(ordre.get()), TFSModeRequete::Format());
+    ordres.push_back(essai::EnveloppeOrdre(kConnexion, 2, "TNOTIFICATIONSRESEAU", 0,
+                                           kInterlocuteurServeurDonnees, OctetsDe(flux)));
+  }
+  return ordres;
 }
 
 Octets ReponseUtilisateurs() {
@@ -315,12 +367,21 @@ void Servir(TConnexionEssai& AConnexion, const TScenario& AScenario) {
     cleLue = "Cle-de-session-essai";
   } while (session->empty());
   const std::string cle = *session;
+  bool notifie = false;
   // Orders of the session, until the client goes.
   // Heartbeats and other frames that carry no order are passed over.
   while (const auto trame = essai::LireTrame(AConnexion)) {
     const auto ordre = essai::DecoderTrame(*trame, cle);
     if (!ordre || ordre->Ident != CM_ENVOYER_OrdreReseau) continue;
     const std::string nom = essai::NomOrdreEnveloppe(ordre->Donnees);
+    if (EstOrdreFlux(nom) && !notifie && !AScenario.Notifications.empty()) {
+      // Pushed while the client loads the base, before its first transfer is answered.
+      notifie = true;
+      for (const Octets& notification : AScenario.Notifications)
+        essai::Ecrire(AConnexion,
+                      essai::OrdreChiffre(cle, CM_ENVOYER_OrdreReseau, kConnexion, notification));
+      Noter(AScenario, "NOTIFICATIONS " + std::to_string(AScenario.Notifications.size()));
+    }
     if (EstOrdreFlux(nom) || nom == kOrdreInvocation) {
       const Octets enveloppe = ordre->Donnees;
       const std::optional<Octets> reponse =
@@ -371,7 +432,9 @@ int Executer(const std::vector<std::string>& AArguments) {
   EnregistrerServiceBasePubliee();
   EnregistrerClassesExceptionSerialisable();
   EnregistrerCryptageXml();
+  EnregistrerCommandeModification();
   TScenario scenario;
+  int32_t notifications = 0;
   TScenarioFlux flux;
   std::vector<std::string> arguments = AArguments;
   // The one option without a value.
@@ -416,8 +479,13 @@ int Executer(const std::vector<std::string>& AArguments) {
       flux.TailleAnnoncee = std::atoll(valeur.c_str());
     } else if (option == "--echec-bloc") {
       flux.EchecBloc = std::atoi(valeur.c_str());
+<<<<<<< HEAD
     } else if (option == "--exception-service") {
       GExceptionInvocations = valeur;
+=======
+    } else if (option == "--notifications-pendant-chargement") {
+      notifications = std::clamp(std::atoi(valeur.c_str()), 0, 1000);
+>>>>>>> h104
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
@@ -428,6 +496,7 @@ int Executer(const std::vector<std::string>& AArguments) {
     }
   }
   scenario.ReponseUtilisateurs = ReponseUtilisateurs();
+  scenario.Notifications = Notifications(notifications);
   TSingletonDictionnaireExtensions::Ajouter<IGestionnaireTransfertFlux>(
       TRef<IGestionnaireTransfertFlux>(Creer<TFluxServeurDonneesEssai>(std::move(flux))));
   TExecuteurPrincipal<std::optional<Octets>> executeur;

@@ -11,6 +11,7 @@
 //   INSTALLER <version>                     InstallerVersion
 //   REFUS <raison>                          the client refused to stop
 //   ARRET <relancer 0|1>                    the client stopped for the installation
+//   WINHTTP                                 ValiderParametresWinhttp
 // (options: the bits of the option set in decimal)
 //
 // Options:
@@ -121,7 +122,7 @@ class TServiceServeurSvcMajEssai : public TServiceInvocable,
     FClient->ArretPourMaj(relancer);
     EcrireServiceMaj(std::string("ARRET ") + (relancer ? "1" : "0"));
   }
-  void ValiderParametresWinhttp() override {}
+  void ValiderParametresWinhttp() override { EcrireServiceMaj("WINHTTP"); }
   bool ServiceTelechargementAccessible() override { return true; }
   bool DroitDEcrireDans(const std::string&) override { return true; }
   std::string GetJournal(const std::string&, int32_t) override { return "<Journal/>"; }

@@ -148,9 +148,12 @@ class TOrdreDeclencherException final : public TCommandeReseau {
 // Modification commands pushed to the peer's copy of the base. Only the
 // commands meant for the clients travel: their bytes back to back after their
 // total length. The receiver replays them on the base of its serialisation
-// context; without such a base the bytes are skipped.
-class TNotificationsReseau final : public TCommandeReseau {
+// context; without such a base the bytes are skipped. While the receiver's
+// base is being loaded they wait, like every modification command, and are
+// replayed on the loaded base once the load is over.
+class TNotificationsReseau final : public TCommandeReseau, public virtual ICommandeModification {
   CALVANE_OBJET_SERIALISABLE(TNotificationsReseau, TCommandeReseau)
+  CALVANE_INTERFACES(TCommandeReseau, ICommandeModification)
 
  public:
   TRef<IResultat> Traiter() override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "application/bases/CablageServicesBaseServeurHttp.h"
+#include "application/bases/FabriquesFacadesCoursMrv.h"
 #include "application/bases/FabriquesServicesParametresMrv.h"
 #include "application/bases/LiaisonServicesBaseMrv.h"
 #include "application/bases/ProxiesServicesLocauxMrv.h"
@@ -189,6 +190,7 @@ class ServicesLocauxMrv : public ::testing::Test {
     TFabriquesServicesLocauxMrv::Retirer("TServiceFichierExterne");
     // The program's own factories stand again for the cases that follow.
     EnregistrerFabriquesServicesParametresMrv();
+    EnregistrerFabriquesFacadesCoursMrv();
     ServicesCreesEssai().clear();
   }
 

@@ -17,7 +17,10 @@
 #include "foundation/invocation/ImplServiceGestionProxies.h"
 #include "platform/processus/ProgrammeEnfant.h"
 #include "shared/application/ImplInformationApplicationCustomMrv.h"
+#include "shared/internet/SessionWinHttp.h"
 #include "shared/options/OptionsWrapperCommunProduits.h"
+#include "shared/systeme/ImplParametresServiceNT.h"
+#include "shared/systeme/ServiceNTQuelm.h"
 #include "shared/tests/communication/CanalEssai.h"
 
 namespace calvane {
@@ -180,6 +183,52 @@ TEST_F(ClientSvcMaj, ChangedOptionsReachTheServiceAndUnchangedOnesDoNot) {
   FClient->SetParam(param);
   ASSERT_TRUE(AttendreLigne("OPTIONS 0 0"));
   EXPECT_EQ(Echanges(), (std::vector<std::string>{"OPTIONS 3 150", "OPTIONS 0 0"}));
+}
+
+// A change of the process's outgoing-HTTP settings is handed on to the service while the
+// client lives, and no longer once it is freed.
+TEST_F(ClientSvcMaj, AChangeOfTheOutgoingHttpSettingsReachesTheServiceWhileTheClientLives) {
+  LancerService({});
+  CreerClient();
+  ASSERT_TRUE(FClient->EstConnecte());
+  TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy());
+  ASSERT_TRUE(AttendreLigne("WINHTTP"));
+  FClientMaj.Reset();
+  FClient.Reset();
+  TSingletonSessionWinHttp::Reinitialiser(TSingletonSessionWinHttp::InfoProxy());
+  // A call of a freed client would come after the last one: time enough for it to show.
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  FEnv.Pomper([&] { return std::chrono::steady_clock::now() >= fin; });
+  EXPECT_EQ(Echanges(), std::vector<std::string>{"WINHTTP"});
+}
+
+// The description names the service only for a program run as a service that knows its
+// service settings.
+TEST_F(ClientSvcMaj, TheDescriptionNamesTheServiceWhenTheProgramRunsAsOne) {
+  struct {
+    std::vector<std::string> Mots;
+    bool AvecParametres;
+    const char* Attendu;
+  } cas[] = {
+      {{"serveur", "-svc"}, true, "ServeurHttpCalvaneEssai"},
+      {{"serveur"}, true, ""},
+      {{"serveur", "-svc"}, false, ""},
+  };
+  TypeEnvironnementClientSvcMaj environnement = Environnement();
+  environnement.DelaiConnexionMs = 50;
+  for (const auto& c : cas) {
+    TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande(c.Mots);
+    if (c.AvecParametres)
+      TSingletonDictionnaireExtensions::Ajouter<IParametresServicesNT>(
+          Creer<TParametresServiceNTStd>("ServeurHttpCalvaneEssai", "", "", "", "", "",
+                                         std::vector<std::string>{}));
+    auto client = Creer<TClientBasNiveauSvcMajNonGraphiqueAvecBase>(
+        CreerInformationApplicationServeurHttp(KVersionProgrammeSvcMaj), false, ParamServeur(),
+        environnement);
+    EXPECT_EQ(client->GetInfoMaj().NomServiceNT, c.Attendu) << c.Mots.size() << c.AvecParametres;
+    TSingletonDictionnaireExtensions::SupprimerExtension(IParametresServicesNT::IID);
+  }
+  TSingletonServiceNTQuelm::DefinirMotsLigneDeCommande({});
 }
 
 TEST_F(ClientSvcMaj, WithoutAServiceEveryOperationRaisesTheConnectionMessage) {

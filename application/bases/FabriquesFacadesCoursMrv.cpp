@@ -1,0 +1,61 @@
+#include "application/bases/FabriquesFacadesCoursMrv.h"
+
+#include <string_view>
+
+#include "application/bases/ImplServiceMrv_Cours.h"
+#include "application/bases/ImplServiceMrv_Substitut.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/bases/ServiceMrv_Cours_Direct.h"
+#include "application/bases/ServiceMrv_Substitut_Direct.h"
+#include "foundation/stockage/RuzBase.h"
+
+namespace calvane {
+
+namespace {
+
+// The context's base image, when it holds a school base.
+TRuzBase* ImageFacadeCours(const TContexteServiceLocalMrv& AContexte) {
+  for (IInterface* candidat : {AContexte.RuzBase, AContexte.Base})
+    if (auto* image = dynamic_cast<TRuzBase*>(candidat))
+      if (image->GetBaseXi()) return image;
+  return nullptr;
+}
+
+bool ServiceDirectAtteignable(const TContexteServiceLocalMrv& AContexte,
+                              std::string_view AClasseDirecte, const TGUID& AInterfaceDirecte) {
+  return AContexte.Liste.ProxyRecense(AInterfaceDirecte) ||
+         TFabriquesServicesLocauxMrv::Trouver(AClasseDirecte) != nullptr;
+}
+
+template <class TFacade>
+TRef<IInterface> CreerFacadeCours(const TContexteServiceLocalMrv& AContexte,
+                                  std::string_view AClasseDirecte, const TGUID& AInterfaceDirecte) {
+  TRuzBase* image = ImageFacadeCours(AContexte);
+  if (!image || !ServiceDirectAtteignable(AContexte, AClasseDirecte, AInterfaceDirecte))
+    return nullptr;
+  // The base outlives its lists of services, which hold the facade.
+  return Creer<TFacade>(AContexte.Liste, static_cast<uint32_t>(AContexte.Numero), *image,
+                        *image->GetBaseXi());
+}
+
+TRef<IInterface> CreerAPICoursNormal(const TContexteServiceLocalMrv& AContexte) {
+  return CreerFacadeCours<TAPICoursNormal>(AContexte, "TServiceCoursDirect",
+                                           IServiceCoursDirect::IID);
+}
+
+TRef<IInterface> CreerAPISubstitut(const TContexteServiceLocalMrv& AContexte) {
+  return CreerFacadeCours<TAPISubstitut>(AContexte, "TServiceSubstitutDirect",
+                                         IServiceSubstitutDirect::IID);
+}
+
+}  // namespace
+
+void EnregistrerFabriquesFacadesCoursMrv() {
+  // Local proxies only: the facades are not invoked remotely.
+  TFabriquesServicesLocauxMrv::Enregistrer("TAPICoursNormal", &CreerAPICoursNormal,
+                                           {{"IServiceCours", IServiceCours::IID}});
+  TFabriquesServicesLocauxMrv::Enregistrer("TAPISubstitut", &CreerAPISubstitut,
+                                           {{"IServiceSubstitut", IServiceSubstitut::IID}});
+}
+
+}  // namespace calvane

@@ -1,0 +1,219 @@
+// The course and substitute facades: made by the factories that the server
+// registers at start-up, registered locally in the list they are made for,
+// running the record-level service that the list holds at each call.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application/bases/FabriquesFacadesCoursMrv.h"
+#include "application/bases/ImplServiceMrv_Cours.h"
+#include "application/bases/ImplServiceMrv_Substitut.h"
+#include "application/bases/InstanciateurBaseServeurHttp.h"
+#include "application/bases/LiaisonServicesBaseMrv.h"
+#include "application/bases/ProxiesServicesLocauxMrv.h"
+#include "application/bases/ServiceMrv_Cours_Direct.h"
+#include "application/bases/ServiceMrv_Substitut_Direct.h"
+#include "application/programme/EnregistrementsDemarrage.h"
+#include "foundation/base/BaseXi.h"
+#include "foundation/erreurs/Exception.h"
+#include "foundation/stockage/RuzBase.h"
+#include "transport/client/ProxyServiceLocal.h"
+
+namespace calvane {
+namespace {
+
+using TTraceFacades = std::vector<std::string>;
+
+std::string Liste(const std::vector<uint32_t>& ANumeros) {
+  std::string texte;
+  for (uint32_t numero : ANumeros) texte += (texte.empty() ? "" : ",") + std::to_string(numero);
+  return texte;
+}
+
+// A record-level course service: what it was asked, under its name.
+class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServiceCoursDirect {
+  CALVANE_CLASSE(TCoursDirectEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceCoursDirect)
+
+ public:
+  TCoursDirectEssai(std::string ANom, TTraceFacades& ATrace)
+      : FNom(std::move(ANom)), FTrace(ATrace) {}
+  void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
+                             std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override {
+    FTrace.push_back(FNom + " " + Liste(ANumerosCours) + " genre " + std::to_string(AGenre));
+    ACoursRefuses.push_back(ANumerosCours.back());
+  }
+
+ private:
+  std::string FNom;
+  TTraceFacades& FTrace;
+};
+
+// A record-level substitute service: each call with whether the base's publisher was
+// blocked meanwhile; course 0 is refused.
+class TSubstitutDirectEssai final : public TObjetInterfacable,
+                                    public virtual IServiceSubstitutDirect {
+  CALVANE_CLASSE(TSubstitutDirectEssai, TObjetInterfacable)
+  CALVANE_INTERFACES(TObjetInterfacable, IServiceSubstitutDirect)
+
+ public:
+  TSubstitutDirectEssai(TBaseXi& ABase, TTraceFacades& ATrace) : FBase(ABase), FTrace(ATrace) {}
+  void AnnulerCours(uint32_t ACoursInitial, const TypeDomaine&, TypeCauseAnnulationCours,
+                    uint32_t) override {
+    Noter("AnnulerCours " + std::to_string(ACoursInitial));
+    if (ACoursInitial == 0) throw Exception("Cours inexistant");
+  }
+  TRef<IResultat> AnnulerOuSupprimer(const std::vector<uint32_t>& ANumerosCours, const TypeDomaine&,
+                                     TypeCauseAnnulationCours, uint32_t,
+                                     TypeOptionOperationTableau) override {
+    Noter("AnnulerOuSupprimer " + Liste(ANumerosCours));
+    return {};
+  }
+  void VerrouillerMajAnnulationsPourFairePlace() override { Noter("Verrouiller"); }
+  void DeverrouillerMajAnnulationsPourFairePlace() override { Noter("Deverrouiller"); }
+
+ private:
+  void Noter(const std::string& AAppel) {
+    FTrace.push_back(AAppel + (FBase.Publisher().BlocageApi() ? " bloqué" : " libre"));
+  }
+  TBaseXi& FBase;
+  TTraceFacades& FTrace;
+};
+
+const TDescriptionServiceLocalMrv& Description(std::string_view AClasse) {
+  for (const TDescriptionServiceLocalMrv& description : TableServicesLocauxMrv())
+    if (description.Classe == AClasse) return description;
+  throw Exception("Classe absente de la table");
+}
+
+class FacadesCoursMrv : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnregistrerUnitesServeur(); }
+  FacadesCoursMrv() { FInstanciateur.InstancierBase(1, FBase, FImage); }
+  ~FacadesCoursMrv() override { FListe.Vider(); }
+
+  // Puts the service in the list under AGuid, as a local service.
+  void Servir(const TGUID& AGuid, TRef<IInterface> AService) {
+    TRef<IProxyServiceInvocable> proxy = Creer<TProxyServiceLocal>(AGuid);
+    proxy->SetImplementation(std::move(AService));
+    FListe.SetProxy(AGuid, proxy);
+  }
+  TRef<IInterface> CreerFacade(std::string_view AClasse, int32_t ANumero = 0) {
+    const TDescriptionServiceLocalMrv& description = Description(AClasse);
+    TContexteServiceLocalMrv contexte{FListe, static_cast<IInterface*>(FImage.get()), nullptr,
+                                      description.Constructeur, ANumero};
+    return CreerServiceLocalMrv(description, contexte);
+  }
+
+  // The image refers to its instantiator to the end.
+  TInstanciateurBaseServeurHttp FInstanciateur{TypeVersion{}, "ServeurHttpCalvane", nullptr};
+  std::unique_ptr<TBaseXi> FBase;
+  TRef<TRuzBase> FImage;
+  TListeProxiesServicesInvocables FListe;
+  TTraceFacades FTrace;
+};
+
+TEST_F(FacadesCoursMrv, TheCourseFacadeIsLocalAndRunsTheDirectServiceTheListHoldsAtEachCall) {
+  Servir(IServiceCoursDirect::IID, Creer<TCoursDirectEssai>("A", FTrace));
+  ASSERT_TRUE(CreerFacade("TAPICoursNormal"));
+  ASSERT_TRUE(FListe.ProxyRecense(IServiceCours::IID));
+  const TRef<IServiceCours> cours = FListe.GetProxyParInterface<IServiceCours>();
+  ASSERT_TRUE(cours);
+  std::vector<uint32_t> refuses;
+  cours->AdapterCoursALaGrille({3, 4}, refuses, 3);
+  EXPECT_EQ(refuses, std::vector<uint32_t>{4});
+  // Another record-level service put in the list meanwhile is the one that runs.
+  Servir(IServiceCoursDirect::IID, Creer<TCoursDirectEssai>("B", FTrace));
+  cours->AdapterCoursALaGrille({5}, refuses, 3);
+  EXPECT_EQ(FTrace, (TTraceFacades{"A 3,4 genre 3", "B 5 genre 3"}));
+  // Without it the call fails with the list's own message.
+  FListe.SetProxy(IServiceCoursDirect::IID, nullptr);
+  try {
+    cours->AdapterCoursALaGrille({6}, refuses, 3);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "Service non recensé " + IServiceCoursDirect::IID.Texte());
+  }
+  // A peer cannot reach the facade.
+  try {
+    FListe.GetProxy(IServiceCours::IID)->Executer(0, nullptr, {});
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), "L'invocation à distance n'est pas autorisée pour ce type de service");
+  }
+}
+
+TEST_F(FacadesCoursMrv, SubstituteChangesRunInsideOneBlockingOfThePublisherAndLocksOutsideIt) {
+  Servir(IServiceSubstitutDirect::IID, Creer<TSubstitutDirectEssai>(*FBase, FTrace));
+  ASSERT_TRUE(CreerFacade("TAPISubstitut"));
+  const TRef<IServiceSubstitut> substitut = FListe.GetProxyParInterface<IServiceSubstitut>();
+  ASSERT_TRUE(substitut);
+  substitut->VerrouillerMajAnnulationsPourFairePlace();
+  substitut->AnnulerCours(12, TypeDomaine::Plein(), cacManuelle, 0);
+  EXPECT_THROW(substitut->AnnulerCours(0, TypeDomaine::Plein(), cacManuelle, 0), Exception);
+  // A refused call leaves the publisher unblocked.
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
+  substitut->AnnulerOuSupprimer({7, 8}, TypeDomaine::Plein(), cacManuelle, 0, OOT_AnnulerSiErreur);
+  substitut->DeverrouillerMajAnnulationsPourFairePlace();
+  EXPECT_EQ(FTrace,
+            (TTraceFacades{"Verrouiller libre", "AnnulerCours 12 bloqué", "AnnulerCours 0 bloqué",
+                           "AnnulerOuSupprimer 7,8 bloqué", "Deverrouiller libre"}));
+  EXPECT_FALSE(FBase->Publisher().BlocageApi());
+}
+
+// Until a base has its record-level course services, it gets no facade, so the loading code
+// that finds no course service keeps changing the loaded tables itself.
+TEST_F(FacadesCoursMrv, WithoutItsDirectServiceNoFacadeIsMade) {
+  ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TAPICoursNormal"), nullptr);
+  ASSERT_NE(TFabriquesServicesLocauxMrv::Trouver("TAPISubstitut"), nullptr);
+  EXPECT_FALSE(CreerFacade("TAPICoursNormal"));
+  EXPECT_FALSE(CreerFacade("TAPISubstitut"));
+  EXPECT_FALSE(FListe.ProxyRecense(IServiceCours::IID));
+  EXPECT_FALSE(FListe.ProxyRecense(IServiceSubstitut::IID));
+  TProxiesServicesLocauxMrv locale(nullptr, static_cast<IInterface*>(FImage.get()));
+  EXPECT_FALSE(locale.ProxyRecense(IServiceCours::IID));
+  EXPECT_FALSE(locale.ProxyRecense(IServiceSubstitut::IID));
+  // A factory of the record-level class is enough: the list will hold its service.
+  TFabriquesServicesLocauxMrv::Enregistrer(
+      "TServiceCoursDirect", [](const TContexteServiceLocalMrv&) { return TRef<IInterface>(); },
+      {});
+  EXPECT_TRUE(CreerFacade("TAPICoursNormal"));
+  TFabriquesServicesLocauxMrv::Retirer("TServiceCoursDirect");
+  // Nor is a facade made over a list without a school base.
+  Servir(IServiceSubstitutDirect::IID, Creer<TSubstitutDirectEssai>(*FBase, FTrace));
+  const TDescriptionServiceLocalMrv& description = Description("TAPISubstitut");
+  TListeProxiesServicesInvocables sansBase;
+  sansBase.SetProxy(IServiceSubstitutDirect::IID, FListe.GetProxy(IServiceSubstitutDirect::IID));
+  TContexteServiceLocalMrv contexte{sansBase, nullptr, nullptr, description.Constructeur, 0};
+  EXPECT_FALSE(CreerServiceLocalMrv(description, contexte));
+  sansBase.Vider();
+}
+
+// The binding of a connection's lists makes both facades in the client list with the
+// interlocutor's number; a base's own list makes them with 0.
+TEST_F(FacadesCoursMrv, TheConnectionsFacadesCarryTheInterlocutorsNumber) {
+  Servir(IServiceCoursDirect::IID, Creer<TCoursDirectEssai>("A", FTrace));
+  Servir(IServiceSubstitutDirect::IID, Creer<TSubstitutDirectEssai>(*FBase, FTrace));
+  TListeProxiesServicesInvocables locale;
+  LierServicesBaseMrv(FListe, locale, 7, static_cast<IInterface*>(FImage.get()), nullptr);
+  const TRef<IInterface> facadeCours = FListe.GetProxy(IServiceCours::IID)->GetImplementation();
+  const TRef<IInterface> facadeSubstitut =
+      FListe.GetProxy(IServiceSubstitut::IID)->GetImplementation();
+  const auto* cours = dynamic_cast<TAPICoursNormal*>(facadeCours.get());
+  const auto* substitut = dynamic_cast<TAPISubstitut*>(facadeSubstitut.get());
+  ASSERT_TRUE(cours);
+  ASSERT_TRUE(substitut);
+  EXPECT_EQ(cours->IdentifiantConnexionVuDuServeur(), 7u);
+  EXPECT_EQ(substitut->IdentifiantConnexionVuDuServeur(), 7u);
+  EXPECT_EQ(&cours->ListeProxies(), &FListe);
+  const TRef<IInterface> facadePropre = CreerFacade("TAPICoursNormal");
+  const auto* propre = dynamic_cast<TAPICoursNormal*>(facadePropre.get());
+  ASSERT_TRUE(propre);
+  EXPECT_EQ(propre->IdentifiantConnexionVuDuServeur(), 0u);
+  locale.Vider();
+}
+
+}  // namespace
+}  // namespace calvane
