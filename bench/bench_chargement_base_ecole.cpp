@@ -1,5 +1,5 @@
-// Loading a school base of 3,000 pupils, with a row in every table that
-// can hold one, as the server opens a base file: the
+// Loading a school base of 1,500 and of 3,000 pupils (30 a class), with a
+// row in every table that can hold one, as the server opens a base file: the
 // fresh base with every table, then the file opened and read through the
 // base's file object, beside the limit of reading the file's bytes alone. The
 // counters give the image size, the loaded base's peak memory against the
@@ -30,6 +30,7 @@ namespace {
 const TypeVersion kVersionBanc{24, 0, 5, 17};
 constexpr int32_t kClassesBanc = 100;
 constexpr int32_t kElevesParClasseBanc = 30;
+constexpr const char* kFichierBancEcole = "bench_chargement_base_ecole.base";
 
 std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
   auto image = CreerPossede<TRuzBaseMrv>(ABase, 0, Creer<TListeRuzFormatterClassMrv>(),
@@ -38,11 +39,11 @@ std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
   return image;
 }
 
-// The whole demo school's image written to a file; its path.
-std::filesystem::path EcrireFichierEcole() {
-  const essai::TEcoleDemoComplete ecole(kVersionBanc, kClassesBanc, kElevesParClasseBanc);
-  const std::filesystem::path chemin =
-      std::filesystem::temp_directory_path() / "bench_chargement_base_ecole.base";
+// The whole demo school's image of AClasses classes written to a file; its
+// path.
+std::filesystem::path EcrireFichierEcole(int32_t AClasses) {
+  const essai::TEcoleDemoComplete ecole(kVersionBanc, AClasses, kElevesParClasseBanc);
+  const std::filesystem::path chemin = std::filesystem::temp_directory_path() / kFichierBancEcole;
   std::ofstream(chemin, std::ios::binary)
       .write(reinterpret_cast<const char*>(ecole.Image().data()),
              static_cast<std::streamsize>(ecole.Image().size()));
@@ -54,9 +55,11 @@ std::string LireOctets(const std::filesystem::path& AChemin) {
   return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
 }
 
+// The argument: the number of classes.
 void ChargerBaseEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
-  const std::filesystem::path chemin = EcrireFichierEcole();
+  const int32_t classes = static_cast<int32_t>(AEtat.range(0));
+  const std::filesystem::path chemin = EcrireFichierEcole(classes);
   const double taille = static_cast<double>(std::filesystem::file_size(chemin));
   bool echec = false;
   uint32_t eleves = 0;
@@ -75,18 +78,24 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
   std::filesystem::remove(chemin);
-  if (echec || eleves != kClassesBanc * kElevesParClasseBanc)
+  if (echec || eleves != static_cast<uint32_t>(classes * kElevesParClasseBanc))
     AEtat.SkipWithError("la base n'a pas été chargée entière");
+  AEtat.counters["Eleves"] = static_cast<double>(eleves);
   AEtat.counters["ImageMo"] = taille / 1e6;
   AEtat.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
   AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
-BENCHMARK(ChargerBaseEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ChargerBaseEcole)
+    ->Arg(50)
+    ->Arg(kClassesBanc)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void ConstruireSqueletteEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
-  const std::filesystem::path chemin = EcrireFichierEcole();
+  const std::filesystem::path chemin = EcrireFichierEcole(kClassesBanc);
   size_t elements = 0;
   const auto construire = [&] {
     const std::string octets = LireOctets(chemin);

@@ -87,6 +87,7 @@ inline constexpr TCibleNumeroEssai kCiblesNumerosEssai[] = {
      "TXiRelationElevePilierDeCompetence"},
     {"RELATIONELEVESOUSITEM", "NumeroRelationElevePilier", "TXiRelationElevePilierDeCompetence"},
     {"RELATIONEXECUTIONQCMREPONDANT", "NumeroRepondant", "TXiEleve"},
+    {"RELATIONFAMILLE", "NumeroElement", "TXiClasse"},
     {"RELATIONIMANUELPROPRIETAIRE", "NumeroProprietaire", "TXiProfesseur"},
     {"RELATIONIMANUELRESSOURCE", "NumeroRessource", "TXiClasse"},
     {"RELATIONITEMNIVEAU", "NumeroItem", "TXiCompetence"},
@@ -112,6 +113,7 @@ inline constexpr TGenreEssai kGenresEssai[] = {
     {"EVALUATION", "GenreIndividu", 2},             // a staff member
     {"EVALUATION", "GenreRessource", 2},            // a class
     {"EVALUATIONHISTORIQUE", "GenreIndividu", 2},
+    {"RELATIONFAMILLE", "GenreFamilleElement", 1},             // a class
     {"RELATIONIMANUELRESSOURCE", "GenreRessource", 2},         // a class
     {"RELATIONSESSIONDESTAGERESSOURCE", "GenreRessource", 2},  // a class
 };
