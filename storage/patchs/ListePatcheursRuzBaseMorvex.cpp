@@ -5,6 +5,8 @@
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
@@ -12,6 +14,7 @@
 #include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/absences/ServiceCours.h"
 #include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
 #include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
@@ -96,6 +99,25 @@ void TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources() {
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(FBaseMrv);
+  auto* cours = dynamic_cast<TXiCours*>(FBaseMrv->GetTableFromType(TXiCours::ClasseStatique()));
+  auto* relations = dynamic_cast<TXiRelationCoursRessource*>(
+      FBaseMrv->GetTableFromType(TXiRelationCoursRessource::ClasseStatique()));
+  if (!service || !cours || !relations) return;
+  const TypeEnsembleStatut statuts{EnseignementRemplacement, EnseignementAnnule,
+                                   EnseignementPermanence};
+  for (uint32_t numero : cours->NumerosCoursDeStatuts(statuts)) {
+    if (!cours->ArticleExiste(numero) ||
+        !relations->RessourcesDeCours(numero, true, true, TypeDomaine{}).empty())
+      continue;
+    try {
+      service->Supprimer(numero);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::ReinitialiserPlaceDemiJourneeAbsence() {
   const TRef<IServiceParametresGrille> service = ServiceDeBase<IServiceParametresGrille>(FBaseMrv);
   const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
@@ -144,6 +166,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   const TypeVersion sans;
   // In the order of application.
   const TypePatchVerification patchs[] = {
+      {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources},
       {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
       {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
       {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},
