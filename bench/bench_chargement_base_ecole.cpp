@@ -13,10 +13,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -32,9 +34,14 @@ constexpr int32_t kClassesBanc = 100;
 constexpr int32_t kElevesParClasseBanc = 30;
 constexpr const char* kFichierBancEcole = "bench_chargement_base_ecole.base";
 
-std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
-  auto image = CreerPossede<TRuzBaseMrv>(ABase, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                         kVersionBanc, InstanciateursTablesMrv());
+// The server's image of the base: it accepts the files by the product that
+// wrote them, their version and their format.
+TRef<TCvlRuzBaseServeurHttp> ImageDe(TBaseXiMrv& ABase) {
+  TContexteAcceptationFichierMrv acceptation;
+  acceptation.VersionProgramme = kVersionBanc.Numeros[0];
+  acceptation.VersionConversion = acceptation.VersionProgramme;
+  TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
+      ABase, kVersionBanc, InstanciateursTablesMrv(), std::move(acceptation));
   image->InstancierPourVersion(kVersionBanc, false);
   return image;
 }
@@ -61,25 +68,27 @@ void ChargerBaseEcole(benchmark::State& AEtat) {
   const int32_t classes = static_cast<int32_t>(AEtat.range(0));
   const std::filesystem::path chemin = EcrireFichierEcole(classes);
   const double taille = static_cast<double>(std::filesystem::file_size(chemin));
-  bool echec = false;
+  std::string echec;
   uint32_t eleves = 0;
   const auto charger = [&] {
     std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-    std::unique_ptr<TRuzBaseMrv> image = ImageDe(*base);
+    TRef<TCvlRuzBaseServeurHttp> image = ImageDe(*base);
     TRef<IErreur> erreur;
     try {
       image->Ouvrir(chemin.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
-    } catch (const std::exception&) {
-      echec = true;
+    } catch (const std::exception& e) {
+      echec = e.what();
     }
     eleves = TableDeBase<TXiEleve>(*base).NombreArticles();
-    image.reset();
+    image.Reset();
   };
   const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
   std::filesystem::remove(chemin);
-  if (echec || eleves != static_cast<uint32_t>(classes * kElevesParClasseBanc))
-    AEtat.SkipWithError("la base n'a pas été chargée entière");
+  if (!echec.empty() || eleves != static_cast<uint32_t>(classes * kElevesParClasseBanc))
+    AEtat.SkipWithError(
+        ("la base n'a pas été chargée entière (" + std::to_string(eleves) + " élèves) " + echec)
+            .c_str());
   AEtat.counters["Eleves"] = static_cast<double>(eleves);
   AEtat.counters["ImageMo"] = taille / 1e6;
   AEtat.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
