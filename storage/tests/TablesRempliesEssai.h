@@ -18,6 +18,8 @@
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
 #include "storage/cadre/RuzBaseMrv.h"
 
 namespace calvane::essai {
@@ -151,6 +153,26 @@ inline void NumerosVersPremiersArticles(TRuzBaseMrv& ARuz, const std::string& AT
   }
 }
 
+// The references held in records of their own (a violation's identity, a
+// violation's course link), which neither the in-memory table nor the field
+// names tell: each takes the first row of the table it names.
+inline void CompleterReferencesImbriqueesEssai(TRuzBaseMrv& ARuz, const std::string& ATable,
+                                               void* AArticle) {
+  const auto premier = [&ARuz](const char* AClasse) -> uint32_t {
+    TXiClientServeur_* table = ARuz.TableParNomClasse(AClasse);
+    return table && table->NombreArticles() > 0 ? table->ListeNumeros().GetValChecked(0) : 0;
+  };
+  if (ATable == "VIOLATION") {
+    TypeIdentiteViolation& identite = static_cast<TypeViolation*>(AArticle)->FIdentite;
+    if (identite.FGenreRessource == Professeur && identite.FNumeroRessource == 0)
+      identite.FNumeroRessource = premier("TXiProfesseur");
+  } else if (ATable == "RELATIONVIOLATIONCOURS") {
+    auto* relation = static_cast<TypeRelationViolationCours*>(AArticle);
+    if (relation->FNumeroCours == 0) relation->FNumeroCours = premier("TXiCours");
+    if (relation->FNumeroViolation == 0) relation->FNumeroViolation = premier("TXiViolation");
+  }
+}
+
 // Whether the stored table writes its block without error.
 inline bool BlocEcritSansErreur(TRuzXi& ATable) {
   TMemoryStream flux;
@@ -251,6 +273,7 @@ inline std::vector<std::string> RemplirTablesVides(TRuzBaseMrv& ARuz, char APrem
       for (const auto& reference : xi->ReferencesSortantes())
         reference->Transformer(tampon.get(), &ArticleReference, &rangs);
       NumerosVersPremiersArticles(ARuz, nom, *xi, tampon.get());
+      CompleterReferencesImbriqueesEssai(ARuz, nom, tampon.get());
       uint32_t numero = 0;
       try {
         numero = xi->Creer(tampon.get());

@@ -167,9 +167,8 @@ TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
   EnregistrerStockageScolaire();
   essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
-  // Every other table holds a row (the violations need rows of the
-  // timetable's solver, which the demo does not make).
-  EXPECT_EQ(demo.TablesVides(), (std::vector<std::string>{"VIOLATION", "RELATIONVIOLATIONCOURS"}));
+  // Every table holds a row.
+  EXPECT_EQ(demo.TablesVides(), std::vector<std::string>{});
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
   ASSERT_EQ(lue.Lire(demo.Image()), "");
