@@ -1,5 +1,5 @@
-// Loading a school base of 3,000 pupils, with a row in every table that
-// can hold one, as the server opens a base file: the
+// Loading a school base of 1,500 and of 3,000 pupils (30 a class), with a
+// row in every table that can hold one, as the server opens a base file: the
 // fresh base with every table, then the file opened and read through the
 // base's file object, beside the limit of reading the file's bytes alone. The
 // counters give the image size, the loaded base's peak memory against the
@@ -13,10 +13,12 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/MesureLimite.h"
 #include "bench/PicMemoire.h"
 #include "foundation/stockage/RuzBaseEcriture.h"
+#include "storage/cadre/CvlRuzBaseServeurHttp.h"
 #include "storage/cadre/RuzDatabaseFormatter.h"
 #include "storage/cadre/RuzFormattersMrv.h"
 #include "storage/tables/DemarrageStockageScolaire.h"
@@ -30,19 +32,25 @@ namespace {
 const TypeVersion kVersionBanc{24, 0, 5, 17};
 constexpr int32_t kClassesBanc = 100;
 constexpr int32_t kElevesParClasseBanc = 30;
+constexpr const char* kFichierBancEcole = "bench_chargement_base_ecole.base";
 
-std::unique_ptr<TRuzBaseMrv> ImageDe(TBaseXiMrv& ABase) {
-  auto image = CreerPossede<TRuzBaseMrv>(ABase, 0, Creer<TListeRuzFormatterClassMrv>(),
-                                         kVersionBanc, InstanciateursTablesMrv());
+// The server's image of the base: it accepts the files by the product that
+// wrote them, their version and their format.
+TRef<TCvlRuzBaseServeurHttp> ImageDe(TBaseXiMrv& ABase) {
+  TContexteAcceptationFichierMrv acceptation;
+  acceptation.VersionProgramme = kVersionBanc.Numeros[0];
+  acceptation.VersionConversion = acceptation.VersionProgramme;
+  TRef<TCvlRuzBaseServeurHttp> image = Creer<TCvlRuzBaseServeurHttp>(
+      ABase, kVersionBanc, InstanciateursTablesMrv(), std::move(acceptation));
   image->InstancierPourVersion(kVersionBanc, false);
   return image;
 }
 
-// The whole demo school's image written to a file; its path.
-std::filesystem::path EcrireFichierEcole() {
-  const essai::TEcoleDemoComplete ecole(kVersionBanc, kClassesBanc, kElevesParClasseBanc);
-  const std::filesystem::path chemin =
-      std::filesystem::temp_directory_path() / "bench_chargement_base_ecole.base";
+// The whole demo school's image of AClasses classes written to a file; its
+// path.
+std::filesystem::path EcrireFichierEcole(int32_t AClasses) {
+  const essai::TEcoleDemoComplete ecole(kVersionBanc, AClasses, kElevesParClasseBanc);
+  const std::filesystem::path chemin = std::filesystem::temp_directory_path() / kFichierBancEcole;
   std::ofstream(chemin, std::ios::binary)
       .write(reinterpret_cast<const char*>(ecole.Image().data()),
              static_cast<std::streamsize>(ecole.Image().size()));
@@ -54,39 +62,49 @@ std::string LireOctets(const std::filesystem::path& AChemin) {
   return std::string(std::istreambuf_iterator<char>(fichier), std::istreambuf_iterator<char>());
 }
 
+// The argument: the number of classes.
 void ChargerBaseEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
-  const std::filesystem::path chemin = EcrireFichierEcole();
+  const int32_t classes = static_cast<int32_t>(AEtat.range(0));
+  const std::filesystem::path chemin = EcrireFichierEcole(classes);
   const double taille = static_cast<double>(std::filesystem::file_size(chemin));
-  bool echec = false;
+  std::string echec;
   uint32_t eleves = 0;
   const auto charger = [&] {
     std::unique_ptr<TBaseXiMrv> base = CreerBaseXi<TBaseXiMrv>();
-    std::unique_ptr<TRuzBaseMrv> image = ImageDe(*base);
+    TRef<TCvlRuzBaseServeurHttp> image = ImageDe(*base);
     TRef<IErreur> erreur;
     try {
       image->Ouvrir(chemin.string(), erreur, {TypeModeOuvertureFichier::GOF_LectureSeule});
-    } catch (const std::exception&) {
-      echec = true;
+    } catch (const std::exception& e) {
+      echec = e.what();
     }
     eleves = TableDeBase<TXiEleve>(*base).NombreArticles();
-    image.reset();
+    image.Reset();
   };
   const auto lireSeulement = [&] { benchmark::DoNotOptimize(LireOctets(chemin)); };
   banc::MesurerContreLimite(AEtat, charger, lireSeulement);
   std::filesystem::remove(chemin);
-  if (echec || eleves != kClassesBanc * kElevesParClasseBanc)
-    AEtat.SkipWithError("la base n'a pas été chargée entière");
+  if (!echec.empty() || eleves != static_cast<uint32_t>(classes * kElevesParClasseBanc))
+    AEtat.SkipWithError(
+        ("la base n'a pas été chargée entière (" + std::to_string(eleves) + " élèves) " + echec)
+            .c_str());
+  AEtat.counters["Eleves"] = static_cast<double>(eleves);
   AEtat.counters["ImageMo"] = taille / 1e6;
   AEtat.counters["PicMemoireMo"] = banc::PicMemoire() / 1e6;
   AEtat.counters["PicSurImage"] = banc::PicMemoire() / taille;
 }
 
-BENCHMARK(ChargerBaseEcole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ChargerBaseEcole)
+    ->Arg(50)
+    ->Arg(kClassesBanc)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void ConstruireSqueletteEcole(benchmark::State& AEtat) {
   EnregistrerStockageScolaire();
-  const std::filesystem::path chemin = EcrireFichierEcole();
+  const std::filesystem::path chemin = EcrireFichierEcole(kClassesBanc);
   size_t elements = 0;
   const auto construire = [&] {
     const std::string octets = LireOctets(chemin);

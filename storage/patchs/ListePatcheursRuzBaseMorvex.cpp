@@ -5,10 +5,19 @@
 #include "foundation/erreurs/Exception.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/Requetes_Domaines.h"
+#include "schooldata/cours/TableMrv_Cours.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
+#include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/groupes/ServiceGroupe.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_MetaMatiere.h"
+#include "schooldata/niveaux/TableMrv_RelationExamenScolaireMetaMatiere.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
 #include "storage/tables/ServiceDeBase.h"
+#include "storage/tables/absences/ServiceCours.h"
+#include "storage/tables/absences/ServiceParametresGrille.h"
 #include "storage/tables/calendrier/ServiceGestionFrequences.h"
+#include "storage/tables/niveaux/ServiceRelationExamenScolaireMetaMatiere.h"
 
 namespace calvane {
 
@@ -90,6 +99,58 @@ void TListePatcheursRuzBaseMorvex::RecalculerDomainesFrequences() {
   }
 }
 
+void TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources() {
+  const TRef<IServiceCours> service = ServiceDeBase<IServiceCours>(FBaseMrv);
+  auto* cours = dynamic_cast<TXiCours*>(FBaseMrv->GetTableFromType(TXiCours::ClasseStatique()));
+  auto* relations = dynamic_cast<TXiRelationCoursRessource*>(
+      FBaseMrv->GetTableFromType(TXiRelationCoursRessource::ClasseStatique()));
+  if (!service || !cours || !relations) return;
+  const TypeEnsembleStatut statuts{EnseignementRemplacement, EnseignementAnnule,
+                                   EnseignementPermanence};
+  for (uint32_t numero : cours->NumerosCoursDeStatuts(statuts)) {
+    if (!cours->ArticleExiste(numero) ||
+        !relations->RessourcesDeCours(numero, true, true, TypeDomaine{}).empty())
+      continue;
+    try {
+      service->Supprimer(numero);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::ReinitialiserPlaceDemiJourneeAbsence() {
+  const TRef<IServiceParametresGrille> service = ServiceDeBase<IServiceParametresGrille>(FBaseMrv);
+  const auto* grille = ParametresDeBaseSiPresent<TParametresGrille>(*FBaseMrv);
+  if (!service || !grille) return;
+  const uint32_t finDemiPension = grille->GetFinDemiPension();
+  if (grille->GetPlaceDemiJourneeAbsence() == finDemiPension) return;
+  try {
+    service->ModifierPlaceDemiJourneeAbsence(finDemiPension);
+  } catch (const std::exception&) {
+  }
+}
+
+void TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolaire() {
+  const TRef<IServiceRelationExamenScolaireMetaMatiere> service =
+      ServiceDeBase<IServiceRelationExamenScolaireMetaMatiere>(FBaseMrv);
+  auto* metaMatieres =
+      dynamic_cast<TXiMetaMatiere*>(FBaseMrv->GetTableFromType(TXiMetaMatiere::ClasseStatique()));
+  auto* relations = dynamic_cast<TXiRelationExamenScolaireMetaMatiere*>(
+      FBaseMrv->GetTableFromType(TXiRelationExamenScolaireMetaMatiere::ClasseStatique()));
+  if (!service || !metaMatieres || !relations) return;
+  const uint32_t vieScolaire = metaMatieres->MetaMatiereVieScolaire();
+  if (vieScolaire == 0) return;
+  for (uint32_t relation : relations->ListeNumeros()) {
+    if (!relations->ArticleExiste(relation) ||
+        relations->Donnees(relation).NumeroMetaMatiere != vieScolaire)
+      continue;
+    try {
+      service->Supprimer(relation);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
 void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   using V = IVerificateursDonnees;
   const TypeProduitsQuelmSorbalint m = ProduitsPatch({PQS_MORVEX});
@@ -105,6 +166,7 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
   const TypeVersion sans;
   // In the order of application.
   const TypePatchVerification patchs[] = {
+      {mz, sans, sans, aucune, {}, &TListePatcheursRuzBaseMorvex::SupprimerCoursSansRessources},
       {z, sans, {20, 0, 1, 2}, aucune, {&V::VerifierPrecisionDeGroupeSiUnSeulProfesseur}},
       {z, sans, {20, 0, 1, 3}, aucune, {&V::VerifierPeriodeDomaineDeRelationCoursRessource}},
       {z, sans, {20, 0, 1, 9}, aucune, {&V::VerifierCoherenceRelationStructureMatiereMEF}},
@@ -158,7 +220,19 @@ void TListePatcheursRuzBaseMorvex::EnregistrerPatchs() {
        {&V::VerifierDomainesCoursHorsPotentiel, &V::VerifierDomaineRelationHorsPotentiel}},
       {mzc, sans, {24, 0, 5, 6}, aucune, {&V::VerifierSaisiesSansProfPrimaire}},
       {mzc, sans, {24, 0, 5, 6}, aucune, {&V::VerifierDossierProgressionRacineOrdreNonAssigne}},
+      {mzc,
+       sans,
+       {24, 0, 5, 9},
+       aucune,
+       {},
+       &TListePatcheursRuzBaseMorvex::ReinitialiserPlaceDemiJourneeAbsence},
       {mzc, sans, {24, 0, 5, 14}, aucune, {&V::VerifierValeurDeCoefficientGeneral}},
+      {m,
+       sans,
+       {24, 0, 5, 16},
+       s,
+       {},
+       &TListePatcheursRuzBaseMorvex::SupprimerRelationsExamensMetaMatiereVieScolaire},
       {m, sans, {24, 0, 5, 17}, s, {&V::VerifierGenreFichierExterneAssocieAuDocumentJoint}},
   };
   for (const TypePatchVerification& patch : patchs)

@@ -54,6 +54,15 @@ class TListePatcheursRuzBaseMorvex : public TCustomListePatcheursRuzBaseMorvex {
   // The courses' week sets computed again from the weeks without an open
   // day, as after entering the public holidays; no course is deleted.
   void RecalculerDomainesFrequences();
+  // The substitute, cancelled and duty courses that no resource takes part
+  // in deleted.
+  void SupprimerCoursSansRessources();
+  // The first afternoon place of the absence count set back to the end of
+  // the lunch break, as a new grid has it.
+  void ReinitialiserPlaceDemiJourneeAbsence();
+  // The links of the school exams to the school-life meta-subject deleted:
+  // that meta-subject is not examined.
+  void SupprimerRelationsExamensMetaMatiereVieScolaire();
 
  protected:
   void EnregistrerPatchs() override;

@@ -18,6 +18,8 @@
 #include "foundation/serialisation/ChampsRTTI.h"
 #include "foundation/serialisation/FSTout.h"
 #include "foundation/stockage/RuzXiClientServeur.h"
+#include "schooldata/calculateur/TableMrv_RelationViolationCours.h"
+#include "schooldata/calculateur/TableMrv_Violation.h"
 #include "storage/cadre/RuzBaseMrv.h"
 
 namespace calvane::essai {
@@ -87,6 +89,7 @@ inline constexpr TCibleNumeroEssai kCiblesNumerosEssai[] = {
      "TXiRelationElevePilierDeCompetence"},
     {"RELATIONELEVESOUSITEM", "NumeroRelationElevePilier", "TXiRelationElevePilierDeCompetence"},
     {"RELATIONEXECUTIONQCMREPONDANT", "NumeroRepondant", "TXiEleve"},
+    {"RELATIONFAMILLE", "NumeroElement", "TXiClasse"},
     {"RELATIONIMANUELPROPRIETAIRE", "NumeroProprietaire", "TXiProfesseur"},
     {"RELATIONIMANUELRESSOURCE", "NumeroRessource", "TXiClasse"},
     {"RELATIONITEMNIVEAU", "NumeroItem", "TXiCompetence"},
@@ -112,6 +115,7 @@ inline constexpr TGenreEssai kGenresEssai[] = {
     {"EVALUATION", "GenreIndividu", 2},             // a staff member
     {"EVALUATION", "GenreRessource", 2},            // a class
     {"EVALUATIONHISTORIQUE", "GenreIndividu", 2},
+    {"RELATIONFAMILLE", "GenreFamilleElement", 1},             // a class
     {"RELATIONIMANUELRESSOURCE", "GenreRessource", 2},         // a class
     {"RELATIONSESSIONDESTAGERESSOURCE", "GenreRessource", 2},  // a class
 };
@@ -146,6 +150,26 @@ inline void NumerosVersPremiersArticles(TRuzBaseMrv& ARuz, const std::string& AT
     if (valeur != 0 || !table || table->NombreArticles() == 0) continue;
     valeur = table->ListeNumeros().GetValChecked(0);
     std::memcpy(adresse, &valeur, sizeof valeur);
+  }
+}
+
+// The references held in records of their own (a violation's identity, a
+// violation's course link), which neither the in-memory table nor the field
+// names tell: each takes the first row of the table it names.
+inline void CompleterReferencesImbriqueesEssai(TRuzBaseMrv& ARuz, const std::string& ATable,
+                                               void* AArticle) {
+  const auto premier = [&ARuz](const char* AClasse) -> uint32_t {
+    TXiClientServeur_* table = ARuz.TableParNomClasse(AClasse);
+    return table && table->NombreArticles() > 0 ? table->ListeNumeros().GetValChecked(0) : 0;
+  };
+  if (ATable == "VIOLATION") {
+    TypeIdentiteViolation& identite = static_cast<TypeViolation*>(AArticle)->FIdentite;
+    if (identite.FGenreRessource == Professeur && identite.FNumeroRessource == 0)
+      identite.FNumeroRessource = premier("TXiProfesseur");
+  } else if (ATable == "RELATIONVIOLATIONCOURS") {
+    auto* relation = static_cast<TypeRelationViolationCours*>(AArticle);
+    if (relation->FNumeroCours == 0) relation->FNumeroCours = premier("TXiCours");
+    if (relation->FNumeroViolation == 0) relation->FNumeroViolation = premier("TXiViolation");
   }
 }
 
@@ -249,6 +273,7 @@ inline std::vector<std::string> RemplirTablesVides(TRuzBaseMrv& ARuz, char APrem
       for (const auto& reference : xi->ReferencesSortantes())
         reference->Transformer(tampon.get(), &ArticleReference, &rangs);
       NumerosVersPremiersArticles(ARuz, nom, *xi, tampon.get());
+      CompleterReferencesImbriqueesEssai(ARuz, nom, tampon.get());
       uint32_t numero = 0;
       try {
         numero = xi->Creer(tampon.get());

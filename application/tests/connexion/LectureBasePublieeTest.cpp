@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -67,17 +68,33 @@ TEST_F(LectureBasePubliee, TheDemoSchoolLoadsWithAnEmptyReport) {
     EXPECT_EQ(ligne.find("Erreur Base de données"), std::string::npos) << ligne;
 }
 
-// A forecast service whose father comes after it in the file: its father
-// is not found while it is read, and the read says so.
+// A forecast service whose father is in no row of the file: the read says
+// so once the table is read.
 TEST_F(LectureBasePubliee, WhatTheReadReportsIsKeptAndJournalled) {
   essai::TEcoleDemoComplete demo(FVersion, 1, 3);
   auto& services = TableDeBase<TXiServicePrevisionnel>(demo.Base());
   ASSERT_EQ(services.NombreArticles(), 2u);
+  // A new father of a distinctive Ident, written after its son: its Ident is
+  // written twice, as the son's father first.
   const uint32_t premier = services.ListeNumeros().GetValChecked(0);
-  TypeServicePrevisionnel service = services.Donnees(premier);
-  service.NumeroServicePere = services.ListeNumeros().GetValChecked(1);
-  services.TCustomXi::Modifier(premier, &service);
-  Lire(demo.Source().Ecrire());
+  TypeServicePrevisionnel pere = services.Donnees(premier);
+  pere.Ident = 0x01020304;
+  pere.NumeroServicePere = 0;
+  const uint32_t numeroPere = services.TCustomXi::Creer(&pere);
+  ASSERT_NE(numeroPere, 0u);
+  services.SetDernierIdent(0x01020305);
+  TypeServicePrevisionnel fils = services.Donnees(premier);
+  fils.NumeroServicePere = numeroPere;
+  services.TCustomXi::Modifier(premier, &fils);
+  Octets image = demo.Source().Ecrire();
+  const Octets ancien{0x04, 0x03, 0x02, 0x01};
+  const auto position = std::search(image.begin(), image.end(), ancien.begin(), ancien.end());
+  ASSERT_NE(position, image.end());
+  ASSERT_NE(std::search(position + 4, image.end(), ancien.begin(), ancien.end()), image.end());
+  // The son's father becomes an Ident that no row carries.
+  const Octets absent{0x0D, 0x0C, 0x0B, 0x0A};
+  std::copy(absent.begin(), absent.end(), position);
+  Lire(image);
   const std::string rapport = FImage->GetDebug()->ExtraireDerniereErreur();
   EXPECT_EQ(rapport.rfind("Erreurs LireBaseDepuisStream", 0), 0u) << rapport;
   EXPECT_NE(rapport.find("TXiServicePrevisionnel"), std::string::npos) << rapport;

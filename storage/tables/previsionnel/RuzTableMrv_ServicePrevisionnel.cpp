@@ -6,9 +6,10 @@
 namespace calvane {
 
 void TRuzServicePrevisionnel::RuzVersArticle(const TypeRuzServicePrevisionnel& ARuz,
-                                             TypeServicePrevisionnel& AArticle, uint8_t,
+                                             TypeServicePrevisionnel& AArticle, uint8_t AMode,
                                              TRef<IErreur>& AErreur) {
-  const TRuzBaseMrv& base = RuzBaseMrv();
+  TRuzBaseMrv& base = RuzBaseMrv();
+  FIdentPereAttendu = 0;
   AArticle.Ident = ARuz.Ident;
   AArticle.EstPere = ARuz.EstPere;
   AArticle.EstRegroupement = ARuz.EstRegroupement;
@@ -23,7 +24,15 @@ void TRuzServicePrevisionnel::RuzVersArticle(const TypeRuzServicePrevisionnel& A
       IdentVersNumero(base.TableParNomClasse("TXiClassePrev"), ARuz.IdentClassePrev, true, AErreur);
   AArticle.NumeroMatiere =
       IdentVersNumero(base.TableParNomClasse("TXiMatiere"), ARuz.IdentMatiere, true, AErreur);
-  AArticle.NumeroServicePere = IdentVersNumero(Table(), ARuz.IdentServicePere, false, AErreur);
+  // A base file lists the services in any order, and a top-level service is
+  // its own father: a father not read yet is given at the end of the table.
+  if (AMode == kModeLecture && base.Etat(TRuzBase::kEtatLectureDonnees) &&
+      ARuz.IdentServicePere != 0 && Table() && Table()->NumeroDIdent(ARuz.IdentServicePere) == 0) {
+    AArticle.NumeroServicePere = 0;
+    FIdentPereAttendu = ARuz.IdentServicePere;
+  } else {
+    AArticle.NumeroServicePere = IdentVersNumero(Table(), ARuz.IdentServicePere, false, AErreur);
+  }
   AArticle.Effectif = ARuz.Effectif;
   AArticle.DureeClasse = ARuz.DureeClasse;
   AArticle.DureeDedoublee = ARuz.DureeDedoublee;
@@ -61,6 +70,28 @@ void TRuzServicePrevisionnel::ArticleVersRuz(const TypeServicePrevisionnel& AArt
                                           AArticle.NumeroPonderation, false, AErreur);
   ARuz.ModaliteDElection = AArticle.ModaliteDElection;
   ARuz.CreationManuelle = AArticle.CreationManuelle;
+}
+
+void TRuzServicePrevisionnel::ApresCreationArticleLu(const TypeRuzServicePrevisionnel&,
+                                                     uint32_t ANumero, TRef<IErreur>&,
+                                                     TypeServicePrevisionnel&) {
+  if (FIdentPereAttendu != 0) FPeresAttendus.emplace_back(ANumero, FIdentPereAttendu);
+  FIdentPereAttendu = 0;
+}
+
+void TRuzServicePrevisionnel::TerminerLectureTable(TRef<IErreur>& AErreur) {
+  std::vector<std::pair<uint32_t, uint32_t>> attendus;
+  attendus.swap(FPeresAttendus);
+  FIdentPereAttendu = 0;
+  for (const auto& [numero, identPere] : attendus) {
+    if (!Table() || !Table()->ArticleExiste(numero)) continue;
+    const uint32_t pere = IdentVersNumero(Table(), identPere, false, AErreur);
+    if (pere == 0) continue;
+    TypeServicePrevisionnel service = Table()->Donnees(numero);
+    service.NumeroServicePere = pere;
+    Table()->TCustomXi::Modifier(numero, &service);
+  }
+  TRuzXiMrvType::TerminerLectureTable(AErreur);
 }
 
 void TRuzServicePrevisionnel::ApresModification(uint8_t AModification, uint32_t ANumero) {

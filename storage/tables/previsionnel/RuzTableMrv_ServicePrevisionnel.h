@@ -6,6 +6,8 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "schooldata/previsionnel/TableMrv_ServicePrevisionnel.h"
 #include "storage/cadre/RuzXiMrv.h"
@@ -53,9 +55,18 @@ class TRuzServicePrevisionnel
                       uint8_t AMode, TRef<IErreur>& AErreur) override;
   void ArticleVersRuz(const TypeServicePrevisionnel& AArticle, TypeRuzServicePrevisionnel& ARuz,
                       uint8_t AMode, uint32_t ANumero, TRef<IErreur>& AErreur) override;
+  void ApresCreationArticleLu(const TypeRuzServicePrevisionnel& ARuz, uint32_t ANumero,
+                              TRef<IErreur>& AErreur, TypeServicePrevisionnel& AArticle) override;
+  // The fathers that came after their sons are given once every row is read;
+  // a father still missing then is reported as any missing row.
+  void TerminerLectureTable(TRef<IErreur>& AErreur) override;
 
  private:
   bool FReecriture = false;
+  // While a base file is read: the father's Ident of the row being converted
+  // when that father is not read yet, and the rows waiting for theirs.
+  uint32_t FIdentPereAttendu = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> FPeresAttendus;
 };
 
 struct TInstanciateurServicePrevisionnel {

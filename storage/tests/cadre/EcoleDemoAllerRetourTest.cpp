@@ -167,10 +167,8 @@ TEST(EcoleDemoComplete, EveryTableComesBackAsItWasServed) {
   EnregistrerStockageScolaire();
   essai::TEcoleDemoComplete demo(kVersionEcoleDemo, 2, 6);
   ASSERT_EQ(demo.RapportPremiereLecture(), "");
-  // Every other table holds a row (a family link and the violations need
-  // kinds of rows the demo does not make).
-  EXPECT_EQ(demo.TablesVides(),
-            (std::vector<std::string>{"RELATIONFAMILLE", "VIOLATION", "RELATIONVIOLATIONCOURS"}));
+  // Every table holds a row.
+  EXPECT_EQ(demo.TablesVides(), std::vector<std::string>{});
   auto base = CreerBaseXi<TBaseXiMrv>();
   TBaseEtImageDemo lue(*base, kVersionEcoleDemo);
   ASSERT_EQ(lue.Lire(demo.Image()), "");

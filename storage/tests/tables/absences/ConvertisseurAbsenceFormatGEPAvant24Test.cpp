@@ -82,6 +82,9 @@ class TServicesHorairesEssai : public TObjetInterfacable,
     FJournal.push_back("AdapterCoursALaGrille " + std::to_string(ANumerosCours.size()) + " " +
                        std::to_string(AGenre));
   }
+  void Supprimer(uint32_t ANumeroCours) override {
+    FJournal.push_back("Supprimer " + std::to_string(ANumeroCours));
+  }
   void InitialiserSequencesDepuis(const std::vector<TypeSequenceHoraire>& ASequences) override {
     FJournal.push_back("InitialiserSequencesDepuis " + std::to_string(ASequences.size()));
   }
