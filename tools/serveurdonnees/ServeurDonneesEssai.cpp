@@ -479,13 +479,10 @@ int Executer(const std::vector<std::string>& AArguments) {
       flux.TailleAnnoncee = std::atoll(valeur.c_str());
     } else if (option == "--echec-bloc") {
       flux.EchecBloc = std::atoi(valeur.c_str());
-<<<<<<< HEAD
     } else if (option == "--exception-service") {
       GExceptionInvocations = valeur;
-=======
     } else if (option == "--notifications-pendant-chargement") {
       notifications = std::clamp(std::atoi(valeur.c_str()), 0, 1000);
->>>>>>> h104
     } else if (option == "--journal") {
       flux.Journal = valeur;
       scenario.Journal = valeur;
