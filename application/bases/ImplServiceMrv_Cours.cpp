@@ -12,6 +12,10 @@ void TAPICoursNormal::AdapterCoursALaGrille(const std::vector<uint32_t>& ANumero
       ->AdapterCoursALaGrille(ANumerosCours, ACoursRefuses, AGenre);
 }
 
+void TAPICoursNormal::Supprimer(uint32_t ANumeroCours) {
+  ServiceDirectDeFacade<IServiceCoursDirect>(ListeProxies())->Supprimer(ANumeroCours);
+}
+
 void TAPICoursNormal::DeclarerProxies() {
   RecenserProxy(Creer<TProxyServiceLocal>(IServiceCours::IID));
 }

@@ -31,6 +31,7 @@ class TAPICoursNormal : public TServiceMorvex, public virtual IServiceCours {
 
   void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                              std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) override;
+  void Supprimer(uint32_t ANumeroCours) override;
 
  protected:
   void DeclarerProxies() override;

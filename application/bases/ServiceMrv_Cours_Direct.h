@@ -17,6 +17,8 @@ struct IServiceCoursDirect : virtual IInterface {
   // cannot fit are added to ACoursRefuses.
   virtual void AdapterCoursALaGrille(const std::vector<uint32_t>& ANumerosCours,
                                      std::vector<uint32_t>& ACoursRefuses, int32_t AGenre) = 0;
+  // Deletes the course; a refusal raises.
+  virtual void Supprimer(uint32_t ANumeroCours) = 0;
 };
 
 }  // namespace calvane

@@ -45,6 +45,9 @@ class TCoursDirectEssai final : public TObjetInterfacable, public virtual IServi
     FTrace.push_back(FNom + " " + Liste(ANumerosCours) + " genre " + std::to_string(AGenre));
     ACoursRefuses.push_back(ANumerosCours.back());
   }
+  void Supprimer(uint32_t ANumeroCours) override {
+    FTrace.push_back(FNom + " supprime " + std::to_string(ANumeroCours));
+  }
 
  private:
   std::string FNom;
@@ -127,7 +130,8 @@ TEST_F(FacadesCoursMrv, TheCourseFacadeIsLocalAndRunsTheDirectServiceTheListHold
   // Another record-level service put in the list meanwhile is the one that runs.
   Servir(IServiceCoursDirect::IID, Creer<TCoursDirectEssai>("B", FTrace));
   cours->AdapterCoursALaGrille({5}, refuses, 3);
-  EXPECT_EQ(FTrace, (TTraceFacades{"A 3,4 genre 3", "B 5 genre 3"}));
+  cours->Supprimer(7);
+  EXPECT_EQ(FTrace, (TTraceFacades{"A 3,4 genre 3", "B 5 genre 3", "B supprime 7"}));
   // Without it the call fails with the list's own message.
   FListe.SetProxy(IServiceCoursDirect::IID, nullptr);
   try {
