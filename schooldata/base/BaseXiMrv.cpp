@@ -162,6 +162,7 @@
 #include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -593,7 +594,9 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
-  CreerRequetesMrv<TRequetesCoefficient>();
+  CreerRequetesMrv<TRequetesCoefficient>(TableDeBase<TXiService>(*this),
+                                         TableDeBase<TXiPeriodeNotation>(*this),
+                                         TableDeBase<TXiCoefficientGeneral>(*this));
   CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
                                          TableDeBase<TXiContraintesClasse>(*this), classes,
                                          TableDeBase<TXiContraintesProfesseur>(*this));
@@ -911,10 +914,9 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TableDeBase<TXiDomaineProfessionnel>(*this));
   CreerRequetesMrv<TRequetesVisuDossier>(TableDeBase<TXiDossier>(*this),
                                          TableDeBase<TXiObjetDossier>(*this));
-  // No query of medical files is made by this base yet; the formatter does without it.
-  CreerRequetesMrv<TRequetesVisuDossierMedicalEleve>(TableDeBase<TXiDossierMedical>(*this),
-                                                     TableDeBase<TXiEleve>(*this), nullptr,
-                                                     TableDeBase<TXiInfoMedicale>(*this));
+  CreerRequetesMrv<TRequetesVisuDossierMedicalEleve>(
+      TableDeBase<TXiDossierMedical>(*this), TableDeBase<TXiEleve>(*this),
+      *Requetes<TRequetesDossierMedicalEleve>(), TableDeBase<TXiInfoMedicale>(*this));
   CreerRequetesMrv<TRequetesVisuEleveHistorique>(TableDeBase<TXiEleveHistorique>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());
