@@ -250,6 +250,7 @@
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
@@ -699,9 +700,11 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesProfession>(TableDeBase<TXiProfession>(*this),
                                         TableDeBase<TXiResponsableGEP>(*this),
                                         TableDeBase<TXiResponsable>(*this));
-  CreerRequetesMrv<TRequetesRegimeEleve>(TableDeBase<TXiEleve>(*this),
-                                         TableDeBase<TXiRegimeEleve>(*this), places, grille);
-  CreerRequetesMrv<TRequetesAbsenceRepas>();
+  auto& regimes = CreerRequetesMrv<TRequetesRegimeEleve>(
+      TableDeBase<TXiEleve>(*this), TableDeBase<TXiRegimeEleve>(*this), places, grille);
+  CreerRequetesMrv<TRequetesAbsenceRepas>(TableDeBase<TXiAbsenceRepas>(*this),
+                                          TableDeBase<TXiControleDemiPension>(*this), grille, annee,
+                                          places, regimes);
   CreerRequetesMrv<TRequetesRelationElevePilierDeCompetence>(
       TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
       TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
