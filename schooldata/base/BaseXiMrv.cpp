@@ -137,6 +137,7 @@
 #include "schooldata/internet/GenreInternetPublic.h"
 #include "schooldata/internet/Requetes_Actualite.h"
 #include "schooldata/internet/Requetes_Agenda.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/Requetes_Matiere.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
@@ -627,7 +628,9 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiPeriodeNotation>(*this));
   FRequetesEleve = &eleves;
   eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
-  CreerRequetesMrv<TRequetesActualite>();
+  CreerRequetesMrv<TRequetesActualite>(TableDeBase<TXiInternetInfosDiverses>(*this),
+                                       TableDeBase<TXiInternetRelationActualitePublic>(*this),
+                                       TableDeBase<TXiInternetReponseQuest>(*this), eleves);
   CreerRequetesMrv<TRequetesBulletin>();
   CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
   auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
