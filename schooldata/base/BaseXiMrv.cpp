@@ -204,6 +204,7 @@
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/Requetes_Rencontres.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
@@ -631,7 +632,9 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesActualite>(TableDeBase<TXiInternetInfosDiverses>(*this),
                                        TableDeBase<TXiInternetRelationActualitePublic>(*this),
                                        TableDeBase<TXiInternetReponseQuest>(*this), eleves);
-  CreerRequetesMrv<TRequetesBulletin>();
+  CreerRequetesMrv<TRequetesBulletin>(TableDeBase<TXiBulletin>(*this), eleves,
+                                      TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+                                      TableDeBase<TXiPeriodeNotation>(*this));
   CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
   auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
   auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/internet/Requetes_Actualite.h"
 #include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/tests/base/BaseXiMrvEssai.h"
@@ -95,6 +97,28 @@ TEST_F(RequetesActualiteTest, AClassesItemsReachItsFamiliesByTheirKindOfPublic) 
     EXPECT_EQ(Actualites().ActualitesDEleve(c.Eleve, c.Genre), c.Attendu) << c.Nom;
     EXPECT_EQ(Actualites().ActualitesDeRessource(c.Eleve, c.Genre), c.Attendu) << c.Nom;
   }
+}
+
+// A group made of class 3A: its items reach the pupils of 3A, once with the
+// class's own.
+TEST_F(RequetesActualiteTest, AGroupsItemsReachThePupilsOfItsClasses) {
+  TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+  groupe.NomCALVANE = "Latin";
+  groupe.NomZAV = "Latin";
+  const uint32_t latin = Table<TXiGroupe>().Creer(groupe);
+  TypeRelationGroupeComposante composante;
+  composante.NumeroGroupe = latin;
+  composante.GenreComposante = TypeGenreRessource::Classe;
+  composante.NumeroComposante = F3A;
+  Table<TXiRelationGroupeComposante>().Creer(composante);
+  const uint32_t pourLeGroupe = Actualite({InternetPublic_Eleve});
+  Adresser(pourLeGroupe, InternetPublic_Groupe, latin);
+  const uint32_t pourLesDeux = Actualite({InternetPublic_Eleve});
+  Adresser(pourLesDeux, InternetPublic_Groupe, latin);
+  Adresser(pourLesDeux, InternetPublic_Classe, F3A);
+  EXPECT_EQ(Actualites().ActualitesDEleve(FEleve, InternetPublic_Eleve),
+            (Numeros{pourLeGroupe, pourLesDeux}));
+  EXPECT_TRUE(Actualites().ActualitesDEleve(FAutre, InternetPublic_Eleve).empty());
 }
 
 TEST_F(RequetesActualiteTest, StaffReadTheItemsAddressedToThemAndClassesReadNothing) {
