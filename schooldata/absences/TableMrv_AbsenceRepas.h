@@ -54,6 +54,15 @@ class TXiAbsenceRepas : public TXiMrv<TypeAbsenceRepas> {
 
   // By ascending meal date.
   std::vector<uint32_t> AbsencesDEleve(uint32_t AEleve);
+  // The pupil's row of that date (date-times compared as stored), 0 when none.
+  uint32_t AbsenceRepasDEleveALaDate(uint32_t AEleve, TDateTime ADate);
+  // The pupil's rows with ADebut <= DateRepas <= AFin, by ascending date.
+  std::vector<uint32_t> AbsencesRepasDEleveEntreDates(uint32_t AEleve, TDateTime ADebut,
+                                                      TDateTime AFin);
+  // The pupil's rows from ADate on whose meal ARepas is planned.
+  std::vector<uint32_t> AbsencesRepasPrevuesDEleveAuRepas(uint32_t AEleve,
+                                                          TypeGenreRepasEleve ARepas,
+                                                          TDateTime ADate);
 
  private:
   TXiEleve& FEleves;
@@ -61,6 +70,10 @@ class TXiAbsenceRepas : public TXiMrv<TypeAbsenceRepas> {
   TXiLettreType& FLettres;
   TXiSMSType& FSMS;
   TIndex* FIndexEleve;
+  TIndex* FIndexDate;
+  TIndex* FIndexLettreType;
+  TIndex* FIndexMotif;
+  TIndex* FIndexSMSType;
 };
 
 void EnregistrerTableMrv_AbsenceRepas(TCatalogueTablesMrv& ACatalogue);

@@ -137,6 +137,7 @@
 #include "schooldata/internet/GenreInternetPublic.h"
 #include "schooldata/internet/Requetes_Actualite.h"
 #include "schooldata/internet/Requetes_Agenda.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
 #include "schooldata/internet/TablesMrv_InternetAgenda.h"
 #include "schooldata/matieres/Requetes_Matiere.h"
 #include "schooldata/matieres/TableMrv_Discipline.h"
@@ -162,6 +163,7 @@
 #include "schooldata/notation/Requetes_Notation.h"
 #include "schooldata/notation/Requetes_PeriodeNotation.h"
 #include "schooldata/notation/Requetes_ServiceNotation.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
 #include "schooldata/notation/TableMrv_ExecutionQCM.h"
 #include "schooldata/notation/TableMrv_InfosLivretScolaireEleve.h"
 #include "schooldata/notation/TableMrv_ModaliteGEP.h"
@@ -202,6 +204,7 @@
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/rencontres/Requetes_Rencontres.h"
 #include "schooldata/rencontres/TableMrv_DisponibiliteRencontre.h"
 #include "schooldata/rencontres/TableMrv_RelationClasseSessionRencontre.h"
@@ -249,6 +252,7 @@
 #include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_Communication.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_ControleDemiPension.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaire.h"
 #include "schooldata/viescolaire/TableMrv_ConvocationVieScolaireEvenement.h"
@@ -593,7 +597,9 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesAuthentifiantResponsable>(authentifiants, configuration,
                                                       TableDeBase<TXiResponsable>(*this));
   CreerRequetesMrv<TRequetesCalculMoyenne>(ParametresDeBase<TParametresNotation>(*this));
-  CreerRequetesMrv<TRequetesCoefficient>();
+  CreerRequetesMrv<TRequetesCoefficient>(TableDeBase<TXiService>(*this),
+                                         TableDeBase<TXiPeriodeNotation>(*this),
+                                         TableDeBase<TXiCoefficientGeneral>(*this));
   CreerRequetesMrv<TRequetesContraintes>(professeurs, salles, groupes, parties,
                                          TableDeBase<TXiContraintesClasse>(*this), classes,
                                          TableDeBase<TXiContraintesProfesseur>(*this));
@@ -623,8 +629,12 @@ void TBaseXiMrv::CreerRequetes() {
       TableDeBase<TXiPeriodeNotation>(*this));
   FRequetesEleve = &eleves;
   eleves.AttacherInfosLivretScolaire(TableDeBase<TXiInfosLivretScolaireEleve>(*this));
-  CreerRequetesMrv<TRequetesActualite>();
-  CreerRequetesMrv<TRequetesBulletin>();
+  CreerRequetesMrv<TRequetesActualite>(TableDeBase<TXiInternetInfosDiverses>(*this),
+                                       TableDeBase<TXiInternetRelationActualitePublic>(*this),
+                                       TableDeBase<TXiInternetReponseQuest>(*this), eleves);
+  CreerRequetesMrv<TRequetesBulletin>(TableDeBase<TXiBulletin>(*this), eleves,
+                                      TableDeBase<TXiRelationPeriodeNotationClasse>(*this),
+                                      TableDeBase<TXiPeriodeNotation>(*this));
   CreerRequetesMrv<TRequetesEffectif>(groupes, classes, parties, composantes, liens, eleves);
   auto& tableEtablissements = TableDeBase<TXiEtablissement>(*this);
   auto& etablissements = CreerRequetesMrv<TRequetesEtablissement>(
@@ -696,9 +706,11 @@ void TBaseXiMrv::CreerRequetes() {
   CreerRequetesMrv<TRequetesProfession>(TableDeBase<TXiProfession>(*this),
                                         TableDeBase<TXiResponsableGEP>(*this),
                                         TableDeBase<TXiResponsable>(*this));
-  CreerRequetesMrv<TRequetesRegimeEleve>(TableDeBase<TXiEleve>(*this),
-                                         TableDeBase<TXiRegimeEleve>(*this), places, grille);
-  CreerRequetesMrv<TRequetesAbsenceRepas>();
+  auto& regimes = CreerRequetesMrv<TRequetesRegimeEleve>(
+      TableDeBase<TXiEleve>(*this), TableDeBase<TXiRegimeEleve>(*this), places, grille);
+  CreerRequetesMrv<TRequetesAbsenceRepas>(TableDeBase<TXiAbsenceRepas>(*this),
+                                          TableDeBase<TXiControleDemiPension>(*this), grille, annee,
+                                          places, regimes);
   CreerRequetesMrv<TRequetesRelationElevePilierDeCompetence>(
       TableDeBase<TXiRelationElevePilierDeCompetence>(*this),
       TableDeBase<TXiRelationPalierPilierDeCompetence>(*this),
@@ -911,10 +923,9 @@ void TBaseXiMrv::CreerRequetesVisu() {
       TableDeBase<TXiDomaineProfessionnel>(*this));
   CreerRequetesMrv<TRequetesVisuDossier>(TableDeBase<TXiDossier>(*this),
                                          TableDeBase<TXiObjetDossier>(*this));
-  // No query of medical files is made by this base yet; the formatter does without it.
-  CreerRequetesMrv<TRequetesVisuDossierMedicalEleve>(TableDeBase<TXiDossierMedical>(*this),
-                                                     TableDeBase<TXiEleve>(*this), nullptr,
-                                                     TableDeBase<TXiInfoMedicale>(*this));
+  CreerRequetesMrv<TRequetesVisuDossierMedicalEleve>(
+      TableDeBase<TXiDossierMedical>(*this), TableDeBase<TXiEleve>(*this),
+      *Requetes<TRequetesDossierMedicalEleve>(), TableDeBase<TXiInfoMedicale>(*this));
   CreerRequetesMrv<TRequetesVisuEleveHistorique>(TableDeBase<TXiEleveHistorique>(*this));
   CreerRequetesMrv<TRequetesVisuEtablissement>(TableDeBase<TXiEtablissement>(*this),
                                                *Requetes<TRequetesEtablissement>());

@@ -28,6 +28,9 @@ class TRequetesRegimeEleve : public TRequetesXi {
   // keeps it on the date's weekday (counted from the grid week's first day), and the date is a
   // working day that is no bank holiday.
   bool EstInscritAuRepas(uint32_t AEleve, TypeGenreRepasEleve ARepas, TDateTime ADate);
+  // True when he takes the meal on at least one day from ADebut's day to AFin.
+  bool EstInscritAuRepasSurPeriode(uint32_t AEleve, TypeGenreRepasEleve ARepas, TDateTime ADebut,
+                                   TDateTime AFin);
 
  private:
   TXiEleve& FEleves;

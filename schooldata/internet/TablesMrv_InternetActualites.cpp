@@ -28,6 +28,83 @@ uint32_t TXiInternetCategorie::CategorieDOrigine(TypeOrigineCreationInternetCate
   return FIndexOrigine->ChercherNumero(cle);
 }
 
+TXiInternetReponseQuest::TXiInternetReponseQuest() {
+  FIndexQuestionnaire = CreerIndex(true, {"NumeroInternetInfosDiverses", "NumeroEleve"});
+  FIndexEleve = CreerIndex(false, {"NumeroEleve", "NumeroInternetInfosDiverses"});
+}
+
+uint32_t TXiInternetReponseQuest::ChercherReponse(uint32_t AQuestionnaire, uint32_t AEleve) {
+  TypeInternetReponseQuest cle;
+  cle.NumeroInternetInfosDiverses = AQuestionnaire;
+  cle.NumeroEleve = AEleve;
+  return FIndexQuestionnaire->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiInternetReponseQuest::ReponsesDEleve(uint32_t AEleve) {
+  TypeInternetReponseQuest cle;
+  cle.NumeroEleve = AEleve;
+  return FIndexEleve->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetReponseQuest::ReponsesDeQuestionnaire(uint32_t AQuestionnaire) {
+  TypeInternetReponseQuest cle;
+  cle.NumeroInternetInfosDiverses = AQuestionnaire;
+  return FIndexQuestionnaire->NumerosPourCle(cle, 1);
+}
+
+bool TXiInternetReponseQuest::LireReponse(uint32_t AQuestionnaire, uint32_t AEleve,
+                                          TypeInternetReponseQuest& AReponse) {
+  const uint32_t reponse = ChercherReponse(AQuestionnaire, AEleve);
+  AReponse = reponse == 0 ? TypeInternetReponseQuest{} : Donnees(reponse);
+  return reponse != 0;
+}
+
+TXiInternetRelationActualitePublic::TXiInternetRelationActualitePublic() {
+  FIndexActualite = CreerIndex(true, {"NumeroInternetActualite", "GenrePublic", "NumeroPublic"});
+  FIndexPublic = CreerIndex(false, {"GenrePublic", "NumeroPublic", "NumeroInternetActualite"});
+  FIndexGenre = CreerIndex(false, {"GenrePublic"});
+  FIndexNumeroActualite = CreerIndex(false, {"NumeroInternetActualite"});
+}
+
+uint32_t TXiInternetRelationActualitePublic::ChercherRelation(uint32_t AActualite,
+                                                              TypeGenreInternetPublic AGenre,
+                                                              uint32_t APublic) {
+  TypeInternetRelationActualitePublic cle;
+  cle.NumeroInternetActualite = AActualite;
+  cle.GenrePublic = AGenre;
+  cle.NumeroPublic = APublic;
+  return FIndexActualite->ChercherNumero(cle);
+}
+
+std::vector<uint32_t> TXiInternetRelationActualitePublic::RelationsDePublic(
+    uint32_t APublic, TypeGenreInternetPublic AGenre) {
+  TypeInternetRelationActualitePublic cle;
+  cle.GenrePublic = AGenre;
+  cle.NumeroPublic = APublic;
+  return FIndexPublic->NumerosPourCle(cle, 2);
+}
+
+std::vector<uint32_t> TXiInternetRelationActualitePublic::RelationsDActualite(uint32_t AActualite) {
+  TypeInternetRelationActualitePublic cle;
+  cle.NumeroInternetActualite = AActualite;
+  return FIndexActualite->NumerosPourCle(cle, 1);
+}
+
+std::vector<uint32_t> TXiInternetRelationActualitePublic::ActualitesDePublic(
+    uint32_t APublic, TypeGenreInternetPublic AGenre) {
+  std::vector<uint32_t> actualites;
+  for (uint32_t relation : RelationsDePublic(APublic, AGenre))
+    actualites.push_back(Donnees(relation).NumeroInternetActualite);
+  return actualites;
+}
+
+bool TXiInternetRelationActualitePublic::EstActualiteLue(uint32_t AActualite,
+                                                         TypeGenreInternetPublic AGenre,
+                                                         uint32_t APublic) {
+  const uint32_t relation = ChercherRelation(AActualite, AGenre, APublic);
+  return relation != 0 && Donnees(relation).ActualiteLu;
+}
+
 void EnregistrerTablesMrv_InternetActualites(TCatalogueTablesMrv& ACatalogue) {
   ACatalogue.Enregistrer<TXiInternetCategorie>();
   ACatalogue.Enregistrer<TXiInternetEnumere>();

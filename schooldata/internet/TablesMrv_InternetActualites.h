@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/collections/Ensemble.h"
 #include "foundation/temps/TypeDomaine.h"
@@ -32,7 +33,6 @@ BOOST_DESCRIBE_ENUM(TypeOrigineCreationInternetCategorie, OCIC_Utilisateur, OCIC
 
 enum TypeGenreReponseInternetInfosDiverses : uint8_t { Aucune, Textuelle, OuiNon, Enumere };
 BOOST_DESCRIBE_ENUM(TypeGenreReponseInternetInfosDiverses, Aucune, Textuelle, OuiNon, Enumere)
-
 
 // The answers chosen in a multiple-choice list, as weeks 1..52 of a week
 // set stand for answers: the seven bytes of the set, without its padding.
@@ -136,8 +136,22 @@ BOOST_DESCRIBE_STRUCT(TypeInternetReponseQuest, (),
                       (Ident, NumeroInternetInfosDiverses, NumeroEleve, DateReponse, ReponseEnumere,
                        TexteReponse, ReponseSurInternet))
 
+// One answer per pupil and questionnaire.
 class TXiInternetReponseQuest : public TXiMrv<TypeInternetReponseQuest> {
   CALVANE_CLASSE(TXiInternetReponseQuest, TXiMrv<TypeInternetReponseQuest>)
+
+ public:
+  TXiInternetReponseQuest();
+  // 0 when none.
+  uint32_t ChercherReponse(uint32_t AQuestionnaire, uint32_t AEleve);
+  std::vector<uint32_t> ReponsesDEleve(uint32_t AEleve);
+  std::vector<uint32_t> ReponsesDeQuestionnaire(uint32_t AQuestionnaire);
+  // False with a cleared record when there is no answer.
+  bool LireReponse(uint32_t AQuestionnaire, uint32_t AEleve, TypeInternetReponseQuest& AReponse);
+
+ private:
+  TIndex* FIndexQuestionnaire;
+  TIndex* FIndexEleve;
 };
 
 struct TypeInternetRelationActualitePublic {
@@ -150,8 +164,26 @@ struct TypeInternetRelationActualitePublic {
 BOOST_DESCRIBE_STRUCT(TypeInternetRelationActualitePublic, (),
                       (Ident, NumeroInternetActualite, NumeroPublic, GenrePublic, ActualiteLu))
 
+// One row per item and addressee.
 class TXiInternetRelationActualitePublic : public TXiMrv<TypeInternetRelationActualitePublic> {
   CALVANE_CLASSE(TXiInternetRelationActualitePublic, TXiMrv<TypeInternetRelationActualitePublic>)
+
+ public:
+  TXiInternetRelationActualitePublic();
+  // 0 when none.
+  uint32_t ChercherRelation(uint32_t AActualite, TypeGenreInternetPublic AGenre, uint32_t APublic);
+  std::vector<uint32_t> RelationsDePublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
+  std::vector<uint32_t> RelationsDActualite(uint32_t AActualite);
+  // The items addressed to the addressee, in item order.
+  std::vector<uint32_t> ActualitesDePublic(uint32_t APublic, TypeGenreInternetPublic AGenre);
+  // False when the item is not addressed to it.
+  bool EstActualiteLue(uint32_t AActualite, TypeGenreInternetPublic AGenre, uint32_t APublic);
+
+ private:
+  TIndex* FIndexActualite;
+  TIndex* FIndexPublic;
+  TIndex* FIndexGenre;
+  TIndex* FIndexNumeroActualite;
 };
 
 struct TypeInternetRelationActualiteDocJointEtablissement {

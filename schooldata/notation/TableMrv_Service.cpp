@@ -109,6 +109,12 @@ uint32_t TXiService::GetServicePere(uint32_t AService) {
   return NumeroDIdent(Donnees(AService).IdentServicePere);
 }
 
+uint32_t TXiService::GetServiceRattachement(uint32_t AService) {
+  if (!ArticleExiste(AService)) return 0;
+  const uint32_t ident = Donnees(AService).IdentServiceRattachement;
+  return ident == 0 ? 0 : NumeroDIdent(ident);
+}
+
 uint32_t TXiService::GetServiceDeMatiere(uint32_t AService) {
   return GetServicePere(GetServicePere(AService));
 }

@@ -102,6 +102,8 @@ class TXiService : public TXiMrv<TypeService> {
   // The subject, through its sub-subject for a sub-subject service.
   uint32_t GetMatiere(uint32_t AService) const;
   uint32_t GetServicePere(uint32_t AService);
+  // The service whose grades this one takes, 0 when none.
+  uint32_t GetServiceRattachement(uint32_t AService);
   // The parent of the parent: the top subject service.
   uint32_t GetServiceDeMatiere(uint32_t AService);
   bool EstUnServiceDeMatiere(uint32_t AService) const {

@@ -7,7 +7,7 @@
 
 namespace calvane {
 
-class TRequetesDossierMedical;
+class TRequetesDossierMedicalEleve;
 class TXiDossierMedical;
 class TXiEleve;
 class TXiInfoMedicale;
@@ -17,9 +17,9 @@ class TRequetesVisuDossierMedicalEleve : public TRequetesVisu {
   CALVANE_CLASSE(TRequetesVisuDossierMedicalEleve, TRequetesVisu)
 
  public:
-  // The medical-file query may be absent; no text reads it.
+  // Keeps every reference for its whole life and owns none.
   TRequetesVisuDossierMedicalEleve(TXiDossierMedical& ADossiers, TXiEleve& AEleves,
-                                   TRequetesDossierMedical* ARequetes,
+                                   TRequetesDossierMedicalEleve& ARequetes,
                                    TXiInfoMedicale& AInformations)
       : FDossiers(ADossiers),
         FEleves(AEleves),
@@ -32,10 +32,12 @@ class TRequetesVisuDossierMedicalEleve : public TRequetesVisu {
   // Line breaks become spaces when ASurUneLigne.
   std::string CommentaireParentMedical(uint32_t ANumero, bool ASurUneLigne) const;
 
+  TRequetesDossierMedicalEleve& RequetesDossierMedical() const { return FRequetes; }
+
  private:
   TXiDossierMedical& FDossiers;
   TXiEleve& FEleves;
-  TRequetesDossierMedical* FRequetes;
+  TRequetesDossierMedicalEleve& FRequetes;
   TXiInfoMedicale& FInformations;
 };
 

@@ -89,6 +89,7 @@
 #include "schooldata/viescolaire/TableMrv_ProgrammationPunition.h"
 #include "schooldata/viescolaire/TableMrv_Punition.h"
 #include "schooldata/viescolaire/TableMrv_ReportPunition.h"
+#include "schooldata/visu/RequetesVisu_DossierMedicalEleve.h"
 
 namespace calvane {
 namespace {
@@ -843,6 +844,9 @@ TEST_F(PetitesRequetesBaseXiMrv, HoldersGiveTheBasesOwnTables) {
        &Table<TXiElementPilierDeCompetence>()},
       {"medical files", &Requetes<TRequetesDossierMedicalEleve>().Dossiers(),
        &Table<TXiDossierMedical>()},
+      {"medical formatter's query",
+       &Requetes<TRequetesVisuDossierMedicalEleve>().RequetesDossierMedical(),
+       &Requetes<TRequetesDossierMedicalEleve>()},
       {"convocations", &Requetes<TRequetesConvocationVieScolaire>().Evenements(),
        &Table<TXiConvocationVieScolaireEvenement>()},
       {"council unavailabilities",

@@ -73,5 +73,30 @@ TEST_F(RequetesRegimeEleveTest, LunchOnTheDaysOfHisRegimeThatAreWorked) {
   EXPECT_FALSE(repas.EstInscritAuRepas(9999, RepasMidi, EncoderDate(2025, 9, 1)));
 }
 
+// Lunch on Monday, Tuesday, Thursday and Friday: a span takes a meal when one
+// of its days does, from the day of its first date-time on.
+TEST_F(RequetesRegimeEleveTest, ASpanTakesTheMealWhenOneOfItsDaysDoes) {
+  TRequetesRegimeEleve repas = Requetes();
+  const TDateTime mercredi = EncoderDate(2025, 9, 3);
+  const struct {
+    const char* Nom;
+    TDateTime Debut;
+    TDateTime Fin;
+    TypeGenreRepasEleve Repas;
+    bool Attendu;
+  } cas[] = {
+      {"Wednesday alone", mercredi, mercredi, RepasMidi, false},
+      {"Wednesday evening to Thursday morning", mercredi + 0.8, mercredi + 1.4, RepasMidi, true},
+      {"Tuesday evening counts its whole day", mercredi - 1 + 0.8, mercredi, RepasMidi, true},
+      {"the weekend", EncoderDate(2025, 9, 6), EncoderDate(2025, 9, 7), RepasMidi, false},
+      {"no dinner in his regime", EncoderDate(2025, 9, 1), EncoderDate(2025, 9, 5), RepasSoir,
+       false},
+      {"an empty span", mercredi + 1, mercredi, RepasMidi, false},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(repas.EstInscritAuRepasSurPeriode(FEleve, c.Repas, c.Debut, c.Fin), c.Attendu)
+        << c.Nom;
+}
+
 }  // namespace
 }  // namespace calvane

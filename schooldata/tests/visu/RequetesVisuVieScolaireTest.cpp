@@ -173,10 +173,11 @@ TEST_F(RequetesVisuVieScolaireTest, PeriodesDesAbsencesALInternat) {
 
 TEST_F(RequetesVisuVieScolaireTest, RepasDesAbsencesAuxRepas) {
   auto& visu = Requetes<TRequetesVisuAbsenceRepas>();
-  const auto absence = [this](bool AMidi, bool ASoir) {
+  // One row per pupil and date: each case on a day of its own.
+  const auto absence = [this](bool AMidi, bool ASoir, int32_t AJour = 6) {
     TypeAbsenceRepas ligne = Table<TXiAbsenceRepas>().NouvelArticle();
     ligne.NumeroEleve = FEleve;
-    ligne.DateRepas = EncoderDate(2025, 10, 6);
+    ligne.DateRepas = EncoderDate(2025, 10, AJour);
     if (AMidi) ligne.GenreAbsenceRepas[RepasMidi].Inclure(EAR_Effective);
     if (ASoir) ligne.GenreAbsenceRepas[RepasSoir].Inclure(EAR_Prevue);
     return Ligne<TXiAbsenceRepas>(ligne);
@@ -191,8 +192,10 @@ TEST_F(RequetesVisuVieScolaireTest, RepasDesAbsencesAuxRepas) {
       {true, true, false, "Midi, Soir"}, {true, true, true, "(Midi, Soir)"},
       {false, false, true, ""},
   };
+  int32_t jour = 7;
   for (const auto& un : cas)
-    EXPECT_EQ(visu.Repas(absence(un.Midi, un.Soir), un.EntreParentheses), un.Repas) << un.Repas;
+    EXPECT_EQ(visu.Repas(absence(un.Midi, un.Soir, jour++), un.EntreParentheses), un.Repas)
+        << un.Repas;
   const uint32_t deux = absence(true, true);
   EXPECT_EQ(visu.TexteAbsenceRepas(deux, true, false, true), "le 06/10/25 (Midi, Soir)");
   EXPECT_EQ(visu.DateRepas(deux, false, true), "06/10/2025");

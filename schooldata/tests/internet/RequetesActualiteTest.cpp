@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
+#include "schooldata/internet/Requetes_Actualite.h"
+#include "schooldata/internet/TablesMrv_InternetActualites.h"
+#include "schooldata/tests/base/BaseXiMrvEssai.h"
+
+namespace calvane {
+namespace {
+
+using Numeros = std::vector<uint32_t>;
+
+// A pupil in classes 3A and 3B for the whole year, a pupil of 4C, and the
+// news items addressed to those classes or to a teacher by name.
+class RequetesActualiteTest : public ::testing::Test, public essai::TBaseXiMrvEssai {
+ protected:
+  RequetesActualiteTest() {
+    F3A = NouvelleClasse("3A");
+    F3B = NouvelleClasse("3B");
+    F4C = NouvelleClasse("4C");
+    FEleve = NouvelEleve("MARTIN");
+    Membre(FEleve, TypeGenreRessource::Classe, F3A);
+    Membre(FEleve, TypeGenreRessource::Classe, F3B);
+    FAutre = NouvelEleve("DURAND");
+    Membre(FAutre, TypeGenreRessource::Classe, F4C);
+  }
+
+  TRequetesActualite& Actualites() { return Requetes<TRequetesActualite>(); }
+
+  uint32_t Actualite(TypeListeInternetPublics APublics,
+                     TypeGenreReponseInternetInfosDiverses AReponse = Aucune) {
+    TypeInternetInfosDiverses info = Table<TXiInternetInfosDiverses>().NouvelArticle();
+    info.Titre = "Info " + std::to_string(++FNombre);
+    info.ListePublics = APublics;
+    info.GenreReponse = AReponse;
+    return Table<TXiInternetInfosDiverses>().Creer(info);
+  }
+  uint32_t Adresser(uint32_t AActualite, TypeGenreInternetPublic AGenre, uint32_t APublic,
+                    bool ALu = false) {
+    TypeInternetRelationActualitePublic relation;
+    relation.NumeroInternetActualite = AActualite;
+    relation.GenrePublic = AGenre;
+    relation.NumeroPublic = APublic;
+    relation.ActualiteLu = ALu;
+    return Table<TXiInternetRelationActualitePublic>().Creer(relation);
+  }
+  uint32_t Repondre(uint32_t AQuestionnaire, uint32_t AEleve) {
+    TypeInternetReponseQuest reponse;
+    reponse.NumeroInternetInfosDiverses = AQuestionnaire;
+    reponse.NumeroEleve = AEleve;
+    reponse.TexteReponse = "Oui";
+    return Table<TXiInternetReponseQuest>().Creer(reponse);
+  }
+
+  uint32_t F3A = 0;
+  uint32_t F3B = 0;
+  uint32_t F4C = 0;
+  uint32_t FEleve = 0;
+  uint32_t FAutre = 0;
+  int FNombre = 0;
+};
+
+TEST_F(RequetesActualiteTest, AClassesItemsReachItsFamiliesByTheirKindOfPublic) {
+  const uint32_t pourEleves = Actualite({InternetPublic_Eleve});
+  Adresser(pourEleves, InternetPublic_Classe, F3A);
+  const uint32_t pourTous = Actualite({InternetPublic_Eleve, InternetPublic_Parent});
+  Adresser(pourTous, InternetPublic_Classe, F3A);
+  Adresser(pourTous, InternetPublic_Classe, F3B);
+  const uint32_t questionnaire = Actualite({InternetPublic_Eleve}, OuiNon);
+  Adresser(questionnaire, InternetPublic_Classe, F3B);
+  const uint32_t autreClasse = Actualite({InternetPublic_Eleve, InternetPublic_Parent});
+  Adresser(autreClasse, InternetPublic_Classe, F4C);
+  const uint32_t pourTuteurs = Actualite({InternetPublic_MaitreDeStage});
+  Adresser(pourTuteurs, InternetPublic_Classe, F3A);
+  const struct {
+    const char* Nom;
+    uint32_t Eleve;
+    TypeGenreInternetPublic Genre;
+    Numeros Attendu;
+  } cas[] = {
+      {"the pupil, each item once",
+       FEleve,
+       InternetPublic_Eleve,
+       {pourEleves, pourTous, questionnaire}},
+      {"his guardians: no pupils' item, every questionnaire",
+       FEleve,
+       InternetPublic_Parent,
+       {pourTous, questionnaire}},
+      {"his internship tutor", FEleve, InternetPublic_MaitreDeStage, {pourTuteurs}},
+      {"a pupil of another class", FAutre, InternetPublic_Eleve, {autreClasse}},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(Actualites().ActualitesDEleve(c.Eleve, c.Genre), c.Attendu) << c.Nom;
+    EXPECT_EQ(Actualites().ActualitesDeRessource(c.Eleve, c.Genre), c.Attendu) << c.Nom;
+  }
+}
+
+// A group made of class 3A: its items reach the pupils of 3A, once with the
+// class's own.
+TEST_F(RequetesActualiteTest, AGroupsItemsReachThePupilsOfItsClasses) {
+  TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+  groupe.NomCALVANE = "Latin";
+  groupe.NomZAV = "Latin";
+  const uint32_t latin = Table<TXiGroupe>().Creer(groupe);
+  TypeRelationGroupeComposante composante;
+  composante.NumeroGroupe = latin;
+  composante.GenreComposante = TypeGenreRessource::Classe;
+  composante.NumeroComposante = F3A;
+  Table<TXiRelationGroupeComposante>().Creer(composante);
+  const uint32_t pourLeGroupe = Actualite({InternetPublic_Eleve});
+  Adresser(pourLeGroupe, InternetPublic_Groupe, latin);
+  const uint32_t pourLesDeux = Actualite({InternetPublic_Eleve});
+  Adresser(pourLesDeux, InternetPublic_Groupe, latin);
+  Adresser(pourLesDeux, InternetPublic_Classe, F3A);
+  EXPECT_EQ(Actualites().ActualitesDEleve(FEleve, InternetPublic_Eleve),
+            (Numeros{pourLeGroupe, pourLesDeux}));
+  EXPECT_TRUE(Actualites().ActualitesDEleve(FAutre, InternetPublic_Eleve).empty());
+}
+
+TEST_F(RequetesActualiteTest, StaffReadTheItemsAddressedToThemAndClassesReadNothing) {
+  const uint32_t premiere = Actualite({InternetPublic_Professeur});
+  const uint32_t seconde = Actualite({InternetPublic_Professeur});
+  Adresser(seconde, InternetPublic_Professeur, 7);
+  Adresser(premiere, InternetPublic_Professeur, 7);
+  Adresser(premiere, InternetPublic_Personnel, 7);
+  Adresser(premiere, InternetPublic_Classe, F3A);
+  EXPECT_EQ(Actualites().ActualitesDeRessource(7, InternetPublic_Professeur),
+            (Numeros{premiere, seconde}));
+  EXPECT_EQ(Actualites().ActualitesDeRessource(7, InternetPublic_Personnel), Numeros{premiere});
+  EXPECT_TRUE(Actualites().ActualitesDeRessource(F3A, InternetPublic_Classe).empty());
+  EXPECT_ANY_THROW(Adresser(premiere, InternetPublic_Professeur, 7))
+      << "one row per item and addressee";
+}
+
+TEST_F(RequetesActualiteTest, AGuardianHasReadAnItemOnceTheFamilyAnsweredIt) {
+  const uint32_t questionnaire = Actualite({InternetPublic_Parent}, OuiNon);
+  Adresser(questionnaire, InternetPublic_Classe, F3A);
+  Adresser(questionnaire, InternetPublic_Eleve, FEleve, true);
+  Adresser(questionnaire, InternetPublic_Professeur, 7, false);
+  EXPECT_FALSE(Actualites().EstActualiteLue(questionnaire, FEleve, InternetPublic_Parent));
+  EXPECT_TRUE(Actualites().EstActualiteLue(questionnaire, FEleve, InternetPublic_Eleve));
+  EXPECT_FALSE(Actualites().EstActualiteLue(questionnaire, 7, InternetPublic_Professeur));
+  EXPECT_FALSE(Actualites().EstActualiteLue(questionnaire, 8, InternetPublic_Professeur))
+      << "not addressed to him";
+  const uint32_t reponse = Repondre(questionnaire, FEleve);
+  EXPECT_TRUE(Actualites().EstActualiteLue(questionnaire, FEleve, InternetPublic_Parent));
+  EXPECT_FALSE(Actualites().EstActualiteLue(questionnaire, FAutre, InternetPublic_Parent));
+  EXPECT_ANY_THROW(Repondre(questionnaire, FEleve)) << "one answer per pupil and questionnaire";
+  auto& reponses = Table<TXiInternetReponseQuest>();
+  TypeInternetReponseQuest lue;
+  ASSERT_TRUE(reponses.LireReponse(questionnaire, FEleve, lue));
+  EXPECT_EQ(lue.TexteReponse, "Oui");
+  EXPECT_FALSE(reponses.LireReponse(questionnaire, FAutre, lue));
+  EXPECT_EQ(lue.TexteReponse, "");
+  EXPECT_EQ(reponses.ReponsesDEleve(FEleve), Numeros{reponse});
+  EXPECT_EQ(reponses.ReponsesDeQuestionnaire(questionnaire), Numeros{reponse});
+}
+
+}  // namespace
+}  // namespace calvane

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/Requetes_Coefficient.h"
+#include "schooldata/notation/TableMrv_CoefficientGeneral.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+
+namespace calvane {
+namespace {
+
+// A school base with the two first terms registered and a period of the
+// school's own; one subject taught by one teacher in class A, and to group G
+// whose class shares are in classes A and B.
+class CoefficientsDeService : public ::testing::Test {
+ protected:
+  CoefficientsDeService() {
+    FTrimestre1 = Periode("Trimestre 1", OCPN_Pre_Trimestre1);
+    FPeriodes.DefinirPeriodePredefinie(FTrimestre1, PremierTrimestre);
+    FTrimestre2 = Periode("Trimestre 2", OCPN_Pre_Trimestre2);
+    FPeriodes.DefinirPeriodePredefinie(FTrimestre2, SecondTrimestre);
+    FPeriodeEcole = Periode("Stage de juin", OCPN_Utilisateur);
+
+    TypeProfesseur prof = Table<TXiProfesseur>().NouvelArticle();
+    prof.Ident = 11;
+    prof.Nom = "P1";
+    FProf = Table<TXiProfesseur>().TCustomXi::Creer(&prof);
+    TypeMatiere matiere = Table<TXiMatiere>().NouvelArticle();
+    matiere.Ident = 21;
+    matiere.Libelle = "Maths";
+    FMatiere = Table<TXiMatiere>().TCustomXi::Creer(&matiere);
+    FClasseA = Classe(41, "3A");
+    FClasseB = Classe(42, "3B");
+    TypeGroupe groupe = Table<TXiGroupe>().NouvelArticle();
+    groupe.Ident = 51;
+    groupe.NomCALVANE = "G";
+    const uint32_t numeroGroupe = Table<TXiGroupe>().TCustomXi::Creer(&groupe);
+
+    FServiceDeClasse = Service(FClasseA, 0);
+    FServiceDeGroupe = Service(0, numeroGroupe);
+    FPartA = Service(FClasseA, numeroGroupe, FServiceDeGroupe);
+    FPartB = Service(FClasseB, numeroGroupe, FServiceDeGroupe);
+  }
+
+  template <class X>
+  X& Table() {
+    return TableDeBase<X>(*FBase);
+  }
+
+  uint32_t Periode(const char* ALibelle, TypeOrigineCreationPeriodeNotation AOrigine) {
+    TypePeriodeNotation periode = FPeriodes.NouvelArticle();
+    periode.Libelle = ALibelle;
+    periode.OrigineCreation = AOrigine;
+    return FPeriodes.Creer(periode);
+  }
+
+  uint32_t Classe(uint32_t AIdent, const char* ANom) {
+    TypeClasse classe = Table<TXiClasse>().NouvelArticle();
+    classe.Ident = AIdent;
+    classe.Nom = ANom;
+    return Table<TXiClasse>().TCustomXi::Creer(&classe);
+  }
+
+  // A subject service; a share names the group service it belongs to.
+  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t APere = 0) {
+    TypeService service = FServices.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FMatiere;
+    service.NumeroProfesseur = FProf;
+    service.NumeroClasse = AClasse;
+    service.NumeroGroupe = AGroupe;
+    service.IdentServicePere = APere == 0 ? 0 : FServices.IdentDeNumero(APere);
+    const uint32_t numero = FServices.Creer(service);
+    if (APere == 0) {
+      service = FServices.Donnees(numero);
+      service.IdentServicePere = service.Ident;
+      FServices.Modifier(numero, service);
+    }
+    return numero;
+  }
+
+  uint32_t Coefficient(uint16_t APoids, uint32_t AClasse, uint32_t APeriode, uint32_t AJeu = 0,
+                       uint32_t ASimulation = 0) {
+    TypeCoefficientGeneral coefficient = FCoefficients.NouvelArticle();
+    coefficient.NumeroMatiere = FMatiere;
+    coefficient.NumeroClasse = AClasse;
+    coefficient.NumeroPeriodeNotation = APeriode;
+    coefficient.NumeroJeuCoefficient = AJeu;
+    coefficient.NumeroSimulation = ASimulation;
+    coefficient.Coefficient = APoids;
+    return FCoefficients.Creer(coefficient);
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  TXiPeriodeNotation& FPeriodes = Table<TXiPeriodeNotation>();
+  TXiService& FServices = Table<TXiService>();
+  TXiCoefficientGeneral& FCoefficients = Table<TXiCoefficientGeneral>();
+  TRequetesCoefficient& FRequetes = *FBase->Requetes<TRequetesCoefficient>();
+  uint32_t FTrimestre1 = 0;
+  uint32_t FTrimestre2 = 0;
+  uint32_t FPeriodeEcole = 0;
+  uint32_t FProf = 0;
+  uint32_t FMatiere = 0;
+  uint32_t FClasseA = 0;
+  uint32_t FClasseB = 0;
+  uint32_t FServiceDeClasse = 0;
+  uint32_t FServiceDeGroupe = 0;
+  uint32_t FPartA = 0;
+  uint32_t FPartB = 0;
+};
+
+TEST_F(CoefficientsDeService, OnlyTheFirstTermAndTheSchoolsOwnPeriodsHoldCoefficients) {
+  EXPECT_TRUE(FRequetes.EstPeriodeAdmise(FTrimestre1));
+  EXPECT_FALSE(FRequetes.EstPeriodeAdmise(FTrimestre2));
+  EXPECT_TRUE(FRequetes.EstPeriodeAdmise(FPeriodeEcole));
+  EXPECT_FALSE(FRequetes.EstPeriodeAdmise(0));
+}
+
+TEST_F(CoefficientsDeService, ANewRowWeighsOneAndTheFiveKeysAreUnique) {
+  EXPECT_EQ(FCoefficients.NouvelArticle().Coefficient, 256);
+  const uint32_t ligne = Coefficient(512, FClasseA, FTrimestre1);
+  EXPECT_ANY_THROW(Coefficient(768, FClasseA, FTrimestre1));
+  EXPECT_NE(Coefficient(768, FClasseA, FTrimestre1, 5), 0u);
+  EXPECT_EQ(FCoefficients.ListerParClasse(FClasseA).size(), 2u);
+  EXPECT_EQ(FCoefficients.ListerParJeu(5).size(), 1u);
+  EXPECT_EQ(FCoefficients.ListerParPeriode(FTrimestre1).size(), 2u);
+  EXPECT_EQ(FCoefficients.ChercherCoefficient(FMatiere, 0, 0, FClasseA, FTrimestre1), ligne);
+}
+
+// Class A weighs 2 for the official periods, 3 for the school's period and 4
+// with set 5; class B weighs 5; the teacher's simulation 7 weighs 6.
+TEST_F(CoefficientsDeService, EachServiceFindsTheWeightThatAppliesToIt) {
+  Coefficient(2 * 256, FClasseA, FTrimestre1);
+  Coefficient(3 * 256, FClasseA, FPeriodeEcole);
+  Coefficient(4 * 256, FClasseA, FTrimestre1, 5);
+  Coefficient(5 * 256, FClasseB, FTrimestre1);
+  Coefficient(6 * 256, 0, FTrimestre1, 0, 7);
+  const uint32_t rattache = Service(FClasseB, 0);
+  TypeService ligne = FServices.Donnees(rattache);
+  ligne.IdentServiceRattachement = FServices.IdentDeNumero(FServiceDeClasse);
+  FServices.Modifier(rattache, ligne);
+  const struct {
+    const char* Nom;
+    uint32_t Service;
+    uint32_t Periode;
+    uint32_t Jeu;
+    uint32_t Simulation;
+    uint16_t Attendu;
+    bool Unique;
+  } cas[] = {
+      {"class, first term", FServiceDeClasse, FTrimestre1, 0, 0, 512, true},
+      {"second term is kept against the first", FServiceDeClasse, FTrimestre2, 0, 0, 512, true},
+      {"period 0 is the first term", FServiceDeClasse, 0, 0, 0, 512, true},
+      {"the school's own period", FServiceDeClasse, FPeriodeEcole, 0, 0, 768, true},
+      {"a set of the class", FServiceDeClasse, FTrimestre1, 5, 0, 1024, true},
+      {"a set without a row", FServiceDeClasse, FTrimestre1, 6, 0, 256, true},
+      {"a simulation", FServiceDeClasse, FTrimestre1, 0, 7, 1536, true},
+      {"an attached service takes its service's class", rattache, FTrimestre1, 0, 0, 512, true},
+      {"a share of the group in class B", FPartB, FTrimestre1, 0, 0, 1280, true},
+      {"group shares of 2 and 5 disagree", FServiceDeGroupe, FTrimestre1, 0, 0, 0xFFFF, false},
+      {"a set on a group service without class", FServiceDeGroupe, FTrimestre1, 5, 0, 256, true},
+      {"a missing service", 999, FTrimestre1, 0, 0, 256, true},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(FRequetes.CoefficientDuService(c.Service, c.Simulation, c.Periode, c.Jeu), c.Attendu)
+        << c.Nom;
+    bool unique = !c.Unique;
+    FRequetes.ChercherCoefficientGeneral(c.Service, c.Simulation, unique, c.Periode, c.Jeu);
+    EXPECT_EQ(unique, c.Unique) << c.Nom;
+  }
+}
+
+TEST_F(CoefficientsDeService, AGroupServiceWithAShareWithoutRowWeighsOne) {
+  Coefficient(2 * 256, FClasseA, FTrimestre1);
+  bool unique = false;
+  EXPECT_EQ(FRequetes.ChercherCoefficientGeneral(FServiceDeGroupe, 0, unique, FTrimestre1, 0), 0u);
+  EXPECT_TRUE(unique);
+  EXPECT_EQ(FRequetes.CoefficientDuService(FServiceDeGroupe, 0, FTrimestre1, 0), 256);
+  EXPECT_EQ(FRequetes.CoefficientDuService(FPartA, 0, FTrimestre1, 0), 512);
+}
+
+}  // namespace
+}  // namespace calvane
