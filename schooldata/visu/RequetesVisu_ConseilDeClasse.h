@@ -38,7 +38,7 @@ class TRequetesVisuConseilDeClasse : public TRequetesVisu {
       : FSources(ASources) {}
 
  private:
-  TSourcesVisuConseilDeClasse FSources;
+  [[maybe_unused]] TSourcesVisuConseilDeClasse FSources;
 };
 
 // True when a constraint of the second kind may stand beside one of the first kind between

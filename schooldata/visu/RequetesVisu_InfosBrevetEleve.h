@@ -26,9 +26,9 @@ class TRequetesVisuInfosBrevetEleve : public TRequetesVisu {
   static std::string LibelleLangueRegionale(uint32_t AResultat, bool AAvecTexteParDefaut);
 
  private:
-  TXiInfosBrevetEleve& FInfos;
-  const TRequetesVisuServiceNotation& FServices;
-  TXiAvisChefDEtablissement& FAvis;
+  [[maybe_unused]] TXiInfosBrevetEleve& FInfos;
+  [[maybe_unused]] const TRequetesVisuServiceNotation& FServices;
+  [[maybe_unused]] TXiAvisChefDEtablissement& FAvis;
 };
 
 void EnregistrerRequetesVisu_InfosBrevetEleve();

@@ -24,7 +24,7 @@ class TRequetesVisuPublicationSurInternet : public TRequetesVisu {
   static std::string LibelleRessourceVieScolaire(uint32_t ARessource);
 
  private:
-  TXiPublicationSurInternet& FPublications;
+  [[maybe_unused]] TXiPublicationSurInternet& FPublications;
 };
 
 void EnregistrerRequetesVisu_PublicationSurInternet();

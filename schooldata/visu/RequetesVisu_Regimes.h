@@ -27,7 +27,7 @@ class TRequetesVisuRegimes : public TRequetesVisu {
  private:
   TXiRegimeEleve& FRegimes;
   TXiEleve& FEleves;
-  TXiRegimeSortie& FRegimesSortie;
+  [[maybe_unused]] TXiRegimeSortie& FRegimesSortie;
 };
 
 }  // namespace calvane

@@ -26,7 +26,7 @@ class TRequetesVisuRencontre : public TRequetesVisu {
   std::string LibelleSession(uint32_t ASession) const;
 
  private:
-  TXiRencontre& FRencontres;
+  [[maybe_unused]] TXiRencontre& FRencontres;
   TXiSessionRencontre& FSessions;
 };
 
