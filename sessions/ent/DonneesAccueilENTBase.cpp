@@ -1,11 +1,22 @@
 #include "sessions/ent/DonneesAccueilENTBase.h"
 
+#include <algorithm>
+
 #include "foundation/base/BaseXi.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
 
@@ -46,6 +57,60 @@ std::vector<TypeEnfantAccueilENT> TDonneesAccueilENTBase::Enfants(uint32_t AResp
     enfants.push_back(std::move(enfant));
   }
   return enfants;
+}
+
+std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AEleve) {
+  std::vector<TypeDevoirAccueilENT> devoirs;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* notes = TableAccueilENT<TXiNoteDEleve>(FBase);
+  auto* tableDevoirs = TableAccueilENT<TXiDevoir>(FBase);
+  auto* visuNotes = base ? base->Requetes<TRequetesVisuCalculMoyenne>() : nullptr;
+  if (!notes || !tableDevoirs || !visuNotes || AEleve == 0) return devoirs;
+  auto* visuServices = base->Requetes<TRequetesVisuServiceNotation>();
+  auto* relationsServices = TableAccueilENT<TXiRelationDevoirService>(FBase);
+  auto* periodesClasses = TableAccueilENT<TXiRelationPeriodeNotationClasse>(FBase);
+  TRequetesEleve* requetesEleve = base->RequetesEleve();
+  const std::vector<uint32_t> classes = requetesEleve
+                                            ? requetesEleve->ClassesDEleveSurAnnee(AEleve).Items()
+                                            : std::vector<uint32_t>();
+
+  auto periodeDuDevoir = [&](uint32_t ADevoir, uint32_t AService) -> uint32_t {
+    if (!relationsServices) return 0;
+    for (const uint32_t numero : *relationsServices) {
+      const TypeRelationDevoirService& relation = relationsServices->Donnees(numero);
+      if (relation.NumeroDevoir == ADevoir && relation.NumeroService == AService)
+        return relation.NumeroPeriodeNotationPrincipale;
+    }
+    return 0;
+  };
+  auto periodeDesClasses = [&](uint32_t APeriode) {
+    if (!periodesClasses || APeriode == 0) return false;
+    for (const uint32_t numero : *periodesClasses) {
+      const TypeRelationPeriodeNotationClasse& relation = periodesClasses->Donnees(numero);
+      if (relation.NumeroPeriodeNotation == APeriode &&
+          std::find(classes.begin(), classes.end(), relation.NumeroClasse) != classes.end())
+        return true;
+    }
+    return false;
+  };
+
+  for (const uint32_t numero : *notes) {
+    const TypeNoteDEleve& note = notes->Donnees(numero);
+    if (note.NumeroEleve != AEleve) continue;
+    TypeDevoir devoir;
+    if (!tableDevoirs->LireArticleSiExistant(note.NumeroDevoir, devoir)) continue;
+    TypeDevoirAccueilENT entree;
+    entree.Note = THttpChaineNote::TypeNoteToString(*visuNotes, note.Note);
+    entree.Bareme = THttpChaineNote::TypeNoteToString(*visuNotes, devoir.Bareme);
+    if (visuServices) entree.Matiere = visuServices->LibelleService(devoir.NumeroService);
+    entree.Date = devoir.DateDevoir;
+    entree.DatePublication = devoir.DatePublication;
+    entree.EleveANote = EstNoteRenseignee(note.Note);
+    entree.Periode = periodeDuDevoir(note.NumeroDevoir, devoir.NumeroService);
+    entree.PeriodeDeLaClasse = periodeDesClasses(entree.Periode);
+    devoirs.push_back(std::move(entree));
+  }
+  return devoirs;
 }
 
 }  // namespace calvane

@@ -7,8 +7,8 @@ namespace calvane {
 class TBaseXi;
 
 // The ENT home data's view of a loaded school base: the school year, the children of a
-// responsible person with their logins. What the base does not give the spaces yet (grades
-// of a pupil, acquisition levels, homework book, school-life events and their publication
+// responsible person with their logins, the pupil's grades. What the base does not give the
+// spaces yet (acquisition levels, homework book, school-life events and their publication
 // settings) answers empty, so those pages stay without entries. Main thread.
 class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
   CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
@@ -21,7 +21,10 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   TDateTime DerniereDateAnnee() override;
   // In the order of the links, children whose row cannot be read left out.
   std::vector<TypeEnfantAccueilENT> Enfants(uint32_t AResponsable) override;
-  std::vector<TypeDevoirAccueilENT> Devoirs(uint32_t) override { return {}; }
+  // One entry per grade row of the pupil whose assessment can be read, in the order of the
+  // grade table; the grade and the scale as the web client writes them, the grading service's
+  // label, the assessment's main period and whether it is one of the pupil's classes' periods.
+  std::vector<TypeDevoirAccueilENT> Devoirs(uint32_t AEleve) override;
   std::vector<TypeAcquisitionAccueilENT> Acquisitions(uint32_t) override { return {}; }
   std::vector<TypeCahierDeTextesAccueilENT> CahiersDeTextesDesCours(uint32_t, TDateTime,
                                                                     TDateTime) override {

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "sessions/ent/DonneesAccueilENTBase.h"
+
+namespace calvane {
+namespace {
+
+// A school base of a year from 1 September 2025 to 3 July 2026 with one pupil in class "3A",
+// a mathematics service, the first term (a period of the class) and a mock exam (not one);
+// today is 10 December 2025.
+class DonneesAccueilENTBaseTest : public ::testing::Test {
+ protected:
+  DonneesAccueilENTBaseTest() {
+    FBase->ReinitialiserParametres();
+    // The special rows that the other rows refer to.
+    auto& entetes = TableDeBase<TXiEntete>(*FBase);
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Libelle = "Principal";
+    entete.OrigineCreation = OCE_Pre_Principal;
+    entetes.SetEntetePrincipal(entetes.Creer(entete));
+    auto& etablissements = TableDeBase<TXiEtablissement>(*FBase);
+    TypeEtablissement etablissement = etablissements.NouvelArticle();
+    etablissement.Nom = "Principal";
+    auto& bases = TableDeBase<TXiEtablissementBase>(*FBase);
+    TypeEtablissementBase principal = bases.NouvelArticle();
+    principal.NumeroEtablissement = etablissements.Creer(etablissement);
+    principal.Rang = Et_Principal;
+    bases.Creer(principal);
+    auto& contrats = TableDeBase<TXiContrat>(*FBase);
+    contrats.SetContratVide(contrats.Creer(TypeContrat{}));
+    auto& regimes = TableDeBase<TXiRegimeSortie>(*FBase);
+    regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
+    TypeMaquetteReleve standard;
+    standard.OrigineCreation = OCMR_Pre_Standard;
+    standard.Libelle = "Standard";
+    maquettes.MaquetteStandard = maquettes.Creer(standard);
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+        EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+    TypeMatiere maths = matieres.NouvelArticle();
+    maths.Libelle = "MATHS";
+    maths.Code = "MAT";
+    const uint32_t matiere = matieres.Creer(maths);
+
+    auto& classes = TableDeBase<TXiClasse>(*FBase);
+    TypeClasse classe = classes.NouvelArticle();
+    classe.Nom = "3A";
+    auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    FClasse = classes.Creer(classe);
+
+    auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer("eleve");
+    const uint32_t numeroCompte = comptes.Creer(compte);
+    auto& eleves = TableDeBase<TXiEleve>(*FBase);
+    for (uint32_t* numero : {&FEleve, &FAutreEleve}) {
+      TypeEleve eleve = eleves.NouvelArticle();
+      eleve.Nom = numero == &FEleve ? "ARNAUD" : "BERNARD";
+      eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT = numeroCompte;
+      *numero = eleves.Creer(eleve);
+    }
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+        TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FClasse, FEleve,
+                                   EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)});
+
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.OrigineCreation = OCAPr_Pre_Profil1;
+    profil.Libelle = "Profil 1";
+    TableDeBase<TXiStatut>(*FBase).Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = "DUPONT";
+    professeur.NumeroAutorisation = profils.Creer(profil);
+    professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+        professeur.NumeroAuthentifiantDalvarin = numeroCompte;
+    auto& contraintesProfesseur = TableDeBase<TXiContraintesProfesseur>(*FBase);
+    professeur.NumeroContraintes =
+        contraintesProfesseur.Creer(contraintesProfesseur.NouvelArticle());
+
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = matiere;
+    service.NumeroClasse = FClasse;
+    service.NumeroProfesseur = professeurs.Creer(professeur);
+    FService = services.Creer(service);
+
+    auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+    TypePeriodeNotation periode = periodes.NouvelArticle();
+    periode.Libelle = "Trimestre 1";
+    FTrimestre = periodes.Creer(periode);
+    periode.Libelle = "Brevet blanc";
+    FBrevetBlanc = periodes.Creer(periode);
+    TypeRelationPeriodeNotationClasse duTrimestre;
+    duTrimestre.NumeroClasse = FClasse;
+    duTrimestre.NumeroPeriodeNotation = FTrimestre;
+    auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
+    duTrimestre.NumeroBulletin = bulletins.Creer(bulletins.NouvelArticle());
+    TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase).Creer(duTrimestre);
+  }
+
+  // An assessment of the service on 20 in the period, published on that day of December.
+  void Devoir(uint32_t AJourPublication, uint32_t APeriode, TypeNote ANote, uint32_t AEleve = 0) {
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+    TypeDevoir devoir = devoirs.NouvelArticle();
+    devoir.NumeroService = FService;
+    devoir.DateDevoir = EncoderDate(2025, 12, 1) + AJourPublication - 2;
+    devoir.DatePublication = EncoderDate(2025, 12, 1) + AJourPublication - 1;
+    devoir.Bareme = ComposerNote(20, 0);
+    const uint32_t numero = devoirs.Creer(devoir);
+    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(
+        TypeRelationDevoirService{0, numero, FService, APeriode, 0});
+    TableDeBase<TXiNoteDEleve>(*FBase).Creer(
+        TypeNoteDEleve{0, ANote, AEleve == 0 ? FEleve : AEleve, numero});
+  }
+
+  std::string Composer() {
+    TRequeteHttpAccueilENT requete(
+        TRef<IDonneesAccueilENT>(Creer<TDonneesAccueilENTBase>(*FBase)),
+        [](const TypePageAccueilENT& APage) {
+          if (APage.Onglet == TypeGenreOngletInternet::Onglet_Accueil) return std::string();
+          return "o" + std::to_string(static_cast<int>(APage.Onglet)) + "m" +
+                 std::to_string(APage.Membre) + "p" + std::to_string(APage.Periode);
+        },
+        {}, [] { return EncoderDate(2025, 12, 10); });
+    return requete.ComposerAccueilENT(Espace_Eleve, FEleve);
+  }
+
+  // The "Devoir" entries of the document, one line each: page, grade, scale, subject, date.
+  static std::vector<std::string> Devoirs(const std::string& ATexte) {
+    std::vector<std::string> entrees;
+    auto contenu = [&](const std::string& ANom, size_t ADebut) {
+      const size_t debut = ATexte.find("<" + ANom + ">", ADebut) + ANom.size() + 2;
+      return ATexte.substr(debut, ATexte.find("</" + ANom + ">", debut) - debut);
+    };
+    for (size_t position = ATexte.find("<Devoir"); position != std::string::npos;
+         position = ATexte.find("<Devoir", position + 1)) {
+      const size_t fin = ATexte.find('>', position);
+      const std::string ouverture = ATexte.substr(position, fin - position);
+      const size_t page = ouverture.find("page=\"");
+      entrees.push_back((page == std::string::npos
+                             ? "-"
+                             : ouverture.substr(page + 6, ouverture.size() - page - 7)) +
+                        " " + contenu("Note", fin) + "/" + contenu("Bareme", fin) + " " +
+                        contenu("Matiere", fin) + " " + contenu("Date", fin));
+    }
+    return entrees;
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  uint32_t FClasse = 0, FEleve = 0, FAutreEleve = 0, FService = 0;
+  uint32_t FTrimestre = 0, FBrevetBlanc = 0;
+};
+
+TEST_F(DonneesAccueilENTBaseTest, SevenGradesOfTheBaseGiveTheFiveNewestPublishedOnes) {
+  for (uint32_t jour = 1; jour <= 6; ++jour) Devoir(jour, FTrimestre, ComposerNote(9 + jour, 0));
+  Devoir(7, FBrevetBlanc, ComposerNote(16, 50));
+  // Not shown: published after today, another pupil's, and a row without a grade.
+  Devoir(20, FTrimestre, ComposerNote(19, 0));
+  Devoir(8, FTrimestre, ComposerNote(18, 0), FAutreEleve);
+  Devoir(9, FTrimestre, KNoteNonRenseignee);
+
+  const std::string releve =
+      "o" + std::to_string(static_cast<int>(TypeGenreOngletInternet::Onglet_Releve)) + "m" +
+      std::to_string(FEleve) + "p" + std::to_string(FTrimestre);
+  // The mock exam is no period of the pupil's class: its entry opens no transcript.
+  EXPECT_EQ(Devoirs(Composer()), (std::vector<std::string>{
+                                     "- 16,50/20,00 MATHS 2025-12-06",
+                                     releve + " 15,00/20,00 MATHS 2025-12-05",
+                                     releve + " 14,00/20,00 MATHS 2025-12-04",
+                                     releve + " 13,00/20,00 MATHS 2025-12-03",
+                                     releve + " 12,00/20,00 MATHS 2025-12-02",
+                                 }));
+}
+
+}  // namespace
+}  // namespace calvane
