@@ -3,16 +3,25 @@
 #include <algorithm>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_RelationDevoirService.h"
 #include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
@@ -111,6 +120,77 @@ std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AElev
     devoirs.push_back(std::move(entree));
   }
   return devoirs;
+}
+
+TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, TDateTime ADebut,
+                                                              TDateTime AFin) {
+  TypeVieScolaireAccueilENT vie;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  if (!base || AEleve == 0) return vie;
+
+  auto* absences = TableAccueilENT<TXiAbsenceEleve>(FBase);
+  auto* motifsAbsence = TableAccueilENT<TXiMotifAbsenceEleve>(FBase);
+  if (auto* requetes = base->Requetes<TRequetesAbsenceEleve>(); requetes && absences) {
+    for (const uint32_t numero : requetes->ListerAbsencesSurPeriode(AEleve, ADebut, AFin)) {
+      TypeAbsenceEleve absence;
+      if (!absences->LireArticleSiExistant(numero, absence)) continue;
+      TypeAbsenceAccueilENT entree;
+      entree.DateDebut = requetes->DateHeureDebut(numero);
+      entree.DateFin = requetes->DateHeureFin(numero);
+      entree.EstOuverte = absence.PlaceFin == TRequetesAbsenceEleve::kPlaceFinOuverte;
+      entree.Justifie = absence.MotifRecevable;
+      TypeMotifAbsenceEleve motif;
+      if (motifsAbsence && motifsAbsence->LireArticleSiExistant(absence.NumeroMotif, motif))
+        entree.Motif = motif.Libelle;
+      vie.Absences.push_back(std::move(entree));
+    }
+  }
+
+  auto* retards = TableAccueilENT<TXiRetard>(FBase);
+  auto* motifsRetard = TableAccueilENT<TXiMotifRetard>(FBase);
+  auto* places = base->Requetes<TRequetesPlaces>();
+  if (auto* requetes = base->Requetes<TRequetesRetard>(); requetes && retards && places) {
+    for (const uint32_t numero : requetes->ListerRetardsSurPeriode(AEleve, false, ADebut, AFin)) {
+      TypeRetard retard;
+      if (!retards->LireArticleSiExistant(numero, retard)) continue;
+      TypeRetardAccueilENT entree;
+      entree.Date = places->DateHeureDePlace(retard.Place, false);
+      entree.Justifie = retard.Regle;
+      TypeMotifRetard motif;
+      if (motifsRetard && motifsRetard->LireArticleSiExistant(retard.NumeroMotif, motif))
+        entree.Motif = motif.Libelle;
+      vie.Retards.push_back(std::move(entree));
+    }
+  }
+
+  if (auto* passages = TableAccueilENT<TXiPassageInfirmerie>(FBase)) {
+    for (const uint32_t numero : *passages) {
+      const TypePassageInfirmerie& passage = passages->Donnees(numero);
+      if (passage.NumeroEleve != AEleve || passage.HeureDepart < ADebut ||
+          passage.HeureDepart >= AFin + 1)
+        continue;
+      vie.PassagesInfirmerie.push_back({passage.HeureDepart, passage.PublicationWeb});
+    }
+  }
+  return vie;
+}
+
+TypePublicationVieScolaireAccueilENT TDonneesAccueilENTBase::PublicationVieScolaire(
+    TypeGenreEspace AEspace) {
+  TypePublicationVieScolaireAccueilENT publication;
+  auto* parametres = TableAccueilENT<TXiPublicationSurInternet>(FBase);
+  if (!parametres) return publication;
+  const uint32_t onglet = parametres->IdentParametresOnglet(
+      static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
+  if (onglet == 0) return publication;
+  publication.PublierAbsences = parametres->ValeurBooleen(onglet, "PublierAbsences");
+  publication.PublierRetards = parametres->ValeurBooleen(onglet, "PublierRetards");
+  publication.PublierInfirmerie = parametres->ValeurBooleen(onglet, "PublierInfirmerie");
+  publication.PublierPunitions = parametres->ValeurBooleen(onglet, "PublierPunitions");
+  publication.PublierSanctions = parametres->ValeurBooleen(onglet, "PublierSanctions");
+  publication.PublierObservations =
+      AEspace == Espace_Parent && parametres->ValeurBooleen(onglet, "PublierObservations");
+  return publication;
 }
 
 }  // namespace calvane

@@ -7,9 +7,10 @@ namespace calvane {
 class TBaseXi;
 
 // The ENT home data's view of a loaded school base: the school year, the children of a
-// responsible person with their logins, the pupil's grades. What the base does not give the
-// spaces yet (acquisition levels, homework book, school-life events and their publication
-// settings) answers empty, so those pages stay without entries. Main thread.
+// responsible person with their logins, the pupil's grades, absences, lateness and infirmary
+// visits with the school-life publication settings. What the base does not give the spaces
+// yet (acquisition levels, homework book, punitions, sanctions, observations) answers empty,
+// so those entries stay out. Main thread.
 class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
   CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IDonneesAccueilENT)
@@ -36,12 +37,14 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   std::vector<TypeTravailAFaireAccueilENT> TravauxAFaire(uint32_t, TDateTime, TDateTime) override {
     return {};
   }
-  TypeVieScolaireAccueilENT VieScolaire(uint32_t, TDateTime, TDateTime) override { return {}; }
-  TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace) override {
-    return {};
-  }
+  // Absences, lateness and infirmary visits of the period; punitions, sanctions and
+  // observations are not read yet.
+  TypeVieScolaireAccueilENT VieScolaire(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) override;
+  // The options of the school-life tab; observations for the parents' space only.
+  TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace AEspace) override;
+  // Every kind is shown by the school-life tab, whose settings publish it.
   TypeGenreOngletInternet OngletVieScolaire(const std::string&) override {
-    return TypeGenreOngletInternet::Onglet_Accueil;
+    return TypeGenreOngletInternet::Onglet_Absences;
   }
 
  private:

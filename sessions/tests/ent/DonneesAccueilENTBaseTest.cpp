@@ -4,6 +4,10 @@
 #include <vector>
 
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
@@ -11,12 +15,14 @@
 #include "schooldata/classes/TableMrv_ContraintesClasse.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/eleves/TableMrv_RegimeSortie.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/etablissements/TableMrv_Contrat.h"
 #include "schooldata/etablissements/TableMrv_Entete.h"
 #include "schooldata/etablissements/TableMrv_Etablissement.h"
 #include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/grille/Requetes_Places.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -28,6 +34,7 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/professeurs/TableMrv_Statut.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -150,6 +157,26 @@ class DonneesAccueilENTBaseTest : public ::testing::Test {
         TypeNoteDEleve{0, ANote, AEleve == 0 ? FEleve : AEleve, numero});
   }
 
+  // A Boolean option of the school-life tab's settings.
+  void OptionVieScolaire(const std::string& ANom) {
+    auto& parametres = TableDeBase<TXiPublicationSurInternet>(*FBase);
+    auto categorie = [&](uint32_t APere, const std::string& ANomNoeud, uint32_t AIndice) {
+      if (const uint32_t ident = parametres.IdentCategorie(APere, ANomNoeud, AIndice)) return ident;
+      TypePublicationSurInternet noeud;
+      noeud.IdentPere = APere;
+      noeud.Nom = ANomNoeud;
+      noeud.Indice = AIndice;
+      return parametres.Donnees(parametres.Creer(noeud)).Ident;
+    };
+    TypePublicationSurInternet variable;
+    variable.IdentPere = categorie(categorie(0, "Onglets", 0), "Onglet",
+                                   static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
+    variable.Nom = ANom;
+    variable.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    variable.Valeur = "true";
+    parametres.Creer(variable);
+  }
+
   std::string Composer() {
     TRequeteHttpAccueilENT requete(
         TRef<IDonneesAccueilENT>(Creer<TDonneesAccueilENTBase>(*FBase)),
@@ -183,6 +210,17 @@ class DonneesAccueilENTBaseTest : public ::testing::Test {
     return entrees;
   }
 
+  // The entries of one kind, each as its element's text.
+  static std::vector<std::string> Entrees(const std::string& ATexte, const std::string& ANom) {
+    std::vector<std::string> entrees;
+    for (size_t position = ATexte.find("<" + ANom); position != std::string::npos;
+         position = ATexte.find("<" + ANom, position + 1)) {
+      const size_t fin = ATexte.find("</" + ANom + ">", position);
+      entrees.push_back(ATexte.substr(position, fin - position));
+    }
+    return entrees;
+  }
+
   std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
   uint32_t FClasse = 0, FEleve = 0, FAutreEleve = 0, FService = 0;
   uint32_t FTrimestre = 0, FBrevetBlanc = 0;
@@ -207,6 +245,83 @@ TEST_F(DonneesAccueilENTBaseTest, SevenGradesOfTheBaseGiveTheFiveNewestPublished
                                      releve + " 13,00/20,00 MATHS 2025-12-03",
                                      releve + " 12,00/20,00 MATHS 2025-12-02",
                                  }));
+}
+
+TEST_F(DonneesAccueilENTBaseTest, SchoolLifeOfTheLastThirtyDaysAsTheTabsSettingsPublishIt) {
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+  TypeMotifAbsenceEleve maladie = motifs.NouvelArticle();
+  maladie.Libelle = "Maladie";
+  maladie.Recevable = true;
+  const uint32_t motif = motifs.Creer(maladie);
+  auto& places = *FBase->Requetes<TRequetesPlaces>();
+  auto absence = [&](TDateTime ADebut, TDateTime AFin) {
+    auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+    TypeAbsenceEleve ligne = absences.NouvelArticle();
+    ligne.NumeroEleve = FEleve;
+    ligne.NumeroMotif = ligne.NumeroMotifParent = motif;
+    ligne.MotifRecevable = true;
+    ligne.PlaceDebut = places.PlaceDeDateHeure(ADebut);
+    ligne.PlaceFin = places.PlaceDeDateHeure(AFin);
+    absences.Creer(ligne);
+  };
+  absence(EncoderDate(2025, 12, 8) + 10.0 / 24, EncoderDate(2025, 12, 8) + 11.0 / 24);
+  // More than 30 days ago.
+  absence(EncoderDate(2025, 10, 6) + 10.0 / 24, EncoderDate(2025, 10, 6) + 11.0 / 24);
+
+  auto& motifsRetard = TableDeBase<TXiMotifRetard>(*FBase);
+  TypeMotifRetard transport = motifsRetard.NouvelArticle();
+  transport.Libelle = "Transport";
+  TypeRetard retard = TableDeBase<TXiRetard>(*FBase).NouvelArticle();
+  retard.NumeroEleve = FEleve;
+  retard.NumeroMotif = motifsRetard.Creer(transport);
+  retard.Place = places.PlaceDeDateHeure(EncoderDate(2025, 12, 9) + 9.0 / 24);
+  TableDeBase<TXiRetard>(*FBase).Creer(retard);
+
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  auto passage = [&](uint32_t AEleve, TDateTime ADepart, bool APublie) {
+    TypePassageInfirmerie ligne = passages.NouvelArticle();
+    ligne.NumeroEleve = AEleve;
+    ligne.HeureDepart = ADepart;
+    ligne.PublicationWeb = APublie;
+    passages.Creer(ligne);
+  };
+  passage(FEleve, EncoderDate(2025, 12, 5) + 14.5 / 24, true);
+  passage(FEleve, EncoderDate(2025, 12, 6) + 14.5 / 24, false);
+  passage(FAutreEleve, EncoderDate(2025, 12, 5) + 14.5 / 24, true);
+  passage(FEleve, EncoderDate(2025, 10, 1) + 14.5 / 24, true);
+
+  // Nothing is published before the tab's settings say so.
+  EXPECT_TRUE(Entrees(Composer(), "Absence").empty());
+
+  for (const char* option : {"PublierAbsences", "PublierRetards", "PublierInfirmerie"})
+    OptionVieScolaire(option);
+  const std::string texte = Composer();
+  const std::vector<std::string> absences = Entrees(texte, "Absence");
+  ASSERT_EQ(absences.size(), 1u) << texte;
+  EXPECT_NE(absences[0].find("<DateDebut>2025-12-08T"), std::string::npos) << absences[0];
+  EXPECT_NE(absences[0].find("<EstOuverte>false</EstOuverte>"), std::string::npos);
+  EXPECT_NE(absences[0].find("<Justifie>true</Justifie>"), std::string::npos);
+  EXPECT_NE(absences[0].find("<Motif>Maladie</Motif>"), std::string::npos);
+  const std::vector<std::string> retards = Entrees(texte, "Retard");
+  ASSERT_EQ(retards.size(), 1u);
+  EXPECT_NE(retards[0].find("<Date>2025-12-09T"), std::string::npos) << retards[0];
+  EXPECT_NE(retards[0].find("<Motif>Transport</Motif>"), std::string::npos);
+  EXPECT_EQ(Entrees(texte, "PassageInfirmerie"),
+            std::vector<std::string>{"<PassageInfirmerie page=\"o19m" + std::to_string(FEleve) +
+                                     "p0\">\n      <Date>2025-12-05T14:30:00</Date>\n    "});
+}
+
+TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
+  OptionVieScolaire("PublierObservations");
+  OptionVieScolaire("PublierSanctions");
+  TRef<TDonneesAccueilENTBase> donnees = Creer<TDonneesAccueilENTBase>(*FBase);
+  const TypePublicationVieScolaireAccueilENT parent =
+      donnees->PublicationVieScolaire(Espace_Parent);
+  const TypePublicationVieScolaireAccueilENT eleve = donnees->PublicationVieScolaire(Espace_Eleve);
+  EXPECT_TRUE(parent.PublierObservations);
+  EXPECT_FALSE(eleve.PublierObservations);
+  EXPECT_TRUE(parent.PublierSanctions && eleve.PublierSanctions);
+  EXPECT_FALSE(parent.PublierAbsences || parent.PublierPunitions);
 }
 
 }  // namespace
