@@ -1,6 +1,7 @@
 #include "sessions/ent/DonneesAccueilENTBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/absences/Requetes_AbsenceEleve.h"
@@ -16,6 +17,7 @@
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
 #include "schooldata/notation/TableMrv_Devoir.h"
 #include "schooldata/notation/TableMrv_NoteDEleve.h"
@@ -24,6 +26,11 @@
 #include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/notes/HttpChaineNote.h"
 
@@ -160,6 +167,51 @@ TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, T
       if (motifsRetard && motifsRetard->LireArticleSiExistant(retard.NumeroMotif, motif))
         entree.Motif = motif.Libelle;
       vie.Retards.push_back(std::move(entree));
+    }
+  }
+
+  auto* objets = TableAccueilENT<TXiObjetDossier>(FBase);
+  auto motif = [&](uint32_t AObjet) { return objets ? objets->Libelle(AObjet, false) : ""; };
+  auto* punitions = TableAccueilENT<TXiPunition>(FBase);
+  auto* naturesPunition = TableAccueilENT<TXiNaturePunition>(FBase);
+  auto* matieres = TableAccueilENT<TXiMatiere>(FBase);
+  if (punitions) {
+    // The exclusions from lessons first, then the other punitions.
+    for (const std::vector<uint32_t>& liste :
+         {punitions->ExclusionsDeCoursDEleveEntreDates(AEleve, ADebut, AFin),
+          punitions->AutresPunitionsDEleveEntreDates(AEleve, ADebut, AFin)}) {
+      for (const uint32_t numero : liste) {
+        const TypePunition& punition = punitions->Donnees(numero);
+        TypePunitionAccueilENT entree;
+        entree.Date = punition.DateDemande;
+        if (naturesPunition)
+          entree.Nature = naturesPunition->Libelle(punition.NumeroNaturePunition, false);
+        if (matieres && punition.NumeroMatiere != 0)
+          entree.Matiere = matieres->Libelle(punition.NumeroMatiere);
+        entree.Motif = motif(punition.NumeroObjetDossier);
+        entree.Circonstances = punition.Circonstance;
+        entree.Publiable = punitions->PublicationWeb(numero);
+        vie.Punitions.push_back(std::move(entree));
+      }
+    }
+  }
+
+  auto* naturesSanction = TableAccueilENT<TXiNatureSanction>(FBase);
+  if (auto* sanctions = TableAccueilENT<TXiSanction>(FBase)) {
+    for (const uint32_t numero : sanctions->SanctionsDEleve(AEleve)) {
+      const TypeSanction& sanction = sanctions->Donnees(numero);
+      if (sanction.DateDemande < ADebut || sanction.DateDemande >= AFin + 1) continue;
+      TypeSanctionAccueilENT entree;
+      entree.Date = sanction.DateDemande;
+      TypeNatureSanction nature;
+      if (naturesSanction &&
+          naturesSanction->LireArticleSiExistant(sanction.NumeroNatureSanction, nature))
+        entree.Nature = nature.Libelle;
+      entree.Motif = motif(sanction.NumeroObjetDossier);
+      entree.Circonstances = sanction.Circonstances;
+      entree.Duree = static_cast<int32_t>(std::lround(sanction.NombreDeJours));
+      entree.Publiable = sanction.PublicationWeb;
+      vie.Sanctions.push_back(std::move(entree));
     }
   }
 

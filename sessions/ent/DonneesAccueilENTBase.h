@@ -8,9 +8,9 @@ class TBaseXi;
 
 // The ENT home data's view of a loaded school base: the school year, the children of a
 // responsible person with their logins, the pupil's grades, absences, lateness and infirmary
-// visits with the school-life publication settings. What the base does not give the spaces
-// yet (acquisition levels, homework book, punitions, sanctions, observations) answers empty,
-// so those entries stay out. Main thread.
+// visits, punitions and sanctions with the school-life publication settings. What the base
+// does not give the spaces yet (acquisition levels, homework book, observations) answers
+// empty, so those entries stay out. Main thread.
 class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
   CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IDonneesAccueilENT)
@@ -37,8 +37,9 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   std::vector<TypeTravailAFaireAccueilENT> TravauxAFaire(uint32_t, TDateTime, TDateTime) override {
     return {};
   }
-  // Absences, lateness and infirmary visits of the period; punitions, sanctions and
-  // observations are not read yet.
+  // Absences, lateness, punitions (the exclusions from lessons, then the others), sanctions
+  // and infirmary visits of the period, each punition and sanction with its publication
+  // flag; observations are not read yet.
   TypeVieScolaireAccueilENT VieScolaire(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) override;
   // The options of the school-life tab; observations for the parents' space only.
   TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace AEspace) override;

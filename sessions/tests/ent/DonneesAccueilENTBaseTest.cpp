@@ -38,6 +38,11 @@
 #include "schooldata/releves/TableMrv_Bulletin.h"
 #include "schooldata/releves/TableMrv_MaquetteReleve.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
 #include "sessions/ent/DonneesAccueilENTBase.h"
 
 namespace calvane {
@@ -309,6 +314,74 @@ TEST_F(DonneesAccueilENTBaseTest, SchoolLifeOfTheLastThirtyDaysAsTheTabsSettings
   EXPECT_EQ(Entrees(texte, "PassageInfirmerie"),
             std::vector<std::string>{"<PassageInfirmerie page=\"o19m" + std::to_string(FEleve) +
                                      "p0\">\n      <Date>2025-12-05T14:30:00</Date>\n    "});
+}
+
+TEST_F(DonneesAccueilENTBaseTest, PunitionsAndSanctionsOfThePeriodWithTheirReasonsWhenPublished) {
+  auto& objets = TableDeBase<TXiObjetDossier>(*FBase);
+  TypeObjetDossier insulte = objets.NouvelArticle();
+  insulte.Libelle = "Insulte";
+  const uint32_t motif = objets.Creer(insulte);
+  auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+  TypeNaturePunition retenue = natures.NouvelArticle();
+  retenue.Libelle = "Retenue";
+  retenue.GenrePunition = GP_Retenues;
+  const uint32_t natureRetenue = natures.Creer(retenue);
+  TypeNaturePunition exclusion = natures.NouvelArticle();
+  exclusion.OrigineCreation = OCNP_Pre_ExclusionCours;
+  exclusion.Libelle = "Exclusion de cours";
+  const uint32_t natureExclusion = natures.Creer(exclusion);
+  auto& punitions = TableDeBase<TXiPunition>(*FBase);
+  auto punition = [&](uint32_t ANature, TDateTime ADate, bool APubliee) {
+    TypePunition ligne = punitions.NouvelArticle();
+    ligne.NumeroEleve = FEleve;
+    ligne.NumeroNaturePunition = ANature;
+    ligne.NumeroObjetDossier = motif;
+    ligne.DateDemande = ADate;
+    ligne.Circonstance = "En classe";
+    ligne.PublicationWeb = APubliee;
+    punitions.Creer(ligne);
+  };
+  punition(natureRetenue, EncoderDate(2025, 12, 1), true);
+  punition(natureExclusion, EncoderDate(2025, 12, 3), true);
+  punition(natureRetenue, EncoderDate(2025, 12, 4), false);  // not published
+  punition(natureRetenue, EncoderDate(2025, 10, 1), true);   // more than 30 days ago
+
+  auto& naturesSanction = TableDeBase<TXiNatureSanction>(*FBase);
+  TypeNatureSanction avertissement = naturesSanction.NouvelArticle();
+  avertissement.Libelle = "Avertissement";
+  auto& sanctions = TableDeBase<TXiSanction>(*FBase);
+  TypeSanction sanction = sanctions.NouvelArticle();
+  sanction.NumeroEleve = FEleve;
+  sanction.NumeroNatureSanction = naturesSanction.Creer(avertissement);
+  sanction.NumeroObjetDossier = motif;
+  sanction.DateDemande = EncoderDate(2025, 12, 2);
+  sanction.DateDebut = EncoderDate(2025, 12, 2);
+  sanction.NombreDeJours = 2.4f;
+  sanction.Circonstances = "Récidive";
+  sanction.PublicationWeb = true;
+  sanctions.Creer(sanction);
+  sanction.PublicationWeb = false;
+  sanction.DateDemande = sanction.DateDebut = EncoderDate(2025, 12, 5);
+  sanctions.Creer(sanction);
+
+  for (const char* option : {"PublierPunitions", "PublierSanctions"}) OptionVieScolaire(option);
+  const std::string texte = Composer();
+  const std::vector<std::string> lignes = Entrees(texte, "Punition");
+  ASSERT_EQ(lignes.size(), 2u) << texte;
+  // The exclusion first.
+  EXPECT_NE(lignes[0].find("<Date>2025-12-03</Date>"), std::string::npos) << lignes[0];
+  EXPECT_NE(lignes[0].find("<Nature>Exclusion de cours</Nature>"), std::string::npos);
+  EXPECT_NE(lignes[1].find("<Date>2025-12-01</Date>"), std::string::npos) << lignes[1];
+  EXPECT_NE(lignes[1].find("<Nature>Retenue</Nature>"), std::string::npos);
+  EXPECT_NE(lignes[1].find("<Motif>Insulte</Motif>"), std::string::npos);
+  EXPECT_NE(lignes[1].find("<Circonstances>En classe</Circonstances>"), std::string::npos);
+  const std::vector<std::string> sanctionsEcrites = Entrees(texte, "Sanction");
+  ASSERT_EQ(sanctionsEcrites.size(), 1u) << texte;
+  EXPECT_NE(sanctionsEcrites[0].find("<Date>2025-12-02</Date>"), std::string::npos)
+      << sanctionsEcrites[0];
+  EXPECT_NE(sanctionsEcrites[0].find("<Nature>Avertissement</Nature>"), std::string::npos);
+  EXPECT_NE(sanctionsEcrites[0].find("<Motif>Insulte</Motif>"), std::string::npos);
+  EXPECT_NE(sanctionsEcrites[0].find("<Duree>2</Duree>"), std::string::npos);
 }
 
 TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
