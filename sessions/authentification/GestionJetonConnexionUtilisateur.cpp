@@ -152,6 +152,7 @@ bool TGestionJetonconnexionUtilisateur::CreerJetonEspace(
   description.GenreEspace = AJeton.GenreEspace;
   description.ModaliteAcces = AJeton.ModaliteAcces;
   description.PageValide = AJeton.PageValide;
+  description.IdentifiantCasEnAttente = AJeton.IdentifiantCasEnAttente;
   return CreerJeton(description, AJetonIdentification, AJetonAuthentification);
 }
 
@@ -166,6 +167,7 @@ bool TGestionJetonconnexionUtilisateur::VerifierJetonEspace(
   AJeton.ModaliteAcces = jeton.ModaliteAcces;
   AJeton.Authentifiant = jeton.JetonAuthentification;
   AJeton.PageValide = jeton.PageValide;
+  AJeton.IdentifiantCasEnAttente = jeton.IdentifiantCasEnAttente;
   return resultat;
 }
 
@@ -173,6 +175,19 @@ uint32_t TGestionJetonconnexionUtilisateur::NumeroUtilisateurDuJeton(uint32_t AN
   auto trouve = FJetons.find(ANumero);
   return trouve != FJetons.end() && EstVivant(trouve->second) ? trouve->second.NumeroUtilisateur
                                                               : 0;
+}
+
+bool TGestionJetonconnexionUtilisateur::PrendreIdentifiantCasEnAttente(
+    const std::string& AIdentifiantCas, TDateTime& AExpiration) {
+  AExpiration = 0;
+  if (AIdentifiantCas.empty()) return false;
+  for (auto& [numero, jeton] : FJetons) {
+    if (jeton.IdentifiantCasEnAttente != AIdentifiantCas || !EstVivant(jeton)) continue;
+    jeton.IdentifiantCasEnAttente.clear();
+    AExpiration = jeton.DateDeCreationDuJeton + FDureeDeVie / 86400.0;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace calvane

@@ -31,6 +31,9 @@ struct TypeJetonconnexionUtilisateur {
   bool SeulementPourIdentification = false;
   bool IdentifiantValide = true;
   bool PageValide = true;
+  // For a pending double authentication: the enciphered CAS identifier that the sign-on
+  // bound to this token, given once to the session of the page it opens.
+  std::string IdentifiantCasEnAttente;
 };
 
 // The short form the school side exchanges.
@@ -41,6 +44,7 @@ struct TypeMrvJetonConnexionUtilisateur {
   TypeHttpAcces ModaliteAcces = TypeHttpAcces::HttpAcces_Espace;
   std::string Authentifiant;
   bool PageValide = false;
+  std::string IdentifiantCasEnAttente;
 };
 
 // The tokens that let a user already recognised (by a CAS sign-on or a direct access) enter
@@ -71,6 +75,11 @@ struct IMrvGestionJetonConnexionUtilisateur : virtual IInterface {
   // 0 when the token is not live.
   virtual uint32_t NumeroUtilisateurDuJeton(uint32_t ANumero) = 0;
   virtual bool ConsommerJetonEspace(const std::string& AJetonAuthentification) = 0;
+  // Takes, once, the CAS identifier that a live token holds for a pending double
+  // authentication, with the moment the token ends; false when no live token holds exactly
+  // that text.
+  virtual bool PrendreIdentifiantCasEnAttente(const std::string& AIdentifiantCas,
+                                              TDateTime& AExpiration) = 0;
 
  protected:
   ~IMrvGestionJetonConnexionUtilisateur() = default;
@@ -112,6 +121,8 @@ class TGestionJetonconnexionUtilisateur : public TObjetInterfacable,
   bool ConsommerJetonEspace(const std::string& AJetonAuthentification) override {
     return ConsommerJeton(AJetonAuthentification);
   }
+  bool PrendreIdentifiantCasEnAttente(const std::string& AIdentifiantCas,
+                                      TDateTime& AExpiration) override;
 
  private:
   int64_t AgeEnSecondes(const TypeJetonconnexionUtilisateur& AJeton) const;

@@ -44,6 +44,19 @@ void TRequeteHttpAuthentification::AjouterCle(boost::json::object& AReponse,
                                       false, TypeModeEncodageHttp::AES, false));
 }
 
+void TRequeteHttpAuthentification::LierDoubleAuthentification(
+    IMrvGestionJetonConnexionUtilisateur& AJetons, TParametresHttpSessionMrv& ASession,
+    const std::string& AValeur) {
+  ASession.FLoginCAS = AValeur;
+  auto& liaison = ASession.FLiaisonDoubleAuthentification;
+  liaison = {};
+  TDateTime expiration = 0;
+  if (!AJetons.PrendreIdentifiantCasEnAttente(AValeur, expiration)) return;
+  liaison.Jeton = AValeur;
+  liaison.IdentifiantCAS = AValeur;
+  liaison.Expiration = expiration;
+}
+
 std::string TRequeteHttpAuthentification::LoginCASLie(TParametresHttpSessionMrv& ASession) {
   if (ASession.FLoginCAS.empty()) return {};
   auto& liaison = ASession.FLiaisonDoubleAuthentification;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sessions/authentification/ContexteRequetesAuthentification.h"
+#include "sessions/authentification/GestionJetonConnexionUtilisateur.h"
 #include "sessions/authentification/MiseEnPlaceEspace.h"
 #include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/scolaire/I_GestionnaireRequetesHttpMrv.h"
@@ -22,6 +23,12 @@ class TRequeteHttpAuthentification {
   // The key text of the answer; empty when there is none.
   std::string CleDuChallenge(TParametresHttpSessionMrv& ASession);
   void AjouterCle(boost::json::object& AReponse, TParametresHttpSessionMrv& ASession);
+  // What the space page does with its address's "doubleauth" value: keeps it as the
+  // session's CAS login to record, and binds it to the session only when a live token of
+  // the server's own sign-on holds that identifier (taken from the token, so once).
+  static void LierDoubleAuthentification(IMrvGestionJetonConnexionUtilisateur& AJetons,
+                                         TParametresHttpSessionMrv& ASession,
+                                         const std::string& AValeur);
 
  private:
   // The CAS login that the server's own sign-on bound to the page's double-authentication

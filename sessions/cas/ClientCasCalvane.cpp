@@ -322,8 +322,11 @@ TypeResultatAuthentificationCas TClientCasCalvane::TraiterAuthentification(
     const TypeGenreEspace espace =
         genreAdresse == UI_Aucun ? Espace_Commun : EspaceDeLUtilisateur(genreAdresse, false);
     resultat.GenreEspace = espace;
-    donnees.CreerJetonEspace(genreAdresse, 0, espace, false, resultat.IdentifiantJeton,
-                             resultat.CleJeton);
+    // The token keeps the identifier on the server: the page address that carries it back
+    // proves nothing by itself.
+    donnees.CreerJetonEspace(genreAdresse, 0, espace, false,
+                             resultat.Page.substr(sizeof "doubleauth=" - 1),
+                             resultat.IdentifiantJeton, resultat.CleJeton);
     return resultat;
   }
   if (!resultat.Page.empty()) return resultat;
@@ -339,7 +342,7 @@ TypeResultatAuthentificationCas TClientCasCalvane::TraiterAuthentification(
       throw Exception("L'utilisateur a été trouvé dans la base mais l'authentification a échoué.");
     resultat.CleJeton = jetonENT;
   } else {
-    donnees.CreerJetonEspace(personne.TypeUtilisateur, personne.NumeroUtilisateur, espace, true,
+    donnees.CreerJetonEspace(personne.TypeUtilisateur, personne.NumeroUtilisateur, espace, true, {},
                              resultat.IdentifiantJeton, resultat.CleJeton);
   }
   const size_t question = AUrl.find('?');

@@ -64,9 +64,11 @@ struct IDonneesClientCas : virtual IInterface {
   // Asks the data server to store the CAS identifier (its enciphered text form) of a person.
   virtual void ModifierLoginCAS(TypeUtilisateurInternet AGenre, uint32_t APersonne,
                                 const std::string& AIdentifiantChiffre) = 0;
-  // A connection token of the spaces (APersonne 0: for a pending double authentication).
+  // A connection token of the spaces (APersonne 0: for a pending double authentication,
+  // which keeps on the server the enciphered CAS identifier AIdentifiantCasEnAttente).
   virtual void CreerJetonEspace(TypeUtilisateurInternet AGenre, uint32_t APersonne,
                                 TypeGenreEspace AEspace, bool AConnexionParJeton,
+                                const std::string& AIdentifiantCasEnAttente,
                                 std::string& AIdentifiant, std::string& ACle) = 0;
   // An ENT token (row, space, key); empty when it cannot be made.
   virtual std::string CreerJetonENT(const std::string& AIdentifiantCas, uint32_t APersonne,

@@ -198,6 +198,7 @@ void TDonneesClientCasBase::ModifierLoginCAS(TypeUtilisateurInternet AGenre, uin
 
 void TDonneesClientCasBase::CreerJetonEspace(TypeUtilisateurInternet AGenre, uint32_t APersonne,
                                              TypeGenreEspace AEspace, bool AConnexionParJeton,
+                                             const std::string& AIdentifiantCasEnAttente,
                                              std::string& AIdentifiant, std::string& ACle) {
   AIdentifiant.clear();
   ACle.clear();
@@ -209,6 +210,7 @@ void TDonneesClientCasBase::CreerJetonEspace(TypeUtilisateurInternet AGenre, uin
   jeton.ModaliteAcces = AConnexionParJeton ? TypeHttpAcces::HttpAcces_ConnexionJetonEspace
                                            : TypeHttpAcces::HttpAcces_Espace;
   jeton.PageValide = true;
+  jeton.IdentifiantCasEnAttente = AIdentifiantCasEnAttente;
   if (!FDependances.Jetons->CreerJetonEspace(jeton, AIdentifiant, ACle)) {
     AIdentifiant.clear();
     ACle.clear();

@@ -55,8 +55,8 @@ class TDonneesClientCasBase : public TObjetInterfacable, public virtual IDonnees
   void ModifierLoginCAS(TypeUtilisateurInternet AGenre, uint32_t APersonne,
                         const std::string& AIdentifiantChiffre) override;
   void CreerJetonEspace(TypeUtilisateurInternet AGenre, uint32_t APersonne, TypeGenreEspace AEspace,
-                        bool AConnexionParJeton, std::string& AIdentifiant,
-                        std::string& ACle) override;
+                        bool AConnexionParJeton, const std::string& AIdentifiantCasEnAttente,
+                        std::string& AIdentifiant, std::string& ACle) override;
   std::string CreerJetonENT(const std::string& AIdentifiantCas, uint32_t APersonne,
                             TypeUtilisateurInternet AGenre) override;
   std::string AccueilENT(TypeGenreEspace AEspace, uint32_t APersonne) override;

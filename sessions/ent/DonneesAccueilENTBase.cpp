@@ -1,11 +1,38 @@
 #include "sessions/ent/DonneesAccueilENTBase.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/base/BaseXi.h"
+#include "schooldata/absences/Requetes_AbsenceEleve.h"
+#include "schooldata/absences/Requetes_Retard.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
 #include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/Requetes_Eleve.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/moyennes/RequetesVisuCalculMoyenne.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
+#include "sessions/notes/HttpChaineNote.h"
 
 namespace calvane {
 
@@ -46,6 +73,176 @@ std::vector<TypeEnfantAccueilENT> TDonneesAccueilENTBase::Enfants(uint32_t AResp
     enfants.push_back(std::move(enfant));
   }
   return enfants;
+}
+
+std::vector<TypeDevoirAccueilENT> TDonneesAccueilENTBase::Devoirs(uint32_t AEleve) {
+  std::vector<TypeDevoirAccueilENT> devoirs;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  auto* notes = TableAccueilENT<TXiNoteDEleve>(FBase);
+  auto* tableDevoirs = TableAccueilENT<TXiDevoir>(FBase);
+  auto* visuNotes = base ? base->Requetes<TRequetesVisuCalculMoyenne>() : nullptr;
+  if (!notes || !tableDevoirs || !visuNotes || AEleve == 0) return devoirs;
+  auto* visuServices = base->Requetes<TRequetesVisuServiceNotation>();
+  auto* relationsServices = TableAccueilENT<TXiRelationDevoirService>(FBase);
+  auto* periodesClasses = TableAccueilENT<TXiRelationPeriodeNotationClasse>(FBase);
+  TRequetesEleve* requetesEleve = base->RequetesEleve();
+  const std::vector<uint32_t> classes = requetesEleve
+                                            ? requetesEleve->ClassesDEleveSurAnnee(AEleve).Items()
+                                            : std::vector<uint32_t>();
+
+  auto periodeDuDevoir = [&](uint32_t ADevoir, uint32_t AService) -> uint32_t {
+    if (!relationsServices) return 0;
+    for (const uint32_t numero : *relationsServices) {
+      const TypeRelationDevoirService& relation = relationsServices->Donnees(numero);
+      if (relation.NumeroDevoir == ADevoir && relation.NumeroService == AService)
+        return relation.NumeroPeriodeNotationPrincipale;
+    }
+    return 0;
+  };
+  auto periodeDesClasses = [&](uint32_t APeriode) {
+    if (!periodesClasses || APeriode == 0) return false;
+    for (const uint32_t numero : *periodesClasses) {
+      const TypeRelationPeriodeNotationClasse& relation = periodesClasses->Donnees(numero);
+      if (relation.NumeroPeriodeNotation == APeriode &&
+          std::find(classes.begin(), classes.end(), relation.NumeroClasse) != classes.end())
+        return true;
+    }
+    return false;
+  };
+
+  for (const uint32_t numero : *notes) {
+    const TypeNoteDEleve& note = notes->Donnees(numero);
+    if (note.NumeroEleve != AEleve) continue;
+    TypeDevoir devoir;
+    if (!tableDevoirs->LireArticleSiExistant(note.NumeroDevoir, devoir)) continue;
+    TypeDevoirAccueilENT entree;
+    entree.Note = THttpChaineNote::TypeNoteToString(*visuNotes, note.Note);
+    entree.Bareme = THttpChaineNote::TypeNoteToString(*visuNotes, devoir.Bareme);
+    if (visuServices) entree.Matiere = visuServices->LibelleService(devoir.NumeroService);
+    entree.Date = devoir.DateDevoir;
+    entree.DatePublication = devoir.DatePublication;
+    entree.EleveANote = EstNoteRenseignee(note.Note);
+    entree.Periode = periodeDuDevoir(note.NumeroDevoir, devoir.NumeroService);
+    entree.PeriodeDeLaClasse = periodeDesClasses(entree.Periode);
+    devoirs.push_back(std::move(entree));
+  }
+  return devoirs;
+}
+
+TypeVieScolaireAccueilENT TDonneesAccueilENTBase::VieScolaire(uint32_t AEleve, TDateTime ADebut,
+                                                              TDateTime AFin) {
+  TypeVieScolaireAccueilENT vie;
+  auto* base = dynamic_cast<TBaseXiMrv*>(&FBase);
+  if (!base || AEleve == 0) return vie;
+
+  auto* absences = TableAccueilENT<TXiAbsenceEleve>(FBase);
+  auto* motifsAbsence = TableAccueilENT<TXiMotifAbsenceEleve>(FBase);
+  if (auto* requetes = base->Requetes<TRequetesAbsenceEleve>(); requetes && absences) {
+    for (const uint32_t numero : requetes->ListerAbsencesSurPeriode(AEleve, ADebut, AFin)) {
+      TypeAbsenceEleve absence;
+      if (!absences->LireArticleSiExistant(numero, absence)) continue;
+      TypeAbsenceAccueilENT entree;
+      entree.DateDebut = requetes->DateHeureDebut(numero);
+      entree.DateFin = requetes->DateHeureFin(numero);
+      entree.EstOuverte = absence.PlaceFin == TRequetesAbsenceEleve::kPlaceFinOuverte;
+      entree.Justifie = absence.MotifRecevable;
+      TypeMotifAbsenceEleve motif;
+      if (motifsAbsence && motifsAbsence->LireArticleSiExistant(absence.NumeroMotif, motif))
+        entree.Motif = motif.Libelle;
+      vie.Absences.push_back(std::move(entree));
+    }
+  }
+
+  auto* retards = TableAccueilENT<TXiRetard>(FBase);
+  auto* motifsRetard = TableAccueilENT<TXiMotifRetard>(FBase);
+  auto* places = base->Requetes<TRequetesPlaces>();
+  if (auto* requetes = base->Requetes<TRequetesRetard>(); requetes && retards && places) {
+    for (const uint32_t numero : requetes->ListerRetardsSurPeriode(AEleve, false, ADebut, AFin)) {
+      TypeRetard retard;
+      if (!retards->LireArticleSiExistant(numero, retard)) continue;
+      TypeRetardAccueilENT entree;
+      entree.Date = places->DateHeureDePlace(retard.Place, false);
+      entree.Justifie = retard.Regle;
+      TypeMotifRetard motif;
+      if (motifsRetard && motifsRetard->LireArticleSiExistant(retard.NumeroMotif, motif))
+        entree.Motif = motif.Libelle;
+      vie.Retards.push_back(std::move(entree));
+    }
+  }
+
+  auto* objets = TableAccueilENT<TXiObjetDossier>(FBase);
+  auto motif = [&](uint32_t AObjet) { return objets ? objets->Libelle(AObjet, false) : ""; };
+  auto* punitions = TableAccueilENT<TXiPunition>(FBase);
+  auto* naturesPunition = TableAccueilENT<TXiNaturePunition>(FBase);
+  auto* matieres = TableAccueilENT<TXiMatiere>(FBase);
+  if (punitions) {
+    // The exclusions from lessons first, then the other punitions.
+    for (const std::vector<uint32_t>& liste :
+         {punitions->ExclusionsDeCoursDEleveEntreDates(AEleve, ADebut, AFin),
+          punitions->AutresPunitionsDEleveEntreDates(AEleve, ADebut, AFin)}) {
+      for (const uint32_t numero : liste) {
+        const TypePunition& punition = punitions->Donnees(numero);
+        TypePunitionAccueilENT entree;
+        entree.Date = punition.DateDemande;
+        if (naturesPunition)
+          entree.Nature = naturesPunition->Libelle(punition.NumeroNaturePunition, false);
+        if (matieres && punition.NumeroMatiere != 0)
+          entree.Matiere = matieres->Libelle(punition.NumeroMatiere);
+        entree.Motif = motif(punition.NumeroObjetDossier);
+        entree.Circonstances = punition.Circonstance;
+        entree.Publiable = punitions->PublicationWeb(numero);
+        vie.Punitions.push_back(std::move(entree));
+      }
+    }
+  }
+
+  auto* naturesSanction = TableAccueilENT<TXiNatureSanction>(FBase);
+  if (auto* sanctions = TableAccueilENT<TXiSanction>(FBase)) {
+    for (const uint32_t numero : sanctions->SanctionsDEleve(AEleve)) {
+      const TypeSanction& sanction = sanctions->Donnees(numero);
+      if (sanction.DateDemande < ADebut || sanction.DateDemande >= AFin + 1) continue;
+      TypeSanctionAccueilENT entree;
+      entree.Date = sanction.DateDemande;
+      TypeNatureSanction nature;
+      if (naturesSanction &&
+          naturesSanction->LireArticleSiExistant(sanction.NumeroNatureSanction, nature))
+        entree.Nature = nature.Libelle;
+      entree.Motif = motif(sanction.NumeroObjetDossier);
+      entree.Circonstances = sanction.Circonstances;
+      entree.Duree = static_cast<int32_t>(std::lround(sanction.NombreDeJours));
+      entree.Publiable = sanction.PublicationWeb;
+      vie.Sanctions.push_back(std::move(entree));
+    }
+  }
+
+  if (auto* passages = TableAccueilENT<TXiPassageInfirmerie>(FBase)) {
+    for (const uint32_t numero : *passages) {
+      const TypePassageInfirmerie& passage = passages->Donnees(numero);
+      if (passage.NumeroEleve != AEleve || passage.HeureDepart < ADebut ||
+          passage.HeureDepart >= AFin + 1)
+        continue;
+      vie.PassagesInfirmerie.push_back({passage.HeureDepart, passage.PublicationWeb});
+    }
+  }
+  return vie;
+}
+
+TypePublicationVieScolaireAccueilENT TDonneesAccueilENTBase::PublicationVieScolaire(
+    TypeGenreEspace AEspace) {
+  TypePublicationVieScolaireAccueilENT publication;
+  auto* parametres = TableAccueilENT<TXiPublicationSurInternet>(FBase);
+  if (!parametres) return publication;
+  const uint32_t onglet = parametres->IdentParametresOnglet(
+      static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
+  if (onglet == 0) return publication;
+  publication.PublierAbsences = parametres->ValeurBooleen(onglet, "PublierAbsences");
+  publication.PublierRetards = parametres->ValeurBooleen(onglet, "PublierRetards");
+  publication.PublierInfirmerie = parametres->ValeurBooleen(onglet, "PublierInfirmerie");
+  publication.PublierPunitions = parametres->ValeurBooleen(onglet, "PublierPunitions");
+  publication.PublierSanctions = parametres->ValeurBooleen(onglet, "PublierSanctions");
+  publication.PublierObservations =
+      AEspace == Espace_Parent && parametres->ValeurBooleen(onglet, "PublierObservations");
+  return publication;
 }
 
 }  // namespace calvane

@@ -7,9 +7,10 @@ namespace calvane {
 class TBaseXi;
 
 // The ENT home data's view of a loaded school base: the school year, the children of a
-// responsible person with their logins. What the base does not give the spaces yet (grades
-// of a pupil, acquisition levels, homework book, school-life events and their publication
-// settings) answers empty, so those pages stay without entries. Main thread.
+// responsible person with their logins, the pupil's grades, absences, lateness and infirmary
+// visits, punitions and sanctions with the school-life publication settings. What the base
+// does not give the spaces yet (acquisition levels, homework book, observations) answers
+// empty, so those entries stay out. Main thread.
 class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonneesAccueilENT {
   CALVANE_CLASSE(TDonneesAccueilENTBase, TObjetInterfacable)
   CALVANE_INTERFACES(TObjetInterfacable, IDonneesAccueilENT)
@@ -21,7 +22,10 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   TDateTime DerniereDateAnnee() override;
   // In the order of the links, children whose row cannot be read left out.
   std::vector<TypeEnfantAccueilENT> Enfants(uint32_t AResponsable) override;
-  std::vector<TypeDevoirAccueilENT> Devoirs(uint32_t) override { return {}; }
+  // One entry per grade row of the pupil whose assessment can be read, in the order of the
+  // grade table; the grade and the scale as the web client writes them, the grading service's
+  // label, the assessment's main period and whether it is one of the pupil's classes' periods.
+  std::vector<TypeDevoirAccueilENT> Devoirs(uint32_t AEleve) override;
   std::vector<TypeAcquisitionAccueilENT> Acquisitions(uint32_t) override { return {}; }
   std::vector<TypeCahierDeTextesAccueilENT> CahiersDeTextesDesCours(uint32_t, TDateTime,
                                                                     TDateTime) override {
@@ -33,12 +37,15 @@ class TDonneesAccueilENTBase : public TObjetInterfacable, public virtual IDonnee
   std::vector<TypeTravailAFaireAccueilENT> TravauxAFaire(uint32_t, TDateTime, TDateTime) override {
     return {};
   }
-  TypeVieScolaireAccueilENT VieScolaire(uint32_t, TDateTime, TDateTime) override { return {}; }
-  TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace) override {
-    return {};
-  }
+  // Absences, lateness, punitions (the exclusions from lessons, then the others), sanctions
+  // and infirmary visits of the period, each punition and sanction with its publication
+  // flag; observations are not read yet.
+  TypeVieScolaireAccueilENT VieScolaire(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) override;
+  // The options of the school-life tab; observations for the parents' space only.
+  TypePublicationVieScolaireAccueilENT PublicationVieScolaire(TypeGenreEspace AEspace) override;
+  // Every kind is shown by the school-life tab, whose settings publish it.
   TypeGenreOngletInternet OngletVieScolaire(const std::string&) override {
-    return TypeGenreOngletInternet::Onglet_Accueil;
+    return TypeGenreOngletInternet::Onglet_Absences;
   }
 
  private:

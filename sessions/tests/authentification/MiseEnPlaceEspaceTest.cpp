@@ -227,6 +227,57 @@ TEST_F(MiseEnPlaceEspaceTest, OnlyACasLoginBoundByTheServerIsRecorded) {
   }
 }
 
+// The whole road of a double authentication: the sign-on's pending token keeps the CAS
+// identifier on the server, the page address brings it back, the password login records it.
+TEST_F(MiseEnPlaceEspaceTest, APasswordLoginRecordsOnlyTheCasIdentifierThatASignOnTokenKeeps) {
+  FRegistre->Requetes->Enfants[FBase.Responsable] = {FBase.Eleve};
+  auto signOn = [&](const std::string& AIdentifiantCas) {
+    TypeMrvJetonConnexionUtilisateur attente;
+    attente.GenreEspace = static_cast<uint32_t>(TG::Espace_Parent);
+    attente.PageValide = true;
+    attente.IdentifiantCasEnAttente = AIdentifiantCas;
+    std::string identification, authentification;
+    ASSERT_TRUE(FRegistre->Jetons->CreerJetonEspace(attente, identification, authentification));
+  };
+  auto connexion = [&](const std::string& ADoubleAuth) {
+    FRegistre->Dialogue->LoginsCAS.clear();
+    auto session = Session(TG::Espace_Parent);
+    TRequeteHttpAuthentification::LierDoubleAuthentification(*FRegistre->Jetons, *session,
+                                                             ADoubleAuth);
+    TAppelMiseEnPlace identification, authentification;
+    EXPECT_TRUE(Identifier(*session, "parent.durand", identification));
+    EXPECT_TRUE(Authentifier(*session, FCleParent, authentification));
+    return FRegistre->Dialogue->LoginsCAS;
+  };
+  const std::vector<std::string> enregistre{std::to_string(FBase.Responsable) + ":0A1B2C"};
+
+  signOn("0A1B2C");
+  // A value no sign-on bound (a forged link) records nothing.
+  EXPECT_TRUE(connexion("FFFF").empty());
+  // Letter case differs: not the bound text.
+  EXPECT_TRUE(connexion("0a1b2c").empty());
+  EXPECT_EQ(connexion("0A1B2C"), enregistre);
+  // Used once: the same link opened again binds nothing.
+  EXPECT_TRUE(connexion("0A1B2C").empty());
+
+  // The token's life ends the binding (120 s by default).
+  signOn("0A1B2C");
+  FHorloge.Avancer(121);
+  EXPECT_TRUE(connexion("0A1B2C").empty());
+
+  // Bound while live but answered after the token's end: refused at authentication.
+  signOn("0A1B2C");
+  FHorloge.Avancer(100);
+  FRegistre->Dialogue->LoginsCAS.clear();
+  auto session = Session(TG::Espace_Parent);
+  TRequeteHttpAuthentification::LierDoubleAuthentification(*FRegistre->Jetons, *session, "0A1B2C");
+  FHorloge.Avancer(30);
+  TAppelMiseEnPlace identification, authentification;
+  ASSERT_TRUE(Identifier(*session, "parent.durand", identification));
+  ASSERT_TRUE(Authentifier(*session, FCleParent, authentification));
+  EXPECT_TRUE(FRegistre->Dialogue->LoginsCAS.empty());
+}
+
 TEST_F(MiseEnPlaceEspaceTest, ALoginStoredWithModeThreeKeysLowerCaseWithAccents) {
   std::string cle;
   ASSERT_TRUE(CleDeLAuthentifiant(

@@ -69,10 +69,11 @@ class TDonneesClientCasEssai : public TObjetInterfacable, public virtual IDonnee
                               AIdentifiant);
   }
   void CreerJetonEspace(TypeUtilisateurInternet AGenre, uint32_t APersonne, TypeGenreEspace AEspace,
-                        bool AConnexionParJeton, std::string& AIdentifiant,
-                        std::string& ACle) override {
+                        bool AConnexionParJeton, const std::string& AIdentifiantCasEnAttente,
+                        std::string& AIdentifiant, std::string& ACle) override {
     Jetons.push_back(std::to_string(AGenre) + ":" + std::to_string(APersonne) + ":" +
                      std::to_string(AEspace) + (AConnexionParJeton ? ":jeton" : ":attente"));
+    IdentifiantsCasEnAttente.push_back(AIdentifiantCasEnAttente);
     AIdentifiant = "ID" + std::to_string(Jetons.size());
     ACle = "CLE" + std::to_string(Jetons.size());
   }
@@ -95,6 +96,7 @@ class TDonneesClientCasEssai : public TObjetInterfacable, public virtual IDonnee
   std::map<uint32_t, std::string> CodesPostaux;
   std::vector<std::string> Enregistrements;
   std::vector<std::string> Jetons;
+  std::vector<std::string> IdentifiantsCasEnAttente;
 };
 
 class ClientCasCalvane : public ::testing::Test {
@@ -310,6 +312,8 @@ TEST_F(ClientCasCalvane, DoubleAuthenticationMakesAPendingTokenAndRecordsNothing
   ASSERT_TRUE(page.starts_with("doubleauth="));
   EXPECT_EQ(ClairIdCasCalvane(page.substr(11)), "inconnu");
   EXPECT_EQ(FDonnees->Jetons, std::vector<std::string>{"2:0:2:attente"});
+  // The token, not the address, keeps the identifier that the second sign-on may record.
+  EXPECT_EQ(FDonnees->IdentifiantsCasEnAttente, std::vector<std::string>{page.substr(11)});
   EXPECT_EQ(FIdentifiant, "ID1");
   EXPECT_TRUE(FDonnees->Enregistrements.empty());
   // With the alternative server, the page of the second sign-on and no token.

@@ -269,6 +269,12 @@ TEST_F(DonneesClientCasBase, DoubleAuthenticationMakesAPendingTokenAndRecordsNot
   EXPECT_EQ(jeton.GenreEspace, uint32_t{Espace_Parent});
   EXPECT_EQ(jeton.ModaliteAcces, TypeHttpAcces::HttpAcces_Espace);
   EXPECT_TRUE(FDialogue->Enregistrements.empty());
+  // The token keeps the enciphered identifier that the page address carries, for one taking.
+  EXPECT_EQ(jeton.IdentifiantCasEnAttente, page.substr(11));
+  TDateTime fin = 0;
+  EXPECT_TRUE(FJetons->PrendreIdentifiantCasEnAttente(page.substr(11), fin));
+  EXPECT_GT(fin, 0);
+  EXPECT_FALSE(FJetons->PrendreIdentifiantCasEnAttente(page.substr(11), fin));
 }
 
 }  // namespace

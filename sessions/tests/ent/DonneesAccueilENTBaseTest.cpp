@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/base/BaseXi.h"
+#include "schooldata/absences/TableMrv_AbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifAbsenceEleve.h"
+#include "schooldata/absences/TableMrv_MotifRetard.h"
+#include "schooldata/absences/TableMrv_Retard.h"
+#include "schooldata/annee/ParametresAnnee.h"
+#include "schooldata/base/BaseXiMrv.h"
+#include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_ContraintesClasse.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/eleves/TableMrv_Eleve.h"
+#include "schooldata/eleves/TableMrv_PassageInfirmerie.h"
+#include "schooldata/eleves/TableMrv_RegimeSortie.h"
+#include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
+#include "schooldata/etablissements/TableMrv_Contrat.h"
+#include "schooldata/etablissements/TableMrv_Entete.h"
+#include "schooldata/etablissements/TableMrv_Etablissement.h"
+#include "schooldata/etablissements/TableMrv_EtablissementBase.h"
+#include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
+#include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_RelationDevoirService.h"
+#include "schooldata/notation/TableMrv_RelationPeriodeNotationClasse.h"
+#include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/professeurs/TableMrv_ContraintesProfesseur.h"
+#include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/professeurs/TableMrv_Statut.h"
+#include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
+#include "schooldata/publication/TableMrv_PublicationSurInternet.h"
+#include "schooldata/releves/TableMrv_Bulletin.h"
+#include "schooldata/releves/TableMrv_MaquetteReleve.h"
+#include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/viescolaire/TableMrv_NaturePunition.h"
+#include "schooldata/viescolaire/TableMrv_NatureSanction.h"
+#include "schooldata/viescolaire/TableMrv_ObjetDossier.h"
+#include "schooldata/viescolaire/TableMrv_Punition.h"
+#include "schooldata/viescolaire/TableMrv_Sanction.h"
+#include "sessions/ent/DonneesAccueilENTBase.h"
+
+namespace calvane {
+namespace {
+
+// A school base of a year from 1 September 2025 to 3 July 2026 with one pupil in class "3A",
+// a mathematics service, the first term (a period of the class) and a mock exam (not one);
+// today is 10 December 2025.
+class DonneesAccueilENTBaseTest : public ::testing::Test {
+ protected:
+  DonneesAccueilENTBaseTest() {
+    FBase->ReinitialiserParametres();
+    // The special rows that the other rows refer to.
+    auto& entetes = TableDeBase<TXiEntete>(*FBase);
+    TypeEnteteCP entete = entetes.NouvelArticle();
+    entete.Libelle = "Principal";
+    entete.OrigineCreation = OCE_Pre_Principal;
+    entetes.SetEntetePrincipal(entetes.Creer(entete));
+    auto& etablissements = TableDeBase<TXiEtablissement>(*FBase);
+    TypeEtablissement etablissement = etablissements.NouvelArticle();
+    etablissement.Nom = "Principal";
+    auto& bases = TableDeBase<TXiEtablissementBase>(*FBase);
+    TypeEtablissementBase principal = bases.NouvelArticle();
+    principal.NumeroEtablissement = etablissements.Creer(etablissement);
+    principal.Rang = Et_Principal;
+    bases.Creer(principal);
+    auto& contrats = TableDeBase<TXiContrat>(*FBase);
+    contrats.SetContratVide(contrats.Creer(TypeContrat{}));
+    auto& regimes = TableDeBase<TXiRegimeSortie>(*FBase);
+    regimes.RegimeSortieVide = regimes.Creer(TypeRegimeSortie{0, "", ""});
+    auto& maquettes = TableDeBase<TXiMaquetteReleve>(*FBase);
+    TypeMaquetteReleve standard;
+    standard.OrigineCreation = OCMR_Pre_Standard;
+    standard.Libelle = "Standard";
+    maquettes.MaquetteStandard = maquettes.Creer(standard);
+    ParametresDeBase<TParametresAnnee>(*FBase).InitialiserDepuisDates(
+        EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3), true);
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    matieres.SetMatiereVide(matieres.Creer(matieres.NouvelArticle()));
+    TypeMatiere maths = matieres.NouvelArticle();
+    maths.Libelle = "MATHS";
+    maths.Code = "MAT";
+    const uint32_t matiere = matieres.Creer(maths);
+
+    auto& classes = TableDeBase<TXiClasse>(*FBase);
+    TypeClasse classe = classes.NouvelArticle();
+    classe.Nom = "3A";
+    auto& contraintes = TableDeBase<TXiContraintesClasse>(*FBase);
+    classe.NumeroContraintes = contraintes.Creer(contraintes.NouvelArticle());
+    FClasse = classes.Creer(classe);
+
+    auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+    TypeAuthentifiant compte = comptes.NouvelArticle();
+    compte.Login.Creer("eleve");
+    const uint32_t numeroCompte = comptes.Creer(compte);
+    auto& eleves = TableDeBase<TXiEleve>(*FBase);
+    for (uint32_t* numero : {&FEleve, &FAutreEleve}) {
+      TypeEleve eleve = eleves.NouvelArticle();
+      eleve.Nom = numero == &FEleve ? "ARNAUD" : "BERNARD";
+      eleve.NumeroAuthentifiant = eleve.NumeroAuthentifiantENT = numeroCompte;
+      *numero = eleves.Creer(eleve);
+    }
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+        TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FClasse, FEleve,
+                                   EncoderDate(2025, 9, 1), EncoderDate(2026, 7, 3)});
+
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.OrigineCreation = OCAPr_Pre_Profil1;
+    profil.Libelle = "Profil 1";
+    TableDeBase<TXiStatut>(*FBase).Creer(
+        TypeStatut{0, OCST_Pre_Definitif, "Définitif", STP_Definitif});
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur professeur = professeurs.NouvelArticle();
+    professeur.Nom = "DUPONT";
+    professeur.NumeroAutorisation = profils.Creer(profil);
+    professeur.NumeroAuthentifiant = professeur.NumeroAuthentifiantENT =
+        professeur.NumeroAuthentifiantDalvarin = numeroCompte;
+    auto& contraintesProfesseur = TableDeBase<TXiContraintesProfesseur>(*FBase);
+    professeur.NumeroContraintes =
+        contraintesProfesseur.Creer(contraintesProfesseur.NouvelArticle());
+
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = matiere;
+    service.NumeroClasse = FClasse;
+    service.NumeroProfesseur = professeurs.Creer(professeur);
+    FService = services.Creer(service);
+
+    auto& periodes = TableDeBase<TXiPeriodeNotation>(*FBase);
+    TypePeriodeNotation periode = periodes.NouvelArticle();
+    periode.Libelle = "Trimestre 1";
+    FTrimestre = periodes.Creer(periode);
+    periode.Libelle = "Brevet blanc";
+    FBrevetBlanc = periodes.Creer(periode);
+    TypeRelationPeriodeNotationClasse duTrimestre;
+    duTrimestre.NumeroClasse = FClasse;
+    duTrimestre.NumeroPeriodeNotation = FTrimestre;
+    auto& bulletins = TableDeBase<TXiBulletin>(*FBase);
+    duTrimestre.NumeroBulletin = bulletins.Creer(bulletins.NouvelArticle());
+    TableDeBase<TXiRelationPeriodeNotationClasse>(*FBase).Creer(duTrimestre);
+  }
+
+  // An assessment of the service on 20 in the period, published on that day of December.
+  void Devoir(uint32_t AJourPublication, uint32_t APeriode, TypeNote ANote, uint32_t AEleve = 0) {
+    auto& devoirs = TableDeBase<TXiDevoir>(*FBase);
+    TypeDevoir devoir = devoirs.NouvelArticle();
+    devoir.NumeroService = FService;
+    devoir.DateDevoir = EncoderDate(2025, 12, 1) + AJourPublication - 2;
+    devoir.DatePublication = EncoderDate(2025, 12, 1) + AJourPublication - 1;
+    devoir.Bareme = ComposerNote(20, 0);
+    const uint32_t numero = devoirs.Creer(devoir);
+    TableDeBase<TXiRelationDevoirService>(*FBase).Creer(
+        TypeRelationDevoirService{0, numero, FService, APeriode, 0});
+    TableDeBase<TXiNoteDEleve>(*FBase).Creer(
+        TypeNoteDEleve{0, ANote, AEleve == 0 ? FEleve : AEleve, numero});
+  }
+
+  // A Boolean option of the school-life tab's settings.
+  void OptionVieScolaire(const std::string& ANom) {
+    auto& parametres = TableDeBase<TXiPublicationSurInternet>(*FBase);
+    auto categorie = [&](uint32_t APere, const std::string& ANomNoeud, uint32_t AIndice) {
+      if (const uint32_t ident = parametres.IdentCategorie(APere, ANomNoeud, AIndice)) return ident;
+      TypePublicationSurInternet noeud;
+      noeud.IdentPere = APere;
+      noeud.Nom = ANomNoeud;
+      noeud.Indice = AIndice;
+      return parametres.Donnees(parametres.Creer(noeud)).Ident;
+    };
+    TypePublicationSurInternet variable;
+    variable.IdentPere = categorie(categorie(0, "Onglets", 0), "Onglet",
+                                   static_cast<uint32_t>(TypeGenreOngletInternet::Onglet_Absences));
+    variable.Nom = ANom;
+    variable.TypeVariable = TXiPublicationSurInternet::KTypeBooleen;
+    variable.Valeur = "true";
+    parametres.Creer(variable);
+  }
+
+  std::string Composer() {
+    TRequeteHttpAccueilENT requete(
+        TRef<IDonneesAccueilENT>(Creer<TDonneesAccueilENTBase>(*FBase)),
+        [](const TypePageAccueilENT& APage) {
+          if (APage.Onglet == TypeGenreOngletInternet::Onglet_Accueil) return std::string();
+          return "o" + std::to_string(static_cast<int>(APage.Onglet)) + "m" +
+                 std::to_string(APage.Membre) + "p" + std::to_string(APage.Periode);
+        },
+        {}, [] { return EncoderDate(2025, 12, 10); });
+    return requete.ComposerAccueilENT(Espace_Eleve, FEleve);
+  }
+
+  // The "Devoir" entries of the document, one line each: page, grade, scale, subject, date.
+  static std::vector<std::string> Devoirs(const std::string& ATexte) {
+    std::vector<std::string> entrees;
+    auto contenu = [&](const std::string& ANom, size_t ADebut) {
+      const size_t debut = ATexte.find("<" + ANom + ">", ADebut) + ANom.size() + 2;
+      return ATexte.substr(debut, ATexte.find("</" + ANom + ">", debut) - debut);
+    };
+    for (size_t position = ATexte.find("<Devoir"); position != std::string::npos;
+         position = ATexte.find("<Devoir", position + 1)) {
+      const size_t fin = ATexte.find('>', position);
+      const std::string ouverture = ATexte.substr(position, fin - position);
+      const size_t page = ouverture.find("page=\"");
+      entrees.push_back((page == std::string::npos
+                             ? "-"
+                             : ouverture.substr(page + 6, ouverture.size() - page - 7)) +
+                        " " + contenu("Note", fin) + "/" + contenu("Bareme", fin) + " " +
+                        contenu("Matiere", fin) + " " + contenu("Date", fin));
+    }
+    return entrees;
+  }
+
+  // The entries of one kind, each as its element's text.
+  static std::vector<std::string> Entrees(const std::string& ATexte, const std::string& ANom) {
+    std::vector<std::string> entrees;
+    for (size_t position = ATexte.find("<" + ANom); position != std::string::npos;
+         position = ATexte.find("<" + ANom, position + 1)) {
+      const size_t fin = ATexte.find("</" + ANom + ">", position);
+      entrees.push_back(ATexte.substr(position, fin - position));
+    }
+    return entrees;
+  }
+
+  std::unique_ptr<TBaseXiMrv> FBase = CreerBaseXi<TBaseXiMrv>();
+  uint32_t FClasse = 0, FEleve = 0, FAutreEleve = 0, FService = 0;
+  uint32_t FTrimestre = 0, FBrevetBlanc = 0;
+};
+
+TEST_F(DonneesAccueilENTBaseTest, SevenGradesOfTheBaseGiveTheFiveNewestPublishedOnes) {
+  for (uint32_t jour = 1; jour <= 6; ++jour) Devoir(jour, FTrimestre, ComposerNote(9 + jour, 0));
+  Devoir(7, FBrevetBlanc, ComposerNote(16, 50));
+  // Not shown: published after today, another pupil's, and a row without a grade.
+  Devoir(20, FTrimestre, ComposerNote(19, 0));
+  Devoir(8, FTrimestre, ComposerNote(18, 0), FAutreEleve);
+  Devoir(9, FTrimestre, KNoteNonRenseignee);
+
+  const std::string releve =
+      "o" + std::to_string(static_cast<int>(TypeGenreOngletInternet::Onglet_Releve)) + "m" +
+      std::to_string(FEleve) + "p" + std::to_string(FTrimestre);
+  // The mock exam is no period of the pupil's class: its entry opens no transcript.
+  EXPECT_EQ(Devoirs(Composer()), (std::vector<std::string>{
+                                     "- 16,50/20,00 MATHS 2025-12-06",
+                                     releve + " 15,00/20,00 MATHS 2025-12-05",
+                                     releve + " 14,00/20,00 MATHS 2025-12-04",
+                                     releve + " 13,00/20,00 MATHS 2025-12-03",
+                                     releve + " 12,00/20,00 MATHS 2025-12-02",
+                                 }));
+}
+
+TEST_F(DonneesAccueilENTBaseTest, SchoolLifeOfTheLastThirtyDaysAsTheTabsSettingsPublishIt) {
+  auto& motifs = TableDeBase<TXiMotifAbsenceEleve>(*FBase);
+  TypeMotifAbsenceEleve maladie = motifs.NouvelArticle();
+  maladie.Libelle = "Maladie";
+  maladie.Recevable = true;
+  const uint32_t motif = motifs.Creer(maladie);
+  auto& places = *FBase->Requetes<TRequetesPlaces>();
+  auto absence = [&](TDateTime ADebut, TDateTime AFin) {
+    auto& absences = TableDeBase<TXiAbsenceEleve>(*FBase);
+    TypeAbsenceEleve ligne = absences.NouvelArticle();
+    ligne.NumeroEleve = FEleve;
+    ligne.NumeroMotif = ligne.NumeroMotifParent = motif;
+    ligne.MotifRecevable = true;
+    ligne.PlaceDebut = places.PlaceDeDateHeure(ADebut);
+    ligne.PlaceFin = places.PlaceDeDateHeure(AFin);
+    absences.Creer(ligne);
+  };
+  absence(EncoderDate(2025, 12, 8) + 10.0 / 24, EncoderDate(2025, 12, 8) + 11.0 / 24);
+  // More than 30 days ago.
+  absence(EncoderDate(2025, 10, 6) + 10.0 / 24, EncoderDate(2025, 10, 6) + 11.0 / 24);
+
+  auto& motifsRetard = TableDeBase<TXiMotifRetard>(*FBase);
+  TypeMotifRetard transport = motifsRetard.NouvelArticle();
+  transport.Libelle = "Transport";
+  TypeRetard retard = TableDeBase<TXiRetard>(*FBase).NouvelArticle();
+  retard.NumeroEleve = FEleve;
+  retard.NumeroMotif = motifsRetard.Creer(transport);
+  retard.Place = places.PlaceDeDateHeure(EncoderDate(2025, 12, 9) + 9.0 / 24);
+  TableDeBase<TXiRetard>(*FBase).Creer(retard);
+
+  auto& passages = TableDeBase<TXiPassageInfirmerie>(*FBase);
+  auto passage = [&](uint32_t AEleve, TDateTime ADepart, bool APublie) {
+    TypePassageInfirmerie ligne = passages.NouvelArticle();
+    ligne.NumeroEleve = AEleve;
+    ligne.HeureDepart = ADepart;
+    ligne.PublicationWeb = APublie;
+    passages.Creer(ligne);
+  };
+  passage(FEleve, EncoderDate(2025, 12, 5) + 14.5 / 24, true);
+  passage(FEleve, EncoderDate(2025, 12, 6) + 14.5 / 24, false);
+  passage(FAutreEleve, EncoderDate(2025, 12, 5) + 14.5 / 24, true);
+  passage(FEleve, EncoderDate(2025, 10, 1) + 14.5 / 24, true);
+
+  // Nothing is published before the tab's settings say so.
+  EXPECT_TRUE(Entrees(Composer(), "Absence").empty());
+
+  for (const char* option : {"PublierAbsences", "PublierRetards", "PublierInfirmerie"})
+    OptionVieScolaire(option);
+  const std::string texte = Composer();
+  const std::vector<std::string> absences = Entrees(texte, "Absence");
+  ASSERT_EQ(absences.size(), 1u) << texte;
+  EXPECT_NE(absences[0].find("<DateDebut>2025-12-08T"), std::string::npos) << absences[0];
+  EXPECT_NE(absences[0].find("<EstOuverte>false</EstOuverte>"), std::string::npos);
+  EXPECT_NE(absences[0].find("<Justifie>true</Justifie>"), std::string::npos);
+  EXPECT_NE(absences[0].find("<Motif>Maladie</Motif>"), std::string::npos);
+  const std::vector<std::string> retards = Entrees(texte, "Retard");
+  ASSERT_EQ(retards.size(), 1u);
+  EXPECT_NE(retards[0].find("<Date>2025-12-09T"), std::string::npos) << retards[0];
+  EXPECT_NE(retards[0].find("<Motif>Transport</Motif>"), std::string::npos);
+  EXPECT_EQ(Entrees(texte, "PassageInfirmerie"),
+            std::vector<std::string>{"<PassageInfirmerie page=\"o19m" + std::to_string(FEleve) +
+                                     "p0\">\n      <Date>2025-12-05T14:30:00</Date>\n    "});
+}
+
+TEST_F(DonneesAccueilENTBaseTest, PunitionsAndSanctionsOfThePeriodWithTheirReasonsWhenPublished) {
+  auto& objets = TableDeBase<TXiObjetDossier>(*FBase);
+  TypeObjetDossier insulte = objets.NouvelArticle();
+  insulte.Libelle = "Insulte";
+  const uint32_t motif = objets.Creer(insulte);
+  auto& natures = TableDeBase<TXiNaturePunition>(*FBase);
+  TypeNaturePunition retenue = natures.NouvelArticle();
+  retenue.Libelle = "Retenue";
+  retenue.GenrePunition = GP_Retenues;
+  const uint32_t natureRetenue = natures.Creer(retenue);
+  TypeNaturePunition exclusion = natures.NouvelArticle();
+  exclusion.OrigineCreation = OCNP_Pre_ExclusionCours;
+  exclusion.Libelle = "Exclusion de cours";
+  const uint32_t natureExclusion = natures.Creer(exclusion);
+  auto& punitions = TableDeBase<TXiPunition>(*FBase);
+  auto punition = [&](uint32_t ANature, TDateTime ADate, bool APubliee) {
+    TypePunition ligne = punitions.NouvelArticle();
+    ligne.NumeroEleve = FEleve;
+    ligne.NumeroNaturePunition = ANature;
+    ligne.NumeroObjetDossier = motif;
+    ligne.DateDemande = ADate;
+    ligne.Circonstance = "En classe";
+    ligne.PublicationWeb = APubliee;
+    punitions.Creer(ligne);
+  };
+  punition(natureRetenue, EncoderDate(2025, 12, 1), true);
+  punition(natureExclusion, EncoderDate(2025, 12, 3), true);
+  punition(natureRetenue, EncoderDate(2025, 12, 4), false);  // not published
+  punition(natureRetenue, EncoderDate(2025, 10, 1), true);   // more than 30 days ago
+
+  auto& naturesSanction = TableDeBase<TXiNatureSanction>(*FBase);
+  TypeNatureSanction avertissement = naturesSanction.NouvelArticle();
+  avertissement.Libelle = "Avertissement";
+  auto& sanctions = TableDeBase<TXiSanction>(*FBase);
+  TypeSanction sanction = sanctions.NouvelArticle();
+  sanction.NumeroEleve = FEleve;
+  sanction.NumeroNatureSanction = naturesSanction.Creer(avertissement);
+  sanction.NumeroObjetDossier = motif;
+  sanction.DateDemande = EncoderDate(2025, 12, 2);
+  sanction.DateDebut = EncoderDate(2025, 12, 2);
+  sanction.NombreDeJours = 2.4f;
+  sanction.Circonstances = "Récidive";
+  sanction.PublicationWeb = true;
+  sanctions.Creer(sanction);
+  sanction.PublicationWeb = false;
+  sanction.DateDemande = sanction.DateDebut = EncoderDate(2025, 12, 5);
+  sanctions.Creer(sanction);
+
+  for (const char* option : {"PublierPunitions", "PublierSanctions"}) OptionVieScolaire(option);
+  const std::string texte = Composer();
+  const std::vector<std::string> lignes = Entrees(texte, "Punition");
+  ASSERT_EQ(lignes.size(), 2u) << texte;
+  // The exclusion first.
+  EXPECT_NE(lignes[0].find("<Date>2025-12-03</Date>"), std::string::npos) << lignes[0];
+  EXPECT_NE(lignes[0].find("<Nature>Exclusion de cours</Nature>"), std::string::npos);
+  EXPECT_NE(lignes[1].find("<Date>2025-12-01</Date>"), std::string::npos) << lignes[1];
+  EXPECT_NE(lignes[1].find("<Nature>Retenue</Nature>"), std::string::npos);
+  EXPECT_NE(lignes[1].find("<Motif>Insulte</Motif>"), std::string::npos);
+  EXPECT_NE(lignes[1].find("<Circonstances>En classe</Circonstances>"), std::string::npos);
+  const std::vector<std::string> sanctionsEcrites = Entrees(texte, "Sanction");
+  ASSERT_EQ(sanctionsEcrites.size(), 1u) << texte;
+  EXPECT_NE(sanctionsEcrites[0].find("<Date>2025-12-02</Date>"), std::string::npos)
+      << sanctionsEcrites[0];
+  EXPECT_NE(sanctionsEcrites[0].find("<Nature>Avertissement</Nature>"), std::string::npos);
+  EXPECT_NE(sanctionsEcrites[0].find("<Motif>Insulte</Motif>"), std::string::npos);
+  EXPECT_NE(sanctionsEcrites[0].find("<Duree>2</Duree>"), std::string::npos);
+}
+
+TEST_F(DonneesAccueilENTBaseTest, ObservationsArePublishedToParentsOnly) {
+  OptionVieScolaire("PublierObservations");
+  OptionVieScolaire("PublierSanctions");
+  TRef<TDonneesAccueilENTBase> donnees = Creer<TDonneesAccueilENTBase>(*FBase);
+  const TypePublicationVieScolaireAccueilENT parent =
+      donnees->PublicationVieScolaire(Espace_Parent);
+  const TypePublicationVieScolaireAccueilENT eleve = donnees->PublicationVieScolaire(Espace_Eleve);
+  EXPECT_TRUE(parent.PublierObservations);
+  EXPECT_FALSE(eleve.PublierObservations);
+  EXPECT_TRUE(parent.PublierSanctions && eleve.PublierSanctions);
+  EXPECT_FALSE(parent.PublierAbsences || parent.PublierPunitions);
+}
+
+}  // namespace
+}  // namespace calvane
