@@ -3,6 +3,7 @@
 #include "application/modeexclusif/I_ConsultationEtatModeExclusif.h"
 #include "application/serveur/BaseScolaireEspacesServeur.h"
 #include "schooldata/base/BaseXiMrv.h"
+#include "sessions/authentification/RequeteHttpAuthentification.h"
 #include "sessions/authentification/RequetesEspacesBase.h"
 #include "sessions/ent/MrvHttpEnt.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -25,8 +26,14 @@ class TSessionPageEspaceCvl : public TObjetInterfacable, public virtual ISession
 
   uint32_t NumeroSession() override { return FNumero; }
   // A double-authentication value read from the page address is no proof of anything: the
-  // session binds a CAS identity only to a token that the server made itself.
-  void SetParametreDoubleAuth(const std::string&) override {}
+  // session binds a CAS identity only when a live token that the server made holds that value.
+  void SetParametreDoubleAuth(const std::string& AValeur) override {
+    TParametresHttpSessionMrv* parametres = Parametres();
+    TGestionnaireRequetesHttp* registre = FAnalyse.Registre();
+    if (parametres && registre)
+      TRequeteHttpAuthentification::LierDoubleAuthentification(registre->JetonUtilisateur(),
+                                                               *parametres, AValeur);
+  }
   void MarquerOuverteParAccesDirect() override {
     if (TParametresHttpSessionMrv* parametres = Parametres()) parametres->FModeJetonDirect = true;
   }
