@@ -6,6 +6,7 @@
 
 #include "foundation/erreurs/ExceptionsArgument.h"
 #include "schooldata/viescolaire/Requetes_Conseils.h"
+#include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 
 namespace calvane {
 
@@ -50,6 +51,8 @@ TypeDomaine TRequetesSubstituts::DomaineAnnuleCours(uint32_t ACours, const TypeD
         resultat.AjouterDomaine(relation.Domaine);
     }
   }
+  if (ACauses.Contient(cacSessionConseil) && FConseils)
+    resultat.AjouterDomaine(FConseils->RequetesSessions().DomaineAnnuleParSessions(ACours));
   if (ACauses.Contient(cacConseilDeClasse) && FConseils)
     resultat.AjouterDomaine(FConseils->CollisionsAvecConseils(ACours, AW));
   return resultat * AW;

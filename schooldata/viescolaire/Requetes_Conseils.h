@@ -39,6 +39,8 @@ class TRequetesConseils : public TRequetesXi {
   // The weeks of AW in which a council of any session takes a teacher or a room of the course
   // at the course's time; empty for a missing course or a council's own course.
   TypeDomaine CollisionsAvecConseils(uint32_t ACours, const TypeDomaine& AW);
+  // The session queries these councils are read through.
+  TRequetesSessionsConseil& RequetesSessions() { return FRequetesSessions; }
 
  private:
   TXiConseilDeClasse& FConseils;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "schooldata/annee/ParametresAnnee.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
+#include "schooldata/cours/CoursUtiliseRessource.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/grille/ParametresGrille.h"
 #include "schooldata/grille/Requetes_Places.h"
+#include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 
 namespace calvane {
@@ -68,6 +74,50 @@ TypeListePlaceEtDuree TRequetesSessionsConseil::OccurrencesDansSession(
     occurrences.Append(occurrence);
   }
   return occurrences;
+}
+
+bool TRequetesSessionsConseil::CoursPartageRessourceConseil(uint32_t ACours, uint32_t ASession,
+                                                            TypeListePlaceEtDuree& AOccurrences) {
+  AOccurrences = {};
+  if (!FSourcesAnnulation || ASession == 0 || !FSessions.ArticleExiste(ASession)) return false;
+  TSourcesAnnulationSessions& s = *FSourcesAnnulation;
+  if (ACours == 0 || !s.Cours.ArticleExiste(ACours)) return false;
+  AOccurrences = OccurrencesDansSession(ASession, s.Cours.PlaceEtDuree(ACours));
+  // The session's councils, those extracted first.
+  std::vector<uint32_t> conseils;
+  for (bool extraits : {true, false})
+    for (uint32_t conseil : s.Conseils) {
+      const TypeConseilDeClasse& ligne = s.Conseils.Donnees(conseil);
+      if (ligne.NumeroSession == ASession && ligne.EstExtrait == extraits)
+        conseils.push_back(conseil);
+    }
+  const TypeDateEffet effet = FSessions.DateEffetSession(ASession);
+  for (const TypePlaceEtDuree& occurrence : AOccurrences.Items())
+    for (uint32_t conseil : conseils) {
+      const uint32_t coursConseil = s.Conseils.Donnees(conseil).NumeroCours;
+      if (!s.Cours.ArticleExiste(coursConseil)) continue;
+      for (const TypeGenreRessourceEtNumero& ressource :
+           s.Relations.RessourcesDeCours(coursConseil, true, true, TypeDomaine::Plein()))
+        if (CoursUtiliseRessource(s.CoursDeRessource, effet, ressource.Genre, ressource.Numero,
+                                  occurrence.Domaine, ACours))
+          return true;
+    }
+  return false;
+}
+
+TypeDomaine TRequetesSessionsConseil::DomaineAnnuleParSessions(uint32_t ACours) {
+  TypeDomaine annulees;
+  if (!FSourcesAnnulation) return annulees;
+  TXiCoursGenantSession& genants = FSourcesAnnulation->CoursGenants;
+  for (uint32_t numero : genants) {
+    const TypeCoursGenantSession& ligne = genants.Donnees(numero);
+    if (ligne.NumeroCours != ACours || ligne.Priorite != pcgAnnule) continue;
+    TypeListePlaceEtDuree occurrences;
+    if (CoursPartageRessourceConseil(ACours, ligne.NumeroSession, occurrences))
+      for (const TypePlaceEtDuree& occurrence : occurrences.Items())
+        annulees.AjouterDomaine(occurrence.Domaine);
+  }
+  return annulees;
 }
 
 }  // namespace calvane

@@ -5,6 +5,7 @@
 // tables only; main thread only.
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/base/BaseXi.h"
 #include "schooldata/cours/TableMrv_Cours.h"
@@ -14,8 +15,21 @@ namespace calvane {
 
 class TParametresAnnee;
 class TParametresGrille;
+class TRequetesCoursDeRessource;
 class TRequetesPlaces;
+class TXiConseilDeClasse;
+class TXiCoursGenantSession;
+class TXiRelationCoursRessource;
 class TXiSessionConseil;
+
+// What the weeks lost to sessions read besides the sessions, given once the base has made them.
+struct TSourcesAnnulationSessions {
+  TXiConseilDeClasse& Conseils;
+  TXiCours& Cours;
+  TXiRelationCoursRessource& Relations;
+  TXiCoursGenantSession& CoursGenants;
+  TRequetesCoursDeRessource& CoursDeRessource;
+};
 
 class TRequetesSessionsConseil : public TRequetesXi {
   CALVANE_CLASSE(TRequetesSessionsConseil, TRequetesXi)
@@ -36,11 +50,26 @@ class TRequetesSessionsConseil : public TRequetesXi {
   TypeListePlaceEtDuree OccurrencesDansSession(uint32_t ASession,
                                                const TypePlaceEtDuree& APlacement) const;
 
+  // The sources of the two questions below, kept for the object's life; until they are given
+  // no course loses a week to a session.
+  void AttacherSourcesAnnulation(const TSourcesAnnulationSessions& ASources) {
+    FSourcesAnnulation.emplace(ASources);
+  }
+  // Whether, in one of its occurrences in the session, the course uses a resource of a council
+  // of the session (councils extracted first) in that occurrence's week; AOccurrences receives
+  // the occurrences. False for a missing course or session.
+  bool CoursPartageRessourceConseil(uint32_t ACours, uint32_t ASession,
+                                    TypeListePlaceEtDuree& AOccurrences);
+  // The weeks of the occurrences that share a resource with a council, over the sessions
+  // where the course is listed as disturbing with the priority "cancelled".
+  TypeDomaine DomaineAnnuleParSessions(uint32_t ACours);
+
  private:
   TXiSessionConseil& FSessions;
   const TParametresAnnee& FAnnee;
   const TParametresGrille& FGrille;
   TRequetesPlaces& FPlaces;
+  std::optional<TSourcesAnnulationSessions> FSourcesAnnulation;
 };
 
 }  // namespace calvane

@@ -39,6 +39,9 @@
 #include "schooldata/professeurs/TableMrv_Professeur.h"
 #include "schooldata/profils/Requetes_Autorisation.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
+#include "schooldata/visu/RequetesVisu_Competence.h"
+#include "schooldata/visu/RequetesVisu_Personnel.h"
+#include "schooldata/visu/RequetesVisu_ServiceNotation.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/json/JSONUtilitaire.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -67,6 +70,9 @@ constexpr TChaineRessource kSMultipleCompetences{"UtilitaireHttpCompetences_SMul
                                                  "Multiple"};
 
 // "G" of the nodes of the pillar tree.
+// The name layouts of a language service's teachers and of an evaluation's staff author.
+constexpr int32_t KModeNomServicesLVE = 10;
+constexpr int32_t KModeNomAuteurEvaluation = 11;
 constexpr int64_t KGenreNoeudElementPilier = 24;
 constexpr int64_t KGenreNoeudCompetence = 25;
 constexpr int64_t KGenreNoeudSousItem = 28;
@@ -735,7 +741,13 @@ void TUtilitaireHttpCompetences::AjouterPilier(
   const bool palierExiste = paliers.ArticleExiste(AParametres.NumeroPalier);
   const std::string codePalier =
       palierExiste ? paliers.Donnees(AParametres.NumeroPalier).Code : std::string();
-  N::CreerString(noeud, "LibelleComplet", piliers.Donnees(pilier).Libelle);
+  // The full label names the level, and the service's subject on the language pillar.
+  const TRequetesVisuCompetence* visuCompetences = FBaseXi.Requetes<TRequetesVisuCompetence>();
+  N::CreerString(noeud, "LibelleComplet",
+                 visuCompetences && palierExiste
+                     ? visuCompetences->TitrePilierAuPalier(pilier, AParametres.NumeroPalier,
+                                                            AParametres.NumeroService)
+                     : piliers.Donnees(pilier).Libelle);
   N::CreerBoolean(noeud, "PilierPourB2I", informatique);
   N::CreerBoolean(noeud, "PilierPourA2", langue);
   N::CreerBoolean(noeud, "AvecSousItems", AParametres.AvecSousItems);
@@ -950,6 +962,8 @@ void TUtilitaireHttpCompetences::AjouterListeServicesLVE(const TNoeudXml& AParen
   auto& services = TableDeBase<TXiService>(FBaseXi);
   auto& matieres = TableDeBase<TXiMatiere>(FBaseXi);
   auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
+  const TRequetesVisuServiceNotation* visuServices =
+      FBaseXi.Requetes<TRequetesVisuServiceNotation>();
   TXmlUtilitaireXi utilitaire(services, nullptr);
   utilitaire.SetXmlDonnee(&FXmlDonnee);
   std::vector<uint32_t> ecrits;
@@ -964,11 +978,16 @@ void TUtilitaireHttpCompetences::AjouterListeServicesLVE(const TNoeudXml& AParen
         std::find(ecrits.begin(), ecrits.end(), service) != ecrits.end())
       continue;
     ecrits.push_back(service);
-    // The service is named by its subject and its teacher.
-    std::string libelle = matieres.Libelle(services.GetNumeroMatiere(service));
-    const uint32_t professeur = services.GetProfesseur(service);
-    if (professeurs.ArticleExiste(professeur))
-      libelle += " - " + professeurs.Donnees(professeur).Nom;
+    // The service is named by its subject and its teachers.
+    std::string libelle;
+    if (visuServices) {
+      libelle = visuServices->LibelleAvecProfesseurs(service, " - ", KModeNomServicesLVE);
+    } else {
+      libelle = matieres.Libelle(services.GetNumeroMatiere(service));
+      const uint32_t professeur = services.GetProfesseur(service);
+      if (professeurs.ArticleExiste(professeur))
+        libelle += " - " + professeurs.Donnees(professeur).Nom;
+    }
     N::CreerNoeudArticle(utilitaire, liste, "Service", service, -1, libelle);
   }
 }
@@ -985,6 +1004,7 @@ void TUtilitaireHttpCompetences::AjouterListeEvaluations(
   auto& sousItems = TableDeBase<TXiSousItem>(FBaseXi);
   auto& paliers = TableDeBase<TXiPalier>(FBaseXi);
   auto& piliers = TableDeBase<TXiPilierDeCompetence>(FBaseXi);
+  const TRequetesVisuPersonnel* visuPersonnels = FBaseXi.Requetes<TRequetesVisuPersonnel>();
   auto& personnels = TableDeBase<TXiPersonnel>(FBaseXi);
   auto& professeurs = TableDeBase<TXiProfesseur>(FBaseXi);
   TXmlUtilitaireLibelle<TXiEvaluation, &TypeEvaluation::Libelle> utilitaire(evaluations,
@@ -1029,7 +1049,9 @@ void TUtilitaireHttpCompetences::AjouterListeEvaluations(
       std::string informations;
       if (evaluation.GenreIndividu == GIA_Personnel &&
           personnels.ArticleExiste(evaluation.NumeroIndividu))
-        informations = personnels.Donnees(evaluation.NumeroIndividu).Nom;
+        informations = visuPersonnels ? visuPersonnels->Nom(evaluation.NumeroIndividu,
+                                                            KModeNomAuteurEvaluation)
+                                      : personnels.Donnees(evaluation.NumeroIndividu).Nom;
       else if (evaluation.GenreIndividu == GIA_Professeur &&
                professeurs.ArticleExiste(evaluation.NumeroIndividu))
         informations = professeurs.Donnees(evaluation.NumeroIndividu).Nom;

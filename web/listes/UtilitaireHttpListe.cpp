@@ -4,6 +4,7 @@
 #include <array>
 #include <boost/json.hpp>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "foundation/texte/ChaineRessource.h"
@@ -22,7 +23,11 @@
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/equipes/Requetes_EquipePedagogique.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/personnels/TableMrv_RelationPersonnelRessource.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
@@ -32,6 +37,7 @@
 #include "schooldata/ressources/ListeMatiereDureeParRessource.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_RelationStageMaitreDeStage.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
 #include "schooldata/stages/TableMrv_SessionDeStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
@@ -96,6 +102,52 @@ class TXmlUtilitaireXiListe : public TXmlUtilitaireXi {
 
 bool EstBlanc(const std::string& ATexte) {
   return ATexte.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Whether the pupil follows the service between the two dates: a service of a class, in that
+// class (and in its group when it has one); a service without class, through one of its
+// sub-services. A loop of sub-services in a loaded base is walked once.
+bool EleveSuitServiceDeListe(TBaseXiMrv& ABaseXi, uint32_t AEleve, uint32_t AService,
+                             TDateTime ADebut, TDateTime AFin, std::set<uint32_t>* AVus = nullptr) {
+  auto& services = TableDeBase<TXiService>(ABaseXi);
+  TRequetesEleve* requetes = ABaseXi.RequetesEleve();
+  if (AEleve == 0 || !requetes || !services.ArticleExiste(AService)) return false;
+  const uint32_t classe = services.GetClasse(AService);
+  if (classe != 0) {
+    if (!requetes->ClassesDEleve(AEleve, ADebut, AFin).Contains(classe)) return false;
+    const uint32_t groupe = services.GetGroupe(AService);
+    return groupe == 0 || requetes->GroupesDEleve(AEleve, 0, ADebut, AFin).Contains(groupe);
+  }
+  std::set<uint32_t> vus;
+  if (!AVus) AVus = &vus;
+  if (!AVus->insert(AService).second) return false;
+  for (uint32_t sousService : services.ListerSousServices(AService))
+    if (EleveSuitServiceDeListe(ABaseXi, AEleve, sousService, ADebut, AFin, AVus)) return true;
+  return false;
+}
+
+// Whether the pupil has an internship attached to a session.
+bool EleveAStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AEleve) {
+  auto& stages = TableDeBase<TXiStage>(ABaseXi);
+  for (uint32_t stage : stages)
+    if (stages.Donnees(stage).NumeroEleve == AEleve && AEleve != 0 &&
+        stages.Donnees(stage).NumeroSessionDeStage != 0)
+      return true;
+  return false;
+}
+
+// Whether the teacher follows one of the pupil's internships attached to a session.
+bool ProfesseurSuitStageDeSession(TBaseXiMrv& ABaseXi, uint32_t AProfesseur, uint32_t AEleve) {
+  if (AProfesseur == 0 || AEleve == 0) return false;
+  auto& stages = TableDeBase<TXiStage>(ABaseXi);
+  auto& suivis = TableDeBase<TXiRelationStageProfesseur>(ABaseXi);
+  for (uint32_t numero : suivis) {
+    const TypeRelationStageProfesseur& suivi = suivis.Donnees(numero);
+    if (suivi.NumeroProfesseur != AProfesseur || !stages.ArticleExiste(suivi.NumeroStage)) continue;
+    const TypeStage& stage = stages.Donnees(suivi.NumeroStage);
+    if (stage.NumeroEleve == AEleve && stage.NumeroSessionDeStage != 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -336,7 +388,6 @@ bool TUtilitaireHttpListe::AjouterListeAnneesPrecedentes(const TNoeudXml& AParen
 void TUtilitaireHttpListe::AjouterListeEleves(boost::json::object& AReponse,
                                               const TNoeudXml& AParametres,
                                               TypeGenreEspace AEspace) const {
-  (void)AEspace;
   // Who asks: a staff member, or else a teacher.
   int64_t genreUtilisateur = -1;
   NumeroDuFilsParametresListe(nullptr, AParametres, "Professeur", &genreUtilisateur);
@@ -384,36 +435,78 @@ void TUtilitaireHttpListe::AjouterListeEleves(boost::json::object& AReponse,
   if (debut == 0) debut = annee.GetPremiereDate();
   if (fin == 0) fin = annee.GetDerniereDate();
 
+  auto& services = TableDeBase<TXiService>(FBaseXi);
+  TXmlUtilitaireXi utilitaireService(services, nullptr);
+  utilitaireService.SetXmlDonnee(&FXmlDonnee);
+  const uint32_t service = NumeroDuFilsParametresListe(&utilitaireService, AParametres, "Service");
+
   const bool ongletCompetences = onglet == TypeGenreOngletInternet::Onglet_Competences_Releve;
+  const bool filtreLangue = ongletCompetences && pilier != 0 && piliers.EstPilierLVEA2(pilier);
+  const bool filtreStage =
+      onglet == TypeGenreOngletInternet::Onglet_Saisie_AppreciationDeFinDeStage &&
+      AEspace == Espace_Professeur;
+  auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
+  const bool tousLesStages =
+      filtreStage && droits && !droits->ProfLimiterConsultEleves(utilisateur);
+
   std::vector<uint32_t> candidats;
   TRequetesEleve* requetes = FBaseXi.RequetesEleve();
+  const bool classe =
+      genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe);
+  const bool groupe =
+      genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe);
   if (utilitaireRessource && ressource == 0) {
     // A class or group that does not exist lists nobody.
-  } else if (genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Classe)) {
+  } else if (classe && onglet == TypeGenreOngletInternet::Onglet_LivretScolaire) {
+    // The booklet also lists a pupil who left for another class, where his grades of this
+    // class cannot be carried by booklet teachings of his own course of study.
+    if (requetes)
+      for (uint32_t eleve : requetes->ElevesDeClasse(ressource, false, debut, fin).Items())
+        if (requetes->ClasseDEleveSurAnnee(eleve) == ressource ||
+            (EleveANoteDansServiceDeClasse(FBaseXi, eleve, ressource) &&
+             !FiliereDEleveAvecEnseignementsLivret(FBaseXi, eleve)))
+          candidats.push_back(eleve);
+  } else if (classe) {
     if (requetes) candidats = requetes->ElevesDontClasse(ressource, debut, fin).Items();
-  } else if (genreRessource == static_cast<int64_t>(TypeHttpRessource::HttpRessource_Groupe)) {
+  } else if (groupe) {
     if (requetes)
       candidats = requetes->ElevesDesComposantesDeGroupe(ressource, 0, debut, fin).Items();
   } else {
     candidats.push_back(0);
   }
 
+  // Whether the user teaches the class or group; asked only by the internship filter.
+  bool equipePedagogique = false;
+  if (filtreStage && (classe || groupe) && ressource != 0) {
+    const TypeEnsembleStatut statuts{EnseignementNormal, EnseignementHistorique};
+    if (auto* equipes = FBaseXi.Requetes<TRequetesEquipePedagogique>())
+      equipePedagogique =
+          classe ? equipes->EstDansEquipePedagogiqueDeClasse(utilisateur, ressource, true, true,
+                                                             false, statuts)
+                 : equipes->EstDansEquipePedagogiqueDeGroupe(utilisateur, ressource, true, statuts);
+  }
+
   std::vector<uint32_t> eleves;
+  // A teacher without the pillar's right is offered nobody.
+  const bool sansDroit = ongletCompetences && !personnel &&
+                         (!droits || !droits->ProfSaisiePilier(utilisateur, pilier));
+  TypeEnsembleCardinal relies;
   if (ongletCompetences) {
-    // A teacher without the pillar's right is offered nobody.
-    auto* droits = FBaseXi.Requetes<TRequetesAutorisation>();
-    const bool sansDroit =
-        !personnel && (!droits || !droits->ProfSaisiePilier(utilisateur, pilier));
     auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(FBaseXi);
-    TypeEnsembleCardinal relies;
     for (uint32_t numero : relations)
       if (relations.Donnees(numero).NumeroPilierDeCompetence == pilier)
         relies.Add(relations.Donnees(numero).NumeroEleve);
-    if (!sansDroit)
-      for (uint32_t eleve : candidats)
-        if (relies.Contains(eleve)) eleves.push_back(eleve);
-  } else {
-    eleves = candidats;
+  }
+  for (uint32_t eleve : candidats) {
+    if (ongletCompetences && (sansDroit || !relies.Contains(eleve))) continue;
+    if (filtreLangue && !EleveSuitServiceDeListe(FBaseXi, eleve, service, debut, fin)) continue;
+    if (filtreStage) {
+      const bool avecStage = EleveAStageDeSession(FBaseXi, eleve);
+      if (!((tousLesStages || equipePedagogique) && avecStage) &&
+          !ProfesseurSuitStageDeSession(FBaseXi, utilisateur, eleve))
+        continue;
+    }
+    eleves.push_back(eleve);
   }
 
   boost::json::array liste;
@@ -491,6 +584,30 @@ void TUtilitaireHttpListe::ListeGroupesVisibles(std::vector<uint32_t>& AGroupes)
 }  // namespace calvane
 
 namespace calvane {
+
+bool EleveANoteDansServiceDeClasse(TBaseXiMrv& ABaseXi, uint32_t AEleve, uint32_t AClasse) {
+  auto& notes = TableDeBase<TXiNoteDEleve>(ABaseXi);
+  auto& devoirs = TableDeBase<TXiDevoir>(ABaseXi);
+  auto& services = TableDeBase<TXiService>(ABaseXi);
+  for (uint32_t note : notes) {
+    const TypeNoteDEleve& ligne = notes.Donnees(note);
+    if (ligne.NumeroEleve != AEleve || !devoirs.ArticleExiste(ligne.NumeroDevoir)) continue;
+    const uint32_t service = devoirs.Donnees(ligne.NumeroDevoir).NumeroService;
+    if (services.ArticleExiste(service) && services.GetClasse(service) == AClasse) return true;
+  }
+  return false;
+}
+
+bool FiliereDEleveAvecEnseignementsLivret(TBaseXiMrv& ABaseXi, uint32_t AEleve) {
+  auto& eleves = TableDeBase<TXiEleve>(ABaseXi);
+  if (!eleves.ArticleExiste(AEleve)) return false;
+  const uint32_t filiere = eleves.Donnees(AEleve).NumeroFiliere;
+  if (filiere == 0) return false;
+  auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(ABaseXi);
+  for (uint32_t enseignement : enseignements)
+    if (enseignements.Donnees(enseignement).NumeroFiliere == filiere) return true;
+  return false;
+}
 
 uint32_t NumeroDuFilsParametresHttp(const TXmlUtilitaireXi* AUtilitaire, const TNoeudXml& ANoeud,
                                     std::string_view ANom, int64_t* AGenre) {

@@ -41,8 +41,13 @@ class TUtilitaireHttpListe : public TConteneurHttp {
   // of "Onglet" offers, over the dates of the "Periode" (the school year's for a missing period
   // or bound), each with whether he is still in the school and his class of the year. In the
   // competence tab only the pupils related to the "Pilier" are kept (none for a teacher without
-  // the pillar's right), and with several of them a selection entry comes first. Another kind
-  // of resource gives one entry without pupil.
+  // the pillar's right), on the "LVE-A2" pillar only those who follow the "Service", and with
+  // several of them a selection entry comes first. In the teachers' space the end-of-internship
+  // tab keeps the pupils with an internship of a session that the teacher follows, or that he
+  // may see (all pupils' internships, or those of the class or group he teaches). The booklet
+  // tab lists a class's pupils of the period, one who left it only when graded there and his
+  // course of study has no booklet teachings. Another kind of resource gives one entry without
+  // pupil.
   void AjouterListeEleves(boost::json::object& AReponse, const TNoeudXml& AParametres,
                           TypeGenreEspace AEspace) const;
 
@@ -129,6 +134,10 @@ void AjouterStagesDeReponse(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
 void AjouterProfesseurEtMatiereDestinataire(TBaseXiMrv& ABaseXi, const TXmlDonnee& AXmlDonnee,
                                             const TNoeudXml& AListe, uint32_t AMatiere,
                                             uint32_t AProfesseur, uint32_t AClasse);
+// Whether the pupil has a grade in an assessment of a service of the class.
+bool EleveANoteDansServiceDeClasse(TBaseXiMrv& ABaseXi, uint32_t AEleve, uint32_t AClasse);
+// Whether the pupil's course of study has at least one school-booklet teaching.
+bool FiliereDEleveAvecEnseignementsLivret(TBaseXiMrv& ABaseXi, uint32_t AEleve);
 // The text of an internship's periods, as "Periode" holds it.
 std::string TextePeriodesDeStage(TBaseXiMrv& ABaseXi, uint32_t AStage, TDateTime AAujourdhui);
 

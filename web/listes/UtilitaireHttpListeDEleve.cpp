@@ -52,31 +52,11 @@ void TUtilitaireHttpListeDEleve::AjouterClassesEtGroupesDEleve(
   AReponse["classeDEleve"] = FXmlDonnee.FClasse->ArticleToJSON(classe, {}, -1, -1, true);
 
   // The course of study is the pupil's: the same answer for every class of his history.
-  auto& eleves = TableDeBase<TXiEleve>(FBaseXi);
-  bool avecFiliere = false;
-  if (eleves.ArticleExiste(AEleve)) {
-    const uint32_t filiere = eleves.Donnees(AEleve).NumeroFiliere;
-    auto& enseignements = TableDeBase<TXiEnseignementLivretScolaire>(FBaseXi);
-    for (uint32_t enseignement : enseignements)
-      if (filiere != 0 && enseignements.Donnees(enseignement).NumeroFiliere == filiere)
-        avecFiliere = true;
-  }
-  auto& notes = TableDeBase<TXiNoteDEleve>(FBaseXi);
-  auto& devoirs = TableDeBase<TXiDevoir>(FBaseXi);
-  auto& services = TableDeBase<TXiService>(FBaseXi);
-  auto avecNote = [&](uint32_t AClasse) {
-    for (uint32_t note : notes) {
-      const TypeNoteDEleve& ligne = notes.Donnees(note);
-      if (ligne.NumeroEleve != AEleve || !devoirs.ArticleExiste(ligne.NumeroDevoir)) continue;
-      const uint32_t service = devoirs.Donnees(ligne.NumeroDevoir).NumeroService;
-      if (services.ArticleExiste(service) && services.GetClasse(service) == AClasse) return true;
-    }
-    return false;
-  };
+  const bool avecFiliere = FiliereDEleveAvecEnseignementsLivret(FBaseXi, AEleve);
   boost::json::array historiques;
   for (uint32_t ancienne : requetes->ClassesDEleveSurAnnee(AEleve).Items()) {
     boost::json::object element = FXmlDonnee.FClasse->ArticleToJSON(ancienne, {}, -1, -1, true);
-    element["AvecNote"] = avecNote(ancienne);
+    element["AvecNote"] = EleveANoteDansServiceDeClasse(FBaseXi, AEleve, ancienne);
     element["AvecFiliere"] = avecFiliere;
     historiques.push_back(std::move(element));
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/erreurs/Exception.h"
+#include "schooldata/cours/CoursUtiliseRessource.h"
 #include "schooldata/tests/ressources/RessourcesEssai.h"
 
 namespace calvane {
@@ -255,6 +256,38 @@ TEST_F(RequetesCoursDeRessource, RelationsOfAResourceInACourse) {
                                                         cours, B.FClasseB));
   EXPECT_TRUE(FCoursDeRessource.RessourceAbsenteDuCours({}, Salle, false, DomaineSemaines(1, 52),
                                                         cours, NouvelleSalle("Multiple", 2)));
+}
+
+TEST_F(RequetesCoursDeRessource, ACourseUsesAResourceItselfThroughAChildOrATiedResource) {
+  const uint32_t pere = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
+  Modifier(pere, [](TypeCours& ACours) { ACours.Parente = CoursPere; });
+  const uint32_t fils = Cours(kLundiCoursDEleve, DomaineSemaines(1, 30));
+  Modifier(fils, [&](TypeCours& ACours) {
+    ACours.Parente = CoursFils;
+    ACours.NumeroCoursPere = pere;
+  });
+  Lien(fils, PartieDivision, B.FA1, DomaineSemaines(1, 10));
+  struct TCas {
+    const char* Nom;
+    uint32_t Cours;
+    TypeGenreRessource Genre;
+    uint32_t Ressource;
+    TypeDomaine Semaines;
+    bool Attendu;
+  };
+  const TCas cas[] = {
+      {"the child's own part", fils, PartieDivision, B.FA1, DomaineSemaines(5, 5), true},
+      {"outside the link's weeks", fils, PartieDivision, B.FA1, DomaineSemaines(11, 20), false},
+      {"the parent through its child", pere, PartieDivision, B.FA1, DomaineSemaines(1, 30), true},
+      {"the class of the part", fils, Classe, B.FClasseA, DomaineSemaines(1, 10), true},
+      {"another class", fils, Classe, B.FClasseB, DomaineSemaines(1, 10), false},
+      {"a missing course", 9999, PartieDivision, B.FA1, DomaineSemaines(1, 30), false},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(
+        CoursUtiliseRessource(FCoursDeRessource, {}, c.Genre, c.Ressource, c.Semaines, c.Cours),
+        c.Attendu)
+        << c.Nom;
 }
 
 TEST_F(RequetesCoursDeRessource, DurationForAResourceFallsBackToOpenWeeksWithoutNumerator) {

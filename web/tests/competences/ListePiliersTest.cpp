@@ -25,13 +25,17 @@
 #include "schooldata/competences/TableMrv_RelationEvaluationSousItem.h"
 #include "schooldata/competences/TableMrv_RelationPalierPilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_SousItem.h"
+#include "schooldata/contacts/TableMrv_Authentifiant.h"
+#include "schooldata/contacts/TableMrv_Coordonnees.h"
 #include "schooldata/eleves/TableMrv_Eleve.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/matieres/TableMrv_Matiere.h"
 #include "schooldata/matieres/TableMrv_MetaMatiere.h"
 #include "schooldata/notation/TableMrv_Service.h"
+#include "schooldata/personnels/TableMrv_Personnel.h"
 #include "schooldata/professeurs/TableMrv_Professeur.h"
+#include "schooldata/profils/TableMrv_AutorisationPersonnel.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
 #include "sessions/reponses/XmlDonnee.h"
@@ -679,6 +683,71 @@ TEST_F(ListePiliersTest, EvaluationListWithItsLinksOfTheAskedPillars) {
                       (fils.NombreFils() > 0 && fils.Nom() == "Competence" ? "+" : ""));
   EXPECT_EQ(enfants, (std::vector<std::string>{"Descriptif", "DateValidation", "AcquiseParDefaut",
                                                "Competence28", "Competence25"}));
+}
+
+TEST_F(ListePiliersTest, FullLabelOfThePillarNamesTheLevelAndTheLanguageServicesSubject) {
+  auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+  TypeMatiere matiere = matieres.NouvelArticle();
+  matiere.Libelle = "ANGLAIS";
+  auto& services = TableDeBase<TXiService>(*FBase);
+  TypeService service = services.NouvelArticle();
+  service.GenreService = GS_Matiere;
+  service.NumeroMatiere = matieres.Creer(matiere);
+  service.NumeroProfesseur = FPersonnes.Professeur("MARTIN");
+  service.NumeroClasse = FPersonnes.Classe("3A");
+  const uint32_t anglais = services.Creer(service);
+  struct TCas {
+    uint32_t Pilier;
+    uint32_t Service;
+    std::string Attendu;
+  };
+  const TCas cas[] = {
+      {FFrancais, 0, "Maîtrise de la langue au Palier 3"},
+      {FFrancais, anglais, "Maîtrise de la langue au Palier 3"},
+      {FLangue, anglais, "Langue vivante (ANGLAIS) au Palier 3"},
+  };
+  for (const TCas& c : cas) {
+    TParametresPiliers parametres;
+    parametres.NumeroPilier = c.Pilier;
+    parametres.NumeroPalier = FPalier;
+    parametres.NumeroService = c.Service;
+    TDocumentXml document;
+    const TNoeudXml racine = document.Noeud().CreerElement("R");
+    FCompetences->AjouterPilier(racine, parametres);
+    EXPECT_EQ(TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(racine, "Pilier"), "LibelleComplet")
+                  .Texte(),
+              c.Attendu);
+  }
+}
+
+TEST_F(ListePiliersTest, AnEvaluationOfAStaffMemberIsSignedWithHisFirstNameAndName) {
+  auto& profils = TableDeBase<TXiAutorisationPersonnel>(*FBase);
+  TypeAutorisationPersonnel profil = profils.NouvelArticle();
+  profil.Libelle = "Profil";
+  auto& comptes = TableDeBase<TXiAuthentifiant>(*FBase);
+  TypeAuthentifiant compte = comptes.NouvelArticle();
+  compte.Login.Creer("aleroy");
+  auto& personnels = TableDeBase<TXiPersonnel>(*FBase);
+  TypePersonnel personnel = personnels.NouvelArticle();
+  personnel.Nom = "LEROY";
+  personnel.Prenom = "Anne";
+  personnel.NumeroAutorisation = profils.Creer(profil);
+  personnel.NumeroAuthentifiant = personnel.NumeroAuthentifiantENT = comptes.Creer(compte);
+  personnel.NumeroCoordonnees = TableDeBase<TXiCoordonnees>(*FBase).Creer(
+      TableDeBase<TXiCoordonnees>(*FBase).NouvelArticle());
+  const uint32_t leroy = personnels.Creer(personnel);
+  auto& evaluations = TableDeBase<TXiEvaluation>(*FBase);
+  TypeEvaluation ligne = evaluations.NouvelArticle();
+  ligne.Libelle = "Bilan";
+  ligne.GenreRessource = TypeGenreRessource::Classe;
+  ligne.NumeroRessource = FPersonnes.Classe("3B");
+  ligne.GenreIndividu = GIA_Personnel;
+  ligne.NumeroIndividu = leroy;
+  const uint32_t bilan = evaluations.Creer(ligne);
+  FCompetences->AjouterListeEvaluations(FRacine, {bilan}, true, {});
+  const TNoeudXml evaluation =
+      TXmlNoeudsReponse::Fils(TXmlNoeudsReponse::Fils(FRacine, "ListeEvaluations"), "Evaluation");
+  EXPECT_EQ(TXmlNoeudsReponse::Fils(evaluation, "Informations").Texte(), "Anne LEROY");
 }
 
 TEST_F(EleveCompetencesTest, CompetencePageReadsItsParametersAndWritesThePage) {

@@ -12,10 +12,12 @@
 #include "schooldata/cahierdetexte/TableMrv_VisaCahierDeTexte.h"
 #include "schooldata/calendrier/TableMrv_JourFerie.h"
 #include "schooldata/classes/TableMrv_Partition.h"
+#include "schooldata/cours/Requetes_CoursDeRessource.h"
 #include "schooldata/cours/TableMrv_AnnulationCours.h"
 #include "schooldata/cours/TableMrv_EtiquetteCours.h"
 #include "schooldata/cours/TableMrv_MemoCours.h"
 #include "schooldata/cours/TableMrv_RelationCoursEtiquette.h"
+#include "schooldata/cours/TableMrv_RelationCoursRessource.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
 #include "schooldata/groupes/TableMrv_RelationGroupeComposante.h"
 #include "schooldata/niveaux/TableMrv_Niveau.h"
@@ -26,7 +28,9 @@
 #include "schooldata/salles/TableMrv_Site.h"
 #include "schooldata/stages/TableMrv_DatesStage.h"
 #include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/viescolaire/Requetes_SessionsConseil.h"
 #include "schooldata/viescolaire/TableMrv_ConseilDeClasse.h"
+#include "schooldata/viescolaire/TableMrv_CoursGenantSession.h"
 #include "schooldata/viescolaire/TableMrv_SessionConseil.h"
 #include "sessions/cryptage/CryptageXml.h"
 #include "sessions/dialogue/ExceptionsConsultationHttp.h"
@@ -854,6 +858,75 @@ TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursPrisParUnConseilDeClasse) {
       {prisParLeConseil, 4, EnseignementNormal, ""},
       {avecConvocationFacultative, 3, EnseignementNormal, ""},
       {conseilAUneAutreHeure, 3, EnseignementNormal, ""},
+  };
+  for (const Cas& c : cas) {
+    std::string libelle;
+    FEmploiDuTemps->LibelleStatutCours(c.Cours, SemaineSeuleEssai(c.Semaine), libelle,
+                                       R::HttpRessource_Enseignant);
+    EXPECT_EQ(libelle, c.Libelle) << c.Cours << " semaine " << c.Semaine;
+    EXPECT_EQ(FEmploiDuTemps->StatutCoursEnSemaines(c.Cours, SemaineSeuleEssai(c.Semaine)),
+              c.Statut)
+        << c.Cours << " semaine " << c.Semaine;
+  }
+}
+
+// A session of week 3 holds a council at another time of day; the courses listed as disturbing
+// it lose the weeks of their occurrences when they share a resource with the council and their
+// priority is "cancelled".
+TEST_F(UtilitaireHttpEmploiDuTempsTest, CoursAnnuleParUneSessionDeConseils) {
+  TypeEtiquetteCours etiquette;
+  etiquette.OrigineCreation = OCEC_Pre_AnnuleParConseil;
+  etiquette.Raison = "Conseil de classe";
+  etiquette.Libelles[TypeGenreRessource::Professeur] = "Conseil de classe";
+  TableDeBase<TXiEtiquetteCours>(*FBase).Creer(etiquette);
+  TypeSessionConseil session;
+  session.Libelle = "Premier trimestre";
+  session.DateDebut = LundiCahierDeTexteEssai(3);
+  session.DateFin = LundiCahierDeTexteEssai(3) + 4;
+  session.PlacesParSequence = 1;
+  session.DureeParJour = 10;
+  const uint32_t numeroSession = TableDeBase<TXiSessionConseil>(*FBase).TCustomXi::Creer(&session);
+  auto& tableCours = TableDeBase<TXiCours>(*FBase);
+  const uint32_t convoque = Professeur("DURAND", "Marie");
+  const uint32_t ailleurs = Professeur("PETIT", "Anne");
+  // The council, late in the session day: no course meets it at its time.
+  const uint32_t coursConseil = Cours(8, FMaths);
+  TypeCours ligne = tableCours.Donnees(coursConseil);
+  ligne.StatutCours = ConseilDeClasse;
+  tableCours.Modifier(coursConseil, ligne);
+  Lien(coursConseil, TypeGenreRessource::Professeur, convoque);
+  TableDeBase<TXiConseilDeClasse>(*FBase).Creer(
+      TypeConseilDeClasse{0, numeroSession, coursConseil, 0, 0, false});
+  auto& genants = TableDeBase<TXiCoursGenantSession>(*FBase);
+  const auto genant = [&](uint32_t AProfesseur, TypePrioriteCoursGenant APriorite) {
+    const uint32_t cours = CoursDeClasse(2, 1, 52);
+    Lien(cours, TypeGenreRessource::Professeur, AProfesseur);
+    genants.Creer(TypeCoursGenantSession{0, numeroSession, cours, APriorite});
+    return cours;
+  };
+  const uint32_t annule = genant(convoque, pcgAnnule);
+  const uint32_t obligatoire = genant(convoque, pcgObligatoire);
+  const uint32_t sansRessourceCommune = genant(ailleurs, pcgAnnule);
+  const uint32_t nonListe = CoursDeClasse(2, 1, 52);
+  Lien(nonListe, TypeGenreRessource::Professeur, convoque);
+
+  auto& sessions = *FBase->Requetes<TRequetesSessionsConseil>();
+  sessions.AttacherSourcesAnnulation({TableDeBase<TXiConseilDeClasse>(*FBase), tableCours,
+                                      TableDeBase<TXiRelationCoursRessource>(*FBase), genants,
+                                      *FBase->Requetes<TRequetesCoursDeRessource>()});
+  EXPECT_EQ(sessions.DomaineAnnuleParSessions(annule), SemaineSeuleEssai(3));
+  struct Cas {
+    uint32_t Cours;
+    int32_t Semaine;
+    uint8_t Statut;
+    const char* Libelle;
+  };
+  const Cas cas[] = {
+      {annule, 3, EnseignementAnnule, "Conseil de classe"},
+      {annule, 4, EnseignementNormal, ""},
+      {obligatoire, 3, EnseignementNormal, ""},
+      {sansRessourceCommune, 3, EnseignementNormal, ""},
+      {nonListe, 3, EnseignementNormal, ""},
   };
   for (const Cas& c : cas) {
     std::string libelle;

@@ -7,15 +7,26 @@
 #include "schooldata/base/BaseXiMrv.h"
 #include "schooldata/calendrier/MethodesCalendrier.h"
 #include "schooldata/classes/TableMrv_Classe.h"
+#include "schooldata/classes/TableMrv_RelationClassePP.h"
 #include "schooldata/competences/TableMrv_PilierDeCompetence.h"
 #include "schooldata/competences/TableMrv_RelationElevePilierDeCompetence.h"
 #include "schooldata/contacts/TableMrv_Civilite.h"
 #include "schooldata/eleves/TableMrv_RelationRessourceEleve.h"
 #include "schooldata/entreprises/TableMrv_FonctionEntreprise.h"
 #include "schooldata/groupes/TableMrv_Groupe.h"
+#include "schooldata/matieres/TableMrv_Matiere.h"
+#include "schooldata/niveaux/TableMrv_Filiere.h"
+#include "schooldata/notation/TableMrv_Devoir.h"
+#include "schooldata/notation/TableMrv_LivretScolaire.h"
+#include "schooldata/notation/TableMrv_NoteDEleve.h"
 #include "schooldata/notation/TableMrv_PeriodeNotation.h"
+#include "schooldata/notation/TableMrv_Service.h"
 #include "schooldata/profils/TableMrv_AutorisationProfesseur.h"
 #include "schooldata/responsables/TableMrv_RelationEleveResponsable.h"
+#include "schooldata/stages/TableMrv_RelationStageProfesseur.h"
+#include "schooldata/stages/TableMrv_SessionDeStage.h"
+#include "schooldata/stages/TableMrv_Stage.h"
+#include "schooldata/stages/TableMrv_TypeDeStage.h"
 #include "schooldata/tables/CatalogueTablesMrv.h"
 #include "sessions/reponses/XmlDonnee.h"
 #include "web/listes/UtilitaireHttpListe.h"
@@ -238,10 +249,11 @@ class ListeElevesTest : public ListesXmlTest {
     TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase).Creer(relation);
   }
   // The pupils' labels of "listeEleves", a selection entry written as "*".
-  std::string Liste(const std::string& AParametres) {
+  std::string Liste(const std::string& AParametres,
+                    TypeGenreEspace AEspace = Espace_Etablissement) {
     const TDocumentXml parametres = TDocumentXml::Charger("<P>" + AParametres + "</P>");
     boost::json::object reponse;
-    FListesDuJour->AjouterListeEleves(reponse, parametres.ElementDocument(), Espace_Etablissement);
+    FListesDuJour->AjouterListeEleves(reponse, parametres.ElementDocument(), AEspace);
     std::string texte;
     for (const boost::json::value& element : reponse.at("listeEleves").as_array()) {
       const boost::json::object& objet = element.as_object();
@@ -390,6 +402,183 @@ TEST_F(ListeElevesTest, EmailRecipientsOfTheClassToday) {
   FDocument.SetElementDocument(FRacine);
   FListesDuJour->RemplirListeElevesEmails(autreGenre.ElementDocument(), FRacine);
   EXPECT_EQ(Reponse(), "<R><ListeRessources/></R>");
+}
+
+// Pupils of 3A who came from 4A, with a subject service of each class, a language pillar and
+// internships; the teacher MARTIN asks, DUPONT teaches the services.
+class ListeElevesFiltresTest : public ListeElevesTest {
+ protected:
+  ListeElevesFiltresTest() {
+    FAutreClasse = FPersonnes.Classe("4A");
+    auto& matieres = TableDeBase<TXiMatiere>(*FBase);
+    TypeMatiere matiere = matieres.NouvelArticle();
+    matiere.Libelle = "ANGLAIS";
+    matiere.Code = "ANG";
+    FMatiere = matieres.Creer(matiere);
+    FMartin = FPersonnes.Professeur("MARTIN");
+    FDupont = FPersonnes.Professeur("DUPONT");
+    FServiceClasse = Service(FClasse);
+    FServiceAutreClasse = Service(FAutreClasse);
+    auto& piliers = TableDeBase<TXiPilierDeCompetence>(*FBase);
+    TypePilierDeCompetence pilier = piliers.NouvelArticle();
+    pilier.OrigineCreation = OCPIL_LVE_A2;
+    pilier.Code = "LVE-A2";
+    pilier.Libelle = "Langue vivante";
+    pilier.Ordre = 2;
+    FPilierLVE = piliers.Creer(pilier);
+    TypeSessionDeStage session;
+    session.Libelle = "Stage de 3e";
+    session.NumeroTypeDeStage = TableDeBase<TXiTypeDeStage>(*FBase).Creer(
+        TypeTypeDeStage{0, OCTDS_Utilisateur, "Découverte"});
+    FSession = TableDeBase<TXiSessionDeStage>(*FBase).Creer(session);
+  }
+  uint32_t Service(uint32_t AClasse) {
+    auto& services = TableDeBase<TXiService>(*FBase);
+    TypeService service = services.NouvelArticle();
+    service.GenreService = GS_Matiere;
+    service.NumeroMatiere = FMatiere;
+    service.NumeroProfesseur = FDupont;
+    service.NumeroClasse = AClasse;
+    const uint32_t numero = services.Creer(service);
+    service = services.Donnees(numero);
+    service.IdentServicePere = service.Ident;
+    services.Modifier(numero, service);
+    return numero;
+  }
+  // In 4A until the end of November, then in 3A.
+  uint32_t EleveVenuDe4A(const char* ANom) {
+    const uint32_t eleve = EleveDeClasse(ANom, EncoderDate(2025, 12, 1), DateInfinie);
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(
+        TypeRelationRessourceEleve{0, TypeGenreRessource::Classe, FAutreClasse, eleve,
+                                   EncoderDate(2025, 9, 1), EncoderDate(2025, 11, 30)});
+    return eleve;
+  }
+  // In 3A until the end of November, then in 4A.
+  uint32_t EleveParti4A(const char* ANom) {
+    const uint32_t eleve = EleveDeClasse(ANom, EncoderDate(2025, 9, 1), EncoderDate(2025, 11, 30));
+    TableDeBase<TXiRelationRessourceEleve>(*FBase).Creer(TypeRelationRessourceEleve{
+        0, TypeGenreRessource::Classe, FAutreClasse, eleve, EncoderDate(2025, 12, 1), DateInfinie});
+    return eleve;
+  }
+  void Noter(uint32_t AEleve, uint32_t AService) {
+    TypeDevoir devoir;
+    devoir.NumeroService = AService;
+    const uint32_t numeroDevoir = TableDeBase<TXiDevoir>(*FBase).Creer(devoir);
+    TableDeBase<TXiNoteDEleve>(*FBase).Creer(TypeNoteDEleve{0, 1500, AEleve, numeroDevoir});
+  }
+  // An internship of the pupil, in the session or in none, that MARTIN follows or not.
+  void Stage(uint32_t AEleve, bool ADeSession, bool ASuiviParMartin) {
+    TypeStage stage;
+    stage.NumeroEleve = AEleve;
+    stage.NumeroSessionDeStage = ADeSession ? FSession : 0;
+    const uint32_t numero = TableDeBase<TXiStage>(*FBase).Creer(stage);
+    if (!ASuiviParMartin) return;
+    TypeRelationStageProfesseur suivi;
+    suivi.NumeroStage = numero;
+    suivi.NumeroProfesseur = FMartin;
+    TableDeBase<TXiRelationStageProfesseur>(*FBase).Creer(suivi);
+  }
+  // MARTIN's web profile, limited to the pupils of his own internships or not.
+  void ProfilDeMartin(bool ALimiterConsultEleves) {
+    auto& profils = TableDeBase<TXiAutorisationProfesseur>(*FBase);
+    TypeAutorisationProfesseur profil = profils.NouvelArticle();
+    profil.Libelle = "Stages " + std::to_string(profils.NombreArticles());
+    profil.AutInternet.AutStage.LimiterConsultEleves = ALimiterConsultEleves;
+    auto& professeurs = TableDeBase<TXiProfesseur>(*FBase);
+    TypeProfesseur fiche = professeurs.Donnees(FMartin);
+    fiche.NumeroAutorisation = profils.Creer(profil);
+    ASSERT_TRUE(professeurs.Modifier(FMartin, fiche));
+  }
+  std::string Martin() const {
+    return "<Professeur G=\"3\" N=\"" + N<TXiProfesseur>(FMartin) + "\"/>";
+  }
+
+  uint32_t FAutreClasse = 0, FMatiere = 0, FMartin = 0, FDupont = 0, FServiceClasse = 0,
+           FServiceAutreClasse = 0, FPilierLVE = 0, FSession = 0;
+};
+
+TEST_F(ListeElevesFiltresTest, LanguagePillarKeepsThePupilsOfTheService) {
+  const uint32_t arnaud = EleveVenuDe4A("ARNAUD");
+  const uint32_t bernard = EleveDeClasse("BERNARD", EncoderDate(2025, 9, 1), DateInfinie);
+  RelierAuPilier(arnaud);
+  RelierAuPilier(bernard);
+  auto& relations = TableDeBase<TXiRelationElevePilierDeCompetence>(*FBase);
+  for (uint32_t eleve : {arnaud, bernard}) {
+    TypeRelationElevePilierDeCompetence relation;
+    relation.NumeroEleve = eleve;
+    relation.NumeroPilierDeCompetence = FPilierLVE;
+    relations.Creer(relation);
+  }
+  const std::string personnel = "<Professeur G=\"34\"/><Onglet G=\"45\"/>" + Ressource();
+  const auto service = [&](uint32_t AService) {
+    return "<Service N=\"" + N<TXiService>(AService) + "\"/>";
+  };
+  const std::string lve = "<Pilier N=\"" + N<TXiPilierDeCompetence>(FPilierLVE) + "\"/>";
+  const std::string francais = "<Pilier N=\"" + N<TXiPilierDeCompetence>(FPilier) + "\"/>";
+  struct TCas {
+    std::string Parametres;
+    std::string Attendu;
+  };
+  const TCas cas[] = {
+      // The service of 3A is followed by both.
+      {lve + service(FServiceClasse), "*,ARNAUD,BERNARD"},
+      // Only ARNAUD was in 4A this year.
+      {lve + service(FServiceAutreClasse), "ARNAUD"},
+      // No service: nobody follows it.
+      {lve, ""},
+      // Another pillar does not filter by service.
+      {francais + service(FServiceAutreClasse), "*,ARNAUD,BERNARD"},
+  };
+  for (const TCas& unCas : cas)
+    EXPECT_EQ(Liste(personnel + unCas.Parametres), unCas.Attendu) << unCas.Parametres;
+}
+
+TEST_F(ListeElevesFiltresTest, EndOfInternshipTabKeepsThePupilsWhoseInternshipsTheTeacherMaySee) {
+  const uint32_t alain = EleveDeClasse("ALAIN", EncoderDate(2025, 9, 1), DateInfinie);
+  const uint32_t berthe = EleveDeClasse("BERTHE", EncoderDate(2025, 9, 1), DateInfinie);
+  EleveDeClasse("CESAR", EncoderDate(2025, 9, 1), DateInfinie);
+  const uint32_t diane = EleveDeClasse("DIANE", EncoderDate(2025, 9, 1), DateInfinie);
+  Stage(alain, true, true);
+  Stage(berthe, true, false);
+  Stage(diane, false, true);
+  const std::string stages = Martin() + "<Onglet G=\"42\"/>" + Ressource();
+
+  // Limited to his own internships and outside the class's team: the one he follows.
+  ProfilDeMartin(true);
+  EXPECT_EQ(Liste(stages, Espace_Professeur), "ALAIN");
+  // Outside the teachers' space the tab filters nothing.
+  EXPECT_EQ(Liste(stages, Espace_Etablissement), "ALAIN,BERTHE,CESAR,DIANE");
+  // Allowed to see every pupil's internships: those of a session.
+  ProfilDeMartin(false);
+  EXPECT_EQ(Liste(stages, Espace_Professeur), "ALAIN,BERTHE");
+  // Limited again, but a main teacher of the class belongs to its team: the same.
+  ProfilDeMartin(true);
+  TableDeBase<TXiRelationClassePP>(*FBase).Creer(TypeRelationClassePP{0, FClasse, FMartin});
+  EXPECT_EQ(Liste(stages, Espace_Professeur), "ALAIN,BERTHE");
+}
+
+TEST_F(ListeElevesFiltresTest, BookletTabKeepsAFormerPupilGradedHereWithoutBookletTeachings) {
+  const uint32_t didier = EleveParti4A("DIDIER");
+  EleveParti4A("EDOUARD");
+  const uint32_t fabien = EleveParti4A("FABIEN");
+  EleveDeClasse("GERARD", EncoderDate(2025, 9, 1), DateInfinie);
+  Noter(didier, FServiceClasse);
+  Noter(fabien, FServiceClasse);
+  // FABIEN's course of study has booklet teachings: his grades of 3A go to his own booklet.
+  auto& filieres = TableDeBase<TXiFiliere>(*FBase);
+  TypeFiliere filiere = filieres.NouvelArticle();
+  filiere.LibelleCourt = "GENERALE";
+  const uint32_t generale = filieres.Creer(filiere);
+  TableDeBase<TXiEnseignementLivretScolaire>(*FBase).Creer(
+      TypeEnseignementLivretScolaire{0, generale, 0, EnsCommun, 0});
+  auto& eleves = TableDeBase<TXiEleve>(*FBase);
+  TypeEleve fiche = eleves.Donnees(fabien);
+  fiche.NumeroFiliere = generale;
+  ASSERT_TRUE(eleves.Modifier(fabien, fiche));
+
+  EXPECT_EQ(Liste("<Onglet G=\"83\"/>" + Ressource()), "DIDIER,GERARD");
+  // Another tab lists the pupils whose class of the year is 3A.
+  EXPECT_EQ(Liste("<Onglet G=\"12\"/>" + Ressource()), "GERARD");
 }
 
 }  // namespace
