@@ -808,6 +808,9 @@ void TBaseXiMrv::CreerRequetes() {
   auto& substituts =
       CreerRequetesMrv<TRequetesSubstituts>(cours, annulations, liens, substitutsLiens);
   substituts.SetConseils(&conseils);
+  sessionsConseil.AttacherSourcesAnnulation({TableDeBase<TXiConseilDeClasse>(*this), cours, liens,
+                                             TableDeBase<TXiCoursGenantSession>(*this),
+                                             coursDeRessource});
   CreerRequetesMrv<TRequetesAnnulationsCours>(annulations, cours, liens, absencesRessources,
                                               requetesAbsencesRessources);
 
