@@ -96,6 +96,16 @@ std::vector<std::string> RepertoiresConfiguresFichiersPublies(
   return dossiers;
 }
 
+std::map<uint32_t, std::string> GenresFichiersPublies(const TXiFichierExterne& AFichiers) {
+  std::map<uint32_t, std::string> genres;
+  for (const TGenreFichierExterne& genre : KGenres) {
+    const auto numero = static_cast<int32_t>(genre.Genre);
+    if (genre.CleConfiguration && !AFichiers.GetRepertoireRacine(numero).empty())
+      genres.emplace(genre.Genre, AFichiers.GetSousRepertoireGenre(numero));
+  }
+  return genres;
+}
+
 std::string RepertoireConfigureFichiersExternes(uint32_t AGenre) {
   const TGenreFichierExterne* genre = GenreDeNumero(AGenre);
   if (!genre || !genre->CleConfiguration) return {};

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ void DeclarerRacinesFichiersExternes(TXiFichierExterne& AFichiers,
 // spaces are looked for after the data folder's cache.
 std::vector<std::string> RepertoiresConfiguresFichiersPublies(
     const std::function<std::string(uint32_t AGenre)>& ARepertoireConfigure);
+
+// The kinds that the data server publishes which the table declares, each with its sub-folder
+// under its main root: what the spaces publish of a loaded base.
+std::map<uint32_t, std::string> GenresFichiersPublies(const TXiFichierExterne& AFichiers);
 
 // The folder of FICHIERSEXTERNES/<kind key> in the application parameters, for the kinds
 // that the data server publishes; empty otherwise or when the parameters are missing.

@@ -14,6 +14,7 @@
 #include "application/bases/ListeRuzBases.h"
 #include "application/bases/MajGlobalesTablesXiMrv.h"
 #include "application/bases/ReglagesBasesServeur.h"
+#include "application/bases/SynchronisationFichiersPubliesServeur.h"
 #include "application/connexion/FichierMDPSPRPourServiceNT.h"
 #include "application/connexion/GestionMemorisationServeurPourMaj.h"
 #include "application/connexion/ImplInformationsMachineAEtats.h"
@@ -804,6 +805,11 @@ void TApplicationServeurHttp::CreerAnalyseRequete() {
 void TApplicationServeurHttp::CreerFichiersPublies() {
   FFichiersPublies = CreerGestionnaireFichiersPublies(
       DossierDonnees(), RepertoiresConfiguresFichiersPublies(&RepertoireConfigureFichiersExternes));
+  // Each loaded base finds it in the registry and has its external files published.
+  FSynchronisationFichiersPublies =
+      Creer<TSynchronisationFichiersPubliesServeur>(*FFichiersPublies);
+  Enregistrer<ISynchronisationFichiersPublies>("ISynchronisationFichiersPublies",
+                                               FSynchronisationFichiersPublies);
 }
 
 void TApplicationServeurHttp::CreerDeclarationFichiers() {
@@ -909,6 +915,11 @@ void TApplicationServeurHttp::LibererEspaces() {
   FCleRsaEspaces.reset();
   FTraductionsEspaces.reset();
   FDeclarationFichiers.reset();
+  if (FSynchronisationFichiersPublies) {
+    FSynchronisationFichiersPublies->Detacher();
+    Retirer("ISynchronisationFichiersPublies");
+    FSynchronisationFichiersPublies = nullptr;
+  }
   FFichiersPublies.reset();
 }
 

@@ -36,6 +36,7 @@ struct IRecuperateurConfiguration;
 struct TCleRsaEspaces;
 class TAnalyseRequeteXMLCvl;
 class TGestionnaireFichiersPubliesTrelvix;
+class TSynchronisationFichiersPubliesServeur;
 class TDeclarationFichiersHttp;
 class TMrvGestionnaireTraductionHttp;
 class TGestionServeurHttpCalvane;
@@ -214,6 +215,7 @@ class TApplicationServeurHttp : public TApplicationCommuneQuelm, public TCodeSor
   std::unique_ptr<TCleRsaEspaces> FCleRsaEspaces;
   // The web client's files, read by the handlers of the spaces' server: freed after it.
   std::unique_ptr<TGestionnaireFichiersPubliesTrelvix> FFichiersPublies;
+  TRef<TSynchronisationFichiersPubliesServeur> FSynchronisationFichiersPublies;
   std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiers;
   std::unique_ptr<TMrvGestionnaireTraductionHttp> FTraductionsEspaces;
   TRef<TAnalyseRequeteXMLCvl> FAnalyseRequete;

@@ -57,6 +57,12 @@ std::string TXiFichierExterne::GetRepertoireRacine(int32_t AGenre) const {
   return i == FGenres.end() ? std::string() : i->second.GetRepertoireRacine();
 }
 
+std::string TXiFichierExterne::GetSousRepertoireGenre(int32_t AGenre) const {
+  if (AGenre < 0) return {};
+  auto i = FGenres.find(static_cast<uint32_t>(AGenre));
+  return i == FGenres.end() ? std::string() : i->second.FSousRepertoireGenre;
+}
+
 void TXiFichierExterne::AttacherCacheFichiersExternes(std::string ACheminFichierBase) {
   FCache = std::make_unique<TCacheFichiersExternes>();
   FCache->FCheminFichierBase = std::move(ACheminFichierBase);

@@ -50,6 +50,8 @@ class TXiFichierExterne : public TXiMrv<TypeFichierExterne> {
   void DeclarerGenre(TInfosGenreFichierExterne AInfos);
   // The root folder of a kind; empty for a kind the configuration does not know.
   std::string GetRepertoireRacine(int32_t AGenre) const;
+  // The kind's sub-folder under its main root; empty for a kind the configuration does not know.
+  std::string GetSousRepertoireGenre(int32_t AGenre) const;
 
   TIndex* IndexGenreChemin() const { return FIndexGenreChemin; }
 
